@@ -1,0 +1,90 @@
+#include "CheckedMath.h"
+
+#include <limits>
+
+namespace common {
+
+namespace {
+std::string Msg(const char* what, const char* problem) { return std::string(what) + ": " + problem; }
+}  // namespace
+
+double Finite(double v, const char* what) {
+    if (std::isnan(v)) throw CalcFailure(CalcFailure::Kind::NotANumber, Msg(what, "not a number"));
+    if (std::isinf(v)) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return v;
+}
+
+float Finite(float v, const char* what) {
+    if (std::isnan(v)) throw CalcFailure(CalcFailure::Kind::NotANumber, Msg(what, "not a number"));
+    if (std::isinf(v)) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return v;
+}
+
+double Sqrt(double x, const char* what) {
+    Finite(x, what);
+    if (x < 0) throw CalcFailure(CalcFailure::Kind::NegativeRoot, Msg(what, "square root of a negative number"));
+    return std::sqrt(x);
+}
+
+float SqrtF(float x, const char* what) {
+    Finite(x, what);
+    if (x < 0) throw CalcFailure(CalcFailure::Kind::NegativeRoot, Msg(what, "square root of a negative number"));
+    return std::sqrt(x);
+}
+
+double Div(double a, double b, const char* what) {
+    Finite(a, what);
+    Finite(b, what);
+    if (b == 0) throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
+    return Finite(a / b, what);
+}
+
+float DivF(float a, float b, const char* what) {
+    Finite(a, what);
+    Finite(b, what);
+    if (b == 0) throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
+    return Finite(a / b, what);
+}
+
+double Pow(double base, double exponent, const char* what) {
+    Finite(base, what);
+    Finite(exponent, what);
+    if (base == 0 && exponent < 0)
+        throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
+    if (base < 0 && exponent != std::floor(exponent))
+        throw CalcFailure(CalcFailure::Kind::NegativeRoot, Msg(what, "fractional power of a negative number"));
+    return Finite(std::pow(base, exponent), what);
+}
+
+double Log(double x, const char* what) {
+    Finite(x, what);
+    if (x <= 0) throw CalcFailure(CalcFailure::Kind::OutOfRange, Msg(what, "logarithm of a number not above zero"));
+    return std::log(x);
+}
+
+double Exp(double x, const char* what) { return Finite(std::exp(Finite(x, what)), what); }
+
+std::int16_t ToInt16(double v, const char* what) {
+    Finite(v, what);
+    const double r = std::nearbyint(v);  // the default rounding mode: half to even
+    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+        throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return static_cast<std::int16_t>(r);
+}
+
+std::int32_t ToInt32(double v, const char* what) {
+    Finite(v, what);
+    const double r = std::nearbyint(v);
+    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+        throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return static_cast<std::int32_t>(r);
+}
+
+float ToSingle(double v, const char* what) {
+    Finite(v, what);
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return static_cast<float>(v);
+}
+
+}  // namespace common

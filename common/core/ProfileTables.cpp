@@ -1,0 +1,95 @@
+#include "ProfileTables.h"
+
+#include "SeqFields.h"
+#include "TextFile.h"
+
+namespace common {
+
+namespace {
+
+template <class Table, class ReadRow>
+TableRead ParseTable(const std::string& bytes, const std::string& name, Table& table, ReadRow readRow) {
+    TableRead r;
+    r.file = name;
+    Table fresh;
+    SeqReader in(bytes);
+    int i = 0;
+    try {
+        for (;; ++i) {
+            r.row = i;
+            if (in.AtEnd()) break;
+            if (i >= Table::kRows) {
+                r.status = TableRead::Status::TooManyRows;
+                r.detail = "more rows than the table holds";
+                return r;
+            }
+            readRow(in, fresh.rows[static_cast<std::size_t>(i)]);
+        }
+    } catch (const SeqFieldError& e) {
+        r.status = e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated
+                                                            : TableRead::Status::NotANumber;
+        r.detail = e.what();
+        return r;
+    }
+    fresh.LastRow = static_cast<std::int16_t>(i - 1);
+    table = fresh;
+    r.row = -1;
+    return r;
+}
+
+float F(SeqReader& in) { return static_cast<float>(in.ReadNumber()); }
+
+template <class Table, class Parse>
+TableRead ReadTable(const std::filesystem::path& folder, const char* file, Table& table, Parse parse) {
+    const auto path = folder / file;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        TableRead r;
+        r.status = TableRead::Status::Missing;
+        r.file = path.string();
+        r.detail = "cannot open";
+        r.row = 0;
+        return r;
+    }
+    return parse(*bytes, path.string(), table);
+}
+
+}  // namespace
+
+TableRead ParseBulbFlatTable(const std::string& bytes, const std::string& name, BulbFlatTable& table) {
+    return ParseTable(bytes, name, table, [](SeqReader& in, BulbFlatRow& row) {
+        row.H = F(in); row.tw = F(in); row.c = F(in); row.r = F(in); row.As = F(in);
+    });
+}
+
+TableRead ParseFlangedTable(const std::string& bytes, const std::string& name, ProfileTable<FlangedRow, 41>& table) {
+    return ParseTable(bytes, name, table, [](SeqReader& in, FlangedRow& row) {
+        row.H = F(in); row.B = F(in); row.tw = F(in); row.tf = F(in);
+    });
+}
+
+TableRead ParseFlatBarTable(const std::string& bytes, const std::string& name, FlatBarTable& table) {
+    return ParseTable(bytes, name, table, [](SeqReader& in, FlatBarRow& row) { row.H = F(in); row.tw = F(in); });
+}
+
+TableRead ReadBulbFlatTable(const std::filesystem::path& folder, BulbFlatTable& table) {
+    return ReadTable(folder, kBulbFlatFile, table, ParseBulbFlatTable);
+}
+TableRead ReadLTable(const std::filesystem::path& folder, LTable& table) {
+    return ReadTable(folder, kLFile, table, ParseFlangedTable);
+}
+TableRead ReadTTable(const std::filesystem::path& folder, TTable& table) {
+    return ReadTable(folder, kTFile, table, ParseFlangedTable);
+}
+TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& table) {
+    return ReadTable(folder, kFlatBarFile, table, ParseFlatBarTable);
+}
+
+TableRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables) {
+    if (auto r = ReadBulbFlatTable(folder, tables.bulb); !r) return r;
+    if (auto r = ReadLTable(folder, tables.l); !r) return r;
+    if (auto r = ReadTTable(folder, tables.t); !r) return r;
+    return ReadFlatBarTable(folder, tables.flat);
+}
+
+}  // namespace common

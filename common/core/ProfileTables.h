@@ -1,0 +1,63 @@
+#pragma once
+// The four rolled-profile tables read at start-up from the application
+// folder: bulb flats "bfprof.dat" (H, tw, c, r, As; at most 61 rows), rolled L
+// "lprof.dat" and rolled T "tprof.dat" (H, B, tw, tf; at most 41 rows each)
+// and flat bars "fprof.dat" (H, tw; at most 41 rows). Rows after LastRow hold 0.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "TableRead.h"
+
+namespace common {
+
+struct BulbFlatRow { float H = 0, tw = 0, c = 0, r = 0, As = 0; };
+struct FlangedRow { float H = 0, B = 0, tw = 0, tf = 0; };  // rolled L and T
+struct FlatBarRow { float H = 0, tw = 0; };
+
+template <class Row, int N>
+struct ProfileTable {
+    static constexpr int kRows = N;
+    std::array<Row, N> rows{};
+    std::int16_t LastRow = -1;  // index of the last row read; -1 when empty
+
+    // A row index that lies inside the table and was read from the file.
+    bool HasRow(int i) const { return i >= 0 && i <= LastRow; }
+    // A row index inside the table's bounds (rows after LastRow hold 0).
+    static bool InBounds(int i) { return i >= 0 && i < N; }
+};
+
+using BulbFlatTable = ProfileTable<BulbFlatRow, 61>;
+using LTable = ProfileTable<FlangedRow, 41>;
+using TTable = ProfileTable<FlangedRow, 41>;
+using FlatBarTable = ProfileTable<FlatBarRow, 41>;
+
+struct ProfileTables {
+    BulbFlatTable bulb;
+    LTable l;
+    TTable t;
+    FlatBarTable flat;
+};
+
+inline constexpr const char* kBulbFlatFile = "bfprof.dat";
+inline constexpr const char* kLFile = "lprof.dat";
+inline constexpr const char* kTFile = "tprof.dat";
+inline constexpr const char* kFlatBarFile = "fprof.dat";
+
+// Each reader fills its table from its file in the folder; on failure the
+// table is unchanged.
+TableRead ReadBulbFlatTable(const std::filesystem::path& folder, BulbFlatTable& table);
+TableRead ReadLTable(const std::filesystem::path& folder, LTable& table);
+TableRead ReadTTable(const std::filesystem::path& folder, TTable& table);
+TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& table);
+
+// The four in the start-up order bulb flat, L, T, flat bar; stops at the first
+// failure (the tables read before it keep their new contents).
+TableRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables);
+
+// From bytes already read (name used in the outcome only).
+TableRead ParseBulbFlatTable(const std::string& bytes, const std::string& name, BulbFlatTable& table);
+TableRead ParseFlangedTable(const std::string& bytes, const std::string& name, ProfileTable<FlangedRow, 41>& table);
+TableRead ParseFlatBarTable(const std::string& bytes, const std::string& name, FlatBarTable& table);
+
+}  // namespace common

@@ -1,0 +1,32 @@
+#pragma once
+// Files on disk: whole-file reads, safe saves (temporary file renamed over the
+// target, so a failed save leaves the old file whole), Windows-1252 <-> UTF-8,
+// and CRLF line files. Text inside the programs is UTF-8; files hold bytes in
+// Windows-1252 with CRLF line ends.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// The file's bytes, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Writes the bytes to a temporary file in the target's folder and renames it
+// over the target. Returns false (and leaves any old file untouched) on failure;
+// `error` then says why.
+bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters with no Windows-1252 form become "?".
+std::string Utf8ToCp1252(std::string_view text);
+
+// Splits bytes into lines at CRLF, LF or CR and converts each to UTF-8. A line
+// end after the last line makes no extra empty line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+// Joins UTF-8 lines into Windows-1252 bytes, each line ended by CRLF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+}  // namespace common
