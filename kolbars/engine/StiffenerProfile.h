@@ -43,3 +43,11 @@ struct CurrentStiffener {
 void SetStiffenerProfile(StiffenerState& state, int kind);
 
 }  // namespace kolbars
+
+namespace kolbars {
+// fyp from the plate grade and the plate thickness t (typed value kept for the
+// user-defined grade).
+void PlateYield(StiffenerState& state);
+// fys from the stiffener grade and the stiffener's yield-look-up thickness.
+void MemberYield(StiffenerState& state);
+}  // namespace kolbars
