@@ -48,7 +48,7 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
         trial.CalcErrorText.clear();
         const double value = RunTrial(trial, run);
         // A trial that cannot be evaluated lies beyond the capacity.
-        if (!trial.CalcErrorText.empty() || value >= limit) {
+        if (!trial.CalcErrorText.empty() || value == common::kNotComputed || value >= limit) {
             reached = true;
             break;
         }
@@ -77,7 +77,7 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
             if (clearErrorEachTrial) trial.CalcErrorText.clear();
             const double value = RunTrial(trial, run);
             if (!trial.CalcErrorText.empty()) break;
-            if (value >= limit) break;
+            if (value == common::kNotComputed || value >= limit) break;
             if (++steps >= kCurveSigySteps) {
                 ++unfinished;
                 break;
