@@ -124,3 +124,31 @@ TEST(Recalculate, ZeroThicknessEndsNormally) {
 
 }  // namespace
 }  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// The batch chain of a loaded row gives the same results as a recalculation
+// of the same case (the default case: no correction needed, the profile and
+// yield stresses already set), and a failed design-stress step is reported,
+// never "OK".
+TEST(RunBatchCheckChain, MatchesRecalculateAndReportsFailures) {
+    StiffenerState r = fixture::Recalculated(fixture::StartedState());
+    StiffenerState b = fixture::StartedState();
+    b.section.PlateFlangeWidth = 650;
+    RunBatchCheckChain(b);
+    EXPECT_EQ(b.CalcErrorText, "");
+    EXPECT_DOUBLE_EQ(b.uf.UF2p, r.uf.UF2p);
+    EXPECT_DOUBLE_EQ(b.uf.UFzs, r.uf.UFzs);
+    EXPECT_FLOAT_EQ(b.uf.UFt, r.uf.UFt);
+    EXPECT_EQ(b.rows.InteractionRowUF1s.Values, r.rows.InteractionRowUF1s.Values);
+
+    b.input.s1 = 0;
+    b.input.s2 = 0;  // spacing sum 0
+    RunBatchCheckChain(b);
+    EXPECT_FALSE(b.CalcErrorText.empty());
+    EXPECT_DOUBLE_EQ(b.uf.UF2p, common::kNotComputed);
+}
+
+}  // namespace
+}  // namespace kolbars
