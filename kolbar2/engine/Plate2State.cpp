@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/Materials.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/SeqFields.h"
 
@@ -38,9 +39,8 @@ void PlateYield(Plate2State& state) {
     if (index < 0 || index > last)
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange,
                                   "material " + std::to_string(index) + " is not in the material table");
-    if (index == last) return;  // the user's own grade: fyk is typed
-    const float band = common::BandYield(state.Materials.grades[static_cast<std::size_t>(index)], state.Input.t);
-    state.Input.fyk = common::ToInt16(band, "fyk");
+    // The user's own grade (the last row) keeps its typed fyk.
+    state.Input.fyk = common::LookupYieldInt16(state.Materials, index, state.Input.t, state.Input.fyk);
 }
 
 }  // namespace kolbar2

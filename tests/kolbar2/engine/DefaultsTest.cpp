@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/Materials.h"
 #include "common/core/Notifier.h"
 #include "kolbar2/engine/InputBoxes.h"
 #include "kolbar2/engine/StripCheck.h"
@@ -92,6 +93,35 @@ TEST(Plate2Defaults, PlateYieldKeepsTypedYieldAndRefusesRowsOutsideTheTable) {
         EXPECT_THROW(PlateYield(state), common::CalcFailure) << bad;
         EXPECT_EQ(state.Input.fyk, 275);
     }
+}
+
+}  // namespace
+}  // namespace kolbar2
+
+namespace kolbar2 {
+namespace {
+
+TEST(Plate2Defaults, ShippedTableGivesTheNewCase) {
+    // data/DNVmat.dat: row 2 is NV-32, 315 MPa up to 50 mm, 295 up to 63 mm.
+    // New case at t 10: eps = Sqr(235 / 315) = 0.863731,
+    // lambdap = 1.408451 / 0.863731 / 0.655744 = 2.48673, rho = 2.29873 / 6.18382 = 0.371733,
+    // SigxRd = 315 * 0.371733 / 1.15 = 101.822, UFbuck = 30 / 101.822 = 0.29463, beff = 148.69.
+    Plate2State state;
+    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+    SetDefaultInput(state);
+    common::RecordingNotifier notes;
+    Recalculate(state, notes);
+    ASSERT_EQ(state.Status, CheckStatus::Done);
+    EXPECT_EQ(state.Input.fyk, 315);
+    EXPECT_NEAR(state.Check.eps, 0.863731, 1e-5);
+    EXPECT_NEAR(state.Check.lambdap, 2.48673, 1e-3);
+    EXPECT_NEAR(state.Check.rho, 0.371733, 1e-4);
+    EXPECT_NEAR(state.Check.UFbuck, 0.29463, 1e-4);
+    EXPECT_NEAR(state.Check.beff, 148.69, 2e-2);
+    state.Input.t = std::nextafter(50.0f, 51.0f);
+    Recalculate(state, notes);
+    EXPECT_EQ(state.Input.fyk, 295);
+    EXPECT_TRUE(notes.texts.empty());
 }
 
 }  // namespace
