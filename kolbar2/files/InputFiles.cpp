@@ -162,6 +162,10 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selected
         Plate2Input in = Convert(raw, out.format, state, path, out.warnings);
         in.FileName = path.string();
         state.Input = std::move(in);
+        // The results are the previous case's until the caller rechecks.
+        state.Status = CheckStatus::NotRun;
+        state.FailureText.clear();
+        state.Check.BucklingRow = common::ResultRow{};
         out.ok = true;
     } catch (const common::SeqFieldError&) {
         out.message = kNotCompatible;

@@ -45,7 +45,8 @@ FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedE
 // Reads a file into the state's input. On success every field the layout
 // holds is replaced (L, BucklingCheck and anything the layout lacks keep their
 // values, except gm := 1.0 after ".op2", UF := 1.0 after ".qn2" and SigxB :=
-// SigxA after both) and FileName := path. On failure nothing changes: a
+// SigxA after both), FileName := path, and the check values count as not yet
+// run until the caller rechecks. On failure nothing changes: a
 // missing file, a file that is short, not in the layout or of another version,
 // a number too large for its field or a material outside the loaded table.
 FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selectedEntry, Plate2State& state);

@@ -62,6 +62,13 @@ TEST_F(InputFiles, NewCaseIsSavedAsTwelveLines) {
     EXPECT_EQ(state.Input.FileName, target.string());
     EXPECT_EQ(Caption(state.Input), "Kolbar2: " + target.string());
     EXPECT_EQ(common::SplitLines(Bytes(target)).size(), 12u);
+
+    // A line break inside a text cannot shift the lines after it.
+    state.Input.Identification = "two\r\nlines";
+    const std::vector<std::string> lines = common::SplitLines(InputFileBytes(state.Input));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[2], "two  lines");
+    EXPECT_EQ(lines[3], "2");
 }
 
 TEST_F(InputFiles, CurrentLayoutRoundTrip) {
@@ -84,6 +91,8 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     Plate2State back = Fresh();
     back.Input.L = 777;
     back.Input.BucklingCheck = 1;
+    back.Status = CheckStatus::Done;  // as an earlier case left it
+    back.Check.BucklingRow.Label = "UF = Sigx/SigxRd = ";
     const FileOutcome out = OpenInputFile(path, FileFormat::Current, back);
     ASSERT_TRUE(out.ok) << out.message;
     EXPECT_TRUE(out.warnings.empty());
@@ -102,6 +111,8 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     EXPECT_EQ(b.L, 777);  // not stored: kept
     EXPECT_EQ(b.BucklingCheck, 1);
     EXPECT_EQ(b.FileName, path.string());
+    EXPECT_EQ(back.Status, CheckStatus::NotRun);  // nothing of the earlier case looks current
+    EXPECT_FALSE(back.Check.BucklingRow.Shown());
 }
 
 TEST_F(InputFiles, CurrentLayoutFixtureReadsLinesWhole) {
