@@ -54,6 +54,18 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
         return out;
     };
 
+    // A number beyond the single range cannot be held: nothing is stored (an
+    // infinite thickness would pass its rule and check as a plate of no
+    // slenderness). A box with a rule says so with its rule; a stress box
+    // treats the text as one it cannot read.
+    if (!std::isfinite(value)) {
+        if (*rule.warning != '\0') return reject(typed);
+        notifier.Warning(common::kInputStringMismatch);
+        out.result = BoxOutcome::Result::Mismatch;
+        out.text = typed;
+        return out;
+    }
+
     bool ok = true;
     switch (box) {
         case Box::fyk: {
