@@ -1,9 +1,10 @@
 #include "NumberParse.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+
+#include "CheckedMath.h"
 
 namespace common {
 
@@ -28,12 +29,13 @@ void ReplaceAll(std::string& s, char from, char to) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading number of s, "." decimal; blanks, tabs and line feeds anywhere
-// are skipped. Never fails: no number gives 0.
+// are skipped (a carriage return is not). Never fails: no number gives 0; a
+// number too large for a double gives an infinity.
 double ReadLeadingNumber(const std::string& s) {
     std::string n;
     bool digits = false, point = false, exp = false, expDigits = false;
     for (char c : s) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        if (c == ' ' || c == '\t' || c == '\n') continue;
         if (IsDigit(c)) {
             n += c;
             if (exp) expDigits = true; else digits = true;
@@ -85,10 +87,12 @@ bool ReadCommaNumber(const std::string& s, double& out) {
     }
     skipBlanks();
     if (i != s.size()) return false;
-    errno = 0;
-    out = std::strtod(n.c_str(), nullptr);
-    return errno == 0 || std::isfinite(out);
+    out = std::strtod(n.c_str(), nullptr);  // beyond the double range: an infinity
+    return true;
 }
+
+// Rounds to single precision; a value beyond the single range is an overflow.
+float ToSingleValue(double v) { return ToSingle(v, "typed number"); }
 
 }  // namespace
 
@@ -98,13 +102,13 @@ float ParseNumber(std::string& text, DecimalMode mode) {
     if (mode == 0) {
         ReplaceAll(s, ',', '.');
         text = s;
-        return static_cast<float>(ReadLeadingNumber(s));
+        return ToSingleValue(ReadLeadingNumber(s));
     }
     ReplaceAll(s, '.', ',');
     text = s;
     double v = 0;
     if (!ReadCommaNumber(s, v)) throw TypeMismatch();
-    return static_cast<float>(v);
+    return ToSingleValue(v);
 }
 
 }  // namespace common
