@@ -15,8 +15,8 @@ struct Decimal {
     int exp10 = 0;
 };
 
-// Reads the digits and exponent of a text "d.ddd[e|E][+-]xx" (as written by
-// printf's %e or std::to_chars' scientific form).
+// Reads the digits and exponent of a text "d.ddde[+-]xx" (std::to_chars'
+// scientific form).
 Decimal FromScientific(std::string_view s) {
     Decimal d;
     const auto e = s.find_first_of("eE");
@@ -36,9 +36,9 @@ Decimal FromScientific(std::string_view s) {
 // |v| rounded to `significant` decimal digits (v finite).
 Decimal ToDecimal(double v, int significant) {
     if (v == 0) return {};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
-    return FromScientific(buf);
+    char buf[64];  // to_chars, unlike printf, ignores the C locale
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
+    return FromScientific(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
 // |v| with the fewest digits that read back as v (v finite).

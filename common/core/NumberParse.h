@@ -52,4 +52,16 @@ inline constexpr const char* kInputStringMismatch = "Input string mismatch ";
 // single reads as 0 or the nearest tiny single.
 float ParseNumber(std::string& text, DecimalMode mode);
 
+// Converts a whole number text in "." notation to a value, whatever the C
+// locale of the process says (Qt sets it from the environment, and strtod
+// would then read "7.5" as 7 under a decimal-comma locale). Accepted: an
+// optional sign, digits with at most one "." (at least one digit: "5.", ".5"),
+// an optional exponent E or e with optional sign and digits. Nothing else: no
+// blanks, no "inf", "nan" or hexadecimal. Returns false for any other text and
+// leaves value unchanged; a number beyond the type's range gives an infinity
+// of its sign, one too small for it gives zero of its sign (or the nearest
+// tiny value).
+bool ParseDotNumber(std::string_view text, double& value);
+bool ParseDotNumber(std::string_view text, float& value);
+
 }  // namespace common
