@@ -125,13 +125,6 @@ std::string NumberField(T v) {
     return RoundTripText(v, '.');
 }
 
-// A text as Windows-1252 bytes with its line ends turned into blanks.
-std::string OneLine(std::string_view utf8) {
-    std::string bytes = Utf8ToCp1252(utf8);
-    for (char& c : bytes)
-        if (IsLineEnd(c)) c = ' ';
-    return bytes;
-}
 }  // namespace
 
 std::string SeqNumberText(double v) { return NumberField(v); }
@@ -145,7 +138,7 @@ void SeqWriter::Separate() {
 SeqWriter& SeqWriter::Text(std::string_view utf8) {
     Separate();
     out_ += '"';
-    for (char c : OneLine(utf8)) {
+    for (char c : LineBytes(utf8)) {
         if (c == '"') out_ += '"';
         out_ += c;
     }
@@ -181,7 +174,7 @@ SeqWriter& SeqWriter::EndLine() {
 
 SeqWriter& SeqWriter::PlainLine(std::string_view utf8) {
     if (lineOpen_) EndLine();
-    out_ += OneLine(utf8);
+    out_ += LineBytes(utf8);
     out_ += "\r\n";
     return *this;
 }

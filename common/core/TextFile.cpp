@@ -163,10 +163,17 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
+std::string LineBytes(std::string_view text) {
+    std::string bytes = Utf8ToCp1252(text);
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n') c = ' ';
+    return bytes;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {
-        out += Utf8ToCp1252(l);
+        out += LineBytes(l);
         out += "\r\n";
     }
     return out;

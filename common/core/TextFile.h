@@ -30,10 +30,16 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // code points of the same value and back, so every byte survives a round trip.
 std::string Utf8ToCp1252(std::string_view text);
 
+// A UTF-8 text as the Windows-1252 bytes of one line: its line ends become
+// blanks, so that it cannot split a record.
+std::string LineBytes(std::string_view text);
+
 // Splits bytes into lines at CRLF, LF or CR and converts each to UTF-8. A line
 // end after the last line makes no extra empty line.
 std::vector<std::string> SplitLines(std::string_view bytes);
-// Joins UTF-8 lines into Windows-1252 bytes, each line ended by CRLF.
+// Joins UTF-8 lines into Windows-1252 bytes, each line ended by CRLF. A line
+// end inside a line is written as a blank, so the file has as many lines as
+// the list.
 std::string JoinLines(const std::vector<std::string>& lines);
 
 }  // namespace common

@@ -56,6 +56,7 @@ TEST(TextFile, Windows1252LinesRoundTrip) {
     EXPECT_EQ(common::SplitLines("\r\n\r\n"), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(common::SplitLines("a\rb\nc\r\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(common::SplitLines("a\n\rb"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(common::JoinLines({"one\r\ntwo", ""}), "one  two\r\n\r\n");
 }
 
 // Every byte survives Windows-1252 -> UTF-8 -> Windows-1252, the five bytes
