@@ -92,6 +92,7 @@ struct Pattern {
     bool point = false;
     bool scientific = false;
     bool expPlus = false;    // "E+" writes a plus sign
+    char expLetter = 'E';    // "E" or "e", as the pattern writes it
     int expDigits = 0;       // least number of exponent digits
     std::string suffix;      // literal text after the number
 };
@@ -134,6 +135,7 @@ Pattern ParsePattern(std::string_view p) {
         } else if ((c == 'E' || c == 'e') && i + 2 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-') &&
                    (p[i + 2] == '0' || p[i + 2] == '#')) {
             r.scientific = true;
+            r.expLetter = c;
             r.expPlus = p[i + 1] == '+';
             i += 2;
             while (i < p.size() && (p[i] == '0' || p[i] == '#')) { if (p[i] == '0') ++r.expDigits; ++i; }
@@ -178,7 +180,7 @@ std::string Format(bool negative, Decimal d, const Pattern& p, char sep) {
         body = Fixed(d, intDigits, p.decZeros, p.decHashes, p.point, sep);
         std::string e = std::to_string(std::abs(exponent));
         if (static_cast<int>(e.size()) < p.expDigits) e.insert(0, p.expDigits - e.size(), '0');
-        body += 'E';
+        body += p.expLetter;
         body += exponent < 0 ? "-" : (p.expPlus ? "+" : "");
         body += e;
     }
