@@ -8,8 +8,9 @@
 //         locale's "," or "."); it is written even when no digit follows it
 //         ("0.##" writes 355 as "355.")
 //   "E+0" / "E-0" (or "e", written as given): a decimal exponent; "E+"
-//         writes its sign always, "E-" only a minus; the count of "0" after the sign is the least
-//         number of exponent digits ("0.00E+0" writes 210000 as "2.10E+5").
+//         writes its sign always, "E-" only a minus; the count of "0" after
+//         the sign is the least number of exponent digits ("0.00E+0" writes
+//         210000 as "2.10E+5").
 //         The mantissa has as many whole digits as the pattern has "0" before
 //         the point, at least one ("00.0E+0" writes 12345 as "12.3E+3").
 //   Any other character is literal text written unchanged, before or after the
