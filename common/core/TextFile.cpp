@@ -27,6 +27,27 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
 }
 
 namespace {
+// Creates a file that must not exist yet, for writing bytes.
+std::FILE* CreateNew(const std::filesystem::path& p) {
+#ifdef _WIN32
+    return ::_wfopen(p.c_str(), L"wbx");
+#else
+    return std::fopen(p.c_str(), "wbx");
+#endif
+}
+
+// True when this process may not write the existing file (a read-only file
+// is refused, as writing it in place would be).
+bool IsReadOnly(const std::filesystem::path& p) {
+#if defined(__unix__) || defined(__APPLE__)
+    return ::access(p.c_str(), W_OK) != 0 && errno == EACCES;
+#else
+    std::error_code ec;
+    const auto perms = std::filesystem::status(p, ec).permissions();
+    return !ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+#endif
+}
+
 // Flushes the file's data to the disk where the platform lets us ask for it.
 bool SyncToDisk(std::FILE* f) {
 #if defined(__unix__) || defined(__APPLE__)
@@ -52,15 +73,18 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
         if (!ec) target = resolved;
     }
     if (fs::is_directory(target, ec)) return fail(target.string() + " is a folder");
+    if (fs::exists(target, ec) && IsReadOnly(target)) return fail(target.string() + " is read-only");
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // The temporary name stays within the usual 255-character limit.
+    const std::string base = target.filename().string().substr(0, 200);
 
     // A fresh temporary file beside the target, never one that exists.
     std::random_device rd;
     fs::path temp;
     std::FILE* f = nullptr;
     for (int attempt = 0; attempt < 20 && !f; ++attempt) {
-        temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 100000000u));
-        f = std::fopen(temp.string().c_str(), "wbx");
+        temp = folder / ("." + base + ".tmp" + std::to_string(rd() % 100000000u));
+        f = CreateNew(temp);
         if (!f && errno != EEXIST) break;
     }
     if (!f) return fail("cannot create a file in " + folder.string() + ": " + std::strerror(errno));

@@ -18,7 +18,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // exclusively, flushed to the disk) and renames it over the target, so the
 // target holds either all of the old bytes or all of the new ones. The new
 // file takes the permissions of the file it replaces; a symbolic link is
-// saved through (the file it points to is replaced, the link stays). Returns
+// saved through (the file it points to is replaced, the link stays); a file
+// this process may not write (read-only) is not replaced. Returns
 // false on failure, with any old file untouched and no temporary file left;
 // `error` then says why (in English, for the caller's own message).
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);

@@ -141,4 +141,19 @@ TEST(SaveFileAtomic, FailureLeavesTheOldFileWhole) {
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(ReadFileBytes(file), "old contents\r\n");
     EXPECT_EQ(dir.Names().size(), 2u);  // old.kbrg and the case.kbrg folder, no temporary file
+
+    // A read-only file in a writable folder is not replaced either.
+    fs::permissions(file, fs::perms::owner_read);
+    error.clear();
+    EXPECT_FALSE(SaveFileAtomic(file, "new contents\r\n", &error));
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(file), "old contents\r\n");
+}
+
+TEST(SaveFileAtomic, LongFileName) {
+    TempFolder dir;
+    const fs::path file = dir.path() / (std::string(250, 'a') + ".kbrg");  // 255 characters
+    std::string error;
+    ASSERT_TRUE(SaveFileAtomic(file, "x\r\n", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(file), "x\r\n");
 }
