@@ -129,11 +129,17 @@ TEST(SaveFileAtomic, FailureLeavesTheOldFileWhole) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(dir.path() / "case.kbrg"));
 
-    // A folder that cannot be written: the old file keeps every byte. The
-    // superuser writes anywhere, so this part runs only for other users.
+}
+
+// A folder that cannot be written, or a read-only file: the old file keeps
+// every byte. The superuser writes anywhere, so this runs only for other users.
+TEST(SaveFileAtomic, UnwritableFolderOrFileLeavesTheOldFileWhole) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: permissions do not bind";
+    TempFolder dir;
+    std::string error;
+    fs::create_directory(dir.path() / "case.kbrg");
     const fs::path file = dir.path() / "old.kbrg";
     ASSERT_TRUE(SaveFileAtomic(file, "old contents\r\n"));
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root: folder permissions do not bind";
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     error.clear();
     EXPECT_FALSE(SaveFileAtomic(file, "new contents that must not land\r\n", &error));
