@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "common/core/NumberParse.h"
@@ -96,4 +97,24 @@ TEST(DetectDecimalSeparator, ComparesCodeUnitByCodeUnit) {
     EXPECT_EQ(common::DetectDecimalSeparator("1.10"), 1);
     EXPECT_EQ(common::DetectDecimalSeparator("1\u066B1"), 1);  // Arabic decimal separator
     EXPECT_EQ(common::DetectDecimalSeparator(""), -1);
+}
+
+TEST(ParseDotNumber, WholeTextOnlyAndRangeEnds) {
+    double v = -7;
+    for (const char* bad : {"", " 1", "1 ", "inf", "nan", "0x10", "1,5", "1e", "+", ".", "--1"}) {
+        EXPECT_FALSE(common::ParseDotNumber(bad, v)) << bad;
+        EXPECT_EQ(v, -7) << bad;  // left unchanged
+    }
+    EXPECT_TRUE(common::ParseDotNumber("+5.", v));
+    EXPECT_EQ(v, 5.0);
+    EXPECT_TRUE(common::ParseDotNumber("1E400", v));
+    EXPECT_EQ(v, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(common::ParseDotNumber("-0.0001E-400", v));
+    EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(std::signbit(v));
+    float f = 0;
+    EXPECT_TRUE(common::ParseDotNumber("-123456789012345678901234567890123456789", f));  // 1.2E+38
+    EXPECT_EQ(f, -1.23456789012345678901234567890123456789e38f);
+    EXPECT_TRUE(common::ParseDotNumber("1234567890123456789012345678901234567890", f));  // 1.2E+39
+    EXPECT_EQ(f, std::numeric_limits<float>::infinity());
 }
