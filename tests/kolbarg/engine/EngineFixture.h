@@ -20,7 +20,23 @@ inline std::unique_ptr<GirderState> NewState() {
     st->MemberMaterialTable = st->PlateMaterialTable;
     EXPECT_TRUE(common::ReadProfileTables(dir, st->Profiles).ok());
     SetDefaultInput(*st);
+    // As the main window's start-up: yield stresses and sections.
+    PlateYield(*st, st->Input.PlateGrade);
+    SetGirderProfile(*st, st->Input.GirderType);
+    SetStiffenerProfile(*st, st->Input.StiffenerType);
     return st;
+}
+
+// The check's steps up to the effective section, as the driver runs them.
+inline void RunToSection(GirderState& st) {
+    common::SilentNotifier quiet;
+    SetGirderProfile(st, st.Input.GirderType);
+    SetStiffenerProfile(st, st.Input.StiffenerType);
+    ComputeDesignAxialStress(st);
+    if (st.Input.EffectiveWidthMethod == 0) ASSERT_TRUE(ComputeEffectiveWidthMethod1(st, quiet));
+    else ComputeEffectiveWidthMethod2(st);
+    ComputeShearLagWidth(st);
+    ComputeGirderSection(st);
 }
 
 }  // namespace kolbarg::fixture
