@@ -65,30 +65,46 @@ struct Term {
     const char* reference;
 };
 
+// The texts every row of a set shares, formatted once.
+struct SetText {
+    bool write;  // false: numbers only (a set tried for the governing choice)
+    std::string NSd, Ne, z, limit;
+};
+
+SetText MakeSetText(const GirderState& st, bool write) {
+    if (!write) return SetText{false, {}, {}, {}, {}};
+    const Fmt f{st.DecimalSeparator};
+    return SetText{true, f(st.Values.NSd, "0.0"), f(st.Values.Ne, "0.0"), f(st.Section.zStar, "0.000"),
+                   "  < " + f(st.Input.UF, "0.00")};
+}
+
 template <class T>
-void Evaluate(GirderState& st, const Term& t, common::ResultRow& row, T& uf) {
+void Evaluate(GirderState& st, const SetText& text, const Term& t, common::ResultRow& row, T& uf) {
     const GirderCheckValues& v = st.Values;
     const Fmt f{st.DecimalSeparator};
     const double NSd = v.NSd, z = st.Section.zStar;
-    ClearTexts(row);
-    row.Label = t.label;
-    std::string values = f(NSd, "0.0") + "/" + f(t.Nk, "0.0");
-    if (t.NR != 0) values += "-2*" + f(NSd, "0.0") + "/" + f(t.NR, "0.0");
-    const std::string M = f(t.M, "0.0"), Nz = f(NSd, "0.0") + "*" + f(z, "0.000");
-    switch (t.part) {
-    case MomentPart::MinusNz: values += "+(" + M + "-" + Nz; break;
-    case MomentPart::PlusNz: values += "+(" + M + "+" + Nz; break;
-    case MomentPart::NzMinus: values += "+(" + Nz + "-" + M; break;
+    if (text.write) {
+        ClearTexts(row);
+        row.Label = t.label;
+        std::string values = text.NSd + "/" + f(t.Nk, "0.0");
+        if (t.NR != 0) values += "-2*" + text.NSd + "/" + f(t.NR, "0.0");
+        const std::string M = f(t.M, "0.0"), Nz = text.NSd + "*" + text.z;
+        switch (t.part) {
+        case MomentPart::MinusNz: values += "+(" + M + "-" + Nz; break;
+        case MomentPart::PlusNz: values += "+(" + M + "+" + Nz; break;
+        case MomentPart::NzMinus: values += "+(" + Nz + "-" + M; break;
+        }
+        values += ")/(" + f(t.MRd, "0.0") + "*(1-" + text.NSd + "/" + text.Ne + ")) = ";
+        row.Values = std::move(values);
+        row.Reference = text.limit + t.reference;
     }
-    values += ")/(" + f(t.MRd, "0.0") + "*(1-" + f(NSd, "0.0") + "/" + f(v.Ne, "0.0") + ")) = ";
-    row.Values = values;
-    row.Reference = "  < " + f(st.Input.UF, "0.00") + t.reference;
 
     const double A = 1 - Div(NSd, v.Ne, "NSd/Ne");
     if (!(A > 0)) {
         // At or above the elastic buckling load the amplified moment has no
         // meaning: the girder fails, whatever sign the formula would give.
-        MarkExceeded(row, uf, kAtOrAboveNe);
+        if (text.write) MarkExceeded(row, uf, kAtOrAboveNe);
+        else uf = static_cast<T>(kUsageExceeded);
         return;
     }
     double mom = 0;
@@ -101,8 +117,10 @@ void Evaluate(GirderState& st, const Term& t, common::ResultRow& row, T& uf) {
     if (t.NR != 0) value -= 2 * Div(NSd, t.NR, "axial resistance");
     value += Div(mom, t.MRd * A, "bending resistance");
     uf = static_cast<T>(common::Finite(value, "usage factor"));
-    row.Ratio = f(static_cast<double>(uf), "0.00");
-    row.Colour = uf > st.Input.UF ? common::kColourRed : common::kColourGreen;
+    if (text.write) {
+        row.Ratio = f(static_cast<double>(uf), "0.00");
+        row.Colour = uf > st.Input.UF ? common::kColourRed : common::kColourGreen;
+    }
 }
 
 float Largest(std::initializer_list<double> ufs) {
@@ -119,72 +137,81 @@ void HidePoint1(GirderState& st) {
     }
 }
 
-}  // namespace
-
-float CheckInteractionEq750(GirderState& st) {
+float Eq750(GirderState& st, bool write) {
+    const SetText text = MakeSetText(st, write);
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    Evaluate(st, {v.NksRd1, 0, v.M1Sdmax, MomentPart::MinusNz, v.Ms1Rd,
+    Evaluate(st, text, {v.NksRd1, 0, v.M1Sdmax, MomentPart::MinusNz, v.Ms1Rd,
                   "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ", " (Eq 7.50)"}, r.BucklingRow1, u.UF1g);
-    Evaluate(st, {v.NkpRd1, v.NRd1, v.M1Sdmax, MomentPart::MinusNz, v.Mp1Rd,
+    Evaluate(st, text, {v.NkpRd1, v.NRd1, v.M1Sdmax, MomentPart::MinusNz, v.Mp1Rd,
                   "UF1p=Nsd/NkpRd-2*NSd/NRd+(M1Sd-NSd*z)/(Mp1Rd*(1-Nsd/Ne)) = ", " (Eq 7.51)"}, r.BucklingRow3, u.UF1p);
-    Evaluate(st, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
+    Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
                   "UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ", " (Eq 7.52)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, {v.NkpRd2, 0, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
+    Evaluate(st, text, {v.NkpRd2, 0, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
                   "UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.53)"}, r.BucklingRow4, u.UF2p);
     const float m = Largest({u.UF1g, u.UF1p, u.UF2g, u.UF2p});
     HidePoint1(st);
     return m;
 }
 
-float CheckInteractionEq754(GirderState& st) {
+float Eq754(GirderState& st, bool write) {
+    const SetText text = MakeSetText(st, write);
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    Evaluate(st, {v.NksRd1, v.NRd1, v.M1Sdmin, MomentPart::PlusNz, v.Mst1Rd,
+    Evaluate(st, text, {v.NksRd1, v.NRd1, v.M1Sdmin, MomentPart::PlusNz, v.Mst1Rd,
                   "UF1g=Nsd/NksRd-2*NSd/NRd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne)) = ", " (Eq 7.54)"}, r.BucklingRow1, u.UF1g);
-    Evaluate(st, {v.NkpRd1, 0, v.M1Sdmin, MomentPart::PlusNz, v.Mp1Rd,
+    Evaluate(st, text, {v.NkpRd1, 0, v.M1Sdmin, MomentPart::PlusNz, v.Mp1Rd,
                   "UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ", " (Eq 7.55)"}, r.BucklingRow3, u.UF1p);
-    Evaluate(st, {v.NksRd2, 0, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
+    Evaluate(st, text, {v.NksRd2, 0, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
                   "UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ", " (Eq 7.56)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
+    Evaluate(st, text, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
                   "UF2p=Nsd/NkpRd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.57)"}, r.BucklingRow4, u.UF2p);
     const float m = Largest({u.UF1g, u.UF1p, u.UF2g, u.UF2p});
     HidePoint1(st);
     return m;
 }
 
-float CheckInteractionEq759(GirderState& st) {
+float Eq759(GirderState& st, bool write) {
+    const SetText text = MakeSetText(st, write);
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    Evaluate(st, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
+    Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
                   "UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.59)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, {v.NkpRd2, 0, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
+    Evaluate(st, text, {v.NkpRd2, 0, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
                   "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.60)"}, r.BucklingRow4, u.UF2p);
     return Largest({u.UF2g, u.UF2p});
 }
 
-float CheckInteractionEq761(GirderState& st) {
+float Eq761(GirderState& st, bool write) {
+    const SetText text = MakeSetText(st, write);
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
     if (v.M2Sdmin >= v.NSd * st.Section.zStar) {
-        Evaluate(st, {v.NksRd2, 0, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
+        Evaluate(st, text, {v.NksRd2, 0, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
                       "UF2g=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))  = ", " (Eq 7.61)"}, r.BucklingRow2, u.UF2g);
-        Evaluate(st, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
+        Evaluate(st, text, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
                       "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.62)"}, r.BucklingRow4,
                  u.UF2p);
     } else {
-        Evaluate(st, {v.NksRd2, v.NRd2, v.M2Sdmin, MomentPart::NzMinus, v.Mst2Rd,
+        Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmin, MomentPart::NzMinus, v.Mst2Rd,
                       "UF2g=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.63)"}, r.BucklingRow2,
                  u.UF2g);
-        Evaluate(st, {v.NkpRd2, 0, v.M2Sdmin, MomentPart::NzMinus, v.Mp2Rd,
+        Evaluate(st, text, {v.NkpRd2, 0, v.M2Sdmin, MomentPart::NzMinus, v.Mp2Rd,
                       "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne)) = ", " (Eq 7.64)"}, r.BucklingRow4, u.UF2p);
     }
     return Largest({u.UF2g, u.UF2p});
 }
+
+}  // namespace
+
+float CheckInteractionEq750(GirderState& st) { return Eq750(st, true); }
+float CheckInteractionEq754(GirderState& st) { return Eq754(st, true); }
+float CheckInteractionEq759(GirderState& st) { return Eq759(st, true); }
+float CheckInteractionEq761(GirderState& st) { return Eq761(st, true); }
 
 void CheckGirderCapacity(GirderState& st) {
     GirderInput& in = st.Input;
@@ -351,13 +378,14 @@ void CheckGirderCapacity(GirderState& st) {
     // 16. Interaction equations.
     double a = 0, b = 0;
     if (!sniped) {
-        if (v.psdPlusP0 > 0) a = CheckInteractionEq750(st);
-        if (v.psdMinusP0 < 0) b = CheckInteractionEq754(st);
+        // The sets are tried for numbers only; the governing one writes its rows.
+        if (v.psdPlusP0 > 0) a = Eq750(st, false);
+        if (v.psdMinusP0 < 0) b = Eq754(st, false);
         if (a > b) CheckInteractionEq750(st);
         else CheckInteractionEq754(st);
     } else {
-        if (v.psdPlusP0 > 0) a = CheckInteractionEq759(st);
-        if (v.psdMinusP0 < 0) b = CheckInteractionEq761(st);
+        if (v.psdPlusP0 > 0) a = Eq759(st, false);
+        if (v.psdMinusP0 < 0) b = Eq761(st, false);
         if (a > b) CheckInteractionEq759(st);
         else CheckInteractionEq761(st);
     }

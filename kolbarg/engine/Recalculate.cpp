@@ -11,6 +11,16 @@ namespace {
 
 enum Stage { kStart, kYieldDone, kCapacityDone };
 
+// Empties the usage-factor curves (only the last scan's range can hold values).
+void ClearCurves(UsageFactorCurves& c) {
+    for (int i = c.ScanFirst; i <= c.ScanLast; ++i) {
+        const auto k = static_cast<std::size_t>(i + UsageFactorCurves::kOffset);
+        c.CurveUF1g[k] = c.CurveUF1p[k] = c.CurveUF2g[k] = c.CurveUF2p[k] = 0;
+    }
+    c.ScanFirst = 0;
+    c.ScanLast = -1;
+}
+
 void Mark(common::ResultRow& row, const char* what, const std::string& why) {
     ClearTexts(row);
     row.Label = std::string(what) + " not evaluated: ";
@@ -50,8 +60,7 @@ void MarkNotEvaluated(GirderState& st, Stage reached, const std::string& why) {
         st.UFs.UF1g = st.UFs.UF1p = st.UFs.UF2p = common::kNotComputed;
         st.UFs.UF2g = static_cast<float>(common::kNotComputed);
         st.Boxes.ShearCheckEnabled = false;
-        st.Curves.ScanFirst = 0;
-        st.Curves.ScanLast = -1;
+        ClearCurves(st.Curves);
     }
 }
 
@@ -73,12 +82,7 @@ void ClearResults(GirderState& st) {
     u.UF1g = u.UF1p = u.UF2p = u.UFyg = u.UFyp = u.UFzg = u.UFzp = common::kNotComputed;
     u.UF2g = u.UFaw = static_cast<float>(common::kNotComputed);
     u.UFlv = 0;
-    st.Curves.CurveUF1g.fill(0);
-    st.Curves.CurveUF1p.fill(0);
-    st.Curves.CurveUF2g.fill(0);
-    st.Curves.CurveUF2p.fill(0);
-    st.Curves.ScanFirst = 0;
-    st.Curves.ScanLast = -1;
+    ClearCurves(st.Curves);
     st.Boxes.Focus = FocusRequest::None;
 }
 
