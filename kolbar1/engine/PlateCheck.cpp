@@ -385,9 +385,8 @@ void SetDefaultInput(Plate1State& state) {
 void PlateYield(Plate1State& state, int materialIndex) {
     if (materialIndex < 0 || materialIndex >= common::MaterialTable::kCapacity)
         throw CalcFailure(CalcFailure::Kind::OutOfRange, "material index out of range");
-    if (materialIndex >= state.Materials.LastGrade()) return;  // the user's own grade: fyk as typed
-    const auto& grade = state.Materials.grades[static_cast<std::size_t>(materialIndex)];
-    state.Input.fyk = common::ToInt16(common::BandYield(grade, state.Input.t), "fyk");
+    // The user's own grade (the last row and beyond) keeps the typed fyk.
+    state.Input.fyk = common::LookupYieldInt16(state.Materials, materialIndex, state.Input.t, state.Input.fyk);
 }
 
 void RunPlateChecks(Plate1State& state) {

@@ -52,6 +52,18 @@ TEST(Plate1Materials, UserGradeKeepsTypedYieldAndBadIndexesFail) {
     EXPECT_THROW(PlateYield(st, 21), common::CalcFailure);
 }
 
+TEST(Plate1Materials, ShippedTableGivesGrade2AtTenMillimetres) {
+    Plate1State st;
+    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, st.Materials).ok());
+    SetDefaultInput(st);
+    PlateYield(st, st.Input.MaterialIndex);
+    EXPECT_EQ(st.Materials.grades[2].name, "NV-32");
+    EXPECT_EQ(st.Input.fyk, 315);  // NV-32, t = 10 <= 50
+    Check(st);
+    EXPECT_EQ(st.Check.YieldRow.Values, "30.0/273.9 = ");  // 315/1.15 = 273.91
+    EXPECT_EQ(st.Check.YieldRow.Ratio, "0.11");           // 30/315 x 1.15 = 0.1095
+}
+
 TEST(Plate1Defaults, NewCaseValuesAndItsYieldRow) {
     Plate1State st = DefaultState();
     st.Input.SigxA = 77;
