@@ -91,7 +91,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, Ba
         }
         rows.push_back(std::move(row));
     }
-    return LineFailure(lines.size(), "no End line");
+    return {false, "Database file not read: no End line"};
 }
 
 FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
