@@ -135,10 +135,11 @@ void ComputeEffectiveWidthMethod2(GirderState& st) {
     const double fyp = in.fyp, E = in.E, t = in.t;
     const double rx = Div(v.Sigxsd, fyp, "Sigxsd/fyp");
     v.CxG = Sqrt(1 - rx * rx, "CxG");
-    const float root = static_cast<float>(Sqrt(Div(fyp, E)));
-    const float lg1 = static_cast<float>(0.525 * Div(v.L1Net, t) * root);
+    const double root = Sqrt(Div(fyp, E));
+    const double lg1 = 0.525 * Div(v.L1Net, t) * root;
+    v.CyG1 = lg1 > 0.673 ? Div(lg1 - 0.22, lg1 * lg1) : 1.0;
+    // Side 2's slenderness and its limit are single precision.
     const float lg2 = static_cast<float>(0.525 * Div(v.L2Net, t) * root);
-    v.CyG1 = lg1 > 0.673f ? Div(lg1 - 0.22, static_cast<double>(lg1) * lg1) : 1.0;
     v.CyG2 = lg2 > 0.673f ? Div(lg2 - 0.22, static_cast<double>(lg2) * lg2) : 1.0;
     v.CtG = ShearReduction(in);
     v.Le = common::Finite((in.L1 * v.CxG * v.CyG1 * v.CtG + in.L2 * v.CxG * v.CyG2 * v.CtG) / 2, "Le");

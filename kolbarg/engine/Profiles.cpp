@@ -123,7 +123,7 @@ void SetGirderProfile(GirderState& st, int kind) {
     case kBuiltUpT: g.hw = H - tf, outstand = (B - tw) / 2, ef = 0; break;
     case kTableFlatBar:
     case kBuiltUpFlatBar: g.hw = H, ef = 0; break;
-    case kBulbFlat: g.hw = H - tf, ef = (B - tw) / 2; break;
+    case kBulbFlat: g.hw = H - tf, outstand = B - tw, ef = (B - tw) / 2; break;
     case kRhs: g.hw = H - 2 * tw, outstand = B - 2 * tw; break;
     case kTrapezoid: g.hw = H - tw, outstand = B - 2 * tw; break;
     default: break;
@@ -140,7 +140,11 @@ void SetGirderProfile(GirderState& st, int kind) {
 
     // 4. Slenderness ratios.
     g.WebRatio = Div(g.hw, tw, "web ratio");
-    if (kind >= 0 && kind <= 3) g.FlangeRatio = common::ToSingle(Div(outstand, tf, "flange ratio"));
+    // The bulb's equivalent flange is classed like the flange of an L: its
+    // outstand past the web over its equivalent thickness (otherwise the class
+    // would come from whatever girder was built before).
+    if ((kind >= 0 && kind <= 3) || kind == kBulbFlat)
+        g.FlangeRatio = common::ToSingle(Div(outstand, tf, "flange ratio"));
     else if (kind == kRhs || kind == kTrapezoid) g.FlangeRatio = common::ToSingle(Div(outstand, tw, "flange ratio"));
 
     // 6. Gross section of the profile alone (z from the web toe).

@@ -84,6 +84,7 @@ void ClearResults(GirderState& st) {
     u.UFlv = 0;
     ClearCurves(st.Curves);
     st.Boxes.Focus = FocusRequest::None;
+    st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
 }
 
 }  // namespace

@@ -52,6 +52,22 @@ TEST(CapacityTest, TorsionalStrengths) {
     EXPECT_NEAR(st->Values.fETG, 210000 / 2.6 * 0.0004 * (1 + 2 * 0.04), 1e-9);
 }
 
+// Eq 8.4 / 8.5: side 2 (the values left) has tau_el = 2450.16; with
+// continuous stiffeners tau_g = 2450.16 (2000/12000)^2 = 68.06 < 0.6 fyp =
+// 213, so Taucrg = 68.06 and |Tau| = 40 below it gives C = 0; without them
+// Taucrg = 0 and C = 0.232763 (7 - 5 (600/2000)^2) (40/213)^2 = 0.053767.
+TEST(CapacityTest, ShearBucklingFactorC) {
+    auto st = NewState();
+    RunCapacity(*st);
+    EXPECT_EQ(st->Values.Taucrg, 0.0f);
+    EXPECT_NEAR(st->Values.C, 0.053767, 1e-6);
+    st->Input.StiffenerContinuous = 1;
+    RunCapacity(*st);
+    EXPECT_NEAR(st->Values.Taucrg, 68.06f, 0.01f);
+    EXPECT_EQ(st->Values.C, 0);
+    EXPECT_DOUBLE_EQ(st->Values.Taucrl, 213);
+}
+
 TEST(CapacityTest, RecommendedValuesFollowSpan) {
     auto st = NewState();
     st->Input.Lg = 7000;

@@ -13,9 +13,9 @@
 
 namespace kolbarg::fixture {
 
-inline std::unique_ptr<GirderState> NewState() {
+inline std::unique_ptr<GirderState> NewState(
+    const std::filesystem::path& dir = std::filesystem::path(MERVANE_TEST_DIR) / "fixtures") {
     auto st = std::make_unique<GirderState>();
-    const std::filesystem::path dir = std::filesystem::path(MERVANE_TEST_DIR) / "fixtures";
     EXPECT_TRUE(common::ReadMaterials(dir, st->PlateMaterialTable).ok());
     st->MemberMaterialTable = st->PlateMaterialTable;
     EXPECT_TRUE(common::ReadProfileTables(dir, st->Profiles).ok());

@@ -138,8 +138,9 @@ TEST(RecalculateTest, DefaultCaseByHand) {
     EXPECT_EQ(st->Section.zStar, 0);
 }
 
-TEST(RecalculateTest, EveryKindAndOptionRuns) {
-    auto st = NewState();
+// Every girder and stiffener kind, both width methods, continuous and sniped,
+// LRFD and WSD, with z* optimisation asked for.
+void RunEveryKindAndOption(GirderState* st) {
     common::SilentNotifier quiet;
     for (int girder = 0; girder <= 8; ++girder) {
         for (int stiffener = 0; stiffener <= 9; ++stiffener) {
@@ -164,6 +165,12 @@ TEST(RecalculateTest, EveryKindAndOptionRuns) {
             }
         }
     }
+}
+
+TEST(RecalculateTest, EveryKindAndOptionRuns) { RunEveryKindAndOption(NewState().get()); }
+
+TEST(RecalculateTest, EveryKindAndOptionRunsOnShippedTables) {
+    RunEveryKindAndOption(NewState(MERVANE_DATA_DIR).get());
 }
 
 // A failed step shows why and leaves nothing of the last run on show.
@@ -221,6 +228,21 @@ TEST(RecalculateTest, NoRealRootOfEq716ShowsErrorAndNoGreenBuckling) {
     st->Input.Sigy = -30;
     Recalculate(*st, n);
     EXPECT_TRUE(st->Results.CalcErrorText.empty());
+}
+
+TEST(RecalculateTest, SnipedGirderIsNeverOptimised) {
+    auto st = NewState();
+    common::SilentNotifier quiet;
+    EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());  // nothing before the first run
+    st->Input.SnipedGirder = 1;
+    st->Input.OptimiseZStar = 1;
+    Recalculate(*st, quiet);
+    EXPECT_DOUBLE_EQ(st->Section.zStar, st->Section.zp / 1000);
+    EXPECT_EQ(st->Curves.ScanLast, -1);
+    EXPECT_EQ(st->UFs.UF1g, -2);
+    EXPECT_EQ(st->UFs.UF1p, -2);
+    EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());
+    EXPECT_TRUE(st->Results.BucklingRow3.Label.empty());
 }
 
 TEST(RecalculateTest, GeometryCorrectedBeforeTheCheck) {

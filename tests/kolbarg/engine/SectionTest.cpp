@@ -110,6 +110,25 @@ TEST(SectionTest, ShearReduction) {
     }
 }
 
+// A bulb flat's flange class depends on the bulb, not on the girder built
+// before it.
+TEST(SectionTest, BulbFlatFlangeClassOwnRatio) {
+    auto st = NewState();
+    st->Input.GirderType = kBulbFlat;
+    RunToSection(*st);
+    const GirderDimensions& d = st->Input.GirderDims;
+    EXPECT_FLOAT_EQ(st->CurrentGirder.FlangeRatio, static_cast<float>((d.B - d.tw) / d.tf));
+    // Row 16: B - tw = 52.8 - 0.45 * 15.4 = 45.87, tf = (8389 - 6600) / 45.87
+    // = 39.0: ratio 1.18, class 1.
+    const std::int16_t cls = st->Section.FlangeClass;
+    EXPECT_EQ(cls, 1);
+    st->Input.GirderType = kTrapezoid;  // flange ratio (200 - 24) / 12 = 14.7: class 4 limits
+    RunToSection(*st);
+    st->Input.GirderType = kBulbFlat;
+    RunToSection(*st);
+    EXPECT_EQ(st->Section.FlangeClass, cls);
+}
+
 TEST(SectionTest, FlatBarFlangeClassAndOutline) {
     auto st = NewState();
     st->Input.GirderType = kBuiltUpFlatBar;
