@@ -97,6 +97,9 @@ TEST(Plate1Buckling, ShearReductionAroundLambda12) {
     EXPECT_NEAR(buckling::CtauShear(1.3f), 0.9 / 1.3, 1e-6);
     EXPECT_NEAR(buckling::CtauInteraction(1.3f, -10), 1 / 1.69, 1e-6);
     EXPECT_EQ(buckling::CtauShear(0.8f), 1);
+    // B5 jumps at 1.2: one float step above takes 1/lambda_w^2 = 0.6944.
+    const float above = std::nextafter(1.2f, 2.0f);
+    EXPECT_NEAR(buckling::CtauInteraction(above, -10), 1 / (1.2 * 1.2), 1e-6);
     // Without transverse compression the interaction takes the shear curve.
     EXPECT_NEAR(buckling::CtauInteraction(1.3f, 0), 0.9 / 1.3, 1e-6);
 }
