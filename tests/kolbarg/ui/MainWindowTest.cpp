@@ -2,7 +2,9 @@
 // leave it, read the result list.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
+#include "common/core/NumberFormat.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "kolbarg/ui/MainWindow.h"
 
@@ -10,6 +12,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QSignalSpy>
+#include <QTextBrowser>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,7 +67,9 @@ struct Fixture {
 
     explicit Fixture(bool databaseMenu = false) {
         kolbarg::MainWindowOptions options;
-        options.applicationFolder = MERVANE_DATA_DIR;
+        // The tests run in the build's program folder, where the tables and
+        // the help collection lie beside the programs.
+        options.applicationFolder = QDir::currentPath();
         options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
@@ -119,6 +128,8 @@ private slots:
     void optionsStoreTheirFields();
     void databaseMenuOnlyInTheBatchVariant();
     void unavailableCommandsAreDisabled();
+    void helpOpensAtContentsAndSearch();
+    void aboutAndExplanationWindows();
     void windowPicture();
 };
 
@@ -456,6 +467,56 @@ void MainWindowTest::unavailableCommandsAreDisabled() {
     for (const char* name : {"cmd_uf", "glasses5", "glasses6"}) {
         QVERIFY2(!f.Get<QToolButton>(name)->isEnabled(), name);
     }
+}
+
+void MainWindowTest::helpOpensAtContentsAndSearch() {
+    Fixture f;
+    f.Action("mnuhelpcont")->trigger();
+    QVERIFY(f.notifier.texts.empty());
+    auto* help = f.window->findChild<common::HelpWindow*>("help");
+    QVERIFY(help);
+    QVERIFY(help->Ready());
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->Tabs()->currentIndex(), 0);
+    QTRY_VERIFY(help->Page()->toPlainText().contains("KolbarG: girder check"));
+    f.Action("mnuhelpsearch")->trigger();
+    QCOMPARE(f.window->findChildren<common::HelpWindow*>().size(), 1);  // one help window
+    QCOMPARE(help->Tabs()->currentIndex(), 1);
+    // The full-text search finds the batch page by a word only it holds.
+    QHelpSearchEngine* search = help->Engine()->searchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    search->reindexDocumentation();
+    QVERIFY(indexed.wait(20000));
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    search->search("comment");
+    QVERIFY(searched.wait(20000));
+    QCOMPARE(search->searchResultCount(), 1);
+    QCOMPARE(search->searchResults(0, 1).first().url().fileName(), QString("batch.html"));
+}
+
+void MainWindowTest::aboutAndExplanationWindows() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Action("mnuabout")->trigger();
+    auto* about = f.window->findChild<QDialog*>("about");
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), QString("About K O L B A R G "));
+    QStringList texts;
+    for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+    QVERIFY(texts.contains("Version 2.2.1"));
+    QVERIFY(texts.contains("Girder check based on DNV-RP-C201"));
+    f.Action("mnuabout")->trigger();  // shown again: still one box
+    QCOMPARE(f.window->findChildren<QDialog*>("about").size(), 1);
+
+    // Lgt0 of the last check, in whole millimetres.
+    f.Get<QToolButton>("glasses4")->click();
+    auto* lgt = f.window->findChild<QDialog*>("Infolgt");
+    QVERIFY(lgt && lgt->isVisible());
+    QCOMPARE(lgt->findChild<QLabel*>("olgto")->text(),
+             QString::fromStdString(common::FormatNumber(f.window->State().Values.Lgt0, "#0")));
+    f.Get<QToolButton>("glasses2")->click();
+    auto* stress = f.window->findChild<QDialog*>("InfoSTRESS");
+    QVERIFY(stress && stress->windowTitle() == "Stresses");
 }
 
 // A picture of the window after start, for a look by eye.
