@@ -1,0 +1,457 @@
+// Capacity of the stiffener with its plate flange (ch 7), the interaction
+// sets (ch 7.7) and the z* scan.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/core/CheckedMath.h"
+#include "kolbars/engine/RowText.h"
+#include "kolbars/engine/StiffenerChecks.h"
+
+namespace kolbars {
+
+using common::Div;
+using common::kNotComputed;
+using common::Sqrt;
+
+namespace {
+
+constexpr float kPi = 3.141593f;
+
+const char* const kNsdAboveNe = "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ";
+
+// Moment term of an interaction equation.
+enum class Moment { MinusNz, PlusNz, NzMinus };
+
+struct Equation {
+    int slot;            // 0 UF1s, 1 UF1p, 2 UF2s, 3 UF2p
+    const char* label;
+    const char* reference;
+    double NkRd;
+    double NRd;          // 0 for the form with one axial term
+    double MSd;
+    Moment form;
+    double MRd;
+};
+
+double* Slot(UsageFactors& uf, int slot) {
+    switch (slot) {
+    case 0: return &uf.UF1s;
+    case 1: return &uf.UF1p;
+    case 2: return &uf.UF2s;
+    default: return &uf.UF2p;
+    }
+}
+
+ResultRow& RowOf(ResultRows& rows, int slot) {
+    switch (slot) {
+    case 0: return rows.InteractionRowUF1s;
+    case 1: return rows.InteractionRowUF1p;
+    case 2: return rows.InteractionRowUF2s;
+    default: return rows.InteractionRowUF2p;
+    }
+}
+
+std::vector<Equation> SetEq750(const StiffenerCheckValues& v) {
+    return {
+        {0, "UF1s=Nsd/Nks1Rd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.50)", v.NksRd1, 0, v.M1Sdmax, Moment::MinusNz, v.Ms1Rd},
+        {1, "UF1p=Nsd/Nkp1Rd-2*NSd/N1Rd+(M1Sd-Nsd*z*)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.51)", v.NkpRd1, v.NRd1, v.M1Sdmax, Moment::MinusNz, v.Mp1Rd},
+        {2, "UF2s=Nsd/Nks2Rd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.52)", v.NksRd2, v.NRd2, v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
+        {3, "UF2p=Nsd/Nkp2Rd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.53)", v.NkpRd2, 0, v.M2Sdmax, Moment::PlusNz, v.Mp2Rd},
+    };
+}
+
+std::vector<Equation> SetEq754(const StiffenerCheckValues& v) {
+    return {
+        {0, "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.54)", v.NksRd1, v.NRd1, v.M1Sdmin, Moment::PlusNz, v.Mst1Rd},
+        {1, "UF1p=Nsd/Nkp1Rd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.55)", v.NkpRd1, 0, v.M1Sdmin, Moment::PlusNz, v.Mp1Rd},
+        {2, "UF2s=Nsd/Nks2Rd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.56)", v.NksRd2, 0, v.M2Sdmin, Moment::MinusNz, v.Ms2Rd},
+        {3, "UF2p=Nsd/Nkp2Rd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.57)", v.NkpRd2, v.NRd2, v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
+    };
+}
+
+std::vector<Equation> SetEq759(const StiffenerCheckValues& v) {
+    return {
+        {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.59)", v.NksRd2, v.NRd2, v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
+        {3, "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.60)", v.NkpRd2, 0, v.M2Sdmax, Moment::PlusNz, v.Mp2Rd},
+    };
+}
+
+std::vector<Equation> SetEq761(const StiffenerCheckValues& v, float z) {
+    if (double(v.M2Sdmin) >= v.Nsd * z)
+        return {
+            {2, "UF2s=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.61)", v.NksRd2, 0, v.M2Sdmin, Moment::MinusNz, v.Ms2Rd},
+            {3, "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.62)", v.NkpRd2, v.NRd2, v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
+        };
+    return {
+        {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.63)", v.NksRd2, v.NRd2, v.M2Sdmin, Moment::NzMinus, v.Mst2Rd},
+        {3, "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.64)", v.NkpRd2, 0, v.M2Sdmin, Moment::NzMinus, v.Mp2Rd},
+    };
+}
+
+// The amplification 1 - Nsd/Ne of the bending part; at or below 0 the
+// stiffener has passed its Euler force and no interaction value exists (the
+// bending part would change sign and give a low usage factor).
+bool AmplificationDefined(const StiffenerCheckValues& v) {
+    return v.Ne > 0 && 1 - v.Nsd / v.Ne > 0;
+}
+
+double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
+    const double Nsd = v.Nsd;
+    double axial = Div(Nsd, e.NkRd, "axial buckling resistance");
+    if (e.NRd != 0) axial -= 2 * Div(Nsd, e.NRd, "axial resistance");
+    double T;
+    switch (e.form) {
+    case Moment::MinusNz: T = e.MSd - Nsd * z; break;
+    case Moment::PlusNz: T = e.MSd + Nsd * z; break;
+    default: T = Nsd * z - e.MSd; break;
+    }
+    const double bending = Div(T, e.MRd * (1 - Nsd / double(v.Ne)), "bending resistance");
+    return common::Finite(axial + bending + double(v.u), "interaction usage factor");
+}
+
+float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
+    const StiffenerCheckValues& v = state.values;
+    const double UF = state.input.UF;
+    const std::string reference = "  < " + Fmt(UF, "0.00");
+    if (!AmplificationDefined(v)) {
+        for (const Equation& e : set) {
+            *Slot(state.uf, e.slot) = kNotComputed;
+            MarkNotEvaluated(RowOf(state.rows, e.slot), e.label, reference + e.reference);
+        }
+        state.CalcErrorText = kNsdAboveNe;
+        return static_cast<float>(kNotComputed);
+    }
+    const float z = state.section.ZStar;
+    const std::string nsd = Fmt(v.Nsd, "0.0");
+    const std::string zs = Fmt(z, "0.000");
+    double largest = 0;
+    bool first = true;
+    for (const Equation& e : set) {
+        const double value = Evaluate(v, e, z);
+        *Slot(state.uf, e.slot) = value;
+        ResultRow& r = RowOf(state.rows, e.slot);
+        r.Label = e.label;
+        std::string text = nsd + "/" + Fmt(e.NkRd, "0.0");
+        if (e.NRd != 0) text += "-2*" + nsd + "/" + Fmt(e.NRd, "0.0");
+        text += "+(";
+        switch (e.form) {
+        case Moment::MinusNz: text += Fmt(e.MSd, "0.0") + "-" + nsd + "*" + zs; break;
+        case Moment::PlusNz: text += Fmt(e.MSd, "0.0") + "+" + nsd + "*" + zs; break;
+        default: text += nsd + "*" + zs + "-" + Fmt(e.MSd, "0.0"); break;
+        }
+        text += ")/(" + Fmt(e.MRd, "0.0") + "*(1-" + nsd + "/" + Fmt(v.Ne, "0.0") + "))+" + Fmt(v.u, "0.000") + " = ";
+        r.Values = text;
+        r.Ratio = Fmt(value, "0.00");
+        r.Reference = reference + e.reference;
+        r.Colour = Verdict(value, UF);
+        if (first || value > largest) largest = value;
+        first = false;
+    }
+    return static_cast<float>(largest);
+}
+
+// Torsional buckling strength for the length lT (Eq 7.27-7.34); fET is 0
+// for the closed profiles, which do not buckle torsionally.
+double TorsionalStrength(const StiffenerState& state, double lT, float* fETout) {
+    const StiffenerInput& in = state.input;
+    const CurrentStiffener& st = state.stiffener;
+    const double E = in.E, fys = in.fys, G = E / 2.6, beta = state.values.Beta;
+    const double H = st.H, tw = st.tw, tf = st.tf, Aw = st.Aw, Af = st.Af;
+    const int kind = in.ProfileType;
+    double fET;
+    switch (kind) {
+    case kRHS:
+    case kTrapezoid:
+        if (fETout) *fETout = 0;
+        return fys;
+    case kRolledFlatBar:
+    case kBuiltUpFlatBar:
+        fET = (beta + 2 * std::pow(Div(H, lT, "torsional buckling length"), 2)) * G * std::pow(Div(tw, H, "profile height"), 2);
+        break;
+    default: {
+        const double webHeight = kind == kBuiltUpI ? H - 2 * tf : H - tf;
+        fET = beta * Div(Aw + std::pow(Div(tf, tw, "web thickness"), 2) * Af, Aw + 3 * Af, "profile areas") * G *
+                  std::pow(Div(tw, webHeight, "web height"), 2) +
+              Div(double(kPi) * kPi * E * st.Iz, (Aw / 3 + Af) * lT * lT, "torsional buckling length");
+        break;
+    }
+    }
+    if (fETout) *fETout = static_cast<float>(fET);
+    const double lamT = Sqrt(Div(fys, fET, "torsional buckling strength"));
+    if (lamT <= 0.6) return fys;
+    const double mu = 0.35 * (lamT - 0.6);
+    const double phi = 1 + mu + lamT * lamT;
+    return fys * (phi - Sqrt(phi * phi - 4 * lamT * lamT)) / (2 * lamT * lamT);
+}
+
+// Column curve of Eq 7.21-7.23.
+double ColumnStrength(double f, double lambda, double eta) {
+    const double mu = (0.34 + 0.08 * eta) * (lambda - 0.2);
+    const double phi = 1 + mu + lambda * lambda;
+    return f * (phi - Sqrt(phi * phi - 4 * lambda * lambda)) / (2 * lambda * lambda);
+}
+
+// Scan of one continuous set over the z* range.
+double ScanSet(StiffenerState& state, bool plateSide) {
+    UsageFactors& uf = state.uf;
+    UsageFactorCurves& c = state.curves;
+    EffectiveStiffenerSection& sec = state.section;
+    const StiffenerCheckValues& v = state.values;
+    uf.InteractionUF = 2;
+    c.InteractionUFAtZ = 0;
+    if (!AmplificationDefined(v)) return 2;
+    const std::vector<Equation> set = plateSide ? SetEq750(v) : SetEq754(v);
+    // The curves hold z* from -3000 to 3000 mm: a taller section is scanned
+    // over the part of its range that they hold.
+    const int from = std::max(-int(sec.zhi), UsageFactorCurves::kLow);
+    const int to = static_cast<int>(std::min(sec.zlo - 1, double(UsageFactorCurves::kHigh)));
+    for (int i = from; i <= to; ++i) {
+        const float z = static_cast<float>(i * 0.001 + 0.001);
+        float values[4];
+        for (const Equation& e : set) values[e.slot] = static_cast<float>(Evaluate(v, e, z));
+        const std::size_t k = UsageFactorCurves::Slot(i);
+        c.UF1sCurve[k] = values[0];
+        c.UF1pCurve[k] = values[1];
+        c.UF2sCurve[k] = values[2];
+        c.UF2pCurve[k] = values[3];
+        float g = values[0];
+        for (int j = 1; j < 4; ++j)
+            if (values[j] > g) g = values[j];
+        c.InteractionUFAtZ = g;
+        if (g < uf.InteractionUF) {
+            uf.InteractionUF = g;
+            sec.ZStar = z;
+        }
+    }
+    return uf.InteractionUF;
+}
+
+}  // namespace
+
+float CheckInteractionEq750(StiffenerState& state) { return RunSet(state, SetEq750(state.values)); }
+float CheckInteractionEq754(StiffenerState& state) { return RunSet(state, SetEq754(state.values)); }
+float CheckInteractionEq759(StiffenerState& state) { return RunSet(state, SetEq759(state.values)); }
+float CheckInteractionEq761(StiffenerState& state) {
+    return RunSet(state, SetEq761(state.values, state.section.ZStar));
+}
+
+void CheckStiffenerCapacity(StiffenerState& state) {
+    StiffenerInput& in = state.input;
+    const CurrentStiffener& st = state.stiffener;
+    const DesignStresses& d = state.stresses;
+    const EffectiveStiffenerSection& sec = state.section;
+    StiffenerCheckValues& v = state.values;
+    UsageFactors& uf = state.uf;
+    ResultRows& rows = state.rows;
+    const bool sniped = in.SnipedStiffener == 1;
+    const double E = in.E, gm = in.gm, UF = in.UF, fyp = in.fyp, fys = in.fys, t = in.t, l = in.l;
+    const double psd = in.psd, tau = in.Tau, absTau = std::fabs(tau);
+    const double s = d.MeanSpacing, s1 = in.s1, s2 = in.s2;
+    const double H = st.H, tw = st.tw, tf = st.tf, Ax = st.Ax;
+    const double se = sec.se, ie = sec.ie;
+
+    // 1.
+    ClearTexts(rows.InteractionRowUF1s);
+    ClearTexts(rows.InteractionRowUF1p);
+    ClearTexts(rows.InteractionRowUF2s);
+    ClearTexts(rows.InteractionRowUF2p);
+    ClearTexts(rows.ShearRow);
+    rows.WebReductionNote.clear();
+    ClearTexts(rows.DeformationRow);
+    uf.UF1s = uf.UF1p = uf.UF2s = uf.UF2p = kNotComputed;
+    uf.InteractionUF = uf.GoverningBucklingUF = kNotComputed;
+
+    // 2. Recommended values and buckling length.
+    const double W = sec.Wep2 < sec.Wes2 ? sec.Wep2 : sec.Wes2;
+    v.pf = static_cast<float>(Div(12 * W * fys, gm * l * l * s, "Eq 7.75"));
+    double lkRec = l * (1 - 0.5 * std::fabs(Div(psd, double(v.pf), "Eq 7.75")));
+    if (lkRec < 0.5 * l) lkRec = 0.5 * l;
+    v.RecommendedLkContinuous = static_cast<float>(lkRec);
+    ApplyRecommendedValues(state);
+    v.lk = sniped ? double(in.lks) : double(in.lkc);
+
+    // 3. Torsional parameters.
+    v.n = (v.nPL1 + v.nPL2) / 2;
+    if (v.n > 1.0) v.n = 1.0;
+    const double hw = (in.ProfileType == kRolledFlatBar || in.ProfileType == kBuiltUpFlatBar) ? H : H - tf;
+    v.C = v.n < 1.0 ? (hw / s) * std::pow(Div(t, tw, "web thickness"), 3) * std::sqrt(1 - v.n) : 0;
+    v.Beta = (3 * v.C + 0.2) / (v.C + 0.2);
+
+    // 4.
+    v.fe = Div(double(kPi) * kPi * E * ie * ie, v.lk * v.lk, "buckling length");
+
+    // 5.
+    const double Lt = in.lt;
+    v.fT = TorsionalStrength(state, Lt, &v.fET);
+    v.frSupport = TorsionalStrength(state, Lt < 0.4 * l ? Lt : 0.4 * l, nullptr);
+    v.frField = TorsionalStrength(state, Lt < 0.8 * l ? Lt : 0.8 * l, nullptr);
+
+    // 6. Characteristic buckling strengths.
+    v.lamdast = Sqrt(Div(v.fT, v.fe, "Euler stress"));
+    v.fks = v.lamdast > 0.2 ? ColumnStrength(v.fT, v.lamdast, Div(sec.zt, ie, "radius of gyration")) : v.fT;
+    const double fr = Div(fyp * t * se + fys * Ax, Ax + t * se, "area with effective plate");
+    v.lamdapl = static_cast<float>(Sqrt(Div(fr, v.fe, "Euler stress")));
+    v.fkp = v.lamdapl > 0.2f ? ColumnStrength(fr, v.lamdapl, Div(sec.zp, ie, "radius of gyration")) : fyp;
+
+    // 7. Forces (ch 7.2).
+    const bool tensionField = absTau > v.Taucrl / gm;
+    v.Tautf = tensionField ? absTau - v.Taucrg : 0;
+    const double N0 = -(double(in.SigxA) / 4 + d.Sigxsd / 2 + double(in.SigxB) / 4) * s * t;
+    v.Nsd = sniped ? (N0 + v.Tautf * s * t) / 1000 : (N0 - d.Sigxsd * Ax + v.Tautf * s * t) / 1000;
+    v.kc1 = 2 * (1 + Sqrt(1 + 10.9 * Div(double(v.Is), t * t * t * s1, "Eq 7.12")));
+    v.kc2 = 2 * (1 + Sqrt(1 + 10.9 * Div(double(v.Is), t * t * t * s2, "Eq 7.12")));
+    const double mc = sniped ? 8.9 : 13.3;
+    v.c01 = Div(sec.Wes2 * fyp * mc, v.kc1 * E * t * t * s1, "Eq 7.11");
+    v.c02 = static_cast<float>(Div(sec.Wes2 * fyp * mc, v.kc2 * E * t * t * s2, "Eq 7.11"));
+    double p0k[2] = {0, 0};
+    const double sigy1 = d.Sigy1, sigy2 = d.Sigy2;
+    if (sigy1 != 0) {
+        const double psi = sigy2 / sigy1;
+        if (!(psi <= -1.5) && !(sigy1 > 0 && sigy2 > 0)) {
+            p0k[0] = -(0.6 + 0.4 * psi) * v.c01 * sigy1;
+            p0k[1] = -(0.6 + 0.4 * psi) * double(v.c02) * sigy1;
+        }
+    }
+    v.p0 = Div(p0k[0] * s1 / 2 + p0k[1] * s2 / 2, s, "mean spacing");
+    v.psdPlusP0 = psd + v.p0;
+    v.psdMinusP0 = static_cast<float>(psd - v.p0);
+
+    // 8. Design moments.
+    const double km = sniped ? double(in.Km2Sniped) : double(in.Km2Continuous);
+    const double km1 = in.Km1Continuous;
+    // A sniped stiffener has no support moment; its factor may be 0 there.
+    if (km1 != 0 || !sniped) {
+        v.M1Sdmax = std::fabs(Div(v.psdPlusP0 * s * l * l, km1, "support moment factor")) / 1e6;
+        v.M1Sdmin = std::fabs(Div(double(v.psdMinusP0) * s * l * l, km1, "support moment factor")) / 1e6;
+    } else {
+        v.M1Sdmax = v.M1Sdmin = 0;
+    }
+    v.M2Sdmax = std::fabs(Div(v.psdPlusP0 * s * l * l, km, "field moment factor")) / 1e6;
+    v.M2Sdmin = static_cast<float>(std::fabs(Div(double(v.psdMinusP0) * s * l * l, km, "field moment factor")) / 1e6);
+
+    // 9. Resistances (ch 7.7.3).
+    v.NksRd2 = Div(sec.Ae * v.fks, gm, "material factor") / 1000;
+    v.NkpRd2 = sec.Ae * v.fkp / gm / 1000;
+    v.NksRd1 = double(sec.AeSupport) * v.fks / gm / 1000;
+    v.NkpRd1 = double(sec.AeSupport) * v.fkp / gm / 1000;
+    v.NRd2 = (Ax * fys + se * t * fyp) / gm / 1000;
+    v.NRd1 = static_cast<float>((sec.AxSupport * fys + se * t * fyp) / gm / 1000);
+    v.Ne = static_cast<float>(double(kPi) * kPi * E * sec.Ae / std::pow(Div(v.lk, ie, "radius of gyration"), 2) / 1000);
+    v.Mst1Rd = sec.Wes1 * fys / gm / 1e6;
+    v.Mst2Rd = sec.Wes2 * fys / gm / 1e6;
+    v.Mp1Rd = sec.Wep1 * fyp / gm / 1e6;
+    v.Mp2Rd = sec.Wep2 * fyp / gm / 1e6;
+    v.Ms1Rd = sec.Wes1 * v.frSupport / gm / 1e6;
+    v.Ms2Rd = sec.Wes1 * v.frField / gm / 1e6;
+
+    // 10. Shear term.
+    v.u = tensionField ? 0.0f : static_cast<float>(std::pow(Div(tau, v.TauRd, "shear resistance"), 2));
+
+    // 11. Interaction sets.
+    double A = 0, B = 0;
+    if (!sniped) {
+        if (v.psdPlusP0 > 0) A = CheckInteractionEq750(state);
+        if (v.psdMinusP0 < 0) B = CheckInteractionEq754(state);
+        if (A > B) CheckInteractionEq750(state);
+        else CheckInteractionEq754(state);
+    } else {
+        if (v.psdPlusP0 > 0) A = CheckInteractionEq759(state);
+        if (v.psdMinusP0 < 0) B = CheckInteractionEq761(state);
+        if (A > B) CheckInteractionEq759(state);
+        else CheckInteractionEq761(state);
+    }
+
+    // 12. Governing interaction value.
+    if (!AmplificationDefined(v)) {
+        uf.InteractionUF = kNotComputed;
+    } else {
+        uf.InteractionUF = uf.UF1s;
+        if (uf.UF1p > uf.InteractionUF) uf.InteractionUF = uf.UF1p;
+        if (uf.UF2s > uf.InteractionUF) uf.InteractionUF = uf.UF2s;
+        if (uf.UF2p > uf.InteractionUF) uf.InteractionUF = uf.UF2p;
+    }
+    uf.GoverningBucklingUF = uf.InteractionUF;
+
+    // 13.
+    state.hints.ShearBoxEnabled = uf.UFv > 0.5;
+
+    // 14. Shear row (ch 7.8).
+    if (uf.UFv != 0) {
+        const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
+        ResultRow& r = rows.ShearRow;
+        r.Label = "Shear check:  Vsd/Vrd = ";
+        r.Values = Fmt(sec.Vsd, "0.0") + "/" + Fmt(sec.Vrd, "0.0") + " = ";
+        r.Ratio = Fmt(uf.UFv, "0.00");
+        r.Reference = "  < " + Fmt(allowed, "0.00") + "  (Ch 7.8)";
+        r.Colour = Verdict(uf.UFv, allowed);
+        if (uf.UFv > 0.5 && in.ConsiderShear == 1 && !sniped)
+            rows.WebReductionNote = " (Webarea reduced by " + Fmt(sec.WebReduction, "0.0") + " %)";
+    }
+
+    // 15. Deformation row.
+    double y = Div(std::fabs(psd) * s * std::pow(l, 4), 384 * E * sec.Iyeff, "Iyeff");
+    if (sniped) y *= 5;
+    if (y != 0) {
+        ResultRow& r = rows.DeformationRow;
+        r.Label = sniped ? "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = "
+                         : "Deformation y = psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ";
+        r.Values = std::string(sniped ? "5*" : "") + Fmt(std::fabs(psd), "0.00") + "*(" + Fmt(s1, "00") + "+" +
+                   Fmt(s2, "00") + ")/2*" + Fmt(l, "00") + "^4/(384*E*" + Fmt(sec.Iyeff, "00.0E+0") + ") = ";
+        r.Ratio = Fmt(y, "0.0") + " mm ";
+        r.Reference = " ==> l/" + Fmt(l / y, "00");
+        r.Colour = 0;
+    }
+}
+
+void MarkCapacityNotEvaluated(StiffenerState& state) {
+    const bool sniped = state.input.SnipedStiffener == 1;
+    ClearTexts(state.rows.ShearRow);
+    state.rows.WebReductionNote.clear();
+    ClearTexts(state.rows.DeformationRow);
+    UsageFactors& uf = state.uf;
+    ResultRows& rows = state.rows;
+    const std::string ref = "  < " + Fmt(double(state.input.UF), "0.00");
+    if (!sniped) {
+        uf.UF1s = uf.UF1p = kNotComputed;
+        MarkNotEvaluated(rows.InteractionRowUF1s, "UF1s = ", ref);
+        MarkNotEvaluated(rows.InteractionRowUF1p, "UF1p = ", ref);
+    }
+    uf.UF2s = uf.UF2p = kNotComputed;
+    MarkNotEvaluated(rows.InteractionRowUF2s, "UF2s = ", ref);
+    MarkNotEvaluated(rows.InteractionRowUF2p, "UF2p = ", ref);
+    uf.InteractionUF = kNotComputed;
+    uf.GoverningBucklingUF = kNotComputed;
+}
+
+double ComputeUsageCurvesEq750(StiffenerState& state) { return ScanSet(state, true); }
+double ComputeUsageCurvesEq754(StiffenerState& state) { return ScanSet(state, false); }
+
+void OptimizeZStar(StiffenerState& state) {
+    CheckStiffenerCapacity(state);
+    UsageFactors& uf = state.uf;
+    const StiffenerCheckValues& v = state.values;
+    double A = 0, B = 0;
+    if (v.psdPlusP0 >= 0) A = ComputeUsageCurvesEq750(state);
+    if (v.psdMinusP0 <= 0) B = ComputeUsageCurvesEq754(state);
+    float written;
+    double optimum;
+    if (A > B) {
+        optimum = ComputeUsageCurvesEq750(state);
+        written = CheckInteractionEq750(state);
+    } else {
+        optimum = ComputeUsageCurvesEq754(state);
+        written = CheckInteractionEq754(state);
+    }
+    if (!AmplificationDefined(v)) {
+        uf.InteractionUF = kNotComputed;
+    } else if (optimum >= 2) {
+        // No step of the scan came below 2 (or the range was empty): z* stays
+        // where it was, and the governing value is the one of the rows just
+        // written at that z*, not the scan's start value.
+        uf.InteractionUF = written;
+    }
+    uf.GoverningBucklingUF = uf.InteractionUF;
+}
+
+}  // namespace kolbars

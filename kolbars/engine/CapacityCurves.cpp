@@ -1,0 +1,134 @@
+#include "kolbars/engine/CapacityCurves.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/Notifier.h"
+#include "common/core/Rounding.h"
+#include "kolbars/engine/Recalculate.h"
+#include "kolbars/engine/StiffenerChecks.h"
+
+namespace kolbars {
+
+namespace {
+
+// One trial: runs the check on the trial state and gives the governing value.
+using Trial = std::function<double(StiffenerState&)>;
+
+void SetStresses(StiffenerInput& in, double sigx, double sigy) {
+    in.SigxA = sigx;
+    in.SigxB = static_cast<float>(sigx);
+    in.SigyA = sigy;
+    in.SigyC = static_cast<float>(sigy);
+}
+
+// A trial whose arithmetic fails counts as one that could not be evaluated.
+double RunTrial(StiffenerState& trial, const Trial& run) {
+    try {
+        return run(trial);
+    } catch (const common::CalcFailure& e) {
+        trial.CalcErrorText = std::string("Error:  ") + e.what() + " ";
+        return common::kNotComputed;
+    }
+}
+
+CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool clearErrorEachTrial) {
+    CapacityCurve curve;
+    curve.Computed = true;
+    curve.Complete = true;
+    StiffenerInput& in = trial.input;
+
+    // Sigx search with Sigy = 0.
+    int k = 1;
+    bool reached = false;
+    for (; k <= kCurveSigxSteps; ++k) {
+        SetStresses(in, -10.0 * k, 0);
+        trial.CalcErrorText.clear();
+        const double value = RunTrial(trial, run);
+        // A trial that cannot be evaluated lies beyond the capacity.
+        if (!trial.CalcErrorText.empty() || value >= limit) {
+            reached = true;
+            break;
+        }
+    }
+    if (!reached) {
+        curve.Complete = false;
+        curve.SigxLimit = 0;
+        curve.SigyLimit = -0.1f;
+        curve.Points.assign(1, {0.0f, 0.0f});
+        curve.Message = "The capacity curve could not be completed: the usage factor stays below the allowed value down to Sigx = " +
+                        std::to_string(-10 * kCurveSigxSteps) + " MPa.";
+        return curve;
+    }
+    curve.SigxLimit = -10.0 * k;
+    curve.SigyLimit = 0;
+    const int n = common::ToInt32(std::fabs(curve.SigxLimit) / 10, "capacity curve size");
+    curve.Points.assign(static_cast<std::size_t>(n) + 1, {0.0f, 0.0f});
+
+    int unfinished = 0;
+    for (int i = 0; -0.5 - 10.0 * i > curve.SigxLimit; ++i) {
+        double sigy = 5;
+        int steps = 0;
+        for (;;) {
+            sigy -= 5;
+            SetStresses(in, -0.5 - 10.0 * i, sigy);
+            if (clearErrorEachTrial) trial.CalcErrorText.clear();
+            const double value = RunTrial(trial, run);
+            if (!trial.CalcErrorText.empty()) break;
+            if (value >= limit) break;
+            if (++steps >= kCurveSigySteps) {
+                ++unfinished;
+                break;
+            }
+        }
+        if (sigy < curve.SigyLimit) curve.SigyLimit = static_cast<float>(sigy);
+        curve.Points[static_cast<std::size_t>(i)] = {static_cast<float>(10 * i), static_cast<float>(-sigy)};
+    }
+    if (curve.SigyLimit == 0) curve.SigyLimit = -0.1f;
+    if (unfinished > 0) {
+        curve.Complete = false;
+        curve.Message = "The capacity curve could not be completed: at " + std::to_string(unfinished) +
+                        " point(s) the usage factor stays below the allowed value down to Sigy = " +
+                        std::to_string(-5 * kCurveSigySteps) + " MPa.";
+    }
+    return curve;
+}
+
+}  // namespace
+
+void ComputeStiffenerCapacityCurve(StiffenerState& state) {
+    common::SilentNotifier silent;
+    const Trial run = [&silent](StiffenerState& s) {
+        RecalculateQuiet(s, silent);
+        switch (s.input.ResultView) {
+        case 0: return s.uf.GoverningBucklingUF;
+        case 1: return s.uf.StiffenerCurveUF;
+        default: return std::max(s.uf.GoverningBucklingUF, s.uf.StiffenerCurveUF);
+        }
+    };
+    // The trial state is a copy: the user's case and its results stay.
+    auto trial = std::make_unique<StiffenerState>(state);
+    state.capacity.Stiffener = Search(std::move(*trial), run, state.input.UF, false);
+}
+
+void ComputePlateCapacityCurve(StiffenerState& state) {
+    if (double(state.input.psd) == 0) {
+        CapacityCurve refused;
+        refused.Message = "The plate capacity curve needs a lateral pressure psd different from 0.";
+        state.capacity.Plate = refused;
+        return;
+    }
+    // The trial's plate check reads the design stresses of the trial.
+    const Trial run = [](StiffenerState& s) {
+        ComputeDesignStresses(s);
+        CheckPlates(s);
+        return double(s.uf.PlateCurveUF);
+    };
+    const double limit = state.input.SafetyFormat == 0 ? double(state.input.UF) : 1.0;
+    auto trial = std::make_unique<StiffenerState>(state);
+    state.capacity.Plate = Search(std::move(*trial), run, limit, true);
+}
+
+}  // namespace kolbars

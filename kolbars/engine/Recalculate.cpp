@@ -1,0 +1,220 @@
+#include "kolbars/engine/Recalculate.h"
+
+#include <cmath>
+#include <functional>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "kolbars/engine/RowText.h"
+#include "kolbars/engine/StiffenerChecks.h"
+
+namespace kolbars {
+
+using common::kNotComputed;
+
+namespace {
+
+enum Step : unsigned {
+    kProfile = 1u << 0,
+    kStresses = 1u << 1,
+    kWidth = 1u << 2,
+    kShearLag = 1u << 3,
+    kTransverse = 1u << 4,
+    kSection = 1u << 5,
+    kCapacity = 1u << 6,
+    kZStar = 1u << 7,
+    kStiffness = 1u << 8,
+    kPlates = 1u << 9,
+    kYield = 1u << 10,
+};
+
+void MarkTransverseNotEvaluated(StiffenerState& s) {
+    const std::string ref = " < " + Fmt(double(s.input.UF), "0.00") + "  (Ch 7.4)";
+    s.uf.UFp1 = s.uf.UFp2 = kNotComputed;
+    MarkNotEvaluated(s.rows.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", ref);
+    MarkNotEvaluated(s.rows.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", ref);
+}
+
+void MarkPlatesNotEvaluated(StiffenerState& s) {
+    const std::string ref = " < " + Fmt(double(s.input.UF), "0.00");
+    s.uf.UFpyield = s.uf.UFplat = s.uf.UFplat1 = s.uf.UFplat2 = kNotComputed;
+    s.uf.UFt = s.uf.PlateCurveUF = static_cast<float>(kNotComputed);
+    MarkNotEvaluated(s.rows.PlateYieldRow, "Yield, max in point: ", ref);
+    if (double(s.input.psd) != 0) MarkNotEvaluated(s.rows.LateralPressureRow, "Lateral: UF = ", ref);
+    else ClearTexts(s.rows.LateralPressureRow);
+    s.rows.ThicknessNote = "  Check in points A-D (see figure)";
+    MarkNotEvaluated(s.rows.ThicknessRow, "UF = tmin/t = ", ref);
+}
+
+void MarkYieldNotEvaluated(StiffenerState& s) {
+    const std::string ref = " < " + Fmt(double(s.input.UF), "0.00");
+    s.uf.UFyp = s.uf.UFys = s.uf.UFzp = s.uf.UFzs = kNotComputed;
+    s.uf.StiffenerCurveUF = kNotComputed;
+    MarkNotEvaluated(s.rows.StiffenerYieldRowS, "Points: UF = Sigx/fyd  = ", ref);
+    MarkNotEvaluated(s.rows.StiffenerYieldRowP, "Pointp: UF = Sigjd/fyd  = ", ref);
+    MarkNotEvaluated(s.rows.SectionModulusRowP, "UF = Zs/Wp  = ", ref);
+    MarkNotEvaluated(s.rows.SectionModulusRowS, "UF = Zs/Ws  = ", ref);
+}
+
+void MarkStiffnessNotEvaluated(StiffenerState& s) {
+    s.uf.UFstiffness = static_cast<float>(kNotComputed);
+    MarkNotEvaluated(s.rows.StiffnessRow, "IsR/Is = ", " < " + Fmt(double(s.input.UF), "0.00"));
+}
+
+void MarkSectionNotEvaluated(StiffenerState& s) { s.uf.UFv = kNotComputed; }
+
+void Nothing(StiffenerState&) {}
+
+// No usage factor may leave a step as NaN or infinity.
+void CheckUsageFactorsFinite(const UsageFactors& u) {
+    for (double v : {u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.InteractionUF, u.GoverningBucklingUF, u.UFv, u.UFpyield,
+                     u.UFplat, u.UFplat1, u.UFplat2, double(u.UFt), double(u.PlateCurveUF), u.UFp1, u.UFp2, u.UFyp,
+                     u.UFys, u.UFzp, u.UFzs, u.StiffenerCurveUF, double(u.UFstiffness)})
+        common::Finite(v, "usage factor");
+}
+
+// Runs the steps of one recalculation; remembers which failed so that a step
+// needing their results is marked as not evaluated instead of running on
+// stale or partial values.
+class Chain {
+public:
+    explicit Chain(StiffenerState& s) : s_(s) {}
+
+    void Run(Step step, unsigned needs, const char* name, const std::function<void(StiffenerState&)>& body,
+             void (*markNotEvaluated)(StiffenerState&)) {
+        if (failed_ & needs) {
+            markNotEvaluated(s_);
+            failed_ |= step;
+            return;
+        }
+        try {
+            body(s_);
+            CheckUsageFactorsFinite(s_.uf);
+        } catch (const common::CalcFailure& e) {
+            s_.CalcErrorText = std::string("Error:  ") + name + " could not be evaluated (" + e.what() + "). ";
+            markNotEvaluated(s_);
+            failed_ |= step;
+        }
+    }
+
+private:
+    StiffenerState& s_;
+    unsigned failed_ = 0;
+};
+
+// Steps 1 to 5 of both drivers.
+void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
+    state.CalcErrorText.clear();
+    CorrectGeometry(state, notifier);
+    chain.Run(kProfile, 0, "the stiffener profile",
+              [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); }, Nothing);
+    PlateYield(state);
+    MemberYield(state);
+    chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
+}
+
+constexpr unsigned kNeedsWidth = kProfile | kStresses;
+constexpr unsigned kNeedsTransverse = kProfile | kStresses | kWidth;
+constexpr unsigned kNeedsSection = kProfile | kStresses | kWidth | kShearLag;
+constexpr unsigned kNeedsCapacity = kProfile | kStresses | kWidth | kTransverse | kSection;
+constexpr unsigned kNeedsStiffness = kProfile | kStresses | kWidth;
+constexpr unsigned kNeedsPlates = kStresses | kWidth;
+constexpr unsigned kNeedsYield = kProfile | kStresses | kSection | kShearLag;
+
+void RunWidth(Chain& c) { c.Run(kWidth, kNeedsWidth, "the effective width", ComputeEffectiveWidth, Nothing); }
+void RunShearLag(Chain& c) { c.Run(kShearLag, kStresses, "the plate-flange width", ComputeShearLagWidth, Nothing); }
+void RunTransverse(Chain& c) {
+    c.Run(kTransverse, kNeedsTransverse, "the transverse buckling check", CheckTransverseBuckling,
+          MarkTransverseNotEvaluated);
+}
+void RunSection(Chain& c) {
+    c.Run(kSection, kNeedsSection, "the stiffener section", ComputeStiffenerSection, MarkSectionNotEvaluated);
+}
+void RunCapacity(Chain& c, StiffenerState& s) {
+    c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check", CheckStiffenerCapacity,
+          MarkCapacityNotEvaluated);
+    if (s.input.SnipedStiffener == 0 && s.input.OptimiseZStar == 1)
+        c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);
+}
+void RunPlates(Chain& c) { c.Run(kPlates, kNeedsPlates, "the plate check", CheckPlates, MarkPlatesNotEvaluated); }
+void RunYield(Chain& c) {
+    c.Run(kYield, kNeedsYield, "the stiffener yield check", CheckStiffenerYield, MarkYieldNotEvaluated);
+}
+
+}  // namespace
+
+void CorrectGeometry(StiffenerState& state, common::Notifier& notifier) {
+    StiffenerInput& in = state.input;
+    state.stresses.SpacingSum = double(in.s1) + double(in.s2);
+    state.hints.CorrectedBox = WindowHints::Box::None;
+    if (double(in.s1) > double(in.l)) {
+        notifier.Warning(" s1 <= l, Program corrects the value  ");
+        in.s1 = in.l;
+        state.hints.CorrectedBox = WindowHints::Box::S1;
+    } else if (double(in.s2) > double(in.l)) {
+        notifier.Warning(" s2 <= l, Program corrects the value   ");
+        in.s2 = in.l;
+        state.hints.CorrectedBox = WindowHints::Box::S2;
+    } else if (double(in.Lg) < double(in.s1) + double(in.s2)) {
+        notifier.Warning(" Lg >= (s1 + s2), Program corrects the value ");
+        in.Lg = static_cast<float>(double(in.s1) + double(in.s2));
+        state.hints.CorrectedBox = WindowHints::Box::Lg;
+    }
+}
+
+void Recalculate(StiffenerState& state, common::Notifier& notifier) {
+    Chain chain(state);
+    Head(chain, state, notifier);
+    RunWidth(chain);
+    RunShearLag(chain);
+    RunTransverse(chain);
+    RunSection(chain);
+    RunCapacity(chain, state);
+    if (state.input.SnipedStiffener == 1 && state.input.StiffnessControl == 1)
+        chain.Run(kStiffness, kNeedsStiffness, "the stiffness check", CheckStiffness, MarkStiffnessNotEvaluated);
+    RunPlates(chain);
+    RunYield(chain);
+
+    switch (state.input.ResultView) {
+    case 0:
+        state.hints.DeformationBoxVisible = true;
+        if (!state.CalcErrorText.empty()) notifier.Warning(state.CalcErrorText);
+        break;
+    case 1:
+        state.hints.DeformationBoxVisible = false;
+        break;
+    default:
+        if (!state.CalcErrorText.empty()) notifier.Warning(state.CalcErrorText);
+        break;
+    }
+}
+
+void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
+    Chain chain(state);
+    Head(chain, state, notifier);
+    const int view = state.input.ResultView;
+    if (view == 0 || view == 2) {
+        RunWidth(chain);
+        RunSection(chain);
+        RunPlates(chain);
+        RunTransverse(chain);
+        RunCapacity(chain, state);
+    }
+    if (view == 1 || view == 2) {
+        RunShearLag(chain);
+        RunSection(chain);
+        RunYield(chain);
+    }
+}
+
+std::optional<std::string> TauRangeWarning(const StiffenerInput& input) {
+    const float a = std::fabs(input.Tau);
+    const double gm = input.gm;
+    if (gm == 0) return std::nullopt;
+    const float tauRdy = static_cast<float>(input.fyp / std::sqrt(3.0) / gm);
+    if (!(tauRdy < a)) return std::nullopt;
+    const double again = double(input.fyp) / std::sqrt(3.0) / double(input.gm);
+    return " Tau < TauRd =" + common::FormatNumber(again, "0") + " MPa, ref ch 7.4 in DNV-RP-C201 ";
+}
+
+}  // namespace kolbars

@@ -1,0 +1,33 @@
+#pragma once
+// The recalculation drivers of the stiffener program. Every accepted change of
+// the case reruns the whole check in one fixed order. A step that cannot be
+// evaluated (an arithmetic failure) writes `CalcErrorText`, marks its own
+// results and those of every later step that needs them as not evaluated
+// (usage factors -2, red rows reading "n/a"), and the run goes on.
+#include <optional>
+#include <string>
+
+#include "common/core/Notifier.h"
+#include "kolbars/engine/StiffenerState.h"
+
+namespace kolbars {
+
+// Sets the spacing sum and corrects at most one impossible length (s1 > l,
+// s2 > l, Lg < s1 + s2) with a warning; the corrected box is named in
+// `state.hints.CorrectedBox`.
+void CorrectGeometry(StiffenerState& state, common::Notifier& notifier);
+
+// The driver of the window layer: the whole chain, then the hand-over by
+// `ResultView` (for the buckling and the combined view a non-empty
+// `CalcErrorText` is shown through the notifier).
+void Recalculate(StiffenerState& state, common::Notifier& notifier);
+
+// The driver of the capacity-curve loops: only the checks that the result
+// view needs, no hand-over.
+void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier);
+
+// The range check of the Tau box: the warning text when |Tau| exceeds
+// fyp / (sqrt(3) gm), nothing otherwise (nothing either when gm is 0).
+std::optional<std::string> TauRangeWarning(const StiffenerInput& input);
+
+}  // namespace kolbars

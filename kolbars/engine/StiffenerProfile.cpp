@@ -1,0 +1,227 @@
+#include "kolbars/engine/StiffenerProfile.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "kolbars/engine/StiffenerState.h"
+
+namespace kolbars {
+
+using common::CalcFailure;
+using common::Div;
+
+namespace {
+
+std::string F(const Number& n, const char* pattern) {
+    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern)
+                                                  : common::FormatNumber(n.Value(), pattern);
+}
+
+template <class Table>
+const auto& TableRow(const Table& table, int row, const char* name) {
+    if (!table.HasRow(row))
+        throw CalcFailure(CalcFailure::Kind::OutOfRange,
+                          std::string("row ") + std::to_string(row) + " is not in the " + name + " table");
+    return table.rows[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+void PlateYield(StiffenerState& state) {
+    StiffenerInput& in = state.input;
+    in.fyp = common::LookupYield(state.materials, in.PlateGrade, double(in.t), in.fyp);
+}
+
+void MemberYield(StiffenerState& state) {
+    StiffenerInput& in = state.input;
+    in.fys = common::LookupYield(state.memberMaterials, in.StiffenerGrade,
+                                 state.stiffener.StiffenerYieldThickness, in.fys);
+}
+
+void SetStiffenerProfile(StiffenerState& state, int kind) {
+    const StiffenerInput& in = state.input;
+    const common::ProfileTables& tb = state.tables;
+    CurrentStiffener st = state.stiffener;  // written back only when the whole build succeeds
+    std::string label;
+    double flangeShift = 0;  // aa of the built-up L; a rolled L has none
+
+    // Stage 1: dimensions, label and picture.
+    switch (kind) {
+    case kRolledL: {
+        const auto& row = TableRow(tb.l, in.LRow, "L");
+        st.H = row.H; st.B = row.B; st.tw = row.tw; st.tf = row.tf;
+        label = "L " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
+        st.Picture = ProfilePicture::L;
+        break;
+    }
+    case kBuiltUpL: {
+        const BuiltUpLProfile& p = in.BuiltUpL;
+        st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf; st.a = p.a;
+        flangeShift = p.a;
+        label = "Built-up: L " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
+        st.Picture = ProfilePicture::L;
+        break;
+    }
+    case kRolledT: {
+        const auto& row = TableRow(tb.t, in.TRow, "T");
+        st.H = row.H; st.B = row.B; st.tw = row.tw; st.tf = row.tf;
+        label = "T " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
+        st.Picture = ProfilePicture::T;
+        break;
+    }
+    case kBuiltUpT: {
+        const BuiltUpTProfile& p = in.BuiltUpT;
+        st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf;
+        label = "Built-up: T " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
+        st.Picture = ProfilePicture::T;
+        break;
+    }
+    case kRolledFlatBar: {
+        const auto& row = TableRow(tb.flat, in.FlatBarRow, "flat-bar");
+        st.H = row.H; st.tw = row.tw;
+        label = "Fb " + F(st.H, "00") + "x" + F(st.tw, "0.0");
+        st.Picture = ProfilePicture::FlatBar;
+        break;
+    }
+    case kBuiltUpFlatBar: {
+        st.H = in.BuiltUpFlatBar.H; st.tw = in.BuiltUpFlatBar.tw;
+        label = "Fb " + F(st.H, "00") + "x" + F(st.tw, "0.0");
+        st.Picture = ProfilePicture::FlatBar;
+        break;
+    }
+    case kBulbFlat: {
+        const auto& row = TableRow(tb.bulb, in.BulbFlatRow, "bulb-flat");
+        st.H = row.H; st.tw = row.tw; st.c = row.c; st.r = row.r; st.Ax = row.As;
+        label = "BF " + F(st.H, "00") + "x" + F(st.tw, "0.0");
+        st.Picture = ProfilePicture::BulbFlat;
+        break;
+    }
+    case kRHS: {
+        const BuiltUpRHSProfile& p = in.BuiltUpRHS;
+        st.H = p.H; st.B = p.B; st.tw = p.tw;
+        label = "RHS " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0");
+        st.Picture = ProfilePicture::RHS;
+        break;
+    }
+    case kTrapezoid: {
+        const BuiltUpTrapezoidProfile& p = in.BuiltUpTrapezoid;
+        st.H = p.H; st.B = p.B; st.c = p.a; st.tw = p.tw;
+        if (double(p.a) == 0)
+            label = "Trapez " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0");
+        else
+            label = "Trapez " + F(st.H, "00") + "x" + F(st.B, "00") + "/" + F(p.a, "00") + "x" + F(st.tw, "0.0");
+        st.Picture = ProfilePicture::Trapezoid;
+        break;
+    }
+    case kBuiltUpI: {
+        const BuiltUpIProfile& p = in.BuiltUpI;
+        st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf;
+        label = "I " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "0.0");
+        st.Picture = ProfilePicture::I;
+        break;
+    }
+    default:
+        throw CalcFailure(CalcFailure::Kind::OutOfRange, "unknown stiffener profile kind " + std::to_string(kind));
+    }
+
+    // Stage 2: gross section.
+    const double H = st.H, tw = st.tw;
+    switch (kind) {
+    case kRolledL:
+    case kBuiltUpL:
+    case kRolledT:
+    case kBuiltUpT:
+    case kBulbFlat: {
+        if (kind == kBulbFlat) {
+            st.StiffenerYieldThickness = static_cast<float>(tw);
+            const double B = tw + double(st.c) - 0.45 * double(st.r);
+            st.B = B;
+            st.tf = Div(double(st.Ax) - H * tw, B - tw, "equivalent flange of the bulb flat");
+        } else {
+            st.StiffenerYieldThickness = static_cast<float>(std::max(tw, double(st.tf)));
+        }
+        const double B = st.B, tf = st.tf;
+        const double hw = H - tf;
+        st.hw = hw;
+        st.Aw = hw * tw;
+        st.Af = B * tf;
+        const double Ax = st.Aw + st.Af;
+        if (kind != kBulbFlat) st.Ax = Ax;  // the bulb flat keeps the table area (equal by construction)
+        st.ez = Div(tw * hw * hw / 2 + B * tf * (H - tf / 2), Ax, "centroid of the profile");
+        const double ez = st.ez;
+        st.Iy = (tw * hw * hw * hw + B * tf * tf * tf) / 12 + B * tf * std::pow(H - tf / 2 - ez, 2) +
+                tw * hw * std::pow(hw / 2 - ez, 2);
+        double ef = 0;
+        if (kind == kRolledL || kind == kBuiltUpL) ef = (B - tw) / 2 - flangeShift;
+        if (kind == kBulbFlat) ef = (B - tw) / 2;
+        st.Iz = st.Af * B * B / 12 + Div(st.Af * ef * ef, 1 + Div(st.Af, st.Aw, "web area"), "Iz");
+        break;
+    }
+    case kRolledFlatBar:
+    case kBuiltUpFlatBar:
+        st.StiffenerYieldThickness = static_cast<float>(tw);
+        st.hw = H;
+        st.Aw = H * tw;
+        st.Af = 0;
+        st.Ax = st.Aw;
+        st.ez = H / 2;
+        st.Iy = tw * H * H * H / 12;
+        st.Iz = H * tw * tw * tw / 12;
+        break;
+    case kRHS: {
+        const double B = st.B;
+        st.StiffenerYieldThickness = static_cast<float>(tw);
+        st.tf = tw;
+        st.hw = H - tw;
+        st.Aw = 2 * tw * (H - 2 * tw);
+        st.Ax = H * B - (H - 2 * tw) * (B - 2 * tw);
+        st.ez = H / 2;
+        st.Iy = (B * H * H * H - (B - 2 * tw) * std::pow(H - 2 * tw, 3)) / 12;
+        break;
+    }
+    case kTrapezoid: {
+        const double B = st.B, a = st.c;
+        st.StiffenerYieldThickness = static_cast<float>(tw);
+        st.tf = tw;
+        const double tf = tw;
+        const double hw = H - tw;
+        st.hw = hw;
+        const double cosTheta = std::cos(std::atan(Div(a, H, "slope of the trapezoid's webs")));
+        const double Ax = B * tw + 2 * hw * tw / cosTheta;
+        st.Ax = Ax;
+        st.Aw = 2 * tw * (H - tw) * cosTheta;
+        st.ez = Div(B * tf * (H - tf / 2) + hw * hw * tw / cosTheta, Ax, "centroid of the profile");
+        const double ez = st.ez;
+        st.Iy = (B * tf * tf * tf + (2 * tw / cosTheta) * hw * hw * hw) / 12 + B * tf * std::pow(H - tf / 2 - ez, 2) +
+                (2 * hw * tw / cosTheta) * std::pow(hw / 2 - ez, 2);
+        break;
+    }
+    case kBuiltUpI: {
+        const double B = st.B, tf = st.tf;
+        st.StiffenerYieldThickness = static_cast<float>(tf);
+        const double hw = H - 2 * tf;
+        st.hw = hw;
+        st.Aw = tw * hw;
+        st.Af = B * tf;
+        st.Ax = st.Aw + 2 * st.Af;
+        st.ez = H / 2;
+        const double ez = st.ez;
+        st.Iy = (2 * B * tf * tf * tf + tw * hw * hw * hw) / 12 + B * tf * std::pow(H - tf / 2 - ez, 2) +
+                tw * hw * std::pow(hw / 2 + tf - ez, 2) + B * tf * std::pow(tf / 2 - ez, 2);
+        st.Iz = st.Af * B * B / 12;
+        break;
+    }
+    }
+    st.g = 7850 * double(st.Ax) / 1000000;
+    common::Finite(st.Iy, "moment of inertia of the profile");
+    common::Finite(st.Iz, "moment of inertia of the profile");
+    st.Label = label;
+
+    state.stiffener = st;
+    // Stage 3: the stiffener's yield stress.
+    MemberYield(state);
+}
+
+}  // namespace kolbars

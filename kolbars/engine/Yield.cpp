@@ -1,0 +1,209 @@
+// Yield and section-modulus checks of the stiffener, and the stiffness check
+// of a sniped stiffener as a web stiffener.
+#include <cmath>
+
+#include "common/core/CheckedMath.h"
+#include "kolbars/engine/RowText.h"
+#include "kolbars/engine/StiffenerChecks.h"
+
+namespace kolbars {
+
+using common::Div;
+using common::kNotComputed;
+using common::Sqrt;
+
+namespace {
+
+constexpr double kMinimumZs = 15000;  // mm3
+
+}  // namespace
+
+void CheckStiffenerYield(StiffenerState& state) {
+    const StiffenerInput& in = state.input;
+    const DesignStresses& d = state.stresses;
+    const EffectiveStiffenerSection& sec = state.section;
+    UsageFactors& uf = state.uf;
+    ResultRows& rows = state.rows;
+    const bool sniped = in.SnipedStiffener == 1;
+    const bool wsd = in.SafetyFormat != 0;
+    const double fyp = in.fyp, fys = in.fys, gm = in.gm, UF = in.UF, l = in.l, psd = in.psd, tau = in.Tau;
+    const double s = d.MeanSpacing, sigxsd = d.Sigxsd;
+    const double sigyA = in.SigyA, sigyC = in.SigyC;
+    const double km1 = in.Km1Continuous, km2 = sniped ? double(in.Km2Sniped) : double(in.Km2Continuous);
+
+    // 1.
+    ClearTexts(rows.StiffenerYieldRowS);
+    ClearTexts(rows.StiffenerYieldRowP);
+    ClearTexts(rows.SectionModulusRowP);
+    ClearTexts(rows.SectionModulusRowS);
+    uf.UFys = uf.UFyp = uf.UFzp = uf.UFzs = kNotComputed;
+    uf.StiffenerCurveUF = kNotComputed;
+
+    // Bending stresses in the check points.
+    const double q = psd * s * l * l;
+    const double sy[4] = {0, sigyA, (sigyA + sigyC) / 2, sigyC};  // by point 1..3
+    double plate[4] = {0, 0, 0, 0}, stiff[4] = {0, 0, 0, 0};
+    plate[2] = sigxsd - Div(q, km2 * sec.WpField, "field moment factor");
+    stiff[2] = sigxsd + Div(q, km2 * sec.WsField, "field moment factor");
+    if (!sniped) {
+        plate[1] = sigxsd + Div(q, km1 * sec.WpSupport, "support moment factor");
+        stiff[1] = sigxsd - Div(q, km1 * sec.WsSupport, "support moment factor");
+    }
+
+    // 2. Plate side.
+    int pGov = 2;
+    double sigjMax;
+    if (sniped) {
+        sigjMax = EquivalentStress(plate[2], sy[2], tau);
+    } else {
+        const double sj[4] = {0, EquivalentStress(plate[1], sy[1], tau), EquivalentStress(plate[2], sy[2], tau),
+                              EquivalentStress(plate[1], sy[3], tau)};
+        pGov = 1;
+        for (int p = 2; p <= 3; ++p)
+            if (sj[p] > sj[pGov]) pGov = p;
+        sigjMax = sj[pGov];
+    }
+    uf.UFyp = Div(sigjMax, fyp, "plate yield stress") * gm;
+
+    // 3. Stiffener side.
+    int sGov = 2;
+    double stressMax = std::fabs(stiff[2]);
+    if (!sniped) {
+        sGov = std::fabs(stiff[2]) > std::fabs(stiff[1]) ? 2 : 1;
+        stressMax = std::fabs(stiff[sGov]);
+    }
+    uf.UFys = Div(stressMax, fys, "stiffener yield stress") * gm;
+
+    // 4. Required section modulus.
+    const double kps = sniped ? 0.9 : 1.0;
+    const double fydP = wsd ? UF * fyp : fyp / gm;
+    const double fydS = wsd ? UF * fys : fys / gm;
+    const double demand = l * l * s * std::fabs(psd);
+    // With a lateral pressure and a stress at or above the design yield
+    // stress no section modulus is sufficient: the check cannot be passed,
+    // and a floor value must not stand for it.
+    auto required = [&](double km, double margin, bool* unbounded) {
+        if (demand == 0) return kMinimumZs;
+        if (margin <= 0) {
+            *unbounded = true;
+            return 0.0;
+        }
+        const double zs = Div(demand, km * margin * kps, "moment factor");
+        return zs < kMinimumZs ? kMinimumZs : zs;
+    };
+    bool pUnbounded = false, sUnbounded = false;
+    int zpGov, zsGov;
+    double ZsP, ZsS, sigjZ;
+    {
+        const double sj1 = EquivalentStress(sigxsd, sy[1], tau), sj2 = EquivalentStress(sigxsd, sy[2], tau),
+                     sj3 = EquivalentStress(sigxsd, sy[3], tau);
+        if (sniped) {
+            zpGov = 2;
+            ZsP = required(km2, fydP - sj2, &pUnbounded);
+            sigjZ = sj2;
+        } else {
+            const int sup = sj3 > sj1 ? 3 : 1;
+            const double sjSup = sup == 3 ? sj3 : sj1;
+            bool supUnb = false, fieldUnb = false;
+            const double zSup = required(km1, fydP - sjSup, &supUnb);
+            const double zField = required(km2, fydP - sj2, &fieldUnb);
+            pUnbounded = supUnb || fieldUnb;
+            const bool field = fieldUnb || (!supUnb && zField > zSup);
+            zpGov = field ? 2 : sup;
+            ZsP = field ? zField : zSup;
+            sigjZ = field ? sj2 : sjSup;
+        }
+    }
+    {
+        double sigpd = fydS - std::fabs(sigxsd);
+        if (sigpd == 0) sigpd = 0.01;
+        if (sniped) {
+            zsGov = 2;
+            ZsS = required(km2, sigpd, &sUnbounded);
+        } else {
+            const double z1 = required(km1, sigpd, &sUnbounded);
+            const double z2 = required(km2, sigpd, &sUnbounded);
+            zsGov = z2 > z1 ? 2 : 1;
+            ZsS = zsGov == 2 ? z2 : z1;
+        }
+    }
+    const double WpUsed = zpGov == 2 ? double(sec.WpField) : sec.WpSupport;
+    const double WsUsed = zsGov == 2 ? double(sec.WsField) : sec.WsSupport;
+    if (!pUnbounded) uf.UFzp = Div(ZsP, WpUsed, "plate-side section modulus");
+    if (!sUnbounded) uf.UFzs = Div(ZsS, WsUsed, "stiffener-side section modulus");
+    if (pUnbounded || sUnbounded)
+        state.CalcErrorText = "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ";
+
+    // 5.
+    if (!pUnbounded && !sUnbounded) {
+        uf.StiffenerCurveUF = uf.UFzp;
+        if (uf.UFzs > uf.StiffenerCurveUF) uf.StiffenerCurveUF = uf.UFzs;
+        if (uf.UFys > uf.StiffenerCurveUF) uf.StiffenerCurveUF = uf.UFys;
+        if (uf.UFyp > uf.StiffenerCurveUF) uf.StiffenerCurveUF = uf.UFyp;
+    }
+
+    // 6. Rows.
+    const std::string ufLimit = " < " + Fmt(UF, "0.00");
+    {
+        ResultRow& r = rows.StiffenerYieldRowS;
+        r.Label = "Point " + std::to_string(sGov) + (wsd ? "s: UF = Sigx/fy  = " : "s: UF = Sigx/fyd  = ");
+        r.Values = Fmt(stressMax, "0.0") + "/" + Fmt(fys / gm, "0.0") + " = ";
+        r.Ratio = Fmt(uf.UFys, "0.00");
+        r.Reference = ufLimit;
+        r.Colour = Verdict(uf.UFys, UF);
+    }
+    {
+        ResultRow& r = rows.StiffenerYieldRowP;
+        r.Label = "Point " + std::to_string(pGov) + (wsd ? "p: UF = Sigj/fy  = " : "p: UF = Sigjd/fyd  = ");
+        r.Values = Fmt(sigjMax, "0.0") + "/" + Fmt(fyp / gm, "0.0") + " = ";
+        r.Ratio = Fmt(uf.UFyp, "0.00");
+        r.Reference = ufLimit;
+        r.Colour = Verdict(uf.UFyp, UF);
+    }
+    const double zLimit = wsd ? 1.0 : UF;
+    const std::string zLimitText = wsd ? std::string(" < 1.00") : ufLimit;
+    auto writeModulus = [&](ResultRow& r, const std::string& label, bool unbounded, double zs, double w, double ratio) {
+        if (unbounded) {
+            MarkNotEvaluated(r, label, zLimitText);
+            return;
+        }
+        r.Label = label;
+        r.Values = Fmt(zs, "0.000E+0") + "/" + Fmt(w, "0.000E+0") + " = ";
+        r.Ratio = Fmt(ratio, "0.00");
+        r.Reference = zLimitText;
+        r.Colour = Verdict(ratio, zLimit);
+    };
+    writeModulus(rows.SectionModulusRowP,
+                 "Point " + std::to_string(zpGov) + "p: Sigjd = " + Fmt(sigjZ, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
+                 pUnbounded, ZsP, WpUsed, uf.UFzp);
+    writeModulus(rows.SectionModulusRowS,
+                 "Point " + std::to_string(zsGov) + "s: Sigxd = " + Fmt(std::fabs(sigxsd), "0.0") + " MPa" +
+                     "  UF = Zs/Ws  = ",
+                 sUnbounded, ZsS, WsUsed, uf.UFzs);
+}
+
+void CheckStiffness(StiffenerState& state) {
+    const StiffenerInput& in = state.input;
+    const CurrentStiffener& st = state.stiffener;
+    StiffnessSection& k = state.stiffness;
+    ResultRow& r = state.rows.StiffnessRow;
+    const double s = state.stresses.MeanSpacing, t = in.t, l = in.l, E = in.E, fys = in.fys, UF = in.UF;
+    const double Ax = st.Ax, ez = st.ez, tw = st.tw, se = state.section.se;
+
+    ClearTexts(r);
+    k.zp = Div(Ax * (ez + t / 2), Ax + s * t, "section with full plate flange");
+    k.Ie = se * t * t * t / 12 + st.Iy + Ax * std::pow(ez + t / 2 - k.zp, 2) + s * t * k.zp * k.zp;
+    const bool transverse = in.WebStiffenerTransverse == 1;
+    if (transverse)
+        k.IsR = static_cast<float>(0.3 * l * s * s * tw * (2.5 * Div(l, s, "spacing") - 2 * s / l) * Div(fys, E, "E"));
+    else
+        k.IsR = static_cast<float>(0.25 * l * l * (Ax + s * tw) * Div(fys, E, "E"));
+    state.uf.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
+    r.Label = "IsR/Is = ";
+    r.Values = Fmt(k.IsR, "0.000E+0") + "/" + Fmt(k.Ie, "0.000E+0") + " = ";
+    r.Ratio = Fmt(state.uf.UFstiffness, "0.00");
+    r.Reference = " < " + Fmt(UF, "0.00") + (transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
+    r.Colour = Verdict(state.uf.UFstiffness, UF);
+}
+
+}  // namespace kolbars
