@@ -82,9 +82,11 @@ std::int32_t ToInt32(double v, const char* what) {
 
 float ToSingle(double v, const char* what) {
     Finite(v, what);
-    if (std::fabs(v) > std::numeric_limits<float>::max())
-        throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
-    return static_cast<float>(v);
+    // Rounded to the nearest single; only what rounds beyond the largest
+    // single (not what lies just above it) overflows.
+    const float f = static_cast<float>(v);
+    if (std::isinf(f)) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return f;
 }
 
 }  // namespace common

@@ -37,7 +37,8 @@ float DivF(float a, float b, const char* what = "division");
 // Narrowing with overflow check (the value is rounded half to even first).
 std::int16_t ToInt16(double v, const char* what = "integer");
 std::int32_t ToInt32(double v, const char* what = "long integer");
-// Narrowing a double to single precision; overflow throws.
+// Narrowing a double to single precision (to the nearest single); a value
+// that rounds beyond the largest single throws Overflow.
 float ToSingle(double v, const char* what = "single");
 
 }  // namespace common

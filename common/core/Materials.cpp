@@ -1,5 +1,6 @@
 #include "Materials.h"
 
+#include "CheckedMath.h"
 #include "SeqFields.h"
 #include "TextFile.h"
 
@@ -22,8 +23,8 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
             MaterialGrade g;
             g.name = in.ReadText();
             for (int k = 0; k < 7; ++k) {
-                g.fy[k] = static_cast<float>(in.ReadNumber());
-                if (k < 6) g.t[k] = static_cast<float>(in.ReadNumber());
+                g.fy[k] = ReadTableSingle(in);
+                if (k < 6) g.t[k] = ReadTableSingle(in);
             }
             grades.push_back(std::move(g));
         }
@@ -39,17 +40,7 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
 }
 
 TableRead ReadMaterials(const std::filesystem::path& folder, MaterialTable& table) {
-    const auto path = folder / MaterialTable::kFileName;
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
-        TableRead r;
-        r.status = TableRead::Status::Missing;
-        r.file = path.string();
-        r.detail = "cannot open";
-        r.row = 0;
-        return r;
-    }
-    return ParseMaterials(*bytes, path.string(), table);
+    return ReadTableFile(folder, MaterialTable::kFileName, table, ParseMaterials);
 }
 
 float BandYield(const MaterialGrade& grade, double thickness) {
@@ -58,9 +49,23 @@ float BandYield(const MaterialGrade& grade, double thickness) {
     return grade.fy[6];
 }
 
+namespace {
+// The table grade whose bands apply; none for the user-defined grade and for
+// an index outside the table.
+const MaterialGrade* TableGrade(const MaterialTable& table, int grade) {
+    if (grade < 0 || grade >= table.LastGrade()) return nullptr;
+    return &table.grades[static_cast<std::size_t>(grade)];
+}
+}  // namespace
+
 float LookupYield(const MaterialTable& table, int grade, double thickness, float typed) {
-    if (grade < 0 || grade >= table.LastGrade()) return typed;
-    return BandYield(table.grades[static_cast<std::size_t>(grade)], thickness);
+    const MaterialGrade* g = TableGrade(table, grade);
+    return g ? BandYield(*g, thickness) : typed;
+}
+
+std::int16_t LookupYieldInt16(const MaterialTable& table, int grade, double thickness, std::int16_t typed) {
+    const MaterialGrade* g = TableGrade(table, grade);
+    return g ? ToInt16(BandYield(*g, thickness), "yield strength") : typed;
 }
 
 }  // namespace common

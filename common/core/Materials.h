@@ -43,4 +43,11 @@ float BandYield(const MaterialGrade& grade, double thickness);
 // index outside the table.
 float LookupYield(const MaterialTable& table, int grade, double thickness, float typed);
 
+// The plate programs' characteristic yield strength fyk, a 16-bit integer: the
+// band value of a table grade rounded to the nearest whole number, halves to
+// the even neighbour (354.5 -> 354, 355.5 -> 356); `typed` unchanged for the
+// user-defined grade and for a grade index outside the table. A band value
+// outside the 16-bit range throws CalcFailure (Overflow).
+std::int16_t LookupYieldInt16(const MaterialTable& table, int grade, double thickness, std::int16_t typed);
+
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,31 +11,60 @@ namespace {
 
 // A non-negative number as decimal digits: value = 0.d1d2d3... x 10^exp10.
 struct Decimal {
-    std::string digits;  // no leading zeros; empty for zero
-    int exp10 = 0;       // position of the decimal point after the first digit count
+    std::string digits;  // no leading or trailing zeros; empty for zero
+    int exp10 = 0;
 };
 
-Decimal ToDecimal(double v, int significant) {
+// Reads the digits and exponent of a text "d.ddde[+-]xx" (std::to_chars'
+// scientific form).
+Decimal FromScientific(std::string_view s) {
     Decimal d;
-    if (v == 0) return d;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
-    // buf: d.ddddde[+-]xx
-    std::string s(buf);
-    const auto e = s.find('e');
-    const int exponent = std::atoi(s.c_str() + e + 1);
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] >= '0' && s[i] <= '9') d.digits += s[i];
+    const auto e = s.find_first_of("eE");
+    const std::string_view mantissa = s.substr(0, e);
+    for (char c : mantissa)
+        if (c >= '0' && c <= '9') d.digits += c;
+    int exponent = 0;
+    if (e != std::string_view::npos) exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
+    std::size_t lead = 0;
+    while (lead < d.digits.size() && d.digits[lead] == '0') ++lead;
+    d.digits.erase(0, lead);
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    d.exp10 = exponent + 1;
+    d.exp10 = d.digits.empty() ? 0 : exponent + 1 - static_cast<int>(lead);
     return d;
+}
+
+// |v| rounded to `significant` decimal digits (v finite).
+Decimal ToDecimal(double v, int significant) {
+    if (v == 0) return {};
+    char buf[64];  // to_chars, unlike printf, ignores the C locale
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
+    return FromScientific(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+// |v| with the fewest digits that read back as v (v finite).
+template <typename T>
+Decimal ShortestDecimal(T v) {
+    if (v == 0) return {};
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    return FromScientific(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+// True when the decimal reads back as exactly |v|.
+template <typename T>
+bool ReadsBackAs(const Decimal& d, T v) {
+    if (d.digits.empty()) return v == 0;
+    const std::string text = "0." + d.digits + "e" + std::to_string(d.exp10);
+    T back{};
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
+    return r.ec == std::errc() && back == std::fabs(v);
 }
 
 // Rounds half away from zero so that at most `decimals` digits follow the point.
 void RoundTo(Decimal& d, int decimals) {
     const int keep = d.exp10 + decimals;  // digits kept
     if (static_cast<int>(d.digits.size()) <= keep) return;
-    if (keep < 0) { d.digits.clear(); d.exp10 = 0; return; }
+    if (keep < 0) { d = {}; return; }
     const bool up = d.digits[keep] >= '5';
     d.digits.resize(keep);
     if (up) {
@@ -48,25 +78,53 @@ void RoundTo(Decimal& d, int decimals) {
 }
 
 char DigitAt(const Decimal& d, int pos) {  // pos 0 = first digit after the point
-    const int i = d.exp10 + pos;  // index into digits for the digit at 10^-(pos+1)
+    const int i = d.exp10 + pos;
     if (i < 0 || i >= static_cast<int>(d.digits.size())) return '0';
     return d.digits[i];
 }
 
 struct Pattern {
+    std::string prefix;      // literal text before the number
+    bool number = false;     // the pattern has a number part at all
     int intZeros = 0;        // '0' before the point
     int decZeros = 0;        // '0' after the point
     int decHashes = 0;       // '#' after the point
     bool point = false;
     bool scientific = false;
-    bool expPlus = false;    // E+ writes a plus sign
-    int expDigits = 0;
+    bool expPlus = false;    // "E+" writes a plus sign
+    char expLetter = 'E';    // "E" or "e", as the pattern writes it
+    int expDigits = 0;       // least number of exponent digits
     std::string suffix;      // literal text after the number
 };
+
+bool IsPlaceholder(char c) { return c == '0' || c == '#' || c == '.'; }
+
+// Literal text from p[i] up to (not including) the first character for which
+// `stop` holds outside quotes; "..." and \x are taken literally.
+template <typename Stop>
+std::string Literal(std::string_view p, std::size_t& i, Stop stop) {
+    std::string out;
+    while (i < p.size() && !stop(p[i])) {
+        if (p[i] == '"') {
+            const auto close = p.find('"', i + 1);
+            const std::size_t end = close == std::string_view::npos ? p.size() : close;
+            out += p.substr(i + 1, end - i - 1);
+            i = close == std::string_view::npos ? p.size() : close + 1;
+        } else if (p[i] == '\\' && i + 1 < p.size()) {
+            out += p[i + 1];
+            i += 2;
+        } else {
+            out += p[i++];
+        }
+    }
+    return out;
+}
 
 Pattern ParsePattern(std::string_view p) {
     Pattern r;
     std::size_t i = 0;
+    r.prefix = Literal(p, i, IsPlaceholder);
+    r.number = i < p.size();
     for (; i < p.size(); ++i) {
         const char c = p[i];
         if (c == '0' || c == '#') {
@@ -74,8 +132,10 @@ Pattern ParsePattern(std::string_view p) {
             else if (c == '0') ++r.intZeros;
         } else if (c == '.' && !r.point) {
             r.point = true;
-        } else if ((c == 'E' || c == 'e') && i + 1 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-')) {
+        } else if ((c == 'E' || c == 'e') && i + 2 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-') &&
+                   (p[i + 2] == '0' || p[i + 2] == '#')) {
             r.scientific = true;
+            r.expLetter = c;
             r.expPlus = p[i + 1] == '+';
             i += 2;
             while (i < p.size() && (p[i] == '0' || p[i] == '#')) { if (p[i] == '0') ++r.expDigits; ++i; }
@@ -84,30 +144,30 @@ Pattern ParsePattern(std::string_view p) {
             break;
         }
     }
-    r.suffix = std::string(p.substr(i));
+    r.suffix = Literal(p, i, [](char) { return false; });
     return r;
 }
 
-std::string Fixed(const Decimal& d, const Pattern& p, char sep) {
-    std::string intPart;
-    for (int i = 0; i < d.exp10 && i < static_cast<int>(d.digits.size()); ++i) intPart += d.digits[i];
-    for (int i = static_cast<int>(d.digits.size()); i < d.exp10; ++i) intPart += '0';
-    while (static_cast<int>(intPart.size()) < p.intZeros) intPart.insert(intPart.begin(), '0');
+// The digits of d laid out with the pattern's whole and decimal digits.
+std::string Fixed(const Decimal& d, int intZeros, int decZeros, int decHashes, bool point, char sep) {
+    std::string out;
+    for (int i = 0; i < d.exp10 && i < static_cast<int>(d.digits.size()); ++i) out += d.digits[i];
+    for (int i = static_cast<int>(d.digits.size()); i < d.exp10; ++i) out += '0';
+    if (static_cast<int>(out.size()) < intZeros) out.insert(0, intZeros - out.size(), '0');
+    if (!point) return out;
     std::string dec;
-    const int decimals = p.decZeros + p.decHashes;
-    for (int i = 0; i < decimals; ++i) dec += DigitAt(d, i);
-    while (static_cast<int>(dec.size()) > p.decZeros && dec.back() == '0') dec.pop_back();
-    std::string out = intPart;
-    if (p.point) out += sep + dec;
-    return out;
+    for (int i = 0; i < decZeros + decHashes; ++i) dec += DigitAt(d, i);
+    while (static_cast<int>(dec.size()) > decZeros && dec.back() == '0') dec.pop_back();
+    return out + sep + dec;
 }
 
-std::string Format(bool negative, Decimal d, std::string_view pattern, char sep) {
-    const Pattern p = ParsePattern(pattern);
+std::string Format(bool negative, Decimal d, const Pattern& p, char sep) {
     std::string body;
-    if (!p.scientific) {
+    if (!p.number) {
+        d = {};
+    } else if (!p.scientific) {
         RoundTo(d, p.decZeros + p.decHashes);
-        body = Fixed(d, p, sep);
+        body = Fixed(d, p.intZeros, p.decZeros, p.decHashes, p.point, sep);
     } else {
         const int intDigits = p.intZeros > 0 ? p.intZeros : 1;
         int exponent = 0;
@@ -115,57 +175,75 @@ std::string Format(bool negative, Decimal d, std::string_view pattern, char sep)
             exponent = d.exp10 - intDigits;
             d.exp10 = intDigits;
             RoundTo(d, p.decZeros + p.decHashes);
-            if (d.exp10 > intDigits) { d.exp10 -= 1; exponent += 1; }
+            if (d.exp10 > intDigits) { d.exp10 -= 1; exponent += 1; }  // 9.996 -> 10.00
         }
-        Pattern m = p;
-        m.intZeros = intDigits;
-        body = Fixed(d, m, sep);
+        body = Fixed(d, intDigits, p.decZeros, p.decHashes, p.point, sep);
         std::string e = std::to_string(std::abs(exponent));
-        while (static_cast<int>(e.size()) < p.expDigits) e.insert(e.begin(), '0');
-        body += 'E';
+        if (static_cast<int>(e.size()) < p.expDigits) e.insert(0, p.expDigits - e.size(), '0');
+        body += p.expLetter;
         body += exponent < 0 ? "-" : (p.expPlus ? "+" : "");
         body += e;
     }
-    if (negative && !d.digits.empty()) body.insert(body.begin(), '-');
-    return body + p.suffix;
+    // No minus on a value that shows as zero.
+    return (negative && !d.digits.empty() ? "-" : "") + p.prefix + body + p.suffix;
 }
 
-std::string General(double v, int significant, char sep) {
-    if (v == 0) return "0";
-    const bool negative = v < 0;
-    Decimal d = ToDecimal(std::fabs(v), significant);
-    std::string out;
-    const int e = d.exp10 - 1;  // exponent of the first digit
-    if (e >= significant || e < -(significant + 3)) {
+const char* NonFinite(double v) { return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf"); }
+
+// The general layout of a decimal; `precision` is 7 (single) or 15 (double)
+// and fixes where the exponent form begins.
+std::string General(bool negative, const Decimal& d, int precision, char sep) {
+    if (d.digits.empty()) return "0";
+    std::string out = negative ? "-" : "";
+    const int e = d.exp10 - 1;  // value = d.ddd x 10^e
+    if (e >= precision || e < -4) {
         out += d.digits[0];
         if (d.digits.size() > 1) out += sep + d.digits.substr(1);
         char buf[16];
         std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
         out += buf;
     } else if (d.exp10 <= 0) {
-        out = std::string("0") + sep + std::string(-d.exp10, '0') + d.digits;
+        out += std::string("0") + sep + std::string(-d.exp10, '0') + d.digits;
     } else {
-        Pattern p;
-        p.point = static_cast<int>(d.digits.size()) > d.exp10;
-        p.decHashes = static_cast<int>(d.digits.size()) - d.exp10;
-        out = Fixed(d, p, sep);
+        const int decimals = static_cast<int>(d.digits.size()) - d.exp10;
+        out += Fixed(d, 0, 0, decimals > 0 ? decimals : 0, decimals > 0, sep);
     }
-    return negative ? "-" + out : out;
+    return out;
+}
+
+template <typename T>
+std::string RoundTrip(T v, int precision, char sep) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    Decimal d = ToDecimal(v, precision);
+    if (!ReadsBackAs(d, v)) d = ShortestDecimal(v);
+    return General(v < 0, d, precision, sep);
 }
 
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern, char sep) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    return Format(value < 0, ToDecimal(std::fabs(value), 15), pattern, sep);
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (pattern.empty()) return GeneralText(value, sep);
+    return Format(value < 0, ToDecimal(value, 15), ParsePattern(pattern), sep);
 }
 
 std::string FormatNumber(float value, std::string_view pattern, char sep) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    return Format(value < 0, ToDecimal(std::fabs(static_cast<double>(value)), 7), pattern, sep);
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (pattern.empty()) return GeneralText(value, sep);
+    return Format(value < 0, ToDecimal(value, 7), ParsePattern(pattern), sep);
 }
 
-std::string GeneralText(float value, char sep) { return General(value, 7, sep); }
-std::string GeneralText(double value, char sep) { return General(value, 15, sep); }
+std::string GeneralText(float value, char sep) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    return General(value < 0, ToDecimal(value, 7), 7, sep);
+}
+
+std::string GeneralText(double value, char sep) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    return General(value < 0, ToDecimal(value, 15), 15, sep);
+}
+
+std::string RoundTripText(float value, char sep) { return RoundTrip(value, 7, sep); }
+std::string RoundTripText(double value, char sep) { return RoundTrip(value, 15, sep); }
 
 }  // namespace common

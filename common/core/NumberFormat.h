@@ -1,10 +1,40 @@
 #pragma once
-// The one formatter of display patterns: "0" a digit always written, "#" a
-// digit written only when significant, "." the decimal separator (written as
-// the caller's separator), "E+0"/"E-0" a decimal exponent. Values round half
-// away from zero at the pattern's last decimal, on their decimal form (15
-// significant digits for a double, 7 for a single), so 1.15 shows as 1.2 with
-// "#0.0" whichever precision holds it.
+// The one formatter of display patterns and the general text form of numbers.
+//
+// Patterns (FormatNumber)
+//   "0"   a digit that is always written
+//   "#"   a digit written only when significant
+//   "."   the decimal separator, written as the caller's separator (the
+//         locale's "," or "."); it is written even when no digit follows it
+//         ("0.##" writes 355 as "355.")
+//   "E+0" / "E-0" (or "e", written as given): a decimal exponent; "E+"
+//         writes its sign always, "E-" only a minus; the count of "0" after
+//         the sign is the least number of exponent digits ("0.00E+0" writes
+//         210000 as "2.10E+5").
+//         The mantissa has as many whole digits as the pattern has "0" before
+//         the point, at least one ("00.0E+0" writes 12345 as "12.3E+3").
+//   Any other character is literal text written unchanged, before or after the
+//   number ("0.0 " keeps its trailing blank, "#0.0 mm" writes "12.5 mm"); text
+//   in double quotes and a character after a backslash are literal too. There
+//   are no thousands separators, no percent scaling and no ";" sections.
+//
+// Rounding: the value is first taken in its decimal form with 15 significant
+// digits (double) or 7 (float), then rounded half away from zero at the
+// pattern's last digit. So a float 1.15 (binary 1.14999998) shows 1.2 with
+// "#0.0", and 0.25 shows 0.3 and -0.25 shows -0.3.
+//
+// Decisions where the patterns alone leave it open:
+//   - A value that rounds to zero is written without a minus sign: -0.04 with
+//     "#0.0" gives "0.0", not "-0.0" (a minus on a zero would mislead).
+//   - "#" before the point writes nothing for a zero whole part: "###" writes
+//     0 (and anything that rounds to 0) as the empty text, "#.00" writes 0 as
+//     ".00" and 0.9 as ".90".
+//   - Exponent patterns write zero with a zero exponent ("0.00E+0" gives
+//     "0.00E+0") and a negative value with a leading minus ("-2.10E+5").
+//   - NaN and infinities, which a check never shows as a result, come out as
+//     "NaN", "Inf" and "-Inf" so that they cannot pass for a number.
+//   - An empty pattern gives the general text form (GeneralText); a pattern
+//     without any "0", "#" or "." writes its literal text only.
 #include <string>
 #include <string_view>
 
@@ -13,10 +43,27 @@ namespace common {
 std::string FormatNumber(double value, std::string_view pattern, char decimalSeparator = '.');
 std::string FormatNumber(float value, std::string_view pattern, char decimalSeparator = '.');
 
-// The general conversion of a number to text: the shortest form with up to 7
-// (single) or 15 (double) significant digits, exponent form for very large or
-// small magnitudes ("1E+07", "1.5E-05"), no leading blank.
+// The general conversion of a number to text: the value rounded to 7
+// (single) or 15 (double) significant digits, trailing zeros dropped, no
+// decimal separator for a whole number, no leading blank, a leading "-" for a
+// negative value and "0" for zero (also -0).
+// Exponent form, with the exponent's sign and at least two exponent digits,
+// is used when the decimal exponent e of the rounded value (value = d.ddd x
+// 10^e) is at least 7 (single) / 15 (double), or below -4:
+//   float 1234567 -> "1234567", 1e7 -> "1E+07", 12345678 -> "1.234568E+07",
+//   0.0001 -> "0.0001", 0.00001 -> "1E-05", 0.000012345 -> "1.2345E-05".
+// Non-finite values give "NaN", "Inf", "-Inf".
 std::string GeneralText(float value, char decimalSeparator = '.');
 std::string GeneralText(double value, char decimalSeparator = '.');
+
+// The same layout as GeneralText (same exponent thresholds), but with the
+// fewest significant digits that read back as exactly the same value: up to 9
+// for a float, 17 for a double. Where the text of GeneralText already reads
+// back as exactly the same value (almost every number typed with up to 6
+// significant digits), that text is the result; otherwise the shortest text
+// that reads back exactly. Files write their numbers in this form so that a
+// value written and read back is the same value.
+std::string RoundTripText(float value, char decimalSeparator = '.');
+std::string RoundTripText(double value, char decimalSeparator = '.');
 
 }  // namespace common

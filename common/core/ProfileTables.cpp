@@ -37,22 +37,8 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
     return r;
 }
 
-float F(SeqReader& in) { return static_cast<float>(in.ReadNumber()); }
+float F(SeqReader& in) { return ReadTableSingle(in); }
 
-template <class Table, class Parse>
-TableRead ReadTable(const std::filesystem::path& folder, const char* file, Table& table, Parse parse) {
-    const auto path = folder / file;
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
-        TableRead r;
-        r.status = TableRead::Status::Missing;
-        r.file = path.string();
-        r.detail = "cannot open";
-        r.row = 0;
-        return r;
-    }
-    return parse(*bytes, path.string(), table);
-}
 
 }  // namespace
 
@@ -73,16 +59,16 @@ TableRead ParseFlatBarTable(const std::string& bytes, const std::string& name, F
 }
 
 TableRead ReadBulbFlatTable(const std::filesystem::path& folder, BulbFlatTable& table) {
-    return ReadTable(folder, kBulbFlatFile, table, ParseBulbFlatTable);
+    return ReadTableFile(folder, kBulbFlatFile, table, ParseBulbFlatTable);
 }
 TableRead ReadLTable(const std::filesystem::path& folder, LTable& table) {
-    return ReadTable(folder, kLFile, table, ParseFlangedTable);
+    return ReadTableFile(folder, kLFile, table, ParseFlangedTable);
 }
 TableRead ReadTTable(const std::filesystem::path& folder, TTable& table) {
-    return ReadTable(folder, kTFile, table, ParseFlangedTable);
+    return ReadTableFile(folder, kTFile, table, ParseFlangedTable);
 }
 TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& table) {
-    return ReadTable(folder, kFlatBarFile, table, ParseFlatBarTable);
+    return ReadTableFile(folder, kFlatBarFile, table, ParseFlatBarTable);
 }
 
 TableRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables) {

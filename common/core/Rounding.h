@@ -16,7 +16,8 @@ inline double RoundHalfEven(double v) {
 }
 
 // Nearest whole number, halves away from zero (2.5 -> 3, -2.5 -> -3).
-inline double RoundHalfAway(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
+// (std::round is exact; floor(v + 0.5) would turn 0.49999999999999994 into 1.)
+inline double RoundHalfAway(double v) { return std::round(v); }
 
 // The integer part towards minus infinity (Int(-2.5) = -3).
 inline double IntFloor(double v) { return std::floor(v); }

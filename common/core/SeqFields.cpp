@@ -1,10 +1,11 @@
 #include "SeqFields.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
+#include "CheckedMath.h"
 #include "NumberFormat.h"
+#include "NumberParse.h"
+#include "Rounding.h"
 #include "TextFile.h"
 
 namespace common {
@@ -12,6 +13,18 @@ namespace common {
 namespace {
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+[[noreturn]] void Fail(SeqFieldError::Kind kind, const std::string& what) { throw SeqFieldError(kind, what); }
+
+// A number token as T: NotANumber unless it is a whole number text in "."
+// notation, OutOfRange beyond T's range.
+template <typename T>
+T ParseToken(const std::string& token) {
+    T v{};
+    if (!ParseDotNumber(token, v)) Fail(SeqFieldError::Kind::NotANumber, "Type mismatch: " + Cp1252ToUtf8(token));
+    if (std::isinf(v)) Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + token);
+    return v;
+}
 }  // namespace
 
 bool SeqReader::AtEnd() const {
@@ -44,12 +57,18 @@ void SeqReader::ConsumeDelimiter() {
 
 std::string SeqReader::ReadText() {
     SkipSeparatorsBeforeField();
-    if (AtEnd()) throw SeqFieldError(SeqFieldError::Kind::PastEnd, "Input past end of file");
+    if (AtEnd()) Fail(SeqFieldError::Kind::PastEnd, "Input past end of file");
     std::string field;
     if (data_[pos_] == '"') {
         ++pos_;
-        while (pos_ < data_.size() && data_[pos_] != '"' && !IsLineEnd(data_[pos_])) field += data_[pos_++];
-        if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
+        while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) {
+            if (data_[pos_] == '"') {
+                if (pos_ + 1 < data_.size() && data_[pos_ + 1] == '"') { field += '"'; pos_ += 2; continue; }
+                ++pos_;
+                break;
+            }
+            field += data_[pos_++];
+        }
         // Anything between the closing quote and the delimiter is dropped.
         while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
     } else {
@@ -60,9 +79,9 @@ std::string SeqReader::ReadText() {
     return Cp1252ToUtf8(field);
 }
 
-double SeqReader::ReadNumber() {
+std::string SeqReader::NumberToken() {
     SkipSeparatorsBeforeField();
-    if (AtEnd()) throw SeqFieldError(SeqFieldError::Kind::PastEnd, "Input past end of file");
+    if (AtEnd()) Fail(SeqFieldError::Kind::PastEnd, "Input past end of file");
     bool quoted = false;
     if (data_[pos_] == '"') { quoted = true; ++pos_; }
     std::string token;
@@ -74,22 +93,23 @@ double SeqReader::ReadNumber() {
     }
     if (quoted && pos_ < data_.size() && data_[pos_] == '"') ++pos_;
     ConsumeDelimiter();
-    if (token.empty()) throw SeqFieldError(SeqFieldError::Kind::NotANumber, "Type mismatch: empty number field");
-    // Only sign, digits, one point and an exponent are a number here.
-    for (char c : token) {
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e'))
-            throw SeqFieldError(SeqFieldError::Kind::NotANumber, "Type mismatch: " + token);
-    }
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() + token.size() || !std::isfinite(v))
-        throw SeqFieldError(SeqFieldError::Kind::NotANumber, "Type mismatch: " + token);
-    return v;
+    if (token.empty()) Fail(SeqFieldError::Kind::NotANumber, "Type mismatch: empty number field");
+    return token;
+}
+
+double SeqReader::ReadNumber() { return ParseToken<double>(NumberToken()); }
+
+float SeqReader::ReadSingle() { return ParseToken<float>(NumberToken()); }
+
+std::int16_t SeqReader::ReadInt16() {
+    const std::string token = NumberToken();
+    const double v = RoundHalfEven(ParseToken<double>(token));
+    if (v < -32768.0 || v > 32767.0) Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + token);
+    return static_cast<std::int16_t>(v);
 }
 
 std::string SeqReader::ReadLine() {
-    if (pos_ >= data_.size()) throw SeqFieldError(SeqFieldError::Kind::PastEnd, "Input past end of file");
+    if (pos_ >= data_.size()) Fail(SeqFieldError::Kind::PastEnd, "Input past end of file");
     std::string line;
     while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) line += data_[pos_++];
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
@@ -97,8 +117,18 @@ std::string SeqReader::ReadLine() {
     return Cp1252ToUtf8(line);
 }
 
-std::string SeqNumberText(double v) { return GeneralText(v, '.'); }
-std::string SeqNumberText(float v) { return GeneralText(v, '.'); }
+namespace {
+template <typename T>
+std::string NumberField(T v) {
+    if (std::isnan(v)) throw CalcFailure(CalcFailure::Kind::NotANumber, "number field: not a number");
+    if (std::isinf(v)) throw CalcFailure(CalcFailure::Kind::Overflow, "number field: overflow");
+    return RoundTripText(v, '.');
+}
+
+}  // namespace
+
+std::string SeqNumberText(double v) { return NumberField(v); }
+std::string SeqNumberText(float v) { return NumberField(v); }
 
 void SeqWriter::Separate() {
     if (lineOpen_) out_ += ',';
@@ -108,20 +138,25 @@ void SeqWriter::Separate() {
 SeqWriter& SeqWriter::Text(std::string_view utf8) {
     Separate();
     out_ += '"';
-    out_ += Utf8ToCp1252(utf8);
+    for (char c : LineBytes(utf8)) {
+        if (c == '"') out_ += '"';
+        out_ += c;
+    }
     out_ += '"';
     return *this;
 }
 
 SeqWriter& SeqWriter::Number(double v) {
+    const std::string field = SeqNumberText(v);  // throws before anything is written
     Separate();
-    out_ += SeqNumberText(v);
+    out_ += field;
     return *this;
 }
 
 SeqWriter& SeqWriter::Number(float v) {
+    const std::string field = SeqNumberText(v);
     Separate();
-    out_ += SeqNumberText(v);
+    out_ += field;
     return *this;
 }
 
@@ -139,7 +174,7 @@ SeqWriter& SeqWriter::EndLine() {
 
 SeqWriter& SeqWriter::PlainLine(std::string_view utf8) {
     if (lineOpen_) EndLine();
-    out_ += Utf8ToCp1252(utf8);
+    out_ += LineBytes(utf8);
     out_ += "\r\n";
     return *this;
 }

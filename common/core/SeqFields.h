@@ -1,8 +1,34 @@
 #pragma once
 // Sequential-file fields: the free format in which the tables and the input
-// files hold their values. Fields are separated by commas or line ends
-// (numbers also by blanks); a text field may be enclosed in double quotes;
-// numbers always use "." as the decimal separator.
+// files hold their values.
+//
+// Reading (SeqReader), over the bytes of a file in Windows-1252:
+//   - Fields are separated by a comma or a line end (CRLF, LF or CR); a
+//     number field also ends at a blank, so "1 2,3" holds three numbers.
+//     Blanks, tabs and line ends before a field are skipped, so one value per
+//     line and five per line read alike.
+//   - A text field is either in double quotes (it may then hold commas and
+//     blanks; "" inside stands for one double quote; anything between the
+//     closing quote and the next comma or line end is dropped) or runs up to
+//     the next comma or line end, its surrounding blanks removed.
+//   - A number field is an optional sign, digits with at most one ".", and an
+//     optional exponent (E, optional sign, digits), with or without a digit
+//     before the point ("0.5", ".5", "-2.1E+5"); it may stand in double quotes.
+//     Anything else ("1,5" as one field, "12mm", an empty field between two
+//     commas) is NotANumber, and a value beyond the range of the type read is
+//     OutOfRange.
+//   - Reading past the last field is PastEnd. Trailing blanks, line ends and
+//     end-of-file marks (0x1A) count as the end.
+// Writing (SeqWriter), to Windows-1252 bytes with CRLF line ends:
+//   - Fields of one record are separated by commas, the record ended by CRLF.
+//   - A text is written in double quotes, a double quote inside it doubled; a
+//     line end inside a text (or a plain line) is written as a blank, since it
+//     would split the record; characters without a Windows-1252 form become "?".
+//   - A number is written in its general form with "." (RoundTripText in
+//     NumberFormat.h): "210000", "0.1", "1E+07"; it reads back as exactly the
+//     same float or double. A NaN or infinity is not written: it throws
+//     CalcFailure, so that no file is saved that could not be read again.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,7 +37,7 @@ namespace common {
 
 class SeqFieldError : public std::runtime_error {
 public:
-    enum class Kind { PastEnd, NotANumber };
+    enum class Kind { PastEnd, NotANumber, OutOfRange };
     SeqFieldError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -31,9 +57,19 @@ public:
     // surrounding blanks removed. Throws PastEnd at the end of the data.
     std::string ReadText();
 
-    // A number field. Throws PastEnd at the end and NotANumber for a field
-    // that is not a whole number in "." notation.
+    // A number field as a double. Throws PastEnd at the end, NotANumber for a
+    // field that is not a number in "." notation, OutOfRange beyond the double
+    // range.
     double ReadNumber();
+
+    // A number field read straight to single precision (the nearest single to
+    // the decimal text, as a single-precision field needs); OutOfRange when it
+    // rounds beyond the single range.
+    float ReadSingle();
+
+    // A number field for a 16-bit integer: rounded to the nearest whole
+    // number, halves to even (2.5 -> 2); OutOfRange outside -32768..32767.
+    std::int16_t ReadInt16();
 
     // The rest of the current line (without its line end), as a line read.
     // Throws PastEnd at the end of the data.
@@ -43,6 +79,7 @@ private:
     void SkipBlanks();
     void SkipSeparatorsBeforeField();
     void ConsumeDelimiter();
+    std::string NumberToken();
     std::string data_;
     std::size_t pos_ = 0;
 };
@@ -68,7 +105,9 @@ private:
     bool lineOpen_ = false;
 };
 
-// The field written for a number: general form, "." decimal, no leading blank.
+// The field written for a number: general form, "." decimal, no leading blank,
+// as many digits as reading it back exactly needs. Throws CalcFailure for a
+// NaN or an infinity.
 std::string SeqNumberText(double v);
 std::string SeqNumberText(float v);
 

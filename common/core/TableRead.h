@@ -2,7 +2,13 @@
 // The outcome of reading one of the shipped tables. A failed read leaves the
 // caller's table exactly as it was; the caller turns the outcome into its own
 // message ("Error in databasefile" and the like).
+#include <cmath>
+#include <filesystem>
+#include <limits>
 #include <string>
+
+#include "SeqFields.h"
+#include "TextFile.h"
 
 namespace common {
 
@@ -16,5 +22,32 @@ struct TableRead {
     bool ok() const { return status == Status::Ok; }
     explicit operator bool() const { return ok(); }
 };
+
+// The next number field of a table as a single-precision value. A number too
+// large for single precision is refused like a field that is no number, so no
+// infinity gets into a table.
+inline float ReadTableSingle(SeqReader& in) {
+    const double v = in.ReadNumber();
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw SeqFieldError(SeqFieldError::Kind::NotANumber, "Overflow: number too large for a table");
+    return static_cast<float>(v);
+}
+
+// Reads the file of a folder and hands its bytes to `parse(bytes, path, table)`;
+// a file that cannot be opened gives Missing and leaves the table alone.
+template <class Table, class Parse>
+TableRead ReadTableFile(const std::filesystem::path& folder, const char* file, Table& table, Parse parse) {
+    const auto path = folder / file;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        TableRead r;
+        r.status = TableRead::Status::Missing;
+        r.file = path.string();
+        r.detail = "cannot open";
+        r.row = 0;
+        return r;
+    }
+    return parse(*bytes, path.string(), table);
+}
 
 }  // namespace common

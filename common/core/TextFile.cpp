@@ -1,11 +1,17 @@
 #include "TextFile.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
 
 namespace common {
 
@@ -20,34 +26,84 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return out.str();
 }
 
+namespace {
+// Creates a file that must not exist yet, for writing bytes.
+std::FILE* CreateNew(const std::filesystem::path& p) {
+#ifdef _WIN32
+    return ::_wfopen(p.c_str(), L"wbx");
+#else
+    return std::fopen(p.c_str(), "wbx");
+#endif
+}
+
+// True when this process may not write the existing file (a read-only file
+// is refused, as writing it in place would be).
+bool IsReadOnly(const std::filesystem::path& p) {
+#if defined(__unix__) || defined(__APPLE__)
+    return ::access(p.c_str(), W_OK) != 0 && errno == EACCES;
+#else
+    std::error_code ec;
+    const auto perms = std::filesystem::status(p, ec).permissions();
+    return !ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+#endif
+}
+
+// Flushes the file's data to the disk where the platform lets us ask for it.
+bool SyncToDisk(std::FILE* f) {
+#if defined(__unix__) || defined(__APPLE__)
+    return ::fsync(::fileno(f)) == 0;
+#else
+    (void)f;
+    return true;
+#endif
+}
+}  // namespace
+
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     namespace fs = std::filesystem;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::random_device rd;
-    const fs::path temp = folder / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = "cannot create " + temp.string();
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            if (error) *error = "cannot write " + temp.string();
-            return false;
-        }
-    }
     std::error_code ec;
-    fs::rename(temp, path, ec);
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    // A link is saved through: its target is replaced, the link stays.
+    fs::path target = path;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path resolved = fs::weakly_canonical(path, ec);
+        if (!ec) target = resolved;
+    }
+    if (fs::is_directory(target, ec)) return fail(target.string() + " is a folder");
+    if (fs::exists(target, ec) && IsReadOnly(target)) return fail(target.string() + " is read-only");
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // The temporary name stays within the usual 255-character limit.
+    const std::string base = target.filename().string().substr(0, 200);
+
+    // A fresh temporary file beside the target, never one that exists.
+    std::random_device rd;
+    fs::path temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; attempt < 20 && !f; ++attempt) {
+        temp = folder / ("." + base + ".tmp" + std::to_string(rd() % 100000000u));
+        f = CreateNew(temp);
+        if (!f && errno != EEXIST) break;
+    }
+    if (!f) return fail("cannot create a file in " + folder.string() + ": " + std::strerror(errno));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
+                         SyncToDisk(f);
+    const int writeErrno = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        fs::remove(temp, ec);
+        return fail("cannot write " + target.string() + ": " + std::strerror(written ? errno : writeErrno));
+    }
+    // The new file keeps the permissions of the one it replaces.
+    const auto old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), fs::perm_options::replace, ec);
+    fs::rename(temp, target, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        if (error) *error = ec.message();
-        return false;
+        return fail("cannot replace " + target.string() + ": " + ec.message());
     }
     return true;
 }
@@ -106,6 +162,8 @@ std::string Utf8ToCp1252(std::string_view text) {
         }
         if (!ok) { out += '?'; ++i; continue; }
         i += len;
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[len]) { out += '?'; continue; }  // an overlong form hides another character
         if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
         char mapped = '?';
         for (std::size_t k = 0; k < kHigh.size(); ++k)
@@ -129,10 +187,17 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
+std::string LineBytes(std::string_view text) {
+    std::string bytes = Utf8ToCp1252(text);
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n') c = ' ';
+    return bytes;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {
-        out += Utf8ToCp1252(l);
+        out += LineBytes(l);
         out += "\r\n";
     }
     return out;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Rounding.h"
@@ -31,4 +33,71 @@ TEST(Rounding, HalfEvenAndHalfAway) {
     EXPECT_EQ(common::RoundHalfAway(-2.5), -3);
     EXPECT_EQ(common::ToInt16(354.5), 354);
     EXPECT_EQ(common::ToInt16(355.5), 356);
+}
+
+TEST(CheckedMath, EachHelperFailsOnItsOwnFault) {
+    using Kind = CalcFailure::Kind;
+    auto kindOf = [](auto f) {
+        try { f(); } catch (const CalcFailure& e) { return static_cast<int>(e.kind()); }
+        return -1;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* name; int kind; };
+    const Case cases[] = {
+        {"Pow(-8, 1/3)", kindOf([] { common::Pow(-8, 1.0 / 3.0); })},
+        {"Pow(0, -1)", kindOf([] { common::Pow(0, -1); })},
+        {"Pow(10, 400)", kindOf([] { common::Pow(10, 400); })},
+        {"Log(0)", kindOf([] { common::Log(0); })},
+        {"Log(-1)", kindOf([] { common::Log(-1); })},
+        {"Exp(1000)", kindOf([] { common::Exp(1000); })},
+        {"SqrtF(-1)", kindOf([] { common::SqrtF(-1.0f); })},
+        {"DivF(1e30, 1e-30)", kindOf([] { common::DivF(1e30f, 1e-30f); })},
+        {"DivF(1, 0)", kindOf([] { common::DivF(1.0f, 0.0f); })},
+        {"Div(0, 0)", kindOf([] { common::Div(0, 0); })},
+        {"Div(NaN, 1)", kindOf([] { common::Div(std::nan(""), 1); })},
+        {"Div(1, inf)", kindOf([&] { common::Div(1, inf); })},
+        {"ToSingle(1e39)", kindOf([] { common::ToSingle(1e39); })},
+        {"ToInt16(-32768.6)", kindOf([] { common::ToInt16(-32768.6); })},
+        {"ToInt32(2147483647.5)", kindOf([] { common::ToInt32(2147483647.5); })},
+        {"ToInt16(NaN)", kindOf([] { common::ToInt16(std::nan("")); })},
+    };
+    const Kind expected[] = {Kind::NegativeRoot, Kind::DivisionByZero, Kind::Overflow, Kind::OutOfRange,
+                             Kind::OutOfRange, Kind::Overflow, Kind::NegativeRoot, Kind::Overflow,
+                             Kind::DivisionByZero, Kind::DivisionByZero, Kind::NotANumber, Kind::Overflow,
+                             Kind::Overflow, Kind::Overflow, Kind::Overflow, Kind::NotANumber};
+    static_assert(std::size(cases) == std::size(expected));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].kind, static_cast<int>(expected[i])) << cases[i].name;
+
+    // Values at the edges that are no fault.
+    EXPECT_EQ(common::Pow(-2, 3), -8.0);
+    EXPECT_EQ(common::Pow(0, 0), 1.0);
+    EXPECT_EQ(common::ToInt16(-32768.4), -32768);
+    EXPECT_EQ(common::ToInt16(-32768.5), -32768);  // half to even
+    EXPECT_EQ(common::ToSingle(3.4028235e38), std::numeric_limits<float>::max());  // rounds to the largest
+    EXPECT_EQ(common::ToSingle(1e-50), 0.0f);
+    EXPECT_EQ(common::SqrtF(2.25f), 1.5f);
+    EXPECT_EQ(common::Log(1), 0.0);
+
+    // The message names what failed.
+    try {
+        common::Sqrt(-4, "Eq 7.16 root");
+        ADD_FAILURE();
+    } catch (const CalcFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("Eq 7.16 root"), std::string::npos);
+    }
+}
+
+TEST(Rounding, HalfAwayIsExactNearAHalf) {
+    // 0.49999999999999994 is the double just below 0.5: it rounds to 0. Adding
+    // 0.5 first would give exactly 1.0 and round it up.
+    EXPECT_EQ(common::RoundHalfAway(0.49999999999999994), 0.0);
+    EXPECT_EQ(common::RoundHalfAway(-0.49999999999999994), 0.0);
+    // 2^52 + 1 is odd and whole: it stays (adding 0.5 would round to 2^52 + 2).
+    EXPECT_EQ(common::RoundHalfAway(4503599627370497.0), 4503599627370497.0);
+    EXPECT_EQ(common::RoundHalfEven(4503599627370497.0), 4503599627370497.0);
+    EXPECT_EQ(common::RoundHalfEven(0.5), 0.0);
+    EXPECT_EQ(common::RoundHalfEven(1.5), 2.0);
+    EXPECT_EQ(common::RoundHalfEven(-0.5), 0.0);
+    EXPECT_EQ(common::IntFloor(-2.5), -3.0);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "common/core/NumberParse.h"
 
 using common::ParseNumber;
@@ -17,6 +20,14 @@ TEST(ParseNumber, PointModeReadsEitherSeparatorAndLeadingNumber) {
         {"1.000", 1.0f, "1.000"},  {"  7.5mm", 7.5f, "7.5mm"}, {"abc", 0.0f, "abc"},
         {"", 0.0f, ""},            {"-3,25", -3.25f, "-3.25"}, {"2.1E+5", 210000.0f, "2.1E+5"},
         {"1 2", 12.0f, "1 2"},     {"0.1", 0.1f, "0.1"},
+        // Only spaces lead off; tabs stay in the text but are skipped in reading.
+        {"\t5", 5.0f, "\t5"},       {"5  ", 5.0f, "5  "},       {"- 3", -3.0f, "- 3"},
+        {".5", 0.5f, ".5"},        {",5", 0.5f, ".5"},        {"1.5.3", 1.5f, "1.5.3"},
+        {"1,5,3", 1.5f, "1.5.3"},  {"1.5E", 1.5f, "1.5E"},    {"1.5E-", 1.5f, "1.5E-"},
+        {"2e3", 2000.0f, "2e3"},   {"1.5D2", 150.0f, "1.5D2"}, {"1.5E 2", 150.0f, "1.5E 2"},
+        {"\n7", 7.0f, "\n7"},       {"\r7", 0.0f, "\r7"},      {"--5", 0.0f, "--5"},
+        {"+5", 5.0f, "+5"},        {"mm7", 0.0f, "mm7"},       {"E5", 0.0f, "E5"},
+        {"1E-50", 0.0f, "1E-50"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
@@ -31,14 +42,79 @@ TEST(ParseNumber, CommaModeReadsEitherSeparatorAndRejectsText) {
     EXPECT_EQ(text, "12,5");
     text = " 1,000";
     EXPECT_EQ(ParseNumber(text, -1), 1.0f);
-    for (const char* bad : {"abc", "", "7,5mm", "1,2,3"}) {
+    struct Good { const char* in; float value; const char* normalised; };
+    const Good good[] = {
+        {"12,5", 12.5f, "12,5"}, {"  -3.25  ", -3.25f, "-3,25  "}, {",5", 0.5f, ",5"},
+        {"5,", 5.0f, "5,"}, {"+2,1E+5", 210000.0f, "+2,1E+5"}, {"1.000", 1.0f, "1,000"},
+        {"\t7,5\t", 7.5f, "\t7,5\t"},
+    };
+    for (const auto& c : good) {
+        std::string t = c.in;
+        EXPECT_EQ(ParseNumber(t, -1), c.value) << c.in;
+        EXPECT_EQ(t, c.normalised) << c.in;
+    }
+    for (const char* bad : {"abc", "", "7,5mm", "1,2,3", "  7.5mm", "   ", "-", ",", "1,5E", "1 2", "E5"}) {
         std::string t = bad;
         EXPECT_THROW(ParseNumber(t, -1), common::TypeMismatch) << bad;
     }
     try {
         std::string t = "abc";
         ParseNumber(t, 1);
+        ADD_FAILURE() << "abc was read as a number";
     } catch (const common::TypeMismatch& e) {
         EXPECT_STREQ(e.what(), "Input string mismatch ");
+        EXPECT_STREQ(e.what(), common::kInputStringMismatch);
     }
+    // The text is normalised before the conversion fails; the caller's box
+    // keeps its own copy.
+    std::string t = "  a.b";
+    EXPECT_THROW(ParseNumber(t, -1), common::TypeMismatch);
+    EXPECT_EQ(t, "a,b");
+}
+
+// A number beyond the single range is an overflow in both modes, never an
+// infinity stored in a field. The largest single, written with 8 digits
+// (3.4028235E+38 lies above it but rounds to it), still reads.
+TEST(ParseNumber, BeyondTheSingleRangeIsAnOverflow) {
+    for (common::DecimalMode mode : {0, -1}) {
+        for (const char* big : {"1E39", "-1E39", "1E400", "9999999999999999999999999999999999999999"}) {
+            std::string t = big;
+            try {
+                ParseNumber(t, mode);
+                ADD_FAILURE() << big << " read in mode " << mode;
+            } catch (const common::CalcFailure& e) {
+                EXPECT_EQ(e.kind(), common::CalcFailure::Kind::Overflow) << big;
+            }
+        }
+        std::string t = "3.4028235E+38";
+        EXPECT_EQ(ParseNumber(t, mode), std::numeric_limits<float>::max());
+    }
+}
+
+TEST(DetectDecimalSeparator, ComparesCodeUnitByCodeUnit) {
+    // "1" is a prefix of "1.1" and sorts before; a non-ASCII separator sorts after.
+    EXPECT_EQ(common::DetectDecimalSeparator("1"), -1);
+    EXPECT_EQ(common::DetectDecimalSeparator("1.10"), 1);
+    EXPECT_EQ(common::DetectDecimalSeparator("1\u066B1"), 1);  // Arabic decimal separator
+    EXPECT_EQ(common::DetectDecimalSeparator(""), -1);
+}
+
+TEST(ParseDotNumber, WholeTextOnlyAndRangeEnds) {
+    double v = -7;
+    for (const char* bad : {"", " 1", "1 ", "inf", "nan", "0x10", "1,5", "1e", "+", ".", "--1"}) {
+        EXPECT_FALSE(common::ParseDotNumber(bad, v)) << bad;
+        EXPECT_EQ(v, -7) << bad;  // left unchanged
+    }
+    EXPECT_TRUE(common::ParseDotNumber("+5.", v));
+    EXPECT_EQ(v, 5.0);
+    EXPECT_TRUE(common::ParseDotNumber("1E400", v));
+    EXPECT_EQ(v, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(common::ParseDotNumber("-0.0001E-400", v));
+    EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(std::signbit(v));
+    float f = 0;
+    EXPECT_TRUE(common::ParseDotNumber("-123456789012345678901234567890123456789", f));  // 1.2E+38
+    EXPECT_EQ(f, -1.23456789012345678901234567890123456789e38f);
+    EXPECT_TRUE(common::ParseDotNumber("1234567890123456789012345678901234567890", f));  // 1.2E+39
+    EXPECT_EQ(f, std::numeric_limits<float>::infinity());
 }

@@ -1,0 +1,151 @@
+#include "common/ui/AboutBox.h"
+
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/ProjectLinks.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace common {
+
+namespace {
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, bool coloured, int pointDelta = 0) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (coloured) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(kAboutLabelColour));
+        label->setPalette(palette);
+    }
+    if (pointDelta) {
+        QFont font = label->font();
+        font.setPointSize(font.pointSize() + pointDelta);
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->setMouseTracking(true);
+    return label;
+}
+
+// A girder with its plate flange, drawn: the program's small emblem.
+QPixmap DrawEmblem(int width, int height) {
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor blue = QColor::fromRgb(kAboutLabelColour);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    const double w = width, h = height;
+    painter.drawRect(QRectF(0.05 * w, 0.10 * h, 0.90 * w, 0.10 * h));   // plate
+    painter.drawRect(QRectF(0.45 * w, 0.20 * h, 0.10 * w, 0.55 * h));   // web
+    painter.drawRect(QRectF(0.25 * w, 0.75 * h, 0.50 * w, 0.10 * h));   // flange
+    return pixmap;
+}
+
+}  // namespace
+
+AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(const QUrl&)> openUrl)
+    : QDialog(owner), openUrl_(std::move(openUrl)) {
+    if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    setWindowTitle("About " + texts.spacedTitle);
+    setModal(false);
+    setMouseTracking(true);
+
+    largePicture_ = new QLabel(this);
+    largePicture_->setPixmap(DrawEmblem(150, 59));
+    smallPicture_ = new QLabel(this);
+    smallPicture_->setPixmap(DrawEmblem(65, 65));
+    title_ = MakeLabel(texts.spacedTitle, this, true, 6);
+    description_ = MakeLabel(texts.description, this, false);
+    version_ = MakeLabel(texts.version, this, false);
+    rights_ = MakeLabel(kProjectRightsLine, this, false);
+    const QUrl web(kProjectWebAddress);
+    web_ = MakeLabel(web.host() + web.path(), this, true);
+    mail_ = MakeLabel(kProjectMailAddress, this, true);
+    web_->setCursor(Qt::PointingHandCursor);
+    mail_->setCursor(Qt::PointingHandCursor);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(smallPicture_);
+    auto* heading = new QVBoxLayout;
+    heading->addWidget(title_);
+    heading->addWidget(description_);
+    heading->addWidget(version_);
+    top->addLayout(heading, 1);
+    top->addWidget(largePicture_);
+    layout->addLayout(top);
+    layout->addWidget(line);
+    layout->addWidget(rights_);
+    layout->addWidget(web_);
+    layout->addWidget(mail_);
+
+    for (QLabel* label : {title_, description_, version_, rights_, web_, mail_, smallPicture_, largePicture_}) {
+        label->installEventFilter(this);
+    }
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 2,
+             area.top() + (area.height() - frameGeometry().height()) / 2);
+    }
+}
+
+void AboutBox::Underline(QLabel* link, bool on) {
+    QFont font = link->font();
+    if (font.underline() == on) return;
+    font.setUnderline(on);
+    link->setFont(font);
+}
+
+void AboutBox::mouseMoveEvent(QMouseEvent* event) {
+    Underline(web_, false);
+    Underline(mail_, false);
+    QDialog::mouseMoveEvent(event);
+}
+
+void AboutBox::OpenLink(const QUrl& url) {
+    if (!openUrl_(url)) {
+        ShowWarningBox(this, windowTitle(), " There was an error when trying to open a default browser ");
+    }
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && (watched == web_ || watched == mail_)) {
+        Underline(static_cast<QLabel*>(watched), true);
+        return true;  // not on to the background, which would clear it again
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == title_ || watched == description_ || watched == version_ || watched == smallPicture_) {
+            close();
+            return true;
+        }
+        if (watched == web_) {
+            OpenLink(QUrl(kProjectWebAddress));
+            return true;
+        }
+        if (watched == mail_) {
+            OpenLink(QUrl(QString("mailto:") + kProjectMailAddress));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace common

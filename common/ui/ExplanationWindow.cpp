@@ -1,0 +1,55 @@
+#include "common/ui/ExplanationWindow.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace common {
+
+ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text, QWidget* owner)
+    : QDialog(owner) {
+    setWindowTitle(caption);
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    text_ = new QLabel(text, this);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setMinimumWidth(320);
+    layout->addWidget(text_);
+    AddCloser(text_);
+}
+
+QLabel* ExplanationWindow::AddLine(const QString& text, bool closes) {
+    auto* label = new QLabel(text, this);
+    label->setTextFormat(Qt::PlainText);
+    layout()->addWidget(label);
+    if (closes) AddCloser(label);
+    return label;
+}
+
+void ExplanationWindow::AddCloser(QObject* part) {
+    part->installEventFilter(this);
+    closers_.push_back(part);
+}
+
+bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        std::find(closers_.begin(), closers_.end(), watched) != closers_.end()) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ExplanationWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (backgroundCloses_) {
+        close();
+        return;
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+}  // namespace common

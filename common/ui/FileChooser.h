@@ -1,0 +1,41 @@
+#pragma once
+// The open and save dialogs of a window, behind an interface so that tests
+// can answer them. A cancelled dialog returns nothing.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace common {
+
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;  // 1-based position of the filter the user left chosen
+};
+
+struct FileDialogSetup {
+    QString title;
+    QString folder;              // empty: the dialog's own choice
+    QStringList filters;         // "Description (*.ext)", in order
+    int filterIndex = 1;
+    QString defaultSuffix;       // without the point
+    bool confirmOverwrite = false;
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual std::optional<FileChoice> Open(QWidget* parent, const FileDialogSetup& setup) = 0;
+    virtual std::optional<FileChoice> Save(QWidget* parent, const FileDialogSetup& setup) = 0;
+};
+
+// The platform's file dialogs.
+class DialogFileChooser : public FileChooser {
+public:
+    std::optional<FileChoice> Open(QWidget* parent, const FileDialogSetup& setup) override;
+    std::optional<FileChoice> Save(QWidget* parent, const FileDialogSetup& setup) override;
+};
+
+}  // namespace common

@@ -1,0 +1,93 @@
+#include "common/ui/InputBoxes.h"
+
+#include "common/ui/HandlerGuard.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace common {
+
+void SetBoxColour(QWidget* box, unsigned rgb) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgb(rgb));
+    box->setPalette(palette);
+}
+
+unsigned BoxColour(const QWidget* box) {
+    return box->palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
+}
+
+InputBoxes::InputBoxes(HandlerGuard& guard, QObject* parent) : QObject(parent), guard_(guard) {}
+
+void InputBoxes::Add(QLineEdit* box, Options options) {
+    boxes_[box] = std::move(options);
+    SetBoxColour(box, kPlainColour);
+    box->installEventFilter(this);
+}
+
+void InputBoxes::SetArrowRing(std::vector<QLineEdit*> ring) { ring_ = std::move(ring); }
+
+void InputBoxes::Leave(QLineEdit* box) {
+    auto it = boxes_.find(box);
+    if (it == boxes_.end()) return;
+    if (guard_.Busy() || !it->second.accept) {
+        SetBoxColour(box, kPlainColour);
+        return;
+    }
+    HandlerGuard::Scope scope(guard_);
+    it->second.accept();
+}
+
+bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
+    auto it = boxes_.find(watched);
+    if (it == boxes_.end()) return QObject::eventFilter(watched, event);
+    auto* box = static_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        SetBoxColour(box, kFocusColour);
+        if (it->second.selectAllOnFocus) {
+            box->selectAll();
+            // A click that gave the focus places the caret afterwards.
+            QPointer<QLineEdit> guarded(box);
+            QTimer::singleShot(0, box, [guarded] {
+                if (guarded && guarded->hasFocus()) guarded->selectAll();
+            });
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+        Leave(box);
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && it->second.enterTarget) {
+            if (QWidget* next = it->second.enterTarget()) next->setFocus(Qt::OtherFocusReason);
+            return true;  // swallowed
+        }
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && !ring_.empty()) {
+            auto pos = std::find(ring_.begin(), ring_.end(), box);
+            if (pos != ring_.end()) {
+                const int n = static_cast<int>(ring_.size());
+                int i = static_cast<int>(pos - ring_.begin());
+                i = key->key() == Qt::Key_Down ? (i + 1) % n : (i + n - 1) % n;
+                ring_[i]->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace common

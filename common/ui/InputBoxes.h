@@ -1,0 +1,58 @@
+#pragma once
+// How the input boxes of a window behave: light yellow (&HC0FFFF) with the
+// whole text selected while a box has the focus, white otherwise; Enter
+// moves to the box's next control and is swallowed; Up and Down cycle
+// through a ring of boxes; leaving a box runs its accept handling.
+//
+// Leaving counts only when the focus moves inside the window: a message
+// box, a popup menu or another window taking the focus leaves the box as it
+// is. A focus change the program itself makes while one of its handlers runs
+// only turns the box white again, so a warning can never start the handling
+// of the box it came from, nor of a box that just received the focus.
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace common {
+
+class HandlerGuard;
+
+inline constexpr unsigned kFocusColour = 0xFFFFC0;  // RGB: light yellow
+inline constexpr unsigned kPlainColour = 0xFFFFFF;  // RGB: white
+
+// Sets the background of a box to an RGB colour.
+void SetBoxColour(QWidget* box, unsigned rgb);
+// The background colour of a box, RGB.
+unsigned BoxColour(const QWidget* box);
+
+class InputBoxes : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        std::function<void()> accept;          // runs when the box is left
+        std::function<QWidget*()> enterTarget; // where Enter moves the focus
+        bool selectAllOnFocus = true;          // typing replaces the value
+    };
+
+    explicit InputBoxes(HandlerGuard& guard, QObject* parent = nullptr);
+
+    void Add(QLineEdit* box, Options options);
+    // Down moves to the next box of the ring, Up to the previous one.
+    void SetArrowRing(std::vector<QLineEdit*> ring);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Leave(QLineEdit* box);
+    HandlerGuard& guard_;
+    std::map<QObject*, Options> boxes_;
+    std::vector<QLineEdit*> ring_;
+};
+
+}  // namespace common

@@ -1,0 +1,33 @@
+#pragma once
+// The program's message boxes: a warning with the exclamation icon and an OK
+// button, or a plain box, both with the program's title as caption.
+#include "common/core/Notifier.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace common {
+
+class HandlerGuard;
+
+void ShowWarningBox(QWidget* parent, const QString& title, const QString& text);
+void ShowPlainBox(QWidget* parent, const QString& title, const QString& text);
+
+// The notifier of a window: every text becomes a modal box over `parent`.
+// The guard learns of every box so that its closing does not count as the
+// user's return to the window.
+class BoxNotifier : public Notifier {
+public:
+    BoxNotifier(QWidget* parent, QString title, HandlerGuard* guard = nullptr)
+        : parent_(parent), title_(std::move(title)), guard_(guard) {}
+    void Warning(const std::string& text) override;
+    void Message(const std::string& text) override;
+
+private:
+    QWidget* parent_;
+    QString title_;
+    HandlerGuard* guard_;
+};
+
+}  // namespace common

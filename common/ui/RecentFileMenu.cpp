@@ -1,0 +1,70 @@
+#include "common/ui/RecentFileMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+namespace common {
+
+QtSettingsStore::QtSettingsStore(const QString& applicationName)
+    : settings_(std::make_unique<QSettings>(QSettings::UserScope, "Mervane", applicationName)) {}
+
+QtSettingsStore::~QtSettingsStore() = default;
+
+std::string QtSettingsStore::Get(const std::string& key) const {
+    settings_->beginGroup(kRecentFilesGroup);
+    const QString value = settings_->value(QString::fromStdString(key)).toString();
+    settings_->endGroup();
+    return value.toStdString();
+}
+
+void QtSettingsStore::Set(const std::string& key, const std::string& value) {
+    settings_->beginGroup(kRecentFilesGroup);
+    settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
+    settings_->endGroup();
+    settings_->sync();
+}
+
+RecentFileMenu::RecentFileMenu(QMenu* menu, QAction* before, SettingsStore& store, QObject* parent)
+    : QObject(parent), list_(store) {
+    separator_ = new QAction(menu);
+    separator_->setSeparator(true);
+    separator_->setVisible(false);
+    menu->insertAction(before, separator_);
+    for (int k = 1; k <= kRecentFileCount; ++k) {
+        auto* entry = new QAction(QString("oldfile%1").arg(k), menu);
+        entry->setVisible(false);
+        menu->insertAction(before, entry);
+        connect(entry, &QAction::triggered, this, [this, k, entry] {
+            emit Chosen(k, QString::fromStdString(
+                RecentFiles::PathOfCaption(entry->data().toString().toStdString())));
+        });
+        entries_[k - 1] = entry;
+    }
+}
+
+void RecentFileMenu::Refresh() {
+    const auto paths = list_.Entries();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        separator_->setVisible(true);
+        const int k = static_cast<int>(i) + 1;
+        const QString caption = QString::fromStdString(RecentFiles::Caption(k, paths[i]));
+        // The caption as data; shown with "&" doubled so that no path
+        // character turns into an access key.
+        entries_[i]->setData(caption);
+        entries_[i]->setText(QString(caption).replace("&", "&&"));
+        entries_[i]->setVisible(true);
+    }
+}
+
+std::vector<std::string> RecentFileMenu::ShownPaths() const {
+    std::vector<std::string> shown;
+    for (QAction* entry : entries_) {
+        // An entry never filled still holds its placeholder, which is no path.
+        shown.push_back(entry->isVisible() ? RecentFiles::PathOfCaption(entry->data().toString().toStdString())
+                                           : std::string());
+    }
+    return shown;
+}
+
+}  // namespace common

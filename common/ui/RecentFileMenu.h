@@ -1,0 +1,57 @@
+#pragma once
+// The recent-file entries of a File menu, kept in QSettings under the
+// program's application name, group "Recent Files", keys RecentFile1..4.
+#include "common/core/RecentFiles.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QSettings;
+
+namespace common {
+
+// The settings group "Recent Files" of one application name.
+class QtSettingsStore : public SettingsStore {
+public:
+    explicit QtSettingsStore(const QString& applicationName);
+    ~QtSettingsStore() override;
+    std::string Get(const std::string& key) const override;
+    void Set(const std::string& key, const std::string& value) override;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+class RecentFileMenu : public QObject {
+    Q_OBJECT
+public:
+    // Inserts a hidden separator and four hidden entries before `before`
+    // (or at the end of the menu).
+    RecentFileMenu(QMenu* menu, QAction* before, SettingsStore& store, QObject* parent = nullptr);
+
+    // Rebuilds the entries from the store. An empty list leaves the menu as
+    // it is; an entry once shown stays shown.
+    void Refresh();
+    // The paths the shown entries hold (entries 1 to 4 in order).
+    std::vector<std::string> ShownPaths() const;
+
+    RecentFiles& List() { return list_; }
+    QAction* Separator() const { return separator_; }
+    QAction* Entry(int k) const { return entries_[k - 1]; }
+
+signals:
+    // Entry k (1 to 4) with its path was chosen.
+    void Chosen(int k, const QString& path);
+
+private:
+    RecentFiles list_;
+    QAction* separator_;
+    std::array<QAction*, kRecentFileCount> entries_{};
+};
+
+}  // namespace common

@@ -1,0 +1,149 @@
+#pragma once
+// Everything Kolbar1 knows about the case it checks: the input record, the
+// material table, the intermediate check values, the result panel as plain
+// data and the batch table. One object of it lives in the main window and is
+// passed by reference to the engine and the file code.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/core/Materials.h"
+#include "common/core/NumberParse.h"
+#include "common/core/ResultRow.h"
+
+namespace kolbar1 {
+
+inline constexpr const char* kNewFileName = "New File";
+
+// One plate field. Compression is negative. SigxA and SigyA may hold a whole
+// number (the defaults) or a single-precision number (typed, read or loaded
+// from a batch row); a float keeps either exactly.
+struct Plate1Input {
+    std::string FileName = kNewFileName;
+    std::string Project = "Project";
+    std::string Identification = "Test";
+    std::int16_t MaterialIndex = 2;  // row of the material table; the last row is the user's own grade
+    std::int16_t fyk = 0;            // MPa; from the table by t, typed for the user's own grade
+    std::int32_t E = 210000;         // MPa
+    float gm = 1.15f;                // material factor
+    float UF = 1.0f;                 // allowable usage factor
+    float L = 2000;                  // mm, along the longitudinal stresses
+    float s = 1000;                  // mm, breadth
+    float t = 10;                    // mm
+    float SigxA = -30;               // MPa, longitudinal stress at edge A
+    float SigxB = -30;               // MPa, longitudinal stress at edge B
+    float SigyA = 0;                 // MPa, transverse stress at edge A
+    float SigyC = 0;                 // MPa, transverse stress at edge C
+    float Tau = 0;                   // MPa
+    float p = 0;                     // MPa, lateral pressure
+    float BucklingCheck = 0.0f;      // 1.0: show the buckling check
+};
+
+// Intermediate results of the last check. A usage factor that the last run
+// could not evaluate is empty; nothing of an earlier run stands in for it.
+struct PlateCheckValues {
+    common::ResultRow YieldRow;
+    common::ResultRow BucklingRow;
+    common::ResultRow LateralRow;
+    std::string SigjText;
+    std::int16_t BucklingCase = 0;  // 1 .. 7
+    double eps = 0;
+    float StLimit = 0;
+    float SigxMax = 0, SigyMax = 0;
+    float Sigx1 = 0;
+    float psi = 0;
+    float SigySd = 0;
+    float SigySdDistance = 0;  // mm
+    double SigjLateral = 0;
+    double Sigj = 0;
+    std::string SigjPoint;  // "A", "B", "C", "D" or "Mid"
+    float pRd = 0;
+    std::optional<double> UFyield, UFbuck, UFlat;
+    double SigxRd = 0, SigyRd = 0;
+    float TauRd = 0;
+    float Cx = 0, Ctau = 0;
+    double ci = 0;
+    float beff = 0, be1 = 0, be2 = 0, bEndA = 0, bStartB = 0, bc = 0, bt = 0;
+
+    // What the last run reached. A run that failed before its end says so
+    // here, and the texts it had not written are empty.
+    bool Evaluated = false;          // yield check (and the whole run up to it) done
+    bool LateralEvaluated = false;   // lateral capacity known (always true when p = 0)
+    bool BucklingEvaluated = false;  // buckling case checked
+    bool EffectiveWidthsCurrent = false;  // the seven widths belong to this run
+    std::string FailureText;         // why the check, or a part of it, could not be evaluated
+};
+
+// One run of text in the result panel.
+struct PanelText {
+    std::string Text;
+    bool Bold = false;
+    std::int16_t Colour = 0;  // palette: 0 black, 2 green, 4 red
+};
+
+// The result panel as the screen and the report write it: three groups, each
+// under an underlined bold heading. The window (or the report page) does the
+// layout; everything it writes comes from here.
+struct ResultPanel {
+    bool Written = false;    // false: the panel is clear (no check has run)
+    bool Evaluated = false;  // false: the check could not be evaluated
+    std::string NotEvaluatedText;  // shown in red in place of the rows when !Evaluated
+
+    std::string YieldHeading = "STRESS CONTROLL:";
+    std::string YieldNote = " (max of the four corners and mid of the plate)";
+    common::ResultRow Yield;
+
+    std::string BucklingHeading = "BUCKLING CONTROL:";
+    bool CheckBoxShown = false;  // s/t < StLimit eps: the check may be skipped (screen only)
+    std::vector<PanelText> NotNecessaryLine;  // empty unless CheckBoxShown
+    bool BucklingRowShown = false;
+    common::ResultRow Buckling;
+
+    bool LateralShown = false;  // p > 0
+    std::string LateralHeading = "LATERAL CONTROL:";
+    std::string SigjText;
+    common::ResultRow Lateral;
+};
+
+// The format of an input file.
+enum class InputFormat { Current, Old, Oldest };  // .kbr1, .op1, .qn1
+
+// One row of a batch file: a data row or a comment row.
+struct BatchRow {
+    bool Comment = false;
+    std::string Project;         // a comment row: its whole first field, "%" included
+    std::string Identification;
+    float UF = 0, fyk = 0, E = 0, gm = 0, L = 0, s = 0, t = 0;
+    float SigxA = 0, SigxB = 0, SigyA = 0, SigyC = 0, Tau = 0, p = 0;
+};
+
+struct BatchTable {
+    static constexpr int kMaxRows = 10000;  // rows 0 .. 9999 before the "End" line
+    std::vector<BatchRow> Rows;
+    std::string FileName;  // the batch file last read; empty before any
+};
+
+struct Plate1State {
+    Plate1Input Input;
+    common::MaterialTable Materials;
+    PlateCheckValues Check;
+    ResultPanel Panel;
+    BatchTable Batch;
+
+    std::int16_t SketchOffset = 0;  // 0 or -6 on screen
+    bool SketchCurrent = false;     // the plate sketch may be drawn from Check
+    bool BreadthCorrected = false;  // the last recalculation set s := L
+
+    std::int16_t CurrentFontSize = 11;
+    std::int16_t PrintLineWidth = 4;
+    std::uint32_t LinkColour = 0;  // RGB(0, 85, 152), as 0x00BBGGRR
+
+    char DecimalSeparator = '.';       // the locale's, for every displayed number
+    common::DecimalMode DecimalMode = 0;
+    InputFormat FileFormat = InputFormat::Current;  // format in which FileName was read
+    std::string ApplicationFolder;
+    std::string CurrentFolder;
+};
+
+}  // namespace kolbar1

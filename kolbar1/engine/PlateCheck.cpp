@@ -1,0 +1,499 @@
+#include "kolbar1/engine/PlateCheck.h"
+
+#include <cmath>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+
+namespace kolbar1 {
+
+using common::CalcFailure;
+using common::Div;
+using common::DivF;
+using common::Sqrt;
+using common::ToSingle;
+
+namespace {
+
+bool Passes(double uf, float allowed) { return uf >= 0 && uf <= static_cast<double>(allowed); }
+std::int16_t VerdictColour(double uf, float allowed) {
+    return Passes(uf, allowed) ? common::kColourGreen : common::kColourRed;
+}
+
+inline constexpr const char* kNotEvaluated = "not evaluated";
+
+void ClearResults(PlateCheckValues& c) {
+    c.YieldRow = {};
+    c.BucklingRow = {};
+    c.LateralRow = {};
+    c.SigjText.clear();
+    c.UFyield.reset();
+    c.UFbuck.reset();
+    c.UFlat.reset();
+    c.Evaluated = c.LateralEvaluated = c.BucklingEvaluated = c.EffectiveWidthsCurrent = false;
+    c.FailureText.clear();
+}
+
+void AddFailure(PlateCheckValues& c, const std::string& what) {
+    if (!c.FailureText.empty()) c.FailureText += "; ";
+    c.FailureText += what;
+}
+
+// Inputs that no check can work with. The input boxes keep typed values in
+// their own ranges, but a rejected value stays stored, and files and batch
+// rows are not limited by the boxes: refuse what makes no physical sense
+// rather than let it pass as a result.
+void ValidateInput(const Plate1Input& in) {
+    auto need = [](bool ok, const char* text) {
+        if (!ok) throw CalcFailure(CalcFailure::Kind::OutOfRange, text);
+    };
+    const float values[] = {in.gm, in.UF, in.L, in.s, in.t, in.SigxA, in.SigxB, in.SigyA, in.SigyC, in.Tau, in.p};
+    for (float v : values) common::Finite(v, "input value");
+    need(in.fyk > 0, "fyk must be above 0");
+    need(in.E > 0, "E must be above 0");
+    need(in.gm > 0, "gm must be above 0");
+    need(in.UF > 0, "UF must be above 0");
+    need(in.L > 0, "L must be above 0");
+    need(in.s > 0, "s must be above 0");
+    need(in.t > 0, "t must be above 0");
+    need(in.p >= 0, "p must not be negative");
+}
+
+// Eq 6.8 design transverse stress and the distance at which it is taken.
+void DesignTransverseStress(const Plate1Input& in, PlateCheckValues& c) {
+    const double L = in.L;
+    double d = 0.5 * in.s;
+    if (0.25 * L < d) d = 0.25 * L;
+    double sigySd;
+    if (in.SigyA != in.SigyC) {
+        const double end = in.SigyA < in.SigyC ? in.SigyA : in.SigyC;
+        const double far = in.SigyA < in.SigyC ? in.SigyC : in.SigyA;
+        const double yd = end + d * Div(far - end, L, "SigySd");
+        if (yd > 0.75 * end) {
+            sigySd = 0.75 * end;
+            d = std::fabs(Div(L * (end - sigySd), end - far, "SigySd distance"));
+        } else {
+            sigySd = yd;
+        }
+    } else {
+        sigySd = in.SigyA;
+    }
+    if (in.SigyA > 0 && in.SigyC > 0) sigySd = (static_cast<double>(in.SigyA) + in.SigyC) / 2;
+    c.SigySd = ToSingle(sigySd, "SigySd");
+    c.SigySdDistance = ToSingle(d, "SigySd distance");
+}
+
+// Eq 5.1 to 5.3. Sets SigjLateral and pRd; throws when they have no value.
+void LateralCapacity(const Plate1Input& in, PlateCheckValues& c) {
+    const double fy = in.fyk;
+    const double sx = c.SigxMax, sy = c.SigyMax, tau = in.Tau;
+    c.SigjLateral = Sqrt(sx * sx + sy * sy - sx * sy + 3 * tau * tau, "Sigj");
+    const double q = 1 - std::pow(Div(c.SigjLateral, fy, "pRd"), 2);
+    const double psiY = Div(q, Sqrt(1 - 0.75 * std::pow(sx / fy, 2) - 3 * std::pow(tau / fy, 2), "pRd (psi_y)"), "pRd");
+    const double psiX = Div(q, Sqrt(1 - 0.75 * std::pow(sy / fy, 2) - 3 * std::pow(tau / fy, 2), "pRd (psi_x)"), "pRd");
+    const std::int16_t fourFy = common::ToInt16(4.0 * in.fyk, "4 fyk");
+    const double ts = Div(in.t, in.s, "t/s"), sl = Div(in.s, in.L, "s/L");
+    c.pRd = ToSingle(ts * ts * Div(fourFy, in.gm, "pRd") * (psiY + sl * sl * psiX), "pRd");
+}
+
+void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
+    std::string failure;
+    bool capacity = false;
+    try {
+        LateralCapacity(in, c);
+        capacity = true;
+    } catch (const CalcFailure& e) {
+        failure = e.what();
+    }
+    if (!(in.p > 0)) {
+        // No lateral pressure: no lateral check, whatever the capacity.
+        c.UFlat = 0.0;
+        c.LateralEvaluated = true;
+        return;
+    }
+    auto& row = c.LateralRow;
+    row.Label = "UF = p/pRd = ";
+    row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Ch 5)";
+    if (capacity)
+        c.SigjText = "Sigj = " + common::FormatNumber(c.SigjLateral, "0.0", sep) + " MPa";
+    if (capacity) {
+        row.Values = common::FormatNumber(in.p, "0.000", sep) + "/" + common::FormatNumber(c.pRd, "0.000", sep) + " = ";
+        if (c.pRd > 0) {
+            try {
+                const float uf = DivF(in.p, c.pRd, "UFlat");
+                c.UFlat = uf;
+                c.LateralEvaluated = true;
+                row.Ratio = common::FormatNumber(uf, "0.00", sep);
+                row.Colour = VerdictColour(uf, in.UF);
+                return;
+            } catch (const CalcFailure& e) {
+                capacity = false;
+                failure = e.what();
+            }
+        }
+    }
+    // The in-plane stresses leave no lateral capacity (pRd <= 0), or it has
+    // no value at all: the row fails, it never shows a passing ratio.
+    if (capacity) {
+        row.Ratio = "no capacity";
+        AddFailure(c, "no lateral pressure capacity left (pRd <= 0)");
+    } else {
+        row.Ratio = kNotEvaluated;
+        AddFailure(c, failure);
+    }
+    row.Colour = common::kColourRed;
+}
+
+void YieldCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
+    const double tau = in.Tau;
+    const float sxMid = (in.SigxA + in.SigxB) / 2, syMid = (in.SigyA + in.SigyC) / 2;
+    struct Point { const char* name; double sx, sy; };
+    const Point points[] = {{"A", in.SigxA, in.SigyA}, {"B", in.SigxB, in.SigyA}, {"C", in.SigxA, in.SigyC},
+                            {"D", in.SigxB, in.SigyC}, {"Mid", sxMid, syMid}};
+    bool first = true;
+    for (const auto& pt : points) {
+        const double sj = Sqrt(pt.sx * pt.sx + pt.sy * pt.sy - pt.sx * pt.sy + 3 * tau * tau, "Sigj");
+        if (first || sj > c.Sigj) {
+            c.Sigj = sj;
+            c.SigjPoint = pt.name;
+            first = false;
+        }
+    }
+    const double uf = Div(c.Sigj, in.fyk, "UFyield") * in.gm;
+    c.UFyield = uf;
+    auto& row = c.YieldRow;
+    row.Label = "UF = Sigj/SigRd = ";
+    row.Values = common::FormatNumber(c.Sigj, "0.0", sep) + "/" +
+                 common::FormatNumber(DivF(static_cast<float>(in.fyk), in.gm, "fyk/gm"), "0.0", sep) + " = ";
+    row.Ratio = common::FormatNumber(uf, "0.00", sep);
+    row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Point " + c.SigjPoint + ")";
+    row.Colour = VerdictColour(uf, in.UF);
+}
+
+struct CaseText { const char* label; const char* reference; };
+CaseText CaseTexts(int bucklingCase) {
+    switch (bucklingCase) {
+    case 1: return {"UF = Sigx/SigxRd = ", "  (Ch 6.2)"};
+    case 5: return {"UF = Sigx/SigxRd = ", "  (Ch 6.6)"};
+    case 2: return {"UF = Sigy/SigyRd = ", "  (Ch 6.3)"};
+    case 6: return {"UF = SigySd/SigyRd = ", "  (Ch 6.3/6.8)"};
+    case 3: return {"UF = Tau/TauRd = ", "  (Ch 6.4)"};
+    default:
+        return {"UF = (Sigx/SigxRd)^2+(Sigy/SigyRd)^2-ci(Sigx/SigxRd)(Sigy/SigyRd)+(Tau/TauRd)^2 = ", "  (Ch 6.5)"};
+    }
+}
+
+double TauRdOf(float ctau, float gm, double fy) { return Div(ctau, gm, "TauRd") * fy / std::sqrt(3.0); }
+
+// The governing buckling case and its check (ch 6.2 to 6.6, 6.8).
+void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
+    const double fy = in.fyk, E = in.E;
+    const float gm = in.gm;
+    c.BucklingCase = buckling::SelectCase(in.SigxA, in.SigxB, in.SigyA, in.SigyC, in.Tau);
+    const CaseText text = CaseTexts(c.BucklingCase);
+    auto& row = c.BucklingRow;
+    row.Label = text.label;
+    row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + text.reference;
+    auto F = [sep](double v) { return common::FormatNumber(v, "0.0", sep); };
+    double uf = 0;
+    switch (c.BucklingCase) {
+    case 1:
+    case 5:
+        c.StLimit = 42;
+        c.Cx = c.BucklingCase == 1 ? buckling::CxUniform(in.s, in.t, fy, E) : buckling::CxVarying(in.s, in.t, c.eps, c.psi);
+        c.SigxRd = Div(fy * c.Cx, gm, "SigxRd");
+        c.Sigx1 = std::fabs(c.Sigx1);
+        uf = Div(c.Sigx1, c.SigxRd, "UFbuck");
+        row.Values = F(c.Sigx1) + "/" + F(c.SigxRd) + " = ";
+        break;
+    case 2:
+    case 6:
+        c.StLimit = 5.4f;
+        c.SigyRd = buckling::SigyRd(in.s, in.t, in.L, fy, E, gm, in.p);
+        c.SigySd = std::fabs(c.SigySd);
+        uf = Div(c.SigySd, c.SigyRd, "UFbuck");
+        row.Values = F(c.SigySd) + "/" + F(c.SigyRd) + " = ";
+        break;
+    case 3: {
+        c.StLimit = 70;
+        c.Ctau = buckling::CtauShear(buckling::LambdaW(in.s, in.t, in.L, fy, E));
+        c.TauRd = ToSingle(TauRdOf(c.Ctau, gm, fy), "TauRd");
+        const float absTau = std::fabs(in.Tau);
+        uf = DivF(absTau, c.TauRd, "UFbuck");
+        row.Values = F(absTau) + "/" + F(c.TauRd) + " = ";
+        break;
+    }
+    default: {  // cases 4 and 7: interaction of ch 6.5
+        c.StLimit = 5.4f;
+        if (c.BucklingCase == 4) {
+            c.Cx = buckling::CxUniform(in.s, in.t, fy, E);
+            if (c.Sigx1 >= 0) c.Cx = 1;
+        } else {
+            c.Cx = buckling::CxVarying(in.s, in.t, c.eps, c.psi);
+            if (in.SigxA >= 0 && in.SigxB >= 0) c.Cx = 1;
+        }
+        c.SigxRd = Div(fy * c.Cx, gm, "SigxRd");
+        c.SigyRd = buckling::SigyRd(in.s, in.t, in.L, fy, E, gm, in.p);
+        const bool noTransverseCompression =
+            c.BucklingCase == 4 ? c.SigySd >= 0 : (in.SigyA >= 0 && in.SigyC >= 0);
+        if (noTransverseCompression) c.SigyRd = Div(fy, gm, "SigyRd");
+        c.Ctau = buckling::CtauInteraction(buckling::LambdaW(in.s, in.t, in.L, fy, E), c.SigySd);
+        c.TauRd = ToSingle(TauRdOf(c.Ctau, gm, fy), "TauRd");
+        c.ci = buckling::Ci(c.Sigx1, c.SigySd, in.s, in.t);
+        c.Sigx1 = -c.Sigx1;
+        c.SigySd = -c.SigySd;
+        const double rx = Div(c.Sigx1, c.SigxRd, "UFbuck"), ry = Div(c.SigySd, c.SigyRd, "UFbuck");
+        const double rt = Div(in.Tau, c.TauRd, "UFbuck");
+        uf = rx * rx + ry * ry - c.ci * rx * ry + rt * rt;
+        const std::string sx = "(" + F(c.Sigx1) + "/" + F(c.SigxRd) + ")";
+        const std::string sy = "(" + F(c.SigySd) + "/" + F(c.SigyRd) + ")";
+        row.Values = sx + "^2+" + sy + "^2-" + common::FormatNumber(c.ci, "0.00", sep) + sx + sy + "+(" + F(in.Tau) +
+                     "/" + F(c.TauRd) + ")^2 = ";
+        break;
+    }
+    }
+    common::Finite(uf, "UFbuck");
+    c.UFbuck = uf;
+    row.Ratio = common::FormatNumber(uf, "0.00", sep);
+    row.Colour = VerdictColour(uf, in.UF);
+}
+
+// Effective widths under longitudinal compression, for the sketch.
+void EffectiveWidths(const Plate1Input& in, PlateCheckValues& c) {
+    if (in.SigxA >= 0 && in.SigxB >= 0) {
+        c.Cx = 1;  // no longitudinal compression: the widths are not rewritten
+        return;
+    }
+    const float s = in.s, psi = c.psi;
+    const bool edgeACompressed = in.SigxA < in.SigxB;
+    if (psi >= 0) {
+        c.beff = c.Cx * s;
+        c.be1 = ToSingle(2.0 / (5.0 - psi) * c.beff, "be1");
+        c.be2 = c.beff - c.be1;
+        c.bc = s;
+        c.bt = 0;
+        c.bEndA = edgeACompressed ? c.be1 : c.be2;
+        c.bStartB = edgeACompressed ? s - c.be2 : s - c.be1;
+    } else {
+        c.bc = ToSingle(s / (1.0 - psi), "bc");
+        c.beff = c.Cx * c.bc;
+        c.be1 = 0.4f * c.beff;
+        c.be2 = 0.6f * c.beff;
+        c.bt = s - c.bc;
+        c.bEndA = edgeACompressed ? c.be1 : c.bt + c.be2;
+        c.bStartB = edgeACompressed ? c.bc - c.be2 : s - c.be1;
+    }
+    c.EffectiveWidthsCurrent = true;
+}
+
+}  // namespace
+
+namespace buckling {
+
+std::int16_t SelectCase(float SigxA, float SigxB, float SigyA, float SigyC, float Tau) {
+    if ((SigxA < 0 || SigxB < 0) && SigyA == 0 && SigyC == 0 && Tau == 0) return SigxA == SigxB ? 1 : 5;
+    if ((SigyA < 0 || SigyC < 0) && SigxA == 0 && SigxB == 0 && Tau == 0) return SigyA == SigyC ? 2 : 6;
+    if (SigxA == 0 && SigxB == 0 && SigyA == 0 && SigyC == 0 && Tau != 0) return 3;
+    if (SigxA == SigxB && SigyA == SigyC) return 4;
+    return 7;
+}
+
+float CxUniform(float s, float t, double fy, double E) {
+    const float lambdaP = ToSingle(0.525 * Div(s, t, "s/t") * Sqrt(Div(fy, E, "fy/E")), "lambda_p");
+    if (lambdaP <= 0.673f) return 1;
+    const double lp = lambdaP;
+    const float cx = ToSingle((lp - 0.22) / (lp * lp), "Cx");
+    return cx > 1 ? 1 : cx;
+}
+
+double KVarying(float psi) {
+    const double p = psi;
+    if (p > 0) return 8.2 / (p + 1.05);
+    if (p > -1) return 7.81 - 6.29 * p + 9.78 * p * p;
+    return 5.98 * (1 - p) * (1 - p);
+}
+
+float CxVarying(float s, float t, double eps, float psi) {
+    const double k = KVarying(psi);
+    const float lambdaP =
+        ToSingle(Div(Div(Div(s, t, "s/t"), 28.4 * eps, "lambda_p"), Sqrt(k, "lambda_p"), "lambda_p"), "lambda_p");
+    if (lambdaP <= 0.673f) return 1;
+    const double lp = lambdaP;
+    const float cx = ToSingle((lp - 0.055 * (3.0 + psi)) / (lp * lp), "Cx");
+    return cx > 1 ? 1 : cx;
+}
+
+double SigyRd(float s, float t, float L, double fy, double E, float gm, float p) {
+    const double st = Div(s, t, "s/t"), ts = Div(t, s, "t/s");
+    double h = 0.05 * st - 0.75;
+    if (h < 0) h = 0;
+    double kp = 1;
+    if (!(p == 0 || p <= 2 * ts * ts * fy)) {
+        kp = 1 - h * (Div(p, fy, "kp") - 2 * ts * ts);
+        if (kp < 0) kp = 0;
+    }
+    const float lambdaC = ToSingle(1.1 * st * Sqrt(Div(fy, E, "fy/E")), "lambda_c");
+    const double lc = lambdaC;
+    double kappa;
+    if (lambdaC <= 0.2f) {
+        kappa = 1;
+    } else if (lambdaC < 2.0f) {
+        const double mu = 0.21 * (lc - 0.2);
+        const double b = 1 + mu + lc * lc;
+        kappa = (b - Sqrt(b * b - 4 * lc * lc, "kappa")) / (2 * lc * lc);
+    } else {
+        kappa = 1 / (2 * lc * lc) + 0.07;
+    }
+    const double a = 1.3 * Div(t, L, "t/L") * Sqrt(Div(E, fy, "E/fy"));
+    return Div((a + kappa * (1 - a)) * fy * kp, gm, "SigyRd");
+}
+
+float LambdaW(float s, float t, float L, double fy, double E) {
+    const double sl = Div(s, L, "s/L");
+    const double kl = 5.34 + 4 * sl * sl;
+    return ToSingle(0.795 * Div(s, t, "s/t") * Sqrt(Div(fy, E * kl, "lambda_w")), "lambda_w");
+}
+
+float CtauShear(float lambdaW) {
+    const double lw = lambdaW;
+    if (lambdaW <= 0.8f) return 1;
+    if (lambdaW <= 1.2f) return static_cast<float>(1 - 0.625 * (lw - 0.8));
+    return ToSingle(Div(0.9, lw, "Ctau"), "Ctau");
+}
+
+float CtauInteraction(float lambdaW, float SigySd) {
+    if (!(SigySd < 0)) return CtauShear(lambdaW);
+    const double lw = lambdaW;
+    if (lambdaW <= 0.8f) return 1;
+    if (lambdaW <= 1.2f) return static_cast<float>(1 - 0.8 * (lw - 0.8));
+    return ToSingle(Div(1.0, lw * lw, "Ctau"), "Ctau");
+}
+
+double Ci(float Sigx1, float SigySd, float s, float t) {
+    if (!(Sigx1 < 0 && SigySd < 0)) return 1;
+    const float st = DivF(s, t, "s/t");
+    if (st <= 120.0f) return 1 - Div(s, 120.0 * t, "ci");
+    return 0;
+}
+
+}  // namespace buckling
+
+void SetDefaultInput(Plate1State& state) {
+    const std::int16_t fyk = state.Input.fyk;
+    state.Input = Plate1Input{};
+    state.Input.fyk = fyk;
+    state.CurrentFontSize = 11;
+    state.PrintLineWidth = 4;
+    state.LinkColour = 0u + 85u * 256u + 152u * 65536u;  // RGB(0, 85, 152)
+    state.FileFormat = InputFormat::Current;
+}
+
+void PlateYield(Plate1State& state, int materialIndex) {
+    if (materialIndex < 0 || materialIndex >= common::MaterialTable::kCapacity)
+        throw CalcFailure(CalcFailure::Kind::OutOfRange, "material index out of range");
+    // The user's own grade (the last row and beyond) keeps the typed fyk.
+    state.Input.fyk = common::LookupYieldInt16(state.Materials, materialIndex, state.Input.t, state.Input.fyk);
+}
+
+void RunPlateChecks(Plate1State& state) {
+    const Plate1Input& in = state.Input;
+    PlateCheckValues& c = state.Check;
+    const char sep = state.DecimalSeparator;
+    ClearResults(c);
+    ValidateInput(in);
+
+    c.eps = Sqrt(Div(235.0, in.fyk, "eps"), "eps");
+    c.SigxMax = std::fabs(in.SigxA) > std::fabs(in.SigxB) ? in.SigxA : in.SigxB;
+    c.SigyMax = std::fabs(in.SigyA) > std::fabs(in.SigyC) ? in.SigyA : in.SigyC;
+    if (in.SigxA >= in.SigxB) {
+        c.Sigx1 = in.SigxB;
+        c.psi = in.SigxB == 0 ? 1.0f : DivF(in.SigxA, in.SigxB, "psi");
+    } else {
+        c.Sigx1 = in.SigxA;
+        c.psi = in.SigxA == 0 ? 1.0f : DivF(in.SigxB, in.SigxA, "psi");
+    }
+    if (c.psi > 2) c.psi = 2;
+    DesignTransverseStress(in, c);
+
+    LateralCheck(in, c, sep);
+    YieldCheck(in, c, sep);
+    c.Evaluated = true;
+
+    try {
+        BucklingCheck(in, c, sep);
+        c.BucklingEvaluated = true;
+        EffectiveWidths(in, c);
+    } catch (const CalcFailure& e) {
+        c.UFbuck.reset();
+        c.BucklingRow.Values.clear();
+        c.BucklingRow.Ratio = kNotEvaluated;
+        c.BucklingRow.Colour = common::kColourRed;
+        c.EffectiveWidthsCurrent = false;
+        AddFailure(c, e.what());
+    }
+}
+
+void Recalculate(Plate1State& state, common::Notifier& notifier) {
+    Plate1Input& in = state.Input;
+    state.Panel = ResultPanel{};
+    state.SketchCurrent = false;
+    state.BreadthCorrected = false;
+    if (in.s > in.L) {
+        notifier.Warning(" l >= s ");
+        in.s = in.L;
+        state.BreadthCorrected = true;
+    }
+    try {
+        PlateYield(state, in.MaterialIndex);
+        RunPlateChecks(state);
+    } catch (const CalcFailure& e) {
+        ClearResults(state.Check);
+        state.Check.FailureText = e.what();
+        BuildResultPanel(state);
+        return;
+    }
+    BuildResultPanel(state);
+    const float limit = static_cast<float>(0.65 * in.L);
+    state.SketchOffset = (limit < in.s || in.SigyA != 0 || in.SigyC != 0) ? -6 : 0;
+    state.SketchCurrent = true;
+}
+
+void BuildResultPanel(Plate1State& state) {
+    Plate1Input& in = state.Input;
+    const PlateCheckValues& c = state.Check;
+    ResultPanel& panel = state.Panel;
+    const char sep = state.DecimalSeparator;
+    panel = ResultPanel{};
+    panel.Written = true;
+    state.CurrentFontSize = 10;
+    if (!c.Evaluated) {
+        panel.NotEvaluatedText = "The check could not be evaluated: " + c.FailureText;
+        return;
+    }
+    panel.Evaluated = true;
+    panel.Yield = c.YieldRow;
+
+    const float slenderness = in.s / in.t;
+    const double limit = static_cast<double>(c.StLimit) * c.eps;
+    if (static_cast<double>(slenderness) < limit) {
+        panel.CheckBoxShown = true;
+        panel.NotNecessaryLine.push_back(
+            {"Buckling check is not necessary if: s/t <= " + common::FormatNumber(c.StLimit, "#.0", sep) +
+                 "  epsilon" + " ==> " + common::FormatNumber(slenderness, "#.00", sep) + " <= " +
+                 common::FormatNumber(limit, "#.00 ", sep),
+             false, 0});
+        panel.NotNecessaryLine.push_back({" OK", true, common::kColourGreen});
+    } else {
+        in.BucklingCheck = 1.0f;
+    }
+    panel.BucklingRowShown = in.BucklingCheck == 1.0f && c.BucklingRow.Shown();
+    if (panel.BucklingRowShown) panel.Buckling = c.BucklingRow;
+
+    panel.LateralShown = c.LateralRow.Shown();
+    if (panel.LateralShown) {
+        panel.SigjText = c.SigjText;
+        panel.Lateral = c.LateralRow;
+    }
+}
+
+}  // namespace kolbar1

@@ -1,0 +1,59 @@
+#pragma once
+// The plate-field check of Kolbar1 (DNV-RP-C201): yield at the four corners
+// and the middle, lateral-pressure capacity (ch 5) and one governing buckling
+// case of ch 6.2 to 6.6 and 6.8, with the effective widths under longitudinal
+// compression.
+#include <cstdint>
+
+#include "common/core/Notifier.h"
+#include "kolbar1/engine/Plate1State.h"
+
+namespace kolbar1 {
+
+// The new-case values (fyk and the material table are left alone).
+void SetDefaultInput(Plate1State& state);
+
+// fyk := the band yield stress of the row for the plate thickness, rounded
+// half to even; unchanged for the user's own grade (the last row and beyond).
+// Throws common::CalcFailure for an index outside 0 .. 20 or a band value
+// outside the 16-bit range.
+void PlateYield(Plate1State& state, int materialIndex);
+
+// Recomputes every value of state.Check from state.Input. Throws
+// common::CalcFailure when the yield check cannot be evaluated; a failure of
+// the lateral-pressure capacity or of the buckling case is kept to its own
+// row (state.Check says what failed).
+void RunPlateChecks(Plate1State& state);
+
+// The check driver run after every accepted change: keeps s within L (with a
+// warning), refreshes fyk, runs the check, fills the result panel and says
+// whether the sketch may be drawn. Never throws a CalcFailure: a case that
+// cannot be evaluated leaves a panel that says so.
+void Recalculate(Plate1State& state, common::Notifier& notifier);
+
+// Fills state.Panel from state.Check: what the screen and the report page
+// write (only the screen shows the check box). Raises Input.BucklingCheck to 1.0
+// when the plate is too slender for the buckling check to be skipped.
+void BuildResultPanel(Plate1State& state);
+
+// Building blocks of the buckling checks, exposed for their tests.
+namespace buckling {
+
+std::int16_t SelectCase(float SigxA, float SigxB, float SigyA, float SigyC, float Tau);
+// B1: Cx for uniform longitudinal compression (ch 6.2).
+float CxUniform(float s, float t, double fy, double E);
+// B2: buckling factor k and Cx for a varying longitudinal stress (ch 6.6).
+double KVarying(float psi);
+float CxVarying(float s, float t, double eps, float psi);
+// B3: SigyRd for transverse compression (ch 6.3).
+double SigyRd(float s, float t, float L, double fy, double E, float gm, float p);
+// Shear slenderness and the reduction factors of B4 (ch 6.4) and B5 (ch 6.5).
+float LambdaW(float s, float t, float L, double fy, double E);
+float CtauShear(float lambdaW);
+float CtauInteraction(float lambdaW, float SigySd);
+// B6: ci of the interaction (before the sign change of the stresses).
+double Ci(float Sigx1, float SigySd, float s, float t);
+
+}  // namespace buckling
+
+}  // namespace kolbar1

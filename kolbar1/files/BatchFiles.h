@@ -1,0 +1,52 @@
+#pragma once
+// Kolbar1's batch files: a tab-separated ".orva1i" file of plate-field cases
+// is read into the batch table, any row can be loaded into the case, and a
+// ".orva1o" results file gives the three usage factors and a verdict per row.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/core/Notifier.h"
+#include "kolbar1/engine/Plate1State.h"
+#include "kolbar1/files/InputFiles.h"
+
+namespace kolbar1 {
+
+// Reads batch-file bytes into `table` (its rows only). On failure the table
+// is unchanged and the message names the line (1-based).
+FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, BatchTable& table);
+
+// Reads the batch file at `path` into state.Batch and sets its FileName. On
+// failure the previous table stays whole.
+FileOutcome ReadBatchInput(Plate1State& state, const std::string& path);
+
+// The entries of the row list: a comment row's text, a data row's
+// identification. The index of an entry is its row number.
+std::vector<std::string> BatchListEntries(const BatchTable& table);
+
+// The first data row, or -1 when the table holds none.
+int FirstDataRow(const BatchTable& table);
+
+// Loads one data row into the case (with the user's own material, so that
+// the row's fyk stays in force) and rechecks it. Every input field comes from
+// the row. A row whose fyk or E does not fit its field is not loaded: the
+// case keeps its inputs, its results say that the check could not be
+// evaluated, and the outcome says why. Comment rows and rows outside the
+// table are refused.
+FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier);
+
+// The results file of a batch file: its ".orva1i" extension (any case)
+// replaced by ".orva1o", or ".orva1o" appended to another name, so the
+// results never overwrite the batch file.
+std::string ResultsPath(const std::string& batchFile);
+
+// Runs every row of state.Batch through the check and returns the bytes of
+// the results file, numbers written with state.DecimalSeparator. A row that
+// could not be loaded or checked writes "n/a" for what it could not evaluate
+// and the verdict " NOK"; no value of an earlier row stands in for it.
+std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier);
+
+// Writes BatchResultsBytes to `path` through a temporary file.
+FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier);
+
+}  // namespace kolbar1

@@ -1,0 +1,61 @@
+#pragma once
+// Kolbar1's input files: the current format ".kbr1" (read and written,
+// version 220) and the older ".op1" and ".qn1" (read only). Every read goes
+// into a copy of the case, so a file that cannot be read changes nothing.
+#include <string>
+#include <string_view>
+
+#include "kolbar1/engine/Plate1State.h"
+
+namespace kolbar1 {
+
+inline constexpr int kInputFileVersion = 220;
+inline constexpr const char* kCaptionPrefix = "Kolbar1: ";
+
+// The outcome of a file command; `message` is the text of the warning box
+// the window shows when !ok.
+struct FileOutcome {
+    bool ok = true;
+    std::string message;
+};
+
+// The open dialog's file-type entries: 1 ".kbr1", 2 ".op1", 3 ".qn1".
+InputFormat FormatOfFilterEntry(int entry);
+
+// The format in which a chosen file is read. The extension decides (".kbr1",
+// ".op1", ".qn1", in any case); a file with another extension is read as the
+// current format when its content is one, and otherwise in the format of
+// the file-type entry that was selected. So a ".kbr1" file chosen under an
+// older entry is still read as what it is, and never saved over scrambled.
+InputFormat DetectInputFormat(const std::string& path, std::string_view bytes, InputFormat selected);
+
+// Reads the bytes of a file of the given format into `input` (a copy of the
+// case). Values are range-checked: a number that does not fit its field, or
+// a negative material index, fails the read; an index beyond the loaded
+// material table selects the user's own grade (the last row) so that the
+// stored fyk stays in force.
+FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const common::MaterialTable& materials,
+                           Plate1Input& input);
+
+// Open: reads the file at `path` (format by DetectInputFormat) into the case.
+// On success FileName := path and FileFormat := the format read; on failure
+// the case, FileName and FileFormat are as they were.
+FileOutcome OpenInputFile(Plate1State& state, const std::string& path, InputFormat selected);
+
+// The 17 lines of a ".kbr1" file for the case, as bytes.
+std::string InputFileBytes(const Plate1Input& input);
+
+// Where a save to `path` goes: an older-format file (".op1", ".qn1", or any
+// file that was read in an older format) is never overwritten; the current
+// format is written beside it under the extension ".kbr1".
+std::string SaveTargetPath(const std::string& path, InputFormat formatOfPath);
+
+// Save: writes the case to SaveTargetPath(path, formatOfPath) through a
+// temporary file. On success FileName := the target and FileFormat :=
+// Current; on failure "can't save file - " and the target, nothing changed.
+FileOutcome WriteInputFile(Plate1State& state, const std::string& path, InputFormat formatOfPath);
+
+// The main window's caption for the current file.
+std::string Caption(const Plate1State& state);
+
+}  // namespace kolbar1

@@ -1,0 +1,50 @@
+#pragma once
+// The numeric input boxes of Kolbar2 without the widgets: what leaving a box
+// does to the case (parse, store, write back in the box's pattern, range
+// test, recheck), and the texts every control shows for the current case.
+#include <cstdint>
+#include <string>
+
+#include "common/core/Notifier.h"
+#include "kolbar2/engine/Plate2State.h"
+
+namespace kolbar2 {
+
+enum class Box { fyk, gm, UF, E, s, t, SigxA, SigxB };
+
+struct BoxRule {
+    const char* pattern;  // display pattern written back into the box on leaving it
+    const char* warning;  // the range warning; empty for a box that takes any number
+};
+
+BoxRule RuleOf(Box box);
+
+struct BoxOutcome {
+    enum class Result {
+        Accepted,  // stored, in range, the case was rechecked
+        Rejected,  // out of range: the warning was shown; the value stays stored unless it
+                   // does not fit the field's type, in which case the field is unchanged
+        Mismatch,  // not a number where the locale writes a decimal comma, or a stress
+                   // beyond the single range: nothing stored
+    };
+    Result result = Result::Accepted;
+    std::string text;     // what the box shows afterwards
+    std::string fykText;  // the thickness box also refreshes the yield box: fyk as a plain integer
+};
+
+// Leaving a numeric box with the typed text. Warnings ("Input string
+// mismatch ", the range texts) go to the notifier; an accepted value runs
+// Recalculate (the thickness box first refreshes fyk with PlateYield).
+BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& typed, common::Notifier& notifier);
+
+// The texts the controls show after a new case or a file was read.
+struct FormTexts {
+    std::string Project, Identification;
+    std::int16_t MaterialRow = 0;  // the entry of the material list to select
+    std::string fyk, E, gm, UF, s, t, SigxA, SigxB;
+    bool BucklingChecked = false;
+};
+
+FormTexts InputToFormTexts(const Plate2State& state);
+
+}  // namespace kolbar2

@@ -1,0 +1,46 @@
+#include "Plate2State.h"
+
+#include <string>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/Materials.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/SeqFields.h"
+
+namespace kolbar2 {
+
+std::string TaggedNumber::Format(std::string_view pattern, char decimalSeparator) const {
+    if (kind == Kind::Double) return common::FormatNumber(value, pattern, decimalSeparator);
+    return common::FormatNumber(static_cast<float>(value), pattern, decimalSeparator);
+}
+
+std::string TaggedNumber::FileText() const {
+    switch (kind) {
+        case Kind::Integer: return std::to_string(static_cast<long long>(value));
+        case Kind::Single: return common::SeqNumberText(static_cast<float>(value));
+        case Kind::Double: break;
+    }
+    return common::SeqNumberText(value);
+}
+
+void SetDefaultInput(Plate2State& state) {
+    state.LinkColour = 0x985500;
+    Plate2Input& in = state.Input;
+    const std::int16_t keptFyk = in.fyk;
+    in = Plate2Input{};
+    in.fyk = keptFyk;
+    state.CurrentFontSize = 11;
+    state.PrintLineWidth = 4;
+}
+
+void PlateYield(Plate2State& state) {
+    const int index = state.Input.MaterialIndex;
+    const int last = state.Materials.LastGrade();
+    if (index < 0 || index > last)
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange,
+                                  "material " + std::to_string(index) + " is not in the material table");
+    // The user's own grade (the last row) keeps its typed fyk.
+    state.Input.fyk = common::LookupYieldInt16(state.Materials, index, state.Input.t, state.Input.fyk);
+}
+
+}  // namespace kolbar2

@@ -1,0 +1,110 @@
+#pragma once
+// Everything Kolbar2 knows about the plate strip it checks: the input record,
+// the material table, the values of the last check and the few program-wide
+// working values the panel, sketch and report share. One object, owned by
+// the main window and passed by reference.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/core/Materials.h"
+#include "common/core/NumberParse.h"
+#include "common/core/ResultRow.h"
+
+namespace kolbar2 {
+
+// A number that remembers the type it was stored as: the defaults store a
+// 16-bit integer, the input box a single, the file readers the number read.
+// Comparisons and arithmetic use its value; formatting keeps the type's
+// precision, so the integer -30 and the single -30 both show as "-30.0".
+struct TaggedNumber {
+    enum class Kind : std::uint8_t { Integer, Single, Double };
+    Kind kind = Kind::Integer;
+    double value = 0;
+
+    static TaggedNumber Integer(std::int16_t v) { return {Kind::Integer, static_cast<double>(v)}; }
+    static TaggedNumber Single(float v) { return {Kind::Single, static_cast<double>(v)}; }
+    static TaggedNumber Double(double v) { return {Kind::Double, v}; }
+
+    double AsDouble() const { return value; }
+    // The value as a single, the type the edge-B stress has.
+    float AsSingle() const { return static_cast<float>(value); }
+    // Display text with one of the display patterns ("##0.0").
+    std::string Format(std::string_view pattern, char decimalSeparator) const;
+    // The number as an input file holds it ("." decimals, general form).
+    std::string FileText() const;
+};
+
+struct Plate2Input {
+    std::string FileName = "New File";
+    std::string Project = "Project";
+    std::string Identification = "Test";
+    std::int16_t MaterialIndex = 2;  // row of the material table; the last row is the user's own grade
+    std::int16_t fyk = 0;            // MPa; looked up by PlateYield except for the user's own grade
+    std::int32_t E = 210000;         // MPa
+    float gm = 1.15f;                // material factor
+    float UF = 1.0f;                 // allowable usage factor
+    float L = 2000;                  // mm; not used by the check, the sketch keeps it at 2 s
+    float s = 400;                   // mm, breadth of the strip (edge A to edge B)
+    float t = 10;                    // mm
+    TaggedNumber SigxA = TaggedNumber::Integer(-30);  // MPa at the supported edge A, compression negative
+    float SigxB = -30;                                // MPa at the free edge B
+    float BucklingCheck = 0;                          // 1.0 on, 0.0 off; the panel sets 1.0
+};
+
+// Results of the last strip check. A case without compression (case 5)
+// writes only the row texts; the other values then keep the last check that
+// had compression, which the sketch does not show for case 5.
+struct PlateCheckValues {
+    std::int16_t BucklingCase = 0;  // 1 to 5
+    float eps = 0;                  // Sqr(235 / fyk)
+    float Sigx1 = 0;                // the more compressive edge stress, as a magnitude once compressed
+    float lambdap = 0;              // slenderness of the strip
+    float rho = 0;                  // reduction factor
+    float SigxRd = 0;               // design resistance fyk rho / gm, MPa
+    double UFbuck = 0;              // Sigx1 / SigxRd
+    float beff = 0;                 // effective width of the compressed part, mm
+    float beffFromA = 0;            // extent of the effective zone from edge A, mm
+    float bcFromA = 0;              // s, or the compressed width when edge A is the more compressed
+    float bc = 0;                   // compressed width s / (1 - psi), written only when psi <= 0
+    common::ResultRow BucklingRow;  // the one row of the check
+};
+
+// Whether the values above belong to the current input.
+enum class CheckStatus {
+    NotRun,  // nothing checked yet
+    Done,    // the check ran to its end for the current input
+    Failed,  // the current input could not be checked; the values above are an earlier case's
+};
+
+struct Plate2State {
+    Plate2Input Input;
+    common::MaterialTable Materials;
+    PlateCheckValues Check;
+    CheckStatus Status = CheckStatus::NotRun;
+    std::string FailureText;  // why the current input could not be checked
+
+    // How the user's locale writes numbers: the separator of every display
+    // text and the parser's mode (set once at start-up).
+    char DecimalSeparator = '.';
+    common::DecimalMode DecimalMode = 0;
+
+    std::int16_t CurrentFontSize = 11;   // points; the panel, sketch and report set it again
+    std::int16_t PrintLineWidth = 4;     // base line width of the report page
+    std::int32_t LinkColour = 0x985500;  // about-box links, RGB(0, 85, 152) as a 0x00BBGGRR value
+
+    // True when the check values describe the current input.
+    bool ResultsCurrent() const { return Status == CheckStatus::Done; }
+};
+
+// The defaults of a new case; fyk, the material table and the results are
+// left alone (the caller derives fyk with PlateYield).
+void SetDefaultInput(Plate2State& state);
+
+// fyk := the band yield stress of the chosen grade at the thickness t, rounded
+// half to even; unchanged for the user's own grade (the last row). A material
+// index outside the loaded table, or a band value beyond the 16-bit range,
+// throws common::CalcFailure and leaves fyk as it was.
+void PlateYield(Plate2State& state);
+
+}  // namespace kolbar2

@@ -1,0 +1,223 @@
+#include "InputFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "common/core/Rounding.h"
+#include "common/core/SeqFields.h"
+#include "common/core/TextFile.h"
+
+namespace kolbar2 {
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The fields of one file as read, before they are checked and converted.
+struct RawCase {
+    std::string project, identification;
+    double material = 0, fyk = 0, E = 0, gm = 0, UF = 0, L = 0, s = 0, t = 0, sigxA = 0, sigxB = 0;
+};
+
+// A file that cannot be taken: its message.
+struct Refused {
+    std::string message;
+};
+
+RawCase ReadFields(const std::string& bytes, FileFormat format) {
+    common::SeqReader in(bytes);
+    RawCase c;
+    if (format == FileFormat::Current) {
+        in.ReadText();  // the version (220 when written here) is read but not tested
+        c.project = in.ReadLine();
+        c.identification = in.ReadLine();
+    } else {
+        c.project = in.ReadText();
+        c.identification = in.ReadText();
+    }
+    c.material = in.ReadNumber();
+    c.fyk = in.ReadNumber();
+    c.E = in.ReadNumber();
+    switch (format) {
+        case FileFormat::Current:
+            c.gm = in.ReadNumber();
+            c.UF = in.ReadNumber();
+            break;
+        case FileFormat::Old:
+            c.gm = 1.0;
+            c.UF = in.ReadNumber();
+            in.ReadText();  // a field of the old layout that is not used
+            c.L = in.ReadNumber();
+            break;
+        case FileFormat::Oldest:
+            c.gm = in.ReadNumber();
+            c.UF = 1.0;
+            break;
+    }
+    c.s = in.ReadNumber();
+    c.t = in.ReadNumber();
+    c.sigxA = in.ReadNumber();
+    // The older layouts hold one stress, uniform across the strip.
+    c.sigxB = format == FileFormat::Current ? in.ReadNumber() : static_cast<double>(static_cast<float>(c.sigxA));
+    return c;
+}
+
+std::string OutOfRange(const std::filesystem::path& path, const std::string& rule) {
+    return "Value out of range in input file - " + path.string() + " (" + rule + ")";
+}
+
+double WholeNumber(double v, double lo, double hi, const std::filesystem::path& path, const std::string& name) {
+    const double r = common::RoundHalfEven(v);
+    if (!(r >= lo && r <= hi)) throw Refused{OutOfRange(path, name + " too large")};
+    return r;
+}
+
+float Single(double v, const std::filesystem::path& path, const std::string& name) {
+    if (!(std::fabs(v) <= FLT_MAX)) throw Refused{OutOfRange(path, name + " too large")};
+    return static_cast<float>(v);
+}
+
+// Converts and checks the fields. Values the program cannot hold, and a
+// material outside the loaded table, refuse the file; values that the input
+// boxes would not accept are taken (the user can correct them) and listed.
+Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& state,
+                    const std::filesystem::path& path, std::vector<std::string>& warnings) {
+    Plate2Input in = state.Input;
+    in.Project = c.project;
+    in.Identification = c.identification;
+    const double i16min = std::numeric_limits<std::int16_t>::min(), i16max = std::numeric_limits<std::int16_t>::max();
+    in.MaterialIndex = static_cast<std::int16_t>(WholeNumber(c.material, i16min, i16max, path, "material"));
+    if (in.MaterialIndex < 0 || in.MaterialIndex > state.Materials.LastGrade())
+        throw Refused{"Material " + std::to_string(in.MaterialIndex) + " of input file - " + path.string() +
+                      " is not in the material table "};
+    in.fyk = static_cast<std::int16_t>(WholeNumber(c.fyk, i16min, i16max, path, "fyk"));
+    in.E = static_cast<std::int32_t>(WholeNumber(c.E, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max(), path, "E"));
+    in.gm = Single(c.gm, path, "gm");
+    in.UF = Single(c.UF, path, "UF");
+    if (format == FileFormat::Old) in.L = Single(c.L, path, "L");
+    in.s = Single(c.s, path, "s");
+    in.t = Single(c.t, path, "t");
+    in.SigxA = TaggedNumber::Double(c.sigxA);
+    Single(c.sigxA, path, "SigxA");
+    in.SigxB = Single(c.sigxB, path, "SigxB");
+
+    // The yield stress counts only for the user's own grade; a table grade looks it up again.
+    if (in.MaterialIndex == state.Materials.LastGrade() && !(in.fyk >= 50 && in.fyk <= 2000))
+        warnings.push_back(" 50 <= fyk <= 2000 ");
+    if (!(in.E >= 1000)) warnings.push_back(" 1000 <= E-modulus ");
+    if (!(in.gm >= 0.5f && in.gm <= 2.5f)) warnings.push_back(" 0.5 < gm < 2.5 ");
+    if (!(in.UF >= 0.5f && in.UF <= 1.5f)) warnings.push_back(" 0.5 < UF < 1.5 ");
+    if (!(in.s >= 50)) warnings.push_back(" 50 <= b ");
+    if (!(in.t >= 0.1f)) warnings.push_back(" 0.1 <= t ");
+    return in;
+}
+
+// A text written on a line of its own must not break the line layout.
+std::string OneLine(std::string s) {
+    for (char& ch : s)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    return s;
+}
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedEntry) {
+    const std::string ext = Lower(path.extension().string());
+    if (ext == ".kbr2") return FileFormat::Current;
+    if (ext == ".op2") return FileFormat::Old;
+    if (ext == ".qn2") return FileFormat::Oldest;
+    return selectedEntry;
+}
+
+FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selectedEntry, Plate2State& state) {
+    FileOutcome out;
+    out.format = FormatForOpen(path, selectedEntry);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        out.message = kCantFindFile + path.string();
+        return out;
+    }
+    const std::optional<std::string> bytes = common::ReadFileBytes(path);
+    if (!bytes) {
+        out.message = kCantOpenFile + path.string();
+        return out;
+    }
+    try {
+        const RawCase raw = ReadFields(*bytes, out.format);
+        Plate2Input in = Convert(raw, out.format, state, path, out.warnings);
+        in.FileName = path.string();
+        state.Input = std::move(in);
+        // The results are the previous case's until the caller rechecks.
+        state.Status = CheckStatus::NotRun;
+        state.FailureText.clear();
+        state.Check.BucklingRow = common::ResultRow{};
+        out.ok = true;
+    } catch (const common::SeqFieldError&) {
+        out.message = kNotCompatible;
+        out.warnings.clear();
+    } catch (const Refused& r) {
+        out.message = r.message;
+        out.warnings.clear();
+    }
+    return out;
+}
+
+std::string InputFileBytes(const Plate2Input& in) {
+    common::SeqWriter w;
+    w.Integer(kCurrentVersion).EndLine();
+    w.PlainLine(OneLine(in.Project));
+    w.PlainLine(OneLine(in.Identification));
+    w.Integer(in.MaterialIndex).EndLine();
+    w.Integer(in.fyk).EndLine();
+    w.Integer(in.E).EndLine();
+    w.Number(in.gm).EndLine();
+    w.Number(in.UF).EndLine();
+    w.Number(in.s).EndLine();
+    w.Number(in.t).EndLine();
+    w.PlainLine(in.SigxA.FileText());
+    w.Number(in.SigxB).EndLine();
+    return w.Bytes();
+}
+
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+    std::string p = path.string();
+    if (p.find(".op2") != std::string::npos) {
+        ReplaceAll(p, ".op2", ".kbr2");
+    } else if (p.find(".qn2") != std::string::npos) {
+        ReplaceAll(p, ".qn2", ".kbr2");
+    }
+    // The same extension in other letters (case.OP2) must not be overwritten either.
+    std::filesystem::path target(p);
+    const std::string ext = Lower(target.extension().string());
+    if (ext == ".op2" || ext == ".qn2") target.replace_extension(".kbr2");
+    return target;
+}
+
+FileOutcome WriteInputFile(const std::filesystem::path& path, Plate2State& state) {
+    FileOutcome out;
+    const std::filesystem::path target = SaveTarget(path);
+    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input))) {
+        out.message = kCantSaveFile + target.string();
+        return out;
+    }
+    state.Input.FileName = target.string();
+    out.ok = true;
+    return out;
+}
+
+std::string Caption(const Plate2Input& input) { return kCaptionPrefix + input.FileName; }
+
+}  // namespace kolbar2

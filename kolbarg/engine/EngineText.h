@@ -1,0 +1,53 @@
+#pragma once
+// Small helpers the check steps share for writing their result rows.
+#include <string>
+#include <string_view>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/ResultRow.h"
+
+namespace kolbarg {
+
+// A usage factor that cannot pass because the check has no capacity to
+// compare with (NSd at or above Ne, no strength left for bending, ...). It
+// is far above any allowed usage factor, so it governs wherever a reader
+// takes the largest.
+inline constexpr double kUsageExceeded = 999;
+inline constexpr const char* kNoStrengthLeft = "stresses alone exceed the design strength = ";
+inline constexpr const char* kAtOrAboveNe = "NSd >= Ne: elastic buckling load reached = ";
+
+// Formats with the state's decimal separator.
+struct Fmt {
+    char sep;
+    std::string operator()(double v, std::string_view pattern) const { return common::FormatNumber(v, pattern, sep); }
+    std::string operator()(float v, std::string_view pattern) const { return common::FormatNumber(v, pattern, sep); }
+};
+
+inline void ClearTexts(common::ResultRow& r) {
+    r.Label.clear();
+    r.Values.clear();
+    r.Ratio.clear();
+    r.Reference.clear();
+}
+
+// A section-modulus row: ratio "0.00", red above the limit.
+inline void ModulusRow(common::ResultRow& r, std::string label, std::string values, double uf, double limit,
+                       const std::string& reference, const Fmt& f) {
+    r.Label = std::move(label);
+    r.Values = std::move(values);
+    r.Ratio = f(uf, "0.00");
+    r.Reference = reference;
+    r.Colour = uf > limit ? common::kColourRed : common::kColourGreen;
+}
+
+// Marks a row whose check cannot pass: the values say why, the ratio is
+// "N/A", the row is red and the usage factor is kUsageExceeded.
+template <class T>
+void MarkExceeded(common::ResultRow& r, T& uf, const char* why) {
+    r.Values = why;
+    r.Ratio = "N/A";
+    r.Colour = common::kColourRed;
+    uf = static_cast<T>(kUsageExceeded);
+}
+
+}  // namespace kolbarg

@@ -1,0 +1,64 @@
+#pragma once
+// The girder check: profile builders, design stress and plate flange,
+// effective section, yield and section checks, girder capacity with its
+// interaction equations, z* optimisation and the recalculation driver. Every
+// procedure reads and writes the one GirderState; arithmetic failures throw
+// common::CalcFailure, which Recalculate turns into a failed, clearly marked
+// result.
+#include "common/core/Notifier.h"
+#include "kolbarg/engine/GirderState.h"
+
+namespace kolbarg {
+
+// Material look-ups: fyp for the plate thickness, fyg for the governing
+// thickness of the girder; the user-defined grade keeps the typed value.
+void PlateYield(GirderState& st, int grade);
+void MemberYield(GirderState& st, int grade);
+
+// Builds CurrentGirder (and GirderDims) from the kind, its table row or its
+// built-up record; then looks up fyg. A row index outside the table throws
+// CalcFailure before anything changes.
+void SetGirderProfile(GirderState& st, int kind);
+// Builds CurrentStiffener (and StiffenerDims) with its plate flange t x s.
+void SetStiffenerProfile(GirderState& st, int kind);
+
+// Raises Lp to L1 + L2, or else Lg to 2 s, with a warning; at most one a run.
+void CorrectGeometry(GirderState& st, common::Notifier& notifier);
+
+// Design stress and plate flange.
+void ComputeDesignAxialStress(GirderState& st);
+// Returns false when the computation failed: "Error in calculation" has been
+// shown and the run must not go on with the widths.
+bool ComputeEffectiveWidthMethod1(GirderState& st, common::Notifier& notifier);
+void ComputeEffectiveWidthMethod2(GirderState& st);
+void ComputeShearLagWidth(GirderState& st);
+// Table 8-1 factor for x = l / L (1 when psd is 0 is the caller's business).
+double ShearLagFactor(double x);
+
+// Effective section, classes, class-4 and shear reductions, outline.
+void ComputeGirderSection(GirderState& st);
+double ClassifyWeb(double et, double pt, double c, double tw, double eps);
+
+// Yield, section-modulus and web-area checks.
+void CheckGirderYield(GirderState& st);
+
+// Girder capacity and the interaction equation sets (each returns the largest
+// usage factor of its set).
+void CheckGirderCapacity(GirderState& st);
+float CheckInteractionEq750(GirderState& st);
+float CheckInteractionEq754(GirderState& st);
+float CheckInteractionEq759(GirderState& st);
+float CheckInteractionEq761(GirderState& st);
+
+// z* optimisation over the section height.
+void OptimizeZStar(GirderState& st);
+float ComputeUsageCurvesEq750(GirderState& st);
+float ComputeUsageCurvesEq754(GirderState& st);
+
+// The whole check of GirderInput (steps up to the result view, which is the
+// window's). Never throws for bad input: a step that cannot be evaluated
+// leaves Results.CalcFailed set, CalcErrorText saying why and the rows that
+// were not reached marked as not evaluated.
+void Recalculate(GirderState& st, common::Notifier& notifier);
+
+}  // namespace kolbarg

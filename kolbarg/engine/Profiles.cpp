@@ -1,0 +1,268 @@
+// Material look-ups and the girder and stiffener profile builders.
+#include <cmath>
+#include <string>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "kolbarg/engine/GirderEngine.h"
+
+namespace kolbarg {
+
+using common::Div;
+
+void PlateYield(GirderState& st, int grade) {
+    GirderInput& in = st.Input;
+    in.fyp = common::LookupYield(st.PlateMaterialTable, grade, in.t, in.fyp);
+    st.Boxes.ifyp = common::FormatNumber(in.fyp, "#000", st.DecimalSeparator);
+}
+
+void MemberYield(GirderState& st, int grade) {
+    GirderInput& in = st.Input;
+    in.fyg = common::LookupYield(st.MemberMaterialTable, grade, st.CurrentGirder.tg, in.fyg);
+    st.Boxes.ifys = common::FormatNumber(in.fyg, "#000", st.DecimalSeparator);
+}
+
+namespace {
+
+template <class Table>
+const auto& TableRow(const Table& table, int row, const char* what) {
+    if (!Table::InBounds(row)) {
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange,
+                                  std::string(what) + " row " + std::to_string(row) + " outside the table");
+    }
+    return table.rows[static_cast<std::size_t>(row)];
+}
+
+// "H x B x tw x tf", "H x tw" or "H x B x tw" with the display patterns of the
+// profile texts.
+std::string ProfileText(int kind, double H, double B, double tw, double tf, char sep) {
+    using common::FormatNumber;
+    if (kind <= 3 || kind == kBuiltUpI) {
+        return FormatNumber(H, "00", sep) + "x" + FormatNumber(B, "00", sep) + "x" + FormatNumber(tw, "0.0", sep) +
+               "x" + FormatNumber(tf, "#0.0", sep);
+    }
+    if (kind <= 6) return FormatNumber(H, "00", sep) + "x" + FormatNumber(tw, "0.0", sep);
+    return FormatNumber(H, "00", sep) + "x" + FormatNumber(B, "00", sep) + "x" + FormatNumber(tw, "0.0", sep);
+}
+
+const char* kPrefix[] = {"L ", "Built-up: L ", "T ", "Built-up: T ", "Fb ", "Fb ", "BF ", "RHS ", "Trapez ",
+                         "Built-up: I "};
+const char* kGirderPicture[] = {"pic_gird_small_l", "pic_gird_small_l", "pic_gird_small_t",
+                                "pic_gird_small_t", "pic_gird_small_fb", "pic_gird_small_fb",
+                                "pic_gird_small_hp", "pic_gird_small_rhs", "pic_gird_small_u"};
+const char* kStiffenerPicture[] = {"pic_small_l", "pic_small_l", "pic_small_t", "pic_small_t", "pic_small_fb",
+                                   "pic_small_fb", "pic_small_hp", "pic_small_rhs", "pic_small_u", "pic_small_i"};
+
+}  // namespace
+
+void SetGirderProfile(GirderState& st, int kind) {
+    GirderInput& in = st.Input;
+    GirderSection& g = st.CurrentGirder;
+    GirderDimensions& d = in.GirderDims;
+    const common::ProfileTables& tab = st.Profiles;
+
+    // 1. Dimensions (a bad row index fails before anything changes).
+    switch (kind) {
+    case kTableL: {
+        const auto& row = TableRow(tab.l, in.GirderRows[kRowL], "L table");
+        d.H = row.H, d.B = row.B, d.tw = row.tw, d.tf = row.tf;
+        break;
+    }
+    case kBuiltUpL: {
+        const auto& r = in.GirderBuiltUp.L;
+        d.H = r.H, d.B = r.B, d.tw = r.tw, d.tf = r.tf, d.aa = r.aa;
+        break;
+    }
+    case kTableT: {
+        const auto& row = TableRow(tab.t, in.GirderRows[kRowT], "T table");
+        d.H = row.H, d.B = row.B, d.tw = row.tw, d.tf = row.tf;
+        break;
+    }
+    case kBuiltUpT: {
+        const auto& r = in.GirderBuiltUp.T;
+        d.H = r.H, d.B = r.B, d.tw = r.tw, d.tf = r.tf;
+        break;
+    }
+    case kTableFlatBar: {
+        const auto& row = TableRow(tab.flat, in.GirderRows[kRowFlatBar], "flat bar table");
+        d.H = row.H, d.tw = row.tw;
+        break;
+    }
+    case kBuiltUpFlatBar:
+        d.H = in.GirderBuiltUp.FlatBar.H, d.tw = in.GirderBuiltUp.FlatBar.tw;
+        break;
+    case kBulbFlat: {
+        const auto& row = TableRow(tab.bulb, in.GirderRows[kRowBulbFlat], "bulb flat table");
+        g.c = row.c, g.r = row.r;
+        d.H = row.H, d.tw = row.tw;
+        d.B = d.tw + g.c - 0.45 * g.r;
+        d.tf = Div(row.As - d.H * d.tw, d.B - d.tw, "bulb flat flange");
+        g.A = row.As;
+        break;
+    }
+    case kRhs:
+        d.H = in.GirderBuiltUp.Rhs.H, d.B = in.GirderBuiltUp.Rhs.B, d.tw = in.GirderBuiltUp.Rhs.tw;
+        d.tf = d.tw;
+        break;
+    case kTrapezoid:
+        d.H = in.GirderBuiltUp.Trapezoid.H, d.B = in.GirderBuiltUp.Trapezoid.B;
+        d.tw = in.GirderBuiltUp.Trapezoid.tw, d.tf = d.tw;
+        g.a = in.GirderBuiltUp.Trapezoid.a;
+        break;
+    default:
+        break;
+    }
+    const double H = d.H, B = d.B, tw = d.tw, tf = d.tf;
+
+    // 2. Web height, flange outstand, eccentricity, governing thickness.
+    double outstand = 0, ef = 0;
+    switch (kind) {
+    case kTableL: g.hw = H - tf, outstand = B - tw, ef = (B - tw) / 2; break;
+    case kBuiltUpL: g.hw = H - tf, outstand = B - tw - d.aa, ef = (B - tw) / 2 - d.aa; break;
+    case kTableT:
+    case kBuiltUpT: g.hw = H - tf, outstand = (B - tw) / 2, ef = 0; break;
+    case kTableFlatBar:
+    case kBuiltUpFlatBar: g.hw = H, ef = 0; break;
+    case kBulbFlat: g.hw = H - tf, outstand = B - tw, ef = (B - tw) / 2; break;
+    case kRhs: g.hw = H - 2 * tw, outstand = B - 2 * tw; break;
+    case kTrapezoid: g.hw = H - tw, outstand = B - 2 * tw; break;
+    default: break;
+    }
+    if (kind >= 0 && kind <= 3) g.tg = static_cast<float>(tf < tw ? tw : tf);
+    else if (kind >= 4 && kind <= 8) g.tg = static_cast<float>(tw);
+
+    // 3. Profile text and picture.
+    if (kind >= 0 && kind <= 8) {
+        g.Label = std::string(kPrefix[kind]) + ProfileText(kind, H, B, tw, tf, st.DecimalSeparator);
+        st.Boxes.GirderPicture = kGirderPicture[kind];
+        if (kind <= 3 || kind == kBulbFlat) st.Boxes.BracketGirderLabel = g.Label;
+    }
+
+    // 4. Slenderness ratios.
+    g.WebRatio = Div(g.hw, tw, "web ratio");
+    // The bulb's equivalent flange is classed like the flange of an L: its
+    // outstand past the web over its equivalent thickness (otherwise the class
+    // would come from whatever girder was built before).
+    if ((kind >= 0 && kind <= 3) || kind == kBulbFlat)
+        g.FlangeRatio = common::ToSingle(Div(outstand, tf, "flange ratio"));
+    else if (kind == kRhs || kind == kTrapezoid) g.FlangeRatio = common::ToSingle(Div(outstand, tw, "flange ratio"));
+
+    // 6. Gross section of the profile alone (z from the web toe).
+    const double hw = g.hw;
+    if (kind < 4 || kind == kBulbFlat) {
+        g.Aw = hw * tw;
+        g.Af = B * tf;
+        if (kind != kBulbFlat) g.A = g.Aw + g.Af;
+        g.zg = Div(tw * hw * hw / 2 + B * tf * (H - tf / 2), g.A, "centroid");
+        g.Iy = (tw * hw * hw * hw + B * tf * tf * tf) / 12 + B * tf * std::pow(H - tf / 2 - g.zg, 2) +
+               tw * hw * std::pow(hw / 2 - g.zg, 2);
+        g.Iz = common::ToSingle(g.Af * B * B / 12 + Div(g.Af * ef * ef, 1 + Div(g.Af, g.Aw, "Af/Aw"), "Iz"));
+    } else if (kind == kTableFlatBar || kind == kBuiltUpFlatBar) {
+        g.Aw = hw * tw;
+        g.Af = 0;
+        g.A = g.Aw;
+        g.zg = hw / 2;
+        g.Iy = tw * hw * hw * hw / 12;
+        g.Iz = common::ToSingle(hw * tw * tw * tw / 12);
+    } else if (kind == kRhs) {
+        g.Aw = 2 * tw * (H - 2 * tw);
+        g.A = B * H - (B - 2 * tw) * (H - 2 * tw);
+        g.zg = H / 2;
+        g.Iy = (B * H * H * H - (B - 2 * tw) * std::pow(H - 2 * tw, 3)) / 12;
+    } else {
+        const double theta = std::atan(Div(g.a, H, "trapezoid angle"));
+        const double cs = std::cos(theta);
+        g.A = 2 * tw * (H - tw) / cs + B * tw;
+        g.Aw = 2 * tw * hw * cs;
+        g.zg = Div(tw * hw * hw / cs + B * tw * (H - tw / 2), g.A, "centroid");
+        g.Iy = (2 * tw * hw * hw * hw / cs + B * tw * tw * tw) / 12 + B * tw * std::pow(H - tw / 2 - g.zg, 2) +
+               (2 * tw * hw / cs) * std::pow(hw / 2 - g.zg, 2);
+    }
+    g.g = 7850 * g.A / 1000000;
+    common::Finite(g.Iy, "girder moment of inertia");
+
+    // 7. Yield stress of the girder steel for the new governing thickness.
+    MemberYield(st, in.GirderGrade);
+}
+
+void SetStiffenerProfile(GirderState& st, int kind) {
+    GirderInput& in = st.Input;
+    StiffenerSection& sf = st.CurrentStiffener;
+    StiffenerDimensions& d = in.StiffenerDims;
+    const common::ProfileTables& tab = st.Profiles;
+    const auto& rec = in.StiffenerBuiltUp;
+
+    double hw = 0;
+    switch (kind) {
+    case kTableL:
+    case kTableT: {
+        const auto& row = kind == kTableL ? TableRow(tab.l, in.StiffenerRows[kRowL], "L table")
+                                          : TableRow(tab.t, in.StiffenerRows[kRowT], "T table");
+        d.H = row.H, d.B = row.B, d.tw = row.tw, d.tf = row.tf;
+        hw = d.H - d.tf;
+        break;
+    }
+    case kBuiltUpL: d.H = rec.L.H, d.B = rec.L.B, d.tw = rec.L.tw, d.tf = rec.L.tf, hw = d.H - d.tf; break;
+    case kBuiltUpT: d.H = rec.T.H, d.B = rec.T.B, d.tw = rec.T.tw, d.tf = rec.T.tf, hw = d.H - d.tf; break;
+    case kTableFlatBar: {
+        const auto& row = TableRow(tab.flat, in.StiffenerRows[kRowFlatBar], "flat bar table");
+        d.H = row.H, d.tw = row.tw, hw = d.H;
+        break;
+    }
+    case kBuiltUpFlatBar: d.H = rec.FlatBar.H, d.tw = rec.FlatBar.tw, hw = d.H; break;
+    case kBulbFlat: {
+        const auto& row = TableRow(tab.bulb, in.StiffenerRows[kRowBulbFlat], "bulb flat table");
+        sf.c = row.c, sf.r = row.r;
+        d.H = row.H, d.tw = row.tw;
+        d.B = d.tw + sf.c - 0.45 * sf.r;
+        d.tf = Div(row.As - d.H * d.tw, d.B - d.tw, "bulb flat flange");
+        hw = d.H - d.tf;
+        break;
+    }
+    case kRhs: d.H = rec.Rhs.H, d.B = rec.Rhs.B, d.tw = rec.Rhs.tw, hw = d.H - 2 * d.tw; break;
+    case kTrapezoid:
+        d.H = rec.Trapezoid.H, d.B = rec.Trapezoid.B, d.tw = rec.Trapezoid.tw, d.tf = d.tw;
+        sf.a = rec.Trapezoid.a, hw = d.H - d.tw;
+        break;
+    case kBuiltUpI: d.H = rec.I.H, d.B = rec.I.B, d.tw = rec.I.tw, d.tf = rec.I.tf, hw = d.H - 2 * d.tf; break;
+    default: return;  // an unknown kind changes nothing
+    }
+    const double H = d.H, B = d.B, tw = d.tw, tf = d.tf;
+
+    sf.Label = std::string(kPrefix[kind]) + ProfileText(kind, H, B, tw, tf, st.DecimalSeparator);
+    st.Boxes.StiffenerPicture = kStiffenerPicture[kind];
+
+    double As = 0, zs = 0, I0 = 0;
+    if (kind < 4 || kind == kBulbFlat) {
+        As = B * tf + hw * tw;
+        zs = Div(tw * hw * hw / 2 + B * tf * (H - tf / 2), As, "stiffener centroid");
+        I0 = (tw * hw * hw * hw + B * tf * tf * tf) / 12 + B * tf * std::pow(H - tf / 2 - zs, 2) +
+             tw * hw * std::pow(hw / 2 - zs, 2);
+    } else if (kind == kTableFlatBar || kind == kBuiltUpFlatBar) {
+        As = hw * tw;
+        zs = hw / 2;
+        I0 = tw * hw * hw * hw / 12;
+    } else if (kind == kRhs) {
+        As = B * H - (B - 2 * tw) * (H - 2 * tw);
+        zs = H / 2;
+        I0 = (B * H * H * H - (B - 2 * tw) * std::pow(H - 2 * tw, 3)) / 12;
+    } else if (kind == kTrapezoid) {
+        const double cs = std::cos(std::atan(Div(sf.a, H, "trapezoid angle")));
+        As = 2 * tw * hw / cs + B * tw;
+        zs = Div(tw * hw * hw / cs + B * tw * (H - tw / 2), As, "stiffener centroid");
+        I0 = (2 * tw * hw * hw * hw / cs + B * tw * tw * tw) / 12 + B * tw * std::pow(H - tw / 2 - zs, 2) +
+             (2 * tw * hw / cs) * std::pow(hw / 2 - zs, 2);
+    } else {
+        As = B * H - (B - tw) * (H - 2 * tf);
+        zs = H / 2;
+        I0 = (B * H * H * H - (B - tw) * std::pow(H - 2 * tf, 3)) / 12;
+    }
+    const double t = in.t, s = in.s;
+    const double Atot = t * s + As;
+    const double zc = Div(As * (t / 2 + zs), Atot, "stiffener neutral axis");
+    sf.As = common::ToSingle(As, "stiffener area");
+    sf.Is = common::Finite(I0 + t * t * t * s / 12 + As * std::pow(t / 2 + zs - zc, 2) + t * s * zc * zc,
+                           "stiffener moment of inertia");
+}
+
+}  // namespace kolbarg

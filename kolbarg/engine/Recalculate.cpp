@@ -1,0 +1,148 @@
+// The recalculation driver: the whole girder check in its fixed order.
+#include <string>
+
+#include "common/core/CheckedMath.h"
+#include "kolbarg/engine/EngineText.h"
+#include "kolbarg/engine/GirderEngine.h"
+
+namespace kolbarg {
+
+namespace {
+
+enum Stage { kStart, kYieldDone, kCapacityDone };
+
+// Empties the usage-factor curves (only the last scan's range can hold values).
+void ClearCurves(UsageFactorCurves& c) {
+    for (int i = c.ScanFirst; i <= c.ScanLast; ++i) {
+        const auto k = static_cast<std::size_t>(i + UsageFactorCurves::kOffset);
+        c.CurveUF1g[k] = c.CurveUF1p[k] = c.CurveUF2g[k] = c.CurveUF2p[k] = 0;
+    }
+    c.ScanFirst = 0;
+    c.ScanLast = -1;
+}
+
+void Mark(common::ResultRow& row, const char* what, const std::string& why) {
+    ClearTexts(row);
+    row.Label = std::string(what) + " not evaluated: ";
+    row.Values = why;
+    row.Ratio = "N/A";
+    row.Colour = common::kColourRed;
+}
+
+// A run that stopped: the rows of the checks that did not finish say so, in
+// red, and carry no numbers of an earlier or partial run.
+void MarkNotEvaluated(GirderState& st, Stage reached, const std::string& why) {
+    GirderResults& r = st.Results;
+    r.CalcFailed = true;
+    if (reached < kYieldDone) {
+        Mark(r.YieldRow2, "Yield, plate side,", why);
+        Mark(r.YieldRow1, "Yield, girder side,", why);
+        Mark(r.ModulusRow1, "Section modulus, plate side,", why);
+        Mark(r.ModulusRow2, "Section modulus, girder side,", why);
+        Mark(r.WebAreaRow, "Web area at support", why);
+        st.UFs.UFyp = st.UFs.UFyg = st.UFs.UFzp = st.UFs.UFzg = common::kNotComputed;
+        st.UFs.UFaw = static_cast<float>(common::kNotComputed);
+        r.ZsMax = 0;
+    }
+    if (reached < kCapacityDone) {
+        if (st.Input.SnipedGirder == 0) {
+            Mark(r.BucklingRow1, "UF1g", why);
+            Mark(r.BucklingRow3, "UF1p", why);
+        } else {
+            ClearTexts(r.BucklingRow1);
+            ClearTexts(r.BucklingRow3);
+        }
+        Mark(r.BucklingRow2, "UF2g", why);
+        Mark(r.BucklingRow4, "UF2p", why);
+        Mark(r.ShearRow, "Shear control", why);
+        r.ShearRow.Extra.clear();
+        r.TrippingLine = TextLine{};
+        st.UFs.UF1g = st.UFs.UF1p = st.UFs.UF2p = common::kNotComputed;
+        st.UFs.UF2g = static_cast<float>(common::kNotComputed);
+        st.Boxes.ShearCheckEnabled = false;
+        ClearCurves(st.Curves);
+    }
+}
+
+// Starts a run with nothing of the last one on show.
+void ClearResults(GirderState& st) {
+    GirderResults& r = st.Results;
+    for (common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
+                                   static_cast<common::ResultRow*>(&r.ShearRow), &r.YieldRow1, &r.YieldRow2,
+                                   &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+        ClearTexts(*row);
+    }
+    r.ShearRow.Extra.clear();
+    r.TrippingLine = TextLine{};
+    r.CalcErrorText.clear();
+    r.CalcFailed = false;
+    r.ScanNote.clear();
+    r.ZsMax = 0;
+    UsageFactors& u = st.UFs;
+    u.UF1g = u.UF1p = u.UF2p = u.UFyg = u.UFyp = u.UFzg = u.UFzp = common::kNotComputed;
+    u.UF2g = u.UFaw = static_cast<float>(common::kNotComputed);
+    u.UFlv = 0;
+    ClearCurves(st.Curves);
+    st.Boxes.Focus = FocusRequest::None;
+    st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
+}
+
+}  // namespace
+
+void Recalculate(GirderState& st, common::Notifier& notifier) {
+    GirderInput& in = st.Input;
+    ClearResults(st);
+    CorrectGeometry(st, notifier);
+    Stage reached = kStart;
+    const char* step = "material";
+    try {
+        PlateYield(st, in.PlateGrade);
+        MemberYield(st, in.GirderGrade);
+        step = "girder profile";
+        SetGirderProfile(st, in.GirderType);
+        step = "stiffener profile";
+        SetStiffenerProfile(st, in.StiffenerType);
+        step = "design stress";
+        ComputeDesignAxialStress(st);
+        step = "effective width";
+        if (in.EffectiveWidthMethod == 0) {
+            if (!ComputeEffectiveWidthMethod1(st, notifier)) {
+                st.Results.CalcErrorText = "Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau "
+                                           "and the plate geometry";
+                MarkNotEvaluated(st, reached, "effective width could not be computed");
+                return;
+            }
+        } else {
+            ComputeEffectiveWidthMethod2(st);
+        }
+        step = "shear-lag width";
+        ComputeShearLagWidth(st);
+        step = "girder section";
+        ComputeGirderSection(st);
+        step = "yield check";
+        CheckGirderYield(st);
+        reached = kYieldDone;
+        step = "girder capacity";
+        CheckGirderCapacity(st);
+        if (in.SnipedGirder == 0 && in.OptimiseZStar == 1) {
+            step = "z* optimisation";
+            OptimizeZStar(st);
+        }
+        reached = kCapacityDone;
+    } catch (const common::CalcFailure& e) {
+        st.Results.CalcErrorText = std::string("Calculation failed in the ") + step + ": " + e.what() +
+                                   ". Check the input values.";
+        MarkNotEvaluated(st, reached, std::string(step) + " failed");
+        return;
+    }
+    // Eq 7.16 without a real root: the plate flange width rests on a factor
+    // that is not a reduction, so the buckling results must not read as a pass.
+    if (!st.Results.CalcErrorText.empty()) {
+        for (common::ResultRow* r : {&st.Results.BucklingRow1, &st.Results.BucklingRow2, &st.Results.BucklingRow3,
+                                     &st.Results.BucklingRow4}) {
+            if (!r->Ratio.empty()) r->Colour = common::kColourRed;
+        }
+    }
+}
+
+}  // namespace kolbarg

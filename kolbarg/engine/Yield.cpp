@@ -1,0 +1,176 @@
+// Yield check of the girder with its shear-lag plate flange, section-modulus
+// check against the lateral pressure and web area at the support
+// (DNV-OS-C101 for LRFD, DNV-OS-C201 for WSD).
+#include <cmath>
+#include <string>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "kolbarg/engine/EngineText.h"
+#include "kolbarg/engine/GirderEngine.h"
+
+namespace kolbarg {
+
+using common::Div;
+
+namespace {
+
+double Vm(double s, double x, double tau) {
+    return common::Sqrt(s * s + x * x - s * x + 3 * tau * tau, "equivalent stress");
+}
+
+double Positive(double w, const char* what) {
+    if (!(w > 0)) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, what);
+    return w;
+}
+
+}  // namespace
+
+void CheckGirderYield(GirderState& st) {
+    const GirderInput& in = st.Input;
+    const EffectiveGirderSection& es = st.Section;
+    GirderResults& res = st.Results;
+    UsageFactors& uf = st.UFs;
+    const char sep = st.DecimalSeparator;
+    const Fmt f{sep};
+    const bool lrfd = in.SafetyFormat == 0;
+    const bool sniped = in.SnipedGirder != 0;
+    const bool only2 = in.OnlyPoint2 == 1;
+
+    // 1.
+    for (common::ResultRow* r : {&res.YieldRow1, &res.YieldRow2, &res.ModulusRow1, &res.ModulusRow2, &res.WebAreaRow})
+        ClearTexts(*r);
+    uf.UFaw = static_cast<float>(common::kNotComputed);
+
+    // A section modulus that is not positive (a web reduced away by shear)
+    // leaves nothing to check against.
+    Positive(es.WypField, "plate-side section modulus not positive");
+    Positive(es.WygField, "girder-side section modulus not positive");
+    if (!sniped) {
+        Positive(es.Wyp_yield, "plate-side section modulus at the support not positive");
+        Positive(es.Wyg_yield, "girder-side section modulus at the support not positive");
+    }
+
+    const double q = in.psd * st.Values.LMean;
+    const double Lg2 = in.Lg * in.Lg;
+    const double M1 = Div(q * Lg2, in.Km1Continuous, "km1");
+    const double M2 = Div(q * Lg2, sniped ? in.Km2Sniped : in.Km2Continuous, "km2");
+    const double ML1 = in.LegacyLocalForces.SupportMoment * 1e6;
+    const double ML2 = in.LegacyLocalForces.FieldMoment * 1e6;
+    const double sx2 = (in.Sigx1 + in.Sigx3) / 2;
+    const double tau = in.Tau;
+
+    // 2. Yield, plate side.
+    char pp = '2';
+    double e = Vm(in.Sigy + (-M2 + ML2) / es.WypField, sx2, tau);
+    if (!sniped) {
+        const double e1 = only2 ? 0 : Vm(in.Sigy + (M1 + ML1) / es.Wyp_yield, in.Sigx1, tau);
+        if (e > e1) pp = '2';
+        else pp = '1', e = e1;
+    }
+    uf.UFyp = Div(e, in.fyp, "fyp") * in.gm;
+
+    // 3. Yield, girder side.
+    char pg = '2';
+    double sg = static_cast<float>(std::fabs(in.Sigy + (M2 - ML2) / es.WygField));
+    if (!sniped) {
+        const double s1 = only2 ? 0 : std::fabs(in.Sigy + (-M1 - ML1) / es.Wyg_yield);
+        if (!(sg > s1)) pg = '1', sg = s1;
+    }
+    uf.UFyg = Div(sg, in.fyg, "fyg") * in.gm;
+
+    // 4. Yield rows.
+    const std::string limit = " < " + f(in.UF, "0.00");
+    res.YieldRow2.Label = std::string("Point ") + pp + (lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
+    res.YieldRow2.Values = f(e, "0.0") + "/" + f(in.fyp / in.gm, "0.0") + " = ";
+    res.YieldRow2.Ratio = f(uf.UFyp, "0.00");
+    res.YieldRow2.Reference = limit;
+    res.YieldRow2.Colour = uf.UFyp > in.UF ? common::kColourRed : common::kColourGreen;
+    res.YieldRow1.Label = std::string("Point ") + pg + (lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
+    res.YieldRow1.Values = f(sg, "0.0") + "/" + f(in.fyg / in.gm, "0.0") + " = ";
+    res.YieldRow1.Ratio = f(uf.UFyg, "0.00");
+    res.YieldRow1.Reference = limit;
+    res.YieldRow1.Colour = uf.UFyg > in.UF ? common::kColourRed : common::kColourGreen;
+
+    // 5. Stress available for bending.
+    auto ap = [&](double x) {
+        return static_cast<double>(static_cast<float>(lrfd ? in.fyp / in.gm - x : in.UF * in.fyp - x));
+    };
+    const double ag = lrfd ? in.fyg / in.gm - std::fabs(in.Sigy) : in.UF * in.fyg - std::fabs(in.Sigy);
+    const double P = Lg2 * st.Values.LMean * std::fabs(in.psd);
+    const double modLimit = lrfd ? in.UF : 1.0;
+    const std::string modRef = lrfd ? limit : std::string(" < 1.00");
+
+    // 6./7. Section modulus. Where the stresses alone use up the design
+    // strength (available stress not positive) no section modulus suffices:
+    // that point fails outright instead of giving a negative, passing ratio.
+    struct Need {
+        char point;
+        double Z, W, j;
+        bool exceeded;
+    };
+    auto need = [&](char point, double k, double avail, double W, double j, bool skipped) {
+        if (skipped) return Need{point, 0, W, j, false};
+        if (!(avail > 0)) return Need{point, 0, W, j, P > 0};
+        return Need{point, Div(P / k, avail, "required section modulus"), W, j, false};
+    };
+    // The governing of two points: an exceeded point first, else the larger
+    // requirement, the first point on a tie.
+    auto govern = [](const Need& n1, const Need& n2) {
+        if (n1.exceeded) return n1;
+        if (n2.exceeded) return n2;
+        return n2.Z > n1.Z ? n2 : n1;
+    };
+    Need p, g;
+    const double j2 = Vm(in.Sigy, sx2, tau);
+    if (!sniped) {
+        double j1 = Vm(in.Sigy, in.Sigx1, tau);
+        char p1 = '1';
+        const double j3 = Vm(in.Sigy, in.Sigx3, tau);
+        if (j3 > j1) j1 = j3, p1 = '3';
+        Need n2 = need('2', in.Km2Continuous, ap(j2), es.WypField, j2, false);
+        n2.Z = static_cast<float>(n2.Z);
+        p = govern(need(p1, in.Km1Continuous, ap(j1), es.Wyp_yield, j1, only2), n2);
+        g = govern(need('1', in.Km1Continuous, ag, es.Wyg_yield, 0, only2),
+                   need('2', in.Km2Continuous, ag, es.WygField, 0, false));
+    } else {
+        p = need('2', in.Km2Sniped, ap(j2), es.WypField, j2, false);
+        g = need('2', in.Km2Sniped, ag, es.WygField, 0, false);
+    }
+    const double Zs = p.Z, Zg = g.Z;
+    uf.UFzp = Zs / p.W;
+    uf.UFzg = Zg / g.W;
+
+    // 8. Section-modulus rows.
+    ModulusRow(res.ModulusRow1,
+               std::string("Point ") + p.point + "p: Sigjd = " + f(p.j, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
+               f(Zs, "0.000E+0") + "/" + f(p.W, "0.000E+0") + " = ", uf.UFzp, modLimit, modRef, f);
+    ModulusRow(res.ModulusRow2,
+               std::string("Point ") + g.point + "g: Sigyd = " + f(std::fabs(in.Sigy), "0.0") + " MPa" +
+                   "  UF = Zs/Ws  = ",
+               f(Zg, "0.000E+0") + "/" + f(g.W, "0.000E+0") + " = ", uf.UFzg, modLimit, modRef, f);
+    if (p.exceeded) MarkExceeded(res.ModulusRow1, uf.UFzp, kNoStrengthLeft);
+    if (g.exceeded) MarkExceeded(res.ModulusRow2, uf.UFzg, kNoStrengthLeft);
+
+    // 9. Web area at the support.
+    float tauD;
+    if (lrfd) tauD = static_cast<float>(0.5 * in.fyg / in.gm);
+    else if (in.UF < 0.7) tauD = static_cast<float>(0.39 * in.fyg);
+    else if (in.UF < 0.9) tauD = static_cast<float>(0.46 * in.fyg);
+    else tauD = static_cast<float>(0.5 * in.fyg);
+    const double twReq = Div(Div(0.5 * in.Lg * st.Values.LMean * std::fabs(in.psd), tauD, "tau_d"),
+                             st.CurrentGirder.hw, "web height");
+    uf.UFaw = common::ToSingle(Div(twReq, in.GirderDims.tw, "web thickness"));
+    res.WebAreaRow.Label = "Web area at support: tw/t = ";
+    res.WebAreaRow.Values = f(twReq, "0.00") + "/" + f(in.GirderDims.tw, "0.0") + " = ";
+    res.WebAreaRow.Ratio = f(uf.UFaw, "0.00");
+    res.WebAreaRow.Reference = " < 1.00";
+    res.WebAreaRow.Colour = uf.UFaw > 1 ? common::kColourRed : common::kColourGreen;
+
+    // 10.
+    res.ZsMax = static_cast<float>(Zs > Zg ? Zs : Zg);
+    // 11.
+    if (only2) res.WebAreaRow.Label.clear();
+}
+
+}  // namespace kolbarg

@@ -1,0 +1,106 @@
+// z* optimisation: scan the position of the axial force over the section
+// height in 1 mm steps and keep the one whose largest usage factor is least.
+#include <algorithm>
+#include <string>
+
+#include "common/core/CheckedMath.h"
+#include "kolbarg/engine/EngineText.h"
+#include "kolbarg/engine/GirderEngine.h"
+
+namespace kolbarg {
+
+namespace {
+
+// uf = n + (m0 + dz z) / d with d = MRd (1 - NSd/Ne)
+struct Line {
+    double n, m0, dz, d;
+    float At(double z) const { return static_cast<float>(n + (m0 + dz * z) / d); }
+};
+
+float Scan(GirderState& st, const Line (&lines)[4]) {
+    const EffectiveGirderSection& es = st.Section;
+    UsageFactorCurves& c = st.Curves;
+    const GirderCheckValues& v = st.Values;
+    const double A = 1 - common::Div(v.NSd, v.Ne, "NSd/Ne");
+
+    // The scan range, kept inside the curve tables (positions 0 to 6000).
+    const int wantFirst = -static_cast<int>(es.zlo);
+    const int wantLast = static_cast<int>(es.zhi) - 1;
+    const int first = std::max(wantFirst, -UsageFactorCurves::kOffset);
+    const int last = std::min(wantLast, UsageFactorCurves::kPositions - 1 - UsageFactorCurves::kOffset);
+    if (first != wantFirst || last != wantLast) {
+        st.Results.ScanNote = "z* scan limited to " + std::to_string(first + 1) + " .. " + std::to_string(last + 1) +
+                              " mm: the section is deeper than the usage-factor curves reach";
+    }
+    c.ScanFirst = first;
+    c.ScanLast = last;
+
+    float best = 2;
+    float* curve[4] = {c.CurveUF1g.data(), c.CurveUF1p.data(), c.CurveUF2g.data(), c.CurveUF2p.data()};
+    for (int i = first; i <= last; ++i) {
+        const double z = static_cast<float>(i * 0.001 + 0.001);
+        float m = 0;
+        for (int k = 0; k < 4; ++k) {
+            // At or above the elastic buckling load no position passes.
+            const float u = A > 0 ? lines[k].At(z) : static_cast<float>(kUsageExceeded);
+            curve[k][i + UsageFactorCurves::kOffset] = u;
+            if (k == 0 || u > m) m = u;
+        }
+        if (m < best) {
+            best = m;
+            st.Section.zStar = z;
+        }
+    }
+    return best;
+}
+
+Line MakeLine(double NSd, double Nk, double NR, double M, double sign, double MRd, double A) {
+    Line l;
+    l.n = common::Div(NSd, Nk, "axial resistance");
+    if (NR != 0) l.n -= 2 * common::Div(NSd, NR, "axial resistance");
+    l.m0 = M;
+    l.dz = sign * NSd;
+    l.d = MRd * A;
+    if (A > 0) common::Div(1, l.d, "bending resistance");
+    return l;
+}
+
+double Amplification(const GirderCheckValues& v) { return 1 - common::Div(v.NSd, v.Ne, "NSd/Ne"); }
+
+}  // namespace
+
+float ComputeUsageCurvesEq750(GirderState& st) {
+    const GirderCheckValues& v = st.Values;
+    const double A = Amplification(v);
+    const Line lines[4] = {MakeLine(v.NSd, v.NksRd1, 0, v.M1Sdmax, -1, v.Ms1Rd, A),
+                           MakeLine(v.NSd, v.NkpRd1, v.NRd1, v.M1Sdmax, -1, v.Mp1Rd, A),
+                           MakeLine(v.NSd, v.NksRd2, v.NRd2, v.M2Sdmax, +1, v.Mst2Rd, A),
+                           MakeLine(v.NSd, v.NkpRd2, 0, v.M2Sdmax, +1, v.Mp2Rd, A)};
+    return Scan(st, lines);
+}
+
+float ComputeUsageCurvesEq754(GirderState& st) {
+    const GirderCheckValues& v = st.Values;
+    const double A = Amplification(v);
+    const Line lines[4] = {MakeLine(v.NSd, v.NksRd1, v.NRd1, v.M1Sdmin, +1, v.Mst1Rd, A),
+                           MakeLine(v.NSd, v.NkpRd1, 0, v.M1Sdmin, +1, v.Mp1Rd, A),
+                           MakeLine(v.NSd, v.NksRd2, 0, v.M2Sdmin, -1, v.Ms2Rd, A),
+                           MakeLine(v.NSd, v.NkpRd2, v.NRd2, v.M2Sdmin, -1, v.Mp2Rd, A)};
+    return Scan(st, lines);
+}
+
+void OptimizeZStar(GirderState& st) {
+    const GirderCheckValues& v = st.Values;
+    float a = 0, b = 0;
+    if (v.psdPlusP0 >= 0) a = ComputeUsageCurvesEq750(st);
+    if (v.psdMinusP0 <= 0) b = ComputeUsageCurvesEq754(st);
+    if (a > b) {
+        ComputeUsageCurvesEq750(st);
+        CheckInteractionEq750(st);
+    } else {
+        ComputeUsageCurvesEq754(st);
+        CheckInteractionEq754(st);
+    }
+}
+
+}  // namespace kolbarg

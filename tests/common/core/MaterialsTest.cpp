@@ -1,0 +1,232 @@
+#include "common/core/Materials.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/core/CheckedMath.h"
+
+namespace {
+
+using common::MaterialTable;
+using common::TableRead;
+
+const std::filesystem::path kTables = std::filesystem::path(MERVANE_TEST_DIR) / "fixtures" / "tables";
+
+// Grade "A": every band has its own yield stress, limits 10, 20, ... 60 mm.
+const std::string kGradeA = "\"A\",310,10,300,20,290,30,280,40,270,50,260,60,250\r\n";
+const std::string kUser = "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+
+MaterialTable Parse(const std::string& bytes) {
+    MaterialTable table;
+    const TableRead r = common::ParseMaterials(bytes, "test", table);
+    EXPECT_TRUE(r.ok()) << r.detail;
+    return table;
+}
+
+// A table that a failed read must leave exactly as it was.
+MaterialTable Sentinel() { return Parse("\"Kept\",1,2,3,4,5,6,7,8,9,10,11,12,13\r\n" + kUser); }
+
+void ExpectSentinel(const MaterialTable& table) {
+    ASSERT_EQ(table.LastGrade(), 1);
+    EXPECT_EQ(table.grades[0].name, "Kept");
+    EXPECT_EQ(table.grades[0].fy[6], 13.0f);
+    EXPECT_EQ(table.grades[1].name, "User defined");
+}
+
+TEST(Materials, ReadsNameAndThirteenNumbersInFileOrder) {
+    const MaterialTable table = Parse(kGradeA + kUser);
+    ASSERT_EQ(table.LastGrade(), 1);
+    const auto& g = table.grades[0];
+    EXPECT_EQ(g.name, "A");
+    const float fy[7] = {310, 300, 290, 280, 270, 260, 250};
+    const float t[6] = {10, 20, 30, 40, 50, 60};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(g.fy[k], fy[k]) << "fy" << k + 1;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(g.t[k], t[k]) << "t" << k + 1;
+    EXPECT_FALSE(table.IsUserDefined(0));
+    EXPECT_TRUE(table.IsUserDefined(1));
+}
+
+TEST(Materials, FirstBandWhoseLimitHoldsTheThicknessGivesTheYieldStress) {
+    const MaterialTable table = Parse(kGradeA + kUser);
+    struct Case { double t; float fy; };
+    const Case cases[] = {
+        {0.1, 310}, {10.0, 310},   // up to and including t1: fy1
+        {10.1, 300}, {20.0, 300},  // t1 + 0.1: fy2
+        {20.5, 290}, {30.0, 290}, {35.0, 280}, {40.0, 280},
+        {45.0, 270}, {50.0, 270},  // fifth band: above t4, up to t5
+        {55.0, 260}, {60.0, 260},
+        {60.1, 250}, {500.0, 250},  // above t6: fy7
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::BandYield(table.grades[0], c.t), c.fy) << "t = " << c.t;
+        EXPECT_EQ(common::LookupYield(table, 0, c.t, -1.0f), c.fy) << "t = " << c.t;
+    }
+}
+
+TEST(Materials, SingleAndDoubleThicknessAgreeInTheFifthBand) {
+    const MaterialTable table = Parse(kGradeA + kUser);
+    const float member = common::LookupYield(table, 0, 45.0f, -1.0f);  // girder: single tg
+    const float plate = common::LookupYield(table, 0, 45.0, -1.0f);    // plate: double t
+    EXPECT_EQ(member, 270.0f);
+    EXPECT_EQ(plate, 270.0f);
+}
+
+TEST(Materials, UserDefinedGradeAndIndexesOutsideTheTableKeepTheTypedValue) {
+    const MaterialTable table = Parse(kGradeA + kUser);
+    for (double t : {1.0, 10.0, 45.0, 300.0}) {
+        EXPECT_EQ(common::LookupYield(table, 1, t, 321.5f), 321.5f) << "last grade, t = " << t;
+        EXPECT_EQ(common::LookupYield(table, 20, t, 321.5f), 321.5f) << "index 20, t = " << t;
+        EXPECT_EQ(common::LookupYield(table, -1, t, 321.5f), 321.5f) << "index -1, t = " << t;
+    }
+}
+
+TEST(Materials, OneGradeIsTheUserGradeAndNoLookupChangesAnything) {
+    const MaterialTable table = Parse(kGradeA);
+    EXPECT_EQ(table.LastGrade(), 0);
+    EXPECT_TRUE(table.IsUserDefined(0));
+    EXPECT_EQ(common::LookupYield(table, 0, 5.0, 355.0f), 355.0f);
+    EXPECT_EQ(common::LookupYieldInt16(table, 0, 5.0, std::int16_t{355}), 355);
+}
+
+TEST(Materials, EmptyFileGivesNoGrades) {
+    for (const std::string bytes : {"", "\r\n\r\n", "  \t\r\n", "\x1a"}) {
+        MaterialTable table = Sentinel();
+        const TableRead r = common::ParseMaterials(bytes, "test", table);
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(table.LastGrade(), -1);
+        EXPECT_TRUE(table.grades.empty());
+        EXPECT_EQ(common::LookupYield(table, 0, 10.0, 235.0f), 235.0f);
+    }
+}
+
+TEST(Materials, TwentyOneGradesAreReadWholeAndATwentySecondFails) {
+    std::string bytes;
+    for (int i = 0; i < 20; ++i) bytes += kGradeA;
+    bytes += kUser;
+    MaterialTable table;
+    ASSERT_TRUE(common::ParseMaterials(bytes, "test", table).ok());
+    EXPECT_EQ(table.LastGrade(), 20);
+    EXPECT_EQ(table.grades[20].name, "User defined");
+
+    table = Sentinel();
+    const TableRead r = common::ParseMaterials(bytes + kUser, "test", table);
+    EXPECT_EQ(r.status, TableRead::Status::TooManyRows);
+    EXPECT_EQ(r.row, 21);
+    ExpectSentinel(table);
+}
+
+TEST(Materials, BadFilesFailAndLeaveTheTableAsItWas) {
+    struct Case { const char* what; std::string bytes; TableRead::Status status; int row; };
+    const Case cases[] = {
+        {"name only", kGradeA + "\"B\"\r\n", TableRead::Status::Truncated, 1},
+        {"cut after five numbers", kGradeA + "\"B\",355,16,345,40,335\r\n", TableRead::Status::Truncated, 1},
+        {"word for a number", "\"B\",355,16,345,forty,335,63,325,80,315,100,295,150,285\r\n",
+         TableRead::Status::NotANumber, 0},
+        {"decimal comma", "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285,5\r\n",
+         TableRead::Status::Truncated, 1},
+        {"too large for single", "\"B\",1e39,16,345,40,335,63,325,80,315,100,295,150,285\r\n",
+         TableRead::Status::NotANumber, 0},
+    };
+    for (const auto& c : cases) {
+        MaterialTable table = Sentinel();
+        const TableRead r = common::ParseMaterials(c.bytes, "test", table);
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.row, c.row) << c.what;
+        EXPECT_FALSE(r.ok()) << c.what;
+        ExpectSentinel(table);
+    }
+}
+
+TEST(Materials, ReadsTheFileOfAFolder) {
+    MaterialTable table;
+    const TableRead r = common::ReadMaterials(kTables / "good", table);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    // Quoted and bare names; the second grade runs over three lines.
+    ASSERT_EQ(table.LastGrade(), 2);
+    EXPECT_EQ(table.grades[0].name, "Grade A");
+    EXPECT_EQ(table.grades[1].name, "Grade B");
+    EXPECT_EQ(table.grades[1].fy[2], 335.0f);
+    EXPECT_EQ(table.grades[1].t[5], 150.0f);
+    EXPECT_EQ(table.grades[1].fy[6], 285.0f);
+    EXPECT_EQ(table.grades[2].name, "User defined");
+}
+
+TEST(Materials, MissingEmptyTruncatedAndNonNumericFiles) {
+    struct Case { const char* folder; TableRead::Status status; int lastGrade; };
+    const Case cases[] = {
+        {"none", TableRead::Status::Missing, 1},
+        {"empty", TableRead::Status::Ok, -1},
+        {"truncated", TableRead::Status::Truncated, 1},
+        {"nonnumeric", TableRead::Status::NotANumber, 1},
+    };
+    for (const auto& c : cases) {
+        MaterialTable table = Sentinel();
+        const TableRead r = common::ReadMaterials(kTables / c.folder, table);
+        EXPECT_EQ(r.status, c.status) << c.folder;
+        EXPECT_EQ(table.LastGrade(), c.lastGrade) << c.folder;
+        if (!r.ok()) {
+            ExpectSentinel(table);
+            EXPECT_NE(r.file.find("DNVmat.dat"), std::string::npos) << c.folder;
+        }
+    }
+}
+
+TEST(Materials, PlateYieldRoundsTheBandValueHalfToEven) {
+    // fy1 354.5 up to 10 mm, fy2 355.5 above: halves go to the even neighbour.
+    const MaterialTable table =
+        Parse("\"P\",354.5,10,355.5,20,100.4,30,100.6,40,1,50,1,60,1\r\n" + kUser);
+    struct Case { double t; std::int16_t fyk; };
+    const Case cases[] = {{10.0, 354}, {15.0, 356}, {25.0, 100}, {35.0, 101}};
+    for (const auto& c : cases) EXPECT_EQ(common::LookupYieldInt16(table, 0, c.t, 0), c.fyk) << "t = " << c.t;
+    // The user's own grade keeps the typed integer whatever the thickness.
+    EXPECT_EQ(common::LookupYieldInt16(table, 1, 15.0, std::int16_t{236}), 236);
+}
+
+TEST(Materials, PlateYieldOutsideTheIntegerRangeFails) {
+    const MaterialTable table = Parse("\"P\",40000,10,300,20,290,30,280,40,270,50,260,60,250\r\n" + kUser);
+    EXPECT_THROW(common::LookupYieldInt16(table, 0, 5.0, 0), common::CalcFailure);
+    EXPECT_EQ(common::LookupYieldInt16(table, 0, 15.0, 0), 300);
+}
+
+// The shipped table: every grade consistent, the defaults real grades.
+TEST(ShippedMaterials, GradesAreConsistent) {
+    MaterialTable table;
+    const TableRead r = common::ReadMaterials(MERVANE_DATA_DIR, table);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    ASSERT_LE(table.LastGrade(), 20);
+    ASSERT_GT(table.LastGrade(), 2) << "grade index 2 is every program's default and must be a table grade";
+    EXPECT_EQ(table.grades.back().name, "User defined");
+    for (const auto& g : table.grades) {
+        EXPECT_FALSE(g.name.empty());
+        for (int k = 0; k < 7; ++k) EXPECT_GT(g.fy[k], 0.0f) << g.name << " fy" << k + 1;
+        for (int k = 0; k < 6; ++k) EXPECT_GE(g.fy[k], g.fy[k + 1]) << g.name << " band " << k + 1;
+        EXPECT_GT(g.t[0], 0.0f) << g.name;
+        for (int k = 0; k < 5; ++k) EXPECT_LT(g.t[k], g.t[k + 1]) << g.name << " t" << k + 1;
+    }
+}
+
+TEST(ShippedMaterials, StandardValuesAtTheBandLimits) {
+    MaterialTable table;
+    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, table).ok());
+    auto grade = [&](const std::string& name) {
+        for (int i = 0; i < table.LastGrade(); ++i)
+            if (table.grades[static_cast<std::size_t>(i)].name == name) return i;
+        ADD_FAILURE() << name << " missing";
+        return 0;
+    };
+    // EN 10025-2 S355: 355 up to 16 mm, 345 up to 40, 335 up to 63, 285 above 150.
+    // NV-NS: 235 up to 50 mm. The default grade 2 at the default plate thickness 10 mm.
+    struct Case { const char* name; double t; float fy; };
+    const Case cases[] = {
+        {"S355", 16.0, 355}, {"S355", 16.1, 345}, {"S355", 40.0, 345}, {"S355", 63.0, 335}, {"S355", 200.0, 285},
+        {"S235", 10.0, 235}, {"S275", 30.0, 265}, {"S460N", 50.0, 430},
+        {"NV-NS", 50.0, 235}, {"NV-36", 20.0, 355}, {"NV-32", 10.0, 315},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::LookupYield(table, grade(c.name), c.t, -1.0f), c.fy) << c.name << " t = " << c.t;
+    EXPECT_EQ(table.grades[2].name, "NV-32");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "common/core/NumberFormat.h"
+
+using common::FormatNumber;
+using common::GeneralText;
+using common::RoundTripText;
+
+namespace {
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+}  // namespace
+
+// Every display pattern of the suite, worked by hand: round half away from
+// zero on the value's 15-digit decimal form, "0" always written, "#" only when
+// significant. Binary expansions quoted where they decide the case.
+TEST(FormatNumber, EveryPatternWithHalvesNegativesAndZero) {
+    const FormatCase cases[] = {
+        // Whole numbers: "#00" at least two digits, "#000" three.
+        {3000, "#00", "3000"}, {5, "#00", "05"}, {0, "#00", "00"}, {-5, "#00", "-05"},
+        {4.5, "#00", "05"}, {-4.5, "#00", "-05"}, {-0.4, "#00", "00"},
+        {5, "#0", "5"}, {0, "#0", "0"}, {2.5, "#0", "3"}, {-2.5, "#0", "-3"}, {-0.4, "#0", "0"},
+        {3000, "##0", "3000"}, {0, "##0", "0"}, {-0.5, "##0", "-1"}, {0.49, "##0", "0"},
+        {85, "#000", "085"}, {0, "#000", "000"}, {1234.5, "#000", "1235"}, {-7, "#000", "-007"},
+        {8, "00", "08"}, {123, "00", "123"}, {0, "00", "00"},
+        {178.2, "0", "178"}, {0.5, "0", "1"}, {-0.5, "0", "-1"}, {0, "0", "0"},
+        // "#" alone writes nothing for a zero whole part.
+        {0, "###", ""}, {0.4, "###", ""}, {-0.4, "###", ""}, {0.5, "###", "1"}, {-12.5, "###", "-13"},
+        {1234, "###", "1234"}, {1234.5, "#####", "1235"}, {0, "#####", ""},
+        {1, "#", "1"}, {12, "#", "12"}, {0, "#", ""},
+        // One decimal.
+        {20, "#0.0", "20.0"}, {12, "#0.0", "12.0"}, {0, "#0.0", "0.0"}, {0.05, "#0.0", "0.1"},
+        {-0.05, "#0.0", "-0.1"}, {-0.04, "#0.0", "0.0"},
+        {1.15, "#0.0", "1.2"},  // 1.149999999999999911 is 1.15000000000000 to 15 digits
+        {-100, "##0.0", "-100.0"}, {0.25, "##0.0", "0.3"}, {-0.25, "##0.0", "-0.3"},
+        {999.95, "##0.0", "1000.0"},  // 999.950000000000045
+        {1.1, "0.0", "1.1"}, {-0.05, "0.0", "-0.1"}, {0, "0.0", "0.0"},
+        {5, "00.0", "05.0"}, {123.45, "00.0", "123.5"}, {-0.96, "00.0", "-01.0"}, {0, "00.0", "00.0"},
+        {5, "###0.0", "5.0"}, {0.5, "###.0", ".5"}, {0.04, "###.0", ".0"}, {0.5, "#.0", ".5"},
+        // Two decimals.
+        {1.15, "#0.00", "1.15"}, {0.5, "#0.00", "0.50"}, {0.005, "#0.00", "0.01"}, {-0.004, "#0.00", "0.00"},
+        {2.675, "#0.00", "2.68"},  // 2.67499999999999982 is 2.67500000000000 to 15 digits
+        {0, "0.00", "0.00"}, {1, "0.00", "1.00"}, {-1.005, "0.00", "-1.01"},  // 1.00499999999999989
+        {0, "#.00", ".00"}, {0.9, "#.00", ".90"}, {1.15, "#.00", "1.15"}, {-0.5, "#.00", "-.50"},
+        {0.004, "#.00", ".00"}, {1, "##.00", "1.00"},
+        // Three and four decimals.
+        {0.0005, "0.000", "0.001"}, {3, "0.000", "3.000"}, {-0.0004, "0.000", "0.000"},
+        {12.3456, "#0.000", "12.346"}, {0, "#0.000", "0.000"},
+        {0.05, "##0.000", "0.050"}, {0.03, "##0.000", "0.030"}, {-1.0005, "##0.000", "-1.001"},
+        {0.12345, "#0.0000", "0.1235"}, {0, "#0.0000", "0.0000"}, {-0.00004, "#0.0000", "0.0000"},
+        // "0.##": up to two decimals; the separator stays for a whole number.
+        {355, "0.##", "355."}, {1.5, "0.##", "1.5"}, {1.257, "0.##", "1.26"}, {0, "0.##", "0."},
+        {-0.004, "0.##", "0."}, {2.999, "0.##", "3."}, {-1.25, "0.##", "-1.25"},
+        // Literal text keeps its place.
+        {1.25, "0.0 ", "1.3 "}, {0, "0.0 ", "0.0 "}, {-2, "#0.0 ", "-2.0 "}, {0.9, "#.00 ", ".90 "},
+        {12.5, "#0.0 mm", "12.5 mm"}, {1.5, "\"x = \"0.0", "x = 1.5"}, {7, "\\#0", "#7"},
+        // Exponent patterns: mantissa rounded, a carry moves the exponent.
+        {210000, "0.00E+0", "2.10E+5"}, {999.6, "0.00E+0", "1.00E+3"}, {999.4, "0.00E+0", "9.99E+2"},
+        {0, "0.00E+0", "0.00E+0"}, {-210000, "0.00E+0", "-2.10E+5"}, {0.00123, "0.00E+0", "1.23E-3"},
+        {9.995, "0.00E+0", "1.00E+1"},  // 9.99499999999999922 is 9.99500000000000 to 15 digits
+        {210000, "0.000E+0", "2.100E+5"}, {123456, "0.000E+0", "1.235E+5"}, {-0.5, "0.000E+0", "-5.000E-1"},
+        {0, "0.000E+0", "0.000E+0"},
+        {210000, "0.00#E+0", "2.10E+5"}, {212345, "0.00#E+0", "2.123E+5"}, {212355, "0.00#E+0", "2.124E+5"},
+        {0, "0.00#E+0", "0.00E+0"}, {-212345, "0.00#E+0", "-2.123E+5"},
+        {12345, "00.0E+0", "12.3E+3"}, {0.5, "00.0E+0", "50.0E-2"}, {0, "00.0E+0", "00.0E+0"},
+        {210000, "0.0E-00", "2.1E05"}, {0.021, "0.0E-00", "2.1E-02"}, {210000, "0.00e+0", "2.10e+5"},
+        {450, "0 ", "450 "}, {-0.4, "0 ", "0 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.pattern, '.'), c.expected) << c.value << " with \"" << c.pattern << '"';
+}
+
+TEST(FormatNumber, WritesTheCallersDecimalSeparator) {
+    EXPECT_EQ(FormatNumber(20.0, "#0.0", ','), "20,0");
+    EXPECT_EQ(FormatNumber(1.15, "#0.00", ','), "1,15");
+    EXPECT_EQ(FormatNumber(210000.0, "0.00E+0", ','), "2,10E+5");
+    EXPECT_EQ(FormatNumber(355.0, "0.##", ','), "355,");
+    EXPECT_EQ(FormatNumber(0.9, "#.00", ','), ",90");
+    EXPECT_EQ(FormatNumber(20.0, "#00", ','), "20");
+}
+
+// A float is taken at 7 significant digits, so the decimal it was typed as is
+// what rounds, not its binary neighbour below.
+TEST(FormatNumber, FloatRoundsItsSevenDigitForm) {
+    struct Case { float value; const char* pattern; const char* expected; };
+    const Case cases[] = {
+        {1.15f, "#0.0", "1.2"},     // 1.14999997615814209 -> 1.150000
+        {1.15f, "#0.00", "1.15"},
+        {-0.35f, "##0.0", "-0.4"},  // -0.349999994039535522 -> -0.3500000
+        {2.0005f, "#0.000", "2.001"},  // 2.00049996376037598 -> 2.000500
+        {999.6f, "0.00E+0", "1.00E+3"}, {999.4f, "0.00E+0", "9.99E+2"},
+        {0.1f, "0.000", "0.100"}, {0.0f, "###", ""}, {-0.04f, "#0.0", "0.0"},
+        {210000.0f, "0.00E+0", "2.10E+5"}, {5.0f, "#00", "05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.pattern, '.'), c.expected) << c.value << " with \"" << c.pattern << '"';
+}
+
+TEST(FormatNumber, NonFiniteAndEmptyPattern) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatNumber(std::nan(""), "#0.0"), "NaN");
+    EXPECT_EQ(FormatNumber(inf, "0.00E+0"), "Inf");
+    EXPECT_EQ(FormatNumber(-inf, "#0"), "-Inf");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<float>::quiet_NaN(), "#0.0"), "NaN");
+    EXPECT_EQ(FormatNumber(3000.0, ""), "3000");
+    EXPECT_EQ(FormatNumber(1e20, "#0"), "100000000000000000000");
+}
+
+// General text: 7 (float) or 15 (double) significant digits, trailing zeros
+// dropped, exponent form when the exponent is 7 / 15 or more, or below -4.
+TEST(GeneralText, ShortestFormAndExponentThresholds) {
+    struct FloatCase { float value; const char* expected; };
+    const FloatCase floats[] = {
+        {3000.0f, "3000"}, {0.05f, "0.05"}, {-100.0f, "-100"}, {0.0f, "0"}, {-0.0f, "0"},
+        {1.15f, "1.15"}, {0.1f, "0.1"}, {1.0f / 3.0f, "0.3333333"}, {123456.7f, "123456.7"},
+        {1234567.0f, "1234567"}, {9999999.0f, "9999999"}, {1e7f, "1E+07"},
+        {12345678.0f, "1.234568E+07"},  // exactly representable; 7 digits shown
+        {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {0.000012345f, "1.2345E-05"}, {-2.5e-7f, "-2.5E-07"},
+        {std::numeric_limits<float>::max(), "3.402823E+38"},
+        {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
+    };
+    for (const auto& c : floats) EXPECT_EQ(GeneralText(c.value), c.expected) << c.expected;
+
+    struct DoubleCase { double value; const char* expected; };
+    const DoubleCase doubles[] = {
+        {0.1, "0.1"}, {210000.0, "210000"}, {-100.0, "-100"}, {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"}, {static_cast<double>(0.1f), "0.100000001490116"},
+        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {1e-5, "1E-05"}, {1e-4, "0.0001"},
+        {1e100, "1E+100"}, {-1.5e-300, "-1.5E-300"},
+    };
+    for (const auto& c : doubles) EXPECT_EQ(GeneralText(c.value), c.expected) << c.expected;
+
+    EXPECT_EQ(GeneralText(12.5f, ','), "12,5");
+    EXPECT_EQ(GeneralText(1.5e-5, ','), "1,5E-05");
+    EXPECT_EQ(GeneralText(std::nan("")), "NaN");
+    EXPECT_EQ(GeneralText(-std::numeric_limits<float>::infinity()), "-Inf");
+}
+
+TEST(RoundTripText, KeepsTheGeneralTextWhereItIsExactAndAddsDigitsWhereNot) {
+    EXPECT_EQ(RoundTripText(0.1f), "0.1");
+    EXPECT_EQ(RoundTripText(1.15f), "1.15");
+    EXPECT_EQ(RoundTripText(210000.0f), "210000");
+    EXPECT_EQ(RoundTripText(1e7f), "1E+07");
+    // 1/3f is 0.333333343267; "0.3333333" reads back as 0.333333313 (a float
+    // step is 3e-8 there), "0.33333334" as 1/3f.
+    EXPECT_EQ(RoundTripText(1.0f / 3.0f), "0.33333334");
+    // 16777215 needs eight digits; seven give 16777220.
+    EXPECT_EQ(RoundTripText(16777215.0f), "1.6777215E+07");
+    EXPECT_EQ(RoundTripText(0.1), "0.1");
+    EXPECT_EQ(RoundTripText(1.0 / 3.0), "0.3333333333333333");
+    // The double nearest the float 0.1 is 0.100000001490116119; 15 digits read
+    // back 1.9e-17 away (an ulp there is 1.4e-17).
+    EXPECT_EQ(RoundTripText(static_cast<double>(0.1f)), "0.10000000149011612");
+    EXPECT_EQ(RoundTripText(-0.0f), "0");
+    EXPECT_EQ(RoundTripText(2.5f, ','), "2,5");
+}
+
+// Every float written by RoundTripText reads back bit for bit, through a
+// direct single-precision read and through a double read narrowed to single.
+TEST(RoundTripText, FloatsReadBackExactly) {
+    for (std::uint64_t bits = 0; bits < 0x7F800000u; bits += 0x7F800000u / 200003u) {
+        float f;
+        const auto b = static_cast<std::uint32_t>(bits);
+        std::memcpy(&f, &b, sizeof f);
+        for (float v : {f, -f}) {
+            const std::string text = RoundTripText(v);
+            EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;
+            EXPECT_EQ(static_cast<float>(std::strtod(text.c_str(), nullptr)), v) << text;
+        }
+    }
+    for (double d : {0.1, 1.0 / 3.0, 1e-310, 123.456e200, 2.0 / 7.0, static_cast<double>(1.15f)}) {
+        const std::string text = RoundTripText(d);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), d) << text;
+    }
+}

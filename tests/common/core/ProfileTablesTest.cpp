@@ -1,0 +1,290 @@
+#include "common/core/ProfileTables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using common::BulbFlatTable;
+using common::FlatBarTable;
+using common::LTable;
+using common::TableRead;
+using common::TTable;
+
+const std::filesystem::path kTables = std::filesystem::path(MERVANE_TEST_DIR) / "fixtures" / "tables";
+
+template <class Table>
+Table Filled() {  // a table with a recognisable content that failed reads must keep
+    Table t;
+    t.LastRow = 0;
+    t.rows[0].H = 999;
+    t.rows[0].tw = 9;
+    return t;
+}
+
+template <class Table>
+void ExpectKept(const Table& t, const char* what) {
+    EXPECT_EQ(t.LastRow, 0) << what;
+    EXPECT_EQ(t.rows[0].H, 999.0f) << what;
+    EXPECT_EQ(t.rows[0].tw, 9.0f) << what;
+}
+
+TEST(ProfileTables, FiveNumbersOnOneLineOrOnePerLineReadTheSameRow) {
+    const std::string layouts[] = {
+        "200,10,28,8,2566\r\n",
+        "200 10 28 8 2566",
+        "200\r\n10\r\n28\r\n8\r\n2566\r\n",
+        "200, 10\r\n28 ,8,\r\n2566\r\n\r\n",
+    };
+    for (const auto& bytes : layouts) {
+        BulbFlatTable t;
+        ASSERT_TRUE(common::ParseBulbFlatTable(bytes, "test", t).ok()) << bytes;
+        EXPECT_EQ(t.LastRow, 0) << bytes;
+        EXPECT_EQ(t.rows[0].H, 200.0f);
+        EXPECT_EQ(t.rows[0].tw, 10.0f);
+        EXPECT_EQ(t.rows[0].c, 28.0f);
+        EXPECT_EQ(t.rows[0].r, 8.0f);
+        EXPECT_EQ(t.rows[0].As, 2566.0f);
+    }
+}
+
+TEST(ProfileTables, AFileWithNoNumbersGivesLastRowMinusOne) {
+    for (const std::string bytes : {"", "\r\n", "  \r\n\t\r\n", "\x1a"}) {
+        auto bulb = Filled<BulbFlatTable>();
+        auto l = Filled<LTable>();
+        auto flat = Filled<FlatBarTable>();
+        EXPECT_TRUE(common::ParseBulbFlatTable(bytes, "test", bulb).ok());
+        EXPECT_TRUE(common::ParseFlangedTable(bytes, "test", l).ok());
+        EXPECT_TRUE(common::ParseFlatBarTable(bytes, "test", flat).ok());
+        EXPECT_EQ(bulb.LastRow, -1);
+        EXPECT_EQ(l.LastRow, -1);
+        EXPECT_EQ(flat.LastRow, -1);
+        EXPECT_EQ(bulb.rows[0].H, 0.0f) << "rows after LastRow hold 0";
+        EXPECT_FALSE(bulb.HasRow(0));
+    }
+}
+
+// N rows of `columns` numbers; row i holds i + 1 in every column.
+std::string Rows(int n, int columns) {
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < columns; ++k) s += (k ? "," : "") + std::to_string(i + 1);
+        s += "\r\n";
+    }
+    return s;
+}
+
+template <class Table, class Parse>
+void CheckCapacity(Parse parse, int columns, const char* what) {
+    const int n = Table::kRows;
+    Table t;
+    const TableRead full = parse(Rows(n, columns), "test", t);
+    ASSERT_TRUE(full.ok()) << what << ": " << full.detail;
+    EXPECT_EQ(t.LastRow, n - 1) << what;
+    EXPECT_EQ(t.rows[static_cast<std::size_t>(n - 1)].H, static_cast<float>(n)) << what;
+    EXPECT_EQ(t.rows[static_cast<std::size_t>(n - 1)].tw, static_cast<float>(n)) << what;
+    EXPECT_TRUE(t.HasRow(n - 1));
+
+    Table kept = Filled<Table>();
+    const TableRead over = parse(Rows(n + 1, columns), "test", kept);
+    EXPECT_EQ(over.status, TableRead::Status::TooManyRows) << what;
+    EXPECT_EQ(over.row, n) << what;
+    ExpectKept(kept, what);
+}
+
+TEST(ProfileTables, FullTablesAreReadWholeAndOneRowMoreFails) {
+    CheckCapacity<BulbFlatTable>(common::ParseBulbFlatTable, 5, "61 bulb flats");
+    CheckCapacity<LTable>(common::ParseFlangedTable, 4, "41 L");
+    CheckCapacity<TTable>(common::ParseFlangedTable, 4, "41 T");
+    CheckCapacity<FlatBarTable>(common::ParseFlatBarTable, 2, "41 flat bars");
+}
+
+TEST(ProfileTables, ReadingAgainReplacesTheRowsAndClearsTheRest) {
+    LTable t;
+    ASSERT_TRUE(common::ParseFlangedTable(Rows(3, 4), "test", t).ok());
+    ASSERT_TRUE(common::ParseFlangedTable("150,90,12,12\r\n", "test", t).ok());
+    EXPECT_EQ(t.LastRow, 0);
+    EXPECT_EQ(t.rows[0].B, 90.0f);
+    EXPECT_EQ(t.rows[1].H, 0.0f);
+    EXPECT_EQ(t.rows[2].tf, 0.0f);
+}
+
+TEST(ProfileTables, BadRowsFailAndLeaveTheTableAsItWas) {
+    struct Case { const char* what; std::string bytes; TableRead::Status status; int row; };
+    const Case cases[] = {
+        {"row cut short", "200,10,28,8,2566\r\n220,11,31\r\n", TableRead::Status::Truncated, 1},
+        {"unit after a number", "200,10,28,8,2566mm\r\n", TableRead::Status::NotANumber, 0},
+        {"decimal comma", "200,10,28,8,2566\r\n220,11,31,9,3120,5\r\n", TableRead::Status::Truncated, 2},
+        {"too large for single", "200,10,28,8,1e40\r\n", TableRead::Status::NotANumber, 0},
+    };
+    for (const auto& c : cases) {
+        auto t = Filled<BulbFlatTable>();
+        const TableRead r = common::ParseBulbFlatTable(c.bytes, "test", t);
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.row, c.row) << c.what;
+        ExpectKept(t, c.what);
+    }
+}
+
+// Each reader on a folder: its file missing, empty, cut short or not numeric.
+TEST(ProfileTables, EachReaderMeetsMissingEmptyTruncatedAndNonNumericFiles) {
+    struct Case { const char* folder; TableRead::Status status; };
+    const Case cases[] = {
+        {"none", TableRead::Status::Missing},
+        {"empty", TableRead::Status::Ok},
+        {"truncated", TableRead::Status::Truncated},
+        {"nonnumeric", TableRead::Status::NotANumber},
+    };
+    for (const auto& c : cases) {
+        const auto folder = kTables / c.folder;
+        auto bulb = Filled<BulbFlatTable>();
+        auto l = Filled<LTable>();
+        auto t = Filled<TTable>();
+        auto flat = Filled<FlatBarTable>();
+        const TableRead results[] = {common::ReadBulbFlatTable(folder, bulb), common::ReadLTable(folder, l),
+                                     common::ReadTTable(folder, t), common::ReadFlatBarTable(folder, flat)};
+        const char* files[] = {"bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(results[i].status, c.status) << c.folder << " " << files[i];
+            if (!results[i].ok()) {
+                EXPECT_NE(results[i].file.find(files[i]), std::string::npos);
+            }
+        }
+        if (c.status == TableRead::Status::Ok) {
+            EXPECT_EQ(bulb.LastRow, -1);
+            EXPECT_EQ(l.LastRow, -1);
+            EXPECT_EQ(t.LastRow, -1);
+            EXPECT_EQ(flat.LastRow, -1);
+        } else {
+            ExpectKept(bulb, c.folder);
+            ExpectKept(l, c.folder);
+            ExpectKept(t, c.folder);
+            ExpectKept(flat, c.folder);
+        }
+    }
+}
+
+TEST(ProfileTables, ReadsAllFourFromAFolder) {
+    common::ProfileTables tables;
+    const TableRead r = common::ReadProfileTables(kTables / "good", tables);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(tables.bulb.LastRow, 1);  // the second row has one number per line
+    EXPECT_EQ(tables.bulb.rows[1].H, 220.0f);
+    EXPECT_EQ(tables.bulb.rows[1].As, 3120.0f);
+    EXPECT_EQ(tables.l.LastRow, 1);  // the second row is separated by blanks
+    EXPECT_EQ(tables.l.rows[1].tf, 14.0f);
+    EXPECT_EQ(tables.t.LastRow, 0);
+    EXPECT_EQ(tables.t.rows[0].B, 90.0f);
+    EXPECT_EQ(tables.flat.LastRow, 1);
+    EXPECT_EQ(tables.flat.rows[1].tw, 12.0f);
+}
+
+TEST(ProfileTables, StartUpStopsAtTheFirstBadTable) {
+    common::ProfileTables tables;
+    tables.t = Filled<TTable>();
+    tables.l = Filled<LTable>();
+    const TableRead r = common::ReadProfileTables(kTables / "badl", tables);
+    EXPECT_EQ(r.status, TableRead::Status::Truncated);
+    EXPECT_NE(r.file.find("lprof.dat"), std::string::npos);
+    EXPECT_EQ(tables.bulb.LastRow, 0);  // read before the failure
+    ExpectKept(tables.l, "failed table");
+    ExpectKept(tables.t, "table after the failure");
+}
+
+// The shipped tables: within their limits, as many rows as every default row
+// needs, sensible sections, and the rows the programs' examples name.
+class ShippedProfiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const TableRead r = common::ReadProfileTables(MERVANE_DATA_DIR, tables);
+        ASSERT_TRUE(r.ok()) << r.file << ": " << r.detail;
+    }
+    common::ProfileTables tables;
+};
+
+TEST_F(ShippedProfiles, RowCountsCoverTheDefaultRows) {
+    // Default rows: girder bulb 16, L 4, T 0, flat 0; stiffener bulb 10 or 12, others 0.
+    EXPECT_GE(tables.bulb.LastRow, 16);
+    EXPECT_LE(tables.bulb.LastRow, 60);
+    EXPECT_GE(tables.l.LastRow, 4);
+    EXPECT_LE(tables.l.LastRow, 40);
+    EXPECT_GE(tables.t.LastRow, 0);
+    EXPECT_LE(tables.t.LastRow, 40);
+    EXPECT_GE(tables.flat.LastRow, 0);
+    EXPECT_LE(tables.flat.LastRow, 40);
+}
+
+TEST_F(ShippedProfiles, BulbFlatsGiveAnEquivalentFlangeThatKeepsTheArea) {
+    for (int i = 0; i <= tables.bulb.LastRow; ++i) {
+        const auto& row = tables.bulb.rows[static_cast<std::size_t>(i)];
+        const double B = row.tw + row.c - 0.45 * row.r;
+        const double tf = (row.As - row.H * row.tw) / (B - row.tw);
+        EXPECT_GT(row.As, row.H * row.tw) << "row " << i;
+        EXPECT_GT(B, row.tw) << "row " << i;
+        EXPECT_GT(tf, 0.0) << "row " << i;
+        EXPECT_LT(tf, row.H / 2) << "row " << i;
+        EXPECT_NEAR(B * tf + (row.H - tf) * row.tw, row.As, 1e-6 * row.As) << "row " << i;
+        if (i > 0) {
+            const auto& prev = tables.bulb.rows[static_cast<std::size_t>(i - 1)];
+            EXPECT_TRUE(prev.H < row.H || (prev.H == row.H && prev.tw < row.tw)) << "row " << i << " out of order";
+        }
+    }
+    // HP 200x10 by hand: B = 10 + 28 - 0.45 * 8 = 34.4; tf = (2566 - 2000) / 24.4 = 23.197.
+    bool found = false;
+    for (int i = 0; i <= tables.bulb.LastRow; ++i) {
+        const auto& row = tables.bulb.rows[static_cast<std::size_t>(i)];
+        if (row.H != 200.0f || row.tw != 10.0f) continue;
+        found = true;
+        const double B = row.tw + row.c - 0.45 * row.r;
+        EXPECT_NEAR(B, 34.4, 1e-5);
+        EXPECT_NEAR((row.As - row.H * row.tw) / (B - row.tw), 23.197, 1e-3);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ShippedProfiles, FlangedAndFlatRowsAreSensible) {
+    for (const auto* table : {&tables.l, &tables.t}) {
+        for (int i = 0; i <= table->LastRow; ++i) {
+            const auto& row = table->rows[static_cast<std::size_t>(i)];
+            EXPECT_GT(row.tw, 0.0f) << "row " << i;
+            EXPECT_GT(row.tf, 0.0f) << "row " << i;
+            EXPECT_GT(row.B, row.tw) << "row " << i;
+            EXPECT_GT(row.H, 2 * row.tf) << "row " << i;
+        }
+    }
+    for (int i = 0; i <= tables.flat.LastRow; ++i) {
+        const auto& row = tables.flat.rows[static_cast<std::size_t>(i)];
+        EXPECT_GT(row.tw, 0.0f) << "row " << i;
+        EXPECT_GT(row.H, 2 * row.tw) << "row " << i;
+    }
+}
+
+template <class Table, class Match>
+bool HasRow(const Table& t, Match match) {
+    for (int i = 0; i <= t.LastRow; ++i)
+        if (match(t.rows[static_cast<std::size_t>(i)])) return true;
+    return false;
+}
+
+TEST_F(ShippedProfiles, RowsNamedInTheProgramsExamplesExist) {
+    struct Bulb { float H, tw; };
+    for (const Bulb b : {Bulb{200, 10}, Bulb{200, 9}})
+        EXPECT_TRUE(HasRow(tables.bulb, [&](const auto& r) { return r.H == b.H && r.tw == b.tw; }))
+            << "BF " << b.H << "x" << b.tw;
+    // The batch look-up of an L matches H, B and tw.
+    struct L { float H, B, tw; };
+    for (const L l : {L{150, 90, 12}, L{200, 90, 9}, L{150, 90, 9}})
+        EXPECT_TRUE(HasRow(tables.l, [&](const auto& r) { return r.H == l.H && r.B == l.B && r.tw == l.tw; }))
+            << "L " << l.H << "x" << l.B << "x" << l.tw;
+    EXPECT_TRUE(HasRow(tables.l, [](const auto& r) { return r.H == 200 && r.B == 90 && r.tw == 9 && r.tf == 14; }));
+    EXPECT_TRUE(HasRow(tables.l, [](const auto& r) { return r.H == 150 && r.B == 90 && r.tw == 12 && r.tf == 12; }));
+    EXPECT_TRUE(HasRow(tables.t, [](const auto& r) { return r.H == 250 && r.B == 90 && r.tw == 10 && r.tf == 15; }));
+    struct Flat { float H, tw; };
+    for (const Flat f : {Flat{150, 12}, Flat{100, 8}})
+        EXPECT_TRUE(HasRow(tables.flat, [&](const auto& r) { return r.H == f.H && r.tw == f.tw; }))
+            << "Fb " << f.H << "x" << f.tw;
+}
+
+}  // namespace

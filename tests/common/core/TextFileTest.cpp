@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/core/TextFile.h"
+
+namespace fs = std::filesystem;
+using common::ReadFileBytes;
+using common::SaveFileAtomic;
+
+namespace {
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("mervane-textfile-" + std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+}  // namespace
+
+// A Windows-1252 file with CRLF, LF and CR line ends and no end after the
+// last line: read as UTF-8 lines, written back as the same bytes with CRLF.
+TEST(TextFile, Windows1252LinesRoundTrip) {
+    const auto bytes = ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/text/cp1252_lines.txt");
+    ASSERT_TRUE(bytes.has_value());
+    const std::vector<std::string> lines = common::SplitLines(*bytes);
+    const std::vector<std::string> expected = {"Temperature 20 \xC2\xB0" "C", "Price 5 \xE2\x82\xAC",
+                                               "Caf\xC3\xA9", "last line without end"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(common::JoinLines(lines),
+              "Temperature 20 \xB0" "C\r\nPrice 5 \x80\r\nCaf\xE9\r\nlast line without end\r\n");
+
+    EXPECT_TRUE(common::SplitLines("").empty());
+    EXPECT_EQ(common::SplitLines("a\r\n"), std::vector<std::string>{"a"});
+    EXPECT_EQ(common::SplitLines("\r\n\r\n"), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(common::SplitLines("a\rb\nc\r\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(common::SplitLines("a\n\rb"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(common::JoinLines({"one\r\ntwo", ""}), "one  two\r\n\r\n");
+}
+
+// Every byte survives Windows-1252 -> UTF-8 -> Windows-1252, the five bytes
+// that code page leaves undefined included.
+TEST(TextFile, EveryByteRoundTripsThroughUtf8) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(common::Utf8ToCp1252(common::Cp1252ToUtf8(all)), all);
+    EXPECT_EQ(common::Cp1252ToUtf8("\x80\x9F\xB0\xFF"), "\xE2\x82\xAC\xC5\xB8\xC2\xB0\xC3\xBF");
+}
+
+TEST(TextFile, CharactersWithoutAWindows1252FormBecomeQuestionMarks) {
+    struct Case { const char* utf8; const char* bytes; };
+    const Case cases[] = {
+        {"\xCF\x83 = 5", "? = 5"},          // Greek sigma
+        {"a\xF0\x9F\x98\x80z", "a?z"},      // a four-byte character
+        {"\xC0\xAF", "?"},                  // overlong "/" (no hidden slash)
+        {"\xE2\x82", "?"},                  // cut short
+        {"\x80x", "?x"},                    // stray continuation byte
+        {"\xED\xA0\x80", "?"},              // a surrogate
+        {"\xE2\x80\x93", "\x96"},           // en dash is 0x96
+    };
+    for (const auto& c : cases) EXPECT_EQ(common::Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(TextFile, ReadFileBytes) {
+    TempFolder dir;
+    const std::string binary("a\0b\r\n\x1a", 6);
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "b.dat", binary));
+    EXPECT_EQ(ReadFileBytes(dir.path() / "b.dat"), binary);
+    EXPECT_FALSE(ReadFileBytes(dir.path() / "missing.dat").has_value());
+    EXPECT_FALSE(ReadFileBytes(dir.path()).has_value());  // a folder
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "empty.dat", ""));
+    EXPECT_EQ(ReadFileBytes(dir.path() / "empty.dat"), std::string());
+}
+
+TEST(SaveFileAtomic, WritesReplacesKeepsPermissionsAndLeavesNoTemporaryFile) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "case.kbrg";
+    std::string error;
+    ASSERT_TRUE(SaveFileAtomic(file, "first\r\n", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(file), "first\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(SaveFileAtomic(file, "second\r\n", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(file), "second\r\n");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"case.kbrg"});
+
+    // Saving through a link replaces the file it points to and keeps the link.
+    const fs::path link = dir.path() / "link.kbrg";
+    fs::create_symlink(file, link);
+    ASSERT_TRUE(SaveFileAtomic(link, "third\r\n", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(file), "third\r\n");
+}
+
+TEST(SaveFileAtomic, FailureLeavesTheOldFileWhole) {
+    TempFolder dir;
+    std::string error;
+    // A folder that does not exist: nothing is created, the reason is given.
+    EXPECT_FALSE(SaveFileAtomic(dir.path() / "no such folder" / "case.kbrg", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists(dir.path() / "no such folder"));
+
+    // A folder in the target's place stays as it was.
+    fs::create_directory(dir.path() / "case.kbrg");
+    error.clear();
+    EXPECT_FALSE(SaveFileAtomic(dir.path() / "case.kbrg", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(dir.path() / "case.kbrg"));
+
+}
+
+// A folder that cannot be written, or a read-only file: the old file keeps
+// every byte. The superuser writes anywhere, so this runs only for other users.
+TEST(SaveFileAtomic, UnwritableFolderOrFileLeavesTheOldFileWhole) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: permissions do not bind";
+    TempFolder dir;
+    std::string error;
+    fs::create_directory(dir.path() / "case.kbrg");
+    const fs::path file = dir.path() / "old.kbrg";
+    ASSERT_TRUE(SaveFileAtomic(file, "old contents\r\n"));
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    error.clear();
+    EXPECT_FALSE(SaveFileAtomic(file, "new contents that must not land\r\n", &error));
+    EXPECT_FALSE(error.empty());
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadFileBytes(file), "old contents\r\n");
+    EXPECT_EQ(dir.Names().size(), 2u);  // old.kbrg and the case.kbrg folder, no temporary file
+
+    // A read-only file in a writable folder is not replaced either.
+    fs::permissions(file, fs::perms::owner_read);
+    error.clear();
+    EXPECT_FALSE(SaveFileAtomic(file, "new contents\r\n", &error));
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(file), "old contents\r\n");
+}
+
+TEST(SaveFileAtomic, LongFileName) {
+    TempFolder dir;
+    const fs::path file = dir.path() / (std::string(250, 'a') + ".kbrg");  // 255 characters
+    std::string error;
+    ASSERT_TRUE(SaveFileAtomic(file, "x\r\n", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(file), "x\r\n");
+}

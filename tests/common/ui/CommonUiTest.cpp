@@ -1,0 +1,282 @@
+// The shared window pieces: input-box behaviour, the handler guard, the
+// recent-file menu, the about box, the explanation windows and the locale's
+// decimal separator.
+#include "common/ui/AboutBox.h"
+#include "common/ui/ExplanationWindow.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "common/ui/RecentFileMenu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QPointer>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QMouseEvent>
+
+using namespace common;
+
+class CommonUiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void focusColourAndSelection();
+    void enterAndArrowsMoveTheFocus();
+    void leavingRunsAcceptOnceEvenWhenItMovesTheFocus();
+    void activationAfterABoxIsSwallowedOnce();
+    void recentMenuShowsTheStoreInOrder();
+    void qtSettingsStoreKeepsTheGroupAndKeys();
+    void aboutBoxClosesOnlyOnItsHeadingParts();
+    void aboutBoxLinksOpenTheirTargets();
+    void explanationClosesOnItsTextOnly();
+    void decimalModeFollowsTheLocale();
+};
+
+namespace {
+
+// A window with three boxes a -> b -> c -> a; the arrows cycle a, b, c.
+struct ThreeBoxes {
+    QWidget window;
+    QLineEdit* a = new QLineEdit(&window);
+    QLineEdit* b = new QLineEdit(&window);
+    QLineEdit* c = new QLineEdit(&window);
+    HandlerGuard guard;
+    InputBoxes boxes{guard};
+    std::vector<std::string> accepted;
+
+    ThreeBoxes() {
+        auto* layout = new QVBoxLayout(&window);
+        for (QLineEdit* e : {a, b, c}) layout->addWidget(e);
+        a->setObjectName("a");
+        b->setObjectName("b");
+        c->setObjectName("c");
+        add(a, b);
+        add(b, c);
+        add(c, a);
+        boxes.SetArrowRing({a, b, c});
+        window.show();
+        window.activateWindow();
+    }
+    void add(QLineEdit* box, QLineEdit* next) {
+        InputBoxes::Options options;
+        options.accept = [this, box] {
+            accepted.push_back(box->objectName().toStdString());
+            SetBoxColour(box, kPlainColour);
+        };
+        options.enterTarget = [next] { return next; };
+        boxes.Add(box, options);
+    }
+};
+
+}  // namespace
+
+void CommonUiTest::focusColourAndSelection() {
+    ThreeBoxes w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.b->setText("12.5");
+    QCOMPARE(BoxColour(w.b), kPlainColour);
+    w.b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w.b->hasFocus());
+    // &HC0FFFF in the old BGR notation: red 255, green 255, blue 192.
+    QCOMPARE(BoxColour(w.b), 0xFFFFC0u);
+    QTRY_COMPARE(w.b->selectedText(), QString("12.5"));
+    QTest::keyClicks(w.b, "7");
+    QCOMPARE(w.b->text(), QString("7"));  // typing replaced the value
+}
+
+void CommonUiTest::enterAndArrowsMoveTheFocus() {
+    ThreeBoxes w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.a->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w.a->hasFocus());
+    struct Step { Qt::Key key; QLineEdit* to; };
+    const Step steps[] = {{Qt::Key_Return, w.b}, {Qt::Key_Enter, w.c}, {Qt::Key_Return, w.a},
+                          {Qt::Key_Up, w.c},     {Qt::Key_Down, w.a}, {Qt::Key_Down, w.b}};
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(step.to));
+    }
+    // Every box left by a key ran its accept handling once; Enter was swallowed.
+    QCOMPARE(w.accepted, (std::vector<std::string>{"a", "b", "c", "a", "c", "a"}));
+    QCOMPARE(w.b->text(), QString());
+}
+
+// An accept handling that gives the focus back to its own box (as a warning
+// does) must not start the handling of the box that had just received it.
+void CommonUiTest::leavingRunsAcceptOnceEvenWhenItMovesTheFocus() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* a = new QLineEdit(&window);
+    auto* b = new QLineEdit(&window);
+    layout->addWidget(a);
+    layout->addWidget(b);
+    HandlerGuard guard;
+    InputBoxes boxes(guard);
+    int acceptsA = 0, acceptsB = 0;
+    InputBoxes::Options oa;
+    oa.accept = [&] {
+        ++acceptsA;
+        QVERIFY(guard.Busy());
+        a->setFocus(Qt::OtherFocusReason);  // "the value breaks its rule"
+    };
+    InputBoxes::Options ob;
+    ob.accept = [&] {
+        ++acceptsB;
+        b->setFocus(Qt::OtherFocusReason);
+    };
+    boxes.Add(a, oa);
+    boxes.Add(b, ob);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    a->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(a->hasFocus());
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(a->hasFocus());
+    QCOMPARE(acceptsA, 1);
+    QCOMPARE(acceptsB, 0);
+    QCOMPARE(BoxColour(b), kPlainColour);  // b was left by the program: white again
+    QVERIFY(!guard.Busy());
+}
+
+void CommonUiTest::activationAfterABoxIsSwallowedOnce() {
+    HandlerGuard guard;
+    QVERIFY(guard.TakeActivation());
+    guard.NoteBoxClosed();
+    QVERIFY(!guard.TakeActivation());  // the box's own closing
+    QVERIFY(guard.TakeActivation());   // the next one is the user's
+    {
+        HandlerGuard::Scope scope(guard);
+        QVERIFY(!guard.TakeActivation());  // never inside a handler
+    }
+    // A key the user presses ends the grace even when no activation came.
+    guard.NoteBoxClosed();
+    QWidget w;
+    QTest::keyClick(&w, Qt::Key_A);
+    QVERIFY(guard.TakeActivation());
+}
+
+void CommonUiTest::recentMenuShowsTheStoreInOrder() {
+    MemorySettingsStore store;
+    QMenu menu;
+    QAction* exit = menu.addAction("&Exit");
+    RecentFileMenu recent(&menu, exit, store);
+    recent.Refresh();
+    QVERIFY(!recent.Separator()->isVisible());
+    for (int k = 1; k <= 4; ++k) QVERIFY(!recent.Entry(k)->isVisible());
+
+    store.Set("RecentFile1", "/cases/B&W deck.kbrg");
+    store.Set("RecentFile2", "/cases/a.kbrg");
+    recent.Refresh();
+    QVERIFY(recent.Separator()->isVisible());
+    QCOMPARE(recent.Entry(1)->text(), QString("1. /cases/B&&W deck.kbrg"));
+    QCOMPARE(recent.Entry(2)->text(), QString("2. /cases/a.kbrg"));
+    QVERIFY(!recent.Entry(3)->isVisible());
+    QCOMPARE(recent.ShownPaths(), (std::vector<std::string>{"/cases/B&W deck.kbrg", "/cases/a.kbrg", "", ""}));
+    QCOMPARE(menu.actions().last(), exit);  // the entries stand above Exit
+
+    QSignalSpy chosen(&recent, &RecentFileMenu::Chosen);
+    recent.Entry(1)->trigger();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen[0][0].toInt(), 1);
+    QCOMPARE(chosen[0][1].toString(), QString("/cases/B&W deck.kbrg"));
+}
+
+void CommonUiTest::qtSettingsStoreKeepsTheGroupAndKeys() {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    {
+        QtSettingsStore store("KolbarG");
+        RecentFiles list(store);
+        list.Saved("/w/one.kbrg");
+        list.Saved("/w/two.kbrg");
+    }
+    QSettings settings(QSettings::UserScope, "Mervane", "KolbarG");
+    settings.beginGroup("Recent Files");
+    QCOMPARE(settings.value("RecentFile1").toString(), QString("/w/two.kbrg"));
+    QCOMPARE(settings.value("RecentFile2").toString(), QString("/w/one.kbrg"));
+    QCOMPARE(settings.childKeys(), (QStringList{"RecentFile1", "RecentFile2"}));
+}
+
+void CommonUiTest::aboutBoxClosesOnlyOnItsHeadingParts() {
+    QWidget owner;
+    auto check = [&](auto part, bool closes) {
+        AboutBox box({"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, &owner,
+                     [](const QUrl&) { return true; });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick((box.*part)(), Qt::LeftButton);
+        QCOMPARE(box.isVisible(), !closes);
+    };
+    check(&AboutBox::TitleLabel, true);
+    check(&AboutBox::DescriptionLabel, true);
+    check(&AboutBox::VersionLabel, true);
+    check(&AboutBox::SmallPicture, true);
+    check(&AboutBox::RightsLabel, false);
+    check(&AboutBox::LargePicture, false);
+
+    AboutBox box({"K O L B A R G ", "d", "v"}, &owner);
+    QCOMPARE(box.windowTitle(), QString("About K O L B A R G "));
+    QCOMPARE(box.TitleLabel()->palette().color(QPalette::WindowText), QColor(0, 85, 152));
+}
+
+void CommonUiTest::aboutBoxLinksOpenTheirTargets() {
+    std::vector<QUrl> opened;
+    AboutBox box({"K O L B A R G ", "d", "v"}, nullptr, [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(!box.WebLink()->text().contains("://"));  // shown without its scheme
+    auto move = [](QWidget* over) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &event);
+    };
+    move(box.WebLink());
+    QVERIFY(box.WebLink()->font().underline());
+    move(&box);  // onto the background: the underline goes
+    QVERIFY(!box.WebLink()->font().underline());
+    QTest::mouseClick(box.WebLink(), Qt::LeftButton);
+    QTest::mouseClick(box.MailLink(), Qt::LeftButton);
+    QCOMPARE(opened.size(), size_t(2));
+    QCOMPARE(opened[0].scheme(), QString("https"));
+    QCOMPARE(opened[1].scheme(), QString("mailto"));
+    QCOMPARE(opened[1].path(), box.MailLink()->text());
+    QVERIFY(box.isVisible());
+}
+
+void CommonUiTest::explanationClosesOnItsTextOnly() {
+    auto* window = new ExplanationWindow("Stresses", "The Sigx-, Sigy- and Tau-stresses ...", nullptr);
+    QPointer<ExplanationWindow> alive(window);
+    QLabel* label = window->AddLine("DNV-OS-C201, Sec 2, E201", false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(alive && alive->isVisible());
+    QTest::mouseClick(window->Text(), Qt::LeftButton);
+    QTRY_VERIFY(!alive);  // closed and gone
+}
+
+void CommonUiTest::decimalModeFollowsTheLocale() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(DetectLocaleDecimalMode(), DecimalMode(0));
+    QCOMPARE(DisplaySeparator(0), '.');
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(DetectLocaleDecimalMode(), DecimalMode(-1));  // "1,1" sorts before "1.1"
+    QCOMPARE(DisplaySeparator(-1), ',');
+    QLocale::setDefault(saved);
+}
+
+QTEST_MAIN(CommonUiTest)
+#include "CommonUiTest.moc"

@@ -1,0 +1,161 @@
+// The result panel as data, and what the panel and the check values say when
+// a check, or a part of it, cannot be evaluated.
+#include <gtest/gtest.h>
+
+#include "Plate1Fixture.h"
+
+namespace kolbar1 {
+namespace {
+
+using test::Check;
+using test::Stressed;
+
+TEST(Plate1Panel, SlenderPlateForcesTheBucklingRow) {
+    Plate1State st = Stressed(-100, -100, 0, 0, 0);  // case 1, s/t = 100 >= 42
+    Check(st);
+    const ResultPanel& p = st.Panel;
+    EXPECT_TRUE(p.Evaluated);
+    EXPECT_EQ(p.YieldHeading, "STRESS CONTROLL:");
+    EXPECT_EQ(p.YieldNote, " (max of the four corners and mid of the plate)");
+    EXPECT_EQ(p.BucklingHeading, "BUCKLING CONTROL:");
+    EXPECT_FALSE(p.CheckBoxShown);
+    EXPECT_TRUE(p.NotNecessaryLine.empty());
+    EXPECT_EQ(st.Input.BucklingCheck, 1.0f);
+    EXPECT_TRUE(p.BucklingRowShown);
+    EXPECT_EQ(p.Buckling.Label, "UF = Sigx/SigxRd = ");
+    EXPECT_FALSE(p.LateralShown);  // p = 0: no lateral group
+    EXPECT_EQ(st.CurrentFontSize, 10);
+}
+
+TEST(Plate1Panel, StockyPlateShowsTheNotNecessaryLine) {
+    Plate1State st = Stressed(-100, -100, 0, 0, 0);
+    st.Input.s = 400;  // s/t = 40 < 42 x 1
+    Check(st);
+    const ResultPanel& p = st.Panel;
+    EXPECT_TRUE(p.CheckBoxShown);
+    ASSERT_EQ(p.NotNecessaryLine.size(), 2u);
+    EXPECT_EQ(p.NotNecessaryLine[0].Text, "Buckling check is not necessary if: s/t <= 42.0  epsilon ==> 40.00 <= 42.00 ");
+    EXPECT_FALSE(p.NotNecessaryLine[0].Bold);
+    EXPECT_EQ(p.NotNecessaryLine[1].Text, " OK");
+    EXPECT_TRUE(p.NotNecessaryLine[1].Bold);
+    EXPECT_EQ(p.NotNecessaryLine[1].Colour, common::kColourGreen);
+    EXPECT_FALSE(p.BucklingRowShown);  // the box is cleared
+    st.Input.BucklingCheck = 1.0f;    // the box ticked
+    Check(st);
+    EXPECT_TRUE(st.Panel.BucklingRowShown);
+}
+
+TEST(Plate1Panel, SlenderThenStockyKeepsTheFlagUntilTheBoxIsClicked) {
+    Plate1State st = Stressed(-100, -100, 0, 0, 0);
+    Check(st);
+    ASSERT_EQ(st.Input.BucklingCheck, 1.0f);
+    st.Input.s = 400;
+    Check(st);
+    EXPECT_TRUE(st.Panel.CheckBoxShown);
+    EXPECT_TRUE(st.Panel.BucklingRowShown);
+    st.Input.BucklingCheck = 0.0f;  // the second click clears the box
+    Check(st);
+    EXPECT_FALSE(st.Panel.BucklingRowShown);
+}
+
+TEST(Plate1Panel, LateralGroupWithPressure) {
+    Plate1State st = Stressed(-30, -30, 0, 0, 0, 0.1f);
+    Check(st);
+    EXPECT_TRUE(st.Panel.LateralShown);
+    EXPECT_EQ(st.Panel.LateralHeading, "LATERAL CONTROL:");
+    EXPECT_EQ(st.Panel.SigjText, "Sigj = 30.0 MPa");
+    EXPECT_EQ(st.Panel.Lateral.Ratio, "0.99");
+}
+
+// A lateral capacity without a value (radicand 1 - 0.75 (300/235)^2 < 0)
+// still leaves the yield and buckling rows; the lateral row fails in red.
+TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
+    Plate1State st = Stressed(-300, -300, 0, 0, 0, 0.1f);
+    Check(st);
+    const auto& c = st.Check;
+    EXPECT_TRUE(c.Evaluated);
+    ASSERT_TRUE(c.UFyield.has_value());
+    EXPECT_NEAR(*c.UFyield, 300.0 / 235 * 1.15, 1e-6);  // 1.468 (gm held as a float)
+    EXPECT_EQ(st.Panel.Yield.Ratio, "1.47");
+    EXPECT_EQ(st.Panel.Yield.Colour, common::kColourRed);
+    EXPECT_TRUE(c.BucklingEvaluated);
+    EXPECT_FALSE(c.LateralEvaluated);
+    EXPECT_FALSE(c.UFlat.has_value());
+    EXPECT_TRUE(st.Panel.LateralShown);
+    EXPECT_EQ(st.Panel.Lateral.Ratio, "not evaluated");
+    EXPECT_EQ(st.Panel.Lateral.Colour, common::kColourRed);
+
+    // Without pressure the capacity is not needed: no lateral row, UFlat 0.
+    Plate1State none = Stressed(-300, -300, 0, 0, 0, 0);
+    Check(none);
+    EXPECT_TRUE(none.Check.LateralEvaluated);
+    EXPECT_EQ(*none.Check.UFlat, 0);
+    EXPECT_FALSE(none.Panel.LateralShown);
+}
+
+// SigjLateral = 250 > fy = 235 makes q, pRd and p/pRd negative; a negative
+// usage factor is no pass.
+TEST(Plate1Faults, NegativeLateralCapacityFails) {
+    Plate1State st = Stressed(-250, -250, 0, 0, 0, 0.1f);
+    Check(st);
+    // q = 1 - (250/235)^2 = -0.131734 and both psi factors take its sign, so pRd < 0.
+    EXPECT_LT(st.Check.pRd, 0);
+    EXPECT_FALSE(st.Check.UFlat.has_value());
+    EXPECT_EQ(st.Panel.Lateral.Ratio, "no capacity");
+    EXPECT_EQ(st.Panel.Lateral.Colour, common::kColourRed);
+    EXPECT_EQ(st.Panel.SigjText, "Sigj = 250.0 MPa");
+}
+
+// kp = 0 (p >= fy (1/h + 2 (t/s)^2) = 235 x (1/4.25 + 0.0002) = 55.34) makes
+// SigyRd 0: the buckling row fails, the yield row stands.
+TEST(Plate1Faults, BucklingFailureIsKeptToItsRow) {
+    Plate1State st = Stressed(0, 0, -50, -50, 0, 60);
+    Check(st);
+    EXPECT_TRUE(st.Check.Evaluated);
+    EXPECT_FALSE(st.Check.BucklingEvaluated);
+    EXPECT_FALSE(st.Check.UFbuck.has_value());
+    EXPECT_FALSE(st.Check.EffectiveWidthsCurrent);
+    EXPECT_EQ(st.Panel.Buckling.Label, "UF = Sigy/SigyRd = ");
+    EXPECT_EQ(st.Panel.Buckling.Ratio, "not evaluated");
+    EXPECT_EQ(st.Panel.Buckling.Colour, common::kColourRed);
+    EXPECT_EQ(st.Panel.Yield.Ratio, "0.24");  // 50/235 x 1.15
+}
+
+// A case that cannot be evaluated clears every result of the case before.
+TEST(Plate1Faults, FailedRunLeavesNothingOfThePreviousCase) {
+    struct Bad { const char* what; void (*apply)(Plate1Input&); };
+    const Bad bads[] = {
+        {"t = 0", [](Plate1Input& in) { in.t = 0; }},
+        {"t < 0", [](Plate1Input& in) { in.t = -10; }},
+        {"gm < 0", [](Plate1Input& in) { in.gm = -1.15f; }},
+        {"E = 0", [](Plate1Input& in) { in.E = 0; }},
+        {"p < 0", [](Plate1Input& in) { in.p = -0.1f; }},
+        {"fyk = 0 (own grade)", [](Plate1Input& in) { in.MaterialIndex = 4; in.fyk = 0; }},
+        {"material index 30", [](Plate1Input& in) { in.MaterialIndex = 30; }},
+        {"fyk above 8191 (4 fyk overflows)", [](Plate1Input& in) { in.MaterialIndex = 4; in.fyk = 9000; }},
+    };
+    for (const auto& bad : bads) {
+        Plate1State st = Stressed(-100, -100, 0, 0, 0, 0.05f);
+        Check(st);
+        ASSERT_TRUE(st.Panel.Evaluated);
+        bad.apply(st.Input);
+        Check(st);
+        const bool yieldOnly = std::string(bad.what).find("overflows") != std::string::npos;
+        if (yieldOnly) {
+            // 4 fyk beyond 16 bits: only the lateral capacity fails.
+            EXPECT_FALSE(st.Check.UFlat.has_value()) << bad.what;
+            EXPECT_EQ(st.Panel.Lateral.Ratio, "not evaluated") << bad.what;
+            continue;
+        }
+        EXPECT_FALSE(st.Panel.Evaluated) << bad.what;
+        EXPECT_TRUE(st.Panel.Written) << bad.what;
+        EXPECT_EQ(st.Panel.NotEvaluatedText.rfind("The check could not be evaluated: ", 0), 0u) << bad.what;
+        EXPECT_FALSE(st.Panel.Yield.Shown()) << bad.what;
+        EXPECT_FALSE(st.Panel.BucklingRowShown) << bad.what;
+        EXPECT_FALSE(st.Check.UFyield || st.Check.UFbuck || st.Check.UFlat) << bad.what;
+        EXPECT_FALSE(st.SketchCurrent) << bad.what;
+    }
+}
+
+}  // namespace
+}  // namespace kolbar1

@@ -1,0 +1,126 @@
+// Kolbar1 batch files: reading ".orva1i", loading a row, the results file.
+// The whole results run is covered by the golden files of tests/kolbar1/batch.
+#include <gtest/gtest.h>
+
+#include "../engine/Plate1Fixture.h"
+#include "common/core/TextFile.h"
+#include "kolbar1/files/BatchFiles.h"
+
+namespace kolbar1 {
+namespace {
+
+const std::string kRow = "Deck\tField A\t1\t235.5\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0";
+
+std::string Rows(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += kRow + "\r\n";
+    return s;
+}
+
+TEST(Plate1Batch, RowsCommentsAndALowerCaseEnd) {
+    BatchTable t;
+    const std::string bytes = "  " + kRow + "  \r\n% aft deck\tignored\r\n" +
+                              "Deck\tField B\t1\t235\t210000\t1.15\t2000\t800\t12\t-90\t-90\t0\t0\t0\t0\textra\r\n"
+                              "end\r\nnot read\r\n";
+    ASSERT_TRUE(ParseBatchInput(bytes, 0, t).ok);
+    ASSERT_EQ(t.Rows.size(), 3u);
+    EXPECT_EQ(BatchListEntries(t), (std::vector<std::string>{"Field A", "% aft deck", "Field B"}));
+    EXPECT_EQ(FirstDataRow(t), 0);
+    EXPECT_EQ(t.Rows[0].Project, "Deck");  // leading and trailing blanks stripped
+    EXPECT_EQ(t.Rows[2].SigxA, -90);
+
+    // The results: the header, the first row, the comment text, the second row.
+    Plate1State st = test::DefaultState();
+    st.Batch = t;
+    common::SilentNotifier quiet;
+    const auto lines = common::SplitLines(BatchResultsBytes(st, quiet));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("Project:\tIdentification:\t", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("Deck\tField A\t1.00\t236.\t2.10E+5\t1.15\t2000\t800\t12.0\t-100.0\t", 0), 0u);
+    EXPECT_EQ(lines[2], "% aft deck");
+    EXPECT_EQ(lines[3].rfind("Deck\tField B\t", 0), 0u);
+    EXPECT_EQ(st.Input.Identification, "Field B");  // the last data row stays loaded
+
+    ASSERT_TRUE(ParseBatchInput("% first\r\n" + kRow + "\r\nEND\r\n", 0, t).ok);
+    EXPECT_EQ(FirstDataRow(t), 1);
+}
+
+TEST(Plate1Batch, CommaAndPointReadUnderEitherLocale) {
+    const std::string bytes = "P\tI\t1\t235\t210000\t1,15\t2000\t800\t12.5\t-100,5\t-100.5\t0\t0\t0\t0,05\r\nEnd\r\n";
+    for (common::DecimalMode mode : {common::DecimalMode{0}, common::DecimalMode{-1}}) {
+        BatchTable t;
+        ASSERT_TRUE(ParseBatchInput(bytes, mode, t).ok) << mode;
+        EXPECT_EQ(t.Rows[0].gm, 1.15f);
+        EXPECT_EQ(t.Rows[0].t, 12.5f);
+        EXPECT_EQ(t.Rows[0].SigxA, -100.5f);
+        EXPECT_EQ(t.Rows[0].SigxB, -100.5f);
+        EXPECT_EQ(t.Rows[0].p, 0.05f);
+    }
+}
+
+TEST(Plate1Batch, TenThousandRowsAndNoMore) {
+    BatchTable t;
+    ASSERT_TRUE(ParseBatchInput(Rows(10000) + "End\r\n", 0, t).ok);
+    EXPECT_EQ(t.Rows.size(), 10000u);
+    BatchTable u;
+    EXPECT_FALSE(ParseBatchInput(Rows(10001) + "End\r\n", 0, u).ok);
+}
+
+TEST(Plate1Batch, BadFilesFailAndKeepThePreviousTable) {
+    BatchTable t;
+    ASSERT_TRUE(ParseBatchInput(kRow + "\r\nEnd\r\n", 0, t).ok);
+    const std::string bad[] = {
+        kRow + "\r\n",                                     // no End line
+        kRow + "\r\n\r\nEnd\r\n",                          // an empty line is a row without fields
+        "P\tI\t1\t235\r\nEnd\r\n",                         // fewer than 15 fields
+    };
+    for (const auto& b : bad) EXPECT_FALSE(ParseBatchInput(b, 0, t).ok) << b;
+    // A text that is no number fails only where the locale writes a comma.
+    const std::string text = "P\tI\t1\tx\t210000\t1\t2000\t800\t12\t0\t0\t0\t0\t0\t0\r\nEnd\r\n";
+    EXPECT_FALSE(ParseBatchInput(text, -1, t).ok);
+    EXPECT_EQ(t.Rows.size(), 1u);
+    EXPECT_EQ(t.Rows[0].Identification, "Field A");
+    EXPECT_TRUE(ParseBatchInput(text, 0, t).ok);  // point locale: x reads as 0
+    EXPECT_EQ(t.Rows[0].fyk, 0);
+}
+
+TEST(Plate1Batch, LoadingARowTakesEveryFieldFromIt) {
+    Plate1State st = test::DefaultState();
+    st.Input.FileName = "/cases/main.kbr1";
+    st.Input.BucklingCheck = 1.0f;
+    ASSERT_TRUE(ParseBatchInput(kRow + "\r\nEnd\r\n", 0, st.Batch).ok);
+    common::RecordingNotifier n;
+    ASSERT_TRUE(LoadBatchRow(st, 0, n).ok);
+    EXPECT_EQ(st.Input.fyk, 236);  // 235.5: half to even
+    EXPECT_EQ(st.Input.MaterialIndex, st.Materials.LastGrade());
+    EXPECT_EQ(st.Input.s, 800);
+    EXPECT_EQ(st.Input.SigxA, -100);
+    EXPECT_EQ(st.Input.BucklingCheck, 1.0f);
+    EXPECT_EQ(st.Input.FileName, "/cases/main.kbr1");  // Save still writes the case file
+    EXPECT_TRUE(st.Panel.Evaluated);
+    EXPECT_FALSE(LoadBatchRow(st, 1, n).ok);
+}
+
+TEST(Plate1Batch, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
+    Plate1State st = test::DefaultState();
+    ASSERT_TRUE(ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t2500\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n", 0,
+                                st.Batch)
+                    .ok);
+    common::RecordingNotifier n;
+    const std::string out = common::SplitLines(BatchResultsBytes(st, n))[1];
+    EXPECT_EQ(n.texts, std::vector<std::string>{" l >= s "});
+    EXPECT_NE(out.find("\t2000\t2500\t12.0\t"), std::string::npos) << out;
+}
+
+TEST(Plate1Batch, ResultsPathNeverTheBatchFile) {
+    EXPECT_EQ(ResultsPath("/d/results.orva1i"), "/d/results.orva1o");
+    EXPECT_EQ(ResultsPath("/d/RESULTS.ORVA1I"), "/d/RESULTS.orva1o");
+    EXPECT_EQ(ResultsPath("/d/old.orva1o"), "/d/old.orva1o.orva1o");
+    EXPECT_EQ(ResultsPath(""), "");
+    Plate1State st;
+    common::SilentNotifier quiet;
+    EXPECT_FALSE(WriteBatchResults(st, ResultsPath(st.Batch.FileName), quiet).ok);
+}
+
+}  // namespace
+}  // namespace kolbar1

@@ -1,0 +1,186 @@
+// Kolbar1 input files: the ".kbr1" format written and read, the older ".op1"
+// and ".qn1" read, the choice of the reader, and failures that change nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "../engine/Plate1Fixture.h"
+#include "common/core/TextFile.h"
+#include "kolbar1/files/InputFiles.h"
+
+namespace kolbar1 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Plate1Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kolbar1_files_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        st = test::DefaultState();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Put(const std::string& name, const std::string& bytes) {
+        const auto p = (dir / name).string();
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    static std::string Fixture(const std::string& name) { return std::string(MERVANE_TEST_DIR) + "/fixtures/" + name; }
+    fs::path dir;
+    Plate1State st;
+};
+
+TEST_F(Plate1Files, NewCaseIsWrittenAsSeventeenLinesWithPointDecimals) {
+    st.DecimalSeparator = ',';  // the locale does not reach the file
+    const auto path = (dir / "new.kbr1").string();
+    ASSERT_TRUE(WriteInputFile(st, path, InputFormat::Current).ok);
+    EXPECT_EQ(*common::ReadFileBytes(path),
+              "220\r\nProject\r\nTest\r\n2\r\n235\r\n210000\r\n1.15\r\n1\r\n2000\r\n1000\r\n10\r\n"
+              "-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(st.Input.FileName, path);
+    EXPECT_EQ(Caption(st), "Kolbar1: " + path);
+}
+
+TEST_F(Plate1Files, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
+    Plate1Input& in = st.Input;
+    in.Project = "D\u00e6k 3, \"aft\" part";  // \u00e6 is one Windows-1252 byte in the file
+    in.Identification = "Field A,\"B\"";
+    in.MaterialIndex = 4;
+    in.fyk = 420;
+    in.E = 206000;
+    in.gm = 1.1f;
+    in.UF = 0.87f;
+    in.L = 2412.5f;
+    in.s = 612.3f;
+    in.t = 11.7f;
+    in.SigxA = -123.4f;
+    in.SigxB = 45.6f;
+    in.SigyA = -0.1f;
+    in.SigyC = 7;
+    in.Tau = -33.3f;
+    in.p = 0.035f;
+    const auto path = (dir / "case.kbr1").string();
+    ASSERT_TRUE(WriteInputFile(st, path, InputFormat::Current).ok);
+    EXPECT_EQ(common::ReadFileBytes(path)->substr(0, 13), "220\r\nD\xe6k 3, \"");
+    Plate1State back = test::DefaultState();
+    ASSERT_TRUE(OpenInputFile(back, path, InputFormat::Current).ok);
+    const Plate1Input& b = back.Input;
+    EXPECT_EQ(b.Project, in.Project);
+    EXPECT_EQ(b.Identification, in.Identification);
+    EXPECT_EQ(b.MaterialIndex, 4);
+    EXPECT_EQ(b.fyk, 420);
+    EXPECT_EQ(b.E, 206000);
+    for (auto [x, y] : {std::pair{b.gm, in.gm}, {b.UF, in.UF}, {b.L, in.L}, {b.s, in.s}, {b.t, in.t},
+                        {b.SigxA, in.SigxA}, {b.SigxB, in.SigxB}, {b.SigyA, in.SigyA}, {b.SigyC, in.SigyC},
+                        {b.Tau, in.Tau}, {b.p, in.p}})
+        EXPECT_EQ(x, y);
+    EXPECT_EQ(b.FileName, path);
+    EXPECT_EQ(back.FileFormat, InputFormat::Current);
+}
+
+TEST_F(Plate1Files, OlderFormatsReadTheirFieldsAndDefaults) {
+    // case.op1: project and identification on one line, separated by a comma.
+    ASSERT_TRUE(OpenInputFile(st, Fixture("case.op1"), InputFormat::Old).ok);
+    EXPECT_EQ(st.Input.Project, "Deck 3");
+    EXPECT_EQ(st.Input.Identification, "Field A");
+    EXPECT_EQ(st.Input.UF, 0.9f);
+    EXPECT_EQ(st.Input.gm, 1.0f);  // the format holds no material factor
+    EXPECT_EQ(st.Input.L, 2000);
+    EXPECT_EQ(st.Input.SigxB, -100.5f);
+    EXPECT_EQ(st.Input.SigyC, -20);
+    EXPECT_EQ(st.Input.p, 0.05f);
+    EXPECT_EQ(st.FileFormat, InputFormat::Old);
+
+    // case.qn1: several fields on a line, E in exponent form.
+    ASSERT_TRUE(OpenInputFile(st, Fixture("case.qn1"), InputFormat::Oldest).ok);
+    EXPECT_EQ(st.Input.Project, "Deck 4");
+    EXPECT_EQ(st.Input.Identification, "Field B");
+    EXPECT_EQ(st.Input.E, 210000);
+    EXPECT_EQ(st.Input.gm, 1.1f);
+    EXPECT_EQ(st.Input.UF, 1.0f);  // the format holds no usage factor
+    EXPECT_EQ(st.Input.s, 600);
+    EXPECT_EQ(st.Input.Tau, 10);
+}
+
+TEST_F(Plate1Files, SavingAnOlderFileWritesTheCurrentFormatBesideIt) {
+    const std::string old = Put("case.op1", *common::ReadFileBytes(Fixture("case.op1")));
+    ASSERT_TRUE(OpenInputFile(st, old, InputFormat::Old).ok);
+    ASSERT_TRUE(WriteInputFile(st, st.Input.FileName, st.FileFormat).ok);
+    EXPECT_EQ(st.Input.FileName, (dir / "case.kbr1").string());
+    EXPECT_EQ(*common::ReadFileBytes(old), *common::ReadFileBytes(Fixture("case.op1")));
+    // Only the extension changes, in any case; a file of another name read in
+    // an older format is not overwritten either.
+    EXPECT_EQ(SaveTargetPath("/a.op1dir/CASE.OP1", InputFormat::Old), "/a.op1dir/CASE.kbr1");
+    EXPECT_EQ(SaveTargetPath("/a/case.qn1", InputFormat::Current), "/a/case.kbr1");
+    EXPECT_EQ(SaveTargetPath("/a/case.txt", InputFormat::Oldest), "/a/case.kbr1");
+    EXPECT_EQ(SaveTargetPath("/a/case.txt", InputFormat::Current), "/a/case.txt");
+}
+
+TEST_F(Plate1Files, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
+    st.Input.Project = "P";
+    st.Input.t = 14;
+    const auto path = (dir / "keep.kbr1").string();
+    ASSERT_TRUE(WriteInputFile(st, path, InputFormat::Current).ok);
+    const std::string bytes = *common::ReadFileBytes(path);
+    for (InputFormat selected : {InputFormat::Old, InputFormat::Oldest}) {
+        Plate1State other = test::DefaultState();
+        ASSERT_TRUE(OpenInputFile(other, path, selected).ok);
+        EXPECT_EQ(other.FileFormat, InputFormat::Current);
+        EXPECT_EQ(other.Input.t, 14);
+        ASSERT_TRUE(WriteInputFile(other, other.Input.FileName, other.FileFormat).ok);
+        EXPECT_EQ(*common::ReadFileBytes(path), bytes);  // saved back unchanged
+    }
+    // Without a known extension the content decides, then the entry.
+    EXPECT_EQ(DetectInputFormat("x.txt", bytes, InputFormat::Old), InputFormat::Current);
+    const std::string op1 = *common::ReadFileBytes(Fixture("case.op1"));
+    EXPECT_EQ(DetectInputFormat("x.txt", op1, InputFormat::Old), InputFormat::Old);
+}
+
+TEST_F(Plate1Files, FailedReadsChangeNothing) {
+    const Plate1Input before = st.Input;
+    struct Case { std::string name, bytes, message; };
+    const std::string ok = *common::ReadFileBytes(Fixture("case.op1"));
+    const Case cases[] = {
+        {"short.kbr1", "220\r\nP\r\nI\r\n2\r\n235\r\n", "Input file not compatible with this version "},
+        {"text.kbr1", "220\r\nP\r\nI\r\n2\r\nabc\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+         "Input file not compatible with this version "},
+        {"big.kbr1", "220\r\nP\r\nI\r\n2\r\n40000\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+         "Input file holds a value out of range "},
+        {"neg.kbr1", "220\r\nP\r\nI\r\n-1\r\n235\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+         "Input file holds a value out of range "},
+        {"huge.op1", "P,I,2,235,210000,1,x,1e39,1,1,1,1,1,1,1,1\r\n", "Input file holds a value out of range "},
+    };
+    for (const auto& c : cases) {
+        const auto r = OpenInputFile(st, Put(c.name, c.bytes), InputFormat::Current);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.message, c.message) << c.name;
+        EXPECT_EQ(st.Input.FileName, before.FileName) << c.name;
+        EXPECT_EQ(st.Input.Project, before.Project) << c.name;
+    }
+    const auto missing = (dir / "none.kbr1").string();
+    EXPECT_EQ(OpenInputFile(st, missing, InputFormat::Current).message, "can't find file - " + missing);
+    const auto noFolder = (dir / "no" / "such.kbr1").string();
+    EXPECT_EQ(WriteInputFile(st, noFolder, InputFormat::Current).message, "can't save file - " + noFolder);
+    EXPECT_EQ(st.Input.FileName, before.FileName);
+}
+
+TEST_F(Plate1Files, MaterialOfTheFileDecidesWhetherItsYieldStays) {
+    // Grade 0 of the fixture gives 235 at t = 12 whatever the file holds;
+    // index 9 is beyond the five-row table: the user's own grade, fyk kept.
+    const std::string body = "\r\n999\r\n210000\r\n1.15\r\n1\r\n2000\r\n800\r\n12\r\n-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n";
+    ASSERT_TRUE(OpenInputFile(st, Put("grade.kbr1", "220\r\nP\r\nI\r\n0" + body), InputFormat::Current).ok);
+    test::Check(st);
+    EXPECT_EQ(st.Input.fyk, 235);
+    ASSERT_TRUE(OpenInputFile(st, Put("own.kbr1", "220\r\nP\r\nI\r\n9" + body), InputFormat::Current).ok);
+    EXPECT_EQ(st.Input.MaterialIndex, 4);
+    test::Check(st);
+    EXPECT_EQ(st.Input.fyk, 999);
+}
+
+}  // namespace
+}  // namespace kolbar1

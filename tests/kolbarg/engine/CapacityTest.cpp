@@ -1,0 +1,243 @@
+// Girder capacity, interaction equations and the z* scan.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+namespace kolbarg {
+namespace {
+
+using fixture::NewState;
+using fixture::RunToSection;
+
+void RunCapacity(GirderState& st) {
+    RunToSection(st);
+    CheckGirderYield(st);
+    CheckGirderCapacity(st);
+}
+
+TEST(CapacityTest, TrippingBracketDistance) {
+    auto st = NewState();
+    RunCapacity(*st);
+    // T: C = 0.55; Lgt0 = 0.55 * 200 * sqrt(210000 * 4000 / (355 * (4000 + 2320)))
+    const double root = std::sqrt(210000.0 * 4000 / (355 * (4000 + 6960.0 / 3)));
+    EXPECT_NEAR(st->Values.Lgt0, 0.55 * 200 * root, 1e-6);
+    EXPECT_EQ(st->Results.TrippingLine.Values, "2128 mm");
+    EXPECT_EQ(st->Results.TrippingLine.Reference, "  (Eq 8.31)");
+    st->Input.GirderType = kBuiltUpL;  // same dimensions, C = 1.1
+    RunCapacity(*st);
+    EXPECT_NEAR(st->Values.Lgt0, 1.1 * 200 * root, 1e-6);
+    // No flange: no distance is recommended.
+    st->Input.GirderType = kBuiltUpFlatBar;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.TrippingLine.Values, "N/A");
+}
+
+TEST(CapacityTest, TorsionalStrengths) {
+    auto st = NewState();
+    RunCapacity(*st);
+    // Lt = 3000 > 0.4 Lg: fT1 over 2400 = 337.198, fT2 over 3000 = fTG = 290.543.
+    // Ms1Rd = fT1 WeG1 / gm / 1e6 with WeG1 = 3564968.1
+    EXPECT_NEAR(st->Values.fTG, 290.543, 0.001);
+    EXPECT_NEAR(st->Values.Ms1Rd, 337.1976 * 3564968.1 / 1.15 / 1e6, 0.01);
+    EXPECT_NEAR(st->Values.Ms2Rd, 290.5430 * 3564968.1 / 1.15 / 1e6, 0.01);
+    // RHS and trapezoid: every torsional strength is fyg.
+    st->Input.GirderType = kRhs;
+    RunCapacity(*st);
+    EXPECT_DOUBLE_EQ(st->Values.fTG, 355);
+    // Flat bar: fETG = G (tw/H)^2 (1 + 2 (H/Lt)^2), G = E / 2.6
+    st->Input.GirderType = kBuiltUpFlatBar;
+    RunCapacity(*st);
+    EXPECT_NEAR(st->Values.fETG, 210000 / 2.6 * 0.0004 * (1 + 2 * 0.04), 1e-9);
+}
+
+// Eq 8.4 / 8.5: side 2 (the values left) has tau_el = 2450.16; with
+// continuous stiffeners tau_g = 2450.16 (2000/12000)^2 = 68.06 < 0.6 fyp =
+// 213, so Taucrg = 68.06 and |Tau| = 40 below it gives C = 0; without them
+// Taucrg = 0 and C = 0.232763 (7 - 5 (600/2000)^2) (40/213)^2 = 0.053767.
+TEST(CapacityTest, ShearBucklingFactorC) {
+    auto st = NewState();
+    RunCapacity(*st);
+    EXPECT_EQ(st->Values.Taucrg, 0.0f);
+    EXPECT_NEAR(st->Values.C, 0.053767, 1e-6);
+    st->Input.StiffenerContinuous = 1;
+    RunCapacity(*st);
+    EXPECT_NEAR(st->Values.Taucrg, 68.06f, 0.01f);
+    EXPECT_EQ(st->Values.C, 0);
+    EXPECT_DOUBLE_EQ(st->Values.Taucrl, 213);
+}
+
+TEST(CapacityTest, RecommendedValuesFollowSpan) {
+    auto st = NewState();
+    st->Input.Lg = 7000;
+    st->Input.Km1Continuous = 10;
+    st->Input.Km2Sniped = 9;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Input.LkContinuous, 7000);
+    EXPECT_EQ(st->Input.Km1Continuous, 12);
+    EXPECT_EQ(st->Input.LkSniped, 7000);
+    EXPECT_EQ(st->Input.Km2Sniped, 8.0f);
+    EXPECT_EQ(st->Boxes.ilkc, "7000");
+    EXPECT_EQ(st->Boxes.imcs, "12.0");
+    EXPECT_EQ(st->Boxes.imcf, "24.0");
+    EXPECT_EQ(st->Boxes.imsf, "8.0");
+    st->Input.OwnValuesContinuous = 1;
+    st->Input.LkContinuous = 5000;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Input.LkContinuous, 5000);
+    EXPECT_EQ(st->Values.LkInUse, 5000);
+    EXPECT_FALSE(st->Boxes.ContinuousWritten);
+}
+
+TEST(CapacityTest, SnipedAndOnlyPoint2) {
+    auto st = NewState();
+    st->Input.SnipedGirder = 1;
+    RunCapacity(*st);
+    EXPECT_EQ(st->UFs.UF1g, -2);
+    EXPECT_EQ(st->UFs.UF1p, -2);
+    EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());
+    EXPECT_TRUE(st->Results.BucklingRow3.Label.empty());
+    EXPECT_EQ(st->Results.BucklingRow2.Reference, "  < 1.00 (Eq 7.59)");
+
+    st->Input.SnipedGirder = 0;
+    st->Input.OnlyPoint2 = 1;
+    st->Input.ConsiderShear = 1;
+    st->Input.psd = 0.2;  // UFlv = 1.209 > 0.5
+    RunCapacity(*st);
+    EXPECT_TRUE(st->Results.ShearRow.Label.empty());
+    EXPECT_EQ(st->UFs.UFlv, 0);
+    EXPECT_FALSE(st->Boxes.ShearCheckEnabled);
+    EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());
+    EXPECT_TRUE(st->Results.BucklingRow3.Label.empty());
+    EXPECT_NE(st->UFs.UF1g, -2);  // still computed, only hidden
+}
+
+TEST(CapacityTest, ShearRowWithReduction) {
+    auto st = NewState();
+    st->Input.ConsiderShear = 1;
+    // Vsd = 750, UFlv = 750 / 1240.4496 = 0.6046. Vrd is single precision:
+    // shown from its seven digits 1240.450, it reads 1240.5.
+    st->Input.psd = 0.1;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.ShearRow.Label, "Shear control  Vsd/Vrd = ");
+    EXPECT_EQ(st->Results.ShearRow.Values, "750.0/1240.5 = ");
+    EXPECT_EQ(st->Results.ShearRow.Ratio, "0.60");
+    EXPECT_EQ(st->Results.ShearRow.Reference, "  < 1.00  (Ch 7.8)");
+    // rho_v = (2 * 0.6046 - 1)^2 = 0.04372
+    EXPECT_EQ(st->Results.ShearRow.Extra, " (Webarea reduced by 4.4 %)");
+    EXPECT_TRUE(st->Boxes.ShearCheckEnabled);
+    st->Input.ConsiderShear = 0;  // limit 0.5 UF
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.ShearRow.Reference, "  < 0.50  (Ch 7.8)");
+    EXPECT_EQ(st->Results.ShearRow.Colour, common::kColourRed);
+    EXPECT_TRUE(st->Results.ShearRow.Extra.empty());
+}
+
+// No pressure, no stress in x and no shear: p0 = 0, neither test of the set
+// choice holds and the girder-side sets are evaluated; with no axial force
+// either, M2Sdmin = NSd z = 0 chooses Eq 7.61/7.62.
+TEST(CapacityTest, ZeroLoadsChooseGirderSideSets) {
+    auto st = NewState();
+    st->Input.psd = 0;
+    st->Input.Sigx1 = 0;
+    st->Input.Sigx3 = 0;
+    st->Input.Tau = 0;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Values.p0, 0);
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.54)");
+    st->Input.Sigy = 0;
+    st->Input.SnipedGirder = 1;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.BucklingRow2.Reference, "  < 1.00 (Eq 7.61)");
+    EXPECT_EQ(st->Results.BucklingRow4.Reference, "  < 1.00 (Eq 7.62)");
+    EXPECT_EQ(st->UFs.UF2g, 0.0f);  // NSd = 0 and no moment
+}
+
+TEST(CapacityTest, UsageFactorEqualToLimitPasses) {
+    auto st = NewState();
+    RunCapacity(*st);
+    st->Input.UF = st->UFs.UF1g;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.BucklingRow1.Colour, common::kColourGreen);
+    st->Input.UF = std::nextafter(st->UFs.UF1g, 0.0);
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.BucklingRow1.Colour, common::kColourRed);
+}
+
+// An axial force at or above the elastic buckling force Ne: the amplification
+// 1 - NSd/Ne is not positive and every interaction row fails.
+TEST(CapacityTest, AxialForceAboveNeFails) {
+    auto st = NewState();
+    st->Input.OwnValuesContinuous = 1;
+    st->Input.LkContinuous = 60000;  // Ne = 110387 / 100 = 1103.9 < NSd = 1828.8
+    RunCapacity(*st);
+    ASSERT_GT(st->Values.NSd, st->Values.Ne);
+    for (const common::ResultRow* r : {&st->Results.BucklingRow1, &st->Results.BucklingRow2,
+                                       &st->Results.BucklingRow3, &st->Results.BucklingRow4}) {
+        EXPECT_EQ(r->Colour, common::kColourRed);
+        EXPECT_EQ(r->Ratio, "N/A");
+        EXPECT_FALSE(r->Label.empty());
+    }
+    EXPECT_EQ(st->UFs.UF1g, 999);
+    EXPECT_EQ(st->UFs.UF2g, 999.0f);
+    // The optimisation finds no position either.
+    st->Input.OptimiseZStar = 1;
+    OptimizeZStar(*st);
+    EXPECT_EQ(st->Section.zStar, 0);
+    EXPECT_EQ(st->UFs.UF2p, 999);
+}
+
+// With no axial force every position gives the same usage factors: of equal
+// optima the first scanned, nearest the girder's outer edge, wins.
+TEST(ZStarTest, TieKeepsOuterEdge) {
+    auto st = NewState();
+    st->Input.Sigy = 0;
+    RunCapacity(*st);
+    ASSERT_EQ(st->Values.NSd, 0);
+    const int zlo = st->Section.zlo;
+    ComputeUsageCurvesEq750(*st);
+    EXPECT_FLOAT_EQ(static_cast<float>(st->Section.zStar), static_cast<float>((1 - zlo) * 0.001));
+    EXPECT_EQ(st->Curves.ScanFirst, -zlo);
+    EXPECT_EQ(st->Curves.ScanLast, st->Section.zhi - 1);
+}
+
+TEST(ZStarTest, NothingBelowTwoLeavesZStar) {
+    auto st = NewState();
+    st->Input.psd = 2;  // heavy pressure: usage factors far above 2
+    RunCapacity(*st);
+    st->Section.zStar = 0;
+    EXPECT_EQ(ComputeUsageCurvesEq750(*st), 2.0f);
+    EXPECT_EQ(st->Section.zStar, 0);
+}
+
+// The default case scanned (Eq 7.50 set): the largest usage factor is UF1g,
+// which falls as z* moves towards the plate, so the optimum is the last
+// position, z* = zhi = 77 mm; there UF1g = 0.5312 (worked out beside the
+// default case in RecalculateTest).
+TEST(ZStarTest, DefaultOptimum) {
+    auto st = NewState();
+    st->Input.OptimiseZStar = 1;
+    RunCapacity(*st);
+    OptimizeZStar(*st);
+    EXPECT_FLOAT_EQ(static_cast<float>(st->Section.zStar), 0.077f);
+    EXPECT_NEAR(st->UFs.UF1g, 0.53119, 1e-5);
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.50)");
+    // The curves hold the scan: position 76 + 3000 is the optimum.
+    EXPECT_NEAR(st->Curves.CurveUF1g[3076], 0.53119f, 1e-5f);
+}
+
+TEST(ZStarTest, DeepSectionStaysInsideCurves) {
+    auto st = NewState();
+    st->Input.GirderBuiltUp.T = {6000, 800, 40, 50};
+    st->Input.OptimiseZStar = 1;
+    common::RecordingNotifier n;
+    Recalculate(*st, n);
+    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    EXPECT_GT(st->Section.zlo, 3000);
+    EXPECT_EQ(st->Curves.ScanFirst, -3000);
+    EXPECT_FALSE(st->Results.ScanNote.empty());
+}
+
+}  // namespace
+}  // namespace kolbarg

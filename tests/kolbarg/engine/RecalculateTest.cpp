@@ -1,0 +1,270 @@
+// The whole check through the driver.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+namespace kolbarg {
+namespace {
+
+using fixture::NewState;
+
+// The default case worked by hand (fyp = fyg = 355 for 20 mm, grade 2;
+// stiffener L 200x90x9x12: As = 2772, Is = 5.80112E+7 with its 20 x 600
+// plate).
+//
+// Plate flange: Sigxsd = -100; Le = (0.959505 * 0.980771) (1.004517 * 3000
+//   + 1.005074 * 2000) / 2 = 2363.79; LeBending = 0.3 * 6000 = 1800;
+//   le_yield = 1269.
+// Section: Le section A = 58235.79, zp = 77.066, zt = 532.934, Ie = 1.917349E+9;
+//   class-4 web for axial force: Ae = 56530.70; Wep = 1.918919E+7,
+//   WeG = 3.564968E+6 (LeBending); Wyp = 1.383173E+7, Wyg = 3.511250E+6
+//   (le_yield).
+// Capacity: iGe = sqrt(Ie/A) = 181.449; fe = pi^2 E iGe^2 / 6000^2 = 1895.52;
+//   fETG over 3000 = pi^2 E 1.3333E+7 / ((4000 + 2320) 3000^2) = 485.846,
+//   lambda = 0.85479, fTG = 290.543; lamdast = sqrt(290.543/1895.52) = 0.39151,
+//   mu = (0.34 + 0.08 * 532.934/181.449)(0.19151) = 0.110109, fks = 257.702;
+//   fyeq = 355, lamdapl = 0.43276, fkp = 321.320; fT1 (over 2400) = 337.198.
+//   p0: side 1 tau_el = 1088.96, Taucrl = 213, Taucrg = 0 (stiffeners not
+//   continuous), Q = sqrt(355/1895.52) - 0.2 = 0.232763, C = 0.0558192,
+//   S = 100 + 40 C, p0 side 1 = max(0.0130418, 0.0167798) = 0.0167798;
+//   side 2: 0.0293204; p0 = (3000 * 0.0167798 + 2000 * 0.0293204) / 2 / 2500
+//   = 0.0217961.
+//   M1Sdmax = 0.0717961 * 2500 * 6000^2 / 12 / 1e6 = 538.470;
+//   M2Sdmax = 269.235; NSd = 30 (10960 + 20 * 2500) / 1000 = 1828.8;
+//   NksRd1 = 257.702 * 56530.70 / 1.15 / 1000 = 12667.90;
+//   NkpRd1 = 15795.19; NRd = (355 * 20 * 2363.79 + 355 * (10960 - 1705.10))
+//   / 1.15 / 1000 = 17450.78; Ne = pi^2 E 58235.79 (181.449/6000)^2 / 1000
+//   = 110386.97; Ms1Rd = 337.198 * 3564968 / 1.15 / 1e6 = 1045.30;
+//   Mst2Rd = 1100.49; Mp = 5923.62; 1 - NSd/Ne = 0.983433.
+// Eq 7.50 (psd + p0 > 0) at z* = 0:
+//   UF1g = 1828.8/12667.90 + 538.470/(1045.30 * 0.983433) = 0.668176
+//   UF1p = 1828.8/15795.19 - 2 * 1828.8/17450.78 + 538.470/(5923.62 * 0.983433)
+//        = -0.001379
+//   UF2g = 1828.8/12667.90 - 2 * 1828.8/17450.78 + 269.235/(1100.49 * 0.983433)
+//        = 0.183541
+//   UF2p = 1828.8/15795.19 + 269.235/(5923.62 * 0.983433) = 0.161999
+// Eq 7.54 gives at most 0.2638 < 0.6682, so the Eq 7.50 rows stay.
+// Yield: M1 = 0.05 * 2500 * 6000^2 / 12 = 3.75E+8 Nmm, M2 = 1.875E+8;
+//   point 1 plate side vm(-30 + 27.112, -100) = 120.497 > point 2 111.092:
+//   UFyp = 120.497 / 355 * 1.15 = 0.390342; girder side |-30 - 106.80| =
+//   136.800: UFyg = 0.443154.
+//   Section modulus: j1 = vm(-30, -100) = 112.694, Z1 = 36E6 * 2500 * 0.05
+//   / 12 / (308.696 - 112.694) = 1.913252E+6, UFzp = 0.138323;
+//   G1 = 4.5E9 / 12 / 278.696 = 1.345554E+6, UFzg = 0.383212.
+//   Web: tw_req = 0.5 * 6000 * 2500 * 0.05 / 154.348 / 580 = 4.18893,
+//   UFaw = 0.349077.
+// Shear: Vsd = 375, Vrd = 1240.45, UFlv = 0.302310 (limit 0.5).
+TEST(RecalculateTest, DefaultCaseByHand) {
+    auto st = NewState();
+    common::RecordingNotifier n;
+    Recalculate(*st, n);
+    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    EXPECT_TRUE(n.texts.empty());
+    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    const GirderCheckValues& v = st->Values;
+    const UsageFactors& u = st->UFs;
+    EXPECT_EQ(st->Input.fyp, 355.0f);
+    EXPECT_EQ(st->Input.fyg, 355.0f);
+    EXPECT_DOUBLE_EQ(v.Sigxsd, -100);
+    EXPECT_NEAR(v.Le, 2363.79, 0.01);
+    EXPECT_DOUBLE_EQ(v.LeBending, 1800);
+    EXPECT_NEAR(st->Section.le_yield, 1269, 1e-9);
+    EXPECT_NEAR(v.iGe, 181.449, 0.001);
+    EXPECT_NEAR(v.fe, 1895.52, 0.01);
+    EXPECT_NEAR(v.fTG, 290.543, 0.001);
+    EXPECT_NEAR(v.fks, 257.702, 0.001);
+    EXPECT_NEAR(v.fkp, 321.320f, 0.001f);
+    EXPECT_NEAR(v.p0, 0.0217961, 1e-7);
+    EXPECT_NEAR(v.M1Sdmax, 538.470, 0.001);
+    EXPECT_NEAR(v.NSd, 1828.8, 1e-9);
+    EXPECT_NEAR(v.Ne, 110386.97, 0.01);
+    EXPECT_NEAR(u.UF1g, 0.668176, 1e-6);
+    EXPECT_NEAR(u.UF1p, -0.001379, 1e-6);
+    EXPECT_NEAR(u.UF2g, 0.183541f, 1e-6f);
+    EXPECT_NEAR(u.UF2p, 0.161999, 1e-6);
+    EXPECT_NEAR(u.UFyp, 0.390342, 1e-6);
+    EXPECT_NEAR(u.UFyg, 0.443154, 1e-6);
+    EXPECT_NEAR(u.UFzp, 0.138323, 1e-6);
+    EXPECT_NEAR(u.UFzg, 0.383212, 1e-6);
+    EXPECT_NEAR(u.UFaw, 0.349077f, 1e-6f);
+    EXPECT_NEAR(u.UFlv, 0.302310f, 1e-6f);
+    EXPECT_NEAR(st->Results.ZsMax, 1.913252e6f, 1.0f);
+
+    const GirderResults& r = st->Results;
+    EXPECT_EQ(r.BucklingRow1.Label, "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ");
+    EXPECT_EQ(r.BucklingRow1.Values, "1828.8/12667.9+(538.5-1828.8*0.000)/(1045.3*(1-1828.8/110387.0)) = ");
+    EXPECT_EQ(r.BucklingRow1.Ratio, "0.67");
+    EXPECT_EQ(r.BucklingRow1.Reference, "  < 1.00 (Eq 7.50)");
+    EXPECT_EQ(r.BucklingRow1.Colour, common::kColourGreen);
+    EXPECT_EQ(r.BucklingRow3.Values,
+              "1828.8/15795.2-2*1828.8/17450.8+(538.5-1828.8*0.000)/(5923.6*(1-1828.8/110387.0)) = ");
+    EXPECT_EQ(r.BucklingRow3.Ratio, "0.00");
+    EXPECT_EQ(r.BucklingRow2.Ratio, "0.18");
+    EXPECT_EQ(r.BucklingRow4.Reference, "  < 1.00 (Eq 7.53)");
+    EXPECT_EQ(r.ShearRow.Values, "375.0/1240.5 = ");
+    EXPECT_EQ(r.ShearRow.Reference, "  < 0.50  (Ch 7.8)");
+    EXPECT_EQ(r.YieldRow2.Label, "Point 1p: UF = Sigjd/fyd  = ");
+    EXPECT_EQ(r.YieldRow2.Values, "120.5/308.7 = ");
+    EXPECT_EQ(r.YieldRow2.Ratio, "0.39");
+    EXPECT_EQ(r.YieldRow2.Reference, " < 1.00");
+    EXPECT_EQ(r.YieldRow1.Values, "136.8/308.7 = ");
+    EXPECT_EQ(r.ModulusRow1.Label, "Point 1p: Sigjd = 112.7 MPa  UF = Zs/Wp  = ");
+    EXPECT_EQ(r.ModulusRow1.Values, "1.913E+6/1.383E+7 = ");
+    EXPECT_EQ(r.ModulusRow2.Label, "Point 1g: Sigyd = 30.0 MPa  UF = Zs/Ws  = ");
+    EXPECT_EQ(r.ModulusRow2.Values, "1.346E+6/3.511E+6 = ");
+    EXPECT_EQ(r.WebAreaRow.Values, "4.19/12.0 = ");
+    EXPECT_EQ(r.WebAreaRow.Ratio, "0.35");
+    EXPECT_EQ(r.TrippingLine.Values, "2128 mm");
+    EXPECT_EQ(st->Boxes.ifyp, "355");
+    EXPECT_EQ(st->Boxes.ilkc, "6000");
+    EXPECT_FALSE(st->Boxes.ShearCheckEnabled);
+    EXPECT_EQ(st->Curves.ScanLast, -1);  // no scan without optimisation
+
+    // Optimised: the Eq 7.50 set scanned from z* = -531 mm to 77 mm; UF1g
+    // falls towards the plate and governs: z* = 0.077 m,
+    // UF1g = 0.144367 + (538.470 - 1828.8 * 0.077) / (1045.30 * 0.983433)
+    //      = 0.531192.
+    st->Input.OptimiseZStar = 1;
+    Recalculate(*st, n);
+    EXPECT_FLOAT_EQ(static_cast<float>(st->Section.zStar), 0.077f);
+    EXPECT_NEAR(st->UFs.UF1g, 0.531192, 1e-6);
+    EXPECT_EQ(st->Curves.ScanFirst, -532);
+    EXPECT_EQ(st->Curves.ScanLast, 76);
+    // Switching the optimisation off restores z* from the section.
+    st->Input.OptimiseZStar = 0;
+    Recalculate(*st, n);
+    EXPECT_EQ(st->Section.zStar, 0);
+}
+
+// Every girder and stiffener kind, both width methods, continuous and sniped,
+// LRFD and WSD, with z* optimisation asked for.
+void RunEveryKindAndOption(GirderState* st) {
+    common::SilentNotifier quiet;
+    for (int girder = 0; girder <= 8; ++girder) {
+        for (int stiffener = 0; stiffener <= 9; ++stiffener) {
+            for (int variant = 0; variant < 8; ++variant) {
+                SetDefaultInput(*st);
+                st->Input.GirderType = static_cast<std::int16_t>(girder);
+                st->Input.StiffenerType = static_cast<std::int16_t>(stiffener);
+                st->Input.EffectiveWidthMethod = variant & 1;
+                st->Input.SnipedGirder = (variant >> 1) & 1;
+                st->Input.SafetyFormat = (variant >> 2) & 1;
+                if (st->Input.SafetyFormat == 1) st->Input.gm = 1.0f;
+                st->Input.OptimiseZStar = 1;
+                Recalculate(*st, quiet);
+                ASSERT_FALSE(st->Results.CalcFailed) << girder << " " << stiffener << " " << variant << ": "
+                                                     << st->Results.CalcErrorText;
+                for (double uf : {st->UFs.UF2p, st->UFs.UFyp, st->UFs.UFyg, st->UFs.UFzp, st->UFs.UFzg}) {
+                    EXPECT_TRUE(std::isfinite(uf));
+                    EXPECT_NE(uf, -2);
+                }
+                EXPECT_FALSE(st->Results.BucklingRow2.Label.empty());
+                EXPECT_FALSE(st->Results.YieldRow1.Label.empty());
+            }
+        }
+    }
+}
+
+TEST(RecalculateTest, EveryKindAndOptionRuns) { RunEveryKindAndOption(NewState().get()); }
+
+TEST(RecalculateTest, EveryKindAndOptionRunsOnShippedTables) {
+    RunEveryKindAndOption(NewState(MERVANE_DATA_DIR).get());
+}
+
+// A failed step shows why and leaves nothing of the last run on show.
+TEST(RecalculateTest, FailureIsClearAndNeverStale) {
+    auto st = NewState();
+    common::RecordingNotifier n;
+    Recalculate(*st, n);
+    ASSERT_EQ(st->Results.BucklingRow1.Ratio, "0.67");
+
+    st->Input.Tau = 210;  // above fyp / sqrt(3): Method 1 has no CtG
+    Recalculate(*st, n);
+    ASSERT_EQ(n.texts, std::vector<std::string>{"Error in calculation"});
+    const GirderResults& r = st->Results;
+    EXPECT_TRUE(r.CalcFailed);
+    EXPECT_FALSE(r.CalcErrorText.empty());
+    for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
+                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
+                                         &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+        EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
+        EXPECT_EQ(row->Ratio, "N/A") << row->Label;
+        EXPECT_NE(row->Label.find("not evaluated"), std::string::npos) << row->Label;
+    }
+    EXPECT_EQ(st->UFs.UF1g, -2);
+    EXPECT_EQ(st->UFs.UFyp, -2);
+    EXPECT_TRUE(r.TrippingLine.Values.empty());
+
+    // Method 2 has no trap of its own: the driver reports the failure.
+    st->Input.EffectiveWidthMethod = 1;
+    Recalculate(*st, n);
+    EXPECT_TRUE(st->Results.CalcFailed);
+    EXPECT_NE(st->Results.CalcErrorText.find("effective width"), std::string::npos);
+    EXPECT_EQ(n.texts.size(), 1u);
+
+    // The next good input brings everything back.
+    st->Input.Tau = 40;
+    st->Input.EffectiveWidthMethod = 0;
+    Recalculate(*st, n);
+    EXPECT_FALSE(st->Results.CalcFailed);
+    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    EXPECT_EQ(st->Results.BucklingRow1.Ratio, "0.67");
+}
+
+TEST(RecalculateTest, NoRealRootOfEq716ShowsErrorAndNoGreenBuckling) {
+    auto st = NewState();
+    common::RecordingNotifier n;
+    st->Input.Sigy = -300;  // side 1 has no real root (see WidthTest)
+    st->Input.L2 = 1000;
+    st->Input.Lp = 12000;
+    Recalculate(*st, n);
+    EXPECT_FALSE(st->Results.CalcFailed);
+    EXPECT_EQ(st->Results.CalcErrorText, "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ");
+    for (const common::ResultRow* row : {&st->Results.BucklingRow2, &st->Results.BucklingRow4})
+        EXPECT_EQ(row->Colour, common::kColourRed);
+    // The next change that removes the cause clears the text.
+    st->Input.Sigy = -30;
+    Recalculate(*st, n);
+    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+}
+
+TEST(RecalculateTest, SnipedGirderIsNeverOptimised) {
+    auto st = NewState();
+    common::SilentNotifier quiet;
+    EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());  // nothing before the first run
+    st->Input.SnipedGirder = 1;
+    st->Input.OptimiseZStar = 1;
+    Recalculate(*st, quiet);
+    EXPECT_DOUBLE_EQ(st->Section.zStar, st->Section.zp / 1000);
+    EXPECT_EQ(st->Curves.ScanLast, -1);
+    EXPECT_EQ(st->UFs.UF1g, -2);
+    EXPECT_EQ(st->UFs.UF1p, -2);
+    EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());
+    EXPECT_TRUE(st->Results.BucklingRow3.Label.empty());
+}
+
+TEST(RecalculateTest, GeometryCorrectedBeforeTheCheck) {
+    auto st = NewState();
+    common::RecordingNotifier n;
+    st->Input.Lp = 4000;
+    Recalculate(*st, n);
+    ASSERT_EQ(n.texts, std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  "});
+    EXPECT_EQ(st->Input.Lp, 5000);
+    EXPECT_EQ(st->Boxes.Focus, FocusRequest::Lp);
+    EXPECT_FALSE(st->Results.CalcFailed);
+    // A new project with the user-defined yield stress typed: New sets the
+    // grades back to 2 and the next check takes 355 from the table.
+    st->Input.PlateGrade = st->Input.GirderGrade = st->PlateMaterialTable.LastGrade();
+    st->Input.fyp = st->Input.fyg = 300;
+    Recalculate(*st, n);
+    EXPECT_EQ(st->Input.fyp, 300.0f);
+    SetDefaultInput(*st);
+    Recalculate(*st, n);
+    EXPECT_EQ(st->Input.fyp, 355.0f);
+    EXPECT_EQ(st->Input.fyg, 355.0f);
+}
+
+}  // namespace
+}  // namespace kolbarg

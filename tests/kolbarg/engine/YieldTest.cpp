@@ -1,0 +1,92 @@
+// Yield, section-modulus and web-area checks.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+namespace kolbarg {
+namespace {
+
+using fixture::NewState;
+using fixture::RunToSection;
+
+TEST(YieldTest, ZeroPressure) {
+    auto st = NewState();
+    st->Input.psd = 0;
+    RunToSection(*st);
+    CheckGirderYield(*st);
+    EXPECT_EQ(st->UFs.UFzp, 0);
+    EXPECT_EQ(st->UFs.UFzg, 0);
+    EXPECT_EQ(st->UFs.UFaw, 0);
+    EXPECT_EQ(st->Results.ZsMax, 0);
+    // Equal stresses at support and field, no moment: ties keep point 1.
+    // vm(-30, -100) with Tau 40 = sqrt(900 + 10000 - 3000 + 4800) = 112.69
+    EXPECT_EQ(st->Results.YieldRow2.Label, "Point 1p: UF = Sigjd/fyd  = ");
+    EXPECT_EQ(st->Results.YieldRow2.Values, "112.7/308.7 = ");
+    EXPECT_EQ(st->Results.YieldRow1.Label, "Point 1g: UF = Sigy/fyd  = ");
+    EXPECT_EQ(st->Results.YieldRow1.Values, "30.0/308.7 = ");
+    EXPECT_EQ(st->Results.ModulusRow1.Label, "Point 1p: Sigjd = 112.7 MPa  UF = Zs/Wp  = ");
+    EXPECT_EQ(st->Results.ModulusRow1.Ratio, "0.00");
+}
+
+TEST(YieldTest, SupportPointThreeAndOnlyPoint2) {
+    auto st = NewState();
+    st->Input.Sigx1 = -50;
+    st->Input.Sigx3 = -150;
+    RunToSection(*st);
+    CheckGirderYield(*st);
+    // vm(-30, -150) > vm(-30, -50); km1 = 12 against km2 = 24: the support
+    // governs and is named by point 3.
+    EXPECT_EQ(st->Results.ModulusRow1.Label.substr(0, 8), "Point 3p");
+    st->Input.OnlyPoint2 = 1;
+    CheckGirderYield(*st);
+    EXPECT_EQ(st->Results.YieldRow2.Label.substr(0, 8), "Point 2p");
+    EXPECT_EQ(st->Results.YieldRow1.Label.substr(0, 8), "Point 2g");
+    EXPECT_EQ(st->Results.ModulusRow1.Label.substr(0, 8), "Point 2p");
+    EXPECT_EQ(st->Results.ModulusRow2.Label.substr(0, 8), "Point 2g");
+    EXPECT_TRUE(st->Results.WebAreaRow.Label.empty());
+    EXPECT_GT(st->UFs.UFaw, 0);
+}
+
+// WSD: tau_d = 0.39 fyg below UF 0.7, 0.46 fyg below 0.9, else 0.5 fyg.
+// tw_req = 0.5 Lg LMean psd / tau_d / hw = 375000 / tau_d / 580.
+TEST(YieldTest, WsdWebAreaFactors) {
+    auto st = NewState();
+    st->Input.SafetyFormat = 1;
+    st->Input.gm = 1.0f;
+    RunToSection(*st);
+    struct Case { double UF, factor; const char* ref; } cases[] = {
+        {0.6, 0.39, " < 0.60"}, {0.7, 0.46, " < 0.70"}, {0.89, 0.46, " < 0.89"}, {0.9, 0.5, " < 0.90"}, {1.0, 0.5, " < 1.00"}};
+    for (const auto& c : cases) {
+        st->Input.UF = c.UF;
+        CheckGirderYield(*st);
+        const float tauD = static_cast<float>(c.factor * 355);
+        EXPECT_NEAR(st->UFs.UFaw, 375000.0 / tauD / 580 / 12, 1e-6) << c.UF;
+        // Yield rows compare with UF, section-modulus rows with 1.00.
+        EXPECT_EQ(st->Results.YieldRow1.Reference, c.ref);
+        EXPECT_EQ(st->Results.ModulusRow1.Reference, " < 1.00");
+        EXPECT_EQ(st->Results.YieldRow1.Label, "Point 1g: UF = Sigy/fy  = ");
+    }
+}
+
+// When the stresses alone exceed the design strength, no section modulus
+// can carry the pressure: the check fails, red, never a negative ratio.
+TEST(YieldTest, NoStrengthLeftFails) {
+    auto st = NewState();
+    st->Input.EffectiveWidthMethod = 1;
+    st->Input.Sigy = -340;  // |Sigy| > fyg / gm = 308.7: ag < 0
+    RunToSection(*st);
+    CheckGirderYield(*st);
+    EXPECT_EQ(st->UFs.UFzg, 999);
+    EXPECT_EQ(st->Results.ModulusRow2.Colour, common::kColourRed);
+    EXPECT_EQ(st->Results.ModulusRow2.Ratio, "N/A");
+    EXPECT_FALSE(st->Results.ModulusRow2.Label.empty());
+    EXPECT_GE(st->Results.ZsMax, 0);
+    // The plate side: vm(-340, -100) = sqrt(96400) = 310.5 > fyp / gm too.
+    EXPECT_EQ(st->UFs.UFzp, 999);
+    EXPECT_EQ(st->Results.ModulusRow1.Colour, common::kColourRed);
+}
+
+}  // namespace
+}  // namespace kolbarg
