@@ -129,6 +129,30 @@ TEST(EffectiveWidth, BothFieldsFailEq716) {
     EXPECT_EQ(s.CalcErrorText, "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ");
 }
 
+// Strong longitudinal with slight transverse compression: X = 200, Y = 10 on
+// w = 600, t = 20 (w/t = 30: lambda_p = 0.6476, Cx = 1; ci = 1 - 30/120 = 0.75),
+// psd = 0 (kp = 1) and a span that makes SigyR = 200: kappa(lambda_c 1.3568)
+// = 0.43966, so c_l = (200/355 - 0.43966)/(1 - 0.43966) = 0.22079 and
+// l = 1.3*20*sqrt(210000/355)/0.22079 = 2864.1.
+// D = (10/200)^2 - 0.75*200*10/(1*355*200) = 0.0025 - 0.021127 = -0.018627;
+// Cy1 = sqrt(1.018627) = 1.00927 (field 1 keeps it), Cy2 is cut to 1.0;
+// se = (600*1.00927 + 600*1.0)/2 = 602.78.
+TEST(EffectiveWidth, NegativeDLiftsOnlyFieldOneAboveOne) {
+    StiffenerState s = StartedState();
+    s.input.s1 = 600; s.input.s2 = 600; s.input.l = 2864.1;
+    s.input.psd = 0.0;
+    s.input.SigxA = -200; s.input.SigxB = -200;
+    s.input.SigyA = -10; s.input.SigyC = -10;
+    ComputeDesignStresses(s);
+    ComputeEffectiveWidth(s);
+    EXPECT_NEAR(s.plates.SigyR1, 200.0, 1e-3);
+    EXPECT_NEAR(s.plates.SigyR2, 200.0, 1e-3);
+    EXPECT_NEAR(s.values.Cy1, 1.00927, 1e-5);
+    EXPECT_DOUBLE_EQ(s.values.Cy2, 1.0);
+    EXPECT_NEAR(s.section.se, 602.78, 0.01);
+    EXPECT_EQ(s.CalcErrorText, "");
+}
+
 // RHS 200x90x9 on s1 = 80: field 1 is raised to 1 mm and the plating under
 // the section counts fully, so se is at least B.
 TEST(EffectiveWidth, ClosedProfileWiderThanItsField) {
