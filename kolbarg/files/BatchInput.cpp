@@ -64,6 +64,8 @@ public:
         } catch (const common::TypeMismatch&) {
             Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is not a number: \"" +
                            std::string(field) + "\"");
+        } catch (const common::CalcFailure&) {
+            Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");
         }
         if (!std::isfinite(v))
             Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");

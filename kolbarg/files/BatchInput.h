@@ -13,12 +13,9 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/ProfileTables.h"
+#include "kolbarg/files/Messages.h"
 
 namespace kolbarg {
-
-// The texts the batch window shows for a file it cannot use.
-inline constexpr const char* kCantFindFile = "can't find file - ";
-inline constexpr const char* kErrorInDatabaseFile = "Error in Database File";
 
 // Dimensions of one profile as the batch file gives them, mm.
 struct BatchSizes {
