@@ -232,6 +232,15 @@ std::optional<int> BatchTable::FirstDataRow() const {
     return std::nullopt;
 }
 
+std::vector<std::string> BatchTable::ListEntries() const {
+    std::vector<std::string> entries;
+    for (int i = 0; i < RowCount && i < static_cast<int>(rows.size()); ++i) {
+        const BatchRow& r = rows[static_cast<std::size_t>(i)];
+        entries.push_back(r.IsComment ? r.Project : r.Identification);
+    }
+    return entries;
+}
+
 std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) {
     return e.kind() == BatchFileError::Kind::NotFound ? kCantFindFile + path : kErrorInDatabaseFile;
 }

@@ -53,6 +53,9 @@ struct BatchTable {
 
     // Position of the first data row, or nothing when every row is a comment.
     std::optional<int> FirstDataRow() const;
+    // The batch window's list, one entry per row position: a comment's text,
+    // a data row's identification.
+    std::vector<std::string> ListEntries() const;
 };
 
 // Why a batch file could not be read. `line` is the 1-based line at fault

@@ -49,6 +49,8 @@ TEST(BatchInput, CommentsEndAndRowPositions) {
     }
     EXPECT_EQ(p.table.rows[4].Identification, "G2");
     EXPECT_EQ(p.table.FirstDataRow(), 2);
+    EXPECT_EQ(p.table.ListEntries(), (std::vector<std::string>{"%Deck girders, sheet 1", "%indented comment", "G1",
+                                                               "%End is a comment here", "G2"}));
 }
 
 TEST(BatchInput, DataRowColumns) {

@@ -5,6 +5,7 @@
 
 #include "TestTables.h"
 #include "common/core/TextFile.h"
+#include "kolbarg/engine/GirderState.h"
 #include "kolbarg/files/InputFiles.h"
 
 namespace {
@@ -19,12 +20,14 @@ struct Tables {
     kolbarg::InputFileTables Get() const { return {materials, profiles}; }
 };
 
-// The new-project case with the yield stresses the look-up of grade 2 gives.
+// The new-project case, with the yield stresses the look-up of grade 2 gives.
 GirderInput DefaultCase() {
-    GirderInput in;
-    in.fyp = 315;
-    in.fyg = 315;
-    return in;
+    kolbarg::GirderState st;
+    st.Input.Project = "something else";
+    st.Input.fyp = 315;
+    st.Input.fyg = 315;
+    kolbarg::SetDefaultInput(st);
+    return st.Input;
 }
 
 std::string Fixture(const char* name) {
