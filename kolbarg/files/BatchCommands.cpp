@@ -1,5 +1,6 @@
 #include "BatchCommands.h"
 
+#include "kolbarg/files/BatchLoad.h"
 #include "kolbarg/files/BatchResults.h"
 
 namespace kolbarg {

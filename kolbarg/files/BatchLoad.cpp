@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kolbarg/engine/GirderEngine.h"
+
 namespace kolbarg {
 
 void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
@@ -90,6 +92,11 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
         case kBuiltUpI: sb.I = {s.H, s.B, s.tw, s.tf}; break;
         default: break;
     }
+}
+
+void LoadBatchRow(const BatchTable& table, int row, GirderState& state, common::Notifier& notifier) {
+    ApplyBatchRow(table, row, state);
+    Recalculate(state, notifier);
 }
 
 }  // namespace kolbarg

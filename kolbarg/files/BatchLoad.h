@@ -3,6 +3,8 @@
 // writer and the headless batch run all do it.
 #include <stdexcept>
 
+#include "common/core/Notifier.h"
+
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/files/BatchInput.h"
 
@@ -14,5 +16,10 @@ namespace kolbarg {
 // factors, geometry, loads and both profiles. Throws std::out_of_range for a
 // position that holds no data row and leaves the case unchanged then.
 void ApplyBatchRow(const BatchTable& table, int row, GirderState& state);
+
+// Loads data row `row` into the case and checks it: ApplyBatchRow, then the
+// whole check, which rebuilds both profiles. Used by the batch window's list,
+// its open command and the result writer.
+void LoadBatchRow(const BatchTable& table, int row, GirderState& state, common::Notifier& notifier);
 
 }  // namespace kolbarg

@@ -5,7 +5,6 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/TextFile.h"
-#include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchLoad.h"
 
 namespace kolbarg {
@@ -156,11 +155,6 @@ std::vector<std::string> BatchResultCells(const GirderState& st, char sep) {
         c[comment] = kCalcNotEvaluated;
     }
     return c;
-}
-
-void LoadBatchRow(const BatchTable& table, int row, GirderState& state, common::Notifier& notifier) {
-    ApplyBatchRow(table, row, state);
-    Recalculate(state, notifier);
 }
 
 std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char sep) {

@@ -28,9 +28,6 @@ std::string BatchProfileText(const GirderState& state, bool girder, char decimal
 // The 72 cells of a data row from the case and the results of its check.
 std::vector<std::string> BatchResultCells(const GirderState& state, char decimalSeparator);
 
-// Loads data row `row` into the case and checks it, as the batch window does.
-void LoadBatchRow(const BatchTable& table, int row, GirderState& state, common::Notifier& notifier);
-
 // The whole result file: every row of the table loaded and checked in turn.
 // ChosenRow becomes 0; the case holds the last data row afterwards.
 std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier,
