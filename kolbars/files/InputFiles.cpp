@@ -14,22 +14,13 @@
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
+#include "kolbars/files/FileText.h"
 
 namespace kolbars {
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
-}
+std::string Trim(const std::string& s) { return TrimChars(s, " \t"); }
 
 // Conversions of a value read into the kind of its field. A value that the
 // field cannot hold refuses the file; nothing is wrapped or made infinite.
@@ -375,10 +366,6 @@ std::string OneLine(std::string s) {
     return s;
 }
 
-std::string NumberText(const Number& n) {
-    return n.StoredKind() == Number::Kind::Single ? common::GeneralText(n.AsSingle()) : common::GeneralText(n.Value());
-}
-
 }  // namespace
 
 InputFormat FormatOfFilterEntry(int entry) {
@@ -407,12 +394,12 @@ void ParseInputFile(const std::string& bytes, InputFormat format, const Stiffene
 InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat format, StiffenerState& state) {
     InputFileOutcome out;
     out.path = path.string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    bool missing = false;
+    const std::optional<std::string> bytes = ReadChosenFile(path, missing);
+    if (missing) {
         out.message = kCantFindFile + out.path;
         return out;
     }
-    const std::optional<std::string> bytes = common::ReadFileBytes(path);
     if (!bytes) {
         out.message = kErrorInInputFile + out.path;
         out.detail = "the file cannot be read";
@@ -472,7 +459,7 @@ std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& st)
                            in.FlatBarRow, in.StiffnessControl, in.WebStiffenerTransverse})
         w.Integer(v).EndLine();
     for (float v : {in.gm, in.UF, in.fyp, in.fys, in.E}) w.Number(v).EndLine();
-    auto number = [&](const Number& n) { w.PlainLine(NumberText(n)); };
+    auto number = [&](const Number& n) { w.PlainLine(GeneralNumberText(n)); };
     number(in.s1);
     number(in.s2);
     number(in.l);
@@ -499,7 +486,7 @@ std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& st)
 
 std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     std::filesystem::path target = path;
-    const std::string ext = Lower(path.extension().string());
+    const std::string ext = LowerAscii(path.extension().string());
     if (ext == ".ops" || ext == ".qns") target.replace_extension(".kbrs");
     return target;
 }
