@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
+#include "kolbars/engine/Recalculate.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
 namespace kolbars::test {
@@ -508,6 +510,32 @@ TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
     ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
     EXPECT_EQ(state.input.Project, "two lines");
     EXPECT_EQ(state.input.Identification, "Test");
+}
+
+// Built-up L 200x90x9x12 with a = 0 is the section of the new-project case's
+// L; with grade 3 (NV-36, 355 MPa up to 50 mm) for plate and stiffener its
+// hand calculation gives pf = 12*317258*355/(1.15*3000^2*650) = 0.20089
+// and the recommended lk = 3000*(1 - 0.5*0.03/0.20089) = 2776.0.
+TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
+    state.input.PlateGrade = state.input.StiffenerGrade = 3;
+    state.input.ProfileType = kBuiltUpL;
+    state.input.BuiltUpL = {Number(200), Number(90), Number(9), Number(12), 0.0f};
+    state.input.Km1Continuous = Number(10.0f);  // typed, then recommended values chosen
+    state.input.Km2Continuous = 20;
+    state.input.lkc = Number(2000.0f);
+    state.input.Km2Sniped = 6;
+    state.input.lks = Number(1000.0f);
+    common::SilentNotifier silent;
+    Recalculate(state, silent);
+    ASSERT_EQ(state.CalcErrorText, "");
+    const auto path = dir / "recommended.kbrs";
+    ASSERT_TRUE(WriteInputFile(path, state).ok);
+    const auto lines = Lines(ReadBytes(path));
+    EXPECT_EQ(lines[43], "12");                         // Km1Continuous
+    EXPECT_EQ(lines[45], "24");                         // Km2Continuous
+    EXPECT_EQ(lines[44], "8");                          // Km2Sniped
+    EXPECT_EQ(lines[24], "3000");                       // lks = l
+    EXPECT_NEAR(std::stod(lines[25]), 2776.0, 0.05);    // lkc
 }
 
 TEST_F(Files, FilterEntriesChooseTheReader) {
