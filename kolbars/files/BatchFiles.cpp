@@ -337,6 +337,19 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
     return out;
 }
 
+std::vector<std::string> BatchListEntries(const BatchTable& table) {
+    std::vector<std::string> entries;
+    entries.reserve(table.Rows.size());
+    for (const BatchRow& r : table.Rows) entries.push_back(r.Comment ? r.Text : r.Identification);
+    return entries;
+}
+
+int FirstDataRow(const BatchTable& table, int from) {
+    for (int i = std::max(from, 0); i < static_cast<int>(table.Rows.size()); ++i)
+        if (!table.Rows[static_cast<std::size_t>(i)].Comment) return i;
+    return -1;
+}
+
 BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int index) {
     BatchRowRun run;
     if (index < 0 || index >= static_cast<int>(table.Rows.size())) return run;
@@ -432,6 +445,8 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
         if (!AllFinite(CellsOf(state))) throw BadBatch{"a result is not a number"};
     } catch (const BadBatch& failed) {
         run.failure = failed.detail;
+        // Whatever shows the case next shows that its check failed.
+        state.CalcErrorText = "Error:  " + failed.detail + ". ";
         return run;
     }
     run.evaluated = true;

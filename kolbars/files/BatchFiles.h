@@ -70,6 +70,13 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
                             common::Notifier& notifier);
 
+// The entries of the batch window's row list, one per row in file order: the
+// identification of a data row, the text of a comment row.
+std::vector<std::string> BatchListEntries(const BatchTable& table);
+// The first data row at or after `from`; -1 when there is none (a file of
+// comments only loads nothing).
+int FirstDataRow(const BatchTable& table, int from = 0);
+
 // The last L-table row whose H, B and tw equal the given values (as singles);
 // -1 when none does.
 int FindLProfile(const common::ProfileTables& tables, float H, float B, float tw);

@@ -252,6 +252,8 @@ void ReadOlder(const std::string& bytes, StiffenerInput& in, CurrentStiffener& s
     const double lksFraction = f.Number(); // 46: a fraction of the span
     in.lkc = Number(in.l.Value() * lkcFraction);
     in.lks = Number(in.l.Value() * lksFraction);
+    if (!std::isfinite(in.lkc.Value()) || !std::isfinite(in.lks.Value()))
+        throw InputFileError{"the buckling lengths (fields 41 and 46, fractions of l) are too large"};
     in.gm = 1.0f;
     in.OptimiseZStar = 0;
     in.SafetyFormat = 0;

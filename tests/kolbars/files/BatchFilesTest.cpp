@@ -45,10 +45,14 @@ TEST_F(Batch, CommentsAndDataRowsInFileOrder) {
     EXPECT_EQ(table.Rows[3].ProfileType, kBuiltUpL);
     EXPECT_EQ(table.Rows[3].psd, 0.03f);
     EXPECT_TRUE(notes.texts.empty());
+    EXPECT_EQ(BatchListEntries(table), (std::vector<std::string>{"% first comment", "%second", "A", "B"}));
+    EXPECT_EQ(FirstDataRow(table), 2);
+    EXPECT_EQ(FirstDataRow(table, 3), 3);
 
     // "End" alone: no rows. A file of no rows writes the header only.
     ASSERT_TRUE(ParseBatchInput(File({"End"}), state, table, notes).ok);
     EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(FirstDataRow(table), -1);
     EXPECT_EQ(BatchResultBytes(state, table), BatchResultHeader() + "\r\n");
 }
 
@@ -306,6 +310,12 @@ TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
         EXPECT_EQ(comment.rfind("Calc Error, ", 0), 0u) << comment;
     }
     EXPECT_EQ(lines[3].substr(lines[3].rfind('\t') + 1), "Calc OK");
+
+    // A failed row left in the case carries its error for whatever shows it.
+    const BatchRowRun failed = LoadBatchRow(state, table, 0);
+    EXPECT_TRUE(failed.loaded);
+    EXPECT_FALSE(failed.evaluated);
+    EXPECT_EQ(state.CalcErrorText.rfind("Error:  ", 0), 0u);
 }
 
 }  // namespace

@@ -363,6 +363,13 @@ TEST_F(Files, OldestFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.BuiltUpT.H.Value(), 200);
 }
 
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
 // Each bad file: the message names the file, and the case in force is
 // exactly as it was; a good file opened right after reads normally.
 TEST_F(Files, BadFileChangesNothing) {
@@ -410,6 +417,8 @@ TEST_F(Files, BadFileChangesNothing) {
         {"oldest format, grade past the table", InputFormat::Oldest, "\"a\",\"b\",17" +
              ReadBytes(Fixture("case.qns")).substr(ReadBytes(Fixture("case.qns")).find(",2,1,1"))},
         {"a file of the older format read as current", InputFormat::Current, ReadBytes(Fixture("case.ops"))},
+        {"older format, buckling length beyond any number", InputFormat::Older,
+         Replaced(Replaced(ReadBytes(Fixture("case.ops")), "206000,3000,", "206000,1e300,"), ",0.5,", ",1e300,")},
     };
     state.input.Project = "The case in force";
     state.input.CurrentFile = "/work/case in force.kbrs";
