@@ -410,21 +410,17 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
 
     // The file is read into a new-project case, so that nothing of the case
     // in force leaks into it; the case in force changes only on success.
-    const StiffenerInput oldInput = state.input;
-    const CurrentStiffener oldStiffener = state.stiffener;
-    const std::string oldError = state.CalcErrorText;
-    SetDefaultInput(state);
-    StiffenerInput input = state.input;
-    CurrentStiffener stiffener = state.stiffener;
-    auto restore = [&] {
-        state.input = oldInput;
-        state.stiffener = oldStiffener;
-        state.CalcErrorText = oldError;
-    };
+    StiffenerState fresh;
+    fresh.input.ApplicationFolder = state.input.ApplicationFolder;
+    fresh.input.CurrentFolder = state.input.CurrentFolder;
+    fresh.input.fyp = state.input.fyp;
+    fresh.input.fys = state.input.fys;
+    SetDefaultInput(fresh);
+    StiffenerInput input = fresh.input;
+    CurrentStiffener stiffener = fresh.stiffener;
     try {
         ParseInputFile(*bytes, format, state, input, stiffener);
     } catch (const InputFileError& e) {
-        restore();
         out.message = kErrorInInputFile + out.path;
         out.detail = e.detail;
         return out;
@@ -433,16 +429,17 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
     input.CurrentFile = out.path;
     state.input = std::move(input);
     state.stiffener = stiffener;
+    state.CalcErrorText.clear();
+    // The plate's yield stress by its grade and thickness (the user's own
+    // grade keeps the value read), then the stiffener with its own. A built-up
+    // stiffener that cannot be built (dimensions of 0) is the case as saved:
+    // it is opened all the same, with the stored dimensions kept, and the
+    // next check reports it.
+    PlateYield(state);
     try {
-        // The plate's yield stress by its grade and thickness (the user's own
-        // grade keeps the value read), then the stiffener with its own.
-        PlateYield(state);
         SetStiffenerProfile(state, state.input.ProfileType);
     } catch (const common::CalcFailure& e) {
-        restore();
-        out.message = kErrorInInputFile + out.path;
         out.detail = std::string("the stiffener cannot be built: ") + e.what();
-        return out;
     }
     out.ok = true;
     // After an older-format file the caption has no program name (the open

@@ -443,6 +443,26 @@ TEST_F(Files, BadFileChangesNothing) {
     EXPECT_EQ(state.input.Project, "Deck 7");
 }
 
+TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
+    // A built-up L whose dimensions were all typed as 0: the file is the
+    // user's case and opens; the stored dimensions stay for the next save.
+    auto lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+    for (int line : {37, 38, 39, 40}) lines[line - 1] = "0";
+    const auto path = dir / "zero.kbrs";
+    WriteBytes(path, common::JoinLines(lines));
+    const auto out = OpenInputFile(path, InputFormat::Current, state);
+    ASSERT_TRUE(out.ok) << out.detail;
+    EXPECT_EQ(state.input.BuiltUpL.H.Value(), 0);
+    EXPECT_EQ(state.stiffener.H.Value(), 0);
+    const auto again = dir / "again.kbrs";
+    ASSERT_TRUE(WriteInputFile(again, state).ok);
+    EXPECT_EQ(Lines(ReadBytes(again))[36], "0");
+    EXPECT_EQ(Lines(ReadBytes(again))[39], "0");
+    common::SilentNotifier silent;
+    Recalculate(state, silent);
+    EXPECT_NE(state.CalcErrorText, "");
+}
+
 TEST_F(Files, NumbersReadInEveryWrittenForm) {
     // Leading zero or not, exponent forms, blanks around the field, a
     // trailing comma: all read as the same value.
