@@ -484,9 +484,7 @@ void MainWindowTest::helpOpensAtContentsAndSearch() {
     QCOMPARE(help->Tabs()->currentIndex(), 1);
     // The full-text search finds the batch page by a word only it holds.
     QHelpSearchEngine* search = help->Engine()->searchEngine();
-    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
-    search->reindexDocumentation();
-    QVERIFY(indexed.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(help->Indexed(), 20000);
     QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
     search->search("comment");
     QVERIFY(searched.wait(20000));
