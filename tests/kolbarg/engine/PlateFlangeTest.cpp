@@ -116,10 +116,17 @@ TEST_F(WidthTest, Method1NoRealRootNamesThePlate) {
 }
 
 TEST_F(WidthTest, Method1FailureShowsErrorInCalculation) {
+    ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
+    const GirderCheckValues before = st->Values;
     st->Input.Tau = 210;  // above 355 / sqrt(3) = 204.96: CtG has no root
     EXPECT_FALSE(ComputeEffectiveWidthMethod1(*st, notifier));
     ASSERT_EQ(notifier.texts.size(), 1u);
     EXPECT_EQ(notifier.texts[0], "Error in calculation");
+    // The values not reached keep those of the last computation.
+    EXPECT_EQ(st->Values.CtG, before.CtG);
+    EXPECT_EQ(st->Values.Le, before.Le);
+    EXPECT_EQ(st->Values.LeBending, before.LeBending);
+    EXPECT_TRUE(st->Results.CalcErrorText.empty());
 }
 
 TEST_F(WidthTest, Method2) {

@@ -198,6 +198,16 @@ TEST(MaterialTest, YieldLookups) {
         PlateYield(*st, 2);
         EXPECT_EQ(st->Input.fyp, c.fy) << c.t;
     }
+    // A governing thickness in the fifth band (above 100, up to 150 mm): the
+    // girder of tf = 120 takes fy5 = 315, as a plate of the same thickness.
+    st->Input.GirderBuiltUp.T.tf = 120;
+    SetGirderProfile(*st, kBuiltUpT);
+    EXPECT_EQ(st->CurrentGirder.tg, 120.0f);
+    EXPECT_EQ(st->Input.fyg, 315.0f);
+    EXPECT_EQ(st->Boxes.ifys, "315");
+    st->Input.t = 120;
+    PlateYield(*st, 2);
+    EXPECT_EQ(st->Input.fyp, st->Input.fyg);
     // The last grade keeps the typed value and still shows it "#000".
     st->Input.fyp = 85;
     PlateYield(*st, st->PlateMaterialTable.LastGrade());

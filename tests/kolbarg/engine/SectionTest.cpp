@@ -59,6 +59,15 @@ TEST(SectionTest, WebClass4OptionNoKeepsGrossSection) {
     RunToSection(*st);
     EXPECT_EQ(st->Section.WebClassAxial, 4);
     EXPECT_DOUBLE_EQ(st->Section.Ae, st->Section.AeGross);
+    // T 1200 x 200 x 8 x 20: class 4 for axial force and with the plate in
+    // tension, yet the moduli stay those of the gross section of width 1800
+    // (see Class4WebOnBendingWidth).
+    st->Input.GirderBuiltUp.T = {1200, 200, 8, 20};
+    RunToSection(*st);
+    EXPECT_EQ(st->Section.WebClassTension, 4);
+    EXPECT_DOUBLE_EQ(st->Section.Ae, st->Section.AeGross);
+    EXPECT_NEAR(st->Section.Wep1, 3.7988939e7, 5);
+    EXPECT_NEAR(st->Section.WeG1, 8.0536698e6, 1);
 }
 
 TEST(SectionTest, SnipedKeepsScanRange) {
@@ -254,9 +263,76 @@ TEST(SectionTest, FlatBarClass4WebHasNoFlange) {
     RunToSection(*st);
     const EffectiveGirderSection& es = st->Section;
     EXPECT_EQ(es.WebClassTension, 4);
+    // zpl = (7200 + 47275.79) / 2 / 2363.79 = 11.52 < t: alpha = 0.001, class 1;
+    // axial: 50 > 15 eps = 12.2, class 4.
+    EXPECT_EQ(es.WebClassCompression, 1);
+    EXPECT_EQ(es.WebClassAxial, 4);
     EXPECT_NEAR(es.Wep1, 15363871, 1);
     EXPECT_NEAR(es.WeG1, 1421731.4, 0.2);
     EXPECT_DOUBLE_EQ(es.Wep1, es.Wep2);
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// Plastic neutral axis of the hollow kinds, plate t = 10, fyp = fyg:
+//   RHS 600 x 200 x 12: A = 120000 - 176 * 576 = 18624, half = (A + Le t) / 2
+//     Le 2000: half = 19312 < 20000, in the plate: 19312 / 2000 = 9.656
+//     Le 1700: half = 17812, 17000 + 2400 > half, in the wall on the plate:
+//              10 + 812 / 200 = 14.06
+//     Le 300:  half = 10812, in the webs: 10 + 12 + (10812 - 5400) / 24 = 247.5
+//   Trapezoid 600 x 200, a = 50, tw 12: cos theta = 600 / sqrt(600^2 + 50^2),
+//     A = 24 * 588 / cos theta + 2400 = 16560.915, Le 300: half = 9780.458,
+//     10 + (9780.458 - 3000) / 24 = 292.519
+TEST(SectionTest, PlasticAxisOfHollowKinds) {
+    auto st = NewState();
+    st->Input.t = 10;
+    st->Input.GirderBuiltUp.Rhs = {600, 200, 12};
+    st->Input.GirderBuiltUp.Trapezoid = {600, 200, 50, 12};
+    struct Case { int kind; double Le, zpl; } cases[] = {
+        {kRhs, 2000, 9.656}, {kRhs, 1700, 14.06}, {kRhs, 300, 247.5}, {kTrapezoid, 300, 292.519},
+    };
+    for (const auto& c : cases) {
+        st->Input.GirderType = static_cast<std::int16_t>(c.kind);
+        SectionWithWidths(*st, c.Le, c.Le, c.Le);
+        EXPECT_NEAR(st->Section.zpl, c.zpl, 0.001) << c.kind << " " << c.Le;
+    }
+}
+
+// Outline with Le = 300, t = 10 (x0 = 150 - 6 = 144).
+TEST(SectionTest, OutlineOfTrapezoidAndBuiltUpL) {
+    auto st = NewState();
+    st->Input.t = 10;
+    st->Input.GirderType = kTrapezoid;
+    st->Input.GirderBuiltUp.Trapezoid = {600, 200, 50, 12};
+    SectionWithWidths(*st, 300, 300, 300);
+    const SectionOutline& o = st->Outline;
+    const float trapezoid[11][2] = {{0, 0},     {0, 10},    {50, 610},  {250, 610}, {300, 10}, {12, 10},
+                                    {62, 598},  {238, 598}, {288, 10},  {0, 0},     {300, 10}};
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][0], trapezoid[k][0]) << k;
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][1], trapezoid[k][1]) << k;
+    }
+    EXPECT_EQ(o.OutlinePolyline, 8);
+    EXPECT_EQ(o.OutlineBoxes, 1);
+    EXPECT_DOUBLE_EQ(o.OutlineLabelX, 150);
+
+    // Built-up L 600 x 200 x 12 x 20 reaching aa = 30 past the web's back.
+    st->Input.GirderType = kBuiltUpL;
+    st->Input.GirderBuiltUp.L = {600, 200, 12, 20, 30};
+    SectionWithWidths(*st, 300, 300, 300);
+    const float boxes[7][2] = {{0, 0}, {0, 0}, {300, 10}, {144, 10}, {156, 590}, {114, 590}, {314, 610}};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][0], boxes[k][0]) << k;
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][1], boxes[k][1]) << k;
+    }
+    EXPECT_EQ(o.OutlineBoxes, 3);
+    EXPECT_EQ(o.OutlinePolyline, 8);  // kept from the trapezoid
+    EXPECT_DOUBLE_EQ(o.OutlineLabelX, 150 + 0.3 * 200);
+    EXPECT_DOUBLE_EQ(o.OutlineHeight, 610);
 }
 
 }  // namespace
