@@ -163,6 +163,8 @@ void ComputeGirderSection(GirderState& st) {
     const double hw = g.hw;
     const int kind = in.GirderType;
     const bool flatBar = kind == kTableFlatBar || kind == kBuiltUpFlatBar;
+    // The RHS and the trapezoid carry their load on two webs.
+    const int webs = kind == kRhs || kind == kTrapezoid ? 2 : 1;
 
     // Step 0.
     const double eps = Sqrt(Div(235, in.fyg, "235/fyg"), "eps");
@@ -246,7 +248,7 @@ void ComputeGirderSection(GirderState& st) {
         if (es.WebClassAxial == 4) {
             const double lp = Div(webCt, lpDen * 2);  // sqrt(k_sigma) = 2
             const double rho = lp > 0.673 ? Div(lp - 0.22, lp * lp) : 1;
-            es.Ae = es.AeGross - (1 - rho) * tw * hw;
+            es.Ae = es.AeGross - (1 - rho) * webs * tw * hw;
             es.Ae1 = common::ToSingle(es.Ae);
         }
         for (int item = 2; item <= 3; ++item) {
@@ -283,12 +285,12 @@ void ComputeGirderSection(GirderState& st) {
     st.UFs.UFlv = common::ToSingle(Div(es.Vsd, es.Vrd, "Vsd/Vrd"));
     if (st.UFs.UFlv > 0.5f && in.ConsiderShear == 1 && in.SnipedGirder == 0) {
         const double rv = st.UFs.UFlv > 1 ? 1 : std::pow(2 * es.Vsd / es.Vrd - 1, 2);
-        const double dW = rv * tw * hw * hw / 6;
+        const double dW = rv * webs * tw * hw * hw / 6;
         es.Wep1 -= dW;
         es.WeG1 -= dW;
         es.Wyp_yield -= dW;
         es.Wyg_yield -= dW;
-        es.Ae1 = common::ToSingle(es.Ae - rv * tw * hw);
+        es.Ae1 = common::ToSingle(es.Ae - rv * webs * tw * hw);
         es.WebAreaReduction = static_cast<float>(100 * rv);
     }
 

@@ -337,3 +337,40 @@ TEST(SectionTest, OutlineOfTrapezoidAndBuiltUpL) {
 
 }  // namespace
 }  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// An RHS carries its load on two webs: both are reduced. RHS 600 x 200 x 12
+// on the default plate (Le = 2363.79, LeBending = 1800, le_yield = 1269):
+//   A = 18624, hw = 576, hw/tw = 48 > 42 eps = 34.17: class 4 for axial force,
+//   lambda_p = 48 / (28.4 eps 2) = 1.038659, rho = 0.758852,
+//   Ae = 65899.79 - 0.241148 * 2 * 12 * 576 = 62566.16.
+//   Shear above Vrd (rho_v = 1): each modulus loses 2 * 12 * 576^2 / 6 =
+//   1327104 and Ae1 = Ae - 2 * 12 * 576. Gross moduli: width 1800 Wep1 =
+//   18713454.7, WeG1 = 3922032.3; width 2500 (no pressure, no shear lag)
+//   Wyp = 24994933.8, Wyg = 3998834.75.
+TEST(SectionTest, RhsReducesBothWebs) {
+    auto st = NewState();
+    st->Input.GirderType = kRhs;
+    st->Input.GirderBuiltUp.Rhs = {600, 200, 12};
+    st->Input.ConsiderShear = 1;
+    st->Input.psd = 0;
+    RunToSection(*st);
+    st->Input.LegacyLocalForces.ShearForce = 1.2f * st->Section.Vrd;
+    RunToSection(*st);
+    const EffectiveGirderSection& es = st->Section;
+    EXPECT_NEAR(es.Vrd, 2463.79f, 0.01f);  // 13824 * 355 / (sqrt(3) 1.15) / 1000
+    EXPECT_EQ(es.WebClassAxial, 4);
+    EXPECT_EQ(es.WebClassTension, 3);
+    EXPECT_NEAR(es.Ae, 62566.16, 0.01);
+    EXPECT_NEAR(es.Ae1, 62566.16f - 13824, 0.01f);
+    EXPECT_NEAR(es.Wep1, 18713454.7 - 1327104, 1);
+    EXPECT_NEAR(es.WeG1, 3922032.3 - 1327104, 1);
+    EXPECT_NEAR(es.Wyp_yield, 24994933.8 - 1327104, 1);
+    EXPECT_NEAR(es.Wyg_yield, 3998834.75 - 1327104, 1);
+    EXPECT_NEAR(es.WebAreaReduction, 100, 1e-4);
+}
+
+}  // namespace
+}  // namespace kolbarg
