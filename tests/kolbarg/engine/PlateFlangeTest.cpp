@@ -87,6 +87,32 @@ TEST_F(WidthTest, Method1Default) {
     EXPECT_DOUBLE_EQ(st->Values.LeBending, st->Values.Le);
 }
 
+// A slender plate under pressure: t = 10, s = 900, psd = 5.
+//   lambda_p = 0.525 * 90 * 0.0411152 = 1.942703: Cx = 0.456455,
+//   Cx fyp = 162.0414 (single), CxG = sqrt(1 - (100/162.0414)^2) = 0.786864;
+//   h_alpha = 4.5 - 0.75 = 3.75; 5 > 2 (1/90)^2 355 = 0.0877:
+//   kp = 1 - 3.75 (5/355 - 2/8100) = 0.948109;
+//   lambda_c = 4.070425 >= 2: kappa = 1 / (2 lambda_c^2) + 0.07 = 0.100178;
+//   ci = 1 - 900/1200 = 0.25; sigma_yR1 = 65.6376, dy1 = 0.138384,
+//   CyG1 = 0.928233; sigma_yR2 = 81.5976, dy2 = 0.078450, CyG2 = 0.959974;
+//   Le = 0.786864 * 0.980771 (0.928233 * 3000 + 0.959974 * 2000) / 2 = 1815.367
+TEST_F(WidthTest, Method1SlenderPlateUnderPressure) {
+    st->Input.t = 10;
+    st->Input.s = 900;
+    st->Input.psd = 5;
+    ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
+    const GirderCheckValues& v = st->Values;
+    EXPECT_NEAR(v.CxG, 0.786864, 1e-6);
+    EXPECT_NEAR(v.CyG1, 0.928233, 1e-6);
+    EXPECT_NEAR(v.CyG2, 0.959974, 1e-6);
+    EXPECT_NEAR(v.Le, 1815.367, 0.001);
+    EXPECT_DOUBLE_EQ(v.LeBending, 1800);
+    // At psd = 100 kp falls to 0: sigma_yR = 0 and the width cannot be had.
+    st->Input.psd = 100;
+    EXPECT_FALSE(ComputeEffectiveWidthMethod1(*st, notifier));
+    EXPECT_EQ(notifier.texts, std::vector<std::string>{"Error in calculation"});
+}
+
 TEST_F(WidthTest, Method1TensionInGirderDirection) {
     st->Input.Sigy = 10;
     ComputeDesignAxialStress(*st);

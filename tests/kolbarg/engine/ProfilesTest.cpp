@@ -217,3 +217,30 @@ TEST(MaterialTest, YieldLookups) {
 
 }  // namespace
 }  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// A new project keeps a typed yield stress but goes back to grade 2, from
+// which the next look-ups take 355 (plate 20 mm, girder tg 20 mm).
+TEST(MaterialTest, NewProjectAfterUserDefinedGrade) {
+    auto st = fixture::NewState();
+    const std::int16_t user = st->PlateMaterialTable.LastGrade();
+    st->Input.PlateGrade = st->Input.GirderGrade = user;
+    st->Input.fyp = st->Input.fyg = 300;
+    PlateYield(*st, st->Input.PlateGrade);
+    SetGirderProfile(*st, st->Input.GirderType);
+    EXPECT_EQ(st->Input.fyp, 300.0f);
+    EXPECT_EQ(st->Input.fyg, 300.0f);
+    SetDefaultInput(*st);
+    EXPECT_EQ(st->Input.fyp, 300.0f);
+    EXPECT_EQ(st->Input.PlateGrade, 2);
+    EXPECT_EQ(st->Input.GirderGrade, 2);
+    PlateYield(*st, st->Input.PlateGrade);
+    SetGirderProfile(*st, st->Input.GirderType);
+    EXPECT_EQ(st->Input.fyp, 355.0f);
+    EXPECT_EQ(st->Input.fyg, 355.0f);
+}
+
+}  // namespace
+}  // namespace kolbarg
