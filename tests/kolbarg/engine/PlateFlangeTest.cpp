@@ -168,6 +168,26 @@ TEST_F(WidthTest, Method2) {
     EXPECT_DOUBLE_EQ(v.LeBending, v.Le);
 }
 
+// Net widths by kind (default records): girder B 200, a 50; stiffener B 90, a 50.
+TEST_F(WidthTest, NetWidthsByKind) {
+    struct Case { int girder, stiffener; double L1Net, L2Net, sNet; } cases[] = {
+        {kBulbFlat, kBulbFlat, 3000, 2000, 600},
+        {kRhs, kRhs, 2800, 1800, 510},              // L - B, s - B
+        {kTrapezoid, kTrapezoid, 2700, 1700, 410},  // L - B - 2 a, s - B - 2 a
+        {kBuiltUpT, kBuiltUpI, 3000, 2000, 510},
+    };
+    for (const auto& c : cases) {
+        st->Input.GirderType = static_cast<std::int16_t>(c.girder);
+        st->Input.StiffenerType = static_cast<std::int16_t>(c.stiffener);
+        SetGirderProfile(*st, c.girder);
+        SetStiffenerProfile(*st, c.stiffener);
+        ComputeEffectiveWidthMethod2(*st);
+        EXPECT_DOUBLE_EQ(st->Values.L1Net, c.L1Net) << c.girder;
+        EXPECT_DOUBLE_EQ(st->Values.L2Net, c.L2Net) << c.girder;
+        EXPECT_DOUBLE_EQ(st->Values.sNet, c.sNet) << c.stiffener;
+    }
+}
+
 TEST(CorrectGeometryTest, OneCorrectionPerRun) {
     auto st = NewState();
     common::RecordingNotifier n;
