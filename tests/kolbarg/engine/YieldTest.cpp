@@ -88,5 +88,26 @@ TEST(YieldTest, NoStrengthLeftFails) {
     EXPECT_EQ(st->Results.ModulusRow1.Colour, common::kColourRed);
 }
 
+// A usage factor exactly at its limit passes; only a larger one is red.
+TEST(YieldTest, UsageFactorAtLimitPasses) {
+    auto st = NewState();
+    RunToSection(*st);
+    CheckGirderYield(*st);
+    struct Case { double uf; const common::ResultRow* row; } cases[] = {
+        {st->UFs.UFyp, &st->Results.YieldRow2},
+        {st->UFs.UFyg, &st->Results.YieldRow1},
+        {st->UFs.UFzp, &st->Results.ModulusRow1},
+        {st->UFs.UFzg, &st->Results.ModulusRow2},
+    };
+    for (const Case& c : cases) {
+        st->Input.UF = c.uf;
+        CheckGirderYield(*st);
+        EXPECT_EQ(c.row->Colour, common::kColourGreen) << c.row->Label;
+        st->Input.UF = std::nextafter(c.uf, 0.0);
+        CheckGirderYield(*st);
+        EXPECT_EQ(c.row->Colour, common::kColourRed) << c.row->Label;
+    }
+}
+
 }  // namespace
 }  // namespace kolbarg
