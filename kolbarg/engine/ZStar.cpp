@@ -26,7 +26,8 @@ float Scan(GirderState& st, const Line (&lines)[4]) {
 
     // The scan range, kept inside the curve tables (positions 0 to 6000).
     const int wantFirst = -static_cast<int>(es.zlo);
-    const int wantLast = static_cast<int>(es.zhi) - 1;
+    // (zhi bounded first so that the conversion to int is always defined)
+    const int wantLast = static_cast<int>(std::clamp(es.zhi, -1e6, 1e6)) - 1;
     const int first = std::max(wantFirst, -UsageFactorCurves::kOffset);
     const int last = std::min(wantLast, UsageFactorCurves::kPositions - 1 - UsageFactorCurves::kOffset);
     if (first != wantFirst || last != wantLast) {

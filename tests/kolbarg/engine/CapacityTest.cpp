@@ -339,6 +339,10 @@ TEST(ZStarTest, DeepSectionStaysInsideCurves) {
     EXPECT_GT(st->Section.zlo, 3000);
     EXPECT_EQ(st->Curves.ScanFirst, -3000);
     EXPECT_FALSE(st->Results.ScanNote.empty());
+    // A plate-side range far beyond any int stays inside the curves too.
+    st->Section.zhi = 1e12;
+    ComputeUsageCurvesEq750(*st);
+    EXPECT_EQ(st->Curves.ScanLast, 3000);
 }
 
 // psd = 0 and p0 = 0 (no x stress, no shear) and no axial force: both sets
