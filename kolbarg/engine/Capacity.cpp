@@ -247,6 +247,12 @@ void CheckGirderCapacity(GirderState& st) {
     uf.UF1g = uf.UF1p = uf.UF2p = common::kNotComputed;
     uf.UF2g = static_cast<float>(common::kNotComputed);
 
+    // A material factor or yield stress that is not positive would turn the
+    // resistances negative and the usage factors green.
+    Positive(gm, "material factor not positive");
+    Positive(fyp, "plate yield stress not positive");
+    Positive(fyg, "girder yield stress not positive");
+
     // 2.
     v.iGe = Sqrt(Div(es.Ie, es.AeGross, "Ie/Ae"), "radius of gyration");
 
@@ -381,7 +387,6 @@ void CheckGirderCapacity(GirderState& st) {
     v.Mst2Rd = static_cast<float>(fyg * es.WeG2 / gm / 1e6);
     v.Mp1Rd = fyp * es.Wep1 / gm / 1e6;
     v.Mp2Rd = static_cast<float>(fyp * es.Wep2 / gm / 1e6);
-    Div(1, gm, "material factor");
 
     // 15. Shear term.
     {

@@ -42,6 +42,11 @@ void CheckGirderYield(GirderState& st) {
         ClearTexts(*r);
     uf.UFaw = static_cast<float>(common::kNotComputed);
 
+    // A material factor or yield stress that is not positive would turn every
+    // usage factor negative, and so green.
+    Positive(in.gm, "material factor not positive");
+    Positive(in.fyp, "plate yield stress not positive");
+    Positive(in.fyg, "girder yield stress not positive");
     // A section modulus that is not positive (a web reduced away by shear)
     // leaves nothing to check against.
     Positive(es.WypField, "plate-side section modulus not positive");

@@ -269,6 +269,24 @@ TEST(RecalculateTest, FailureIsClearAndNeverStale) {
     EXPECT_EQ(st->Results.BucklingRow1.Ratio, "0.67");
 }
 
+// A negative material factor (a range warning only at the box) would make
+// every usage factor negative and every row green: the run fails instead.
+TEST(RecalculateTest, NegativeMaterialFactorNeverPasses) {
+    auto st = NewState();
+    st->Input.gm = -1.15f;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    const GirderResults& r = st->Results;
+    EXPECT_TRUE(r.CalcFailed);
+    EXPECT_NE(r.CalcErrorText.find("material factor"), std::string::npos) << r.CalcErrorText;
+    for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
+                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
+                                         &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+        EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
+        EXPECT_EQ(row->Ratio, "N/A") << row->Label;
+    }
+}
+
 TEST(RecalculateTest, NoRealRootOfEq716ShowsErrorAndNoGreenBuckling) {
     auto st = NewState();
     common::RecordingNotifier n;
