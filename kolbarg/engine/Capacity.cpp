@@ -353,6 +353,9 @@ void CheckGirderCapacity(GirderState& st) {
 
     // 12. Design moments.
     const double km2 = sniped ? in.Km2Sniped : in.Km2Continuous;
+    // A moment factor that is not positive turns the moments round.
+    if (!sniped) Positive(in.Km1Continuous, "moment factor km1 not positive");
+    Positive(km2, "moment factor km2 not positive");
     const double span = v.LMean * in.Lg * in.Lg / 1e6;
     v.M1Sdmax = Div(std::fabs(v.psdPlusP0) * span, in.Km1Continuous, "km1");
     v.M1Sdmin = Div(std::fabs(static_cast<double>(v.psdMinusP0)) * span, in.Km1Continuous, "km1");

@@ -58,6 +58,9 @@ void CheckGirderYield(GirderState& st) {
 
     const double q = in.psd * st.Values.LMean;
     const double Lg2 = in.Lg * in.Lg;
+    // A moment factor that is not positive turns the moments round.
+    if (!sniped) Positive(in.Km1Continuous, "moment factor km1 not positive");
+    Positive(sniped ? in.Km2Sniped : in.Km2Continuous, "moment factor km2 not positive");
     const double M1 = Div(q * Lg2, in.Km1Continuous, "km1");
     const double M2 = Div(q * Lg2, sniped ? in.Km2Sniped : in.Km2Continuous, "km2");
     const double ML1 = in.LegacyLocalForces.SupportMoment * 1e6;

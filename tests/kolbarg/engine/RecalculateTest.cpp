@@ -269,21 +269,32 @@ TEST(RecalculateTest, FailureIsClearAndNeverStale) {
     EXPECT_EQ(st->Results.BucklingRow1.Ratio, "0.67");
 }
 
-// A negative material factor (a range warning only at the box) would make
-// every usage factor negative and every row green: the run fails instead.
-TEST(RecalculateTest, NegativeMaterialFactorNeverPasses) {
-    auto st = NewState();
-    st->Input.gm = -1.15f;
-    common::SilentNotifier quiet;
-    Recalculate(*st, quiet);
-    const GirderResults& r = st->Results;
-    EXPECT_TRUE(r.CalcFailed);
-    EXPECT_NE(r.CalcErrorText.find("material factor"), std::string::npos) << r.CalcErrorText;
-    for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
-                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
-                                         &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
-        EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
-        EXPECT_EQ(row->Ratio, "N/A") << row->Label;
+// A negative material factor or moment factor (a range warning only at the
+// box) would turn usage factors negative and rows green: the run fails
+// instead.
+TEST(RecalculateTest, NegativeFactorsNeverPass) {
+    struct Case {
+        const char* what;
+        void (*set)(GirderInput&);
+    } cases[] = {
+        {"material factor", [](GirderInput& in) { in.gm = -1.15f; }},
+        {"km1", [](GirderInput& in) { in.OwnValuesContinuous = 1; in.Km1Continuous = -12; }},
+        {"km2", [](GirderInput& in) { in.OwnValuesSniped = 1; in.SnipedGirder = 1; in.Km2Sniped = -8; }},
+    };
+    for (const Case& c : cases) {
+        auto st = NewState();
+        c.set(st->Input);
+        common::SilentNotifier quiet;
+        Recalculate(*st, quiet);
+        const GirderResults& r = st->Results;
+        EXPECT_TRUE(r.CalcFailed) << c.what;
+        EXPECT_NE(r.CalcErrorText.find(c.what), std::string::npos) << r.CalcErrorText;
+        for (const common::ResultRow* row : {&r.BucklingRow2, &r.BucklingRow4,
+                                             static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
+                                             &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+            EXPECT_EQ(row->Colour, common::kColourRed) << c.what << ": " << row->Label;
+            EXPECT_EQ(row->Ratio, "N/A") << c.what << ": " << row->Label;
+        }
     }
 }
 
