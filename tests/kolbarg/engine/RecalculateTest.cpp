@@ -269,8 +269,8 @@ TEST(RecalculateTest, FailureIsClearAndNeverStale) {
     EXPECT_EQ(st->Results.BucklingRow1.Ratio, "0.67");
 }
 
-// A negative material factor or moment factor (a range warning only at the
-// box) would turn usage factors negative and rows green: the run fails
+// A negative material factor, moment factor or length (a range warning only
+// at the box) would turn usage factors negative and rows green: the run fails
 // instead.
 TEST(RecalculateTest, NegativeFactorsNeverPass) {
     struct Case {
@@ -280,6 +280,10 @@ TEST(RecalculateTest, NegativeFactorsNeverPass) {
         {"material factor", [](GirderInput& in) { in.gm = -1.15f; }},
         {"km1", [](GirderInput& in) { in.OwnValuesContinuous = 1; in.Km1Continuous = -12; }},
         {"km2", [](GirderInput& in) { in.OwnValuesSniped = 1; in.SnipedGirder = 1; in.Km2Sniped = -8; }},
+        // A negative girder spacing gave negative required section moduli
+        // and web thicknesses, green.
+        {"L1", [](GirderInput& in) { in.L1 = -3000; }},
+        {"L2", [](GirderInput& in) { in.L2 = -1000; }},
     };
     for (const Case& c : cases) {
         auto st = NewState();
