@@ -116,19 +116,25 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Ch 5)";
     if (capacity)
         c.SigjText = "Sigj = " + common::FormatNumber(c.SigjLateral, "0.0", sep) + " MPa";
-    if (capacity && c.pRd > 0) {
-        const float uf = DivF(in.p, c.pRd, "UFlat");
-        c.UFlat = uf;
-        c.LateralEvaluated = true;
+    if (capacity) {
         row.Values = common::FormatNumber(in.p, "0.000", sep) + "/" + common::FormatNumber(c.pRd, "0.000", sep) + " = ";
-        row.Ratio = common::FormatNumber(uf, "0.00", sep);
-        row.Colour = VerdictColour(uf, in.UF);
-        return;
+        if (c.pRd > 0) {
+            try {
+                const float uf = DivF(in.p, c.pRd, "UFlat");
+                c.UFlat = uf;
+                c.LateralEvaluated = true;
+                row.Ratio = common::FormatNumber(uf, "0.00", sep);
+                row.Colour = VerdictColour(uf, in.UF);
+                return;
+            } catch (const CalcFailure& e) {
+                capacity = false;
+                failure = e.what();
+            }
+        }
     }
     // The in-plane stresses leave no lateral capacity (pRd <= 0), or it has
     // no value at all: the row fails, it never shows a passing ratio.
     if (capacity) {
-        row.Values = common::FormatNumber(in.p, "0.000", sep) + "/" + common::FormatNumber(c.pRd, "0.000", sep) + " = ";
         row.Ratio = "no capacity";
         AddFailure(c, "no lateral pressure capacity left (pRd <= 0)");
     } else {

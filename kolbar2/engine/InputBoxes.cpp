@@ -36,23 +36,34 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     const BoxRule rule = RuleOf(box);
     const char sep = state.DecimalSeparator;
     std::string text = typed;
-    float value;
-    try {
-        value = common::ParseNumber(text, state.DecimalMode);
-    } catch (const common::TypeMismatch&) {
-        notifier.Warning(common::kInputStringMismatch);
-        out.result = BoxOutcome::Result::Mismatch;
-        out.text = typed;
-        return out;
-    }
-
-    Plate2Input& in = state.Input;
     auto reject = [&](std::string shown) {
         notifier.Warning(rule.warning);
         out.result = BoxOutcome::Result::Rejected;
         out.text = std::move(shown);
         return out;
     };
+    auto mismatch = [&] {
+        notifier.Warning(common::kInputStringMismatch);
+        out.result = BoxOutcome::Result::Mismatch;
+        out.text = typed;
+        return out;
+    };
+
+    float value;
+    try {
+        value = common::ParseNumber(text, state.DecimalMode);
+    } catch (const common::TypeMismatch&) {
+        return mismatch();
+    } catch (const common::CalcFailure&) {
+        // A number beyond the single range cannot be held: nothing is stored (an
+        // infinite thickness would pass its rule and check as a plate of no
+        // slenderness). A box with a rule says so with its rule; a stress box
+        // treats the text as one it cannot read.
+        if (*rule.warning != '\0') return reject(typed);
+        return mismatch();
+    }
+
+    Plate2Input& in = state.Input;
 
     bool ok = true;
     switch (box) {

@@ -23,8 +23,9 @@ struct BoxOutcome {
     enum class Result {
         Accepted,  // stored, in range, the case was rechecked
         Rejected,  // out of range: the warning was shown; the value stays stored unless it
-                   // does not fit the field's integer type, in which case the field is unchanged
-        Mismatch,  // not a number where the locale writes a decimal comma: nothing stored
+                   // does not fit the field's type, in which case the field is unchanged
+        Mismatch,  // not a number where the locale writes a decimal comma, or a stress
+                   // beyond the single range: nothing stored
     };
     Result result = Result::Accepted;
     std::string text;     // what the box shows afterwards

@@ -54,18 +54,9 @@ void RunPlateChecks(Plate2State& state) {
     PlateCheckValues c = state.Check;  // written back only when the check ran to its end
     c.BucklingRow = common::ResultRow{};
 
-    // Values that pass the arithmetic but give no meaningful strip check: a
-    // negative thickness or breadth would give a negative slenderness and rho
-    // 1, a negative material factor a negative resistance and a usage factor
-    // that looks green.
     RequirePositive(in.fyk, "fyk must be greater than 0");
-    RequirePositive(in.gm, "gm must be greater than 0");
-    RequirePositive(in.s, "s must be greater than 0");
-    RequirePositive(in.t, "t must be greater than 0");
-
     const double sigxA = common::Finite(in.SigxA.AsDouble(), "SigxA");
     const double sigxB = common::Finite(static_cast<double>(in.SigxB), "SigxB");
-    common::Finite(in.UF, "UF");
 
     c.eps = common::ToSingle(common::Sqrt(common::Div(235.0, in.fyk, "235 / fyk"), "eps"), "eps");
 
@@ -86,6 +77,15 @@ void RunPlateChecks(Plate2State& state) {
         state.Check = c;
         return;
     }
+
+    // Values that pass the arithmetic but give no meaningful strip check: a
+    // negative thickness or breadth would give a negative slenderness and rho
+    // 1, a negative material factor a negative resistance and a usage factor
+    // that looks green. A strip without compression needs none of them.
+    RequirePositive(in.gm, "gm must be greater than 0");
+    RequirePositive(in.s, "s must be greater than 0");
+    RequirePositive(in.t, "t must be greater than 0");
+    common::Finite(in.UF, "UF");
 
     const double k = BucklingFactor(c.BucklingCase, psi);
     const double slenderness =

@@ -32,9 +32,11 @@ std::int16_t UsageColour(double usage, float allowed);
 
 // Runs the check on the state's input. On success the check values and the
 // row are the current input's and Status is Done. Throws common::CalcFailure
-// when the input cannot be checked (a strip of no breadth or thickness, a
-// material factor or yield stress that is not positive, an arithmetic step
-// that fails); the check values are then left exactly as they were.
+// when the input cannot be checked (a yield stress that is not positive; for a
+// compressed strip also a breadth, thickness or material factor that is not
+// positive; an arithmetic step that fails); the check values are then left
+// exactly as they were. A strip without compression is "No Buckling "
+// whatever its breadth, thickness and material factor.
 void RunPlateChecks(Plate2State& state);
 
 // One recalculation after any accepted change: fyk follows the table for the

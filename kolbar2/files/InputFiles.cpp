@@ -35,9 +35,7 @@ RawCase ReadFields(const std::string& bytes, FileFormat format) {
     common::SeqReader in(bytes);
     RawCase c;
     if (format == FileFormat::Current) {
-        // Another version, or an older layout chosen as the current one, is refused
-        // before anything of it is taken.
-        if (in.ReadText() != std::to_string(kCurrentVersion)) throw Refused{kNotCompatible};
+        in.ReadText();  // the version (220 when written here) is read but not tested
         c.project = in.ReadLine();
         c.identification = in.ReadLine();
     } else {

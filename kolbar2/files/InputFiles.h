@@ -46,9 +46,10 @@ FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedE
 // holds is replaced (L, BucklingCheck and anything the layout lacks keep their
 // values, except gm := 1.0 after ".op2", UF := 1.0 after ".qn2" and SigxB :=
 // SigxA after both), FileName := path, and the check values count as not yet
-// run until the caller rechecks. On failure nothing changes: a
-// missing file, a file that is short, not in the layout or of another version,
-// a number too large for its field or a material outside the loaded table.
+// run until the caller rechecks. The version line of ".kbr2" is not tested.
+// On failure nothing changes: a missing file, a file that is short or not in
+// the layout, a number too large for its field or a material outside the
+// loaded table.
 FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selectedEntry, Plate2State& state);
 
 // The 12 lines of the current layout as file bytes.

@@ -34,7 +34,8 @@ double RunTrial(StiffenerState& trial, const Trial& run) {
     }
 }
 
-CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool clearErrorEachTrial) {
+CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool clearErrorEachTrial,
+                     CurveBounds bounds) {
     CapacityCurve curve;
     curve.Computed = true;
     curve.Complete = true;
@@ -43,12 +44,12 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
     // Sigx search with Sigy = 0.
     int k = 1;
     bool reached = false;
-    for (; k <= kCurveSigxSteps; ++k) {
+    for (; k <= bounds.sigxSteps; ++k) {
         SetStresses(in, -10.0 * k, 0);
         trial.CalcErrorText.clear();
         const double value = RunTrial(trial, run);
         // A trial that cannot be evaluated lies beyond the capacity.
-        if (!trial.CalcErrorText.empty() || value >= limit) {
+        if (!trial.CalcErrorText.empty() || value == common::kNotComputed || value >= limit) {
             reached = true;
             break;
         }
@@ -59,7 +60,7 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
         curve.SigyLimit = -0.1f;
         curve.Points.assign(1, {0.0f, 0.0f});
         curve.Message = "The capacity curve could not be completed: the usage factor stays below the allowed value down to Sigx = " +
-                        std::to_string(-10 * kCurveSigxSteps) + " MPa.";
+                        std::to_string(-10 * bounds.sigxSteps) + " MPa.";
         return curve;
     }
     curve.SigxLimit = -10.0 * k;
@@ -77,8 +78,8 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
             if (clearErrorEachTrial) trial.CalcErrorText.clear();
             const double value = RunTrial(trial, run);
             if (!trial.CalcErrorText.empty()) break;
-            if (value >= limit) break;
-            if (++steps >= kCurveSigySteps) {
+            if (value == common::kNotComputed || value >= limit) break;
+            if (++steps >= bounds.sigySteps) {
                 ++unfinished;
                 break;
             }
@@ -91,14 +92,14 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
         curve.Complete = false;
         curve.Message = "The capacity curve could not be completed: at " + std::to_string(unfinished) +
                         " point(s) the usage factor stays below the allowed value down to Sigy = " +
-                        std::to_string(-5 * kCurveSigySteps) + " MPa.";
+                        std::to_string(-5 * bounds.sigySteps) + " MPa.";
     }
     return curve;
 }
 
 }  // namespace
 
-void ComputeStiffenerCapacityCurve(StiffenerState& state) {
+void ComputeStiffenerCapacityCurve(StiffenerState& state, CurveBounds bounds) {
     common::SilentNotifier silent;
     const Trial run = [&silent](StiffenerState& s) {
         RecalculateQuiet(s, silent);
@@ -110,10 +111,10 @@ void ComputeStiffenerCapacityCurve(StiffenerState& state) {
     };
     // The trial state is a copy: the user's case and its results stay.
     auto trial = std::make_unique<StiffenerState>(state);
-    state.capacity.Stiffener = Search(std::move(*trial), run, state.input.UF, false);
+    state.capacity.Stiffener = Search(std::move(*trial), run, state.input.UF, false, bounds);
 }
 
-void ComputePlateCapacityCurve(StiffenerState& state) {
+void ComputePlateCapacityCurve(StiffenerState& state, CurveBounds bounds) {
     if (double(state.input.psd) == 0) {
         CapacityCurve refused;
         refused.Message = "The plate capacity curve needs a lateral pressure psd different from 0.";
@@ -128,7 +129,7 @@ void ComputePlateCapacityCurve(StiffenerState& state) {
     };
     const double limit = state.input.SafetyFormat == 0 ? double(state.input.UF) : 1.0;
     auto trial = std::make_unique<StiffenerState>(state);
-    state.capacity.Plate = Search(std::move(*trial), run, limit, true);
+    state.capacity.Plate = Search(std::move(*trial), run, limit, true, bounds);
 }
 
 }  // namespace kolbars

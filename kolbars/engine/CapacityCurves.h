@@ -9,13 +9,16 @@
 
 namespace kolbars {
 
-// Bounds of the searches: Sigx and Sigy are lowered to at most this
-// compression (MPa) before a search counts as unfinished.
-inline constexpr int kCurveSigxSteps = 200;   // 10 MPa each
-inline constexpr int kCurveSigySteps = 400;   // 5 MPa each
+// Bounds of the searches: Sigx is lowered in at most `sigxSteps` steps of
+// 10 MPa, Sigy in at most `sigySteps` steps of 5 MPa (2000 MPa each), before
+// a search counts as unfinished.
+struct CurveBounds {
+    int sigxSteps = 200;
+    int sigySteps = 400;
+};
 
-void ComputeStiffenerCapacityCurve(StiffenerState& state);
+void ComputeStiffenerCapacityCurve(StiffenerState& state, CurveBounds bounds = {});
 // Needs a lateral pressure: with psd = 0 the curve is refused with a message.
-void ComputePlateCapacityCurve(StiffenerState& state);
+void ComputePlateCapacityCurve(StiffenerState& state, CurveBounds bounds = {});
 
 }  // namespace kolbars

@@ -207,6 +207,22 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
     }
 }
 
+void RunBatchCheckChain(StiffenerState& state) {
+    Chain chain(state);
+    // The error text is cleared before the design stresses, not after them,
+    // so that a failure there is not lost.
+    state.CalcErrorText.clear();
+    chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
+    RunWidth(chain);
+    RunTransverse(chain);
+    RunSection(chain);
+    RunCapacity(chain, state);
+    RunShearLag(chain);
+    RunSection(chain);
+    RunPlates(chain);
+    RunYield(chain);
+}
+
 std::optional<std::string> TauRangeWarning(const StiffenerInput& input) {
     const float a = std::fabs(input.Tau);
     const double gm = input.gm;

@@ -26,6 +26,14 @@ void Recalculate(StiffenerState& state, common::Notifier& notifier);
 // view needs, no hand-over.
 void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier);
 
+// The check chain of a loaded batch row, in the batch loader's order (error
+// text cleared, design stresses, effective width, transverse
+// buckling, section, capacity, z* when asked for, plate-flange width, the
+// section again, plate checks, stiffener yield), with the same handling of
+// steps that cannot be evaluated. No geometry correction, no yield look-up,
+// no stiffness check, no hand-over.
+void RunBatchCheckChain(StiffenerState& state);
+
 // The range check of the Tau box: the warning text when |Tau| exceeds
 // fyp / (sqrt(3) gm), nothing otherwise (nothing either when gm is 0).
 std::optional<std::string> TauRangeWarning(const StiffenerInput& input);

@@ -109,6 +109,19 @@ TEST(Plate1Driver, BreadthAboveLengthIsCorrectedWithOneWarning) {
     EXPECT_FALSE(st.BreadthCorrected);
 }
 
+TEST(Plate1Driver, SketchOffset) {
+    // -6 when 0.65 L < s (1300 for L = 2000) or a transverse stress is set.
+    struct Case { float s, yA, yC; int offset; };
+    const Case cases[] = {{1000, 0, 0, 0}, {1300, 0, 0, 0}, {1301, 0, 0, -6}, {1000, -1, 0, -6}, {1000, 0, 5, -6}};
+    for (const auto& c : cases) {
+        Plate1State st = Stressed(-30, -30, c.yA, c.yC, 0);
+        st.Input.s = c.s;
+        Check(st);
+        EXPECT_EQ(st.SketchOffset, c.offset) << c.s << " " << c.yA << " " << c.yC;
+        EXPECT_TRUE(st.SketchCurrent);
+    }
+}
+
 TEST(Plate1Driver, LongitudinalStressRatio) {
     struct Case { float xA, xB, sigx1, psi; };
     const Case cases[] = {{-50, -50, -50, 1}, {0, -50, -50, 0}, {50, 40, 40, 1.25f}, {100, 10, 10, 2}, {-100, 50, -100, -0.5f}};

@@ -29,6 +29,18 @@ TEST(Plate1Batch, RowsCommentsAndALowerCaseEnd) {
     EXPECT_EQ(t.Rows[0].Project, "Deck");  // leading and trailing blanks stripped
     EXPECT_EQ(t.Rows[2].SigxA, -90);
 
+    // The results: the header, the first row, the comment text, the second row.
+    Plate1State st = test::DefaultState();
+    st.Batch = t;
+    common::SilentNotifier quiet;
+    const auto lines = common::SplitLines(BatchResultsBytes(st, quiet));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("Project:\tIdentification:\t", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("Deck\tField A\t1.00\t236.\t2.10E+5\t1.15\t2000\t800\t12.0\t-100.0\t", 0), 0u);
+    EXPECT_EQ(lines[2], "% aft deck");
+    EXPECT_EQ(lines[3].rfind("Deck\tField B\t", 0), 0u);
+    EXPECT_EQ(st.Input.Identification, "Field B");  // the last data row stays loaded
+
     ASSERT_TRUE(ParseBatchInput("% first\r\n" + kRow + "\r\nEND\r\n", 0, t).ok);
     EXPECT_EQ(FirstDataRow(t), 1);
 }

@@ -48,7 +48,7 @@ TEST_F(Plate1Files, NewCaseIsWrittenAsSeventeenLinesWithPointDecimals) {
 
 TEST_F(Plate1Files, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     Plate1Input& in = st.Input;
-    in.Project = "Deck 3, \"aft\" part";
+    in.Project = "D\u00e6k 3, \"aft\" part";  // \u00e6 is one Windows-1252 byte in the file
     in.Identification = "Field A,\"B\"";
     in.MaterialIndex = 4;
     in.fyk = 420;
@@ -66,6 +66,7 @@ TEST_F(Plate1Files, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     in.p = 0.035f;
     const auto path = (dir / "case.kbr1").string();
     ASSERT_TRUE(WriteInputFile(st, path, InputFormat::Current).ok);
+    EXPECT_EQ(common::ReadFileBytes(path)->substr(0, 13), "220\r\nD\xe6k 3, \"");
     Plate1State back = test::DefaultState();
     ASSERT_TRUE(OpenInputFile(back, path, InputFormat::Current).ok);
     const Plate1Input& b = back.Input;

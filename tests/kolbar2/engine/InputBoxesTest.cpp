@@ -87,6 +87,26 @@ TEST(InputBoxes, WholeNumbersRoundHalvesToEvenAndOverflowIsRefused) {
     EXPECT_EQ(state.Input.E, 210000);
 }
 
+TEST(InputBoxes, NumberBeyondTheSingleRangeIsNotStored) {
+    // 1e50 is above the largest single (3.4E+38). Were t taken as infinite, it would pass
+    // " 0.1 <= t " and give lambdap = 0, rho = 1 and a green row for any stress.
+    common::RecordingNotifier notes;
+    Plate2State state = Checked();
+    const std::string ratio = state.Check.BucklingRow.Ratio;
+    BoxOutcome out = AcceptInputValue(state, Box::t, "1e50", notes);
+    EXPECT_EQ(out.result, Result::Rejected);
+    EXPECT_EQ(out.text, "1e50");
+    EXPECT_EQ(state.Input.t, 10.0f);
+    EXPECT_EQ(notes.texts.back(), " 0.1 <= t ");
+    EXPECT_EQ(state.Check.BucklingRow.Ratio, ratio);
+
+    out = AcceptInputValue(state, Box::SigxA, "-1e50", notes);
+    EXPECT_EQ(out.result, Result::Mismatch);
+    EXPECT_EQ(state.Input.SigxA.AsDouble(), -30);
+    EXPECT_EQ(notes.texts.back(), "Input string mismatch ");
+    EXPECT_EQ(notes.texts.size(), 2u);
+}
+
 TEST(InputBoxes, CommaLocaleReadsBothSeparatorsAndRefusesText) {
     common::RecordingNotifier notes;
     Plate2State state = Checked();

@@ -148,6 +148,28 @@ TEST(StripCheck, NoCompressionIsCaseFive) {
     }
 }
 
+TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
+    // Without compression the check ends at "No Buckling " before s, t and gm are
+    // used, so values a box rejected but kept do not stop it; fyk is used at once
+    // (eps = Sqr(235 / fyk)), so a yield stress of 0 fails there.
+    struct Case { const char* name; void (*spoil)(Plate2Input&); CheckStatus status; };
+    const Case cases[] = {
+        {"t 0", [](Plate2Input& in) { in.t = 0; }, CheckStatus::Done},
+        {"s negative", [](Plate2Input& in) { in.s = -400; }, CheckStatus::Done},
+        {"gm 0", [](Plate2Input& in) { in.gm = 0; }, CheckStatus::Done},
+        {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }, CheckStatus::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::RecordingNotifier notes;
+        Plate2State state = StripCase(10, 0);
+        c.spoil(state.Input);
+        Recalculate(state, notes);
+        EXPECT_EQ(state.Status, c.status);
+        EXPECT_EQ(state.Check.BucklingRow.Label, c.status == CheckStatus::Done ? "No Buckling " : "");
+    }
+}
+
 TEST(StripCheck, StressCaseTable) {
     // Equal compressions give 1; edge A at 0 with B compressed gives 1; A compressed with B at 0 gives 3.
     const struct { double a, b; int c; } cases[] = {

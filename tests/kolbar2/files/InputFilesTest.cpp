@@ -130,6 +130,22 @@ TEST_F(InputFiles, CurrentLayoutFixtureReadsLinesWhole) {
     EXPECT_EQ(Caption(state.Input), "Kolbar2: " + path.string());
 }
 
+TEST_F(InputFiles, VersionLineIsReadButNotTested) {
+    // version210.kbr2 is the new case's 12 lines under the version 210: it reads as any
+    // ".kbr2" file does, and a save writes 220.
+    Plate2State state = Fresh();
+    state.Input.Project = "Kept";
+    const fs::path path = kFixtures / "version210.kbr2";
+    const FileOutcome out = OpenInputFile(path, FileFormat::Current, state);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(state.Input.Project, "Project");
+    EXPECT_EQ(state.Input.Identification, "Test");
+    EXPECT_EQ(state.Input.MaterialIndex, 2);
+    EXPECT_EQ(state.Input.gm, 1.15f);
+    EXPECT_EQ(state.Input.SigxB, -30.0f);
+    EXPECT_EQ(InputFileBytes(state.Input).substr(0, 5), "220\r\n");
+}
+
 TEST_F(InputFiles, OlderLayoutsFillWhatTheyLack) {
     // strip.op2: "Deck 3,Field A" on one line, material 2, fyk 355, E 210000, UF 0.9, an unused
     // field, L 1500, s 500, t 12, SigxA -50.
@@ -195,8 +211,9 @@ TEST_F(InputFiles, LayoutFollowsTheExtensionBeforeTheChosenEntry) {
 }
 
 TEST_F(InputFiles, OlderLayoutUnderAnotherNameIsNotTakenAsCurrent) {
-    // An .op2 file without its extension, opened with the first (current) entry: its first
-    // field is no version 220, so nothing is read and a later Save cannot scramble it.
+    // An .op2 file without its extension, opened with the first (current) entry: the fields
+    // shift (material 355, fyk 210000, E 0.9, gm the text "unused"), so the read fails.
+    // Nothing is taken and a later Save cannot scramble the file.
     const fs::path path = Copy("strip.op2", "legacy.dat");
     Plate2State state = Fresh();
     const Plate2Input before = state.Input;
@@ -219,7 +236,6 @@ TEST_F(InputFiles, BadFilesChangeNothing) {
     const Case cases[] = {
         {"missing", dir / "none.kbr2", FileFormat::Current, "can't find file - " + (dir / "none.kbr2").string()},
         {"short", kFixtures / "short.kbr2", FileFormat::Current, kNotCompatible},
-        {"other version", kFixtures / "version210.kbr2", FileFormat::Current, kNotCompatible},
         {"empty", write("empty.kbr2", ""), FileFormat::Current, kNotCompatible},
         {"not a number", write("nan.kbr2", "220\r\nP\r\nI\r\n2\r\nabc\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
          FileFormat::Current, kNotCompatible},

@@ -1,0 +1,1238 @@
+#include "kolbarg/ui/MainWindow.h"
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "common/ui/AboutBox.h"
+#include "common/ui/ExplanationWindow.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/HelpWindow.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/RecentFileMenu.h"
+#include "kolbarg/engine/GirderEngine.h"
+#include "kolbarg/ui/ResultLines.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace kolbarg {
+
+namespace {
+
+constexpr const char* kProgramTitle = "KolbarG";
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+// The sketch box: the panel sketch is drawn by the drawing routines, which
+// this version does not have yet; the box says so instead of staying blank.
+class SketchBox : public QWidget {
+public:
+    explicit SketchBox(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::lightGray);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::gray);
+        painter.drawText(rect(), Qt::AlignCenter, "Panel sketch: not available in this version");
+    }
+};
+
+// The face of the bracket button: a tripping bracket between web and plate.
+QIcon BracketPicture() {
+    QPixmap pixmap(28, 28);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(3, 25, 25, 25);  // plate
+    painter.drawLine(4, 3, 4, 25);    // web
+    painter.setBrush(QColor(160, 160, 160));
+    const QPointF bracket[] = {{4, 8}, {4, 25}, {21, 25}};
+    painter.drawPolygon(bracket, 3);
+    return QIcon(pixmap);
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QToolButton* InfoButton(const char* name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText("i");
+    button->setToolTip("Explanation");
+    button->setAutoRaise(false);
+    button->setFixedSize(20, 20);
+    return button;
+}
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+}  // namespace
+
+// One numeric input box: the field it stores, the pattern it shows on
+// leaving, its rule and warning, and where Enter goes.
+struct MainWindow::NumberBox {
+    const char* name;
+    std::function<void(GirderInput&, float)> store;
+    const char* pattern;
+    double min = -kNoBound;
+    double max = kNoBound;
+    const char* warning = nullptr;  // no rule
+    const char* enter = nullptr;    // nullptr: decided by the case (box ie)
+    bool readBack = false;          // the rule tests the shown text read back
+};
+
+#define FIELD(f) [](GirderInput& in, float v) { in.f = v; }
+
+MainWindow::MainWindow(MainWindowOptions options)
+    : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
+    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
+    guard_ = std::make_unique<common::HandlerGuard>();
+    if (options.notifier) {
+        notifier_ = options.notifier;
+    } else {
+        ownNotifier_ = std::make_unique<common::BoxNotifier>(this, kProgramTitle, guard_.get());
+        notifier_ = ownNotifier_.get();
+    }
+    if (options.fileChooser) {
+        fileChooser_ = options.fileChooser;
+    } else {
+        ownFileChooser_ = std::make_unique<common::DialogFileChooser>();
+        fileChooser_ = ownFileChooser_.get();
+    }
+    if (options.settings) {
+        settings_ = options.settings;
+    } else {
+        ownSettings_ = std::make_unique<common::QtSettingsStore>(kProgramTitle);
+        settings_ = ownSettings_.get();
+    }
+    inputBoxes_ = new common::InputBoxes(*guard_, this);
+
+    numberBoxes_ = {
+        {"igm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iufa"},
+        {"iufa", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyp"},
+        {"ifyp", FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", "ifys"},
+        {"ifys", FIELD(fyg), "#00", 50, 2000, " 50 <= fys <= 2000 ", "ie"},
+        {"ie", FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", nullptr, true},
+        {"ilkc", FIELD(LkContinuous), "#0", 50, kNoBound, " 50 <= lkc ", "imcs"},
+        {"imcs", FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", "imcf"},
+        {"imcf", FIELD(Km2Continuous), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il1"},
+        {"ilks", FIELD(LkSniped), "#0", 50, kNoBound, " 50 <= lks ", "imsf"},
+        {"imsf", FIELD(Km2Sniped), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il1"},
+        {"il1", FIELD(L1), "#00", 50, kNoBound, " l1 >= 50 ", "il2"},
+        {"il2", FIELD(L2), "#00", 50, kNoBound, " l2 >= 50 ", "ilg"},
+        {"ilg", FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", "ilpp"},
+        {"ilpp", FIELD(Lp), "#00", -kNoBound, kNoBound, nullptr, "ilt"},
+        {"ilt", FIELD(Lt), "#00", 50, kNoBound, " 50 <= lt ", "is1"},
+        {"is1", FIELD(s), "#00", 10, kNoBound, " 10 <= s1  ", "it"},
+        {"it", FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", "isigx1"},
+        {"isigx1", FIELD(Sigx1), "##0.0", -kNoBound, kNoBound, nullptr, "isigx3"},
+        {"isigx3", FIELD(Sigx3), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
+        {"isigy1", FIELD(Sigy), "##0.0", -kNoBound, kNoBound, nullptr, "itau1"},
+        {"itau1", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip1"},
+        {"ip1", FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, "iproj"},
+    };
+
+    setObjectName("kolbarg");
+    // The forms' font: 8 points of a face metric-compatible with Arial.
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    BuildMenus();
+    BuildControls();
+    StartUp();
+}
+
+#undef FIELD
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::Format(double value, const char* pattern) const {
+    return common::FormatText(value, pattern, state_.DecimalSeparator);
+}
+
+QString MainWindow::Format(float value, const char* pattern) const {
+    return common::FormatText(value, pattern, state_.DecimalSeparator);
+}
+
+void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
+
+// ---------------------------------------------------------------- menus
+
+void MainWindow::BuildMenus() {
+    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    auto unavailable = [](QAction* a) {
+        a->setEnabled(false);
+        a->setToolTip("Not available in this version");
+    };
+
+    mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
+    QAction* mnunew = action(mnufile_, "mnunew", "&New");
+    QAction* mnuopen = action(mnufile_, "mnuopen", "&Open");
+    QAction* mnusave = action(mnufile_, "mnusave", "&Save");
+    QAction* mnusaveas = action(mnufile_, "mnusaveas", "Save &As");
+    QAction* spacer = mnufile_->addSeparator();
+    spacer->setObjectName("spacer");
+    QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
+    recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, *settings_, this);
+    connect(mnunew, &QAction::triggered, this, [this] {
+        RunHandler([this] {
+            SetDefaultInput(state_);
+            InputToForm();
+            ShowCheckOptions();
+            Recalculate();
+        });
+    });
+    // The input files come with the file layer; until then the commands
+    // that need it stay disabled.
+    for (QAction* a : {mnuopen, mnusave, mnusaveas}) unavailable(a);
+    connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+
+    mnuprofile_ = Named(menuBar()->addMenu("&Profile"), "mnuprofile");
+    QMenu* girder = Named(mnuprofile_->addMenu("Girder Profile"), "mnugirder");
+    const char* girderItems[][2] = {
+        {"mnugirderl", "&L-table"},       {"mnugirderlb", "L-built-up"},
+        {"mnugirdert", "&T-table"},       {"mnugirdertb", "T-built-up"},
+        {"mnugirderf", "&Flatbar-table"}, {"mnugirderfb", "Flatbar-built-up"},
+        {"mnugirderhp", "&Bulb Flat"},    {"mnugirderrhs", "&RHS"},
+        {"mnugirderusp", "&Trapez-profile"}};
+    for (auto& item : girderItems) unavailable(action(girder, item[0], item[1]));
+    QMenu* stiffener = Named(mnuprofile_->addMenu("&Stiffener profile"), "mnustiffener");
+    const char* stiffenerItems[][2] = {
+        {"mnustiffenerl", "&L-table"},      {"mnustiffenerlb", "L-built-up"},
+        {"mnustiffenert", "&T-table"},      {"mnustiffenertb", "T-built-up"},
+        {"mnustiffenrf", "&Flatbar-table"}, {"mnustiffenerfb", "Flatbar-built-up"},
+        {"mnustiffenerhp", "&Bulb Flat"},   {"mnustiffenerrhs", "&RHS"},
+        {"mnustiffenerusp", "&Trapez-profile"}, {"mnustiffenerib", "I-built-up"}};
+    for (auto& item : stiffenerItems) unavailable(action(stiffener, item[0], item[1]));
+
+    mnudb_ = Named(menuBar()->addMenu("&Database"), "mnudb");
+    mnudbAction_ = mnudb_->menuAction();
+    QAction* mnudatabase = action(mnudb_, "mnudatabase", "&Open Database");
+    unavailable(mnudatabase);
+
+    QMenu* print = Named(menuBar()->addMenu("&Print"), "mnuprint");
+    unavailable(action(print, "mnuprbu", "Buckling"));
+    unavailable(action(print, "mnupryi", "Yield"));
+    unavailable(action(print, "mnuprbuyi", "Buckling/Yield"));
+
+    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
+    QAction* contents = action(help, "mnuhelpcont", "&Contents");
+    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On . . . ");
+    QAction* theory = action(help, "mnuTheory", "Theory Manual");
+    QAction* dbdoc = action(help, "mnuDatabaseDoc", "Database File");
+    help->addSeparator()->setObjectName("line");
+    QAction* about = action(help, "mnuabout", "&About KolbarG");
+    connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
+    connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
+    unavailable(theory);
+    unavailable(dbdoc);
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+// ---------------------------------------------------------------- controls
+
+void MainWindow::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("centralwidget");
+    setCentralWidget(central);
+    auto group = [](const QString& title, const char* name, QWidget* parent) {
+        auto* box = new QGroupBox(title, parent);
+        box->setObjectName(name);
+        return box;
+    };
+    auto lineEdit = [this](const char* name, QWidget* parent) {
+        auto* box = new QLineEdit(parent);
+        box->setObjectName(name);
+        box->setFixedHeight(19);
+        boxes_[name] = box;
+        return box;
+    };
+    auto grid = [](QWidget* parent) {
+        auto* layout = new QGridLayout(parent);
+        layout->setContentsMargins(6, 2, 6, 2);
+        layout->setHorizontalSpacing(4);
+        layout->setVerticalSpacing(2);
+        return layout;
+    };
+    auto radio = [](const QString& text, const char* name, QWidget* parent) {
+        auto* button = new QRadioButton(text, parent);
+        button->setObjectName(name);
+        return button;
+    };
+    auto check = [](const QString& text, const char* name, QWidget* parent) {
+        auto* box = new QCheckBox(text, parent);
+        box->setObjectName(name);
+        box->setLayoutDirection(Qt::RightToLeft);  // caption before the box
+        return box;
+    };
+
+    // fr1: General Input
+    fr1_ = group("General Input", "fr1", central);
+    auto* projLabel = Named(MakeLabel("Project name:", fr1_), "Label_proj");
+    iproj_ = lineEdit("iproj", fr1_);
+    auto* identLabel = Named(MakeLabel("Identification:", fr1_), "Label_ident");
+    iident_ = lineEdit("iident", fr1_);
+    projLabel->setContextMenuPolicy(Qt::PreventContextMenu);
+    identLabel->setContextMenuPolicy(Qt::PreventContextMenu);
+    projLabel->setGeometry(0, 0, 0, 0);
+    identLabel->setGeometry(0, 0, 0, 0);
+    projLabel->setProperty("twips", QRect(135, 255, 2000, 240));
+    iproj_->setProperty("twips", QRect(135, 480, 5460, 285));
+    identLabel->setProperty("twips", QRect(135, 780, 2000, 240));
+    iident_->setProperty("twips", QRect(135, 1005, 5460, 285));
+
+    fr11_ = group("Safety format", "fr11", fr1_);
+    fr11_->setProperty("twips", QRect(135, 1305, 5460, 870));
+    {
+        auto* layout = grid(fr11_);
+        opt_lrfd_ = radio("LRFD", "opt_lrfd", fr11_);
+        opt_lrfd_->setToolTip("Load and  Resistance Factor Design");
+        opt_wsd_ = radio("WSD", "opt_wsd", fr11_);
+        opt_wsd_->setToolTip("Working Stress Design");
+        auto* text_gm = Named(MakeLabel("Material Factor: gm =", fr11_), "text_gm");
+        text_uf_ = Named(MakeLabel("Allowable Usage Factor, UF =", fr11_), "text_uf");
+        text_gm->setContextMenuPolicy(Qt::PreventContextMenu);
+        text_uf_->setContextMenuPolicy(Qt::PreventContextMenu);
+        cmd_uf_ = InfoButton("cmd_uf", fr11_);
+        layout->addWidget(opt_lrfd_, 0, 0);
+        layout->addWidget(text_gm, 0, 1, Qt::AlignRight);
+        layout->addWidget(lineEdit("igm", fr11_), 0, 2);
+        layout->addWidget(opt_wsd_, 1, 0);
+        layout->addWidget(text_uf_, 1, 1, Qt::AlignRight);
+        layout->addWidget(lineEdit("iufa", fr11_), 1, 2);
+        layout->addWidget(cmd_uf_, 1, 3);
+        layout->setColumnStretch(1, 1);
+    }
+
+    fr12_ = group("Material (MPa)", "fr12", fr1_);
+    fr12_->setProperty("twips", QRect(135, 2160, 5460, 1320));
+    {
+        auto* layout = grid(fr12_);
+        cbofyp_ = Named(new QComboBox(fr12_), "cbofyp");
+        cbofys_ = Named(new QComboBox(fr12_), "cbofys");
+        layout->addWidget(MakeLabel("Plate:", fr12_), 0, 0);
+        layout->addWidget(cbofyp_, 0, 1);
+        layout->addWidget(MakeLabel("fyp:", fr12_), 0, 2, Qt::AlignRight);
+        layout->addWidget(lineEdit("ifyp", fr12_), 0, 3);
+        layout->addWidget(MakeLabel("Girder:", fr12_), 1, 0);
+        layout->addWidget(cbofys_, 1, 1);
+        layout->addWidget(MakeLabel("fyg:", fr12_), 1, 2, Qt::AlignRight);
+        layout->addWidget(lineEdit("ifys", fr12_), 1, 3);
+        layout->addWidget(MakeLabel("Youngs modulus E:", fr12_), 2, 0, 1, 3, Qt::AlignRight);
+        layout->addWidget(lineEdit("ie", fr12_), 2, 3);
+        layout->setColumnStretch(1, 1);
+        for (QLineEdit* box : {boxes_["ifyp"], boxes_["ifys"], boxes_["ie"]}) box->setFixedWidth(70);
+    }
+
+    sstabcont_ = Named(new QTabWidget(fr1_), "sstabcont");
+    sstabcont_->setProperty("twips", QRect(135, 3525, 5460, 2580));
+    {
+        // One page per girder end: the recommended-values question, then the
+        // buckling length and moment factors with their recommended values.
+        struct Factor {
+            const char* box;
+            const char* caption;
+            const char* recommended;
+        };
+        struct Page {
+            const char* title;
+            const char* question;
+            const char* frameName;
+            const char* yesName;
+            const char* noName;
+            const char* boxesName;
+            const char* infoName;
+            std::vector<Factor> factors;
+        };
+        const Page pages[] = {
+            {"Continuous girder", "Use recommended values for moment factor and buckling length:", "Frame3",
+             "Optcontyes", "optcontno", "fr1c", "glasses5",
+             {{"ilkc", "Buckling length Lk:", "Lk = Lg"},
+              {"imcs", "Support moment factor km1:", "km1 = 12"},
+              {"imcf", "Field moment factor km2:", "km2 = 24"}}},
+            {"Sniped girder", "Use recommended values for momentfactor and buckling length:", "Frame4",
+             "optsnipedyes", "optsnipedno", "fr1s", "glasses6",
+             {{"ilks", "Buckling length Lk:", "Lk = Lg"}, {"imsf", "Field moment factor km2:", "km2 = 8"}}},
+        };
+        for (const Page& p : pages) {
+            auto* widget = new QWidget;
+            auto* page = new QVBoxLayout(widget);
+            page->setContentsMargins(4, 2, 4, 2);
+            page->setSpacing(2);
+            QGroupBox* question = group("", p.frameName, widget);
+            auto* q = grid(question);
+            QLabel* questionLabel = MakeLabel(p.question, question);
+            questionLabel->setWordWrap(true);
+            q->addWidget(questionLabel, 0, 0, 1, 3);
+            QRadioButton* yes = radio("Yes", p.yesName, question);
+            QRadioButton* no = radio("No", p.noName, question);
+            q->addWidget(yes, 1, 0);
+            q->addWidget(no, 1, 1);
+            q->setColumnStretch(2, 1);
+            page->addWidget(question);
+            QGroupBox* values = group("", p.boxesName, widget);
+            auto* v = grid(values);
+            int row = 0;
+            for (const Factor& factor : p.factors) {
+                QLabel* caption = MakeLabel(factor.caption, values);
+                if (row == 0 && p.frameName == std::string("Frame3")) caption->setObjectName("olk");
+                v->addWidget(caption, row, 0);
+                QLineEdit* box = lineEdit(factor.box, values);
+                box->setFixedWidth(70);
+                v->addWidget(box, row, 1);
+                QLabel* recommended = MakeLabel(factor.recommended, values);
+                if (factor.recommended == std::string("km2 = 8")) {
+                    recommended->setContextMenuPolicy(Qt::PreventContextMenu);
+                }
+                v->addWidget(recommended, row, 2);
+                ++row;
+            }
+            QToolButton* info = InfoButton(p.infoName, values);
+            v->addWidget(info, row - 1, 3);
+            v->setColumnStretch(2, 1);
+            page->addWidget(values);
+            page->addStretch(1);
+            sstabcont_->addTab(widget, p.title);
+            if (p.frameName == std::string("Frame3")) {
+                Frame3_ = question;
+                fr1c_ = values;
+                Optcontyes_ = yes;
+                optcontno_ = no;
+                glasses5_ = info;
+            } else {
+                Frame4_ = question;
+                fr1s_ = values;
+                optsnipedyes_ = yes;
+                optsnipedno_ = no;
+                glasses6_ = info;
+            }
+        }
+    }
+
+    fr13_ = group("Effective width of plate (ref ch 8.4 in DNV-RP-C201)", "fr13", fr1_);
+    fr13_->setProperty("twips", QRect(180, 6165, 5205, 870));
+    fr13_->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
+    {
+        auto* layout = grid(fr13_);
+        layout->addWidget(MakeLabel("Stiffened plate effective against Sigy-stress:", fr13_), 0, 0, 1, 2);
+        owidthyes_ = radio("Yes (Method 1)", "owidthyes", fr13_);
+        owidthno_ = radio("No (Method 2)", "owidthno", fr13_);
+        glasses3_ = InfoButton("glasses3", fr13_);
+        layout->addWidget(owidthyes_, 1, 0);
+        layout->addWidget(owidthno_, 1, 1);
+        layout->addWidget(glasses3_, 1, 2);
+    }
+
+    // fr2: Geometry & Stresses
+    fr2_ = group("Geometry && Stresses/Local forces", "fr2", central);
+    fr21_ = group("Geometry (mm)", "fr21", fr2_);
+    fr21_->setProperty("twips", QRect(90, 225, 3345, 2970));
+    {
+        auto* layout = grid(fr21_);
+        const char* rows[][3] = {{"il1", "L1 (side 1):", "Girder spacing on side 1 of the girder"},
+                                 {"il2", "L2 (side 2):", "Girder spacing on side 2 of the girder"},
+                                 {"ilg", "Lg (span):", "Span of the girder"},
+                                 {"ilpp", "Lp (panel):", "Length of the panel"},
+                                 {"ilt", "Lt (brackets):", "Distance between the tripping brackets"},
+                                 {"is1", "s (spacing):", "Stiffener spacing"},
+                                 {"it", "t (thickness):", "Plate thickness"}};
+        int r = 0;
+        for (auto& row : rows) {
+            QLabel* caption = MakeLabel(row[1], fr21_);
+            caption->setToolTip(row[2]);
+            layout->addWidget(caption, r, 0);
+            QLineEdit* box = lineEdit(row[0], fr21_);
+            box->setFixedWidth(62);
+            layout->addWidget(box, r, 1);
+            ++r;
+        }
+        glasses4_ = InfoButton("glasses4", fr21_);
+        layout->addWidget(glasses4_, 4, 2);
+    }
+    fr22_ = group("Stress  (MPa)", "fr22", fr2_);
+    fr22_->setProperty("twips", QRect(90, 3195, 3345, 2085));
+    {
+        auto* layout = grid(fr22_);
+        const char* rows[][2] = {{"isigx1", "Sigx1:"}, {"isigx3", "Sigx3:"}, {"isigy1", "Sigy:"},
+                                 {"itau1", "Tau:"}, {"ip1", "psd (pressure):"}};
+        int r = 0;
+        for (auto& row : rows) {
+            layout->addWidget(MakeLabel(row[1], fr22_), r, 0);
+            QLineEdit* box = lineEdit(row[0], fr22_);
+            box->setFixedWidth(62);
+            layout->addWidget(box, r, 1);
+            ++r;
+        }
+        Command3_ = Named(new QPushButton("+/-", fr22_), "Command3");
+        Command3_->setFixedWidth(30);
+        Command3_->setToolTip("Turns the lateral pressure to the other side of the plate");
+        layout->addWidget(Command3_, 4, 2);
+        glasses2_ = InfoButton("glasses2", fr22_);
+        layout->addWidget(glasses2_, 0, 2);
+    }
+    fr_err_ = group("Error", "fr_err", fr2_);
+    fr_err_->setProperty("twips", QRect(90, 5265, 3345, 735));
+    {
+        auto* layout = new QVBoxLayout(fr_err_);
+        layout->setContentsMargins(6, 0, 6, 2);
+        lab_err_ = Named(MakeLabel("", fr_err_), "lab_err");
+        lab_err_->setWordWrap(true);
+        QPalette palette = lab_err_->palette();
+        palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        lab_err_->setPalette(palette);
+        layout->addWidget(lab_err_);
+        fr_err_->setContextMenuPolicy(Qt::PreventContextMenu);
+        fr_err_->hide();
+    }
+    fr31_ = group("Stiffened plate", "fr31", fr2_);
+    fr31_->setProperty("twips", QRect(3510, 225, 5115, 5775));
+    {
+        pic21_ = Named(new SketchBox(fr31_), "pic21");
+        pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
+        auto* below = new QWidget(fr31_);
+        below->setObjectName("fr31_below");
+        below->setProperty("twips", QRect(135, 3870, 3720, 1860));
+        auto* layout = grid(below);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(Named(MakeLabel("Girder profile:", below), "prof"), 0, 0);
+        girderprof_ = Named(MakeLabel("", below), "girderprof");
+        layout->addWidget(girderprof_, 0, 1);
+        girderprof_->setWordWrap(true);
+        cmdpic_gird_ = Named(new QPushButton("Girder...", below), "cmdpic_gird");
+        layout->addWidget(cmdpic_gird_, 0, 2);
+        layout->addWidget(MakeLabel("Stiffener profile:", below), 1, 0);
+        stiffenerprof_ = Named(MakeLabel("", below), "stiffenerprof");
+        stiffenerprof_->setWordWrap(true);
+        layout->addWidget(stiffenerprof_, 1, 1);
+        cmdpic_stiff_ = Named(new QPushButton("Stiffener...", below), "cmdpic_stiff");
+        layout->addWidget(cmdpic_stiff_, 1, 2);
+        stiff_chbox_ = check("Stiffener continuos through girder (Eq 8.4)", "stiff_chbox", below);
+        stiff_chbox_->setToolTip(" (See also DNV-OS-C101, Sec5 G501)  ");
+        layout->addWidget(stiff_chbox_, 2, 0, 1, 3, Qt::AlignLeft);
+        layout->setColumnStretch(1, 1);
+        for (QPushButton* b : {cmdpic_gird_, cmdpic_stiff_}) {
+            b->setFixedWidth(72);
+            b->setEnabled(false);
+            b->setToolTip("The profile dialogs are not available in this version");
+        }
+    }
+    fr23_ = group("Buckling/Section Scantling", "fr23", fr2_);
+    fr23_->setProperty("twips", QRect(90, 6030, 8535, 960));
+    fr23_->setContextMenuPolicy(Qt::PreventContextMenu);
+    {
+        auto* layout = grid(fr23_);
+        optbuckling_ = radio("Buckling", "optbuckling", fr23_);
+        optyield_ = radio("Yield", "optyield", fr23_);
+        Option1_ = radio("Buckling + Yield  ", "Option1", fr23_);
+        z_chbox_ = check("Optimize z*:", "z_chbox", fr23_);
+        z_chbox_->setToolTip("z* positive against plate");
+        shear_chbox_ = check("Consider Vsd/Vrd > 0.5", "shear_chbox", fr23_);
+        yield_chbox_ = check("Only point 2:", "yield_chbox", fr23_);
+        chart1_ = Named(new QPushButton("Diagram of Usage Factors", fr23_), "chart1");
+        CmdResult_ = Named(new QPushButton("More Results", fr23_), "CmdResult");
+        bracket_pic_ = Named(new QPushButton(fr23_), "bracket_pic");
+        bracket_pic_->setIcon(BracketPicture());
+        bracket_pic_->setIconSize(QSize(28, 28));
+        layout->setHorizontalSpacing(8);
+        layout->addWidget(optbuckling_, 0, 0);
+        layout->addWidget(optyield_, 0, 1);
+        layout->addWidget(Option1_, 0, 2);
+        layout->addWidget(z_chbox_, 1, 0, Qt::AlignLeft);
+        layout->addWidget(shear_chbox_, 1, 1, Qt::AlignLeft);
+        layout->addWidget(yield_chbox_, 1, 2, Qt::AlignLeft);
+        layout->addWidget(chart1_, 0, 3);
+        layout->addWidget(CmdResult_, 1, 3);
+        layout->addWidget(bracket_pic_, 0, 4, 2, 1);
+        layout->setColumnStretch(2, 1);
+        chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
+        bracket_pic_->setFixedSize(40, 40);
+        for (QPushButton* b : {chart1_, CmdResult_, bracket_pic_}) {
+            b->setEnabled(false);
+            b->setToolTip("Not available in this version");
+        }
+    }
+
+    // fr3: Result
+    fr3_ = group("Result", "fr3", central);
+    ListView1_ = Named(new QTreeWidget(fr3_), "ListView1");
+    ListView1_->setRootIsDecorated(false);
+    ListView1_->setUniformRowHeights(true);
+    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1_->setAllColumnsShowFocus(true);  // whole rows are selected
+    ListView1_->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+
+    // Input boxes: behaviour and order.
+    auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, const char* next) {
+        common::InputBoxes::Options options;
+        options.accept = [this, box, field] { AcceptText(box, field); };
+        options.enterTarget = [this, next] { return static_cast<QWidget*>(boxes_[next]); };
+        options.selectAllOnFocus = false;
+        inputBoxes_->Add(box, std::move(options));
+    };
+    textBox(iproj_, &GirderInput::Project, "iident");
+    textBox(iident_, &GirderInput::Identification, "igm");
+    for (const NumberBox& spec : numberBoxes_) AddNumberBox(spec);
+    std::vector<QLineEdit*> ring;
+    for (const char* name : {"il1", "il2", "ilg", "ilpp", "ilt", "is1", "it", "isigx1", "isigx3", "isigy1",
+                             "itau1", "ip1"}) {
+        ring.push_back(boxes_[name]);
+    }
+    inputBoxes_->SetArrowRing(ring);
+    cbofyp_->installEventFilter(this);
+    cbofys_->installEventFilter(this);
+
+    // Options, check boxes, tab, grades, buttons.
+    auto handler = [this](QAbstractButton* button, std::function<void()> f) {
+        connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
+    };
+    handler(opt_lrfd_, [this] {
+        state_.Input.gm = 1.15f;
+        state_.Input.SafetyFormat = 0;
+        Recalculate();
+        InputToForm();
+    });
+    handler(opt_wsd_, [this] {
+        state_.Input.SafetyFormat = 1;
+        state_.Input.gm = 1.0f;
+        Recalculate();
+        InputToForm();
+    });
+    handler(optbuckling_, [this] {
+        state_.Input.ResultView = kBucklingView;
+        Recalculate();
+    });
+    handler(Option1_, [this] {
+        state_.Input.ResultView = kBothView;
+        Recalculate();
+    });
+    handler(optyield_, [this] {
+        state_.Input.ResultView = kYieldView;
+        Recalculate();
+        z_chbox_->setEnabled(false);
+        chart1_->setEnabled(false);
+    });
+    auto ownValues = [this](std::int16_t GirderInput::*field, std::int16_t value,
+                            std::vector<const char*> names) {
+        return [this, field, value, names] {
+            state_.Input.*field = value;
+            for (const char* name : names) boxes_[name]->setEnabled(value != 0);
+            Recalculate();
+        };
+    };
+    handler(Optcontyes_, ownValues(&GirderInput::OwnValuesContinuous, 0, {"ilkc", "imcf", "imcs"}));
+    handler(optcontno_, ownValues(&GirderInput::OwnValuesContinuous, 1, {"ilkc", "imcf", "imcs"}));
+    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, {"ilks", "imsf"}));
+    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, {"ilks", "imsf"}));
+    auto widthMethod = [this](std::int16_t method) {
+        return [this, method] {
+            state_.Input.EffectiveWidthMethod = method;
+            SetGirderProfile(state_, state_.Input.GirderType);
+            Recalculate();
+            glasses3_->setVisible(method == 0);
+        };
+    };
+    handler(owidthyes_, widthMethod(0));
+    handler(owidthno_, widthMethod(1));
+    auto flag = [this](QCheckBox* box, std::int16_t GirderInput::*field) {
+        return [this, box, field] {
+            state_.Input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
+            Recalculate();
+        };
+    };
+    handler(shear_chbox_, flag(shear_chbox_, &GirderInput::ConsiderShear));
+    handler(yield_chbox_, flag(yield_chbox_, &GirderInput::OnlyPoint2));
+    handler(stiff_chbox_, flag(stiff_chbox_, &GirderInput::StiffenerContinuous));
+    // The usage-factor chart window does not exist yet, so there is none to
+    // close before the recalculation.
+    handler(z_chbox_, flag(z_chbox_, &GirderInput::OptimiseZStar));
+    handler(Command3_, [this] {
+        state_.Input.psd = -state_.Input.psd;
+        boxes_["ip1"]->setText(Format(state_.Input.psd, "##0.000"));
+        Recalculate();
+    });
+    connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
+        RunHandler([this, tab] {
+            QSignalBlocker block(sstabcont_);
+            if (tab == 0) {
+                state_.Input.SnipedGirder = 0;
+                sstabcont_->setCurrentIndex(0);
+                if (state_.Input.OwnValuesContinuous != 0) optcontno_->setChecked(true);
+                else Optcontyes_->setChecked(true);
+                for (const char* name : {"ilkc", "imcf", "imcs"})
+                    boxes_[name]->setEnabled(state_.Input.OwnValuesContinuous != 0);
+            } else {
+                state_.Input.SnipedGirder = 1;
+                sstabcont_->setCurrentIndex(1);
+                if (state_.Input.OwnValuesSniped != 0) optsnipedno_->setChecked(true);
+                else optsnipedyes_->setChecked(true);
+                for (const char* name : {"ilks", "imsf"})
+                    boxes_[name]->setEnabled(state_.Input.OwnValuesSniped != 0);
+            }
+            Recalculate();
+        });
+    });
+    connect(cbofyp_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(true, k); }); });
+    connect(cbofys_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(false, k); }); });
+
+    connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
+    connect(glasses3_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoMETHOD"); });
+    connect(glasses4_, &QToolButton::clicked, this, [this] { ShowExplanation("Infolgt"); });
+    // The two tables of the standard (moment factors, basic usage factors)
+    // are pictures this version does not ship: their buttons stay disabled.
+    for (QToolButton* b : {glasses5_, glasses6_, cmd_uf_}) {
+        b->setEnabled(false);
+        b->setToolTip("Not available in this version");
+    }
+
+    // Right-click: the Profile menu, over almost every part of the window.
+    auto popup = [this](QWidget* widget) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint& pos) {
+            mnuprofile_->popup(widget->mapToGlobal(pos));
+        });
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{central, sstabcont_, fr1_, fr11_, fr12_, fr13_, fr1c_, fr1s_,
+                                                      fr2_, fr21_, fr22_, fr3_, fr31_, Frame3_, Frame4_,
+                                                      cmdpic_gird_, cmdpic_stiff_, glasses2_, glasses3_,
+                                                      Optcontyes_, optcontno_, optsnipedyes_, optsnipedno_,
+                                                      owidthyes_, owidthno_, stiff_chbox_, z_chbox_, pic21_,
+                                                      ListView1_}) {
+        popup(w);
+    }
+    for (auto& [name, box] : boxes_) popup(box);
+    for (QWidget* w : std::initializer_list<QWidget*>{opt_lrfd_, opt_wsd_, optbuckling_, optyield_, Option1_,
+                                                      shear_chbox_, yield_chbox_, cbofyp_, cbofys_, chart1_,
+                                                      CmdResult_, bracket_pic_, Command3_, cmd_uf_, glasses4_,
+                                                      glasses5_, glasses6_, lab_err_}) {
+        w->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+}
+
+void MainWindow::AddNumberBox(const NumberBox& spec) {
+    QLineEdit* box = boxes_[spec.name];
+    common::InputBoxes::Options options;
+    options.accept = [this, &spec] { AcceptNumber(spec); };
+    if (spec.enter) {
+        const std::string next = spec.enter;
+        options.enterTarget = [this, next]() -> QWidget* {
+            if (next == "cbofyp") return cbofyp_;
+            return boxes_[next];
+        };
+    } else {
+        options.enterTarget = [this] { return EnterTargetOfE(); };
+    }
+    inputBoxes_->Add(box, std::move(options));
+}
+
+QWidget* MainWindow::EnterTargetOfE() {
+    const GirderInput& in = state_.Input;
+    if (in.SnipedGirder == 0 && in.OwnValuesContinuous == 1) return boxes_["ilkc"];
+    if (in.SnipedGirder == 1 && in.OwnValuesSniped == 1) return boxes_["ilks"];
+    return boxes_["il1"];
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == cbofyp_ || watched == cbofys_) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
+            else boxes_["ie"]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- layout
+
+void MainWindow::LayOut() {
+    double dpi = 96;
+    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
+    if (dpi <= 0) dpi = 96;
+    auto px = [dpi](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+    auto place = [&](QWidget* w, double left, double top, double width, double height) {
+        w->setGeometry(px(left), px(top), px(width), px(height));
+    };
+    auto design = [&](QWidget* w) {
+        const QRect r = w->property("twips").toRect();
+        place(w, r.x(), r.y(), r.width(), r.height());
+    };
+
+    // The outer size in twips is the same at every dots per inch: 1024 by
+    // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96.
+    const double W = 1024 * 15.0;
+    const double H = 0.95 * 768 * 15.0;
+    const float m = static_cast<float>(0.01 * W);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // The title bar is the window manager's: the client gets the rest.
+        resize(px(W), px(H) - 30);
+    }
+
+    const double fr11w = 5460;
+    const double fr1w = fr11w + 2 * m;
+    const double fr1h = 7125;
+    place(fr1_, m, 0, fr1w, fr1h);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             fr11_, fr12_, fr13_, sstabcont_,
+             findChild<QWidget*>("Label_proj"), iproj_, findChild<QWidget*>("Label_ident"), iident_}) {
+        design(w);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{iproj_, iident_, sstabcont_, fr12_, fr13_}) {
+        w->resize(px(fr11w), w->height());
+    }
+    const double fr2w = W - fr1w - 4 * m;
+    place(fr2_, 1.05 * fr1w, 0, fr2w, fr1h);
+    const double fr21w = 3345;
+    place(fr21_, 90, 1.5 * m, fr21w, 2970);
+    place(fr22_, 90, 3195, fr21w, 2085);
+    place(fr_err_, 90, 5265, fr21w, 735);
+    const double fr31w = fr2w - fr21w - 1.5 * m;
+    place(fr31_, 3510, 1.5 * m, fr31w, 5775);
+    place(fr23_, 90, 6030, 0.98 * fr2w, 960);
+    place(pic21_, 135, 225, 0.95 * fr31w, 3585);
+    place(findChild<QWidget*>("fr31_below"), 135, 3870, 0.95 * fr31w, 1860);
+    const double fr3h = H - fr1h - 6 * m;
+    const double fr3w = W - 3 * m;
+    place(fr3_, m, fr1h, fr3w, fr3h);
+    const double listH = 0.9 * fr3h;
+    place(ListView1_, 0.01 * fr3w, (fr3h - listH) * 1.3 / 2, 0.98 * fr3w, listH);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainWindow::StartUp() {
+    currentFolder_ = applicationFolder_;
+    decimalMode_ = common::DetectLocaleDecimalMode();
+    state_.DecimalSeparator = common::DisplaySeparator(decimalMode_);
+    LayOut();
+    if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
+    recentMenu_->Refresh();
+
+    SetDefaultInput(state_);
+    const std::filesystem::path folder = applicationFolder_.toStdString();
+    try {
+        const common::TableRead plate = common::ReadMaterials(folder, state_.PlateMaterialTable);
+        if (!plate.ok()) throw std::runtime_error(plate.detail);
+        const common::TableRead member = common::ReadMaterials(folder, state_.MemberMaterialTable);
+        if (!member.ok()) throw std::runtime_error(member.detail);
+        const common::TableRead profiles = common::ReadProfileTables(folder, state_.Profiles);
+        if (!profiles.ok()) throw std::runtime_error(profiles.detail);
+        tablesRead_ = true;
+        PlateYield(state_, state_.Input.PlateGrade);
+        MemberYield(state_, state_.Input.GirderGrade);
+        SetGirderProfile(state_, state_.Input.GirderType);
+        SetStiffenerProfile(state_, state_.Input.StiffenerType);
+        InputToForm();
+        ShowCheckOptions();
+        SetCaption();
+    } catch (const std::exception&) {
+        notifier_->Message("Error in databasefile");
+        if (guard_) guard_->NoteBoxClosed();
+    }
+    ShowProfileLabels();
+}
+
+void MainWindow::SetCaption() {
+    setWindowTitle(QString("KolbarG: ") + QString::fromStdString(state_.Input.CurrentFile));
+}
+
+// ---------------------------------------------------------------- activation
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
+        Activate();
+    }
+}
+
+void MainWindow::Activate() {
+    RunHandler([this] {
+        if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
+        Recalculate();
+        recentMenu_->Refresh();
+    });
+}
+
+void MainWindow::RunHandler(const std::function<void()>& handler) {
+    common::HandlerGuard::Scope scope(*guard_);
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowCalcFailure(QString::fromStdString(e.what()));
+    }
+}
+
+// ---------------------------------------------------------------- boxes
+
+void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
+    state_.Input.*field = box->text().toStdString();
+    common::SetBoxColour(box, common::kPlainColour);
+    if (box == iproj_) pic21_->update();
+}
+
+void MainWindow::AcceptNumber(const NumberBox& spec) {
+    QLineEdit* box = boxes_[spec.name];
+    std::string text = box->text().toStdString();
+    float value = 0;
+    try {
+        value = common::ParseNumber(text, decimalMode_);
+    } catch (const common::TypeMismatch&) {
+        // The field keeps its value, the box its text and its colour.
+        Warn(common::kInputStringMismatch);
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    spec.store(state_.Input, value);
+    const QString shown = Format(value, spec.pattern);
+    box->setText(shown);
+    if (spec.warning) {
+        double checked = value;
+        if (spec.readBack) {
+            std::string back = shown.toStdString();
+            try {
+                checked = common::ParseNumber(back, decimalMode_);
+            } catch (const common::TypeMismatch&) {
+                checked = value;
+            }
+        }
+        if (checked < spec.min || checked > spec.max) {
+            Warn(spec.warning);
+            box->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    common::SetBoxColour(box, common::kPlainColour);
+    Recalculate();
+}
+
+// ---------------------------------------------------------------- recalculation
+
+void MainWindow::Recalculate() {
+    fr_err_->hide();
+    try {
+        kolbarg::Recalculate(state_, *notifier_);
+    } catch (const std::exception& e) {
+        ShowCalcFailure(QString::fromStdString(e.what()));
+        return;
+    }
+    ApplyBoxValues();
+    ShowProfileLabels();
+    const ResultListing listing = ResultsForView(state_);
+    ShowResults(listing);
+    if (state_.Results.CalcFailed || (listing.bucklingPart && !state_.Results.CalcErrorText.empty())) {
+        lab_err_->setText(QString::fromStdString(state_.Results.CalcErrorText));
+        fr_err_->show();
+    }
+}
+
+void MainWindow::ShowCalcFailure(const QString& text) {
+    // Nothing of the previous results may stand as if it were current.
+    ListView1_->clear();
+    auto* item = new QTreeWidgetItem(ListView1_);
+    item->setText(0, "No results: the check could not be evaluated (" + text + ")");
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+    item->setForeground(0, QColor(128, 0, 0));
+    lab_err_->setText("The check could not be evaluated: " + text);
+    fr_err_->show();
+}
+
+void MainWindow::ApplyBoxValues() {
+    const BoxValues& b = state_.Boxes;
+    boxes_["ifyp"]->setText(QString::fromStdString(b.ifyp));
+    boxes_["ifys"]->setText(QString::fromStdString(b.ifys));
+    if (b.ContinuousWritten) {
+        boxes_["ilkc"]->setText(QString::fromStdString(b.ilkc));
+        boxes_["imcf"]->setText(QString::fromStdString(b.imcf));
+        boxes_["imcs"]->setText(QString::fromStdString(b.imcs));
+    }
+    if (b.SnipedWritten) {
+        boxes_["ilks"]->setText(QString::fromStdString(b.ilks));
+        boxes_["imsf"]->setText(QString::fromStdString(b.imsf));
+    }
+    shear_chbox_->setEnabled(b.ShearCheckEnabled);
+    if (b.Focus == FocusRequest::Lp) {
+        boxes_["ilpp"]->setText(QString::fromStdString(b.ilpp));
+        boxes_["ilpp"]->setFocus(Qt::OtherFocusReason);
+    } else if (b.Focus == FocusRequest::Lg) {
+        boxes_["ilg"]->setText(QString::fromStdString(b.ilg));
+        boxes_["ilg"]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::ShowResults(const ResultListing& listing) {
+    ListView1_->clear();
+    const int width = ListView1_->viewport()->width();
+    ListView1_->setColumnWidth(0, static_cast<int>(0.79 * width));
+    ListView1_->setColumnWidth(1, static_cast<int>(listing.ratioWidth * width));
+    ListView1_->setColumnWidth(2, static_cast<int>(0.12 * width));
+    ListView1_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    for (const ResultLine& line : listing.lines) {
+        auto* item = new QTreeWidgetItem(ListView1_);
+        item->setText(0, QString::fromStdString(line.text));
+        if (line.kind == ResultLine::Kind::Heading) {
+            QFont bold = item->font(0);
+            bold.setBold(true);
+            item->setFont(0, bold);
+        }
+        if (line.kind == ResultLine::Kind::Row) {
+            item->setText(1, QString::fromStdString(line.ratio));
+            item->setText(2, QString::fromStdString(line.reference));
+            QFont bold = item->font(1);
+            bold.setBold(true);
+            item->setFont(1, bold);
+            item->setTextAlignment(1, Qt::AlignCenter);
+            QColor colour = Qt::black;
+            if (line.colour == common::kColourGreen) colour = QColor(0, 128, 0);
+            if (line.colour == common::kColourRed) colour = QColor(128, 0, 0);
+            item->setForeground(1, colour);
+        }
+    }
+    if (listing.bucklingPart) {
+        const GirderInput& in = state_.Input;
+        // The chart window comes with the drawings; its button stays
+        // disabled until then.
+        if (in.SnipedGirder != 0) {
+            z_chbox_->setEnabled(false);
+        } else {
+            z_chbox_->setEnabled(true);
+            z_chbox_->setChecked(in.OptimiseZStar == 1);
+        }
+        chart1_->setEnabled(false);
+    }
+}
+
+void MainWindow::ShowProfileLabels() {
+    girderprof_->setText(QString::fromStdString(state_.CurrentGirder.Label));
+    stiffenerprof_->setText(QString::fromStdString(state_.CurrentStiffener.Label));
+}
+
+// ---------------------------------------------------------------- the case into the controls
+
+void MainWindow::InputToForm() {
+    GirderInput& in = state_.Input;
+    iproj_->setText(QString::fromStdString(in.Project));
+    iident_->setText(QString::fromStdString(in.Identification));
+    auto fill = [](QComboBox* box, const common::MaterialTable& table) {
+        QSignalBlocker block(box);
+        box->clear();
+        for (int i = 0; i <= table.LastGrade() && i < common::MaterialTable::kCapacity; ++i) {
+            box->addItem(QString::fromStdString(table.grades[static_cast<size_t>(i)].name));
+        }
+    };
+    fill(cbofyp_, state_.PlateMaterialTable);
+    fill(cbofys_, state_.MemberMaterialTable);
+    boxes_["ifyp"]->setEnabled(in.PlateGrade == state_.PlateMaterialTable.LastGrade());
+    boxes_["ifys"]->setEnabled(in.GirderGrade == state_.MemberMaterialTable.LastGrade());
+    boxes_["ifyp"]->setText(Format(in.fyp, "#000"));
+    boxes_["ifys"]->setText(Format(in.fyg, "#000"));
+    boxes_["ie"]->setText(Format(in.E, "0.00E+0"));
+    // The record's own factors stand whatever the safety-format options did.
+    const float keptUF = static_cast<float>(in.UF);
+    const float keptGm = in.gm;
+    if (in.SafetyFormat == 0) {
+        opt_lrfd_->setChecked(true);
+        text_uf_->setText("Allowable Usage Factor, UF =");
+        cmd_uf_->setVisible(false);
+    } else {
+        text_uf_->setText("Basic Usage Factor, n0 =");
+        opt_wsd_->setChecked(true);
+        cmd_uf_->setVisible(true);
+    }
+    in.UF = keptUF;
+    in.gm = keptGm;
+    boxes_["igm"]->setText(Format(in.gm, "0.00"));
+    boxes_["iufa"]->setText(Format(in.UF, "0.00"));
+    {
+        QSignalBlocker a(cbofyp_), b(cbofys_);
+        cbofyp_->setCurrentIndex(in.PlateGrade);
+        cbofys_->setCurrentIndex(in.GirderGrade);
+    }
+    {
+        QSignalBlocker block(sstabcont_);
+        sstabcont_->setCurrentIndex(in.SnipedGirder == 0 ? 0 : 1);
+    }
+    if (in.SnipedGirder == 0) {
+        if (in.OwnValuesContinuous == 0) Optcontyes_->setChecked(true);
+        else optcontno_->setChecked(true);
+        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
+    } else {
+        if (in.OwnValuesSniped == 0) optsnipedyes_->setChecked(true);
+        else optsnipedno_->setChecked(true);
+        for (const char* name : {"ilks", "imsf"}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
+    }
+    boxes_["ilkc"]->setText(Format(in.LkContinuous, "#00"));
+    boxes_["imcf"]->setText(Format(in.Km2Continuous, "#0.0"));
+    boxes_["imcs"]->setText(Format(in.Km1Continuous, "#0.0"));
+    boxes_["ilks"]->setText(Format(in.LkSniped, "#0"));
+    boxes_["imsf"]->setText(Format(in.Km2Sniped, "#0.0"));
+    if (in.EffectiveWidthMethod == 0) owidthyes_->setChecked(true);
+    else owidthno_->setChecked(true);
+    glasses3_->setVisible(in.EffectiveWidthMethod == 0);
+    boxes_["is1"]->setText(Format(in.s, "#00"));
+    boxes_["il1"]->setText(Format(in.L1, "#00"));
+    boxes_["il2"]->setText(Format(in.L2, "#00"));
+    boxes_["ilt"]->setText(Format(in.Lt, "#00"));
+    boxes_["ilg"]->setText(Format(in.Lg, "#00"));
+    boxes_["ilpp"]->setText(Format(in.Lp, "#00"));
+    boxes_["it"]->setText(Format(in.t, "#0.0"));
+    boxes_["isigx1"]->setText(Format(in.Sigx1, "##0.0"));
+    boxes_["isigx3"]->setText(Format(in.Sigx3, "##0.0"));
+    boxes_["isigy1"]->setText(Format(in.Sigy, "##0.0"));
+    boxes_["itau1"]->setText(Format(in.Tau, "##0.0"));
+    boxes_["ip1"]->setText(Format(in.psd, "##0.000"));
+    stiff_chbox_->setChecked(in.StiffenerContinuous == 1);
+    if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
+    const int kind = in.GirderType;
+    glasses4_->setVisible(kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 6);
+}
+
+void MainWindow::ShowCheckOptions() {
+    shear_chbox_->setChecked(state_.Input.ConsiderShear != 0);
+    yield_chbox_->setChecked(state_.Input.OnlyPoint2 != 0);
+}
+
+void MainWindow::SetGrade(bool plate, int k) {
+    GirderInput& in = state_.Input;
+    const common::MaterialTable& table = plate ? state_.PlateMaterialTable : state_.MemberMaterialTable;
+    QLineEdit* box = boxes_[plate ? "ifyp" : "ifys"];
+    if (k < 0 || k > table.LastGrade()) return;
+    if (k == table.LastGrade()) {
+        box->setEnabled(true);
+        (plate ? in.PlateGrade : in.GirderGrade) = static_cast<std::int16_t>(k);
+    } else {
+        (plate ? in.PlateGrade : in.GirderGrade) = static_cast<std::int16_t>(k);
+        if (plate) PlateYield(state_, k);
+        else MemberYield(state_, k);
+        box->setEnabled(false);
+        box->setText(QString::fromStdString(common::GeneralText(plate ? in.fyp : in.fyg, state_.DecimalSeparator)));
+    }
+    Recalculate();
+}
+
+// ---------------------------------------------------------------- small windows
+
+void MainWindow::ShowExplanation(const QString& key) {
+    QPointer<QWidget>& slot = explanations_[key];
+    if (slot) {
+        slot->show();
+        slot->raise();
+        slot->activateWindow();
+        return;
+    }
+    common::ExplanationWindow* window = nullptr;
+    if (key == "InfoSTRESS") {
+        window = new common::ExplanationWindow(
+            "Stresses",
+            "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending of the "
+            "girder ",
+            this);
+    } else if (key == "InfoMETHOD") {
+        window = new common::ExplanationWindow(
+            "Method 1 explanation",
+            "Method 1: If the Sigy-stress is 0 or positive, it's assumed that the Sigy-stress in the girder is in "
+            "tension due to the combined girder axial force and bending moment over the total span of the girder, "
+            "Cyg = 1.0 (ref eq 8.21)",
+            this);
+    } else if (key == "Infolgt") {
+        window = new common::ExplanationWindow(
+            "Lgt0",
+            "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling (Ref Eq "
+            "8.31 in DNV-RP-C201)",
+            this);
+        auto* row = new QWidget(window);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* label = MakeLabel("Lgt0 =", row);
+        auto* value = Named(MakeLabel(Format(state_.Values.Lgt0, "#0"), row), "olgto");
+        auto* unit = MakeLabel("mm", row);
+        layout->addWidget(label);
+        layout->addWidget(value);
+        layout->addWidget(unit);
+        layout->addStretch(1);
+        window->layout()->addWidget(row);
+        window->AddCloser(label);
+        window->AddCloser(value);
+        window->AddCloser(unit);
+        window->SetBackgroundCloses(true);
+    }
+    if (!window) return;
+    window->setObjectName(key);
+    slot = window;
+    window->show();
+}
+
+void MainWindow::ShowAbout() {
+    if (aboutBox_) {
+        aboutBox_->show();
+        aboutBox_->raise();
+        aboutBox_->activateWindow();
+        return;
+    }
+    auto* box = new common::AboutBox({"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, this);
+    box->setObjectName("about");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    aboutBox_ = box;
+    box->show();
+}
+
+void MainWindow::ShowHelp(bool search) {
+    if (!helpWindow_) {
+        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbarg.qhc"), "KolbarG Help", this);
+        helpWindow_->setObjectName("help");
+    }
+    if (!helpWindow_->Ready()) {
+        Warn(helpWindow_->Problem().toStdString());
+        return;
+    }
+    if (search) helpWindow_->ShowSearch();
+    else helpWindow_->ShowContents();
+}
+
+}  // namespace kolbarg

@@ -1,0 +1,147 @@
+#pragma once
+// The girder program's main window: input boxes, options, the result list
+// and the menus. It owns the program's one GirderState and recalculates the
+// case after every accepted change and on every return of the user.
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "common/core/NumberParse.h"
+#include "common/core/RecentFiles.h"
+#include "kolbarg/engine/GirderState.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace common {
+class FileChooser;
+class HandlerGuard;
+class HelpWindow;
+class InputBoxes;
+class Notifier;
+class RecentFileMenu;
+}  // namespace common
+
+namespace kolbarg {
+
+struct ResultListing;
+
+struct MainWindowOptions {
+    QString applicationFolder;          // empty: the folder of the executable
+    bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
+    common::Notifier* notifier = nullptr;        // empty: message boxes
+    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
+    common::SettingsStore* settings = nullptr;   // empty: QSettings "KolbarG"
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowOptions options = {});
+    ~MainWindow() override;
+
+    GirderState& State() { return state_; }
+    const QString& ApplicationFolder() const { return applicationFolder_; }
+    QString CurrentFolder() const { return currentFolder_; }
+    common::DecimalMode DecimalMode() const { return decimalMode_; }
+    common::Notifier& Notifier() { return *notifier_; }
+
+    // The window's recalculation: the check, then the boxes the check sets
+    // and the chosen result view. A failure of the check is shown in the
+    // error frame and the result list, never left looking current.
+    void Recalculate();
+    // The case into every control (no recalculation).
+    void InputToForm();
+    void ShowCheckOptions();
+    // The activation handling: hide the Database menu, recalculate, refresh
+    // the recent files.
+    void Activate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct NumberBox;
+    void BuildMenus();
+    void BuildControls();
+    void LayOut();
+    void StartUp();
+    void AddNumberBox(const NumberBox& spec);
+    void AcceptNumber(const NumberBox& spec);
+    void AcceptText(QLineEdit* box, std::string GirderInput::*field);
+    QWidget* EnterTargetOfE();
+    void ShowResults(const ResultListing& listing);
+    void ShowCalcFailure(const QString& text);
+    void ApplyBoxValues();
+    void RunHandler(const std::function<void()>& handler);
+    void Warn(const std::string& text);
+    void ShowProfileLabels();
+    void SetGrade(bool plate, int index);
+    void SetCaption();
+    void ShowExplanation(const QString& key);
+    void ShowAbout();
+    void ShowHelp(bool search);
+    QString Format(double value, const char* pattern) const;
+    QString Format(float value, const char* pattern) const;
+
+    GirderState state_;
+    QString applicationFolder_;
+    QString currentFolder_;
+    common::DecimalMode decimalMode_ = 0;
+    bool showDatabaseMenu_ = false;
+    bool tablesRead_ = false;
+
+    std::unique_ptr<common::HandlerGuard> guard_;
+    std::unique_ptr<common::Notifier> ownNotifier_;
+    common::Notifier* notifier_ = nullptr;
+    std::unique_ptr<common::FileChooser> ownFileChooser_;
+    common::FileChooser* fileChooser_ = nullptr;
+    std::unique_ptr<common::SettingsStore> ownSettings_;
+    common::SettingsStore* settings_ = nullptr;
+    common::InputBoxes* inputBoxes_ = nullptr;
+    common::RecentFileMenu* recentMenu_ = nullptr;
+    QPointer<common::HelpWindow> helpWindow_;
+    QPointer<QWidget> aboutBox_;
+    std::map<QString, QPointer<QWidget>> explanations_;
+
+    // menus
+    QMenu* mnufile_ = nullptr;
+    QMenu* mnuprofile_ = nullptr;
+    QMenu* mnudb_ = nullptr;
+    QAction* mnudbAction_ = nullptr;
+
+    // controls
+    QGroupBox *fr1_, *fr11_, *fr12_, *fr13_, *fr2_, *fr21_, *fr22_, *fr_err_, *fr31_, *fr23_, *fr3_;
+    QGroupBox *Frame3_, *Frame4_, *fr1c_, *fr1s_;
+    QLineEdit *iproj_, *iident_;
+    std::map<std::string, QLineEdit*> boxes_;
+    QComboBox *cbofyp_, *cbofys_;
+    QRadioButton *opt_lrfd_, *opt_wsd_, *Optcontyes_, *optcontno_, *optsnipedyes_, *optsnipedno_;
+    QRadioButton *owidthyes_, *owidthno_, *optbuckling_, *optyield_, *Option1_;
+    QCheckBox *z_chbox_, *shear_chbox_, *yield_chbox_, *stiff_chbox_;
+    QTabWidget* sstabcont_;
+    QLabel *text_uf_, *lab_err_, *girderprof_, *stiffenerprof_;
+    QWidget* pic21_;
+    QToolButton *cmd_uf_, *glasses2_, *glasses3_, *glasses4_, *glasses5_, *glasses6_;
+    QPushButton *cmdpic_gird_, *cmdpic_stiff_, *Command3_, *chart1_, *CmdResult_, *bracket_pic_;
+    QTreeWidget* ListView1_;
+    std::vector<NumberBox> numberBoxes_;
+};
+
+}  // namespace kolbarg

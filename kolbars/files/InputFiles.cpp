@@ -1,0 +1,525 @@
+#include "kolbars/files/InputFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/Materials.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/Rounding.h"
+#include "common/core/SeqFields.h"
+#include "common/core/TextFile.h"
+
+namespace kolbars {
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
+
+// Conversions of a value read into the kind of its field. A value that the
+// field cannot hold refuses the file; nothing is wrapped or made infinite.
+std::int16_t ToInt16Field(double v, const std::string& where) {
+    const double r = common::RoundHalfEven(v);
+    if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
+        throw InputFileError{where + ": " + common::GeneralText(v) + " is too large for its field"};
+    return static_cast<std::int16_t>(r);
+}
+
+float ToSingleField(double v, const std::string& where) {
+    if (!(std::fabs(v) <= FLT_MAX)) throw InputFileError{where + ": " + common::GeneralText(v) + " is too large for its field"};
+    return static_cast<float>(v);
+}
+
+// The stored sign of the pressure is the opposite of ours; 0 stays 0 (no "-0").
+double Negated(double v) { return v == 0 ? 0.0 : -v; }
+
+// ---------------------------------------------------------------- .kbrs lines
+
+class LineReader {
+public:
+    explicit LineReader(const std::string& bytes) : lines_(common::SplitLines(bytes)) {}
+
+    const std::string& Line(const char* field) {
+        if (next_ >= lines_.size())
+            throw InputFileError{"the file ends at line " + std::to_string(next_) + ", before " + field};
+        return lines_[next_++];
+    }
+
+    // A number standing alone on its line: the field reaches to the line end
+    // or a comma, blanks around it are dropped; anything else is refused.
+    double Number(const char* field) {
+        const std::string line = Line(field);
+        const std::size_t comma = line.find(',');
+        const std::string token = Trim(line.substr(0, comma));
+        if (comma != std::string::npos && !Trim(line.substr(comma + 1)).empty()) throw Bad(field, line);
+        if (token.empty()) throw Bad(field, line);
+        try {
+            common::SeqReader r(token);
+            const double v = r.ReadNumber();
+            if (!r.AtEnd()) throw Bad(field, line);
+            return v;
+        } catch (const common::SeqFieldError&) {
+            throw Bad(field, line);
+        }
+    }
+
+    std::string Where(const char* field) const { return "line " + std::to_string(next_) + " (" + field + ")"; }
+    std::int16_t Int16(const char* field) { const double v = Number(field); return ToInt16Field(v, Where(field)); }
+    float Single(const char* field) { const double v = Number(field); return ToSingleField(v, Where(field)); }
+    kolbars::Number Double(const char* field) { const double v = Number(field); return kolbars::Number(v); }
+
+private:
+    InputFileError Bad(const char* field, const std::string& line) const {
+        return InputFileError{"line " + std::to_string(next_) + " (" + field + "): \"" + line + "\" is not a number"};
+    }
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+void ReadCurrent(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+    LineReader f(bytes);
+    const double version = f.Number("format version");
+    if (!(version > 0 && version <= kInputFileVersion))
+        throw InputFileError{"format version " + common::GeneralText(version) + " is not one this program reads"};
+
+    in.Project = f.Line("Project");
+    in.Identification = f.Line("Identification");
+    in.PlateGrade = f.Int16("PlateGrade");
+    in.StiffenerGrade = f.Int16("StiffenerGrade");
+    in.SnipedStiffener = f.Int16("SnipedStiffener");
+    in.OwnValuesContinuous = f.Int16("OwnValuesContinuous");
+    in.OwnValuesSniped = f.Int16("OwnValuesSniped");
+    in.OptimiseZStar = f.Int16("OptimiseZStar");
+    in.ProfileType = f.Int16("ProfileType");
+    in.BulbFlatRow = f.Int16("BulbFlatRow");
+    in.LRow = f.Int16("LRow");
+    in.TRow = f.Int16("TRow");
+    in.FlatBarRow = f.Int16("FlatBarRow");
+    if (version > 190) {
+        in.StiffnessControl = f.Int16("StiffnessControl");
+        in.WebStiffenerTransverse = f.Int16("WebStiffenerTransverse");
+    } else {
+        in.StiffnessControl = 0;
+        in.WebStiffenerTransverse = 0;
+    }
+    in.gm = f.Single("gm");
+    in.UF = f.Single("UF");
+    in.fyp = f.Single("fyp");
+    in.fys = f.Single("fys");
+    in.E = f.Single("E");
+    in.s1 = f.Double("s1");
+    in.s2 = f.Double("s2");
+    in.l = f.Double("l");
+    in.lks = f.Double("lks");
+    in.lkc = f.Double("lkc");
+    in.lt = f.Single("lt");
+    in.Lg = f.Single("Lg");
+    in.t = f.Double("t");
+    in.SigxA = f.Double("SigxA");
+    in.SigxB = f.Single("SigxB");
+    in.SigyA = f.Double("SigyA");
+    in.SigyC = f.Single("SigyC");
+    in.Tau = f.Single("Tau");
+    in.psd = f.Double("psd");
+    if (version < 220) in.psd = Number(Negated(in.psd.Value()));
+    st.Ax = f.Double("Ax");
+    st.H = f.Double("H");
+    st.B = f.Double("B");
+    st.tw = f.Double("tw");
+    st.tf = f.Double("tf");
+    st.r = f.Double("r");
+    st.c = f.Double("c");
+    st.a = version > 190 ? f.Double("a") : Number(0);
+    in.Km1Continuous = f.Double("Km1Continuous");
+    in.Km2Sniped = f.Single("Km2Sniped");
+    in.Km2Continuous = f.Single("Km2Continuous");
+    if (version >= 150) {
+        in.PlateFixation = f.Single("PlateFixation");
+        in.SafetyFormat = f.Int16("SafetyFormat");
+    } else {
+        in.PlateFixation = 0;
+        in.kpp = 1.0f;
+        in.SafetyFormat = 0;
+    }
+    in.ConsiderShear = version > 169 ? f.Int16("ConsiderShear") : std::int16_t{0};
+    // Lines after the last expected one are ignored.
+}
+
+// ------------------------------------------------------- .ops and .qns fields
+
+class FieldReader {
+public:
+    explicit FieldReader(const std::string& bytes) : in_(bytes) {}
+
+    std::string Text() {
+        Next();
+        try {
+            return in_.ReadText();
+        } catch (const common::SeqFieldError&) {
+            throw InputFileError{"the file ends before field " + std::to_string(field_)};
+        }
+    }
+    void Skip() { Text(); }
+    double Number() {
+        Next();
+        try {
+            return in_.ReadNumber();
+        } catch (const common::SeqFieldError& e) {
+            if (e.kind() == common::SeqFieldError::Kind::PastEnd)
+                throw InputFileError{"the file ends before field " + std::to_string(field_)};
+            throw InputFileError{"field " + std::to_string(field_) + " is not a number"};
+        }
+    }
+    std::int16_t Int16() { const double v = Number(); return ToInt16Field(v, Where()); }
+    float Single() { const double v = Number(); return ToSingleField(v, Where()); }
+    kolbars::Number Double() { return kolbars::Number(Number()); }
+
+private:
+    void Next() { ++field_; }
+    std::string Where() const { return "field " + std::to_string(field_); }
+    common::SeqReader in_;
+    int field_ = 0;
+};
+
+// Runs of fields that both older formats hold in the same order.
+void ReadNamesAndGrades(FieldReader& f, StiffenerInput& in) {
+    in.Project = f.Text();
+    in.Identification = f.Text();
+    in.PlateGrade = f.Int16();
+    in.StiffenerGrade = f.Int16();
+}
+
+void ReadProfileChoice(FieldReader& f, StiffenerInput& in) {
+    in.ProfileType = f.Int16();
+    in.BulbFlatRow = f.Int16();
+    in.LRow = f.Int16();
+    in.TRow = f.Int16();
+    in.FlatBarRow = f.Int16();
+}
+
+// t, the five stresses, the pressure (stored with the opposite sign), the
+// area and the four main dimensions of the profile.
+void ReadLoadsAndProfile(FieldReader& f, StiffenerInput& in, CurrentStiffener& st) {
+    in.t = f.Double();
+    in.SigxA = f.Double();
+    in.SigxB = f.Single();
+    in.SigyA = f.Double();
+    in.SigyC = f.Single();
+    in.Tau = f.Single();
+    in.psd = Number(Negated(f.Number()));
+    st.Ax = f.Double();
+    st.H = f.Double();
+    st.B = f.Double();
+    st.tw = f.Double();
+    st.tf = f.Double();
+}
+
+void ReadOlder(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+    FieldReader f(bytes);
+    ReadNamesAndGrades(f, in);             // 1 to 4
+    f.Skip();                              // 5
+    in.SnipedStiffener = f.Int16();        // 6
+    in.OwnValuesContinuous = f.Int16();    // 7
+    in.OwnValuesSniped = f.Int16();        // 8
+    f.Skip();                              // 9
+    ReadProfileChoice(f, in);              // 10 to 14
+    in.UF = f.Single();                    // 15
+    in.fyp = f.Single();                   // 16
+    in.fys = f.Single();                   // 17
+    in.E = f.Single();                     // 18
+    in.l = f.Double();                     // 19
+    in.s1 = f.Double();                    // 20
+    in.s2 = f.Double();                    // 21
+    in.lt = f.Single();                    // 22
+    f.Skip();                              // 23
+    f.Skip();                              // 24
+    in.Lg = f.Single();                    // 25
+    ReadLoadsAndProfile(f, in, st);        // 26 to 37
+    st.c = f.Double();                     // 38
+    f.Skip();                              // 39
+    f.Skip();                              // 40
+    const double lkcFraction = f.Number(); // 41: a fraction of the span
+    f.Skip();                              // 42
+    in.Km2Continuous = f.Single();         // 43
+    in.Km1Continuous = f.Double();         // 44
+    in.Km2Sniped = f.Single();             // 45
+    const double lksFraction = f.Number(); // 46: a fraction of the span
+    in.lkc = Number(in.l.Value() * lkcFraction);
+    in.lks = Number(in.l.Value() * lksFraction);
+    in.gm = 1.0f;
+    in.OptimiseZStar = 0;
+    in.SafetyFormat = 0;
+}
+
+void ReadOldest(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+    FieldReader f(bytes);
+    ReadNamesAndGrades(f, in);             // 1 to 4
+    in.SnipedStiffener = f.Int16();        // 5
+    in.OwnValuesContinuous = f.Int16();    // 6
+    in.OwnValuesSniped = f.Int16();        // 7
+    in.OptimiseZStar = f.Int16();          // 8
+    f.Skip();                              // 9
+    ReadProfileChoice(f, in);              // 10 to 14
+    in.gm = f.Single();                    // 15
+    in.fyp = f.Single();                   // 16
+    in.fys = f.Single();                   // 17
+    in.E = f.Single();                     // 18
+    in.s1 = f.Double();                    // 19
+    in.s2 = f.Double();                    // 20
+    f.Skip();                              // 21
+    f.Skip();                              // 22
+    in.l = f.Double();                     // 23
+    in.lks = f.Double();                   // 24
+    in.lkc = f.Double();                   // 25
+    in.lt = f.Single();                    // 26
+    in.Lg = f.Single();                    // 27
+    ReadLoadsAndProfile(f, in, st);        // 28 to 39
+    st.r = f.Double();                     // 40
+    st.c = f.Double();                     // 41
+    in.Km1Continuous = f.Double();         // 42
+    in.Km2Sniped = f.Single();             // 43
+    in.Km2Continuous = f.Single();         // 44
+    in.UF = 1.0f;
+    in.SafetyFormat = 0;
+}
+
+// ------------------------------------------------------------ after reading
+
+bool Same(float tableValue, const Number& stored) { return tableValue == stored.AsSingle(); }
+
+// The table row of a table profile, found again by its stored dimensions; the
+// last matching row wins, and without a match the stored row stays.
+void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, const CurrentStiffener& st) {
+    switch (in.ProfileType) {
+        case kRolledL:
+            for (int i = 0; i <= tables.l.LastRow; ++i) {
+                const auto& r = tables.l.rows[i];
+                if (Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw)) in.LRow = static_cast<std::int16_t>(i);
+            }
+            break;
+        case kRolledT:
+            for (int i = 0; i <= tables.t.LastRow; ++i) {
+                const auto& r = tables.t.rows[i];
+                if (Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw) && Same(r.tf, st.tf))
+                    in.TRow = static_cast<std::int16_t>(i);
+            }
+            break;
+        case kRolledFlatBar:
+            for (int i = 0; i <= tables.flat.LastRow; ++i) {
+                const auto& r = tables.flat.rows[i];
+                if (Same(r.H, st.H) && Same(r.tw, st.tw)) in.FlatBarRow = static_cast<std::int16_t>(i);
+            }
+            break;
+        case kBulbFlat:
+            for (int i = 0; i <= tables.bulb.LastRow; ++i) {
+                const auto& r = tables.bulb.rows[i];
+                if (Same(r.H, st.H) && Same(r.tw, st.tw)) in.BulbFlatRow = static_cast<std::int16_t>(i);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The built-up record of the kind in force takes the stored working dimensions.
+void FillBuiltUpRecord(StiffenerInput& in, const CurrentStiffener& st) {
+    switch (in.ProfileType) {
+        case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, st.tf, st.a.AsSingle()}; break;
+        case kBuiltUpT: in.BuiltUpT = {st.H, st.B, st.tw, st.tf.AsSingle()}; break;
+        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {st.H, st.tw.AsSingle()}; break;
+        case kRHS: in.BuiltUpRHS = {st.H, st.B, st.tw.AsSingle()}; break;
+        case kTrapezoid: in.BuiltUpTrapezoid = {st.H, st.B, st.c, st.tw.AsSingle()}; break;
+        case kBuiltUpI: in.BuiltUpI = {st.H, st.B, st.tw, st.tf.AsSingle()}; break;
+        default: break;
+    }
+}
+
+// Every value that indexes a table is checked before anything uses it.
+void CheckIndexes(const StiffenerState& state, const StiffenerInput& in) {
+    auto grade = [&](int g, const common::MaterialTable& table, const char* name) {
+        if (g < 0 || g > table.LastGrade())
+            throw InputFileError{std::string(name) + " " + std::to_string(g) + " is not in the material table"};
+    };
+    grade(in.PlateGrade, state.materials, "PlateGrade");
+    grade(in.StiffenerGrade, state.memberMaterials, "StiffenerGrade");
+    if (in.ProfileType < kRolledL || in.ProfileType > kBuiltUpI)
+        throw InputFileError{"ProfileType " + std::to_string(in.ProfileType) + " is not a profile kind"};
+    auto row = [](bool ok, int r, const char* name) {
+        if (!ok) throw InputFileError{std::string(name) + " " + std::to_string(r) + " is not a row of its table"};
+    };
+    row(state.tables.bulb.HasRow(in.BulbFlatRow), in.BulbFlatRow, "BulbFlatRow");
+    row(state.tables.l.HasRow(in.LRow), in.LRow, "LRow");
+    row(state.tables.t.HasRow(in.TRow), in.TRow, "TRow");
+    row(state.tables.flat.HasRow(in.FlatBarRow), in.FlatBarRow, "FlatBarRow");
+}
+
+// A text written on a line of its own must not break the line layout.
+std::string OneLine(std::string s) {
+    for (char& ch : s)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    return s;
+}
+
+std::string NumberText(const Number& n) {
+    return n.StoredKind() == Number::Kind::Single ? common::GeneralText(n.AsSingle()) : common::GeneralText(n.Value());
+}
+
+}  // namespace
+
+InputFormat FormatOfFilterEntry(int entry) {
+    switch (entry) {
+        case 2: return InputFormat::Older;
+        case 3: return InputFormat::Oldest;
+        default: return InputFormat::Current;
+    }
+}
+
+void ParseInputFile(const std::string& bytes, InputFormat format, const StiffenerState& state,
+                    StiffenerInput& input, CurrentStiffener& stiffener) {
+    switch (format) {
+        case InputFormat::Current: ReadCurrent(bytes, input, stiffener); break;
+        case InputFormat::Older: ReadOlder(bytes, input, stiffener); break;
+        case InputFormat::Oldest: ReadOldest(bytes, input, stiffener); break;
+    }
+    // Only the current format finds its table row again; the older ones keep
+    // the stored rows as they are.
+    if (format == InputFormat::Current) RefindTableRow(state.tables, input, stiffener);
+    CheckIndexes(state, input);
+    FillBuiltUpRecord(input, stiffener);
+    input.ResultView = 0;
+}
+
+InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat format, StiffenerState& state) {
+    InputFileOutcome out;
+    out.path = path.string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        out.message = kCantFindFile + out.path;
+        return out;
+    }
+    const std::optional<std::string> bytes = common::ReadFileBytes(path);
+    if (!bytes) {
+        out.message = kErrorInInputFile + out.path;
+        out.detail = "the file cannot be read";
+        return out;
+    }
+
+    // The file is read into a new-project case, so that nothing of the case
+    // in force leaks into it; the case in force changes only on success.
+    const StiffenerInput oldInput = state.input;
+    const CurrentStiffener oldStiffener = state.stiffener;
+    const std::string oldError = state.CalcErrorText;
+    SetDefaultInput(state);
+    StiffenerInput input = state.input;
+    CurrentStiffener stiffener = state.stiffener;
+    auto restore = [&] {
+        state.input = oldInput;
+        state.stiffener = oldStiffener;
+        state.CalcErrorText = oldError;
+    };
+    try {
+        ParseInputFile(*bytes, format, state, input, stiffener);
+    } catch (const InputFileError& e) {
+        restore();
+        out.message = kErrorInInputFile + out.path;
+        out.detail = e.detail;
+        return out;
+    }
+
+    input.CurrentFile = out.path;
+    state.input = std::move(input);
+    state.stiffener = stiffener;
+    try {
+        // The plate's yield stress by its grade and thickness (the user's own
+        // grade keeps the value read), then the stiffener with its own.
+        PlateYield(state);
+        SetStiffenerProfile(state, state.input.ProfileType);
+    } catch (const common::CalcFailure& e) {
+        restore();
+        out.message = kErrorInInputFile + out.path;
+        out.detail = std::string("the stiffener cannot be built: ") + e.what();
+        return out;
+    }
+    out.ok = true;
+    // After an older-format file the caption has no program name (the open
+    // command sets it before reading, and only the other readers reset it).
+    out.caption = (format == InputFormat::Older ? std::string(": ") : std::string(kCaptionPrefix)) + out.path;
+    return out;
+}
+
+std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& st) {
+    common::SeqWriter w;
+    w.Integer(kInputFileVersion).EndLine();
+    w.PlainLine(OneLine(in.Project));
+    w.PlainLine(OneLine(in.Identification));
+    for (std::int16_t v : {in.PlateGrade, in.StiffenerGrade, in.SnipedStiffener, in.OwnValuesContinuous,
+                           in.OwnValuesSniped, in.OptimiseZStar, in.ProfileType, in.BulbFlatRow, in.LRow, in.TRow,
+                           in.FlatBarRow, in.StiffnessControl, in.WebStiffenerTransverse})
+        w.Integer(v).EndLine();
+    for (float v : {in.gm, in.UF, in.fyp, in.fys, in.E}) w.Number(v).EndLine();
+    auto number = [&](const Number& n) { w.PlainLine(NumberText(n)); };
+    number(in.s1);
+    number(in.s2);
+    number(in.l);
+    number(in.lks);
+    number(in.lkc);
+    w.Number(in.lt).EndLine();
+    w.Number(in.Lg).EndLine();
+    number(in.t);
+    number(in.SigxA);
+    w.Number(in.SigxB).EndLine();
+    number(in.SigyA);
+    w.Number(in.SigyC).EndLine();
+    w.Number(in.Tau).EndLine();
+    number(in.psd);
+    for (const Number* n : {&st.Ax, &st.H, &st.B, &st.tw, &st.tf, &st.r, &st.c, &st.a}) number(*n);
+    number(in.Km1Continuous);
+    w.Number(in.Km2Sniped).EndLine();
+    w.Number(in.Km2Continuous).EndLine();
+    w.Number(in.PlateFixation).EndLine();
+    w.Integer(in.SafetyFormat).EndLine();
+    w.Integer(in.ConsiderShear).EndLine();
+    return w.Bytes();
+}
+
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    const std::string ext = Lower(path.extension().string());
+    if (ext == ".ops" || ext == ".qns") target.replace_extension(".kbrs");
+    return target;
+}
+
+bool SaveNeedsName(const StiffenerInput& input) { return input.CurrentFile == kNewFile; }
+
+InputFileOutcome WriteInputFile(const std::filesystem::path& path, StiffenerState& state) {
+    InputFileOutcome out;
+    const std::filesystem::path target = SaveTarget(path);
+    out.path = target.string();
+    std::string why;
+    if (!common::SaveFileAtomic(target, InputFileBytes(state.input, state.stiffener), &why)) {
+        out.message = kCantSaveFile + out.path;
+        out.detail = why;
+        return out;
+    }
+    state.input.CurrentFile = out.path;
+    out.caption = kCaptionPrefix + out.path;
+    out.ok = true;
+    return out;
+}
+
+}  // namespace kolbars

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "kolbars/engine/CapacityCurves.h"
+
+namespace kolbars {
+namespace {
+
+using fixture::Recalculated;
+using fixture::StartedState;
+
+void ExpectWellFormed(const CapacityCurve& c) {
+    ASSERT_TRUE(c.Computed);
+    EXPECT_TRUE(c.Complete) << c.Message;
+    EXPECT_LT(c.SigxLimit, 0);
+    EXPECT_EQ(std::fmod(c.SigxLimit, 10.0), 0.0);
+    const std::size_t n = static_cast<std::size_t>(std::lround(-c.SigxLimit / 10));
+    ASSERT_EQ(c.Points.size(), n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(c.Points[i][0], 10.0f * i);
+        EXPECT_GE(c.Points[i][1], 0.0f);
+        EXPECT_LE(-c.Points[i][1], 0.0f);
+        EXPECT_GE(-c.Points[i][1], c.SigyLimit);  // the limit is the most negative Sigy reached
+    }
+    EXPECT_EQ(c.Points[n][0], 0.0f);
+    EXPECT_EQ(c.Points[n][1], 0.0f);
+    EXPECT_LT(c.SigyLimit, 0.0f);
+}
+
+// Both curves of the default case are computed and end; the user's case and
+// its results are exactly as before the runs.
+TEST(CapacityCurves, DefaultCaseBothCurvesAndTheCaseUntouched) {
+    StiffenerState s = Recalculated(StartedState());
+    const StiffenerInput in = s.input;
+    const UsageFactors uf = s.uf;
+    const ResultRows rows = s.rows;
+    const EffectiveStiffenerSection sec = s.section;
+
+    ComputeStiffenerCapacityCurve(s);
+    ComputePlateCapacityCurve(s);
+    ExpectWellFormed(s.capacity.Stiffener);
+    ExpectWellFormed(s.capacity.Plate);
+
+    EXPECT_DOUBLE_EQ(double(s.input.SigxA), double(in.SigxA));
+    EXPECT_EQ(s.input.SigxB, in.SigxB);
+    EXPECT_DOUBLE_EQ(double(s.input.SigyA), double(in.SigyA));
+    EXPECT_EQ(s.input.SigyC, in.SigyC);
+    EXPECT_EQ(s.input.Tau, in.Tau);
+    EXPECT_DOUBLE_EQ(double(s.input.lkc), double(in.lkc));
+    EXPECT_EQ(s.uf.UF2p, uf.UF2p);
+    EXPECT_EQ(s.uf.GoverningBucklingUF, uf.GoverningBucklingUF);
+    EXPECT_EQ(s.uf.UFt, uf.UFt);
+    EXPECT_EQ(s.uf.UFys, uf.UFys);
+    EXPECT_EQ(s.rows.InteractionRowUF1s.Values, rows.InteractionRowUF1s.Values);
+    EXPECT_EQ(s.rows.ThicknessRow.Values, rows.ThicknessRow.Values);
+    EXPECT_EQ(s.rows.PlateBucklingRow1.Values, rows.PlateBucklingRow1.Values);
+    EXPECT_EQ(s.section.se, sec.se);
+    EXPECT_EQ(s.section.zp, sec.zp);
+    EXPECT_EQ(s.CalcErrorText, "");
+}
+
+// A case that already fails at Sigx = -10: the limit is -10, only point 0 is
+// computed (at Sigx = -0.5) and it reaches the limit at Sigy = 0, so the Sigy
+// limit becomes -0.1 and point 1 stays (0, 0).
+TEST(CapacityCurves, FailsAtTheFirstStep) {
+    StiffenerState s = StartedState();
+    s.input.UF = 0.01f;
+    s = Recalculated(s);
+    ComputeStiffenerCapacityCurve(s);
+    const CapacityCurve& c = s.capacity.Stiffener;
+    EXPECT_TRUE(c.Complete);
+    EXPECT_EQ(c.SigxLimit, -10);
+    ASSERT_EQ(c.Points.size(), 2u);
+    EXPECT_EQ(c.Points[0][0], 0.0f);
+    EXPECT_EQ(c.Points[0][1], 0.0f);
+    EXPECT_EQ(c.Points[1][1], 0.0f);
+    EXPECT_EQ(c.SigyLimit, -0.1f);
+}
+
+// A search that cannot reach the allowed value within its bound ends with a
+// clear result instead of running on. (The bounds are lowered here so that
+// the default case meets them.)
+TEST(CapacityCurves, UnfinishedSearchEndsWithAClearResult) {
+    StiffenerState s = Recalculated(StartedState());
+    ComputeStiffenerCapacityCurve(s, CurveBounds{5, 400});  // Sigx only to -50 MPa
+    const CapacityCurve& c = s.capacity.Stiffener;
+    EXPECT_TRUE(c.Computed);
+    EXPECT_FALSE(c.Complete);
+    EXPECT_EQ(c.Message,
+              "The capacity curve could not be completed: the usage factor stays below the allowed value down to "
+              "Sigx = -50 MPa.");
+    EXPECT_EQ(c.Points.size(), 1u);
+
+    ComputePlateCapacityCurve(s, CurveBounds{200, 2});  // Sigy only to -10 MPa per point
+    EXPECT_FALSE(s.capacity.Plate.Complete);
+    EXPECT_EQ(s.capacity.Plate.Message.rfind("The capacity curve could not be completed: at ", 0), 0u)
+        << s.capacity.Plate.Message;
+    EXPECT_GE(s.capacity.Plate.SigyLimit, -10.0f);
+
+    // Without a lateral pressure the plate value does not depend on the
+    // stresses: the curve is refused.
+    s.input.psd = 0.0;
+    ComputePlateCapacityCurve(s);
+    EXPECT_FALSE(s.capacity.Plate.Computed);
+    EXPECT_EQ(s.capacity.Plate.Message, "The plate capacity curve needs a lateral pressure psd different from 0.");
+}
+
+// Under WSD with UF 0.8 the plate curve stops where tmin/t first reaches 1.0
+// (not 0.8): the check at the Sigx limit gives at least 1.0, one step before
+// it less.
+TEST(CapacityCurves, WsdPlateLimitIsOne) {
+    StiffenerState s = StartedState();
+    s.input.SafetyFormat = 1;
+    s.input.gm = 1.0f;
+    s.input.UF = 0.8f;
+    s = Recalculated(s);
+    ComputePlateCapacityCurve(s);
+    const double limit = s.capacity.Plate.SigxLimit;
+    ASSERT_TRUE(s.capacity.Plate.Complete);
+    auto plateValue = [&](double sigx) {
+        StiffenerState t = s;
+        t.input.SigxA = sigx; t.input.SigxB = static_cast<float>(sigx);
+        t.input.SigyA = 0; t.input.SigyC = 0;
+        ComputeDesignStresses(t);
+        CheckPlates(t);
+        return t.uf.PlateCurveUF;
+    };
+    EXPECT_GE(plateValue(limit), 1.0f);
+    EXPECT_LT(plateValue(limit + 10), 1.0f);
+}
+
+}  // namespace
+}  // namespace kolbars

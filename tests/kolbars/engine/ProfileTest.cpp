@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "common/core/CheckedMath.h"
+
+namespace kolbars {
+namespace {
+
+using fixture::StartedState;
+
+// Bulb flat row 10: H 200, tw 10, c 30, r 10, As 2510.
+// B = 10 + 30 - 0.45*10 = 35.5; tf = (2510 - 200*10)/(35.5 - 10) = 510/25.5 = 20.0;
+// hw = 200 - 20 = 180; Ax stays the table area 2510 (= 180*10 + 35.5*20).
+TEST(StiffenerProfile, BulbFlatEquivalentFlange) {
+    StiffenerState s = StartedState();
+    s.input.ProfileType = kBulbFlat;
+    SetStiffenerProfile(s, kBulbFlat);
+    EXPECT_DOUBLE_EQ(double(s.stiffener.B), 35.5);
+    EXPECT_DOUBLE_EQ(double(s.stiffener.tf), 20.0);
+    EXPECT_DOUBLE_EQ(double(s.stiffener.Ax), 2510);
+    EXPECT_DOUBLE_EQ(s.stiffener.hw, 180);
+    EXPECT_EQ(s.stiffener.Label, "BF 200x10.0");
+    EXPECT_EQ(s.stiffener.StiffenerYieldThickness, 10.0f);
+}
+
+struct LabelCase {
+    int kind;
+    const char* label;
+    double Ax;           // hand-worked gross area
+    float yieldThickness;
+};
+
+// L/T from the tables and the built-up defaults (200, 90, 9, 12; trapezoid a 50).
+// Areas: L 188*9 + 90*12 = 2772; T row 0 185*10 + 100*15 = 3350; flat bar 200*10;
+// RHS 200*90 - 182*72 = 4896; I 176*9 + 2*90*12 = 3744.
+TEST(StiffenerProfile, LabelsAreasAndYieldThickness) {
+    const LabelCase cases[] = {
+        {kRolledL, "L 200x90x9.0x12.0", 2772, 12},
+        {kBuiltUpL, "Built-up: L 200x90x9.0x12.0", 2772, 12},
+        {kRolledT, "T 200x100x10.0x15.0", 3350, 15},
+        {kBuiltUpT, "Built-up: T 200x90x9.0x12.0", 2772, 12},
+        {kRolledFlatBar, "Fb 200x10.0", 2000, 10},
+        {kBuiltUpFlatBar, "Fb 200x9.0", 1800, 9},
+        {kRHS, "RHS 200x90x9.0", 4896, 9},
+        {kBuiltUpI, "I 200x90x9.0x12.0", 3744, 12},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        StiffenerState s = StartedState();
+        s.input.ProfileType = static_cast<std::int16_t>(c.kind);
+        SetStiffenerProfile(s, c.kind);
+        EXPECT_EQ(s.stiffener.Label, c.label);
+        EXPECT_NEAR(double(s.stiffener.Ax), c.Ax, 1e-9);
+        EXPECT_EQ(s.stiffener.StiffenerYieldThickness, c.yieldThickness);
+    }
+}
+
+// a = 0: vertical webs, Ax = 90*9 + 2*191*9 = 4248, Aw = 2*9*191 = 3438.
+// a = 50: cos(atan(50/200)) = 0.970143; Ax = 810 + 3438/0.970143 = 4353.81;
+// Aw = 3438*0.970143 = 3335.35.
+TEST(StiffenerProfile, TrapezoidLabelAndLeaningWebs) {
+    StiffenerState s = StartedState();
+    s.input.BuiltUpTrapezoid.a = 0;
+    SetStiffenerProfile(s, kTrapezoid);
+    EXPECT_EQ(s.stiffener.Label, "Trapez 200x90x9.0");
+    EXPECT_NEAR(double(s.stiffener.Ax), 4248, 1e-9);
+    EXPECT_NEAR(s.stiffener.Aw, 3438, 1e-9);
+    s.input.BuiltUpTrapezoid.a = 50;
+    SetStiffenerProfile(s, kTrapezoid);
+    EXPECT_EQ(s.stiffener.Label, "Trapez 200x90/50x9.0");
+    EXPECT_NEAR(double(s.stiffener.Ax), 4353.81, 0.01);
+    EXPECT_NEAR(s.stiffener.Aw, 3335.35, 0.01);
+    EXPECT_DOUBLE_EQ(double(s.stiffener.c), 50);
+}
+
+// The I looks its yield stress up by tf, the L and T by the larger of tw and tf:
+// with tw 50 and tf 12 the I uses 12 mm (355), the T 50 mm (band 40-63: 345).
+TEST(StiffenerProfile, YieldThicknessOfIAndT) {
+    StiffenerState s = StartedState();
+    s.input.BuiltUpI = {200, 200, 50, 12};
+    SetStiffenerProfile(s, kBuiltUpI);
+    EXPECT_EQ(s.stiffener.StiffenerYieldThickness, 12.0f);
+    EXPECT_EQ(s.input.fys, 355.0f);
+    s.input.BuiltUpT = {200, 200, 50, 12};
+    SetStiffenerProfile(s, kBuiltUpT);
+    EXPECT_EQ(s.stiffener.StiffenerYieldThickness, 50.0f);
+    EXPECT_EQ(s.input.fys, 345.0f);
+}
+
+// Built-up L 200x90x9x12 with a = 20: ef = (90 - 9)/2 - 20 = 20.5;
+// Iz = 1080*90^2/12 + 1080*20.5^2/(1 + 1080/1692) = 729000 + 453870/1.638298 = 1006037.5.
+// Rolled L of the same size: ef = 40.5, Iz = 729000 + 1771470/1.638298 = 1810287.
+TEST(StiffenerProfile, FlangeShiftOfTheBuiltUpLSurvivesAnotherKind) {
+    StiffenerState s = StartedState();
+    s.input.BuiltUpL.a = 20;
+    SetStiffenerProfile(s, kBuiltUpL);
+    EXPECT_NEAR(s.stiffener.Iz, 1006037.5, 0.1);
+    SetStiffenerProfile(s, kBuiltUpT);
+    SetStiffenerProfile(s, kBuiltUpL);
+    EXPECT_DOUBLE_EQ(double(s.stiffener.a), 20);
+    EXPECT_NEAR(s.stiffener.Iz, 1006037.5, 0.1);
+    SetStiffenerProfile(s, kRolledL);  // a rolled L has no flange shift
+    EXPECT_NEAR(s.stiffener.Iz, 1810287, 1);
+}
+
+// A row outside the table read, or an unknown kind, is refused and the
+// stiffener in force stays as it was.
+TEST(StiffenerProfile, RowOutsideTheTableIsRefused) {
+    StiffenerState s = StartedState();
+    const std::string before = s.stiffener.Label;
+    s.input.LRow = 2;  // the fixture L table holds rows 0 and 1
+    EXPECT_THROW(SetStiffenerProfile(s, kRolledL), common::CalcFailure);
+    s.input.LRow = -1;
+    EXPECT_THROW(SetStiffenerProfile(s, kRolledL), common::CalcFailure);
+    EXPECT_THROW(SetStiffenerProfile(s, 10), common::CalcFailure);
+    EXPECT_EQ(s.stiffener.Label, before);
+    EXPECT_DOUBLE_EQ(double(s.stiffener.Ax), 2772);
+}
+
+// The user-defined grade (last index) keeps the typed yield stress.
+TEST(StiffenerProfile, UserDefinedGradeKeepsTypedYield) {
+    StiffenerState s = StartedState();
+    s.input.PlateGrade = 3;
+    s.input.fyp = 420;
+    PlateYield(s);
+    EXPECT_EQ(s.input.fyp, 420.0f);
+    s.input.PlateGrade = 0;
+    PlateYield(s);
+    EXPECT_EQ(s.input.fyp, 235.0f);
+}
+
+}  // namespace
+}  // namespace kolbars

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+namespace kolbars {
+namespace {
+
+using fixture::Recalculated;
+using fixture::StartedState;
+
+TEST(StiffenerSection, NoPressureNoShear) {
+    StiffenerState s = StartedState();
+    s.input.psd = 0.0;
+    s.input.ConsiderShear = 1;
+    s = Recalculated(s);
+    EXPECT_DOUBLE_EQ(s.section.Vsd, 0);
+    EXPECT_DOUBLE_EQ(s.uf.UFv, 0);
+    EXPECT_EQ(s.section.WebReduction, 0.0f);
+    EXPECT_DOUBLE_EQ(s.section.Wep1, s.section.Wep2);
+    EXPECT_DOUBLE_EQ(s.section.Wes1, s.section.Wes2);
+    EXPECT_EQ(s.rows.ShearRow.Label, "");
+}
+
+// Vsd = psd*650*3000/2/1000 = 975 psd kN; a psd giving Vsd = 0.75 Vrd.
+// rho = (2*0.75 - 1)^2 = 0.25; the support moduli lose 0.25*9*188^2/6 = 13254 mm3
+// and the area 0.25*9*188 = 423 mm2.
+TEST(StiffenerSection, WebReductionForShear) {
+    StiffenerState s = Recalculated(StartedState());
+    const double vrd = s.section.Vrd;
+    s.input.ConsiderShear = 1;
+    s.input.psd = 0.75 * vrd / 975;
+    s = Recalculated(s);
+    EXPECT_NEAR(s.uf.UFv, 0.75, 1e-6);
+    EXPECT_NEAR(s.section.WebReduction, 25.0, 1e-3);
+    EXPECT_NEAR(s.section.Wep2 - s.section.Wep1, 13254, 0.01);
+    EXPECT_NEAR(s.section.Wes2 - s.section.Wes1, 13254, 0.01);
+    EXPECT_NEAR(s.section.AxSupport, 2772 - 423, 0.01);
+    EXPECT_EQ(s.rows.WebReductionNote, " (Webarea reduced by 25.0 %)");
+    EXPECT_EQ(s.rows.ShearRow.Reference, "  < 1.00  (Ch 7.8)");
+    EXPECT_TRUE(s.hints.ShearBoxEnabled);
+
+    // UFv = 1.3: rho = 1, the whole web (1692 mm2) goes at the support.
+    s.input.psd = 1.3 * vrd / 975;
+    s = Recalculated(s);
+    EXPECT_FLOAT_EQ(s.section.WebReduction, 100.0f);
+    EXPECT_NEAR(s.section.AxSupport, 1080, 0.01);
+
+    // The same shear on a sniped stiffener: no reduction, no note.
+    s.input.SnipedStiffener = 1;
+    s = Recalculated(s);
+    EXPECT_EQ(s.section.WebReduction, 0.0f);
+    EXPECT_DOUBLE_EQ(s.section.Wep1, s.section.Wep2);
+    EXPECT_EQ(s.rows.WebReductionNote, "");
+}
+
+// eps = sqrt(235/355) = 0.81362: web limit 42*9*eps = 307.5; flange outstand
+// c = 90 - 9 = 81 with 15*12*eps = 146.5 (rolled L) or 14*12*eps = 136.7
+// (built-up L); fys = 235 (grade 0): eps = 1 and the web limit is 42*9 = 378.
+TEST(StiffenerSection, LocalBucklingLines) {
+    struct Case {
+        int kind;
+        std::int16_t grade;
+        const char* web;
+        const char* flange;
+    };
+    const Case cases[] = {
+        {kRolledL, 2, "Web: hw = 188.0 <= 307.5", "Flange: c = 81.0 <= 146.5"},
+        {kBuiltUpL, 2, "Web: hw = 188.0 <= 307.5", "Flange: c = 81.0 <= 136.7"},
+        {kBuiltUpL, 0, "Web: hw = 188.0 <= 378.0", "Flange: c = 81.0 <= 168.0"},
+        {kBuiltUpT, 2, "Web: hw = 188.0 <= 307.5", "Flange: c = 40.5 <= 136.7"},
+        {kRolledFlatBar, 2, " ", " "},
+        {kBuiltUpFlatBar, 2, " ", " "},
+        {kBulbFlat, 2, "Web: hw = 180.0 <= 341.7", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.web);
+        StiffenerState s = StartedState();
+        s.input.ProfileType = static_cast<std::int16_t>(c.kind);
+        s.input.StiffenerGrade = c.grade;
+        s = Recalculated(s);
+        EXPECT_EQ(s.section.LocalWebText, c.web);
+        EXPECT_EQ(s.section.LocalFlangeText, c.flange);
+    }
+}
+
+// Sniped: z* is zp in metres and the range stays from the last continuous run.
+TEST(StiffenerSection, SnipedZStarIsTheNeutralAxis) {
+    StiffenerState s = Recalculated(StartedState());
+    const double zlo = s.section.zlo;
+    const std::int16_t zhi = s.section.zhi;
+    EXPECT_DOUBLE_EQ(zlo, 25);                 // floor(25.789)
+    EXPECT_EQ(zhi, 184);                       // floor(200 + 10 - 25.789)
+    EXPECT_EQ(s.section.ZStar, 0.0f);
+    s.input.SnipedStiffener = 1;
+    s.input.ProfileType = kBuiltUpT;           // another section: zp changes
+    s = Recalculated(s);
+    EXPECT_FLOAT_EQ(s.section.ZStar, static_cast<float>(s.section.zp / 1000));
+    EXPECT_DOUBLE_EQ(s.section.zlo, zlo);
+    EXPECT_EQ(s.section.zhi, zhi);
+}
+
+// Outline of the rolled L: a 9-point polygon (its rounding radius 2 tw = 18),
+// then the plate rectangle in points 10 and 11; a T has 3 rectangles with the
+// plate first; the I has 4.
+TEST(StiffenerSection, Outline) {
+    StiffenerState s = Recalculated(StartedState());
+    const SectionOutline& o = s.outline;
+    const float se = s.section.se;
+    EXPECT_EQ(o.PolygonCount, 9);
+    EXPECT_EQ(o.RectangleCount, 1);
+    EXPECT_FLOAT_EQ(o.OutlinePoints[1].x, se / 2 - 4.5f);
+    EXPECT_FLOAT_EQ(o.OutlinePoints[1].y, 20);
+    EXPECT_FLOAT_EQ(o.OutlinePoints[3].y, 200 + 20 - 12 - 18);
+    EXPECT_FLOAT_EQ(o.OutlinePoints[9].x, o.OutlinePoints[1].x);
+    EXPECT_FLOAT_EQ(o.OutlinePoints[11].x, se);
+    EXPECT_FLOAT_EQ(o.OutlinePoints[11].y, 20);
+    EXPECT_DOUBLE_EQ(double(s.stiffener.r), 18);
+    EXPECT_DOUBLE_EQ(o.OutlineHeight, 220);
+    EXPECT_NEAR(o.NeutralAxisHeight, 25.789 + 10, 1e-3);
+    EXPECT_NEAR(o.LabelX, se / 2 + 27, 1e-3);
+
+    s.input.ProfileType = kBuiltUpT;
+    s = Recalculated(s);
+    EXPECT_EQ(s.outline.PolygonCount, 0);
+    EXPECT_EQ(s.outline.RectangleCount, 3);
+    EXPECT_FLOAT_EQ(s.outline.OutlinePoints[2].x, s.section.se);
+    EXPECT_FLOAT_EQ(s.outline.OutlinePoints[6].y, 220);
+    s.input.ProfileType = kBuiltUpI;
+    s = Recalculated(s);
+    EXPECT_EQ(s.outline.RectangleCount, 4);
+    EXPECT_FLOAT_EQ(s.outline.OutlinePoints[4].y, 20 + 12);
+}
+
+}  // namespace
+}  // namespace kolbars

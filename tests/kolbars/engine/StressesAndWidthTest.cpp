@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+
+namespace kolbars {
+namespace {
+
+using fixture::Recalculated;
+using fixture::StartedState;
+
+struct StressCase {
+    double l, s1, s2, sigxA, sigxB, sigyA, sigyC;
+    double sigxsd, sigxPlate1, sigxPlate2, sigxMin1, sigxMin2;
+    double sigySd1, sigySd2, sigy1, sigy2;
+};
+
+// Hand-worked design stresses. Sigxsd = SigxA - s1 (SigxA - SigxB)/(s1 + s2);
+// SigySd: S at x = min(s/2, l/4) in from the more compressed end, never above
+// 0.75 times that end's stress; both ends in tension: their mean.
+TEST(DesignStresses, HandWorkedCases) {
+    const StressCase cases[] = {
+        // -100 - 600*(-50)/1000 = -70
+        {3000, 600, 400, -100, -50, -30, -30, -70, -100, -70, -100, -70, -30, -30, -30, -30},
+        // equal edges
+        {3000, 600, 700, -80, -80, -30, -30, -80, -80, -80, -80, -80, -30, -30, -30, -30},
+        // x = 300: S = -100 + 300*100/3000 = -90; field 2 (x = 350): -88.33
+        {3000, 600, 700, -100, -100, -100, 0, -100, -100, -100, -100, -100, -90, -100 + 350.0 * 100 / 3000, -100, 0},
+        // s1 = 3000: x = 750, S = -75
+        {3000, 3000, 700, -100, -100, -100, 0, -100, -100, -100, -100, -100, -75, -100 + 350.0 * 100 / 3000, -100, 0},
+        // l = 1000, s1 = 600: x = 250, S = -75 (s2 = 700 as well)
+        {1000, 600, 700, -100, -100, -100, 0, -100, -100, -100, -100, -100, -75, -75, -100, 0},
+        // end C in tension: x = 750, S = -62.5 is above -75, so -75
+        {3000, 2000, 700, -100, -100, -100, 50, -100, -100, -100, -100, -100, -75, -100 + 350.0 * 150 / 3000, -100, 50},
+        // both ends in tension: the mean 30; Sigy1 the larger
+        {3000, 600, 700, -100, -100, 40, 20, -100, -100, -100, -100, -100, 30, 30, 40, 20},
+        // not both in tension: end C more compressed; S = -20 + 300*60/3000 = -14 > -15
+        {3000, 600, 700, -100, -100, 40, -20, -100, -100, -100, -100, -100, -15, -15, -20, 40},
+    };
+    for (const StressCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "l " << c.l << " s1 " << c.s1 << " SigyA " << c.sigyA << " SigyC " << c.sigyC);
+        StiffenerState s = StartedState();
+        StiffenerInput& in = s.input;
+        in.l = c.l; in.s1 = c.s1; in.s2 = c.s2;
+        in.SigxA = c.sigxA; in.SigxB = static_cast<float>(c.sigxB);
+        in.SigyA = c.sigyA; in.SigyC = static_cast<float>(c.sigyC);
+        ComputeDesignStresses(s);
+        const DesignStresses& d = s.stresses;
+        EXPECT_DOUBLE_EQ(d.Sigxsd, c.sigxsd);
+        EXPECT_DOUBLE_EQ(d.SigxPlate1, c.sigxPlate1);
+        EXPECT_DOUBLE_EQ(d.SigxPlate2, c.sigxPlate2);
+        EXPECT_DOUBLE_EQ(d.SigxMin1, c.sigxMin1);
+        EXPECT_FLOAT_EQ(d.SigxMin2, static_cast<float>(c.sigxMin2));
+        EXPECT_NEAR(d.SigySd1, c.sigySd1, 1e-9);
+        EXPECT_NEAR(d.SigySd2, c.sigySd2, 1e-4);
+        EXPECT_DOUBLE_EQ(d.Sigy1, c.sigy1);
+        EXPECT_FLOAT_EQ(d.Sigy2, static_cast<float>(c.sigy2));
+        EXPECT_DOUBLE_EQ(d.MeanSpacing, (c.s1 + c.s2) / 2);
+        ComputeShearLagWidth(s);
+        EXPECT_DOUBLE_EQ(s.section.PlateFlangeWidth, (c.s1 + c.s2) / 2);
+    }
+}
+
+// Eq 7.14/7.15 with fyp 355, E 210000: w/t = 30 gives lambda_p = 0.6476 (Cx 1),
+// w/t = 40 gives 0.525*40*0.041116 = 0.8634 and Cx = (0.8634 - 0.22)/0.8634^2 = 0.8631.
+TEST(EffectiveWidth, LongitudinalFactor) {
+    StiffenerState s = StartedState();
+    s.input.s1 = 800;  // t = 20: w/t = 40
+    s = Recalculated(s);
+    EXPECT_NEAR(s.plates.LambdaP1, 0.8634, 1e-4);
+    EXPECT_NEAR(s.values.Cx1, 0.8631, 1e-4);
+    s.input.s1 = 600;
+    s = Recalculated(s);
+    EXPECT_NEAR(s.plates.LambdaP1, 0.6476, 1e-4);
+    EXPECT_DOUBLE_EQ(s.values.Cx1, 1.0);
+}
+
+// lambda_c = 2 exactly takes 1/(2*4) + 0.07 = 0.195; just below it the
+// Eq 7.16 column curve: mu = 0.21*1.8 = 0.378, q = 5.378,
+// kappa = (5.378 - sqrt(5.378^2 - 16))/8 = 0.22289; at or below 0.2 kappa = 1.
+TEST(EffectiveWidth, ColumnFactorAroundTheBounds) {
+    EXPECT_DOUBLE_EQ(PlateColumnFactor(2.0), 0.195);
+    EXPECT_NEAR(PlateColumnFactor(std::nextafter(2.0, 0.0)), 0.22289, 1e-5);
+    EXPECT_DOUBLE_EQ(PlateColumnFactor(0.2), 1.0);
+}
+
+// kp = 1 with psd = 0 and with a pressure on the stiffener side; a large plate-
+// side pressure lowers the transverse resistance.
+TEST(EffectiveWidth, LateralPressureFactor) {
+    StiffenerState s = StartedState();
+    s.input.psd = 0.0;
+    s = Recalculated(s);
+    const double base = s.plates.SigyR1;
+    EXPECT_NEAR(base, 198.01, 0.01);  // hand-worked in the default case
+    s.input.psd = -2.0;
+    s = Recalculated(s);
+    EXPECT_DOUBLE_EQ(s.plates.SigyR1, base);
+    s.input.psd = 2.0;  // above 2 (t/w)^2 fyp = 0.789
+    s = Recalculated(s);
+    EXPECT_LT(s.plates.SigyR1, base);
+}
+
+// Sy = 0: D = 0, Cy = 1, no error. Both ends in tension at 100 MPa:
+// Cy1 = Cy2 = 0.5*(sqrt(4 - 3*(100/355)^2) - 100/355) = 0.82894.
+TEST(EffectiveWidth, TransverseFactor) {
+    StiffenerState s = StartedState();
+    s.input.SigyA = 0;
+    s.input.SigyC = 0;
+    s = Recalculated(s);
+    EXPECT_DOUBLE_EQ(s.values.Cy1, 1.0);
+    EXPECT_EQ(s.CalcErrorText, "");
+    s.input.SigyA = 100;
+    s.input.SigyC = 100;
+    s = Recalculated(s);
+    EXPECT_NEAR(s.values.Cy1, 0.82894, 1e-5);
+    EXPECT_NEAR(s.values.Cy2, 0.82894, 1e-5);
+}
+
+// SigyA = SigyC = -250: D = (250/198)^2 - ... > 1 in both fields; field 2 runs
+// last, so its text (one blank after the colon) stands.
+TEST(EffectiveWidth, BothFieldsFailEq716) {
+    StiffenerState s = StartedState();
+    s.input.SigyA = -250;
+    s.input.SigyC = -250;
+    s.input.psd = 0.0;
+    ComputeDesignStresses(s);
+    ComputeEffectiveWidth(s);
+    EXPECT_EQ(s.CalcErrorText, "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ");
+}
+
+// RHS 200x90x9 on s1 = 80: field 1 is raised to 1 mm and the plating under
+// the section counts fully, so se is at least B.
+TEST(EffectiveWidth, ClosedProfileWiderThanItsField) {
+    StiffenerState s = StartedState();
+    s.input.ProfileType = kRHS;
+    s.input.s1 = 80;
+    SetStiffenerProfile(s, kRHS);
+    ComputeDesignStresses(s);
+    ComputeEffectiveWidth(s);
+    EXPECT_DOUBLE_EQ(s.plates.FieldWidth1, 1.0);
+    EXPECT_GE(s.section.se, 90.0f);
+}
+
+}  // namespace
+}  // namespace kolbars

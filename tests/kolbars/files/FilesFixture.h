@@ -1,0 +1,54 @@
+#pragma once
+// A stiffener state with the shipped grade and profile tables, and a scratch
+// folder of its own for each test.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "common/core/Materials.h"
+#include "common/core/ProfileTables.h"
+#include "common/core/TextFile.h"
+#include "kolbars/engine/StiffenerState.h"
+
+namespace kolbars::test {
+
+inline std::filesystem::path Fixture(const std::string& name) {
+    return std::filesystem::path(MERVANE_TEST_DIR) / "fixtures" / name;
+}
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+    auto bytes = common::ReadFileBytes(p);
+    return bytes ? *bytes : std::string();
+}
+
+inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+    ASSERT_TRUE(common::SaveFileAtomic(p, bytes));
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.materials).ok());
+        ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, state.tables).ok());
+        state.memberMaterials = state.materials;
+        SetDefaultInput(state);
+        PlateYield(state);
+        SetStiffenerProfile(state, state.input.ProfileType);
+        static std::atomic<int> n{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("kolbars_files_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+               std::to_string(::getpid()) + "_" + std::to_string(n++));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    StiffenerState state;
+    std::filesystem::path dir;
+};
+
+}  // namespace kolbars::test

@@ -1,0 +1,521 @@
+#include "kolbars/files/InputFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/core/TextFile.h"
+#include "tests/kolbars/files/FilesFixture.h"
+
+namespace kolbars::test {
+namespace {
+
+using Files = FilesTest;
+
+std::vector<std::string> Lines(const std::string& bytes) { return common::SplitLines(bytes); }
+
+// The whole case as the current layout writes it: two cases that write the
+// same 49 lines are the same case as far as the file is concerned.
+std::string CaseBytes(const StiffenerState& s) { return InputFileBytes(s.input, s.stiffener); }
+
+TEST_F(Files, NewCaseWritesFortyNineLinesOfVersion220) {
+    const auto lines = Lines(CaseBytes(state));
+    ASSERT_EQ(lines.size(), 49u);
+    // Line: expected text, from the new-project values of the record.
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "220"},   {2, "Project"}, {3, "Test"},    {4, "2"},     {5, "2"},     {6, "0"},    {7, "0"},
+        {8, "0"},     {9, "0"},       {10, "0"},      {11, "10"},   {12, "0"},    {13, "0"},   {14, "0"},
+        {15, "0"},    {16, "1"},      {17, "1.15"},   {18, "1"},    {21, "210000"}, {22, "600"}, {23, "700"},
+        {24, "3000"}, {25, "3000"},   {26, "3000"},   {27, "3000"}, {28, "3000"}, {29, "20"},  {30, "-100"},
+        {31, "-100"}, {32, "-30"},    {33, "-30"},    {34, "40"},   {35, "0.03"}, {37, "150"}, {38, "90"},
+        {39, "9"},    {40, "9"},     {41, "10"},     {42, "50"},   {43, "0"},    {44, "12"},  {45, "8"},
+        {46, "24"},   {47, "0"},      {48, "0"},      {49, "0"}};
+    for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
+    // Lines 37 to 40 hold the profile in force: row 0 of the shipped L table,
+    // 150 x 90 x 9 x 9.
+    // Every line ends with CR LF.
+    const std::string bytes = CaseBytes(state);
+    EXPECT_EQ(bytes.substr(0, 5), "220\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "0\r\n");
+}
+
+TEST_F(Files, WrittenCaseReadsBackTheSame) {
+    // A case away from the defaults in every stored field, with values typed
+    // as singles (0.1 must come back as 0.1, not with the digits of a double).
+    StiffenerInput& in = state.input;
+    in.Project = "Deck 7, aft";
+    in.Identification = "Frame 12";
+    in.PlateGrade = 3;
+    in.StiffenerGrade = in.PlateGrade;
+    in.SnipedStiffener = 1;
+    in.OwnValuesContinuous = 1;
+    in.OwnValuesSniped = 1;
+    in.OptimiseZStar = 1;
+    in.ProfileType = kBuiltUpT;
+    in.BuiltUpT = {Number(250.0f), Number(100.0f), Number(10.5f), 14.2f};
+    in.BulbFlatRow = 4;
+    in.LRow = 2;
+    in.TRow = 1;
+    in.FlatBarRow = 3;
+    in.StiffnessControl = 1;
+    in.WebStiffenerTransverse = 0;
+    in.gm = 1.1f;
+    in.UF = 0.9f;
+    in.E = 206000;
+    in.s1 = Number(650.5f);
+    in.s2 = Number(720.0f);
+    in.l = Number(3200.0f);
+    in.lks = Number(2800.0f);
+    in.lkc = Number(2400.0f);
+    in.lt = 2500;
+    in.Lg = 4000;
+    in.t = Number(14.1f);
+    in.SigxA = Number(-120.3f);
+    in.SigxB = -80.7f;
+    in.SigyA = Number(-20.0f);
+    in.SigyC = -0.1f;
+    in.Tau = 25.5f;
+    in.psd = Number(-0.1f);
+    in.Km1Continuous = Number(10.5f);
+    in.Km2Sniped = 8.5f;
+    in.Km2Continuous = 20.25f;
+    in.PlateFixation = 1;
+    in.SafetyFormat = 1;
+    in.ConsiderShear = 1;
+    PlateYield(state);
+    SetStiffenerProfile(state, in.ProfileType);
+
+    const auto path = dir / "case.kbrs";
+    ASSERT_TRUE(WriteInputFile(path, state).ok);
+    const std::string written = ReadBytes(path);
+    ASSERT_EQ(Lines(written).size(), 49u);
+    EXPECT_EQ(Lines(written)[34], "-0.1");  // psd, line 35
+    EXPECT_EQ(Lines(written)[28], "14.1");  // t, line 29
+
+    StiffenerState other = state;
+    SetDefaultInput(other);
+    const auto out = OpenInputFile(path, InputFormat::Current, other);
+    ASSERT_TRUE(out.ok) << out.message << " " << out.detail;
+    EXPECT_EQ(other.input.CurrentFile, path.string());
+    EXPECT_EQ(out.caption, "KolbarS: " + path.string());
+    EXPECT_EQ(CaseBytes(other), written);
+    EXPECT_EQ(other.input.BuiltUpT.tf, 14.2f);
+    EXPECT_EQ(other.input.psd.Value(), -0.1);  // 220 is not negated
+}
+
+// The hand-written file of version 220 with every field away from the
+// defaults, shortened to what an older version holds.
+std::string FileOfVersion(int version) {
+    std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+    lines[0] = std::to_string(version);
+    std::vector<int> missing;  // 1-based, in descending order
+    if (version <= 169) missing.push_back(49);
+    if (version < 150) { missing.push_back(48); missing.push_back(47); }
+    if (version <= 190) { missing.push_back(43); missing.push_back(16); missing.push_back(15); }
+    for (int line : missing) lines.erase(lines.begin() + (line - 1));
+    return common::JoinLines(lines);
+}
+
+TEST_F(Files, VersionDecidesWhichLinesExist) {
+    struct Case {
+        int version;
+        std::size_t lines;
+        bool newerLines;  // stiffness control, web stiffener, a (> 190)
+        bool fixation;    // plate fixation and design format (>= 150)
+        bool shear;       // shear reduction (> 169)
+        double psd;       // the stored 0.05, negated below 220
+    };
+    const Case cases[] = {
+        {220, 49, true, true, true, 0.05},     {219, 49, true, true, true, -0.05},
+        {191, 49, true, true, true, -0.05},    {190, 46, false, true, true, -0.05},
+        {170, 46, false, true, true, -0.05},   {169, 45, false, true, false, -0.05},
+        {150, 45, false, true, false, -0.05},  {149, 43, false, false, false, -0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
+        const std::string bytes = FileOfVersion(c.version);
+        ASSERT_EQ(Lines(bytes).size(), c.lines);
+        const auto path = dir / ("v" + std::to_string(c.version) + ".kbrs");
+        WriteBytes(path, bytes);
+        StiffenerState s = state;
+        const auto out = OpenInputFile(path, InputFormat::Current, s);
+        ASSERT_TRUE(out.ok) << out.detail;
+        const StiffenerInput& in = s.input;
+        EXPECT_EQ(in.StiffnessControl, c.newerLines ? 1 : 0);
+        EXPECT_EQ(in.WebStiffenerTransverse, c.newerLines ? 1 : 0);  // 0, unlike the new-project 1
+        EXPECT_EQ(in.BuiltUpL.a, c.newerLines ? 30.0f : 0.0f);      // kind 1 takes the stored a
+        EXPECT_EQ(in.PlateFixation, c.fixation ? 1.0f : 0.0f);
+        EXPECT_EQ(in.SafetyFormat, c.fixation ? 1 : 0);
+        if (!c.fixation) {
+            EXPECT_EQ(in.kpp, 1.0f);
+        }
+        EXPECT_EQ(in.ConsiderShear, c.shear ? 1 : 0);
+        EXPECT_DOUBLE_EQ(in.psd.Value(), c.psd);
+        // The lines common to all versions land in the same fields.
+        EXPECT_EQ(in.Project, "Deck 7");
+        EXPECT_EQ(in.Identification, "Frame 12, port");
+        EXPECT_EQ(in.PlateGrade, 3);
+        EXPECT_EQ(in.ProfileType, kBuiltUpL);
+        EXPECT_EQ(in.gm, 1.15f);
+        EXPECT_EQ(in.fyp, 355.0f);  // looked up: grade 3 (NV-36) at t 14.5, band up to 50 mm
+        EXPECT_EQ(in.lkc.Value(), 2400);
+        EXPECT_EQ(in.Km2Continuous, 20.0f);
+        EXPECT_EQ(in.BuiltUpL.H.Value(), 250);
+        EXPECT_EQ(in.BuiltUpL.tf.Value(), 14);
+        EXPECT_EQ(in.ResultView, 0);
+    }
+}
+
+TEST_F(Files, TrailingLinesAfterTheLastFieldAreIgnored) {
+    const auto path = dir / "longer.kbrs";
+    WriteBytes(path, FileOfVersion(190) + "anything\r\nmore\r\n");
+    const auto out = OpenInputFile(path, InputFormat::Current, state);
+    ASSERT_TRUE(out.ok) << out.detail;
+    EXPECT_EQ(state.input.ConsiderShear, 1);
+}
+
+// Rolled-L table of three rows, rows 0 and 2 alike in H, B and tw.
+void UseSmallLTable(StiffenerState& s) {
+    common::LTable l;
+    ASSERT_TRUE(common::ParseFlangedTable("150,90,9,9\r\n200,90,9,14\r\n150,90,9,12\r\n", "l", l).ok());
+    s.tables.l = l;
+}
+
+TEST_F(Files, TableRowIsFoundAgainByTheStoredDimensions) {
+    UseSmallLTable(state);
+    struct Case {
+        const char* H;
+        const char* B;
+        const char* tw;
+        int storedRow;
+        int expectedRow;
+    };
+    const Case cases[] = {
+        {"150", "90", "9", 1, 2},  // rows 0 and 2 match: the later one wins
+        {"200", "90", "9", 0, 1},  // one match
+        {"180", "90", "9", 1, 1},  // no match: the stored row stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.H) + "x" + c.B + "x" + c.tw);
+        std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+        lines[9] = "0";                             // ProfileType: L from the table
+        lines[11] = std::to_string(c.storedRow);    // LRow
+        lines[36] = c.H;
+        lines[37] = c.B;
+        lines[38] = c.tw;
+        lines[39] = "99";                           // tf is not compared for an L
+        const auto path = dir / "l.kbrs";
+        WriteBytes(path, common::JoinLines(lines));
+        StiffenerState s = state;
+        ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, s).ok);
+        EXPECT_EQ(s.input.LRow, c.expectedRow);
+    }
+}
+
+TEST_F(Files, OtherTableKindsAndBuiltUpKindsAfterARead) {
+    // Bulb flat 120 x 7 and flat bar are searched by H and tw, the T by all four.
+    const auto& bulb = state.tables.bulb;
+    int bulbRow = -1;
+    for (int i = 0; i <= bulb.LastRow; ++i)
+        if (bulb.rows[i].H == 120 && bulb.rows[i].tw == 7) bulbRow = i;
+    ASSERT_GE(bulbRow, 0) << "the shipped bulb table holds 120 x 7";
+    std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+    lines[9] = "6";
+    lines[10] = "0";
+    lines[36] = "120";
+    lines[38] = "7";
+    auto path = dir / "bulb.kbrs";
+    WriteBytes(path, common::JoinLines(lines));
+    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    EXPECT_EQ(state.input.BulbFlatRow, bulbRow);
+
+    // Trapezoid: its a is the stored c; built-up records of other kinds keep
+    // the new-project dimensions.
+    lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+    lines[9] = "8";
+    path = dir / "tpz.kbrs";
+    WriteBytes(path, common::JoinLines(lines));
+    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    EXPECT_EQ(state.input.BuiltUpTrapezoid.H.Value(), 250);
+    EXPECT_EQ(state.input.BuiltUpTrapezoid.B.Value(), 100);
+    EXPECT_EQ(state.input.BuiltUpTrapezoid.a.Value(), 50);
+    EXPECT_EQ(state.input.BuiltUpTrapezoid.tw, 10.0f);
+    EXPECT_EQ(state.input.BuiltUpI.H.Value(), 200);
+    EXPECT_EQ(state.input.BuiltUpL.a, 0.0f);
+}
+
+// A case far from the defaults, so that a field inherited from it would show.
+void MakeCaseInForce(StiffenerState& s) {
+    s.input.StiffnessControl = 1;
+    s.input.WebStiffenerTransverse = 0;
+    s.input.PlateFixation = 1;
+    s.input.kpp = 0.5f;
+    s.input.ConsiderShear = 1;
+    s.input.BuiltUpL = {Number(300), Number(120), Number(11), Number(16), 40.0f};
+    s.input.BuiltUpT = {Number(310), Number(130), Number(12), 17.0f};
+    s.stiffener.r = Number(7);
+    s.stiffener.a = Number(40);
+}
+
+TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
+    MakeCaseInForce(state);
+    const auto path = Fixture("case.ops");
+    const auto out = OpenInputFile(path, InputFormat::Older, state);
+    ASSERT_TRUE(out.ok) << out.detail;
+    EXPECT_EQ(out.caption, ": " + path.string());
+    const StiffenerInput& in = state.input;
+    EXPECT_EQ(in.Project, "Deck 7");
+    EXPECT_EQ(in.Identification, "Frame 12");
+    EXPECT_EQ(in.PlateGrade, 3);
+    EXPECT_EQ(in.StiffenerGrade, 5);
+    EXPECT_EQ(in.SnipedStiffener, 0);
+    EXPECT_EQ(in.OwnValuesContinuous, 1);
+    EXPECT_EQ(in.OwnValuesSniped, 0);
+    EXPECT_EQ(in.ProfileType, kBuiltUpT);
+    EXPECT_EQ(in.BulbFlatRow, 4);
+    EXPECT_EQ(in.LRow, 2);
+    EXPECT_EQ(in.TRow, 1);
+    EXPECT_EQ(in.FlatBarRow, 3);
+    EXPECT_EQ(in.UF, 0.9f);
+    EXPECT_EQ(in.E, 206000.0f);
+    EXPECT_EQ(in.l.Value(), 3000);
+    EXPECT_EQ(in.s1.Value(), 650);
+    EXPECT_EQ(in.s2.Value(), 720);
+    EXPECT_EQ(in.lt, 2500.0f);
+    EXPECT_EQ(in.Lg, 4000.0f);
+    EXPECT_EQ(in.t.Value(), 14.5);
+    EXPECT_EQ(in.SigxA.Value(), -120);
+    EXPECT_EQ(in.SigxB, -80.0f);
+    EXPECT_EQ(in.SigyA.Value(), -20);
+    EXPECT_EQ(in.SigyC, -10.0f);
+    EXPECT_EQ(in.Tau, 25.0f);
+    EXPECT_DOUBLE_EQ(in.psd.Value(), 0.05);      // stored -0.05, always negated
+    EXPECT_EQ(in.Km2Continuous, 20.0f);
+    EXPECT_EQ(in.Km1Continuous.Value(), 10);
+    EXPECT_EQ(in.Km2Sniped, 8.5f);
+    EXPECT_DOUBLE_EQ(in.lkc.Value(), 1500);      // 0.5 x 3000
+    EXPECT_DOUBLE_EQ(in.lks.Value(), 2400);      // 0.8 x 3000
+    EXPECT_EQ(in.gm, 1.0f);                      // whatever the file held
+    EXPECT_EQ(in.OptimiseZStar, 0);
+    EXPECT_EQ(in.SafetyFormat, 0);
+    EXPECT_EQ(in.ResultView, 0);
+    // The built-up T in force takes the stored dimensions.
+    EXPECT_EQ(in.BuiltUpT.H.Value(), 250);
+    EXPECT_EQ(in.BuiltUpT.B.Value(), 100);
+    EXPECT_EQ(in.BuiltUpT.tw.Value(), 10);
+    EXPECT_EQ(in.BuiltUpT.tf, 14.0f);
+    // What the format does not hold comes from the new-project values, not
+    // from the case that was open before.
+    EXPECT_EQ(in.StiffnessControl, 0);
+    EXPECT_EQ(in.WebStiffenerTransverse, 1);
+    EXPECT_EQ(in.PlateFixation, 0.0f);
+    EXPECT_EQ(in.kpp, 1.0f);
+    EXPECT_EQ(in.ConsiderShear, 0);
+    EXPECT_EQ(in.BuiltUpL.H.Value(), 200);
+    EXPECT_EQ(in.BuiltUpL.a, 0.0f);
+}
+
+TEST_F(Files, OldestFormatReadsItsFieldsIntoANewCase) {
+    MakeCaseInForce(state);
+    const auto path = Fixture("case.qns");
+    const auto out = OpenInputFile(path, InputFormat::Oldest, state);
+    ASSERT_TRUE(out.ok) << out.detail;
+    EXPECT_EQ(out.caption, "KolbarS: " + path.string());
+    EXPECT_EQ(state.input.CurrentFile, path.string());
+    const StiffenerInput& in = state.input;
+    EXPECT_EQ(in.Project, "Deck 8");
+    EXPECT_EQ(in.Identification, "Frame 3");
+    EXPECT_EQ(in.PlateGrade, 4);
+    EXPECT_EQ(in.StiffenerGrade, 2);
+    EXPECT_EQ(in.SnipedStiffener, 1);
+    EXPECT_EQ(in.OwnValuesContinuous, 1);
+    EXPECT_EQ(in.OwnValuesSniped, 0);
+    EXPECT_EQ(in.OptimiseZStar, 1);
+    EXPECT_EQ(in.ProfileType, kBulbFlat);
+    EXPECT_EQ(in.BulbFlatRow, 7);  // the older formats keep the stored row
+    EXPECT_EQ(in.gm, 1.1f);
+    EXPECT_EQ(in.E, 208000.0f);
+    EXPECT_EQ(in.s1.Value(), 610);
+    EXPECT_EQ(in.s2.Value(), 690);
+    EXPECT_EQ(in.l.Value(), 2800);
+    EXPECT_EQ(in.lks.Value(), 2600);
+    EXPECT_EQ(in.lkc.Value(), 2400);
+    EXPECT_EQ(in.lt, 2200.0f);
+    EXPECT_EQ(in.Lg, 3500.0f);
+    EXPECT_EQ(in.t.Value(), 16);
+    EXPECT_EQ(in.SigxA.Value(), -90);
+    EXPECT_EQ(in.SigxB, -85.0f);
+    EXPECT_EQ(in.SigyA.Value(), -25);
+    EXPECT_EQ(in.SigyC, -15.0f);
+    EXPECT_EQ(in.Tau, 30.0f);
+    EXPECT_DOUBLE_EQ(in.psd.Value(), -0.02);
+    EXPECT_EQ(in.Km1Continuous.Value(), 11);
+    EXPECT_EQ(in.Km2Sniped, 7.5f);
+    EXPECT_EQ(in.Km2Continuous, 22.0f);
+    EXPECT_EQ(in.UF, 1.0f);
+    EXPECT_EQ(in.SafetyFormat, 0);
+    EXPECT_EQ(in.StiffnessControl, 0);
+    EXPECT_EQ(in.WebStiffenerTransverse, 1);
+    EXPECT_EQ(in.PlateFixation, 0.0f);
+    EXPECT_EQ(in.ConsiderShear, 0);
+    EXPECT_EQ(in.BuiltUpT.H.Value(), 200);
+}
+
+// Each bad file: the message names the file, and the case in force is
+// exactly as it was; a good file opened right after reads normally.
+TEST_F(Files, BadFileChangesNothing) {
+    const std::string good = ReadBytes(Fixture("full220.kbrs"));
+    auto withLine = [&](int line, const std::string& text) {
+        auto lines = common::SplitLines(good);
+        lines[line - 1] = text;
+        return common::JoinLines(lines);
+    };
+    auto firstLines = [&](int n) {
+        auto lines = common::SplitLines(good);
+        lines.resize(n);
+        return common::JoinLines(lines);
+    };
+    struct Case {
+        const char* what;
+        InputFormat format;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", InputFormat::Current, ""},
+        {"truncated after 30 lines", InputFormat::Current, firstLines(30)},
+        {"truncated before the last line", InputFormat::Current, firstLines(48)},
+        {"version not a number", InputFormat::Current, withLine(1, "abc")},
+        {"version of a newer program", InputFormat::Current, withLine(1, "221")},
+        {"version 0", InputFormat::Current, withLine(1, "0")},
+        {"number with text after it", InputFormat::Current, withLine(22, "650 mm")},
+        {"number field empty", InputFormat::Current, withLine(24, "")},
+        {"two numbers on a line", InputFormat::Current, withLine(24, "3000,12")},
+        {"plate grade below the table", InputFormat::Current, withLine(4, "-1")},
+        {"plate grade past the table", InputFormat::Current, withLine(4, "16")},
+        {"stiffener grade past the table", InputFormat::Current, withLine(5, "99")},
+        {"profile kind 10", InputFormat::Current, withLine(10, "10")},
+        {"profile kind -1", InputFormat::Current, withLine(10, "-1")},
+        {"bulb-flat row past the table", InputFormat::Current, withLine(11, "61")},
+        {"L row past the rows read", InputFormat::Current, withLine(12, "40")},
+        {"T row negative", InputFormat::Current, withLine(13, "-3")},
+        {"flat-bar row past the table", InputFormat::Current, withLine(14, "32767")},
+        {"integer too large for 16 bits", InputFormat::Current, withLine(6, "40000")},
+        {"single too large", InputFormat::Current, withLine(17, "1e39")},
+        {"double infinite", InputFormat::Current, withLine(22, "1e999")},
+        {"older format truncated", InputFormat::Older, ReadBytes(Fixture("case.ops")).substr(0, 120)},
+        {"older format with a text for a number", InputFormat::Older, "\"a\",\"b\",x,2\r\n"},
+        {"oldest format truncated", InputFormat::Oldest, "\"a\",\"b\",2,2,0\r\n"},
+        {"oldest format, grade past the table", InputFormat::Oldest, "\"a\",\"b\",17" +
+             ReadBytes(Fixture("case.qns")).substr(ReadBytes(Fixture("case.qns")).find(",2,1,1"))},
+        {"a file of the older format read as current", InputFormat::Current, ReadBytes(Fixture("case.ops"))},
+    };
+    state.input.Project = "The case in force";
+    state.input.CurrentFile = "/work/case in force.kbrs";
+    const std::string before = CaseBytes(state);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir / "bad.kbrs";
+        WriteBytes(path, c.bytes);
+        const auto out = OpenInputFile(path, c.format, state);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.message, "Error in input file" + path.string());
+        EXPECT_FALSE(out.detail.empty());
+        EXPECT_EQ(CaseBytes(state), before);
+        EXPECT_EQ(state.input.CurrentFile, "/work/case in force.kbrs");
+    }
+    const auto missing = OpenInputFile(dir / "nowhere.kbrs", InputFormat::Current, state);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, "can't find file - " + (dir / "nowhere.kbrs").string());
+    EXPECT_EQ(CaseBytes(state), before);
+
+    ASSERT_TRUE(OpenInputFile(Fixture("full220.kbrs"), InputFormat::Current, state).ok);
+    EXPECT_EQ(state.input.Project, "Deck 7");
+}
+
+TEST_F(Files, NumbersReadInEveryWrittenForm) {
+    // Leading zero or not, exponent forms, blanks around the field, a
+    // trailing comma: all read as the same value.
+    const std::vector<std::pair<std::string, double>> cases = {
+        {".05", 0.05}, {"0.05", 0.05}, {"5E-02", 0.05}, {"5e-2", 0.05}, {"  0.05  ", 0.05}, {"0.05,", 0.05},
+        {"-.5", -0.5}, {"1.5E+3", 1500}};
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        auto lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+        lines[34] = text;
+        const auto path = dir / "forms.kbrs";
+        WriteBytes(path, common::JoinLines(lines));
+        ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+        EXPECT_DOUBLE_EQ(state.input.psd.Value(), value);
+    }
+}
+
+TEST_F(Files, SaveTargetChangesOnlyAnOlderExtension) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/d/case.ops", "/d/case.kbrs"},
+        {"/d/case.qns", "/d/case.kbrs"},
+        {"/d/case.OPS", "/d/case.kbrs"},
+        {"/d/old.ops/case.ops", "/d/old.ops/case.kbrs"},   // the folder keeps its name
+        {"/d/old.qns/case.kbrs", "/d/old.qns/case.kbrs"},
+        {"/d/case.ops.kbrs", "/d/case.ops.kbrs"},
+        {"/d/case.opsx", "/d/case.opsx"},
+        {"/d/case.kbrs", "/d/case.kbrs"},
+    };
+    for (const auto& [from, to] : cases) EXPECT_EQ(SaveTarget(from).string(), to) << from;
+}
+
+TEST_F(Files, SavingAnOlderFileWritesBesideIt) {
+    const auto ops = dir / "case.ops";
+    WriteBytes(ops, ReadBytes(Fixture("case.ops")));
+    ASSERT_TRUE(OpenInputFile(ops, InputFormat::Older, state).ok);
+    EXPECT_FALSE(SaveNeedsName(state.input));
+    const auto out = WriteInputFile(state.input.CurrentFile, state);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.path, (dir / "case.kbrs").string());
+    EXPECT_EQ(state.input.CurrentFile, (dir / "case.kbrs").string());
+    EXPECT_EQ(out.caption, "KolbarS: " + (dir / "case.kbrs").string());
+    EXPECT_EQ(ReadBytes(ops), ReadBytes(Fixture("case.ops")));  // untouched
+    EXPECT_EQ(Lines(ReadBytes(dir / "case.kbrs")).size(), 49u);
+}
+
+TEST_F(Files, FailedSaveKeepsTheOldFileAndTheCase) {
+    EXPECT_TRUE(SaveNeedsName(state.input));  // "New File"
+    const auto out = WriteInputFile(dir / "no such folder" / "case.kbrs", state);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message, "can't save file - " + (dir / "no such folder" / "case.kbrs").string());
+    EXPECT_EQ(state.input.CurrentFile, "New File");
+
+    // Over an existing file: the old bytes stay whole when the save fails
+    // (a read-only folder), and no temporary file is left behind.
+    const auto folder = dir / "locked";
+    std::filesystem::create_directories(folder);
+    const auto target = folder / "case.kbrs";
+    WriteBytes(target, "old contents\r\n");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool canStillWrite = common::SaveFileAtomic(folder / "probe", "x");  // running as root
+    if (!canStillWrite) {
+        EXPECT_FALSE(WriteInputFile(target, state).ok);
+        EXPECT_EQ(ReadBytes(target), "old contents\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
+    state.input.Project = "two\nlines";
+    const auto path = dir / "p.kbrs";
+    ASSERT_TRUE(WriteInputFile(path, state).ok);
+    EXPECT_EQ(Lines(ReadBytes(path)).size(), 49u);
+    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    EXPECT_EQ(state.input.Project, "two lines");
+    EXPECT_EQ(state.input.Identification, "Test");
+}
+
+TEST_F(Files, FilterEntriesChooseTheReader) {
+    EXPECT_EQ(FormatOfFilterEntry(1), InputFormat::Current);
+    EXPECT_EQ(FormatOfFilterEntry(2), InputFormat::Older);
+    EXPECT_EQ(FormatOfFilterEntry(3), InputFormat::Oldest);
+    EXPECT_EQ(FormatOfFilterEntry(0), InputFormat::Current);
+}
+
+}  // namespace
+}  // namespace kolbars::test
