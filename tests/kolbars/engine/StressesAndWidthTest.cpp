@@ -62,6 +62,49 @@ TEST(DesignStresses, HandWorkedCases) {
     }
 }
 
+// A plate thickness, span, spacing or material factor that is not positive is
+// warned about by its box and kept. Such a case gives usage factors of either
+// sign (gm = -1.15 turns every one negative), so it is not checked: the error
+// says which value, and no row of the run passes.
+TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
+    struct Case {
+        const char* name;
+        void (*set)(StiffenerInput&);
+    };
+    const Case cases[] = {
+        {"material factor gm", [](StiffenerInput& in) { in.gm = -1.15f; }},
+        {"material factor gm", [](StiffenerInput& in) { in.gm = 0.0f; }},
+        {"plate thickness t", [](StiffenerInput& in) { in.t = -20; }},
+        {"span l", [](StiffenerInput& in) { in.l = -3000; }},
+        {"spacing s1", [](StiffenerInput& in) { in.s1 = -600; }},
+        {"spacing s2", [](StiffenerInput& in) { in.s2 = 0; }},
+    };
+    for (const Case& c : cases) {
+        for (std::int16_t sniped : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " sniped " << sniped);
+            StiffenerState s = StartedState();
+            s.input.SnipedStiffener = sniped;
+            c.set(s.input);
+            s = Recalculated(s);
+            EXPECT_EQ(s.CalcErrorText,
+                      std::string("Error:  the design stresses could not be evaluated (") + c.name + " is not positive). ");
+            const ResultRows& r = s.rows;
+            for (const common::ResultRow* row :
+                 {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,
+                  &r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p,
+                  &r.ShearRow, &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP,
+                  &r.SectionModulusRowP, &r.SectionModulusRowS}) {
+                if (row->Label.empty()) continue;
+                EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
+                EXPECT_EQ(row->Ratio, "n/a") << row->Label;
+            }
+            for (double uf : {s.uf.UFpyield, s.uf.UFplat, double(s.uf.UFt), s.uf.UFp1, s.uf.UFp2, s.uf.UFv,
+                              s.uf.UF2s, s.uf.UF2p, s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs})
+                EXPECT_DOUBLE_EQ(uf, common::kNotComputed);
+        }
+    }
+}
+
 // Eq 7.14/7.15 with fyp 355, E 210000: w/t = 30 gives lambda_p = 0.6476 (Cx 1),
 // w/t = 40 gives 0.525*40*0.041116 = 0.8634 and Cx = (0.8634 - 0.22)/0.8634^2 = 0.8631.
 TEST(EffectiveWidth, LongitudinalFactor) {
