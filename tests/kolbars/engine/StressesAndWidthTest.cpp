@@ -196,6 +196,46 @@ TEST(EffectiveWidth, NegativeDLiftsOnlyFieldOneAboveOne) {
     EXPECT_EQ(s.CalcErrorText, "");
 }
 
+// Free plate breadths under the built-up RHS, I and trapezoid (B 90, trapezoid
+// a 50) in the default case (t 20, l 3000, fyp 355, Sx -100, Sy -30, kp 1;
+// every lambda_p below 0.673, so Cx = 1; c_l = 0.21079):
+// - RHS and I: w1 = 600 - 90 = 510, w2 = 700 - 90 = 610. Field 1: lambda_c = 1.1533,
+//   kappa = 0.56016, SigyR1 = 231.769, ci = 0.7875, D = -0.011959, Cy1 = 1.005962
+//   (kept above 1); field 2 (Cy cut to 1): se2 = 610. se = 90 + (513.04 + 610)/2 = 651.52.
+// - Trapezoid: w1 = 600 - 90 - 100 = 410, w2 = 510, w3 = 90 + 100 = 190.
+//   Field 1: kappa = 0.71583, SigyR1 = 275.385, ci = 0.82917, D = -0.013577,
+//   Cy1 = 1.006766, se1 = 412.774; field 2: Cy cut to 1, se2 = 510. The plating
+//   under the trapezoid (Sx, Sy of field 1): lambda_c = 0.4297, kappa = 0.94481,
+//   SigyR3 = 339.537, D = -0.015112, Cy = 1.00753 cut to 1, se3 = 190.
+//   se = 190 + (412.774 + 510)/2 = 651.387.
+TEST(EffectiveWidth, PlatingUnderClosedProfilesAndTheI) {
+    struct Case {
+        int kind;
+        double w1, w2, sigyR1, cy1, se;
+    };
+    const Case cases[] = {
+        {kRHS, 510, 610, 231.769, 1.005962, 651.52},
+        {kBuiltUpI, 510, 610, 231.769, 1.005962, 651.52},
+        {kTrapezoid, 410, 510, 275.385, 1.006766, 651.387},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        StiffenerState s = StartedState();
+        s.input.ProfileType = static_cast<std::int16_t>(c.kind);
+        s = Recalculated(s);
+        EXPECT_DOUBLE_EQ(s.plates.FieldWidth1, c.w1);
+        EXPECT_DOUBLE_EQ(s.plates.FieldWidth2, c.w2);
+        EXPECT_NEAR(s.plates.SigyR1, c.sigyR1, 1e-3);
+        EXPECT_NEAR(s.values.Cy1, c.cy1, 1e-6);
+        EXPECT_DOUBLE_EQ(s.values.Cy2, 1.0);
+        EXPECT_NEAR(s.section.se, c.se, 1e-3);
+        if (c.kind == kTrapezoid) {
+            EXPECT_DOUBLE_EQ(s.plates.FieldWidth3, 190);
+            EXPECT_NEAR(s.plates.SigyR3, 339.537, 1e-3);
+        }
+    }
+}
+
 // RHS 200x90x9 on s1 = 80: field 1 is raised to 1 mm and the plating under
 // the section counts fully, so se is at least B.
 TEST(EffectiveWidth, ClosedProfileWiderThanItsField) {
