@@ -203,4 +203,10 @@ void DrawingSurface::SetPicture(std::string_view name) {
     Render(op);
 }
 
+void DrawingSurface::SetBorderStyle(int style) {
+    Render(MakeOp(DrawOp::Kind::SetBorder, style == 0 ? 0 : 1, 0, 0, 0));
+}
+
+void DrawingSurface::SetAutoSize(bool on) { Render(MakeOp(DrawOp::Kind::SetAutoSize, on ? 1 : 0, 0, 0, 0)); }
+
 }  // namespace common

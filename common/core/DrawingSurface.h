@@ -97,6 +97,8 @@ struct DrawOp {
         Picture,  // stored picture Text stretched into (X1, Y1), X2 wide, Y2 high
         EndDoc,   // end of the printed document
         SetPicture,  // a picture box's background picture Text ("" = none)
+        SetBorder,   // a picture box's border style X1: 0 none, 1 single line
+        SetAutoSize, // a picture box takes its picture's size: X1 = 1, else 0
     };
     Kind What = Kind::Line;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -212,8 +214,11 @@ public:
     // starts a new document. Nothing on a picture box.
     void EndDoc();
     // A picture box's background picture ("" for none); drawing goes over it.
-    // Ignored by printers.
+    // Its border (0 none, 1 a single line) and whether it takes the size of
+    // every picture assigned to it. Printers ignore all three.
     void SetPicture(std::string_view name);
+    void SetBorderStyle(int style);
+    void SetAutoSize(bool on);
 
     // Paper page size in twips (the printable area for a picture box).
     double PageWidth() const { return PageWidthTwips(); }
