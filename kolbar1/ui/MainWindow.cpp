@@ -13,6 +13,7 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/WindowServices.h"
 #include "kolbar1/engine/PlateCheck.h"
 #include "kolbar1/files/BatchFiles.h"
 #include "kolbar1/files/InputFiles.h"
@@ -88,24 +89,11 @@ MainWindow::MainWindow(MainWindowOptions options)
     : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
-    if (options.notifier) {
-        notifier_ = options.notifier;
-    } else {
-        ownNotifier_ = std::make_unique<common::BoxNotifier>(this, kProgramTitle, guard_.get());
-        notifier_ = ownNotifier_.get();
-    }
-    if (options.fileChooser) {
-        fileChooser_ = options.fileChooser;
-    } else {
-        ownFileChooser_ = std::make_unique<common::DialogFileChooser>();
-        fileChooser_ = ownFileChooser_.get();
-    }
-    if (options.settings) {
-        settings_ = options.settings;
-    } else {
-        ownSettings_ = std::make_unique<common::QtSettingsStore>("kolbar1");
-        settings_ = ownSettings_.get();
-    }
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, "kolbar1");
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
+    settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
 
     // Whole-number fields take the value rounded half to even; a value that

@@ -8,6 +8,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/ScriptedFileChooser.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 
@@ -21,37 +22,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <deque>
 #include <memory>
 
 using kolbar1::MainWindow;
 
 namespace {
 
-// Answers the file dialogs from a queue; an empty queue cancels.
-class ScriptedFiles : public common::FileChooser {
-public:
-    std::optional<common::FileChoice> Open(QWidget*, const common::FileDialogSetup& setup) override {
-        opened.push_back(setup);
-        return Next();
-    }
-    std::optional<common::FileChoice> Save(QWidget*, const common::FileDialogSetup& setup) override {
-        saved.push_back(setup);
-        return Next();
-    }
-    std::optional<common::FileChoice> Next() {
-        if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<std::optional<common::FileChoice>> answers;
-    std::vector<common::FileDialogSetup> opened, saved;
-};
-
 struct Fixture {
     common::RecordingNotifier notifier;
-    ScriptedFiles files;
+    common::ScriptedFileChooser files;
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
@@ -89,7 +68,7 @@ struct Fixture {
         notifier.texts.clear();
         return texts;
     }
-    void Answer(const QString& path, int filter = 1) { files.answers.push_back(common::FileChoice{path, filter}); }
+    void Answer(const QString& path, int filter = 1) { files.Answer(path, filter); }
 };
 
 QString ReadText(const QString& path) {
