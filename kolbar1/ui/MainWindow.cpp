@@ -21,6 +21,8 @@
 #include "kolbar1/ui/BatchWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -129,6 +131,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     };
 
     setObjectName("kolbar1");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QFont font("Liberation Sans");
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
@@ -460,6 +463,15 @@ void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(st
 
 // ---------------------------------------------------------------- activation
 
+// Closing the main window ends the program: its other windows go with it,
+// nothing is asked and nothing is saved.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
@@ -780,10 +792,14 @@ void MainWindow::OpenManual(const char* name) {
         QUrl::fromLocalFile(QDir(applicationFolder_).filePath(QString("Documentation/") + name)));
 }
 
+// Modal and without an owner: the program takes no other input until the
+// box is closed.
 void MainWindow::ShowAbout() {
-    common::AboutBox box({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, nullptr);
-    box.setObjectName("about");
-    box.exec();
+    auto* box = new common::AboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, nullptr);
+    box->setObjectName("about");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 void MainWindow::ShowHelp(bool search) {

@@ -5,10 +5,13 @@
 #include "common/core/RecentFiles.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/ScriptedFileChooser.h"
+#include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 
@@ -16,9 +19,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +41,16 @@
 using kolbar1::MainWindow;
 
 namespace {
+
+// Catches the documents handed to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+
+public:
+    std::vector<QUrl> urls;
+};
 
 struct Fixture {
     common::RecordingNotifier notifier;
@@ -92,6 +116,8 @@ private slots:
     void openedLayoutFollowsTheFileNotTheFilter();
     void batchWindowLoadsRowsAndWritesResults();
     void databaseMenuOnlyInTheBatchVariant();
+    void reportPageOnAPdfPage();
+    void helpManualsAndAbout();
 };
 
 // The default case, NV-32 at t = 10 (fyk 315), gm 1.15, SigxA = SigxB = -30:
@@ -406,6 +432,9 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     w->OpenBatchFile();
     QCOMPARE(f.Warnings().back(), "can't find file - " + dir.filePath("none.orva1i").toStdString());
     QCOMPARE(w->RowList()->count(), 3);
+    // Closing the main window closes the batch window with it.
+    f.window->close();
+    QVERIFY(!w->isVisible());
 }
 
 void MainWindowTest::databaseMenuOnlyInTheBatchVariant() {
@@ -417,6 +446,84 @@ void MainWindowTest::databaseMenuOnlyInTheBatchVariant() {
     Fixture f(true);
     QVERIFY(f.Start());
     QVERIFY(f.window->DatabaseMenu()->isVisible());
+}
+
+// The report page drawn by the real painter back end into a PDF file: the
+// page comes out, with the title, the blocks and the results as text.
+void MainWindowTest::reportPageOnAPdfPage() {
+    QTemporaryDir dir;
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("ip", "0.05", "iproj");
+    const QString pdf = dir.filePath("report.pdf");
+    const kolbar1::ReportClock now{"12.12.2026", 9, 5};
+    const common::PrintRun run = common::PrintReportToPdf(
+        pdf, [&](common::DrawingSurface& page) { kolbar1::PrintReport(f.State(), page, now); });
+    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    if (const QString out = QStandardPaths::findExecutable("pdftotext"); !out.isEmpty()) {
+        QProcess text;
+        text.start(out, {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(20000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        // The spaced title comes out of the text layer as one word.
+        QVERIFY(QString(page).remove(' ').contains("KOLBAR1"));
+        for (const char* expected : {"Material/Safety Format:", "Geometry/Loading:", "STRESS CONTROLL:",
+                                     "BUCKLING CONTROL:", "LATERAL CONTROL:", "Time: 9:5", "File: new file",
+                                     "0.050", "L (L>=s)"})
+            QVERIFY2(page.contains(expected), expected);
+    }
+    // The next screen recheck sets the sketch offset of the screen again.
+    f.window->Activate();
+    QCOMPARE(f.State().SketchOffset, std::int16_t(0));
+}
+
+void MainWindowTest::helpManualsAndAbout() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.window->findChild<QAction*>("mnuhelpcont")->trigger();
+    QVERIFY(f.notifier.texts.empty());
+    auto* help = f.window->findChild<common::HelpWindow*>("help");
+    QVERIFY(help && help->Ready() && help->isVisible());
+    QTRY_VERIFY(help->Page()->toPlainText().contains("Kolbar1: plate field check"));
+    f.window->findChild<QAction*>("mnuhelpsearch")->trigger();
+    QCOMPARE(help->Tabs()->currentIndex(), 1);
+    // The full-text search finds the batch page by a word only it holds.
+    QHelpSearchEngine* search = help->Engine()->searchEngine();
+    QTRY_VERIFY_WITH_TIMEOUT(help->Indexed(), 20000);
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    search->search("comment");
+    QVERIFY(searched.wait(20000));
+    QCOMPARE(search->searchResultCount(), 1);
+    QCOMPARE(search->searchResults(0, 1).first().url().fileName(), QString("batch.html"));
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    f.window->findChild<QAction*>("mnuTheory")->trigger();
+    f.window->findChild<QAction*>("mnuDatabaseDoc")->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.urls.size(), std::size_t(2));
+    const QDir docs(QDir::current().filePath("Documentation"));
+    QCOMPARE(catcher.urls[0].toLocalFile(), docs.filePath("Kolbar1 Theory Manual.pdf"));
+    QCOMPARE(catcher.urls[1].toLocalFile(), docs.filePath("Kolbar1 Database File.pdf"));
+    for (const QUrl& url : catcher.urls) {
+        QFile pdf(url.toLocalFile());
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(url.toLocalFile()));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    f.window->findChild<QAction*>("mnuabout")->trigger();
+    QDialog* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "about" && w->isVisible()) about = qobject_cast<QDialog*>(w);
+    QVERIFY(about);
+    QVERIFY(about->isModal());
+    QCOMPARE(about->windowTitle(), QString("About K O L B A R 1 "));
+    QStringList texts;
+    for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+    QVERIFY(texts.contains("Version 2.2"));
+    QVERIFY(texts.contains("Plate buckling based on DNV-RP-C201"));
+    about->close();
 }
 
 QTEST_MAIN(MainWindowTest)
