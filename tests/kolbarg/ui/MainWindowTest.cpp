@@ -588,6 +588,14 @@ void WriteCase(const QString& path, const std::string& identification) {
 std::vector<std::string> Recent(common::MemorySettingsStore& store) {
     return common::RecentFiles(store).Entries();
 }
+
+// The File menu's recent-file entry k, by its caption.
+QAction* RecentEntry(Fixture& f, int k) {
+    for (QAction* action : f.Get<QMenu>("mnufile")->actions()) {
+        if (action->isVisible() && action->text().startsWith(QString("%1. ").arg(k))) return action;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void MainWindowTest::openSaveAndSaveAsRoundTrip() {
@@ -675,11 +683,7 @@ void MainWindowTest::missingFileNeverBecomesTheCaseFile() {
     common::RecentFiles(f.settings).Saved(a.toStdString());
     f.window->Activate();
     f.Action("mnunew")->trigger();
-    auto* menu = f.Get<QMenu>("mnufile");
-    QAction* second = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().startsWith("2. ")) second = action;
-    }
+    QAction* second = RecentEntry(f, 2);
     QVERIFY(second);
     second->trigger();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + missing.toStdString()});
@@ -723,10 +727,7 @@ void MainWindowTest::recentFilesFollowTheWorkedSequence() {
     f.Action("mnuopen")->trigger();
     QCOMPARE(Recent(f.settings), list("BEAC"));
     QCOMPARE(f.window->State().Input.Identification, std::string("B"));
-    QAction* fourth = nullptr;
-    for (QAction* action : f.Get<QMenu>("mnufile")->actions()) {
-        if (action->text().startsWith("4. ")) fourth = action;
-    }
+    QAction* fourth = RecentEntry(f, 4);
     QVERIFY(fourth);
     fourth->trigger();
     QCOMPARE(Recent(f.settings), list("CBEA"));
