@@ -200,12 +200,20 @@ double ScanSet(StiffenerState& state, bool plateSide) {
     const StiffenerCheckValues& v = state.values;
     uf.InteractionUF = 2;
     c.InteractionUFAtZ = 0;
-    if (!AmplificationDefined(v)) return 2;
-    const std::vector<Equation> set = plateSide ? SetEq750(v) : SetEq754(v);
     // The curves hold z* from -3000 to 3000 mm: a taller section is scanned
     // over the part of its range that they hold.
     const int from = std::max(-int(sec.zhi), UsageFactorCurves::kLow);
     const int to = static_cast<int>(std::min(sec.zlo - 1, double(UsageFactorCurves::kHigh)));
+    if (!AmplificationDefined(v)) {
+        // No value exists anywhere in the range: the chart must not show the
+        // curves of an earlier run as current.
+        for (int i = from; i <= to; ++i) {
+            const std::size_t k = UsageFactorCurves::Slot(i);
+            c.UF1sCurve[k] = c.UF1pCurve[k] = c.UF2sCurve[k] = c.UF2pCurve[k] = static_cast<float>(kNotComputed);
+        }
+        return 2;
+    }
+    const std::vector<Equation> set = plateSide ? SetEq750(v) : SetEq754(v);
     for (int i = from; i <= to; ++i) {
         const float z = static_cast<float>(i * 0.001 + 0.001);
         float values[4];

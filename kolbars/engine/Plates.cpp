@@ -99,9 +99,15 @@ void CheckPlates(StiffenerState& state) {
             }
             pRd[k] = 4 * fydYield * std::pow(Div(t, w, "plate breadth"), 2) *
                      (psiA + std::pow(Div(w, l, "span"), 2) * psiB);
-            // A capacity of the root terms that could not be evaluated is no
-            // capacity: the field's usage factor is not computed.
-            if (!failed[k] && pRd[k] <= 0) failed[k] = true;
+            // No capacity left (the equivalent stress at or above fyp makes
+            // pRd negative): |psd/pRd| would read as a small, passing value.
+            // The field's usage factor is not computed; an error text of its
+            // own stands unless the run already has one.
+            if (!failed[k] && pRd[k] <= 0) {
+                failed[k] = true;
+                if (state.CalcErrorText.empty())
+                    state.CalcErrorText = "Error:  No lateral capacity left for plate " + field + " , pRd <= 0 ";
+            }
             ufField[k] = failed[k] ? kNotComputed : std::fabs(psd / pRd[k]);
         }
         uf.UFplat1 = ufField[0];

@@ -83,13 +83,12 @@ void CheckStiffenerYield(StiffenerState& state) {
     // stress no section modulus is sufficient: the check cannot be passed,
     // and a floor value must not stand for it.
     auto required = [&](double km, double margin, bool* unbounded) {
-        if (demand == 0) return kMinimumZs;
+        if (demand == 0) return 0.0;
         if (margin <= 0) {
             *unbounded = true;
             return 0.0;
         }
-        const double zs = Div(demand, km * margin * kps, "moment factor");
-        return zs < kMinimumZs ? kMinimumZs : zs;
+        return Div(demand, km * margin * kps, "moment factor");
     };
     bool pUnbounded = false, sUnbounded = false;
     int zpGov, zsGov;
@@ -127,10 +126,16 @@ void CheckStiffenerYield(StiffenerState& state) {
             ZsS = zsGov == 2 ? z2 : z1;
         }
     }
+    // The governing point is chosen on the required moduli as computed; the
+    // floor applies to the one that governs.
+    if (ZsP < kMinimumZs) ZsP = kMinimumZs;
+    if (ZsS < kMinimumZs) ZsS = kMinimumZs;
     const double WpUsed = zpGov == 2 ? double(sec.WpField) : sec.WpSupport;
     const double WsUsed = zsGov == 2 ? double(sec.WsField) : sec.WsSupport;
     if (!pUnbounded) uf.UFzp = Div(ZsP, WpUsed, "plate-side section modulus");
     if (!sUnbounded) uf.UFzs = Div(ZsS, WsUsed, "stiffener-side section modulus");
+    if ((pUnbounded || sUnbounded) && state.CalcErrorText.empty())
+        state.CalcErrorText = "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ";
 
     // 5.
     if (!pUnbounded && !sUnbounded) {

@@ -131,5 +131,32 @@ TEST(CapacityCurves, WsdPlateLimitIsOne) {
     EXPECT_LT(plateValue(limit + 10), 1.0f);
 }
 
+// The stiffener curve follows the value of the result view: with the yield
+// view the yield value, with the buckling view the buckling value. At the Sigx
+// limit the chosen value reaches UF, one step before it does not.
+TEST(CapacityCurves, GoverningValueFollowsTheResultView) {
+    for (std::int16_t view : {std::int16_t(0), std::int16_t(1), std::int16_t(2)}) {
+        SCOPED_TRACE(view);
+        StiffenerState s = StartedState();
+        s.input.ResultView = view;
+        s = Recalculated(s);
+        ComputeStiffenerCapacityCurve(s);
+        const double limit = s.capacity.Stiffener.SigxLimit;
+        auto value = [&](double sigx) {
+            StiffenerState t = s;
+            t.input.SigxA = sigx; t.input.SigxB = static_cast<float>(sigx);
+            t.input.SigyA = 0; t.input.SigyC = 0;
+            common::SilentNotifier silent;
+            RecalculateQuiet(t, silent);
+            if (view == 0) return t.uf.GoverningBucklingUF;
+            if (view == 1) return t.uf.StiffenerCurveUF;
+            return std::max(t.uf.GoverningBucklingUF, t.uf.StiffenerCurveUF);
+        };
+        EXPECT_GE(value(limit), 1.0);
+        EXPECT_LT(value(limit + 10), 1.0);
+        EXPECT_GE(value(limit + 10), 0.0);
+    }
+}
+
 }  // namespace
 }  // namespace kolbars

@@ -222,3 +222,73 @@ TEST(Interaction, EqualityIsGreen) {
 
 }  // namespace
 }  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// Both plate fields at their strength: n = 1, so C = 0 and Beta = (0 + 0.2)/(0 + 0.2) = 1.
+TEST(StiffenerCapacity, PlateFieldsAtTheirStrength) {
+    StiffenerState s = fixture::Recalculated(fixture::StartedState());
+    s.values.nPL1 = 1.5;
+    s.values.nPL2 = 1.0;
+    CheckStiffenerCapacity(s);
+    EXPECT_DOUBLE_EQ(s.values.n, 1.0);
+    EXPECT_DOUBLE_EQ(s.values.C, 0);
+    EXPECT_DOUBLE_EQ(s.values.Beta, 1.0);
+}
+
+// No longitudinal stress and a small shear: Nsd = 0, so z* has no influence;
+// the rows still show every term with 0.0 for Nsd.
+TEST(Interaction, NoAxialForce) {
+    StiffenerState s = fixture::StartedState();
+    s.input.SigxA = 0;
+    s.input.SigxB = 0;
+    s = fixture::Recalculated(s);
+    ASSERT_DOUBLE_EQ(s.values.Nsd, 0);
+    const double uf2p = s.uf.UF2p;
+    EXPECT_EQ(s.rows.InteractionRowUF2p.Values.substr(0, 4), "0.0/");
+    s.input.OptimiseZStar = 1;
+    s = fixture::Recalculated(s);
+    EXPECT_NEAR(s.uf.UF2p, uf2p, 1e-12);
+}
+
+// With Nsd above Ne the z* scan finds no value: the curves of the range read
+// -2 rather than those of an earlier run.
+TEST(ZStar, NoValueAboveTheEulerForce) {
+    StiffenerState s = fixture::StartedState();
+    s.input.OptimiseZStar = 1;
+    s = fixture::Recalculated(s);
+    s.input.OwnValuesContinuous = 1;
+    s.input.lkc = 30000;
+    s = fixture::Recalculated(s);
+    const std::size_t k = UsageFactorCurves::Slot(0);
+    EXPECT_EQ(s.curves.UF2pCurve[k], -2.0f);
+    EXPECT_DOUBLE_EQ(s.uf.GoverningBucklingUF, common::kNotComputed);
+    EXPECT_FALSE(s.CalcErrorText.empty());
+}
+
+}  // namespace
+}  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// psd = p0 = 0: both sets are scanned (the tests admit equality) and the one
+// with the larger optimum is written.
+TEST(ZStar, BothSetsScannedWithoutLateralLoad) {
+    StiffenerState s = fixture::StartedState();
+    s.input.psd = 0.0;
+    s.input.SigyA = 0;
+    s.input.SigyC = 0;
+    s.input.OptimiseZStar = 1;
+    s = fixture::Recalculated(s);
+    StiffenerState t = s;
+    const double a = ComputeUsageCurvesEq750(t);
+    const double b = ComputeUsageCurvesEq754(t);
+    const std::string expected = a > b ? "  < 1.00 (Eq 7.50)" : "  < 1.00 (Eq 7.54)";
+    EXPECT_EQ(s.rows.InteractionRowUF1s.Reference, expected);
+    EXPECT_DOUBLE_EQ(s.uf.InteractionUF, a > b ? a : b);
+}
+
+}  // namespace
+}  // namespace kolbars

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "kolbars/engine/CapacityCurves.h"
 
 namespace kolbars {
 namespace {
@@ -113,6 +114,37 @@ TEST(DefaultCase, RunsWholeAndMatchesTheHandCalculation) {
     }
     EXPECT_EQ(s.uf.GoverningBucklingUF, s.uf.InteractionUF);
     EXPECT_GT(s.uf.GoverningBucklingUF, 0);
+}
+
+}  // namespace
+}  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// The shipped tables: grade 2 (NV-32) gives 315 MPa at 20 mm and rolled L row
+// 0 is 150x90x9x9. The new-project case runs whole on them, every usage factor
+// is computed and both capacity curves end.
+// UFpyield = sqrt(12700)/(315/1.15) = 112.694/273.913 = 0.41142.
+TEST(DefaultCase, RunsOnTheShippedTables) {
+    StiffenerState s;
+    SetDefaultInput(s);
+    ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, s.tables).ok());
+    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, s.materials).ok());
+    s.memberMaterials = s.materials;
+    PlateYield(s);
+    s = fixture::Recalculated(s);
+    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_EQ(s.input.fyp, 315.0f);
+    EXPECT_EQ(s.stiffener.Label, "L 150x90x9.0x9.0");
+    EXPECT_NEAR(s.uf.UFpyield, 0.41142, 1e-5);
+    for (double uf : {s.uf.UF1s, s.uf.UF1p, s.uf.UF2s, s.uf.UF2p, s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs,
+                      s.uf.UFp1, s.uf.UFp2, s.uf.UFplat, double(s.uf.UFt)})
+        EXPECT_NE(uf, common::kNotComputed);
+    ComputeStiffenerCapacityCurve(s);
+    ComputePlateCapacityCurve(s);
+    EXPECT_TRUE(s.capacity.Stiffener.Complete) << s.capacity.Stiffener.Message;
+    EXPECT_TRUE(s.capacity.Plate.Complete) << s.capacity.Plate.Message;
 }
 
 }  // namespace

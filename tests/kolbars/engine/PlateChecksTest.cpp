@@ -125,6 +125,21 @@ TEST(PlateChecks, LateralRootFailureIsTheLastError) {
     EXPECT_EQ(s.rows.LateralPressureRow.Colour, common::kColourRed);
 }
 
+// SigxA = SigxB = -250 with SigyA = SigyC = +250: sigj = sqrt(3*250^2 + 3*40^2)
+// = 438 > 355, so K = 1 - (438/355)^2 < 0 while both roots exist
+// (a = b = 0.75*(250/355)^2 + 3*(40/355)^2 = 0.41): pRd is negative. Its
+// magnitude must not pass as a lateral capacity.
+TEST(PlateChecks, NoLateralCapacityLeftIsNotGreen) {
+    StiffenerState s = StartedState();
+    s.input.SigxA = -250; s.input.SigxB = -250;
+    s.input.SigyA = 250; s.input.SigyC = 250;
+    s = Recalculated(s);
+    EXPECT_DOUBLE_EQ(s.uf.UFplat, common::kNotComputed);
+    EXPECT_EQ(s.rows.LateralPressureRow.Ratio, "n/a");
+    EXPECT_EQ(s.rows.LateralPressureRow.Colour, common::kColourRed);
+    EXPECT_EQ(s.CalcErrorText, "Error:  No lateral capacity left for plate 1 , pRd <= 0 ");
+}
+
 TEST(TransverseBuckling, OneRowForEqualSpacings) {
     StiffenerState s = StartedState();
     s.input.s2 = 600;

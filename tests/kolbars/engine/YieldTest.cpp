@@ -67,6 +67,7 @@ TEST(StiffenerYield, StressAboveDesignYieldIsNotGreen) {
     EXPECT_EQ(s.rows.SectionModulusRowS.Ratio, "n/a");
     EXPECT_EQ(s.rows.SectionModulusRowS.Colour, common::kColourRed);
     EXPECT_DOUBLE_EQ(s.uf.StiffenerCurveUF, kNotComputed);
+    EXPECT_EQ(s.CalcErrorText, "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
     EXPECT_GT(s.uf.UFys, 1.0);
     EXPECT_EQ(s.rows.StiffenerYieldRowS.Colour, common::kColourRed);
 }
