@@ -3,7 +3,7 @@
 #include "common/core/Notifier.h"
 #include "common/ui/FileChooser.h"
 #include "kolbarg/files/BatchCommands.h"
-#include "kolbarg/files/BatchResults.h"
+#include "kolbarg/files/BatchLoad.h"
 #include "kolbarg/ui/MainWindow.h"
 
 #include <QComboBox>

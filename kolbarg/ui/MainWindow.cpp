@@ -12,16 +12,9 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/RecentFileMenu.h"
 #include "kolbarg/engine/GirderEngine.h"
-#if KOLBARG_WITH_FILES
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
 #include "kolbarg/ui/BatchWindow.h"
-#else
-namespace kolbarg {
-struct BatchTable {};
-class BatchWindow : public QWidget {};
-}  // namespace kolbarg
-#endif
 #include "kolbarg/ui/ResultLines.h"
 
 #include <QAction>
@@ -243,15 +236,11 @@ void MainWindow::BuildMenus() {
             Recalculate();
         });
     });
-#if KOLBARG_WITH_FILES
     connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
     connect(mnusave, &QAction::triggered, this, [this] { RunHandler([this] { Save(false); }); });
     connect(mnusaveas, &QAction::triggered, this, [this] { RunHandler([this] { Save(true); }); });
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
-#else
-    for (QAction* a : {mnuopen, mnusave, mnusaveas}) unavailable(a);
-#endif
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
 
     mnuprofile_ = Named(menuBar()->addMenu("&Profile"), "mnuprofile");
@@ -275,11 +264,7 @@ void MainWindow::BuildMenus() {
     mnudb_ = Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = mnudb_->menuAction();
     QAction* mnudatabase = action(mnudb_, "mnudatabase", "&Open Database");
-#if KOLBARG_WITH_FILES
     connect(mnudatabase, &QAction::triggered, this, [this] { ShowBatchWindow(); });
-#else
-    unavailable(mnudatabase);
-#endif
 
     QMenu* print = Named(menuBar()->addMenu("&Print"), "mnuprint");
     unavailable(action(print, "mnuprbu", "Buckling"));
@@ -1221,7 +1206,6 @@ void MainWindow::ShowCheckedCase() {
     ShowCheckOptions();
 }
 
-#if KOLBARG_WITH_FILES
 namespace {
 QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 }  // namespace
@@ -1324,7 +1308,6 @@ void MainWindow::ShowBatchWindow() {
     batchWindow_->activateWindow();
 }
 
-#endif  // KOLBARG_WITH_FILES
 
 // ---------------------------------------------------------------- small windows
 

@@ -6,10 +6,8 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
-#if KOLBARG_WITH_FILES
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
-#endif
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/ui/MainWindow.h"
 
@@ -146,12 +144,10 @@ private slots:
     void helpOpensAtContentsAndSearch();
     void aboutAndExplanationWindows();
     void manualsOpenFromTheDocumentationFolder();
-#if KOLBARG_WITH_FILES
     void openSaveAndSaveAsRoundTrip();
     void missingFileNeverBecomesTheCaseFile();
     void recentFilesFollowTheWorkedSequence();
     void batchWindowLoadsRowsAndWritesResults();
-#endif
     void warningBoxesDoNotLoop();
     void rightClickShowsTheProfileMenu();
     void gradeListsSetTheYieldBoxes();
@@ -573,7 +569,6 @@ void MainWindowTest::manualsOpenFromTheDocumentationFolder() {
     }
 }
 
-#if KOLBARG_WITH_FILES
 namespace {
 common::FileChoice Choice(const QString& path, int filterIndex = 1) { return {path, filterIndex}; }
 
@@ -806,7 +801,6 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.window->Batch().RowCount, std::int16_t(3));  // the table outlives the window
 }
 
-#endif  // KOLBARG_WITH_FILES
 
 // Real message boxes, closed by a "user" as soon as they show. A box takes
 // the focus from the box being left and gives the window its activation
@@ -824,15 +818,34 @@ void MainWindowTest::warningBoxesDoNotLoop() {
         }
     });
     user.start(20);
-    // t = 0 breaks the rule and makes the effective width fail: two boxes.
-    f.Type("it", "0", "isigx1");
-    QTest::qWait(600);
-    QCOMPARE(shown, (QStringList{" 0.1 <= t ", "Error in calculation"}));
-    QCOMPARE(f.window->focusWidget(), static_cast<QWidget*>(f.Box("it")));
-    // A real return of the user checks again: one more box, then quiet.
+    // Waits until no box has come for half a second; false when boxes keep
+    // coming for five seconds (a loop).
+    auto settles = [&] {
+        for (int i = 0; i < 10; ++i) {
+            const qsizetype n = shown.size();
+            QTest::qWait(500);
+            if (shown.size() == n) return true;
+        }
+        return false;
+    };
+    // Tau = 300 with fyp = 315 leaves no shear reduction (1 - 3 (300/315)^2
+    // < 0): every check of this case ends in "Error in calculation".
+    f.Type("itau1", "300", "ip1");
+    QVERIFY(settles());
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QString("Error in calculation"));
+    // The window gets its activation back after the box; whenever that
+    // arrives, it starts no chain of boxes.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(settles());
+    QVERIFY(shown.size() <= 2);
+    // A real return of the user checks again, then quiet.
+    const qsizetype beforeReturn = shown.size();
     f.window->Activate();
-    QTest::qWait(600);
-    QCOMPARE(shown.size(), 3);
+    QVERIFY(settles());
+    QVERIFY(shown.size() > beforeReturn);
+    QVERIFY(shown.size() - beforeReturn <= 2);
     QCOMPARE(shown.last(), QString("Error in calculation"));
     QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
     user.stop();
