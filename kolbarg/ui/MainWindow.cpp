@@ -772,7 +772,7 @@ void MainWindow::BuildControls() {
 void MainWindow::AddNumberBox(const NumberBox& spec) {
     QLineEdit* box = boxes_[spec.name];
     common::InputBoxes::Options options;
-    options.accept = [this, &spec] { AcceptNumber(spec); };
+    options.accept = [this, &spec] { RunHandler([this, &spec] { AcceptNumber(spec); }); };
     if (spec.enter) {
         const std::string next = spec.enter;
         options.enterTarget = [this, next]() -> QWidget* {

@@ -272,6 +272,14 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
         QCOMPARE(common::BoxColour(f.Box("it")), common::kFocusColour);  // stays light yellow
         QCOMPARE(f.Column(0) + f.Column(1), before);  // no recalculation
+        // E's rule reads the shown text back in the locale's form.
+        f.Type("it", "20", "isigx1");
+        f.Type("ie", "999,6", "il1");
+        QCOMPARE(f.Box("ie")->text(), QString("1,00E+3"));
+        f.Type("ie", "999.4", "il1");
+        QCOMPARE(f.Box("ie")->text(), QString("9,99E+2"));
+        const auto warnings = f.Warnings();
+        QCOMPARE(std::count(warnings.begin(), warnings.end(), " 1000 <= E-modulus "), 1);
     }
     QLocale::setDefault(saved);
 }
@@ -796,6 +804,8 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(deckB[26], QByteArray("15.5"));  // cell 27, t, in its general form
     QCOMPARE(lines[0].trimmed().split('\t').size(), 72);
 
+    // For a look by eye, beside the main window's picture.
+    window->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbarg-batch-window.png"));
     window->findChild<QPushButton*>("Command1")->click();
     QTRY_VERIFY(!f.window->findChild<QMainWindow*>("database"));
     QCOMPARE(f.window->Batch().RowCount, std::int16_t(3));  // the table outlives the window
