@@ -149,6 +149,7 @@ private slots:
     void recentFilesFollowTheWorkedSequence();
     void batchWindowLoadsRowsAndWritesResults();
     void warningBoxesDoNotLoop();
+    void failedHandlerShowsItsErrorAndNoOldResults();
     void rightClickShowsTheProfileMenu();
     void gradeListsSetTheYieldBoxes();
     void windowPicture();
@@ -859,6 +860,27 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     QCOMPARE(shown.last(), QString("Error in calculation"));
     QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
     user.stop();
+}
+
+// A girder row outside its table cannot be built: the handler that meets it
+// ends at the window's boundary with the error shown, the program goes on and
+// nothing of the last results stays on show.
+void MainWindowTest::failedHandlerShowsItsErrorAndNoOldResults() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto& in = f.window->State().Input;
+    in.GirderType = kolbarg::kTableL;
+    in.GirderRows[kolbarg::kRowL] = 99;
+    f.Get<QRadioButton>("owidthno")->click();  // rebuilds the girder profile first
+    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+    QVERIFY(!f.Get<QLabel>("lab_err")->text().isEmpty());
+    for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty());  // no usage factor on show
+    QVERIFY(f.Column(0).join(' ').contains("could not be evaluated"));
+    // The case can be mended and is checked again.
+    in.GirderRows[kolbarg::kRowL] = 0;
+    f.Get<QRadioButton>("owidthyes")->click();
+    QVERIFY(!f.window->State().Results.CalcFailed);
+    QVERIFY(f.Column(0)[1].startsWith("Le = "));
 }
 
 void MainWindowTest::rightClickShowsTheProfileMenu() {
