@@ -889,7 +889,9 @@ void MainWindow::StartUp() {
         SetCaption();
     } catch (const std::exception&) {
         notifier_->Message("Error in databasefile");
-        if (guard_) guard_->NoteBoxClosed();
+        // That box closed before the window was first shown: the window's
+        // first activation is the user's and runs the first check.
+        guard_->TakeActivation();
     }
     ShowProfileLabels();
 }

@@ -78,11 +78,11 @@ struct Fixture {
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
-    explicit Fixture(bool databaseMenu = false, bool realBoxes = false) {
+    explicit Fixture(bool databaseMenu = false, bool realBoxes = false, QString folder = QDir::currentPath()) {
         kolbarg::MainWindowOptions options;
         // The tests run in the build's program folder, where the tables and
         // the help collection lie beside the programs.
-        options.applicationFolder = QDir::currentPath();
+        options.applicationFolder = folder;
         if (!realBoxes) options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
@@ -149,6 +149,7 @@ private slots:
     void recentFilesFollowTheWorkedSequence();
     void batchWindowLoadsRowsAndWritesResults();
     void warningBoxesDoNotLoop();
+    void missingTablesAreReportedAndTheWindowOpens();
     void failedHandlerShowsItsErrorAndNoOldResults();
     void rightClickShowsTheProfileMenu();
     void gradeListsSetTheYieldBoxes();
@@ -881,6 +882,20 @@ void MainWindowTest::failedHandlerShowsItsErrorAndNoOldResults() {
     f.Get<QRadioButton>("owidthyes")->click();
     QVERIFY(!f.window->State().Results.CalcFailed);
     QVERIFY(f.Column(0)[1].startsWith("Le = "));
+}
+
+void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
+    QTemporaryDir empty;
+    Fixture f(false, false, empty.path());
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+    QVERIFY(f.Start());  // the window opens and its check fails cleanly
+    QVERIFY(f.window->State().Results.CalcFailed);
+    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+    for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty() || ratio == "N/A");
+    f.Action("mnuhelpcont")->trigger();
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), size_t(1));
+    QVERIFY(QString::fromStdString(warnings[0]).startsWith("The help file cannot be found: "));
 }
 
 void MainWindowTest::rightClickShowsTheProfileMenu() {
