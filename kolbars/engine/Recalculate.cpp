@@ -26,6 +26,7 @@ enum Step : unsigned {
     kStiffness = 1u << 8,
     kPlates = 1u << 9,
     kYield = 1u << 10,
+    kMaterial = 1u << 11,
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
@@ -64,6 +65,16 @@ void MarkStiffnessNotEvaluated(StiffenerState& s) {
 void MarkSectionNotEvaluated(StiffenerState& s) { s.uf.UFv = kNotComputed; }
 
 void Nothing(StiffenerState&) {}
+
+// A material factor at or below 0 turns every resistance negative and every
+// usage factor into a low number that reads as passing: no check that divides
+// by it is evaluated.
+void RequirePositiveMaterialFactor(StiffenerState& s) {
+    const double gm = s.input.gm;
+    if (!(gm > 0))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange,
+                                  "material factor gm = " + common::FormatNumber(gm, "0.00") + ": not above 0");
+}
 
 // No usage factor may leave a step as NaN or infinity.
 void CheckUsageFactorsFinite(const UsageFactors& u) {
@@ -110,16 +121,17 @@ void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
               [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); }, Nothing);
     PlateYield(state);
     MemberYield(state);
+    chain.Run(kMaterial, 0, "the check", RequirePositiveMaterialFactor, Nothing);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
 }
 
 constexpr unsigned kNeedsWidth = kProfile | kStresses;
-constexpr unsigned kNeedsTransverse = kProfile | kStresses | kWidth;
-constexpr unsigned kNeedsSection = kProfile | kStresses | kWidth | kShearLag;
-constexpr unsigned kNeedsCapacity = kProfile | kStresses | kWidth | kTransverse | kSection;
+constexpr unsigned kNeedsTransverse = kProfile | kStresses | kWidth | kMaterial;
+constexpr unsigned kNeedsSection = kProfile | kStresses | kWidth | kShearLag | kMaterial;
+constexpr unsigned kNeedsCapacity = kProfile | kStresses | kWidth | kTransverse | kSection | kMaterial;
 constexpr unsigned kNeedsStiffness = kProfile | kStresses | kWidth;
-constexpr unsigned kNeedsPlates = kStresses | kWidth;
-constexpr unsigned kNeedsYield = kProfile | kStresses | kSection | kShearLag;
+constexpr unsigned kNeedsPlates = kStresses | kWidth | kMaterial;
+constexpr unsigned kNeedsYield = kProfile | kStresses | kSection | kShearLag | kMaterial;
 
 void RunWidth(Chain& c) { c.Run(kWidth, kNeedsWidth, "the effective width", ComputeEffectiveWidth, Nothing); }
 void RunShearLag(Chain& c) { c.Run(kShearLag, kStresses, "the plate-flange width", ComputeShearLagWidth, Nothing); }
@@ -212,6 +224,7 @@ void RunBatchCheckChain(StiffenerState& state) {
     // The error text is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     state.CalcErrorText.clear();
+    chain.Run(kMaterial, 0, "the check", RequirePositiveMaterialFactor, Nothing);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
     RunWidth(chain);
     RunTransverse(chain);
