@@ -420,10 +420,15 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
     UsageFactors& uf = state.uf;
     ResultRows& rows = state.rows;
     const std::string ref = "  < " + Fmt(double(state.input.UF), "0.00");
+    uf.UF1s = uf.UF1p = kNotComputed;
     if (!sniped) {
-        uf.UF1s = uf.UF1p = kNotComputed;
         MarkNotEvaluated(rows.InteractionRowUF1s, "UF1s = ", ref);
         MarkNotEvaluated(rows.InteractionRowUF1p, "UF1p = ", ref);
+    } else {
+        // A sniped stiffener has no support rows: none of an earlier
+        // continuous run may stay on show.
+        ClearTexts(rows.InteractionRowUF1s);
+        ClearTexts(rows.InteractionRowUF1p);
     }
     uf.UF2s = uf.UF2p = kNotComputed;
     MarkNotEvaluated(rows.InteractionRowUF2s, "UF2s = ", ref);

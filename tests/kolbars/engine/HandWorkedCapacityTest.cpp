@@ -373,5 +373,22 @@ TEST(HandWorked, NegativeFactorsAreNeverGreen) {
     }
 }
 
+// A sniped stiffener whose capacity check cannot be evaluated shows no support
+// rows: those of an earlier continuous run (UF1s = 0.871886, green) must not
+// stay on show or in the usage factors.
+TEST(HandWorked, SnipedRunNotEvaluatedKeepsNoSupportRows) {
+    StiffenerState s = Recalculated(StartedState());
+    ASSERT_NEAR(s.uf.UF1s, 0.871886, 2e-6);
+    s.input.SnipedStiffener = 1;
+    s.input.gm = -1.15f;
+    s = Recalculated(s);
+    EXPECT_EQ(s.uf.UF1s, kNotComputed);
+    EXPECT_EQ(s.uf.UF1p, kNotComputed);
+    EXPECT_EQ(s.rows.InteractionRowUF1s.Label, "");
+    EXPECT_EQ(s.rows.InteractionRowUF1p.Ratio, "");
+    EXPECT_EQ(s.rows.InteractionRowUF2s.Ratio, "n/a");
+    EXPECT_EQ(s.rows.InteractionRowUF2s.Colour, common::kColourRed);
+}
+
 }  // namespace
 }  // namespace kolbars
