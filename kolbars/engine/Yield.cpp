@@ -206,6 +206,10 @@ void CheckStiffness(StiffenerState& state) {
         k.IsR = static_cast<float>(0.3 * l * s * s * tw * (2.5 * Div(l, s, "spacing") - 2 * s / l) * Div(fys, E, "E"));
     else
         k.IsR = static_cast<float>(0.25 * l * l * (Ax + s * tw) * Div(fys, E, "E"));
+    // A required or present moment of inertia below 0 (a yield stress below 0)
+    // would read as a passing ratio.
+    if (!(k.IsR >= 0) || !(k.Ie > 0))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "moment of inertia: below 0");
     state.uf.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
     r.Label = "IsR/Is = ";
     r.Values = Fmt(k.IsR, "0.000E+0") + "/" + Fmt(k.Ie, "0.000E+0") + " = ";

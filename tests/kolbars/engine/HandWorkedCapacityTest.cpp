@@ -327,16 +327,23 @@ TEST(HandWorked, StiffenerCurveStopsAtItsSigyBound) {
     EXPECT_EQ(c.Message.substr(c.Message.size() - tail.size()), tail) << c.Message;
 }
 
-// A material factor or a moment factor below 0 would turn resistances and
-// required section moduli negative and the usage factors into low, passing
-// numbers. No check that depends on them is evaluated: the values are not
-// computed, the rows red, and the error text says why.
-TEST(HandWorked, NegativeFactorsAreNeverGreen) {
-    {
+// A material factor, plate thickness or span at or below 0 would turn
+// resistances, moduli and thicknesses negative and the usage factors into
+// low, passing numbers. No check that depends on them is evaluated: the values
+// are not computed, the rows red, and the error text says why.
+TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
+    struct Case { const char* error; void (*set)(StiffenerInput&); };
+    const Case cases[] = {
+        {"material factor gm = -1.15: not above 0", [](StiffenerInput& in) { in.gm = -1.15f; }},
+        {"plate thickness t = -5.00: not above 0", [](StiffenerInput& in) { in.t = -5.0f; }},
+        {"span l = -3000.00: not above 0", [](StiffenerInput& in) { in.l = -3000.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
         StiffenerState s = StartedState();
-        s.input.gm = -1.15f;
+        c.set(s.input);
         s = Recalculated(s);
-        EXPECT_EQ(s.CalcErrorText, "Error:  the check could not be evaluated (material factor gm = -1.15: not above 0). ");
+        EXPECT_EQ(s.CalcErrorText, std::string("Error:  the check could not be evaluated (") + c.error + "). ");
         for (double v : {s.uf.UF1s, s.uf.UF2p, s.uf.GoverningBucklingUF, s.uf.UFv, s.uf.UFpyield, s.uf.UFp1,
                          s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs, s.uf.StiffenerCurveUF, double(s.uf.UFt)})
             EXPECT_EQ(v, kNotComputed);
@@ -345,32 +352,47 @@ TEST(HandWorked, NegativeFactorsAreNeverGreen) {
             EXPECT_EQ(r->Colour, common::kColourRed) << r->Label;
 
         StiffenerState b = StartedState();
-        b.input.gm = -1.15f;
+        c.set(b.input);
         RunBatchCheckChain(b);
         EXPECT_EQ(b.uf.GoverningBucklingUF, kNotComputed);
-        EXPECT_EQ(b.uf.UFys, kNotComputed);
+        EXPECT_EQ(b.uf.UFt, static_cast<float>(kNotComputed));
         EXPECT_FALSE(b.CalcErrorText.empty());
     }
-    {
-        StiffenerState s = StartedState();
-        s.input.OwnValuesContinuous = 1;
-        s.input.Km1Continuous = -12;
-        s.input.Km2Continuous = -24;
-        s = Recalculated(s);
-        EXPECT_EQ(s.CalcErrorText,
-                  "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
-        for (double v : {s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs, s.uf.StiffenerCurveUF}) EXPECT_EQ(v, kNotComputed);
-        for (const ResultRow* r : {&s.rows.StiffenerYieldRowS, &s.rows.StiffenerYieldRowP, &s.rows.SectionModulusRowP,
-                                   &s.rows.SectionModulusRowS}) {
-            EXPECT_EQ(r->Ratio, "n/a");
-            EXPECT_EQ(r->Colour, common::kColourRed);
-        }
-        // Without a lateral pressure no moment acts and the check runs.
-        s.input.psd = 0.0;
-        s = Recalculated(s);
-        EXPECT_EQ(s.CalcErrorText, "");
-        EXPECT_NEAR(s.uf.UFys, 100.0 / 355 * 1.15, 1e-7);
+
+    // A stiffener yield stress below 0 makes the required moment of inertia
+    // of Eq 9.3 negative: the stiffness ratio is not evaluated.
+    StiffenerState s = StartedState();
+    s.input.SnipedStiffener = 1;
+    s.input.StiffnessControl = 1;
+    s.input.StiffenerGrade = 3;
+    s.input.fys = -355;
+    s = Recalculated(s);
+    EXPECT_EQ(s.uf.UFstiffness, static_cast<float>(kNotComputed));
+    EXPECT_EQ(s.rows.StiffnessRow.Ratio, "n/a");
+    EXPECT_EQ(s.rows.StiffnessRow.Colour, common::kColourRed);
+}
+
+// A moment factor of the user's below 0 turns the bending stresses and the
+// required section modulus around (a negative Zs that the 15000 mm3 floor
+// would make a low, passing value): with a lateral pressure the stiffener
+// yield check is not evaluated; without one no moment acts and it runs.
+TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
+    StiffenerState s = StartedState();
+    s.input.OwnValuesContinuous = 1;
+    s.input.Km1Continuous = -12;
+    s.input.Km2Continuous = -24;
+    s = Recalculated(s);
+    EXPECT_EQ(s.CalcErrorText, "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
+    for (double v : {s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs, s.uf.StiffenerCurveUF}) EXPECT_EQ(v, kNotComputed);
+    for (const ResultRow* r : {&s.rows.StiffenerYieldRowS, &s.rows.StiffenerYieldRowP, &s.rows.SectionModulusRowP,
+                               &s.rows.SectionModulusRowS}) {
+        EXPECT_EQ(r->Ratio, "n/a");
+        EXPECT_EQ(r->Colour, common::kColourRed);
     }
+    s.input.psd = 0.0;
+    s = Recalculated(s);
+    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_NEAR(s.uf.UFys, 100.0 / 355 * 1.15, 1e-7);
 }
 
 // A sniped stiffener whose capacity check cannot be evaluated shows no support
