@@ -203,7 +203,8 @@ double ScanSet(StiffenerState& state, bool plateSide) {
     // The curves hold z* from -3000 to 3000 mm: a taller section is scanned
     // over the part of its range that they hold.
     const int from = std::max(-int(sec.zhi), UsageFactorCurves::kLow);
-    const int to = static_cast<int>(std::min(sec.zlo - 1, double(UsageFactorCurves::kHigh)));
+    const int to = static_cast<int>(
+        std::clamp(sec.zlo - 1, double(UsageFactorCurves::kLow - 1), double(UsageFactorCurves::kHigh)));
     if (!AmplificationDefined(v)) {
         // No value exists anywhere in the range: the chart must not show the
         // curves of an earlier run as current.
