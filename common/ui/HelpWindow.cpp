@@ -76,10 +76,8 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
     auto* searchEngine = engine_->searchEngine();
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this,
             [searchEngine] { searchEngine->search(searchEngine->queryWidget()->searchInput()); });
-    if (ready_) {
-        engine_->contentWidget();  // the contents model loads in the background
-        searchEngine->reindexDocumentation();
-    }
+    connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] { indexed_ = true; });
+    if (ready_) searchEngine->reindexDocumentation();
     resize(900, 640);
 }
 

@@ -22,6 +22,10 @@ public:
     bool Ready() const { return ready_; }
     QString Problem() const { return problem_; }
 
+    // True once the full-text index is built (it is built in the background
+    // when the window is made).
+    bool Indexed() const { return indexed_; }
+
     void ShowContents();
     void ShowSearch();
 
@@ -35,6 +39,7 @@ private:
     QTabWidget* tabs_;
     QTextBrowser* page_;
     bool ready_ = false;
+    bool indexed_ = false;
     QString problem_;
 };
 

@@ -163,6 +163,8 @@ void ComputeGirderSection(GirderState& st) {
     const double hw = g.hw;
     const int kind = in.GirderType;
     const bool flatBar = kind == kTableFlatBar || kind == kBuiltUpFlatBar;
+    // The RHS and the trapezoid carry their load on two webs.
+    const int webs = kind == kRhs || kind == kTrapezoid ? 2 : 1;
 
     // Step 0.
     const double eps = Sqrt(Div(235, in.fyg, "235/fyg"), "eps");
@@ -238,10 +240,15 @@ void ComputeGirderSection(GirderState& st) {
     // Step 4: class-4 web.
     if (in.WebClass4Option == 0) {
         const double lpDen = 28.4 * eps;
+        // The reduced section in bending: the web pieces, the flange (none on
+        // a flat bar, whatever B and tf the last flanged girder left) and the
+        // plate of bending width, its neutral axis taken from these same parts.
+        const double Bf = flatBar ? 0 : B, tff = flatBar ? 0 : tf;
+        const double Lb = v.LeBending;
         if (es.WebClassAxial == 4) {
             const double lp = Div(webCt, lpDen * 2);  // sqrt(k_sigma) = 2
             const double rho = lp > 0.673 ? Div(lp - 0.22, lp * lp) : 1;
-            es.Ae = es.AeGross - (1 - rho) * tw * hw;
+            es.Ae = es.AeGross - (1 - rho) * webs * tw * hw;
             es.Ae1 = common::ToSingle(es.Ae);
         }
         for (int item = 2; item <= 3; ++item) {
@@ -252,17 +259,17 @@ void ComputeGirderSection(GirderState& st) {
                                        : Div(-(hw - bc), bc, "web stress ratio");
             const double ht = hw - bc;
             const double lp = Div(webCt, lpDen * Sqrt(BucklingFactor(psi), "k_sigma"));
-            const double rho = lp <= 0.673 ? 1 : Div(lp - 0.055 * (3 + psi), lp * lp);
+            double rho = lp <= 0.673 ? 1 : Div(lp - 0.055 * (3 + psi), lp * lp);
+            if (rho > 1) rho = 1;  // a reduction never adds web
             const double beff = rho * bc, be1 = 0.4 * beff, be2 = 0.6 * beff;
             const double h0 = (1 - rho) * bc;
             const double yh = tension ? hw - be1 - h0 / 2 + t / 2 : be1 + h0 / 2 + t / 2;
-            const double zn = Div(B * tf * (H + t / 2 - tf / 2) + hw * tw * (hw / 2 + t / 2) - h0 * tw * yh,
-                                  es.AeGross - h0 * tw, "reduced neutral axis");
+            const double zn = Div(Bf * tff * (H + t / 2 - tff / 2) + hw * tw * (hw / 2 + t / 2) - h0 * tw * yh,
+                                  Bf * tff + hw * tw + Lb * t - h0 * tw, "reduced neutral axis");
             const double y1 = tension ? hw - be1 / 2 + t / 2 : be1 / 2 + t / 2;
             const double y2 = tension ? (ht + be2) / 2 + t / 2 : (ht + be2) / 2 + h0 + be1 + t / 2;
-            const double Lb = v.LeBending;
-            const double I = (B * tf * tf * tf + tw * be1 * be1 * be1 + tw * std::pow(ht + be2, 3)) / 12 +
-                             Lb * t * t * t / 12 + Lb * t * zn * zn + B * tf * std::pow(hw + t / 2 + tf / 2 - zn, 2) +
+            const double I = (Bf * tff * tff * tff + tw * be1 * be1 * be1 + tw * std::pow(ht + be2, 3)) / 12 +
+                             Lb * t * t * t / 12 + Lb * t * zn * zn + Bf * tff * std::pow(hw + t / 2 + tff / 2 - zn, 2) +
                              be1 * tw * std::pow(y1 - zn, 2) + (ht + be2) * tw * std::pow(y2 - zn, 2);
             const double wp = Div(I, zn, "section modulus");
             const double wg = Div(I, static_cast<float>(H + t / 2 - zn), "section modulus");
@@ -278,12 +285,12 @@ void ComputeGirderSection(GirderState& st) {
     st.UFs.UFlv = common::ToSingle(Div(es.Vsd, es.Vrd, "Vsd/Vrd"));
     if (st.UFs.UFlv > 0.5f && in.ConsiderShear == 1 && in.SnipedGirder == 0) {
         const double rv = st.UFs.UFlv > 1 ? 1 : std::pow(2 * es.Vsd / es.Vrd - 1, 2);
-        const double dW = rv * tw * hw * hw / 6;
+        const double dW = rv * webs * tw * hw * hw / 6;
         es.Wep1 -= dW;
         es.WeG1 -= dW;
         es.Wyp_yield -= dW;
         es.Wyg_yield -= dW;
-        es.Ae1 = common::ToSingle(es.Ae - rv * tw * hw);
+        es.Ae1 = common::ToSingle(es.Ae - rv * webs * tw * hw);
         es.WebAreaReduction = static_cast<float>(100 * rv);
     }
 

@@ -64,6 +64,8 @@ public:
         } catch (const common::TypeMismatch&) {
             Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is not a number: \"" +
                            std::string(field) + "\"");
+        } catch (const common::CalcFailure&) {
+            Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");
         }
         if (!std::isfinite(v))
             Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");
@@ -228,6 +230,15 @@ std::optional<int> BatchTable::FirstDataRow() const {
     for (int i = 0; i < RowCount && i < static_cast<int>(rows.size()); ++i)
         if (!rows[static_cast<std::size_t>(i)].IsComment) return i;
     return std::nullopt;
+}
+
+std::vector<std::string> BatchTable::ListEntries() const {
+    std::vector<std::string> entries;
+    for (int i = 0; i < RowCount && i < static_cast<int>(rows.size()); ++i) {
+        const BatchRow& r = rows[static_cast<std::size_t>(i)];
+        entries.push_back(r.IsComment ? r.Project : r.Identification);
+    }
+    return entries;
 }
 
 std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) {

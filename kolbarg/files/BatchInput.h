@@ -13,12 +13,9 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/ProfileTables.h"
+#include "kolbarg/files/Messages.h"
 
 namespace kolbarg {
-
-// The texts the batch window shows for a file it cannot use.
-inline constexpr const char* kCantFindFile = "can't find file - ";
-inline constexpr const char* kErrorInDatabaseFile = "Error in Database File";
 
 // Dimensions of one profile as the batch file gives them, mm.
 struct BatchSizes {
@@ -56,6 +53,9 @@ struct BatchTable {
 
     // Position of the first data row, or nothing when every row is a comment.
     std::optional<int> FirstDataRow() const;
+    // The batch window's list, one entry per row position: a comment's text,
+    // a data row's identification.
+    std::vector<std::string> ListEntries() const;
 };
 
 // Why a batch file could not be read. `line` is the 1-based line at fault

@@ -19,7 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -270,8 +272,13 @@ void MainWindow::BuildMenus() {
     QAction* about = action(help, "mnuabout", "&About KolbarG");
     connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
     connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
-    unavailable(theory);
-    unavailable(dbdoc);
+    // The manuals lie in "Documentation" beside the program; as with any
+    // document opened by the desktop, a failure to open one shows nothing.
+    auto manual = [this](const char* name) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(applicationFolder_).filePath(QString("Documentation/") + name)));
+    };
+    connect(theory, &QAction::triggered, this, [manual] { manual("KolbarG Theory Manual.pdf"); });
+    connect(dbdoc, &QAction::triggered, this, [manual] { manual("KolbarG Database File.pdf"); });
     connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
 }
 

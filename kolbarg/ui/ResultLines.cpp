@@ -69,8 +69,13 @@ void WebArea(ResultListing& out, const GirderState& st) {
     Row(out, st.Results.WebAreaRow);
 }
 
+// A check that stopped part-way may leave values of an earlier case behind:
+// none of them is shown as if it belonged to this one.
+constexpr const char* kNotEvaluated = "not evaluated";
+
 std::string YieldWidthText(const GirderState& st) {
-    return "Effective width Le = " + F(st, st.Section.le_yield, "#0.0");
+    return "Effective width Le = " +
+           (st.Results.CalcFailed ? std::string(kNotEvaluated) : F(st, st.Section.le_yield, "#0.0"));
 }
 
 }  // namespace
@@ -81,15 +86,19 @@ ResultListing BucklingResults(const GirderState& st) {
     out.bucklingPart = true;
     const GirderCheckValues& v = st.Values;
     Heading(out, BucklingHeading(st));
-    std::string values = "Le = " + F(st, v.Le, "#0.0");
-    if (st.Input.EffectiveWidthMethod == 0 && v.LeBending != v.Le) {
-        values += " / " + F(st, v.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
+    if (st.Results.CalcFailed) {
+        Plain(out, std::string("Le, Sigxsd, p0, z*: ") + kNotEvaluated + " (" + st.Results.CalcErrorText + ")");
     } else {
-        values += " mm";
+        std::string values = "Le = " + F(st, v.Le, "#0.0");
+        if (st.Input.EffectiveWidthMethod == 0 && v.LeBending != v.Le) {
+            values += " / " + F(st, v.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
+        } else {
+            values += " mm";
+        }
+        values += "    Sigxsd = " + F(st, v.Sigxsd, "#0.0") + " MPa" + "    p0 = " + F(st, v.p0, "#0.000") +
+                  " MPa" + "    z* = " + F(st, 1000 * st.Section.zStar, "#0.0") + " mm";
+        Plain(out, values);
     }
-    values += "    Sigxsd = " + F(st, v.Sigxsd, "#0.0") + " MPa" + "    p0 = " + F(st, v.p0, "#0.000") +
-              " MPa" + "    z* = " + F(st, 1000 * st.Section.zStar, "#0.0") + " mm";
-    Plain(out, values);
     const GirderResults& r = st.Results;
     RowIfShown(out, r.BucklingRow1);
     RowIfShown(out, r.BucklingRow3);
@@ -97,7 +106,9 @@ ResultListing BucklingResults(const GirderState& st) {
     RowIfShown(out, r.BucklingRow4);
     ShearLine(out, st);
     const TextLine& trip = r.TrippingLine;
-    Plain(out, trip.Label + " =  " + trip.Values + "  " + trip.Reference);
+    if (!(st.Results.CalcFailed && trip.Label.empty())) {
+        Plain(out, trip.Label + " =  " + trip.Values + "  " + trip.Reference);
+    }
     return out;
 }
 

@@ -14,22 +14,13 @@
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
+#include "kolbars/files/FileText.h"
 
 namespace kolbars {
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
-}
+std::string Trim(const std::string& s) { return TrimChars(s, " \t"); }
 
 // Conversions of a value read into the kind of its field. A value that the
 // field cannot hold refuses the file; nothing is wrapped or made infinite.
@@ -261,6 +252,8 @@ void ReadOlder(const std::string& bytes, StiffenerInput& in, CurrentStiffener& s
     const double lksFraction = f.Number(); // 46: a fraction of the span
     in.lkc = Number(in.l.Value() * lkcFraction);
     in.lks = Number(in.l.Value() * lksFraction);
+    if (!std::isfinite(in.lkc.Value()) || !std::isfinite(in.lks.Value()))
+        throw InputFileError{"the buckling lengths (fields 41 and 46, fractions of l) are too large"};
     in.gm = 1.0f;
     in.OptimiseZStar = 0;
     in.SafetyFormat = 0;
@@ -375,10 +368,6 @@ std::string OneLine(std::string s) {
     return s;
 }
 
-std::string NumberText(const Number& n) {
-    return n.StoredKind() == Number::Kind::Single ? common::GeneralText(n.AsSingle()) : common::GeneralText(n.Value());
-}
-
 }  // namespace
 
 InputFormat FormatOfFilterEntry(int entry) {
@@ -407,12 +396,12 @@ void ParseInputFile(const std::string& bytes, InputFormat format, const Stiffene
 InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat format, StiffenerState& state) {
     InputFileOutcome out;
     out.path = path.string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    bool missing = false;
+    const std::optional<std::string> bytes = ReadChosenFile(path, missing);
+    if (missing) {
         out.message = kCantFindFile + out.path;
         return out;
     }
-    const std::optional<std::string> bytes = common::ReadFileBytes(path);
     if (!bytes) {
         out.message = kErrorInInputFile + out.path;
         out.detail = "the file cannot be read";
@@ -421,21 +410,17 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
 
     // The file is read into a new-project case, so that nothing of the case
     // in force leaks into it; the case in force changes only on success.
-    const StiffenerInput oldInput = state.input;
-    const CurrentStiffener oldStiffener = state.stiffener;
-    const std::string oldError = state.CalcErrorText;
-    SetDefaultInput(state);
-    StiffenerInput input = state.input;
-    CurrentStiffener stiffener = state.stiffener;
-    auto restore = [&] {
-        state.input = oldInput;
-        state.stiffener = oldStiffener;
-        state.CalcErrorText = oldError;
-    };
+    StiffenerState fresh;
+    fresh.input.ApplicationFolder = state.input.ApplicationFolder;
+    fresh.input.CurrentFolder = state.input.CurrentFolder;
+    fresh.input.fyp = state.input.fyp;
+    fresh.input.fys = state.input.fys;
+    SetDefaultInput(fresh);
+    StiffenerInput input = fresh.input;
+    CurrentStiffener stiffener = fresh.stiffener;
     try {
         ParseInputFile(*bytes, format, state, input, stiffener);
     } catch (const InputFileError& e) {
-        restore();
         out.message = kErrorInInputFile + out.path;
         out.detail = e.detail;
         return out;
@@ -444,16 +429,17 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
     input.CurrentFile = out.path;
     state.input = std::move(input);
     state.stiffener = stiffener;
+    state.CalcErrorText.clear();
+    // The plate's yield stress by its grade and thickness (the user's own
+    // grade keeps the value read), then the stiffener with its own. A built-up
+    // stiffener that cannot be built (dimensions of 0) is the case as saved:
+    // it is opened all the same, with the stored dimensions kept, and the
+    // next check reports it.
+    PlateYield(state);
     try {
-        // The plate's yield stress by its grade and thickness (the user's own
-        // grade keeps the value read), then the stiffener with its own.
-        PlateYield(state);
         SetStiffenerProfile(state, state.input.ProfileType);
     } catch (const common::CalcFailure& e) {
-        restore();
-        out.message = kErrorInInputFile + out.path;
         out.detail = std::string("the stiffener cannot be built: ") + e.what();
-        return out;
     }
     out.ok = true;
     // After an older-format file the caption has no program name (the open
@@ -472,7 +458,7 @@ std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& st)
                            in.FlatBarRow, in.StiffnessControl, in.WebStiffenerTransverse})
         w.Integer(v).EndLine();
     for (float v : {in.gm, in.UF, in.fyp, in.fys, in.E}) w.Number(v).EndLine();
-    auto number = [&](const Number& n) { w.PlainLine(NumberText(n)); };
+    auto number = [&](const Number& n) { w.PlainLine(GeneralNumberText(n)); };
     number(in.s1);
     number(in.s2);
     number(in.l);
@@ -499,7 +485,7 @@ std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& st)
 
 std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     std::filesystem::path target = path;
-    const std::string ext = Lower(path.extension().string());
+    const std::string ext = LowerAscii(path.extension().string());
     if (ext == ".ops" || ext == ".qns") target.replace_extension(".kbrs");
     return target;
 }

@@ -72,13 +72,18 @@ TEST(Plate1Buckling, Case5VaryingCompressionAndItsEffectiveWidths) {
 
 TEST(Plate1Buckling, EffectiveWidthsWithPositivePsi) {
     // SigxA = -100, SigxB = -50: Sigx1 = -100, psi = 0.5, edge A compressed.
+    // k = 8.2/1.55 = 5.290323; lambda_p = 100/28.4/sqrt(5.290323) = 1.530878;
+    // Cx = (1.530878 - 0.055 x 3.5)/1.530878^2 = 0.571081; beff = 571.081;
+    // be1 = 2/4.5 x beff = 253.814; be2 = 317.267; bStartB = 1000 - be2 = 682.733.
     Plate1State st = Stressed(-100, -50, 0, 0, 0);
     Check(st);
     const auto& c = st.Check;
-    const double beff = c.Cx * 1000.0, be1 = 2 / 4.5 * beff;
-    EXPECT_NEAR(c.beff, beff, 1e-3);
-    EXPECT_NEAR(c.bEndA, be1, 1e-3);
-    EXPECT_NEAR(c.bStartB, 1000 - (beff - be1), 1e-3);
+    EXPECT_NEAR(c.Cx, 0.571081, 2e-6);
+    EXPECT_NEAR(c.beff, 571.081, 2e-3);
+    EXPECT_NEAR(c.be1, 253.814, 2e-3);
+    EXPECT_NEAR(c.be2, 317.267, 2e-3);
+    EXPECT_NEAR(c.bEndA, 253.814, 2e-3);
+    EXPECT_NEAR(c.bStartB, 682.733, 2e-3);
     EXPECT_EQ(c.bc, 1000);
     EXPECT_EQ(c.bt, 0);
 }
@@ -162,6 +167,54 @@ TEST(Plate1Buckling, Case4BiaxialInteraction) {
     slender.Input.t = 8;
     Check(slender);
     EXPECT_EQ(slender.Check.ci, 0);
+}
+
+// The three slenderness ranges of kappa and the pressure factor kp of the
+// transverse resistance (fy 235, E 210000, gm 1.15, L 2000; a = 1.3 t/L sqrt(E/fy)
+// = 0.194307 for t = 10).
+TEST(Plate1Buckling, TransverseResistanceBranches) {
+    struct Case { float s, t, p; double sigyRd; const char* why; };
+    const Case cases[] = {
+        // lambda_c = 1.1 x 40 x 0.0334523 = 1.471895; mu = 0.21 x 1.271895 = 0.267098;
+        // b = 1 + mu + lambda_c^2 = 3.433574; kappa = (b - sqrt(b^2 - 4 x 2.166476))/(2 x 2.166476) = 0.384547;
+        // SigyRd = (0.194307 + 0.384547 x 0.805693) x 235/1.15 = 103.0187.
+        {400, 10, 0, 103.0187, "0.2 < lambda_c < 2"},
+        // lambda_c = 1.1 x 5 x 0.0334523 = 0.183987 <= 0.2: kappa = 1, SigyRd = fy/gm = 204.3478.
+        {50, 10, 0, 204.3478, "lambda_c <= 0.2"},
+        // s/t = 100: h = 4.25; 2 (t/s)^2 fy = 0.047 < p = 2:
+        // kp = 1 - 4.25 (2/235 - 0.0002) = 0.964680; SigyRd = 57.31079 x kp = 55.2866.
+        {1000, 10, 2, 55.2866, "kp < 1"},
+        // p = 0.04 <= 0.047: kp = 1, SigyRd = 57.3108 as without pressure.
+        {1000, 10, 0.04f, 57.3108, "p below 2 (t/s)^2 fy"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(buckling::SigyRd(c.s, c.t, 2000, 235, 210000, 1.15f, c.p), c.sigyRd, 1e-3) << c.why;
+}
+
+// Case 7 with longitudinal compression keeps the Cx of the varying stress.
+TEST(Plate1Buckling, Case7WithCompressionKeepsItsReductionFactors) {
+    Plate1State st = Stressed(-100, -50, -20, 0, 0);
+    Check(st);
+    const auto& c = st.Check;
+    // Sigx1 = -100, psi = 0.5: Cx = 0.571081 (as above), SigxRd = 235 x 0.571081/1.15 = 116.699.
+    // SigySd: d = 500, y_d = -20 + 500 x 20/2000 = -15, not above 0.75 x -20: SigySd = -15.
+    // SigyRd = 57.3108 (SigyA < 0); SigySd < 0: Ctau = 1 - 0.8 (1.056202 - 0.8) = 0.795039,
+    // TauRd = 0.795039/1.15 x 235/sqrt(3) = 93.7989; both compressive, s/t = 100: ci = 1 - 1000/1200.
+    // UF = 0.856904^2 + 0.261731^2 - 0.166667 x 0.856904 x 0.261731 = 0.765408.
+    EXPECT_EQ(c.BucklingCase, 7);
+    EXPECT_EQ(c.StLimit, 5.4f);
+    EXPECT_NEAR(c.Cx, 0.571081, 2e-6);
+    EXPECT_NEAR(c.SigxRd, 116.699, 1e-3);
+    EXPECT_NEAR(c.SigyRd, 57.3108, 1e-3);
+    EXPECT_NEAR(c.Ctau, 0.795039, 1e-6);
+    EXPECT_NEAR(c.TauRd, 93.7989, 1e-3);
+    EXPECT_NEAR(c.ci, 1 - 1000.0 / 1200.0, 1e-9);
+    EXPECT_NEAR(*c.UFbuck, 0.765408, 2e-5);
+    EXPECT_EQ(c.BucklingRow.Values, "(100.0/116.7)^2+(15.0/57.3)^2-0.17(100.0/116.7)(15.0/57.3)+(0.0/93.8)^2 = ");
+    EXPECT_EQ(c.BucklingRow.Ratio, "0.77");
+    EXPECT_EQ(c.BucklingRow.Colour, common::kColourGreen);
+    EXPECT_NEAR(c.bStartB, 682.733, 2e-3);
+    EXPECT_TRUE(c.EffectiveWidthsCurrent);
 }
 
 TEST(Plate1Buckling, Case4WithoutCompression) {

@@ -87,6 +87,32 @@ TEST_F(WidthTest, Method1Default) {
     EXPECT_DOUBLE_EQ(st->Values.LeBending, st->Values.Le);
 }
 
+// A slender plate under pressure: t = 10, s = 900, psd = 5.
+//   lambda_p = 0.525 * 90 * 0.0411152 = 1.942703: Cx = 0.456455,
+//   Cx fyp = 162.0414 (single), CxG = sqrt(1 - (100/162.0414)^2) = 0.786864;
+//   h_alpha = 4.5 - 0.75 = 3.75; 5 > 2 (1/90)^2 355 = 0.0877:
+//   kp = 1 - 3.75 (5/355 - 2/8100) = 0.948109;
+//   lambda_c = 4.070425 >= 2: kappa = 1 / (2 lambda_c^2) + 0.07 = 0.100178;
+//   ci = 1 - 900/1200 = 0.25; sigma_yR1 = 65.6376, dy1 = 0.138384,
+//   CyG1 = 0.928233; sigma_yR2 = 81.5976, dy2 = 0.078450, CyG2 = 0.959974;
+//   Le = 0.786864 * 0.980771 (0.928233 * 3000 + 0.959974 * 2000) / 2 = 1815.367
+TEST_F(WidthTest, Method1SlenderPlateUnderPressure) {
+    st->Input.t = 10;
+    st->Input.s = 900;
+    st->Input.psd = 5;
+    ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
+    const GirderCheckValues& v = st->Values;
+    EXPECT_NEAR(v.CxG, 0.786864, 1e-6);
+    EXPECT_NEAR(v.CyG1, 0.928233, 1e-6);
+    EXPECT_NEAR(v.CyG2, 0.959974, 1e-6);
+    EXPECT_NEAR(v.Le, 1815.367, 0.001);
+    EXPECT_DOUBLE_EQ(v.LeBending, 1800);
+    // At psd = 100 kp falls to 0: sigma_yR = 0 and the width cannot be had.
+    st->Input.psd = 100;
+    EXPECT_FALSE(ComputeEffectiveWidthMethod1(*st, notifier));
+    EXPECT_EQ(notifier.texts, std::vector<std::string>{"Error in calculation"});
+}
+
 TEST_F(WidthTest, Method1TensionInGirderDirection) {
     st->Input.Sigy = 10;
     ComputeDesignAxialStress(*st);
@@ -116,10 +142,17 @@ TEST_F(WidthTest, Method1NoRealRootNamesThePlate) {
 }
 
 TEST_F(WidthTest, Method1FailureShowsErrorInCalculation) {
+    ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
+    const GirderCheckValues before = st->Values;
     st->Input.Tau = 210;  // above 355 / sqrt(3) = 204.96: CtG has no root
     EXPECT_FALSE(ComputeEffectiveWidthMethod1(*st, notifier));
     ASSERT_EQ(notifier.texts.size(), 1u);
     EXPECT_EQ(notifier.texts[0], "Error in calculation");
+    // The values not reached keep those of the last computation.
+    EXPECT_EQ(st->Values.CtG, before.CtG);
+    EXPECT_EQ(st->Values.Le, before.Le);
+    EXPECT_EQ(st->Values.LeBending, before.LeBending);
+    EXPECT_TRUE(st->Results.CalcErrorText.empty());
 }
 
 TEST_F(WidthTest, Method2) {
@@ -133,6 +166,26 @@ TEST_F(WidthTest, Method2) {
     EXPECT_NEAR(v.CyG2, 0.416058, 1e-5);
     EXPECT_NEAR(v.Le, (3000 * 0.287867 + 2000 * 0.416058) * 0.959505 * 0.980771 / 2, 0.05);
     EXPECT_DOUBLE_EQ(v.LeBending, v.Le);
+}
+
+// Net widths by kind (default records): girder B 200, a 50; stiffener B 90, a 50.
+TEST_F(WidthTest, NetWidthsByKind) {
+    struct Case { int girder, stiffener; double L1Net, L2Net, sNet; } cases[] = {
+        {kBulbFlat, kBulbFlat, 3000, 2000, 600},
+        {kRhs, kRhs, 2800, 1800, 510},              // L - B, s - B
+        {kTrapezoid, kTrapezoid, 2700, 1700, 410},  // L - B - 2 a, s - B - 2 a
+        {kBuiltUpT, kBuiltUpI, 3000, 2000, 510},
+    };
+    for (const auto& c : cases) {
+        st->Input.GirderType = static_cast<std::int16_t>(c.girder);
+        st->Input.StiffenerType = static_cast<std::int16_t>(c.stiffener);
+        SetGirderProfile(*st, c.girder);
+        SetStiffenerProfile(*st, c.stiffener);
+        ComputeEffectiveWidthMethod2(*st);
+        EXPECT_DOUBLE_EQ(st->Values.L1Net, c.L1Net) << c.girder;
+        EXPECT_DOUBLE_EQ(st->Values.L2Net, c.L2Net) << c.girder;
+        EXPECT_DOUBLE_EQ(st->Values.sNet, c.sNet) << c.stiffener;
+    }
 }
 
 TEST(CorrectGeometryTest, OneCorrectionPerRun) {

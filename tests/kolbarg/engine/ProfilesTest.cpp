@@ -198,11 +198,48 @@ TEST(MaterialTest, YieldLookups) {
         PlateYield(*st, 2);
         EXPECT_EQ(st->Input.fyp, c.fy) << c.t;
     }
+    // A governing thickness in the fifth band (above 100, up to 150 mm): the
+    // girder of tf = 120 takes fy5 = 315, as a plate of the same thickness.
+    st->Input.GirderBuiltUp.T.tf = 120;
+    SetGirderProfile(*st, kBuiltUpT);
+    EXPECT_EQ(st->CurrentGirder.tg, 120.0f);
+    EXPECT_EQ(st->Input.fyg, 315.0f);
+    EXPECT_EQ(st->Boxes.ifys, "315");
+    st->Input.t = 120;
+    PlateYield(*st, 2);
+    EXPECT_EQ(st->Input.fyp, st->Input.fyg);
     // The last grade keeps the typed value and still shows it "#000".
     st->Input.fyp = 85;
     PlateYield(*st, st->PlateMaterialTable.LastGrade());
     EXPECT_EQ(st->Input.fyp, 85.0f);
     EXPECT_EQ(st->Boxes.ifyp, "085");
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// A new project keeps a typed yield stress but goes back to grade 2, from
+// which the next look-ups take 355 (plate 20 mm, girder tg 20 mm).
+TEST(MaterialTest, NewProjectAfterUserDefinedGrade) {
+    auto st = fixture::NewState();
+    const std::int16_t user = st->PlateMaterialTable.LastGrade();
+    st->Input.PlateGrade = st->Input.GirderGrade = user;
+    st->Input.fyp = st->Input.fyg = 300;
+    PlateYield(*st, st->Input.PlateGrade);
+    SetGirderProfile(*st, st->Input.GirderType);
+    EXPECT_EQ(st->Input.fyp, 300.0f);
+    EXPECT_EQ(st->Input.fyg, 300.0f);
+    SetDefaultInput(*st);
+    EXPECT_EQ(st->Input.fyp, 300.0f);
+    EXPECT_EQ(st->Input.PlateGrade, 2);
+    EXPECT_EQ(st->Input.GirderGrade, 2);
+    PlateYield(*st, st->Input.PlateGrade);
+    SetGirderProfile(*st, st->Input.GirderType);
+    EXPECT_EQ(st->Input.fyp, 355.0f);
+    EXPECT_EQ(st->Input.fyg, 355.0f);
 }
 
 }  // namespace

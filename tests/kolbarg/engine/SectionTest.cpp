@@ -59,6 +59,15 @@ TEST(SectionTest, WebClass4OptionNoKeepsGrossSection) {
     RunToSection(*st);
     EXPECT_EQ(st->Section.WebClassAxial, 4);
     EXPECT_DOUBLE_EQ(st->Section.Ae, st->Section.AeGross);
+    // T 1200 x 200 x 8 x 20: class 4 for axial force and with the plate in
+    // tension, yet the moduli stay those of the gross section of width 1800
+    // (see Class4WebOnBendingWidth).
+    st->Input.GirderBuiltUp.T = {1200, 200, 8, 20};
+    RunToSection(*st);
+    EXPECT_EQ(st->Section.WebClassTension, 4);
+    EXPECT_DOUBLE_EQ(st->Section.Ae, st->Section.AeGross);
+    EXPECT_NEAR(st->Section.Wep1, 3.7988939e7, 5);
+    EXPECT_NEAR(st->Section.WeG1, 8.0536698e6, 1);
 }
 
 TEST(SectionTest, SnipedKeepsScanRange) {
@@ -103,10 +112,15 @@ TEST(SectionTest, ShearReduction) {
         st->Input.ConsiderShear = c.consider;
         st->Input.LegacyLocalForces.ShearForce = Vrd * c.ratio;
         RunToSection(*st);
-        if (c.sniped) continue;  // the sniped section differs in z*, not in W
+        // The yield modulus at the support loses as much (WypField is the
+        // unreduced one), also where the sniped girder's plate widths differ.
+        EXPECT_NEAR(st->Section.Wyp_yield, st->Section.WypField - c.rho * dW, 1) << c.ratio;
+        if (c.sniped) continue;  // its bending width differs from the continuous one
         EXPECT_NEAR(st->Section.Wep1, Wep1 - c.rho * dW, 1) << c.ratio;
         EXPECT_NEAR(st->Section.Ae1, Ae - c.rho * 12 * 580, 1) << c.ratio;
-        if (c.rho > 0) EXPECT_NEAR(st->Section.WebAreaReduction, 100 * c.rho, 0.01) << c.ratio;
+        if (c.rho > 0) {
+            EXPECT_NEAR(st->Section.WebAreaReduction, 100 * c.rho, 0.01) << c.ratio;
+        }
     }
 }
 
@@ -162,6 +176,200 @@ TEST(SectionTest, OutlineOfTAndPolylineKept) {
     EXPECT_FLOAT_EQ(o.OutlineWidth, Le);
     EXPECT_DOUBLE_EQ(o.OutlineNeutralAxis, st->Section.zp + 10);
     EXPECT_DOUBLE_EQ(o.OutlineLabelX, st->Values.Le / 2);
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// The girder section alone, with plate widths set by the test.
+void SectionWithWidths(GirderState& st, double Le, double LeBending, double le_yield) {
+    SetGirderProfile(st, st.Input.GirderType);
+    st.Values.Le = Le;
+    st.Values.LeBending = LeBending;
+    st.Section.le_yield = le_yield;
+    ComputeGirderSection(st);
+}
+
+// Class-4 web in bending, both items, on a narrow plate (Le = LeBending =
+// 300, t = 10): T 1200 x 200 x 8 x 20, hw = 1180, hw/tw = 147.5, eps = 0.813617.
+//   A = 13440, zg = 766.458; zp = 632.409, zpl = 662.5: both webs class 4.
+//   Plate in tension: bc = 552.591, psi = -1.135394, k = 5.98 (1 - psi)^2 =
+//   27.26825, lambda_p = 1.222434, rho = 0.749413, h0 = 138.472,
+//   be1 = 165.648, be2 = 248.471; zn = 609.4538, I = 3.452915e9.
+//   Plate in compression: bc = 627.409, psi = -0.880752, k = 20.93650,
+//   lambda_p = 1.395089, rho = 0.656912, h0 = 215.256, be1 = 164.861,
+//   be2 = 247.291; zn = 673.9356, I = 3.325628e9.
+TEST(SectionTest, Class4WebInBending) {
+    auto st = NewState();
+    st->Input.GirderBuiltUp.T = {1200, 200, 8, 20};
+    st->Input.t = 10;
+    SectionWithWidths(*st, 300, 300, 300);
+    const EffectiveGirderSection& es = st->Section;
+    EXPECT_NEAR(es.zp, 632.4088, 1e-4);
+    EXPECT_NEAR(es.zpl, 662.5, 1e-9);
+    EXPECT_EQ(es.WebClassTension, 4);
+    EXPECT_EQ(es.WebClassCompression, 4);
+    EXPECT_NEAR(es.Wep1, 5665589.72, 0.05);  // I / zn
+    EXPECT_NEAR(es.WeG1, 5797897.44, 0.05);  // I / (H + t/2 - zn)
+    EXPECT_NEAR(es.Wep2, 4934638.30, 0.05);
+    EXPECT_NEAR(es.WeG2, 6262194.16, 0.05);
+}
+
+// The reduced section is the section whose inertia is taken: web pieces,
+// flange and the bending width of plate. On the default plate (Le = 2363.79,
+// LeBending = 1800) the same T has its web class 4 with the plate in tension:
+//   zp = 172.344 (Le section), bc = 1017.656, psi = -0.159527, k = 9.062318,
+//   lambda_p = 2.120480, rho = 0.436847, h0 = 573.096, be1 = 177.824,
+//   be2 = 266.736, hole centre 725.628;
+//   zn = (4000*1200 + 9440*600 - 573.096*8*725.628) / (13440 + 36000 - 4584.77)
+//      = 159.1155, I = 6.579924e9: Wep1 = 4.135313e7, WeG1 = 6.261320e6.
+// (With the buckling width's area in the divisor zn would be 127.15 and the
+// plate-side modulus 5.21e7, 37 % above the gross section's 3.80e7.)
+TEST(SectionTest, Class4WebOnBendingWidth) {
+    auto st = NewState();
+    st->Input.GirderBuiltUp.T = {1200, 200, 8, 20};
+    RunToSection(*st);
+    const EffectiveGirderSection& es = st->Section;
+    ASSERT_NEAR(st->Values.Le, 2363.79, 0.01);
+    ASSERT_EQ(st->Values.LeBending, 1800);
+    EXPECT_EQ(es.WebClassTension, 4);
+    EXPECT_EQ(es.WebClassCompression, 1);
+    EXPECT_NEAR(es.Wep1, 4.1353126e7, 5);
+    EXPECT_NEAR(es.WeG1, 6.2613195e6, 1);
+    // Field point: gross section of width 1800.
+    EXPECT_NEAR(es.Wep2, 3.7988939e7, 5);
+    EXPECT_NEAR(es.WeG2, 8.0536698e6, 1);
+    // Axial: lambda_p = 147.5 / (28.4 eps 2) = 3.19166, rho = 0.291715:
+    // Ae = 60715.79 - 0.708285 * 8 * 1180
+    EXPECT_NEAR(es.Ae, 54029.58, 0.01);
+}
+
+// A flat bar has no flange, whatever girder was built before it, and a web
+// that keeps its full width is not reduced. Flat bar 600 x 12 on the default
+// plate: hw/tw = 50 > 23 eps sqrt(k_sigma): class 4 with the plate in
+// tension; psi = -0.05443, k = 8.18134, lambda_p = 0.75652, and
+// (lambda_p - 0.055 (3 + psi)) / lambda_p^2 = 1.0388 is limited to 1.
+// Gross section of width 1800: A = 43200, z = 7200 * 310 / 43200 = 51.667,
+// I = 1.2e6 + 2.16e8 + 7200 * 258.333^2 + 36000 * 51.667^2 = 7.938e8:
+// Wep1 = 15363871, WeG1 = 7.938e8 / 558.333 = 1421731.
+TEST(SectionTest, FlatBarClass4WebHasNoFlange) {
+    auto st = NewState();
+    st->Input.GirderType = kBuiltUpT;  // leaves B = 200, tf = 20 in GirderDims
+    RunToSection(*st);
+    st->Input.GirderType = kBuiltUpFlatBar;
+    RunToSection(*st);
+    const EffectiveGirderSection& es = st->Section;
+    EXPECT_EQ(es.WebClassTension, 4);
+    // zpl = (7200 + 47275.79) / 2 / 2363.79 = 11.52 < t: alpha = 0.001, class 1;
+    // axial: 50 > 15 eps = 12.2, class 4.
+    EXPECT_EQ(es.WebClassCompression, 1);
+    EXPECT_EQ(es.WebClassAxial, 4);
+    EXPECT_NEAR(es.Wep1, 15363871, 1);
+    EXPECT_NEAR(es.WeG1, 1421731.4, 0.2);
+    EXPECT_DOUBLE_EQ(es.Wep1, es.Wep2);
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// Plastic neutral axis of the hollow kinds, plate t = 10, fyp = fyg:
+//   RHS 600 x 200 x 12: A = 120000 - 176 * 576 = 18624, half = (A + Le t) / 2
+//     Le 2000: half = 19312 < 20000, in the plate: 19312 / 2000 = 9.656
+//     Le 1700: half = 17812, 17000 + 2400 > half, in the wall on the plate:
+//              10 + 812 / 200 = 14.06
+//     Le 300:  half = 10812, in the webs: 10 + 12 + (10812 - 5400) / 24 = 247.5
+//   Trapezoid 600 x 200, a = 50, tw 12: cos theta = 600 / sqrt(600^2 + 50^2),
+//     A = 24 * 588 / cos theta + 2400 = 16560.915, Le 300: half = 9780.458,
+//     10 + (9780.458 - 3000) / 24 = 292.519
+TEST(SectionTest, PlasticAxisOfHollowKinds) {
+    auto st = NewState();
+    st->Input.t = 10;
+    st->Input.GirderBuiltUp.Rhs = {600, 200, 12};
+    st->Input.GirderBuiltUp.Trapezoid = {600, 200, 50, 12};
+    struct Case { int kind; double Le, zpl; } cases[] = {
+        {kRhs, 2000, 9.656}, {kRhs, 1700, 14.06}, {kRhs, 300, 247.5}, {kTrapezoid, 300, 292.519},
+    };
+    for (const auto& c : cases) {
+        st->Input.GirderType = static_cast<std::int16_t>(c.kind);
+        SectionWithWidths(*st, c.Le, c.Le, c.Le);
+        EXPECT_NEAR(st->Section.zpl, c.zpl, 0.001) << c.kind << " " << c.Le;
+    }
+}
+
+// Outline with Le = 300, t = 10 (x0 = 150 - 6 = 144).
+TEST(SectionTest, OutlineOfTrapezoidAndBuiltUpL) {
+    auto st = NewState();
+    st->Input.t = 10;
+    st->Input.GirderType = kTrapezoid;
+    st->Input.GirderBuiltUp.Trapezoid = {600, 200, 50, 12};
+    SectionWithWidths(*st, 300, 300, 300);
+    const SectionOutline& o = st->Outline;
+    const float trapezoid[11][2] = {{0, 0},     {0, 10},    {50, 610},  {250, 610}, {300, 10}, {12, 10},
+                                    {62, 598},  {238, 598}, {288, 10},  {0, 0},     {300, 10}};
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][0], trapezoid[k][0]) << k;
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][1], trapezoid[k][1]) << k;
+    }
+    EXPECT_EQ(o.OutlinePolyline, 8);
+    EXPECT_EQ(o.OutlineBoxes, 1);
+    EXPECT_DOUBLE_EQ(o.OutlineLabelX, 150);
+
+    // Built-up L 600 x 200 x 12 x 20 reaching aa = 30 past the web's back.
+    st->Input.GirderType = kBuiltUpL;
+    st->Input.GirderBuiltUp.L = {600, 200, 12, 20, 30};
+    SectionWithWidths(*st, 300, 300, 300);
+    const float boxes[7][2] = {{0, 0}, {0, 0}, {300, 10}, {144, 10}, {156, 590}, {114, 590}, {314, 610}};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][0], boxes[k][0]) << k;
+        EXPECT_FLOAT_EQ(o.OutlinePoints[k][1], boxes[k][1]) << k;
+    }
+    EXPECT_EQ(o.OutlineBoxes, 3);
+    EXPECT_EQ(o.OutlinePolyline, 8);  // kept from the trapezoid
+    EXPECT_DOUBLE_EQ(o.OutlineLabelX, 150 + 0.3 * 200);
+    EXPECT_DOUBLE_EQ(o.OutlineHeight, 610);
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// An RHS carries its load on two webs: both are reduced. RHS 600 x 200 x 12
+// on the default plate (Le = 2363.79, LeBending = 1800, le_yield = 1269):
+//   A = 18624, hw = 576, hw/tw = 48 > 42 eps = 34.17: class 4 for axial force,
+//   lambda_p = 48 / (28.4 eps 2) = 1.038659, rho = 0.758852,
+//   Ae = 65899.79 - 0.241148 * 2 * 12 * 576 = 62566.16.
+//   Shear above Vrd (rho_v = 1): each modulus loses 2 * 12 * 576^2 / 6 =
+//   1327104 and Ae1 = Ae - 2 * 12 * 576. Gross moduli: width 1800 Wep1 =
+//   18713454.7, WeG1 = 3922032.3; width 2500 (no pressure, no shear lag)
+//   Wyp = 24994933.8, Wyg = 3998834.75.
+TEST(SectionTest, RhsReducesBothWebs) {
+    auto st = NewState();
+    st->Input.GirderType = kRhs;
+    st->Input.GirderBuiltUp.Rhs = {600, 200, 12};
+    st->Input.ConsiderShear = 1;
+    st->Input.psd = 0;
+    RunToSection(*st);
+    st->Input.LegacyLocalForces.ShearForce = 1.2f * st->Section.Vrd;
+    RunToSection(*st);
+    const EffectiveGirderSection& es = st->Section;
+    EXPECT_NEAR(es.Vrd, 2463.79f, 0.01f);  // 13824 * 355 / (sqrt(3) 1.15) / 1000
+    EXPECT_EQ(es.WebClassAxial, 4);
+    EXPECT_EQ(es.WebClassTension, 3);
+    EXPECT_NEAR(es.Ae, 62566.16, 0.01);
+    EXPECT_NEAR(es.Ae1, 62566.16f - 13824, 0.01f);
+    EXPECT_NEAR(es.Wep1, 18713454.7 - 1327104, 1);
+    EXPECT_NEAR(es.WeG1, 3922032.3 - 1327104, 1);
+    EXPECT_NEAR(es.Wyp_yield, 24994933.8 - 1327104, 1);
+    EXPECT_NEAR(es.Wyg_yield, 3998834.75 - 1327104, 1);
+    EXPECT_NEAR(es.WebAreaReduction, 100, 1e-4);
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 #include <QHelpSearchEngine>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +133,7 @@ private slots:
     void unavailableCommandsAreDisabled();
     void helpOpensAtContentsAndSearch();
     void aboutAndExplanationWindows();
+    void manualsOpenFromTheDocumentationFolder();
     void windowPicture();
 };
 
@@ -484,9 +488,7 @@ void MainWindowTest::helpOpensAtContentsAndSearch() {
     QCOMPARE(help->Tabs()->currentIndex(), 1);
     // The full-text search finds the batch page by a word only it holds.
     QHelpSearchEngine* search = help->Engine()->searchEngine();
-    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
-    search->reindexDocumentation();
-    QVERIFY(indexed.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(help->Indexed(), 20000);
     QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
     search->search("comment");
     QVERIFY(searched.wait(20000));
@@ -517,6 +519,37 @@ void MainWindowTest::aboutAndExplanationWindows() {
     f.Get<QToolButton>("glasses2")->click();
     auto* stress = f.window->findChild<QDialog*>("InfoSTRESS");
     QVERIFY(stress && stress->windowTitle() == "Stresses");
+}
+
+namespace {
+// Takes the place of the desktop for file links.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+
+public:
+    std::vector<QUrl> urls;
+};
+}  // namespace
+
+void MainWindowTest::manualsOpenFromTheDocumentationFolder() {
+    Fixture f;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    f.Action("mnuTheory")->trigger();
+    f.Action("mnuDatabaseDoc")->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.urls.size(), size_t(2));
+    const QDir docs(QDir::current().filePath("Documentation"));
+    QCOMPARE(catcher.urls[0].toLocalFile(), docs.filePath("KolbarG Theory Manual.pdf"));
+    QCOMPARE(catcher.urls[1].toLocalFile(), docs.filePath("KolbarG Database File.pdf"));
+    // Both are built from the manual sources.
+    for (const QUrl& url : catcher.urls) {
+        QFile pdf(url.toLocalFile());
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(url.toLocalFile()));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
 }
 
 // A picture of the window after start, for a look by eye.

@@ -78,6 +78,19 @@ TEST(ResultLinesTest, BucklingViewVariants) {
     EXPECT_EQ(Texts(BucklingResults(st))[1].substr(0, 16), "Le = 1250.0 mm  ");
 }
 
+// A check that stopped shows no width, stress or z* of an earlier run.
+TEST(ResultLinesTest, FailedCheckShowsNoOldValues) {
+    GirderState st = Example();
+    st.Section.le_yield = 987.65;
+    st.Results.CalcFailed = true;
+    st.Results.CalcErrorText = "Error in calculation";
+    EXPECT_EQ(Texts(BucklingResults(st))[1], "Le, Sigxsd, p0, z*: not evaluated (Error in calculation)");
+    const auto yield = Texts(YieldResults(st));
+    EXPECT_EQ(yield[1], "(check at points 1-2, plate(p) and girder(g)). Effective width Le = not evaluated , ref DNV OS "
+                        "C101, sec 5, G400");
+    for (const auto& text : Texts(BucklingYieldResults(st))) EXPECT_EQ(text.find("987"), std::string::npos);
+}
+
 TEST(ResultLinesTest, YieldView) {
     GirderState st = Example();
     st.Section.le_yield = 987.65;

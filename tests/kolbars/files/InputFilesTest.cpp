@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
+#include "kolbars/engine/Recalculate.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
 namespace kolbars::test {
@@ -361,6 +363,13 @@ TEST_F(Files, OldestFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.BuiltUpT.H.Value(), 200);
 }
 
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
 // Each bad file: the message names the file, and the case in force is
 // exactly as it was; a good file opened right after reads normally.
 TEST_F(Files, BadFileChangesNothing) {
@@ -408,6 +417,8 @@ TEST_F(Files, BadFileChangesNothing) {
         {"oldest format, grade past the table", InputFormat::Oldest, "\"a\",\"b\",17" +
              ReadBytes(Fixture("case.qns")).substr(ReadBytes(Fixture("case.qns")).find(",2,1,1"))},
         {"a file of the older format read as current", InputFormat::Current, ReadBytes(Fixture("case.ops"))},
+        {"older format, buckling length beyond any number", InputFormat::Older,
+         Replaced(Replaced(ReadBytes(Fixture("case.ops")), "206000,3000,", "206000,1e300,"), ",0.5,", ",1e300,")},
     };
     state.input.Project = "The case in force";
     state.input.CurrentFile = "/work/case in force.kbrs";
@@ -430,6 +441,26 @@ TEST_F(Files, BadFileChangesNothing) {
 
     ASSERT_TRUE(OpenInputFile(Fixture("full220.kbrs"), InputFormat::Current, state).ok);
     EXPECT_EQ(state.input.Project, "Deck 7");
+}
+
+TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
+    // A built-up L whose dimensions were all typed as 0: the file is the
+    // user's case and opens; the stored dimensions stay for the next save.
+    auto lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+    for (int line : {37, 38, 39, 40}) lines[line - 1] = "0";
+    const auto path = dir / "zero.kbrs";
+    WriteBytes(path, common::JoinLines(lines));
+    const auto out = OpenInputFile(path, InputFormat::Current, state);
+    ASSERT_TRUE(out.ok) << out.detail;
+    EXPECT_EQ(state.input.BuiltUpL.H.Value(), 0);
+    EXPECT_EQ(state.stiffener.H.Value(), 0);
+    const auto again = dir / "again.kbrs";
+    ASSERT_TRUE(WriteInputFile(again, state).ok);
+    EXPECT_EQ(Lines(ReadBytes(again))[36], "0");
+    EXPECT_EQ(Lines(ReadBytes(again))[39], "0");
+    common::SilentNotifier silent;
+    Recalculate(state, silent);
+    EXPECT_NE(state.CalcErrorText, "");
 }
 
 TEST_F(Files, NumbersReadInEveryWrittenForm) {
@@ -508,6 +539,32 @@ TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
     ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
     EXPECT_EQ(state.input.Project, "two lines");
     EXPECT_EQ(state.input.Identification, "Test");
+}
+
+// Built-up L 200x90x9x12 with a = 0 is the section of the new-project case's
+// L; with grade 3 (NV-36, 355 MPa up to 50 mm) for plate and stiffener its
+// hand calculation gives pf = 12*317258*355/(1.15*3000^2*650) = 0.20089
+// and the recommended lk = 3000*(1 - 0.5*0.03/0.20089) = 2776.0.
+TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
+    state.input.PlateGrade = state.input.StiffenerGrade = 3;
+    state.input.ProfileType = kBuiltUpL;
+    state.input.BuiltUpL = {Number(200), Number(90), Number(9), Number(12), 0.0f};
+    state.input.Km1Continuous = Number(10.0f);  // typed, then recommended values chosen
+    state.input.Km2Continuous = 20;
+    state.input.lkc = Number(2000.0f);
+    state.input.Km2Sniped = 6;
+    state.input.lks = Number(1000.0f);
+    common::SilentNotifier silent;
+    Recalculate(state, silent);
+    ASSERT_EQ(state.CalcErrorText, "");
+    const auto path = dir / "recommended.kbrs";
+    ASSERT_TRUE(WriteInputFile(path, state).ok);
+    const auto lines = Lines(ReadBytes(path));
+    EXPECT_EQ(lines[43], "12");                         // Km1Continuous
+    EXPECT_EQ(lines[45], "24");                         // Km2Continuous
+    EXPECT_EQ(lines[44], "8");                          // Km2Sniped
+    EXPECT_EQ(lines[24], "3000");                       // lks = l
+    EXPECT_NEAR(std::stod(lines[25]), 2776.0, 0.05);    // lkc
 }
 
 TEST_F(Files, FilterEntriesChooseTheReader) {

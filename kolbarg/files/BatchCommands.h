@@ -1,0 +1,37 @@
+#pragma once
+// The batch window's two commands without the window: opening a batch file
+// (read it, load its first data row) and saving the results of every row.
+// The window and the headless batch run call these and nothing else.
+#include <filesystem>
+#include <string>
+
+#include "common/core/Notifier.h"
+#include "kolbarg/engine/GirderState.h"
+#include "kolbarg/files/BatchInput.h"
+
+namespace kolbarg {
+
+struct BatchOpenOutcome {
+    std::string message;        // the box to show; empty when the file was read
+    bool warning = false;       // true: exclamation box ("can't find file - "); false: plain box
+    int loadedRow = -1;         // the data row loaded into the case; -1 when none
+    bool opened() const { return message.empty(); }
+};
+
+// Reads the batch file into the table and loads its first data row. A file
+// that cannot be read leaves the table and the case as they were.
+BatchOpenOutcome OpenBatchFile(const std::filesystem::path& path, BatchTable& table, GirderState& state,
+                               common::Notifier& notifier);
+
+struct BatchSaveOutcome {
+    std::filesystem::path resultPath;  // the result file (shown in "Output file:")
+    std::string message;               // empty when written
+    bool saved() const { return message.empty(); }
+};
+
+// Checks every row of the table and writes the result file beside the batch
+// file. The case holds the last data row afterwards.
+BatchSaveOutcome SaveBatchResults(BatchTable& table, GirderState& state, common::Notifier& notifier,
+                                  char decimalSeparator);
+
+}  // namespace kolbarg

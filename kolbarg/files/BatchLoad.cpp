@@ -1,0 +1,102 @@
+#include "BatchLoad.h"
+
+#include <string>
+
+#include "kolbarg/engine/GirderEngine.h"
+
+namespace kolbarg {
+
+void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
+    if (row < 0 || row >= table.RowCount || row >= static_cast<int>(table.rows.size()))
+        throw std::out_of_range("batch row " + std::to_string(row) + " is not in the table");
+    const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
+    if (r.IsComment) throw std::out_of_range("batch row " + std::to_string(row) + " is a comment");
+    const std::int16_t plateGrade = state.PlateMaterialTable.LastGrade();
+    const std::int16_t girderGrade = state.MemberMaterialTable.LastGrade();
+    if (plateGrade < 0 || girderGrade < 0) throw std::out_of_range("the material table holds no grade");
+
+    GirderInput& in = state.Input;
+    in.Project = r.Project;
+    in.Identification = r.Identification;
+    // Each row runs with its own design format.
+    in.SafetyFormat = r.SafetyFormat;
+    in.fyp = r.fyp;
+    in.fyg = r.fyg;
+    in.E = r.E;
+    in.gm = r.gm;
+    in.OptimiseZStar = r.OptimiseZStar;
+    in.UF = r.UF;
+    in.EffectiveWidthMethod = r.EffectiveWidthMethod;
+    in.SnipedGirder = r.SnipedGirder;
+    in.OwnValuesContinuous = r.OwnValuesContinuous;
+    in.OwnValuesSniped = r.OwnValuesSniped;
+    in.StiffenerContinuous = r.StiffenerContinuous;
+    in.ConsiderShear = r.ConsiderShear;
+    in.OnlyPoint2 = r.OnlyPoint2;
+    in.L1 = r.L1;
+    in.L2 = r.L2;
+    in.Lg = r.Lg;
+    in.Lp = r.Lp;
+    in.Lt = r.Lt;
+    in.s = r.s;
+    in.t = r.t;
+    in.PlateGrade = plateGrade;
+    in.GirderGrade = girderGrade;
+    in.Sigx1 = r.Sigx1;
+    in.Sigx3 = r.Sigx3;
+    in.Sigy = r.Sigy;
+    in.Tau = r.Tau;
+    in.psd = r.psd;
+    in.LegacyLocalForces = {};
+
+    // A sniped girder has no support moment: its row carries no km1, and the
+    // continuous girder's km1 keeps a valid value (0 would be a divisor).
+    if (in.SnipedGirder != 0) {
+        if (in.OwnValuesSniped != 0) {
+            in.LkSniped = r.Lk;
+            in.Km2Sniped = r.Km2Sniped;
+        }
+    } else if (in.OwnValuesContinuous == 1) {
+        in.LkContinuous = r.Lk;
+        in.Km2Continuous = r.Km2Continuous;
+        in.Km1Continuous = r.Km1Continuous;
+    }
+
+    const BatchSizes& g = r.GirderSizes;
+    in.GirderType = r.GirderType;
+    auto& gb = in.GirderBuiltUp;
+    switch (r.GirderType) {
+        case kTableL: in.GirderRows[kRowL] = r.GirderRowL; break;
+        case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
+        case kBuiltUpT: gb.T = {g.H, g.B, g.tw, g.tf}; break;
+        case kBuiltUpFlatBar: gb.FlatBar = {g.H, g.tw}; break;
+        case kBulbFlat: in.GirderRows[kRowBulbFlat] = r.GirderRowBulb; break;
+        case kRhs: gb.Rhs = {g.H, g.B, g.tw}; break;
+        case kTrapezoid: gb.Trapezoid = {g.H, g.B, g.a, g.tw}; break;
+        default: break;
+    }
+    if (r.GirderType == kTableL || r.GirderType == kBuiltUpL || r.GirderType == kBuiltUpT)
+        in.WebClass4Option = r.WebClass4Option;
+
+    const BatchSizes& s = r.StiffenerSizes;
+    in.StiffenerType = r.StiffenerType;
+    auto& sb = in.StiffenerBuiltUp;
+    switch (r.StiffenerType) {
+        case kTableL: in.StiffenerRows[kRowL] = r.StiffenerRowL; break;
+        case kBuiltUpL: sb.L = {s.H, s.B, s.tw, s.tf}; break;
+        case kBuiltUpT: sb.T = {s.H, s.B, s.tw, s.tf}; break;
+        case kBuiltUpFlatBar: sb.FlatBar = {s.H, s.tw}; break;
+        case kBulbFlat: in.StiffenerRows[kRowBulbFlat] = r.StiffenerRowBulb; break;
+        case kRhs: sb.Rhs = {s.H, s.B, s.tw}; break;
+        case kTrapezoid: sb.Trapezoid = {s.H, s.B, s.a, s.tw}; break;
+        case kBuiltUpI: sb.I = {s.H, s.B, s.tw, s.tf}; break;
+        default: break;
+    }
+}
+
+void LoadBatchRow(const BatchTable& table, int row, GirderState& state, common::Notifier& notifier) {
+    ApplyBatchRow(table, row, state);
+    Recalculate(state, notifier);
+}
+
+}  // namespace kolbarg

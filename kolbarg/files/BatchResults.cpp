@@ -1,0 +1,197 @@
+#include "BatchResults.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/TextFile.h"
+#include "kolbarg/files/BatchLoad.h"
+
+namespace kolbarg {
+
+namespace {
+
+constexpr const char* kDash = " - ";
+
+const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
+
+// A number of the check in its pattern; a value that is not finite is no
+// result and makes the whole row "not evaluated".
+struct CellFormatter {
+    char sep;
+    bool finite = true;
+    std::string operator()(double v, const char* pattern) {
+        if (!std::isfinite(v)) finite = false;
+        return common::FormatNumber(v, pattern, sep);
+    }
+    std::string operator()(float v, const char* pattern) {
+        if (!std::isfinite(v)) finite = false;
+        return common::FormatNumber(v, pattern, sep);
+    }
+};
+
+// The batch loads single-precision values into double fields: their general
+// text is that of the single value (at most seven significant digits).
+std::string General(double v, char sep) { return common::GeneralText(static_cast<float>(v), sep); }
+
+}  // namespace
+
+const std::vector<std::string>& BatchResultHeader() {
+    static const std::vector<std::string> header = {
+        "Project:", "Identification:", "Design-method:", "Allow/Basic Usage Factor", "Material-plate:",
+        "Material-stiff:", "E-modulus:", "Materialfactor:", "z*-optimize:", "Effective width of plate:",
+        "Cont Girder:", "Rec lk/m-values:", " Lk", " mf", " ms", "Stiffener cont through girder:",
+        "Webreduction Vsd>0.5*Vrd:", "Only control point 2:", "Girder", "Stiffener",
+        "L1", "L2", "Lg", "Lp", "Lt", "s", "t", "Sigx1", "Sigx3", "Sigy", "Tau", "pd",
+        "le", "p0", "z*", "Sigxs", "NSd", "NRd1", "NRd2", "NksRd1", "NksRd2", "NkpRd1", "NkpRd2", "Ne",
+        "M1Sdmax", "M1Sdmin", "M2Sdmax", "M2Sdmin", "Ms1Rd", "Ms2Rd", "Mst1Rd", "Mst2Rd", "Mp1Rd", "Mp2Rd",
+        "u", "UF1g", "UF1p", "UF2g", "UF2p", "UFlv ", "Yield", "UFyp", "UFyg", "UFzp", "UFzg", "UFaw",
+        "Comment", " le_yield", "Ae_yield", "Iy_yield", "Wyp_yield", "Wyg_yield"};
+    return header;
+}
+
+std::string BatchProfileText(const GirderState& state, bool girder, char sep) {
+    const GirderInput& in = state.Input;
+    const int kind = girder ? in.GirderType : in.StiffenerType;
+    double H, B, tw, tf, aa = 0;
+    if (girder) {
+        H = in.GirderDims.H, B = in.GirderDims.B, tw = in.GirderDims.tw, tf = in.GirderDims.tf, aa = in.GirderDims.aa;
+    } else {
+        H = in.StiffenerDims.H, B = in.StiffenerDims.B, tw = in.StiffenerDims.tw, tf = in.StiffenerDims.tf;
+    }
+    const auto h = [&] { return common::FormatNumber(H, "00", sep); };
+    const auto b = [&] { return common::FormatNumber(B, "00", sep); };
+    const auto w = [&] { return common::FormatNumber(tw, "0.0", sep); };
+    const auto f = [&] { return common::FormatNumber(tf, "#0.0", sep); };
+    switch (kind) {
+        case kTableL: return "LR" + h() + "x" + b() + "x" + w() + "x" + f();
+        case kBuiltUpL: {
+            std::string text = "LW" + h() + "x" + b() + "x" + w() + "x" + f();
+            if (girder) text += "x" + common::FormatNumber(aa, "#0.0", sep);
+            return text;
+        }
+        case kBuiltUpT: return "TG" + h() + "x" + b() + "x" + w() + "x" + f();
+        case kBuiltUpFlatBar: return "FB" + h() + "x" + w();
+        case kBulbFlat: return "BF " + h() + "x" + w();
+        case kRhs: return "RHS" + h() + "x" + b() + "x" + w();
+        case kTrapezoid: return "TPZ" + h() + "x" + b() + "x" + w();
+        case kBuiltUpI: return girder ? std::string() : "IG" + h() + "x" + b() + "x" + w() + "x" + f();
+        default: return {};
+    }
+}
+
+std::vector<std::string> BatchResultCells(const GirderState& st, char sep) {
+    const GirderInput& in = st.Input;
+    const GirderCheckValues& v = st.Values;
+    const UsageFactors& uf = st.UFs;
+    const EffectiveGirderSection& sec = st.Section;
+    const bool sniped = in.SnipedGirder != 0;
+    CellFormatter fmt{sep};
+
+    std::vector<std::string> c;
+    c.reserve(kBatchResultCells);
+    c.push_back(in.Project);
+    c.push_back(in.Identification);
+    c.push_back(in.SafetyFormat == 0 ? "LRFD" : "WSD");
+    c.push_back(fmt(in.UF, "0.##"));
+    c.push_back(fmt(in.fyp, "0.##"));
+    c.push_back(fmt(in.fyg, "0.00"));
+    c.push_back(fmt(in.E, "0.00E+0"));
+    c.push_back(fmt(in.gm, "0.00"));
+    c.push_back(YesNo(in.OptimiseZStar != 0));
+    c.push_back(in.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1");
+    c.push_back(YesNo(!sniped));
+    c.push_back(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
+    c.push_back(fmt(v.LkInUse, "0"));
+    c.push_back(sniped ? fmt(in.Km2Sniped, "0.0") : fmt(in.Km2Continuous, "0.0"));
+    c.push_back(sniped ? kDash : fmt(in.Km1Continuous, "0.0"));
+    c.push_back(YesNo(in.StiffenerContinuous != 0));
+    c.push_back(YesNo(in.ConsiderShear != 0));
+    c.push_back(sniped ? kDash : YesNo(in.OnlyPoint2 == 1));
+    c.push_back(BatchProfileText(st, true, sep));
+    c.push_back(BatchProfileText(st, false, sep));
+    for (double x : {in.L1, in.L2, in.Lg, in.Lp, in.Lt, in.s, in.t, in.Sigx1, static_cast<double>(in.Sigx3), in.Sigy,
+                     static_cast<double>(in.Tau), in.psd})
+        c.push_back(General(x, sep));
+    c.push_back(fmt(v.Le, "00.0"));
+    c.push_back(fmt(v.p0, "0.000"));
+    c.push_back(fmt(1000 * sec.zStar, "0.0"));
+    c.push_back(fmt(v.Sigxsd, "00.0"));
+    c.push_back(fmt(v.NSd, "00.0"));
+    c.push_back(fmt(v.NRd1, "00.0"));
+    c.push_back(fmt(v.NRd2, "00.0"));
+    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) c.push_back(fmt(x, "0.0"));
+    c.push_back(sniped ? kDash : fmt(v.M1Sdmax, "0.0"));
+    c.push_back(sniped ? kDash : fmt(v.M1Sdmin, "0.0"));
+    c.push_back(fmt(v.M2Sdmax, "0.0"));
+    c.push_back(fmt(v.M2Sdmin, "0.0"));
+    c.push_back(sniped ? kDash : fmt(v.Ms1Rd, "0.0"));
+    c.push_back(fmt(v.Ms2Rd, "0.0"));
+    c.push_back(sniped ? kDash : fmt(v.Mst1Rd, "0.0"));
+    c.push_back(fmt(v.Mst2Rd, "0.0"));
+    c.push_back(sniped ? kDash : fmt(v.Mp1Rd, "0.0"));
+    c.push_back(fmt(v.Mp2Rd, "0.0"));
+    c.push_back(fmt(v.u, "0.000"));
+    c.push_back(sniped ? kDash : fmt(uf.UF1g, "0.00"));
+    c.push_back(sniped ? kDash : fmt(uf.UF1p, "0.00"));
+    c.push_back(fmt(uf.UF2g, "0.00"));
+    c.push_back(fmt(uf.UF2p, "0.00"));
+    c.push_back(fmt(uf.UFlv, "0.00"));
+    c.push_back(" Yield");
+    for (double x : {uf.UFyp, uf.UFyg, uf.UFzp, uf.UFzg, static_cast<double>(uf.UFaw)}) c.push_back(fmt(x, "0.00"));
+    const std::size_t comment = c.size();
+    c.push_back(st.Results.CalcErrorText.empty() ? kCalcOk : kCalcErrorSigy);
+    c.push_back(fmt(sec.le_yield, "0.0 "));
+    for (double x : {sec.Ae_yield, sec.Iy_yield, sec.Wyp_yield, sec.Wyg_yield}) c.push_back(fmt(x, "0.00#E+0"));
+
+    // A check that could not be evaluated leaves no result to report: every
+    // cell the check writes (and the profiles it builds) says so instead of
+    // showing what an earlier row left behind. The input cells stay.
+    if (st.Results.CalcFailed || !fmt.finite) {
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const bool input = i < 12 || (i >= 13 && i <= 17) || (i >= 20 && i <= 31) || i == 60;
+            if (!input) c[i] = kDash;
+        }
+        c[comment] = kCalcNotEvaluated;
+    }
+    return c;
+}
+
+std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char sep) {
+    table.ChosenRow = 0;
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(table.RowCount) + 1);
+    auto join = [](const std::vector<std::string>& cells) {
+        std::string line;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i) line += '\t';
+            line += cells[i];
+        }
+        return line;
+    };
+    lines.push_back(join(BatchResultHeader()));
+    for (int row = 0; row < table.RowCount && row < static_cast<int>(table.rows.size()); ++row) {
+        const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
+        if (r.IsComment) {
+            lines.push_back(r.Project);
+            continue;
+        }
+        LoadBatchRow(table, row, state, notifier);
+        lines.push_back(join(BatchResultCells(state, sep)));
+    }
+    return common::JoinLines(lines);
+}
+
+std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
+                              common::Notifier& notifier, char sep) {
+    const std::string message = std::string(kCantSaveFile) + resultPath.string();
+    std::error_code ec;
+    if (!table.path.empty() && std::filesystem::exists(resultPath, ec) &&
+        std::filesystem::equivalent(resultPath, table.path, ec))
+        return message;
+    const std::string bytes = BatchResultBytes(table, state, notifier, sep);
+    if (!common::SaveFileAtomic(resultPath, bytes)) return message;
+    return {};
+}
+
+}  // namespace kolbarg

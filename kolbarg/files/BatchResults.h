@@ -1,0 +1,42 @@
+#pragma once
+// The batch result file (".fenko"): a header line, then one line per row of
+// the batch table in row order: a comment as its text, a data row as its input
+// values, the governing check values and usage factors, the verdict and the
+// yield-section values. Cells are separated by one TAB; lines end in CRLF.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/core/Notifier.h"
+#include "kolbarg/engine/GirderState.h"
+#include "kolbarg/files/BatchInput.h"
+
+namespace kolbarg {
+
+inline constexpr const char* kCalcOk = "Calc OK";
+inline constexpr const char* kCalcErrorSigy = "Calc Error, Sigy-stress too high";
+// A row the check could not evaluate: its result cells hold " - ".
+inline constexpr const char* kCalcNotEvaluated = "Calc Error, check could not be evaluated";
+inline constexpr int kBatchResultCells = 72;
+
+// The 72 header cells.
+const std::vector<std::string>& BatchResultHeader();
+
+// The profile text of the girder or the stiffener in force ("TG600x200x12.0x20.0").
+std::string BatchProfileText(const GirderState& state, bool girder, char decimalSeparator);
+
+// The 72 cells of a data row from the case and the results of its check.
+std::vector<std::string> BatchResultCells(const GirderState& state, char decimalSeparator);
+
+// The whole result file: every row of the table loaded and checked in turn.
+// ChosenRow becomes 0; the case holds the last data row afterwards.
+std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier,
+                             char decimalSeparator);
+
+// Writes the result file (through a temporary file renamed over the target).
+// Refuses to write over the batch file itself. Returns an empty text on
+// success, else the message to show ("can't save file - " and the path).
+std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
+                              common::Notifier& notifier, char decimalSeparator);
+
+}  // namespace kolbarg

@@ -1,0 +1,67 @@
+#include "FileCommands.h"
+
+#include <filesystem>
+
+#include "kolbarg/files/InputFiles.h"
+
+namespace kolbarg {
+
+namespace {
+
+std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+}  // namespace
+
+OpenOutcome OpenInputFile(GirderState& state, const std::string& path, InputFormat format) {
+    OpenOutcome o;
+    const bool sameFile = path == state.Input.CurrentFile;
+    const InputFileTables tables{state.PlateMaterialTable, state.Profiles};
+    try {
+        switch (format) {
+            case InputFormat::Current: ReadInputFile(path, state.Input, tables); break;
+            case InputFormat::Old: ReadOldInputFile(path, state.Input, tables); break;
+            case InputFormat::Oldest: ReadOldestInputFile(path, state.Input, tables); break;
+        }
+    } catch (const InputFileError& e) {
+        if (e.kind() == InputFileError::Kind::NotFound) {
+            o.status = OpenOutcome::Status::NotFound;
+            o.message = kCantFindFile + path;
+            state.Input.CurrentFile = path;
+        } else {
+            o.status = OpenOutcome::Status::Bad;
+            o.message = kErrorInInputFile + path;
+        }
+        return o;
+    }
+    o.caption = FileCaption(path);
+    if (format == InputFormat::Current) {
+        o.folder = FolderOf(path);
+        o.addToRecent = !sameFile;
+    }
+    return o;
+}
+
+OpenOutcome OpenRecentFile(GirderState& state, const std::string& path) {
+    OpenOutcome o = OpenInputFile(state, path, InputFormat::Current);
+    o.addToRecent = false;
+    if (o.opened()) o.folder = FolderOf(path);
+    return o;
+}
+
+SaveOutcome SaveInputFile(GirderState& state, const std::string& path) {
+    SaveOutcome o;
+    std::string written = path;
+    try {
+        WriteInputFile(written, state.Input);
+    } catch (const InputFileError&) {
+        o.message = kCantSaveFile + path;
+        return o;
+    }
+    o.saved = true;
+    o.path = written;
+    o.caption = FileCaption(written);
+    o.folder = FolderOf(written);
+    return o;
+}
+
+}  // namespace kolbarg

@@ -1,0 +1,412 @@
+#include "InputFiles.h"
+
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+
+#include "common/core/Rounding.h"
+#include "common/core/SeqFields.h"
+#include "common/core/TextFile.h"
+
+namespace kolbarg {
+
+namespace {
+
+using Kind = InputFileError::Kind;
+
+[[noreturn]] void Bad(const std::string& what) { throw InputFileError(Kind::Bad, what); }
+
+// Reads the fields of an input file into typed record fields. Every failure
+// of the underlying reader, and every number that does not fit its field,
+// becomes InputFileError::Kind::Bad.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : in_(std::string(bytes)) {}
+
+    void Line(std::string& s) { s = Guard([&] { return in_.ReadLine(); }); }
+    void Text(std::string& s) { s = Guard([&] { return in_.ReadText(); }); }
+    void SkipText() { Guard([&] { return in_.ReadText(); }); }
+    void SkipNumber() { Number(); }
+
+    void Int(std::int16_t& v) {
+        const double d = common::RoundHalfEven(Number());
+        if (d < -32768 || d > 32767) Bad("integer out of range");
+        v = static_cast<std::int16_t>(d);
+    }
+    void Num(double& v) { v = Number(); }
+    void Num(float& v) {
+        const double d = Number();
+        if (std::fabs(d) > FLT_MAX) Bad("number out of single-precision range");
+        v = static_cast<float>(d);
+    }
+
+private:
+    double Number() { return Guard([&] { return in_.ReadNumber(); }); }
+
+    template <class F>
+    auto Guard(F f) -> decltype(f()) {
+        try {
+            return f();
+        } catch (const common::SeqFieldError& e) {
+            Bad(e.what());
+        }
+    }
+
+    common::SeqReader in_;
+};
+
+// Writes typed record fields as the lines of a current-format file.
+class FieldWriter {
+public:
+    void Line(const std::string& s) { out_.PlainLine(s); }
+    void Int(std::int16_t v) { out_.Integer(v).EndLine(); }
+    void Num(double v) { out_.Number(v).EndLine(); }
+    void Num(float v) { out_.Number(v).EndLine(); }
+    const std::string& Bytes() const { return out_.Bytes(); }
+
+private:
+    common::SeqWriter out_;
+};
+
+// The fields of the current format after the version, in file order, with
+// the version gates. One list serves the reader and the writer: `in` is the
+// record (const for writing) and `Gate(present, field, ...)` handles a field
+// that only some versions hold.
+template <class V, class In>
+void VisitCurrentFormat(V& v, In& in, int version) {
+    v.Line(in.Project);
+    v.Line(in.Identification);
+    v.Int(in.PlateGrade);
+    v.Int(in.GirderGrade);
+    v.Int(in.SnipedGirder);
+    v.Int(in.OwnValuesContinuous);
+    v.Int(in.OwnValuesSniped);
+    v.Int(in.StiffenerContinuous);
+    v.Int(in.ReservedFlag);
+    v.Int(in.OptimiseZStar);
+    v.Int(in.WebClass4Option);
+    v.Int(in.EffectiveWidthMethod);
+    v.Int(in.GirderType);
+    for (auto& row : in.GirderRows) v.Int(row);
+    v.Int(in.StiffenerType);
+    for (auto& row : in.StiffenerRows) v.Int(row);
+    v.Num(in.gm);
+    v.Num(in.UF);
+    v.Num(in.fyp);
+    v.Num(in.fyg);
+    v.Num(in.E);
+    v.Num(in.s);
+    v.Num(in.L1);
+    v.Num(in.L2);
+    v.Num(in.LkSniped);
+    v.Num(in.LkContinuous);
+    v.Num(in.Lt);
+    v.Num(in.Lg);
+    v.Num(in.Lp);
+    v.Num(in.t);
+    v.Num(in.Sigx1);
+    v.Num(in.Sigx3);
+    v.Num(in.Sigy);
+    v.Num(in.Tau);
+    v.Num(in.psd);
+    if (version < 220) v.Legacy(in);
+    v.Num(in.GirderDims.H);
+    v.Num(in.GirderDims.B);
+    v.Num(in.GirderDims.tw);
+    v.Num(in.GirderDims.tf);
+    v.Gate(version > 190, in.GirderDims.aa);
+    v.Num(in.StiffenerDims.H);
+    v.Num(in.StiffenerDims.B);
+    v.Num(in.StiffenerDims.tw);
+    v.Num(in.StiffenerDims.tf);
+    v.Num(in.Km1Continuous);
+    v.Num(in.Km2Sniped);
+    v.Num(in.Km2Continuous);
+    v.Gate(version >= 160, in.SafetyFormat);
+    v.Gate(version >= 170, in.ConsiderShear);
+    v.Gate(version >= 196, in.OnlyPoint2);
+}
+
+struct CurrentReader : FieldReader {
+    using FieldReader::FieldReader;
+    // Files before version 220 stored the pressure with the opposite sign and
+    // three local-force values after it.
+    void Legacy(GirderInput& in) {
+        in.psd = -in.psd;
+        Num(in.LegacyLocalForces.SupportMoment);
+        Num(in.LegacyLocalForces.FieldMoment);
+        Num(in.LegacyLocalForces.ShearForce);
+    }
+    template <class T>
+    void Gate(bool present, T& field) {
+        if (present) Num(field);
+        else field = 0;
+    }
+    void Gate(bool present, std::int16_t& field) {
+        if (present) Int(field);
+        else field = 0;
+    }
+};
+
+struct CurrentWriter : FieldWriter {
+    void Legacy(const GirderInput&) {}
+    template <class T>
+    void Gate(bool present, const T& field) {
+        if (present) Num(field);
+    }
+    void Gate(bool present, std::int16_t field) {
+        if (present) Int(field);
+    }
+};
+
+bool IsFlag(std::int16_t v) { return v == 0 || v == 1; }
+
+template <class Table>
+bool RowsOk(const Table& table, std::int16_t row) { return table.HasRow(row); }
+
+// The last row of a table for which `match` holds; nothing changes without one.
+template <class Table, class Match>
+void Refind(const Table& table, std::int16_t& row, Match match) {
+    for (int i = 0; i <= table.LastRow && i < Table::kRows; ++i)
+        if (match(table.rows[static_cast<std::size_t>(i)])) row = static_cast<std::int16_t>(i);
+}
+
+bool Same(double stored, float tableValue) { return static_cast<float>(stored) == tableValue; }
+
+template <class Dims>
+void RefindRows(std::int16_t type, const Dims& d, std::array<std::int16_t, 4>& rows, const common::ProfileTables& t) {
+    switch (type) {
+        case kTableL:
+            Refind(t.l, rows[kRowL], [&](const auto& r) { return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw); });
+            break;
+        case kTableT:
+            Refind(t.t, rows[kRowT], [&](const auto& r) {
+                return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw) && Same(d.tf, r.tf);
+            });
+            break;
+        case kTableFlatBar:
+            Refind(t.flat, rows[kRowFlatBar], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); });
+            break;
+        case kBulbFlat:
+            Refind(t.bulb, rows[kRowBulbFlat], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); });
+            break;
+        default:
+            break;
+    }
+}
+
+void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& tables) {
+    next.ResultView = 0;
+    const std::string fault = InputRangeFault(next, tables);
+    if (!fault.empty()) Bad(fault);
+    input = std::move(next);
+}
+
+template <class Parse>
+void ReadFile(const std::string& path, GirderInput& input, const InputFileTables& tables, Parse parse) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) throw InputFileError(Kind::NotFound, "no such file: " + path);
+    const auto bytes = common::ReadFileBytes(path);
+    if (!bytes) Bad("cannot read " + path);
+    parse(*bytes, input, tables);
+    input.CurrentFile = path;
+}
+
+}  // namespace
+
+std::string InputFileBytes(const GirderInput& input) {
+    CurrentWriter w;
+    w.Int(kInputFileVersion);
+    VisitCurrentFormat(w, input, kInputFileVersion);
+    return w.Bytes();
+}
+
+void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
+    const auto& g = in.GirderDims;
+    RefindRows(in.GirderType, g, in.GirderRows, tables);
+    auto& gb = in.GirderBuiltUp;
+    switch (in.GirderType) {
+        case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
+        case kBuiltUpT: gb.T = {g.H, g.B, g.tw, g.tf}; break;
+        case kBuiltUpFlatBar: gb.FlatBar = {g.H, g.tw}; break;
+        case kRhs: gb.Rhs = {g.H, g.B, g.tw}; break;
+        case kTrapezoid: gb.Trapezoid.H = g.H; gb.Trapezoid.B = g.B; gb.Trapezoid.tw = g.tw; break;
+        default: break;
+    }
+    const auto& s = in.StiffenerDims;
+    RefindRows(in.StiffenerType, s, in.StiffenerRows, tables);
+    auto& sb = in.StiffenerBuiltUp;
+    const auto single = [](double v) { return static_cast<float>(v); };
+    switch (in.StiffenerType) {
+        case kBuiltUpL: sb.L = {s.H, s.B, s.tw, single(s.tf)}; break;
+        case kBuiltUpT: sb.T = {s.H, s.B, s.tw, single(s.tf)}; break;
+        case kBuiltUpI: sb.I = {s.H, s.B, s.tw, single(s.tf)}; break;
+        case kBuiltUpFlatBar: sb.FlatBar = {s.H, single(s.tw)}; break;
+        case kRhs: sb.Rhs = {s.H, s.B, single(s.tw)}; break;
+        case kTrapezoid: sb.Trapezoid.H = s.H; sb.Trapezoid.B = s.B; sb.Trapezoid.tw = single(s.tw); break;
+        default: break;
+    }
+}
+
+std::string InputRangeFault(const GirderInput& in, const InputFileTables& tables) {
+    const int lastGrade = tables.materials.LastGrade();
+    if (in.PlateGrade < 0 || in.PlateGrade > lastGrade) return "plate grade " + std::to_string(in.PlateGrade) + " is not in the material table";
+    if (in.GirderGrade < 0 || in.GirderGrade > lastGrade) return "girder grade " + std::to_string(in.GirderGrade) + " is not in the material table";
+    if (in.GirderType < 0 || in.GirderType > 8) return "girder profile kind " + std::to_string(in.GirderType) + " is not 0 to 8";
+    if (in.StiffenerType < 0 || in.StiffenerType > 9) return "stiffener profile kind " + std::to_string(in.StiffenerType) + " is not 0 to 9";
+    const auto& p = tables.profiles;
+    const char* tableNames[] = {"bulb-flat", "L", "T", "flat-bar"};
+    for (int owner = 0; owner < 2; ++owner) {
+        const auto& rows = owner == 0 ? in.GirderRows : in.StiffenerRows;
+        const bool ok[] = {RowsOk(p.bulb, rows[kRowBulbFlat]), RowsOk(p.l, rows[kRowL]), RowsOk(p.t, rows[kRowT]),
+                           RowsOk(p.flat, rows[kRowFlatBar])};
+        for (int k = 0; k < 4; ++k)
+            if (!ok[k])
+                return std::string(owner == 0 ? "girder" : "stiffener") + " row " + std::to_string(rows[k]) +
+                       " is not in the " + tableNames[k] + " table";
+    }
+    const std::pair<const char*, std::int16_t> flags[] = {
+        {"SnipedGirder", in.SnipedGirder},       {"StiffenerContinuous", in.StiffenerContinuous},
+        {"OwnValuesContinuous", in.OwnValuesContinuous}, {"OwnValuesSniped", in.OwnValuesSniped},
+        {"OptimiseZStar", in.OptimiseZStar},     {"SafetyFormat", in.SafetyFormat},
+        {"ConsiderShear", in.ConsiderShear},     {"OnlyPoint2", in.OnlyPoint2},
+        {"WebClass4Option", in.WebClass4Option}, {"EffectiveWidthMethod", in.EffectiveWidthMethod},
+    };
+    for (const auto& [name, value] : flags)
+        if (!IsFlag(value)) return std::string(name) + " is " + std::to_string(value) + ", not 0 or 1";
+    return {};
+}
+
+void ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
+    GirderInput next = input;
+    CurrentReader r(bytes);
+    std::int16_t version = 0;
+    r.Int(version);
+    if (version <= 0) Bad("version " + std::to_string(version) + " is no file version");
+    VisitCurrentFormat(r, next, version);
+    next.LegacyLocalForces = {};
+    RefindProfiles(next, tables.profiles);
+    CommitRead(input, next, tables);
+}
+
+void ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
+    GirderInput next = input;
+    FieldReader r(bytes);
+    r.Text(next.Project);
+    r.Text(next.Identification);
+    r.Int(next.PlateGrade);
+    r.Int(next.GirderGrade);
+    r.Int(next.StiffenerType);
+    for (auto& row : next.StiffenerRows) r.Int(row);
+    r.Int(next.SnipedGirder);
+    r.Int(next.OwnValuesContinuous);
+    r.Int(next.OwnValuesSniped);
+    r.Num(next.UF);
+    r.Num(next.fyp);
+    r.Num(next.fyg);
+    r.Num(next.E);
+    for (double* v : {&next.L1, &next.L2, &next.Lg, &next.Lt, &next.s, &next.t}) r.Num(*v);
+    r.SkipNumber();
+    r.Num(next.Sigx1);
+    r.Num(next.Sigx3);
+    r.Num(next.Sigy);
+    r.Num(next.psd);
+    next.psd = -next.psd;
+    r.SkipNumber();
+    for (double* v : {&next.GirderDims.H, &next.GirderDims.B, &next.GirderDims.tw, &next.GirderDims.tf}) r.Num(*v);
+    r.SkipNumber();
+    r.SkipText();
+    r.SkipText();
+    for (int k = 0; k < 4; ++k) r.SkipNumber();
+    r.Num(next.LkContinuous);
+    r.SkipText();
+    r.Num(next.Km2Continuous);
+    r.Num(next.Km1Continuous);
+    r.Num(next.Km2Sniped);
+    r.Num(next.LkSniped);
+    next.StiffenerContinuous = 0;
+    next.SafetyFormat = 0;
+    next.gm = 1.0f;
+    CommitRead(input, next, tables);
+}
+
+void ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
+    GirderInput next = input;
+    FieldReader r(bytes);
+    r.Text(next.Project);
+    r.Text(next.Identification);
+    for (std::int16_t* v : {&next.PlateGrade, &next.GirderGrade, &next.SnipedGirder, &next.OwnValuesContinuous,
+                            &next.OwnValuesSniped, &next.OptimiseZStar, &next.WebClass4Option,
+                            &next.EffectiveWidthMethod, &next.GirderType})
+        r.Int(*v);
+    for (auto& row : next.GirderRows) r.Int(row);
+    r.Int(next.StiffenerType);
+    for (auto& row : next.StiffenerRows) r.Int(row);
+    r.Num(next.gm);
+    r.Num(next.fyp);
+    r.Num(next.fyg);
+    r.Num(next.E);
+    for (double* v : {&next.s, &next.L1, &next.L2, &next.LkSniped, &next.LkContinuous, &next.Lt, &next.Lg}) r.Num(*v);
+    r.SkipNumber();
+    r.Num(next.t);
+    r.Num(next.Sigx1);
+    r.Num(next.Sigx3);
+    r.Num(next.Sigy);
+    r.Num(next.Tau);
+    r.Num(next.psd);
+    next.psd = -next.psd;
+    r.Num(next.LegacyLocalForces.SupportMoment);
+    r.Num(next.LegacyLocalForces.FieldMoment);
+    r.Num(next.LegacyLocalForces.ShearForce);
+    auto& g = next.GirderDims;
+    for (double* v : {&g.H, &g.B, &g.tw, &g.tf}) r.Num(*v);
+    auto& s = next.StiffenerDims;
+    for (double* v : {&s.H, &s.B, &s.tw, &s.tf}) r.Num(*v);
+    r.Num(next.Km1Continuous);
+    r.Num(next.Km2Sniped);
+    r.Num(next.Km2Continuous);
+    next.StiffenerContinuous = 0;
+    next.SafetyFormat = 0;
+    next.UF = 1;
+    // The file names its profile kinds: its dimensions are the case's, as in
+    // the current format (the built-up records of this run would replace them).
+    RefindProfiles(next, tables.profiles);
+    CommitRead(input, next, tables);
+}
+
+void ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
+    ReadFile(path, input, tables, ParseInputFile);
+}
+void ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
+    ReadFile(path, input, tables, ParseOldInputFile);
+}
+void ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
+    ReadFile(path, input, tables, ParseOldestInputFile);
+}
+
+std::string SavePathFor(const std::string& path) {
+    // Only the extension of the file name itself is rewritten: a folder named
+    // "x.fg" or a name holding ".fg" elsewhere stays as it is.
+    for (const char* old : {".fg", ".qng"}) {
+        const std::string ext = old;
+        if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0) {
+            const char before = path[path.size() - ext.size() - 1];
+            if (before == '/' || before == '\\') continue;  // a bare ".fg" is a name, not an extension
+            return path.substr(0, path.size() - ext.size()) + ".kbrg";
+        }
+    }
+    return path;
+}
+
+void WriteInputFile(std::string& path, GirderInput& input) {
+    const std::string target = SavePathFor(path);
+    std::string error;
+    if (!common::SaveFileAtomic(target, InputFileBytes(input), &error))
+        throw InputFileError(Kind::CannotSave, error);
+    path = target;
+    input.CurrentFile = target;
+}
+
+std::string FileCaption(const std::string& path) { return "KolbarG: " + path; }
+
+}  // namespace kolbarg

@@ -1,0 +1,75 @@
+#pragma once
+// The girder program's input files: the current format ".kbrg" (one value per
+// line, with a version number on the first line), read and written, and the
+// two older formats ".fg" and ".qng", read only. Every reader works on a copy
+// of the input record, checks every value that indexes a table or selects a
+// kind, and commits the copy only when the whole file has gone through.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/core/Materials.h"
+#include "common/core/ProfileTables.h"
+#include "kolbarg/engine/GirderInput.h"
+
+namespace kolbarg {
+
+inline constexpr std::int16_t kInputFileVersion = 221;
+inline constexpr const char* kNewFileName = "New File";
+
+// The tables a read checks grade indexes and table rows against, and in which
+// it re-finds the table rows of the profiles in force.
+struct InputFileTables {
+    const common::MaterialTable& materials;
+    const common::ProfileTables& profiles;
+};
+
+class InputFileError : public std::runtime_error {
+public:
+    enum class Kind { NotFound, Bad, CannotSave };
+    InputFileError(Kind kind, const std::string& detail) : std::runtime_error(detail), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+// The bytes of a current-format file of the record: 57 lines, version 221.
+std::string InputFileBytes(const GirderInput& input);
+
+// Readers of a file's bytes. On success the record holds the file's case;
+// on failure (InputFileError::Kind::Bad) it is exactly as it was. CurrentFile
+// is not touched here.
+void ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);        // .kbrg
+void ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);     // .fg
+void ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);  // .qng
+
+// Readers of a file on disk: as above, and CurrentFile := path on success.
+// A missing file throws Kind::NotFound.
+void ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
+void ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
+void ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
+
+// The name a save writes to: a file name ending in ".fg" or ".qng" (exact
+// case) gets ".kbrg" in its place; folders and other names are left alone.
+std::string SavePathFor(const std::string& path);
+
+// Writes the record in the current format to SavePathFor(path), through a
+// temporary file renamed over the target, and sets `path` and CurrentFile to
+// the name written. On failure throws Kind::CannotSave and changes nothing.
+void WriteInputFile(std::string& path, GirderInput& input);
+
+// The main window's caption for a file.
+std::string FileCaption(const std::string& path);
+
+// Re-finds the table rows of the girder and stiffener kinds in force from
+// GirderDims and StiffenerDims (the last matching row wins; no match keeps the
+// stored row), and fills the built-up record of a built-up kind from them.
+void RefindProfiles(GirderInput& input, const common::ProfileTables& tables);
+
+// Empty when every grade index, profile kind, table row and flag of the record
+// lies in its range; otherwise what is out of range.
+std::string InputRangeFault(const GirderInput& input, const InputFileTables& tables);
+
+}  // namespace kolbarg

@@ -1,0 +1,591 @@
+#include "kolbars/files/BatchFiles.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/NumberParse.h"
+#include "common/core/Rounding.h"
+#include "common/core/TextFile.h"
+#include "kolbars/engine/StiffenerChecks.h"
+#include "kolbars/files/FileText.h"
+#include "kolbars/files/InputFiles.h"
+
+namespace kolbars {
+
+namespace {
+
+// Blanks at both ends go; tabs are field separators and stay.
+std::string TrimBlanks(const std::string& s) { return TrimChars(s, " "); }
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+struct BadBatch {
+    std::string detail;
+};
+
+// The fields of one data line, read with their line number in every message.
+class LineFields {
+public:
+    LineFields(std::vector<std::string> fields, int line) : f_(std::move(fields)), line_(line) {}
+
+    const std::string& Text(int i) const { return f_[static_cast<std::size_t>(i)]; }
+
+    // A number is read strictly, whatever the locale: "." or "," as the
+    // decimal separator, and nothing else in the field.
+    float Number(int i, const char* name) const { return NumberText(Text(i), name); }
+
+    float NumberText(const std::string& text, const char* name) const {
+        std::string copy = text;
+        float v = 0;
+        try {
+            v = common::ParseNumber(copy, /*decimal comma: whole text must be a number*/ 1);
+        } catch (const common::TypeMismatch&) {
+            throw Bad(name, text, "is not a number");
+        } catch (const common::CalcFailure&) {
+            throw Bad(name, text, "is too large");
+        }
+        if (!std::isfinite(v)) throw Bad(name, text, "is too large");
+        return v;
+    }
+
+    // Flags and codes: numbers rounded to the nearest whole number, halves to
+    // the even neighbour.
+    std::int16_t Whole(int i, const char* name) const {
+        const double r = common::RoundHalfEven(Number(i, name));
+        if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
+            throw Bad(name, Text(i), "is too large");
+        return static_cast<std::int16_t>(r);
+    }
+
+    BadBatch Bad(const char* name, const std::string& text, const char* why) const {
+        return BadBatch{"line " + std::to_string(line_) + ", " + name + ": \"" + text + "\" " + why};
+    }
+    BadBatch Bad(const std::string& why) const { return BadBatch{"line " + std::to_string(line_) + ": " + why}; }
+
+private:
+    std::vector<std::string> f_;
+    int line_;
+};
+
+struct ProfileCode {
+    const char* code;
+    std::int16_t kind;
+    int dimensions;
+};
+// The trapezoid's dimensions are H x B x a x tw; the others' H x B x tw x tf
+// (x aa for the built-up L), as far as they have them.
+constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
+                                                       {"LW", kBuiltUpL, 5},
+                                                       {"TG", kBuiltUpT, 4},
+                                                       {"FB", kBuiltUpFlatBar, 2},
+                                                       {"BF", kBulbFlat, 2},
+                                                       {"RHS", kRHS, 3},
+                                                       {"TPZ", kTrapezoid, 4},
+                                                       {"IG", kBuiltUpI, 4}}};
+
+void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row, common::Notifier& notifier) {
+    const std::string& code = f.Text(16);
+    const auto it = std::find_if(kProfileCodes.begin(), kProfileCodes.end(),
+                                 [&](const ProfileCode& p) { return code == p.code; });
+    if (it == kProfileCodes.end()) throw f.Bad("the profile code \"" + code + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
+    const std::vector<std::string> dims = Split(f.Text(17), 'x');
+    if (static_cast<int>(dims.size()) < it->dimensions)
+        throw f.Bad("the profile " + code + " needs " + std::to_string(it->dimensions) + " dimensions joined by \"x\", not \"" +
+                    f.Text(17) + "\"");
+    std::array<float, 5> d{};
+    for (int i = 0; i < it->dimensions; ++i) d[i] = f.NumberText(dims[i], "profile dimension");
+    row.ProfileType = it->kind;
+    switch (it->kind) {
+        case kRolledL:
+            row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3];
+            row.LRow = static_cast<std::int16_t>(std::max(0, FindLProfile(state.tables, row.H, row.B, row.tw)));
+            if (!state.tables.l.HasRow(row.LRow)) throw f.Bad("the rolled-L table has no rows");
+            break;
+        case kBuiltUpL: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3], row.aa = d[4]; break;
+        case kBuiltUpT:
+        case kBuiltUpI: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3]; break;
+        case kBuiltUpFlatBar: row.H = d[0], row.tw = d[1]; break;
+        case kBulbFlat: {
+            row.H = d[0], row.tw = d[1];
+            int found = FindBulbProfile(state.tables, row.H, row.tw);
+            if (found < 0) {
+                notifier.Message(kBulbNotFound);
+                found = state.input.BulbFlatRow;
+            }
+            if (!state.tables.bulb.HasRow(found)) throw f.Bad("the bulb flat is not in the table");
+            row.BulbFlatRow = static_cast<std::int16_t>(found);
+            break;
+        }
+        case kRHS: row.H = d[0], row.B = d[1], row.tw = d[2]; break;
+        case kTrapezoid: row.H = d[0], row.B = d[1], row.a = d[2], row.tw = d[3]; break;
+        default: break;
+    }
+}
+
+BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state, common::Notifier& notifier) {
+    BatchRow r;
+    r.Line = line;
+    r.Text = f.Text(0);
+    r.Identification = f.Text(1);
+    r.SafetyFormat = f.Whole(2, "design format");
+    r.UF = f.Number(3, "usage factor");
+    r.fyp = f.Number(4, "fyp");
+    r.fys = f.Number(5, "fys");
+    r.E = f.Number(6, "E");
+    r.gm = f.Number(7, "gm");
+    r.OptimiseZStar = f.Whole(8, "z* optimisation");
+    r.SnipedStiffener = f.Whole(9, "sniped");
+    const std::int16_t own = f.Whole(10, "own values");
+    if (r.SnipedStiffener == 0) r.OwnValuesContinuous = own; else r.OwnValuesSniped = own;
+    if (own == 1) {
+        r.Lk = f.Number(11, "own buckling length");
+        r.FieldMoment = f.Number(12, "own field moment factor");
+        if (r.SnipedStiffener == 0) r.SupportMoment = f.Number(13, "own support moment factor");
+    }
+    r.PlateEdges = f.Whole(14, "plate edges");
+    r.ConsiderShear = f.Whole(15, "shear");
+    ReadProfile(f, state, r, notifier);
+    r.l = f.Number(18, "l");
+    r.Lg = f.Number(19, "Lg");
+    r.t = f.Number(20, "t");
+    r.s1 = f.Number(21, "s1");
+    r.s2 = f.Number(22, "s2");
+    r.Lt = f.Number(23, "Lt");
+    r.SigxA = f.Number(24, "SigxA");
+    r.SigxB = f.Number(25, "SigxB");
+    r.SigyA = f.Number(26, "SigyA");
+    r.SigyC = f.Number(27, "SigyC");
+    r.Tau = f.Number(28, "Tau");
+    r.psd = f.Number(29, "psd");
+    return r;
+}
+
+// ------------------------------------------------------------ result file
+
+// Values of the check that the result line writes; each must be a number.
+struct CheckCells {
+    double ZStar, se, Sigxsd, p0, Nsd, NRd1, NRd2, NksRd1, NksRd2, NkpRd1, NkpRd2, Ne;
+    double M1Sdmax, M1Sdmin, M2Sdmax, M2Sdmin, Ms1Rd, Ms2Rd, Mst1Rd, Mst2Rd, Mp1Rd, Mp2Rd, u;
+    double UFp1, UFp2, UF1s, UF1p, UF2s, UF2p, UFv, UFpyield, UFplat, UFt, UFyp, UFys, UFzp, UFzs, lk;
+};
+
+CheckCells CellsOf(const StiffenerState& s) {
+    const StiffenerCheckValues& v = s.values;
+    const UsageFactors& u = s.uf;
+    return {double(s.section.ZStar) * 1000, double(s.section.se), s.stresses.Sigxsd, v.p0, v.Nsd, double(v.NRd1),
+            v.NRd2, v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, double(v.Ne), v.M1Sdmax, v.M1Sdmin, v.M2Sdmax,
+            double(v.M2Sdmin), v.Ms1Rd, v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd, double(v.u), u.UFp1, u.UFp2,
+            u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.UFv, u.UFpyield, u.UFplat, double(u.UFt), u.UFyp, u.UFys, u.UFzp,
+            u.UFzs, v.lk};
+}
+
+bool AllFinite(const CheckCells& c) {
+    const double* first = &c.ZStar;
+    const std::size_t n = sizeof(CheckCells) / sizeof(double);
+    return std::all_of(first, first + n, [](double v) { return std::isfinite(v); });
+}
+
+std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
+std::string F(float v, const char* pattern) { return common::FormatNumber(v, pattern); }
+
+std::string YesNo(bool yes) { return yes ? "Yes" : "No"; }
+
+std::string ProfileCell(const StiffenerState& s) {
+    const CurrentStiffener& st = s.stiffener;
+    const std::string H = PatternText(st.H, "00"), B = PatternText(st.B, "00"), tw = PatternText(st.tw, "0.0"),
+                      tf = PatternText(st.tf, "#0.0");
+    switch (s.input.ProfileType) {
+        case kRolledL: return "LR" + H + "x" + B + "x" + tw + "x" + tf;
+        case kBuiltUpL: return "LW" + H + "x" + B + "x" + tw + "x" + tf + "x" + PatternText(st.a, "#0.0");
+        case kBuiltUpT: return "TG" + H + "x" + B + "x" + tw + "x" + tf;
+        case kBuiltUpFlatBar: return "FB" + H + "x" + tw;
+        case kBulbFlat: return "BF" + H + "x" + tw;
+        case kRHS: return "RHS" + H + "x" + B + "x" + tw;
+        case kTrapezoid: return "TPZ" + H + "x" + B + "x" + tw;
+        case kBuiltUpI: return "IG" + H + "x" + B + "x" + tw + "x" + tf;
+        default: return "";  // the table T and flat bar have no code
+    }
+}
+
+// The comment cell. The error texts of Eq 7.16 and of the lateral-pressure
+// roots keep the file's own wording; any other error text names itself.
+std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
+    if (!run.evaluated) return "Calc Error, " + run.failure;
+    const std::string& e = s.CalcErrorText;
+    if (e.empty()) return kCalcOk;
+    if (e.find("eq 7.16") != std::string::npos || e.find("eq 5.2") != std::string::npos ||
+        e.find("eq 5.3") != std::string::npos)
+        return kCalcErrorSigy;
+    const std::string text = e.rfind("Error:", 0) == 0 ? e.substr(6) : e;
+    return "Calc Error, " + TrimChars(text, " ");
+}
+
+std::string Join(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i) line += '\t';
+        line += cells[i];
+    }
+    return line;
+}
+
+// A failing step of the chain names itself in the row's comment.
+template <class Step>
+void RunStep(const char* name, Step step) {
+    try {
+        step();
+    } catch (const common::CalcFailure& e) {
+        throw BadBatch{std::string(name) + " could not be evaluated (" + e.what() + ")"};
+    }
+}
+
+}  // namespace
+
+int FindLProfile(const common::ProfileTables& tables, float H, float B, float tw) {
+    int found = -1;
+    for (int i = 0; i <= tables.l.LastRow; ++i) {
+        const auto& r = tables.l.rows[i];
+        if (r.H == H && r.B == B && r.tw == tw) found = i;
+    }
+    return found;
+}
+
+int FindBulbProfile(const common::ProfileTables& tables, float H, float tw) {
+    int found = -1;
+    for (int i = 0; i <= tables.bulb.LastRow; ++i) {
+        const auto& r = tables.bulb.rows[i];
+        if (r.H == H && r.tw == tw) found = i;
+    }
+    return found;
+}
+
+BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
+                             common::Notifier& notifier) {
+    BatchOutcome out;
+    std::vector<BatchRow> rows;
+    try {
+        const std::vector<std::string> lines = common::SplitLines(bytes);
+        bool ended = false;
+        for (std::size_t i = 0; i < lines.size() && !ended; ++i) {
+            const int lineNo = static_cast<int>(i) + 1;
+            const std::string line = TrimBlanks(lines[i]);
+            std::vector<std::string> fields = Split(line, '\t');
+            const std::string& first = fields[0];
+            if (LowerAscii(first) == "end") {
+                ended = true;
+                break;
+            }
+            if (static_cast<int>(rows.size()) >= kMaxBatchRows)
+                throw BadBatch{"more than " + std::to_string(kMaxBatchRows) + " rows before the \"End\" line"};
+            if (line.empty()) throw BadBatch{"line " + std::to_string(lineNo) + " is empty"};
+            if (first.rfind('%', 0) == 0) {
+                BatchRow c;
+                c.Comment = true;
+                c.Line = lineNo;
+                c.Text = first;
+                rows.push_back(std::move(c));
+                continue;
+            }
+            if (static_cast<int>(fields.size()) < kBatchFields)
+                throw BadBatch{"line " + std::to_string(lineNo) + " has " + std::to_string(fields.size()) +
+                               " fields, a data row needs " + std::to_string(kBatchFields)};
+            const LineFields f(std::move(fields), lineNo);
+            rows.push_back(ReadDataRow(f, lineNo, state, notifier));
+        }
+        if (!ended) throw BadBatch{"the \"End\" line is missing"};
+    } catch (const BadBatch& bad) {
+        out.message = kErrorInInputFile;
+        out.detail = bad.detail;
+        return out;
+    }
+    table.Rows = std::move(rows);
+    out.ok = true;
+    return out;
+}
+
+BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
+                            common::Notifier& notifier) {
+    BatchOutcome out;
+    bool missing = false;
+    const std::optional<std::string> bytes = ReadChosenFile(path, missing);
+    if (missing) {
+        out.message = kCantFindFile + path.string();
+        return out;
+    }
+    if (!bytes) {
+        out.message = kErrorInInputFile + path.string();
+        out.detail = "the file cannot be read";
+        return out;
+    }
+    out = ParseBatchInput(*bytes, state, table, notifier);
+    if (!out.ok) out.message = kErrorInInputFile + path.string();
+    return out;
+}
+
+std::vector<std::string> BatchListEntries(const BatchTable& table) {
+    std::vector<std::string> entries;
+    entries.reserve(table.Rows.size());
+    for (const BatchRow& r : table.Rows) entries.push_back(r.Comment ? r.Text : r.Identification);
+    return entries;
+}
+
+int FirstDataRow(const BatchTable& table, int from) {
+    for (int i = std::max(from, 0); i < static_cast<int>(table.Rows.size()); ++i)
+        if (!table.Rows[static_cast<std::size_t>(i)].Comment) return i;
+    return -1;
+}
+
+BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int index) {
+    BatchRowRun run;
+    if (index < 0 || index >= static_cast<int>(table.Rows.size())) return run;
+    const BatchRow& r = table.Rows[static_cast<std::size_t>(index)];
+    if (r.Comment) return run;
+
+    StiffenerInput& in = state.input;
+    in.Project = r.Text;
+    in.Identification = r.Identification;
+    in.SafetyFormat = r.SafetyFormat;
+    in.UF = r.UF;
+    in.fyp = r.fyp;
+    in.fys = r.fys;
+    in.E = r.E;
+    in.gm = r.gm;
+    in.OptimiseZStar = r.OptimiseZStar;
+    in.SnipedStiffener = r.SnipedStiffener;
+    in.OwnValuesContinuous = r.OwnValuesContinuous;
+    in.OwnValuesSniped = r.OwnValuesSniped;
+    in.PlateFixation = r.PlateEdges;
+    in.ConsiderShear = r.ConsiderShear;
+    in.s1 = Number(r.s1);
+    in.s2 = Number(r.s2);
+    in.SigxA = Number(r.SigxA);
+    in.SigxB = r.SigxB;
+    in.SigyA = Number(r.SigyA);
+    in.SigyC = r.SigyC;
+    in.Tau = r.Tau;
+    in.psd = Number(r.psd);
+    in.t = Number(r.t);
+    in.l = Number(r.l);
+    in.lt = r.Lt;
+    in.Lg = r.Lg;
+
+    // What a batch file does not carry: the typed yield stresses of the
+    // user's own grade, no stiffness control, a longitudinal web stiffener.
+    in.StiffnessControl = 0;
+    in.WebStiffenerTransverse = 0;
+    in.PlateGrade = state.materials.LastGrade();
+    in.StiffenerGrade = state.memberMaterials.LastGrade();
+
+    if (r.SnipedStiffener == 0 && r.OwnValuesContinuous == 1) {
+        in.lkc = Number(r.Lk);
+        in.Km2Continuous = r.FieldMoment;
+        in.Km1Continuous = Number(r.SupportMoment);
+    }
+    if (r.SnipedStiffener != 0) {
+        if (r.OwnValuesSniped != 0) {
+            in.lks = Number(r.Lk);
+            in.Km2Sniped = r.FieldMoment;
+        }
+        in.Km1Continuous = Number(0);
+    }
+
+    in.ProfileType = r.ProfileType;
+    switch (r.ProfileType) {
+        case kRolledL: in.LRow = r.LRow; break;
+        case kBuiltUpL: in.BuiltUpL = {Number(r.H), Number(r.B), Number(r.tw), Number(r.tf), r.aa}; break;
+        case kBuiltUpT: in.BuiltUpT = {Number(r.H), Number(r.B), Number(r.tw), r.tf}; break;
+        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {Number(r.H), r.tw}; break;
+        case kBulbFlat: in.BulbFlatRow = r.BulbFlatRow; break;
+        case kRHS: in.BuiltUpRHS = {Number(r.H), Number(r.B), r.tw}; break;
+        case kTrapezoid: in.BuiltUpTrapezoid = {Number(r.H), Number(r.B), Number(r.a), r.tw}; break;
+        case kBuiltUpI: in.BuiltUpI = {Number(r.H), Number(r.B), Number(r.tw), r.tf}; break;
+        default: break;
+    }
+    run.loaded = true;
+
+    // The check chain in the batch order. The plate-flange width is set
+    // before the first section as well, so that no row reads the width that
+    // the row before it left.
+    state.CalcErrorText.clear();
+    try {
+        RunStep("the stiffener profile", [&] { SetStiffenerProfile(state, in.ProfileType); });
+        run.profileBuilt = true;
+        RunStep("the design stresses", [&] { ComputeDesignStresses(state); });
+        state.CalcErrorText.clear();
+        RunStep("the effective width", [&] { ComputeEffectiveWidth(state); });
+        RunStep("the plate-flange width", [&] { ComputeShearLagWidth(state); });
+        RunStep("the transverse buckling check", [&] { CheckTransverseBuckling(state); });
+        RunStep("the stiffener section", [&] { ComputeStiffenerSection(state); });
+        RunStep("the stiffener capacity check", [&] { CheckStiffenerCapacity(state); });
+        const bool optimise = in.SnipedStiffener == 0 && in.OptimiseZStar == 1;
+        if (optimise) RunStep("the z* optimisation", [&] { OptimizeZStar(state); });
+        const float zStar = state.section.ZStar;
+        RunStep("the plate-flange width", [&] { ComputeShearLagWidth(state); });
+        RunStep("the stiffener section", [&] { ComputeStiffenerSection(state); });
+        // The section is built again for the yield checks; the z* that the
+        // usage factors were found at stays the z* of the row.
+        if (optimise) state.section.ZStar = zStar;
+        RunStep("the plate check", [&] { CheckPlates(state); });
+        RunStep("the stiffener yield check", [&] { CheckStiffenerYield(state); });
+        if (!AllFinite(CellsOf(state))) throw BadBatch{"a result is not a number"};
+    } catch (const BadBatch& failed) {
+        run.failure = failed.detail;
+        // Whatever shows the case next shows that its check failed.
+        state.CalcErrorText = "Error:  " + failed.detail + ". ";
+        return run;
+    }
+    run.evaluated = true;
+    return run;
+}
+
+std::string BatchResultHeader() {
+    static const char* const kHeader[kResultCells] = {
+        "Project:", "Identification:", "Design-method:", "Allow/Basic Usage Factor", "Material-plate:",
+        "Material-stiff:", "E-modulus:", "Materialfactor:", "z*-optimize:", "Cont Stiffener:", "Rec lk/m-values:",
+        " Lk", " mf", " ms", "kpp:", "Webreduction Vsd>0.5*Vrd:", "Profile", "L", "Lg", "t", "s1", "s2", "Lt", "SigxA",
+        "SigxB", "SigyA", "SigyC", "Tau", "pd", "z*", "se", "Sigxsd", "p0", "Nsd", "NRd1", "NRd2", "NksRd1", "NksRd2",
+        "NkpRd1", "NkpRd2", "Ne", "M1Sdmax", "M1Sdmin", "M2Sdmax", "M2Sdmin", "Ms1Rd", "Ms2Rd", "Mst1Rd", "Mst2Rd",
+        "Mp1Rd", "Mp2Rd", "u", "UFp1", "UFp2", "UF1s", "UF1p", "UF2s", "UF2p", "UFv", "Yield", "UFpyield", "UFplat",
+        "UFt", "UFyp", "UFys", "UFzp", "UFzs", "Comment"};
+    return Join(std::vector<std::string>(std::begin(kHeader), std::end(kHeader)));
+}
+
+std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run) {
+    const StiffenerInput& in = s.input;
+    const bool sniped = in.SnipedStiffener != 0;
+    const std::string dash = " - ";
+    std::vector<std::string> c;
+    c.reserve(kResultCells);
+    c.push_back(in.Project);
+    c.push_back(in.Identification);
+    c.push_back(in.SafetyFormat == 0 ? "LRFD" : "WSD");
+    c.push_back(F(in.UF, "0.##"));
+    c.push_back(F(in.fyp, "0.##"));
+    c.push_back(F(in.fys, "0.00"));
+    c.push_back(F(in.E, "0.00E+0"));
+    c.push_back(F(in.gm, "0.00"));
+    c.push_back(YesNo(in.OptimiseZStar != 0));
+    c.push_back(YesNo(!sniped));
+    c.push_back(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
+    const CheckCells v = CellsOf(s);
+    const bool ok = run.evaluated;
+    const std::string na = "n/a";
+    c.push_back(ok ? F(v.lk, "0") : na);
+    c.push_back(sniped ? F(in.Km2Sniped, "0.0") : F(in.Km2Continuous, "0.0"));
+    c.push_back(sniped ? dash : PatternText(in.Km1Continuous, "0.0"));
+    c.push_back(in.PlateFixation == 0 ? "1.0" : "0.5");
+    c.push_back(YesNo(in.ConsiderShear != 0));
+    c.push_back(run.profileBuilt ? ProfileCell(s) : na);
+    c.push_back(GeneralNumberText(in.l));
+    c.push_back(common::GeneralText(in.Lg));
+    c.push_back(GeneralNumberText(in.t));
+    c.push_back(GeneralNumberText(in.s1));
+    c.push_back(GeneralNumberText(in.s2));
+    c.push_back(common::GeneralText(in.lt));
+    c.push_back(GeneralNumberText(in.SigxA));
+    c.push_back(common::GeneralText(in.SigxB));
+    c.push_back(GeneralNumberText(in.SigyA));
+    c.push_back(common::GeneralText(in.SigyC));
+    c.push_back(common::GeneralText(in.Tau));
+    c.push_back(GeneralNumberText(in.psd));
+
+    // Cells 30 to 67: the check's values, or "n/a" for a row that could not
+    // be evaluated (no value of another row is ever written for it).
+    auto put = [&](double value, const char* pattern, bool dashedWhenSniped = false) {
+        if (!ok) c.push_back(na);
+        else if (dashedWhenSniped && sniped) c.push_back(dash);
+        else c.push_back(F(value, pattern));
+    };
+    put(v.ZStar, "0.0");
+    put(v.se, "00.0");
+    put(v.Sigxsd, "00.0");
+    put(v.p0, "0.000");
+    put(v.Nsd, "00.0");
+    put(v.NRd1, "00.0");
+    put(v.NRd2, "00.0");
+    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) put(x, "0.0");
+    put(v.M1Sdmax, "0.0", true);
+    put(v.M1Sdmin, "0.0", true);
+    put(v.M2Sdmax, "0.0");
+    put(v.M2Sdmin, "0.0");
+    put(v.Ms1Rd, "0.0", true);
+    for (double x : {v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd}) put(x, "0.0");
+    put(v.u, "0.000");
+    put(v.UFp1, "0.00");
+    put(v.UFp2, "0.00");
+    put(v.UF1s, "0.00", true);
+    put(v.UF1p, "0.00", true);
+    put(v.UF2s, "0.00");
+    put(v.UF2p, "0.00");
+    put(v.UFv, "0.00");
+    c.push_back("Yield");
+    for (double x : {v.UFpyield, v.UFplat, v.UFt, v.UFyp, v.UFys, v.UFzp, v.UFzs}) put(x, "0.00");
+    c.push_back(CommentCell(s, run));
+    return Join(c);
+}
+
+std::string BatchResultBytes(StiffenerState& state, BatchTable& table) {
+    std::vector<std::string> lines;
+    lines.reserve(table.Rows.size() + 1);
+    table.ChosenRow = 0;
+    lines.push_back(BatchResultHeader());
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        const BatchRow& row = table.Rows[i];
+        if (row.Comment) {
+            lines.push_back(row.Text);
+            continue;
+        }
+        StiffenerCheckValues& v = state.values;
+        v.Nsd = 0, v.NRd2 = 0, v.NksRd2 = 0, v.NkpRd2 = 0, v.Ne = 0;
+        v.Ms1Rd = 0, v.Ms2Rd = 0, v.Mst2Rd = 0, v.Mp2Rd = 0;
+        const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
+        lines.push_back(BatchResultLine(state, run));
+    }
+    return common::JoinLines(lines);
+}
+
+std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
+    std::filesystem::path result = batchPath;
+    result.replace_extension(kBatchResultExtension);
+    return result;
+}
+
+BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state,
+                                    BatchTable& table) {
+    BatchWriteOutcome out;
+    out.path = BatchResultPath(batchPath);
+    std::error_code ec;
+    const bool sameName = LowerAscii(batchPath.extension().string()) == kBatchResultExtension;
+    const bool sameFile = std::filesystem::exists(out.path, ec) && std::filesystem::equivalent(batchPath, out.path, ec);
+    if (sameName || sameFile) {
+        out.message = kCantSaveFile + out.path.string();
+        out.detail = "the result file would replace the batch file; give the batch file the extension \".tolmi\"";
+        return out;
+    }
+    const std::string bytes = BatchResultBytes(state, table);
+    std::string why;
+    if (!common::SaveFileAtomic(out.path, bytes, &why)) {
+        out.message = kCantSaveFile + out.path.string();
+        out.detail = why;
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+}  // namespace kolbars

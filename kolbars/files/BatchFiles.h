@@ -1,0 +1,126 @@
+#pragma once
+// KolbarS batch files: the ".tolmi" batch file (one stiffener case per line,
+// tab-separated, "%" comment lines, an "End" line) read into the batch table,
+// the loading of one row into the case with its check chain, and the
+// ".tolmo" result file (a header of 68 cells, one line per batch row).
+// Nothing here shows a message box: outcomes carry the texts, and the one
+// warning of the reading goes through the notifier.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/core/Notifier.h"
+#include "kolbars/engine/StiffenerState.h"
+
+namespace kolbars {
+
+inline constexpr int kMaxBatchRows = 10000;
+inline constexpr int kBatchFields = 30;
+inline constexpr int kResultCells = 68;
+inline constexpr const char* kBulbNotFound = " Profile not found, program choo default ";
+inline constexpr const char* kCalcOk = "Calc OK";
+inline constexpr const char* kCalcErrorSigy = "Calc Error, Sigy-stress too high";
+inline constexpr const char* kBatchInputExtension = ".tolmi";
+inline constexpr const char* kBatchResultExtension = ".tolmo";
+
+// One line of the batch file. A comment row holds only its text.
+struct BatchRow {
+    bool Comment = false;
+    int Line = 0;                  // 1-based line of the batch file
+    std::string Text;              // project name; the comment of a comment row
+    std::string Identification;
+    std::int16_t SafetyFormat = 0;  // 0 LRFD, 1 WSD
+    float UF = 0, fyp = 0, fys = 0, E = 0, gm = 0;
+    std::int16_t OptimiseZStar = 0, SnipedStiffener = 0, OwnValuesContinuous = 0, OwnValuesSniped = 0;
+    // The row's own buckling length and moment factors (read only when its
+    // own-values flag asks for them).
+    float Lk = 0, FieldMoment = 0, SupportMoment = 0;
+    std::int16_t PlateEdges = 0;   // 0 clamped, 1 simply supported
+    std::int16_t ConsiderShear = 0;
+    std::int16_t ProfileType = 0;
+    std::int16_t LRow = 0, BulbFlatRow = 0;
+    float H = 0, B = 0, a = 0, tw = 0, tf = 0, aa = 0;
+    float l = 0, Lg = 0, t = 0, s1 = 0, s2 = 0, Lt = 0;
+    float SigxA = 0, SigxB = 0, SigyA = 0, SigyC = 0, Tau = 0, psd = 0;
+};
+
+struct BatchTable {
+    std::vector<BatchRow> Rows;  // the rows before "End", comments included
+    int ChosenRow = 0;           // the row the list last selected
+};
+
+struct BatchOutcome {
+    bool ok = false;
+    std::string message;  // the message box text when !ok
+    std::string detail;   // what was wrong, for a second line of the message
+};
+
+// Parses the bytes of a batch file. Every field is checked before anything
+// uses it: a data line with fewer than 30 fields, a number field that is no
+// number (in any locale), a flag too large for its field, an unknown profile
+// code, too few dimensions for the code, an empty line, a missing "End" line
+// or more than 10000 rows refuse the whole file, and `table` is left as it
+// was. A bulb flat that is not in the table warns (" Profile not found,
+// program choo default ") and takes the bulb-flat row of the case in force.
+BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
+                             common::Notifier& notifier);
+// The same from a file; "can't find file - " + path when there is none, else
+// "Error in input file" + path for a file that cannot be taken.
+BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
+                            common::Notifier& notifier);
+
+// The entries of the batch window's row list, one per row in file order: the
+// identification of a data row, the text of a comment row.
+std::vector<std::string> BatchListEntries(const BatchTable& table);
+// The first data row at or after `from`; -1 when there is none (a file of
+// comments only loads nothing).
+int FirstDataRow(const BatchTable& table, int from = 0);
+
+// The last L-table row whose H, B and tw equal the given values (as singles);
+// -1 when none does.
+int FindLProfile(const common::ProfileTables& tables, float H, float B, float tw);
+// The last bulb-flat row whose H and tw equal the given values; -1 when none does.
+int FindBulbProfile(const common::ProfileTables& tables, float H, float tw);
+
+// What became of one batch row.
+struct BatchRowRun {
+    bool loaded = false;     // the row was copied into the case
+    bool profileBuilt = false;
+    bool evaluated = false;  // the whole check chain ran without an arithmetic failure
+    std::string failure;     // why the chain stopped, when it did
+};
+
+// Copies a data row into the case (both grades set to the user's own grade,
+// stiffness control off, longitudinal web stiffener), rebuilds the stiffener
+// and runs the check chain in the batch order. A check that cannot be
+// evaluated ends the chain: the row is reported as failed. A row number
+// outside the table or a comment row loads nothing.
+BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int row);
+
+// The result file's header line (68 cells, no line end).
+std::string BatchResultHeader();
+// The result line of the row just loaded and run (68 cells, no line end).
+std::string BatchResultLine(const StiffenerState& state, const BatchRowRun& run);
+// Runs every row and gives the bytes of the result file (header, then one
+// line per row, CRLF). The case ends as the last data row left it, and the
+// chosen row is 0.
+std::string BatchResultBytes(StiffenerState& state, BatchTable& table);
+
+// The result file of a batch file: its name with ".tolmo" as extension.
+std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath);
+
+struct BatchWriteOutcome {
+    bool ok = false;
+    std::string message;
+    std::string detail;
+    std::filesystem::path path;  // the result file
+};
+
+// Runs every row and writes the result file beside the batch file through a
+// temporary file. A result file that would replace the batch file itself is
+// refused before anything runs.
+BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state,
+                                    BatchTable& table);
+
+}  // namespace kolbars

@@ -1,0 +1,48 @@
+#pragma once
+// Small text helpers the stiffener program's file readers and writers share.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/TextFile.h"
+#include "kolbars/engine/Number.h"
+
+namespace kolbars {
+
+// The general form with the digits of the kind the number holds: a value
+// typed as 0.1 (a single) is written 0.1, not with the digits of its double.
+inline std::string GeneralNumberText(const Number& n) {
+    return n.StoredKind() == Number::Kind::Single ? common::GeneralText(n.AsSingle()) : common::GeneralText(n.Value());
+}
+
+// A display pattern applied in the precision the number holds.
+inline std::string PatternText(const Number& n, const char* pattern) {
+    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern)
+                                                  : common::FormatNumber(n.Value(), pattern);
+}
+
+inline std::string LowerAscii(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The text without the given characters at either end.
+inline std::string TrimChars(const std::string& s, const char* chars) {
+    const std::size_t b = s.find_first_not_of(chars);
+    if (b == std::string::npos) return std::string();
+    return s.substr(b, s.find_last_not_of(chars) - b + 1);
+}
+
+// The bytes of a file that the user chose to open. Nothing when there is no
+// such file (`missing` true) or it cannot be read (`missing` false).
+inline std::optional<std::string> ReadChosenFile(const std::filesystem::path& path, bool& missing) {
+    std::error_code ec;
+    missing = !std::filesystem::is_regular_file(path, ec);
+    if (missing) return std::nullopt;
+    return common::ReadFileBytes(path);
+}
+
+}  // namespace kolbars

@@ -1,0 +1,171 @@
+// The key numbers of the expected result files, worked out by hand from the
+// rows of the golden batch files. The golden run compares the whole result
+// file byte for byte; this test pins what a regenerated expected file must
+// still say.
+//
+// Hand calculation of row "TG-LR" of profiles.fenki (also "sound" of
+// eq716.fenki): fyp 355, E 210000, t 20, s 600, L1 3000, L2 2000, Lg 6000,
+// continuous, Method 1, Sigx1 = Sigx3 = -100, Sigy -30, Tau 40, psd 0.05.
+//   Sigxsd: s25 = s75 = -100                                   -> -100.0
+//   lambda_p = 0.525 (600/20) sqrt(355/210000) = 0.64757 <= 0.673, Cx = 1
+//   CxG = sqrt(1 - (100/355)^2) = 0.959505
+//   h_alpha = 0.75; psd 0.05 <= 2 (20/600)^2 355 = 0.7889, kp = 1
+//   lambda_c = 1.1 (600/20) sqrt(355/210000) = 1.356808, mu = 0.242930
+//   kappa = (1 + mu + lc^2 - sqrt((1 + mu + lc^2)^2 - 4 lc^2)) / (2 lc^2) = 0.439663
+//   ci = 1 - 600/2400 = 0.75
+//   side 1: r = 1.3 (20/3000) sqrt(210000/355) = 0.210789,
+//           sigma_yR = (r + kappa (1 - r)) 355 = 198.0103,
+//           dy = (30/198.0103)^2 - 0.75 100 30 / (355 198.0103) = -0.009054, CyG1 = 1.004517
+//   side 2: r = 0.316183, sigma_yR = 218.9754, dy = -0.010175, CyG2 = 1.005074
+//   CtG = sqrt(1 - 3 (40/355)^2) = 0.980771
+//   Le = 0.959505 0.980771 (1.004517 3000 + 1.005074 2000) / 2 = 2363.79   -> 2363.8
+//   le_yield: l = 0.6 6000 = 3600; x1 = 1.2, Cs1 = 0.38 + 0.29 0.2 = 0.438;
+//             x2 = 1.8, Cs2 = 0.38 + 0.29 0.8 = 0.612;
+//             (0.438 3000 + 0.612 2000) / 2 = 1269.0                    -> "1269.0 "
+// The other rows follow the same steps; their values are listed with them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "common/core/TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ResultFile {
+    std::vector<std::string> lines;
+    std::map<std::string, std::vector<std::string>> rows;  // data rows by Identification
+};
+
+ResultFile Load(const char* name) {
+    ResultFile f;
+    const auto bytes = common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "golden" / name);
+    EXPECT_TRUE(bytes.has_value()) << name;
+    f.lines = common::SplitLines(bytes.value_or(""));
+    for (std::size_t i = 1; i < f.lines.size(); ++i) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = f.lines[i].find('\t', start);
+            cells.push_back(f.lines[i].substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        if (cells.size() == 72) f.rows[cells[1]] = cells;
+    }
+    return f;
+}
+
+struct Key {
+    const char* row;
+    int cell;  // numbered from 1
+    const char* text;
+};
+
+void ExpectKeys(const ResultFile& f, const std::vector<Key>& keys) {
+    for (const auto& k : keys) {
+        const auto it = f.rows.find(k.row);
+        ASSERT_NE(it, f.rows.end()) << k.row;
+        EXPECT_EQ(it->second[static_cast<std::size_t>(k.cell - 1)], k.text) << k.row << " cell " << k.cell;
+    }
+}
+
+TEST(GoldenKeys, EveryProfileCode) {
+    const ResultFile f = Load("profiles.fenko");
+    // Header, two comments in their places, eight data rows; nothing after "end".
+    ASSERT_EQ(f.lines.size(), 12u);
+    EXPECT_EQ(f.lines[1], "%Every profile code: continuous girders, LRFD");
+    EXPECT_EQ(f.lines[4], "%Flat bars, bulb flats and T stiffeners");
+    EXPECT_EQ(f.lines[7], "%End is a comment here, not the end");
+    ExpectKeys(f, {
+        // Profile texts: H and B "00", tw "0.0", tf and aa "#0.0".
+        {"TG-LR", 19, "TG600x200x12.0x20.0"}, {"TG-LR", 20, "LR150x90x9.0x9.0"},
+        {"LW-BF", 19, "LW500x150x10.0x16.0x20.0"}, {"LW-BF", 20, "BF 200x9.0"},
+        {"FB-FB", 19, "FB400x20.0"}, {"FB-FB", 20, "FB200x12.0"},
+        {"BF-TG", 19, "BF 240x10.0"}, {"BF-TG", 20, "TG200x90x9.0x12.0"},
+        {"RHS-RHS", 19, "RHS400x200x10.0"}, {"RHS-RHS", 20, "RHS150x100x8.0"},
+        {"TPZ-TPZ", 19, "TPZ400x200x10.0"}, {"TPZ-TPZ", 20, "TPZ150x100x8.0"},
+        {"LR-IG", 19, "LR150x90x9.0x9.0"}, {"LR-IG", 20, "IG200x90x9.0x12.0"},
+        {"TG-LW", 19, "TG700x250x14.0x25.0"}, {"TG-LW", 20, "LW200x90x9.0x12.0"},
+        // Inputs as written: "0.##" keeps its point, E "0.00E+0", general cells.
+        {"TG-LR", 3, "LRFD"}, {"TG-LR", 4, "1."}, {"TG-LR", 5, "355."}, {"TG-LR", 6, "355.00"},
+        {"TG-LR", 7, "2.10E+5"}, {"TG-LR", 8, "1.15"}, {"FB-FB", 4, "0.9"}, {"BF-TG", 7, "2.06E+5"},
+        {"LW-BF", 10, "Method 2"}, {"LW-BF", 16, "Yes"}, {"FB-FB", 17, "Yes"}, {"FB-FB", 18, "Yes"},
+        {"TG-LR", 32, "0.05"}, {"LR-IG", 27, "12"}, {"TG-LW", 30, "-35"},
+        // Sigxsd: the more compressive of the quarter points.
+        //   LW-BF: -80 .. -60: s25 = -75; BF-TG: -70 .. -50: -65; RHS, TPZ: -100 .. -80: -95;
+        //   TG-LW: -110 .. -90: -105.
+        {"TG-LR", 36, "-100.0"}, {"LW-BF", 36, "-75.0"}, {"FB-FB", 36, "-90.0"}, {"BF-TG", 36, "-65.0"},
+        {"RHS-RHS", 36, "-95.0"}, {"TPZ-TPZ", 36, "-95.0"}, {"LR-IG", 36, "-60.0"}, {"TG-LW", 36, "-105.0"},
+        // Le. Method 1 rows as TG-LR above: RHS-RHS with sNet = 600 - 100 = 500 gives 2371.89;
+        //   LR-IG (t 12, sNet = 600 - 90 = 510, CxG 0.978978, CtG 0.995228,
+        //   CyG1 = CyG2 = 1.001404): 1951.35 (2000 + 2000) / 2 ... = 1951.348; FB-FB 2861.45; TG-LW 2806.96.
+        // Method 2 rows: CyGi = (lg - 0.22) / lg^2 with lg = 0.525 (LiNet / t) sqrt(fyp / E):
+        //   LW-BF (t 16, L1Net = L2Net = 2800): lg = 3.8057, CyG = 0.24757, CxG = 0.97573,
+        //   CtG = 0.98915, Le = 2800 0.97573 0.24757 0.98915 = 674.96; BF-TG 662.61;
+        //   TPZ-TPZ (trapezoid girder: LiNet = Li - 200 - 100): 903.00.
+        {"TG-LR", 33, "2363.8"}, {"LW-BF", 33, "675.0"}, {"FB-FB", 33, "2861.5"}, {"BF-TG", 33, "662.6"},
+        {"RHS-RHS", 33, "2371.9"}, {"TPZ-TPZ", 33, "903.0"}, {"LR-IG", 33, "1951.3"}, {"TG-LW", 33, "2807.0"},
+        // le_yield, l = 0.6 Lg: LW-BF l 3360, x = 1.2 both sides, Cs 0.438: 0.438 2800 = 1226.4;
+        //   FB-FB x = 1.2: 1314.0; BF-TG l 3000, x = 1.2: 1095.0; LR-IG l 2400, x = 1.2: 876.0;
+        //   TG-LW l 4200, x = 1.4, Cs = 0.496: 1488.0.
+        {"TG-LR", 68, "1269.0 "}, {"LW-BF", 68, "1226.4 "}, {"FB-FB", 68, "1314.0 "}, {"BF-TG", 68, "1095.0 "},
+        {"RHS-RHS", 68, "1269.0 "}, {"TPZ-TPZ", 68, "1269.0 "}, {"LR-IG", 68, "876.0 "}, {"TG-LW", 68, "1488.0 "},
+        {"TG-LR", 61, " Yield"}, {"TG-LR", 67, "Calc OK"}, {"TG-LW", 67, "Calc OK"},
+    });
+}
+
+TEST(GoldenKeys, SnipedContinuousWsdAndLrfd) {
+    const ResultFile f = Load("sniped_wsd.fenko");
+    ASSERT_EQ(f.lines.size(), 6u);
+    ExpectKeys(f, {
+        // Each row keeps its own design format.
+        {"sniped-rec", 3, "WSD"}, {"cont-own", 3, "WSD"}, {"cont-lrfd", 3, "LRFD"},
+        {"sniped-rec", 4, "0.8"}, {"sniped-rec", 8, "1.00"},
+        {"sniped-rec", 11, "No"}, {"cont-own", 11, "Yes"},
+        // Recommended values: Lk = Lg, km2 = 8 for a sniped girder; own values as typed.
+        {"sniped-rec", 12, "Yes"}, {"sniped-rec", 13, "6000"}, {"sniped-rec", 14, "8.0"},
+        {"sniped-own", 12, "No"}, {"sniped-own", 13, "5000"}, {"sniped-own", 14, "10.0"},
+        {"cont-own", 12, "No"}, {"cont-own", 13, "5500"}, {"cont-own", 14, "20.0"}, {"cont-own", 15, "10.0"},
+        {"cont-lrfd", 13, "6000"}, {"cont-lrfd", 14, "24.0"}, {"cont-lrfd", 15, "12.0"},
+        // Point 1 of a sniped girder is not checked.
+        {"sniped-own", 15, " - "}, {"sniped-own", 18, " - "}, {"sniped-own", 45, " - "},
+        {"sniped-own", 46, " - "}, {"sniped-own", 49, " - "}, {"sniped-own", 51, " - "},
+        {"sniped-own", 53, " - "}, {"sniped-own", 56, " - "}, {"sniped-own", 57, " - "},
+        {"cont-own", 18, "Yes"}, {"cont-lrfd", 18, "No"},
+        // Sigxsd: -100 .. -50 and -50 .. -100 both give -87.5; 50 .. 100 gives 0.
+        {"sniped-rec", 36, "-100.0"}, {"sniped-own", 36, "-87.5"}, {"cont-own", 36, "-87.5"},
+        {"cont-lrfd", 36, "00.0"},
+        // Le: sniped rows by Method 1 as TG-LR (sniped-own with Sigxsd -87.5: 2382.99);
+        //   cont-own by Method 2, lg1 = 3.2378, lg2 = 2.1585: 805.89;
+        //   cont-lrfd with CxG = 1: dy1 = (30/198.0103)^2 = 0.022954, dy2 = 0.018769,
+        //   Le = 0.980771 (0.988456 3000 + 0.990571 2000) / 2 = 2425.70.
+        {"sniped-rec", 33, "2363.8"}, {"sniped-own", 33, "2383.0"}, {"cont-own", 33, "805.9"},
+        {"cont-lrfd", 33, "2425.7"},
+        // le_yield of a sniped girder, l = Lg = 6000: x1 = 2 (0.67), x2 = 3 (0.84):
+        //   (0.67 3000 + 0.84 2000) / 2 = 1845.0.
+        {"sniped-rec", 68, "1845.0 "}, {"sniped-own", 68, "1845.0 "}, {"cont-own", 68, "1269.0 "},
+        {"cont-own", 32, "-0.05"},
+    });
+}
+
+TEST(GoldenKeys, RowsThatFail) {
+    const ResultFile f = Load("eq716.fenko");
+    ASSERT_EQ(f.lines.size(), 4u);
+    ExpectKeys(f, {
+        // Sigy -300: dy1 = (300/198.0103)^2 - 0.75 100 300 / (355 198.0103) = 1.975359 >= 1
+        // and dy2 = 1.587507 >= 1: no root on either side; the factors keep dy and
+        // Le = 0.959505 0.980771 (1.975359 3000 + 1.587507 2000) / 2 = 4282.31.
+        {"eq716", 33, "4282.3"}, {"eq716", 36, "-100.0"}, {"eq716", 67, "Calc Error, Sigy-stress too high"},
+        // Tau 250 > 355 / sqrt(3) = 204.96: CtG has no real value. Nothing is reported
+        // as a result, nothing as passing.
+        {"shear", 67, "Calc Error, check could not be evaluated"}, {"shear", 33, " - "},
+        {"shear", 56, " - "}, {"shear", 62, " - "}, {"shear", 31, "250"},
+        // The row after them is checked on its own.
+        {"sound", 33, "2363.8"}, {"sound", 67, "Calc OK"},
+    });
+}
+
+}  // namespace

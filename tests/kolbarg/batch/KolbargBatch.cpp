@@ -1,0 +1,63 @@
+// kolbarg-batch FILE.fenki: runs a girder batch file without windows, through
+// the batch window's own open and save commands, and writes the result file
+// beside it. Test infrastructure: the tables are read from the program's own
+// folder as the girder program reads them.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "common/core/Materials.h"
+#include "common/core/ProfileTables.h"
+#include "kolbarg/engine/GirderState.h"
+#include "kolbarg/files/BatchCommands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    const fs::path self = fs::canonical("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return fs::absolute(argv0).parent_path();
+}
+
+// Warnings of the check (geometry corrections and the like) go to stderr.
+class StderrNotifier : public common::Notifier {
+public:
+    void Warning(const std::string& text) override { std::cerr << "warning: " << text << "\n"; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: kolbarg-batch FILE.fenki\n";
+        return 2;
+    }
+    const fs::path folder = ProgramFolder(argv[0]);
+    kolbarg::GirderState state;
+    const auto materials = common::ReadMaterials(folder, state.PlateMaterialTable);
+    const auto profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
+    if (!materials || !profiles) {
+        std::cerr << "Error in databasefile: " << (materials ? profiles : materials).file << "\n";
+        return 1;
+    }
+    state.MemberMaterialTable = state.PlateMaterialTable;
+    kolbarg::SetDefaultInput(state);
+
+    StderrNotifier notifier;
+    kolbarg::BatchTable table;
+    const auto opened = kolbarg::OpenBatchFile(argv[1], table, state, notifier);
+    if (!opened.opened()) {
+        std::cerr << opened.message << "\n";
+        return 1;
+    }
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    if (!saved.saved()) {
+        std::cerr << saved.message << "\n";
+        return 1;
+    }
+    std::cout << saved.resultPath.string() << "\n";
+    return 0;
+}

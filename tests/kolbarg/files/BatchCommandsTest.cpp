@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "BatchLines.h"
+#include "common/core/Materials.h"
+#include "common/core/TextFile.h"
+#include "kolbarg/files/BatchCommands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kolbarg::test::DataLine;
+
+// The batch window's commands on the shipped tables.
+class BatchCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kolbarg_batch_commands_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.PlateMaterialTable));
+        ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, state.Profiles));
+        state.MemberMaterialTable = state.PlateMaterialTable;
+        kolbarg::SetDefaultInput(state);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path Write(const char* name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return dir / name;
+    }
+
+    fs::path dir;
+    kolbarg::GirderState state;
+    kolbarg::BatchTable table;
+    common::RecordingNotifier notifier;
+};
+
+// A data row whose rolled L stiffener, 150 x 90 x 9 x 9, is the first row of
+// the shipped L table.
+std::string Row(const char* id) { return DataLine({{1, id}, {22, "150x90x9x9"}}); }
+
+TEST_F(BatchCommands, OpenLoadsTheFirstDataRowAndSaveWritesEveryRow) {
+    const fs::path input = Write("deck.fenki", "%first\r\n%second\r\n" + Row("A") + "%between\r\n" + Row("B") + "End\r\n");
+    const auto opened = kolbarg::OpenBatchFile(input, table, state, notifier);
+    ASSERT_TRUE(opened.opened()) << opened.message;
+    EXPECT_EQ(opened.loadedRow, 2);
+    EXPECT_EQ(state.Input.Identification, "A");
+    EXPECT_FALSE(state.Results.CalcFailed);
+
+    table.ChosenRow = 4;
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    ASSERT_TRUE(saved.saved()) << saved.message;
+    EXPECT_EQ(saved.resultPath, dir / "deck.fenko");
+    EXPECT_EQ(table.ChosenRow, 0);
+    EXPECT_EQ(state.Input.Identification, "B");  // the last data row stays loaded
+    const auto lines = common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or(""));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "%first");
+    EXPECT_EQ(lines[4], "%between");
+    EXPECT_EQ(lines[3].substr(0, 7), "Deck\tA\t");
+    EXPECT_EQ(lines[5].substr(0, 7), "Deck\tB\t");
+    EXPECT_EQ(common::ReadFileBytes(input).value_or("").substr(0, 8), "%first\r\n");  // the batch file is left alone
+}
+
+TEST_F(BatchCommands, FileOfCommentsOnly) {
+    const auto opened = kolbarg::OpenBatchFile(Write("notes.fenki", "%a\r\n%b\r\nEnd\r\n"), table, state, notifier);
+    ASSERT_TRUE(opened.opened());
+    EXPECT_EQ(opened.loadedRow, -1);
+    EXPECT_EQ(state.Input.Project, "Project");  // nothing loaded
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    ASSERT_TRUE(saved.saved());
+    EXPECT_EQ(common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or("")).size(), 3u);
+}
+
+TEST_F(BatchCommands, FailuresChangeNothing) {
+    ASSERT_TRUE(kolbarg::OpenBatchFile(Write("good.fenki", Row("A") + "End\r\n"), table, state, notifier).opened());
+    auto o = kolbarg::OpenBatchFile(Write("bad.fenki", Row("B") + "\r\nEnd\r\n"), table, state, notifier);
+    EXPECT_EQ(o.message, "Error in Database File");
+    EXPECT_FALSE(o.warning);
+    o = kolbarg::OpenBatchFile(dir / "none.fenki", table, state, notifier);
+    EXPECT_EQ(o.message, "can't find file - " + (dir / "none.fenki").string());
+    EXPECT_TRUE(o.warning);
+    EXPECT_EQ(table.path, (dir / "good.fenki").string());
+    EXPECT_EQ(table.rows[0].Identification, "A");
+    EXPECT_EQ(state.Input.Identification, "A");
+
+    // A result file that cannot be written is reported, not passed over.
+    table.path = (dir / "gone" / "good.fenki").string();
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    EXPECT_EQ(saved.message, "can't save file - " + (dir / "gone" / "good.fenko").string());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "BatchLines.h"
+#include "TestTables.h"
+#include "kolbarg/files/BatchLoad.h"
+#include "kolbarg/files/InputFiles.h"
+
+namespace {
+
+using kolbarg::test::DataLine;
+
+struct Loaded {
+    kolbarg::BatchTable table;
+    kolbarg::GirderState state;
+    Loaded(const std::string& file) {
+        state.PlateMaterialTable = state.MemberMaterialTable = kolbarg::test::TestMaterials();
+        state.Profiles = kolbarg::test::TestProfiles();
+        kolbarg::ParseBatchInput(file, table, state.Profiles);
+    }
+};
+
+TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
+    Loaded b(DataLine({{0, "Ship 1"}, {1, "G7"}, {3, "0.9"}, {4, "355"}, {5, "315"}, {6, "206000"}, {7, "1.1"},
+                       {8, "1"}, {11, "1"}, {12, "5500"}, {13, "20"}, {14, "10"}, {15, "1"}, {16, "1"},
+                       {18, "LW"}, {19, "500x150x10x16x20"}, {20, "1"}, {21, "IG"}, {22, "250x100x8x12"},
+                       {23, "3100"}, {34, "0.07"}}) +
+             "End\r\n");
+    b.state.Input.LegacyLocalForces = {1, 2, 3};
+    kolbarg::ApplyBatchRow(b.table, 0, b.state);
+    const auto& in = b.state.Input;
+    EXPECT_EQ(in.Project, "Ship 1");
+    EXPECT_EQ(in.Identification, "G7");
+    EXPECT_EQ(in.SafetyFormat, 0);
+    EXPECT_EQ(in.UF, static_cast<double>(0.9f));
+    EXPECT_EQ(in.fyp, 355.0f);
+    EXPECT_EQ(in.fyg, 315.0f);
+    EXPECT_EQ(in.E, 206000.0f);
+    EXPECT_EQ(in.gm, 1.1f);
+    EXPECT_EQ(in.OptimiseZStar, 1);
+    EXPECT_EQ(in.StiffenerContinuous, 1);
+    EXPECT_EQ(in.ConsiderShear, 1);
+    // Test materials hold grades 0 to 4; 4 is the user-defined one.
+    EXPECT_EQ(in.PlateGrade, 4);
+    EXPECT_EQ(in.GirderGrade, 4);
+    EXPECT_EQ(in.LkContinuous, 5500);
+    EXPECT_EQ(in.Km2Continuous, 20.0f);
+    EXPECT_EQ(in.Km1Continuous, 10);
+    EXPECT_EQ(in.L1, 3100);
+    EXPECT_EQ(in.psd, static_cast<double>(0.07f));
+    EXPECT_EQ(in.LegacyLocalForces.SupportMoment, 0);
+    EXPECT_EQ(in.LegacyLocalForces.ShearForce, 0.0f);
+    EXPECT_EQ(in.GirderType, kolbarg::kBuiltUpL);
+    EXPECT_EQ(in.GirderBuiltUp.L.H, 500);
+    EXPECT_EQ(in.GirderBuiltUp.L.tf, 16);
+    EXPECT_EQ(in.GirderBuiltUp.L.aa, 20);
+    EXPECT_EQ(in.WebClass4Option, 1);
+    EXPECT_EQ(in.StiffenerType, kolbarg::kBuiltUpI);
+    EXPECT_EQ(in.StiffenerBuiltUp.I.H, 250);
+    EXPECT_EQ(in.StiffenerBuiltUp.I.tf, 12.0f);
+    // The loaded case passes the range checks of the input files.
+    const kolbarg::InputFileTables tables{b.state.PlateMaterialTable, b.state.Profiles};
+    EXPECT_EQ(kolbarg::InputRangeFault(in, tables), "");
+}
+
+TEST(BatchLoad, SnipedRowsAndRecommendedValues) {
+    Loaded b(DataLine({{10, "1"}, {11, "1"}, {12, "4000"}, {13, "10"}, {18, "BF"}, {19, "420x14"},
+                       {21, "TPZ"}, {22, "300x200x40x8"}}) +
+             DataLine({{2, "1"}, {18, "RHS"}, {19, "300x200x10"}, {20, "1"}, {21, "FB"}, {22, "150x12"}}) +
+             "End\r\n");
+    auto& in = b.state.Input;
+    in.WebClass4Option = 1;
+    kolbarg::ApplyBatchRow(b.table, 0, b.state);
+    EXPECT_EQ(in.SnipedGirder, 1);
+    EXPECT_EQ(in.LkSniped, 4000);
+    EXPECT_EQ(in.Km2Sniped, 10.0f);
+    EXPECT_EQ(in.Km1Continuous, 12);  // not the sniped girder's: kept
+    EXPECT_EQ(in.GirderType, kolbarg::kBulbFlat);
+    EXPECT_EQ(in.GirderRows[kolbarg::kRowBulbFlat], 16);
+    EXPECT_EQ(in.WebClass4Option, 1);  // not a girder of the L or T kinds: kept
+    EXPECT_EQ(in.StiffenerBuiltUp.Trapezoid.a, 40);
+    EXPECT_EQ(in.StiffenerBuiltUp.Trapezoid.tw, 8.0f);
+    // The first row is LRFD and runs as LRFD although the last row is WSD.
+    EXPECT_EQ(b.table.SafetyFormat, 1);
+    EXPECT_EQ(in.SafetyFormat, 0);
+    // Continuous with the recommended values: buckling length and factors stay.
+    in.LkContinuous = 1234;
+    in.Km2Continuous = 5;
+    kolbarg::ApplyBatchRow(b.table, 1, b.state);
+    EXPECT_EQ(in.SafetyFormat, 1);
+    EXPECT_EQ(in.LkContinuous, 1234);
+    EXPECT_EQ(in.Km2Continuous, 5.0f);
+    EXPECT_EQ(in.GirderBuiltUp.Rhs.B, 200);
+    EXPECT_EQ(in.StiffenerBuiltUp.FlatBar.H, 150);
+}
+
+TEST(BatchLoad, NoDataRowAtThePosition) {
+    Loaded b("%only a comment\r\n" + DataLine() + "End\r\n");
+    b.state.Input.Project = "kept";
+    for (int row : {-1, 0, 2, 10000}) {
+        EXPECT_THROW(kolbarg::ApplyBatchRow(b.table, row, b.state), std::out_of_range) << row;
+        EXPECT_EQ(b.state.Input.Project, "kept") << row;
+    }
+    b.state.PlateMaterialTable.grades.clear();
+    EXPECT_THROW(kolbarg::ApplyBatchRow(b.table, 1, b.state), std::out_of_range);
+    EXPECT_EQ(b.state.Input.Project, "kept");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "kolbarg/files/BatchResults.h"
+
+namespace {
+
+using kolbarg::BatchResultCells;
+using kolbarg::GirderState;
+
+// A case as a batch row leaves it, with check values set by hand: the cells
+// test the formats, not the check.
+GirderState Checked() {
+    GirderState st;
+    auto& in = st.Input;
+    in.Project = "Deck";
+    in.Identification = "G1";
+    in.UF = 1;
+    in.fyp = 355;
+    in.fyg = 355;
+    in.E = 210000;
+    in.gm = 1.15f;
+    in.L1 = 3000;
+    in.psd = static_cast<double>(0.05f);
+    in.Sigx3 = -100;
+    in.Tau = 12.5f;
+    auto& v = st.Values;
+    v.LkInUse = 6000.4;
+    v.Le = 5.2;
+    v.p0 = 0.0123456;
+    v.Sigxsd = -87.5;
+    v.NSd = 1234.56;
+    v.NRd1 = 7.04f;
+    v.M1Sdmax = 100.25;
+    v.u = 0.5;
+    st.Section.zStar = 0.0123;
+    st.Section.le_yield = 1250;
+    st.Section.Ae_yield = 25000;
+    st.Section.Iy_yield = 1.23456e9;
+    st.UFs.UF1g = 0.875;
+    st.UFs.UF2g = 1.005f;
+    st.UFs.UFaw = -2;
+    return st;
+}
+
+TEST(BatchResults, HeaderAndCellFormats) {
+    const auto& header = kolbarg::BatchResultHeader();
+    ASSERT_EQ(header.size(), 72u);
+    EXPECT_EQ(header[12], " Lk");
+    EXPECT_EQ(header[59], "UFlv ");
+    EXPECT_EQ(header[67], " le_yield");
+
+    const auto c = BatchResultCells(Checked(), '.');
+    ASSERT_EQ(c.size(), 72u);
+    struct Cell { int number; const char* text; };  // cell numbers from 1
+    const Cell cells[] = {
+        {1, "Deck"}, {2, "G1"}, {3, "LRFD"},
+        {4, "1."}, {5, "355."}, {6, "355.00"}, {7, "2.10E+5"}, {8, "1.15"},  // "0.##" keeps its point
+        {9, "No"}, {10, "Method 1"}, {11, "Yes"}, {12, "Yes"},
+        {13, "6000"}, {14, "24.0"}, {15, "12.0"}, {16, "No"}, {17, "No"}, {18, "No"},
+        {19, "TG600x200x12.0x20.0"}, {20, "LR200x90x9.0x12.0"},
+        {21, "3000"}, {29, "-100"}, {31, "12.5"}, {32, "0.05"},  // general: single precision, no point
+        {33, "05.2"}, {34, "0.012"}, {35, "12.3"}, {36, "-87.5"}, {37, "1234.6"}, {38, "07.0"},
+        {45, "100.3"}, {55, "0.500"}, {56, "0.88"}, {58, "1.01"}, {61, " Yield"}, {66, "-2.00"},
+        {67, "Calc OK"}, {68, "1250.0 "}, {69, "2.50E+4"}, {70, "1.235E+9"}, {71, "0.00E+0"},
+    };
+    for (const auto& cell : cells) EXPECT_EQ(c[cell.number - 1], cell.text) << "cell " << cell.number;
+}
+
+TEST(BatchResults, SnipedGirderCells) {
+    GirderState st = Checked();
+    st.Input.SnipedGirder = 1;
+    st.Input.OwnValuesSniped = 1;
+    st.Input.Km2Sniped = 10;
+    const auto c = BatchResultCells(st, '.');
+    EXPECT_EQ(c[10], "No");   // Cont Girder
+    EXPECT_EQ(c[11], "No");   // own values in force
+    EXPECT_EQ(c[13], "10.0");  // " mf" is the sniped km2
+    for (int cell : {15, 18, 45, 46, 49, 51, 53, 56, 57}) EXPECT_EQ(c[cell - 1], " - ") << "cell " << cell;
+    EXPECT_EQ(c[46], "0.0");  // M2Sdmax stays
+}
+
+TEST(BatchResults, ProfileTexts) {
+    struct Case { bool girder; std::int16_t kind; double H, B, tw, tf, aa; const char* text; };
+    const Case cases[] = {
+        {true, kolbarg::kTableL, 250, 90, 10, 16, 0, "LR250x90x10.0x16.0"},
+        {true, kolbarg::kBuiltUpL, 500, 150, 10, 16, 20, "LW500x150x10.0x16.0x20.0"},
+        {false, kolbarg::kBuiltUpL, 200, 90, 9, 12, 0, "LW200x90x9.0x12.0"},
+        {true, kolbarg::kBuiltUpT, 600, 200, 12, 20, 0, "TG600x200x12.0x20.0"},
+        {true, kolbarg::kBuiltUpFlatBar, 300, 0, 15, 0, 0, "FB300x15.0"},
+        {false, kolbarg::kBulbFlat, 200, 30, 9, 8.5, 0, "BF 200x9.0"},
+        {true, kolbarg::kRhs, 300, 200, 10, 10, 0, "RHS300x200x10.0"},
+        {false, kolbarg::kTrapezoid, 300, 200, 8, 8, 0, "TPZ300x200x8.0"},
+        {false, kolbarg::kBuiltUpI, 250, 100, 8, 12, 0, "IG250x100x8.0x12.0"},
+        {true, kolbarg::kTableT, 300, 100, 10, 15, 0, ""},
+        {false, kolbarg::kTableFlatBar, 150, 0, 12, 0, 0, ""},
+        {true, kolbarg::kBuiltUpT, 600.4, 199.5, 12.25, 8, 0, "TG600x200x12.3x8.0"},
+    };
+    for (const auto& c : cases) {
+        GirderState st;
+        if (c.girder) {
+            st.Input.GirderType = c.kind;
+            st.Input.GirderDims = {c.H, c.B, c.tw, c.tf, c.aa};
+        } else {
+            st.Input.StiffenerType = c.kind;
+            st.Input.StiffenerDims = {c.H, c.B, c.tw, c.tf};
+        }
+        EXPECT_EQ(kolbarg::BatchProfileText(st, c.girder, '.'), c.text) << c.text;
+    }
+}
+
+TEST(BatchResults, DecimalComma) {
+    const auto c = BatchResultCells(Checked(), ',');
+    EXPECT_EQ(c[3], "1,");
+    EXPECT_EQ(c[6], "2,10E+5");
+    EXPECT_EQ(c[18], "TG600x200x12,0x20,0");
+    EXPECT_EQ(c[31], "0,05");
+    EXPECT_EQ(c[67], "1250,0 ");
+}
+
+TEST(BatchResults, VerdictOfTheRow) {
+    // Eq 7.16 without a root: the check ran to its end; the values stand.
+    GirderState st = Checked();
+    st.Results.CalcErrorText = "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ";
+    auto c = BatchResultCells(st, '.');
+    EXPECT_EQ(c[66], "Calc Error, Sigy-stress too high");
+    EXPECT_EQ(c[32], "05.2");
+
+    // A check that could not be evaluated, or a value that is no number:
+    // never "Calc OK", and no number the check did not produce.
+    GirderState failed = Checked();
+    failed.Results.CalcFailed = true;
+    failed.Results.CalcErrorText = "division by zero";
+    GirderState nan = Checked();
+    nan.UFs.UF2p = std::nan("");
+    for (const GirderState* s : {&failed, &nan}) {
+        c = BatchResultCells(*s, '.');
+        EXPECT_EQ(c[66], "Calc Error, check could not be evaluated");
+        for (int cell : {13, 19, 20, 33, 35, 37, 56, 58, 59, 62, 65, 68, 69, 72})
+            EXPECT_EQ(c[cell - 1], " - ") << "cell " << cell;
+        for (int cell : {1, 2, 3, 4, 14, 15, 21, 32, 61}) EXPECT_NE(c[cell - 1], " - ") << "cell " << cell;
+    }
+}
+
+}  // namespace

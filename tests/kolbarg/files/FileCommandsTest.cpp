@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestTables.h"
+#include "common/core/TextFile.h"
+#include "kolbarg/files/FileCommands.h"
+#include "kolbarg/files/InputFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kolbarg::GirderState;
+using kolbarg::InputFormat;
+using Status = kolbarg::OpenOutcome::Status;
+
+class FileCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kolbarg_file_commands_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        state.PlateMaterialTable = state.MemberMaterialTable = kolbarg::test::TestMaterials();
+        state.Profiles = kolbarg::test::TestProfiles();
+        state.Input.fyp = state.Input.fyg = 315;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Write(const char* name, const std::string& bytes) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+    // A file of the default case with another project name.
+    std::string CaseFile(const char* name, const char* project) {
+        kolbarg::GirderInput in;
+        in.Project = project;
+        return Write(name, kolbarg::InputFileBytes(in));
+    }
+
+    fs::path dir;
+    GirderState state;
+};
+
+TEST_F(FileCommands, OpenCurrentFormat) {
+    const std::string path = CaseFile("a.kbrg", "Case A");
+    state.Input.ResultView = 2;
+    auto o = kolbarg::OpenInputFile(state, path, InputFormat::Current);
+    EXPECT_TRUE(o.opened());
+    EXPECT_EQ(o.message, "");
+    EXPECT_EQ(state.Input.Project, "Case A");
+    EXPECT_EQ(state.Input.CurrentFile, path);
+    EXPECT_EQ(state.Input.ResultView, 0);
+    EXPECT_EQ(o.caption, "KolbarG: " + path);
+    EXPECT_EQ(o.folder, dir.string());
+    EXPECT_TRUE(o.addToRecent);
+    // The current file again: read again, the recent list is left alone.
+    state.Input.Project = "edited";
+    o = kolbarg::OpenInputFile(state, path, InputFormat::Current);
+    EXPECT_TRUE(o.opened());
+    EXPECT_EQ(state.Input.Project, "Case A");
+    EXPECT_FALSE(o.addToRecent);
+}
+
+TEST_F(FileCommands, OpenOlderFormats) {
+    const std::string fg = Write("old.fg", *common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/case.fg"));
+    const std::string qng = Write("old.qng", *common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/case.qng"));
+    auto o = kolbarg::OpenInputFile(state, fg, InputFormat::Old);
+    EXPECT_TRUE(o.opened());
+    EXPECT_EQ(state.Input.Identification, "G-7");
+    EXPECT_EQ(state.Input.CurrentFile, fg);
+    EXPECT_EQ(o.caption, "KolbarG: " + fg);
+    EXPECT_EQ(o.folder, "");  // the current folder is not moved
+    EXPECT_FALSE(o.addToRecent);
+    o = kolbarg::OpenInputFile(state, qng, InputFormat::Oldest);
+    EXPECT_TRUE(o.opened());
+    EXPECT_EQ(state.Input.Identification, "B2");
+    EXPECT_FALSE(o.addToRecent);
+    // A later Save writes a current-format file of the same name beside it.
+    const auto s = kolbarg::SaveInputFile(state, state.Input.CurrentFile);
+    EXPECT_TRUE(s.saved);
+    EXPECT_EQ(s.path, (dir / "old.kbrg").string());
+    EXPECT_EQ(state.Input.CurrentFile, s.path);
+    EXPECT_EQ(common::ReadFileBytes(qng), common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/case.qng"));
+}
+
+TEST_F(FileCommands, OpenMissingFile) {
+    const std::string path = (dir / "none.kbrg").string();
+    state.Input.Project = "Unsaved work";
+    state.Input.CurrentFile = "/cases/current.kbrg";
+    const auto o = kolbarg::OpenInputFile(state, path, InputFormat::Current);
+    EXPECT_EQ(o.status, Status::NotFound);
+    EXPECT_EQ(o.message, "can't find file - " + path);
+    EXPECT_EQ(o.caption, "");
+    EXPECT_EQ(state.Input.Project, "Unsaved work");
+    EXPECT_EQ(state.Input.CurrentFile, path);  // Save writes the case there
+}
+
+TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
+    struct Case { const char* name; std::string bytes; InputFormat format; };
+    const Case cases[] = {
+        {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", InputFormat::Current},
+        {"empty.fg", "", InputFormat::Old},
+        {"words.qng", "a,b,c,d,e\r\n", InputFormat::Oldest},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write(c.name, c.bytes);
+        state.Input.Project = "Unsaved work";
+        state.Input.CurrentFile = "/cases/current.kbrg";
+        const std::string before = kolbarg::InputFileBytes(state.Input);
+        const auto o = kolbarg::OpenInputFile(state, path, c.format);
+        EXPECT_EQ(o.status, Status::Bad) << c.name;
+        EXPECT_EQ(o.message, "Error in input file" + path) << c.name;
+        EXPECT_EQ(o.caption, "") << c.name;
+        EXPECT_FALSE(o.addToRecent) << c.name;
+        EXPECT_EQ(kolbarg::InputFileBytes(state.Input), before) << c.name;
+        EXPECT_EQ(state.Input.CurrentFile, "/cases/current.kbrg") << c.name;
+        EXPECT_EQ(common::ReadFileBytes(path), c.bytes) << c.name;  // the bad file is left alone
+    }
+}
+
+TEST_F(FileCommands, OpenRecentFile) {
+    const std::string path = CaseFile("r.kbrg", "Recent");
+    auto o = kolbarg::OpenRecentFile(state, path);
+    EXPECT_TRUE(o.opened());
+    EXPECT_EQ(state.Input.Project, "Recent");
+    EXPECT_EQ(o.folder, dir.string());
+    EXPECT_FALSE(o.addToRecent);
+    fs::remove(path);
+    o = kolbarg::OpenRecentFile(state, path);
+    EXPECT_EQ(o.message, "can't find file - " + path);
+}
+
+TEST_F(FileCommands, Save) {
+    // Save As with a typed ".fg" name writes ".kbrg"; the old ".fg" stays whole.
+    const std::string fg = Write("deck.fg", "old contents");
+    state.Input.Project = "Deck";
+    auto s = kolbarg::SaveInputFile(state, fg);
+    EXPECT_TRUE(s.saved);
+    EXPECT_EQ(s.path, (dir / "deck.kbrg").string());
+    EXPECT_EQ(s.caption, "KolbarG: " + s.path);
+    EXPECT_EQ(s.folder, dir.string());
+    EXPECT_EQ(common::ReadFileBytes(fg), "old contents");
+    EXPECT_EQ(common::ReadFileBytes(s.path), kolbarg::InputFileBytes(state.Input));
+    // Overwriting an existing file replaces it whole.
+    state.Input.Project = "Deck, second version";
+    s = kolbarg::SaveInputFile(state, s.path);
+    EXPECT_TRUE(s.saved);
+    EXPECT_EQ(common::ReadFileBytes(s.path), kolbarg::InputFileBytes(state.Input));
+    // A save that cannot be done says so and changes nothing.
+    const std::string bad = (dir / "missing folder" / "deck.kbrg").string();
+    s = kolbarg::SaveInputFile(state, bad);
+    EXPECT_FALSE(s.saved);
+    EXPECT_EQ(s.message, "can't save file - " + bad);
+    EXPECT_EQ(state.Input.CurrentFile, (dir / "deck.kbrg").string());
+}
+
+}  // namespace

@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestTables.h"
+#include "common/core/TextFile.h"
+#include "kolbarg/engine/GirderState.h"
+#include "kolbarg/files/InputFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kolbarg::GirderInput;
+using kolbarg::InputFileError;
+
+struct Tables {
+    common::MaterialTable materials = kolbarg::test::TestMaterials();
+    common::ProfileTables profiles = kolbarg::test::TestProfiles();
+    kolbarg::InputFileTables Get() const { return {materials, profiles}; }
+};
+
+// The new-project case, with the yield stresses the look-up of grade 2 gives.
+GirderInput DefaultCase() {
+    kolbarg::GirderState st;
+    st.Input.Project = "something else";
+    st.Input.fyp = 315;
+    st.Input.fyg = 315;
+    kolbarg::SetDefaultInput(st);
+    return st.Input;
+}
+
+std::string Fixture(const char* name) {
+    const auto bytes = common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures" / name);
+    EXPECT_TRUE(bytes.has_value()) << name;
+    return bytes.value_or("");
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// The stored fields of two records agree when the writer gives the same bytes
+// for both (every stored field has its own line, checked in DefaultCaseLines).
+void ExpectSameStoredFields(const GirderInput& a, const GirderInput& b) {
+    EXPECT_EQ(kolbarg::InputFileBytes(a), kolbarg::InputFileBytes(b));
+}
+
+TEST(InputFiles, DefaultCaseLines) {
+    const std::vector<std::string> expected = {
+        "221", "Project", "Test",
+        "2", "2", "0", "0", "0", "0", "0", "0", "0", "0",  // grades and flags
+        "3", "16", "4", "0", "0",                            // built-up T girder, its rows
+        "0", "12", "0", "0", "0",                            // L stiffener from the table, its rows
+        "1.15", "1", "315", "315", "210000",                 // gm, UF, fyp, fyg, E
+        "600", "3000", "2000", "6000", "6000", "3000", "6000", "12000", "20",  // s .. t
+        "-100", "-100", "-30", "40", "0.05",                 // Sigx1, Sigx3, Sigy, Tau, psd
+        "600", "200", "12", "20", "0",                       // girder H, B, tw, tf, aa
+        "200", "90", "9", "12",                              // stiffener H, B, tw, tf
+        "12", "8", "24",                                     // km1 cont, km2 sniped, km2 cont
+        "0", "0", "0"};                                      // LRFD, shear, only point 2
+    ASSERT_EQ(expected.size(), 57u);
+    EXPECT_EQ(kolbarg::InputFileBytes(DefaultCase()), Lines(expected));
+}
+
+TEST(InputFiles, RoundTripGivesTheSameRecord) {
+    const Tables t;
+    GirderInput saved = DefaultCase();
+    saved.Project = "Deck, \"aft\" part";  // commas and quotes survive a text line
+    saved.Identification = "Girder \xc3\xa6 1";  // a Windows-1252 letter
+    saved.SnipedGirder = 1;
+    saved.OwnValuesSniped = 1;
+    saved.OptimiseZStar = 1;
+    saved.SafetyFormat = 1;
+    saved.gm = 1.0f;
+    saved.UF = 0.85;
+    saved.Sigx3 = -87.3f;  // single precision
+    saved.Tau = 12.7f;
+    saved.psd = -0.0125;
+    saved.Lt = 2718.28;
+    saved.GirderType = kolbarg::kTrapezoid;
+    saved.GirderDims = {400, 250, 8, 8, 0};
+    saved.ResultView = 2;
+    GirderInput read;  // defaults differ from the saved case
+    read.ResultView = 1;
+    read.LegacyLocalForces = {1, 2, 3};
+    kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), read, t.Get());
+    ExpectSameStoredFields(read, saved);
+    EXPECT_EQ(read.Project, saved.Project);
+    EXPECT_EQ(read.Identification, saved.Identification);
+    EXPECT_EQ(read.Sigx3, -87.3f);
+    EXPECT_EQ(read.Tau, 12.7f);
+    EXPECT_EQ(read.psd, -0.0125);
+    EXPECT_EQ(read.ResultView, 0);
+    EXPECT_EQ(read.LegacyLocalForces.SupportMoment, 0);
+    EXPECT_EQ(read.LegacyLocalForces.ShearForce, 0);
+    // The trapezoid record takes H, B, tw from the file and keeps this run's a.
+    EXPECT_EQ(read.GirderBuiltUp.Trapezoid.H, 400);
+    EXPECT_EQ(read.GirderBuiltUp.Trapezoid.B, 250);
+    EXPECT_EQ(read.GirderBuiltUp.Trapezoid.tw, 8);
+    EXPECT_EQ(read.GirderBuiltUp.Trapezoid.a, 50);
+    // The default case written and read back into a fresh record.
+    GirderInput fresh;
+    kolbarg::ParseInputFile(kolbarg::InputFileBytes(DefaultCase()), fresh, t.Get());
+    ExpectSameStoredFields(fresh, DefaultCase());
+}
+
+TEST(InputFiles, Version190) {
+    // 58 lines: three local-force lines after the pressure, no aa, no OnlyPoint2.
+    const Tables t;
+    const std::string bytes = Fixture("v190.kbrg");
+    ASSERT_EQ(common::SplitLines(bytes).size(), 58u);
+    GirderInput in;
+    in.OnlyPoint2 = 1;
+    in.GirderDims.aa = 9;
+    kolbarg::ParseInputFile(bytes, in, t.Get());
+    EXPECT_EQ(in.Project, "Deck 4, girder \"A\"");
+    EXPECT_EQ(in.Identification, "v190 case");
+    EXPECT_EQ(in.PlateGrade, 1);
+    EXPECT_EQ(in.GirderGrade, 3);
+    EXPECT_EQ(in.OwnValuesContinuous, 1);
+    EXPECT_EQ(in.StiffenerContinuous, 1);
+    EXPECT_EQ(in.OptimiseZStar, 1);
+    EXPECT_EQ(in.WebClass4Option, 1);
+    EXPECT_EQ(in.GirderType, kolbarg::kTableT);
+    // T girder 300 x 100 x 10 x 15 is row 1 of the T table; the file said row 0.
+    EXPECT_EQ(in.GirderRows[kolbarg::kRowT], 1);
+    EXPECT_EQ(in.GirderRows[kolbarg::kRowBulbFlat], 16);
+    EXPECT_EQ(in.psd, -0.03);  // stored with the old sign
+    EXPECT_EQ(in.Tau, 45.0f);
+    EXPECT_EQ(in.GirderDims.aa, 0);
+    EXPECT_EQ(in.LegacyLocalForces.FieldMoment, 0);
+    // Built-up T stiffener: its record takes the stored dimensions.
+    EXPECT_EQ(in.StiffenerBuiltUp.T.H, 220);
+    EXPECT_EQ(in.StiffenerBuiltUp.T.B, 100);
+    EXPECT_EQ(in.StiffenerBuiltUp.T.tw, 10);
+    EXPECT_EQ(in.StiffenerBuiltUp.T.tf, 14.0f);
+    EXPECT_EQ(in.Km1Continuous, 11);
+    EXPECT_EQ(in.Km2Sniped, 8.0f);
+    EXPECT_EQ(in.Km2Continuous, 22.0f);
+    EXPECT_EQ(in.SafetyFormat, 1);
+    EXPECT_EQ(in.ConsiderShear, 1);
+    EXPECT_EQ(in.OnlyPoint2, 0);
+}
+
+TEST(InputFiles, Version219) {
+    // 60 lines: local forces, aa and all three late flags.
+    const Tables t;
+    const std::string bytes = Fixture("v219.kbrg");
+    ASSERT_EQ(common::SplitLines(bytes).size(), 60u);
+    GirderInput in;
+    kolbarg::ParseInputFile(bytes, in, t.Get());
+    EXPECT_EQ(in.SnipedGirder, 1);
+    EXPECT_EQ(in.OwnValuesSniped, 1);
+    EXPECT_EQ(in.gm, 1.1f);
+    EXPECT_EQ(in.LkSniped, 5000);
+    EXPECT_EQ(in.psd, -0.05);
+    EXPECT_EQ(in.LegacyLocalForces.SupportMoment, 0);
+    EXPECT_EQ(in.GirderType, kolbarg::kBuiltUpL);
+    EXPECT_EQ(in.GirderDims.aa, 7);
+    EXPECT_EQ(in.GirderBuiltUp.L.H, 600);
+    EXPECT_EQ(in.GirderBuiltUp.L.tf, 20);
+    EXPECT_EQ(in.GirderBuiltUp.L.aa, 7);
+    // L stiffener 200 x 90 x 9 is in no row of the L table: the stored row stays.
+    EXPECT_EQ(in.StiffenerType, kolbarg::kTableL);
+    EXPECT_EQ(in.StiffenerRows[kolbarg::kRowL], 2);
+    EXPECT_EQ(in.SafetyFormat, 0);
+    EXPECT_EQ(in.ConsiderShear, 1);
+    EXPECT_EQ(in.OnlyPoint2, 1);
+}
+
+TEST(InputFiles, VersionGatesAndSignOfPressure) {
+    // The default case's lines with another version number and the lines the
+    // version leaves out or adds: psd is line 42, aa line 47, flags 55 to 57.
+    const Tables t;
+    auto withVersion = [](int version) {
+        auto lines = common::SplitLines(kolbarg::InputFileBytes(DefaultCase()));
+        lines[0] = std::to_string(version);
+        if (version < 196) lines.erase(lines.begin() + 56);
+        if (version < 170) lines.erase(lines.begin() + 55);
+        if (version < 160) lines.erase(lines.begin() + 54);
+        if (version <= 190) lines.erase(lines.begin() + 46);
+        if (version < 220) lines.insert(lines.begin() + 42, {"5", "6", "7"});
+        return Lines(lines);
+    };
+    struct Case { int version; double psd; };
+    const Case cases[] = {{150, -0.05}, {165, -0.05}, {190, -0.05}, {195, -0.05}, {219, -0.05}, {220, 0.05}, {300, 0.05}};
+    for (const auto& c : cases) {
+        GirderInput in;
+        in.SafetyFormat = in.ConsiderShear = in.OnlyPoint2 = 1;
+        kolbarg::ParseInputFile(withVersion(c.version), in, t.Get());
+        EXPECT_EQ(in.psd, c.psd) << c.version;
+        EXPECT_EQ(in.SafetyFormat, 0) << c.version;
+        EXPECT_EQ(in.ConsiderShear, 0) << c.version;
+        EXPECT_EQ(in.OnlyPoint2, 0) << c.version;
+        EXPECT_EQ(in.Km2Continuous, 24.0f) << c.version;  // the lines after the gates stay in step
+    }
+}
+
+TEST(InputFiles, TableRowsAreFoundAgain) {
+    const Tables t;
+    struct Case {
+        const char* name;
+        std::int16_t type;
+        kolbarg::GirderDimensions dims;
+        std::int16_t storedRow;
+        int slot;
+        std::int16_t expectedRow;
+    };
+    const Case cases[] = {
+        {"L moved to another row", kolbarg::kTableL, {250, 75, 11, 99, 0}, 0, kolbarg::kRowL, 3},
+        {"L rows differing in tf only: the last wins", kolbarg::kTableL, {350, 75, 13, 15, 0}, 5, kolbarg::kRowL, 6},
+        {"single-precision 12.7 against its double", kolbarg::kTableL, {200, 75, static_cast<double>(12.7f), 12, 0}, 0, kolbarg::kRowL, 2},
+        {"single-precision 12.7 against 12.7", kolbarg::kTableL, {200, 75, 12.7, 12, 0}, 0, kolbarg::kRowL, 2},
+        {"L not in the table: stored row stays", kolbarg::kTableL, {250, 80, 11, 13, 0}, 7, kolbarg::kRowL, 7},
+        {"T compares all four", kolbarg::kTableT, {400, 100, 10, 15, 0}, 0, kolbarg::kRowT, 2},
+        {"T with another tf: stored row stays", kolbarg::kTableT, {400, 100, 10, 16, 0}, 0, kolbarg::kRowT, 0},
+        {"flat bar", kolbarg::kTableFlatBar, {200, 0, 12, 0, 0}, 0, kolbarg::kRowFlatBar, 2},
+        {"bulb flat, last of equal rows", kolbarg::kBulbFlat, {440, 0, 14.5, 0, 0}, 0, kolbarg::kRowBulbFlat, 19},
+    };
+    for (const auto& c : cases) {
+        GirderInput saved = DefaultCase();
+        saved.GirderType = c.type;
+        saved.GirderRows[c.slot] = c.storedRow;
+        saved.GirderDims = c.dims;
+        saved.StiffenerType = c.type;
+        saved.StiffenerRows[c.slot] = c.storedRow;
+        saved.StiffenerDims = {c.dims.H, c.dims.B, c.dims.tw, c.dims.tf};
+        GirderInput in;
+        kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
+        EXPECT_EQ(in.GirderRows[c.slot], c.expectedRow) << c.name;
+        EXPECT_EQ(in.StiffenerRows[c.slot], c.expectedRow) << c.name;
+    }
+}
+
+TEST(InputFiles, BuiltUpRecordsOfTheKindInForce) {
+    const Tables t;
+    GirderInput saved = DefaultCase();
+    saved.GirderType = kolbarg::kRhs;
+    saved.GirderDims = {300, 200, 10, 10, 0};
+    saved.StiffenerType = kolbarg::kBuiltUpI;
+    saved.StiffenerDims = {250, 100, 8, 12.5};
+    GirderInput in;
+    kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
+    EXPECT_EQ(in.GirderBuiltUp.Rhs.H, 300);
+    EXPECT_EQ(in.GirderBuiltUp.Rhs.B, 200);
+    EXPECT_EQ(in.GirderBuiltUp.Rhs.tw, 10);
+    EXPECT_EQ(in.GirderBuiltUp.T.H, 600);  // other kinds keep their records
+    EXPECT_EQ(in.StiffenerBuiltUp.I.H, 250);
+    EXPECT_EQ(in.StiffenerBuiltUp.I.tf, 12.5f);
+    EXPECT_EQ(in.StiffenerBuiltUp.L.H, 200);
+}
+
+TEST(InputFiles, OldFormat) {
+    const Tables t;
+    GirderInput in;
+    in.StiffenerContinuous = 1;
+    in.SafetyFormat = 1;
+    in.Tau = 33;
+    in.Lp = 15000;
+    in.ResultView = 2;
+    in.GirderType = kolbarg::kRhs;
+    in.GirderRows = {3, 2, 1, 0};
+    in.StiffenerDims = {111, 0, 7, 0};
+    kolbarg::ParseOldInputFile(Fixture("case.fg"), in, t.Get());
+    EXPECT_EQ(in.Project, "Old deck, frame 12");  // the quoted text keeps its comma
+    EXPECT_EQ(in.Identification, "G-7");
+    EXPECT_EQ(in.PlateGrade, 3);
+    EXPECT_EQ(in.GirderGrade, 1);
+    EXPECT_EQ(in.StiffenerType, kolbarg::kBulbFlat);
+    EXPECT_EQ(in.StiffenerRows, (std::array<std::int16_t, 4>{5, 2, 1, 0}));
+    EXPECT_EQ(in.SnipedGirder, 1);
+    EXPECT_EQ(in.OwnValuesSniped, 1);
+    EXPECT_EQ(in.UF, 0.9);
+    EXPECT_EQ(in.fyp, 355.0f);
+    EXPECT_EQ(in.fyg, 315.0f);
+    EXPECT_EQ(in.E, 206000.0f);
+    const double geometry[] = {in.L1, in.L2, in.Lg, in.Lt, in.s, in.t};
+    const double expected[] = {2800, 2400, 5600, 2800, 700, 15};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(geometry[k], expected[k]) << k;
+    EXPECT_EQ(in.Sigx1, -80);
+    EXPECT_EQ(in.Sigx3, -60.0f);
+    EXPECT_EQ(in.Sigy, -20);
+    EXPECT_EQ(in.psd, -0.04);
+    EXPECT_EQ(in.GirderDims.H, 500);
+    EXPECT_EQ(in.GirderDims.tf, 16);
+    EXPECT_EQ(in.LkContinuous, 5000);
+    EXPECT_EQ(in.Km2Continuous, 20.0f);
+    EXPECT_EQ(in.Km1Continuous, 10);
+    EXPECT_EQ(in.Km2Sniped, 9.0f);
+    EXPECT_EQ(in.LkSniped, 4500);
+    // Set by the reader.
+    EXPECT_EQ(in.StiffenerContinuous, 0);
+    EXPECT_EQ(in.SafetyFormat, 0);
+    EXPECT_EQ(in.gm, 1.0f);
+    EXPECT_EQ(in.ResultView, 0);
+    // Not in the format: as they were.
+    EXPECT_EQ(in.Tau, 33.0f);
+    EXPECT_EQ(in.Lp, 15000);
+    EXPECT_EQ(in.GirderType, kolbarg::kRhs);
+    EXPECT_EQ(in.GirderRows, (std::array<std::int16_t, 4>{3, 2, 1, 0}));
+    EXPECT_EQ(in.StiffenerDims.H, 111);
+    EXPECT_EQ(in.GirderBuiltUp.Rhs.H, 600);
+}
+
+TEST(InputFiles, OldestFormat) {
+    const Tables t;
+    GirderInput in;
+    in.Lp = 15000;
+    in.StiffenerContinuous = 1;
+    in.ConsiderShear = 1;
+    in.GirderDims.aa = 4;
+    kolbarg::ParseOldestInputFile(Fixture("case.qng"), in, t.Get());
+    EXPECT_EQ(in.Project, "Bottom girder");
+    EXPECT_EQ(in.Identification, "B2");
+    EXPECT_EQ(in.PlateGrade, 1);
+    EXPECT_EQ(in.GirderGrade, 3);
+    EXPECT_EQ(in.OwnValuesContinuous, 1);
+    EXPECT_EQ(in.OptimiseZStar, 1);
+    EXPECT_EQ(in.WebClass4Option, 1);
+    EXPECT_EQ(in.EffectiveWidthMethod, 1);
+    EXPECT_EQ(in.GirderType, kolbarg::kBuiltUpT);
+    EXPECT_EQ(in.gm, 1.1f);
+    EXPECT_EQ(in.fyp, 235.0f);
+    EXPECT_EQ(in.s, 650);
+    EXPECT_EQ(in.LkSniped, 6100);
+    EXPECT_EQ(in.LkContinuous, 5900);
+    EXPECT_EQ(in.Lg, 6200);
+    EXPECT_EQ(in.t, 18);
+    EXPECT_EQ(in.Tau, 30.0f);
+    EXPECT_EQ(in.psd, -0.06);
+    // The local forces stay in force until a new case or a current-format read.
+    EXPECT_EQ(in.LegacyLocalForces.SupportMoment, 10);
+    EXPECT_EQ(in.LegacyLocalForces.FieldMoment, 20);
+    EXPECT_EQ(in.LegacyLocalForces.ShearForce, 5.0f);
+    EXPECT_EQ(in.Km2Sniped, 7.5f);
+    EXPECT_EQ(in.Km2Continuous, 22.0f);
+    EXPECT_EQ(in.UF, 1);
+    EXPECT_EQ(in.SafetyFormat, 0);
+    EXPECT_EQ(in.StiffenerContinuous, 0);
+    // Not in the format.
+    EXPECT_EQ(in.Lp, 15000);
+    EXPECT_EQ(in.ConsiderShear, 1);
+    EXPECT_EQ(in.GirderDims.aa, 4);
+    // The stored dimensions are the case's: the built-up T girder's record and
+    // the L stiffener's row (250 x 75 x 11 is row 3; the file said row 1).
+    EXPECT_EQ(in.GirderBuiltUp.T.H, 550);
+    EXPECT_EQ(in.GirderBuiltUp.T.B, 180);
+    EXPECT_EQ(in.GirderBuiltUp.T.tw, 11);
+    EXPECT_EQ(in.GirderBuiltUp.T.tf, 18);
+    EXPECT_EQ(in.StiffenerRows[kolbarg::kRowL], 3);
+}
+
+TEST(InputFiles, BadFilesChangeNothing) {
+    const Tables t;
+    const auto good = common::SplitLines(kolbarg::InputFileBytes(DefaultCase()));
+    auto with = [&](int line, const std::string& text) {
+        auto lines = good;
+        lines[static_cast<std::size_t>(line - 1)] = text;
+        return Lines(lines);
+    };
+    auto firstLines = [&](int n) { return Lines({good.begin(), good.begin() + n}); };
+    using Parser = void (*)(std::string_view, GirderInput&, const kolbarg::InputFileTables&);
+    struct Case { const char* name; std::string bytes; Parser parse; };
+    const Parser kbrg = kolbarg::ParseInputFile;
+    const Case cases[] = {
+        {"empty file", "", kbrg},
+        {"version only", "221\r\n", kbrg},
+        {"cut after the pressure", firstLines(42), kbrg},
+        {"last line missing", firstLines(56), kbrg},
+        {"version not a number", with(1, "v221"), kbrg},
+        {"version 0", with(1, "0"), kbrg},
+        {"version negative", with(1, "-221"), kbrg},
+        {"grade not a number", with(4, "two"), kbrg},
+        {"integer beyond 16 bits", with(5, "40000"), kbrg},
+        {"plate grade past the table", with(4, "5"), kbrg},
+        {"girder grade negative", with(5, "-1"), kbrg},
+        {"girder kind 9", with(14, "9"), kbrg},
+        {"stiffener kind 10", with(19, "10"), kbrg},
+        {"bulb row past the table", with(15, "21"), kbrg},
+        {"stiffener flat-bar row negative", with(23, "-1"), kbrg},
+        {"sniped flag 2", with(6, "2"), kbrg},
+        {"safety format 7", with(55, "7"), kbrg},
+        {"number with a unit", with(37, "20mm"), kbrg},
+        {"single-precision overflow", with(28, "1e39"), kbrg},
+        {"double overflow", with(29, "1e400"), kbrg},
+        {"empty number line: the rest moves up and runs out", with(30, ""), kbrg},
+        {"old format cut short", "\"a\",\"b\",1,1,0,0,0,0,0,0,0,0\r\n", kolbarg::ParseOldInputFile},
+        {"old format grade past the table", "\"a\",\"b\",9" + Fixture("case.fg").substr(29), kolbarg::ParseOldInputFile},
+        {"oldest format empty", "", kolbarg::ParseOldestInputFile},
+        {"oldest format girder kind 12", "a,b,1,1,0,0,0,0,0,0,12" + Fixture("case.qng").substr(34), kolbarg::ParseOldestInputFile},
+    };
+    for (const auto& c : cases) {
+        GirderInput in = DefaultCase();
+        in.Project = "Unsaved work";
+        in.CurrentFile = "/cases/current.kbrg";
+        in.ResultView = 2;
+        const std::string before = kolbarg::InputFileBytes(in);
+        try {
+            c.parse(c.bytes, in, t.Get());
+            ADD_FAILURE() << c.name << ": read went through";
+        } catch (const InputFileError& e) {
+            EXPECT_EQ(e.kind(), InputFileError::Kind::Bad) << c.name;
+        }
+        EXPECT_EQ(kolbarg::InputFileBytes(in), before) << c.name;
+        EXPECT_EQ(in.CurrentFile, "/cases/current.kbrg") << c.name;
+        EXPECT_EQ(in.ResultView, 2) << c.name;
+    }
+}
+
+TEST(InputFiles, BlankLinesBeforeNumbersAreSkipped) {
+    // A number field skips blank lines before it; a text line is read as it is.
+    const Tables t;
+    auto lines = common::SplitLines(kolbarg::InputFileBytes(DefaultCase()));
+    lines.insert(lines.begin() + 3, "");
+    lines[20] = "  " + lines[20];
+    GirderInput in;
+    kolbarg::ParseInputFile(Lines(lines), in, t.Get());
+    ExpectSameStoredFields(in, DefaultCase());
+}
+
+TEST(InputFiles, SavePathRewritesOnlyTheExtension) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"/cases/deck.fg", "/cases/deck.kbrg"},
+        {"/cases/deck.qng", "/cases/deck.kbrg"},
+        {"/cases/DECK.FG", "/cases/DECK.FG"},
+        {"/old.fg/cases/deck.fg", "/old.fg/cases/deck.kbrg"},
+        {"/old.fg/deck.kbrg", "/old.fg/deck.kbrg"},
+        {"/cases/deck.fg.txt", "/cases/deck.fg.txt"},
+        {"/cases/deck.fgx", "/cases/deck.fgx"},
+        {"C:\\cases\\deck.fg", "C:\\cases\\deck.kbrg"},
+        {"/cases/.fg", "/cases/.fg"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kolbarg::SavePathFor(c.in), c.out) << c.in;
+}
+
+class InputFilesOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kolbarg_input_files_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+    Tables t;
+};
+
+TEST_F(InputFilesOnDisk, SaveAndOpen) {
+    GirderInput in = DefaultCase();
+    std::string path = (dir / "deck.fg").string();
+    kolbarg::WriteInputFile(path, in);
+    EXPECT_EQ(path, (dir / "deck.kbrg").string());
+    EXPECT_EQ(in.CurrentFile, path);
+    EXPECT_FALSE(fs::exists(dir / "deck.fg"));
+    EXPECT_EQ(common::ReadFileBytes(path), kolbarg::InputFileBytes(in));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+    GirderInput back;
+    kolbarg::ReadInputFile(path, back, t.Get());
+    EXPECT_EQ(back.CurrentFile, path);
+    ExpectSameStoredFields(back, in);
+    EXPECT_EQ(kolbarg::FileCaption(path), "KolbarG: " + path);
+}
+
+TEST_F(InputFilesOnDisk, MissingFileAndFailedSave) {
+    GirderInput in = DefaultCase();
+    in.CurrentFile = "/cases/current.kbrg";
+    try {
+        kolbarg::ReadInputFile((dir / "none.kbrg").string(), in, t.Get());
+        ADD_FAILURE();
+    } catch (const InputFileError& e) {
+        EXPECT_EQ(e.kind(), InputFileError::Kind::NotFound);
+    }
+    try {
+        kolbarg::ReadInputFile(dir.string(), in, t.Get());  // a folder is no input file
+        ADD_FAILURE();
+    } catch (const InputFileError& e) {
+        EXPECT_EQ(e.kind(), InputFileError::Kind::Bad);
+    }
+    std::string path = (dir / "no such folder" / "deck.kbrg").string();
+    const std::string asked = path;
+    try {
+        kolbarg::WriteInputFile(path, in);
+        ADD_FAILURE();
+    } catch (const InputFileError& e) {
+        EXPECT_EQ(e.kind(), InputFileError::Kind::CannotSave);
+    }
+    EXPECT_EQ(path, asked);
+    EXPECT_EQ(in.CurrentFile, "/cases/current.kbrg");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// kolbars-batch FILE.tolmi: runs a batch file through the batch window's own
+// code (read the batch table, run every row, write the result file) and
+// writes FILE.tolmo beside it. A test tool, not part of the product. The
+// tables are read from the folder of this program, as the program does.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "common/core/Materials.h"
+#include "common/core/Notifier.h"
+#include "common/core/ProfileTables.h"
+#include "kolbars/engine/StiffenerState.h"
+#include "kolbars/files/BatchFiles.h"
+
+namespace {
+
+class PrintingNotifier : public common::Notifier {
+public:
+    void Warning(const std::string& text) override { std::cerr << text << '\n'; }
+};
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return std::filesystem::absolute(argv0).parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: kolbars-batch FILE.tolmi\n";
+        return 2;
+    }
+    const std::filesystem::path folder = ProgramFolder(argv[0]);
+    kolbars::StiffenerState state;
+    const common::TableRead materials = common::ReadMaterials(folder, state.materials);
+    const common::TableRead profiles = common::ReadProfileTables(folder, state.tables);
+    if (!materials || !profiles) {
+        std::cerr << "Error in databasefile\n";
+        return 1;
+    }
+    state.memberMaterials = state.materials;
+    kolbars::SetDefaultInput(state);
+    kolbars::PlateYield(state);
+    kolbars::SetStiffenerProfile(state, state.input.ProfileType);
+
+    PrintingNotifier notifier;
+    kolbars::BatchTable table;
+    const std::filesystem::path batch = argv[1];
+    const kolbars::BatchOutcome read = kolbars::ReadBatchInput(batch, state, table, notifier);
+    if (!read.ok) {
+        std::cerr << read.message << '\n' << read.detail << '\n';
+        return 1;
+    }
+    const kolbars::BatchWriteOutcome written = kolbars::WriteBatchResults(batch, state, table);
+    if (!written.ok) {
+        std::cerr << written.message << '\n' << written.detail << '\n';
+        return 1;
+    }
+    std::cout << written.path.string() << '\n';
+    return 0;
+}

@@ -1,0 +1,322 @@
+#include "kolbars/files/BatchFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
+#include "kolbars/files/InputFiles.h"
+#include "tests/kolbars/files/FilesFixture.h"
+
+namespace kolbars::test {
+namespace {
+
+using Batch = FilesTest;
+
+// A data line of the default panel; fields given by number replace its own.
+std::string DataLine(const std::map<int, std::string>& change = {}) {
+    std::vector<std::string> f = {"Deck", "Row", "0", "1", "355", "355", "210000", "1.15", "0", "0",
+                                  "0", "0", "0", "0", "0", "0", "LW", "200x90x9x12x0", "3000", "3000",
+                                  "20", "600", "700", "3000", "-100", "-100", "-30", "-30", "40", "0.03"};
+    for (const auto& [i, text] : change) f[static_cast<std::size_t>(i)] = text;
+    std::string line;
+    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "\t" : "") + f[i];
+    return line;
+}
+
+std::string File(const std::vector<std::string>& lines) { return common::JoinLines(lines); }
+
+TEST_F(Batch, CommentsAndDataRowsInFileOrder) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    const auto out = ParseBatchInput(
+        File({"% first comment", "%second", DataLine({{1, "A"}}), "  " + DataLine({{1, "B"}}) + "  ", "eNd", "not read"}),
+        state, table, notes);
+    ASSERT_TRUE(out.ok) << out.detail;
+    ASSERT_EQ(table.Rows.size(), 4u);
+    EXPECT_TRUE(table.Rows[0].Comment);
+    EXPECT_EQ(table.Rows[0].Text, "% first comment");
+    EXPECT_EQ(table.Rows[1].Text, "%second");
+    EXPECT_FALSE(table.Rows[2].Comment);
+    EXPECT_EQ(table.Rows[2].Identification, "A");
+    EXPECT_EQ(table.Rows[3].Identification, "B");  // blanks around the line are trimmed
+    EXPECT_EQ(table.Rows[3].Text, "Deck");
+    EXPECT_EQ(table.Rows[3].ProfileType, kBuiltUpL);
+    EXPECT_EQ(table.Rows[3].psd, 0.03f);
+    EXPECT_TRUE(notes.texts.empty());
+    EXPECT_EQ(BatchListEntries(table), (std::vector<std::string>{"% first comment", "%second", "A", "B"}));
+    EXPECT_EQ(FirstDataRow(table), 2);
+    EXPECT_EQ(FirstDataRow(table, 3), 3);
+
+    // "End" alone: no rows. A file of no rows writes the header only.
+    ASSERT_TRUE(ParseBatchInput(File({"End"}), state, table, notes).ok);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(FirstDataRow(table), -1);
+    EXPECT_EQ(BatchResultBytes(state, table), BatchResultHeader() + "\r\n");
+}
+
+TEST_F(Batch, ProfileCodesAndTheirDimensions) {
+    struct Case {
+        const char* code;
+        const char* dims;
+        int kind;
+        float H, B, tw, tf;
+    };
+    const Case cases[] = {
+        {"LR", "200x100x10x10", kRolledL, 200, 100, 10, 10}, {"LW", "200x90x9x12x5", kBuiltUpL, 200, 90, 9, 12},
+        {"TG", "250x100x10x15", kBuiltUpT, 250, 100, 10, 15}, {"FB", "200x12", kBuiltUpFlatBar, 200, 0, 12, 0},
+        {"BF", "200x10", kBulbFlat, 200, 0, 10, 0},            {"RHS", "200x100x8", kRHS, 200, 100, 8, 0},
+        {"IG", "300x120x10x15", kBuiltUpI, 300, 120, 10, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        common::RecordingNotifier notes;
+        BatchTable table;
+        ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, c.code}, {17, c.dims}}), "End"}), state, table, notes).ok);
+        const BatchRow& r = table.Rows[0];
+        EXPECT_EQ(r.ProfileType, c.kind);
+        EXPECT_EQ(r.H, c.H);
+        EXPECT_EQ(r.B, c.B);
+        EXPECT_EQ(r.tw, c.tw);
+        EXPECT_EQ(r.tf, c.tf);
+    }
+    // The trapezoid's third dimension is its a, the built-up L's fifth its aa.
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, "TPZ"}, {17, "200x150x50x8"}}),
+                                      DataLine({{17, "200x90x9x12x5"}}), "End"}), state, table, notes).ok);
+    EXPECT_EQ(table.Rows[0].a, 50.0f);
+    EXPECT_EQ(table.Rows[0].tw, 8.0f);
+    EXPECT_EQ(table.Rows[1].aa, 5.0f);
+}
+
+TEST_F(Batch, TableRowsOfRolledLAndBulbFlat) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    // Shipped L table: 200x100x10x10 is row 7; 210x95x9 is no row -> row 0
+    // without a message. Bulb flats: 200x10 is row 13; 205x10 is none -> the
+    // message and the bulb-flat row of the case in force.
+    state.input.BulbFlatRow = 5;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, "LR"}, {17, "200x100x10x99"}}),
+                                      DataLine({{16, "LR"}, {17, "210x95x9x12"}}),
+                                      DataLine({{16, "BF"}, {17, "200x10"}}),
+                                      DataLine({{16, "BF"}, {17, "205x10"}}), "End"}),
+                                state, table, notes)
+                    .ok);
+    EXPECT_EQ(table.Rows[0].LRow, 7);  // tf is not compared
+    EXPECT_EQ(table.Rows[1].LRow, 0);
+    EXPECT_EQ(table.Rows[2].BulbFlatRow, 13);
+    EXPECT_EQ(table.Rows[3].BulbFlatRow, 5);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{" Profile not found, program choo default "});
+}
+
+TEST_F(Batch, OwnValuesAreReadOnlyWhenAskedFor) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(
+                    File({// continuous, own: lk, mf and ms
+                          DataLine({{10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
+                          // sniped, own: lk and mf; field 13 is not read (not even a number)
+                          DataLine({{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "x"}}),
+                          // recommended: fields 11 to 13 are placeholders
+                          DataLine({{11, "-"}, {12, "-"}, {13, "-"}}), "End"}),
+                    state, table, notes)
+                    .ok);
+    EXPECT_EQ(table.Rows[0].OwnValuesContinuous, 1);
+    EXPECT_EQ(table.Rows[0].Lk, 2500.0f);
+    EXPECT_EQ(table.Rows[0].FieldMoment, 20.0f);
+    EXPECT_EQ(table.Rows[0].SupportMoment, 10.0f);
+    EXPECT_EQ(table.Rows[1].OwnValuesSniped, 1);
+    EXPECT_EQ(table.Rows[1].Lk, 2800.0f);
+    EXPECT_EQ(table.Rows[1].SupportMoment, 0.0f);
+
+    LoadBatchRow(state, table, 1);
+    EXPECT_EQ(state.input.lks.Value(), 2800);
+    EXPECT_EQ(state.input.Km2Sniped, 10.0f);
+    LoadBatchRow(state, table, 0);
+    EXPECT_EQ(state.input.lkc.Value(), 2500);
+    EXPECT_EQ(state.input.Km2Continuous, 20.0f);
+    EXPECT_EQ(state.input.Km1Continuous.Value(), 10);
+}
+
+TEST_F(Batch, EachRowKeepsItsOwnDesignFormat) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{2, "1"}, {1, "W"}}), DataLine({{2, "0"}, {1, "L"}}), "End"}), state,
+                                table, notes)
+                    .ok);
+    LoadBatchRow(state, table, 0);
+    EXPECT_EQ(state.input.SafetyFormat, 1);
+    LoadBatchRow(state, table, 1);
+    EXPECT_EQ(state.input.SafetyFormat, 0);
+}
+
+TEST_F(Batch, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{8, "0.5"}, {9, "1.5"}, {3, "0,9"}, {29, "-0.03"}}), "End"}), state,
+                                table, notes)
+                    .ok);
+    EXPECT_EQ(table.Rows[0].OptimiseZStar, 0);    // 0.5 -> 0
+    EXPECT_EQ(table.Rows[0].SnipedStiffener, 2);  // 1.5 -> 2
+    EXPECT_EQ(table.Rows[0].UF, 0.9f);
+    EXPECT_EQ(table.Rows[0].psd, -0.03f);
+}
+
+TEST_F(Batch, LoadedRowForcesWhatTheFileDoesNotCarry) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({"% comment", DataLine({{4, "315"}, {5, "300"}, {14, "1"}, {15, "1"}}), "End"}),
+                                state, table, notes)
+                    .ok);
+    state.input.StiffnessControl = 1;
+    state.input.WebStiffenerTransverse = 1;
+    const std::string before = InputFileBytes(state.input, state.stiffener);
+    // A comment row and a row past the table load nothing.
+    EXPECT_FALSE(LoadBatchRow(state, table, 0).loaded);
+    EXPECT_FALSE(LoadBatchRow(state, table, 2).loaded);
+    EXPECT_FALSE(LoadBatchRow(state, table, -1).loaded);
+    EXPECT_EQ(InputFileBytes(state.input, state.stiffener), before);
+
+    const BatchRowRun run = LoadBatchRow(state, table, 1);
+    EXPECT_TRUE(run.loaded);
+    EXPECT_TRUE(run.evaluated) << run.failure;
+    EXPECT_EQ(state.input.PlateGrade, state.materials.LastGrade());
+    EXPECT_EQ(state.input.StiffenerGrade, state.memberMaterials.LastGrade());
+    EXPECT_EQ(state.input.fyp, 315.0f);  // the typed yield stresses stay
+    EXPECT_EQ(state.input.fys, 300.0f);
+    EXPECT_EQ(state.input.StiffnessControl, 0);
+    EXPECT_EQ(state.input.WebStiffenerTransverse, 0);
+    EXPECT_EQ(state.input.PlateFixation, 1.0f);
+    EXPECT_EQ(state.input.ConsiderShear, 1);
+    EXPECT_EQ(state.input.BuiltUpL.H.Value(), 200);
+    EXPECT_EQ(state.stiffener.H.Value(), 200);
+}
+
+// Every bad file is refused whole: the table keeps what it held.
+TEST_F(Batch, BadFileIsRefusedAndChangesNothing) {
+    std::vector<std::string> tooMany(kMaxBatchRows + 1, "% row");
+    tooMany.push_back("End");
+    std::vector<std::string> justEnough(kMaxBatchRows, "% row");
+    justEnough.push_back("End");
+    std::string shortLine = DataLine();
+    shortLine.resize(shortLine.rfind('\t'));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", ""},
+        {"no End line", File({DataLine()})},
+        {"empty line", File({DataLine(), "", "End"})},
+        {"29 fields", File({shortLine, "End"})},
+        {"a number that is no number", File({DataLine({{18, "3000mm"}}), "End"})},
+        {"an empty number", File({DataLine({{20, ""}}), "End"})},
+        {"own values asked for but no number", File({DataLine({{10, "1"}, {11, "x"}}), "End"})},
+        {"a flag too large for 16 bits", File({DataLine({{9, "70000"}}), "End"})},
+        {"a number too large for a single", File({DataLine({{6, "1e40"}}), "End"})},
+        {"profile code in other letters", File({DataLine({{16, "lr"}}), "End"})},
+        {"profile code of no kind", File({DataLine({{16, "XX"}}), "End"})},
+        {"fewer dimensions than the code needs", File({DataLine({{16, "LW"}, {17, "200x90x9x12"}}), "End"})},
+        {"a dimension that is no number", File({DataLine({{16, "RHS"}, {17, "200xx8"}}), "End"})},
+        {"more than 10000 rows", File(tooMany)},
+    };
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{1, "kept"}}), "End"}), state, table, notes).ok);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto out = ParseBatchInput(c.bytes, state, table, notes);
+        EXPECT_FALSE(out.ok);
+        EXPECT_FALSE(out.detail.empty());
+        ASSERT_EQ(table.Rows.size(), 1u);
+        EXPECT_EQ(table.Rows[0].Identification, "kept");
+    }
+    EXPECT_TRUE(ParseBatchInput(File(justEnough), state, table, notes).ok);
+    EXPECT_EQ(table.Rows.size(), 10000u);
+
+    const auto path = dir / "bad.tolmi";
+    WriteBytes(path, "");
+    const auto out = ReadBatchInput(path, state, table, notes);
+    EXPECT_EQ(out.message, "Error in input file" + path.string());
+    EXPECT_EQ(ReadBatchInput(dir / "none.tolmi", state, table, notes).message,
+              "can't find file - " + (dir / "none.tolmi").string());
+}
+
+TEST_F(Batch, ResultPathBesideTheBatchFile) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/d/deck.tolmi", "/d/deck.tolmo"},
+        {"/d/deck.TOLMI", "/d/deck.tolmo"},
+        {"/d/deck", "/d/deck.tolmo"},
+        {"/d/deck.txt", "/d/deck.tolmo"},
+        {"/d/v1.2/deck.tolmi", "/d/v1.2/deck.tolmo"},
+    };
+    for (const auto& [from, to] : cases) EXPECT_EQ(BatchResultPath(from).string(), to) << from;
+}
+
+TEST_F(Batch, BatchFileNamedLikeItsResultIsNotOverwritten) {
+    const std::string bytes = File({DataLine(), "End"});
+    for (const char* name : {"deck.tolmo", "deck.TOLMO"}) {
+        SCOPED_TRACE(name);
+        const auto path = dir / name;
+        WriteBytes(path, bytes);
+        common::RecordingNotifier notes;
+        BatchTable table;
+        ASSERT_TRUE(ReadBatchInput(path, state, table, notes).ok);
+        const auto out = WriteBatchResults(path, state, table);
+        EXPECT_FALSE(out.ok);
+        EXPECT_FALSE(out.message.empty());
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+}
+
+TEST_F(Batch, ResultFileWrittenAndItsFailure) {
+    const auto path = dir / "deck.tolmi";
+    WriteBytes(path, File({"% one", DataLine(), "End"}));
+    common::RecordingNotifier notes;
+    BatchTable table;
+    table.ChosenRow = 1;
+    ASSERT_TRUE(ReadBatchInput(path, state, table, notes).ok);
+    const auto out = WriteBatchResults(path, state, table);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.path, dir / "deck.tolmo");
+    EXPECT_EQ(table.ChosenRow, 0);
+    const auto lines = common::SplitLines(ReadBytes(dir / "deck.tolmo"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], BatchResultHeader());
+    EXPECT_EQ(lines[1], "% one");
+    EXPECT_EQ(lines[2].substr(lines[2].rfind('\t') + 1), "Calc OK");
+    EXPECT_EQ(state.input.Identification, "Row");  // the case is the last data row
+
+    const auto missing = WriteBatchResults(dir / "gone" / "deck.tolmi", state, table);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, "can't save file - " + (dir / "gone" / "deck.tolmo").string());
+}
+
+TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    // A zero span and a zero plate thickness: the chain meets a division by
+    // zero; a good row after them runs normally.
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{18, "0"}, {1, "span"}}), DataLine({{20, "0"}, {1, "t"}}),
+                                      DataLine({{1, "good"}}), "End"}),
+                                state, table, notes)
+                    .ok);
+    const auto lines = common::SplitLines(BatchResultBytes(state, table));
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i : {1, 2}) {
+        const std::string comment = lines[i].substr(lines[i].rfind('\t') + 1);
+        EXPECT_EQ(comment.rfind("Calc Error, ", 0), 0u) << comment;
+    }
+    EXPECT_EQ(lines[3].substr(lines[3].rfind('\t') + 1), "Calc OK");
+
+    // A failed row left in the case carries its error for whatever shows it.
+    const BatchRowRun failed = LoadBatchRow(state, table, 0);
+    EXPECT_TRUE(failed.loaded);
+    EXPECT_FALSE(failed.evaluated);
+    EXPECT_EQ(state.CalcErrorText.rfind("Error:  ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kolbars::test
