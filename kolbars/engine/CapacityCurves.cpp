@@ -124,7 +124,6 @@ void ComputePlateCapacityCurve(StiffenerState& state, CurveBounds bounds) {
     }
     // The trial's plate check reads the design stresses of the trial.
     const Trial run = [](StiffenerState& s) {
-        RequirePhysicalInput(s);
         ComputeDesignStresses(s);
         CheckPlates(s);
         return double(s.uf.PlateCurveUF);

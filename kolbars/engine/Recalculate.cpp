@@ -26,7 +26,6 @@ enum Step : unsigned {
     kStiffness = 1u << 8,
     kPlates = 1u << 9,
     kYield = 1u << 10,
-    kPhysical = 1u << 11,
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
@@ -111,17 +110,16 @@ void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
               [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); }, Nothing);
     PlateYield(state);
     MemberYield(state);
-    chain.Run(kPhysical, 0, "the check", RequirePhysicalInput, Nothing);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
 }
 
 constexpr unsigned kNeedsWidth = kProfile | kStresses;
-constexpr unsigned kNeedsTransverse = kProfile | kStresses | kWidth | kPhysical;
-constexpr unsigned kNeedsSection = kProfile | kStresses | kWidth | kShearLag | kPhysical;
-constexpr unsigned kNeedsCapacity = kProfile | kStresses | kWidth | kTransverse | kSection | kPhysical;
-constexpr unsigned kNeedsStiffness = kProfile | kStresses | kWidth | kPhysical;
-constexpr unsigned kNeedsPlates = kStresses | kWidth | kPhysical;
-constexpr unsigned kNeedsYield = kProfile | kStresses | kSection | kShearLag | kPhysical;
+constexpr unsigned kNeedsTransverse = kProfile | kStresses | kWidth;
+constexpr unsigned kNeedsSection = kProfile | kStresses | kWidth | kShearLag;
+constexpr unsigned kNeedsCapacity = kProfile | kStresses | kWidth | kTransverse | kSection;
+constexpr unsigned kNeedsStiffness = kProfile | kStresses | kWidth;
+constexpr unsigned kNeedsPlates = kStresses | kWidth;
+constexpr unsigned kNeedsYield = kProfile | kStresses | kSection | kShearLag;
 
 void RunWidth(Chain& c) { c.Run(kWidth, kNeedsWidth, "the effective width", ComputeEffectiveWidth, Nothing); }
 void RunShearLag(Chain& c) { c.Run(kShearLag, kStresses, "the plate-flange width", ComputeShearLagWidth, Nothing); }
@@ -144,25 +142,6 @@ void RunYield(Chain& c) {
 }
 
 }  // namespace
-
-// A material factor, plate thickness or span at or below 0, or a negative
-// spacing, turns resistances, moduli or thicknesses negative and the usage
-// factors into low numbers that read as passing: no check that uses them is
-// evaluated.
-void RequirePhysicalInput(StiffenerState& s) {
-    const StiffenerInput& in = s.input;
-    auto require = [](double v, bool ok, const char* name, const char* problem) {
-        if (!ok)
-            throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange,
-                                      std::string(name) + " = " + common::FormatNumber(v, "0.00") + ": " + problem);
-    };
-    const double gm = in.gm, t = in.t, l = in.l, s1 = in.s1, s2 = in.s2;
-    require(gm, gm > 0, "material factor gm", "not above 0");
-    require(t, t > 0, "plate thickness t", "not above 0");
-    require(l, l > 0, "span l", "not above 0");
-    require(s1, s1 >= 0, "spacing s1", "below 0");
-    require(s2, s2 >= 0, "spacing s2", "below 0");
-}
 
 void CorrectGeometry(StiffenerState& state, common::Notifier& notifier) {
     StiffenerInput& in = state.input;
@@ -233,7 +212,6 @@ void RunBatchCheckChain(StiffenerState& state) {
     // The error text is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     state.CalcErrorText.clear();
-    chain.Run(kPhysical, 0, "the check", RequirePhysicalInput, Nothing);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
     RunWidth(chain);
     RunTransverse(chain);

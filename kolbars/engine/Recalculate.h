@@ -34,11 +34,6 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier);
 // no stiffness check, no hand-over.
 void RunBatchCheckChain(StiffenerState& state);
 
-// Throws common::CalcFailure when gm, t or l is not above 0 or a spacing is
-// below 0: with such a value no check is evaluated (every usage factor would
-// come out as a low, passing number).
-void RequirePhysicalInput(StiffenerState& state);
-
 // The range check of the Tau box: the warning text when |Tau| exceeds
 // fyp / (sqrt(3) gm), nothing otherwise (nothing either when gm is 0).
 std::optional<std::string> TauRangeWarning(const StiffenerInput& input);

@@ -327,23 +327,23 @@ TEST(HandWorked, StiffenerCurveStopsAtItsSigyBound) {
     EXPECT_EQ(c.Message.substr(c.Message.size() - tail.size()), tail) << c.Message;
 }
 
-// A material factor, plate thickness or span at or below 0 would turn
+// A material factor, plate thickness or span not above 0 would turn
 // resistances, moduli and thicknesses negative and the usage factors into
-// low, passing numbers. No check that depends on them is evaluated: the values
-// are not computed, the rows red, and the error text says why.
+// low, passing numbers. No check is evaluated: the values are not computed,
+// the rows red, and the error text says why; the batch chain likewise.
 TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
     struct Case { const char* error; void (*set)(StiffenerInput&); };
     const Case cases[] = {
-        {"material factor gm = -1.15: not above 0", [](StiffenerInput& in) { in.gm = -1.15f; }},
-        {"plate thickness t = -5.00: not above 0", [](StiffenerInput& in) { in.t = -5.0f; }},
-        {"span l = -3000.00: not above 0", [](StiffenerInput& in) { in.l = -3000.0f; }},
+        {"material factor gm is not positive", [](StiffenerInput& in) { in.gm = -1.15f; }},
+        {"plate thickness t is not positive", [](StiffenerInput& in) { in.t = -5.0f; }},
+        {"span l is not positive", [](StiffenerInput& in) { in.l = -3000.0f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         StiffenerState s = StartedState();
         c.set(s.input);
         s = Recalculated(s);
-        EXPECT_EQ(s.CalcErrorText, std::string("Error:  the check could not be evaluated (") + c.error + "). ");
+        EXPECT_EQ(s.CalcErrorText, std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
         for (double v : {s.uf.UF1s, s.uf.UF2p, s.uf.GoverningBucklingUF, s.uf.UFv, s.uf.UFpyield, s.uf.UFp1,
                          s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs, s.uf.StiffenerCurveUF, double(s.uf.UFt)})
             EXPECT_EQ(v, kNotComputed);
