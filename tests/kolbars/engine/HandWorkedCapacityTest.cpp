@@ -395,6 +395,25 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     EXPECT_NEAR(s.uf.UFys, 100.0 / 355 * 1.15, 1e-7);
 }
 
+// Shear row without shear considered: the allowed value is 0.5 UF. Vrd =
+// 1692*355/sqrt(3)/1.15/1000 = 301.56 kN, Vsd = 975 psd kN; psd = 0.75 Vrd/975
+// gives Vsd = 226.17 kN, UFv = 0.75 above 0.50: red, the check box for
+// considering shear is enabled, and no web-area note is written.
+TEST(HandWorked, ShearRowAgainstHalfTheAllowedValue) {
+    StiffenerState s = Recalculated(StartedState());
+    ASSERT_NEAR(s.section.Vrd, 301.56, 0.01);
+    s.input.psd = 0.75 * s.section.Vrd / 975;
+    s = Recalculated(s);
+    const ResultRow& r = s.rows.ShearRow;
+    EXPECT_EQ(r.Label, "Shear check:  Vsd/Vrd = ");
+    EXPECT_EQ(r.Values, "226.2/301.6 = ");
+    EXPECT_EQ(r.Ratio, "0.75");
+    EXPECT_EQ(r.Reference, "  < 0.50  (Ch 7.8)");
+    EXPECT_EQ(r.Colour, common::kColourRed);
+    EXPECT_TRUE(s.hints.ShearBoxEnabled);
+    EXPECT_EQ(s.rows.WebReductionNote, "");
+}
+
 // A sniped stiffener whose capacity check cannot be evaluated shows no support
 // rows: those of an earlier continuous run (UF1s = 0.871886, green) must not
 // stay on show or in the usage factors.
