@@ -134,8 +134,11 @@ TEST(ResultLinesTest, BothViewListsTheGoverningRows) {
         {0.5, 0.9, 0.4, 0.3, 0, "UF1p values"},
         {0.5, 0.4, 0.9, 0.3, 0, "UF2g values"},
         {0.5, 0.4, 0.3, 0.9, 0, "UF2p values"},
-        {0.9, 0.5, 0.4, 0.9, 0, nullptr},  // a tie for the greatest lists none
-        {-2, -2, -2, -2, 0, nullptr},      // no interaction set computed
+        {0.9, 0.5, 0.4, 0.9, 0, "UF1g values"},   // a tie lists the first tied row
+        {0.5, 0.9, 0.4, 0.9, 0, "UF1p values"},
+        {999, 999, 999, 999, 0, "UF1g values"},   // NSd >= Ne: the failure stays listed
+        {-2, -2, -2, -2, 0, nullptr},             // no interaction set computed
+        {-2, -2, 0.3, -2, 0, "UF2g values"},      // sniped: only point 2 computed
         {0.9, 0.9, 0.5, 0.5, 1, "UF2p values"},  // point 2 only, tie: row 4
         {0.1, 0.1, 0.6, 0.5, 1, "UF2g values"},
     };
