@@ -109,6 +109,7 @@ ResultListing BucklingResults(const GirderState& st) {
     if (!(st.Results.CalcFailed && trip.Label.empty())) {
         Plain(out, trip.Label + " =  " + trip.Values + "  " + trip.Reference);
     }
+    if (!r.ScanNote.empty()) Plain(out, r.ScanNote);
     return out;
 }
 
@@ -161,6 +162,7 @@ ResultListing BucklingYieldResults(const GirderState& st) {
     }
     if (governing) RowIfShown(out, *governing);
     ShearLine(out, st);
+    if (!r.ScanNote.empty()) Plain(out, r.ScanNote);
 
     Heading(out, "GIRDER YIELD CHECK:" + CheckPointText(st) + YieldWidthText(st) + YieldReference(st));
     Row(out, uf.UFyp > uf.UFyg ? r.YieldRow2 : r.YieldRow1);

@@ -1,3 +1,4 @@
+#include <algorithm>
 // The lines of the three result views, from result records set by hand.
 #include "kolbarg/ui/ResultLines.h"
 
@@ -203,6 +204,16 @@ TEST(ResultLinesTest, ViewFollowsResultView) {
         const ResultListing listing = ResultsForView(st);
         EXPECT_EQ(listing.lines[0].text, first);
         EXPECT_EQ(listing.lines[1].text.rfind("Le = ", 0) == 0, view == 0);  // the values line
+    }
+}
+
+// A z* scan cut short by a deep section says so in both buckling views.
+TEST(ResultLinesTest, LimitedScanIsSaid) {
+    GirderState st = Example();
+    st.Results.ScanNote = "z* scan limited";
+    for (const ResultListing& listing : {BucklingResults(st), BucklingYieldResults(st)}) {
+        const auto texts = Texts(listing);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "z* scan limited"), texts.end());
     }
 }
 
