@@ -13,6 +13,8 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -72,6 +75,7 @@ private slots:
     void pdfReportIsOnePageWithItsText();
     void pdfFailureLeavesTheOldFileAndSaysWhy();
     void printCopiesMakesOneJobPerCopyAndStopsAtAFailure();
+    void cancelledPrinterDialogPrintsNothing();
 };
 
 void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
@@ -289,6 +293,22 @@ void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
     QCOMPARE(failed.JobsPrinted, 1);
     QCOMPARE(calls, 2);
     QCOMPARE(failed.Error, QStringLiteral("printer out of paper"));
+}
+
+void DrawingUiTest::cancelledPrinterDialogPrintsNothing() {
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            dialog->reject();
+        }
+    });
+    int calls = 0;
+    const PrintOutcome outcome =
+        PrintReportCopies(nullptr, QStringLiteral("KolbarG"), [&](DrawingSurface&) { ++calls; });
+    QVERIFY(dialogSeen);
+    QCOMPARE(outcome, PrintOutcome::Cancelled);
+    QCOMPARE(calls, 0);
 }
 
 QTEST_MAIN(DrawingUiTest)
