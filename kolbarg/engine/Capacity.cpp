@@ -2,6 +2,7 @@
 // buckling) and the ch 7 interaction equation sets.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/core/CheckedMath.h"
@@ -55,12 +56,24 @@ double Positive(double v, const char* what) {
 //   NSd/Nk [- 2 NSd/NR] + (moment part)/(MRd (1 - NSd/Ne))
 enum class MomentPart { MinusNz, PlusNz, NzMinus };  // M - NSd z, M + NSd z, NSd z - M
 
+// A value of the check with its precision: a single-precision field is shown
+// from its single-precision form.
+struct Val {
+    double v;
+    bool single;
+    Val(double d) : v(d), single(false) {}
+    Val(float x) : v(x), single(true) {}
+    std::string Text(const Fmt& f, std::string_view pattern) const {
+        return single ? f(static_cast<float>(v), pattern) : f(v, pattern);
+    }
+};
+
 struct Term {
-    double Nk;
-    double NR;  // 0: no "-2*NSd/NRd" term
-    double M;
+    Val Nk;
+    std::optional<Val> NR;  // the "-2*NSd/NRd" term, when the equation has one
+    Val M;
     MomentPart part;
-    double MRd;
+    Val MRd;
     const char* label;
     const char* reference;
 };
@@ -86,15 +99,15 @@ void Evaluate(GirderState& st, const SetText& text, const Term& t, common::Resul
     if (text.write) {
         ClearTexts(row);
         row.Label = t.label;
-        std::string values = text.NSd + "/" + f(t.Nk, "0.0");
-        if (t.NR != 0) values += "-2*" + text.NSd + "/" + f(t.NR, "0.0");
-        const std::string M = f(t.M, "0.0"), Nz = text.NSd + "*" + text.z;
+        std::string values = text.NSd + "/" + t.Nk.Text(f, "0.0");
+        if (t.NR) values += "-2*" + text.NSd + "/" + t.NR->Text(f, "0.0");
+        const std::string M = t.M.Text(f, "0.0"), Nz = text.NSd + "*" + text.z;
         switch (t.part) {
         case MomentPart::MinusNz: values += "+(" + M + "-" + Nz; break;
         case MomentPart::PlusNz: values += "+(" + M + "+" + Nz; break;
         case MomentPart::NzMinus: values += "+(" + Nz + "-" + M; break;
         }
-        values += ")/(" + f(t.MRd, "0.0") + "*(1-" + text.NSd + "/" + text.Ne + ")) = ";
+        values += ")/(" + t.MRd.Text(f, "0.0") + "*(1-" + text.NSd + "/" + text.Ne + ")) = ";
         row.Values = std::move(values);
         row.Reference = text.limit + t.reference;
     }
@@ -109,16 +122,16 @@ void Evaluate(GirderState& st, const SetText& text, const Term& t, common::Resul
     }
     double mom = 0;
     switch (t.part) {
-    case MomentPart::MinusNz: mom = t.M - NSd * z; break;
-    case MomentPart::PlusNz: mom = t.M + NSd * z; break;
-    case MomentPart::NzMinus: mom = NSd * z - t.M; break;
+    case MomentPart::MinusNz: mom = t.M.v - NSd * z; break;
+    case MomentPart::PlusNz: mom = t.M.v + NSd * z; break;
+    case MomentPart::NzMinus: mom = NSd * z - t.M.v; break;
     }
-    double value = Div(NSd, t.Nk, "axial resistance");
-    if (t.NR != 0) value -= 2 * Div(NSd, t.NR, "axial resistance");
-    value += Div(mom, t.MRd * A, "bending resistance");
+    double value = Div(NSd, t.Nk.v, "axial resistance");
+    if (t.NR) value -= 2 * Div(NSd, t.NR->v, "axial resistance");
+    value += Div(mom, t.MRd.v * A, "bending resistance");
     uf = static_cast<T>(common::Finite(value, "usage factor"));
     if (text.write) {
-        row.Ratio = f(static_cast<double>(uf), "0.00");
+        row.Ratio = f(uf, "0.00");
         row.Colour = uf > st.Input.UF ? common::kColourRed : common::kColourGreen;
     }
 }
@@ -142,13 +155,13 @@ float Eq750(GirderState& st, bool write) {
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    Evaluate(st, text, {v.NksRd1, 0, v.M1Sdmax, MomentPart::MinusNz, v.Ms1Rd,
+    Evaluate(st, text, {v.NksRd1, {}, v.M1Sdmax, MomentPart::MinusNz, v.Ms1Rd,
                   "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ", " (Eq 7.50)"}, r.BucklingRow1, u.UF1g);
     Evaluate(st, text, {v.NkpRd1, v.NRd1, v.M1Sdmax, MomentPart::MinusNz, v.Mp1Rd,
                   "UF1p=Nsd/NkpRd-2*NSd/NRd+(M1Sd-NSd*z)/(Mp1Rd*(1-Nsd/Ne)) = ", " (Eq 7.51)"}, r.BucklingRow3, u.UF1p);
     Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
                   "UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ", " (Eq 7.52)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, text, {v.NkpRd2, 0, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
+    Evaluate(st, text, {v.NkpRd2, {}, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
                   "UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.53)"}, r.BucklingRow4, u.UF2p);
     const float m = Largest({u.UF1g, u.UF1p, u.UF2g, u.UF2p});
     HidePoint1(st);
@@ -162,9 +175,9 @@ float Eq754(GirderState& st, bool write) {
     UsageFactors& u = st.UFs;
     Evaluate(st, text, {v.NksRd1, v.NRd1, v.M1Sdmin, MomentPart::PlusNz, v.Mst1Rd,
                   "UF1g=Nsd/NksRd-2*NSd/NRd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne)) = ", " (Eq 7.54)"}, r.BucklingRow1, u.UF1g);
-    Evaluate(st, text, {v.NkpRd1, 0, v.M1Sdmin, MomentPart::PlusNz, v.Mp1Rd,
+    Evaluate(st, text, {v.NkpRd1, {}, v.M1Sdmin, MomentPart::PlusNz, v.Mp1Rd,
                   "UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ", " (Eq 7.55)"}, r.BucklingRow3, u.UF1p);
-    Evaluate(st, text, {v.NksRd2, 0, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
+    Evaluate(st, text, {v.NksRd2, {}, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
                   "UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ", " (Eq 7.56)"}, r.BucklingRow2, u.UF2g);
     Evaluate(st, text, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
                   "UF2p=Nsd/NkpRd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.57)"}, r.BucklingRow4, u.UF2p);
@@ -180,7 +193,7 @@ float Eq759(GirderState& st, bool write) {
     UsageFactors& u = st.UFs;
     Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
                   "UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.59)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, text, {v.NkpRd2, 0, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
+    Evaluate(st, text, {v.NkpRd2, {}, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
                   "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.60)"}, r.BucklingRow4, u.UF2p);
     return Largest({u.UF2g, u.UF2p});
 }
@@ -191,7 +204,7 @@ float Eq761(GirderState& st, bool write) {
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
     if (v.M2Sdmin >= v.NSd * st.Section.zStar) {
-        Evaluate(st, text, {v.NksRd2, 0, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
+        Evaluate(st, text, {v.NksRd2, {}, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
                       "UF2g=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))  = ", " (Eq 7.61)"}, r.BucklingRow2, u.UF2g);
         Evaluate(st, text, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
                       "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.62)"}, r.BucklingRow4,
@@ -200,7 +213,7 @@ float Eq761(GirderState& st, bool write) {
         Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmin, MomentPart::NzMinus, v.Mst2Rd,
                       "UF2g=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.63)"}, r.BucklingRow2,
                  u.UF2g);
-        Evaluate(st, text, {v.NkpRd2, 0, v.M2Sdmin, MomentPart::NzMinus, v.Mp2Rd,
+        Evaluate(st, text, {v.NkpRd2, {}, v.M2Sdmin, MomentPart::NzMinus, v.Mp2Rd,
                       "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne)) = ", " (Eq 7.64)"}, r.BucklingRow4, u.UF2p);
     }
     return Largest({u.UF2g, u.UF2p});
@@ -233,6 +246,12 @@ void CheckGirderCapacity(GirderState& st) {
     res.ShearRow.Extra.clear();
     uf.UF1g = uf.UF1p = uf.UF2p = common::kNotComputed;
     uf.UF2g = static_cast<float>(common::kNotComputed);
+
+    // A material factor or yield stress that is not positive would turn the
+    // resistances negative and the usage factors green.
+    Positive(gm, "material factor not positive");
+    Positive(fyp, "plate yield stress not positive");
+    Positive(fyg, "girder yield stress not positive");
 
     // 2.
     v.iGe = Sqrt(Div(es.Ie, es.AeGross, "Ie/Ae"), "radius of gyration");
@@ -334,6 +353,9 @@ void CheckGirderCapacity(GirderState& st) {
 
     // 12. Design moments.
     const double km2 = sniped ? in.Km2Sniped : in.Km2Continuous;
+    // A moment factor that is not positive turns the moments round.
+    if (!sniped) Positive(in.Km1Continuous, "moment factor km1 not positive");
+    Positive(km2, "moment factor km2 not positive");
     const double span = v.LMean * in.Lg * in.Lg / 1e6;
     v.M1Sdmax = Div(std::fabs(v.psdPlusP0) * span, in.Km1Continuous, "km1");
     v.M1Sdmin = Div(std::fabs(static_cast<double>(v.psdMinusP0)) * span, in.Km1Continuous, "km1");
@@ -348,6 +370,10 @@ void CheckGirderCapacity(GirderState& st) {
     Positive(es.WeG1, "girder-side section modulus at the support not positive");
     Positive(es.Wep2, "plate-side section modulus in the field not positive");
     Positive(es.WeG2, "girder-side section modulus in the field not positive");
+    // No effective area leaves no axial resistance: a negative one would turn
+    // the axial terms into a relief.
+    Positive(es.Ae, "effective area not positive");
+    Positive(es.Ae1, "effective area at the support not positive");
     v.NksRd2 = v.fks * es.Ae / gm / 1000;
     v.NkpRd2 = v.fkp * es.Ae / gm / 1000;
     v.NksRd1 = v.fks * es.Ae1 / gm / 1000;
@@ -364,7 +390,6 @@ void CheckGirderCapacity(GirderState& st) {
     v.Mst2Rd = static_cast<float>(fyg * es.WeG2 / gm / 1e6);
     v.Mp1Rd = fyp * es.Wep1 / gm / 1e6;
     v.Mp2Rd = static_cast<float>(fyp * es.Wep2 / gm / 1e6);
-    Div(1, gm, "material factor");
 
     // 15. Shear term.
     {

@@ -1,5 +1,6 @@
 // The recalculation driver: the whole girder check in its fixed order.
 #include <string>
+#include <utility>
 
 #include "common/core/CheckedMath.h"
 #include "kolbarg/engine/EngineText.h"
@@ -94,8 +95,17 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
     ClearResults(st);
     CorrectGeometry(st, notifier);
     Stage reached = kStart;
-    const char* step = "material";
+    const char* step = "input";
     try {
+        // Lengths and the modulus that are not positive (the boxes only warn)
+        // give usage factors of either sign: such a case is not checked.
+        const std::pair<double, const char*> needed[] = {
+            {in.t, "t"}, {in.s, "s"}, {in.L1, "L1"}, {in.L2, "L2"}, {in.Lg, "Lg"}, {in.E, "E"}};
+        for (const auto& [value, name] : needed) {
+            if (!(value > 0))
+                throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, std::string(name) + " not positive");
+        }
+        step = "material";
         PlateYield(st, in.PlateGrade);
         MemberYield(st, in.GirderGrade);
         step = "girder profile";

@@ -42,6 +42,11 @@ void CheckGirderYield(GirderState& st) {
         ClearTexts(*r);
     uf.UFaw = static_cast<float>(common::kNotComputed);
 
+    // A material factor or yield stress that is not positive would turn every
+    // usage factor negative, and so green.
+    Positive(in.gm, "material factor not positive");
+    Positive(in.fyp, "plate yield stress not positive");
+    Positive(in.fyg, "girder yield stress not positive");
     // A section modulus that is not positive (a web reduced away by shear)
     // leaves nothing to check against.
     Positive(es.WypField, "plate-side section modulus not positive");
@@ -53,7 +58,12 @@ void CheckGirderYield(GirderState& st) {
 
     const double q = in.psd * st.Values.LMean;
     const double Lg2 = in.Lg * in.Lg;
-    const double M1 = Div(q * Lg2, in.Km1Continuous, "km1");
+    // A moment factor that is not positive turns the moments round.
+    if (!sniped) Positive(in.Km1Continuous, "moment factor km1 not positive");
+    Positive(sniped ? in.Km2Sniped : in.Km2Continuous, "moment factor km2 not positive");
+    // A sniped girder has no support moment: its km1 is never used (a batch row
+    // of a sniped girder carries 0 there).
+    const double M1 = sniped ? 0.0 : Div(q * Lg2, in.Km1Continuous, "km1");
     const double M2 = Div(q * Lg2, sniped ? in.Km2Sniped : in.Km2Continuous, "km2");
     const double ML1 = in.LegacyLocalForces.SupportMoment * 1e6;
     const double ML2 = in.LegacyLocalForces.FieldMoment * 1e6;

@@ -1,6 +1,7 @@
 // z* optimisation: scan the position of the axial force over the section
 // height in 1 mm steps and keep the one whose largest usage factor is least.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/core/CheckedMath.h"
@@ -25,7 +26,8 @@ float Scan(GirderState& st, const Line (&lines)[4]) {
 
     // The scan range, kept inside the curve tables (positions 0 to 6000).
     const int wantFirst = -static_cast<int>(es.zlo);
-    const int wantLast = static_cast<int>(es.zhi) - 1;
+    // (zhi bounded first so that the conversion to int is always defined)
+    const int wantLast = static_cast<int>(std::clamp(es.zhi, -1e6, 1e6)) - 1;
     const int first = std::max(wantFirst, -UsageFactorCurves::kOffset);
     const int last = std::min(wantLast, UsageFactorCurves::kPositions - 1 - UsageFactorCurves::kOffset);
     if (first != wantFirst || last != wantLast) {
@@ -54,10 +56,11 @@ float Scan(GirderState& st, const Line (&lines)[4]) {
     return best;
 }
 
-Line MakeLine(double NSd, double Nk, double NR, double M, double sign, double MRd, double A) {
+// NR: the resistance of the "-2 NSd/NRd" term, when the equation has one.
+Line MakeLine(double NSd, double Nk, std::optional<double> NR, double M, double sign, double MRd, double A) {
     Line l;
     l.n = common::Div(NSd, Nk, "axial resistance");
-    if (NR != 0) l.n -= 2 * common::Div(NSd, NR, "axial resistance");
+    if (NR) l.n -= 2 * common::Div(NSd, *NR, "axial resistance");
     l.m0 = M;
     l.dz = sign * NSd;
     l.d = MRd * A;
@@ -72,10 +75,10 @@ double Amplification(const GirderCheckValues& v) { return 1 - common::Div(v.NSd,
 float ComputeUsageCurvesEq750(GirderState& st) {
     const GirderCheckValues& v = st.Values;
     const double A = Amplification(v);
-    const Line lines[4] = {MakeLine(v.NSd, v.NksRd1, 0, v.M1Sdmax, -1, v.Ms1Rd, A),
+    const Line lines[4] = {MakeLine(v.NSd, v.NksRd1, {}, v.M1Sdmax, -1, v.Ms1Rd, A),
                            MakeLine(v.NSd, v.NkpRd1, v.NRd1, v.M1Sdmax, -1, v.Mp1Rd, A),
                            MakeLine(v.NSd, v.NksRd2, v.NRd2, v.M2Sdmax, +1, v.Mst2Rd, A),
-                           MakeLine(v.NSd, v.NkpRd2, 0, v.M2Sdmax, +1, v.Mp2Rd, A)};
+                           MakeLine(v.NSd, v.NkpRd2, {}, v.M2Sdmax, +1, v.Mp2Rd, A)};
     return Scan(st, lines);
 }
 
@@ -83,8 +86,8 @@ float ComputeUsageCurvesEq754(GirderState& st) {
     const GirderCheckValues& v = st.Values;
     const double A = Amplification(v);
     const Line lines[4] = {MakeLine(v.NSd, v.NksRd1, v.NRd1, v.M1Sdmin, +1, v.Mst1Rd, A),
-                           MakeLine(v.NSd, v.NkpRd1, 0, v.M1Sdmin, +1, v.Mp1Rd, A),
-                           MakeLine(v.NSd, v.NksRd2, 0, v.M2Sdmin, -1, v.Ms2Rd, A),
+                           MakeLine(v.NSd, v.NkpRd1, {}, v.M1Sdmin, +1, v.Mp1Rd, A),
+                           MakeLine(v.NSd, v.NksRd2, {}, v.M2Sdmin, -1, v.Ms2Rd, A),
                            MakeLine(v.NSd, v.NkpRd2, v.NRd2, v.M2Sdmin, -1, v.Mp2Rd, A)};
     return Scan(st, lines);
 }

@@ -2,6 +2,8 @@
 // section with its plate flange.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
@@ -102,6 +104,18 @@ double PlateColumnFactor(double lambdaC) {
 void ComputeDesignStresses(StiffenerState& state) {
     const StiffenerInput& in = state.input;
     DesignStresses& d = state.stresses;
+    // Every check of the panel stands on these: a plate thickness, span,
+    // spacing or material factor that is not positive (the boxes only warn)
+    // gives usage factors of either sign, and a negative one would pass. Such
+    // a case is not checked.
+    const std::pair<double, const char*> needed[] = {{double(in.t), "plate thickness t"},
+                                                     {double(in.l), "span l"},
+                                                     {double(in.s1), "spacing s1"},
+                                                     {double(in.s2), "spacing s2"},
+                                                     {double(in.gm), "material factor gm"}};
+    for (const auto& [value, name] : needed)
+        if (!(value > 0))
+            throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, std::string(name) + " is not positive");
     const double s1 = in.s1, s2 = in.s2, l = in.l;
     const double sigxA = in.SigxA, sigxB = in.SigxB, sigyA = in.SigyA, sigyC = in.SigyC;
     d.SpacingSum = s1 + s2;

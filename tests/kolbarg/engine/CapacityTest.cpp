@@ -188,6 +188,108 @@ TEST(CapacityTest, AxialForceAboveNeFails) {
     EXPECT_EQ(st->UFs.UF2p, 999);
 }
 
+// The torsional strengths over Lt, min(Lt, 0.4 Lg) and min(Lt, 0.8 Lg), Lg =
+// 6000, with fETG(LT) = pi^2 E 1.33333E+7 / (6320 LT^2) and Eq 8.27:
+//   LT 2000: fETG = 1093.15, lambda = 0.5699 <= 0.6, fT = fyg = 355
+//   LT 2400: 337.198; LT 4800: 151.723; LT 5000: fETG = 174.904, 141.461.
+// Ms = fT WeG / gm / 1e6 with WeG = 3564968.08: 355 -> 1100.490,
+// 337.198 -> 1045.303, 151.723 -> 470.338.
+TEST(CapacityTest, TorsionalLengthsFollowLt) {
+    struct Case { double Lt, fTG, Ms1Rd, Ms2Rd; } cases[] = {
+        {2000, 355, 1100.490, 1100.490},   // below 0.4 Lg: Lt everywhere
+        {5000, 141.461, 1045.303, 470.338}, // above 0.8 Lg: 0.4 Lg and 0.8 Lg
+    };
+    for (const Case& c : cases) {
+        auto st = NewState();
+        st->Input.Lt = c.Lt;
+        RunCapacity(*st);
+        EXPECT_NEAR(st->Values.fTG, c.fTG, 0.001) << c.Lt;
+        EXPECT_NEAR(st->Values.Ms1Rd, c.Ms1Rd, 0.001) << c.Lt;
+        EXPECT_NEAR(st->Values.Ms2Rd, c.Ms2Rd, 0.001) << c.Lt;
+    }
+}
+
+// Sigy = 0: NSd = 0, and each usage factor is its moment over its
+// resistance. By hand (Le = 2352.63 with CyG = 1; LeBending stays 1800):
+// p0 = 0.0217947, M1Sdmax = 0.0717947 * 2500 * 6000^2 / 12 / 1e6 = 538.4602,
+// M2Sdmax = 269.2301; UF1g = 538.4602 / 1045.3031 = 0.515124, UF1p =
+// 538.4602 / 5923.6188 = 0.090901, UF2g = 269.2301 / 1100.4901 = 0.244646,
+// UF2p = 269.2301 / 5923.6187 = 0.045450.
+TEST(CapacityTest, NoAxialForceLeavesMomentTerms) {
+    auto st = NewState();
+    st->Input.Sigy = 0;
+    RunCapacity(*st);
+    ASSERT_EQ(st->Values.NSd, 0);
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.50)");
+    EXPECT_NEAR(st->UFs.UF1g, 0.515124, 1e-6);
+    EXPECT_NEAR(st->UFs.UF1p, 0.090901, 1e-6);
+    EXPECT_NEAR(st->UFs.UF2g, 0.244646f, 1e-6f);
+    EXPECT_NEAR(st->UFs.UF2p, 0.045450, 1e-6);
+}
+
+// OnlyPoint2 hides rows 1 and 3 but their usage factors still choose the set.
+// psd = 0.01: psd + p0 = 0.031796 > 0 and psd - p0 = -0.011796 < 0, so both
+// sets run. By hand at z* = 0 (M1Sdmax = 238.4704, M2Sdmax = 119.2352,
+// M1Sdmin = 88.4704, M2Sdmin = 44.2352):
+//   Eq 7.50: UF1g = 0.144367 + 238.4704 / (1045.3031 * 0.983433) = 0.376343,
+//            UF2g = 0.044942, UF2p = 0.136250 (point 2 at most 0.136)
+//   Eq 7.54: largest UF2g = 0.144367 + 44.2352 / (900.6753 * 0.983433) = 0.194306
+// The hidden UF1g makes Eq 7.50 govern although its shown rows are lower.
+TEST(CapacityTest, HiddenPointOneStillChoosesTheSet) {
+    auto st = NewState();
+    st->Input.psd = 0.01;
+    st->Input.OnlyPoint2 = 1;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.BucklingRow2.Reference, "  < 1.00 (Eq 7.52)");
+    EXPECT_EQ(st->Results.BucklingRow4.Reference, "  < 1.00 (Eq 7.53)");
+    EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());
+    EXPECT_TRUE(st->Results.BucklingRow3.Label.empty());
+    EXPECT_NEAR(st->UFs.UF1g, 0.376343, 1e-6);
+    EXPECT_NEAR(st->UFs.UF2g, 0.044942f, 1e-6f);
+    EXPECT_NEAR(st->UFs.UF2p, 0.136250, 1e-6);
+}
+
+// Single-precision values are shown from their single-precision form: the
+// single 0.345 (binary 0.34499999881) reads "0.35", 1234.45 (1234.4499512)
+// reads "1234.5" and 2345.65 (2345.6499023) "2345.7".
+TEST(CapacityTest, SingleValuesShownAsSingles) {
+    auto st = NewState();
+    RunCapacity(*st);
+    GirderCheckValues& v = st->Values;
+    v.NSd = 0;  // each usage factor is its moment over its resistance
+    v.M2Sdmax = 345;
+    v.Mst2Rd = 1000;
+    v.Mp2Rd = 1234.45f;
+    v.NRd1 = 2345.65f;
+    CheckInteractionEq750(*st);
+    EXPECT_EQ(st->UFs.UF2g, 0.345f);
+    EXPECT_EQ(st->Results.BucklingRow2.Ratio, "0.35");
+    EXPECT_NE(st->Results.BucklingRow4.Values.find("/(1234.5*(1-"), std::string::npos)
+        << st->Results.BucklingRow4.Values;
+    EXPECT_NE(st->Results.BucklingRow3.Values.find("-2*0.0/2345.7+"), std::string::npos)
+        << st->Results.BucklingRow3.Values;
+}
+
+// A resistance of zero is a failure of the check, never a term left out, and
+// an effective area that is not positive gives no axial resistance: a
+// negative one would make NSd/NksRd a relief and the row green.
+TEST(CapacityTest, ResistanceNotPositiveCannotPass) {
+    auto st = NewState();
+    RunCapacity(*st);
+    st->Values.NRd1 = 0;
+    EXPECT_THROW(CheckInteractionEq750(*st), common::CalcFailure);
+    EXPECT_THROW(ComputeUsageCurvesEq750(*st), common::CalcFailure);
+    st->Values.NRd1 = 17450.78f;
+    st->Values.NRd2 = 0;
+    EXPECT_THROW(CheckInteractionEq754(*st), common::CalcFailure);
+    EXPECT_THROW(ComputeUsageCurvesEq754(*st), common::CalcFailure);
+
+    RunToSection(*st);
+    CheckGirderYield(*st);
+    st->Section.Ae1 = -100;
+    EXPECT_THROW(CheckGirderCapacity(*st), common::CalcFailure);
+}
+
 // With no axial force every position gives the same usage factors: of equal
 // optima the first scanned, nearest the girder's outer edge, wins.
 TEST(ZStarTest, TieKeepsOuterEdge) {
@@ -237,6 +339,59 @@ TEST(ZStarTest, DeepSectionStaysInsideCurves) {
     EXPECT_GT(st->Section.zlo, 3000);
     EXPECT_EQ(st->Curves.ScanFirst, -3000);
     EXPECT_FALSE(st->Results.ScanNote.empty());
+    // A plate-side range far beyond any int stays inside the curves too.
+    st->Section.zhi = 1e12;
+    ComputeUsageCurvesEq750(*st);
+    EXPECT_EQ(st->Curves.ScanLast, 3000);
+}
+
+// psd = 0 and p0 = 0 (no x stress, no shear) and no axial force: both sets
+// are scanned, every position of both gives 0, so a = b = 0 and the Eq 7.54
+// set is chosen, at the first position scanned: Le = 2500 (no reduction),
+// zp = 10960 * 409.489 / 60960 = 73.622, zlo = Int(610 - 73.622) = 536,
+// z* = (1 - 536) mm.
+TEST(ZStarTest, EqualSetsChooseGirderSide) {
+    auto st = NewState();
+    st->Input.psd = 0;
+    st->Input.Sigx1 = 0;
+    st->Input.Sigx3 = 0;
+    st->Input.Tau = 0;
+    st->Input.Sigy = 0;
+    st->Input.OptimiseZStar = 1;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    EXPECT_EQ(st->Values.p0, 0);
+    EXPECT_EQ(st->Section.zlo, 536);
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.54)");
+    EXPECT_EQ(st->Results.BucklingRow4.Reference, "  < 1.00 (Eq 7.57)");
+    EXPECT_EQ(static_cast<float>(st->Section.zStar), static_cast<float>(-0.535));
+}
+
+// The governing set has nothing below 2: its own scan leaves z* where the
+// other set's scan put it. With NSd = 0 the Eq 7.54 set gives 0 everywhere
+// (no moments) and keeps its first position; the Eq 7.50 set gives UF1g =
+// M1Sdmax / Ms1Rd = 3 everywhere, so a = 2 > b = 0 and it governs there.
+TEST(ZStarTest, SetAboveTwoKeepsTheOtherSetsPosition) {
+    auto st = NewState();
+    RunCapacity(*st);
+    GirderCheckValues& v = st->Values;
+    v.NSd = 0;
+    v.psdPlusP0 = 0.01;
+    v.psdMinusP0 = -0.01f;
+    v.M1Sdmax = 3 * v.Ms1Rd;
+    v.M2Sdmax = 0;
+    v.M1Sdmin = 0;
+    v.M2Sdmin = 0;
+    st->Section.zStar = 0;
+    EXPECT_EQ(ComputeUsageCurvesEq750(*st), 2.0f);
+    EXPECT_EQ(st->Section.zStar, 0);
+    OptimizeZStar(*st);
+    const int zlo = st->Section.zlo;
+    EXPECT_EQ(static_cast<float>(st->Section.zStar), static_cast<float>((1 - zlo) * 0.001));
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.50)");
+    EXPECT_NEAR(st->UFs.UF1g, 3, 1e-12);
+    EXPECT_EQ(st->Results.BucklingRow1.Colour, common::kColourRed);
 }
 
 }  // namespace

@@ -138,6 +138,75 @@ TEST(RecalculateTest, DefaultCaseByHand) {
     EXPECT_EQ(st->Section.zStar, 0);
 }
 
+// The default case as a sniped girder, worked by hand (section values as in
+// DefaultCaseByHand where they do not depend on the girder's ends).
+// Shear lag: l = Lg = 6000, x1 = 2 (Cs 0.67), x2 = 3 (0.84): le_yield =
+//   (2010 + 1680) / 2 = 1845; WypField = 1.964329E+7, WygField = 3.568240E+6.
+// LeBending = Le = 2363.79 (below 0.4 Lg): Wep2 = 2.487931E+7,
+//   WeG2 = 3.597723E+6.
+// Yield, point 2 only: M2 = 0.05 * 2500 * 6000^2 / 8 = 5.625E+8 Nmm;
+//   e = vm(-30 - 28.636, -100) with Tau 40 = 111.241, UFyp = 111.241 / 355
+//   * 1.15 = 0.360358; s = |-30 + 157.641| = 127.641, UFyg = 0.413484.
+//   Zs = 5.625E+8 / (308.696 - 112.694) = 2.869878E+6, UFzp = 0.146100;
+//   Zg = 5.625E+8 / 278.696 = 2.018331E+6, UFzg = 0.565638.
+// Capacity: NSd = 30 * 20 * 2500 / 1000 = 1500; z* = zp = 0.077066 m;
+//   M2Sdmax = 0.0717961 * 2500 * 6000^2 / 8 / 1e6 = 807.706; psd - p0 > 0,
+//   so only Eq 7.59/7.60 run; Mst2Rd = 355 * 3597723.1 / 1.15 / 1e6 =
+//   1110.602, Mp2Rd = 7680.135, 1 - NSd/Ne = 1 - 1500/110386.97 = 0.986411:
+//   UF2g = 1500/12667.905 - 2 * 1500/17450.781 + (807.706 + 1500 * 0.077066)
+//        / (1110.602 * 0.986411) = 0.118409 - 0.171912 + 0.842808 = 0.789305
+//   UF2p = 1500/15795.187 + 923.305 / (7680.135 * 0.986411) = 0.216842
+TEST(RecalculateTest, SnipedDefaultCaseByHand) {
+    auto st = NewState();
+    st->Input.SnipedGirder = 1;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    const UsageFactors& u = st->UFs;
+    const GirderResults& r = st->Results;
+    EXPECT_DOUBLE_EQ(st->Section.le_yield, 1845);
+    EXPECT_NEAR(u.UFyp, 0.360358, 1e-6);
+    EXPECT_NEAR(u.UFyg, 0.413484, 1e-6);
+    EXPECT_NEAR(u.UFzp, 0.146100, 1e-6);
+    EXPECT_NEAR(u.UFzg, 0.565638, 1e-6);
+    EXPECT_NEAR(r.ZsMax, 2.869878e6f, 1.0f);
+    EXPECT_EQ(r.YieldRow2.Label, "Point 2p: UF = Sigjd/fyd  = ");
+    EXPECT_EQ(r.YieldRow2.Values, "111.2/308.7 = ");
+    EXPECT_EQ(r.YieldRow1.Label, "Point 2g: UF = Sigy/fyd  = ");
+    EXPECT_EQ(r.YieldRow1.Values, "127.6/308.7 = ");
+    EXPECT_EQ(r.ModulusRow1.Label, "Point 2p: Sigjd = 112.7 MPa  UF = Zs/Wp  = ");
+    EXPECT_EQ(r.ModulusRow1.Values, "2.870E+6/1.964E+7 = ");
+    EXPECT_EQ(r.ModulusRow2.Values, "2.018E+6/3.568E+6 = ");
+
+    EXPECT_NEAR(st->Values.NSd, 1500, 1e-9);
+    EXPECT_NEAR(st->Section.zStar, 0.077066, 1e-6);
+    EXPECT_NEAR(u.UF2g, 0.789305f, 1e-6f);
+    EXPECT_NEAR(u.UF2p, 0.216842, 1e-6);
+    EXPECT_EQ(u.UF1g, -2);
+    EXPECT_EQ(u.UF1p, -2);
+    EXPECT_EQ(r.BucklingRow2.Label, "UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ");
+    EXPECT_EQ(r.BucklingRow2.Values,
+              "1500.0/12667.9-2*1500.0/17450.8+(807.7+1500.0*0.077)/(1110.6*(1-1500.0/110387.0)) = ");
+    EXPECT_EQ(r.BucklingRow2.Ratio, "0.79");
+    EXPECT_EQ(r.BucklingRow2.Reference, "  < 1.00 (Eq 7.59)");
+    EXPECT_EQ(r.BucklingRow4.Label, "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ");
+    EXPECT_EQ(r.BucklingRow4.Ratio, "0.22");
+    EXPECT_EQ(r.BucklingRow4.Reference, "  < 1.00 (Eq 7.60)");
+}
+
+// A sniped girder has no support moment, so its km1 (0 in a sniped batch row)
+// plays no part: the results are those of the sniped default case above.
+TEST(RecalculateTest, SnipedGirderNeedsNoSupportMomentFactor) {
+    auto st = NewState();
+    st->Input.SnipedGirder = 1;
+    st->Input.Km1Continuous = 0;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    EXPECT_NEAR(st->UFs.UFyp, 0.360358, 1e-6);
+    EXPECT_NEAR(st->UFs.UF2g, 0.789305f, 1e-6f);
+}
+
 // Every girder and stiffener kind, both width methods, continuous and sniped,
 // LRFD and WSD, with z* optimisation asked for.
 void RunEveryKindAndOption(GirderState* st) {
@@ -211,6 +280,39 @@ TEST(RecalculateTest, FailureIsClearAndNeverStale) {
     EXPECT_FALSE(st->Results.CalcFailed);
     EXPECT_TRUE(st->Results.CalcErrorText.empty());
     EXPECT_EQ(st->Results.BucklingRow1.Ratio, "0.67");
+}
+
+// A negative material factor, moment factor or length (a range warning only
+// at the box) would turn usage factors negative and rows green: the run fails
+// instead.
+TEST(RecalculateTest, NegativeFactorsNeverPass) {
+    struct Case {
+        const char* what;
+        void (*set)(GirderInput&);
+    } cases[] = {
+        {"material factor", [](GirderInput& in) { in.gm = -1.15f; }},
+        {"km1", [](GirderInput& in) { in.OwnValuesContinuous = 1; in.Km1Continuous = -12; }},
+        {"km2", [](GirderInput& in) { in.OwnValuesSniped = 1; in.SnipedGirder = 1; in.Km2Sniped = -8; }},
+        // A negative girder spacing gave negative required section moduli
+        // and web thicknesses, green.
+        {"L1", [](GirderInput& in) { in.L1 = -3000; }},
+        {"L2", [](GirderInput& in) { in.L2 = -1000; }},
+    };
+    for (const Case& c : cases) {
+        auto st = NewState();
+        c.set(st->Input);
+        common::SilentNotifier quiet;
+        Recalculate(*st, quiet);
+        const GirderResults& r = st->Results;
+        EXPECT_TRUE(r.CalcFailed) << c.what;
+        EXPECT_NE(r.CalcErrorText.find(c.what), std::string::npos) << r.CalcErrorText;
+        for (const common::ResultRow* row : {&r.BucklingRow2, &r.BucklingRow4,
+                                             static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
+                                             &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+            EXPECT_EQ(row->Colour, common::kColourRed) << c.what << ": " << row->Label;
+            EXPECT_EQ(row->Ratio, "N/A") << c.what << ": " << row->Label;
+        }
+    }
 }
 
 TEST(RecalculateTest, NoRealRootOfEq716ShowsErrorAndNoGreenBuckling) {

@@ -70,6 +70,41 @@ TEST(YieldTest, WsdWebAreaFactors) {
     }
 }
 
+// The default case in WSD with gm = 1 and UF = 0.4, by hand (section and
+// stresses as in the LRFD default case: Wyp_yield = 1.383173E+7, Wyg_yield =
+// 3.511250E+6, point 1 governs):
+//   UFyp = 120.497 / 355 = 0.339428, UFyg = 136.800 / 355 = 0.385351;
+//   ap = 0.4 * 355 - 112.694 = 29.3057 (single), Z1 = 3.75E+8 / 29.3057 =
+//   1.2796135E+7, UFzp = 0.925129: above UF but below 1.00, so it passes;
+//   ag = 142 - 30 = 112, G1 = 3.348214E+6, UFzg = 0.953568;
+//   UF < 0.7: tau_d = 0.39 * 355 = 138.45, tw_req = 375000 / 138.45 / 580 =
+//   4.66993, UFaw = 0.389161.
+TEST(YieldTest, WsdDefaultCaseByHand) {
+    auto st = NewState();
+    st->Input.SafetyFormat = 1;
+    st->Input.gm = 1.0f;
+    st->Input.UF = 0.4;
+    RunToSection(*st);
+    CheckGirderYield(*st);
+    const UsageFactors& u = st->UFs;
+    const GirderResults& r = st->Results;
+    EXPECT_NEAR(u.UFyp, 0.339428, 1e-6);
+    EXPECT_NEAR(u.UFyg, 0.385351, 1e-6);
+    EXPECT_NEAR(u.UFzp, 0.925129, 1e-6);
+    EXPECT_NEAR(u.UFzg, 0.953568, 1e-6);
+    EXPECT_NEAR(u.UFaw, 0.389161f, 1e-6f);
+    EXPECT_EQ(r.YieldRow2.Label, "Point 1p: UF = Sigj/fy  = ");
+    EXPECT_EQ(r.YieldRow2.Values, "120.5/355.0 = ");
+    EXPECT_EQ(r.YieldRow2.Reference, " < 0.40");
+    EXPECT_EQ(r.YieldRow2.Colour, common::kColourGreen);
+    EXPECT_EQ(r.ModulusRow1.Values, "1.280E+7/1.383E+7 = ");
+    EXPECT_EQ(r.ModulusRow1.Ratio, "0.93");
+    EXPECT_EQ(r.ModulusRow1.Reference, " < 1.00");
+    EXPECT_EQ(r.ModulusRow1.Colour, common::kColourGreen);
+    EXPECT_EQ(r.ModulusRow2.Colour, common::kColourGreen);
+    EXPECT_NEAR(r.ZsMax, 1.2796135e7f, 2.0f);
+}
+
 // When the stresses alone exceed the design strength, no section modulus
 // can carry the pressure: the check fails, red, never a negative ratio.
 TEST(YieldTest, NoStrengthLeftFails) {
@@ -86,6 +121,27 @@ TEST(YieldTest, NoStrengthLeftFails) {
     // The plate side: vm(-340, -100) = sqrt(96400) = 310.5 > fyp / gm too.
     EXPECT_EQ(st->UFs.UFzp, 999);
     EXPECT_EQ(st->Results.ModulusRow1.Colour, common::kColourRed);
+}
+
+// A usage factor exactly at its limit passes; only a larger one is red.
+TEST(YieldTest, UsageFactorAtLimitPasses) {
+    auto st = NewState();
+    RunToSection(*st);
+    CheckGirderYield(*st);
+    struct Case { double uf; const common::ResultRow* row; } cases[] = {
+        {st->UFs.UFyp, &st->Results.YieldRow2},
+        {st->UFs.UFyg, &st->Results.YieldRow1},
+        {st->UFs.UFzp, &st->Results.ModulusRow1},
+        {st->UFs.UFzg, &st->Results.ModulusRow2},
+    };
+    for (const Case& c : cases) {
+        st->Input.UF = c.uf;
+        CheckGirderYield(*st);
+        EXPECT_EQ(c.row->Colour, common::kColourGreen) << c.row->Label;
+        st->Input.UF = std::nextafter(c.uf, 0.0);
+        CheckGirderYield(*st);
+        EXPECT_EQ(c.row->Colour, common::kColourRed) << c.row->Label;
+    }
 }
 
 }  // namespace

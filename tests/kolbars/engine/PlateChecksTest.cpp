@@ -67,6 +67,23 @@ TEST(PlateChecks, AspectFactor) {
     EXPECT_EQ(s.rows.ThicknessRow.Label, "Point: A:  Sigjd = 0.0 MPa  UF = tmin/t = ");
 }
 
+// ka = (1.1 - 0.25 s/l)^2 between 0.72 and 1.0, no stress (sigpd1 = fyd =
+// 355/1.15 = 308.696), l = 3000: tmin = 15.8*ka*(s/1000)*sqrt(30)/sqrt(308.696).
+// s/l = 0.4: ka = 1.0, tmin = 5.9106; s/l = 1.005: ka = 0.720377, still above the
+// limit, tmin = 10.6979; s/l = 1.1: (0.825)^2 = 0.6806 is raised to 0.72,
+// tmin = 11.7030. The plate check itself does not hold s within l.
+TEST(PlateChecks, AspectFactorLimits) {
+    struct Case { double s, tmin; };
+    const Case cases[] = {{1200, 5.9106}, {3015, 10.6979}, {3300, 11.7030}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s);
+        StiffenerState s = Recalculated(Unloaded());
+        s.input.s1 = c.s; s.input.s2 = c.s;
+        CheckPlates(s);
+        EXPECT_NEAR(s.uf.UFt * 20, c.tmin, 1e-3);
+    }
+}
+
 // WSD with UF 0.6: the yield and lateral rows compare with 0.60, the thickness
 // row with 1.00.
 TEST(PlateChecks, WsdLimits) {

@@ -99,6 +99,18 @@ TEST(StiffenerSection, SnipedZStarIsTheNeutralAxis) {
     EXPECT_EQ(s.section.zhi, zhi);
 }
 
+// Sniped rolled L 200x90x9x12 (Ax = 2772, ez + t/2 = 142.961) with an
+// effective width that puts the neutral axis at zp = 45.5 mm:
+// se = (2772*142.961/45.5 - 2772)/20 = 296.881; ZStar = 45.5/1000 = 0.0455 m.
+TEST(StiffenerSection, SnipedZStarInMetres) {
+    StiffenerState s = Recalculated(StartedState());
+    s.input.SnipedStiffener = 1;
+    s.section.se = 296.88132f;
+    ComputeStiffenerSection(s);
+    EXPECT_NEAR(s.section.zp, 45.5, 1e-5);
+    EXPECT_NEAR(s.section.ZStar, 0.0455f, 1e-8);
+}
+
 // Outline of the rolled L: a 9-point polygon (its rounding radius 2 tw = 18),
 // then the plate rectangle in points 10 and 11; a T has 3 rectangles with the
 // plate first; the I has 4.

@@ -62,6 +62,49 @@ TEST(DesignStresses, HandWorkedCases) {
     }
 }
 
+// A plate thickness, span, spacing or material factor that is not positive is
+// warned about by its box and kept. Such a case gives usage factors of either
+// sign (gm = -1.15 turns every one negative), so it is not checked: the error
+// says which value, and no row of the run passes.
+TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
+    struct Case {
+        const char* name;
+        void (*set)(StiffenerInput&);
+    };
+    const Case cases[] = {
+        {"material factor gm", [](StiffenerInput& in) { in.gm = -1.15f; }},
+        {"material factor gm", [](StiffenerInput& in) { in.gm = 0.0f; }},
+        {"plate thickness t", [](StiffenerInput& in) { in.t = -20; }},
+        {"span l", [](StiffenerInput& in) { in.l = -3000; }},
+        {"spacing s1", [](StiffenerInput& in) { in.s1 = -600; }},
+        {"spacing s2", [](StiffenerInput& in) { in.s2 = 0; }},
+    };
+    for (const Case& c : cases) {
+        for (std::int16_t sniped : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " sniped " << sniped);
+            StiffenerState s = StartedState();
+            s.input.SnipedStiffener = sniped;
+            c.set(s.input);
+            s = Recalculated(s);
+            EXPECT_EQ(s.CalcErrorText,
+                      std::string("Error:  the design stresses could not be evaluated (") + c.name + " is not positive). ");
+            const ResultRows& r = s.rows;
+            for (const common::ResultRow* row :
+                 {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,
+                  &r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p,
+                  &r.ShearRow, &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP,
+                  &r.SectionModulusRowP, &r.SectionModulusRowS}) {
+                if (row->Label.empty()) continue;
+                EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
+                EXPECT_EQ(row->Ratio, "n/a") << row->Label;
+            }
+            for (double uf : {s.uf.UFpyield, s.uf.UFplat, double(s.uf.UFt), s.uf.UFp1, s.uf.UFp2, s.uf.UFv,
+                              s.uf.UF2s, s.uf.UF2p, s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs})
+                EXPECT_DOUBLE_EQ(uf, common::kNotComputed);
+        }
+    }
+}
+
 // Eq 7.14/7.15 with fyp 355, E 210000: w/t = 30 gives lambda_p = 0.6476 (Cx 1),
 // w/t = 40 gives 0.525*40*0.041116 = 0.8634 and Cx = (0.8634 - 0.22)/0.8634^2 = 0.8631.
 TEST(EffectiveWidth, LongitudinalFactor) {
@@ -127,6 +170,70 @@ TEST(EffectiveWidth, BothFieldsFailEq716) {
     ComputeDesignStresses(s);
     ComputeEffectiveWidth(s);
     EXPECT_EQ(s.CalcErrorText, "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ");
+}
+
+// Strong longitudinal with slight transverse compression: X = 200, Y = 10 on
+// w = 600, t = 20 (w/t = 30: lambda_p = 0.6476, Cx = 1; ci = 1 - 30/120 = 0.75),
+// psd = 0 (kp = 1) and a span that makes SigyR = 200: kappa(lambda_c 1.3568)
+// = 0.43966, so c_l = (200/355 - 0.43966)/(1 - 0.43966) = 0.22079 and
+// l = 1.3*20*sqrt(210000/355)/0.22079 = 2864.1.
+// D = (10/200)^2 - 0.75*200*10/(1*355*200) = 0.0025 - 0.021127 = -0.018627;
+// Cy1 = sqrt(1.018627) = 1.00927 (field 1 keeps it), Cy2 is cut to 1.0;
+// se = (600*1.00927 + 600*1.0)/2 = 602.78.
+TEST(EffectiveWidth, NegativeDLiftsOnlyFieldOneAboveOne) {
+    StiffenerState s = StartedState();
+    s.input.s1 = 600; s.input.s2 = 600; s.input.l = 2864.1;
+    s.input.psd = 0.0;
+    s.input.SigxA = -200; s.input.SigxB = -200;
+    s.input.SigyA = -10; s.input.SigyC = -10;
+    ComputeDesignStresses(s);
+    ComputeEffectiveWidth(s);
+    EXPECT_NEAR(s.plates.SigyR1, 200.0, 1e-3);
+    EXPECT_NEAR(s.plates.SigyR2, 200.0, 1e-3);
+    EXPECT_NEAR(s.values.Cy1, 1.00927, 1e-5);
+    EXPECT_DOUBLE_EQ(s.values.Cy2, 1.0);
+    EXPECT_NEAR(s.section.se, 602.78, 0.01);
+    EXPECT_EQ(s.CalcErrorText, "");
+}
+
+// Free plate breadths under the built-up RHS, I and trapezoid (B 90, trapezoid
+// a 50) in the default case (t 20, l 3000, fyp 355, Sx -100, Sy -30, kp 1;
+// every lambda_p below 0.673, so Cx = 1; c_l = 0.21079):
+// - RHS and I: w1 = 600 - 90 = 510, w2 = 700 - 90 = 610. Field 1: lambda_c = 1.1533,
+//   kappa = 0.56016, SigyR1 = 231.769, ci = 0.7875, D = -0.011959, Cy1 = 1.005962
+//   (kept above 1); field 2 (Cy cut to 1): se2 = 610. se = 90 + (513.04 + 610)/2 = 651.52.
+// - Trapezoid: w1 = 600 - 90 - 100 = 410, w2 = 510, w3 = 90 + 100 = 190.
+//   Field 1: kappa = 0.71583, SigyR1 = 275.385, ci = 0.82917, D = -0.013577,
+//   Cy1 = 1.006766, se1 = 412.774; field 2: Cy cut to 1, se2 = 510. The plating
+//   under the trapezoid (Sx, Sy of field 1): lambda_c = 0.4297, kappa = 0.94481,
+//   SigyR3 = 339.537, D = -0.015112, Cy = 1.00753 cut to 1, se3 = 190.
+//   se = 190 + (412.774 + 510)/2 = 651.387.
+TEST(EffectiveWidth, PlatingUnderClosedProfilesAndTheI) {
+    struct Case {
+        int kind;
+        double w1, w2, sigyR1, cy1, se;
+    };
+    const Case cases[] = {
+        {kRHS, 510, 610, 231.769, 1.005962, 651.52},
+        {kBuiltUpI, 510, 610, 231.769, 1.005962, 651.52},
+        {kTrapezoid, 410, 510, 275.385, 1.006766, 651.387},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        StiffenerState s = StartedState();
+        s.input.ProfileType = static_cast<std::int16_t>(c.kind);
+        s = Recalculated(s);
+        EXPECT_DOUBLE_EQ(s.plates.FieldWidth1, c.w1);
+        EXPECT_DOUBLE_EQ(s.plates.FieldWidth2, c.w2);
+        EXPECT_NEAR(s.plates.SigyR1, c.sigyR1, 1e-3);
+        EXPECT_NEAR(s.values.Cy1, c.cy1, 1e-6);
+        EXPECT_DOUBLE_EQ(s.values.Cy2, 1.0);
+        EXPECT_NEAR(s.section.se, c.se, 1e-3);
+        if (c.kind == kTrapezoid) {
+            EXPECT_DOUBLE_EQ(s.plates.FieldWidth3, 190);
+            EXPECT_NEAR(s.plates.SigyR3, 339.537, 1e-3);
+        }
+    }
 }
 
 // RHS 200x90x9 on s1 = 80: field 1 is raised to 1 mm and the plating under
