@@ -146,6 +146,8 @@ void DrawingUiTest::pictureBoxScaleModesFollowTheScreenDpi() {
     const double dpi = box.dotsPerInch();
     QVERIFY(dpi > 0);
     // twips = pixels x 1440 / dpi (x 15 at 96 dpi); millimetres = twips x 25.4 / 1440
+    QCOMPARE(TwipsToPixels(15, 96), 1.0);
+    QCOMPARE(TwipsToPixels(3405, 96), 227.0);
     QVERIFY(qAbs(s.ScaleWidth() - 300 * 1440 / dpi) < 1e-6);
     s.SetScaleMode(ScaleMode::Millimetres);
     QVERIFY(qAbs(s.ScaleHeight() - 150 * 25.4 / dpi) < 1e-6);
