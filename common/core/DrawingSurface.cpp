@@ -1,5 +1,6 @@
 #include "common/core/DrawingSurface.h"
 
+#include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
 
 #include <array>
@@ -16,6 +17,19 @@ Colour PaletteColour(int index) {
     if (index < 0 || index > 15) return kBlack;
     return kPalette[static_cast<std::size_t>(index)];
 }
+
+namespace {
+
+template <typename T>
+std::string FieldText(T value, char sep) {
+    const std::string digits = GeneralText(value, sep);
+    return (digits.empty() || digits[0] == '-' ? digits : " " + digits) + " ";
+}
+
+}  // namespace
+
+std::string NumberFieldText(double value, char decimalSeparator) { return FieldText(value, decimalSeparator); }
+std::string NumberFieldText(float value, char decimalSeparator) { return FieldText(value, decimalSeparator); }
 
 namespace {
 

@@ -58,6 +58,12 @@ constexpr bool IsSystemColour(Colour c) { return (c & kSystemColourFlag) != 0; }
 // outside 0 to 15 gives black.
 Colour PaletteColour(int index);
 
+// A number printed on a surface without a pattern (the number-field form):
+// a blank in place of a plus sign (a minus when negative), the general text of
+// the number, one blank: 5 -> " 5 ", -2.5 -> "-2.5 ".
+std::string NumberFieldText(double value, char decimalSeparator = '.');
+std::string NumberFieldText(float value, char decimalSeparator = '.');
+
 enum class ScaleMode : std::int16_t { User = 0, Twips = 1, Millimetres = 6 };
 enum class FillStyle : std::int16_t { Solid = 0, Transparent = 1 };
 enum class DrawStyle : std::int16_t { Solid = 0, Dashed = 1 };

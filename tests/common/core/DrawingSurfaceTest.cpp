@@ -238,3 +238,10 @@ TEST(DrawingSurface, PaletteAndSystemColours) {
     EXPECT_TRUE(IsSystemColour(SystemColour(8)));
     EXPECT_FALSE(IsSystemColour(kWhite));
 }
+
+TEST(DrawingSurface, NumbersWithoutAPatternPrintInTheNumberFieldForm) {
+    EXPECT_EQ(NumberFieldText(5.0), " 5 ");
+    EXPECT_EQ(NumberFieldText(-2.5), "-2.5 ");
+    EXPECT_EQ(NumberFieldText(0.0), " 0 ");
+    EXPECT_EQ(NumberFieldText(1.15f, ','), " 1,15 ");
+}

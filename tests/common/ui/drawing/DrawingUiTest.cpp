@@ -13,6 +13,8 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -72,6 +75,7 @@ private slots:
     void pdfReportIsOnePageWithItsText();
     void pdfFailureLeavesTheOldFileAndSaysWhy();
     void printCopiesMakesOneJobPerCopyAndStopsAtAFailure();
+    void cancelledPrinterDialogPrintsNothing();
 };
 
 void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
@@ -142,6 +146,8 @@ void DrawingUiTest::pictureBoxScaleModesFollowTheScreenDpi() {
     const double dpi = box.dotsPerInch();
     QVERIFY(dpi > 0);
     // twips = pixels x 1440 / dpi (x 15 at 96 dpi); millimetres = twips x 25.4 / 1440
+    QCOMPARE(TwipsToPixels(15, 96), 1.0);
+    QCOMPARE(TwipsToPixels(3405, 96), 227.0);
     QVERIFY(qAbs(s.ScaleWidth() - 300 * 1440 / dpi) < 1e-6);
     s.SetScaleMode(ScaleMode::Millimetres);
     QVERIFY(qAbs(s.ScaleHeight() - 150 * 25.4 / dpi) < 1e-6);
@@ -289,6 +295,22 @@ void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
     QCOMPARE(failed.JobsPrinted, 1);
     QCOMPARE(calls, 2);
     QCOMPARE(failed.Error, QStringLiteral("printer out of paper"));
+}
+
+void DrawingUiTest::cancelledPrinterDialogPrintsNothing() {
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            dialog->reject();
+        }
+    });
+    int calls = 0;
+    const PrintOutcome outcome =
+        PrintReportCopies(nullptr, QStringLiteral("KolbarG"), [&](DrawingSurface&) { ++calls; });
+    QVERIFY(dialogSeen);
+    QCOMPARE(outcome, PrintOutcome::Cancelled);
+    QCOMPARE(calls, 0);
 }
 
 QTEST_MAIN(DrawingUiTest)
