@@ -448,6 +448,7 @@ void MainWindow::StartUp() {
         state_.Check = PlateCheckValues{};
         state_.Check.FailureText = "the material table \"DNVmat.dat\" could not be read";
         BuildResultPanel(state_);
+        InputToForm();  // the new-project values, with an empty material list
         SetCaption();
         return;
     }

@@ -58,11 +58,11 @@ struct Fixture {
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
-    explicit Fixture(bool databaseMenu = false) {
+    explicit Fixture(bool databaseMenu = false, const QString& folder = QDir::currentPath()) {
         kolbar1::MainWindowOptions options;
         // The tests run in the build's program folder, where the material
         // table lies beside the programs.
-        options.applicationFolder = QDir::currentPath();
+        options.applicationFolder = folder;
         options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
@@ -118,6 +118,10 @@ private slots:
     void databaseMenuOnlyInTheBatchVariant();
     void reportPageOnAPdfPage();
     void helpManualsAndAbout();
+    void commaLocaleRejectsText();
+    void enterArrowsAndMaterialChoice();
+    void missingMaterialTableIsReported();
+    void batchFileStartingWithAComment();
 };
 
 // The default case, NV-32 at t = 10 (fyk 315), gm 1.15, SigxA = SigxB = -30:
@@ -524,6 +528,110 @@ void MainWindowTest::helpManualsAndAbout() {
     QVERIFY(texts.contains("Version 2.2"));
     QVERIFY(texts.contains("Plate buckling based on DNV-RP-C201"));
     about->close();
+}
+
+// Under a locale that writes 1,1 the boxes show commas, a point still reads
+// as the separator, and a text that is no number is refused as typed.
+void MainWindowTest::commaLocaleRejectsText() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        QTemporaryDir dir;
+        Fixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(f.State().DecimalMode, common::DecimalMode(-1));
+        QCOMPARE(f.Box("igm")->text(), QString("1,15"));
+        f.Type("igm", "1.2", "iuf");
+        QCOMPARE(f.State().Input.gm, 1.2f);
+        QCOMPARE(f.Box("igm")->text(), QString("1,20"));
+        const std::string ratio = f.State().Panel.Yield.Ratio;
+        f.Type("igm", "x", "iuf");
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+        QCOMPARE(f.State().Input.gm, 1.2f);
+        QCOMPARE(f.Box("igm")->text(), QString("x"));
+        QCOMPARE(common::BoxColour(f.Box("igm")), common::kFocusColour);
+        QCOMPARE(f.State().Panel.Yield.Ratio, ratio);
+        f.Type("igm", "1,2", "iuf");
+        // The input file keeps "." whatever the locale.
+        f.Answer(dir.filePath("comma.kbr1"));
+        f.window->SaveFile();
+        QCOMPARE(ReadText(dir.filePath("comma.kbr1")).split("\r\n").value(6), QString("1.2"));
+    }
+    QLocale::setDefault(saved);
+}
+
+void MainWindowTest::enterArrowsAndMaterialChoice() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    struct Case {
+        const char* box;
+        Qt::Key key;
+        const char* to;
+    };
+    const Case cases[] = {{"ip", Qt::Key_Return, "iproj"}, {"ip", Qt::Key_Down, "ia"},  {"ia", Qt::Key_Up, "ip"},
+                          {"ie", Qt::Key_Down, "ia"},      {"ie", Qt::Key_Up, "ie"},    {"iuf", Qt::Key_Return, "cbofyk"},
+                          {"it", Qt::Key_Return, "isigx1"}};
+    for (const Case& c : cases) {
+        f.Box(c.box)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(f.Box(c.box), c.key);
+        QApplication::processEvents();
+        QCOMPARE(focused(), QString(c.to));
+    }
+    QTest::keyClick(f.window->MaterialList(), Qt::Key_Return);
+    QCOMPARE(focused(), QString("ie"));
+    // A table grade shows its yield stress for the thickness as a plain
+    // integer and disables the box; the last entry enables it and keeps fyk.
+    QComboBox* list = f.window->MaterialList();
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    QCOMPARE(f.Box("ifyk")->text(), QString("235"));
+    QVERIFY(!f.Box("ifyk")->isEnabled());
+    QCOMPARE(f.State().Input.fyk, std::int16_t(235));
+    const int last = list->count() - 1;
+    list->setCurrentIndex(last);
+    emit list->activated(last);
+    QVERIFY(f.Box("ifyk")->isEnabled());
+    QCOMPARE(f.State().Input.fyk, std::int16_t(235));
+    QCOMPARE(f.State().Input.MaterialIndex, std::int16_t(last));
+}
+
+// Without the material table: the message, then a window whose panel says
+// why nothing can be checked; commands do not end the program.
+void MainWindowTest::missingMaterialTableIsReported() {
+    QTemporaryDir empty;
+    Fixture f(false, empty.path());
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+    QVERIFY(f.Start());
+    QVERIFY(f.State().Panel.Written);
+    QVERIFY(!f.State().Panel.Evaluated);
+    QCOMPARE(f.Box("ia")->text(), QString("2000"));
+    f.Type("it", "12", "isigx1");
+    f.window->NewCase();
+    QVERIFY(!f.State().Panel.Evaluated);
+    QVERIFY(!f.State().SketchCurrent);
+}
+
+// A first line that is a comment: the first data row is loaded while the
+// list shows the comment. The results command before any batch file says so.
+void MainWindowTest::batchFileStartingWithAComment() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("two.orva1i");
+    WriteText(batch,
+              "%deck rows\r\n"
+              "Deck\tA1\t1\t235\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "END\r\n");
+    Fixture f(true);
+    QVERIFY(f.Start());
+    kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    w->SaveResults();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Open a database file first"});
+    f.Answer(batch);
+    w->OpenBatchFile();
+    QCOMPARE(w->RowList()->currentText(), QString("%deck rows"));
+    QCOMPARE(f.State().Input.Identification, std::string("A1"));
+    QCOMPARE(f.State().Input.fyk, std::int16_t(235));
 }
 
 QTEST_MAIN(MainWindowTest)
