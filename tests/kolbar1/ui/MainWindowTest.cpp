@@ -122,6 +122,7 @@ private slots:
     void enterArrowsAndMaterialChoice();
     void missingMaterialTableIsReported();
     void batchFileStartingWithAComment();
+    void recentFileEntriesOpenAndMove();
 };
 
 // The default case, NV-32 at t = 10 (fyk 315), gm 1.15, SigxA = SigxB = -30:
@@ -632,6 +633,35 @@ void MainWindowTest::batchFileStartingWithAComment() {
     QCOMPARE(w->RowList()->currentText(), QString("%deck rows"));
     QCOMPARE(f.State().Input.Identification, std::string("A1"));
     QCOMPARE(f.State().Input.fyk, std::int16_t(235));
+}
+
+// Two saved files are listed newest first; choosing the second entry opens
+// it and moves it to the top; a missing one says so.
+void MainWindowTest::recentFileEntriesOpenAndMove() {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.kbr1"), b = dir.filePath("b.kbr1");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("ia", "2100", "ip");
+    f.Answer(a);
+    f.window->SaveFileAs();
+    f.Type("ia", "2200", "ip");
+    f.Answer(b);
+    f.window->SaveFileAs();
+    common::RecentFileMenu* menu = f.window->RecentMenu();
+    QCOMPARE(menu->Entry(1)->text(), "1. " + b);
+    QCOMPARE(menu->Entry(2)->text(), "2. " + a);
+    QVERIFY(menu->Entry(2)->isVisible());
+    f.window->OpenRecentFile(2);
+    QCOMPARE(f.State().Input.L, 2100.0f);
+    QCOMPARE(f.Box("ia")->text(), QString("2100"));
+    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + a);
+    QCOMPARE(menu->Entry(1)->text(), "1. " + a);
+    QCOMPARE(menu->Entry(2)->text(), "2. " + b);
+    QVERIFY(QFile::remove(b));
+    f.window->OpenRecentFile(2);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + b.toStdString()});
+    QCOMPARE(f.State().Input.L, 2100.0f);  // the case as it was
 }
 
 QTEST_MAIN(MainWindowTest)
