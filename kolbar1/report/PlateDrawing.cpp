@@ -137,6 +137,8 @@ namespace {
 constexpr common::Colour kLightGrey = 0xC0C0C0;
 // Dash-dot lines (the surface's style number 3).
 constexpr auto kDashDot = static_cast<common::DrawStyle>(3);
+// The most shear arrows drawn one by one on a long edge.
+constexpr float kMaxShearArrows = 1000;
 
 void TextAt(DrawingSurface& s, double x, double y, const std::string& text) {
     s.SetCurrent(x, y);
@@ -236,14 +238,22 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
         }
         const float n = 3.0f * in.L / in.s;
         const float last = n - 1;
-        const double pitch = S8 + (40 - S8 * n) / (static_cast<double>(n) - 1);
-        for (int i = 0; static_cast<float>(i) <= last; ++i) {
-            s.Line(Xl + i * pitch, Yd - 1, Xl + S8 + i * pitch, Yd - 1);
-            Arrowhead(s, Xl + i * pitch, Yd - 1, -1, 0, AH, w);
-        }
-        for (int i = 0; static_cast<float>(i) <= last; ++i) {
-            s.Line(Xl + i * pitch, Yu + 1, Xl + S8 + i * pitch, Yu + 1);
-            Arrowhead(s, Xl + S8 + i * pitch, Yu + 1, 1, 0, AH, w);
+        if (!(n <= kMaxShearArrows)) {
+            // Arrows shorter than 40 / kMaxShearArrows units are finer than any
+            // screen or printer shows: drawn one by one they would only keep
+            // the program busy. Together they look like a line along the edge.
+            s.Line(Xl, Yd - 1, Xr, Yd - 1);
+            s.Line(Xl, Yu + 1, Xr, Yu + 1);
+        } else {
+            const double pitch = S8 + (40 - S8 * n) / (static_cast<double>(n) - 1);
+            for (int i = 0; static_cast<float>(i) <= last; ++i) {
+                s.Line(Xl + i * pitch, Yd - 1, Xl + S8 + i * pitch, Yd - 1);
+                Arrowhead(s, Xl + i * pitch, Yd - 1, -1, 0, AH, w);
+            }
+            for (int i = 0; static_cast<float>(i) <= last; ++i) {
+                s.Line(Xl + i * pitch, Yu + 1, Xl + S8 + i * pitch, Yu + 1);
+                Arrowhead(s, Xl + S8 + i * pitch, Yu + 1, 1, 0, AH, w);
+            }
         }
     }
 

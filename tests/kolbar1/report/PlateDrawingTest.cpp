@@ -180,6 +180,26 @@ TEST(PlateSketch, ShearArrowsOnTheLongEdges) {
     EXPECT_NEAR(71 - (lower.back() + 8 / 1.5), 4.95, 0.01);
 }
 
+// A strip a thousand times longer than it is broad: 3000 arrows would be
+// 0.013 units each; the edges show one line each instead of 78000 strokes.
+TEST(PlateSketch, VeryLongStripDrawsItsShearAsLines) {
+    SketchFixture f;
+    f.state.Input.L = 1000000;
+    f.state.Input.s = 1000;
+    f.state.Input.Tau = 5;
+    f.Draw();
+    EXPECT_EQ(f.CountLines(31, 37 - 0.02 - 1, 71, 37 - 0.02 - 1), 1);
+    EXPECT_EQ(f.CountLines(31, 37 + 0.02 + 1, 71, 37 + 0.02 + 1), 1);
+    EXPECT_LT(f.Lines().size(), 1000u);
+    // At n = 1000 exactly the arrows are still drawn one by one.
+    SketchFixture g;
+    g.state.Input.L = 1000000.0f / 3;
+    g.state.Input.s = 1000;
+    g.state.Input.Tau = 5;
+    g.Draw();
+    EXPECT_GT(g.Lines().size(), 2 * 1000u * 26);
+}
+
 // SigxA = 50, SigxB = -100 with a reduced plate: XA = 14 + 3, XB = 14 - 6;
 // the zero-stress line lies 2h/3 above edge B-D (h = 20: y 27 + 13.33);
 // three labels, bt above the zero line, be2 below it, be1 at edge B-D.
