@@ -257,7 +257,14 @@ void AxesAndDimensions(DrawingSurface& s, const SectionOutline& o, double x0, do
 
 }  // namespace
 
+bool HasDrawableArea(const DrawingSurface& surface) {
+    const double x = surface.TwipsPerUnitX(), y = surface.TwipsPerUnitY();
+    if (!std::isfinite(x) || !std::isfinite(y) || x == 0 || y == 0) return false;
+    return surface.ScaleWidth() != 0 && surface.ScaleHeight() != 0;
+}
+
 void DrawPanelSketch(DrawingSurface& surface, const GirderInput& in, double x0, double y0) {
+    if (!HasDrawableArea(surface)) return;
     Sketch k{surface, x0, y0};
     PlanView(k);
     Dimensions(k);
@@ -325,7 +332,7 @@ bool OutlineDrawable(const SectionOutline& o, OutlineForm form) {
 }
 
 void DrawSectionOutline(DrawingSurface& surface, const SectionOutline& o, double x0, double y0) {
-    if (!OutlineDrawable(o, OutlineForm::Rectangles)) return;
+    if (!OutlineDrawable(o, OutlineForm::Rectangles) || !HasDrawableArea(surface)) return;
     for (int i = 1; i <= o.OutlineBoxes; ++i) {
         const Point a = P(o, 2 * i - 1), b = P(o, 2 * i);
         surface.Box(x0 + a.x, y0 + a.y, x0 + b.x, y0 + b.y);
@@ -334,7 +341,7 @@ void DrawSectionOutline(DrawingSurface& surface, const SectionOutline& o, double
 }
 
 void DrawSectionOutlineB(DrawingSurface& surface, const SectionOutline& o, double x0, double y0) {
-    if (!OutlineDrawable(o, OutlineForm::Polyline)) return;
+    if (!OutlineDrawable(o, OutlineForm::Polyline) || !HasDrawableArea(surface)) return;
     const int n = o.OutlinePolyline;
     for (int i = 1; i <= n - 1; ++i) {
         const Point a = P(o, i), b = P(o, i + 1);
@@ -347,7 +354,7 @@ void DrawSectionOutlineB(DrawingSurface& surface, const SectionOutline& o, doubl
 
 bool DrawOutlineOfKind(DrawingSurface& surface, const SectionOutline& o, int girderType, double x0, double y0) {
     const OutlineForm form = OutlineFormOf(girderType);
-    if (!OutlineDrawable(o, form)) return false;
+    if (!OutlineDrawable(o, form) || !HasDrawableArea(surface)) return false;
     if (form == OutlineForm::Rectangles) DrawSectionOutline(surface, o, x0, y0);
     else DrawSectionOutlineB(surface, o, x0, y0);
     return true;
@@ -379,6 +386,7 @@ ProfileFigure DrawProfileFigure(DrawingSurface& surface, const GirderState& st) 
     const double S = o.OutlineWidth, M = o.OutlineHeight;
     const double D = S > M ? 1.8 * S : 1.8 * M;
     surface.Scale(0, 0, D, D);
+    if (!HasDrawableArea(surface)) return f;
     f.Drawn = DrawOutlineOfKind(surface, o, kind, D / 2 - S / 2, D / 2 - 0.4 * M);
     return f;
 }

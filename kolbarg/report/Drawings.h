@@ -14,6 +14,11 @@
 
 namespace kolbarg {
 
+// False for a surface whose drawable area has no size (a picture box shrunk
+// to nothing, a page of zero size): text on it would measure as infinite, so
+// the figures draw nothing there.
+bool HasDrawableArea(const common::DrawingSurface& surface);
+
 // Orange of the girder under check, RGB(255, 128, 0).
 inline constexpr common::Colour kGirderOrange = 0x0080FF;
 
