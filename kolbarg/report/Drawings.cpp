@@ -372,12 +372,15 @@ ProfileFigure DrawProfileFigure(DrawingSurface& surface, const GirderState& st) 
     const std::string_view stock = StockPictureOf(kind);
     if (stock.empty()) return f;
     surface.SetPicture("");
+    surface.SetBorderStyle(1);
     f.Border = true;
     if (st.Neighbours.FigureNotToScale != 0) {
         f.Caption = "Figure not to Scale";
+        surface.SetBorderStyle(0);
         f.Border = false;
         f.Picture = std::string(stock);
         surface.SetPicture(stock);
+        surface.SetAutoSize(true);  // (never set back, as the dialogs expect)
         return f;
     }
     f.Caption = "Figure to Scale";

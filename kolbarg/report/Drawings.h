@@ -57,7 +57,8 @@ bool DrawOutlineOfKind(common::DrawingSurface& surface, const SectionOutline& o,
 // to the last check: it ran clean, or it failed only after the yield check.
 bool SectionIsCurrent(const GirderState& st);
 
-// What a girder dialog's figure box shows besides what was drawn on it.
+// What a girder dialog's figure box was given (the surface has had the same
+// through SetPicture, SetBorderStyle and SetAutoSize).
 struct ProfileFigure {
     std::string Caption;      // the label beside the box
     std::string Picture;      // the box's stock picture; empty when drawn to scale

@@ -40,12 +40,6 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-// A number printed without a pattern: a blank in place of a plus sign, the
-// digits, a blank.
-std::string NumberField(double v, char sep) {
-    return (v < 0 ? "-" : " ") + common::GeneralText(std::fabs(v), sep) + " ";
-}
-
 void Emphasis(DrawingSurface& s, bool italic, bool bold, bool underline) {
     s.SetItalic(italic);
     s.SetBold(bold);
@@ -325,7 +319,7 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
         s.SetCurrent(X, p.SectionLine);
         s.PrintOn(label);
         s.SetCurrentX(numberX);
-        s.PrintOn(NumberField(cls, sep));
+        s.PrintOn(common::NumberFieldText(cls, sep));
         s.Print(suffix);
     };
     classLine("Webclass: ", es.WebClassCompression, " M - Pl in compr.");

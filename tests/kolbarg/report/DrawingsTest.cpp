@@ -304,6 +304,10 @@ TEST(ProfileFigure, StockPictureOrTheDefaultTeeToScale) {
     ASSERT_EQ(pics.size(), 2u);
     EXPECT_EQ(pics[0].Text, "");
     EXPECT_EQ(pics[1].Text, "pic_t");
+    const auto borders = box.OpsOf(DrawOp::Kind::SetBorder);
+    ASSERT_EQ(borders.size(), 2u);
+    EXPECT_EQ(borders.back().X1, 0);
+    ASSERT_EQ(box.OpsOf(DrawOp::Kind::SetAutoSize).size(), 1u);
 
     st->Neighbours.FigureNotToScale = 0;
     RecordingSurface scaled(3405, 3404);
