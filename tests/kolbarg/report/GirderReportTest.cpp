@@ -243,6 +243,37 @@ TEST(GirderReport, DefaultCaseYieldSection) {
     EXPECT_FALSE(TextOp(s, "GIRDER BUCKLING CONTROL:"));
 }
 
+TEST(GirderReport, YieldSectionWordingFollowsSafetyFormatEndConditionAndPressure) {
+    const struct {
+        int safety, sniped;
+        double psd;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        {1, 0, 0.05,
+         {" (check at points 1-2, plate(p) and girder(g)). ", " , ref DNV OS C201, sec 6, C400",
+          "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):", "DNV OS C201, sec 6, C400, Np>5",
+          "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):"},
+         {"DNV-OS-C101", "DNV OS C101"}},
+        {0, 1, 0.05,
+         {" (check at point 2, plate(p) and girder(g)). ", " (check at point 2, plate(p) and girder(g))"},
+         {"points 1-"}},
+        {0, 0, 0, {"GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):"}, {"GIRDER SECTION MODULUS CHECK", "Np>5"}},
+    };
+    for (const auto& c : cases) {
+        auto st = DefaultCase();
+        st->Input.SafetyFormat = static_cast<std::int16_t>(c.safety);
+        st->Input.SnipedGirder = static_cast<std::int16_t>(c.sniped);
+        st->Input.psd = c.psd;
+        st->Input.PrintSelection = 1;
+        Recheck(*st);
+        ASSERT_FALSE(st->Results.CalcFailed);
+        RecordingSurface s;
+        PrintReport(s, *st, kStamp);
+        for (const std::string& t : c.present) EXPECT_TRUE(HasTextContaining(s, t)) << t;
+        for (const std::string& t : c.absent) EXPECT_FALSE(HasTextContaining(s, t)) << t;
+    }
+}
+
 TEST(GirderReport, BothSectionsPrintOnTheNinePointGrid) {
     auto st = DefaultCase();
     st->Input.PrintSelection = 2;
