@@ -410,11 +410,13 @@ void MainWindow::LayOut() {
         const int h = px(dpi / 96 * 0.95 * 768 * 15);
         const int frameW = std::max(0, frameGeometry().width() - width());
         const int frameH = std::max(0, frameGeometry().height() - height());
-        setFixedSize(w - frameW, h - frameH - menuBar()->sizeHint().height());
+        setFixedSize(w - frameW, h - frameH);
     }
-    // Positions below are in twips of the client area under the menu bar.
-    const double FW = width() * twipsPerPixel;
-    const double FH = (height() + menuBar()->height()) * twipsPerPixel;
+    // FW and FH are the window's outer size; positions are in twips of the
+    // area under the menu bar. Before the window is first shown the frame
+    // is not known and the client size stands in for it.
+    const double FW = frameGeometry().width() * twipsPerPixel;
+    const double FH = frameGeometry().height() * twipsPerPixel;
     const double W1 = 5775, H1 = 5385;
     place(fr1_, 0.01 * FW, 0, W1, H1);
     const double W2 = FW - W1 - 0.04 * FW, H2 = H1;
