@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +124,7 @@ private slots:
     void missingMaterialTableIsReported();
     void batchFileStartingWithAComment();
     void recentFileEntriesOpenAndMove();
+    void layoutOfTheFrames();
 };
 
 // The default case, NV-32 at t = 10 (fyk 315), gm 1.15, SigxA = SigxB = -30:
@@ -662,6 +664,27 @@ void MainWindowTest::recentFileEntriesOpenAndMove() {
     f.window->OpenRecentFile(2);
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + b.toStdString()});
     QCOMPARE(f.State().Input.L, 2100.0f);  // the case as it was
+}
+
+// At 96 dpi the window is 15360 x 10944 twips (1024 x 729.6 pixels) and the
+// frames take the places of the layout rules (pixels = twips / 15):
+// fr1 at 0.01 x 15360 = 153.6 -> 10; fr2 at 5775 + 307.2 = 6082.2 -> 405,
+// 15360 - 5775 - 614.4 = 8970.6 -> 598 wide and 5385 -> 359 high; fr3 at
+// 1.01 x 5385 = 5438.85 -> 363 from the top, 0.97 x 15360 = 14899.2 -> 993
+// wide and 10944 - 5385 - 984.96 = 4574.04 -> 305 high.
+void MainWindowTest::layoutOfTheFrames() {
+    Fixture f;
+    QVERIFY(f.Start());
+    if (f.window->screen()->logicalDotsPerInchX() != 96) QSKIP("the screen is not at 96 dpi");
+    QCOMPARE(f.window->frameGeometry().width(), 1024);
+    QCOMPARE(f.window->frameGeometry().height(), 730);
+    auto frame = [&](const char* name) { return f.window->findChild<QWidget*>(name)->geometry(); };
+    QCOMPARE(frame("fr1"), QRect(10, 0, 385, 359));
+    QCOMPARE(frame("fr2"), QRect(405, 0, 598, 359));
+    QCOMPARE(frame("fr3"), QRect(10, 363, 993, 305));
+    // pic3 keeps its design left edge (135 twips = 9 pixels), 0.98 x W3 wide.
+    QCOMPARE(frame("pic3").x(), 9);
+    QCOMPARE(frame("pic3").width(), int(std::lround(0.98 * 14899.2 / 15)));
 }
 
 QTEST_MAIN(MainWindowTest)
