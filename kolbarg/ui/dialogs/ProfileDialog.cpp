@@ -23,6 +23,7 @@
 #include "common/ui/PictureBox.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/engine/SectionPanels.h"
+#include "kolbarg/report/Drawings.h"
 
 namespace kolbarg {
 
@@ -188,12 +189,11 @@ void ProfileDialog::Build() {
         }
     }
 
-    // The figure box. The profile figures are drawn by the report's section
-    // figures; until they are part of the program the box stays empty.
+    // The figure box: the girder's section or the stock picture of its kind
+    // (a click switches between them); the stiffener dialogs' box is empty.
     pic1_ = WithName(new common::PictureBox(this), "pic1");
     pic1_->setFixedSize(girder ? QSize(227, 228) : QSize(114, 114));
     pic1_->setBorderStyle(girder ? 1 : 0);
-    pic1_->setToolTip("The profile figure is not available in this version");
     outer->addWidget(pic1_, 0, Qt::AlignHCenter);
     if (girder) {
         figtoscale_ = WithName(new QLabel(this), "figtoscale");
@@ -328,8 +328,8 @@ void ProfileDialog::ShowPanel() {
 void ProfileDialog::DrawFigure() {
     if (!figtoscale_) return;
     pic1_->surface().Cls();
-    // The caption as the figure's own drawing writes it.
-    figtoscale_->setText(context_.state.Neighbours.FigureNotToScale == 1 ? "Figure not to Scale" : "Figure to Scale");
+    const ProfileFigure figure = DrawProfileFigure(pic1_->surface(), context_.state);
+    figtoscale_->setText(QString::fromStdString(figure.Caption));
 }
 
 // ---------------------------------------------------------------- user actions

@@ -123,6 +123,18 @@ void ProfileDialogsTest::choosingATableRowStoresItAndRechecks() {
     dialog->findChild<QRadioButton*>("oclassno")->click();
     QCOMPARE(f.State().Input.WebClass4Option, 1);
     QVERIFY(f.Warnings().empty());
+
+    // The figure: the stock picture at first, a click draws the section to
+    // scale, a second click goes back; the caption right after a click has
+    // a small "s".
+    QCOMPARE(Label(dialog, "figtoscale"), QString("Figure not to Scale"));
+    QWidget* pic1 = dialog->findChild<QWidget*>("pic1");
+    QTest::mouseClick(pic1, Qt::LeftButton);
+    QCOMPARE(f.State().Neighbours.FigureNotToScale, 0);
+    QCOMPARE(Label(dialog, "figtoscale"), QString("Figure to scale"));
+    QTest::mouseClick(pic1, Qt::LeftButton);
+    QCOMPARE(f.State().Neighbours.FigureNotToScale, 1);
+    QCOMPARE(Label(dialog, "figtoscale"), QString("Figure not to scale"));
 }
 
 // girdertb: H typed as 3 is warned and kept, tw 0.05 is warned and set to
