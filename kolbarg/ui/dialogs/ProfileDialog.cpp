@@ -322,7 +322,21 @@ void ProfileDialog::ShowWebClassOption() {
 
 void ProfileDialog::ShowPanel() {
     const GirderState& st = context_.state;
-    SetTexts(info_.girder ? GirderSectionPanel(st, info_.kind) : StiffenerProperties(st));
+    if (!info_.girder) {
+        SetTexts(StiffenerProperties(st));
+        return;
+    }
+    std::vector<ControlText> texts = GirderSectionPanel(st, info_.kind);
+    if (!SectionIsCurrent(st)) {
+        // The check did not reach the effective section: its old values must
+        // not stand as the girder's.
+        for (ControlText& t : texts) {
+            if (t.control != "sttf" && t.control != "sta" && t.control != "stg" && t.control != "stiy" &&
+                t.control != "stiz")
+                t.text.clear();
+        }
+    }
+    SetTexts(texts);
 }
 
 void ProfileDialog::DrawFigure() {

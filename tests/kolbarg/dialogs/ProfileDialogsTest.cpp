@@ -171,6 +171,15 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
     QCOMPARE(dialog->findChild<QLineEdit*>("isttw")->text(), QString("0.1"));
     QCOMPARE(T.tw, static_cast<double>(0.1f));
 
+    // A case the check cannot evaluate (no plate) shows no effective section.
+    QVERIFY(!Label(dialog, "ae").isEmpty());
+    f.State().Input.t = 0;
+    Fixture::Type(dialog, "istb", "250", "isttw");
+    QCOMPARE(Label(dialog, "sta"), QString("5058 mm2"));  // 580 x 0.1 + 250 x 20
+    QCOMPARE(Label(dialog, "ae"), QString(""));
+    QCOMPARE(Label(dialog, "webclass2"), QString(""));
+    f.State().Input.t = 20;
+
     // Text that is no number reads as 0 in a decimal-point locale: warned.
     Fixture::Type(dialog, "istb", "abc", "isttw");
     QCOMPARE(f.Warnings(), std::vector<std::string>{" B >= 5 "});
