@@ -55,7 +55,13 @@ ProfileDialog::~ProfileDialog() {
 }
 
 void ProfileDialog::Build() {
-    auto* outer = new QVBoxLayout(this);
+    // Two columns: the profile's data on the left; the classes, the figure
+    // and OK on the right.
+    auto* columns = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(outer);
+    columns->addLayout(right);
     const bool girder = info_.girder;
     auto valueLabel = [this](const char* name, QWidget* parent) {
         auto* label = WithName(new QLabel(parent), name);
@@ -170,7 +176,7 @@ void ProfileDialog::Build() {
         if (info_.panel.flangeClass) c->addWidget(valueLabel("flangeclass1", classes), r++, 1);
         c->addWidget(new QLabel("Axial force (N):", classes), r, 0);
         c->addWidget(valueLabel("webclassn", classes), r++, 1);
-        outer->addWidget(classes);
+        right->addWidget(classes);
 
         if (info_.webClassOption) {
             auto* web = WithName(new QGroupBox("Web in Section class 4", this), "fr_webclass4");
@@ -185,7 +191,7 @@ void ProfileDialog::Build() {
             w->addWidget(oclassno_, 2, 0);
             connect(oclassyes_, &QRadioButton::clicked, this, [this] { SetWebClassOption(0); });
             connect(oclassno_, &QRadioButton::clicked, this, [this] { SetWebClassOption(1); });
-            outer->addWidget(web);
+            right->addWidget(web);
         }
     }
 
@@ -194,16 +200,18 @@ void ProfileDialog::Build() {
     pic1_ = WithName(new common::PictureBox(this), "pic1");
     pic1_->setFixedSize(girder ? QSize(227, 228) : QSize(114, 114));
     pic1_->setBorderStyle(girder ? 1 : 0);
-    outer->addWidget(pic1_, 0, Qt::AlignHCenter);
+    right->addWidget(pic1_, 0, Qt::AlignHCenter);
     if (girder) {
         figtoscale_ = WithName(new QLabel(this), "figtoscale");
-        outer->addWidget(figtoscale_, 0, Qt::AlignHCenter);
+        right->addWidget(figtoscale_, 0, Qt::AlignHCenter);
         pic1_->installEventFilter(this);
     }
 
     Command1_ = WithName(new QPushButton("OK", this), "Command1");
     Command1_->setAutoDefault(false);
-    outer->addWidget(Command1_, 0, Qt::AlignHCenter);
+    right->addStretch(1);
+    right->addWidget(Command1_, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
     if (!girder && info_.kind == kBuiltUpT) {
         connect(Command1_, &QPushButton::clicked, this, [this] { CheckAllBoxesAndClose(); });
     } else {
@@ -254,8 +262,14 @@ void ProfileDialog::Activate() {
     Run([this] {
         GirderState& st = context_.state;
         const auto kind = static_cast<std::int16_t>(info_.kind);
-        if (info_.girder) st.Input.GirderType = kind;
-        else st.Input.StiffenerType = kind;
+        if (info_.girder) {
+            st.Input.GirderType = kind;
+        } else {
+            // The stiffener's stock picture, without border, at its own size.
+            pic1_->setBorderStyle(0);
+            pic1_->setPicture(info_.stockPicture);
+            st.Input.StiffenerType = kind;
+        }
         Rebuild();
         if (info_.girder && info_.kind == kBuiltUpT) {
             // The T-built-up dialog fills its boxes before the recheck.
@@ -271,8 +285,11 @@ void ProfileDialog::Activate() {
             }
         }
         ShowPanel();
-        if (info_.girder) DrawFigure();
-        else labels_["iis"]->setText(kStiffenerIsText);
+        if (info_.girder) {
+            DrawFigure();
+        } else {
+            labels_["iis"]->setText(kStiffenerIsText);
+        }
     });
 }
 

@@ -25,11 +25,11 @@ void ProfileDialogs::Show(bool girder, int kind) {
     if (!info) return;
     QPointer<ProfileDialog>& slot =
         girder ? girder_[static_cast<std::size_t>(kind)] : stiffener_[static_cast<std::size_t>(kind)];
-    if (!slot) {
-        slot = new ProfileDialog(*info, context_);
-        slot->PlaceOnOwner();
-    }
+    const bool created = !slot;
+    if (created) slot = new ProfileDialog(*info, context_);
     slot->show();
+    // Placed once shown, when the window frame is known.
+    if (created) slot->PlaceOnOwner();
     slot->raise();
     slot->activateWindow();
 }

@@ -4,6 +4,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/FileChooser.h"
+#include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
@@ -22,9 +23,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <memory>
 
 using kolbarg::MainWindow;
+using kolbarg::GirderInput;
 using kolbarg::ProfileDialog;
 
 namespace {
@@ -66,7 +69,8 @@ struct Fixture {
         edit->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+        else QTest::keyClicks(edit, text);
         dialog->findChild<QLineEdit*>(next)->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
@@ -86,6 +90,9 @@ class ProfileDialogsTest : public QObject {
 private slots:
     void choosingATableRowStoresItAndRechecks();
     void builtUpValueIsStoredWarnedAndRechecked();
+    void rangeRulesOfTheBoxes();
+    void decimalCommaLocaleRejectsText();
+    void oneOfEachPlacedOnTheMainWindow();
     void closingRechecksAndAFileOpenDoesNot();
     void stiffenerDialogsSwitchTheKindAndKeepTheRecords();
     void bracketWindowWorksOutTheDefaultGuideline();
@@ -184,6 +191,108 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
     Fixture::Type(dialog, "istb", "abc", "isttw");
     QCOMPARE(f.Warnings(), std::vector<std::string>{" B >= 5 "});
     QCOMPARE(T.B, 0.0);
+}
+
+// Each row: a value typed into a box and left; the warning it gives, what
+// the field holds then and what the box shows.
+void ProfileDialogsTest::rangeRulesOfTheBoxes() {
+    struct Case {
+        const char* item;
+        bool girder;
+        int kind;
+        const char* box;
+        const char* typed;
+        const char* next;
+        const char* warning;  // nullptr: none
+        double stored;
+        const char* shown;
+    };
+    using namespace kolbarg;
+    const Case cases[] = {
+        {"mnugirderusp", true, kTrapezoid, "ista", "0", "isttw", nullptr, 0, "0"},
+        {"mnugirderusp", true, kTrapezoid, "ista", "-1", "isttw", " a >= 0 ", -1, "-1"},  // kept as typed
+        {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "-1.0"},  // set to 0
+        {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
+        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", static_cast<double>(4.9f), "5"},
+        {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
+        {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
+        {"mnustiffenerib", false, kBuiltUpI, "isttf", "", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.0"},
+        {"mnustiffenerusp", false, kTrapezoid, "ista", "-2", "isttw", " a >= 0 ", -2, "-2"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        ProfileDialog* dialog = f.OpenFromMenu(c.item, c.girder, c.kind);
+        QVERIFY2(dialog, c.item);
+        const QStringList before = f.Results();
+        Fixture::Type(dialog, c.box, c.typed, c.next);
+        const std::vector<std::string> expected =
+            c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{};
+        const QByteArray what = QByteArray(c.item) + " " + c.box + " " + c.typed;
+        QVERIFY2(f.Warnings() == expected, what);
+        QVERIFY2(kolbarg::StoredDimension(f.State().Input, dialog->Info(), c.box) == c.stored, what);
+        QVERIFY2(dialog->findChild<QLineEdit*>(c.box)->text() == c.shown, what);
+        // A warned box has the focus back; every value rechecks the case.
+        QVERIFY2(dialog->findChild<QLineEdit*>(c.warning ? c.box : c.next)->hasFocus(), what);
+        QVERIFY2(f.Results() != before || c.stored == kolbarg::StoredDimension(GirderInput{}, dialog->Info(), c.box),
+                 what);
+    }
+}
+
+// Where the locale writes a decimal comma, text that is no number is refused:
+// nothing is stored and the case is not rechecked.
+void ProfileDialogsTest::decimalCommaLocaleRejectsText() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        Fixture f;
+        ProfileDialog* dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLineEdit*>("isttw")->text(), QString("12,0"));
+        Fixture::Type(dialog, "isttw", "12.5", "isttf");
+        QCOMPARE(f.State().Input.GirderBuiltUp.T.tw, 12.5);
+        QCOMPARE(dialog->findChild<QLineEdit*>("isttw")->text(), QString("12,5"));
+        const QStringList before = f.Results();
+        Fixture::Type(dialog, "isth", "abc", "istb");
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+        QCOMPARE(f.State().Input.GirderBuiltUp.T.H, 600.0);
+        QCOMPARE(dialog->findChild<QLineEdit*>("isth")->text(), QString("abc"));
+        QVERIFY(dialog->findChild<QLineEdit*>("isth")->hasFocus());
+        QCOMPARE(f.Results(), before);
+        // Closing cannot read the box either: the stored H stays.
+        dialog->close();
+        QCOMPARE(f.State().Input.GirderBuiltUp.T.H, 600.0);
+        QVERIFY(f.Warnings().empty());
+    }
+    QLocale::setDefault(saved);
+}
+
+// One dialog of each kind: showing an open one brings the same window to the
+// front. The profile buttons open the current kind; the trapezoid dialog
+// (k = 1) lines up with the main window's right edge, the L table (k = 0.1)
+// sits a tenth of the free width in.
+void ProfileDialogsTest::oneOfEachPlacedOnTheMainWindow() {
+    Fixture f;
+    f.window->findChild<QPushButton*>("cmdpic_gird")->click();
+    ProfileDialog* tb = f.window->Dialogs().Open(true, kolbarg::kBuiltUpT);  // the new project's girder
+    QVERIFY(tb);
+    QVERIFY(QTest::qWaitForWindowActive(tb));
+    f.window->findChild<QPushButton*>("cmdpic_stiff")->click();
+    ProfileDialog* stiffl = f.window->Dialogs().Open(false, kolbarg::kTableL);
+    QVERIFY(stiffl);
+    QVERIFY(QTest::qWaitForWindowActive(stiffl));
+    f.window->findChild<QPushButton*>("cmdpic_gird")->click();
+    QCOMPARE(f.window->Dialogs().Open(true, kolbarg::kBuiltUpT), tb);
+    QVERIFY(QTest::qWaitForWindowActive(tb));
+
+    const QRect main = f.window->frameGeometry();
+    ProfileDialog* usp = f.OpenFromMenu("mnugirderusp", true, kolbarg::kTrapezoid);
+    QVERIFY(usp);
+    QVERIFY(std::abs(usp->frameGeometry().right() - main.right()) <= 1);
+    ProfileDialog* l = f.OpenFromMenu("mnugirderl", true, kolbarg::kTableL);
+    QVERIFY(l);
+    const int free = main.width() - l->frameGeometry().width();
+    QVERIFY(std::abs(l->frameGeometry().left() - (main.left() + free / 10)) <= 1);
+    QVERIFY(std::abs(l->frameGeometry().center().y() - main.center().y()) <= 1);
 }
 
 // Closing a built-up dialog reads H and B once more, warns and rechecks;
