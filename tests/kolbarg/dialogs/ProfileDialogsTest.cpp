@@ -89,6 +89,7 @@ class ProfileDialogsTest : public QObject {
     Q_OBJECT
 private slots:
     void choosingATableRowStoresItAndRechecks();
+    void storedRowOutsideTheTableShowsNoRow();
     void builtUpValueIsStoredWarnedAndRechecked();
     void rangeRulesOfTheBoxes();
     void decimalCommaLocaleRejectsText();
@@ -142,6 +143,28 @@ void ProfileDialogsTest::choosingATableRowStoresItAndRechecks() {
     QTest::mouseClick(pic1, Qt::LeftButton);
     QCOMPARE(f.State().Neighbours.FigureNotToScale, 1);
     QCOMPARE(Label(dialog, "figtoscale"), QString("Figure not to scale"));
+}
+
+// A stored row the table does not hold (a shorter table than when the case
+// was saved): the dialog opens, selects nothing, shows no dimensions and the
+// check says it could not be evaluated; choosing a row mends the case.
+void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
+    Fixture f;
+    f.State().Input.GirderRows[kolbarg::kRowL] = 50;
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirderl", true, kolbarg::kTableL);
+    QVERIFY(dialog);
+    auto* cbo = dialog->findChild<QComboBox*>("cbo");
+    QCOMPARE(cbo->currentIndex(), -1);
+    QCOMPARE(Label(dialog, "sth"), QString(""));
+    QCOMPARE(Label(dialog, "ae"), QString(""));
+    QVERIFY(f.State().Results.CalcFailed);
+    QVERIFY(f.window->findChild<QWidget*>("fr_err")->isVisibleTo(f.window.get()));
+
+    cbo->setCurrentIndex(2);
+    emit cbo->activated(2);
+    QCOMPARE(f.State().Input.GirderRows[kolbarg::kRowL], 2);
+    QVERIFY(!f.State().Results.CalcFailed);
+    QVERIFY(!Label(dialog, "sth").isEmpty());
 }
 
 // girdertb: H typed as 3 is warned and kept, tw 0.05 is warned and set to
