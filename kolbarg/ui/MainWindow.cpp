@@ -260,7 +260,11 @@ void MainWindow::BuildMenus() {
         for (int kind = 0; kind < count; ++kind) {
             QAction* item = action(menu, items[kind][0], items[kind][1]);
             connect(item, &QAction::triggered, this, [this, isGirder, kind] {
-                RunHandler([this, isGirder, kind] { dialogs_->ShowKind(isGirder, kind); });
+                RunHandler([this, isGirder, kind] {
+                    dialogs_->ShowKind(isGirder, kind);
+                    // The tripping-bracket info belongs to the L, T and bulb-flat girders.
+                    if (isGirder) ShowInfoButton();
+                });
             });
         }
     };

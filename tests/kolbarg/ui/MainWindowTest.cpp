@@ -153,6 +153,7 @@ private slots:
     void failedHandlerShowsItsErrorAndNoOldResults();
     void rightClickShowsTheProfileMenu();
     void gradeListsSetTheYieldBoxes();
+    void profileMenuSetsTheKindAndTheBracketInfo();
     void windowPicture();
 };
 
@@ -951,6 +952,33 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     // Grade 0 by its band for t = 20 mm, as the table gives it.
     QCOMPARE(st.Input.fyp, common::BandYield(st.PlateMaterialTable.grades[0], 20.0));
     QCOMPARE(f.Box("ifyp")->text(), QString::fromStdString(common::FormatNumber(st.Input.fyp, "#000")));
+}
+
+// A girder item stores its kind before its dialog shows and keeps the
+// tripping-bracket info button for the L, T and bulb-flat kinds only; the
+// stiffener items leave that button alone.
+void MainWindowTest::profileMenuSetsTheKindAndTheBracketInfo() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* info = f.Get<QToolButton>("glasses4");
+    const struct {
+        const char* item;
+        bool girder;
+        int kind;
+        bool infoShown;
+    } steps[] = {
+        {"mnugirderrhs", true, 7, false},   {"mnugirderhp", true, 6, true},
+        {"mnugirderf", true, 4, false},     {"mnugirderlb", true, 1, true},
+        {"mnugirderusp", true, 8, false},   {"mnustiffenerl", false, 0, false},
+        {"mnugirdert", true, 2, true},      {"mnustiffenerrhs", false, 7, true},
+        {"mnugirderfb", true, 5, false},
+    };
+    for (const auto& step : steps) {
+        f.Action(step.item)->trigger();
+        const auto& in = f.window->State().Input;
+        QCOMPARE(step.girder ? in.GirderType : in.StiffenerType, std::int16_t(step.kind));
+        QVERIFY2(info->isHidden() != step.infoShown, step.item);
+    }
 }
 
 // A picture of the window after start, for a look by eye.
