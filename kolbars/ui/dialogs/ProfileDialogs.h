@@ -1,0 +1,156 @@
+#pragma once
+// The ten stiffener profile dialogs of KolbarS and the one object the main
+// window keeps to open them.
+//
+// Each dialog edits one profile kind of the input record: activating it makes
+// its kind the stiffener in force; a table dialog stores the chosen row, a
+// built-up dialog each dimension as its box is left. After every change the
+// dialog rebuilds the stiffener through the engine, has the main window
+// recalculate the case and refreshes its section-property panel.
+//
+// The main window's part:
+//   ProfileDialogs dialogs(state, this, notifier, [this] { Recalculate(); }, decimalMode);
+//   profile button (cmdpic):          dialogs.ShowCurrent();
+//   menu item of kind k (mnustiff..): dialogs.Show(k);
+//   Open and recent-file commands:    dialogs.CloseAllWithoutStoring();  (before the file is read)
+// `recalculate` runs the whole check and shows its results in the main
+// window (the dialogs have set ProfileType and rebuilt the stiffener before);
+// it must handle its own failures. Warnings of the dialogs (the rules of the
+// dimension boxes, "Input string mismatch ") go through `notifier`.
+#include <QDialog>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/core/Notifier.h"
+#include "common/core/NumberParse.h"
+#include "kolbars/engine/StiffenerState.h"
+#include "kolbars/ui/dialogs/ProfileDialogLogic.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace common {
+class HandlerGuard;
+class InputBoxes;
+}  // namespace common
+
+namespace kolbars::dialogs {
+
+class VerdictView;
+class FigureArea;
+
+// What every dialog shares: the case, the main window's services and the
+// guard that keeps handlers from running inside one another.
+struct DialogContext {
+    StiffenerState& state;
+    QWidget* mainWindow;
+    common::Notifier& notifier;
+    std::function<void()> recalculate;
+    common::DecimalMode decimalMode;
+    char separator;
+    common::HandlerGuard& guard;
+    void Warn(const std::string& text);
+};
+
+class ProfileDialog : public QDialog {
+    Q_OBJECT
+public:
+    ProfileDialog(DialogContext& context, const DialogKind& kind);
+    ~ProfileDialog() override;
+
+    int Kind() const { return kind_.kind; }
+
+    // ActivateProfileDialog: the kind becomes the stiffener in force, the
+    // case is rebuilt and recalculated and the dialog refilled.
+    void Activate();
+    // Closes without re-reading the boxes (the file commands).
+    void CloseWithoutStoring();
+
+    // Controls by name (isth, sta, cbo, ...), for the window's own use and tests.
+    QLabel* Label(const std::string& name) const;
+    QLineEdit* Box(const std::string& name) const;
+    QComboBox* Combo() const { return cbo_; }
+    VerdictView* Verdict() const { return pic2_; }
+    QLabel* FigureCaption() const { return figtoscale_; }
+    QWidget* Figure() const;
+    // The text that says the section could not be built (empty otherwise).
+    QString FailureText() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Build();
+    void Place();
+    bool Rebuild();
+    void Recalculate();
+    void FillProfileCombo();
+    void ShowProfileDimensions();
+    void ClearDimensions();
+    void FillBuiltUpBoxes();
+    void ShowStiffenerProperties();
+    void DrawProfileFigure();
+    void SelectProfileRow(int index);
+    std::optional<float> ReadBox(QLineEdit* box);
+    void AcceptBox(const BoxRule& rule);
+    void RecheckOnClose();
+    void ToggleFigureScale();
+
+    DialogContext& ctx_;
+    const DialogKind& kind_;
+    common::InputBoxes* inputBoxes_ = nullptr;
+    std::map<std::string, QLabel*> labels_;
+    std::map<std::string, QLineEdit*> boxes_;
+    QComboBox* cbo_ = nullptr;
+    VerdictView* pic2_ = nullptr;
+    FigureArea* pic1_ = nullptr;
+    QLabel* figtoscale_ = nullptr;
+    QLabel* failure_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+    bool built_ = true;       // the last rebuild of the stiffener succeeded
+    bool placed_ = false;
+    bool storeOnClose_ = true;
+
+    friend class FigureArea;
+};
+
+class ProfileDialogs {
+public:
+    ProfileDialogs(StiffenerState& state, QWidget* mainWindow, common::Notifier& notifier,
+                   std::function<void()> recalculate, common::DecimalMode decimalMode);
+    ~ProfileDialogs();
+    ProfileDialogs(const ProfileDialogs&) = delete;
+    ProfileDialogs& operator=(const ProfileDialogs&) = delete;
+
+    // ShowStiffenerDialog: the dialog of the kind in force (ProfileType),
+    // created on first use, shown modeless over the main window; an open one
+    // is brought to the front. A kind outside 0 to 9 does nothing.
+    void ShowCurrent();
+    // A stiffener-profile menu item: the kind becomes the one in force, then
+    // its dialog is shown as above.
+    void Show(int kind);
+    // Closes every open dialog without storing what its boxes show, so that
+    // a case read from a file stays as read.
+    void CloseAllWithoutStoring();
+    // The dialog of a kind, nullptr until it was first shown.
+    ProfileDialog* Dialog(int kind) const;
+
+private:
+    std::unique_ptr<common::HandlerGuard> guard_;
+    DialogContext context_;
+    std::array<QPointer<ProfileDialog>, 10> dialogs_{};
+};
+
+}  // namespace kolbars::dialogs
