@@ -97,6 +97,7 @@ private slots:
     void closingByTheProgramKeepsTheCaseAsRead();
     void figureClickSwitchesTheSharedMode();
     void storedRowOutsideTheTableShowsNoValues();
+    void dimensionThatCannotBeBuiltShowsNoValues();
 };
 
 void ProfileDialogsTest::tableDialogChoiceStoresTheRowAndRecalculates() {
@@ -320,6 +321,31 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
     QCOMPARE(Shown(d, "sttf"), QString("20.0 mm"));
     QCOMPARE(Shown(d, "stb"), QString("35.5 mm"));
     d->grab();  // the verdict picture paints
+}
+
+void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    // H = tf = 12 passes the box's rule but leaves no web: the T cannot be
+    // built (its Iz divides by the web area). The dialog says so and shows
+    // no value of the stiffener built before.
+    TypeAndLeave(d->Box("isth"), "12");
+    QVERIFY(h.notifier.texts.empty());
+    QCOMPARE(double(h.state.input.BuiltUpT.H), 12.0);
+    QVERIFY(d->FailureText().contains("could not be built"));
+    QCOMPARE(Shown(d, "sta"), QString());
+    QCOMPARE(Shown(d, "se"), QString());
+    QVERIFY(d->Verdict()->Lines().empty());
+    // A number too large for a single is no number: nothing is stored.
+    TypeAndLeave(d->Box("istb"), "1E39");
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{"Input string mismatch "});
+    QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
+    // A sound height mends it: T 200x90x9x12, Ax = 2772 mm2.
+    TypeAndLeave(d->Box("istb"), "90");
+    TypeAndLeave(d->Box("isth"), "200");
+    QCOMPARE(d->FailureText(), QString());
+    QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
 }
 
 QTEST_MAIN(ProfileDialogsTest)
