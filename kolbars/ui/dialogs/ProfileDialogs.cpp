@@ -22,12 +22,6 @@
 
 namespace kolbars::dialogs {
 
-void DialogContext::Warn(const std::string& text) {
-    notifier.Warning(text);
-    // The box has taken the focus; its closing brings an activation that is
-    // no return of the user to the dialog.
-    guard.NoteBoxClosed();
-}
 
 // The area of the profile figure. The figure itself is not drawn in this
 // version: the area stays empty; a click switches the figure mode that the
@@ -83,8 +77,12 @@ std::vector<DimensionLabel> DimensionLabels(int kind) {
 
 // ---------------------------------------------------------------- the dialog
 
-ProfileDialog::ProfileDialog(DialogContext& context, const DialogKind& kind)
-    : QDialog(context.mainWindow), ctx_(context), kind_(kind) {
+ProfileDialog::ProfileDialog(const DialogServices& services, const DialogKind& kind)
+    : QDialog(services.mainWindow),
+      ctx_(services),
+      kind_(kind),
+      separator_(common::DisplaySeparator(services.decimalMode)),
+      guard_(new common::HandlerGuard(this)) {
     setObjectName(kind.form);
     setWindowTitle(kind.caption);
     setModal(false);
@@ -93,8 +91,15 @@ ProfileDialog::ProfileDialog(DialogContext& context, const DialogKind& kind)
 
 ProfileDialog::~ProfileDialog() = default;
 
+void ProfileDialog::Warn(const std::string& text) {
+    ctx_.notifier.Warning(text);
+    // The box has taken the focus; its closing brings an activation that is
+    // no return of the user to the dialog.
+    guard_->NoteBoxClosed();
+}
+
 void ProfileDialog::Build() {
-    inputBoxes_ = new common::InputBoxes(ctx_.guard, this);
+    inputBoxes_ = new common::InputBoxes(*guard_, this);
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     outer->addLayout(left);
@@ -109,7 +114,7 @@ void ProfileDialog::Build() {
         cbo_->setObjectName("cbo");
         grid->addWidget(cbo_, row++, 0, 1, 3);
         connect(cbo_, &QComboBox::activated, this, [this](int index) {
-            common::HandlerGuard::Scope scope(ctx_.guard);
+            common::HandlerGuard::Scope scope(*guard_);
             SelectProfileRow(index);
         });
         for (const DimensionLabel& d : DimensionLabels(kind_.kind)) {
@@ -233,7 +238,7 @@ void ProfileDialog::showEvent(QShowEvent* event) {
 
 void ProfileDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && ctx_.guard.TakeActivation()) Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
 }
 
 void ProfileDialog::done(int result) {
@@ -241,7 +246,7 @@ void ProfileDialog::done(int result) {
     // program): the boxes are re-read once more unless the program closes
     // the dialog itself.
     if (isVisible() && storeOnClose_) {
-        common::HandlerGuard::Scope scope(ctx_.guard);
+        common::HandlerGuard::Scope scope(*guard_);
         RecheckOnClose();
     }
     storeOnClose_ = true;
@@ -265,7 +270,7 @@ void ProfileDialog::CloseWithoutStoring() {
 // ---------------------------------------------------------------- handlers
 
 void ProfileDialog::Activate() {
-    common::HandlerGuard::Scope scope(ctx_.guard);
+    common::HandlerGuard::Scope scope(*guard_);
     StiffenerInput& in = ctx_.state.input;
     // The built-up flat bar's dialog switches the figure mode on every activation.
     if (kind_.kind == kBuiltUpFlatBar) in.FigureNotToScale = in.FigureNotToScale == 0 ? 1 : 0;
@@ -310,7 +315,7 @@ void ProfileDialog::Recalculate() {
 void ProfileDialog::FillProfileCombo() {
     const QSignalBlocker block(cbo_);
     cbo_->clear();
-    for (const std::string& entry : ProfileListEntries(ctx_.state.tables, kind_.kind, ctx_.separator))
+    for (const std::string& entry : ProfileListEntries(ctx_.state.tables, kind_.kind, separator_))
         cbo_->addItem(QString::fromStdString(entry));
     // A stored row outside the list shows no entry.
     const int row = StoredRowValue(ctx_.state.input, kind_.kind);
@@ -318,7 +323,7 @@ void ProfileDialog::FillProfileCombo() {
 }
 
 void ProfileDialog::ShowProfileDimensions() {
-    for (const LabelText& t : ProfileDimensionTexts(ctx_.state.stiffener, kind_.kind, ctx_.separator))
+    for (const LabelText& t : ProfileDimensionTexts(ctx_.state.stiffener, kind_.kind, separator_))
         if (QLabel* label = Label(t.name)) label->setText(QString::fromStdString(t.text));
 }
 
@@ -328,12 +333,12 @@ void ProfileDialog::ClearDimensions() {
 }
 
 void ProfileDialog::FillBuiltUpBoxes() {
-    for (const LabelText& t : BuiltUpBoxTexts(ctx_.state.stiffener, kind_.kind, ctx_.separator))
+    for (const LabelText& t : BuiltUpBoxTexts(ctx_.state.stiffener, kind_.kind, separator_))
         if (QLineEdit* box = Box(t.name)) box->setText(QString::fromStdString(t.text));
 }
 
 void ProfileDialog::ShowStiffenerProperties() {
-    const std::vector<LabelText> texts = PropertyTexts(ctx_.state, kind_.kind, ctx_.separator);
+    const std::vector<LabelText> texts = PropertyTexts(ctx_.state, kind_.kind, separator_);
     for (const LabelText& t : texts) {
         QLabel* label = Label(t.name);
         if (!label) continue;
@@ -366,7 +371,7 @@ std::optional<float> ProfileDialog::ReadBox(QLineEdit* box) {
         return common::ParseNumber(text, ctx_.decimalMode);
     } catch (const std::exception&) {
         // Not a number (or none a single can hold): nothing is stored.
-        ctx_.Warn(common::kInputStringMismatch);
+        Warn(common::kInputStringMismatch);
         return std::nullopt;
     }
 }
@@ -380,11 +385,11 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
         box->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const AcceptResult result = AcceptDimension(ctx_.state.input, kind_.kind, rule, *value, ctx_.separator);
+    const AcceptResult result = AcceptDimension(ctx_.state.input, kind_.kind, rule, *value, separator_);
     box->setText(QString::fromStdString(result.shown));
     common::SetBoxColour(box, common::kPlainColour);
     if (result.warning) {
-        ctx_.Warn(*result.warning);
+        Warn(*result.warning);
         box->setFocus(Qt::OtherFocusReason);
     }
     Rebuild();
@@ -401,16 +406,16 @@ void ProfileDialog::RecheckOnClose() {
         // stored, and the close goes on.
         const std::optional<float> value = ReadBox(box);
         if (!value) continue;
-        const AcceptResult result = StoreOnClose(ctx_.state.input, kind_.kind, read, *value, ctx_.separator);
+        const AcceptResult result = StoreOnClose(ctx_.state.input, kind_.kind, read, *value, separator_);
         box->setText(QString::fromStdString(result.shown));
-        if (result.warning) ctx_.Warn(*result.warning);
+        if (result.warning) Warn(*result.warning);
     }
     Rebuild();
     Recalculate();
 }
 
 void ProfileDialog::ToggleFigureScale() {
-    common::HandlerGuard::Scope scope(ctx_.guard);
+    common::HandlerGuard::Scope scope(*guard_);
     std::int16_t& flag = ctx_.state.input.FigureNotToScale;
     flag = flag == 0 ? 1 : 0;
     DrawProfileFigure();
@@ -419,11 +424,12 @@ void ProfileDialog::ToggleFigureScale() {
 
 // ---------------------------------------------------------------- the set
 
-ProfileDialogs::ProfileDialogs(StiffenerState& state, QWidget* mainWindow, common::Notifier& notifier,
-                               std::function<void()> recalculate, common::DecimalMode decimalMode)
-    : guard_(std::make_unique<common::HandlerGuard>()),
-      context_{state,       mainWindow, notifier, std::move(recalculate), decimalMode,
-               common::DisplaySeparator(decimalMode), *guard_} {}
+ProfileDialog* MakeProfileDialog(int kind, const DialogServices& services) {
+    const DialogKind* spec = DialogFor(kind);
+    return spec ? new ProfileDialog(services, *spec) : nullptr;
+}
+
+ProfileDialogs::ProfileDialogs(DialogServices services) : services_(std::move(services)) {}
 
 ProfileDialogs::~ProfileDialogs() {
     // The main window owns the dialogs as its children; one that outlives
@@ -436,11 +442,10 @@ ProfileDialog* ProfileDialogs::Dialog(int kind) const {
 }
 
 void ProfileDialogs::ShowCurrent() {
-    const int kind = context_.state.input.ProfileType;
-    const DialogKind* spec = DialogFor(kind);
-    if (!spec) return;
+    const int kind = services_.state.input.ProfileType;
+    if (!DialogFor(kind)) return;
     QPointer<ProfileDialog>& dialog = dialogs_[std::size_t(kind)];
-    if (!dialog) dialog = new ProfileDialog(context_, *spec);
+    if (!dialog) dialog = MakeProfileDialog(kind, services_);
     if (!dialog->isVisible()) dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -448,7 +453,7 @@ void ProfileDialogs::ShowCurrent() {
 
 void ProfileDialogs::Show(int kind) {
     if (!DialogFor(kind)) return;
-    context_.state.input.ProfileType = static_cast<std::int16_t>(kind);
+    services_.state.input.ProfileType = static_cast<std::int16_t>(kind);
     ShowCurrent();
 }
 

@@ -8,11 +8,14 @@
 // dialog rebuilds the stiffener through the engine, has the main window
 // recalculate the case and refreshes its section-property panel.
 //
-// The main window's part:
-//   ProfileDialogs dialogs(state, this, notifier, [this] { Recalculate(); }, decimalMode);
-//   profile button (cmdpic):          dialogs.ShowCurrent();
-//   menu item of kind k (mnustiff..): dialogs.Show(k);
-//   Open and recent-file commands:    dialogs.CloseAllWithoutStoring();  (before the file is read)
+// The main window's part, either
+//   a dialog of a kind made on first use and kept by the main window:
+//     MakeProfileDialog(kind, {state, mainWindow, notifier, [&] { mainWindow.Recalculate(); }, decimalMode})
+//   or this library's set of the ten:
+//     ProfileDialogs dialogs({state, this, notifier, [this] { Recalculate(); }, decimalMode});
+//     profile button (cmdpic):          dialogs.ShowCurrent();
+//     menu item of kind k (mnustiff..): dialogs.Show(k);
+//     Open and recent-file commands:    dialogs.CloseAllWithoutStoring();
 // `recalculate` runs the whole check and shows its results in the main
 // window (the dialogs have set ProfileType and rebuilt the stiffener before);
 // it must handle its own failures. Warnings of the dialogs (the rules of the
@@ -48,23 +51,19 @@ namespace kolbars::dialogs {
 class VerdictView;
 class FigureArea;
 
-// What every dialog shares: the case, the main window's services and the
-// guard that keeps handlers from running inside one another.
-struct DialogContext {
+// What the dialogs take from the main window.
+struct DialogServices {
     StiffenerState& state;
-    QWidget* mainWindow;
-    common::Notifier& notifier;
-    std::function<void()> recalculate;
-    common::DecimalMode decimalMode;
-    char separator;
-    common::HandlerGuard& guard;
-    void Warn(const std::string& text);
+    QWidget* mainWindow;                 // owner of the dialogs; they are placed over it
+    common::Notifier& notifier;          // the dialogs' warnings
+    std::function<void()> recalculate;   // the main window's whole recalculation
+    common::DecimalMode decimalMode;     // how typed numbers are read
 };
 
 class ProfileDialog : public QDialog {
     Q_OBJECT
 public:
-    ProfileDialog(DialogContext& context, const DialogKind& kind);
+    ProfileDialog(const DialogServices& services, const DialogKind& kind);
     ~ProfileDialog() override;
 
     int Kind() const { return kind_.kind; }
@@ -108,8 +107,13 @@ private:
     void RecheckOnClose();
     void ToggleFigureScale();
 
-    DialogContext& ctx_;
+    void Warn(const std::string& text);
+
+    DialogServices ctx_;
     const DialogKind& kind_;
+    char separator_;
+    // Keeps the dialog's handlers from running inside one another.
+    common::HandlerGuard* guard_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QLineEdit*> boxes_;
@@ -126,10 +130,15 @@ private:
     friend class FigureArea;
 };
 
+// The dialog of a profile kind (0 to 9), made for `services.mainWindow` as
+// owner and not yet shown; nullptr for any other kind. Showing it places it
+// over the main window and activates it (which makes its kind the one in
+// force); closing it re-reads H and B.
+ProfileDialog* MakeProfileDialog(int kind, const DialogServices& services);
+
 class ProfileDialogs {
 public:
-    ProfileDialogs(StiffenerState& state, QWidget* mainWindow, common::Notifier& notifier,
-                   std::function<void()> recalculate, common::DecimalMode decimalMode);
+    explicit ProfileDialogs(DialogServices services);
     ~ProfileDialogs();
     ProfileDialogs(const ProfileDialogs&) = delete;
     ProfileDialogs& operator=(const ProfileDialogs&) = delete;
@@ -148,8 +157,7 @@ public:
     ProfileDialog* Dialog(int kind) const;
 
 private:
-    std::unique_ptr<common::HandlerGuard> guard_;
-    DialogContext context_;
+    DialogServices services_;
     std::array<QPointer<ProfileDialog>, 10> dialogs_{};
 };
 

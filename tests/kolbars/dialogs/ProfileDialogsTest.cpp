@@ -28,7 +28,7 @@ namespace {
 // supplies (counted).
 struct Harness {
     explicit Harness(common::DecimalMode mode = 0)
-        : dialogs(state, &main, notifier, [this] { RecalculateCase(); }, mode) {
+        : dialogs({state, &main, notifier, [this] { RecalculateCase(); }, mode}) {
         SetDefaultInput(state);
         const std::string dir = std::string(MERVANE_TEST_DIR) + "/fixtures";
         common::ReadProfileTables(dir, state.tables);
@@ -95,6 +95,7 @@ private slots:
     void commaLocaleTextThatIsNoNumberStoresNothing();
     void oneDialogPerKindAndActivationSwitchesTheKind();
     void closingByTheProgramKeepsTheCaseAsRead();
+    void dialogMadeForTheMainWindowsOwnSlots();
     void figureClickSwitchesTheSharedMode();
     void storedRowOutsideTheTableShowsNoValues();
     void dimensionThatCannotBeBuiltShowsNoValues();
@@ -278,6 +279,38 @@ void ProfileDialogsTest::closingByTheProgramKeepsTheCaseAsRead() {
     d->Box("isth")->setText("330");
     d->close();
     QCOMPARE(double(h.state.input.BuiltUpT.H), 330.0);
+}
+
+void ProfileDialogsTest::dialogMadeForTheMainWindowsOwnSlots() {
+    Harness h;
+    const DialogServices services{h.state, &h.main, h.notifier, [&h] { h.RecalculateCase(); }, 0};
+    QCOMPARE(MakeProfileDialog(10, services), static_cast<ProfileDialog*>(nullptr));
+    QCOMPARE(MakeProfileDialog(-1, services), static_cast<ProfileDialog*>(nullptr));
+    ProfileDialog* rhs = MakeProfileDialog(kRHS, services);
+    QVERIFY(rhs);
+    QCOMPARE(rhs->windowTitle(), QString("RHS"));
+    QCOMPARE(rhs->parentWidget(), &h.main);
+    QVERIFY(!rhs->isModal());
+    // Shown as the main window shows it: activation makes the RHS the
+    // stiffener in force. RHS 200x90x9: Ax = 200 x 90 - 182 x 72 = 4896 mm2.
+    const int before = h.recalculations;
+    rhs->show();
+    rhs->raise();
+    rhs->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return h.recalculations > before; }, 5000));
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRHS));
+    QCOMPARE(rhs->Box("isttw")->text(), QString("9.0"));
+    QCOMPARE(Shown(rhs, "sta"), QString("4896 mm2"));
+    QCOMPARE(rhs->Label("stiz"), static_cast<QLabel*>(nullptr));
+    // The RHS has a web line only, on top.
+    QCOMPARE(rhs->Verdict()->Lines().size(), std::size_t(1));
+    QVERIFY(rhs->Verdict()->Lines()[0].text.rfind("Web: hw = ", 0) == 0);
+    // B typed as 5 and closed with OK: no warning.
+    rhs->Box("istb")->setText("5");
+    rhs->findChild<QPushButton*>("Command1")->click();
+    QVERIFY(!rhs->isVisible());
+    QVERIFY(h.notifier.texts.empty());
+    QCOMPARE(double(h.state.input.BuiltUpRHS.B), 5.0);
 }
 
 void ProfileDialogsTest::figureClickSwitchesTheSharedMode() {
