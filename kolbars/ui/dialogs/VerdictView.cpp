@@ -17,7 +17,7 @@ VerdictView::VerdictView(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    setMinimumSize(360, 48);
+    setMinimumSize(480, 48);
 }
 
 void VerdictView::SetLines(std::vector<VerdictLine> lines) {

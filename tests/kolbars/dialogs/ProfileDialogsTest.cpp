@@ -331,6 +331,15 @@ void ProfileDialogsTest::figureClickSwitchesTheSharedMode() {
     QCOMPARE(afterFirst, std::int16_t(0));
     flat->Activate();
     QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    // The flat-bar table's dialog also switches on a click of its surface;
+    // the other dialogs do not.
+    ProfileDialog* table = h.Open(kRolledFlatBar);
+    QVERIFY(table);
+    QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+    QCOMPARE(table->FigureCaption()->text(), QString("Figure to scale"));
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
 }
 
 void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
