@@ -218,7 +218,7 @@ QLineEdit* ProfileDialog::Box(const std::string& name) const {
 
 QWidget* ProfileDialog::Figure() const { return pic1_; }
 
-QString ProfileDialog::FailureText() const { return failure_->isVisible() ? failure_->text() : QString(); }
+QString ProfileDialog::FailureText() const { return failure_->isHidden() ? QString() : failure_->text(); }
 
 void ProfileDialog::Place() {
     const QRect main = ctx_.mainWindow ? ctx_.mainWindow->frameGeometry() : QRect();
@@ -292,11 +292,10 @@ bool ProfileDialog::Rebuild() {
     try {
         SetStiffenerProfile(ctx_.state, ctx_.state.input.ProfileType);
         built_ = true;
-        failure_->hide();
+        failureText_.clear();
     } catch (const std::exception& e) {
         built_ = false;
-        failure_->setText(QString("The stiffener could not be built: ") + QString::fromStdString(e.what()));
-        failure_->show();
+        failureText_ = QString("The stiffener could not be built: ") + QString::fromStdString(e.what());
     }
     return built_;
 }
@@ -307,8 +306,7 @@ void ProfileDialog::Recalculate() {
     } catch (const std::exception& e) {
         // The main window reports its own failures; none may end the dialog.
         built_ = false;
-        failure_->setText(QString("The case could not be checked: ") + QString::fromStdString(e.what()));
-        failure_->show();
+        failureText_ = QString("The case could not be checked: ") + QString::fromStdString(e.what());
     }
 }
 
@@ -347,6 +345,13 @@ void ProfileDialog::ShowStiffenerProperties() {
         else label->clear();
     }
     if (pic2_) pic2_->SetLines(built_ ? VerdictLines(ctx_.state.section, kind_.kind) : std::vector<VerdictLine>{});
+    // Under the panel: why the stiffener has no values, or the error text of
+    // a check that could not be evaluated in full (the values above are then
+    // those of the steps that could).
+    const QString failure =
+        !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.CalcErrorText);
+    failure_->setText(failure);
+    failure_->setVisible(!failure.isEmpty());
 }
 
 void ProfileDialog::DrawProfileFigure() {

@@ -81,7 +81,8 @@ public:
     VerdictView* Verdict() const { return pic2_; }
     QLabel* FigureCaption() const { return figtoscale_; }
     QWidget* Figure() const;
-    // The text that says the section could not be built (empty otherwise).
+    // The text under the panel: why the stiffener could not be built, or the
+    // error text of the last check (empty when there is none).
     QString FailureText() const;
 
 protected:
@@ -124,6 +125,7 @@ private:
     QLabel* failure_ = nullptr;
     QPushButton* Command1_ = nullptr;
     bool built_ = true;       // the last rebuild of the stiffener succeeded
+    QString failureText_;     // why not, or why the recalculation failed
     bool placed_ = false;
     bool storeOnClose_ = true;
 

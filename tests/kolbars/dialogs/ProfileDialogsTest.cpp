@@ -363,6 +363,15 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
     QCOMPARE(Shown(d, "sttf"), QString("20.0 mm"));
     QCOMPARE(Shown(d, "stb"), QString("35.5 mm"));
     d->grab();  // the verdict picture paints
+
+    // A check that cannot be evaluated in full: a buckling length of 30 m puts
+    // the Euler force below the axial force. The panel says so under its values.
+    h.state.input.OwnValuesContinuous = 1;
+    h.state.input.lkc = 30000;
+    d->Activate();
+    QCOMPARE(d->FailureText(),
+             QString("Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. "));
+    QCOMPARE(Shown(d, "sta"), QString("2510 mm2"));
 }
 
 void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
