@@ -30,6 +30,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,9 +47,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kolbarg {
 
@@ -155,6 +158,9 @@ MainWindow::MainWindow(MainWindowOptions options)
         settings_ = ownSettings_.get();
     }
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus && focus != windowHandle()) returnPending_ = true;
+    });
     batch_ = std::make_unique<BatchTable>();
 
     numberBoxes_ = {
@@ -922,8 +928,11 @@ void MainWindow::SetCaption() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
-        Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Coming back from another program is no activation: only a return
+        // from one of the program's own windows rechecks the case.
+        const bool fromOwnWindow = std::exchange(returnPending_, false);
+        if (guard_->TakeActivation() && fromOwnWindow) Activate();
     }
 }
 

@@ -154,6 +154,7 @@ private slots:
     void rightClickShowsTheProfileMenu();
     void gradeListsSetTheYieldBoxes();
     void profileMenuSetsTheKindAndTheBracketInfo();
+    void onlyAReturnFromOwnWindowsRechecks();
     void windowPicture();
 };
 
@@ -979,6 +980,32 @@ void MainWindowTest::profileMenuSetsTheKindAndTheBracketInfo() {
         QCOMPARE(step.girder ? in.GirderType : in.StiffenerType, std::int16_t(step.kind));
         QVERIFY2(info->isHidden() != step.infoShown, step.item);
     }
+}
+
+// The case is rechecked when the user comes back from another window of the
+// program (here the about box), not when the window is merely activated
+// again after another program had the focus.
+void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
+    Fixture f;
+    QVERIFY(f.Start());
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    // Another program takes the focus and gives it back.
+    f.List()->clear();
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!f.window->isActiveWindow());
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(f.window->isActiveWindow());
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    // The about box has the focus, then the main window again.
+    f.Action("mnuabout")->trigger();
+    auto* about = f.window->findChild<QDialog*>("about");
+    QVERIFY(about);
+    about->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    f.window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+    QVERIFY(f.List()->topLevelItemCount() > 0);
 }
 
 // A picture of the window after start, for a look by eye.
