@@ -1028,7 +1028,10 @@ void MainWindow::ShowView() {
 }
 
 void MainWindow::ShowCalcFailure(const QString& text) {
-    // Nothing of the previous results may stand as if it were current.
+    // Nothing of the previous results may stand as if it were current, here
+    // or in any window that reads them.
+    state_.Results.CalcFailed = true;
+    state_.Results.CalcErrorText = text.toStdString();
     ListView1_->clear();
     auto* item = new QTreeWidgetItem(ListView1_);
     item->setText(0, "No results: the check could not be evaluated (" + text + ")");
@@ -1374,8 +1377,12 @@ void MainWindow::ShowExplanation(const QString& key) {
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* label = MakeLabel("Lgt0 =", row);
-        auto* value = Named(MakeLabel(Format(state_.Values.Lgt0, "#0"), row), "olgto");
+        // A check that stopped before the tripping brackets leaves Lgt0 of an
+        // earlier case behind: it is not shown as this one's.
+        const bool evaluated = !state_.Results.CalcFailed && !state_.Results.TrippingLine.Values.empty();
+        auto* value = Named(MakeLabel(evaluated ? Format(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
         auto* unit = MakeLabel("mm", row);
+        unit->setVisible(evaluated);
         layout->addWidget(label);
         layout->addWidget(value);
         layout->addWidget(unit);

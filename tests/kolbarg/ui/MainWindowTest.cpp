@@ -886,11 +886,22 @@ void MainWindowTest::failedHandlerShowsItsErrorAndNoOldResults() {
     QVERIFY(!f.Get<QLabel>("lab_err")->text().isEmpty());
     for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty());  // no usage factor on show
     QVERIFY(f.Column(0).join(' ').contains("could not be evaluated"));
+    // Nor does the tripping-bracket window show Lgt0 of the earlier check.
+    f.Get<QToolButton>("glasses4")->click();
+    auto* lgt = f.window->findChild<QDialog*>("Infolgt");
+    QVERIFY(lgt);
+    QCOMPARE(lgt->findChild<QLabel*>("olgto")->text(), QString("not evaluated"));
+    lgt->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The case can be mended and is checked again.
     in.GirderRows[kolbarg::kRowL] = 0;
     f.Get<QRadioButton>("owidthyes")->click();
     QVERIFY(!f.window->State().Results.CalcFailed);
     QVERIFY(f.Column(0)[1].startsWith("Le = "));
+    f.Get<QToolButton>("glasses4")->click();
+    lgt = f.window->findChild<QDialog*>("Infolgt");
+    QVERIFY(lgt);
+    QVERIFY(QRegularExpression("^[0-9]+$").match(lgt->findChild<QLabel*>("olgto")->text()).hasMatch());
 }
 
 void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
