@@ -14,6 +14,7 @@
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/files/InputFiles.h"
 #include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/Explanations.h"
 #include "kolbars/ui/ResultLines.h"
 
 #include <QAction>
@@ -690,11 +691,14 @@ void MainWindow::BuildControls() {
     connect(cbofyp_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(true, k); }); });
     connect(cbofys_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(false, k); }); });
 
-    connect(glasses2_, &QToolButton::clicked, this, [this] { ShowStressExplanation(); });
-    // The explanation windows that show a picture of the standard or of the
-    // panel are pictures this version does not ship: their buttons stay
-    // disabled.
-    for (QToolButton* b : {cmd_uf_, glasses5_, Command1_, Command2_, picfig_}) Unavailable(b);
+    connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
+    connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
+    connect(Command1_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
+    connect(Command2_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
+    connect(picfig_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoKolbarS"); });
+    // The moment-factor table of the standard is a picture this version does
+    // not ship: its button stays disabled.
+    Unavailable(glasses5_);
 
     // Right-click: the Stiffener profile menu, over most parts of the window.
     auto popup = [this](QWidget* widget) {
@@ -858,7 +862,6 @@ void MainWindow::StartUp() {
         // The window opens without the tables; every check reports what it
         // misses instead of running on empty tables.
         notifier_->Message("Error in databasefile");
-        guard_->NoteBoxClosed();
     }
     InputToForm();
     SetCaption(std::string(kCaptionPrefix) + state_.input.CurrentFile);
@@ -1332,23 +1335,13 @@ BatchWindow* MainWindow::ShowBatchWindow() {
 
 // ---------------------------------------------------------------- small windows
 
-void MainWindow::ShowStressExplanation() {
-    if (stressWindow_) {
-        stressWindow_->show();
-        stressWindow_->raise();
-        stressWindow_->activateWindow();
-        return;
-    }
-    auto* window = new common::ExplanationWindow(
-        "Stresses",
-        "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending of the "
-        "stiffener ",
-        this);
-    window->setObjectName("InfoSTRESS");
-    window->Text()->setObjectName("stress_text");
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    stressWindow_ = window;
-    window->show();
+void MainWindow::ShowExplanation(const QString& key) {
+    QPointer<QWidget>& slot = explanations_[key];
+    if (!slot) slot = MakeExplanation(key, this);
+    if (!slot) return;
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
 }
 
 void MainWindow::ShowAbout() {

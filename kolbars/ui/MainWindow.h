@@ -124,7 +124,7 @@ private:
     void Warn(const std::string& text);
     void SetGrade(bool plate, int index);
     void SetCaption(const std::string& caption);
-    void ShowStressExplanation();
+    void ShowExplanation(const QString& key);
     void ShowAbout();
     void ShowHelp(bool search);
     void ShowTabOptions();
@@ -152,7 +152,7 @@ private:
     common::RecentFileMenu* recentMenu_ = nullptr;
     QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
-    QPointer<QWidget> stressWindow_;
+    std::map<QString, QPointer<QWidget>> explanations_;
     QPointer<BatchWindow> batchWindow_;
     std::map<int, QPointer<QWidget>> profileWindows_;
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,7 @@ private slots:
     void batchWindowLoadsRowsAndWritesResults();
     void profileCommandsFollowTheDialogs();
     void menusOfTheTwoVariants();
+    void explanationWindows();
     void windowPicture();
 };
 
@@ -665,16 +667,6 @@ void MainWindowTest::menusOfTheTwoVariants() {
         auto* help = f.window->findChild<common::HelpWindow*>("help");
         QVERIFY(help && help->Ready());
         QVERIFY(help->isVisible());
-        // The stress explanation closes on a click on its text.
-        f.Get<QToolButton>("glasses2")->click();
-        auto* info = f.window->findChild<QDialog*>("InfoSTRESS");
-        QVERIFY(info && info->isVisible());
-        QCOMPARE(info->findChild<QLabel*>("stress_text")->text(),
-                 QString("The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending "
-                         "of the stiffener "));
-        QTest::mouseClick(info->findChild<QLabel*>("stress_text"), Qt::LeftButton);
-        QTRY_VERIFY(!f.window->findChild<QDialog*>("InfoSTRESS") ||
-                    !f.window->findChild<QDialog*>("InfoSTRESS")->isVisible());
         QCOMPARE(f.Action("mnuabout")->text(), QString("&About KolbarS"));
     }
     Fixture db(true);
@@ -682,12 +674,64 @@ void MainWindowTest::menusOfTheTwoVariants() {
     QVERIFY(db.Get<QMenu>("mnudb")->menuAction()->isVisible());
 }
 
+void MainWindowTest::explanationWindows() {
+    Fixture f;
+    QVERIFY(f.Start());
+    // The stress explanation stays open on a click beside its text and
+    // closes on a click on it.
+    f.Get<QToolButton>("glasses2")->click();
+    QPointer<QDialog> info = f.window->findChild<QDialog*>("InfoSTRESS");
+    QVERIFY(info && info->isVisible());
+    QCOMPARE(info->windowTitle(), QString("Stresses"));
+    QCOMPARE(info->findChild<QLabel*>("stress_text")->text(),
+             QString("The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending "
+                     "of the stiffener "));
+    QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(info && info->isVisible());
+    QTest::mouseClick(info->findChild<QLabel*>("stress_text"), Qt::LeftButton);
+    QTRY_VERIFY(!info);
+    // The basic usage factors belong to WSD: the button shows with it, and
+    // two clicks bring up one window, which closes on a click anywhere.
+    QVERIFY(f.Get<QToolButton>("cmd_uf")->isHidden());
+    f.Get<QRadioButton>("opt_wsd")->click();
+    QVERIFY(!f.Get<QToolButton>("cmd_uf")->isHidden());
+    f.Get<QToolButton>("cmd_uf")->click();
+    f.Get<QToolButton>("cmd_uf")->click();
+    QCOMPARE(f.window->findChildren<QDialog*>("InfoUF").size(), qsizetype(1));
+    QPointer<QDialog> uf = f.window->findChild<QDialog*>("InfoUF");
+    QCOMPARE(uf->windowTitle(), QString("Basic Usage factor"));
+    QTest::mouseClick(uf, Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_VERIFY(!uf);
+    // The sketches of the stiffener ends and of the girder span.
+    const std::tuple<const char*, const char*, const char*> pictures[] = {
+        {"Command1", "infoCONT", "Continuous/Sniped stiffener"},
+        {"Command2", "infoCONT", "Continuous/Sniped stiffener"},
+        {"picfig", "InfoKolbarS", "Girder definition"}};
+    for (auto [button, key, caption] : pictures) {
+        f.Get<QToolButton>(button)->click();
+        QPointer<QDialog> window = f.window->findChild<QDialog*>(key);
+        QVERIFY2(window && window->isVisible(), key);
+        QCOMPARE(window->windowTitle(), QString(caption));
+        QLabel* picture = window->findChild<QLabel*>("Picture1");
+        QVERIFY(!picture->pixmap().isNull());
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+    }
+}
+
 // A picture of the window after start, for a look by eye.
 void MainWindowTest::windowPicture() {
     Fixture f;
     QVERIFY(f.Start());
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-main-window.png");
-    QVERIFY(f.window->grab().save(path));
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window.png")));
+    f.Get<QRadioButton>("opt_wsd")->click();
+    for (const char* button : {"cmd_uf", "Command1", "picfig"}) {
+        f.Get<QToolButton>(button)->click();
+    }
+    for (const char* key : {"InfoUF", "infoCONT", "InfoKolbarS"}) {
+        QVERIFY(f.window->findChild<QDialog*>(key)->grab().save(folder.filePath(QString("kolbars-%1.png").arg(key))));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
