@@ -20,6 +20,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,12 +66,13 @@ struct Fixture {
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
-    explicit Fixture(bool databaseMenu = false, kolbars::ProfileDialogFactory dialogs = {}) {
+    explicit Fixture(bool databaseMenu = false, kolbars::ProfileDialogFactory dialogs = {}, bool boxes = false,
+                     QString folder = QDir::currentPath()) {
         kolbars::MainWindowOptions options;
         // The tests run in the build's program folder, where the tables and
         // the help collection lie beside the programs.
-        options.applicationFolder = QDir::currentPath();
-        options.notifier = &notifier;
+        options.applicationFolder = folder;
+        if (!boxes) options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
         options.showDatabaseMenu = databaseMenu;
@@ -126,6 +129,9 @@ private slots:
     void brokenRulesWarnAndKeepTheValue();
     void geometryCorrectionAndSpan();
     void failedCheckIsNeverShownAsPassing();
+    void warningBoxesDoNotLoop();
+    void missingTablesStillOpenTheWindow();
+    void rightClickShowsTheProfileMenu();
     void enterAndArrowKeysMoveAsOrdered();
     void commaAndPointAreBothDecimalSeparators();
     void decimalCommaLocaleRejectsText();
@@ -134,6 +140,7 @@ private slots:
     void openSaveAndSaveAsRoundTrip();
     void failedOpenKeepsTheCaseAndItsName();
     void batchWindowLoadsRowsAndWritesResults();
+    void badBatchFileChangesNothing();
     void profileCommandsFollowTheDialogs();
     void menusOfTheTwoVariants();
     void explanationWindows();
@@ -309,6 +316,72 @@ void MainWindowTest::failedCheckIsNeverShownAsPassing() {
     f.Type("it", "20", "isigx1");
     QVERIFY(f.window->State().CalcErrorText.empty());
     QVERIFY(f.Has("UF2s="));
+}
+
+// With the real message boxes: a warning takes the focus from the box and
+// the activation from the window; neither may start the handling again, so
+// the boxes of one leave come once each, and the window then stays quiet.
+void MainWindowTest::warningBoxesDoNotLoop() {
+    Fixture f(false, {}, true);
+    QVERIFY(f.Start());
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    // t = 0 breaks the rule of the box, and the check cannot use it.
+    f.Type("it", "0", "isigx1");
+    QTest::qWait(600);
+    const QStringList first = shown;
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first[0], QString(" 0.1 <= t "));
+    QCOMPARE(first[1], QString::fromStdString(f.window->State().CalcErrorText));
+    QTest::qWait(400);
+    QCOMPARE(shown, first);
+    // A real return of the user to the window checks again, and warns again.
+    f.window->Activate();
+    QTest::qWait(300);
+    QCOMPARE(shown.size(), 3);
+    closer.stop();
+}
+
+// Without the tables the window still opens, says what is wrong and shows
+// no result as passing.
+void MainWindowTest::missingTablesStillOpenTheWindow() {
+    QTemporaryDir empty;
+    Fixture f(false, {}, false, empty.path());
+    QVERIFY(f.Start());
+    QVERIFY(!f.notifier.texts.empty());
+    QCOMPARE(f.notifier.texts[0], std::string("Error in databasefile"));
+    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
+    for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = f.List()->topLevelItem(i);
+        if (item->text(1).isEmpty()) continue;
+        QVERIFY2(item->foreground(1).color() != QColor(0, 128, 0), qPrintable(item->text(0)));
+    }
+    f.Type("it", "15", "isigx1");  // and stays usable
+    QCOMPARE(f.Box("it")->text(), QString("15.0"));
+}
+
+void MainWindowTest::rightClickShowsTheProfileMenu() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* menu = f.Get<QMenu>("mnustiff");
+    for (const char* name : {"it", "fr21", "Label21", "pic21", "sstabcont", "opt_lrfd"}) {
+        QWidget* w = f.Get(name);
+        QVERIFY2(w, name);
+        QVERIFY2(w->contextMenuPolicy() == Qt::CustomContextMenu, name);
+        emit w->customContextMenuRequested(QPoint(2, 2));
+        QVERIFY2(menu->isVisible(), name);
+        menu->hide();
+    }
+    for (const char* name : {"ListView1", "cbofyp", "fr23", "Option1", "shear_chbox", "Command3"}) {
+        QVERIFY2(f.Get(name)->contextMenuPolicy() != Qt::CustomContextMenu, name);
+    }
 }
 
 void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
@@ -622,6 +695,46 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(sniped[9], QByteArray("No"));    // Cont Stiffener:
     QCOMPARE(sniped[13], QByteArray(" - "));  // ms
     QCOMPARE(sniped[16], QByteArray("FB250x14.0"));
+}
+
+// A batch file that cannot be taken is refused whole: the row list, the
+// case and the result command stay as they were.
+void MainWindowTest::badBatchFileChangesNothing() {
+    QTemporaryDir dir;
+    const QString noEnd = dir.filePath("noend.tolmi");
+    const QString comments = dir.filePath("comments.tolmi");
+    QFile a(noEnd), b(comments);
+    QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+    QFile fixture(QString(MERVANE_TEST_DIR) + "/fixtures/deck.tolmi");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    a.write(fixture.readAll().replace("End\r\n", ""));
+    b.write("% only a comment\r\nEnd\r\n");
+    a.close();
+    b.close();
+    Fixture f(true);
+    QVERIFY(f.Start());
+    f.Action("mnuDatabase")->trigger();
+    auto* window = f.window->findChild<kolbars::BatchWindow*>("database");
+    f.files.Answer(noEnd);
+    window->OpenBatchFile();
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(warnings[0]).section('\n', 0, 0), "Error in input file" + noEnd);
+    QCOMPARE(window->RowList()->count(), 1);
+    QVERIFY(!window->RowList()->isEnabled());
+    QVERIFY(!window->findChild<QAction*>("mnufilesave")->isEnabled());
+    QCOMPARE(f.Box("il")->text(), QString("3000"));
+    QVERIFY(window->BatchFileLabel()->text().isEmpty());
+    // Comments only: listed, nothing loaded, and the user is told.
+    f.files.Answer(comments);
+    window->OpenBatchFile();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"The batch file holds no stiffener to check"});
+    QCOMPARE(window->RowList()->itemText(0), QString("% only a comment"));
+    QCOMPARE(f.Box("il")->text(), QString("3000"));
+    // "Back to Program" closes the window; the table stays.
+    window->findChild<QPushButton*>("Command1")->click();
+    QTRY_VERIFY(!f.window->findChild<kolbars::BatchWindow*>("database"));
+    QCOMPARE(f.window->Batch().Rows.size(), size_t(1));
 }
 
 void MainWindowTest::profileCommandsFollowTheDialogs() {
