@@ -25,12 +25,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <deque>
 #include <memory>
 
@@ -169,6 +171,17 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QVERIFY(f.Get<QRadioButton>("optbuckling")->isChecked());
     QVERIFY(f.Get<QGroupBox>("fr23")->isHidden());
     QVERIFY(f.Get<QGroupBox>("fr24")->isHidden());
+    // The layout in twips (1440 to the inch): the window 15360 twips wide
+    // (1024 px at 96 dpi); fr1 keeps its 6300 twips of height, which fr2
+    // takes and below which fr3 starts; fr1 is whole(0.38 x 15360) = 5837
+    // twips wide.
+    const double dpi = f.window->screen()->logicalDotsPerInchX();
+    auto px = [dpi](double twips) { return int(std::lround(twips * dpi / 1440)); };
+    QCOMPARE(f.window->width(), px(15360));
+    QCOMPARE(f.Get("fr1")->height(), px(6300));
+    QCOMPARE(f.Get("fr2")->height(), px(6300));
+    QCOMPARE(f.Get("fr3")->y(), px(6300));
+    QCOMPARE(f.Get("fr1")->width(), px(5837));
 
     QVERIFY(f.Start());
     const QStringList texts = f.Column(0);
