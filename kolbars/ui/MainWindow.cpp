@@ -79,6 +79,53 @@ protected:
     }
 };
 
+// The face of the profile button: the outline of the stiffener kind in
+// force, standing on its plate.
+QIcon ProfileIcon(ProfilePicture picture) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor steel(60, 60, 60);
+    p.fillRect(2, 27, 28, 3, steel);  // plate
+    auto bar = [&](int x, int y, int w, int h) { p.fillRect(x, y, w, h, steel); };
+    switch (picture) {
+    case ProfilePicture::L:
+        bar(14, 4, 3, 23);
+        bar(14, 4, 12, 3);
+        break;
+    case ProfilePicture::T:
+        bar(14, 4, 3, 23);
+        bar(8, 4, 15, 3);
+        break;
+    case ProfilePicture::FlatBar:
+        bar(14, 4, 4, 23);
+        break;
+    case ProfilePicture::BulbFlat:
+        bar(14, 8, 3, 19);
+        p.setBrush(steel);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(13, 3, 8, 8));
+        break;
+    case ProfilePicture::RHS:
+        p.setPen(QPen(steel, 3));
+        p.drawRect(9, 5, 14, 21);
+        break;
+    case ProfilePicture::Trapezoid: {
+        p.setPen(QPen(steel, 3));
+        const QPointF outline[] = {{6, 27}, {11, 5}, {21, 5}, {26, 27}};
+        p.drawPolyline(outline, 4);
+        break;
+    }
+    case ProfilePicture::I:
+        bar(14, 7, 3, 20);
+        bar(8, 4, 15, 3);
+        bar(8, 24, 15, 3);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
 QLabel* MakeLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -518,7 +565,9 @@ void MainWindow::BuildControls() {
         stiffprof_ = label("", "stiffprof", profile);
         stiffprof_->setWordWrap(true);
         layout->addWidget(stiffprof_, 1);
-        cmdpic_ = Named(new QPushButton("Profile...", profile), "cmdpic");
+        cmdpic_ = Named(new QPushButton(profile), "cmdpic");
+        cmdpic_->setIconSize(QSize(32, 32));
+        cmdpic_->setFixedSize(44, 40);
         cmdpic_->setToolTip("The dialog of the stiffener profile in force");
         layout->addWidget(cmdpic_);
         if (!ProfileDialogsAvailable()) Unavailable(cmdpic_);
@@ -820,8 +869,8 @@ void MainWindow::LayOut() {
     place(fr24_, 135, 5535, fr21w, 645);
     const double fr31w = 0.56 * fr2w;
     place(fr31_, 135 + fr21w + 0.5 * m, 0.03 * fr1h, fr31w, 0.96 * fr1h);
-    place(pic21_, 90, 225, 0.95 * fr31w, 3180);
-    place(findChild<QWidget*>("fr31_profile"), 90, 3450, 0.95 * fr31w, 420);
+    place(pic21_, 90, 225, 0.95 * fr31w, 3000);
+    place(findChild<QWidget*>("fr31_profile"), 90, 3270, 0.95 * fr31w, 660);
     place(fr32_, 135, 3960, 0.96 * fr31w, 2010);
 
     const double fr3h = H - fr1h - 5 * m;
@@ -1027,6 +1076,7 @@ void MainWindow::ApplyCheckValues() {
     if (corrected) corrected->setFocus(Qt::OtherFocusReason);
     def_chbox_->setVisible(state_.hints.DeformationBoxVisible);
     stiffprof_->setText(Q(state_.stiffener.Label));
+    cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
 }
 
 void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
@@ -1134,6 +1184,7 @@ void MainWindow::InputToForm() {
     shear_chbox_->setChecked(in.ConsiderShear != 0);
     def_chbox_->setChecked(in.IncludeDeformation != 0);
     stiffprof_->setText(Q(state_.stiffener.Label));
+    cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
 }
 
 // The options of the tab in force: recommended or own values with the boxes

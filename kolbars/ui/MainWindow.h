@@ -73,6 +73,9 @@ public:
     char Separator() const { return separator_; }
     common::Notifier& Notifier() { return *notifier_; }
     common::FileChooser& Files() { return *fileChooser_; }
+    // The guard of the window's handlers, for the input boxes and message
+    // boxes of the windows it owns (the profile dialogs).
+    common::HandlerGuard& Guard() { return *guard_; }
 
     // The window's recalculation: the check, then the boxes the check sets
     // and the chosen result view. A failure of the check is shown in the
