@@ -15,6 +15,7 @@
 #include "kolbars/files/InputFiles.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/Explanations.h"
+#include "kolbars/ui/ProfileDialogHost.h"
 #include "kolbars/ui/ResultLines.h"
 
 #include <QAction>
@@ -180,8 +181,7 @@ struct MainWindow::NumberBox {
 
 MainWindow::MainWindow(MainWindowOptions options)
     : applicationFolder_(options.applicationFolder),
-      showDatabaseMenu_(options.showDatabaseMenu),
-      profileDialogs_(std::move(options.profileDialogs)) {
+      showDatabaseMenu_(options.showDatabaseMenu) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
     if (options.notifier) {
@@ -203,6 +203,10 @@ MainWindow::MainWindow(MainWindowOptions options)
         settings_ = ownSettings_.get();
     }
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    // The separator is known before the dialogs are made.
+    decimalMode_ = common::DetectLocaleDecimalMode();
+    separator_ = common::DisplaySeparator(decimalMode_);
+    profileDialogs_ = options.profileDialogs ? options.profileDialogs(*this) : BuiltInProfileDialogs(*this);
 
     using Rule = NumberBox::Rule;
     numberBoxes_ = {
@@ -882,8 +886,6 @@ void MainWindow::LayOut() {
 // ---------------------------------------------------------------- start-up
 
 void MainWindow::StartUp() {
-    decimalMode_ = common::DetectLocaleDecimalMode();
-    separator_ = common::DisplaySeparator(decimalMode_);
     currentFolder_ = applicationFolder_;
     SetDefaultInput(state_);
     state_.input.ApplicationFolder = applicationFolder_.toStdString();
@@ -1229,20 +1231,15 @@ void MainWindow::SetGrade(bool plate, int k) {
 void MainWindow::ShowProfileDialog(int kind) {
     if (!profileDialogs_ || kind < 0 || kind > 9) return;
     state_.input.ProfileType = static_cast<std::int16_t>(kind);
-    QPointer<QWidget>& slot = profileWindows_[kind];
-    if (!slot) slot = profileDialogs_(kind, *this);
-    if (!slot) return;
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+    profileDialogs_->Show(kind);
 }
 
-void MainWindow::ShowStiffenerDialog() { ShowProfileDialog(state_.input.ProfileType); }
+void MainWindow::ShowStiffenerDialog() {
+    if (profileDialogs_) profileDialogs_->ShowCurrent();
+}
 
 void MainWindow::CloseProfileDialogs() {
-    for (auto& [kind, window] : profileWindows_) {
-        if (window) window->close();
-    }
+    if (profileDialogs_) profileDialogs_->CloseAll();
 }
 
 // ---------------------------------------------------------------- file commands

@@ -43,11 +43,10 @@ class MainWindow;
 class BatchWindow;
 struct ResultListing;
 
-// Builds the profile dialog of one stiffener kind (0 to 9) as a modeless
-// window owned by the main window; nullptr for a kind it does not have. The
-// dialog works on `window.State()` and calls `window.Recalculate()` after
-// the changes it makes.
-using ProfileDialogFactory = std::function<QWidget*(int kind, MainWindow& window)>;
+class ProfileDialogHost;
+
+// Makes the profile dialogs of a main window; nullptr: the program has none.
+using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(MainWindow& window)>;
 
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
@@ -55,7 +54,7 @@ struct MainWindowOptions {
     common::Notifier* notifier = nullptr;        // empty: message boxes
     common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
     common::SettingsStore* settings = nullptr;   // empty: QSettings "KolbarS"
-    ProfileDialogFactory profileDialogs;         // empty: the profile commands stay disabled
+    ProfileDialogFactory profileDialogs;         // empty: the dialogs built into the program
 };
 
 class MainWindow : public QMainWindow {
@@ -150,14 +149,13 @@ private:
     common::FileChooser* fileChooser_ = nullptr;
     std::unique_ptr<common::SettingsStore> ownSettings_;
     common::SettingsStore* settings_ = nullptr;
-    ProfileDialogFactory profileDialogs_;
+    std::unique_ptr<ProfileDialogHost> profileDialogs_;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
     QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;
     QPointer<BatchWindow> batchWindow_;
-    std::map<int, QPointer<QWidget>> profileWindows_;
 
     // menus
     QMenu* mnufile_ = nullptr;

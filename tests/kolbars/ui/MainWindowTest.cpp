@@ -8,6 +8,7 @@
 #include "common/ui/InputBoxes.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "kolbars/ui/ProfileDialogHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -750,33 +751,55 @@ void MainWindowTest::badBatchFileChangesNothing() {
     QCOMPARE(f.window->Batch().Rows.size(), size_t(1));
 }
 
+namespace {
+
+// Stands in for the profile dialogs: records what the window asks.
+class RecordingDialogs : public kolbars::ProfileDialogHost {
+public:
+    explicit RecordingDialogs(std::vector<std::string>& calls) : calls_(calls) {}
+    void Show(int kind) override { calls_.push_back("show " + std::to_string(kind)); }
+    void ShowCurrent() override { calls_.push_back("current"); }
+    void CloseAll() override { calls_.push_back("close"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+}  // namespace
+
 void MainWindowTest::profileCommandsFollowTheDialogs() {
     {
         // Without the dialogs nothing pretends to open one.
-        Fixture f;
+        Fixture f(false, [](MainWindow&) { return std::unique_ptr<kolbars::ProfileDialogHost>(); });
         QVERIFY(!f.window->ProfileDialogsAvailable());
         for (const char* name : {"mnustiffl", "mnustifftb", "mnustiffib"}) QVERIFY(!f.Action(name)->isEnabled());
         QVERIFY(!f.Get<QPushButton>("cmdpic")->isEnabled());
     }
-    std::vector<int> made;
-    Fixture f(false, [&made](int kind, MainWindow& window) -> QWidget* {
-        made.push_back(kind);
-        auto* dialog = new QDialog(&window);
-        dialog->setObjectName(QString("profile%1").arg(kind));
-        return dialog;
-    });
+    std::vector<std::string> calls;
+    Fixture f(false, [&calls](MainWindow&) { return std::make_unique<RecordingDialogs>(calls); });
     QVERIFY(f.Start());
     QVERIFY(f.Action("mnustifftb")->isEnabled());
+    QVERIFY(f.Get<QPushButton>("cmdpic")->isEnabled());
+    // A menu item makes its kind the one in force before its dialog shows.
     f.Action("mnustifftb")->trigger();
     QCOMPARE(f.In().ProfileType, std::int16_t(3));
-    QVERIFY(f.window->findChild<QDialog*>("profile3")->isVisible());
-    // The picture button opens the dialog of the kind in force, once.
     f.Get<QPushButton>("cmdpic")->click();
-    QCOMPARE(made, std::vector<int>{3});
     f.Action("mnustiffib")->trigger();
     QCOMPARE(f.In().ProfileType, std::int16_t(9));
-    f.window->CloseProfileDialogs();
-    QVERIFY(!f.window->findChild<QDialog*>("profile3")->isVisible());
+    // Open closes the dialogs before it reads, even when the read fails.
+    QTemporaryDir dir;
+    f.files.Answer(dir.filePath("none.kbrs"));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(calls, (std::vector<std::string>{"show 3", "current", "show 9", "close"}));
+#if KOLBARS_PROFILE_DIALOGS
+    // The dialogs built into the program.
+    Fixture built;
+    QVERIFY(built.Start());
+    QVERIFY(built.window->ProfileDialogsAvailable());
+    built.Action("mnustifftb")->trigger();
+    QCOMPARE(built.In().ProfileType, std::int16_t(3));
+    QTRY_VERIFY(!built.window->findChildren<QDialog*>().isEmpty());
+#endif
 }
 
 void MainWindowTest::menusOfTheTwoVariants() {
