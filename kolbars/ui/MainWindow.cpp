@@ -10,6 +10,7 @@
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/WindowServices.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/files/InputFiles.h"
@@ -184,24 +185,11 @@ MainWindow::MainWindow(MainWindowOptions options)
       showDatabaseMenu_(options.showDatabaseMenu) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
-    if (options.notifier) {
-        notifier_ = options.notifier;
-    } else {
-        ownNotifier_ = std::make_unique<common::BoxNotifier>(this, kProgramTitle, guard_.get());
-        notifier_ = ownNotifier_.get();
-    }
-    if (options.fileChooser) {
-        fileChooser_ = options.fileChooser;
-    } else {
-        ownFileChooser_ = std::make_unique<common::DialogFileChooser>();
-        fileChooser_ = ownFileChooser_.get();
-    }
-    if (options.settings) {
-        settings_ = options.settings;
-    } else {
-        ownSettings_ = std::make_unique<common::QtSettingsStore>(kProgramTitle);
-        settings_ = ownSettings_.get();
-    }
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, kProgramTitle);
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
+    settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
     // The separator is known before the dialogs are made.
     decimalMode_ = common::DetectLocaleDecimalMode();

@@ -35,6 +35,7 @@ class HelpWindow;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
+class WindowServices;
 }  // namespace common
 
 namespace kolbars {
@@ -143,11 +144,9 @@ private:
     bool showDatabaseMenu_ = false;
 
     std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::Notifier> ownNotifier_;
+    std::unique_ptr<common::WindowServices> services_;
     common::Notifier* notifier_ = nullptr;
-    std::unique_ptr<common::FileChooser> ownFileChooser_;
     common::FileChooser* fileChooser_ = nullptr;
-    std::unique_ptr<common::SettingsStore> ownSettings_;
     common::SettingsStore* settings_ = nullptr;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
     common::InputBoxes* inputBoxes_ = nullptr;

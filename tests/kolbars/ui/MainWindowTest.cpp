@@ -6,6 +6,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/ScriptedFileChooser.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "kolbars/ui/ProfileDialogHost.h"
@@ -41,31 +42,9 @@ using kolbars::MainWindow;
 
 namespace {
 
-// Answers the file dialogs from a queue; an empty queue cancels.
-class ScriptedFiles : public common::FileChooser {
-public:
-    std::optional<common::FileChoice> Open(QWidget*, const common::FileDialogSetup& setup) override {
-        opened.push_back(setup);
-        return Next();
-    }
-    std::optional<common::FileChoice> Save(QWidget*, const common::FileDialogSetup& setup) override {
-        saved.push_back(setup);
-        return Next();
-    }
-    std::optional<common::FileChoice> Next() {
-        if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void Answer(const QString& path, int filter = 1) { answers.push_back(common::FileChoice{path, filter}); }
-    std::deque<std::optional<common::FileChoice>> answers;
-    std::vector<common::FileDialogSetup> opened, saved;
-};
-
 struct Fixture {
     common::RecordingNotifier notifier;
-    ScriptedFiles files;
+    common::ScriptedFileChooser files;
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
