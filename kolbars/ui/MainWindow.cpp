@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -921,6 +922,15 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
         Activate();
     }
+}
+
+// Closing the main window ends the program: the windows it owns close with
+// it, nothing is asked and nothing is saved.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible()) child->close();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::Activate() {

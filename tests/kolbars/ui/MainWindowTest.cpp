@@ -35,6 +35,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -632,6 +633,12 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "Error in input file" + broken);
     QCOMPARE(f.Box("it")->text(), QString("18.0"));
     QCOMPARE(f.In().CurrentFile, kept.toStdString());
+    // A recent file that is gone: its message; the list has moved it up.
+    f.settings.Set("RecentFile2", missing.toStdString());
+    f.window->OpenRecent(2, missing);
+    QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "can't find file - " + missing);
+    QCOMPARE(f.settings.Get("RecentFile1"), missing.toStdString());
+    QCOMPARE(f.In().CurrentFile, kept.toStdString());
 }
 
 void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
@@ -800,6 +807,16 @@ void MainWindowTest::menusOfTheTwoVariants() {
     Fixture db(true);
     QVERIFY(db.Start());
     QVERIFY(db.Get<QMenu>("mnudb")->menuAction()->isVisible());
+    // Exit closes the program's other windows with the main window.
+    db.Action("mnuDatabase")->trigger();
+    db.Get<QToolButton>("glasses2")->click();
+    QWidget* batch = db.window->findChild<kolbars::BatchWindow*>("database");
+    QVERIFY(batch->isVisible());
+    db.Action("mnuexit")->trigger();
+    QVERIFY(!db.window->isVisible());
+    QTRY_VERIFY(QApplication::topLevelWidgets().size() == 0 ||
+                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return w->isVisible(); }));
 }
 
 void MainWindowTest::explanationWindows() {
