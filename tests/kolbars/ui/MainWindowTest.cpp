@@ -192,6 +192,13 @@ void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
     f.Type("isigx2", "-150");
     QCOMPARE(f.In().SigxA, -150.0);
     QVERIFY(f.Column(0)[4].contains("    Sigxsd = -150.0 MPa"));
+    // The yield stress follows the thickness: NV-32 gives 315 up to 50 mm
+    // and 295 above 50 up to 63 mm.
+    f.Type("it", "60");
+    QCOMPARE(f.Box("ifyp")->text(), QString("295"));
+    QCOMPARE(f.In().fyp, 295.0f);
+    f.Type("it", "20");
+    QCOMPARE(f.Box("ifyp")->text(), QString("315"));
     // Equal spacings: one plate-buckling line for both fields.
     f.Type("is2", "600");
     QVERIFY(f.Column(0)[1].startsWith("PL1/PL2: Buckling - UF = Sigy/(ksp*SigyRd) = "));
