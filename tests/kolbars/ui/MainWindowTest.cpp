@@ -884,6 +884,14 @@ void MainWindowTest::windowPicture() {
     for (const char* key : {"InfoUF", "infoCONT", "InfoKolbarS"}) {
         QVERIFY(f.window->findChild<QDialog*>(key)->grab().save(folder.filePath(QString("kolbars-%1.png").arg(key))));
     }
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("deck.tolmi");
+    QVERIFY(QFile::copy(QString(MERVANE_TEST_DIR) + "/fixtures/deck.tolmi", batch));
+    kolbars::BatchWindow* window = f.window->ShowBatchWindow();
+    f.files.Answer(batch);
+    window->OpenBatchFile();
+    window->SaveResults();
+    QVERIFY(window->grab().save(folder.filePath("kolbars-database.png")));
 }
 
 QTEST_MAIN(MainWindowTest)
