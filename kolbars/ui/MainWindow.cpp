@@ -1246,10 +1246,17 @@ void MainWindow::NewCase() {
     SetDefaultInput(state_);
     state_.input.ApplicationFolder = applicationFolder_.toStdString();
     state_.input.CurrentFolder = currentFolder_.toStdString();
-    PlateYield(state_);
-    SetStiffenerProfile(state_, state_.input.ProfileType);
-    MemberYield(state_);
+    try {
+        PlateYield(state_);
+        SetStiffenerProfile(state_, state_.input.ProfileType);
+        MemberYield(state_);
+    } catch (const std::exception&) {
+        // Without the tables the stiffener cannot be built: the check
+        // below says so.
+    }
     InputToForm();
+    // The caption names the case shown: a new one has no file yet.
+    SetCaption(std::string(kCaptionPrefix) + state_.input.CurrentFile);
     Recalculate();
 }
 

@@ -588,6 +588,7 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     // New, then Open the first file: its values come back.
     f.Action("mnunew")->trigger();
     QCOMPARE(f.Box("it")->text(), QString("20.0"));
+    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
     f.files.Answer(first, 1);
     f.Action("mnuopen")->trigger();
     QVERIFY(f.Warnings().empty());
@@ -821,9 +822,11 @@ void MainWindowTest::menusOfTheTwoVariants() {
     QVERIFY(batch->isVisible());
     db.Action("mnuexit")->trigger();
     QVERIFY(!db.window->isVisible());
-    QTRY_VERIFY(QApplication::topLevelWidgets().size() == 0 ||
-                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
-                             [](QWidget* w) { return w->isVisible(); }));
+    auto noneVisible = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+    };
+    QTRY_VERIFY(noneVisible());
 }
 
 void MainWindowTest::explanationWindows() {
