@@ -218,6 +218,12 @@ void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
     f.Get<QPushButton>("Command3")->click();
     QCOMPARE(f.Box("ip1")->text(), QString("0.013"));
     QCOMPARE(f.In().psd.Value(), double(0.0125f));
+    // Leaving a box unchanged still rechecks.
+    f.List()->clear();
+    f.Box("il")->setFocus(Qt::MouseFocusReason);
+    f.Box("ilg")->setFocus(Qt::MouseFocusReason);
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    f.Box("iproj")->setFocus(Qt::MouseFocusReason);
     // The project texts are stored and start no check.
     f.List()->clear();
     f.Type("iproj", "Deck 4", "iident");
@@ -881,6 +887,10 @@ void MainWindowTest::windowPicture() {
     const QDir folder(QCoreApplication::applicationDirPath());
     QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window.png")));
     f.Get<QRadioButton>("opt_wsd")->click();
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
+    f.Get<QCheckBox>("chkStiffness")->click();
+    f.Get<QRadioButton>("Option1")->click();
+    QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window-sniped.png")));
     for (const char* button : {"cmd_uf", "Command1", "picfig"}) {
         f.Get<QToolButton>(button)->click();
     }
