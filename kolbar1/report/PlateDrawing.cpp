@@ -136,7 +136,7 @@ namespace {
 
 constexpr common::Colour kLightGrey = 0xC0C0C0;
 // Dash-dot lines (the surface's style number 3).
-constexpr auto kDashDot = static_cast<common::DrawStyle>(3);
+constexpr auto kDashDot = common::DrawStyle::DashDot;
 // The most shear arrows drawn one by one on a long edge.
 constexpr float kMaxShearArrows = 1000;
 

@@ -15,8 +15,8 @@ namespace {
 class DialogHost : public ProfileDialogHost {
 public:
     explicit DialogHost(MainWindow& window)
-        : dialogs_(window.State(), &window, window.Notifier(), [&window] { window.Recalculate(); },
-                   window.DecimalMode()) {}
+        : dialogs_({window.State(), &window, window.Notifier(), [&window] { window.Recalculate(); },
+                    window.DecimalMode()}) {}
     void Show(int kind) override { dialogs_.Show(kind); }
     void ShowCurrent() override { dialogs_.ShowCurrent(); }
     void CloseAll() override { dialogs_.CloseAllWithoutStoring(); }
