@@ -905,6 +905,16 @@ void MainWindowTest::windowPicture() {
     window->OpenBatchFile();
     window->SaveResults();
     QVERIFY(window->grab().save(folder.filePath("kolbars-database.png")));
+#if KOLBARS_PROFILE_DIALOGS
+    f.Action("mnustifftb")->trigger();
+    QTRY_VERIFY(!f.window->findChildren<QDialog*>().isEmpty());
+    for (QDialog* dialog : f.window->findChildren<QDialog*>()) {
+        if (dialog->isVisible() && dialog->windowTitle() == "T-built-up") {
+            QVERIFY(dialog->grab().save(folder.filePath("kolbars-profile-dialog.png")));
+        }
+    }
+    QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window-t.png")));
+#endif
 }
 
 QTEST_MAIN(MainWindowTest)
