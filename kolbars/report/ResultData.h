@@ -34,3 +34,26 @@ struct UsageFactorChart {
 UsageFactorChart FillUsageFactorChart(const StiffenerState& st);
 
 }  // namespace kolbars
+
+namespace kolbars {
+
+// One row of the More Results grid (rows 1 to 47; the header is separate).
+struct MoreResultsRow {
+    std::array<std::string, 4> Cells;  // parameter, value, unit, reference
+    bool Chapter = false;              // bold text on the button-face colour
+};
+
+struct MoreResultsGrid {
+    static constexpr const char* kCaption = "More Results";
+    static constexpr int kRows = 50;  // with the header row; 48 and 49 stay empty
+    static constexpr int kCols = 4;
+    static constexpr std::array<double, 4> kColumnShares{0.35, 0.2, 0.1, 0.35};
+    static constexpr std::array<const char*, 4> kHeader{" Parameter", "Value", "unit", " Reference"};
+    std::vector<MoreResultsRow> Rows;  // rows 1 to 47
+};
+
+// The intermediate values of the last chapter 7 check. After a failed check
+// every value reads "not evaluated" rather than a number of an earlier run.
+MoreResultsGrid MoreResultsRows(const StiffenerState& st);
+
+}  // namespace kolbars

@@ -55,3 +55,47 @@ TEST(UsageFactorChart, EmptyFailedOrNotComputed) {
 
 }  // namespace
 }  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// 47 rows in five chapters; the repeated names are told apart by their
+// references; lT is the input Lt of 3000 mm.
+TEST(MoreResults, RowsOfTheDefaultCase) {
+    auto st = kolbars::testing::DefaultCase();
+    const MoreResultsGrid g = MoreResultsRows(*st);
+    ASSERT_EQ(g.Rows.size(), 47u);
+    std::vector<int> chapters;
+    for (std::size_t i = 0; i < g.Rows.size(); ++i)
+        if (g.Rows[i].Chapter) chapters.push_back(static_cast<int>(i) + 1);
+    EXPECT_EQ(chapters, (std::vector<int>{1, 14, 20, 26, 39}));
+    EXPECT_EQ(g.Rows[1].Cells[0], " Nsd");
+    EXPECT_EQ(g.Rows[1].Cells[2], " kN");
+    EXPECT_EQ(g.Rows[1].Cells[3], " Eq 7.1");
+    EXPECT_EQ(g.Rows[29].Cells[0], " lamdae");
+    EXPECT_EQ(g.Rows[29].Cells[3], "Eq 7.40 plate 2");
+    EXPECT_EQ(g.Rows[35].Cells[0], " lT");
+    EXPECT_EQ(g.Rows[35].Cells[1], "3000.000");
+    EXPECT_EQ(g.Rows[46].Cells[0], " pf");
+    EXPECT_EQ(g.Rows[46].Cells[3], "Eq 7.75");
+    EXPECT_EQ(MoreResultsGrid::kRows, 50);
+}
+
+TEST(MoreResults, FailedCheckShowsNoOldValues) {
+    auto st = kolbars::testing::DefaultCase();
+    st->input.SigyA = -250;
+    st->input.SigyC = -250;
+    kolbars::testing::Recheck(*st);
+    ASSERT_FALSE(st->CalcErrorText.empty());
+    const MoreResultsGrid g = MoreResultsRows(*st);
+    for (const MoreResultsRow& r : g.Rows) {
+        if (r.Chapter) continue;
+        if (r.Cells[0] == " lT")
+            EXPECT_EQ(r.Cells[1], "3000.000");
+        else
+            EXPECT_EQ(r.Cells[1], "not evaluated") << r.Cells[0];
+    }
+}
+
+}  // namespace
+}  // namespace kolbars
