@@ -430,6 +430,8 @@ void PrintStiffnessLines(DrawingSurface& s, const StiffenerState& st, float& row
         s.Scale(0, 0, 60, 4);
         s.Cls();
     }
+    // A box shrunk to nothing measures no text: nothing to place.
+    if (!common::SurfaceHasArea(s)) return;
     auto verdict = [&](bool nok, const char* reference) {
         s.SetCurrentX(column + (layout == 0 ? 25 : 20));
         s.SetBold(true);

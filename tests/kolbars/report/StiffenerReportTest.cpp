@@ -511,6 +511,12 @@ TEST(StiffenerReport, StiffnessLinesVerdicts) {
     ExpectPlaced(r, {{e.LocalWebText, 79, 39.5}, {" NOK", 99, 39.5}});
     EXPECT_FALSE(FindText(r, " (Eq 9.1)"));
     EXPECT_FLOAT_EQ(row, 39.5f);
+
+    // A dialog picture of no size: cleared, nothing placed.
+    RecordingSurface z(0, 0);
+    row = 0;
+    PrintStiffnessLines(z, st, row, 1, 0);
+    EXPECT_TRUE(z.OpsOf(DrawOp::Kind::Text).empty());
 }
 
 TEST(StiffenerReport, YieldHeadingsAndStiffnessSection) {
