@@ -801,6 +801,9 @@ void MainWindow::AddNumberBox(const NumberBox& spec) {
         const std::string next = spec.enter;
         options.enterTarget = [this, next]() -> QWidget* {
             if (next == "cbofyp") return cbofyp_;
+            // The girder's yield box is closed for a table grade: Enter in the
+            // plate's goes on to E, so the value typed is still taken.
+            if (next == "ifys" && !boxes_[next]->isEnabled()) return boxes_["ie"];
             return boxes_[next];
         };
     } else {

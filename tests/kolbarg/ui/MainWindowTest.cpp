@@ -958,6 +958,15 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     QCOMPARE(st.Input.fyp, before);  // the previous yield stress stays until one is typed
     f.Type("ifyp", "420");
     QCOMPARE(st.Input.fyp, 420.0f);
+    // Enter with the girder's yield box closed (a table grade) goes on to E
+    // and takes the value.
+    QVERIFY(!f.Box("ifys")->isEnabled());
+    f.Box("ifyp")->setFocus(Qt::MouseFocusReason);
+    f.Box("ifyp")->selectAll();
+    QTest::keyClicks(f.Box("ifyp"), "430");
+    QTest::keyClick(f.Box("ifyp"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("ie")));
+    QCOMPARE(st.Input.fyp, 430.0f);
     plate->setCurrentIndex(0);
     emit plate->activated(0);
     QVERIFY(!f.Box("ifyp")->isEnabled());
