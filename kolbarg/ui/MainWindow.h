@@ -46,6 +46,7 @@ struct BatchTable;
 class BatchWindow;
 class ChartWindow;
 class MoreResultsWindow;
+class ProfileDialogs;
 
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
@@ -87,6 +88,8 @@ public:
     BatchTable& Batch() { return *batch_; }
     // The report page for the Print menu, on a printer or PDF surface.
     void PrintPage(common::DrawingSurface& surface);
+    // The profile dialogs and the bracket guideline window.
+    ProfileDialogs& Dialogs() { return *dialogs_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -173,6 +176,8 @@ private:
     QPushButton *cmdpic_gird_, *cmdpic_stiff_, *Command3_, *chart1_, *CmdResult_, *bracket_pic_;
     QTreeWidget* ListView1_;
     std::vector<NumberBox> numberBoxes_;
+    // Last: its windows go before anything they use.
+    std::unique_ptr<ProfileDialogs> dialogs_;
 };
 
 }  // namespace kolbarg
