@@ -558,7 +558,6 @@ void MainWindow::BuildControls() {
     fr31_->setProperty("twips", QRect(3510, 225, 5115, 5775));
     {
         pic21_ = Named(new common::PictureBox(fr31_), "pic21");
-        pic21_->setPictureSource(StockPictureSource());
         // A box whose image had to be made anew (a new size) gets the sketch again.
         connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(4, 2); });
         pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
@@ -1037,7 +1036,6 @@ void MainWindow::ShowMoreResults() {
 }
 
 void MainWindow::PrintPage(common::DrawingSurface& surface) {
-    UseStockPictures(surface);
     const QTime now = QTime::currentTime();
     const ReportStamp stamp{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
                             now.hour(), now.minute()};

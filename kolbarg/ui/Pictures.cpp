@@ -1,5 +1,7 @@
 #include "kolbarg/ui/Pictures.h"
 
+#include "common/ui/PainterSurface.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -154,9 +156,15 @@ void DimensionNames(QPainter& p, Shape shape, bool stiffener) {
     Dimension(p, {36, kPlateBottom}, {36, kBottom});
     Label(p, 24, (kPlateBottom + kBottom) / 2 + 4, stiffener ? "h" : "H");
     // tw beside the web (the wall for the hollow kinds).
-    const double twX = shape == Shape::Rhs ? kCentre - kHalfB : shape == Shape::Trapezoid ? kCentre - kHalfB - 9 : webL;
-    p.drawLine(QPointF(twX - 14, 128), QPointF(twX + 2, 128));
-    Label(p, twX - 30, 132, "tw");
+    if (shape == Shape::Trapezoid) {
+        // Inside, against the sloping wall's inner face.
+        p.drawLine(QPointF(76, 128), QPointF(84, 128));
+        Label(p, 86, 132, "tw");
+    } else {
+        const double twX = shape == Shape::Rhs ? kCentre - kHalfB : webL;
+        p.drawLine(QPointF(twX - 14, 128), QPointF(twX + 2, 128));
+        Label(p, twX - 30, 132, "tw");
+    }
     if (flanged) {
         double left = kCentre - kHalfB, right = kCentre + kHalfB;
         if (shape == Shape::L) left = webL, right = webL + 2 * kHalfB;
@@ -222,14 +230,6 @@ QImage StockPicture(const QString& name) {
     DrawSection(p, pic.shape);
     DimensionNames(p, pic.shape, pic.stiffener);
     return image;
-}
-
-common::PictureSource StockPictureSource() {
-    return [](const QString& name) { return StockPicture(name); };
-}
-
-void UseStockPictures(common::DrawingSurface& surface) {
-    if (auto* painted = dynamic_cast<common::PainterSurface*>(&surface)) painted->SetPictureSource(StockPictureSource());
 }
 
 QIcon StockIcon(const std::string& name) {

@@ -10,12 +10,14 @@
 // "_t", "_fb", "_hp", "_rhs", "_u"; stiffener button faces "pic_small_l",
 // "_t", "_fb", "_hp", "_rhs", "_u", "_i". "pic_blank" and any other name
 // give a null image (an empty figure box, nothing painted).
+//
+// The build draws them once into the program's resources, where picture
+// boxes and printer pages find them by name (":/pictures/<name>.png").
 #include <QIcon>
 #include <QImage>
 #include <QString>
 
-#include "common/core/DrawingSurface.h"
-#include "common/ui/PainterSurface.h"
+#include <string>
 
 namespace kolbarg {
 
@@ -24,14 +26,6 @@ inline constexpr int kStockPictureHeight = 228;
 inline constexpr int kButtonPictureSize = 40;
 
 QImage StockPicture(const QString& name);
-
-// A picture source that draws the stock pictures (for picture boxes and
-// printer pages).
-common::PictureSource StockPictureSource();
-
-// Gives a QPainter surface (a picture box, a printer or PDF page) the stock
-// pictures; any other surface is left as it is.
-void UseStockPictures(common::DrawingSurface& surface);
 
 // A button face from a stock picture name; a null icon for an unknown name.
 QIcon StockIcon(const std::string& name);

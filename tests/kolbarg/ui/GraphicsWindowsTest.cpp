@@ -294,6 +294,8 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
                              "pic_i_stiff", "pic_rhs_Stiff"}) {
         const QImage image = kolbarg::StockPicture(name);
         QCOMPARE(image.size(), QSize(227, 228));
+        // The same picture in the resources, where picture boxes look.
+        QCOMPARE(QImage(QString(":/pictures/%1.png").arg(name)).size(), QSize(227, 228));
         int steel = 0;  // the profile's walls across the line y = 100, below the plate
         for (int x = 60; x < 170; ++x) steel += image.pixelColor(x, 100) != QColor(Qt::white);
         QVERIFY2(steel >= 10, name);
