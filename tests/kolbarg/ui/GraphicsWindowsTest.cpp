@@ -72,6 +72,14 @@ struct Fixture {
         QApplication::processEvents();
     }
     kolbarg::GirderState& State() { return window->State(); }
+    // z* optimised, then the chart and More Results opened by their buttons.
+    std::pair<kolbarg::ChartWindow*, kolbarg::MoreResultsWindow*> OpenResultWindows() {
+        Get<QCheckBox>("z_chbox")->click();
+        Get<QPushButton>("chart1")->click();
+        Get<QPushButton>("CmdResult")->click();
+        return {window->findChild<kolbarg::ChartWindow*>("chart"),
+                window->findChild<kolbarg::MoreResultsWindow*>("detailedresult")};
+    }
 };
 
 // Mean x of the pure red pixels, as a share of the image width; -1 for none.
@@ -229,11 +237,7 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
 // values of the case before.
 void GraphicsWindowsTest::failedCheckLeavesNoOldResults() {
     Fixture f;
-    f.Get<QCheckBox>("z_chbox")->click();
-    f.Get<QPushButton>("chart1")->click();
-    f.Get<QPushButton>("CmdResult")->click();
-    auto* chart = f.window->findChild<kolbarg::ChartWindow*>("chart");
-    auto* more = f.window->findChild<kolbarg::MoreResultsWindow*>("detailedresult");
+    auto [chart, more] = f.OpenResultWindows();
     QVERIFY(chart && more);
     QVERIFY(chart->Series(0)->count() > 0);
     f.Type("it", "0");
@@ -318,17 +322,21 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
     f.window->Recalculate();
     QCOMPARE(f.State().Boxes.GirderPicture, std::string("pic_gird_small_hp"));
     QVERIFY(girder->icon().pixmap(40, 40).toImage() != t);
+    // The girder dialog's figure box finds the stock picture of its kind (the
+    // figure is not to scale in a new project).
+    f.State().Input.GirderType = 3;
+    f.window->Recalculate();
+    girder->click();
+    common::PictureBox* figure = nullptr;
+    QTRY_VERIFY((figure = f.window->findChild<common::PictureBox*>("pic1")) && figure->isVisible());
+    QTRY_COMPARE(figure->image().copy(0, 0, 227, 228), kolbarg::StockPicture("pic_t"));
 }
 
 // Pictures of the chart and More Results windows beside the tests, to look at;
 // on a real display (QT_QPA_PLATFORM=xcb) also the screen.
 void GraphicsWindowsTest::windowPictures() {
     Fixture f;
-    f.Get<QCheckBox>("z_chbox")->click();
-    f.Get<QPushButton>("chart1")->click();
-    f.Get<QPushButton>("CmdResult")->click();
-    auto* chart = f.window->findChild<kolbarg::ChartWindow*>("chart");
-    auto* more = f.window->findChild<kolbarg::MoreResultsWindow*>("detailedresult");
+    auto [chart, more] = f.OpenResultWindows();
     QVERIFY(chart && more);
     const QDir folder(QCoreApplication::applicationDirPath());
     QVERIFY(chart->grab().save(folder.filePath("kolbarg-chart-window.png")));
