@@ -61,7 +61,9 @@ void CheckGirderYield(GirderState& st) {
     // A moment factor that is not positive turns the moments round.
     if (!sniped) Positive(in.Km1Continuous, "moment factor km1 not positive");
     Positive(sniped ? in.Km2Sniped : in.Km2Continuous, "moment factor km2 not positive");
-    const double M1 = Div(q * Lg2, in.Km1Continuous, "km1");
+    // A sniped girder has no support moment: its km1 is never used (a batch row
+    // of a sniped girder carries 0 there).
+    const double M1 = sniped ? 0.0 : Div(q * Lg2, in.Km1Continuous, "km1");
     const double M2 = Div(q * Lg2, sniped ? in.Km2Sniped : in.Km2Continuous, "km2");
     const double ML1 = in.LegacyLocalForces.SupportMoment * 1e6;
     const double ML2 = in.LegacyLocalForces.FieldMoment * 1e6;

@@ -194,6 +194,19 @@ TEST(RecalculateTest, SnipedDefaultCaseByHand) {
     EXPECT_EQ(r.BucklingRow4.Reference, "  < 1.00 (Eq 7.60)");
 }
 
+// A sniped girder has no support moment, so its km1 (0 in a sniped batch row)
+// plays no part: the results are those of the sniped default case above.
+TEST(RecalculateTest, SnipedGirderNeedsNoSupportMomentFactor) {
+    auto st = NewState();
+    st->Input.SnipedGirder = 1;
+    st->Input.Km1Continuous = 0;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    EXPECT_NEAR(st->UFs.UFyp, 0.360358, 1e-6);
+    EXPECT_NEAR(st->UFs.UF2g, 0.789305f, 1e-6f);
+}
+
 // Every girder and stiffener kind, both width methods, continuous and sniped,
 // LRFD and WSD, with z* optimisation asked for.
 void RunEveryKindAndOption(GirderState* st) {
