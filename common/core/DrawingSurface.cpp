@@ -1,5 +1,6 @@
 #include "common/core/DrawingSurface.h"
 
+#include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
 
 #include <array>
@@ -16,6 +17,19 @@ Colour PaletteColour(int index) {
     if (index < 0 || index > 15) return kBlack;
     return kPalette[static_cast<std::size_t>(index)];
 }
+
+namespace {
+
+template <typename T>
+std::string FieldText(T value, char sep) {
+    const std::string digits = GeneralText(value, sep);
+    return (digits.empty() || digits[0] == '-' ? digits : " " + digits) + " ";
+}
+
+}  // namespace
+
+std::string NumberFieldText(double value, char decimalSeparator) { return FieldText(value, decimalSeparator); }
+std::string NumberFieldText(float value, char decimalSeparator) { return FieldText(value, decimalSeparator); }
 
 namespace {
 
@@ -202,5 +216,11 @@ void DrawingSurface::SetPicture(std::string_view name) {
     op.Text = std::string(name);
     Render(op);
 }
+
+void DrawingSurface::SetBorderStyle(int style) {
+    Render(MakeOp(DrawOp::Kind::SetBorder, style == 0 ? 0 : 1, 0, 0, 0));
+}
+
+void DrawingSurface::SetAutoSize(bool on) { Render(MakeOp(DrawOp::Kind::SetAutoSize, on ? 1 : 0, 0, 0, 0)); }
 
 }  // namespace common

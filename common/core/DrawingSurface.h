@@ -58,6 +58,12 @@ constexpr bool IsSystemColour(Colour c) { return (c & kSystemColourFlag) != 0; }
 // outside 0 to 15 gives black.
 Colour PaletteColour(int index);
 
+// A number printed on a surface without a pattern (the number-field form):
+// a blank in place of a plus sign (a minus when negative), the general text of
+// the number, one blank: 5 -> " 5 ", -2.5 -> "-2.5 ".
+std::string NumberFieldText(double value, char decimalSeparator = '.');
+std::string NumberFieldText(float value, char decimalSeparator = '.');
+
 enum class ScaleMode : std::int16_t { User = 0, Twips = 1, Millimetres = 6 };
 enum class FillStyle : std::int16_t { Solid = 0, Transparent = 1 };
 enum class DrawStyle : std::int16_t { Solid = 0, Dashed = 1 };
@@ -97,6 +103,8 @@ struct DrawOp {
         Picture,  // stored picture Text stretched into (X1, Y1), X2 wide, Y2 high
         EndDoc,   // end of the printed document
         SetPicture,  // a picture box's background picture Text ("" = none)
+        SetBorder,   // a picture box's border style X1: 0 none, 1 single line
+        SetAutoSize, // a picture box takes its picture's size: X1 = 1, else 0
     };
     Kind What = Kind::Line;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -212,8 +220,11 @@ public:
     // starts a new document. Nothing on a picture box.
     void EndDoc();
     // A picture box's background picture ("" for none); drawing goes over it.
-    // Ignored by printers.
+    // Its border (0 none, 1 a single line) and whether it takes the size of
+    // every picture assigned to it. Printers ignore all three.
     void SetPicture(std::string_view name);
+    void SetBorderStyle(int style);
+    void SetAutoSize(bool on);
 
     // Paper page size in twips (the printable area for a picture box).
     double PageWidth() const { return PageWidthTwips(); }

@@ -12,6 +12,9 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/RecentFileMenu.h"
 #include "kolbarg/engine/GirderEngine.h"
+#include "kolbarg/files/BatchInput.h"
+#include "kolbarg/files/FileCommands.h"
+#include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/ResultLines.h"
 
 #include <QAction>
@@ -22,7 +25,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -149,6 +154,7 @@ MainWindow::MainWindow(MainWindowOptions options)
         settings_ = ownSettings_.get();
     }
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    batch_ = std::make_unique<BatchTable>();
 
     numberBoxes_ = {
         {"igm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iufa"},
@@ -230,9 +236,11 @@ void MainWindow::BuildMenus() {
             Recalculate();
         });
     });
-    // The input files come with the file layer; until then the commands
-    // that need it stay disabled.
-    for (QAction* a : {mnuopen, mnusave, mnusaveas}) unavailable(a);
+    connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
+    connect(mnusave, &QAction::triggered, this, [this] { RunHandler([this] { Save(false); }); });
+    connect(mnusaveas, &QAction::triggered, this, [this] { RunHandler([this] { Save(true); }); });
+    connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
+            [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
 
     mnuprofile_ = Named(menuBar()->addMenu("&Profile"), "mnuprofile");
@@ -256,7 +264,7 @@ void MainWindow::BuildMenus() {
     mnudb_ = Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = mnudb_->menuAction();
     QAction* mnudatabase = action(mnudb_, "mnudatabase", "&Open Database");
-    unavailable(mnudatabase);
+    connect(mnudatabase, &QAction::triggered, this, [this] { ShowBatchWindow(); });
 
     QMenu* print = Named(menuBar()->addMenu("&Print"), "mnuprint");
     unavailable(action(print, "mnuprbu", "Buckling"));
@@ -764,7 +772,7 @@ void MainWindow::BuildControls() {
 void MainWindow::AddNumberBox(const NumberBox& spec) {
     QLineEdit* box = boxes_[spec.name];
     common::InputBoxes::Options options;
-    options.accept = [this, &spec] { AcceptNumber(spec); };
+    options.accept = [this, &spec] { RunHandler([this, &spec] { AcceptNumber(spec); }); };
     if (spec.enter) {
         const std::string next = spec.enter;
         options.enterTarget = [this, next]() -> QWidget* {
@@ -875,12 +883,15 @@ void MainWindow::StartUp() {
         MemberYield(state_, state_.Input.GirderGrade);
         SetGirderProfile(state_, state_.Input.GirderType);
         SetStiffenerProfile(state_, state_.Input.StiffenerType);
+        ShowInfoButton();
         InputToForm();
         ShowCheckOptions();
         SetCaption();
     } catch (const std::exception&) {
         notifier_->Message("Error in databasefile");
-        if (guard_) guard_->NoteBoxClosed();
+        // That box closed before the window was first shown: the window's
+        // first activation is the user's and runs the first check.
+        guard_->TakeActivation();
     }
     ShowProfileLabels();
 }
@@ -896,6 +907,13 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
         Activate();
     }
+}
+
+// Closing the main window ends the program at once, taking every other
+// window with it; nothing is saved and nothing is asked.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 void MainWindow::Activate() {
@@ -969,8 +987,13 @@ void MainWindow::Recalculate() {
     }
     ApplyBoxValues();
     ShowProfileLabels();
+    ShowView();
+}
+
+void MainWindow::ShowView() {
     const ResultListing listing = ResultsForView(state_);
     ShowResults(listing);
+    fr_err_->hide();
     if (state_.Results.CalcFailed || (listing.bucklingPart && !state_.Results.CalcErrorText.empty())) {
         lab_err_->setText(QString::fromStdString(state_.Results.CalcErrorText));
         fr_err_->show();
@@ -1136,8 +1159,6 @@ void MainWindow::InputToForm() {
     boxes_["ip1"]->setText(Format(in.psd, "##0.000"));
     stiff_chbox_->setChecked(in.StiffenerContinuous == 1);
     if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
-    const int kind = in.GirderType;
-    glasses4_->setVisible(kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 6);
 }
 
 void MainWindow::ShowCheckOptions() {
@@ -1162,6 +1183,133 @@ void MainWindow::SetGrade(bool plate, int k) {
     }
     Recalculate();
 }
+
+// ---------------------------------------------------------------- files
+
+void MainWindow::ShowInfoButton() {
+    const int kind = state_.Input.GirderType;
+    glasses4_->setVisible(kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 6);
+}
+
+void MainWindow::ShowReadCase() {
+    ShowInfoButton();
+    PlateYield(state_, state_.Input.PlateGrade);
+    MemberYield(state_, state_.Input.GirderGrade);
+    InputToForm();
+    ShowCheckOptions();
+    Recalculate();
+}
+
+void MainWindow::ShowCheckedCase() {
+    ApplyBoxValues();
+    ShowProfileLabels();
+    ShowView();
+    InputToForm();
+    ShowCheckOptions();
+}
+
+namespace {
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+}  // namespace
+
+void MainWindow::OpenFile() {
+    common::FileDialogSetup setup;
+    setup.title = "Open";
+    setup.folder = currentFolder_;
+    setup.filters = {"KolbarG (*.kbrg)", "Fenk (*.fg)", "QuenG (*.qng)"};
+    setup.filterIndex = 1;
+    setup.defaultSuffix = kInputFileExtension;
+    const auto choice = fileChooser_->Open(this, setup);
+    if (!choice) return;  // cancelled: nothing changes
+    const std::string path = choice->path.toStdString();
+    const InputFormat format = choice->filterIndex == 2   ? InputFormat::Old
+                               : choice->filterIndex == 3 ? InputFormat::Oldest
+                                                          : InputFormat::Current;
+    const std::string oldFile = state_.Input.CurrentFile;
+    const OpenOutcome outcome = OpenInputFile(state_, path, format);
+    if (!outcome.opened()) {
+        // A file that is not there must not become the case's file: a later
+        // Save would write the old case under its name.
+        state_.Input.CurrentFile = oldFile;
+        Warn(outcome.message);
+        return;
+    }
+    if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
+    if (!outcome.folder.empty()) currentFolder_ = QString::fromStdString(outcome.folder);
+    if (outcome.addToRecent) {
+        recentMenu_->List().Opened(path, recentMenu_->ShownPaths());
+        recentMenu_->Refresh();
+    }
+    ShowReadCase();
+}
+
+void MainWindow::OpenRecent(int k, const QString& chosen) {
+    const std::string path = chosen.toStdString();
+    // The list changes before the file is read: the entry goes to the top.
+    if (path != state_.Input.CurrentFile) {
+        recentMenu_->List().Chosen(path, k);
+        recentMenu_->Refresh();
+    }
+    const std::string oldFile = state_.Input.CurrentFile;
+    const OpenOutcome outcome = OpenRecentFile(state_, path);
+    if (!outcome.opened()) {
+        state_.Input.CurrentFile = oldFile;
+        Warn(outcome.message);
+        return;
+    }
+    if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
+    currentFolder_ = FolderOf(chosen);
+    ShowReadCase();
+}
+
+void MainWindow::Save(bool saveAs) {
+    GirderInput& in = state_.Input;
+    in.Identification = iident_->text().toStdString();
+    in.Project = iproj_->text().toStdString();
+    const bool known = in.CurrentFile != "New File";
+    if (known && !saveAs) {
+        const SaveOutcome outcome = SaveInputFile(state_, in.CurrentFile);
+        if (!outcome.saved) Warn(outcome.message);
+        else if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
+        return;
+    }
+    common::FileDialogSetup setup;
+    setup.title = saveAs ? "Save As" : "Save";
+    setup.filters = {"*.kbrg"};
+    setup.defaultSuffix = kInputFileExtension;
+    setup.confirmOverwrite = saveAs;
+    if (saveAs) setup.folder = currentFolder_;
+    const auto choice = fileChooser_->Save(this, setup);
+    if (!choice) return;
+    const std::string path = choice->path.toStdString();
+    const bool sameFile = path == in.CurrentFile;
+    const SaveOutcome outcome = SaveInputFile(state_, path);
+    if (!outcome.saved) {
+        Warn(outcome.message);
+        return;
+    }
+    if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
+    currentFolder_ = QString::fromStdString(outcome.folder);
+    if (!saveAs) {
+        recentMenu_->List().Saved(path);  // the name as typed in the dialog
+        recentMenu_->Refresh();
+    } else if (!sameFile) {
+        recentMenu_->List().Saved(outcome.path);  // the name as written
+        recentMenu_->Refresh();
+    }
+}
+
+void MainWindow::ShowBatchWindow() {
+    batch_->ChosenRow = 0;
+    if (!batchWindow_) {
+        batchWindow_ = new BatchWindow(*this, *batch_);
+        batchWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    batchWindow_->show();
+    batchWindow_->raise();
+    batchWindow_->activateWindow();
+}
+
 
 // ---------------------------------------------------------------- small windows
 

@@ -40,6 +40,8 @@ class RecentFileMenu;
 namespace kolbarg {
 
 struct ResultListing;
+struct BatchTable;
+class BatchWindow;
 
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
@@ -58,6 +60,8 @@ public:
     GirderState& State() { return state_; }
     const QString& ApplicationFolder() const { return applicationFolder_; }
     QString CurrentFolder() const { return currentFolder_; }
+    void SetCurrentFolder(const QString& folder) { currentFolder_ = folder; }
+    common::FileChooser& Files() { return *fileChooser_; }
     common::DecimalMode DecimalMode() const { return decimalMode_; }
     common::Notifier& Notifier() { return *notifier_; }
 
@@ -71,9 +75,16 @@ public:
     // The activation handling: hide the Database menu, recalculate, refresh
     // the recent files.
     void Activate();
+    // A case the check has just run on (a batch row): its boxes, results
+    // and controls.
+    void ShowCheckedCase();
+    // The window's notifier and handler wrapper, for the batch window.
+    void RunHandler(const std::function<void()>& handler);
+    BatchTable& Batch() { return *batch_; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,9 +98,15 @@ private:
     void AcceptText(QLineEdit* box, std::string GirderInput::*field);
     QWidget* EnterTargetOfE();
     void ShowResults(const ResultListing& listing);
+    void ShowView();
+    void ShowInfoButton();
+    void ShowReadCase();
+    void OpenFile();
+    void OpenRecent(int k, const QString& path);
+    void Save(bool saveAs);
+    void ShowBatchWindow();
     void ShowCalcFailure(const QString& text);
     void ApplyBoxValues();
-    void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);
     void ShowProfileLabels();
     void SetGrade(bool plate, int index);
@@ -119,6 +136,8 @@ private:
     QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;
+    std::unique_ptr<BatchTable> batch_;  // outlives the batch window
+    QPointer<BatchWindow> batchWindow_;
 
     // menus
     QMenu* mnufile_ = nullptr;

@@ -109,6 +109,7 @@ ResultListing BucklingResults(const GirderState& st) {
     if (!(st.Results.CalcFailed && trip.Label.empty())) {
         Plain(out, trip.Label + " =  " + trip.Values + "  " + trip.Reference);
     }
+    if (!r.ScanNote.empty()) Plain(out, r.ScanNote);
     return out;
 }
 
@@ -145,21 +146,23 @@ ResultListing BucklingYieldResults(const GirderState& st) {
     if (st.Input.OnlyPoint2 == 1) {
         governing = uf.UF2g > uf.UF2p ? &r.BucklingRow2 : &r.BucklingRow4;
     } else {
-        // Only a usage factor strictly above the other three governs; a tie
-        // for the greatest lists no interaction row.
+        // The greatest usage factor governs. A tie for the greatest lists the
+        // first of the tied rows: leaving them all out would hide a failing
+        // check (NSd >= Ne marks all four as exceeded). Nothing computed
+        // (all at the -2 marker) lists none.
         const double candidates[4] = {uf.UF1g, uf.UF1p, uf.UF2g, uf.UF2p};
         const common::ResultRow* rows[4] = {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2,
                                             &r.BucklingRow4};
+        int best = -1;
         for (int i = 0; i < 4; ++i) {
-            bool above = true;
-            for (int j = 0; j < 4; ++j) {
-                if (j != i && !(candidates[i] > candidates[j])) above = false;
-            }
-            if (above) governing = rows[i];
+            if (candidates[i] == common::kNotComputed) continue;
+            if (best < 0 || candidates[i] > candidates[best]) best = i;
         }
+        if (best >= 0) governing = rows[best];
     }
     if (governing) RowIfShown(out, *governing);
     ShearLine(out, st);
+    if (!r.ScanNote.empty()) Plain(out, r.ScanNote);
 
     Heading(out, "GIRDER YIELD CHECK:" + CheckPointText(st) + YieldWidthText(st) + YieldReference(st));
     Row(out, uf.UFyp > uf.UFyg ? r.YieldRow2 : r.YieldRow1);

@@ -13,5 +13,8 @@ int main(int argc, char** argv) {
 #endif
     kolbarg::MainWindow window(options);
     window.show();
+    // Ask for the focus: the first activation runs the first check, also on a
+    // desktop without a window manager to hand the focus over.
+    window.activateWindow();
     return app.exec();
 }

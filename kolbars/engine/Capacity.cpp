@@ -203,7 +203,8 @@ double ScanSet(StiffenerState& state, bool plateSide) {
     // The curves hold z* from -3000 to 3000 mm: a taller section is scanned
     // over the part of its range that they hold.
     const int from = std::max(-int(sec.zhi), UsageFactorCurves::kLow);
-    const int to = static_cast<int>(std::min(sec.zlo - 1, double(UsageFactorCurves::kHigh)));
+    const int to = static_cast<int>(
+        std::clamp(sec.zlo - 1, double(UsageFactorCurves::kLow - 1), double(UsageFactorCurves::kHigh)));
     if (!AmplificationDefined(v)) {
         // No value exists anywhere in the range: the chart must not show the
         // curves of an earlier run as current.
@@ -420,10 +421,15 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
     UsageFactors& uf = state.uf;
     ResultRows& rows = state.rows;
     const std::string ref = "  < " + Fmt(double(state.input.UF), "0.00");
+    uf.UF1s = uf.UF1p = kNotComputed;
     if (!sniped) {
-        uf.UF1s = uf.UF1p = kNotComputed;
         MarkNotEvaluated(rows.InteractionRowUF1s, "UF1s = ", ref);
         MarkNotEvaluated(rows.InteractionRowUF1p, "UF1p = ", ref);
+    } else {
+        // A sniped stiffener has no support rows: none of an earlier
+        // continuous run may stay on show.
+        ClearTexts(rows.InteractionRowUF1s);
+        ClearTexts(rows.InteractionRowUF1p);
     }
     uf.UF2s = uf.UF2p = kNotComputed;
     MarkNotEvaluated(rows.InteractionRowUF2s, "UF2s = ", ref);

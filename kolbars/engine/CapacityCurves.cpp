@@ -79,7 +79,8 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
             const double value = RunTrial(trial, run);
             if (!trial.CalcErrorText.empty()) break;
             if (value == common::kNotComputed || value >= limit) break;
-            if (++steps >= bounds.sigySteps) {
+            // The last trial runs at Sigy = -5 * sigySteps.
+            if (++steps > bounds.sigySteps) {
                 ++unfinished;
                 break;
             }

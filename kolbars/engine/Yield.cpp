@@ -41,6 +41,11 @@ void CheckStiffenerYield(StiffenerState& state) {
 
     // Bending stresses in the check points.
     const double q = psd * s * l * l;
+    // A moment factor below 0 turns the bending stresses and the required
+    // section modulus around (a negative Zs that the floor would make a low,
+    // passing value): with a lateral pressure the check is not evaluated.
+    if (q != 0 && (!(km2 > 0) || (!sniped && !(km1 > 0))))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "moment factor: not above 0");
     const double sy[4] = {0, sigyA, (sigyA + sigyC) / 2, sigyC};  // by point 1..3
     double plate[4] = {0, 0, 0, 0}, stiff[4] = {0, 0, 0, 0};
     plate[2] = sigxsd - Div(q, km2 * sec.WpField, "field moment factor");
@@ -201,6 +206,10 @@ void CheckStiffness(StiffenerState& state) {
         k.IsR = static_cast<float>(0.3 * l * s * s * tw * (2.5 * Div(l, s, "spacing") - 2 * s / l) * Div(fys, E, "E"));
     else
         k.IsR = static_cast<float>(0.25 * l * l * (Ax + s * tw) * Div(fys, E, "E"));
+    // A required or present moment of inertia below 0 (a yield stress below 0)
+    // would read as a passing ratio.
+    if (!(k.IsR >= 0) || !(k.Ie > 0))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "moment of inertia: below 0");
     state.uf.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
     r.Label = "IsR/Is = ";
     r.Values = Fmt(k.IsR, "0.000E+0") + "/" + Fmt(k.Ie, "0.000E+0") + " = ";

@@ -199,8 +199,14 @@ TEST(DrawingSurface, ClsPicturesAndEndDocAreRecordedAndClsResetsThePosition) {
     s.PaintPicture("girder_t", 10, 20, 30, 40);
     s.SetPicture("");
     s.EndDoc();
+    s.SetBorderStyle(1);
+    s.SetAutoSize(true);
     const auto& ops = s.Ops();
-    ASSERT_EQ(ops.size(), 4u);
+    ASSERT_EQ(ops.size(), 6u);
+    EXPECT_EQ(ops[4].What, DrawOp::Kind::SetBorder);
+    EXPECT_DOUBLE_EQ(ops[4].X1, 1);
+    EXPECT_EQ(ops[5].What, DrawOp::Kind::SetAutoSize);
+    EXPECT_DOUBLE_EQ(ops[5].X1, 1);
     EXPECT_EQ(ops[0].What, DrawOp::Kind::Clear);
     EXPECT_EQ(ops[1].What, DrawOp::Kind::Picture);
     EXPECT_EQ(ops[1].Text, "girder_t");
@@ -231,4 +237,11 @@ TEST(DrawingSurface, PaletteAndSystemColours) {
     EXPECT_EQ(SystemColour(0), 0x80000000u);
     EXPECT_TRUE(IsSystemColour(SystemColour(8)));
     EXPECT_FALSE(IsSystemColour(kWhite));
+}
+
+TEST(DrawingSurface, NumbersWithoutAPatternPrintInTheNumberFieldForm) {
+    EXPECT_EQ(NumberFieldText(5.0), " 5 ");
+    EXPECT_EQ(NumberFieldText(-2.5), "-2.5 ");
+    EXPECT_EQ(NumberFieldText(0.0), " 0 ");
+    EXPECT_EQ(NumberFieldText(1.15f, ','), " 1,15 ");
 }

@@ -105,3 +105,16 @@ TEST(ReportGrid, PlateSketchScaleIsMillimetresTwoHundredWideWithYUp) {
     page.SetFontSize(10);
     EXPECT_LT(page.TextHeight("L"), 0);
 }
+
+namespace {
+// A printer that measures every text as nothing (a broken driver or font).
+class BlindPrinter : public RecordingSurface {
+protected:
+    Extent MeasureText(std::string_view) const override { return {0, 0}; }
+};
+}  // namespace
+
+TEST(ReportGrid, APrinterThatMeasuresNoTextIsAFailureNotAnInfiniteGrid) {
+    BlindPrinter page;
+    EXPECT_THROW(ReportGrid::Measure(page, ReportGrid::kTitleKolbar2), std::runtime_error);
+}

@@ -6,10 +6,14 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
+#include "kolbarg/files/BatchInput.h"
+#include "kolbarg/files/FileCommands.h"
+#include "kolbarg/engine/GirderState.h"
 #include "kolbarg/ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -20,6 +24,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QContextMenuEvent>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QTimer>
+#include <QMainWindow>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,11 +64,11 @@ public:
     }
     std::optional<common::FileChoice> Next() {
         if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
+        common::FileChoice answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    std::deque<std::optional<common::FileChoice>> answers;
+    std::deque<common::FileChoice> answers;
     std::vector<common::FileDialogSetup> opened, saved;
 };
 
@@ -68,12 +78,12 @@ struct Fixture {
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
-    explicit Fixture(bool databaseMenu = false) {
+    explicit Fixture(bool databaseMenu = false, bool realBoxes = false, QString folder = QDir::currentPath()) {
         kolbarg::MainWindowOptions options;
         // The tests run in the build's program folder, where the tables and
         // the help collection lie beside the programs.
-        options.applicationFolder = QDir::currentPath();
-        options.notifier = &notifier;
+        options.applicationFolder = folder;
+        if (!realBoxes) options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
         options.showDatabaseMenu = databaseMenu;
@@ -134,6 +144,15 @@ private slots:
     void helpOpensAtContentsAndSearch();
     void aboutAndExplanationWindows();
     void manualsOpenFromTheDocumentationFolder();
+    void openSaveAndSaveAsRoundTrip();
+    void missingFileNeverBecomesTheCaseFile();
+    void recentFilesFollowTheWorkedSequence();
+    void batchWindowLoadsRowsAndWritesResults();
+    void warningBoxesDoNotLoop();
+    void missingTablesAreReportedAndTheWindowOpens();
+    void failedHandlerShowsItsErrorAndNoOldResults();
+    void rightClickShowsTheProfileMenu();
+    void gradeListsSetTheYieldBoxes();
     void windowPicture();
 };
 
@@ -255,6 +274,14 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
         QCOMPARE(common::BoxColour(f.Box("it")), common::kFocusColour);  // stays light yellow
         QCOMPARE(f.Column(0) + f.Column(1), before);  // no recalculation
+        // E's rule reads the shown text back in the locale's form.
+        f.Type("it", "20", "isigx1");
+        f.Type("ie", "999,6", "il1");
+        QCOMPARE(f.Box("ie")->text(), QString("1,00E+3"));
+        f.Type("ie", "999.4", "il1");
+        QCOMPARE(f.Box("ie")->text(), QString("9,99E+2"));
+        const auto warnings = f.Warnings();
+        QCOMPARE(std::count(warnings.begin(), warnings.end(), " 1000 <= E-modulus "), 1);
     }
     QLocale::setDefault(saved);
 }
@@ -552,12 +579,385 @@ void MainWindowTest::manualsOpenFromTheDocumentationFolder() {
     }
 }
 
+namespace {
+common::FileChoice Choice(const QString& path, int filterIndex = 1) { return {path, filterIndex}; }
+
+// Writes a new-project case under `path`, with its identification.
+void WriteCase(const QString& path, const std::string& identification) {
+    auto state = std::make_unique<kolbarg::GirderState>();
+    kolbarg::SetDefaultInput(*state);
+    state->Input.Identification = identification;
+    QVERIFY(kolbarg::SaveInputFile(*state, path.toStdString()).saved);
+}
+
+std::vector<std::string> Recent(common::MemorySettingsStore& store) {
+    return common::RecentFiles(store).Entries();
+}
+
+// The File menu's recent-file entry k, by its caption.
+QAction* RecentEntry(Fixture& f, int k) {
+    for (QAction* action : f.Get<QMenu>("mnufile")->actions()) {
+        if (action->isVisible() && action->text().startsWith(QString("%1. ").arg(k))) return action;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void MainWindowTest::openSaveAndSaveAsRoundTrip() {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("deck a.kbrg"), b = dir.filePath("deck b.kbrg");
+    Fixture f;
+    QVERIFY(f.Start());
+    auto& in = f.window->State().Input;
+    f.Type("it", "15,5", "isigx1");
+    f.Type("iident", "Frame 12", "igm");
+
+    // Save of a new case asks for a name; the name enters the recent files.
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnusave")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QVERIFY(QFile::exists(a));
+    QCOMPARE(f.window->windowTitle(), "KolbarG: " + a);
+    QCOMPARE(Recent(f.settings), std::vector<std::string>{a.toStdString()});
+    QCOMPARE(f.files.saved.back().filters, QStringList{"*.kbrg"});
+
+    // New, then Open: the case comes back and is shown.
+    f.Action("mnunew")->trigger();
+    QCOMPARE(in.t, 20.0);
+    QCOMPARE(in.CurrentFile, std::string("New File"));
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(in.t, 15.5);
+    QCOMPARE(in.Identification, std::string("Frame 12"));
+    QCOMPARE(f.Box("it")->text(), QString("15.5"));
+    QCOMPARE(f.Box("iident")->text(), QString("Frame 12"));
+    QCOMPARE(f.files.opened.back().filters.size(), 3);
+    QVERIFY(f.Column(0)[1].startsWith("Le = "));  // checked again
+
+    // Save As under a new name; Save then writes there without a dialog.
+    f.files.answers.push_back(Choice(b));
+    f.Action("mnusaveas")->trigger();
+    QCOMPARE(in.CurrentFile, b.toStdString());
+    QCOMPARE(Recent(f.settings), (std::vector<std::string>{b.toStdString(), a.toStdString()}));
+    f.Type("it", "12", "isigx1");
+    const size_t dialogs = f.files.saved.size();
+    f.Action("mnusave")->trigger();
+    QCOMPARE(f.files.saved.size(), dialogs);
+    f.Action("mnunew")->trigger();
+    f.files.answers.push_back(Choice(b));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(in.t, 12.0);
+
+    // A cancelled dialog changes nothing.
+    f.Action("mnuopen")->trigger();
+    f.Action("mnusaveas")->trigger();
+    QCOMPARE(in.CurrentFile, b.toStdString());
+    QVERIFY(f.Warnings().empty());
+}
+
+void MainWindowTest::missingFileNeverBecomesTheCaseFile() {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.kbrg"), missing = dir.filePath("gone.kbrg");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnusaveas")->trigger();
+    f.Type("it", "17", "isigx1");
+    const QStringList listed = f.Column(0) + f.Column(1);
+
+    f.files.answers.push_back(Choice(missing));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + missing.toStdString()});
+    QCOMPARE(f.window->State().Input.CurrentFile, a.toStdString());
+    QCOMPARE(f.window->State().Input.t, 17.0);
+    QCOMPARE(f.Column(0) + f.Column(1), listed);
+
+    // Save writes the case to its own file, never under the missing name.
+    f.Action("mnusave")->trigger();
+    QVERIFY(!QFile::exists(missing));
+    f.Action("mnunew")->trigger();
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.window->State().Input.t, 17.0);
+
+    // A recent entry whose file was deleted: it moves to the top, then the
+    // message; the case stays.
+    f.settings.values.clear();
+    common::RecentFiles(f.settings).Saved(missing.toStdString());
+    common::RecentFiles(f.settings).Saved(a.toStdString());
+    f.window->Activate();
+    f.Action("mnunew")->trigger();
+    QAction* second = RecentEntry(f, 2);
+    QVERIFY(second);
+    second->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + missing.toStdString()});
+    QCOMPARE(Recent(f.settings), (std::vector<std::string>{missing.toStdString(), a.toStdString()}));
+    QCOMPARE(f.window->State().Input.CurrentFile, std::string("New File"));
+}
+
+// Start A, B, C, D. Open E: E, A, B, C. Open B through the dialog: B, E, A,
+// C. Choose entry 4 (C): C, B, E, A. Save As F: F, C, B, E. Save As B while
+// F is the current file: B, F, C, B.
+void MainWindowTest::recentFilesFollowTheWorkedSequence() {
+    QTemporaryDir dir;
+    std::map<char, QString> file;
+    for (char name : {'A', 'B', 'C', 'D', 'E', 'F'}) {
+        file[name] = dir.filePath(QString(name) + ".kbrg");
+        if (name != 'F') WriteCase(file[name], std::string(1, name));
+    }
+    Fixture f;
+    for (char name : {'D', 'C', 'B', 'A'}) common::RecentFiles(f.settings).Saved(file[name].toStdString());
+    QVERIFY(f.Start());
+    auto list = [&](const char* names) {
+        std::vector<std::string> paths;
+        for (const char* c = names; *c; ++c) paths.push_back(file[*c].toStdString());
+        return paths;
+    };
+    auto shown = [&]() {
+        std::vector<std::string> captions;
+        for (QAction* action : f.Get<QMenu>("mnufile")->actions()) {
+            if (action->isVisible() && action->text().size() > 3 && action->text()[1] == '.') {
+                captions.push_back(action->text().toStdString());
+            }
+        }
+        return captions;
+    };
+    QCOMPARE(shown().size(), size_t(4));
+
+    f.files.answers.push_back(Choice(file['E']));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(Recent(f.settings), list("EABC"));
+    f.files.answers.push_back(Choice(file['B']));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(Recent(f.settings), list("BEAC"));
+    QCOMPARE(f.window->State().Input.Identification, std::string("B"));
+    QAction* fourth = RecentEntry(f, 4);
+    QVERIFY(fourth);
+    fourth->trigger();
+    QCOMPARE(Recent(f.settings), list("CBEA"));
+    QCOMPARE(f.window->State().Input.Identification, std::string("C"));
+    f.files.answers.push_back(Choice(file['F']));
+    f.Action("mnusaveas")->trigger();
+    QCOMPARE(Recent(f.settings), list("FCBE"));
+    f.files.answers.push_back(Choice(file['B']));
+    f.Action("mnusaveas")->trigger();
+    QCOMPARE(Recent(f.settings), list("BFCB"));
+    const std::vector<std::string> captions = {"1. " + file['B'].toStdString(), "2. " + file['F'].toStdString(),
+                                               "3. " + file['C'].toStdString(), "4. " + file['B'].toStdString()};
+    QCOMPARE(shown(), captions);
+    QVERIFY(f.Warnings().empty());
+}
+
+void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("two decks.fenki");
+    QVERIFY(QFile::copy(QString(MERVANE_TEST_DIR) + "/fixtures/two-decks.fenki", batch));
+    Fixture f(true);
+    QVERIFY(f.Start());
+    f.Action("mnudatabase")->trigger();
+    auto* window = f.window->findChild<QMainWindow*>("database");
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Database "));
+    auto* list = window->findChild<QComboBox*>("cbodatabase");
+    QCOMPARE(list->count(), 1);  // a fresh window lists one blank entry
+    QVERIFY(!list->isEnabled());
+
+    f.files.answers.push_back(Choice(batch));
+    window->findChild<QAction*>("mnfileopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->itemText(0), QString("%Two decks of the test ship"));
+    QCOMPARE(list->itemText(1), QString("Deck A"));
+    QCOMPARE(list->itemText(2), QString("Deck B"));
+    QCOMPARE(window->findChild<QLabel*>("databasefile")->text(), batch);
+    // The first data row is the case, shown in the main window.
+    auto& in = f.window->State().Input;
+    QCOMPARE(in.Identification, std::string("Deck A"));
+    QCOMPARE(f.Box("iident")->text(), QString("Deck A"));
+    QCOMPARE(f.window->CurrentFolder(), dir.path());
+
+    // Choosing a row loads it ("15,5" reads with either separator).
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    QCOMPARE(in.Identification, std::string("Deck B"));
+    QCOMPARE(in.t, 15.5);
+    QCOMPARE(f.Box("it")->text(), QString("15.5"));
+    const QStringList shownB = f.Column(1);
+    list->setCurrentIndex(0);
+    emit list->activated(0);  // a comment loads nothing
+    QCOMPARE(in.Identification, std::string("Deck B"));
+    QCOMPARE(f.Column(1), shownB);
+
+    // Results: a header, the comment as its own line, one line per case.
+    window->findChild<QAction*>("mnufilesave")->trigger();
+    QVERIFY(f.Warnings().empty());
+    const QString result = dir.filePath("two decks.fenko");
+    QCOMPARE(window->findChild<QLabel*>("outputfile")->text(), result);
+    QFile out(result);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = out.readAll().split('\n');
+    QCOMPARE(lines.size(), 5);  // four lines, each ending in CR LF
+    QCOMPARE(lines[1], QByteArray("%Two decks of the test ship\r"));
+    const QList<QByteArray> deckB = lines[3].trimmed().split('\t');
+    QCOMPARE(deckB.size(), 72);
+    QCOMPARE(deckB[0], QByteArray("Ship 7"));
+    QCOMPARE(deckB[1], QByteArray("Deck B"));
+    QCOMPARE(deckB[26], QByteArray("15.5"));  // cell 27, t, in its general form
+    QCOMPARE(lines[0].trimmed().split('\t').size(), 72);
+
+    // For a look by eye, beside the main window's picture.
+    window->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbarg-batch-window.png"));
+    window->findChild<QPushButton*>("Command1")->click();
+    QTRY_VERIFY(!f.window->findChild<QMainWindow*>("database"));
+    QCOMPARE(f.window->Batch().RowCount, std::int16_t(3));  // the table outlives the window
+}
+
+
+// Real message boxes, closed by a "user" as soon as they show. A box takes
+// the focus from the box being left and gives the window its activation
+// back when it closes; neither may start the handling that showed it again.
+void MainWindowTest::warningBoxesDoNotLoop() {
+    Fixture f(false, true);
+    QVERIFY(f.Start());
+    QStringList shown;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            QCOMPARE(box->windowTitle(), QString("KolbarG"));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    user.start(20);
+    // Waits until no box has come for half a second; false when boxes keep
+    // coming for five seconds (a loop).
+    auto settles = [&] {
+        for (int i = 0; i < 10; ++i) {
+            const qsizetype n = shown.size();
+            QTest::qWait(500);
+            if (shown.size() == n) return true;
+        }
+        return false;
+    };
+    // Tau = 300 with fyp = 315 leaves no shear reduction (1 - 3 (300/315)^2
+    // < 0): every check of this case ends in "Error in calculation".
+    f.Type("itau1", "300", "ip1");
+    QVERIFY(settles());
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QString("Error in calculation"));
+    // The window gets its activation back after the box; whenever that
+    // arrives, it starts no chain of boxes.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(settles());
+    QVERIFY(shown.size() <= 2);
+    // A real return of the user checks again, then quiet.
+    const qsizetype beforeReturn = shown.size();
+    f.window->Activate();
+    QVERIFY(settles());
+    QVERIFY(shown.size() > beforeReturn);
+    QVERIFY(shown.size() - beforeReturn <= 2);
+    QCOMPARE(shown.last(), QString("Error in calculation"));
+    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+    user.stop();
+}
+
+// A girder row outside its table cannot be built: the handler that meets it
+// ends at the window's boundary with the error shown, the program goes on and
+// nothing of the last results stays on show.
+void MainWindowTest::failedHandlerShowsItsErrorAndNoOldResults() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto& in = f.window->State().Input;
+    in.GirderType = kolbarg::kTableL;
+    in.GirderRows[kolbarg::kRowL] = 99;
+    f.Get<QRadioButton>("owidthno")->click();  // rebuilds the girder profile first
+    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+    QVERIFY(!f.Get<QLabel>("lab_err")->text().isEmpty());
+    for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty());  // no usage factor on show
+    QVERIFY(f.Column(0).join(' ').contains("could not be evaluated"));
+    // The case can be mended and is checked again.
+    in.GirderRows[kolbarg::kRowL] = 0;
+    f.Get<QRadioButton>("owidthyes")->click();
+    QVERIFY(!f.window->State().Results.CalcFailed);
+    QVERIFY(f.Column(0)[1].startsWith("Le = "));
+}
+
+void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
+    QTemporaryDir empty;
+    Fixture f(false, false, empty.path());
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+    QVERIFY(f.Start());  // the window opens and its check fails cleanly
+    QVERIFY(f.window->State().Results.CalcFailed);
+    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+    for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty() || ratio == "N/A");
+    f.Action("mnuhelpcont")->trigger();
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), size_t(1));
+    QVERIFY(QString::fromStdString(warnings[0]).startsWith("The help file cannot be found: "));
+}
+
+void MainWindowTest::rightClickShowsTheProfileMenu() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* profile = f.Get<QMenu>("mnuprofile");
+    auto rightClick = [&](QWidget* w) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &event);
+        const bool shown = profile->isVisible();
+        profile->hide();
+        return shown;
+    };
+    const std::pair<const char*, bool> cases[] = {
+        {"fr3", true},       {"ListView1", true}, {"fr21", true},     {"it", true},        {"pic21", true},
+        {"sstabcont", true}, {"stiff_chbox", true}, {"fr23", false}, {"fr_err", false},   {"opt_lrfd", false},
+        {"shear_chbox", false}, {"cbofyp", false}, {"Command3", false}};
+    for (auto [name, shows] : cases) QVERIFY2(rightClick(f.Get(name)) == shows, name);
+    // A label inside a frame with the popup passes the click to its frame.
+    QLabel* caption = nullptr;
+    for (QLabel* label : f.Get("fr21")->findChildren<QLabel*>()) {
+        if (label->text() == "t (thickness):") caption = label;
+    }
+    QVERIFY(caption);
+    QVERIFY(rightClick(caption));
+    QVERIFY(!rightClick(f.Get<QLabel>("text_gm")));
+}
+
+void MainWindowTest::gradeListsSetTheYieldBoxes() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto& st = f.window->State();
+    auto* plate = f.Get<QComboBox>("cbofyp");
+    const int own = st.PlateMaterialTable.LastGrade();
+    const float before = st.Input.fyp;
+    plate->setCurrentIndex(own);
+    emit plate->activated(own);
+    QCOMPARE(st.Input.PlateGrade, std::int16_t(own));
+    QVERIFY(f.Box("ifyp")->isEnabled());
+    QCOMPARE(st.Input.fyp, before);  // the previous yield stress stays until one is typed
+    f.Type("ifyp", "420");
+    QCOMPARE(st.Input.fyp, 420.0f);
+    plate->setCurrentIndex(0);
+    emit plate->activated(0);
+    QVERIFY(!f.Box("ifyp")->isEnabled());
+    // Grade 0 by its band for t = 20 mm, as the table gives it.
+    QCOMPARE(st.Input.fyp, common::BandYield(st.PlateMaterialTable.grades[0], 20.0));
+    QCOMPARE(f.Box("ifyp")->text(), QString::fromStdString(common::FormatNumber(st.Input.fyp, "#000")));
+}
+
 // A picture of the window after start, for a look by eye.
 void MainWindowTest::windowPicture() {
     Fixture f;
     QVERIFY(f.Start());
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("kolbarg-main-window.png");
-    QVERIFY(f.window->grab().save(path));
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QVERIFY(f.window->grab().save(folder.filePath("kolbarg-main-window.png")));
+    // On a real display (xvfb-run with QT_QPA_PLATFORM=xcb) also the screen
+    // as the display server shows it.
+    if (QGuiApplication::platformName() == "xcb") {
+        QTest::qWait(500);
+        QVERIFY(f.window->screen()->grabWindow(0).save(folder.filePath("kolbarg-main-screen.png")));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

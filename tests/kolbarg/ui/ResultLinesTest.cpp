@@ -1,3 +1,4 @@
+#include <algorithm>
 // The lines of the three result views, from result records set by hand.
 #include "kolbarg/ui/ResultLines.h"
 
@@ -134,8 +135,11 @@ TEST(ResultLinesTest, BothViewListsTheGoverningRows) {
         {0.5, 0.9, 0.4, 0.3, 0, "UF1p values"},
         {0.5, 0.4, 0.9, 0.3, 0, "UF2g values"},
         {0.5, 0.4, 0.3, 0.9, 0, "UF2p values"},
-        {0.9, 0.5, 0.4, 0.9, 0, nullptr},  // a tie for the greatest lists none
-        {-2, -2, -2, -2, 0, nullptr},      // no interaction set computed
+        {0.9, 0.5, 0.4, 0.9, 0, "UF1g values"},   // a tie lists the first tied row
+        {0.5, 0.9, 0.4, 0.9, 0, "UF1p values"},
+        {999, 999, 999, 999, 0, "UF1g values"},   // NSd >= Ne: the failure stays listed
+        {-2, -2, -2, -2, 0, nullptr},             // no interaction set computed
+        {-2, -2, 0.3, -2, 0, "UF2g values"},      // sniped: only point 2 computed
         {0.9, 0.9, 0.5, 0.5, 1, "UF2p values"},  // point 2 only, tie: row 4
         {0.1, 0.1, 0.6, 0.5, 1, "UF2g values"},
     };
@@ -200,6 +204,16 @@ TEST(ResultLinesTest, ViewFollowsResultView) {
         const ResultListing listing = ResultsForView(st);
         EXPECT_EQ(listing.lines[0].text, first);
         EXPECT_EQ(listing.lines[1].text.rfind("Le = ", 0) == 0, view == 0);  // the values line
+    }
+}
+
+// A z* scan cut short by a deep section says so in both buckling views.
+TEST(ResultLinesTest, LimitedScanIsSaid) {
+    GirderState st = Example();
+    st.Results.ScanNote = "z* scan limited";
+    for (const ResultListing& listing : {BucklingResults(st), BucklingYieldResults(st)}) {
+        const auto texts = Texts(listing);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "z* scan limited"), texts.end());
     }
 }
 

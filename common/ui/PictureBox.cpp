@@ -1,0 +1,151 @@
+#include "common/ui/PictureBox.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace common {
+
+namespace {
+
+SurfaceState PictureBoxState() {
+    SurfaceState s;
+    s.FontName = "MS Sans Serif";
+    s.FontSize = 8.25;
+    s.ForeColor = SystemColour(8);
+    return s;
+}
+
+double ScreenDpi(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+}  // namespace
+
+// The surface of a picture box: paints into the box's image, one painter per
+// operation, and asks the widget to show the change.
+class PictureBox::Surface : public PainterSurface {
+public:
+    explicit Surface(PictureBox& box) : PainterSurface(PictureBoxState()), box_(box) {}
+
+protected:
+    const QPaintDevice& MetricsDevice() const override { return box_.backing(); }
+    QPainter& BeginPainting() override {
+        box_.syncImageSize();
+        if (!painter_.begin(&box_.image_)) throw std::runtime_error("The picture box cannot be drawn on.");
+        return painter_;
+    }
+    void EndPainting() override {
+        painter_.end();
+        box_.update();
+    }
+    void ClearArea() override {
+        box_.syncImageSize();
+        box_.clearImage();
+    }
+    void SetBackground(const QImage& picture) override { box_.applyPicture(picture); }
+    void SetBorder(bool on) override { box_.setBorderStyle(on ? 1 : 0); }
+    void SetAutoSizing(bool on) override { box_.setAutoSize(on); }
+
+private:
+    PictureBox& box_;
+    QPainter painter_;
+};
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent), dpi_(ScreenDpi(this)) {
+    image_ = QImage(QSize(1, 1), QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi_ / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMetre);
+    image_.setDotsPerMeterY(dotsPerMetre);
+    image_.fill(ToQColor(back_));
+    surface_ = std::make_unique<Surface>(*this);
+    setBorderStyle(0);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureBox::~PictureBox() = default;
+
+DrawingSurface& PictureBox::surface() { return *surface_; }
+
+void PictureBox::setPictureSource(PictureSource source) {
+    pictures_ = source;
+    surface_->SetPictureSource(std::move(source));
+}
+
+void PictureBox::setBackColour(Colour colour) { back_ = colour; }
+
+void PictureBox::setBorderStyle(int style) {
+    setFrameStyle(style == 0 ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
+    setLineWidth(1);
+    syncImageSize();
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !picture_.isNull()) {
+        const int frame = 2 * frameWidth();
+        setFixedSize(picture_.width() + frame, picture_.height() + frame);
+    }
+}
+
+void PictureBox::setPicture(const QString& name) {
+    applyPicture(name.isEmpty() ? QImage() : pictures_(name));
+}
+
+void PictureBox::applyPicture(const QImage& picture) {
+    picture_ = picture;
+    if (autoSize_) setAutoSize(true);
+    clearImage();
+}
+
+void PictureBox::clearImage() {
+    image_.fill(ToQColor(back_));
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(QPointF(0, 0), picture_);
+    }
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    syncImageSize();
+}
+
+const QImage& PictureBox::backing() const {
+    // A hidden widget gets its resize event only when shown; its size is
+    // already right, so the image follows the size whenever it is used.
+    const_cast<PictureBox*>(this)->syncImageSize();
+    return image_;
+}
+
+void PictureBox::syncImageSize() {
+    const QSize area = contentsRect().size().expandedTo(QSize(1, 1));
+    if (area != image_.size()) {
+        QImage next(area, QImage::Format_RGB32);
+        next.setDotsPerMeterX(image_.dotsPerMeterX());
+        next.setDotsPerMeterY(image_.dotsPerMeterY());
+        next.fill(ToQColor(back_));
+        {
+            QPainter p(&next);
+            p.drawImage(QPointF(0, 0), image_);
+        }
+        image_ = std::move(next);
+        emit areaResized();
+    }
+}
+
+}  // namespace common

@@ -1,0 +1,70 @@
+#pragma once
+// A picture box: a widget whose drawing is kept in an image, so that it is
+// drawn only when the program draws and comes back whole when the window is
+// uncovered. Its surface() is the DrawingSurface the drawing routines take.
+//
+// The image has the screen's logical dots per inch (QScreen::logicalDotsPerInch),
+// so twips, points and millimetres come out at their size on the screen
+// (twips / 15 = pixels at 96 dpi). A fresh box: twips scale, "MS Sans Serif"
+// 8.25 points (drawn in Liberation Sans), the desktop's window-text colour on
+// its window colour, transparent fill, solid lines one pixel wide, no border.
+//
+// Cls fills the box with its background colour and then its picture (at the
+// top left, natural size). A resize keeps what was drawn where it still fits
+// and emits areaResized() so that the owner may redraw.
+#include "common/ui/PainterSurface.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <memory>
+
+namespace common {
+
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    DrawingSurface& surface();
+    // Where the stored pictures come from (PaintPicture and the background).
+    void setPictureSource(PictureSource source);
+    // Background colour for Cls (a colour value; system colours allowed).
+    void setBackColour(Colour colour);
+    // Border 0 none, 1 a single line; auto size as DrawingSurface::SetAutoSize.
+    void setBorderStyle(int style);
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    // The background picture ("" for none), as DrawingSurface::SetPicture.
+    void setPicture(const QString& name);
+
+    // The backing store (what the box shows), for tests and screenshots.
+    const QImage& image() const { return backing(); }
+    double dotsPerInch() const { return dpi_; }
+
+signals:
+    void areaResized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Surface;
+    friend class Surface;
+    void clearImage();
+    void syncImageSize();
+    const QImage& backing() const;
+    void applyPicture(const QImage& picture);
+
+    double dpi_ = 96;
+    Colour back_ = SystemColour(5);
+    bool autoSize_ = false;
+    QImage picture_;
+    QImage image_;
+    PictureSource pictures_ = DefaultPictureSource();
+    std::unique_ptr<Surface> surface_;
+};
+
+}  // namespace common

@@ -1,0 +1,57 @@
+#pragma once
+// The print command of the calculation programs: the printer dialog, then the
+// program's report routine once per copy, each copy a print job of its own
+// with one page.
+//
+// Every copy is drawn on a fresh printer surface (twips, Arial 10, black,
+// lines one dot wide), so that all copies come out alike. The printer is asked
+// for one copy per job; the copies are the program's own jobs.
+//
+// Failures: a cancelled dialog prints nothing and says nothing. A failure while
+// printing (the printer refuses the document, or the report routine throws)
+// stops the command: the page in progress is dropped (the printer job is
+// aborted), the copies not yet printed are not printed, and PrintReportCopies
+// tells the user in a warning box, so a report that did not come out is never
+// taken for printed.
+#include "common/core/DrawingSurface.h"
+
+#include <QPageSize>
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace common {
+
+using ReportRoutine = std::function<void(DrawingSurface&)>;
+
+struct PrintRun {
+    int JobsPrinted = 0;
+    bool Failed = false;
+    QString Error;  // the failure's own text when Failed
+};
+
+enum class PrintOutcome { Cancelled, Printed, Failed };
+
+// The menu command: the printer dialog over `parent` (no print-to-selection,
+// no page range), then the copies. A failure is shown in a warning box with
+// `programTitle` as caption.
+PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, const ReportRoutine& report);
+
+// The copies after the dialog: `copies` jobs of one page on `printer` (fewer
+// than 1 prints nothing). A printer that writes a PDF file writes the file
+// anew for every copy. Shows nothing; the caller reports a failure.
+PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report);
+
+// One copy into the PDF file `path` (paper `pageSize`, no margins: the
+// drawable area is the whole sheet), written whole or not at all: a failure
+// leaves a file already at `path` as it was.
+PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report,
+                          const QPageSize& pageSize = QPageSize(QPageSize::A4));
+
+// The failure text shown to the user.
+QString PrintFailureText(const PrintRun& run);
+
+}  // namespace common

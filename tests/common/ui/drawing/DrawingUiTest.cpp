@@ -1,0 +1,317 @@
+// The Qt back ends of the drawing surface: the picture box's image, the PDF
+// page and the print command's copies. Run offscreen.
+//
+// Hand values used below (Arial's advance widths, which Liberation Sans
+// shares, in thousandths of an em): "SmGasdfghjklpoiuytre" =
+// S 667 + m 833 + G 778 + a 556 + s 500 + d 556 + f 278 + g 556 + h 556 +
+// j 222 + k 500 + l 222 + p 556 + o 556 + i 222 + u 556 + y 500 + t 278 +
+// r 333 + e 556 = 9781, so 9.781 em: at 10 points 97.81 pt = 1956.2 twips.
+// One line of Liberation Sans is ascent 0.905 + descent 0.212 = 1.117 em:
+// at 10 points 223.4 twips.
+#include "common/core/ReportGrid.h"
+#include "common/ui/PainterSurface.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace common;
+
+namespace {
+
+// Runs a poppler tool on a file (pdftotext writes to its standard output);
+// empty when the tool is missing.
+QString Poppler(const QString& tool, const QString& file) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) return {};
+    QStringList args{file};
+    if (tool == QLatin1String("pdftotext")) args << QStringLiteral("-");
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& file) {
+    const QString info = Poppler(QStringLiteral("pdfinfo"), file);
+    for (const QString& line : info.split('\n'))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A small report: the 10-point grid, a header box and two texts.
+void SmallReport(DrawingSurface& s) {
+    const ReportGrid grid = ReportGrid::Measure(s, ReportGrid::kTitleKolbarG);
+    grid.Use(s, 11);
+    s.SetFillStyle(FillStyle::Transparent);
+    s.BoxStep(grid.LeftMargin(11), 2, 0.85 * grid.Columns(11), 4.8);
+    s.SetFontSize(15);
+    s.SetCurrent(grid.LeftMargin(11) + 0.5, 2);
+    s.Print("K O L B A R G ");
+    s.SetFontSize(8);
+    s.Print("Version 2.2.1");
+}
+
+}  // namespace
+
+class DrawingUiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels();
+    void pictureBoxKeepsItsDrawingAndClsClearsIt();
+    void pictureBoxScaleModesFollowTheScreenDpi();
+    void pictureBoxPicturesBorderAndAutoSize();
+    void arialIsMeasuredWithArialMetrics();
+    void pdfReportIsOnePageWithItsText();
+    void pdfFailureLeavesTheOldFileAndSaysWhy();
+    void printCopiesMakesOneJobPerCopyAndStopsAtAFailure();
+    void cancelledPrinterDialogPrintsNothing();
+};
+
+void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
+    PictureBox box;
+    box.setBackColour(kWhite);
+    box.resize(200, 100);
+    DrawingSurface& s = box.surface();
+    s.Cls();
+    // 200 x 100 pixels scaled 0..100 across and 50..0 up: 2 pixels per unit,
+    // y = 50 at the top row, y = 0 at the bottom.
+    s.Scale(0, 50, 100, 0);
+    s.SetForeColor(kBlack);
+    s.Line(5, 45, 75, 45);  // pixel row (50 - 45) x 2 = 10, columns 10..150
+    s.SetFillStyle(FillStyle::Solid);
+    s.SetFillColor(kRed);
+    s.Box(10, 35, 30, 15);  // pixels x 20..60, y 30..70, interior red
+    const QImage& img = box.image();
+    QCOMPARE(img.size(), QSize(200, 100));
+    QCOMPARE(img.pixelColor(80, 10), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(80, 13), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(40, 50), QColor(Qt::red));
+    QCOMPARE(img.pixelColor(20, 50), QColor(Qt::black));  // outline in ForeColor
+    QCOMPARE(img.pixelColor(100, 50), QColor(Qt::white));
+    // DrawWidth 4: a line 4 pixels thick around row 90 (y = 5).
+    s.SetDrawWidth(4);
+    s.Line(50, 5, 90, 5);
+    QCOMPARE(img.pixelColor(140, 89), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(140, 91), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(140, 85), QColor(Qt::white));
+    // A box drawn while the fill is solid hides what lay inside it.
+    s.SetDrawWidth(1);
+    s.SetFillColor(kGreen);
+    s.Box(5, 48, 95, 2);
+    QCOMPARE(img.pixelColor(80, 10), QColor(Qt::green));
+}
+
+void DrawingUiTest::pictureBoxKeepsItsDrawingAndClsClearsIt() {
+    PictureBox box;
+    box.setBackColour(kWhite);
+    box.resize(120, 80);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    DrawingSurface& s = box.surface();
+    s.Cls();
+    s.Scale(0, 0, 120, 80);
+    s.SetFillStyle(FillStyle::Solid);
+    s.SetFillColor(kBlue);
+    s.Box(10, 10, 50, 50);
+    // What the widget shows after a repaint (an uncovered window) is the drawing.
+    const QImage shown = box.grab().toImage();
+    QCOMPARE(shown.pixelColor(30, 30), QColor(Qt::blue));
+    // A larger box keeps the drawing and reports the new area.
+    int resized = 0;
+    connect(&box, &PictureBox::areaResized, [&] { ++resized; });
+    box.resize(160, 90);
+    QCOMPARE(resized, 1);
+    QCOMPARE(box.image().pixelColor(30, 30), QColor(Qt::blue));
+    QCOMPARE(box.image().pixelColor(150, 85), QColor(Qt::white));
+    s.Cls();
+    QCOMPARE(box.image().pixelColor(30, 30), QColor(Qt::white));
+    QCOMPARE(s.CurrentX(), 0.0);
+}
+
+void DrawingUiTest::pictureBoxScaleModesFollowTheScreenDpi() {
+    PictureBox box;
+    box.resize(300, 150);
+    DrawingSurface& s = box.surface();
+    const double dpi = box.dotsPerInch();
+    QVERIFY(dpi > 0);
+    // twips = pixels x 1440 / dpi (x 15 at 96 dpi); millimetres = twips x 25.4 / 1440
+    QCOMPARE(TwipsToPixels(15, 96), 1.0);
+    QCOMPARE(TwipsToPixels(3405, 96), 227.0);
+    QVERIFY(qAbs(s.ScaleWidth() - 300 * 1440 / dpi) < 1e-6);
+    s.SetScaleMode(ScaleMode::Millimetres);
+    QVERIFY(qAbs(s.ScaleHeight() - 150 * 25.4 / dpi) < 1e-6);
+    // A fresh box: MS Sans Serif 8.25 in the window-text colour.
+    QCOMPARE(s.FontName(), std::string("MS Sans Serif"));
+    QCOMPARE(s.FontSize(), 8.25);
+    QCOMPARE(s.ForeColor(), SystemColour(8));
+    QCOMPARE(FontFamilyFor("arial"), QStringLiteral("Liberation Sans"));
+}
+
+void DrawingUiTest::pictureBoxPicturesBorderAndAutoSize() {
+    PictureBox box;
+    box.setBackColour(kWhite);
+    box.resize(100, 100);
+    box.setPictureSource([](const QString& name) {
+        if (name != QLatin1String("stock")) return QImage();
+        QImage img(30, 20, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        return img;
+    });
+    DrawingSurface& s = box.surface();
+    // PaintPicture stretches the picture into its rectangle: 100 x 100 pixels
+    // scaled 0..10, so (2, 2) 4 wide 3 high covers pixels 20..60 by 20..50.
+    s.Cls();
+    s.Scale(0, 0, 10, 10);
+    s.PaintPicture("stock", 2, 2, 4, 3);
+    s.PaintPicture("no such picture", 7, 7, 2, 2);  // draws nothing
+    QCOMPARE(box.image().pixelColor(58, 48), QColor(Qt::red));
+    QCOMPARE(box.image().pixelColor(62, 40), QColor(Qt::white));
+    QCOMPARE(box.image().pixelColor(80, 80), QColor(Qt::white));
+    // A border of one line and a box that takes its picture's size.
+    s.SetBorderStyle(1);
+    s.SetAutoSize(true);
+    s.SetPicture("stock");
+    QCOMPARE(box.size(), QSize(32, 22));
+    QCOMPARE(box.image().size(), QSize(30, 20));
+    QCOMPARE(box.image().pixelColor(15, 10), QColor(Qt::red));
+    // The empty picture: the background alone.
+    s.SetPicture("");
+    QCOMPARE(box.image().pixelColor(15, 10), QColor(Qt::white));
+}
+
+void DrawingUiTest::arialIsMeasuredWithArialMetrics() {
+    // On a PDF page (1200 dpi) and on a picture box, in twips at 10 points.
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("m.pdf")));
+    PagePainterSurface page(writer);
+    PictureBox box;
+    box.resize(100, 100);
+    // On paper the widths are the design widths; on a 96-dpi screen glyph
+    // advances come in whole pixels, so they may be a few per cent off.
+    struct Case { DrawingSurface* s; double tolerance; };
+    for (const Case& c : {Case{&page, 0.005}, Case{&box.surface(), 0.05}}) {
+        DrawingSurface* s = c.s;
+        s->SetScaleMode(ScaleMode::Twips);
+        s->SetFontName("arial");
+        s->SetFontSize(10);
+        const double w = s->TextWidth(ReportGrid::kWidthSample);
+        const double h = s->TextHeight(ReportGrid::kTitleKolbarG);
+        QVERIFY2(qAbs(w - 1956.2) < c.tolerance * 1956.2, qPrintable(QString::number(w)));
+        QVERIFY2(qAbs(h - 223.4) < c.tolerance * 223.4, qPrintable(QString::number(h)));
+        // One height for every text; widths differ by letter.
+        QCOMPARE(s->TextHeight("s"), s->TextHeight("H"));
+        QVERIFY(s->TextWidth("W") > s->TextWidth("i"));
+    }
+    page.Abandon();
+}
+
+void DrawingUiTest::pdfReportIsOnePageWithItsText() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    const PrintRun run = PrintReportToPdf(file, SmallReport);
+    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QCOMPARE(run.JobsPrinted, 1);
+    QVERIFY(QFile::exists(file));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(PdfPages(file), 1);
+    const QString text = Poppler(QStringLiteral("pdftotext"), file);
+    QVERIFY2(text.contains(QLatin1String("Version 2.2.1")), qPrintable(text));
+    // (pdftotext may join the spaced title's letters)
+    QVERIFY2(QString(text).remove(' ').contains(QLatin1String("KOLBARG")), qPrintable(text));
+}
+
+void DrawingUiTest::pdfFailureLeavesTheOldFileAndSaysWhy() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    const PrintRun run = PrintReportToPdf(file, [](DrawingSurface& s) {
+        s.Print("half a page");
+        throw std::runtime_error("Eq 7.16 has no real root here");
+    });
+    QVERIFY(run.Failed);
+    QCOMPARE(run.JobsPrinted, 0);
+    QVERIFY(PrintFailureText(run).contains(QLatin1String("could not be printed")));
+    QVERIFY(PrintFailureText(run).contains(QLatin1String("Eq 7.16 has no real root here")));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old report"));
+}
+
+void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
+    // The printer of the print command, set to write a PDF file: every copy is
+    // a job of its own (the file is written anew), one page each.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printer.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setCopyCount(3);
+
+    int calls = 0;
+    std::vector<double> frameWidths;
+    const PrintRun three = PrintCopies(printer, 3, [&](DrawingSurface& s) {
+        ++calls;
+        frameWidths.push_back(s.DrawWidth());  // every copy starts fresh
+        SmallReport(s);
+        s.SetDrawWidth(4);
+    });
+    QVERIFY2(!three.Failed, qPrintable(three.Error));
+    QCOMPARE(three.JobsPrinted, 3);
+    QCOMPARE(calls, 3);
+    QCOMPARE(frameWidths, (std::vector<double>{1, 1, 1}));
+    QCOMPARE(printer.copyCount(), 1);  // the driver is not asked for copies
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QCOMPARE(PdfPages(file), 1);
+
+    // None asked: nothing printed.
+    calls = 0;
+    QCOMPARE(PrintCopies(printer, 0, [&](DrawingSurface&) { ++calls; }).JobsPrinted, 0);
+    QCOMPARE(calls, 0);
+
+    // A failure inside the second copy: the first is printed, the rest not.
+    calls = 0;
+    const PrintRun failed = PrintCopies(printer, 3, [&](DrawingSurface& s) {
+        ++calls;
+        SmallReport(s);
+        if (calls == 2) throw std::runtime_error("printer out of paper");
+    });
+    QVERIFY(failed.Failed);
+    QCOMPARE(failed.JobsPrinted, 1);
+    QCOMPARE(calls, 2);
+    QCOMPARE(failed.Error, QStringLiteral("printer out of paper"));
+}
+
+void DrawingUiTest::cancelledPrinterDialogPrintsNothing() {
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            dialog->reject();
+        }
+    });
+    int calls = 0;
+    const PrintOutcome outcome =
+        PrintReportCopies(nullptr, QStringLiteral("KolbarG"), [&](DrawingSurface&) { ++calls; });
+    QVERIFY(dialogSeen);
+    QCOMPARE(outcome, PrintOutcome::Cancelled);
+    QCOMPARE(calls, 0);
+}
+
+QTEST_MAIN(DrawingUiTest)
+#include "DrawingUiTest.moc"
