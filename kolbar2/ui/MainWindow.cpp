@@ -10,15 +10,20 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/RecentFileMenu.h"
 #include "kolbar2/engine/StripCheck.h"
 #include "kolbar2/files/InputFiles.h"
+#include "kolbar2/report/Drawing.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -225,20 +230,13 @@ void MainWindow::BuildControls() {
 
     fr2_ = outerFrame("Geometry && Stresses", "fr2");
     Place(fr2_, 6390, 405, 5175, 3975);
-    pic2_ = Named(new QWidget(fr2_), "pic2");
+    pic2_ = Named(new common::PictureBox(fr2_), "pic2");
     Place(pic2_, 90, 270, 5010, 3615);
 
     fr3_ = outerFrame("Output", "fr3");
     Place(fr3_, 720, 5400, 9495, 3495);
-    pic3_ = Named(new QWidget(fr3_), "pic3");
-    pic3_->setFont(font());
+    pic3_ = Named(new common::PictureBox(fr3_), "pic3");
     Place(pic3_, kResultPictureLeft, 270, 5010, 3615);
-    for (QWidget* pic : {pic2_, pic3_}) {
-        pic->setAutoFillBackground(true);
-        QPalette palette = plain;
-        palette.setColor(QPalette::Window, Qt::white);
-        pic->setPalette(palette);
-    }
     buckling_chbox_ = Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
     buckling_chbox_->setLayoutDirection(Qt::RightToLeft);
     Place(buckling_chbox_, 1350, 765, 2490, 285);
@@ -314,6 +312,7 @@ void MainWindow::StartUp() {
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     currentFolder_ = applicationFolder_;
     recentMenu_->Refresh();
+    LayOut();  // the drawing boxes get their scales before the first recalculation
 
     SetDefaultInput(state_);
     const common::TableRead read = common::ReadMaterials(applicationFolder_.toStdString(), state_.Materials);
@@ -332,7 +331,6 @@ void MainWindow::StartUp() {
         InputToForm();
     }
     SetCaption();
-    LayOut();
 }
 
 void MainWindow::LayOut() {
@@ -347,6 +345,11 @@ void MainWindow::LayOut() {
     pic2_->setGeometry(common::TwipsToPx(layout.pic2));
     fr3_->setGeometry(common::TwipsToPx(layout.fr3));
     pic3_->setGeometry(common::TwipsToPx(layout.pic3));
+    // The sketch: 100 units across from the left, y upward from the bottom,
+    // equal units both ways. The result panel: 110 across and 14 down.
+    common::DrawingSurface& sketch = pic2_->surface();
+    sketch.Scale(0, 100.0 * layout.pic2.height() / layout.pic2.width(), 100, 0);
+    pic3_->surface().Scale(0, 0, 110, 14);
     test_->hide();
 }
 
@@ -426,11 +429,18 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::DrawPanel() {
-    buckling_chbox_->hide();
-    pic3_->update();
+    common::DrawingSurface& surface = pic3_->surface();
+    surface.Cls();
+    double y = 1;
+    const PanelLayout layout = DrawResultText(surface, state_, y, 1, 0);
+    if (layout.hideCheckBox) buckling_chbox_->hide();
 }
 
-void MainWindow::DrawSketch() { pic2_->update(); }
+void MainWindow::DrawSketch() {
+    common::DrawingSurface& surface = pic2_->surface();
+    surface.Cls();
+    DrawPlateSketch(surface, state_, 2, 0, 0);
+}
 
 void MainWindow::InputToForm() {
     const FormTexts f = InputToFormTexts(state_);
@@ -573,7 +583,16 @@ void MainWindow::SaveAs() {
 }
 
 void MainWindow::Print() {
-    if (print_) print_();
+    if (print_) {
+        print_();
+        return;
+    }
+    common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& surface) {
+        const QDateTime now = QDateTime::currentDateTime();
+        const ReportStamp stamp{QLocale().toString(now.date(), QLocale::ShortFormat).toStdString(),
+                                now.time().hour(), now.time().minute()};
+        PrintReport(surface, state_, stamp);
+    });
 }
 
 // ---------------------------------------------------------------- help

@@ -25,6 +25,7 @@ class QMenu;
 
 namespace common {
 class FileChooser;
+class PictureBox;
 class HandlerGuard;
 class HelpWindow;
 class InputBoxes;
@@ -72,6 +73,10 @@ public:
     void OpenRecent(int entry, const QString& path);
     void Print();
 
+    common::PictureBox* SketchBox() const { return pic2_; }
+    common::PictureBox* ResultBox() const { return pic3_; }
+    QCheckBox* BucklingCheckBox() const { return buckling_chbox_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,7 +119,7 @@ private:
 
     QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;
     QWidget* pic1_ = nullptr;
-    QWidget *pic2_ = nullptr, *pic3_ = nullptr;  // the sketch and the result panel
+    common::PictureBox *pic2_ = nullptr, *pic3_ = nullptr;  // the sketch and the result panel
     QLineEdit *iproj_ = nullptr, *iident_ = nullptr;
     std::map<kolbar2::Box, QLineEdit*> boxes_;
     QComboBox* cbofyk_ = nullptr;
