@@ -512,13 +512,13 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
     }
     SetCaption();
     currentFolder_ = FolderOf(path);
-    InputToForm();
-    Recalculate();
     if (!out.warnings.empty()) {
         std::string text = "The file holds values the input boxes do not accept:";
         for (const std::string& w : out.warnings) text += "\n" + w;
         notifier_->Warning(text);
     }
+    InputToForm();
+    Recalculate();
 }
 
 void MainWindow::OpenRecent(int entry, const QString& path) {

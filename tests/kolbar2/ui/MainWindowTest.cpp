@@ -8,6 +8,8 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ScriptedFileChooser.h"
+#include "common/ui/PrintCommand.h"
+#include "kolbar2/report/Drawing.h"
 #include "kolbar2/ui/MainWindow.h"
 
 #include <QAction>
@@ -34,10 +36,10 @@ struct Fixture {
     int prints = 0;
     std::unique_ptr<MainWindow> window;
 
-    Fixture() {
+    // The tests run in the build's program folder, beside the material table.
+    explicit Fixture(const QString& folder = QDir::currentPath()) {
         kolbar2::MainWindowOptions options;
-        // The tests run in the build's program folder, beside the material table.
-        options.applicationFolder = QDir::currentPath();
+        options.applicationFolder = folder;
         options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
@@ -89,6 +91,10 @@ private slots:
     void olderFileOpensAndSavesBesideIt();
     void missingFileChangesNothing();
     void menusAndPrintCommand();
+    void recentFileEntryOpensItsFile();
+    void reportPageComesOutAsPdf();
+    void caseThatCannotBeCheckedShowsNoResult();
+    void missingMaterialTableIsReported();
 };
 
 void MainWindowTest::startShowsTheNewCaseAndItsResult() {
@@ -390,6 +396,74 @@ void MainWindowTest::menusAndPrintCommand() {
     QVERIFY2(help->Ready(), qPrintable(help->Problem()));
     QVERIFY(f.Warnings().empty());
     help->close();
+}
+
+void MainWindowTest::recentFileEntryOpensItsFile() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.kbr2"), second = dir.filePath("second.kbr2");
+    Fixture f;
+    f.Type("ib", "700");
+    f.files.answers.push_back(common::FileChoice{first, 1});
+    f.Action("mnusaveas")->trigger();
+    f.Type("ib", "800");
+    f.files.answers.push_back(common::FileChoice{second, 1});
+    f.Action("mnusaveas")->trigger();
+    // The File menu lists "1. second", "2. first"; choosing entry 2 opens the first file.
+    QAction* entry2 = nullptr;
+    for (QAction* a : f.window->findChildren<QAction*>())
+        if (a->text() == "2. " + first && a->isVisible()) entry2 = a;
+    QVERIFY(entry2);
+    entry2->trigger();
+    QCOMPARE(f.window->State().Input.s, 700.0f);
+    QCOMPARE(f.Get("ib")->text(), QString("700"));
+    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + first);
+    QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
+    QCOMPARE(f.settings.Get("RecentFile2"), second.toStdString());
+}
+
+void MainWindowTest::reportPageComesOutAsPdf() {
+    QTemporaryDir dir;
+    Fixture f;
+    const QString pdf = dir.filePath("report.pdf");
+    const common::PrintRun run = common::PrintReportToPdf(pdf, [&f](common::DrawingSurface& surface) {
+        kolbar2::PrintReport(surface, f.window->State(), {"12.12.2026", 9, 5});
+    });
+    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QCOMPARE(run.JobsPrinted, 1);
+    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+}
+
+void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
+    // A file with a thickness of 0: the boxes would not take it, the check cannot divide by it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("thin.kbr2");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("220\r\nP\r\nI\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n400\r\n0\r\n-30\r\n-30\r\n");
+    file.close();
+    Fixture f;
+    f.files.answers.push_back(common::FileChoice{path, 1});
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), (std::vector<std::string>{"The file holds values the input boxes do not accept:\n 0.1 <= t ",
+                                                      "Buckling check not possible: t must be greater than 0 "}));
+    QVERIFY(!f.window->State().ResultsCurrent());
+    QVERIFY(f.Row().Ratio.empty());  // no usage factor stands as if it were current
+    QCOMPARE(f.Get("it")->text(), QString("0.0"));
+    // Correcting the thickness brings the result back.
+    f.Type("it", "10");
+    QCOMPARE(f.Row().Ratio, std::string("0.29"));
+}
+
+void MainWindowTest::missingMaterialTableIsReported() {
+    QTemporaryDir empty;
+    Fixture f(empty.path());
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), std::size_t(2));
+    QVERIFY(warnings[0].rfind("The material table DNVmat.dat could not be read", 0) == 0);
+    QCOMPARE(warnings[1], std::string("Buckling check not possible: material 2 is not in the material table "));
+    QVERIFY(f.window->isVisible());
+    QVERIFY(!f.window->State().ResultsCurrent());
+    QVERIFY(f.Row().Ratio.empty());
 }
 
 QTEST_MAIN(MainWindowTest)
