@@ -1,11 +1,10 @@
 #pragma once
-// A file chooser that answers the open and save dialogs from a queue (an
-// empty queue cancels) and keeps how each dialog was set up: the seam through
-// which window tests run the file commands.
+// File dialogs answered from a queue (window tests, scripted runs): each
+// Open or Save takes the next answer; an empty queue, or an empty answer,
+// is a cancel. Every dialog's setup is kept for inspection.
 #include "common/ui/FileChooser.h"
 
 #include <deque>
-#include <optional>
 #include <vector>
 
 namespace common {
@@ -20,6 +19,7 @@ public:
         saved.push_back(setup);
         return Next();
     }
+    void Answer(const QString& path, int filterIndex = 1) { answers.push_back(FileChoice{path, filterIndex}); }
 
     std::deque<std::optional<FileChoice>> answers;
     std::vector<FileDialogSetup> opened, saved;

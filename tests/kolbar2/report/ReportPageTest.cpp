@@ -122,7 +122,9 @@ TEST(ReportPage, NegativeBreadthTakesTheTallLayout) {
 TEST(ReportPage, LongTextsBreakAtTheirCells) {
     Plate2State state = CheckedStrip(-30, -30);
     state.Input.Project = std::string(45, 'p') + std::string(70, 'q');
-    state.Input.Identification = std::string(38, 'i') + "J";
+    std::string wide;  // 38 two-byte characters: the cut falls between characters, not bytes
+    for (int i = 0; i < 38; ++i) wide += "\xC3\x98";
+    state.Input.Identification = wide + "J";
     state.Input.FileName = "/Work/Deck A.KBR2";
     const auto page = Print(state);
     const RecordingSurface& g = page->g;
@@ -130,7 +132,7 @@ TEST(ReportPage, LongTextsBreakAtTheirCells) {
     // the 70 characters) at (54, 3); the identification at 58.
     ExpectAt(page->g, std::string(45, 'p'), 54, 2.1);
     ExpectAt(page->g, std::string(60, 'q'), 54, 3);
-    ExpectAt(page->g, std::string(38, 'i'), 58, 4.1);
+    ExpectAt(page->g, wide, 58, 4.1);
     ExpectAt(page->g, "J", 58, 5);
     EXPECT_TRUE(HasText(g, "File: /work/deck a.kbr2"));
 }
