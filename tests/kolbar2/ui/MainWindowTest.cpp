@@ -34,6 +34,7 @@ struct Fixture {
     common::ScriptedFileChooser files;
     common::MemorySettingsStore settings;
     int prints = 0;
+    QStringList manuals;
     std::unique_ptr<MainWindow> window;
 
     // The tests run in the build's program folder, beside the material table.
@@ -44,6 +45,7 @@ struct Fixture {
         options.fileChooser = &files;
         options.settings = &settings;
         options.print = [this] { ++prints; };
+        options.openManual = [this](const QString& path) { manuals << path; };
         window = std::make_unique<MainWindow>(options);
         window->show();
         window->activateWindow();
@@ -389,6 +391,10 @@ void MainWindowTest::menusAndPrintCommand() {
     f.Action("mnuprint1")->trigger();
     f.Action("mnuprint")->trigger();
     QCOMPARE(f.prints, 2);
+    // The theory manual beside the program, built with it.
+    f.Action("mnuTheory")->trigger();
+    QCOMPARE(f.manuals, QStringList{QDir::currentPath() + "/Documentation/Kolbar2 Theory Manual.pdf"});
+    QVERIFY(QFile::exists(f.manuals[0]));
     // The help collection beside the program opens at its contents.
     f.Action("mnuhelpcont")->trigger();
     auto* help = f.window->findChild<common::HelpWindow*>("help");
