@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,10 +41,10 @@ struct Fixture {
     std::unique_ptr<MainWindow> window;
 
     // The tests run in the build's program folder, beside the material table.
-    explicit Fixture(const QString& folder = QDir::currentPath()) {
+    explicit Fixture(const QString& folder = QDir::currentPath(), bool realBoxes = false) {
         kolbar2::MainWindowOptions options;
         options.applicationFolder = folder;
-        options.notifier = &notifier;
+        if (!realBoxes) options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
         options.print = [this] { ++prints; };
@@ -97,6 +100,7 @@ private slots:
     void reportPageComesOutAsPdf();
     void caseThatCannotBeCheckedShowsNoResult();
     void missingMaterialTableIsReported();
+    void warningBoxesDoNotLoop();
 };
 
 void MainWindowTest::startShowsTheNewCaseAndItsResult() {
@@ -470,6 +474,45 @@ void MainWindowTest::missingMaterialTableIsReported() {
     QVERIFY(f.window->isVisible());
     QVERIFY(!f.window->State().ResultsCurrent());
     QVERIFY(f.Row().Ratio.empty());
+}
+
+void MainWindowTest::warningBoxesDoNotLoop() {
+    Fixture f(QDir::currentPath(), true);
+    QStringList shown;
+    QTimer user;  // the user, closing every box that comes up
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            QCOMPARE(box->windowTitle(), QString("Kolbar2"));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    user.start(20);
+    // Waits until no box has come for half a second; false when boxes keep coming (a loop).
+    auto settles = [&] {
+        for (int i = 0; i < 10; ++i) {
+            const qsizetype n = shown.size();
+            QTest::qWait(500);
+            if (shown.size() == n) return true;
+        }
+        return false;
+    };
+    f.Type("ib", "30", "it");
+    QVERIFY(settles());
+    QCOMPARE(shown, QStringList{" 50 <= b "});
+    // The window's activation after the box brings no further box, and the
+    // focus is back in the box that warned.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(settles());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(f.Get("ib")->hasFocus());
+    QCOMPARE(f.window->State().Input.s, 30.0f);
+    f.Type("ib", "400", "it");
+    QVERIFY(settles());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(f.Row().Ratio, std::string("0.29"));
+    user.stop();
 }
 
 QTEST_MAIN(MainWindowTest)
