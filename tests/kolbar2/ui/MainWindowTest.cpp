@@ -6,6 +6,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/MessageBoxCloser.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ScriptedFileChooser.h"
 #include "common/ui/PrintCommand.h"
@@ -19,9 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -478,41 +476,23 @@ void MainWindowTest::missingMaterialTableIsReported() {
 
 void MainWindowTest::warningBoxesDoNotLoop() {
     Fixture f(QDir::currentPath(), true);
-    QStringList shown;
-    QTimer user;  // the user, closing every box that comes up
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown << box->text();
-            QCOMPARE(box->windowTitle(), QString("Kolbar2"));
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    user.start(20);
-    // Waits until no box has come for half a second; false when boxes keep coming (a loop).
-    auto settles = [&] {
-        for (int i = 0; i < 10; ++i) {
-            const qsizetype n = shown.size();
-            QTest::qWait(500);
-            if (shown.size() == n) return true;
-        }
-        return false;
-    };
+    common::MessageBoxCloser user;
     f.Type("ib", "30", "it");
-    QVERIFY(settles());
-    QCOMPARE(shown, QStringList{" 50 <= b "});
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown, QStringList{" 50 <= b "});
+    QCOMPARE(user.titles, QStringList{"Kolbar2"});
     // The window's activation after the box brings no further box, and the
     // focus is back in the box that warned.
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    QVERIFY(settles());
-    QCOMPARE(shown.size(), 1);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), 1);
     QVERIFY(f.Get("ib")->hasFocus());
     QCOMPARE(f.window->State().Input.s, 30.0f);
     f.Type("ib", "400", "it");
-    QVERIFY(settles());
-    QCOMPARE(shown.size(), 1);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), 1);
     QCOMPARE(f.Row().Ratio, std::string("0.29"));
-    user.stop();
 }
 
 QTEST_MAIN(MainWindowTest)
