@@ -1,0 +1,76 @@
+#include "kolbarg/report/ResultData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/Rounding.h"
+
+namespace kolbarg {
+
+UsageFactorChart FillUsageFactorChart(const GirderState& st) {
+    UsageFactorChart chart;
+    const UsageFactorCurves& c = st.Curves;
+    if (st.Results.CalcFailed) return chart;
+    // Only the scanned steps hold values, and only positions 0 to 6000 exist.
+    const int first = std::max(c.ScanFirst, -UsageFactorCurves::kOffset);
+    const int last = std::min(c.ScanLast, UsageFactorCurves::kPositions - 1 - UsageFactorCurves::kOffset);
+    for (int i = first; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i + UsageFactorCurves::kOffset);
+        ChartRow row;
+        row.Index = i;
+        row.Label = std::to_string(i) + " ";
+        const float values[4] = {c.CurveUF1g[k], c.CurveUF1p[k], c.CurveUF2g[k], c.CurveUF2p[k]};
+        for (int j = 0; j < 4; ++j)
+            row.UF[static_cast<std::size_t>(j)] = common::RoundHalfEven(static_cast<double>(values[j]) * 1000) / 1000;
+        chart.Rows.push_back(std::move(row));
+    }
+    return chart;
+}
+
+MoreResultsGrid MoreResultsRows(const GirderState& st) {
+    const GirderCheckValues& v = st.Values;
+    const EffectiveGirderSection& es = st.Section;
+    const bool valid = !st.Results.CalcFailed;
+    const char sep = st.DecimalSeparator;
+    MoreResultsGrid g;
+    auto heading = [&](const char* text) { g.Rows.push_back({{text, "", "", ""}, true}); };
+    auto value = [&](const char* name, double x, const char* pattern, const char* unit, const char* ref) {
+        g.Rows.push_back({{name, valid ? common::FormatNumber(x, pattern, sep) : "not evaluated", unit, ref}, false});
+    };
+    heading(" Ch 8.2 Girder forces");
+    value(" Q", v.Q, "#0.000", "", "");
+    value(" C", v.C, "#0.000", "", "Eq 8.4/8.5");
+    value(" Taucrl", v.Taucrl, "#0.000", " MPa", "");
+    value(" Taucrg", v.Taucrg, "#0.000", " MPa", "");
+    value(" p0", v.p0, "#0.0000", "", " Eq 8.3");
+    heading(" Ch 8.3 Resistance parameters");
+    value(" fe", v.fe, "#0.000", " MPa", "");
+    value(" lamdast", v.lamdast, "#0.000", "", "");
+    value(" fks", v.fks, "#0.000", " MPa", "");
+    value(" lamdapl", v.lamdapl, "#0.000", "", "");
+    value(" fkp", v.fkp, "#0.000", " MPa", "");
+    value(" WeG", es.WeG1, "0.000E+0", " mm3", " point 1");
+    value(" Wep", es.Wep1, "0.000E+0", " mm3", " point 1");
+    value(" WeG", es.WeG2, "0.000E+0", " mm3", " point 2");
+    value(" Wep", es.Wep2, "0.000E+0", " mm3", " point 2");
+    value(" Ne", v.Ne, "0.000", " kN", "Eq 8.16");
+    value(" iGe", v.iGe, "0.000E+0", " mm4", "Eq 8.17");
+    heading(" Ch 8.4 Effective width");
+    value(" CxG", v.CxG, "#0.000", "", "");
+    value(" CyG1", v.CyG1, "#0.000", "", "");
+    value(" CyG2", v.CyG2, "#0.000", "", "");
+    value(" CtG", v.CtG, "#0.000", "", "");
+    value(" Le", v.Le, "#0.000", " mm", "Eq 8.18");
+    heading(" Ch 8.5 Torsional");
+    value(" fETG", v.fETG, "#0.000", " MPa", "Eq 8.30");
+    value(" fTG", v.fTG, "#0.000", " MPa", "Eq 8.27");
+    return g;
+}
+
+int ScrollTopRowByWheel(int topRow, int wheelDelta, int rows) {
+    if (wheelDelta > 0) return topRow - 1 <= 0 ? 1 : topRow - 1;
+    return topRow + 1 > rows - 1 ? rows - 1 : topRow + 1;
+}
+
+}  // namespace kolbarg
