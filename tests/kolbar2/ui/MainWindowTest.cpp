@@ -3,6 +3,7 @@
 // dialogs are answered through the window's seams.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
+#include "common/ui/AboutBox.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -397,6 +399,18 @@ void MainWindowTest::menusAndPrintCommand() {
     f.Action("mnuTheory")->trigger();
     QCOMPARE(f.manuals, QStringList{QDir::currentPath() + "/Documentation/Kolbar2 Theory Manual.pdf"});
     QVERIFY(QFile::exists(f.manuals[0]));
+    // The about box: modal, owned by no window.
+    f.Action("mnuabout")->trigger();
+    common::AboutBox* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<common::AboutBox*>(w); box && box->isVisible()) about = box;
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QString("About K O L B A R 2 "));
+    QCOMPARE(about->DescriptionLabel()->text(), QString("Plate buckling based on DNV-RP-C201"));
+    QCOMPARE(about->VersionLabel()->text(), QString("Version 2.2"));
+    QVERIFY(about->isModal());
+    QVERIFY(!about->parentWidget());
+    about->close();
     // The help collection beside the program opens at its contents.
     f.Action("mnuhelpcont")->trigger();
     auto* help = f.window->findChild<common::HelpWindow*>("help");
