@@ -261,6 +261,8 @@ void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
         {"iproj", Qt::Key_Return, "iident"}, {"iident", Qt::Key_Return, "igm"}, {"ie", Qt::Key_Return, "ib"},
         {"isigx2", Qt::Key_Return, "iproj"}, {"ib", Qt::Key_Up, "isigx2"},     {"isigx2", Qt::Key_Down, "ib"},
         {"it", Qt::Key_Down, "isigx1"},      {"ie", Qt::Key_Up, "ie"},
+        // Tab: the case's boxes first, E right after the identification.
+        {"iident", Qt::Key_Tab, "ie"},       {"ie", Qt::Key_Tab, "ib"},
     };
     for (const Move& m : moves) {
         f.Get(m.from)->setFocus(Qt::MouseFocusReason);
@@ -269,6 +271,10 @@ void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
         QApplication::processEvents();
         QVERIFY2(f.Get(m.to)->hasFocus(), m.from);
     }
+    // Tab after SigxB passes the disabled yield box and reaches the material list.
+    f.Get("isigx2")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f.Get("isigx2"), Qt::Key_Tab);
+    QVERIFY(f.window->findChild<QComboBox*>("cbofyk")->hasFocus());
     // Enter in the material factor box leaves it for the usage factor; in that box for the material list.
     f.Get("iuf")->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(f.Get("iuf"), Qt::Key_Return);
