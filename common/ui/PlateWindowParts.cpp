@@ -37,8 +37,8 @@ PlateLayout LayOutPlateWindow(int FW, int FH, int W1, int H1, int pic3Left, cons
     return out;
 }
 
-QRect TwipsToPx(const QRect& r) {
-    return QRect(TwipsToPx(r.x()), TwipsToPx(r.y()), TwipsToPx(r.width()), TwipsToPx(r.height()));
+QRect TwipsToPx(const QRect& r, double dpi) {
+    return QRect(TwipsToPx(r.x(), dpi), TwipsToPx(r.y(), dpi), TwipsToPx(r.width(), dpi), TwipsToPx(r.height(), dpi));
 }
 
 void OpenManual(const QString& applicationFolder, const QString& fileName) {

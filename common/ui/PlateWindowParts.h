@@ -35,9 +35,11 @@ struct PlateLayout {
 // taken as whole twips, rounded, as the layout reads them back.
 PlateLayout LayOutPlateWindow(int FW, int FH, int W1, int H1, int pic3Left, const PlateLayoutFactors& factors);
 
-// Twips to logical pixels (15 twips a pixel at 96 dots per inch) and back.
-inline int TwipsToPx(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
-QRect TwipsToPx(const QRect& twips);
+// Twips to logical pixels at `dpi` dots per inch (15 twips a pixel at 96)
+// and pixels to twips.
+inline int TwipsToPx(double twips, double dpi = 96) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
+QRect TwipsToPx(const QRect& twips, double dpi = 96);
+inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixels * 1440.0 / dpi + 0.5); }
 
 // Opens `fileName` from the Documentation folder beside the program with the
 // desktop's handler; like any document opened that way, a failure shows
