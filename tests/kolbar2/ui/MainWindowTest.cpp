@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -422,6 +424,10 @@ void MainWindowTest::menusAndPrintCommand() {
     auto* help = f.window->findChild<common::HelpWindow*>("help");
     QVERIFY(help);
     QVERIFY2(help->Ready(), qPrintable(help->Problem()));
+    QCOMPARE(help->Tabs()->currentIndex(), 0);
+    QVERIFY(help->Page()->source().toString().endsWith("index.html"));
+    f.Action("mnuhelpsearch")->trigger();
+    QCOMPARE(help->Tabs()->currentIndex(), 1);
     QVERIFY(f.Warnings().empty());
     help->close();
 }
