@@ -66,7 +66,7 @@ std::string NumberFieldText(float value, char decimalSeparator = '.');
 
 enum class ScaleMode : std::int16_t { User = 0, Twips = 1, Millimetres = 6 };
 enum class FillStyle : std::int16_t { Solid = 0, Transparent = 1 };
-enum class DrawStyle : std::int16_t { Solid = 0, Dashed = 1 };
+enum class DrawStyle : std::int16_t { Solid = 0, Dashed = 1, Dotted = 2, DashDot = 3 };
 
 inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;

@@ -101,7 +101,12 @@ void PainterSurface::Draw(QPainter& p, const DrawOp& op) {
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(ToQColor(op.LineColour.value_or(s.ForeColor)));
     pen.setWidthF(std::max(1.0, s.DrawWidth * PixelsPerDrawWidth()));
-    pen.setStyle(s.Draw == DrawStyle::Dashed ? Qt::DashLine : Qt::SolidLine);
+    switch (s.Draw) {
+    case DrawStyle::Dashed: pen.setStyle(Qt::DashLine); break;
+    case DrawStyle::Dotted: pen.setStyle(Qt::DotLine); break;
+    case DrawStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     const QBrush fill = s.Fill == FillStyle::Solid ? QBrush(ToQColor(s.FillColor)) : QBrush(Qt::NoBrush);

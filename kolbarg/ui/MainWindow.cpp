@@ -16,6 +16,7 @@
 #include "kolbarg/files/FileCommands.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/ResultLines.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,6 +191,9 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     StartUp();
+    dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
+        state_, this, *guard_, options.notifier, decimalMode_, [this] { Recalculate(); },
+        [this](const std::function<void()>& handler) { RunHandler(handler); }});
 }
 
 #undef FIELD
@@ -251,7 +255,16 @@ void MainWindow::BuildMenus() {
         {"mnugirderf", "&Flatbar-table"}, {"mnugirderfb", "Flatbar-built-up"},
         {"mnugirderhp", "&Bulb Flat"},    {"mnugirderrhs", "&RHS"},
         {"mnugirderusp", "&Trapez-profile"}};
-    for (auto& item : girderItems) unavailable(action(girder, item[0], item[1]));
+    // Each item makes its kind the current one and shows that kind's dialog.
+    auto profileItems = [&](QMenu* menu, const char* const (*items)[2], int count, bool isGirder) {
+        for (int kind = 0; kind < count; ++kind) {
+            QAction* item = action(menu, items[kind][0], items[kind][1]);
+            connect(item, &QAction::triggered, this, [this, isGirder, kind] {
+                RunHandler([this, isGirder, kind] { dialogs_->ShowKind(isGirder, kind); });
+            });
+        }
+    };
+    profileItems(girder, girderItems, 9, true);
     QMenu* stiffener = Named(mnuprofile_->addMenu("&Stiffener profile"), "mnustiffener");
     const char* stiffenerItems[][2] = {
         {"mnustiffenerl", "&L-table"},      {"mnustiffenerlb", "L-built-up"},
@@ -259,7 +272,7 @@ void MainWindow::BuildMenus() {
         {"mnustiffenrf", "&Flatbar-table"}, {"mnustiffenerfb", "Flatbar-built-up"},
         {"mnustiffenerhp", "&Bulb Flat"},   {"mnustiffenerrhs", "&RHS"},
         {"mnustiffenerusp", "&Trapez-profile"}, {"mnustiffenerib", "I-built-up"}};
-    for (auto& item : stiffenerItems) unavailable(action(stiffener, item[0], item[1]));
+    profileItems(stiffener, stiffenerItems, 10, false);
 
     mnudb_ = Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = mnudb_->menuAction();
@@ -571,11 +584,11 @@ void MainWindow::BuildControls() {
         stiff_chbox_->setToolTip(" (See also DNV-OS-C101, Sec5 G501)  ");
         layout->addWidget(stiff_chbox_, 2, 0, 1, 3, Qt::AlignLeft);
         layout->setColumnStretch(1, 1);
-        for (QPushButton* b : {cmdpic_gird_, cmdpic_stiff_}) {
-            b->setFixedWidth(72);
-            b->setEnabled(false);
-            b->setToolTip("The profile dialogs are not available in this version");
-        }
+        for (QPushButton* b : {cmdpic_gird_, cmdpic_stiff_}) b->setFixedWidth(72);
+        connect(cmdpic_gird_, &QPushButton::clicked, this,
+                [this] { RunHandler([this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); }); });
+        connect(cmdpic_stiff_, &QPushButton::clicked, this,
+                [this] { RunHandler([this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); }); });
     }
     fr23_ = group("Buckling/Section Scantling", "fr23", fr2_);
     fr23_->setProperty("twips", QRect(90, 6030, 8535, 960));
@@ -607,7 +620,8 @@ void MainWindow::BuildControls() {
         layout->setColumnStretch(2, 1);
         chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
         bracket_pic_->setFixedSize(40, 40);
-        for (QPushButton* b : {chart1_, CmdResult_, bracket_pic_}) {
+        connect(bracket_pic_, &QPushButton::clicked, this, [this] { RunHandler([this] { dialogs_->ShowBracket(); }); });
+        for (QPushButton* b : {chart1_, CmdResult_}) {
             b->setEnabled(false);
             b->setToolTip("Not available in this version");
         }
@@ -1240,6 +1254,7 @@ void MainWindow::OpenFile() {
         recentMenu_->List().Opened(path, recentMenu_->ShownPaths());
         recentMenu_->Refresh();
     }
+    dialogs_->CloseAll();
     ShowReadCase();
 }
 
@@ -1259,6 +1274,7 @@ void MainWindow::OpenRecent(int k, const QString& chosen) {
     }
     if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
     currentFolder_ = FolderOf(chosen);
+    dialogs_->CloseAll();
     ShowReadCase();
 }
 

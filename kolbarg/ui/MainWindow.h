@@ -42,6 +42,7 @@ namespace kolbarg {
 struct ResultListing;
 struct BatchTable;
 class BatchWindow;
+class ProfileDialogs;
 
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
@@ -81,6 +82,8 @@ public:
     // The window's notifier and handler wrapper, for the batch window.
     void RunHandler(const std::function<void()>& handler);
     BatchTable& Batch() { return *batch_; }
+    // The profile dialogs and the bracket guideline window.
+    ProfileDialogs& Dialogs() { return *dialogs_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -161,6 +164,8 @@ private:
     QPushButton *cmdpic_gird_, *cmdpic_stiff_, *Command3_, *chart1_, *CmdResult_, *bracket_pic_;
     QTreeWidget* ListView1_;
     std::vector<NumberBox> numberBoxes_;
+    // Last: its windows go before anything they use.
+    std::unique_ptr<ProfileDialogs> dialogs_;
 };
 
 }  // namespace kolbarg

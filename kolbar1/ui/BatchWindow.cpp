@@ -1,0 +1,116 @@
+#include "kolbar1/ui/BatchWindow.h"
+
+#include "common/ui/FileChooser.h"
+#include "kolbar1/files/BatchFiles.h"
+#include "kolbar1/ui/MainWindow.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace kolbar1 {
+
+BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+    setObjectName("database");
+    setWindowTitle("Database ");
+    setFont(main.font());
+    double dpi = 96;
+    if (QScreen* screen = main.screen()) dpi = screen->logicalDotsPerInchX();
+    if (dpi <= 0) dpi = 96;
+    auto px = [dpi](int twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+    auto* menuBar = new QMenuBar(this);
+    const int top = menuBar->sizeHint().height();
+    auto place = [&](QWidget* w, int l, int t, int width, int height) {
+        w->setGeometry(px(l), px(t) + top, px(width), px(height));
+    };
+    auto label = [&](const QString& text, const char* name, int l, int t, int w, int h) {
+        auto* lab = new QLabel(text, this);
+        lab->setObjectName(name);
+        lab->setTextFormat(Qt::PlainText);
+        place(lab, l, t, w, h);
+        return lab;
+    };
+    label("Input file:", "Label2", 180, 225, 690, 240);
+    databasefile_ = label(" ", "databasefile", 1080, 225, 6450, 285);
+    label("Output file:", "Label4", 180, 630, 825, 240);
+    outputfile_ = label(" ", "outputfile", 1080, 630, 6450, 285);
+    label("Show reults for plate:", "Label1", 180, 1215, 1770, 285);
+    cbodatabase_ = new QComboBox(this);
+    cbodatabase_->setObjectName("cbodatabase");
+    cbodatabase_->setEditable(true);
+    cbodatabase_->addItem(" ");
+    cbodatabase_->setEnabled(false);
+    place(cbodatabase_, 1935, 1170, 3615, 345);
+    back_ = new QPushButton("Back to Program", this);
+    back_->setObjectName("Command1");
+    back_->setAutoDefault(false);
+    place(back_, 5715, 1755, 1755, 375);
+    resize(px(7800), px(2700) + top);
+
+    QAction* open = menuBar->addAction("&Open Database File");
+    open->setObjectName("mnfileopen");
+    QAction* save = menuBar->addAction("&Save Result to File");
+    save->setObjectName("mnufilesave");
+    connect(open, &QAction::triggered, this, &BatchWindow::OpenBatchFile);
+    connect(save, &QAction::triggered, this, &BatchWindow::SaveResults);
+    connect(cbodatabase_, &QComboBox::activated, this, &BatchWindow::ChooseRow);
+    connect(back_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void BatchWindow::OpenBatchFile() {
+    common::FileDialogSetup setup;
+    setup.title = "Open Database File";
+    setup.folder = main_.CurrentFolder();
+    setup.filters = {"Kolbar1 database (*.orva1i)"};
+    setup.defaultSuffix = "orva1i";
+    const auto choice = main_.Files().Open(this, setup);
+    if (!choice) return;
+    Plate1State& state = main_.State();
+    const FileOutcome r = ReadBatchInput(state, choice->path.toStdString());
+    if (!r.ok) {
+        // The previous table and list stay as they were.
+        main_.Notifier().Warning(r.message);
+        return;
+    }
+    main_.SetCurrentFolder(QFileInfo(choice->path).absolutePath());
+    cbodatabase_->clear();
+    for (const std::string& entry : BatchListEntries(state.Batch))
+        cbodatabase_->addItem(QString::fromStdString(entry));
+    const int first = FirstDataRow(state.Batch);
+    if (first >= 0) main_.LoadBatchRowIntoWindow(first);
+    else main_.Notifier().Warning("The database file holds no plate before its End line");
+    if (cbodatabase_->count() > 0) cbodatabase_->setCurrentIndex(0);
+    cbodatabase_->setEnabled(true);
+    databasefile_->setText(QString::fromStdString(state.Batch.FileName));
+}
+
+void BatchWindow::ChooseRow(int index) {
+    const BatchTable& table = main_.State().Batch;
+    if (index < 0 || index >= static_cast<int>(table.Rows.size())) return;
+    if (table.Rows[static_cast<std::size_t>(index)].Comment) return;
+    main_.LoadBatchRowIntoWindow(index);
+}
+
+void BatchWindow::SaveResults() {
+    Plate1State& state = main_.State();
+    if (state.Batch.FileName.empty()) {
+        main_.Notifier().Warning("Open a database file first");
+        return;
+    }
+    const std::string path = ResultsPath(state.Batch.FileName);
+    const FileOutcome r = WriteBatchResults(state, path, main_.Notifier());
+    // The run leaves the last data row in the case: the main window shows it.
+    main_.ShowCaseAfterBatchRun();
+    if (!r.ok) {
+        main_.Notifier().Warning(r.message);
+        return;
+    }
+    outputfile_->setText(QString::fromStdString(path));
+}
+
+}  // namespace kolbar1

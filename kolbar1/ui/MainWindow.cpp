@@ -1,0 +1,821 @@
+#include "kolbar1/ui/MainWindow.h"
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/Rounding.h"
+#include "common/ui/AboutBox.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/HelpWindow.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
+#include "common/ui/RecentFileMenu.h"
+#include "common/ui/WindowServices.h"
+#include "kolbar1/engine/PlateCheck.h"
+#include "kolbar1/files/BatchFiles.h"
+#include "kolbar1/files/InputFiles.h"
+#include "kolbar1/report/PlateDrawing.h"
+#include "kolbar1/ui/BatchWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QUrl>
+
+#include <cmath>
+#include <limits>
+
+namespace kolbar1 {
+
+namespace {
+
+constexpr const char* kProgramTitle = "Kolbar1";
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// Design positions in twips, relative to the container.
+void SetTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setProperty("twips", QRect(left, top, width, height));
+}
+
+// The folder of a chosen file, without a trailing separator.
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+}  // namespace
+
+// One numeric input box: the field it stores, the pattern it shows on
+// leaving, its rule and warning, and where Enter goes.
+struct MainWindow::NumberBox {
+    const char* name;
+    // Stores the parsed value; false when the value cannot be held by the
+    // field at all (a whole-number field out of its range).
+    std::function<bool(Plate1Input&, float)> store;
+    std::function<double(const Plate1Input&)> stored;
+    const char* pattern;
+    double min = -kNoBound;
+    double max = kNoBound;
+    const char* warning = nullptr;  // nullptr: no rule
+    const char* enter = nullptr;
+    bool readBack = false;  // the rule tests the shown text read back
+};
+
+#define FIELD(f) \
+    [](Plate1Input& in, float v) { in.f = v; return true; }, [](const Plate1Input& in) { return double(in.f); }
+
+MainWindow::MainWindow(MainWindowOptions options)
+    : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
+    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
+    guard_ = std::make_unique<common::HandlerGuard>();
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, "kolbar1");
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
+    settings_ = &services_->settings();
+    inputBoxes_ = new common::InputBoxes(*guard_, this);
+
+    // Whole-number fields take the value rounded half to even; a value that
+    // the field cannot hold is refused with the box's own range message.
+    auto int16Field = [](Plate1Input& in, float v) {
+        const double r = common::RoundHalfEven(v);
+        if (!(r >= -32768 && r <= 32767)) return false;
+        in.fyk = static_cast<std::int16_t>(r);
+        return true;
+    };
+    auto int32Field = [](Plate1Input& in, float v) {
+        const double r = common::RoundHalfEven(v);
+        if (!(r >= -2147483648.0 && r <= 2147483647.0)) return false;
+        in.E = static_cast<std::int32_t>(r);
+        return true;
+    };
+    numberBoxes_ = {
+        {"igm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iuf"},
+        {"iuf", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyk"},
+        {"ifyk", int16Field, [](const Plate1Input& in) { return double(in.fyk); }, "#00", 50, 2000,
+         " 50 <= fyk <= 2000 ", "ie"},
+        {"ie", int32Field, [](const Plate1Input& in) { return double(in.E); }, "0.00E+0", 1000, kNoBound,
+         " 1000 <= E-modulus ", "ia", true},
+        {"ia", FIELD(L), "#00", 50, kNoBound, " 50 <= a ", "ib"},
+        {"ib", FIELD(s), "#00", 50, kNoBound, " 50 <= b ", "it"},
+        {"it", FIELD(t), "#0.0", 0.1f, kNoBound, " 0.1 <= t ", "isigx1"},
+        {"isigx1", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, "isigx2"},
+        {"isigx2", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
+        {"isigy1", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, "isigy3"},
+        {"isigy3", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, "itau"},
+        {"itau", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip"},
+        {"ip", FIELD(p), "##0.000", 0, kNoBound, " 0 <= p ", "iproj"},
+    };
+
+    setObjectName("kolbar1");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    BuildMenus();
+    BuildControls();
+    StartUp();
+}
+
+#undef FIELD
+
+MainWindow::~MainWindow() {
+    // The batch window belongs to the program: it closes with the main window.
+    if (batchWindow_) delete batchWindow_.data();
+}
+
+QString MainWindow::Format(double value, const char* pattern) const {
+    return common::FormatText(value, pattern, state_.DecimalSeparator);
+}
+
+QString MainWindow::Format(float value, const char* pattern) const {
+    return common::FormatText(value, pattern, state_.DecimalSeparator);
+}
+
+void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
+
+QLineEdit* MainWindow::Box(const std::string& name) const {
+    auto it = boxes_.find(name);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------- menus
+
+void MainWindow::BuildMenus() {
+    auto action = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    auto command = [this](QAction* a, std::function<void()> f) {
+        connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
+    };
+
+    mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
+    command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
+    command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenFile(); });
+    command(action(mnufile_, "mnusave", "&Save"), [this] { SaveFile(); });
+    command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveFileAs(); });
+    mnufile_->addSeparator()->setObjectName("mnuline");
+    connect(action(mnufile_, "mnuprint1", "Print"), &QAction::triggered, this, [this] { PrintReport(); });
+    QAction* space = mnufile_->addSeparator();
+    space->setObjectName("mnuspace");
+    QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
+    connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+    recentMenu_ = new common::RecentFileMenu(mnufile_, space, *settings_, this);
+    connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
+            [this](int k, const QString&) { RunHandler([this, k] { OpenRecentFile(k); }); });
+
+    QMenu* db = Named(menuBar()->addMenu("&Database"), "mnudb");
+    mnudbAction_ = db->menuAction();
+    connect(action(db, "mnuDatabase", "Open Database"), &QAction::triggered, this, [this] { OpenBatchWindow(); });
+
+    QAction* print = menuBar()->addAction("&Print");
+    print->setObjectName("mnuprint");
+    connect(print, &QAction::triggered, this, [this] { PrintReport(); });
+
+    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
+    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { ShowHelp(false); });
+    connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
+            [this] { ShowHelp(true); });
+    connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this,
+            [this] { OpenManual("Kolbar1 Theory Manual.pdf"); });
+    connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this,
+            [this] { OpenManual("Kolbar1 Database File.pdf"); });
+    help->addSeparator()->setObjectName("line");
+    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+// ---------------------------------------------------------------- controls
+
+void MainWindow::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("centralwidget");
+    setCentralWidget(central);
+    auto group = [](const QString& title, const char* name, QWidget* parent) {
+        auto* box = new QGroupBox(title, parent);
+        box->setObjectName(name);
+        return box;
+    };
+    auto label = [](const QString& text, QWidget* parent, int l, int t, int w, int h) {
+        auto* lab = new QLabel(text, parent);
+        lab->setTextFormat(Qt::PlainText);
+        SetTwips(lab, l, t, w, h);
+        return lab;
+    };
+    auto lineEdit = [this](const char* name, QWidget* parent, int l, int t, int w, int h) {
+        auto* box = new QLineEdit(parent);
+        box->setObjectName(name);
+        SetTwips(box, l, t, w, h);
+        boxes_[name] = box;
+        return box;
+    };
+    auto framed = [](QGroupBox* frame) {
+        QFont f("Liberation Sans");
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(9.75);
+        frame->setFont(f);
+        frame->setStyleSheet("QGroupBox { color: blue; } QGroupBox * { font-size: 8pt; color: black; }");
+    };
+
+    fr1_ = group("Input", "fr1", central);
+    SetTwips(fr1_, 450, 225, 5775, 5385);
+    framed(fr1_);
+    pic1_ = Named(new QWidget(fr1_), "pic1");
+    SetTwips(pic1_, 135, 270, 5535, 5055);
+    label("Project name:", pic1_, 0, 0, 2055, 255);
+    iproj_ = lineEdit("iproj", pic1_, 0, 225, 5445, 285);
+    label("Identification:", pic1_, 0, 540, 1695, 255);
+    iident_ = lineEdit("iident", pic1_, 0, 765, 5460, 285);
+
+    auto* frame1 = group("Safety format", "Frame1", pic1_);
+    SetTwips(frame1, 0, 1170, 5460, 1005);
+    label("Material Factor gm =", frame1, 90, 270, 1845, 255);
+    lineEdit("igm", frame1, 2250, 225, 600, 285);
+    label("Allowable Usage Factor UF =", frame1, 90, 630, 2220, 255);
+    lineEdit("iuf", frame1, 2250, 585, 600, 285);
+    label("LRFD: gm = 1.15  UF = 1.0", frame1, 2940, 240, 2400, 210)
+        ->setToolTip("Load and Resistance Factor Design");
+    auto* wsd = label("WSD:  gm = 1.0  UF according  to WSD standard", frame1, 2955, 525, 2430, 435);
+    wsd->setToolTip("Working Stress Design");
+    wsd->setWordWrap(true);
+
+    auto* fr11 = group("Material (MPa)", "fr11", pic1_);
+    SetTwips(fr11, 0, 2160, 5490, 1065);
+    cbofyk_ = Named(new QComboBox(fr11), "cbofyk");
+    SetTwips(cbofyk_, 90, 270, 1815, 345);
+    label("fy =", fr11, 2070, 315, 330, 255);
+    lineEdit("ifyk", fr11, 2520, 270, 735, 285);
+    label("Youngs modulus:", fr11, 135, 675, 1245, 210);
+    label("E =", fr11, 2070, 675, 300, 255);
+    lineEdit("ie", fr11, 2520, 630, 1050, 285);
+
+    auto* fr12 = group("Geometry (mm)", "fr12", pic1_);
+    SetTwips(fr12, 0, 3240, 1590, 1725);
+    const char* geometry[][2] = {{"L =", "ia"}, {"s =", "ib"}, {"t =", "it"}};
+    const int geometryTop[] = {315, 630, 990};
+    for (int i = 0; i < 3; ++i) {
+        label(geometry[i][0], fr12, 120, geometryTop[i], 375, 255);
+        lineEdit(geometry[i][1], fr12, 585, geometryTop[i], 735, 285);
+    }
+
+    auto* fr13 = group("Stresses (MPa)", "fr13", pic1_);
+    SetTwips(fr13, 1665, 3240, 3810, 1725);
+    const char* stresses[][2] = {{"SigxA =", "isigx1"}, {"SigxB =", "isigx2"}, {"SigyA =", "isigy1"},
+                                 {"SigyC =", "isigy3"}};
+    const int stressTop[] = {270, 630, 960, 1320};
+    for (int i = 0; i < 4; ++i) {
+        label(stresses[i][0], fr13, 135, stressTop[i] == 630 ? 645 : stressTop[i], 735, 255);
+        lineEdit(stresses[i][1], fr13, 855, stressTop[i], 855, 285);
+    }
+    label("Tau =", fr13, 1950, 285, 615, 255);
+    lineEdit("itau", fr13, 2520, 285, 855, 285);
+    label("p =", fr13, 1995, 645, 390, 255);
+    lineEdit("ip", fr13, 2520, 645, 855, 285);
+    label("Note: p=0.10 MPa is about 10m water pressure", fr13, 1800, 990, 1950, 660)->setWordWrap(true);
+
+    fr2_ = group("Geometry && Stresses", "fr2", central);
+    SetTwips(fr2_, 6390, 405, 5175, 3975);
+    framed(fr2_);
+    pic2_ = Named(new common::PictureBox(fr2_), "pic2");
+    fr3_ = group("Output", "fr3", central);
+    SetTwips(fr3_, 720, 5670, 9495, 3495);
+    framed(fr3_);
+    pic3_ = Named(new common::PictureBox(fr3_), "pic3");
+    for (common::PictureBox* pic : {pic2_, pic3_}) {
+        pic->setBackColour(common::kWhite);
+        pic->setBorderStyle(1);
+        connect(pic, &common::PictureBox::areaResized, this, [this] { DrawPanelAndSketch(); });
+    }
+    buckling_chbox_ = Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
+    buckling_chbox_->setLayoutDirection(Qt::RightToLeft);  // caption before the box
+    buckling_chbox_->hide();
+
+    // Input-box behaviour: the two text boxes store their text on leaving
+    // and on Enter; the number boxes parse, show, test and recheck.
+    auto textBox = [this](QLineEdit* box, std::string Plate1Input::*field, const char* next) {
+        common::InputBoxes::Options options;
+        options.accept = [this, box, field] {
+            state_.Input.*field = box->text().toStdString();
+            common::SetBoxColour(box, common::kPlainColour);
+        };
+        options.enterTarget = [this, box, field, next]() -> QWidget* {
+            state_.Input.*field = box->text().toStdString();
+            return boxes_[next];
+        };
+        options.selectAllOnFocus = false;
+        inputBoxes_->Add(box, std::move(options));
+    };
+    textBox(iproj_, &Plate1Input::Project, "iident");
+    textBox(iident_, &Plate1Input::Identification, "igm");
+    for (const NumberBox& spec : numberBoxes_) {
+        common::InputBoxes::Options options;
+        options.accept = [this, &spec] { RunHandler([this, &spec] { AcceptNumber(spec); }); };
+        const std::string next = spec.enter;
+        options.enterTarget = [this, next]() -> QWidget* {
+            if (next == "cbofyk") return cbofyk_;
+            if (next == "iproj") return iproj_;
+            return boxes_[next];
+        };
+        inputBoxes_->Add(boxes_[spec.name], std::move(options));
+    }
+    std::vector<QLineEdit*> ring;
+    for (const char* name : {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"})
+        ring.push_back(boxes_[name]);
+    inputBoxes_->SetArrowRing(ring);
+    boxes_["ie"]->installEventFilter(this);  // Down leads into the ring at ia
+    cbofyk_->installEventFilter(this);       // Enter moves to ie
+
+    // The Tab order of the input controls.
+    std::vector<QWidget*> tab = {iproj_, iident_, cbofyk_};
+    for (const char* name : {"ie", "ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip", "ifyk"})
+        tab.push_back(boxes_[name]);
+    tab.push_back(buckling_chbox_);
+    tab.push_back(boxes_["iuf"]);
+    tab.push_back(boxes_["igm"]);
+    for (std::size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
+
+    connect(cbofyk_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { ChooseMaterial(k); }); });
+    connect(buckling_chbox_, &QCheckBox::clicked, this, [this](bool ticked) {
+        RunHandler([this, ticked] {
+            state_.Input.BucklingCheck = ticked ? 1.0f : 0.0f;
+            Recalculate();
+        });
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == cbofyk_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            boxes_["ie"]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (watched == boxes_["ie"] && key->key() == Qt::Key_Down) {
+            boxes_["ia"]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- layout
+
+void MainWindow::LayOut() {
+    double dpi = 96;
+    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
+    if (dpi <= 0) dpi = 96;
+    const double twipsPerPixel = 1440.0 / dpi;
+    auto px = [twipsPerPixel](double twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); };
+    auto place = [&](QWidget* w, double left, double top, double width, double height) {
+        w->setGeometry(px(left), px(top), px(width), px(height));
+    };
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant v = w->property("twips");
+        if (!v.isValid()) continue;
+        const QRect r = v.toRect();
+        place(w, r.x(), r.y(), r.width(), r.height());
+        // A caption wider in this font than in the design font is not cut.
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+
+    // The window: 1024 x 0.95 x 768 pixels at 96 dpi, scaled with the screen.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const int w = px(dpi / 96 * 1024 * 15);
+        const int h = px(dpi / 96 * 0.95 * 768 * 15);
+        const int frameW = std::max(0, frameGeometry().width() - width());
+        const int frameH = std::max(0, frameGeometry().height() - height());
+        setFixedSize(w - frameW, h - frameH);
+    }
+    // FW and FH are the window's outer size; positions are in twips of the
+    // area under the menu bar. Before the window is first shown the frame
+    // is not known and the client size stands in for it.
+    const double FW = frameGeometry().width() * twipsPerPixel;
+    const double FH = frameGeometry().height() * twipsPerPixel;
+    const double W1 = 5775, H1 = 5385;
+    place(fr1_, 0.01 * FW, 0, W1, H1);
+    const double W2 = FW - W1 - 0.04 * FW, H2 = H1;
+    place(fr2_, W1 + 0.02 * FW, 0, W2, H2);
+    const double pic2W = 0.96 * W2, pic2H = 0.92 * H2;
+    place(pic2_, (W2 - pic2W) / 2, (H2 - pic2H) * 1.3 / 2, pic2W, pic2H);
+    const double W3 = 0.97 * FW, H3 = FH - H2 - 0.09 * FH;
+    place(fr3_, 0.01 * FW, 1.01 * H1, W3, H3);
+    const double pic3W = 0.98 * W3, pic3H = 0.9 * H3;
+    place(pic3_, 135, (H3 - pic3H) * 1.3 / 2, pic3W, pic3H);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainWindow::StartUp() {
+    state_.DecimalMode = common::DetectLocaleDecimalMode();
+    state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
+    state_.ApplicationFolder = applicationFolder_.toStdString();
+    currentFolder_ = applicationFolder_;
+    LayOut();
+    if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
+    recentMenu_->Refresh();
+    SetDefaultInput(state_);
+    const common::TableRead read = common::ReadMaterials(applicationFolder_.toStdString(), state_.Materials);
+    if (!read.ok()) {
+        // Without the material table no yield stress is known: the window
+        // opens with a notice in the result panel and the commands that
+        // need a check do nothing harmful (the check fails with its text).
+        notifier_->Message("Error in databasefile");
+        guard_->NoteBoxClosed();
+        state_.Check = PlateCheckValues{};
+        state_.Check.FailureText = "the material table \"DNVmat.dat\" could not be read";
+        BuildResultPanel(state_);
+        InputToForm();  // the new-project values, with an empty material list
+        SetCaption();
+        return;
+    }
+    tablesRead_ = true;
+    RunHandler([this] {
+        PlateYield(state_, state_.Input.MaterialIndex);
+        InputToForm();
+    });
+    SetCaption();
+}
+
+void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_))); }
+
+// ---------------------------------------------------------------- activation
+
+// Closing the main window ends the program: its other windows go with it,
+// nothing is asked and nothing is saved.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
+}
+
+void MainWindow::Activate() {
+    RunHandler([this] {
+        LayOut();
+        Recalculate();
+        recentMenu_->Refresh();
+        if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
+    });
+}
+
+void MainWindow::RunHandler(const std::function<void()>& handler) {
+    common::HandlerGuard::Scope scope(*guard_);
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        // Whatever stopped a command, the results on show must not be taken
+        // for the case's: the panel says the check was not evaluated.
+        state_.Check = PlateCheckValues{};
+        state_.Check.FailureText = e.what();
+        state_.SketchCurrent = false;
+        BuildResultPanel(state_);
+        DrawPanelAndSketch();
+    }
+}
+
+// ---------------------------------------------------------------- recalculation
+
+void MainWindow::Recalculate() {
+    if (!tablesRead_) {
+        DrawPanelAndSketch();
+        return;
+    }
+    kolbar1::Recalculate(state_, *notifier_);
+    if (state_.BreadthCorrected) {
+        QLineEdit* ib = boxes_["ib"];
+        ib->setText(Format(state_.Input.s, "#00"));
+        ib->setFocus(Qt::OtherFocusReason);
+        common::SetBoxColour(ib, 0x00FF00);
+    }
+    DrawPanelAndSketch();
+}
+
+void MainWindow::DrawPanelAndSketch() {
+    // The result panel: 110 units across, 14 down.
+    common::DrawingSurface& panel = pic3_->surface();
+    panel.Cls();
+    panel.Scale(0, 0, 110, 14);
+    double y = 1;
+    const CheckBoxPlace place = ShowResultText(state_, panel, y, 1, kScreenMode);
+    if (place.Shown) {
+        buckling_chbox_->move(static_cast<int>(std::lround(place.Left * pic3_->width() / 110.0)),
+                              static_cast<int>(std::lround(place.Top * pic3_->height() / 14.0)));
+        buckling_chbox_->adjustSize();
+    }
+    buckling_chbox_->setVisible(place.Shown);
+
+    // The plate sketch: 100 units across, 70 up. A case whose check failed
+    // shows no sketch rather than one of an earlier case.
+    common::DrawingSurface& sketch = pic2_->surface();
+    sketch.Cls();
+    sketch.Scale(0, 70, 100, 0);
+    if (state_.SketchCurrent) DrawPlateSketch(state_, sketch, 1, state_.SketchOffset);
+}
+
+// ---------------------------------------------------------------- boxes
+
+void MainWindow::AcceptNumber(const NumberBox& spec) {
+    QLineEdit* box = boxes_[spec.name];
+    std::string text = box->text().toStdString();
+    float value = 0;
+    try {
+        value = common::ParseNumber(text, state_.DecimalMode);
+    } catch (const common::TypeMismatch&) {
+        Warn(common::kInputStringMismatch);
+        box->setFocus(Qt::OtherFocusReason);
+        common::SetBoxColour(box, common::kFocusColour);
+        return;
+    }
+    if (!std::isfinite(value) || !spec.store(state_.Input, value)) {
+        // A number the field cannot hold is refused and not stored.
+        Warn(spec.warning ? spec.warning : "Number out of range");
+        box->setFocus(Qt::OtherFocusReason);
+        common::SetBoxColour(box, common::kFocusColour);
+        return;
+    }
+    const double stored = spec.stored(state_.Input);
+    const QString shown = Format(stored, spec.pattern);
+    box->setText(shown);
+    if (spec.warning) {
+        double checked = stored;
+        if (spec.readBack) {
+            std::string back = shown.toStdString();
+            try {
+                checked = common::ParseNumber(back, state_.DecimalMode);
+            } catch (const common::TypeMismatch&) {
+                checked = stored;
+            }
+        }
+        if (!(checked >= spec.min && checked <= spec.max)) {
+            Warn(spec.warning);
+            box->setFocus(Qt::OtherFocusReason);
+            common::SetBoxColour(box, common::kFocusColour);
+            return;
+        }
+    }
+    if (std::string(spec.name) == "it") {
+        PlateYield(state_, state_.Input.MaterialIndex);
+        boxes_["ifyk"]->setText(QString::number(state_.Input.fyk));
+        Recalculate();
+        common::SetBoxColour(box, common::kPlainColour);
+        return;
+    }
+    common::SetBoxColour(box, common::kPlainColour);
+    Recalculate();
+}
+
+void MainWindow::ChooseMaterial(int index) {
+    const int last = state_.Materials.LastGrade();
+    if (index < 0 || index > last) return;
+    state_.Input.MaterialIndex = static_cast<std::int16_t>(index);
+    QLineEdit* ifyk = boxes_["ifyk"];
+    if (index == last) {
+        ifyk->setEnabled(true);
+    } else {
+        PlateYield(state_, index);
+        ifyk->setText(QString::number(state_.Input.fyk));
+        ifyk->setEnabled(false);
+    }
+    Recalculate();
+}
+
+void MainWindow::InputToForm() {
+    const Plate1Input& in = state_.Input;
+    iproj_->setText(QString::fromStdString(in.Project));
+    iident_->setText(QString::fromStdString(in.Identification));
+    {
+        QSignalBlocker block(cbofyk_);
+        cbofyk_->clear();
+        for (const auto& grade : state_.Materials.grades) cbofyk_->addItem(QString::fromStdString(grade.name));
+        cbofyk_->setCurrentIndex(in.MaterialIndex);
+    }
+    boxes_["ifyk"]->setText(Format(static_cast<double>(in.fyk), "#000"));
+    ChooseMaterial(in.MaterialIndex);
+    boxes_["ie"]->setText(Format(static_cast<double>(in.E), "0.00E+0"));
+    boxes_["igm"]->setText(Format(in.gm, "0.00"));
+    boxes_["iuf"]->setText(Format(in.UF, "0.00"));
+    boxes_["it"]->setText(Format(in.t, "#0.0"));
+    boxes_["ia"]->setText(Format(in.L, "#00"));
+    boxes_["ib"]->setText(Format(in.s, "#00"));
+    boxes_["isigx1"]->setText(Format(in.SigxA, "##0.0"));
+    boxes_["isigx2"]->setText(Format(in.SigxB, "##0.0"));
+    boxes_["isigy1"]->setText(Format(in.SigyA, "##0.0"));
+    boxes_["isigy3"]->setText(Format(in.SigyC, "##0.0"));
+    boxes_["itau"]->setText(Format(in.Tau, "##0.0"));
+    boxes_["ip"]->setText(Format(in.p, "##0.000"));
+    buckling_chbox_->setChecked(in.BucklingCheck != 0);
+}
+
+// ---------------------------------------------------------------- file commands
+
+void MainWindow::NewCase() {
+    SetDefaultInput(state_);
+    state_.FileFormat = InputFormat::Current;
+    InputToForm();
+    Recalculate();
+}
+
+void MainWindow::OpenFile() {
+    common::FileDialogSetup setup;
+    setup.title = "Open";
+    setup.folder = currentFolder_;
+    setup.filters = {"Kolbar1 ver 1.0 (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"};
+    setup.filterIndex = 1;
+    setup.defaultSuffix = "kbr1";
+    const auto choice = fileChooser_->Open(this, setup);
+    if (!choice) return;
+    const std::string path = choice->path.toStdString();
+    const bool samePath = path == state_.Input.FileName;
+    const FileOutcome r = OpenInputFile(state_, path, FormatOfFilterEntry(choice->filterIndex));
+    if (!r.ok) {
+        Warn(r.message);
+        return;
+    }
+    currentFolder_ = FolderOf(choice->path);
+    SetCaption();
+    // Only files in the current format enter the list: a recent file is
+    // always read as one.
+    if (state_.FileFormat == InputFormat::Current && !samePath) {
+        recentMenu_->List().Opened(path, recentMenu_->ShownPaths());
+        recentMenu_->Refresh();
+    }
+    Recalculate();
+    InputToForm();
+}
+
+void MainWindow::OpenRecentFile(int entry) {
+    const std::vector<std::string> shown = recentMenu_->ShownPaths();
+    if (entry < 1 || entry > static_cast<int>(shown.size())) return;
+    const std::string path = shown[static_cast<std::size_t>(entry - 1)];
+    if (path != state_.Input.FileName) {
+        recentMenu_->List().Chosen(path, entry);
+        recentMenu_->Refresh();
+    }
+    const FileOutcome r = OpenInputFile(state_, path, InputFormat::Current);
+    if (!r.ok) {
+        Warn(r.message);
+        return;
+    }
+    currentFolder_ = FolderOf(QString::fromStdString(path));
+    SetCaption();
+    Recalculate();
+    InputToForm();
+}
+
+void MainWindow::SaveFile() {
+    state_.Input.Identification = iident_->text().toStdString();
+    state_.Input.Project = iproj_->text().toStdString();
+    if (state_.Input.FileName != kNewFileName) {
+        const FileOutcome r = WriteInputFile(state_, state_.Input.FileName, state_.FileFormat);
+        if (!r.ok) Warn(r.message);
+        SetCaption();
+        return;
+    }
+    common::FileDialogSetup setup;
+    setup.title = "Save";
+    setup.filters = {"Kolbar1 (*.kbr1)"};
+    setup.defaultSuffix = "kbr1";
+    // An existing file is never replaced without the user's word.
+    setup.confirmOverwrite = true;
+    const auto choice = fileChooser_->Save(this, setup);
+    if (!choice) return;
+    const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), InputFormat::Current);
+    if (!r.ok) {
+        Warn(r.message);
+        return;
+    }
+    SetCaption();
+    currentFolder_ = FolderOf(choice->path);
+    recentMenu_->List().Saved(state_.Input.FileName);
+    recentMenu_->Refresh();
+}
+
+void MainWindow::SaveFileAs() {
+    state_.Input.Identification = iident_->text().toStdString();
+    state_.Input.Project = iproj_->text().toStdString();
+    common::FileDialogSetup setup;
+    setup.title = "Save As";
+    setup.folder = currentFolder_;
+    setup.filters = {"Kolbar1 (*.kbr1)"};
+    setup.defaultSuffix = "kbr1";
+    setup.confirmOverwrite = true;
+    const auto choice = fileChooser_->Save(this, setup);
+    if (!choice) return;
+    const std::string path = choice->path.toStdString();
+    const bool samePath = path == state_.Input.FileName;
+    const FileOutcome r =
+        WriteInputFile(state_, path, samePath ? state_.FileFormat : InputFormat::Current);
+    if (!r.ok) {
+        Warn(r.message);
+        return;
+    }
+    SetCaption();
+    currentFolder_ = FolderOf(choice->path);
+    if (!samePath) {
+        recentMenu_->List().Saved(state_.Input.FileName);
+        recentMenu_->Refresh();
+    }
+}
+
+void MainWindow::PrintReport() {
+    const ReportClock now{QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
+                          QTime::currentTime().hour(), QTime::currentTime().minute()};
+    common::PrintReportCopies(this, kProgramTitle,
+                              [this, now](common::DrawingSurface& printer) { kolbar1::PrintReport(state_, printer, now); });
+}
+
+// ---------------------------------------------------------------- batch
+
+BatchWindow* MainWindow::OpenBatchWindow() {
+    if (!batchWindow_) {
+        batchWindow_ = new BatchWindow(*this);
+        batchWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    batchWindow_->show();
+    batchWindow_->raise();
+    batchWindow_->activateWindow();
+    return batchWindow_;
+}
+
+void MainWindow::LoadBatchRowIntoWindow(int row) {
+    RunHandler([this, row] {
+        const FileOutcome r = LoadBatchRow(state_, row, *notifier_);
+        if (!r.ok) {
+            // The case keeps its inputs; the panel says the row could not be
+            // checked, and the controls are not refilled (refilling would
+            // recheck the kept case and show its results for this row).
+            DrawPanelAndSketch();
+            Warn(r.message);
+            return;
+        }
+        InputToForm();
+    });
+}
+
+void MainWindow::ShowCaseAfterBatchRun() {
+    RunHandler([this] { InputToForm(); });
+}
+
+// ---------------------------------------------------------------- help
+
+void MainWindow::OpenManual(const char* name) {
+    // As with any document handed to the desktop, a failure shows nothing.
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QDir(applicationFolder_).filePath(QString("Documentation/") + name)));
+}
+
+// Modal and without an owner: the program takes no other input until the
+// box is closed.
+void MainWindow::ShowAbout() {
+    auto* box = new common::AboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, nullptr);
+    box->setObjectName("about");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+}
+
+void MainWindow::ShowHelp(bool search) {
+    if (!helpWindow_) {
+        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbar1.qhc"), "Kolbar1 Help", this);
+        helpWindow_->setObjectName("help");
+    }
+    if (!helpWindow_->Ready()) {
+        Warn(helpWindow_->Problem().toStdString());
+        return;
+    }
+    if (search) helpWindow_->ShowSearch();
+    else helpWindow_->ShowContents();
+}
+
+}  // namespace kolbar1

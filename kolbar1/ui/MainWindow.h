@@ -1,0 +1,144 @@
+#pragma once
+// Kolbar1's main window: the input panel, the plate sketch, the result panel
+// and the menus. It owns the program's one Plate1State and rechecks the case
+// after every accepted change and on every return of the user.
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/core/NumberParse.h"
+#include "common/core/RecentFiles.h"
+#include "kolbar1/engine/Plate1State.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace common {
+class FileChooser;
+class PictureBox;
+class HandlerGuard;
+class HelpWindow;
+class InputBoxes;
+class Notifier;
+class RecentFileMenu;
+class WindowServices;
+}  // namespace common
+
+namespace kolbar1 {
+
+class BatchWindow;
+
+struct MainWindowOptions {
+    QString applicationFolder;          // empty: the folder of the executable
+    bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
+    common::Notifier* notifier = nullptr;        // empty: message boxes
+    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
+    common::SettingsStore* settings = nullptr;   // empty: QSettings "kolbar1"
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowOptions options = {});
+    ~MainWindow() override;
+
+    Plate1State& State() { return state_; }
+    const QString& ApplicationFolder() const { return applicationFolder_; }
+    const QString& CurrentFolder() const { return currentFolder_; }
+    void SetCurrentFolder(const QString& folder) { currentFolder_ = folder; }
+    common::Notifier& Notifier() { return *notifier_; }
+    common::FileChooser& Files() { return *fileChooser_; }
+    bool TablesRead() const { return tablesRead_; }
+
+    // The check, the result panel and the plate sketch from the case.
+    void Recalculate();
+    // The case into every control; the material choice it makes rechecks.
+    void InputToForm();
+    // Layout, recalculation, recent files, Database menu hidden.
+    void Activate();
+
+    // The commands of the menus.
+    void NewCase();
+    void OpenFile();
+    void SaveFile();
+    void SaveFileAs();
+    void OpenRecentFile(int entry);
+    void PrintReport();
+    BatchWindow* OpenBatchWindow();
+    // A batch row into the case (from the batch window).
+    void LoadBatchRowIntoWindow(int row);
+    // After a batch run: the controls show the case the run left.
+    void ShowCaseAfterBatchRun();
+
+    QLineEdit* Box(const std::string& name) const;
+    QComboBox* MaterialList() const { return cbofyk_; }
+    QCheckBox* BucklingBox() const { return buckling_chbox_; }
+    common::RecentFileMenu* RecentMenu() const { return recentMenu_; }
+    QAction* DatabaseMenu() const { return mnudbAction_; }
+    common::PictureBox* SketchBox() const { return pic2_; }
+    common::PictureBox* PanelBox() const { return pic3_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct NumberBox;
+    void BuildMenus();
+    void BuildControls();
+    void LayOut();
+    void StartUp();
+    void AcceptNumber(const NumberBox& spec);
+    void ChooseMaterial(int index);
+    void RunHandler(const std::function<void()>& handler);
+    void Warn(const std::string& text);
+    void SetCaption();
+    void ShowAbout();
+    void ShowHelp(bool search);
+    void OpenManual(const char* name);
+    void DrawPanelAndSketch();
+    QString Format(double value, const char* pattern) const;
+    QString Format(float value, const char* pattern) const;
+
+    Plate1State state_;
+    QString applicationFolder_;
+    QString currentFolder_;
+    bool showDatabaseMenu_ = false;
+    bool tablesRead_ = false;
+
+    std::unique_ptr<common::HandlerGuard> guard_;
+    std::unique_ptr<common::WindowServices> services_;
+    common::Notifier* notifier_ = nullptr;
+    common::FileChooser* fileChooser_ = nullptr;
+    common::SettingsStore* settings_ = nullptr;
+    common::InputBoxes* inputBoxes_ = nullptr;
+    common::RecentFileMenu* recentMenu_ = nullptr;
+    QPointer<common::HelpWindow> helpWindow_;
+    QPointer<BatchWindow> batchWindow_;
+
+    QMenu* mnufile_ = nullptr;
+    QAction* mnudbAction_ = nullptr;
+
+    QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;
+    QWidget* pic1_ = nullptr;
+    common::PictureBox* pic2_ = nullptr;
+    common::PictureBox* pic3_ = nullptr;
+    QLineEdit *iproj_ = nullptr, *iident_ = nullptr;
+    QComboBox* cbofyk_ = nullptr;
+    QCheckBox* buckling_chbox_ = nullptr;
+    std::map<std::string, QLineEdit*> boxes_;
+    std::vector<NumberBox> numberBoxes_;
+};
+
+}  // namespace kolbar1

@@ -1,0 +1,66 @@
+#include "kolbarg/ui/dialogs/BracketGuideline.h"
+
+#include <cmath>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+
+namespace kolbarg {
+
+BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
+    auto F = [sep](double value, const char* pattern) { return common::FormatNumber(value, pattern, sep); };
+    BracketGuideline out;
+    const float tbRec = static_cast<float>(in.tw);
+    out.recommendedThickness =
+        "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
+    out.showArea1 = in.type >= 2;
+    out.showArea2 = in.type == 3;
+    const double root2 = std::sqrt(2.0);
+    const double tb = in.tb;
+    try {
+        const double c = in.girderKind == 1 ? 88 : 63;
+        const float a = common::ToSingle(
+            c * common::Sqrt(common::Div(in.Zs, 1000 * tb, "bracket thickness"), "arm length") - in.H);
+        const double r = common::Sqrt(common::Div(in.E, in.fyp, "E / fyp"), "E / fyp");
+        const double aEdge = a / root2;
+        double limit = 0;
+        const char* edgeName = in.type == 1 ? " ==> d0 >= " : " ==> d >= ";
+        out.armLength = "Bracket length a >= " + F(a, in.type == 3 ? "0.0" : "0") + edgeName + F(aEdge, "0") +
+                        " (Ref C303)";
+        if (in.type == 1) {
+            const double d0 = 0.7 * tb * r;
+            out.limit1 = "d0 <= " + F(d0, "0") + " mm";
+            limit = d0;
+        } else {
+            const double d1 = 1.65 * tb * r;
+            out.limit1 = "d1 <= " + F(d1, "0") + " mm";
+            out.area1 = "A = " + F(tb * (2 * d1 - 100) / 10, "0.0") + " mm2 ";
+            limit = d1;
+            if (in.type == 3) {
+                const float d2 = common::ToSingle(1.35 * tb * r);
+                const double d = d1 + d2 + 25;
+                out.limit2 = "d2 <= " + F(d2, "0") + " mm";
+                out.limit3 = "==> d <= " + F(d, "0") + " mm";
+                out.area2 = "A = " + F(tb * (2 * static_cast<double>(d2) - 100) / 10, "0.0") + " mm2 ";
+                limit = d;
+            }
+        }
+        out.note = "Note: Recommended Bracket length a = " + F(in.hw, "0") + " mm" + " ==> d = " +
+                   F(in.hw / root2, "0");
+        out.thicknessOk = tb >= in.tw;
+        out.thicknessVerdict = out.thicknessOk ? " OK" : " NOK";
+        out.edgeOk = aEdge < limit;  // strict: equal to the limit is not OK
+        out.edgeVerdict = out.edgeOk ? " OK" : " NOK";
+        out.computed = true;
+    } catch (const common::CalcFailure&) {
+        out = BracketGuideline{};
+        out.recommendedThickness =
+            "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
+        out.showArea1 = in.type >= 2;
+        out.showArea2 = in.type == 3;
+        out.armLength = "Bracket length a: not computed (the bracket thickness tb must be above 0)";
+    }
+    return out;
+}
+
+}  // namespace kolbarg

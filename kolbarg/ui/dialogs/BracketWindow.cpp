@@ -1,0 +1,210 @@
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/core/NumberFormat.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "kolbarg/ui/dialogs/BracketGuideline.h"
+
+namespace kolbarg {
+
+BracketWindow::BracketWindow(DialogContext& context) : QWidget(context.owner, Qt::Dialog), context_(context) {
+    setObjectName("Bracket");
+    setWindowTitle("Girder Bracket Guideline");
+    setAttribute(Qt::WA_DeleteOnClose);
+    notifier_ = WindowNotifier(this, context, ownNotifier_);
+    auto* outer = new QVBoxLayout(this);
+    auto label = [this](const char* name, const QString& text = {}) {
+        auto* l = WithName(new QLabel(text, this), name);
+        labels_[name] = l;
+        return l;
+    };
+
+    auto* top = new QHBoxLayout;
+    auto* frame = WithName(new QGroupBox("Bracket type", this), "Frame1");
+    auto* buttons = new QHBoxLayout(frame);
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "cmd_pic" + std::to_string(i + 1);
+        cmd_pic_[i] = WithName(new QToolButton(frame), name.c_str());
+        cmd_pic_[i]->setText(QString::number(i + 1));
+        cmd_pic_[i]->setCheckable(true);
+        cmd_pic_[i]->setFixedSize(47, 47);
+        group->addButton(cmd_pic_[i]);
+        buttons->addWidget(cmd_pic_[i]);
+        connect(cmd_pic_[i], &QToolButton::clicked, this, [this, i] { SetType(i + 1); });
+    }
+    top->addWidget(frame);
+    // The stock pictures of the bracket types are not part of this version.
+    auto* pic = WithName(new common::PictureBox(this), "pic");
+    pic->setFixedSize(155, 148);
+    pic->setBorderStyle(1);
+    top->addWidget(pic);
+    outer->addLayout(top);
+
+    auto* girderLine = new QHBoxLayout;
+    girderLine->addWidget(label("Label3", "Girder: "));
+    girderLine->addWidget(label("girder"), 1);
+    outer->addLayout(girderLine);
+    outer->addWidget(label("Label9", "Scantling requirement (DNV-Ship Rules, Pt3, Ch 1, Sec 3):"));
+    outer->addWidget(label("txt_rec1"));
+    auto* tbLine = new QHBoxLayout;
+    tbLine->addWidget(label("Label7", "Bracket thickness tb ="));
+    itb_ = WithName(new QLineEdit(this), "itb");
+    itb_->setMaximumWidth(70);
+    tbLine->addWidget(itb_);
+    tbLine->addWidget(label("Label2", "mm"));
+    tbLine->addStretch(1);
+    outer->addLayout(tbLine);
+    opt_gird_0_ = WithName(new QRadioButton("Bottom/Deck girder", this), "opt_gird_0");
+    opt_gird_1_ = WithName(new QRadioButton("Other type of girder", this), "opt_gird_1");
+    outer->addWidget(opt_gird_0_);
+    outer->addWidget(opt_gird_1_);
+    connect(opt_gird_0_, &QRadioButton::clicked, this, [this] { SetGirderKind(0); });
+    connect(opt_gird_1_, &QRadioButton::clicked, this, [this] { SetGirderKind(1); });
+    outer->addWidget(label("txt_rec3"));
+    auto* areas = new QGridLayout;
+    areas->addWidget(label("osa", "Stiffener Area A(s1) ="), 0, 0);
+    areas->addWidget(label("os1"), 0, 1);
+    areas->addWidget(label("osb", "Stiffener Area A(s2) ="), 1, 0);
+    areas->addWidget(label("os2"), 1, 1);
+    outer->addLayout(areas);
+    outer->addWidget(label("Label8", "Buckling requirement (DNV-RP-C201,ch 9.2):"));
+    outer->addWidget(label("od01"));
+    outer->addWidget(label("od02"));
+    outer->addWidget(label("od03"));
+    auto* verdicts = new QGridLayout;
+    verdicts->addWidget(label("c11", "Bracket thickness:  "), 0, 0);
+    verdicts->addWidget(label("c1"), 0, 1);
+    verdicts->addWidget(label("Label1", "Bracket dimension d/d0:  "), 1, 0);
+    verdicts->addWidget(label("c2"), 1, 1);
+    verdicts->setColumnStretch(1, 1);
+    outer->addLayout(verdicts);
+    for (const char* name : {"c1", "c2"}) {
+        QFont bold = labels_[name]->font();
+        bold.setBold(true);
+        labels_[name]->setFont(bold);
+    }
+    outer->addWidget(label("txt_rec2"));
+    auto* note = label("Label6", "Note: Stiffener to be buckling checked with KolbarS as a sniped stiffener.");
+    note->setWordWrap(true);
+    outer->addWidget(note);
+
+    inputBoxes_ = new common::InputBoxes(context.guard, this);
+    common::InputBoxes::Options options;
+    options.accept = [this] { AcceptThickness(); };
+    options.enterTarget = [this]() -> QWidget* { return cmd_pic_[0]; };
+    inputBoxes_->Add(itb_, std::move(options));
+
+    // Load: the box shows the thickness the guideline is worked with.
+    itb_->setText(common::FormatText(context.state.Neighbours.BracketThickness, "0.0", context.state.DecimalSeparator));
+    ShowBracketGuideline();
+}
+
+BracketWindow::~BracketWindow() {
+    delete inputBoxes_;
+    inputBoxes_ = nullptr;
+}
+
+void BracketWindow::ShowBracketGuideline() {
+    const GirderState& st = context_.state;
+    const NeighbourValues& n = st.Neighbours;
+    BracketInputs in;
+    in.tw = st.Input.GirderDims.tw;
+    in.H = st.Input.GirderDims.H;
+    in.hw = st.CurrentGirder.hw;
+    in.Zs = st.Results.ZsMax;
+    in.E = st.Input.E;
+    in.fyp = st.Input.fyp;
+    in.tb = n.BracketThickness;
+    in.type = n.BracketType >= 1 && n.BracketType <= 3 ? n.BracketType : 1;
+    in.girderKind = n.BracketGirderKind;
+    const BracketGuideline g = ComputeBracketGuideline(in, st.DecimalSeparator);
+
+    labels_["girder"]->setText(QString::fromStdString(st.Boxes.BracketGirderLabel));
+    for (int i = 0; i < 3; ++i) cmd_pic_[i]->setChecked(in.type == i + 1);
+    auto set = [this](const char* name, const std::string& text) {
+        labels_[name]->setText(QString::fromStdString(text));
+    };
+    set("txt_rec1", g.recommendedThickness);
+    set("txt_rec3", g.armLength);
+    set("od01", g.limit1);
+    set("od02", g.limit2);
+    set("od03", g.limit3);
+    set("os1", g.area1);
+    set("os2", g.area2);
+    labels_["osa"]->setVisible(g.showArea1);
+    labels_["osb"]->setVisible(g.showArea2);
+    set("txt_rec2", g.note);
+    auto verdict = [this](const char* name, const std::string& text, bool ok) {
+        QLabel* l = labels_[name];
+        l->setText(QString::fromStdString(text));
+        QPalette palette = l->palette();
+        // Green (0, 128, 0) and red (128, 0, 0) of the 16-colour palette.
+        palette.setColor(QPalette::WindowText, ok ? QColor(0, 128, 0) : QColor(128, 0, 0));
+        l->setPalette(palette);
+    };
+    verdict("c1", g.thicknessVerdict, g.thicknessOk);
+    verdict("c2", g.edgeVerdict, g.edgeOk);
+}
+
+void BracketWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (UserActivated(this, event, context_.guard)) {
+        common::HandlerGuard::Scope scope(context_.guard);
+        Activate();
+    }
+}
+
+void BracketWindow::Activate() {
+    if (context_.state.Neighbours.BracketGirderKind == 1) opt_gird_1_->setChecked(true);
+    else opt_gird_0_->setChecked(true);
+    ShowBracketGuideline();
+}
+
+void BracketWindow::SetType(int type) {
+    context_.state.Neighbours.BracketType = static_cast<std::int16_t>(type);
+    ShowBracketGuideline();
+}
+
+void BracketWindow::SetGirderKind(int kind) {
+    context_.state.Neighbours.BracketGirderKind = static_cast<std::int16_t>(kind);
+    ShowBracketGuideline();
+}
+
+void BracketWindow::AcceptThickness() {
+    std::string text = itb_->text().toStdString();
+    float tb = 0;
+    try {
+        tb = common::ParseNumber(text, context_.decimalMode);
+    } catch (const common::TypeMismatch&) {
+        notifier_->Warning(common::kInputStringMismatch);
+        itb_->setFocus(Qt::OtherFocusReason);
+        return;
+    } catch (const std::exception&) {
+        return;
+    }
+    context_.state.Neighbours.BracketThickness = tb;
+    itb_->setText(common::FormatText(tb, "#00", context_.state.DecimalSeparator));
+    if (tb < 1) {
+        notifier_->Warning(" tb >= 1 ");
+        itb_->setFocus(Qt::OtherFocusReason);
+    }
+    common::SetBoxColour(itb_, common::kPlainColour);
+    ShowBracketGuideline();
+}
+
+}  // namespace kolbarg

@@ -1,0 +1,493 @@
+#include "kolbarg/ui/dialogs/ProfileDialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "kolbarg/engine/GirderEngine.h"
+#include "kolbarg/engine/SectionPanels.h"
+#include "kolbarg/report/Drawings.h"
+
+namespace kolbarg {
+
+namespace {
+// The OK check of the stiffener T-built-up dialog: bounds of its own.
+struct OkRule {
+    const char* box;
+    double bound;
+    const char* warning;
+};
+const OkRule kStiffenerTOkRules[] = {
+    {"isth", 5, " H >= 5 "}, {"istb", 5, " B >= 5 "}, {"isttw", 1, " tw >= 1 "}, {"isttf", 1, " tf >= 1 "}};
+
+}  // namespace
+
+ProfileDialog::ProfileDialog(const ProfileDialogInfo& info, DialogContext& context)
+    : QWidget(context.owner, Qt::Dialog), info_(info), context_(context) {
+    setObjectName(info.name);
+    setWindowTitle(info.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    notifier_ = WindowNotifier(this, context, ownNotifier_);
+    Build();
+}
+
+ProfileDialog::~ProfileDialog() {
+    // No box handling while the window goes.
+    delete inputBoxes_;
+    inputBoxes_ = nullptr;
+}
+
+void ProfileDialog::Build() {
+    // Two columns: the profile's data on the left; the classes, the figure
+    // and OK on the right.
+    auto* columns = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(outer);
+    columns->addLayout(right);
+    const bool girder = info_.girder;
+    auto valueLabel = [this](const char* name, QWidget* parent) {
+        auto* label = WithName(new QLabel(parent), name);
+        label->setMinimumWidth(110);
+        labels_[name] = label;
+        return label;
+    };
+
+    if (info_.table) {
+        cbo_ = WithName(new QComboBox(this), "cbo");
+        cbo_->setMaxVisibleItems(20);
+        outer->addWidget(cbo_);
+        connect(cbo_, &QComboBox::activated, this, [this](int row) { ChooseRow(row); });
+    }
+
+    // The frame of the profile's data.
+    const char* frameCaption = girder ? "Girder"
+                               : (info_.kind == kTableL || info_.kind == kTableT || info_.kind == kTableFlatBar)
+                                   ? "Stiffener "
+                                   : "Stiffener data ";
+    auto* data = WithName(new QGroupBox(frameCaption, this), girder ? "fr_girder" : "fr21");
+    auto* grid = new QGridLayout(data);
+    int row = 0;
+    auto line = [&](const char* caption, QWidget* value, const char* unit = nullptr) {
+        grid->addWidget(new QLabel(caption, data), row, 0);
+        grid->addWidget(value, row, 1);
+        if (unit) grid->addWidget(new QLabel(unit, data), row, 2);
+        ++row;
+    };
+    if (info_.table) {
+        struct Dim { const char* caption; const char* name; };
+        std::vector<Dim> dims;
+        switch (info_.kind) {
+        case kTableL:
+        case kTableT: dims = {{"H =", "sth"}, {"B =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}}; break;
+        case kTableFlatBar: dims = {{"H =", "sth"}, {"tw =", "sttw"}}; break;
+        default:
+            if (girder) {
+                dims = {{"H =", "sth"}, {"B =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"c =", "stc"},
+                        {"r =", "strr"}};
+            } else {
+                dims = {{"H =", "sth"}, {"tw =", "sttw"}, {"c=", "stc"}, {"r=", "strr"}};
+            }
+            break;
+        }
+        for (const Dim& d : dims) line(d.caption, valueLabel(d.name, data));
+    } else {
+        inputBoxes_ = new common::InputBoxes(context_.guard, this);
+        for (const DimensionBox& box : info_.boxes) {
+            auto* edit = WithName(new QLineEdit(data), box.name);
+            edit->setMaximumWidth(80);
+            boxes_[box.name] = edit;
+            line(box.label, edit, "mm");
+        }
+        for (const DimensionBox& box : info_.boxes) {
+            common::InputBoxes::Options options;
+            options.accept = [this, &box] { AcceptBox(box); };
+            const std::string next = box.enterTo;
+            options.enterTarget = [this, next]() -> QWidget* { return boxes_[next]; };
+            inputBoxes_->Add(boxes_[box.name], std::move(options));
+        }
+    }
+    if (girder) {
+        line("g =", valueLabel("stg", data));
+        line("Ax =", valueLabel("sta", data));
+        line("Iy =", valueLabel("stiy", data));
+        if (info_.panel.iz) line("Iz =", valueLabel("stiz", data));
+    } else {
+        line("As =", valueLabel("sta", data));
+        line("Is =", valueLabel("stiy", data));
+        auto* iis = WithName(new QLabel(data), "iis");
+        iis->setWordWrap(true);
+        labels_["iis"] = iis;
+        grid->addWidget(iis, row++, 0, 1, 3);
+    }
+    outer->addWidget(data);
+
+    if (girder) {
+        auto* eff = WithName(new QGroupBox("Girder including effective plate", this), "fr_effective");
+        auto* g = new QGridLayout(eff);
+        int r = 0;
+        auto put = [&](const char* caption, const char* name) {
+            g->addWidget(new QLabel(caption, eff), r, 0);
+            g->addWidget(valueLabel(name, eff), r, 1);
+            ++r;
+        };
+        put("zp =", "zp");
+        put("zp =", "ez");
+        put("Ae =", "ae");
+        put("Ie =", "iy");
+        if (info_.panel.twoCases) {
+            g->addWidget(new QLabel("Plate in Compression:", eff), r++, 0, 1, 2);
+            put("Wep =", "wep2");
+            put("Weg =", "weg2");
+            g->addWidget(new QLabel("Plate in Tension:", eff), r++, 0, 1, 2);
+            put("Wep =", "wep1");
+            put("Weg =", "weg1");
+        } else {
+            put("Wep =", "wep2");
+            put("Weg =", "weg2");
+        }
+        outer->addWidget(eff);
+
+        auto* classes = WithName(new QGroupBox(info_.classCaption, this), "fr_classes");
+        auto* c = new QGridLayout(classes);
+        r = 0;
+        c->addWidget(new QLabel("Moment (M):", classes), r++, 0, 1, 2);
+        c->addWidget(new QLabel("Plate in compression:", classes), r, 0);
+        c->addWidget(valueLabel("webclass2", classes), r++, 1);
+        c->addWidget(new QLabel("Plate in tension:", classes), r, 0);
+        c->addWidget(valueLabel("webclass1", classes), r++, 1);
+        if (info_.panel.flangeClass) c->addWidget(valueLabel("flangeclass1", classes), r++, 1);
+        c->addWidget(new QLabel("Axial force (N):", classes), r, 0);
+        c->addWidget(valueLabel("webclassn", classes), r++, 1);
+        right->addWidget(classes);
+
+        if (info_.webClassOption) {
+            auto* web = WithName(new QGroupBox("Web in Section class 4", this), "fr_webclass4");
+            auto* w = new QGridLayout(web);
+            auto* text = new QLabel(info_.webClassText, web);
+            text->setWordWrap(true);
+            w->addWidget(text, 0, 0, 1, 2);
+            oclassyes_ = WithName(new QRadioButton("Yes", web), "oclassyes");
+            oclassno_ = WithName(new QRadioButton("No", web), "oclassno");
+            w->addWidget(oclassyes_, 1, 0);
+            w->addWidget(new QLabel("(According to Eurocode 3/NS3472)", web), 1, 1);
+            w->addWidget(oclassno_, 2, 0);
+            connect(oclassyes_, &QRadioButton::clicked, this, [this] { SetWebClassOption(0); });
+            connect(oclassno_, &QRadioButton::clicked, this, [this] { SetWebClassOption(1); });
+            right->addWidget(web);
+        }
+    }
+
+    // The figure box: the girder's section or the stock picture of its kind
+    // (a click switches between them); the stiffener dialogs' box is empty.
+    pic1_ = WithName(new common::PictureBox(this), "pic1");
+    pic1_->setFixedSize(girder ? QSize(227, 228) : QSize(114, 114));
+    pic1_->setBorderStyle(girder ? 1 : 0);
+    right->addWidget(pic1_, 0, Qt::AlignHCenter);
+    if (girder) {
+        figtoscale_ = WithName(new QLabel(this), "figtoscale");
+        right->addWidget(figtoscale_, 0, Qt::AlignHCenter);
+        pic1_->installEventFilter(this);
+    }
+
+    Command1_ = WithName(new QPushButton("OK", this), "Command1");
+    Command1_->setAutoDefault(false);
+    right->addStretch(1);
+    right->addWidget(Command1_, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    if (!girder && info_.kind == kBuiltUpT) {
+        connect(Command1_, &QPushButton::clicked, this, [this] { CheckAllBoxesAndClose(); });
+    } else {
+        connect(Command1_, &QPushButton::clicked, this, [this] { close(); });
+    }
+}
+
+void ProfileDialog::PlaceOnOwner() {
+    adjustSize();
+    QWidget* owner = context_.owner;
+    if (!owner) return;
+    const QRect o = owner->frameGeometry();
+    const QRect d = frameGeometry();
+    const int top = o.top() + o.height() / 2 - d.height() / 2;
+    const int left = o.left() + static_cast<int>((o.width() - d.width()) * info_.k);
+    move(left, top);
+}
+
+void ProfileDialog::Run(const std::function<void()>& handler) {
+    if (context_.runHandler) context_.runHandler(handler);
+    else handler();
+}
+
+void ProfileDialog::Warn(const std::string& text) { notifier_->Warning(text); }
+
+void ProfileDialog::Rebuild() {
+    GirderState& st = context_.state;
+    try {
+        if (info_.girder) SetGirderProfile(st, st.Input.GirderType);
+        else SetStiffenerProfile(st, st.Input.StiffenerType);
+    } catch (const common::CalcFailure&) {
+        // A section that cannot be built (a stored row outside its table):
+        // the recheck that follows reports it as the case's failure.
+    }
+}
+
+// ---------------------------------------------------------------- activation
+
+void ProfileDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (UserActivated(this, event, context_.guard)) {
+        common::HandlerGuard::Scope scope(context_.guard);
+        Activate();
+    }
+}
+
+void ProfileDialog::Activate() {
+    Run([this] {
+        GirderState& st = context_.state;
+        const auto kind = static_cast<std::int16_t>(info_.kind);
+        if (info_.girder) {
+            st.Input.GirderType = kind;
+        } else {
+            // The stiffener's stock picture, without border, at its own size.
+            pic1_->setBorderStyle(0);
+            pic1_->setPicture(info_.stockPicture);
+            st.Input.StiffenerType = kind;
+        }
+        Rebuild();
+        if (info_.girder && info_.kind == kBuiltUpT) {
+            // The T-built-up dialog fills its boxes before the recheck.
+            FillBoxes();
+            context_.recalculate();
+        } else {
+            context_.recalculate();
+            if (info_.table) {
+                FillList();
+                ShowDimensions();
+            } else {
+                FillBoxes();
+            }
+        }
+        ShowPanel();
+        if (info_.girder) {
+            DrawFigure();
+        } else {
+            labels_["iis"]->setText(kStiffenerIsText);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- filling
+
+void ProfileDialog::SetTexts(const std::vector<ControlText>& texts) {
+    for (const ControlText& t : texts) {
+        const QString text = QString::fromStdString(t.text);
+        if (auto l = labels_.find(t.control); l != labels_.end()) l->second->setText(text);
+        else if (auto b = boxes_.find(t.control); b != boxes_.end()) b->second->setText(text);
+    }
+}
+
+void ProfileDialog::FillList() {
+    if (!cbo_) return;
+    const GirderState& st = context_.state;
+    QSignalBlocker block(cbo_);
+    cbo_->clear();
+    for (const std::string& entry : ProfileListEntries(st.Profiles, info_.kind, st.DecimalSeparator)) {
+        cbo_->addItem(QString::fromStdString(entry));
+    }
+    const auto& rows = info_.girder ? st.Input.GirderRows : st.Input.StiffenerRows;
+    const int slot = RowSlotOfKind(info_.kind);
+    const int stored = slot >= 0 ? rows[static_cast<std::size_t>(slot)] : -1;
+    // A stored row the table does not list selects nothing.
+    cbo_->setCurrentIndex(stored >= 0 && stored < cbo_->count() ? stored : -1);
+}
+
+void ProfileDialog::ShowDimensions() {
+    const GirderState& st = context_.state;
+    SetTexts(info_.girder ? GirderDimensionLabels(st, info_.kind) : StiffenerDimensionLabels(st, info_.kind));
+    ShowWebClassOption();
+}
+
+void ProfileDialog::FillBoxes() {
+    const GirderState& st = context_.state;
+    SetTexts(info_.girder ? GirderBuiltUpBoxTexts(st, info_.kind) : StiffenerBuiltUpBoxTexts(st, info_.kind));
+    ShowWebClassOption();
+}
+
+void ProfileDialog::ShowWebClassOption() {
+    if (!oclassyes_) return;
+    QSignalBlocker a(oclassyes_), b(oclassno_);
+    if (context_.state.Input.WebClass4Option != 0) oclassno_->setChecked(true);
+    else oclassyes_->setChecked(true);
+}
+
+void ProfileDialog::ShowPanel() {
+    const GirderState& st = context_.state;
+    if (!info_.girder) {
+        SetTexts(StiffenerProperties(st));
+        return;
+    }
+    std::vector<ControlText> texts = GirderSectionPanel(st, info_.kind);
+    if (!SectionIsCurrent(st)) {
+        // The check did not reach the effective section: its old values must
+        // not stand as the girder's.
+        for (ControlText& t : texts) {
+            if (t.control != "sttf" && t.control != "sta" && t.control != "stg" && t.control != "stiy" &&
+                t.control != "stiz")
+                t.text.clear();
+        }
+    }
+    SetTexts(texts);
+}
+
+void ProfileDialog::DrawFigure() {
+    if (!figtoscale_) return;
+    pic1_->surface().Cls();
+    const ProfileFigure figure = DrawProfileFigure(pic1_->surface(), context_.state);
+    figtoscale_->setText(QString::fromStdString(figure.Caption));
+}
+
+// ---------------------------------------------------------------- user actions
+
+void ProfileDialog::AcceptBox(const DimensionBox& box) {
+    Run([this, &box] {
+        QLineEdit* edit = boxes_[box.name];
+        GirderState& st = context_.state;
+        std::string text = edit->text().toStdString();
+        float value = 0;
+        try {
+            value = common::ParseNumber(text, context_.decimalMode);
+        } catch (const common::TypeMismatch&) {
+            // Nothing stored, no recheck: the box keeps the typed text.
+            Warn(common::kInputStringMismatch);
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
+        } catch (const common::CalcFailure&) {
+            return;  // beyond any length: nothing stored
+        }
+        StoreDimension(st.Input, info_, box.name, value);
+        edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
+        if (value < box.bound) {
+            Warn(box.warning);
+            if (box.reset) StoreDimension(st.Input, info_, box.name, static_cast<float>(box.resetValue));
+            edit->setFocus(Qt::OtherFocusReason);
+        }
+        common::SetBoxColour(edit, common::kPlainColour);
+        Rebuild();
+        context_.recalculate();
+        ShowPanel();
+        if (info_.girder) DrawFigure();
+    });
+}
+
+void ProfileDialog::ChooseRow(int row) {
+    common::HandlerGuard::Scope scope(context_.guard);
+    Run([this, row] {
+        GirderState& st = context_.state;
+        const int slot = RowSlotOfKind(info_.kind);
+        if (slot < 0 || row < 0) return;
+        auto& rows = info_.girder ? st.Input.GirderRows : st.Input.StiffenerRows;
+        rows[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(row);
+        Rebuild();
+        ShowDimensions();
+        context_.recalculate();
+        ShowPanel();
+        if (info_.girder) DrawFigure();
+    });
+}
+
+void ProfileDialog::SetWebClassOption(std::int16_t value) {
+    common::HandlerGuard::Scope scope(context_.guard);
+    Run([this, value] {
+        context_.state.Input.WebClass4Option = value;
+        context_.recalculate();
+        ShowPanel();
+    });
+}
+
+void ProfileDialog::ToggleFigure() {
+    std::int16_t& flag = context_.state.Neighbours.FigureNotToScale;
+    flag = flag == 0 ? 1 : 0;
+    DrawFigure();
+    figtoscale_->setText(flag == 1 ? "Figure not to scale" : "Figure to scale");
+}
+
+bool ProfileDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pic1_ && event->type() == QEvent::MouseButtonPress) {
+        ToggleFigure();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- closing
+
+void ProfileDialog::CheckAllBoxesAndClose() {
+    common::HandlerGuard::Scope scope(context_.guard);
+    GirderState& st = context_.state;
+    for (const OkRule& rule : kStiffenerTOkRules) {
+        QLineEdit* edit = boxes_[rule.box];
+        std::string text = edit->text().toStdString();
+        float value = 0;
+        try {
+            value = common::ParseNumber(text, context_.decimalMode);
+        } catch (const std::exception&) {
+            continue;  // no number: the stored value stays
+        }
+        StoreDimension(st.Input, info_, rule.box, value);
+        if (value < rule.bound) {
+            Warn(rule.warning);
+            edit->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    close();
+    Run([this] {
+        Rebuild();
+        context_.recalculate();
+    });
+}
+
+void ProfileDialog::CloseDiscardingBoxes() {
+    recheckOnClose_ = false;
+    close();
+}
+
+void ProfileDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!recheckOnClose_ || info_.closeChecks.empty()) return;
+    common::HandlerGuard::Scope scope(context_.guard);
+    GirderState& st = context_.state;
+    for (const CloseCheck& check : info_.closeChecks) {
+        std::string text = boxes_[check.box]->text().toStdString();
+        float value = 0;
+        try {
+            value = common::ParseNumber(text, context_.decimalMode);
+        } catch (const std::exception&) {
+            continue;  // no number in the box: the stored value stays
+        }
+        StoreDimension(st.Input, info_, check.box, value);
+        if (value < check.bound) Warn(check.warning);
+    }
+    Run([this] {
+        Rebuild();
+        context_.recalculate();
+    });
+}
+
+}  // namespace kolbarg

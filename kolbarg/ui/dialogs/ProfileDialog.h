@@ -1,0 +1,85 @@
+#pragma once
+// One profile dialog, girder or stiffener, table or built-up, built from its
+// description (kolbarg/engine/DialogLists.h). It keeps no values: everything
+// it shows or takes lives in the program's state. Every time it becomes
+// active it makes its kind the current one and rechecks the case; every
+// accepted value rebuilds the section and rechecks.
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "kolbarg/engine/DialogLists.h"
+#include "kolbarg/ui/dialogs/DialogContext.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class InputBoxes;
+class Notifier;
+class PictureBox;
+}  // namespace common
+
+namespace kolbarg {
+
+class ProfileDialog : public QWidget {
+    Q_OBJECT
+public:
+    ProfileDialog(const ProfileDialogInfo& info, DialogContext& context);
+    ~ProfileDialog() override;
+
+    const ProfileDialogInfo& Info() const { return info_; }
+    // The activation: the kind becomes current, the section is rebuilt, the
+    // case rechecked and the controls filled.
+    void Activate();
+    // Closes without the re-check of the boxes (the case was just replaced
+    // by a file: the boxes still show the old dimensions).
+    void CloseDiscardingBoxes();
+    // Places the window on the owner by its placement factor.
+    void PlaceOnOwner();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void Run(const std::function<void()>& handler);
+    void Warn(const std::string& text);
+    void Rebuild();  // SetGirderProfile / SetStiffenerProfile for the kind
+    void FillList();
+    void ShowDimensions();
+    void FillBoxes();
+    void ShowPanel();
+    void DrawFigure();
+    void ShowWebClassOption();
+    void AcceptBox(const DimensionBox& box);
+    void ChooseRow(int row);
+    void SetWebClassOption(std::int16_t value);
+    void ToggleFigure();
+    void CheckAllBoxesAndClose();  // OK of the stiffener T-built-up dialog
+    void SetTexts(const std::vector<ControlText>& texts);
+
+    const ProfileDialogInfo& info_;
+    DialogContext& context_;
+    std::unique_ptr<common::Notifier> ownNotifier_;
+    common::Notifier* notifier_ = nullptr;
+    common::InputBoxes* inputBoxes_ = nullptr;
+    bool recheckOnClose_ = true;
+
+    QComboBox* cbo_ = nullptr;
+    std::map<std::string, QLabel*> labels_;
+    std::map<std::string, QLineEdit*> boxes_;
+    QRadioButton *oclassyes_ = nullptr, *oclassno_ = nullptr;
+    common::PictureBox* pic1_ = nullptr;
+    QLabel* figtoscale_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+};
+
+}  // namespace kolbarg

@@ -1,0 +1,63 @@
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+
+#include "kolbarg/engine/DialogLists.h"
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialog.h"
+
+namespace kolbarg {
+
+ProfileDialogs::ProfileDialogs(DialogContext context) : context_(std::move(context)) {}
+
+ProfileDialogs::~ProfileDialogs() {
+    // The windows go before the context they use.
+    for (auto& d : girder_) delete d.data();
+    for (auto& d : stiffener_) delete d.data();
+    delete bracket_.data();
+}
+
+ProfileDialog* ProfileDialogs::Open(bool girder, int kind) const {
+    if (girder) return kind >= 0 && kind < 9 ? girder_[static_cast<std::size_t>(kind)].data() : nullptr;
+    return kind >= 0 && kind < 10 ? stiffener_[static_cast<std::size_t>(kind)].data() : nullptr;
+}
+
+void ProfileDialogs::Show(bool girder, int kind) {
+    const ProfileDialogInfo* info = FindProfileDialog(girder, kind);
+    if (!info) return;
+    QPointer<ProfileDialog>& slot =
+        girder ? girder_[static_cast<std::size_t>(kind)] : stiffener_[static_cast<std::size_t>(kind)];
+    const bool created = !slot;
+    if (created) slot = new ProfileDialog(*info, context_);
+    slot->show();
+    // Placed once shown, when the window frame is known.
+    if (created) slot->PlaceOnOwner();
+    slot->raise();
+    slot->activateWindow();
+}
+
+void ProfileDialogs::ShowGirderDialog(int kind) { Show(true, kind); }
+void ProfileDialogs::ShowStiffenerDialog(int kind) { Show(false, kind); }
+
+void ProfileDialogs::ShowKind(bool girder, int kind) {
+    if (!FindProfileDialog(girder, kind)) return;
+    (girder ? context_.state.Input.GirderType : context_.state.Input.StiffenerType) = static_cast<std::int16_t>(kind);
+    Show(girder, kind);
+}
+
+void ProfileDialogs::ShowBracket() {
+    if (!bracket_) bracket_ = new BracketWindow(context_);
+    bracket_->show();
+    bracket_->raise();
+    bracket_->activateWindow();
+}
+
+void ProfileDialogs::CloseAll() {
+    // Stiffener dialogs first, then the girder dialogs.
+    for (auto& d : stiffener_) {
+        if (d) d->CloseDiscardingBoxes();
+    }
+    for (auto& d : girder_) {
+        if (d) d->CloseDiscardingBoxes();
+    }
+}
+
+}  // namespace kolbarg

@@ -1,0 +1,285 @@
+#include "kolbars/ui/dialogs/ProfileDialogLogic.h"
+
+#include <cmath>
+
+#include "common/core/NumberFormat.h"
+
+namespace kolbars::dialogs {
+
+namespace {
+
+// Range rules of the dimension boxes.
+const BoxRule kH{"isth", "H =", Dimension::H, "##0", 5, " H >= 5 ", std::nullopt};
+const BoxRule kB{"istb", "B =", Dimension::B, "##0", 5, " B >= 5 ", std::nullopt};
+const BoxRule kTw{"isttw", "tw =", Dimension::tw, "##0.0", 0.1, " tw >= 0.1 ", 0.1f};
+const BoxRule kTf{"isttf", "tf =", Dimension::tf, "##0.0", 0.1, " tf >= 0.1 ", 0.1f};
+// The built-up L's a is set to 0 below its limit, the trapezoid's stays as typed.
+const BoxRule kAaL{"istaa", "a =", Dimension::a, "##0.0", 0, " a >= 0 ", 0.0f};
+const BoxRule kATrapezoid{"ista", "a =", Dimension::a, "##0", 0, " a >= 0 ", std::nullopt};
+
+const std::vector<DialogKind>& Kinds() {
+    static const std::vector<DialogKind> kinds = {
+        {kRolledL, "stiffl", "L-table", 0.1, true, true, true, {}},
+        {kBuiltUpL, "stifflb", "L-built-up", 0.2, false, true, true, {kH, kB, kTw, kTf, kAaL}},
+        {kRolledT, "stifft", "T-table", 0.3, true, true, true, {}},
+        {kBuiltUpT, "stifftb", "T-built-up", 0.4, false, true, true, {kH, kB, kTw, kTf}},
+        {kRolledFlatBar, "stifff", "Flatbar-table", 0.5, true, false, false, {}},
+        {kBuiltUpFlatBar, "stifffb", "Flatbar-built-up", 0.6, false, false, false, {kH, kTw}},
+        {kBulbFlat, "stiffhp", "Bulb Flats ", 0.7, true, true, true, {}},
+        {kRHS, "stiffrhs", "RHS", 0.7, false, false, true, {kH, kB, kTw}},
+        {kTrapezoid, "stiffusp", "Trapez-profile", 0.8, false, false, true, {kH, kB, kATrapezoid, kTw}},
+        {kBuiltUpI, "stiffib", "I-built-up", 1.0, false, true, true, {kH, kB, kTw, kTf}},
+    };
+    return kinds;
+}
+
+// A number in the precision it was stored with.
+std::string Fmt(const Number& n, const char* pattern, char sep) {
+    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern, sep)
+                                                  : common::FormatNumber(n.Value(), pattern, sep);
+}
+
+double CurrentValue(const CurrentStiffener& st, int kind, Dimension d) {
+    switch (d) {
+    case Dimension::H: return st.H;
+    case Dimension::B: return st.B;
+    case Dimension::tw: return st.tw;
+    case Dimension::tf: return st.tf;
+    case Dimension::a: return kind == kTrapezoid ? double(st.c) : double(st.a);
+    }
+    return 0;
+}
+
+Number CurrentNumber(const CurrentStiffener& st, int kind, Dimension d) {
+    switch (d) {
+    case Dimension::H: return st.H;
+    case Dimension::B: return st.B;
+    case Dimension::tw: return st.tw;
+    case Dimension::tf: return st.tf;
+    case Dimension::a: return kind == kTrapezoid ? st.c : st.a;
+    }
+    return Number(CurrentValue(st, kind, d));
+}
+
+}  // namespace
+
+const DialogKind* DialogFor(int kind) {
+    for (const DialogKind& k : Kinds())
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+std::vector<std::string> ProfileListEntries(const common::ProfileTables& tables, int kind, char sep) {
+    std::vector<std::string> entries;
+    auto g = [sep](float v) { return common::GeneralText(v, sep); };
+    switch (kind) {
+    case kBulbFlat:
+        for (int i = 0; i <= tables.bulb.LastRow; ++i) {
+            const auto& r = tables.bulb.rows[std::size_t(i)];
+            entries.push_back("BF " + g(r.H) + "x" + g(r.tw));
+        }
+        break;
+    case kRolledL:
+    case kRolledT: {
+        const auto& table = kind == kRolledL ? tables.l : tables.t;
+        const char* prefix = kind == kRolledL ? "L" : "T";
+        for (int i = 0; i <= table.LastRow; ++i) {
+            const auto& r = table.rows[std::size_t(i)];
+            entries.push_back(prefix + g(r.H) + "x" + g(r.B) + "x" + g(r.tw) + "x" + g(r.tf));
+        }
+        break;
+    }
+    case kRolledFlatBar:
+        for (int i = 0; i <= tables.flat.LastRow; ++i) {
+            const auto& r = tables.flat.rows[std::size_t(i)];
+            entries.push_back("Fb" + g(r.H) + "x" + g(r.tw));
+        }
+        break;
+    default:
+        break;
+    }
+    return entries;
+}
+
+std::int16_t* StoredRow(StiffenerInput& input, int kind) {
+    switch (kind) {
+    case kBulbFlat: return &input.BulbFlatRow;
+    case kRolledL: return &input.LRow;
+    case kRolledT: return &input.TRow;
+    case kRolledFlatBar: return &input.FlatBarRow;
+    default: return nullptr;
+    }
+}
+
+std::int16_t StoredRowValue(const StiffenerInput& input, int kind) {
+    const std::int16_t* row = StoredRow(const_cast<StiffenerInput&>(input), kind);
+    return row ? *row : std::int16_t(-1);
+}
+
+std::vector<LabelText> ProfileDimensionTexts(const CurrentStiffener& st, int kind, char sep) {
+    auto mm = [sep](const char* name, const Number& v, const char* pattern) {
+        return LabelText{name, Fmt(v, pattern, sep) + " mm"};
+    };
+    switch (kind) {
+    case kRolledL:
+    case kRolledT:
+        return {mm("sth", st.H, "##0"), mm("stb", st.B, "##0"), mm("sttw", st.tw, "##0.0"),
+                mm("sttf", st.tf, "##0.0")};
+    case kRolledFlatBar:
+        return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0")};
+    case kBulbFlat:
+        return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0"), mm("stc", st.c, "##0.0"),
+                mm("strr", st.r, "##0.0"), mm("stb", st.B, "##0.0")};
+    default:
+        return {};
+    }
+}
+
+std::vector<LabelText> BuiltUpBoxTexts(const CurrentStiffener& st, int kind, char sep) {
+    std::vector<LabelText> texts;
+    const DialogKind* dialog = DialogFor(kind);
+    if (!dialog) return texts;
+    for (const BoxRule& rule : dialog->boxes)
+        texts.push_back({rule.box, Fmt(CurrentNumber(st, kind, rule.dimension), rule.pattern, sep)});
+    return texts;
+}
+
+std::vector<LabelText> PropertyTexts(const StiffenerState& state, int kind, char sep) {
+    std::vector<LabelText> texts;
+    const DialogKind* dialog = DialogFor(kind);
+    if (!dialog) return texts;
+    const CurrentStiffener& st = state.stiffener;
+    const EffectiveStiffenerSection& sec = state.section;
+    auto put = [&](const char* name, double v, const char* pattern, const char* unit) {
+        texts.push_back({name, common::FormatNumber(v, pattern, sep) + unit});
+    };
+    if (kind == kBulbFlat) texts.push_back({"sttf", Fmt(st.tf, "##0.0", sep) + " mm"});
+    texts.push_back({"sta", Fmt(st.Ax, "##0", sep) + " mm2"});
+    put("stg", st.g, "##0.0", " kg/m");
+    put("stiy", st.Iy, "0.000E+0", " mm4");
+    if (dialog->hasIz) put("stiz", st.Iz, "0.000E+0", kind == kBuiltUpI ? " mm4 (one flange)" : " mm4");
+    texts.push_back({"se", common::FormatNumber(sec.se, "0.0", sep) + " mm"});
+    put("ae", sec.Ae, "0.000E+0", " mm2");
+    put("zp", sec.zp, "##0.0", " mm (el)");
+    put("iy", sec.Ie, "0.000E+0", " mm4");
+    put("wep2", sec.Wep2, "0.000E+0", " mm3");
+    put("wes2", sec.Wes2, "0.000E+0", " mm3");
+    return texts;
+}
+
+std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, int kind) {
+    std::vector<VerdictLine> lines;
+    const DialogKind* dialog = DialogFor(kind);
+    if (!dialog || !dialog->hasVerdict) return lines;
+    // A value that could not be compared (NaN) is never shown as OK.
+    if (section.LocalFlangeText != " ") {
+        const bool ok = section.LocalFlangeOutstand <= section.LocalFlangeLimit;
+        lines.push_back({section.LocalFlangeText, ok, " (Eq 9.1)"});
+    }
+    if (section.LocalWebText != " ") {
+        const bool ok = section.LocalWebHeight <= section.LocalWebLimit;
+        lines.push_back({section.LocalWebText, ok, " (Eq 9.2)"});
+    }
+    return lines;
+}
+
+namespace {
+
+// Calls f with the field of the built-up record behind a dimension (a Number
+// or a float); a dimension the kind does not have calls nothing.
+template <class Input, class F>
+void WithField(Input& in, int kind, Dimension d, F f) {
+    switch (kind) {
+    case kBuiltUpL:
+        switch (d) {
+        case Dimension::H: f(in.BuiltUpL.H); break;
+        case Dimension::B: f(in.BuiltUpL.B); break;
+        case Dimension::tw: f(in.BuiltUpL.tw); break;
+        case Dimension::tf: f(in.BuiltUpL.tf); break;
+        case Dimension::a: f(in.BuiltUpL.a); break;
+        }
+        break;
+    case kBuiltUpT:
+        if (d == Dimension::H) f(in.BuiltUpT.H);
+        if (d == Dimension::B) f(in.BuiltUpT.B);
+        if (d == Dimension::tw) f(in.BuiltUpT.tw);
+        if (d == Dimension::tf) f(in.BuiltUpT.tf);
+        break;
+    case kBuiltUpFlatBar:
+        if (d == Dimension::H) f(in.BuiltUpFlatBar.H);
+        if (d == Dimension::tw) f(in.BuiltUpFlatBar.tw);
+        break;
+    case kRHS:
+        if (d == Dimension::H) f(in.BuiltUpRHS.H);
+        if (d == Dimension::B) f(in.BuiltUpRHS.B);
+        if (d == Dimension::tw) f(in.BuiltUpRHS.tw);
+        break;
+    case kTrapezoid:
+        if (d == Dimension::H) f(in.BuiltUpTrapezoid.H);
+        if (d == Dimension::B) f(in.BuiltUpTrapezoid.B);
+        if (d == Dimension::a) f(in.BuiltUpTrapezoid.a);
+        if (d == Dimension::tw) f(in.BuiltUpTrapezoid.tw);
+        break;
+    case kBuiltUpI:
+        if (d == Dimension::H) f(in.BuiltUpI.H);
+        if (d == Dimension::B) f(in.BuiltUpI.B);
+        if (d == Dimension::tw) f(in.BuiltUpI.tw);
+        if (d == Dimension::tf) f(in.BuiltUpI.tf);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+double BuiltUpValue(const StiffenerInput& in, int kind, Dimension d) {
+    double value = 0;
+    WithField(in, kind, d, [&value](const auto& field) { value = double(field); });
+    return value;
+}
+
+void StoreBuiltUpValue(StiffenerInput& in, int kind, Dimension d, float v) {
+    WithField(in, kind, d, [v](auto& field) { field = v; });
+}
+
+AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, float value, char sep) {
+    AcceptResult result;
+    StoreBuiltUpValue(input, kind, rule.dimension, value);
+    result.shown = common::FormatNumber(value, rule.pattern, sep);
+    // NaN never passes a rule (ParseNumber gives none, but the rule must not
+    // depend on that).
+    if (!(double(value) >= rule.limit)) {
+        result.warning = rule.message;
+        if (rule.replacement) StoreBuiltUpValue(input, kind, rule.dimension, *rule.replacement);
+    }
+    return result;
+}
+
+std::vector<CloseRead> CloseRereads(int kind) {
+    const DialogKind* dialog = DialogFor(kind);
+    if (!dialog || dialog->table) return {};
+    std::vector<CloseRead> reads{{Dimension::H, "isth", "##0", 5, " H >= 5 "}};
+    if (kind != kBuiltUpFlatBar) reads.push_back({Dimension::B, "istb", "##0.0", 5, " B >= 5 "});
+    return reads;
+}
+
+AcceptResult StoreOnClose(StiffenerInput& input, int kind, const CloseRead& read, float value, char sep) {
+    AcceptResult result;
+    StoreBuiltUpValue(input, kind, read.dimension, value);
+    result.shown = common::FormatNumber(value, read.pattern, sep);
+    if (!(double(value) >= read.limit)) result.warning = read.message;
+    return result;
+}
+
+Placement PlaceDialog(int mainLeft, int mainTop, int mainWidth, int mainHeight, int width, int height, double k) {
+    const double top = mainTop + mainHeight / 2.0 - height / 2.0;
+    const double left = mainLeft + (mainWidth - width) * k;
+    return {int(std::lround(left)), int(std::lround(top))};
+}
+
+const char* FigureScaleCaption(std::int16_t figureNotToScale) {
+    return figureNotToScale == 1 ? "Figure not to scale" : "Figure to scale";
+}
+
+}  // namespace kolbars::dialogs

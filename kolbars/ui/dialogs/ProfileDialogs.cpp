@@ -1,0 +1,470 @@
+#include "kolbars/ui/dialogs/ProfileDialogs.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "common/core/CheckedMath.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "kolbars/engine/StiffenerProfile.h"
+#include "kolbars/ui/dialogs/VerdictView.h"
+
+namespace kolbars::dialogs {
+
+
+// The area of the profile figure. The figure itself is not drawn in this
+// version: the area stays empty; a click switches the figure mode that the
+// figures and the printed report share.
+class FigureArea : public QFrame {
+public:
+    explicit FigureArea(ProfileDialog* dialog) : QFrame(dialog), dialog_(dialog) {
+        setObjectName("pic1");
+        setFrameShape(QFrame::Box);
+        setFixedSize(200, 200);
+        setToolTip("The profile figure is not drawn in this version");
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) dialog_->ToggleFigureScale();
+        QFrame::mousePressEvent(event);
+    }
+
+private:
+    ProfileDialog* dialog_;
+};
+
+namespace {
+
+QLabel* ValueLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(120);
+    return label;
+}
+
+struct DimensionLabel {
+    const char* caption;
+    const char* name;
+};
+
+std::vector<DimensionLabel> DimensionLabels(int kind) {
+    switch (kind) {
+    case kRolledL:
+    case kRolledT:
+        return {{"H =", "sth"}, {"B =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}};
+    case kRolledFlatBar:
+        return {{"H =", "sth"}, {"tw =", "sttw"}};
+    case kBulbFlat:
+        return {{"H =", "sth"}, {"tw =", "sttw"}, {"c =", "stc"}, {"r =", "strr"}, {"B =", "stb"}, {"tf =", "sttf"}};
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the dialog
+
+ProfileDialog::ProfileDialog(const DialogServices& services, const DialogKind& kind)
+    : QDialog(services.mainWindow),
+      ctx_(services),
+      kind_(kind),
+      separator_(common::DisplaySeparator(services.decimalMode)),
+      guard_(new common::HandlerGuard(this)) {
+    setObjectName(kind.form);
+    setWindowTitle(kind.caption);
+    setModal(false);
+    Build();
+}
+
+ProfileDialog::~ProfileDialog() = default;
+
+void ProfileDialog::Warn(const std::string& text) {
+    ctx_.notifier.Warning(text);
+    // The box has taken the focus; its closing brings an activation that is
+    // no return of the user to the dialog.
+    guard_->NoteBoxClosed();
+}
+
+void ProfileDialog::Build() {
+    inputBoxes_ = new common::InputBoxes(*guard_, this);
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    outer->addLayout(left);
+
+    // Frame "Stiffener": the profile's dimensions and its gross values.
+    auto* frame3 = new QGroupBox("Stiffener", this);
+    frame3->setObjectName("Frame3");
+    auto* grid = new QGridLayout(frame3);
+    int row = 0;
+    if (kind_.table) {
+        cbo_ = new QComboBox(frame3);
+        cbo_->setObjectName("cbo");
+        grid->addWidget(cbo_, row++, 0, 1, 3);
+        connect(cbo_, &QComboBox::activated, this, [this](int index) {
+            common::HandlerGuard::Scope scope(*guard_);
+            SelectProfileRow(index);
+        });
+        for (const DimensionLabel& d : DimensionLabels(kind_.kind)) {
+            grid->addWidget(new QLabel(d.caption, frame3), row, 0);
+            labels_[d.name] = ValueLabel(d.name, frame3);
+            grid->addWidget(labels_[d.name], row++, 1);
+        }
+    } else {
+        std::vector<QLineEdit*> order;
+        for (const BoxRule& rule : kind_.boxes) {
+            grid->addWidget(new QLabel(rule.caption, frame3), row, 0);
+            auto* box = new QLineEdit(frame3);
+            box->setObjectName(rule.box);
+            box->setMaximumWidth(80);
+            boxes_[rule.box] = box;
+            grid->addWidget(box, row, 1);
+            grid->addWidget(new QLabel("mm", frame3), row++, 2);
+            order.push_back(box);
+        }
+        for (std::size_t i = 0; i < kind_.boxes.size(); ++i) {
+            const BoxRule& rule = kind_.boxes[i];
+            QLineEdit* next = order[(i + 1) % order.size()];
+            common::InputBoxes::Options options;
+            options.accept = [this, &rule] { AcceptBox(rule); };
+            options.enterTarget = [next] { return static_cast<QWidget*>(next); };
+            inputBoxes_->Add(order[i], std::move(options));
+        }
+    }
+    std::vector<DimensionLabel> gross = {{"Ax =", "sta"}, {"g =", "stg"}, {"Iy =", "stiy"}};
+    if (kind_.hasIz) gross.push_back({"Iz =", "stiz"});
+    for (const DimensionLabel& d : gross) {
+        grid->addWidget(new QLabel(d.caption, frame3), row, 0);
+        labels_[d.name] = ValueLabel(d.name, frame3);
+        grid->addWidget(labels_[d.name], row++, 1, 1, 2);
+    }
+    left->addWidget(frame3);
+
+    // Frame "Stiffener incl effective plate".
+    auto* frame4 = new QGroupBox("Stiffener incl effective plate", this);
+    frame4->setObjectName("Frame4");
+    auto* grid4 = new QGridLayout(frame4);
+    row = 0;
+    for (const DimensionLabel& d : std::vector<DimensionLabel>{
+             {"se =", "se"}, {"Ae =", "ae"}, {"zp =", "zp"}, {"Ie =", "iy"}, {"Wes =", "wes2"}, {"Wep =", "wep2"}}) {
+        grid4->addWidget(new QLabel(d.caption, frame4), row, 0);
+        labels_[d.name] = ValueLabel(d.name, frame4);
+        grid4->addWidget(labels_[d.name], row++, 1);
+    }
+    if (kind_.kind == kTrapezoid) {
+        auto* note = new QLabel("Note: se calculated both inside and between trapez profile", frame4);
+        note->setWordWrap(true);
+        grid4->addWidget(note, row++, 0, 1, 2);
+    }
+    left->addWidget(frame4);
+
+    // Frame "Local buckling check, ref ch 9.1.1" (not on the flat-bar dialogs).
+    if (kind_.hasVerdict) {
+        auto* frame2 = new QGroupBox("Local buckling check, ref ch 9.1.1", this);
+        frame2->setObjectName("Frame2");
+        auto* box2 = new QVBoxLayout(frame2);
+        pic2_ = new VerdictView(frame2);
+        pic2_->setObjectName("pic2");
+        box2->addWidget(pic2_);
+        left->addWidget(frame2);
+    }
+
+    failure_ = new QLabel(this);
+    failure_->setObjectName("failure");
+    failure_->setWordWrap(true);
+    failure_->setStyleSheet("color: rgb(128, 0, 0); font-weight: bold;");
+    failure_->hide();
+    left->addWidget(failure_);
+
+    // The figure, its caption and the OK button.
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right);
+    pic1_ = new FigureArea(this);
+    right->addWidget(pic1_);
+    figtoscale_ = new QLabel(this);
+    figtoscale_->setObjectName("figtoscale");
+    right->addWidget(figtoscale_);
+    right->addStretch();
+    Command1_ = new QPushButton("OK", this);
+    Command1_->setObjectName("Command1");
+    // Enter in a box moves to the next box and never presses OK.
+    Command1_->setAutoDefault(false);
+    Command1_->setDefault(false);
+    connect(Command1_, &QPushButton::clicked, this, [this] { close(); });
+    right->addWidget(Command1_);
+}
+
+QLabel* ProfileDialog::Label(const std::string& name) const {
+    auto it = labels_.find(name);
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+QLineEdit* ProfileDialog::Box(const std::string& name) const {
+    auto it = boxes_.find(name);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+QWidget* ProfileDialog::Figure() const { return pic1_; }
+
+QString ProfileDialog::FailureText() const { return failure_->isHidden() ? QString() : failure_->text(); }
+
+void ProfileDialog::Place() {
+    const QRect main = ctx_.mainWindow ? ctx_.mainWindow->frameGeometry() : QRect();
+    const QSize size = frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : sizeHint();
+    const Placement p =
+        PlaceDialog(main.left(), main.top(), main.width(), main.height(), size.width(), size.height(), kind_.placement);
+    move(p.left, p.top);
+}
+
+void ProfileDialog::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        Place();
+        placed_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void ProfileDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
+}
+
+void ProfileDialog::done(int result) {
+    // Every way of closing ends here (OK, the close box, Escape, the
+    // program): the boxes are re-read once more unless the program closes
+    // the dialog itself.
+    if (isVisible() && storeOnClose_) {
+        common::HandlerGuard::Scope scope(*guard_);
+        RecheckOnClose();
+    }
+    storeOnClose_ = true;
+    placed_ = false;
+    QDialog::done(result);
+}
+
+void ProfileDialog::mousePressEvent(QMouseEvent* event) {
+    // The flat-bar table's dialog also switches the figure mode on a click
+    // of its own surface.
+    if (kind_.kind == kRolledFlatBar && event->button() == Qt::LeftButton) ToggleFigureScale();
+    QDialog::mousePressEvent(event);
+}
+
+void ProfileDialog::CloseWithoutStoring() {
+    if (!isVisible()) return;
+    storeOnClose_ = false;
+    close();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void ProfileDialog::Activate() {
+    common::HandlerGuard::Scope scope(*guard_);
+    StiffenerInput& in = ctx_.state.input;
+    // The built-up flat bar's dialog switches the figure mode on every activation.
+    if (kind_.kind == kBuiltUpFlatBar) in.FigureNotToScale = in.FigureNotToScale == 0 ? 1 : 0;
+    in.ProfileType = static_cast<std::int16_t>(kind_.kind);
+    const bool built = Rebuild();
+    Recalculate();
+    if (kind_.table) {
+        FillProfileCombo();
+        if (built) ShowProfileDimensions();
+        else ClearDimensions();
+    } else if (built) {
+        FillBuiltUpBoxes();
+    }
+    ShowStiffenerProperties();
+    DrawProfileFigure();
+}
+
+bool ProfileDialog::Rebuild() {
+    try {
+        SetStiffenerProfile(ctx_.state, ctx_.state.input.ProfileType);
+        built_ = true;
+        failureText_.clear();
+    } catch (const std::exception& e) {
+        built_ = false;
+        failureText_ = QString("The stiffener could not be built: ") + QString::fromStdString(e.what());
+    }
+    return built_;
+}
+
+void ProfileDialog::Recalculate() {
+    try {
+        if (ctx_.recalculate) ctx_.recalculate();
+    } catch (const std::exception& e) {
+        // The main window reports its own failures; none may end the dialog.
+        built_ = false;
+        failureText_ = QString("The case could not be checked: ") + QString::fromStdString(e.what());
+    }
+}
+
+void ProfileDialog::FillProfileCombo() {
+    const QSignalBlocker block(cbo_);
+    cbo_->clear();
+    for (const std::string& entry : ProfileListEntries(ctx_.state.tables, kind_.kind, separator_))
+        cbo_->addItem(QString::fromStdString(entry));
+    // A stored row outside the list shows no entry.
+    const int row = StoredRowValue(ctx_.state.input, kind_.kind);
+    cbo_->setCurrentIndex(row >= 0 && row < cbo_->count() ? row : -1);
+}
+
+void ProfileDialog::ShowProfileDimensions() {
+    for (const LabelText& t : ProfileDimensionTexts(ctx_.state.stiffener, kind_.kind, separator_))
+        if (QLabel* label = Label(t.name)) label->setText(QString::fromStdString(t.text));
+}
+
+void ProfileDialog::ClearDimensions() {
+    for (const DimensionLabel& d : DimensionLabels(kind_.kind))
+        if (QLabel* label = Label(d.name)) label->clear();
+}
+
+void ProfileDialog::FillBuiltUpBoxes() {
+    for (const LabelText& t : BuiltUpBoxTexts(ctx_.state.stiffener, kind_.kind, separator_))
+        if (QLineEdit* box = Box(t.name)) box->setText(QString::fromStdString(t.text));
+}
+
+void ProfileDialog::ShowStiffenerProperties() {
+    const std::vector<LabelText> texts = PropertyTexts(ctx_.state, kind_.kind, separator_);
+    for (const LabelText& t : texts) {
+        QLabel* label = Label(t.name);
+        if (!label) continue;
+        // Values of a stiffener that could not be built are not shown as current.
+        if (built_) label->setText(QString::fromStdString(t.text));
+        else label->clear();
+    }
+    if (pic2_) pic2_->SetLines(built_ ? VerdictLines(ctx_.state.section, kind_.kind) : std::vector<VerdictLine>{});
+    // Under the panel: why the stiffener has no values, or the error text of
+    // a check that could not be evaluated in full (the values above are then
+    // those of the steps that could).
+    const QString failure =
+        !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.CalcErrorText);
+    failure_->setText(failure);
+    failure_->setVisible(!failure.isEmpty());
+}
+
+void ProfileDialog::DrawProfileFigure() {
+    // The profile figure is not drawn in this version; its area stays empty.
+}
+
+void ProfileDialog::SelectProfileRow(int index) {
+    std::int16_t* stored = StoredRow(ctx_.state.input, kind_.kind);
+    if (!stored || index < 0) return;
+    *stored = static_cast<std::int16_t>(index);
+    const bool built = Rebuild();
+    if (built) ShowProfileDimensions();
+    else ClearDimensions();
+    Recalculate();
+    ShowStiffenerProperties();
+    DrawProfileFigure();
+}
+
+std::optional<float> ProfileDialog::ReadBox(QLineEdit* box) {
+    std::string text = box->text().toStdString();
+    try {
+        return common::ParseNumber(text, ctx_.decimalMode);
+    } catch (const std::exception&) {
+        // Not a number (or none a single can hold): nothing is stored.
+        Warn(common::kInputStringMismatch);
+        return std::nullopt;
+    }
+}
+
+void ProfileDialog::AcceptBox(const BoxRule& rule) {
+    QLineEdit* box = Box(rule.box);
+    if (!box) return;
+    const std::optional<float> value = ReadBox(box);
+    if (!value) {
+        // The box keeps its text and its colour.
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const AcceptResult result = AcceptDimension(ctx_.state.input, kind_.kind, rule, *value, separator_);
+    box->setText(QString::fromStdString(result.shown));
+    common::SetBoxColour(box, common::kPlainColour);
+    if (result.warning) {
+        Warn(*result.warning);
+        box->setFocus(Qt::OtherFocusReason);
+    }
+    Rebuild();
+    Recalculate();
+    ShowStiffenerProperties();
+    DrawProfileFigure();
+}
+
+void ProfileDialog::RecheckOnClose() {
+    for (const CloseRead& read : CloseRereads(kind_.kind)) {
+        QLineEdit* box = Box(read.box);
+        if (!box) continue;
+        // Text that is no number is warned as on leaving the box, nothing is
+        // stored, and the close goes on.
+        const std::optional<float> value = ReadBox(box);
+        if (!value) continue;
+        const AcceptResult result = StoreOnClose(ctx_.state.input, kind_.kind, read, *value, separator_);
+        box->setText(QString::fromStdString(result.shown));
+        if (result.warning) Warn(*result.warning);
+    }
+    Rebuild();
+    Recalculate();
+}
+
+void ProfileDialog::ToggleFigureScale() {
+    common::HandlerGuard::Scope scope(*guard_);
+    std::int16_t& flag = ctx_.state.input.FigureNotToScale;
+    flag = flag == 0 ? 1 : 0;
+    DrawProfileFigure();
+    figtoscale_->setText(FigureScaleCaption(flag));
+}
+
+// ---------------------------------------------------------------- the set
+
+ProfileDialog* MakeProfileDialog(int kind, const DialogServices& services) {
+    const DialogKind* spec = DialogFor(kind);
+    return spec ? new ProfileDialog(services, *spec) : nullptr;
+}
+
+ProfileDialogs::ProfileDialogs(DialogServices services) : services_(std::move(services)) {}
+
+ProfileDialogs::~ProfileDialogs() {
+    // The main window owns the dialogs as its children; one that outlives
+    // this object must not reach its context any more.
+    for (QPointer<ProfileDialog>& d : dialogs_) delete d.data();
+}
+
+ProfileDialog* ProfileDialogs::Dialog(int kind) const {
+    return kind >= 0 && kind < int(dialogs_.size()) ? dialogs_[std::size_t(kind)] : nullptr;
+}
+
+void ProfileDialogs::ShowCurrent() {
+    const int kind = services_.state.input.ProfileType;
+    if (!DialogFor(kind)) return;
+    QPointer<ProfileDialog>& dialog = dialogs_[std::size_t(kind)];
+    if (!dialog) dialog = MakeProfileDialog(kind, services_);
+    if (!dialog->isVisible()) dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void ProfileDialogs::Show(int kind) {
+    if (!DialogFor(kind)) return;
+    services_.state.input.ProfileType = static_cast<std::int16_t>(kind);
+    ShowCurrent();
+}
+
+void ProfileDialogs::CloseAllWithoutStoring() {
+    for (const QPointer<ProfileDialog>& d : dialogs_)
+        if (d) d->CloseWithoutStoring();
+}
+
+}  // namespace kolbars::dialogs

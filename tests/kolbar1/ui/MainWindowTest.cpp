@@ -1,0 +1,691 @@
+// Kolbar1's main window and batch window, driven as a user would: type into
+// a box, leave it, read the result panel's data; the file dialogs are
+// answered by the test.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "common/core/TextFile.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/HelpWindow.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
+#include "common/ui/RecentFileMenu.h"
+#include "common/ui/ScriptedFileChooser.h"
+#include "kolbar1/report/PlateDrawing.h"
+#include "kolbar1/ui/BatchWindow.h"
+#include "kolbar1/ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using kolbar1::MainWindow;
+
+namespace {
+
+// Catches the documents handed to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+
+public:
+    std::vector<QUrl> urls;
+};
+
+struct Fixture {
+    common::RecordingNotifier notifier;
+    common::ScriptedFileChooser files;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Fixture(bool databaseMenu = false, const QString& folder = QDir::currentPath()) {
+        kolbar1::MainWindowOptions options;
+        // The tests run in the build's program folder, where the material
+        // table lies beside the programs.
+        options.applicationFolder = folder;
+        options.notifier = &notifier;
+        options.fileChooser = &files;
+        options.settings = &settings;
+        options.showDatabaseMenu = databaseMenu;
+        window = std::make_unique<MainWindow>(options);
+    }
+    bool Start() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    QLineEdit* Box(const char* name) { return window->Box(name); }
+    kolbar1::Plate1State& State() { return window->State(); }
+    // Focus into the box, type over its text, then leave it for `next`.
+    void Type(const char* name, const QString& text, const char* next = "iproj") {
+        QLineEdit* box = name == std::string("iproj") ? window->findChild<QLineEdit*>("iproj") : Box(name);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QLineEdit* to = next == std::string("iproj") ? window->findChild<QLineEdit*>("iproj") : Box(next);
+        to->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    std::vector<std::string> Warnings() {
+        auto texts = notifier.texts;
+        notifier.texts.clear();
+        return texts;
+    }
+    void Answer(const QString& path, int filter = 1) { files.Answer(path, filter); }
+};
+
+QString ReadText(const QString& path) {
+    const auto bytes = common::ReadFileBytes(path.toStdString());
+    return bytes ? QString::fromStdString(*bytes) : QString();
+}
+
+void WriteText(const QString& path, const std::string& text) { QVERIFY(common::SaveFileAtomic(path.toStdString(), text)); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheNewProjectAndTheDefaultCase();
+    void leavingABoxRechecksTheCase();
+    void rangeRulesKeepTheValueWithoutRecheck();
+    void failedCheckShowsNoResults();
+    void bucklingCheckBoxOfAStockyPlate();
+    void saveOpenAndSaveAsRoundTrip();
+    void openedLayoutFollowsTheFileNotTheFilter();
+    void batchWindowLoadsRowsAndWritesResults();
+    void databaseMenuOnlyInTheBatchVariant();
+    void reportPageOnAPdfPage();
+    void helpManualsAndAbout();
+    void commaLocaleRejectsText();
+    void enterArrowsAndMaterialChoice();
+    void missingMaterialTableIsReported();
+    void batchFileStartingWithAComment();
+    void recentFileEntriesOpenAndMove();
+    void layoutOfTheFrames();
+};
+
+// The default case, NV-32 at t = 10 (fyk 315), gm 1.15, SigxA = SigxB = -30:
+// yield: Sigj = 30, SigRd = 315 / 1.15 = 273.9, UF = 0.1095 -> "0.11".
+// buckling (ch 6.2): lambda_p = 0.525 x 100 x sqrt(315 / 210000) = 2.0333,
+// Cx = (2.0333 - 0.22) / 2.0333^2 = 0.4386, SigxRd = 0.4386 x 273.9 = 120.1,
+// UF = 30 / 120.1 = 0.2497 -> "0.25".
+void MainWindowTest::startShowsTheNewProjectAndTheDefaultCase() {
+    Fixture f;
+    QCOMPARE(f.window->windowTitle(), QString("Kolbar1: New File"));
+    QVERIFY(f.notifier.texts.empty());
+    const std::pair<const char*, const char*> shown[] = {
+        {"igm", "1.15"},   {"iuf", "1.00"},     {"ifyk", "315"},    {"ie", "2.10E+5"},  {"ia", "2000"},
+        {"ib", "1000"},    {"it", "10.0"},      {"isigx1", "-30.0"}, {"isigx2", "-30.0"}, {"isigy1", "0.0"},
+        {"isigy3", "0.0"}, {"itau", "0.0"},     {"ip", "0.000"}};
+    for (auto [name, text] : shown) {
+        QVERIFY2(f.Box(name)->text() == text, name);
+        QCOMPARE(common::BoxColour(f.Box(name)), common::kPlainColour);
+    }
+    QCOMPARE(f.window->MaterialList()->currentIndex(), 2);
+    QCOMPARE(f.window->MaterialList()->currentText(), QString("NV-32"));
+    QVERIFY(!f.Box("ifyk")->isEnabled());
+    QVERIFY(f.Start());
+    const kolbar1::ResultPanel& panel = f.State().Panel;
+    QVERIFY(panel.Written && panel.Evaluated);
+    QCOMPARE(QString::fromStdString(panel.Yield.Ratio), QString("0.11"));
+    QVERIFY(panel.BucklingRowShown);
+    QCOMPARE(QString::fromStdString(panel.Buckling.Ratio), QString("0.25"));
+    QVERIFY(!panel.LateralShown);
+    QVERIFY(!f.window->BucklingBox()->isVisible());  // s/t = 100: slender
+    QVERIFY(f.State().SketchCurrent);
+    // Both pictures were drawn on: not a blank white image.
+    for (common::PictureBox* pic : {f.window->PanelBox(), f.window->SketchBox()}) {
+        const QImage image = pic->image();
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; y += 2)
+            for (int x = 0; x < image.width() && !drawn; x += 2) drawn = image.pixelColor(x, y).lightness() < 100;
+        QVERIFY(drawn);
+    }
+}
+
+// Leaving a box stores its value and rechecks: a comma and a point both
+// work. t = 12.5: lambda_p = 0.525 x 80 x 0.03873 = 1.6267, Cx = 1.4067 /
+// 2.6461 = 0.5316, SigxRd = 145.6, UF = 30 / 145.6 = 0.206 -> "0.21".
+// L = 1000 = s: the square plate keeps its buckling case 6.2 (SigyA = 0).
+void MainWindowTest::leavingABoxRechecksTheCase() {
+    for (const char* typed : {"12,5", "12.5"}) {
+        Fixture f;
+        QVERIFY(f.Start());
+        f.Type("it", typed, "isigx1");
+        QCOMPARE(f.State().Input.t, 12.5f);
+        QCOMPARE(f.Box("it")->text(), QString("12.5"));
+        QCOMPARE(f.Box("ifyk")->text(), QString("315"));
+        QCOMPARE(QString::fromStdString(f.State().Panel.Buckling.Ratio), QString("0.21"));
+        QVERIFY(f.Warnings().empty());
+    }
+    Fixture f;
+    QVERIFY(f.Start());
+    // 600,4 in L reads 600.4 and shows 600; s = 1000 > L is corrected to L
+    // with the warning, the box shows it on green.
+    f.Type("ia", "600,4", "ip");
+    QCOMPARE(f.State().Input.L, 600.4f);
+    QCOMPARE(f.Box("ia")->text(), QString("600"));
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" l >= s "});
+    QCOMPARE(f.State().Input.s, 600.4f);
+    QCOMPARE(common::BoxColour(f.Box("ib")), 0x00FF00u);
+    // A stress accepts any sign.
+    f.Type("isigx1", "-300", "ip");
+    QCOMPARE(f.State().Input.SigxA, -300.0f);
+    QCOMPARE(f.Box("isigx1")->text(), QString("-300.0"));
+    // The user's own material keeps the typed fyk whatever t is.
+    const int last = f.window->MaterialList()->count() - 1;
+    f.window->MaterialList()->setCurrentIndex(last);
+    emit f.window->MaterialList()->activated(last);
+    QVERIFY(f.Box("ifyk")->isEnabled());
+    f.Type("ifyk", "235.5", "ie");
+    QCOMPARE(f.State().Input.fyk, std::int16_t(236));  // half to even
+    f.Type("it", "30", "isigx1");
+    QCOMPARE(f.State().Input.fyk, std::int16_t(236));
+    QCOMPARE(f.Box("ifyk")->text(), QString("236"));
+}
+
+// A value outside a box's rule: the box's message, the value stored, the
+// focus back on the box, no recheck.
+void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* message;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"igm", "0.5", nullptr},  {"igm", "2.5", nullptr},  {"igm", "2.6", " 0.5 < gm < 2.5 "},
+        {"iuf", "1.5", nullptr},  {"iuf", "0.4", " 0.5 < UF < 1.5 "},
+        {"it", "0.1", nullptr},   {"it", "0.05", " 0.1 <= t "},
+        {"ip", "0", nullptr},     {"ip", "-0.1", " 0 <= p "},
+        {"ia", "abc", " 50 <= a "},  // a point locale reads the leading number or 0
+        {"ie", "999", " 1000 <= E-modulus "},
+        {"ie", "1e12", " 1000 <= E-modulus "},  // beyond the 32-bit field
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        QVERIFY(f.Start());
+        const std::string ratioBefore = f.State().Panel.Buckling.Ratio;
+        f.Type(c.box, c.typed, "isigx2");
+        const auto warnings = f.Warnings();
+        if (!c.message) {
+            QVERIFY2(warnings.empty(), c.typed);
+            QCOMPARE(common::BoxColour(f.Box(c.box)), common::kPlainColour);
+            continue;
+        }
+        QCOMPARE(warnings, std::vector<std::string>{c.message});
+        QVERIFY2(f.Box(c.box)->hasFocus(), c.box);
+        QCOMPARE(f.State().Panel.Buckling.Ratio, ratioBefore);
+    }
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("igm", "2.6", "iuf");
+    QCOMPARE(f.State().Input.gm, 2.6f);  // stored all the same
+}
+
+// t = 0 is refused but stored; the next recheck (here the window's
+// activation) cannot evaluate the case: the panel says so, and no usage
+// factor and no sketch of an earlier case stay.
+void MainWindowTest::failedCheckShowsNoResults() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("it", "0", "isigx1");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
+    QVERIFY(f.Box("it")->hasFocus());
+    QVERIFY(f.State().Panel.Evaluated);  // not rechecked with the refused value
+    f.window->Activate();
+    const kolbar1::ResultPanel& panel = f.State().Panel;
+    QVERIFY(panel.Written);
+    QVERIFY(!panel.Evaluated);
+    QVERIFY(panel.Yield.Ratio.empty());
+    QVERIFY(!panel.BucklingRowShown);
+    QVERIFY(!f.State().SketchCurrent);
+    QVERIFY(!f.window->BucklingBox()->isVisible());
+    // Corrected, the case is checked again.
+    f.Type("it", "10", "isigx1");
+    QCOMPARE(f.State().Input.t, 10.0f);
+    QVERIFY(f.State().Panel.Evaluated);
+    QVERIFY(!f.State().Panel.Yield.Ratio.empty());
+}
+
+// The slender default plate forced the flag on (and the start-up showed it
+// ticked). Made stocky (t = 40, s/t = 25 < 42 x sqrt(235 / 315) = 36.3) the
+// box appears beside the heading and the buckling row is still written; a
+// click clears it and the row goes, a second click brings it back.
+void MainWindowTest::bucklingCheckBoxOfAStockyPlate() {
+    Fixture f;
+    QVERIFY(f.Start());
+    QCOMPARE(f.State().Input.BucklingCheck, 1.0f);
+    f.Type("it", "40", "isigx1");
+    QCheckBox* box = f.window->BucklingBox();
+    QVERIFY(box->isVisible());
+    QVERIFY(box->isChecked());
+    QVERIFY(f.State().Panel.BucklingRowShown);
+    QVERIFY(!f.State().Panel.NotNecessaryLine.empty());
+    box->click();
+    QCOMPARE(f.State().Input.BucklingCheck, 0.0f);
+    QVERIFY(!f.State().Panel.BucklingRowShown);
+    QVERIFY(box->isVisible());
+    box->click();
+    QCOMPARE(f.State().Input.BucklingCheck, 1.0f);
+    QVERIFY(f.State().Panel.BucklingRowShown);
+    // Back to a slender plate: the box goes and the row is forced.
+    f.Type("it", "10", "isigx1");
+    QVERIFY(!box->isVisible());
+}
+
+// Save (a new case asks for a name), Open and Save As with a temporary folder.
+void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath("deck.kbr1");
+    const QString second = dir.filePath("bottom.kbr1");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("iproj", "Deck 3, \"aft\"", "iident");
+    f.Type("ia", "2400", "ip");
+    f.Answer(first);
+    f.window->SaveFile();
+    QCOMPARE(f.files.saved.size(), std::size_t(1));
+    QVERIFY(f.files.saved[0].confirmOverwrite);
+    const QStringList lines = ReadText(first).split("\r\n");
+    QCOMPARE(lines.value(0), QString("220"));
+    QCOMPARE(lines.value(1), QString("Deck 3, \"aft\""));
+    QCOMPARE(lines.value(2), QString("Test"));
+    QCOMPARE(lines.value(8), QString("2400"));
+    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + first);
+    QCOMPARE(f.window->CurrentFolder(), dir.path());
+    QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
+
+    // Change the case, then open the file again: its values come back.
+    f.Type("ia", "3000", "ip");
+    f.Type("iproj", "Other", "iident");
+    f.Answer(first);
+    f.window->OpenFile();
+    QCOMPARE(f.State().Input.L, 2400.0f);
+    QCOMPARE(f.State().Input.Project, std::string("Deck 3, \"aft\""));
+    QCOMPARE(f.Box("ia")->text(), QString("2400"));
+    QCOMPARE(f.files.opened.back().folder, dir.path());
+    QCOMPARE(f.files.opened.back().filters.size(), 3);
+
+    // Save As under another name: the list gets it on top.
+    f.Answer(second);
+    f.window->SaveFileAs();
+    QVERIFY(QFileInfo::exists(second));
+    QCOMPARE(f.State().Input.FileName, second.toStdString());
+    QCOMPARE(f.settings.Get("RecentFile1"), second.toStdString());
+    QCOMPARE(f.settings.Get("RecentFile2"), first.toStdString());
+    // A cancelled dialog changes nothing.
+    f.window->OpenFile();
+    QCOMPARE(f.State().Input.FileName, second.toStdString());
+    // A missing file: the message, and the case as it was.
+    f.Answer(dir.filePath("gone.kbr1"));
+    f.window->OpenFile();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + dir.filePath("gone.kbr1").toStdString()});
+    QCOMPARE(f.State().Input.FileName, second.toStdString());
+    // New keeps the caption and asks for a name at the next Save.
+    f.window->NewCase();
+    QCOMPARE(f.State().Input.L, 2000.0f);
+    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + second);
+    f.window->SaveFile();  // cancelled
+    QCOMPARE(f.files.saved.size(), std::size_t(3));
+}
+
+// A ".kbr1" chosen under the ".op1" entry is still read as what it is and
+// saved over as itself; an ".op1" file is read in its layout (gm 1.0) and a
+// plain Save writes a ".kbr1" beside it, leaving the old file whole.
+void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
+    QTemporaryDir dir;
+    const QString current = dir.filePath("plate.kbr1");
+    WriteText(current, "220\r\nP\r\nI\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n3000\r\n800\r\n12\r\n-50\r\n-50\r\n0\r\n0\r\n0\r\n0\r\n");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Answer(current, 2);
+    f.window->OpenFile();
+    QCOMPARE(f.State().Input.L, 3000.0f);
+    QCOMPARE(f.State().Input.t, 12.0f);
+    f.window->SaveFile();
+    QVERIFY(ReadText(current).startsWith("220\r\nP\r\nI\r\n2\r\n"));
+
+    const QString old = dir.filePath("case.op1");
+    const std::string oldBytes = "Deck 3,Field A\r\n2\r\n315\r\n210000\r\n0.9\r\nx\r\n2500\r\n700\r\n11\r\n-20\r\n-20\r\n0\r\n0\r\n0\r\n0\r\n";
+    WriteText(old, oldBytes);
+    f.Answer(old, 2);
+    f.window->OpenFile();
+    QCOMPARE(f.State().Input.Project, std::string("Deck 3"));
+    QCOMPARE(f.State().Input.Identification, std::string("Field A"));
+    QCOMPARE(f.State().Input.gm, 1.0f);
+    QCOMPARE(f.State().Input.UF, 0.9f);
+    QCOMPARE(f.settings.Get("RecentFile1"), current.toStdString());  // older files never listed
+    f.window->SaveFile();
+    QCOMPARE(ReadText(old).toStdString(), oldBytes);
+    QVERIFY(QFileInfo::exists(dir.filePath("case.kbr1")));
+    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + dir.filePath("case.kbr1"));
+}
+
+// Two data rows, a comment between them and an End line in lower case.
+void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("results.orva1i");
+    WriteText(batch,
+              "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "% a comment\r\n"
+              "Deck\tRow2\t1,0\t235\t210000\t1.15\t2500\t800\t12,5\t-40\t-40\t0\t0\t0\t0.1\r\n"
+              "end\r\n");
+    Fixture f(true);
+    QVERIFY(f.Start());
+    kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    QVERIFY(w);
+    QVERIFY(!w->RowList()->isEnabled());
+    f.Answer(batch);
+    w->OpenBatchFile();
+    QCOMPARE(w->RowList()->count(), 3);
+    QCOMPARE(w->RowList()->itemText(0), QString("Row1"));
+    QCOMPARE(w->RowList()->itemText(1), QString("% a comment"));
+    QVERIFY(w->RowList()->isEnabled());
+    QCOMPARE(w->InputFileLabel()->text(), batch);
+    // The first row is in the main window, with the user's own material.
+    QCOMPARE(f.Box("ifyk")->text(), QString("355"));
+    QVERIFY(f.Box("ifyk")->isEnabled());
+    QCOMPARE(f.window->findChild<QLineEdit*>("iident")->text(), QString("Row1"));
+    QVERIFY(f.State().Panel.Evaluated);
+    // A comment entry does nothing; a data entry loads its row.
+    w->ChooseRow(1);
+    QCOMPARE(f.State().Input.Identification, std::string("Row1"));
+    w->ChooseRow(2);
+    QCOMPARE(f.Box("ib")->text(), QString("800"));
+    QCOMPARE(f.Box("it")->text(), QString("12.5"));
+    QCOMPARE(f.Box("ip")->text(), QString("0.100"));
+    QVERIFY(f.State().Panel.LateralShown);
+
+    w->SaveResults();
+    const QString out = dir.filePath("results.orva1o");
+    QCOMPARE(w->OutputFileLabel()->text(), out);
+    const QStringList lines = ReadText(out).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith("Project:\tIdentification:\t"));
+    QCOMPARE(lines[1].split('\t').value(1), QString("Row1"));
+    QCOMPARE(lines[1].split('\t').value(3), QString("355."));
+    QCOMPARE(lines[1].split('\t').value(4), QString("2.10E+5"));
+    QCOMPARE(lines[2], QString("% a comment"));
+    QCOMPARE(lines[3].split('\t').value(1), QString("Row2"));
+    // The main window shows the last data row; Save still goes to its file.
+    QCOMPARE(f.window->findChild<QLineEdit*>("iident")->text(), QString("Row2"));
+    QCOMPARE(f.State().Input.FileName, std::string("New File"));
+    // A missing batch file: the message, the list as it was.
+    f.Answer(dir.filePath("none.orva1i"));
+    w->OpenBatchFile();
+    QCOMPARE(f.Warnings().back(), "can't find file - " + dir.filePath("none.orva1i").toStdString());
+    QCOMPARE(w->RowList()->count(), 3);
+    // Closing the main window closes the batch window with it.
+    f.window->close();
+    QVERIFY(!w->isVisible());
+}
+
+void MainWindowTest::databaseMenuOnlyInTheBatchVariant() {
+    {
+        Fixture f;
+        QVERIFY(f.Start());
+        QVERIFY(!f.window->DatabaseMenu()->isVisible());
+    }
+    Fixture f(true);
+    QVERIFY(f.Start());
+    QVERIFY(f.window->DatabaseMenu()->isVisible());
+}
+
+// The report page drawn by the real painter back end into a PDF file: the
+// page comes out, with the title, the blocks and the results as text.
+void MainWindowTest::reportPageOnAPdfPage() {
+    QTemporaryDir dir;
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("ip", "0.05", "iproj");
+    const QString pdf = dir.filePath("report.pdf");
+    const kolbar1::ReportClock now{"12.12.2026", 9, 5};
+    const common::PrintRun run = common::PrintReportToPdf(
+        pdf, [&](common::DrawingSurface& page) { kolbar1::PrintReport(f.State(), page, now); });
+    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    if (const QString out = QStandardPaths::findExecutable("pdftotext"); !out.isEmpty()) {
+        QProcess text;
+        text.start(out, {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(20000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        // The spaced title comes out of the text layer as one word.
+        QVERIFY(QString(page).remove(' ').contains("KOLBAR1"));
+        for (const char* expected : {"Material/Safety Format:", "Geometry/Loading:", "STRESS CONTROLL:",
+                                     "BUCKLING CONTROL:", "LATERAL CONTROL:", "Time: 9:5", "File: new file",
+                                     "0.050", "L (L>=s)"})
+            QVERIFY2(page.contains(expected), expected);
+    }
+    // The next screen recheck sets the sketch offset of the screen again.
+    f.window->Activate();
+    QCOMPARE(f.State().SketchOffset, std::int16_t(0));
+}
+
+void MainWindowTest::helpManualsAndAbout() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.window->findChild<QAction*>("mnuhelpcont")->trigger();
+    QVERIFY(f.notifier.texts.empty());
+    auto* help = f.window->findChild<common::HelpWindow*>("help");
+    QVERIFY(help && help->Ready() && help->isVisible());
+    QTRY_VERIFY(help->Page()->toPlainText().contains("Kolbar1: plate field check"));
+    f.window->findChild<QAction*>("mnuhelpsearch")->trigger();
+    QCOMPARE(help->Tabs()->currentIndex(), 1);
+    // The full-text search finds the batch page by a word only it holds.
+    QHelpSearchEngine* search = help->Engine()->searchEngine();
+    QTRY_VERIFY_WITH_TIMEOUT(help->Indexed(), 20000);
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    search->search("comment");
+    QVERIFY(searched.wait(20000));
+    QCOMPARE(search->searchResultCount(), 1);
+    QCOMPARE(search->searchResults(0, 1).first().url().fileName(), QString("batch.html"));
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    f.window->findChild<QAction*>("mnuTheory")->trigger();
+    f.window->findChild<QAction*>("mnuDatabaseDoc")->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.urls.size(), std::size_t(2));
+    const QDir docs(QDir::current().filePath("Documentation"));
+    QCOMPARE(catcher.urls[0].toLocalFile(), docs.filePath("Kolbar1 Theory Manual.pdf"));
+    QCOMPARE(catcher.urls[1].toLocalFile(), docs.filePath("Kolbar1 Database File.pdf"));
+    for (const QUrl& url : catcher.urls) {
+        QFile pdf(url.toLocalFile());
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(url.toLocalFile()));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    f.window->findChild<QAction*>("mnuabout")->trigger();
+    QDialog* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "about" && w->isVisible()) about = qobject_cast<QDialog*>(w);
+    QVERIFY(about);
+    QVERIFY(about->isModal());
+    QCOMPARE(about->windowTitle(), QString("About K O L B A R 1 "));
+    QStringList texts;
+    for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+    QVERIFY(texts.contains("Version 2.2"));
+    QVERIFY(texts.contains("Plate buckling based on DNV-RP-C201"));
+    about->close();
+}
+
+// Under a locale that writes 1,1 the boxes show commas, a point still reads
+// as the separator, and a text that is no number is refused as typed.
+void MainWindowTest::commaLocaleRejectsText() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        QTemporaryDir dir;
+        Fixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(f.State().DecimalMode, common::DecimalMode(-1));
+        QCOMPARE(f.Box("igm")->text(), QString("1,15"));
+        f.Type("igm", "1.2", "iuf");
+        QCOMPARE(f.State().Input.gm, 1.2f);
+        QCOMPARE(f.Box("igm")->text(), QString("1,20"));
+        const std::string ratio = f.State().Panel.Yield.Ratio;
+        f.Type("igm", "x", "iuf");
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+        QCOMPARE(f.State().Input.gm, 1.2f);
+        QCOMPARE(f.Box("igm")->text(), QString("x"));
+        QCOMPARE(common::BoxColour(f.Box("igm")), common::kFocusColour);
+        QCOMPARE(f.State().Panel.Yield.Ratio, ratio);
+        f.Type("igm", "1,2", "iuf");
+        // The input file keeps "." whatever the locale.
+        f.Answer(dir.filePath("comma.kbr1"));
+        f.window->SaveFile();
+        QCOMPARE(ReadText(dir.filePath("comma.kbr1")).split("\r\n").value(6), QString("1.2"));
+    }
+    QLocale::setDefault(saved);
+}
+
+void MainWindowTest::enterArrowsAndMaterialChoice() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    struct Case {
+        const char* box;
+        Qt::Key key;
+        const char* to;
+    };
+    const Case cases[] = {{"ip", Qt::Key_Return, "iproj"}, {"ip", Qt::Key_Down, "ia"},  {"ia", Qt::Key_Up, "ip"},
+                          {"ie", Qt::Key_Down, "ia"},      {"ie", Qt::Key_Up, "ie"},    {"iuf", Qt::Key_Return, "cbofyk"},
+                          {"it", Qt::Key_Return, "isigx1"}};
+    for (const Case& c : cases) {
+        f.Box(c.box)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(f.Box(c.box), c.key);
+        QApplication::processEvents();
+        QCOMPARE(focused(), QString(c.to));
+    }
+    QTest::keyClick(f.window->MaterialList(), Qt::Key_Return);
+    QCOMPARE(focused(), QString("ie"));
+    // A table grade shows its yield stress for the thickness as a plain
+    // integer and disables the box; the last entry enables it and keeps fyk.
+    QComboBox* list = f.window->MaterialList();
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    QCOMPARE(f.Box("ifyk")->text(), QString("235"));
+    QVERIFY(!f.Box("ifyk")->isEnabled());
+    QCOMPARE(f.State().Input.fyk, std::int16_t(235));
+    const int last = list->count() - 1;
+    list->setCurrentIndex(last);
+    emit list->activated(last);
+    QVERIFY(f.Box("ifyk")->isEnabled());
+    QCOMPARE(f.State().Input.fyk, std::int16_t(235));
+    QCOMPARE(f.State().Input.MaterialIndex, std::int16_t(last));
+}
+
+// Without the material table: the message, then a window whose panel says
+// why nothing can be checked; commands do not end the program.
+void MainWindowTest::missingMaterialTableIsReported() {
+    QTemporaryDir empty;
+    Fixture f(false, empty.path());
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+    QVERIFY(f.Start());
+    QVERIFY(f.State().Panel.Written);
+    QVERIFY(!f.State().Panel.Evaluated);
+    QCOMPARE(f.Box("ia")->text(), QString("2000"));
+    f.Type("it", "12", "isigx1");
+    f.window->NewCase();
+    QVERIFY(!f.State().Panel.Evaluated);
+    QVERIFY(!f.State().SketchCurrent);
+}
+
+// A first line that is a comment: the first data row is loaded while the
+// list shows the comment. The results command before any batch file says so.
+void MainWindowTest::batchFileStartingWithAComment() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("two.orva1i");
+    WriteText(batch,
+              "%deck rows\r\n"
+              "Deck\tA1\t1\t235\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "END\r\n");
+    Fixture f(true);
+    QVERIFY(f.Start());
+    kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    w->SaveResults();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Open a database file first"});
+    f.Answer(batch);
+    w->OpenBatchFile();
+    QCOMPARE(w->RowList()->currentText(), QString("%deck rows"));
+    QCOMPARE(f.State().Input.Identification, std::string("A1"));
+    QCOMPARE(f.State().Input.fyk, std::int16_t(235));
+}
+
+// Two saved files are listed newest first; choosing the second entry opens
+// it and moves it to the top; a missing one says so.
+void MainWindowTest::recentFileEntriesOpenAndMove() {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.kbr1"), b = dir.filePath("b.kbr1");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("ia", "2100", "ip");
+    f.Answer(a);
+    f.window->SaveFileAs();
+    f.Type("ia", "2200", "ip");
+    f.Answer(b);
+    f.window->SaveFileAs();
+    common::RecentFileMenu* menu = f.window->RecentMenu();
+    QCOMPARE(menu->Entry(1)->text(), "1. " + b);
+    QCOMPARE(menu->Entry(2)->text(), "2. " + a);
+    QVERIFY(menu->Entry(2)->isVisible());
+    f.window->OpenRecentFile(2);
+    QCOMPARE(f.State().Input.L, 2100.0f);
+    QCOMPARE(f.Box("ia")->text(), QString("2100"));
+    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + a);
+    QCOMPARE(menu->Entry(1)->text(), "1. " + a);
+    QCOMPARE(menu->Entry(2)->text(), "2. " + b);
+    QVERIFY(QFile::remove(b));
+    f.window->OpenRecentFile(2);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + b.toStdString()});
+    QCOMPARE(f.State().Input.L, 2100.0f);  // the case as it was
+}
+
+// At 96 dpi the window is 15360 x 10944 twips (1024 x 729.6 pixels) and the
+// frames take the places of the layout rules (pixels = twips / 15):
+// fr1 at 0.01 x 15360 = 153.6 -> 10; fr2 at 5775 + 307.2 = 6082.2 -> 405,
+// 15360 - 5775 - 614.4 = 8970.6 -> 598 wide and 5385 -> 359 high; fr3 at
+// 1.01 x 5385 = 5438.85 -> 363 from the top, 0.97 x 15360 = 14899.2 -> 993
+// wide and 10944 - 5385 - 984.96 = 4574.04 -> 305 high.
+void MainWindowTest::layoutOfTheFrames() {
+    Fixture f;
+    QVERIFY(f.Start());
+    if (f.window->screen()->logicalDotsPerInchX() != 96) QSKIP("the screen is not at 96 dpi");
+    QCOMPARE(f.window->frameGeometry().width(), 1024);
+    QCOMPARE(f.window->frameGeometry().height(), 730);
+    auto frame = [&](const char* name) { return f.window->findChild<QWidget*>(name)->geometry(); };
+    QCOMPARE(frame("fr1"), QRect(10, 0, 385, 359));
+    QCOMPARE(frame("fr2"), QRect(405, 0, 598, 359));
+    QCOMPARE(frame("fr3"), QRect(10, 363, 993, 305));
+    // pic3 keeps its design left edge (135 twips = 9 pixels), 0.98 x W3 wide.
+    QCOMPARE(frame("pic3").x(), 9);
+    QCOMPARE(frame("pic3").width(), int(std::lround(0.98 * 14899.2 / 15)));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

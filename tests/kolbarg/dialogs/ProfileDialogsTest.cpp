@@ -1,0 +1,428 @@
+// The profile dialogs and the bracket guideline window, driven from the main
+// window as a user would: open from the Profile menu or a button, choose,
+// type, leave, read the main window's result list.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "common/ui/FileChooser.h"
+#include "kolbarg/engine/DialogLists.h"
+#include "kolbarg/engine/GirderState.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialog.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <memory>
+
+using kolbarg::MainWindow;
+using kolbarg::GirderInput;
+using kolbarg::ProfileDialog;
+
+namespace {
+
+struct Fixture {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<MainWindow> window;
+
+    Fixture() {
+        kolbarg::MainWindowOptions options;
+        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
+        options.notifier = &notifier;
+        options.settings = &settings;
+        window = std::make_unique<MainWindow>(options);
+        window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+    }
+    kolbarg::GirderState& State() { return window->State(); }
+    QStringList Results() {
+        auto* list = window->findChild<QTreeWidget*>("ListView1");
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+        return texts;
+    }
+    // Opens a dialog from the Profile menu and waits for its activation.
+    ProfileDialog* OpenFromMenu(const char* item, bool girder, int kind) {
+        window->findChild<QAction*>(item)->trigger();
+        ProfileDialog* dialog = window->Dialogs().Open(girder, kind);
+        if (!dialog || !QTest::qWaitForWindowActive(dialog)) return nullptr;
+        QApplication::processEvents();
+        return dialog;
+    }
+    // Types into a box of the dialog and leaves it for `next`.
+    static void Type(QWidget* dialog, const char* box, const QString& text, const char* next) {
+        auto* edit = dialog->findChild<QLineEdit*>(box);
+        edit->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        edit->selectAll();
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+        else QTest::keyClicks(edit, text);
+        dialog->findChild<QLineEdit*>(next)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    std::vector<std::string> Warnings() {
+        auto texts = notifier.texts;
+        notifier.texts.clear();
+        return texts;
+    }
+};
+
+QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
+
+}  // namespace
+
+class ProfileDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void choosingATableRowStoresItAndRechecks();
+    void storedRowOutsideTheTableShowsNoRow();
+    void builtUpValueIsStoredWarnedAndRechecked();
+    void rangeRulesOfTheBoxes();
+    void decimalCommaLocaleRejectsText();
+    void oneOfEachPlacedOnTheMainWindow();
+    void closingRechecksAndAFileOpenDoesNot();
+    void stiffenerDialogsSwitchTheKindAndKeepTheRecords();
+    void bracketWindowWorksOutTheDefaultGuideline();
+};
+
+// girdert: the T table row 3 is chosen; the row is stored, the girder and
+// the check follow it.
+void ProfileDialogsTest::choosingATableRowStoresItAndRechecks() {
+    Fixture f;
+    const QStringList builtUp = f.Results();
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirdert", true, kolbarg::kTableT);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Girder: T-table"));
+    // The activation made the T table the girder and rechecked at once.
+    QCOMPARE(f.State().Input.GirderType, kolbarg::kTableT);
+    const QStringList rowZero = f.Results();
+    QVERIFY(rowZero != builtUp);
+    auto* cbo = dialog->findChild<QComboBox*>("cbo");
+    QCOMPARE(cbo->count(), f.State().Profiles.t.LastRow + 1);
+    QCOMPARE(cbo->currentIndex(), 0);  // the stored T row of a new project
+
+    cbo->setCurrentIndex(3);
+    emit cbo->activated(3);
+    QCOMPARE(f.State().Input.GirderRows[kolbarg::kRowT], 3);
+    const auto& row = f.State().Profiles.t.rows[3];
+    QCOMPARE(f.State().Input.GirderDims.H, static_cast<double>(row.H));
+    QCOMPARE(Label(dialog, "sth"), QString::number(row.H) + " mm");
+    QVERIFY(f.Results() != rowZero);
+    QVERIFY(Label(dialog, "sta").endsWith(" mm2"));
+    QCOMPARE(Label(dialog, "webclassn").left(10), QString("Webclass: "));
+    // The main window's profile label follows.
+    QVERIFY(f.window->findChild<QLabel*>("girderprof")->text().startsWith("T "));
+
+    // "No" under "Web in Section class 4" stores 1 and rechecks.
+    dialog->findChild<QRadioButton*>("oclassno")->click();
+    QCOMPARE(f.State().Input.WebClass4Option, 1);
+    QVERIFY(f.Warnings().empty());
+
+    // The figure: the stock picture at first, a click draws the section to
+    // scale, a second click goes back; the caption right after a click has
+    // a small "s".
+    QCOMPARE(Label(dialog, "figtoscale"), QString("Figure not to Scale"));
+    QWidget* pic1 = dialog->findChild<QWidget*>("pic1");
+    QTest::mouseClick(pic1, Qt::LeftButton);
+    QCOMPARE(f.State().Neighbours.FigureNotToScale, 0);
+    QCOMPARE(Label(dialog, "figtoscale"), QString("Figure to scale"));
+    QTest::mouseClick(pic1, Qt::LeftButton);
+    QCOMPARE(f.State().Neighbours.FigureNotToScale, 1);
+    QCOMPARE(Label(dialog, "figtoscale"), QString("Figure not to scale"));
+}
+
+// A stored row the table does not hold (a shorter table than when the case
+// was saved): the dialog opens, selects nothing, shows no dimensions and the
+// check says it could not be evaluated; choosing a row mends the case.
+void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
+    Fixture f;
+    f.State().Input.GirderRows[kolbarg::kRowL] = 50;
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirderl", true, kolbarg::kTableL);
+    QVERIFY(dialog);
+    auto* cbo = dialog->findChild<QComboBox*>("cbo");
+    QCOMPARE(cbo->currentIndex(), -1);
+    QCOMPARE(Label(dialog, "sth"), QString(""));
+    QCOMPARE(Label(dialog, "ae"), QString(""));
+    QVERIFY(f.State().Results.CalcFailed);
+    QVERIFY(f.window->findChild<QWidget*>("fr_err")->isVisibleTo(f.window.get()));
+
+    cbo->setCurrentIndex(2);
+    emit cbo->activated(2);
+    QCOMPARE(f.State().Input.GirderRows[kolbarg::kRowL], 2);
+    QVERIFY(!f.State().Results.CalcFailed);
+    QVERIFY(!Label(dialog, "sth").isEmpty());
+}
+
+// girdertb: H typed as 3 is warned and kept, tw 0.05 is warned and set to
+// 0.1 while the box shows "0.1"; 650 is taken without a word. Each value
+// rechecks the case.
+void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
+    Fixture f;
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit*>("isth")->text(), QString("600"));
+    QCOMPARE(dialog->findChild<QLineEdit*>("isttf")->text(), QString("20.0"));
+    QCOMPARE(Label(dialog, "sta"), QString("10960 mm2"));  // 580 x 12 + 200 x 20
+    const QStringList before = f.Results();
+    const auto& T = f.State().Input.GirderBuiltUp.T;
+
+    Fixture::Type(dialog, "isth", "650", "istb");
+    QCOMPARE(T.H, 650.0);
+    QVERIFY(f.Warnings().empty());
+    // 630 x 12 + 200 x 20 = 11560
+    QCOMPARE(Label(dialog, "sta"), QString("11560 mm2"));
+    const QStringList at650 = f.Results();
+    QVERIFY(at650 != before);
+
+    Fixture::Type(dialog, "isth", "3", "istb");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" H >= 5 "});
+    QCOMPARE(T.H, 3.0);  // kept as typed
+    QVERIFY(dialog->findChild<QLineEdit*>("isth")->hasFocus());
+    QVERIFY(f.Results() != at650);
+    Fixture::Type(dialog, "isth", "600", "istb");  // the focus was back in isth
+    QVERIFY(f.Warnings().empty());
+
+    Fixture::Type(dialog, "isttw", "0.05", "isttf");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" tw >= 0.1 "});
+    QCOMPARE(dialog->findChild<QLineEdit*>("isttw")->text(), QString("0.1"));
+    QCOMPARE(T.tw, static_cast<double>(0.1f));
+
+    // A case the check cannot evaluate (no plate) shows no effective section.
+    QVERIFY(!Label(dialog, "ae").isEmpty());
+    f.State().Input.t = 0;
+    Fixture::Type(dialog, "istb", "250", "isttw");
+    QCOMPARE(Label(dialog, "sta"), QString("5058 mm2"));  // 580 x 0.1 + 250 x 20
+    QCOMPARE(Label(dialog, "ae"), QString(""));
+    QCOMPARE(Label(dialog, "webclass2"), QString(""));
+    f.State().Input.t = 20;
+
+    // Text that is no number reads as 0 in a decimal-point locale: warned.
+    Fixture::Type(dialog, "istb", "abc", "isttw");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" B >= 5 "});
+    QCOMPARE(T.B, 0.0);
+}
+
+// Each row: a value typed into a box and left; the warning it gives, what
+// the field holds then and what the box shows.
+void ProfileDialogsTest::rangeRulesOfTheBoxes() {
+    struct Case {
+        const char* item;
+        bool girder;
+        int kind;
+        const char* box;
+        const char* typed;
+        const char* next;
+        const char* warning;  // nullptr: none
+        double stored;
+        const char* shown;
+    };
+    using namespace kolbarg;
+    const Case cases[] = {
+        {"mnugirderusp", true, kTrapezoid, "ista", "0", "isttw", nullptr, 0, "0"},
+        {"mnugirderusp", true, kTrapezoid, "ista", "-1", "isttw", " a >= 0 ", -1, "-1"},  // kept as typed
+        {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "-1.0"},  // set to 0
+        {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
+        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", static_cast<double>(4.9f), "5"},
+        {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
+        {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
+        {"mnustiffenerib", false, kBuiltUpI, "isttf", "", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.0"},
+        {"mnustiffenerusp", false, kTrapezoid, "ista", "-2", "isttw", " a >= 0 ", -2, "-2"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        ProfileDialog* dialog = f.OpenFromMenu(c.item, c.girder, c.kind);
+        QVERIFY2(dialog, c.item);
+        const QStringList before = f.Results();
+        Fixture::Type(dialog, c.box, c.typed, c.next);
+        const std::vector<std::string> expected =
+            c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{};
+        const QByteArray what = QByteArray(c.item) + " " + c.box + " " + c.typed;
+        QVERIFY2(f.Warnings() == expected, what);
+        QVERIFY2(kolbarg::StoredDimension(f.State().Input, dialog->Info(), c.box) == c.stored, what);
+        QVERIFY2(dialog->findChild<QLineEdit*>(c.box)->text() == c.shown, what);
+        // A warned box has the focus back; every value rechecks the case.
+        QVERIFY2(dialog->findChild<QLineEdit*>(c.warning ? c.box : c.next)->hasFocus(), what);
+        QVERIFY2(f.Results() != before || c.stored == kolbarg::StoredDimension(GirderInput{}, dialog->Info(), c.box),
+                 what);
+    }
+}
+
+// Where the locale writes a decimal comma, text that is no number is refused:
+// nothing is stored and the case is not rechecked.
+void ProfileDialogsTest::decimalCommaLocaleRejectsText() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        Fixture f;
+        ProfileDialog* dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLineEdit*>("isttw")->text(), QString("12,0"));
+        Fixture::Type(dialog, "isttw", "12.5", "isttf");
+        QCOMPARE(f.State().Input.GirderBuiltUp.T.tw, 12.5);
+        QCOMPARE(dialog->findChild<QLineEdit*>("isttw")->text(), QString("12,5"));
+        const QStringList before = f.Results();
+        Fixture::Type(dialog, "isth", "abc", "istb");
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+        QCOMPARE(f.State().Input.GirderBuiltUp.T.H, 600.0);
+        QCOMPARE(dialog->findChild<QLineEdit*>("isth")->text(), QString("abc"));
+        QVERIFY(dialog->findChild<QLineEdit*>("isth")->hasFocus());
+        QCOMPARE(f.Results(), before);
+        // Closing cannot read the box either: the stored H stays.
+        dialog->close();
+        QCOMPARE(f.State().Input.GirderBuiltUp.T.H, 600.0);
+        QVERIFY(f.Warnings().empty());
+    }
+    QLocale::setDefault(saved);
+}
+
+// One dialog of each kind: showing an open one brings the same window to the
+// front. The profile buttons open the current kind; the trapezoid dialog
+// (k = 1) lines up with the main window's right edge, the L table (k = 0.1)
+// sits a tenth of the free width in.
+void ProfileDialogsTest::oneOfEachPlacedOnTheMainWindow() {
+    Fixture f;
+    f.window->findChild<QPushButton*>("cmdpic_gird")->click();
+    ProfileDialog* tb = f.window->Dialogs().Open(true, kolbarg::kBuiltUpT);  // the new project's girder
+    QVERIFY(tb);
+    QVERIFY(QTest::qWaitForWindowActive(tb));
+    f.window->findChild<QPushButton*>("cmdpic_stiff")->click();
+    ProfileDialog* stiffl = f.window->Dialogs().Open(false, kolbarg::kTableL);
+    QVERIFY(stiffl);
+    QVERIFY(QTest::qWaitForWindowActive(stiffl));
+    f.window->findChild<QPushButton*>("cmdpic_gird")->click();
+    QCOMPARE(f.window->Dialogs().Open(true, kolbarg::kBuiltUpT), tb);
+    QVERIFY(QTest::qWaitForWindowActive(tb));
+
+    const QRect main = f.window->frameGeometry();
+    ProfileDialog* usp = f.OpenFromMenu("mnugirderusp", true, kolbarg::kTrapezoid);
+    QVERIFY(usp);
+    QVERIFY(std::abs(usp->frameGeometry().right() - main.right()) <= 1);
+    ProfileDialog* l = f.OpenFromMenu("mnugirderl", true, kolbarg::kTableL);
+    QVERIFY(l);
+    const int free = main.width() - l->frameGeometry().width();
+    QVERIFY(std::abs(l->frameGeometry().left() - (main.left() + free / 10)) <= 1);
+    QVERIFY(std::abs(l->frameGeometry().center().y() - main.center().y()) <= 1);
+}
+
+// Closing a built-up dialog reads H and B once more, warns and rechecks;
+// closing after a file was read leaves the file's values alone.
+void ProfileDialogsTest::closingRechecksAndAFileOpenDoesNot() {
+    Fixture f;
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirderfb", true, kolbarg::kBuiltUpFlatBar);
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>("isth")->setText("3");  // typed, not yet taken
+    dialog->findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" H >= 5 "});
+    QCOMPARE(f.State().Input.GirderBuiltUp.FlatBar.H, 3.0);
+    QCOMPARE(f.State().Input.GirderDims.H, 3.0);  // the girder was rebuilt
+
+    dialog = f.OpenFromMenu("mnugirderusp", true, kolbarg::kTrapezoid);
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>("isth")->setText("3");
+    f.State().Input.GirderBuiltUp.Trapezoid.H = 480;  // as a file just read
+    f.window->Dialogs().CloseAll();
+    QApplication::processEvents();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.State().Input.GirderBuiltUp.Trapezoid.H, 480.0);
+}
+
+// Stiffener dialogs: opening the flat-bar table while the stiffener is a
+// built-up T makes the stiffener that flat bar; the T record keeps its
+// values. The T dialog's OK checks all four boxes with bounds of its own.
+void ProfileDialogsTest::stiffenerDialogsSwitchTheKindAndKeepTheRecords() {
+    Fixture f;
+    ProfileDialog* tb = f.OpenFromMenu("mnustiffenertb", false, kolbarg::kBuiltUpT);
+    QVERIFY(tb);
+    QCOMPARE(f.State().Input.StiffenerType, kolbarg::kBuiltUpT);
+    QCOMPARE(Label(tb, "iis"), QString("Is = Moment of Inertia of stiffener and plate with width equal to s"));
+    Fixture::Type(tb, "isttf", "0.8", "isth");
+    QVERIFY(f.Warnings().empty());  // the box's own bound is 0.1
+    const QString tAs = Label(tb, "sta");
+
+    ProfileDialog* flat = f.OpenFromMenu("mnustiffenrf", false, kolbarg::kTableFlatBar);
+    QVERIFY(flat);
+    QCOMPARE(f.State().Input.StiffenerType, kolbarg::kTableFlatBar);
+    QCOMPARE(flat->findChild<QComboBox*>("cbo")->currentIndex(), 0);
+    QVERIFY(Label(flat, "sta") != tAs);
+    QCOMPARE(f.State().Input.StiffenerBuiltUp.T.tf, 0.8f);
+
+    tb->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tb));
+    QApplication::processEvents();
+    QCOMPARE(f.State().Input.StiffenerType, kolbarg::kBuiltUpT);
+    QCOMPARE(tb->findChild<QLineEdit*>("isttf")->text(), QString("0.8"));
+    QCOMPARE(Label(tb, "sta"), tAs);
+
+    tb->findChild<QLineEdit*>("isttw")->setText("0.5");
+    tb->findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(f.Warnings(), (std::vector<std::string>{" tw >= 1 ", " tf >= 1 "}));
+    QCOMPARE(f.State().Input.StiffenerBuiltUp.T.tw, static_cast<double>(0.5f));
+    QCOMPARE(f.State().Input.StiffenerDims.tw, static_cast<double>(0.5f));
+}
+
+// The new project's girder, built-up T 600 x 200 x 12 x 20 (hw 580), with
+// Zs = 4.0E+6 mm3, E 210000, fyp 235 and tb 12:
+//   a = 63 x sqrt(4000 / 12) - 600 = 550.2, a / sqrt 2 = 389.1
+//   r = sqrt(210000 / 235) = 29.893, d0 = 0.7 x 12 x r = 251.1
+//   type 3: d1 = 591.9, d2 = 484.3, d = 1101.2
+void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
+    Fixture f;
+    f.State().Results.ZsMax = 4.0E+6f;
+    f.State().Input.fyp = 235;
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    kolbarg::BracketWindow* w = f.window->Dialogs().Bracket();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    QCOMPARE(w->windowTitle(), QString("Girder Bracket Guideline"));
+    QCOMPARE(Label(w, "girder"), QString("Built-up: T 600x200x12.0x20.0"));
+    QCOMPARE(w->findChild<QLineEdit*>("itb")->text(), QString("12.0"));
+    QCOMPARE(Label(w, "txt_rec1"), QString("Recommended bracket thickness tb = 12.0 mm (= girder web thickness)"));
+    QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a >= 550 ==> d0 >= 389 (Ref C303)"));
+    QCOMPARE(Label(w, "od01"), QString("d0 <= 251 mm"));
+    QCOMPARE(Label(w, "c1"), QString(" OK"));
+    QCOMPARE(Label(w, "c2"), QString(" NOK"));
+    QVERIFY(w->findChild<QRadioButton*>("opt_gird_0")->isChecked());
+    QVERIFY(w->findChild<QToolButton*>("cmd_pic1")->isChecked());
+    QVERIFY(w->findChild<QLabel*>("osa")->isHidden());
+
+    w->findChild<QToolButton*>("cmd_pic3")->click();
+    QCOMPARE(f.State().Neighbours.BracketType, 3);
+    QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a >= 550.2 ==> d >= 389 (Ref C303)"));
+    QCOMPARE(Label(w, "od03"), QString("==> d <= 1101 mm"));
+    QCOMPARE(Label(w, "c2"), QString(" OK"));
+    QVERIFY(!w->findChild<QLabel*>("osb")->isHidden());
+
+    // A thickness below 1 is warned and kept; 0 gives no guideline.
+    auto* itb = w->findChild<QLineEdit*>("itb");
+    itb->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    itb->selectAll();
+    QTest::keyClicks(itb, "0");
+    QTest::keyClick(itb, Qt::Key_Return);  // Enter moves on to the first type button...
+    QApplication::processEvents();
+    QVERIFY(itb->hasFocus());  // ...and the warning brings the focus back
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), size_t(1));
+    QCOMPARE(warnings[0], std::string(" tb >= 1 "));
+    QCOMPARE(f.State().Neighbours.BracketThickness, 0.0);
+    QVERIFY(Label(w, "txt_rec3").contains("not computed"));
+    QCOMPARE(Label(w, "c2"), QString(""));
+}
+
+QTEST_MAIN(ProfileDialogsTest)
+#include "ProfileDialogsTest.moc"

@@ -1,0 +1,403 @@
+// The stiffener profile dialogs on screen (offscreen): what a choice or a
+// typed dimension stores, which warnings it gives, and that the case is
+// rebuilt and recalculated before the panel is refreshed.
+//
+// Fixture tables as in ProfileDialogLogicTest.cpp: rolled T 200x100x10x15
+// and 300x120x12x20.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "common/core/Notifier.h"
+#include "common/core/NumberFormat.h"
+#include "common/ui/InputBoxes.h"
+#include "kolbars/engine/Recalculate.h"
+#include "kolbars/engine/StiffenerProfile.h"
+#include "kolbars/ui/dialogs/ProfileDialogs.h"
+#include "kolbars/ui/dialogs/VerdictView.h"
+
+using namespace kolbars;
+using namespace kolbars::dialogs;
+
+namespace {
+
+// The main window's side: the case, its notifier and the recalculation it
+// supplies (counted).
+struct Harness {
+    explicit Harness(common::DecimalMode mode = 0)
+        : dialogs({state, &main, notifier, [this] { RecalculateCase(); }, mode}) {
+        SetDefaultInput(state);
+        const std::string dir = std::string(MERVANE_TEST_DIR) + "/fixtures";
+        common::ReadProfileTables(dir, state.tables);
+        common::ReadMaterials(dir, state.materials);
+        state.memberMaterials = state.materials;
+        PlateYield(state);
+        SetStiffenerProfile(state, state.input.ProfileType);
+        main.resize(900, 700);
+        main.show();
+    }
+    void RecalculateCase() {
+        ++recalculations;
+        // What the stiffener was built as when the main window was asked.
+        atRecalculation = state.stiffener;
+        common::SilentNotifier silent;
+        kolbars::Recalculate(state, silent);
+    }
+    // Shows the dialog of a kind and waits for its activation (which
+    // recalculates the case).
+    ProfileDialog* Open(int kind) {
+        const int before = recalculations;
+        dialogs.Show(kind);
+        ProfileDialog* d = dialogs.Dialog(kind);
+        if (!d || !QTest::qWaitFor([&] { return recalculations > before; }, 5000)) return nullptr;
+        return d;
+    }
+
+    StiffenerState state;
+    QWidget main;
+    common::RecordingNotifier notifier;
+    int recalculations = 0;
+    CurrentStiffener atRecalculation;
+    ProfileDialogs dialogs;
+};
+
+QString Shown(ProfileDialog* d, const char* name) {
+    QLabel* label = d->Label(name);
+    return label ? label->text() : QString("<no label %1>").arg(name);
+}
+
+// Puts the focus into a box (leaving the box that had it).
+void FocusBox(QLineEdit* box) {
+    box->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
+// Types a text into a box and leaves it with Tab.
+void TypeAndLeave(QLineEdit* box, const QString& text) {
+    FocusBox(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class ProfileDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tableDialogChoiceStoresTheRowAndRecalculates();
+    void builtUpTDimensionIsStoredWarnedAndRecalculated();
+    void builtUpTEnterCyclesAndCloseRereadsHAndB();
+    void commaLocaleTextThatIsNoNumberStoresNothing();
+    void oneDialogPerKindAndActivationSwitchesTheKind();
+    void closingByTheProgramKeepsTheCaseAsRead();
+    void dialogMadeForTheMainWindowsOwnSlots();
+    void figureClickSwitchesTheSharedMode();
+    void storedRowOutsideTheTableShowsNoValues();
+    void dimensionThatCannotBeBuiltShowsNoValues();
+};
+
+void ProfileDialogsTest::tableDialogChoiceStoresTheRowAndRecalculates() {
+    Harness h;
+    ProfileDialog* d = h.Open(kRolledT);
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QString("T-table"));
+    // Activation made the rolled T the stiffener in force and recalculated.
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRolledT));
+    QVERIFY(h.recalculations >= 1);
+    QComboBox* cbo = d->Combo();
+    QVERIFY(cbo);
+    QCOMPARE(cbo->count(), 2);
+    QCOMPARE(cbo->itemText(1), QString("T300x120x12x20"));
+    QCOMPARE(cbo->currentIndex(), 0);
+    // T 200x100x10x15: Ax = (200 - 15) x 10 + 100 x 15 = 3350 mm2.
+    QCOMPARE(Shown(d, "sta"), QString("3350 mm2"));
+    QCOMPARE(Shown(d, "sth"), QString("200 mm"));
+
+    const int before = h.recalculations;
+    cbo->setCurrentIndex(1);
+    emit cbo->activated(1);
+    QCOMPARE(h.state.input.TRow, std::int16_t(1));
+    QCOMPARE(h.recalculations, before + 1);
+    // The stiffener was rebuilt before the main window recalculated.
+    QCOMPARE(double(h.atRecalculation.H), 300.0);
+    // T 300x120x12x20: Ax = (300 - 20) x 12 + 120 x 20 = 3360 + 2400 = 5760 mm2;
+    // g = 7850 x 5760e-6 = 45.216 kg/m; Iz = Af B^2 / 12 = 2400 x 14400 / 12 = 2.88E+6 mm4.
+    QCOMPARE(Shown(d, "sta"), QString("5760 mm2"));
+    QCOMPARE(Shown(d, "stg"), QString("45.2 kg/m"));
+    QCOMPARE(Shown(d, "stiz"), QString("2.880E+6 mm4"));
+    QCOMPARE(Shown(d, "sth"), QString("300 mm"));
+    QCOMPARE(Shown(d, "stb"), QString("120 mm"));
+    // The effective-plate values are those the recalculation left.
+    QCOMPARE(Shown(d, "se"), QString::fromStdString(common::FormatNumber(h.state.section.se, "0.0") + " mm"));
+    QVERIFY(!d->Verdict()->Lines().empty());
+}
+
+void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpT));
+    QCOMPARE(d->Box("isth")->text(), QString("200"));
+    QCOMPARE(d->Box("isttf")->text(), QString("12.0"));
+    // T 200x90x9x12: Ax = 188 x 9 + 90 x 12 = 2772 mm2.
+    QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
+
+    FocusBox(d->Box("isth"));
+    int before = h.recalculations;
+    TypeAndLeave(d->Box("isth"), "250");
+    QCOMPARE(double(h.state.input.BuiltUpT.H), 250.0);
+    QCOMPARE(h.recalculations, before + 1);
+    QCOMPARE(double(h.atRecalculation.H), 250.0);
+    QVERIFY(h.notifier.texts.empty());
+    // Ax = (250 - 12) x 9 + 1080 = 2142 + 1080 = 3222 mm2.
+    QCOMPARE(Shown(d, "sta"), QString("3222 mm2"));
+    QCOMPARE(common::BoxColour(d->Box("isth")), common::kPlainColour);
+
+    // tw = 0 breaks " tw >= 0.1 ": warned, the box shows 0.0, the case is
+    // recalculated with 0.1 and the focus is back in the box.
+    FocusBox(d->Box("isttw"));
+    h.notifier.texts.clear();
+    before = h.recalculations;
+    TypeAndLeave(d->Box("isttw"), "0");
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{" tw >= 0.1 "});
+    QCOMPARE(d->Box("isttw")->text(), QString("0.0"));
+    QCOMPARE(double(h.state.input.BuiltUpT.tw), double(0.1f));
+    QCOMPARE(double(h.atRecalculation.tw), double(0.1f));
+    QCOMPARE(h.recalculations, before + 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("isttw")));
+    // Ax = (250 - 12) x 0.1 + 1080 = 1103.8 mm2.
+    QCOMPARE(Shown(d, "sta"), QString("1104 mm2"));
+
+    // The box keeps its 0.0: leaving it again warns again and brings the
+    // focus back, until a valid thickness is typed.
+    h.notifier.texts.clear();
+    FocusBox(d->Box("isth"));
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{" tw >= 0.1 "});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("isttw")));
+    TypeAndLeave(d->Box("isttw"), "8");
+    QCOMPARE(double(h.state.input.BuiltUpT.tw), 8.0);
+
+    // H = 4.9 is warned and kept; the box shows 5.
+    FocusBox(d->Box("isth"));
+    h.notifier.texts.clear();
+    TypeAndLeave(d->Box("isth"), "4.9");
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
+    QCOMPARE(d->Box("isth")->text(), QString("5"));
+    QCOMPARE(double(h.state.input.BuiltUpT.H), double(4.9f));
+}
+
+void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    // Enter in the last box goes back to H and never closes the dialog.
+    d->Box("isttf")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(d->Box("isttf"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("isth")));
+    QVERIFY(d->isVisible());
+
+    // H typed as 3 and the dialog closed with OK at once: the close re-reads
+    // H (warned, kept) and B (written back with one decimal), closes anyway
+    // and recalculates with H = 3.
+    d->Box("isth")->setText("3");
+    const int before = h.recalculations;
+    h.notifier.texts.clear();
+    static_cast<QPushButton*>(d->findChild<QPushButton*>("Command1"))->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!d->isVisible());
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
+    QCOMPARE(double(h.state.input.BuiltUpT.H), 3.0);
+    QCOMPARE(d->Box("istb")->text(), QString("90.0"));
+    QCOMPARE(h.recalculations, before + 1);
+    QCOMPARE(double(h.atRecalculation.H), 3.0);
+}
+
+void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
+    Harness h(1);  // the locale writes a decimal comma
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    FocusBox(d->Box("istb"));
+    const int before = h.recalculations;
+    TypeAndLeave(d->Box("istb"), "abc");
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{"Input string mismatch "});
+    QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
+    QCOMPARE(h.recalculations, before);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("istb")));
+    QCOMPARE(common::BoxColour(d->Box("istb")), common::kFocusColour);
+    // A number with the comma is read.
+    TypeAndLeave(d->Box("istb"), "95,5");
+    QCOMPARE(double(h.state.input.BuiltUpT.B), 95.5);
+    QCOMPARE(d->Box("istb")->text(), QString("96"));
+}
+
+void ProfileDialogsTest::oneDialogPerKindAndActivationSwitchesTheKind() {
+    Harness h;
+    h.state.input.ProfileType = kBuiltUpI;
+    h.dialogs.ShowCurrent();
+    ProfileDialog* first = h.dialogs.Dialog(kBuiltUpI);
+    QVERIFY(first);
+    h.dialogs.ShowCurrent();
+    QCOMPARE(h.dialogs.Dialog(kBuiltUpI), first);
+    QCOMPARE(h.main.findChildren<ProfileDialog*>().size(), qsizetype(1));
+    QCOMPARE(first->parentWidget(), &h.main);
+    // A kind outside 0 to 9 opens nothing.
+    h.state.input.ProfileType = 12;
+    h.dialogs.ShowCurrent();
+    QCOMPARE(h.main.findChildren<ProfileDialog*>().size(), qsizetype(1));
+
+    // Two dialogs open: activating either makes its kind the one in force.
+    ProfileDialog* tee = h.Open(kBuiltUpT);
+    QVERIFY(tee);
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpT));
+    first->Activate();
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpI));
+    QCOMPARE(Shown(first, "stiz"), QString("7.290E+5 mm4 (one flange)"));
+}
+
+void ProfileDialogsTest::closingByTheProgramKeepsTheCaseAsRead() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    // The boxes still show 200 while a file puts another T into the record.
+    h.state.input.BuiltUpT.H = 320.0;
+    h.state.input.BuiltUpT.B = 150.0;
+    h.dialogs.CloseAllWithoutStoring();
+    QVERIFY(!d->isVisible());
+    QCOMPARE(double(h.state.input.BuiltUpT.H), 320.0);
+    QCOMPARE(double(h.state.input.BuiltUpT.B), 150.0);
+    QVERIFY(h.notifier.texts.empty());
+    // The next close by the user re-reads the boxes again.
+    d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    QCOMPARE(d->Box("isth")->text(), QString("320"));
+    d->Box("isth")->setText("330");
+    d->close();
+    QCOMPARE(double(h.state.input.BuiltUpT.H), 330.0);
+}
+
+void ProfileDialogsTest::dialogMadeForTheMainWindowsOwnSlots() {
+    Harness h;
+    const DialogServices services{h.state, &h.main, h.notifier, [&h] { h.RecalculateCase(); }, 0};
+    QCOMPARE(MakeProfileDialog(10, services), static_cast<ProfileDialog*>(nullptr));
+    QCOMPARE(MakeProfileDialog(-1, services), static_cast<ProfileDialog*>(nullptr));
+    ProfileDialog* rhs = MakeProfileDialog(kRHS, services);
+    QVERIFY(rhs);
+    QCOMPARE(rhs->windowTitle(), QString("RHS"));
+    QCOMPARE(rhs->parentWidget(), &h.main);
+    QVERIFY(!rhs->isModal());
+    // Shown as the main window shows it: activation makes the RHS the
+    // stiffener in force. RHS 200x90x9: Ax = 200 x 90 - 182 x 72 = 4896 mm2.
+    const int before = h.recalculations;
+    rhs->show();
+    rhs->raise();
+    rhs->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return h.recalculations > before; }, 5000));
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRHS));
+    QCOMPARE(rhs->Box("isttw")->text(), QString("9.0"));
+    QCOMPARE(Shown(rhs, "sta"), QString("4896 mm2"));
+    QCOMPARE(rhs->Label("stiz"), static_cast<QLabel*>(nullptr));
+    // The RHS has a web line only, on top.
+    QCOMPARE(rhs->Verdict()->Lines().size(), std::size_t(1));
+    QVERIFY(rhs->Verdict()->Lines()[0].text.rfind("Web: hw = ", 0) == 0);
+    // B typed as 5 and closed with OK: no warning.
+    rhs->Box("istb")->setText("5");
+    rhs->findChild<QPushButton*>("Command1")->click();
+    QVERIFY(!rhs->isVisible());
+    QVERIFY(h.notifier.texts.empty());
+    QCOMPARE(double(h.state.input.BuiltUpRHS.B), 5.0);
+}
+
+void ProfileDialogsTest::figureClickSwitchesTheSharedMode() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QTest::mouseClick(d->Figure(), Qt::LeftButton);
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+    QCOMPARE(d->FigureCaption()->text(), QString("Figure to scale"));
+    QTest::mouseClick(d->Figure(), Qt::LeftButton);
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QCOMPARE(d->FigureCaption()->text(), QString("Figure not to scale"));
+    // Every activation of the built-up flat bar's dialog flips the mode.
+    ProfileDialog* flat = h.Open(kBuiltUpFlatBar);
+    QVERIFY(flat);
+    const std::int16_t afterFirst = h.state.input.FigureNotToScale;
+    QCOMPARE(afterFirst, std::int16_t(0));
+    flat->Activate();
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    // The flat-bar table's dialog also switches on a click of its surface;
+    // the other dialogs do not.
+    ProfileDialog* table = h.Open(kRolledFlatBar);
+    QVERIFY(table);
+    QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+    QCOMPARE(table->FigureCaption()->text(), QString("Figure to scale"));
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+}
+
+void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
+    Harness h;
+    // The new-project bulb-flat row is 10; the fixture table has rows 0 to 2.
+    ProfileDialog* d = h.Open(kBulbFlat);
+    QVERIFY(d);
+    QCOMPARE(d->Combo()->count(), 3);
+    QCOMPARE(d->Combo()->currentIndex(), -1);
+    QVERIFY(d->FailureText().contains("could not be built"));
+    // Nothing of the stiffener in force before (the rolled L) passes for the bulb's.
+    QCOMPARE(Shown(d, "sth"), QString());
+    QCOMPARE(Shown(d, "sta"), QString());
+    QVERIFY(d->Verdict()->Lines().empty());
+    // Choosing a row mends it: bulb 200x10 (c 30, r 10, As 2510), equivalent
+    // flange B = 10 + 30 - 0.45 x 10 = 35.5, tf = (2510 - 2000) / 25.5 = 20.
+    emit d->Combo()->activated(2);
+    QCOMPARE(h.state.input.BulbFlatRow, std::int16_t(2));
+    QCOMPARE(d->FailureText(), QString());
+    QCOMPARE(Shown(d, "sta"), QString("2510 mm2"));
+    QCOMPARE(Shown(d, "sttf"), QString("20.0 mm"));
+    QCOMPARE(Shown(d, "stb"), QString("35.5 mm"));
+    d->grab();  // the verdict picture paints
+
+    // A check that cannot be evaluated in full: a buckling length of 30 m puts
+    // the Euler force below the axial force. The panel says so under its values.
+    h.state.input.OwnValuesContinuous = 1;
+    h.state.input.lkc = 30000;
+    d->Activate();
+    QCOMPARE(d->FailureText(),
+             QString("Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. "));
+    QCOMPARE(Shown(d, "sta"), QString("2510 mm2"));
+}
+
+void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    // H = tf = 12 passes the box's rule but leaves no web: the T cannot be
+    // built (its Iz divides by the web area). The dialog says so and shows
+    // no value of the stiffener built before.
+    TypeAndLeave(d->Box("isth"), "12");
+    QVERIFY(h.notifier.texts.empty());
+    QCOMPARE(double(h.state.input.BuiltUpT.H), 12.0);
+    QVERIFY(d->FailureText().contains("could not be built"));
+    QCOMPARE(Shown(d, "sta"), QString());
+    QCOMPARE(Shown(d, "se"), QString());
+    QVERIFY(d->Verdict()->Lines().empty());
+    // A number too large for a single is no number: nothing is stored.
+    TypeAndLeave(d->Box("istb"), "1E39");
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{"Input string mismatch "});
+    QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
+    // A sound height mends it: T 200x90x9x12, Ax = 2772 mm2.
+    TypeAndLeave(d->Box("istb"), "90");
+    TypeAndLeave(d->Box("isth"), "200");
+    QCOMPARE(d->FailureText(), QString());
+    QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
+}
+
+QTEST_MAIN(ProfileDialogsTest)
+#include "ProfileDialogsTest.moc"
