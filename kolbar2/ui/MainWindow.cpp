@@ -14,6 +14,7 @@
 #include "common/ui/PrintCommand.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/WindowServices.h"
 #include "kolbar2/engine/StripCheck.h"
 #include "kolbar2/files/InputFiles.h"
 #include "kolbar2/report/Drawing.h"
@@ -78,24 +79,10 @@ MainWindow::MainWindow(MainWindowOptions options)
       openManual_(std::move(options.openManual)) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
-    if (options.notifier) {
-        notifier_ = options.notifier;
-    } else {
-        ownNotifier_ = std::make_unique<common::BoxNotifier>(this, kProgramTitle, guard_.get());
-        notifier_ = ownNotifier_.get();
-    }
-    if (options.fileChooser) {
-        fileChooser_ = options.fileChooser;
-    } else {
-        ownFileChooser_ = std::make_unique<common::DialogFileChooser>();
-        fileChooser_ = ownFileChooser_.get();
-    }
-    if (options.settings) {
-        settings_ = options.settings;
-    } else {
-        ownSettings_ = std::make_unique<common::QtSettingsStore>("kolbar2");
-        settings_ = ownSettings_.get();
-    }
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, "kolbar2");
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
 
     setObjectName("kolbar2");
@@ -128,7 +115,7 @@ void MainWindow::BuildMenus() {
     QAction* mnuspace = file->addSeparator();
     mnuspace->setObjectName("mnuspace");
     QAction* mnuexit = action(file, "mnuexit", "&Exit");
-    recentMenu_ = new common::RecentFileMenu(file, mnuspace, *settings_, this);
+    recentMenu_ = new common::RecentFileMenu(file, mnuspace, services_->settings(), this);
 
     QAction* mnuprint = menuBar()->addAction("&Print");
     mnuprint->setObjectName("mnuprint");

@@ -31,6 +31,7 @@ class HelpWindow;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
+class WindowServices;
 }  // namespace common
 
 namespace kolbar2 {
@@ -107,12 +108,9 @@ private:
     std::function<void(const QString&)> openManual_;
 
     std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::Notifier> ownNotifier_;
+    std::unique_ptr<common::WindowServices> services_;
     common::Notifier* notifier_ = nullptr;
-    std::unique_ptr<common::FileChooser> ownFileChooser_;
     common::FileChooser* fileChooser_ = nullptr;
-    std::unique_ptr<common::SettingsStore> ownSettings_;
-    common::SettingsStore* settings_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
     QPointer<common::HelpWindow> helpWindow_;
