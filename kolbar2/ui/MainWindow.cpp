@@ -3,10 +3,9 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
-#include "common/ui/AboutBox.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HandlerGuard.h"
-#include "common/ui/HelpWindow.h"
+#include "common/ui/HelpCommands.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
@@ -84,6 +83,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     notifier_ = &services_->notifier();
     fileChooser_ = &services_->files();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar2.qhc"), "Kolbar2 Help");
 
     setObjectName("kolbar2");
     QFont font("Liberation Sans");
@@ -136,14 +136,15 @@ void MainWindow::BuildMenus() {
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
-    connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
-    connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
+    connect(contents, &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
+    connect(search, &QAction::triggered, this, [this] { help_->Show(true, *notifier_); });
     connect(theory, &QAction::triggered, this, [this] {
         const QString name = "Kolbar2 Theory Manual.pdf";
         if (openManual_) openManual_(QDir(applicationFolder_).filePath("Documentation/" + name));
         else common::OpenManual(applicationFolder_, name);
     });
-    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+    connect(about, &QAction::triggered, this,
+            [] { common::ShowAboutBox({"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -590,26 +591,5 @@ void MainWindow::Print() {
 }
 
 // ---------------------------------------------------------------- help
-
-void MainWindow::ShowAbout() {
-    auto* box = new common::AboutBox({"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, nullptr);
-    box->setObjectName("about");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-}
-
-void MainWindow::ShowHelp(bool search) {
-    if (!helpWindow_) {
-        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbar2.qhc"), "Kolbar2 Help", this);
-        helpWindow_->setObjectName("help");
-    }
-    if (!helpWindow_->Ready()) {
-        notifier_->Warning(helpWindow_->Problem().toStdString());
-        return;
-    }
-    if (search) helpWindow_->ShowSearch();
-    else helpWindow_->ShowContents();
-}
 
 }  // namespace kolbar2

@@ -27,7 +27,7 @@ namespace common {
 class FileChooser;
 class PictureBox;
 class HandlerGuard;
-class HelpWindow;
+class HelpCommands;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
@@ -97,8 +97,6 @@ private:
     void DrawPanel();
     void DrawSketch();
     void RunHandler(const std::function<void()>& handler);
-    void ShowAbout();
-    void ShowHelp(bool search);
     QString FolderOf(const QString& path) const;
 
     Plate2State state_;
@@ -113,7 +111,7 @@ private:
     common::FileChooser* fileChooser_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
-    QPointer<common::HelpWindow> helpWindow_;
+    std::unique_ptr<common::HelpCommands> help_;
 
     QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;
     QWidget* pic1_ = nullptr;
