@@ -19,6 +19,8 @@
 #include "kolbar2/report/Drawing.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -349,6 +351,14 @@ void MainWindow::LayOut() {
 }
 
 void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_.Input))); }
+
+// Closing the main window ends the program: the help window goes with it.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+}
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

@@ -429,7 +429,11 @@ void MainWindowTest::menusAndPrintCommand() {
     f.Action("mnuhelpsearch")->trigger();
     QCOMPARE(help->Tabs()->currentIndex(), 1);
     QVERIFY(f.Warnings().empty());
-    help->close();
+    // Exit closes the program's windows, the help included.
+    QVERIFY(help->isVisible());
+    f.Action("mnuexit")->trigger();
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(!help->isVisible());
 }
 
 void MainWindowTest::recentFileEntryOpensItsFile() {
