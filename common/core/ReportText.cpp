@@ -1,0 +1,90 @@
+#include "common/core/ReportText.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "common/core/Rounding.h"
+
+namespace common {
+
+std::string MidText(std::string_view text, std::size_t first, std::size_t count) {
+    std::size_t cp = 0, begin = text.size(), end = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        ++cp;
+        if (cp == first) begin = i;
+        if (cp == first + count) {
+            end = i;
+            break;
+        }
+    }
+    return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
+}
+
+std::string LowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
+                    std::string_view value, std::string_view unit, bool endLine) {
+    s.SetCurrentY(y);
+    if (!symbol.empty()) {
+        s.SetCurrentX(sx);
+        s.PrintOn(symbol);
+    }
+    s.SetCurrentX(ex);
+    s.PrintOn("=");
+    s.SetCurrentX(edge - s.TextWidth(value));
+    if (unit.empty()) {
+        s.Print(value, endLine);
+        return;
+    }
+    s.PrintOn(value);
+    s.Print(" " + std::string(unit), endLine);
+}
+
+void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
+                  bool endLine) {
+    s.SetCurrent(x, y);
+    s.SetItalic(italic);
+    s.SetBold(bold);
+    s.SetUnderline(true);
+    s.Print(text, endLine);
+    s.SetItalic(false);
+    s.SetBold(false);
+    s.SetUnderline(false);
+}
+
+void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line) {
+    s.SetCurrent(ratioColumn, line);
+    s.SetBold(true);
+    s.SetForeColor(PaletteColour(row.Colour));
+    s.PrintOn(row.Ratio);
+    s.SetForeColor(kBlack);
+    s.SetBold(false);
+    s.Print(row.Reference);
+}
+
+void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text) {
+    s.SetCurrent(x, y);
+    s.SetBold(true);
+    s.SetForeColor(kRed);
+    s.Print(text);
+    s.SetForeColor(kBlack);
+    s.SetBold(false);
+}
+
+double ResultRatioColumn(const DrawingSurface& s) { return RoundHalfEven(0.95 * s.ScaleWidth()) - 15; }
+
+}  // namespace common
+
+namespace common {
+bool SurfaceHasArea(const DrawingSurface& s) {
+    const double x = s.TwipsPerUnitX(), y = s.TwipsPerUnitY();
+    if (!std::isfinite(x) || !std::isfinite(y) || x == 0 || y == 0) return false;
+    return s.ScaleWidth() != 0 && s.ScaleHeight() != 0;
+}
+}  // namespace common

@@ -1,0 +1,59 @@
+#pragma once
+// Small text and line helpers of the printed report pages, the same for every
+// program: parts of a text by character, lower case, a value line (symbol,
+// "=", value right-aligned on an edge, one blank and the unit), headings, a
+// result row with its bold coloured ratio, and a line in bold red.
+#include <string>
+#include <string_view>
+
+#include "common/core/DrawingSurface.h"
+#include "common/core/ResultRow.h"
+
+namespace common {
+
+// Characters first .. first + count - 1 of a text, counted from 1 in code
+// points; a part beyond the end of the text is empty.
+std::string MidText(std::string_view text, std::size_t first, std::size_t count);
+
+// The text with its ASCII letters in lower case (a file name on the page).
+std::string LowerAscii(std::string_view text);
+
+// At line y: the symbol at sx (none when empty), "=" at ex, the value
+// right-aligned on `edge`, then one blank and the unit when there is one.
+void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
+                    std::string_view value, std::string_view unit, bool endLine = true);
+
+// A heading at (x, y): underlined, and italic and bold as asked; the styles
+// are switched off behind it.
+void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
+                  bool endLine);
+
+// The ratio of a result row at (ratioColumn, line) in bold and the row's
+// palette colour, then its limit and reference in black, ending the line.
+void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line);
+
+// A text at (x, y) in bold pure red, ending the line; black, not bold after.
+void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text);
+
+// The ratio column of the result sections: 0.95 x the scale width to the
+// nearest whole number (halves to even), less 15.
+double ResultRatioColumn(const DrawingSurface& s);
+
+}  // namespace common
+
+namespace common {
+// False for a surface whose drawable area or user scale has no size (a
+// picture box shrunk to nothing, a page of zero size): the figures draw
+// nothing there rather than divide by a zero extent.
+bool SurfaceHasArea(const DrawingSurface& s);
+}  // namespace common
+
+namespace common {
+// Today's date in the system's short form and the time of printing, for the
+// header of a report page.
+struct ReportStamp {
+    std::string Date;
+    int Hour = 0;
+    int Minute = 0;
+};
+}  // namespace common

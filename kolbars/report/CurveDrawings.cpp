@@ -1,0 +1,220 @@
+#include <cmath>
+#include <string>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/ReportText.h"
+#include "kolbars/report/Drawings.h"
+
+namespace kolbars {
+
+using common::DrawingSurface;
+
+namespace {
+
+constexpr common::Colour kGridGrey = 0xC0C0C0;
+constexpr common::Colour kStiffenerCurveRed = 0x0000FF;
+constexpr common::Colour kPlateCurveBlue = 0xFF0000;
+
+std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
+
+std::string SafetyLine(const StiffenerInput& in) {
+    return std::string(in.SafetyFormat == 0 ? "Safety format: LRFD" : "Safety format: WSD") + "  UFa = " +
+           F(in.UF, "0.00") + "   Material factor:" + F(in.gm, "0.00");
+}
+
+std::string SpanLine(const StiffenerInput& in) {
+    return "L = " + F(in.l, "0") + "; t = " + F(in.t, "0.0") + "; s1/s2 = " + F(in.s1, "0 ") + "/" + F(in.s2, "0 ");
+}
+
+std::string StiffenerLegend(const StiffenerInput& in) {
+    switch (in.ResultView) {
+    case 0: return "  Stiffener: Buckling, ref DNV-RP ";
+    case 1: return "  Stiffener: Yield, ref DNV-OS ";
+    default: return "  Stiffener: Buckling/Yield, ref DNV-RP/OS ";
+    }
+}
+
+// What a diagram says of a curve that cannot be shown as a finished curve.
+std::string CurveNote(const CapacityCurve& c, const char* name) {
+    if (!c.Computed) return std::string(name) + " curve not computed" + (c.Message.empty() ? "" : ": " + c.Message);
+    if (!c.Complete)
+        return std::string(name) + " curve incomplete (dashed)" + (c.Message.empty() ? "" : ": " + c.Message);
+    return {};
+}
+
+bool Drawable(const CapacityCurve& c) { return c.Computed && !c.Points.empty(); }
+
+}  // namespace
+
+std::string CurveProfileLabel(const StiffenerState& st) {
+    const CurrentStiffener& d = st.stiffener;
+    const std::string four = F(d.H, "00") + "x" + F(d.B, "00") + "x" + F(d.tw, "0.0") + "x" + F(d.tf, "#0.0");
+    switch (st.input.ProfileType) {
+    case kRolledL: return "L " + four;
+    case kBuiltUpL: return "Built-up: L " + four;
+    case kRolledT: return "T " + four;
+    case kBuiltUpT: return "Built-up: T " + four;
+    case kRolledFlatBar:
+    case kBuiltUpFlatBar: return "Fb " + F(d.H, "00") + "x" + F(d.tw, "0.0");
+    case kBulbFlat: return "BF " + F(d.H, "00") + "x" + F(d.tw, "0.0");
+    case kRHS: return "RHS " + F(d.H, "00") + "x" + F(d.B, "00") + "x" + F(d.tw, "0.0");
+    case kTrapezoid:
+        return "Trapez " + F(d.H, "00") + "x" + F(d.B, "00") + (d.c != 0 ? "/" + F(d.c, "00") : std::string()) + "x" +
+               F(d.tw, "0.0");
+    case kBuiltUpI: return "I " + F(d.H, "00") + "x" + F(d.B, "00") + "x" + F(d.tw, "0.0") + "x" + F(d.tf, "0.0");
+    default: return {};
+    }
+}
+
+std::string CurveTitleBlock(const StiffenerState& st, CurveDiagram which) {
+    const StiffenerInput& in = st.input;
+    std::string out = "Project: " + in.Project + "\r\nIdentification: " + in.Identification;
+    if (which == CurveDiagram::Plate) {
+        out += "\r\nt = " + F(in.t, "0.0") + " mm";
+        out += "\r\n" + SafetyLine(in);
+        out += "\r\nfykp = " + F(in.fyp, "0");
+        out += "\r\n" + SpanLine(in);
+        out += "\r\npsd = " + F(in.psd, "0.00");
+    } else {
+        if ((in.ResultView == 0 || in.ResultView == 2) && in.OptimiseZStar == 1) out += "\r\nz*-optimized";
+        out += "\r\n" + SafetyLine(in);
+        out += "\r\nfykp/fyks = " + F(in.fyp, "0") + "/" + F(in.fys, "0");
+        out += "\r\n" + SpanLine(in);
+        out += "\r\n" + std::string(in.SnipedStiffener == 0 ? "Continuous stiffener:  " : "Sniped stiffener:  ") +
+               CurveProfileLabel(st);
+        out += "\r\npsd = " + F(in.psd, "0.00");
+    }
+    for (const std::string& note :
+         {which != CurveDiagram::Plate ? CurveNote(st.capacity.Stiffener, "Stiffener") : std::string(),
+          which != CurveDiagram::Stiffener && (which == CurveDiagram::Plate || in.psd != 0)
+              ? CurveNote(st.capacity.Plate, "Plate")
+              : std::string()})
+        if (!note.empty()) out += "\r\n" + note;
+    return out;
+}
+
+CurveRanges DiagramRanges(const StiffenerState& st, CurveDiagram which) {
+    const CapacityCurve& s = st.capacity.Stiffener;
+    const CapacityCurve& p = st.capacity.Plate;
+    auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+    switch (which) {
+    case CurveDiagram::Stiffener: return {finite(s.SigxLimit), finite(s.SigyLimit)};
+    case CurveDiagram::Plate: return {finite(p.SigxLimit), finite(p.SigyLimit)};
+    default: {
+        CurveRanges r{finite(s.SigxLimit), finite(s.SigyLimit)};
+        if (p.Computed) {
+            r.Sigx = std::min(r.Sigx, finite(p.SigxLimit));
+            r.Sigy = std::min(r.Sigy, finite(static_cast<double>(p.SigyLimit)));
+        }
+        return r;
+    }
+    }
+}
+
+std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, CurveDiagram which, double x, double y,
+                                int mode) {
+    const std::string title = CurveTitleBlock(st, which);
+    const StiffenerInput& in = st.input;
+    if (mode == 0) {
+        if (!common::SurfaceHasArea(s)) return title;
+        s.Scale(0, 0, 200, 200);
+        s.Cls();
+    } else if (!common::SurfaceHasArea(s)) {
+        return title;
+    }
+    s.SetFontSize(8);
+    s.SetFontName("Arial");
+    s.SetDrawWidth(1);
+    s.SetForeColor(common::kBlack);
+    // Title.
+    s.SetCurrent(x + 2, y);
+    s.SetFontSize(10);
+    s.SetUnderline(true);
+    if (which == CurveDiagram::Plate)
+        s.Print("Capacity curve");
+    else
+        s.PrintOn("Capacity Curve:");
+    s.SetUnderline(false);
+    s.SetFontSize(8);
+    // Axes and their heads.
+    s.SetDrawWidth(2);
+    s.LineStep(x + 20, y + 180, 160, 0, common::kBlack);
+    s.LineStep(x + 20, y + 180, 0, -160, common::kBlack);
+    s.LineStep(x + 175, y + 175, 5, 5, common::kBlack);
+    s.LineStep(s.CurrentX(), s.CurrentY(), -5, 5, common::kBlack);
+    s.LineStep(x + 15, y + 25, 5, -5, common::kBlack);
+    s.LineStep(s.CurrentX(), s.CurrentY(), 5, 5, common::kBlack);
+    // Grid: one tick per 10 MPa; nX and nY are at least 1.
+    const CurveRanges r = DiagramRanges(st, which);
+    const double nX = std::fabs(r.Sigx) / 10 + 1;
+    const double nY = std::fabs(r.Sigy) / 10 + 1;
+    for (int i = 1; i <= nX; ++i) {
+        s.SetDrawWidth(2);
+        s.LineStep(x + 20 + 150 * i / nX, y + 177, 0, 5, common::kBlack);
+        s.SetDrawWidth(1);
+        s.LineStep(x + 20 + 150 * i / nX, y + 180, 0, -150, kGridGrey);
+    }
+    for (int i = 2; i <= nX; i += 2) {
+        s.SetCurrent(x + 15 + 150 * i / nX, y + 183);
+        s.PrintOn(common::NumberFieldText(-10.0 * i));
+    }
+    for (int i = 1; i <= nY; ++i) {
+        s.SetDrawWidth(2);
+        s.LineStep(x + 17, y + 180 - 150 * i / nY, 5, 0, common::kBlack);
+        s.SetCurrent(x + 5, y + 175 - 150 * i / nY);
+        s.PrintOn(common::NumberFieldText(-10.0 * i));
+        s.SetDrawWidth(1);
+        s.LineStep(x + 20, y + 180 - 150 * i / nY, 150, 0, kGridGrey);
+    }
+    s.SetCurrent(x + 175, y + 190);
+    s.Print("Sigx (MPa)");
+    s.SetCurrent(x + 175, y + 80);
+    s.Print("Tau = " + F(in.Tau, "0.0"));
+    // Legend.
+    const CapacityCurve& sc = st.capacity.Stiffener;
+    const CapacityCurve& pc = st.capacity.Plate;
+    auto legend = [&](double row, common::Colour colour, const std::string& text, const CapacityCurve& c) {
+        s.SetDrawWidth(2);
+        s.LineStep(x + 40, y + row, 10, 0, colour);
+        s.SetCurrentY(y + row - 4);
+        std::string t = text;
+        if (!c.Computed) t += " (not computed)";
+        else if (!c.Complete) t += " (incomplete)";
+        s.Print(t);
+    };
+    auto sigyLabel = [&] {
+        s.SetCurrent(x + 10, y + 10);
+        s.Print("Sigy (MPa)");
+    };
+    const bool plateShown = which == CurveDiagram::Plate || (which == CurveDiagram::Both && in.psd != 0);
+    if (which == CurveDiagram::Stiffener) {
+        legend(15, kStiffenerCurveRed, StiffenerLegend(in), sc);
+        sigyLabel();
+    } else if (which == CurveDiagram::Plate) {
+        sigyLabel();
+        legend(15, kPlateCurveBlue, "  Plate:  tmin, ref DNV-OS", pc);
+    } else {
+        if (plateShown) legend(15, kPlateCurveBlue, "  Plate:  tmin, ref DNV-OS", pc);
+        legend(25, kStiffenerCurveRed, StiffenerLegend(in), sc);
+        sigyLabel();
+    }
+    // Curves: an unfinished search is drawn as far as it got, dashed.
+    auto curve = [&](const CapacityCurve& c, common::Colour colour) {
+        if (!Drawable(c)) return;
+        s.SetDrawWidth(2);
+        s.SetDrawStyle(c.Complete ? common::DrawStyle::Solid : common::DrawStyle::Dashed);
+        auto h = [&](std::size_t i) {
+            const double v = c.Points[i][1];
+            return std::isfinite(v) ? std::fabs(v) * 15 / nY : 0.0;
+        };
+        s.SetCurrent(x + 20, y + 180 - h(0));
+        for (std::size_t i = 1; i < c.Points.size(); ++i)
+            s.LineTo(x + 20 + static_cast<double>(i) * 150 / nX, y + 180 - h(i), colour);
+        s.SetDrawStyle(common::DrawStyle::Solid);
+    };
+    if (which != CurveDiagram::Plate) curve(sc, kStiffenerCurveRed);
+    if (plateShown) curve(pc, kPlateCurveBlue);
+    return title;
+}
+
+}  // namespace kolbars

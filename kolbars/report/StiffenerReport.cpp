@@ -1,0 +1,650 @@
+#include "kolbars/report/StiffenerReport.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/Rounding.h"
+#include "kolbars/engine/CapacityCurves.h"
+#include "kolbars/report/Drawings.h"
+
+namespace kolbars {
+
+using common::DrawingSurface;
+
+namespace {
+
+constexpr const char* kNotEvaluated = "not evaluated";
+
+std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
+
+std::string GradeName(const common::MaterialTable& t, int grade) {
+    if (grade < 0 || grade >= static_cast<int>(t.grades.size())) return "?";
+    return t.grades[static_cast<std::size_t>(grade)].name;
+}
+
+// The label at x, the symbol at x + 21, "=" at x + 28 and the value
+// right-aligned on x + 38, one blank and the unit. Without a symbol and "="
+// only the value is placed.
+void InputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
+               const std::string& value, std::string_view unit, bool equals = true) {
+    s.SetCurrent(x, y);
+    if (!label.empty()) s.PrintOn(label);
+    if (equals) {
+        common::PrintValueLine(s, y, x + 21, symbol, x + 28, x + 38, value, unit);
+        return;
+    }
+    s.SetCurrent(x + 38 - s.TextWidth(value), y);
+    s.Print(value);
+}
+
+void HeaderFrame(DrawingSurface& s, double x0, double W) {
+    s.SetForeColor(common::kBlack);
+    s.BoxStep(x0, 2, 0.85 * W, 4.8);
+    s.Line(x0, 3.4, x0 + 38, 3.4);
+    s.Line(x0 + 38, 4, 0.95 * W, 4);
+    s.Line(x0 + 80, 4.9, 0.95 * W, 4.9);
+    s.Line(x0, 5.8, 0.95 * W, 5.8);
+    s.Line(x0 + 38, 2, x0 + 38, 5.8);
+    s.Line(x0 + 80, 4, x0 + 80, 5.8);
+    s.Line(x0 + 88, 2, x0 + 88, 4);
+}
+
+void HeaderTexts(DrawingSurface& s, double x0, int fontSize, const StiffenerInput& in,
+                 const common::ReportStamp& stamp) {
+    s.SetFontSize(15);
+    s.SetBold(true);
+    s.SetCurrent(x0 + 0.5, 2);
+    s.Print(common::ReportGrid::kTitleKolbarS);
+    s.SetFontSize(fontSize - 3);
+    s.SetBold(false);
+    s.SetCurrent(x0 + 0.5, 3.5);
+    s.Print(ReportBasisText(in));
+    s.SetCurrentX(x0 + 0.5);
+    s.Print(kKolbarSVersion);
+    s.SetCurrent(x0 + 38.5, 2.1);
+    s.PrintOn("Project: ");
+    s.SetCurrent(x0 + 44, 2.1);
+    s.PrintOn(common::MidText(in.Project, 1, 45));
+    s.SetCurrent(x0 + 44, 3.0);
+    s.Print(common::MidText(in.Project, 46, 60));
+    s.SetCurrent(x0 + 38.5, 4.1);
+    s.PrintOn("Identification: ");
+    s.SetCurrent(x0 + 48, 4.1);
+    s.PrintOn(common::MidText(in.Identification, 1, 39));
+    s.SetCurrent(x0 + 48, 5.0);
+    s.Print(common::MidText(in.Identification, 40, 60));
+    s.SetCurrent(x0 + 88.5, 2.1);
+    s.PrintOn("Page:");
+    s.SetFontSize(fontSize - 2);
+    s.SetCurrent(x0 + 88.5, 2.9);
+    s.PrintOn("1/1");
+    s.SetFontSize(fontSize - 3);
+    s.SetCurrent(x0 + 80.5, 4.1);
+    s.Print("Date: " + stamp.Date);
+    s.SetCurrent(x0 + 80.5, 5.0);
+    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
+    s.SetCurrent(x0 + 0.5, 5.9);
+    s.Print("File: " + common::LowerAscii(in.CurrentFile));
+}
+
+void Separator(DrawingSurface& s, const ReportPage& p, double y) {
+    s.Line(p.LeftMargin, y, p.Grid.Columns(10) - 0.5 * p.LeftMargin, y);
+}
+
+void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const StiffenerInput& in = st.input;
+    const double x = p.LeftMargin;
+    const bool lrfd = in.SafetyFormat == 0;
+    double& L = p.ReportLine;
+    p.RightColumnLine = L;
+    common::PrintHeading(s, x, L, "Safety Format/Material:", true, true, true);
+    L += 1;
+    InputLine(s, x, L, "Design Condition:", "", lrfd ? "LRFD" : "WSD", "", false);
+    L += 1;
+    InputLine(s, x, L, lrfd ? "Allowable Usage Factor:  " : "Basic Usage Factor:", lrfd ? "UF" : "n0",
+              F(in.UF, "0.00"), "");
+    if (lrfd) {
+        L += 1;
+        InputLine(s, x, L, "Material Factor:", "gm", F(in.gm, "#.00"), "");
+    }
+    L += 1;
+    InputLine(s, x, L, "Plate/Stiffener:", "",
+              GradeName(st.materials, in.PlateGrade) + "/" + GradeName(st.memberMaterials, in.StiffenerGrade), "",
+              false);
+    L += 1;
+    InputLine(s, x, L, "Yield stress", "fyp/fys", F(in.fyp, "###") + "/" + F(in.fys, "###"), "MPa");
+    L += 1;
+    InputLine(s, x, L, "Youngs modulus", "E", F(in.E, "0.00E+0"), "MPa");
+}
+
+void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const StiffenerInput& in = st.input;
+    const double x = p.LeftMargin + 48;
+    double& L = p.RightColumnLine;
+    common::PrintHeading(s, x, L, "General:", true, true, true);
+    if (in.PrintSelection != 1) {
+        L += 1;
+        InputLine(s, x, L, "Buckling length", "Lk", F(st.values.lk, "###"), "mm");
+    }
+    L += 1;
+    InputLine(s, x, L, "Mom fact - Field", "km2",
+              F(in.SnipedStiffener == 1 ? in.Km2Sniped : in.Km2Continuous, "###.0"), "");
+    if (in.SnipedStiffener == 0) {
+        L += 1;
+        s.SetCurrent(x, L);
+        const double support = x + s.TextWidth("Mom fact");
+        s.SetCurrent(support, L);
+        s.PrintOn(" - Support");
+        common::PrintValueLine(s, L, x + 21, "km1", x + 28, x + 38, F(in.Km1Continuous, "###.0"), "");
+    }
+    L += 1;
+    s.SetCurrent(x, L);
+    s.Print(in.SnipedStiffener == 0 ? "Continuous stiffener" : "Sniped stiffener");
+    if (in.PrintSelection > 0) {
+        L += 1;
+        s.SetCurrent(x, L);
+        s.PrintOn("Plate fixation parameter");
+        s.SetCurrent(x + 21, L);
+        s.PrintOn("kpp = ");
+        s.PrintOn(F(in.kpp, "0.00"));
+        s.Print("  (1.0/0.5 - clamped/simply supported)");
+    }
+}
+
+void GeometryBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
+    const double x = p.LeftMargin;
+    double& L = p.ReportLine;
+    const bool yield = in.PrintSelection == 1;
+    p.GeometryLine = L;
+    p.RightColumnLine = L;
+    common::PrintHeading(s, x, L, "Geometry:", true, true, true);
+    common::PrintHeading(s, x + 48, L, "Figure:", true, true, true);
+    L += 1;
+    InputLine(s, x, L, "Stiffener span", "L", F(in.l, "##0"), "mm");
+    if (!yield) {
+        L += 1;
+        InputLine(s, x, L, "Length of girder", "Lg", F(in.Lg, "##0"), "mm");
+    }
+    L += 1;
+    InputLine(s, x, L, "Plate thickness", "t", F(in.t, "##0.0"), "mm");
+    L += 1;
+    InputLine(s, x, L, "Stiffener spacing", "s1", F(in.s1, "##0"), "mm");
+    L += 1;
+    InputLine(s, x, L, "", "s2", F(in.s2, "##0"), "mm");
+    if (!yield) {
+        L += 1;
+        InputLine(s, x, L, "Lat tors buckl length", "Lt", F(in.lt, "##0"), "mm");
+    } else {
+        L += 2;
+    }
+}
+
+void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
+    const double x = p.LeftMargin;
+    double& L = p.ReportLine;
+    const bool curve = in.PrintSelection == 31 || in.PrintSelection == 32 || in.PrintSelection == 33;
+    L += 1.5;
+    common::PrintHeading(s, x, L, "Stresses:", true, true, true);
+    struct Item {
+        const char* label;
+        double value;
+        bool varies;
+    };
+    for (const Item& it : {Item{"SigxA", in.SigxA, curve}, Item{"SigxB", in.SigxB, curve},
+                           Item{"SigyA", in.SigyA, curve}, Item{"SigyC", in.SigyC, curve},
+                           Item{"Tau", in.Tau, false}}) {
+        L += 1;
+        s.SetCurrent(x, L);
+        s.PrintOn(it.label);
+        common::PrintValueLine(s, L, x, "", x + 7, x + 17, it.varies ? "varies" : F(it.value, "##0.0"), "MPa");
+    }
+    if (in.psd != 0) {
+        L += 1;
+        s.SetCurrent(x, L);
+        s.PrintOn("psd");
+        common::PrintValueLine(s, L, x, "", x + 7, x + 17, F(in.psd, "##0.000"), "MPa ", false);
+        s.Print(in.psd > 0 ? "(On plate side)" : "(On psd)");
+    }
+    L += 2;
+    Separator(s, p, L + 0.5);
+    s.Line(x + 46, p.InputTopLine, x + 46, L);
+}
+
+void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const StiffenerInput& in = st.input;
+    const double x = p.LeftMargin;
+    p.ReportLine += 1;
+    const double R = p.ReportLine;
+    p.StiffenerLine = R;
+    common::PrintHeading(s, x, R, "Stiffener:", true, true, false);
+    s.Print(ReportProfileText(st));
+    p.RightColumnLine = R;
+    p.PlateColumnLine = static_cast<float>(R);
+    common::PrintHeading(s, x + 39, R, "Stiffener property:", false, false, true);
+    s.SetCurrentY(R);
+    PrintProfileData(s, st, p.RightColumnLine, x + 39, x + 47, x + 59);
+    if (in.PrintSelection == 0 || in.PrintSelection == 2) {
+        common::PrintHeading(s, x + 67, R, "Incl. eff. plate: ", false, false, true);
+        const bool current = SectionIsCurrent(st);
+        const EffectiveStiffenerSection& e = st.section;
+        struct Item {
+            const char* label;
+            double value;
+            const char* format;
+            const char* unit;
+        };
+        for (const Item& it : {Item{"se", e.se, "##0.0", "mm"}, Item{"zp", e.zp, "##0.0", "mm"},
+                               Item{"Ae", e.Ae, "0.000E+0", "mm2"}, Item{"Ie", e.Ie, "0.000E+0", "mm4"},
+                               Item{"Wep", e.Wep2, "0.000E+0", "mm3"}, Item{"Wes", e.Wes2, "0.000E+0", "mm3"}}) {
+            p.PlateColumnLine += 1;
+            s.SetCurrent(x + 67, p.PlateColumnLine);
+            s.PrintOn(it.label);
+            if (current)
+                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(it.value, it.format),
+                                       it.unit);
+            else
+                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, kNotEvaluated, "");
+        }
+        p.PlateColumnLine += 1;
+        if (current) PrintStiffnessLines(s, st, p.PlateColumnLine, x + 67, 1);
+    }
+    p.ReportLine = R + 13;
+    Separator(s, p, R + 13.5);
+    p.ReportLine = R + 14;
+}
+
+void ResultArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const int sel = st.input.PrintSelection;
+    switch (sel) {
+    case 0:
+        PrintBucklingResults(s, st, p.ReportLine, p.LeftMargin, &p.LkCaption);
+        PrintStiffnessResults(s, st, p.ReportLine, p.LeftMargin);
+        p.ReportFontSize = 10;
+        break;
+    case 1:
+        PrintYieldResults(s, st, p.ReportLine, p.LeftMargin);
+        p.ReportFontSize = 10;
+        break;
+    case 2:
+        p.ReportFontSize = 9;
+        p.LeftMargin = p.Grid.LeftMargin(9);
+        p.Grid.Use(s, 9);
+        p.ReportLine = p.ReportLine * p.Grid.Lines(9) / p.Grid.Lines(10);
+        PrintBucklingResults(s, st, p.ReportLine, p.LeftMargin, &p.LkCaption);
+        PrintYieldResults(s, st, p.ReportLine, p.LeftMargin);
+        PrintStiffnessResults(s, st, p.ReportLine, p.LeftMargin);
+        p.ReportFontSize = 10;
+        break;
+    case 31:
+    case 32:
+    case 33: {
+        p.ReportLine -= 2;
+        s.Scale(0, 0, 400, 700);
+        const double y = p.ReportLine * 700 / p.Grid.Lines(p.ReportFontSize + 1);
+        const CurveDiagram which =
+            sel == 31 ? CurveDiagram::Plate : sel == 32 ? CurveDiagram::Stiffener : CurveDiagram::Both;
+        DrawCapacityDiagram(s, st, which, 40, y, 1);
+        break;
+    }
+    default: break;
+    }
+}
+
+void SketchAndFigure(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const double C = p.Grid.Columns(p.ReportFontSize), N = p.Grid.Lines(p.ReportFontSize);
+    const double x0 = p.Grid.LeftMargin(10);
+    s.SetFontSize(p.ReportFontSize - 2);
+    s.SetScaleMode(common::ScaleMode::Twips);
+    s.Scale(0, 400, 280, 0);
+    DrawPanelSketch(s, st.input, (x0 + 48 + 2) / C * 280, (N - (p.GeometryLine + 15) + 1) / N * 400);
+
+    s.SetScaleMode(common::ScaleMode::Millimetres);
+    p.FigureLeft = static_cast<float>(s.ScaleWidth() * p.LeftMargin / C);
+    p.FigureTop = static_cast<float>(s.ScaleHeight() * (p.StiffenerLine + 1.5) / N);
+    p.FigureHeight = static_cast<float>(s.ScaleHeight() * 11 / N);
+    p.FigureWidth = 1.1f * p.FigureHeight;
+    const int kind = st.input.ProfileType;
+    if (st.input.FigureNotToScale != 0) {
+        const std::string_view picture = StockPictureOf(kind);
+        if (!picture.empty()) s.PaintPicture(picture, p.FigureLeft, p.FigureTop, p.FigureWidth, p.FigureHeight);
+        return;
+    }
+    s.SetForeColor(common::kBlack);
+    s.BoxStep(p.FigureLeft, p.FigureTop, p.FigureWidth, p.FigureHeight);
+    const SectionOutline& o = st.outline;
+    // A section of no size, or one the last check did not reach, leaves the box empty.
+    if (!SectionIsCurrent(st) || !OutlineDrawable(o, OutlineFormOf(kind))) return;
+    const double w = o.OutlineWidth, h = o.OutlineHeight;
+    const double Xc = p.FigureLeft + p.FigureWidth / 2.0, Yc = p.FigureTop + p.FigureHeight / 2.0;
+    if (w >= h) {
+        s.Scale(0, 0, 7 * w, 9.94 * w);
+        p.FigureLeft = static_cast<float>(7 * Xc / 209 * w - 0.6 * w);
+        p.FigureTop = static_cast<float>(7 * Yc / 209 * w - 0.5 * h);
+    } else {
+        s.Scale(0, 0, 8 * h, 11.36 * h);
+        p.FigureLeft = static_cast<float>(8 * Xc / 209 * h - 0.5 * w);
+        p.FigureTop = static_cast<float>(8 * Yc / 209 * h - 0.3 * h);
+    }
+    DrawOutlineOfKind(s, o, kind, p.FigureLeft, p.FigureTop);
+}
+
+// A standard result row.
+void StandardRow(DrawingSurface& s, const common::ResultRow& row, double& R, std::int16_t C, double ratioColumn,
+                 bool advance = true) {
+    s.SetCurrent(C, R);
+    s.SetBold(false);
+    s.PrintOn(row.Label + row.Values);
+    common::PrintRatioAndReference(s, row, ratioColumn, R);
+    if (advance) R += 1;
+}
+
+void SectionHeading(DrawingSurface& s, double R, std::int16_t C, std::string_view heading, const std::string& rest) {
+    s.SetCurrent(C, R);
+    s.SetBold(true);
+    s.SetUnderline(true);
+    s.PrintOn(heading);
+    s.SetBold(false);
+    s.SetUnderline(false);
+    s.Print(rest);
+}
+
+}  // namespace
+
+std::string ReportBasisText(const StiffenerInput& in) {
+    int row = in.PrintSelection;
+    if (row == 31 || row == 32 || row == 33) row = in.ResultView;
+    if (row == 0) return "Plate/Stiff check based on DNV-RP-C201";
+    if (row == 1)
+        return in.SafetyFormat == 0 ? "Plate/Stiff check based on DNV-OS-C101" : "Plate/Stiff check based on DNV-OS-C201";
+    return in.SafetyFormat == 0 ? "Plate/Stiff check based on DNV-RP-C201/OS-C101"
+                                : "Plate/Stiff check based on DNV-RP-C201/OS-C201";
+}
+
+std::string ReportProfileText(const StiffenerState& st) {
+    const CurrentStiffener& d = st.stiffener;
+    const std::string H = F(d.H, "00"), B = F(d.B, "00"), tw = F(d.tw, "0.0"), tf = F(d.tf, "#0.0");
+    switch (st.input.ProfileType) {
+    case kRolledL:
+    case kBuiltUpL: return "  L " + H + "x" + B + "x" + tw + "x" + tf;
+    case kRolledT:
+    case kBuiltUpT: return "  T " + H + "x" + B + "x" + tw + "x" + tf;
+    case kRolledFlatBar:
+    case kBuiltUpFlatBar: return "  Fb " + H + "x" + tw;
+    case kBulbFlat: return "  BF " + H + "x" + tw;
+    case kRHS: return "  RHS " + H + "x" + B + "x" + tw;
+    case kTrapezoid:
+        return d.c == 0 ? "  Trapez " + H + "x" + B + "x" + tw : "  Trapez " + H + "x" + B + "/" + F(d.c, "00") + "x" + tw;
+    case kBuiltUpI: return "  I " + H + "x" + B + "x" + tw + "x" + tf;
+    default: return {};
+    }
+}
+
+int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, double labelColumn,
+                     double equalsColumn, double valueEdge) {
+    const CurrentStiffener& d = st.stiffener;
+    struct Item {
+        const char* symbol;
+        double value;
+        const char* format;
+        const char* unit;
+    };
+    const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0.0", "mm"}, Bw{"B", d.B, "#0", "mm"},
+        tw{"tw", d.tw, "#0.0", "mm"}, tf{"tf", d.tf, "#0.0", "mm"}, A{"A", d.Ax, "#00", "mm2"},
+        g{"g", d.g, "#0.0", "kg/m"}, ez{"ez", d.ez, "#0.0", "mm"}, Iy{"Iy", d.Iy, "0.000E+0", "mm4"},
+        Iz{"Iz", d.Iz, "0.000E+0", "mm4"};
+    std::vector<Item> items;
+    switch (st.input.ProfileType) {
+    case kRolledL:
+    case kBuiltUpL: items = {H, B, tw, tf, A, g, ez, Iy, Iz}; break;
+    case kRolledT:
+    case kBuiltUpT:
+    case kBuiltUpI: items = {H, Bw, tw, tf, A, g, ez, Iy, Iz}; break;
+    case kRolledFlatBar:
+    case kBuiltUpFlatBar: items = {H, tw, A, g, ez, Iy}; break;
+    case kBulbFlat:
+        items = {H, tw, {"c", d.c, "#0.0", "mm"}, {"r", d.r, "#0.0", "mm"}, B, tf, A, g, ez, Iy, Iz};
+        break;
+    case kRHS: items = {H, Bw, tw, A, g, ez, Iy}; break;
+    case kTrapezoid: items = {H, Bw, {"a", d.c, "#0", "mm"}, tw, A, g, ez, Iy}; break;
+    default: return 0;
+    }
+    for (const Item& it : items) {
+        line += 1;
+        common::PrintValueLine(s, line, labelColumn, it.symbol, equalsColumn, valueEdge, F(it.value, it.format),
+                               it.unit);
+    }
+    int count = static_cast<int>(items.size());
+    if (st.input.ProfileType == kBuiltUpI) {
+        line += 1;
+        s.SetCurrent(labelColumn, line);
+        s.Print("(Iz is for only one flange)");
+        ++count;
+    }
+    return count;
+}
+
+void PrintStiffnessLines(DrawingSurface& s, const StiffenerState& st, float& row, double column, int layout) {
+    const EffectiveStiffenerSection& e = st.section;
+    if (layout == 0) {
+        s.Scale(0, 0, 60, 4);
+        s.Cls();
+    }
+    // A box shrunk to nothing measures no text: nothing to place.
+    if (!common::SurfaceHasArea(s)) return;
+    auto verdict = [&](bool nok, const char* reference) {
+        s.SetCurrentX(column + (layout == 0 ? 25 : 20));
+        s.SetBold(true);
+        s.SetForeColor(common::PaletteColour(nok ? common::kColourRed : common::kColourGreen));
+        s.PrintOn(nok ? " NOK" : " OK");
+        s.SetBold(false);
+        s.SetForeColor(common::kBlack);
+        s.Print(reference);
+    };
+    if (e.LocalFlangeText != " ") {
+        s.SetCurrent(column, row);
+        s.SetBold(false);
+        s.PrintOn(e.LocalFlangeText);
+        verdict(e.LocalFlangeOutstand > e.LocalFlangeLimit, " (Eq 9.1)");
+        row += layout == 0 ? 1.5f : 1.0f;
+    }
+    if (e.LocalWebText != " ") {
+        s.SetCurrent(column, row);
+        s.SetBold(false);
+        s.PrintOn(e.LocalWebText);
+        verdict(e.LocalWebHeight > e.LocalWebLimit, " (Eq 9.2)");
+    }
+}
+
+void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R, std::int16_t C,
+                          std::string* lkCaption) {
+    const StiffenerInput& in = st.input;
+    const ResultRows& rows = st.rows;
+    const bool failed = !st.CalcErrorText.empty();
+    s.SetFontSize(7);
+    const double ratioColumn = common::ResultRatioColumn(s);
+    R += 0.2;
+    if (rows.PlateBucklingRow1.Shown()) {
+        SectionHeading(s, R, C, "PLATE BUCKLING CHECK (DNV-RP-C201):", "");
+        R += 1;
+    }
+    for (const common::ResultRow* row : {&rows.PlateBucklingRow1, &rows.PlateBucklingRow2})
+        if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
+    R += 0.3;
+    SectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
+                   in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
+                                           : " (2 = field; s = stiffener, p = plate)");
+    if (lkCaption) *lkCaption = failed ? std::string(kNotEvaluated) : F(st.values.RecommendedLkContinuous, "#00") + " mm";
+    R += 1.1;
+    if (failed) {
+        common::PrintRedLine(s, C, R,
+                             "CHECK FAILED: se, Sigxsd, Sigysd, p0 and z* not evaluated; no usage factor of this "
+                             "case is valid");
+    } else {
+        const DesignStresses& d = st.stresses;
+        std::string line = "se = " + F(st.section.se, "#0.0") + " mm" + "    Sigxsd = " + F(d.Sigxsd, "#0.0") + " MPa";
+        if (d.SigySd1 == static_cast<double>(d.SigySd2))
+            line += "    Sigysd = " + F(d.SigySd1, "#0.0") + " MPa";
+        else
+            line += "    Sigysd(PL1) = " + F(d.SigySd1, "#0.0") + " MPa" + "    Sigysd(PL2) = " +
+                    F(d.SigySd2, "#0.0") + " MPa";
+        line += "    p0 = " + F(st.values.p0, "#0.000") + " MPa" + "    z* = " + F(1000.0 * st.section.ZStar, "#0.0") +
+                " mm";
+        s.SetCurrent(C, R);
+        s.Print(line);
+    }
+    R += 1.1;
+    for (const common::ResultRow* row :
+         {&rows.InteractionRowUF1s, &rows.InteractionRowUF1p, &rows.InteractionRowUF2s, &rows.InteractionRowUF2p}) {
+        if (!row->Shown()) continue;
+        const std::string text = row->Label + row->Values;
+        s.SetCurrent(C, R);
+        if (C + s.TextWidth(text) > ratioColumn) {
+            s.PrintOn(row->Label);
+            R += 1;
+            s.SetCurrent(C + 20, R);
+            s.PrintOn(row->Values);
+        } else {
+            s.PrintOn(text);
+        }
+        common::PrintRatioAndReference(s, *row, ratioColumn, R);
+        R += 1;
+    }
+    if (rows.ShearRow.Shown()) {
+        s.SetCurrent(C, R + 0.2);
+        s.PrintOn(rows.ShearRow.Label + rows.ShearRow.Values);
+        if (in.ConsiderShear != 0) s.PrintOn(rows.WebReductionNote + "     ");
+        common::PrintRatioAndReference(s, rows.ShearRow, ratioColumn, R + 0.2);
+        R += 1;
+    }
+    if (in.IncludeDeformation == 1 && in.psd != 0) {
+        R += 0.3;
+        SectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:",
+                       " (Based on same effective width for plate as for Stiffener buckling check) ");
+        R += 1.1;
+        const common::ResultRow& row = rows.DeformationRow;
+        if (row.Shown()) {
+            s.SetCurrent(C, R);
+            s.PrintOn(row.Label + row.Values);
+            s.SetBold(true);
+            s.SetForeColor(common::PaletteColour(row.Colour));
+            s.PrintOn(row.Ratio);
+            s.SetForeColor(common::kBlack);
+            s.SetBold(false);
+            s.Print(row.Reference);
+        }
+        R += 1;
+    }
+    if (failed) {
+        common::PrintRedLine(s, C, R, st.CalcErrorText);
+        R += 1;
+    }
+    s.SetForeColor(common::kBlack);
+    s.SetBold(false);
+    s.SetUnderline(false);
+}
+
+void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, std::int16_t C) {
+    const StiffenerInput& in = st.input;
+    const ResultRows& rows = st.rows;
+    const bool lrfd = in.SafetyFormat == 0;
+    const bool continuous = in.SnipedStiffener == 0;
+    const bool failed = !st.CalcErrorText.empty();
+    s.SetFontSize(7);
+    const double ratioColumn = common::ResultRatioColumn(s);
+    R += 0.2;
+    SectionHeading(s, R, C, in.psd != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:" : "PLATE YIELD CHECK (Points A-D):",
+                   "");
+    R += 1;
+    for (const common::ResultRow* row : {&rows.PlateYieldRow, &rows.LateralPressureRow})
+        if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
+    R += 0.2;
+    if (rows.ThicknessRow.Shown()) {
+        const char* heading = lrfd ? (in.psd != 0 ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):"
+                                                  : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):")
+                                   : (in.psd != 0 ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 300):"
+                                                  : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):");
+        SectionHeading(s, R, C, heading, rows.ThicknessNote);
+        R += 1;
+        StandardRow(s, rows.ThicknessRow, R, C, ratioColumn);
+    }
+    R += 0.2;
+    const std::string width = failed ? std::string(kNotEvaluated) : F(st.section.PlateFlangeWidth, "#0.0");
+    SectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
+                   "Effective width se = " + width +
+                       (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
+                                   : " (check at point 2, plate(p) and stiffener(s)). "));
+    R += 1;
+    StandardRow(s, rows.StiffenerYieldRowP, R, C, ratioColumn);
+    StandardRow(s, rows.StiffenerYieldRowS, R, C, ratioColumn);
+    if (in.psd != 0) {
+        R += 0.3;
+        SectionHeading(s, R, C,
+                       lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
+                            : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
+                       std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
+                                              : " (check at point 2, plate(p) and stiffener(s))  ") +
+                           "Effective width se = " + width + (failed ? "" : " mm"));
+        R += 1;
+        if (rows.SectionModulusRowP.Shown()) StandardRow(s, rows.SectionModulusRowP, R, C, ratioColumn);
+        if (rows.SectionModulusRowS.Shown()) StandardRow(s, rows.SectionModulusRowS, R, C, ratioColumn, false);
+    }
+    s.SetForeColor(common::kBlack);
+    s.SetBold(false);
+    s.SetUnderline(false);
+}
+
+void PrintStiffnessResults(DrawingSurface& s, const StiffenerState& st, double& R, std::int16_t C) {
+    const StiffenerInput& in = st.input;
+    if (in.SnipedStiffener != 1 || in.StiffnessControl != 1) return;
+    const double ratioColumn = 0.95 * s.ScaleWidth() - 15;
+    R += 1.3;
+    SectionHeading(s, R, C, "STIFFENER STIFFNESS:",
+                   in.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
+    R += 1.1;
+    if (st.rows.StiffnessRow.Shown()) StandardRow(s, st.rows.StiffnessRow, R, C, ratioColumn, false);
+}
+
+void ComputeReportCurves(StiffenerState& st) {
+    const int sel = st.input.PrintSelection;
+    if (sel == 32 || sel == 33) ComputeStiffenerCapacityCurve(st);
+    if ((sel == 31 || sel == 33) && st.input.psd != 0) ComputePlateCapacityCurve(st);
+}
+
+ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common::ReportStamp& stamp) {
+    ReportPage p;
+    p.Grid = common::ReportGrid::Measure(s, common::ReportGrid::kTitleKolbarS);
+    // A page without size has no grid to lay the report on: nothing is drawn.
+    for (int size = common::ReportGrid::kSmallestSize; size <= common::ReportGrid::kLargestSize; ++size)
+        if (!(p.Grid.Columns(size) >= 1) || !(p.Grid.Lines(size) >= 1)) return p;
+    p.Drawn = true;
+    // Header on the 11-point grid; the header box stays hollow.
+    p.ReportFontSize = 11;
+    p.LeftMargin = p.Grid.LeftMargin(11);
+    p.Grid.Use(s, 11);
+    p.ReportLine = 2;
+    s.SetFillStyle(common::FillStyle::Transparent);
+    HeaderFrame(s, p.LeftMargin, p.Grid.Columns(11));
+    HeaderTexts(s, p.LeftMargin, p.ReportFontSize, st.input, stamp);
+    // The body on the 10-point grid, in the 8 points the header left.
+    p.ReportFontSize = 10;
+    p.LeftMargin = p.Grid.LeftMargin(10);
+    p.Grid.Use(s, 10);
+    s.SetDrawWidth(4);
+    p.ReportLine = 2 + 6;
+    p.InputTopLine = p.ReportLine;
+    SafetyBlock(s, p, st);
+    GeneralBlock(s, p, st);
+    p.ReportLine += 1;
+    Separator(s, p, p.ReportLine + 0.5);
+    p.ReportLine += 1;
+    GeometryBlock(s, p, st.input);
+    StressBlock(s, p, st.input);
+    StiffenerArea(s, p, st);
+    ResultArea(s, p, st);
+    SketchAndFigure(s, p, st);
+    s.SetFontSize(p.ReportFontSize);
+    return p;
+}
+
+}  // namespace kolbars

@@ -1,0 +1,161 @@
+#include "kolbars/ui/BatchWindow.h"
+
+#include "common/core/Notifier.h"
+#include "common/ui/FileChooser.h"
+#include "kolbars/files/BatchFiles.h"
+#include "kolbars/ui/MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace kolbars {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Tell(common::Notifier& notifier, const std::string& message, const std::string& detail) {
+    notifier.Warning(detail.empty() ? message : message + "\n" + detail);
+}
+
+}  // namespace
+
+BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+    setWindowTitle("Database ");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* outer = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    outer->setMenuBar(bar);
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("mnfile");
+    QAction* open = file->addAction("&Open Database File");
+    open->setObjectName("mnfileopen");
+    save_ = file->addAction("&Save Result to File");
+    save_->setObjectName("mnufilesave");
+    save_->setEnabled(false);  // nothing to run before a batch file is read
+    connect(open, &QAction::triggered, this, [this] { OpenBatchFile(); });
+    connect(save_, &QAction::triggered, this, [this] { SaveResults(); });
+
+    auto* grid = new QGridLayout;
+    auto* label1 = new QLabel("Show reults for stiffener:", this);
+    label1->setObjectName("Label1");
+    cbodatabase_ = new QComboBox(this);
+    cbodatabase_->setObjectName("cbodatabase");
+    cbodatabase_->addItem(" ");
+    cbodatabase_->setEnabled(false);
+    cbodatabase_->setMinimumWidth(260);
+    auto* label2 = new QLabel("Input file:", this);
+    label2->setObjectName("Label2");
+    databasefile_ = new QLabel(this);
+    databasefile_->setObjectName("databasefile");
+    auto* label4 = new QLabel("Output file:", this);
+    label4->setObjectName("Label4");
+    outputfile_ = new QLabel(this);
+    outputfile_->setObjectName("outputfile");
+    for (QLabel* l : {databasefile_, outputfile_}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    auto* back = new QPushButton("Back to Program", this);
+    back->setObjectName("Command1");
+    back->setAutoDefault(false);
+    grid->addWidget(label1, 0, 0, 1, 2);
+    grid->addWidget(cbodatabase_, 1, 0, 1, 2);
+    grid->addWidget(label2, 2, 0);
+    grid->addWidget(databasefile_, 2, 1);
+    grid->addWidget(label4, 3, 0);
+    grid->addWidget(outputfile_, 3, 1);
+    grid->setColumnStretch(1, 1);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(back);
+    outer->addLayout(buttons);
+    resize(480, 200);
+    connect(back, &QPushButton::clicked, this, &QWidget::close);
+    connect(cbodatabase_, &QComboBox::activated, this, [this](int row) { ChooseRow(row); });
+}
+
+void BatchWindow::OpenBatchFile() {
+    common::FileDialogSetup setup;
+    setup.title = "Open Database File";
+    setup.folder = main_.CurrentFolder();
+    setup.filters = {"KolbarS batch file (*.tolmi)"};
+    setup.defaultSuffix = "tolmi";
+    const auto choice = main_.Files().Open(this, setup);
+    if (!choice) return;
+    const std::filesystem::path path = choice->path.toStdString();
+    BatchTable& table = main_.Batch();
+    const BatchOutcome read = ReadBatchInput(path, main_.State(), table, main_.Notifier());
+    if (!read.ok) {
+        // The table, the list and the case stay as they were.
+        Tell(main_.Notifier(), read.message, read.detail);
+        return;
+    }
+    batchPath_ = path;
+    main_.SetCurrentFolder(QFileInfo(choice->path).absolutePath());
+    {
+        QSignalBlocker block(cbodatabase_);
+        cbodatabase_->clear();
+        for (const std::string& entry : BatchListEntries(table)) cbodatabase_->addItem(Q(entry));
+    }
+    databasefile_->setText(choice->path);
+    outputfile_->clear();
+    save_->setEnabled(true);
+    cbodatabase_->setEnabled(true);
+    const int first = FirstDataRow(table);
+    if (first < 0) {
+        main_.Notifier().Warning("The batch file holds no stiffener to check");
+        return;
+    }
+    LoadRow(first);
+}
+
+void BatchWindow::ChooseRow(int row) {
+    BatchTable& table = main_.Batch();
+    if (row < 0 || row >= static_cast<int>(table.Rows.size())) return;
+    table.ChosenRow = row;
+    if (table.Rows[static_cast<size_t>(row)].Comment) return;
+    LoadRow(row);
+}
+
+void BatchWindow::LoadRow(int row) {
+    BatchTable& table = main_.Batch();
+    table.ChosenRow = row;
+    {
+        QSignalBlocker block(cbodatabase_);
+        cbodatabase_->setCurrentIndex(row);
+    }
+    const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
+    main_.InputToForm();
+    main_.ShowResults();
+    if (run.loaded && !run.evaluated) {
+        main_.Notifier().Warning("The check of this stiffener could not be evaluated: " + run.failure);
+    }
+}
+
+void BatchWindow::SaveResults() {
+    if (batchPath_.empty()) return;
+    const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch());
+    main_.InputToForm();
+    main_.ShowResults();
+    {
+        QSignalBlocker block(cbodatabase_);
+        cbodatabase_->setCurrentIndex(0);
+    }
+    if (!written.ok) {
+        Tell(main_.Notifier(), written.message, written.detail);
+        return;
+    }
+    outputfile_->setText(QString::fromStdString(written.path.string()));
+}
+
+}  // namespace kolbars

@@ -1,0 +1,1428 @@
+#include "kolbars/ui/MainWindow.h"
+
+#include "common/core/NumberFormat.h"
+#include "common/ui/AboutBox.h"
+#include "common/ui/ExplanationWindow.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/HelpWindow.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/RecentFileMenu.h"
+#include "common/ui/WindowServices.h"
+#include "kolbars/engine/Recalculate.h"
+#include "kolbars/engine/StiffenerProfile.h"
+#include "kolbars/files/InputFiles.h"
+#include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/Explanations.h"
+#include "kolbars/ui/ProfileDialogHost.h"
+#include "kolbars/ui/ResultLines.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kolbars {
+
+namespace {
+
+constexpr const char* kProgramTitle = "KolbarS";
+constexpr const char* kUnavailable = "Not available in this version";
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+// The sketch box: the panel sketch comes with the drawing routines, which
+// this version does not have yet; the box says so instead of staying blank.
+class SketchBox : public QWidget {
+public:
+    explicit SketchBox(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::lightGray);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::gray);
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         "Panel sketch: not available in this version");
+    }
+};
+
+// The face of the profile button: the outline of the stiffener kind in
+// force, standing on its plate.
+QIcon ProfileIcon(ProfilePicture picture) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor steel(60, 60, 60);
+    p.fillRect(2, 27, 28, 3, steel);  // plate
+    auto bar = [&](int x, int y, int w, int h) { p.fillRect(x, y, w, h, steel); };
+    switch (picture) {
+    case ProfilePicture::L:
+        bar(14, 4, 3, 23);
+        bar(14, 4, 12, 3);
+        break;
+    case ProfilePicture::T:
+        bar(14, 4, 3, 23);
+        bar(8, 4, 15, 3);
+        break;
+    case ProfilePicture::FlatBar:
+        bar(14, 4, 4, 23);
+        break;
+    case ProfilePicture::BulbFlat:
+        bar(14, 8, 3, 19);
+        p.setBrush(steel);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(13, 3, 8, 8));
+        break;
+    case ProfilePicture::RHS:
+        p.setPen(QPen(steel, 3));
+        p.drawRect(9, 5, 14, 21);
+        break;
+    case ProfilePicture::Trapezoid: {
+        p.setPen(QPen(steel, 3));
+        const QPointF outline[] = {{6, 27}, {11, 5}, {21, 5}, {26, 27}};
+        p.drawPolyline(outline, 4);
+        break;
+    }
+    case ProfilePicture::I:
+        bar(14, 7, 3, 20);
+        bar(8, 4, 15, 3);
+        bar(8, 24, 15, 3);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QToolButton* InfoButton(const char* name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText("i");
+    button->setToolTip("Explanation");
+    button->setFixedSize(20, 20);
+    return button;
+}
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+void Unavailable(QWidget* w) {
+    w->setEnabled(false);
+    w->setToolTip(kUnavailable);
+}
+
+void Unavailable(QAction* a) {
+    a->setEnabled(false);
+    a->setToolTip(kUnavailable);
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// One numeric input box: the field it stores, the pattern it shows on
+// leaving, its rule and warning, and where Enter goes.
+struct MainWindow::NumberBox {
+    enum class Rule { Range, ShownRange, Span, Tau };
+    const char* name;
+    std::function<void(StiffenerInput&, float)> store;
+    const char* pattern;
+    double min = -kNoBound;
+    double max = kNoBound;
+    const char* warning = nullptr;  // no rule
+    const char* enter = nullptr;    // nullptr: decided by the case (box ie)
+    Rule rule = Rule::Range;
+    bool spacing = false;           // s1 and s2 keep the spacing sum
+};
+
+#define FIELD(f) [](StiffenerInput& in, float v) { in.f = v; }
+
+MainWindow::MainWindow(MainWindowOptions options)
+    : applicationFolder_(options.applicationFolder),
+      showDatabaseMenu_(options.showDatabaseMenu) {
+    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
+    guard_ = std::make_unique<common::HandlerGuard>();
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, kProgramTitle);
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
+    settings_ = &services_->settings();
+    inputBoxes_ = new common::InputBoxes(*guard_, this);
+    // The separator is known before the dialogs are made.
+    decimalMode_ = common::DetectLocaleDecimalMode();
+    separator_ = common::DisplaySeparator(decimalMode_);
+    profileDialogs_ = options.profileDialogs ? options.profileDialogs(*this) : BuiltInProfileDialogs(*this);
+
+    using Rule = NumberBox::Rule;
+    numberBoxes_ = {
+        {"igm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iufa"},
+        {"iufa", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyp"},
+        {"ifyp", FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", "ifys"},
+        {"ifys", FIELD(fys), "#00", 50, 2000, " 50 <= fys <= 2000 ", "ie"},
+        {"ie", FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", nullptr, Rule::ShownRange},
+        {"ilkc", FIELD(lkc), "#0", 50, kNoBound, " 50 <= lkc ", "imcs"},
+        {"imcs", FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", "imcf"},
+        {"imcf", FIELD(Km2Continuous), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il"},
+        {"ilks", FIELD(lks), "#0", 50, kNoBound, " 50 <= lks ", "imsf"},
+        {"imsf", FIELD(Km2Sniped), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il"},
+        {"il", FIELD(l), "#00", 50, kNoBound, " l >= 50 ", "ilg", Rule::Span},
+        {"ilg", FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", "it"},
+        {"it", FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", "is1"},
+        {"is1", FIELD(s1), "#00", 10, kNoBound, " 10 <= s1  ", "is2", Rule::Range, true},
+        {"is2", FIELD(s2), "#00", 10, kNoBound, " 10 <= s2  ", "ilt", Rule::Range, true},
+        {"ilt", FIELD(lt), "#00", 50, kNoBound, " 50 <= lt ", "isigx1"},
+        {"isigx1", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, "isigx2"},
+        {"isigx2", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
+        {"isigy1", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, "isigy3"},
+        {"isigy3", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, "itau1"},
+        {"itau1", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip1", Rule::Tau},
+        {"ip1", FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, "iproj"},
+    };
+
+    setObjectName("kolbars");
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    BuildMenus();
+    BuildControls();
+    StartUp();
+}
+
+#undef FIELD
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::Format(double value, const char* pattern) const {
+    return common::FormatText(value, pattern, separator_);
+}
+
+void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
+
+// ---------------------------------------------------------------- menus
+
+void MainWindow::BuildMenus() {
+    auto action = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    auto command = [this](QAction* a, std::function<void()> f) {
+        connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
+    };
+
+    mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
+    command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
+    command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
+    command(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
+    command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
+    mnufile_->addSeparator()->setObjectName("mnuline");
+    // The printed report comes with the drawings; until then its commands
+    // stay disabled.
+    QMenu* print1 = Named(mnufile_->addMenu("Print"), "mnuprint1");
+    Unavailable(action(print1, "mnuprbu", "Buckling"));
+    Unavailable(action(print1, "mnupryi", "Yield"));
+    Unavailable(action(print1, "mnuprbuyi", "Buckling/Yield"));
+    Unavailable(action(print1, "mnuprCapCurve", "Capacity Curve"));
+    QAction* spacer = mnufile_->addSeparator();
+    spacer->setObjectName("spacer");
+    QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
+    recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, *settings_, this);
+    connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
+            [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
+    connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+
+    mnustiff_ = Named(menuBar()->addMenu("Stiffener profile"), "mnustiff");
+    const char* items[][2] = {{"mnustiffl", "&L-table"},       {"mnustifflb", "L-built-up"},
+                              {"mnustifft", "&T-table"},       {"mnustifftb", "T-built-up"},
+                              {"mnustifff", "&Flatbar-table"}, {"mnustifffb", "Flatbar-built-up"},
+                              {"mnustiffhp", "&Bulb Flat"},    {"mnustiffrhs", "&RHS"},
+                              {"mnustiffusp", "&Trapez-profile"}, {"mnustiffib", "I-built-up"}};
+    for (int kind = 0; kind < 10; ++kind) {
+        QAction* a = action(mnustiff_, items[kind][0], items[kind][1]);
+        profileActions_.push_back(a);
+        if (!ProfileDialogsAvailable()) {
+            Unavailable(a);
+        } else {
+            command(a, [this, kind] { ShowProfileDialog(kind); });
+        }
+    }
+
+    mnudb_ = Named(menuBar()->addMenu("Database"), "mnudb");
+    mnudbAction_ = mnudb_->menuAction();
+    command(action(mnudb_, "mnuDatabase", "&Open Database"), [this] {
+        batch_.ChosenRow = 0;
+        ShowBatchWindow();
+    });
+
+    QMenu* print = Named(menuBar()->addMenu("Print"), "mnuprint");
+    Unavailable(action(print, "mnuprintbuckling", "Buckling"));
+    Unavailable(action(print, "mnuprintscantling", "Yield"));
+    Unavailable(action(print, "mnuprintbucklingscantling", "Buckling/Yield"));
+    QMenu* curves = Named(print->addMenu("Capacity Curve"), "mnuCapCurve");
+    Unavailable(action(curves, "mnuCapCurvePlate", "Plate"));
+    Unavailable(action(curves, "mnuCapCurveStiff", "Stiffener"));
+    Unavailable(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"));
+
+    QMenu* help = Named(menuBar()->addMenu("Help"), "mnuhelp");
+    QAction* contents = action(help, "mnuhelpcont", "&Contents");
+    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On . . . ");
+    QAction* theory = action(help, "mnuTheory", "Theory Manual");
+    QAction* dbdoc = action(help, "mnuDatabaseDoc", "Database File");
+    help->addSeparator()->setObjectName("line");
+    QAction* about = action(help, "mnuabout", "&About KolbarS");
+    connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
+    connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
+    // The manuals lie in "Documentation" beside the program. A manual that
+    // is not there keeps its command disabled rather than doing nothing.
+    auto manual = [this](QAction* a, const char* name) {
+        const QString path = QDir(applicationFolder_).filePath(QString("Documentation/") + name);
+        if (!QFileInfo::exists(path)) {
+            Unavailable(a);
+            return;
+        }
+        connect(a, &QAction::triggered, this, [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    };
+    manual(theory, "KolbarS Theory Manual.pdf");
+    manual(dbdoc, "KolbarS Database File.pdf");
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+// ---------------------------------------------------------------- controls
+
+void MainWindow::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("centralwidget");
+    setCentralWidget(central);
+    auto group = [](const QString& title, const char* name, QWidget* parent) {
+        auto* box = new QGroupBox(title, parent);
+        box->setObjectName(name);
+        return box;
+    };
+    auto lineEdit = [this](const char* name, QWidget* parent) {
+        auto* box = new QLineEdit(parent);
+        box->setObjectName(name);
+        box->setFixedHeight(19);
+        boxes_[name] = box;
+        return box;
+    };
+    auto grid = [](QWidget* parent) {
+        auto* layout = new QGridLayout(parent);
+        layout->setContentsMargins(6, 2, 6, 2);
+        layout->setHorizontalSpacing(4);
+        layout->setVerticalSpacing(2);
+        return layout;
+    };
+    auto radio = [](const QString& text, const char* name, QWidget* parent) {
+        return Named(new QRadioButton(text, parent), name);
+    };
+    auto check = [](const QString& text, const char* name, QWidget* parent) {
+        auto* box = Named(new QCheckBox(text, parent), name);
+        box->setLayoutDirection(Qt::RightToLeft);  // caption before the box
+        return box;
+    };
+    auto label = [](const QString& text, const char* name, QWidget* parent) {
+        return Named(MakeLabel(text, parent), name);
+    };
+
+    // fr1: General Input, its contents in pic1.
+    fr1_ = group("General Input", "fr1", central);
+    pic1_ = Named(new QWidget(fr1_), "pic1");
+    label("Project name:", "Label1", pic1_)->setGeometry(0, 2, 200, 14);
+    iproj_ = lineEdit("iproj", pic1_);
+    label("Identification:", "Label2", pic1_)->setGeometry(0, 38, 200, 14);
+    iident_ = lineEdit("iident", pic1_);
+
+    fr11_ = group("Safety format", "fr11", pic1_);
+    {
+        auto* layout = grid(fr11_);
+        opt_lrfd_ = radio("LRFD", "opt_lrfd", fr11_);
+        opt_lrfd_->setToolTip("Load and  Resistance Factor Design");
+        opt_wsd_ = radio("WSD", "opt_wsd", fr11_);
+        opt_wsd_->setToolTip("Working Stress Design");
+        auto* text_gm = label("Material Factor: gm =", "text_gm", fr11_);
+        text_uf_ = label("Allowable Usage Factor, UF =", "text_uf", fr11_);
+        cmd_uf_ = InfoButton("cmd_uf", fr11_);
+        layout->addWidget(opt_lrfd_, 0, 0);
+        layout->addWidget(text_gm, 0, 1, Qt::AlignRight);
+        layout->addWidget(lineEdit("igm", fr11_), 0, 2);
+        layout->addWidget(opt_wsd_, 1, 0);
+        layout->addWidget(text_uf_, 1, 1, Qt::AlignRight);
+        layout->addWidget(lineEdit("iufa", fr11_), 1, 2);
+        layout->addWidget(cmd_uf_, 1, 3);
+        layout->setColumnStretch(1, 1);
+        boxes_["igm"]->setFixedWidth(60);
+        boxes_["iufa"]->setFixedWidth(60);
+    }
+
+    fr12_ = group("Material", "fr12", pic1_);
+    {
+        auto* layout = grid(fr12_);
+        cbofyp_ = Named(new QComboBox(fr12_), "cbofyp");
+        cbofys_ = Named(new QComboBox(fr12_), "cbofys");
+        layout->addWidget(label("Plate:", "Label3", fr12_), 0, 0);
+        layout->addWidget(cbofyp_, 0, 1);
+        layout->addWidget(label("fyp (MPa):", "Label4", fr12_), 0, 2, Qt::AlignRight);
+        layout->addWidget(lineEdit("ifyp", fr12_), 0, 3);
+        layout->addWidget(label("Stiffener:", "Label5", fr12_), 1, 0);
+        layout->addWidget(cbofys_, 1, 1);
+        layout->addWidget(label("fys (MPa):", "Label6", fr12_), 1, 2, Qt::AlignRight);
+        layout->addWidget(lineEdit("ifys", fr12_), 1, 3);
+        layout->addWidget(label("Youngs modulus E (MPa):", "Label9", fr12_), 2, 0, 1, 3, Qt::AlignRight);
+        layout->addWidget(lineEdit("ie", fr12_), 2, 3);
+        layout->setColumnStretch(1, 1);
+        for (const char* name : {"ifyp", "ifys", "ie"}) boxes_[name]->setFixedWidth(70);
+    }
+
+    sstabcont_ = Named(new QTabWidget(pic1_), "sstabcont");
+    {
+        // Tab 0: the continuous stiffener; tab 1: the sniped stiffener. Each
+        // page: the recommended-values question, then the own values.
+        struct Question {
+            const char *frame, *text, *textName, *yes, *no, *definition, *info;
+        };
+        struct Value {
+            const char *box, *caption, *captionName;
+        };
+        auto page = [&](const Question& qn, QGroupBox*& frame, QRadioButton*& yes, QRadioButton*& no,
+                        QToolButton*& info, const char* valuesName, QGroupBox*& values,
+                        std::initializer_list<Value> rows) {
+            auto* widget = new QWidget;
+            auto* v = new QVBoxLayout(widget);
+            v->setContentsMargins(4, 2, 4, 2);
+            v->setSpacing(2);
+            frame = group("", qn.frame, widget);
+            auto* q = grid(frame);
+            auto* question = label(qn.text, qn.textName, frame);
+            question->setWordWrap(true);
+            q->addWidget(question, 0, 0, 1, 4);
+            yes = radio("Yes", qn.yes, frame);
+            no = radio("No", qn.no, frame);
+            q->addWidget(yes, 1, 0);
+            q->addWidget(no, 1, 1);
+            q->addWidget(label("Definition:", qn.definition, frame), 1, 2, Qt::AlignRight);
+            info = InfoButton(qn.info, frame);
+            q->addWidget(info, 1, 3);
+            q->setColumnStretch(2, 1);
+            v->addWidget(frame);
+            values = group("", valuesName, widget);
+            auto* g = grid(values);
+            int r = 0;
+            for (const Value& row : rows) {
+                g->addWidget(label(row.caption, row.captionName, values), r, 0);
+                QLineEdit* box = lineEdit(row.box, values);
+                box->setFixedWidth(70);
+                g->addWidget(box, r, 1);
+                ++r;
+            }
+            g->setColumnStretch(2, 1);
+            v->addWidget(values);
+            v->addStretch(1);
+            return widget;
+        };
+        QWidget* continuous =
+            page({"Frame3", "Use recommended values for momentfactor and buckling length:", "Label10", "Optcontyes",
+                  "optcontno", "Label12", "Command2"},
+                 Frame3_, Optcontyes_, optcontno_, Command2_, "fr1c", fr1c_,
+                 {{"ilkc", "Buckling length lk (mm):", "olk"},
+                  {"imcs", "Support moment factor km1:", "Label13"},
+                  {"imcf", "Field moment factor km2:", "Label16"}});
+        glasses5_ = InfoButton("glasses5", fr1c_);
+        static_cast<QGridLayout*>(fr1c_->layout())->addWidget(glasses5_, 2, 2);
+        sstabcont_->addTab(continuous, "Continuous stiffener ");
+        QWidget* sniped =
+            page({"Frame4", "Use recommended values for moment factor and buckling length:", "Label17",
+                  "optsnipedyes", "optsnipedno", "Label18", "Command1"},
+                 Frame4_, optsnipedyes_, optsnipedno_, Command1_, "fr1s", fr1s_,
+                 {{"ilks", "Buckling length lk (mm):", "Label19"}, {"imsf", "Field moment factor km2:", "Label20"}});
+        chkStiffness_ = check("Stiffness Control", "chkStiffness", fr1s_);
+        static_cast<QGridLayout*>(fr1s_->layout())->addWidget(chkStiffness_, 2, 0, 1, 2, Qt::AlignLeft);
+        sstabcont_->addTab(sniped, " Sniped stiffener");
+    }
+
+    // fr2: Geometry & Stresses
+    fr2_ = group("Geometry && Stresses", "fr2", central);
+    fr21_ = group("Geometry (mm)", "fr21", fr2_);
+    {
+        auto* layout = grid(fr21_);
+        const char* rows[][4] = {{"il", "l (stiffener span):", "Label21", "Span of the stiffener"},
+                                 {"ilg", "Lg (girder span):", "Label22", "Span of the girder: the total panel height"},
+                                 {"it", "t (plate thickness):", "Label23", "Plate thickness"},
+                                 {"is1", "s1 (spacing):", "Label24", "Spacing of plate field 1"},
+                                 {"is2", "s2 (spacing):", "Label26", "Spacing of plate field 2"},
+                                 {"ilt", "Lt (brackets):", "Label27",
+                                  "Lateral-torsional buckling length: distance between tripping brackets"}};
+        int r = 0;
+        for (auto& row : rows) {
+            QLabel* caption = label(row[1], row[2], fr21_);
+            caption->setToolTip(row[3]);
+            layout->addWidget(caption, r, 0);
+            QLineEdit* box = lineEdit(row[0], fr21_);
+            box->setFixedWidth(62);
+            layout->addWidget(box, r, 1);
+            ++r;
+        }
+        picfig_ = InfoButton("picfig", fr21_);
+        picfig_->setToolTip("Girder definition");
+        layout->addWidget(picfig_, 0, 2);
+        layout->setColumnStretch(2, 1);
+    }
+    fr22_ = group("Stresses (MPa)", "fr22", fr2_);
+    {
+        auto* layout = grid(fr22_);
+        const char* rows[][3] = {{"isigx1", "SigxA:", "Label30"}, {"isigx2", "SigxB:", "Label31"},
+                                 {"isigy1", "SigyA:", "Label33"}, {"isigy3", "SigyC:", "Label34"},
+                                 {"itau1", "Tau:", "Label35"},    {"ip1", "psd:", "Label36"}};
+        for (int i = 0; i < 6; ++i) {
+            const int r = i / 2, c = (i % 2) * 2;
+            layout->addWidget(label(rows[i][1], rows[i][2], fr22_), r, c);
+            QLineEdit* box = lineEdit(rows[i][0], fr22_);
+            box->setFixedWidth(58);
+            layout->addWidget(box, r, c + 1);
+        }
+        Command3_ = Named(new QPushButton("+/-", fr22_), "Command3");
+        Command3_->setFixedWidth(30);
+        Command3_->setToolTip("Turns the lateral pressure to the other side of the plate");
+        layout->addWidget(Command3_, 2, 4);
+        glasses2_ = InfoButton("glasses2", fr22_);
+        layout->addWidget(glasses2_, 0, 4);
+    }
+    fr23_ = group("Fixation parameter for plate (F300)", "fr23", fr2_);
+    {
+        auto* layout = grid(fr23_);
+        optkpp_clamped_ = radio("Clamped edges (kpp=1.0)", "optkpp_clamped", fr23_);
+        optkpp_simple_ = radio("Simply supported edges (kpp=0.5)", "optkpp_simple", fr23_);
+        layout->addWidget(optkpp_clamped_, 0, 0);
+        layout->addWidget(optkpp_simple_, 1, 0);
+    }
+    fr24_ = group("Webstiffener", "fr24", fr2_);
+    {
+        auto* layout = grid(fr24_);
+        optTrans_ = radio("Transverse", "optTrans", fr24_);
+        optLong_ = radio("Longiudinal ", "optLong", fr24_);
+        layout->addWidget(optTrans_, 0, 0);
+        layout->addWidget(optLong_, 0, 1);
+    }
+    fr31_ = group("Figure", "fr31", fr2_);
+    {
+        pic21_ = Named(new SketchBox(fr31_), "pic21");
+        auto* profile = new QWidget(fr31_);
+        profile->setObjectName("fr31_profile");
+        auto* layout = new QHBoxLayout(profile);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(label("Stiffener profile:", "prof", profile));
+        stiffprof_ = label("", "stiffprof", profile);
+        stiffprof_->setWordWrap(true);
+        layout->addWidget(stiffprof_, 1);
+        cmdpic_ = Named(new QPushButton(profile), "cmdpic");
+        cmdpic_->setIconSize(QSize(32, 32));
+        cmdpic_->setFixedSize(44, 40);
+        cmdpic_->setToolTip("The dialog of the stiffener profile in force");
+        layout->addWidget(cmdpic_);
+        if (!ProfileDialogsAvailable()) Unavailable(cmdpic_);
+
+        fr32_ = group("Buckling/Section Scantling", "fr32", fr31_);
+        auto* g = grid(fr32_);
+        optbuckling_ = radio("Buckling", "optbuckling", fr32_);
+        optyield_ = radio("Yield", "optyield", fr32_);
+        Option1_ = radio("Buckling + Yield  ", "Option1", fr32_);
+        z_chbox_ = check("Optimize z*:", "z_chbox", fr32_);
+        z_chbox_->setToolTip("z* positive against plate");
+        def_chbox_ = Named(new QCheckBox("- Incl. deformation", fr32_), "def_chbox");
+        shear_chbox_ = check("Consider Vsd/Vrd > 0.5", "shear_chbox", fr32_);
+        chart1_ = Named(new QPushButton("Diagram of Usage Factors", fr32_), "chart1");
+        Command5_ = Named(new QPushButton("More Results", fr32_), "Command5");
+        Command6_ = Named(new QPushButton("Plate Curve", fr32_), "Command6");
+        Command7_ = Named(new QPushButton("Stiff Curve", fr32_), "Command7");
+        Command4_ = Named(new QPushButton("Plate/Stiff Curve", fr32_), "Command4");
+        g->addWidget(optbuckling_, 0, 0);
+        g->addWidget(optyield_, 0, 1);
+        g->addWidget(Option1_, 0, 2);
+        g->addWidget(z_chbox_, 1, 0, Qt::AlignLeft);
+        g->addWidget(def_chbox_, 1, 1, 1, 2, Qt::AlignLeft);
+        g->addWidget(shear_chbox_, 2, 0, 1, 2, Qt::AlignLeft);
+        g->addWidget(chart1_, 3, 0, 1, 2);
+        g->addWidget(Command5_, 3, 2);
+        g->addWidget(Command6_, 4, 0);
+        g->addWidget(Command7_, 4, 1);
+        g->addWidget(Command4_, 4, 2);
+        g->setVerticalSpacing(1);
+        // The chart, More Results and the capacity-curve windows come with
+        // the drawings.
+        for (QPushButton* b : {chart1_, Command5_, Command6_, Command7_, Command4_}) Unavailable(b);
+    }
+
+    // fr3: Result
+    fr3_ = group("Result", "fr3", central);
+    ListView1_ = Named(new QTreeWidget(fr3_), "ListView1");
+    ListView1_->setRootIsDecorated(false);
+    ListView1_->setUniformRowHeights(true);
+    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1_->setAllColumnsShowFocus(true);  // whole rows are selected
+    ListView1_->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+
+    // Input boxes: behaviour and order.
+    auto textBox = [this](QLineEdit* box, std::string StiffenerInput::*field, const char* next) {
+        common::InputBoxes::Options options;
+        options.accept = [this, box, field] { AcceptText(box, field); };
+        options.enterTarget = [this, box, field, next] {
+            AcceptText(box, field);
+            return static_cast<QWidget*>(boxes_[next]);
+        };
+        options.selectAllOnFocus = false;
+        inputBoxes_->Add(box, std::move(options));
+    };
+    textBox(iproj_, &StiffenerInput::Project, "iident");
+    textBox(iident_, &StiffenerInput::Identification, "igm");
+    for (const NumberBox& spec : numberBoxes_) AddNumberBox(spec);
+    std::vector<QLineEdit*> ring;
+    for (const char* name : {"il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigy1", "itau1", "isigx2",
+                             "isigy3", "ip1"}) {
+        ring.push_back(boxes_[name]);
+    }
+    inputBoxes_->SetArrowRing(ring);
+    for (const char* name : {"isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1"}) {
+        boxes_[name]->installEventFilter(this);
+    }
+    cbofyp_->installEventFilter(this);
+    cbofys_->installEventFilter(this);
+
+    // Options, check boxes, tab, grades, buttons.
+    auto handler = [this](QAbstractButton* button, std::function<void()> f) {
+        connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
+    };
+    handler(opt_lrfd_, [this] {
+        state_.input.gm = 1.15f;
+        state_.input.SafetyFormat = 0;
+        Recalculate();
+        InputToForm();
+    });
+    handler(opt_wsd_, [this] {
+        state_.input.SafetyFormat = 1;
+        state_.input.gm = 1.0f;
+        Recalculate();
+        InputToForm();
+    });
+    handler(optbuckling_, [this] {
+        state_.input.ResultView = kBucklingView;
+        Recalculate();
+        fr23_->hide();
+    });
+    handler(optyield_, [this] {
+        state_.input.ResultView = kYieldView;
+        state_.input.StiffnessControl = 0;
+        chkStiffness_->setChecked(false);
+        fr24_->hide();
+        Recalculate();
+        fr23_->show();
+        z_chbox_->setEnabled(false);
+        chart1_->setEnabled(false);
+    });
+    handler(Option1_, [this] {
+        state_.input.ResultView = kBothView;
+        fr23_->show();
+        Recalculate();
+    });
+    auto ownValues = [this](std::int16_t StiffenerInput::*field, std::int16_t value, std::vector<const char*> names) {
+        return [this, field, value, names] {
+            state_.input.*field = value;
+            for (const char* name : names) boxes_[name]->setEnabled(value != 0);
+            Recalculate();
+        };
+    };
+    handler(Optcontyes_, ownValues(&StiffenerInput::OwnValuesContinuous, 0, {"ilkc", "imcf", "imcs"}));
+    handler(optcontno_, ownValues(&StiffenerInput::OwnValuesContinuous, 1, {"ilkc", "imcf", "imcs"}));
+    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, {"ilks", "imsf"}));
+    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, {"ilks", "imsf"}));
+    auto setField = [this](auto StiffenerInput::*field, auto value) {
+        return [this, field, value] {
+            state_.input.*field = value;
+            Recalculate();
+        };
+    };
+    handler(optkpp_clamped_, setField(&StiffenerInput::PlateFixation, 0.0f));
+    handler(optkpp_simple_, setField(&StiffenerInput::PlateFixation, 1.0f));
+    handler(optTrans_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{1}));
+    handler(optLong_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{0}));
+    auto flag = [this](QCheckBox* box, std::int16_t StiffenerInput::*field) {
+        return [this, box, field] {
+            state_.input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
+            Recalculate();
+        };
+    };
+    handler(shear_chbox_, flag(shear_chbox_, &StiffenerInput::ConsiderShear));
+    // The usage-factor chart window does not exist yet, so there is none to
+    // close after the recalculation.
+    handler(z_chbox_, flag(z_chbox_, &StiffenerInput::OptimiseZStar));
+    handler(def_chbox_, flag(def_chbox_, &StiffenerInput::IncludeDeformation));
+    handler(chkStiffness_, [this] {
+        StiffenerInput& in = state_.input;
+        if (!chkStiffness_->isChecked()) {
+            in.StiffnessControl = 0;
+            fr24_->hide();
+        } else if (in.ResultView != kYieldView) {
+            in.StiffnessControl = 1;
+            fr24_->show();
+            if (in.WebStiffenerTransverse == 1) optTrans_->setChecked(true);
+            else optLong_->setChecked(true);
+        } else {
+            notifier_->Message(" Only valid for Stiffener Buckling Control");
+            chkStiffness_->setChecked(false);
+            in.StiffnessControl = 0;
+            fr24_->hide();
+        }
+        Recalculate();
+    });
+    handler(Command3_, [this] {
+        state_.input.psd = -double(state_.input.psd);
+        boxes_["ip1"]->setText(Format(state_.input.psd, "##0.000"));
+        Recalculate();
+    });
+    handler(cmdpic_, [this] { ShowStiffenerDialog(); });
+    connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
+        RunHandler([this, tab] {
+            state_.input.SnipedStiffener = tab == 0 ? 0 : 1;
+            ShowTabOptions();
+            Recalculate();
+        });
+    });
+    connect(cbofyp_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(true, k); }); });
+    connect(cbofys_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(false, k); }); });
+
+    connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
+    connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
+    connect(Command1_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
+    connect(Command2_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
+    connect(picfig_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoKolbarS"); });
+    // The moment-factor table of the standard is a picture this version does
+    // not ship: its button stays disabled.
+    Unavailable(glasses5_);
+
+    // Right-click: the Stiffener profile menu, over most parts of the window.
+    auto popup = [this](QWidget* widget) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, widget](const QPoint& pos) { mnustiff_->popup(widget->mapToGlobal(pos)); });
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             central, fr1_, fr11_, fr12_, fr1c_, fr1s_, fr2_, fr21_, fr22_, fr3_, fr31_, fr32_, Frame3_, Frame4_,
+             chart1_, cmd_uf_, cmdpic_, Command1_, Command2_, glasses2_, picfig_, def_chbox_, z_chbox_, opt_lrfd_,
+             opt_wsd_, optbuckling_, optyield_, Optcontyes_, optcontno_, optsnipedyes_, optsnipedno_,
+             optkpp_clamped_, optkpp_simple_, pic1_, pic21_, sstabcont_, stiffprof_, text_uf_}) {
+        popup(w);
+    }
+    for (auto& [name, box] : boxes_) popup(box);
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->objectName().startsWith("Label") || l->objectName() == "olk" || l->objectName() == "prof" ||
+            l->objectName() == "text_gm") {
+            popup(l);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ListView1_, cbofyp_, cbofys_, Command3_, Command4_, Command5_,
+                                                      Command6_, Command7_, glasses5_, chkStiffness_, shear_chbox_,
+                                                      Option1_, optTrans_, optLong_, fr23_, fr24_}) {
+        w->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+}
+
+void MainWindow::AddNumberBox(const NumberBox& spec) {
+    QLineEdit* box = boxes_[spec.name];
+    common::InputBoxes::Options options;
+    options.accept = [this, &spec] { AcceptNumber(spec); };
+    if (spec.enter) {
+        const std::string next = spec.enter;
+        options.enterTarget = [this, next]() -> QWidget* {
+            if (next == "cbofyp") return cbofyp_;
+            return boxes_[next];
+        };
+    } else {
+        options.enterTarget = [this] { return EnterTargetOfE(); };
+    }
+    inputBoxes_->Add(box, std::move(options));
+}
+
+QWidget* MainWindow::EnterTargetOfE() {
+    const StiffenerInput& in = state_.input;
+    if (in.SnipedStiffener == 0 && in.OwnValuesContinuous == 1) return boxes_["ilkc"];
+    if (in.SnipedStiffener == 1 && in.OwnValuesSniped == 1) return boxes_["ilks"];
+    return boxes_["il"];
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == cbofyp_ || watched == cbofys_) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
+            else boxes_["ie"]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    }
+    // Left and Right walk along the six stress boxes, and out of them to the
+    // geometry boxes.
+    if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+        static const char* order[] = {"ilt", "isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1", "il"};
+        for (int i = 1; i <= 6; ++i) {
+            if (watched == boxes_[order[i]]) {
+                boxes_[order[key->key() == Qt::Key_Left ? i - 1 : i + 1]]->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- layout
+
+void MainWindow::LayOut() {
+    double dpi = 96;
+    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
+    if (dpi <= 0) dpi = 96;
+    auto px = [dpi](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+    auto place = [&](QWidget* w, double left, double top, double width, double height) {
+        w->setGeometry(px(left), px(top), px(width), px(height));
+    };
+    auto whole = [](double x) { return std::nearbyint(x); };  // halves to even
+
+    // The outer size in twips is the same at every dots per inch: 1024 by
+    // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96.
+    const double W = 1024 * 15.0;
+    const double H = 0.95 * 768 * 15.0;
+    const double m = 0.01 * W;
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // The title bar is the window manager's: the client gets the rest.
+        resize(px(W), px(H) - 30);
+    }
+    const double fr1w = whole(0.38 * W);
+    const double fr1h = 6300;
+    place(fr1_, m, 0, fr1w, fr1h);
+    const double pic1w = 0.96 * fr1w;
+    place(pic1_, 0.025 * fr1w, 0.03 * whole(0.6 * H), pic1w, 6030);
+    const double inner = pic1w * 39.0 / 40.0;
+    place(findChild<QWidget*>("Label1"), 0, 30, inner, 240);
+    place(iproj_, 0, 270, inner, 285);
+    place(findChild<QWidget*>("Label2"), 0, 570, inner, 240);
+    place(iident_, 0, 810, inner, 285);
+    place(fr11_, 0, 1125, inner, 960);
+    place(fr12_, 0, 2070, inner, 1320);
+    place(sstabcont_, 0, 3420, inner, 2625);
+
+    const double fr2w = whole(0.62 * W - 3 * m);
+    place(fr2_, 0.38 * W + 1.5 * m, 0, fr2w, fr1h);
+    const double fr21w = 0.4 * fr2w;
+    const double fr21h = 3090;
+    place(fr21_, 135, 0.03 * fr1h, fr21w, fr21h);
+    place(fr22_, 135, fr21h + 1.5 * m, fr21w, 1410);
+    place(fr23_, 135, 4770, fr21w, 780);
+    place(fr24_, 135, 5535, fr21w, 645);
+    const double fr31w = 0.56 * fr2w;
+    place(fr31_, 135 + fr21w + 0.5 * m, 0.03 * fr1h, fr31w, 0.96 * fr1h);
+    place(pic21_, 90, 225, 0.95 * fr31w, 3000);
+    place(findChild<QWidget*>("fr31_profile"), 90, 3270, 0.95 * fr31w, 660);
+    place(fr32_, 135, 3960, 0.96 * fr31w, 2010);
+
+    const double fr3h = H - fr1h - 5 * m;
+    const double fr3w = W - 2.5 * m;
+    place(fr3_, m, fr1h, fr3w, fr3h);
+    place(ListView1_, 135, 0.06 * fr3h, 0.98 * fr3w, 0.9 * fr3h);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainWindow::StartUp() {
+    currentFolder_ = applicationFolder_;
+    SetDefaultInput(state_);
+    state_.input.ApplicationFolder = applicationFolder_.toStdString();
+    state_.input.CurrentFolder = currentFolder_.toStdString();
+    const std::filesystem::path folder = applicationFolder_.toStdString();
+    try {
+        const common::TableRead profiles = common::ReadProfileTables(folder, state_.tables);
+        if (!profiles.ok()) throw std::runtime_error(profiles.detail);
+        const common::TableRead plate = common::ReadMaterials(folder, state_.materials);
+        if (!plate.ok()) throw std::runtime_error(plate.detail);
+        state_.memberMaterials = state_.materials;
+        PlateYield(state_);
+        SetStiffenerProfile(state_, state_.input.ProfileType);
+        MemberYield(state_);
+        auto fill = [](QComboBox* box, const common::MaterialTable& table) {
+            QSignalBlocker block(box);
+            box->clear();
+            for (int i = 0; i <= table.LastGrade() && i < common::MaterialTable::kCapacity; ++i) {
+                box->addItem(Q(table.grades[static_cast<size_t>(i)].name));
+            }
+        };
+        fill(cbofyp_, state_.materials);
+        fill(cbofys_, state_.memberMaterials);
+    } catch (const std::exception&) {
+        // The window opens without the tables; every check reports what it
+        // misses instead of running on empty tables.
+        notifier_->Message("Error in databasefile");
+    }
+    InputToForm();
+    SetCaption(std::string(kCaptionPrefix) + state_.input.CurrentFile);
+    LayOut();
+    if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
+    recentMenu_->Refresh();
+    // The first check, so that the list belongs to the case even where the
+    // window system never activates the window.
+    RunHandler([this] { Recalculate(); });
+}
+
+void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+
+// ---------------------------------------------------------------- activation
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
+        Activate();
+    }
+}
+
+// Closing the main window ends the program: the windows it owns close with
+// it, nothing is asked and nothing is saved.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible()) child->close();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::Activate() {
+    RunHandler([this] {
+        if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
+        Recalculate();
+        recentMenu_->Refresh();
+    });
+}
+
+void MainWindow::RunHandler(const std::function<void()>& handler) {
+    common::HandlerGuard::Scope scope(*guard_);
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowCalcFailure(Q(e.what()));
+    }
+}
+
+// ---------------------------------------------------------------- boxes
+
+void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) {
+    state_.input.*field = box->text().toStdString();
+    common::SetBoxColour(box, common::kPlainColour);
+}
+
+void MainWindow::AcceptNumber(const NumberBox& spec) {
+    using Rule = NumberBox::Rule;
+    QLineEdit* box = boxes_[spec.name];
+    std::string text = box->text().toStdString();
+    float value = 0;
+    try {
+        value = common::ParseNumber(text, decimalMode_);
+    } catch (const common::TypeMismatch&) {
+        // The field keeps its value, the box its text and its colour.
+        Warn(common::kInputStringMismatch);
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    StiffenerInput& in = state_.input;
+    spec.store(in, value);
+    const QString shown = Format(value, spec.pattern);
+    box->setText(shown);
+    if (spec.spacing) state_.stresses.SpacingSum = double(in.s1) + double(in.s2);
+    switch (spec.rule) {
+    case Rule::Range:
+    case Rule::ShownRange:
+        if (spec.warning) {
+            double checked = value;
+            if (spec.rule == Rule::ShownRange) {
+                std::string back = shown.toStdString();
+                try {
+                    checked = common::ParseNumber(back, decimalMode_);
+                } catch (const common::TypeMismatch&) {
+                    checked = value;
+                }
+            }
+            if (checked < spec.min || checked > spec.max) {
+                Warn(spec.warning);
+                box->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        break;
+    case Rule::Span:
+        // The lateral-torsional buckling length never exceeds a new span.
+        if (value < spec.min) {
+            Warn(spec.warning);
+            box->setFocus(Qt::OtherFocusReason);
+        } else {
+            if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
+            boxes_["ilt"]->setText(Format(in.lt, "#00"));
+        }
+        break;
+    case Rule::Tau:
+        common::SetBoxColour(box, common::kPlainColour);
+        if (const auto warning = TauRangeWarning(in)) {
+            Warn(*warning);
+            box->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    }
+    common::SetBoxColour(box, common::kPlainColour);
+    Recalculate();
+}
+
+// ---------------------------------------------------------------- recalculation
+
+void MainWindow::Recalculate() {
+    try {
+        kolbars::Recalculate(state_, *notifier_);
+    } catch (const std::exception& e) {
+        ShowCalcFailure(Q(e.what()));
+        return;
+    }
+    ApplyCheckValues();
+    ShowResults();
+}
+
+void MainWindow::ShowCalcFailure(const QString& text) {
+    // Nothing of the previous results may stand as if it were current.
+    ListView1_->clear();
+    auto* item = new QTreeWidgetItem(ListView1_);
+    item->setText(0, "No results: the check could not be evaluated (" + text + ")");
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+    item->setForeground(0, QColor(128, 0, 0));
+    notifier_->Warning("The check could not be evaluated: " + text.toStdString());
+}
+
+// What a check writes back into the window: the yield stresses, the
+// recommended buckling lengths and moment factors, a corrected length.
+void MainWindow::ApplyCheckValues() {
+    const StiffenerInput& in = state_.input;
+    boxes_["ifyp"]->setText(Format(in.fyp, "#000"));
+    boxes_["ifys"]->setText(Format(in.fys, "#000"));
+    if (in.OwnValuesContinuous == 0) {
+        boxes_["ilkc"]->setText(Format(in.lkc, "#00"));
+        boxes_["imcs"]->setText(Format(in.Km1Continuous, "#0.0"));
+        boxes_["imcf"]->setText(Format(in.Km2Continuous, "#0.0"));
+    }
+    if (in.OwnValuesSniped == 0) {
+        boxes_["ilks"]->setText(Format(in.lks, "#0"));
+        boxes_["imsf"]->setText(Format(in.Km2Sniped, "#0.0"));
+    }
+    QLineEdit* corrected = nullptr;
+    switch (state_.hints.CorrectedBox) {
+    case WindowHints::Box::S1:
+        corrected = boxes_["is1"];
+        corrected->setText(Format(in.s1, "#00"));
+        break;
+    case WindowHints::Box::S2:
+        corrected = boxes_["is2"];
+        corrected->setText(Format(in.s2, "#00"));
+        break;
+    case WindowHints::Box::Lg:
+        corrected = boxes_["ilg"];
+        corrected->setText(Format(in.Lg, "#00"));
+        break;
+    case WindowHints::Box::None:
+        break;
+    }
+    if (corrected) corrected->setFocus(Qt::OtherFocusReason);
+    def_chbox_->setVisible(state_.hints.DeformationBoxVisible);
+    stiffprof_->setText(Q(state_.stiffener.Label));
+    cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
+}
+
+void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
+
+void MainWindow::ShowListing(const ResultListing& listing) {
+    ListView1_->clear();
+    // Before the window is first shown the viewport has no size of its own
+    // yet: the list's own width serves then.
+    const int width = std::max(ListView1_->viewport()->width(), ListView1_->width() - 2 * ListView1_->frameWidth());
+    ListView1_->setColumnWidth(0, static_cast<int>(0.79 * width));
+    ListView1_->setColumnWidth(1, static_cast<int>(0.10 * width));
+    ListView1_->setColumnWidth(2, static_cast<int>(0.12 * width));
+    ListView1_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    for (const ResultLine& line : listing.lines) {
+        auto* item = new QTreeWidgetItem(ListView1_);
+        item->setText(0, Q(line.text));
+        if (line.kind == ResultLine::Kind::Heading) {
+            QFont bold = item->font(0);
+            bold.setBold(true);
+            item->setFont(0, bold);
+        }
+        if (line.kind == ResultLine::Kind::Row) {
+            item->setText(1, Q(line.ratio));
+            item->setText(2, Q(line.reference));
+            QFont bold = item->font(1);
+            bold.setBold(true);
+            item->setFont(1, bold);
+            item->setTextAlignment(1, Qt::AlignCenter);
+            QColor colour = Qt::black;
+            if (line.colour == common::kColourGreen) colour = QColor(0, 128, 0);
+            if (line.colour == common::kColourRed) colour = QColor(128, 0, 0);
+            item->setForeground(1, colour);
+        }
+    }
+    if (listing.bucklingPart) {
+        z_chbox_->setEnabled(listing.zBoxEnabled);
+        if (listing.zBoxEnabled) {
+            QSignalBlocker block(z_chbox_);
+            z_chbox_->setChecked(listing.zBoxTicked);
+        }
+        // The chart window comes with the drawings; its button stays
+        // disabled until then.
+        chart1_->setEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------- the case into the controls
+
+void MainWindow::InputToForm() {
+    StiffenerInput& in = state_.input;
+    iproj_->setText(Q(in.Project));
+    iident_->setText(Q(in.Identification));
+    boxes_["ifyp"]->setEnabled(in.PlateGrade == state_.materials.LastGrade());
+    boxes_["ifys"]->setEnabled(in.StiffenerGrade == state_.memberMaterials.LastGrade());
+    boxes_["ifyp"]->setText(Format(in.fyp, "#000"));
+    boxes_["ifys"]->setText(Format(in.fys, "#000"));
+    {
+        QSignalBlocker a(cbofyp_), b(cbofys_);
+        cbofyp_->setCurrentIndex(in.PlateGrade);
+        cbofys_->setCurrentIndex(in.StiffenerGrade);
+    }
+    boxes_["ie"]->setText(Format(in.E, "0.00E+0"));
+    if (in.SafetyFormat == 0) {
+        opt_lrfd_->setChecked(true);
+        text_uf_->setText("Allowable Usage Factor, UF =");
+        cmd_uf_->setVisible(false);
+    } else {
+        text_uf_->setText("Basic Usage Factor, n0 =");
+        opt_wsd_->setChecked(true);
+        cmd_uf_->setVisible(true);
+    }
+    boxes_["igm"]->setText(Format(in.gm, "0.00"));
+    boxes_["iufa"]->setText(Format(in.UF, "0.00"));
+    fr24_->hide();
+    {
+        QSignalBlocker block(sstabcont_);
+        sstabcont_->setCurrentIndex(in.SnipedStiffener == 0 ? 0 : 1);
+    }
+    if (in.SnipedStiffener == 0 && in.OwnValuesContinuous == 0) in.OwnValuesSniped = 0;
+    ShowTabOptions();
+    boxes_["is1"]->setText(Format(in.s1, "#00"));
+    boxes_["is2"]->setText(Format(in.s2, "#00"));
+    boxes_["ilt"]->setText(Format(in.lt, "#00"));
+    boxes_["ilg"]->setText(Format(in.Lg, "#00"));
+    boxes_["ilks"]->setText(Format(in.lks, "#0"));
+    boxes_["ilkc"]->setText(Format(in.lkc, "#00"));
+    boxes_["imcs"]->setText(Format(in.Km1Continuous, "#0.0"));
+    boxes_["imsf"]->setText(Format(in.Km2Sniped, "#0.0"));
+    boxes_["imcf"]->setText(Format(in.Km2Continuous, "#0.0"));
+    boxes_["it"]->setText(Format(in.t, "#0.0"));
+    boxes_["il"]->setText(Format(in.l, "#00"));
+    boxes_["isigx1"]->setText(Format(in.SigxA, "##0.0"));
+    boxes_["isigx2"]->setText(Format(in.SigxB, "##0.0"));
+    boxes_["isigy1"]->setText(Format(in.SigyA, "##0.0"));
+    boxes_["isigy3"]->setText(Format(in.SigyC, "##0.0"));
+    boxes_["itau1"]->setText(Format(in.Tau, "##0.0"));
+    boxes_["ip1"]->setText(Format(in.psd, "##0.000"));
+    // The result view the case asks for, with the frames that go with it.
+    if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
+    else if (in.ResultView == kYieldView) optyield_->setChecked(true);
+    else Option1_->setChecked(true);
+    fr23_->setVisible(in.ResultView != kBucklingView);
+    if (in.PlateFixation == 0) optkpp_clamped_->setChecked(true);
+    else optkpp_simple_->setChecked(true);
+    shear_chbox_->setChecked(in.ConsiderShear != 0);
+    def_chbox_->setChecked(in.IncludeDeformation != 0);
+    stiffprof_->setText(Q(state_.stiffener.Label));
+    cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
+}
+
+// The options of the tab in force: recommended or own values with the boxes
+// that go with them; on the sniped tab the stiffness control and its frame.
+void MainWindow::ShowTabOptions() {
+    const StiffenerInput& in = state_.input;
+    if (in.SnipedStiffener == 0) {
+        fr24_->hide();
+        if (in.OwnValuesContinuous == 0) Optcontyes_->setChecked(true);
+        else optcontno_->setChecked(true);
+        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
+    } else {
+        if (in.OwnValuesSniped == 0) optsnipedyes_->setChecked(true);
+        else optsnipedno_->setChecked(true);
+        for (const char* name : {"ilks", "imsf"}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
+        chkStiffness_->setChecked(in.StiffnessControl != 0);
+        fr24_->setVisible(in.StiffnessControl != 0);
+        if (in.WebStiffenerTransverse == 1) optTrans_->setChecked(true);
+        else optLong_->setChecked(true);
+    }
+}
+
+void MainWindow::SetGrade(bool plate, int k) {
+    StiffenerInput& in = state_.input;
+    const common::MaterialTable& table = plate ? state_.materials : state_.memberMaterials;
+    QLineEdit* box = boxes_[plate ? "ifyp" : "ifys"];
+    if (k < 0 || k > table.LastGrade()) return;
+    (plate ? in.PlateGrade : in.StiffenerGrade) = static_cast<std::int16_t>(k);
+    if (k == table.LastGrade()) {
+        box->setEnabled(true);
+    } else {
+        if (plate) PlateYield(state_);
+        else MemberYield(state_);
+        box->setEnabled(false);
+        box->setText(Q(common::GeneralText(plate ? in.fyp : in.fys, separator_)));
+    }
+    Recalculate();
+}
+
+// ---------------------------------------------------------------- profile dialogs
+
+void MainWindow::ShowProfileDialog(int kind) {
+    if (!profileDialogs_ || kind < 0 || kind > 9) return;
+    state_.input.ProfileType = static_cast<std::int16_t>(kind);
+    profileDialogs_->Show(kind);
+}
+
+void MainWindow::ShowStiffenerDialog() {
+    if (profileDialogs_) profileDialogs_->ShowCurrent();
+}
+
+void MainWindow::CloseProfileDialogs() {
+    if (profileDialogs_) profileDialogs_->CloseAll();
+}
+
+// ---------------------------------------------------------------- file commands
+
+void MainWindow::NewCase() {
+    SetDefaultInput(state_);
+    state_.input.ApplicationFolder = applicationFolder_.toStdString();
+    state_.input.CurrentFolder = currentFolder_.toStdString();
+    try {
+        PlateYield(state_);
+        SetStiffenerProfile(state_, state_.input.ProfileType);
+        MemberYield(state_);
+    } catch (const std::exception&) {
+        // Without the tables the stiffener cannot be built: the check
+        // below says so.
+    }
+    InputToForm();
+    // The caption names the case shown: a new one has no file yet.
+    SetCaption(std::string(kCaptionPrefix) + state_.input.CurrentFile);
+    Recalculate();
+}
+
+void MainWindow::OpenCase() {
+    common::FileDialogSetup setup;
+    setup.title = "Open";
+    setup.folder = currentFolder_;
+    setup.filters = {"KolbarS (*.kbrs)", "OrvaS  (*.ops)", "QuenS  (*.qns)"};
+    setup.filterIndex = 1;
+    setup.defaultSuffix = kDefaultExtension;
+    const auto choice = fileChooser_->Open(this, setup);
+    if (!choice) return;
+    const std::string previous = state_.input.CurrentFile;
+    const InputFormat format = FormatOfFilterEntry(choice->filterIndex);
+    // The open profile dialogs close first, so that what their closing
+    // stores cannot overwrite the case read from the file.
+    CloseProfileDialogs();
+    const InputFileOutcome outcome = OpenInputFile(choice->path.toStdString(), format, state_);
+    if (!outcome.ok) {
+        // The case stays as it was, with its own file name: a later Save
+        // cannot write it under the name of the file that failed.
+        std::string text = outcome.message;
+        if (!outcome.detail.empty()) text += "\n" + outcome.detail;
+        Warn(text);
+        return;
+    }
+    if (format == InputFormat::Current && outcome.path != previous) {
+        recentMenu_->List().Opened(outcome.path, recentMenu_->ShownPaths());
+        recentMenu_->Refresh();
+    }
+    currentFolder_ = QFileInfo(choice->path).absolutePath();
+    state_.input.CurrentFolder = currentFolder_.toStdString();
+    SetCaption(outcome.caption);
+    InputToForm();
+    if (!outcome.detail.empty()) Warn(outcome.detail);
+    Recalculate();
+}
+
+void MainWindow::OpenRecent(int k, const QString& path) {
+    const std::string file = path.toStdString();
+    if (file != state_.input.CurrentFile) {
+        recentMenu_->List().Chosen(file, k);
+        recentMenu_->Refresh();
+    }
+    CloseProfileDialogs();
+    const InputFileOutcome outcome = OpenInputFile(file, InputFormat::Current, state_);
+    if (!outcome.ok) {
+        std::string text = outcome.message;
+        if (!outcome.detail.empty()) text += "\n" + outcome.detail;
+        Warn(text);
+        return;
+    }
+    currentFolder_ = QFileInfo(path).absolutePath();
+    state_.input.CurrentFolder = currentFolder_.toStdString();
+    SetCaption(outcome.caption);
+    InputToForm();
+    if (!outcome.detail.empty()) Warn(outcome.detail);
+    Recalculate();
+}
+
+void MainWindow::CopyProjectBoxes() {
+    state_.input.Identification = iident_->text().toStdString();
+    state_.input.Project = iproj_->text().toStdString();
+}
+
+bool MainWindow::WriteCase(const QString& path, bool chosen) {
+    const InputFileOutcome outcome = WriteInputFile(path.toStdString(), state_);
+    if (!outcome.ok) {
+        std::string text = outcome.message;
+        if (!outcome.detail.empty()) text += "\n" + outcome.detail;
+        Warn(text);
+        return false;
+    }
+    SetCaption(outcome.caption);
+    if (chosen) {
+        currentFolder_ = QFileInfo(Q(outcome.path)).absolutePath();
+        state_.input.CurrentFolder = currentFolder_.toStdString();
+    }
+    return true;
+}
+
+void MainWindow::SaveCase() {
+    CopyProjectBoxes();
+    if (!SaveNeedsName(state_.input)) {
+        WriteCase(Q(state_.input.CurrentFile), false);
+        return;
+    }
+    common::FileDialogSetup setup;
+    setup.title = "Save";
+    setup.folder = currentFolder_;
+    setup.filters = {"KolbarS (*.kbrs)"};
+    setup.defaultSuffix = kDefaultExtension;
+    setup.confirmOverwrite = true;
+    const auto choice = fileChooser_->Save(this, setup);
+    if (!choice) return;
+    if (WriteCase(choice->path, true)) {
+        recentMenu_->List().Saved(state_.input.CurrentFile);
+        recentMenu_->Refresh();
+    }
+}
+
+void MainWindow::SaveCaseAs() {
+    CopyProjectBoxes();
+    common::FileDialogSetup setup;
+    setup.title = "Save As";
+    setup.folder = currentFolder_;
+    setup.filters = {"KolbarS (*.kbrs)"};
+    setup.defaultSuffix = kDefaultExtension;
+    setup.confirmOverwrite = true;
+    const auto choice = fileChooser_->Save(this, setup);
+    if (!choice) return;
+    const std::string previous = state_.input.CurrentFile;
+    if (WriteCase(choice->path, true) && state_.input.CurrentFile != previous) {
+        recentMenu_->List().Saved(state_.input.CurrentFile);
+        recentMenu_->Refresh();
+    }
+}
+
+BatchWindow* MainWindow::ShowBatchWindow() {
+    if (!batchWindow_) {
+        batchWindow_ = new BatchWindow(*this);
+        batchWindow_->setObjectName("database");
+    }
+    batchWindow_->show();
+    batchWindow_->raise();
+    batchWindow_->activateWindow();
+    return batchWindow_;
+}
+
+// ---------------------------------------------------------------- small windows
+
+void MainWindow::ShowExplanation(const QString& key) {
+    QPointer<QWidget>& slot = explanations_[key];
+    if (!slot) slot = MakeExplanation(key, this);
+    if (!slot) return;
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+    if (aboutBox_) {
+        aboutBox_->show();
+        aboutBox_->raise();
+        aboutBox_->activateWindow();
+        return;
+    }
+    auto* box = new common::AboutBox(
+        {"K O L B A R S ", "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201", "Version 2.2"}, this);
+    box->setObjectName("about");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    aboutBox_ = box;
+    box->show();
+}
+
+void MainWindow::ShowHelp(bool search) {
+    if (!helpWindow_) {
+        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbars.qhc"), "KolbarS Help", this);
+        helpWindow_->setObjectName("help");
+    }
+    if (!helpWindow_->Ready()) {
+        Warn(helpWindow_->Problem().toStdString());
+        return;
+    }
+    if (search) helpWindow_->ShowSearch();
+    else helpWindow_->ShowContents();
+}
+
+}  // namespace kolbars

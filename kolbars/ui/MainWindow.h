@@ -1,0 +1,185 @@
+#pragma once
+// The stiffener program's main window: input boxes, options, the result list
+// and the menus. It owns the program's one StiffenerState and recalculates the
+// case after every accepted change and on every return of the user.
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "common/core/NumberParse.h"
+#include "common/core/RecentFiles.h"
+#include "kolbars/engine/StiffenerState.h"
+#include "kolbars/files/BatchFiles.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace common {
+class FileChooser;
+class HandlerGuard;
+class HelpWindow;
+class InputBoxes;
+class Notifier;
+class RecentFileMenu;
+class WindowServices;
+}  // namespace common
+
+namespace kolbars {
+
+class MainWindow;
+class BatchWindow;
+struct ResultListing;
+
+class ProfileDialogHost;
+
+// Makes the profile dialogs of a main window; nullptr: the program has none.
+using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(MainWindow& window)>;
+
+struct MainWindowOptions {
+    QString applicationFolder;          // empty: the folder of the executable
+    bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
+    common::Notifier* notifier = nullptr;        // empty: message boxes
+    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
+    common::SettingsStore* settings = nullptr;   // empty: QSettings "KolbarS"
+    ProfileDialogFactory profileDialogs;         // empty: the dialogs built into the program
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowOptions options = {});
+    ~MainWindow() override;
+
+    StiffenerState& State() { return state_; }
+    BatchTable& Batch() { return batch_; }
+    const QString& ApplicationFolder() const { return applicationFolder_; }
+    QString CurrentFolder() const { return currentFolder_; }
+    void SetCurrentFolder(const QString& folder) { currentFolder_ = folder; }
+    common::DecimalMode DecimalMode() const { return decimalMode_; }
+    char Separator() const { return separator_; }
+    common::Notifier& Notifier() { return *notifier_; }
+    common::FileChooser& Files() { return *fileChooser_; }
+    // The guard of the window's handlers, for the input boxes and message
+    // boxes of the windows it owns (the profile dialogs).
+    common::HandlerGuard& Guard() { return *guard_; }
+
+    // The window's recalculation: the check, then the boxes the check sets
+    // and the chosen result view. A failure of the check is shown in the
+    // result list, never left looking current.
+    void Recalculate();
+    // The case into every control (no recalculation).
+    void InputToForm();
+    // The result list from what the last check left (no recalculation).
+    void ShowResults();
+    // The activation handling: hide the Database menu, recalculate, refresh
+    // the recent files.
+    void Activate();
+
+    // The profile dialogs: whether they are built into this program, and
+    // showing the dialog of a kind (the kind becomes the stiffener in force)
+    // or of the kind in force.
+    bool ProfileDialogsAvailable() const { return static_cast<bool>(profileDialogs_); }
+    void ShowProfileDialog(int kind);
+    void ShowStiffenerDialog();
+    // Closes every open profile dialog (Open and a recent file do).
+    void CloseProfileDialogs();
+
+    // The menu commands, as the menu runs them.
+    void NewCase();
+    void OpenCase();
+    void OpenRecent(int k, const QString& path);
+    void SaveCase();
+    void SaveCaseAs();
+    BatchWindow* ShowBatchWindow();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct NumberBox;
+    void BuildMenus();
+    void BuildControls();
+    void LayOut();
+    void StartUp();
+    void AddNumberBox(const NumberBox& spec);
+    void AcceptNumber(const NumberBox& spec);
+    void AcceptText(QLineEdit* box, std::string StiffenerInput::*field);
+    QWidget* EnterTargetOfE();
+    void ShowListing(const ResultListing& listing);
+    void ShowCalcFailure(const QString& text);
+    void ApplyCheckValues();
+    void RunHandler(const std::function<void()>& handler);
+    void Warn(const std::string& text);
+    void SetGrade(bool plate, int index);
+    void SetCaption(const std::string& caption);
+    void ShowExplanation(const QString& key);
+    void ShowAbout();
+    void ShowHelp(bool search);
+    void ShowTabOptions();
+    void CopyProjectBoxes();
+    bool WriteCase(const QString& path, bool chosen);
+    QString Format(double value, const char* pattern) const;
+
+    StiffenerState state_;
+    BatchTable batch_;
+    QString applicationFolder_;
+    QString currentFolder_;
+    common::DecimalMode decimalMode_ = 0;
+    char separator_ = '.';
+    bool showDatabaseMenu_ = false;
+
+    std::unique_ptr<common::HandlerGuard> guard_;
+    std::unique_ptr<common::WindowServices> services_;
+    common::Notifier* notifier_ = nullptr;
+    common::FileChooser* fileChooser_ = nullptr;
+    common::SettingsStore* settings_ = nullptr;
+    std::unique_ptr<ProfileDialogHost> profileDialogs_;
+    common::InputBoxes* inputBoxes_ = nullptr;
+    common::RecentFileMenu* recentMenu_ = nullptr;
+    QPointer<common::HelpWindow> helpWindow_;
+    QPointer<QWidget> aboutBox_;
+    std::map<QString, QPointer<QWidget>> explanations_;
+    QPointer<BatchWindow> batchWindow_;
+
+    // menus
+    QMenu* mnufile_ = nullptr;
+    QMenu* mnustiff_ = nullptr;
+    QMenu* mnudb_ = nullptr;
+    QAction* mnudbAction_ = nullptr;
+    std::vector<QAction*> profileActions_;
+
+    // controls
+    QGroupBox *fr1_, *fr11_, *fr12_, *fr2_, *fr21_, *fr22_, *fr23_, *fr24_, *fr3_, *fr31_, *fr32_;
+    QGroupBox *Frame3_, *Frame4_, *fr1c_, *fr1s_;
+    QWidget *pic1_, *pic21_;
+    QLineEdit *iproj_, *iident_;
+    std::map<std::string, QLineEdit*> boxes_;
+    QComboBox *cbofyp_, *cbofys_;
+    QRadioButton *opt_lrfd_, *opt_wsd_, *Optcontyes_, *optcontno_, *optsnipedyes_, *optsnipedno_;
+    QRadioButton *optkpp_clamped_, *optkpp_simple_, *optTrans_, *optLong_, *optbuckling_, *optyield_, *Option1_;
+    QCheckBox *z_chbox_, *def_chbox_, *shear_chbox_, *chkStiffness_;
+    QTabWidget* sstabcont_;
+    QLabel *text_uf_, *stiffprof_;
+    QToolButton *cmd_uf_, *glasses2_, *glasses5_, *Command1_, *Command2_, *picfig_;
+    QPushButton *cmdpic_, *Command3_, *chart1_, *Command5_, *Command4_, *Command6_, *Command7_;
+    QTreeWidget* ListView1_;
+    std::vector<NumberBox> numberBoxes_;
+};
+
+}  // namespace kolbars

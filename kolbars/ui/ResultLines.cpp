@@ -1,0 +1,195 @@
+#include "kolbars/ui/ResultLines.h"
+
+#include "common/core/NumberFormat.h"
+
+namespace kolbars {
+
+namespace {
+
+using Kind = ResultLine::Kind;
+
+std::string F(double x, const char* pattern, char sep) { return common::FormatNumber(x, pattern, sep); }
+
+void Heading(ResultListing& out, std::string text) { out.lines.push_back({Kind::Heading, std::move(text), {}, {}, 0}); }
+
+void Plain(ResultListing& out, std::string text) { out.lines.push_back({Kind::Plain, std::move(text), {}, {}, 0}); }
+
+void Row(ResultListing& out, const common::ResultRow& r, const std::string& suffix = {}) {
+    out.lines.push_back({Kind::Row, r.Label + r.Values + suffix, r.Ratio, r.Reference, r.Colour});
+}
+
+void RowIfShown(ResultListing& out, const common::ResultRow& r) {
+    if (r.Shown()) Row(out, r);
+}
+
+bool Sniped(const StiffenerState& st) { return st.input.SnipedStiffener != 0; }
+bool Lrfd(const StiffenerState& st) { return st.input.SafetyFormat == 0; }
+
+std::string Legend(const StiffenerState& st) {
+    return Sniped(st) ? " (2 = field; s = stiffener, p = plate)" : " (1 = Support, 2 = field; s = stiffener, p = plate)";
+}
+
+// z* can be optimised for a continuous stiffener only.
+void ZControls(ResultListing& out, const StiffenerState& st) {
+    out.bucklingPart = true;
+    if (st.input.SnipedStiffener != 1) {
+        out.zBoxEnabled = true;
+        out.zBoxTicked = st.input.OptimiseZStar == 1;
+        out.chartEnabled = st.input.OptimiseZStar == 1;
+    }
+}
+
+void ShearLine(ResultListing& out, const StiffenerState& st) {
+    const common::ResultRow& shear = st.rows.ShearRow;
+    if (!shear.Shown()) return;
+    if (st.input.ConsiderShear != 0) Row(out, shear, "     " + st.rows.WebReductionNote);
+    else Row(out, shear);
+}
+
+void StiffnessGroup(ResultListing& out, const StiffenerState& st) {
+    if (st.input.SnipedStiffener != 1 || st.input.StiffnessControl != 1) return;
+    Heading(out, std::string("STIFFENER STIFFNESS:") +
+                     (st.input.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) "
+                                                           : " (Longitudinal web stiffener) "));
+    RowIfShown(out, st.rows.StiffnessRow);
+}
+
+std::string PlateYieldHeading(const StiffenerState& st) {
+    return double(st.input.psd) != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"
+                                     : "PLATE YIELD CHECK (Points A-D):";
+}
+
+void ThicknessGroup(ResultListing& out, const StiffenerState& st) {
+    if (!st.rows.ThicknessRow.Shown()) return;
+    const bool pressure = double(st.input.psd) != 0;
+    if (Lrfd(st)) {
+        Heading(out, pressure ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):"
+                              : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):");
+    } else {
+        Heading(out, pressure ? "PLATE THICKNESS CHECK (DNV-OS-C201, sec 6, B 300):"
+                              : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):");
+    }
+    Row(out, st.rows.ThicknessRow);
+}
+
+std::string YieldLegend(const StiffenerState& st) {
+    return Sniped(st) ? " (check at point 2, plate(p) and stiffener(s)). "
+                      : " (check at points 1-3, plate(p) and stiffener(s)). ";
+}
+
+std::string ModulusHeading(const StiffenerState& st) {
+    return Lrfd(st) ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
+                    : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):";
+}
+
+}  // namespace
+
+ResultListing BucklingResults(const StiffenerState& st, char sep) {
+    ResultListing out;
+    const ResultRows& r = st.rows;
+    if (r.PlateBucklingRow1.Shown() || r.PlateBucklingRow2.Shown()) {
+        Heading(out, "PLATE BUCKLING CHECK (DNV-RP-C201):");
+        RowIfShown(out, r.PlateBucklingRow1);
+        RowIfShown(out, r.PlateBucklingRow2);
+    }
+    Heading(out, "STIFFENER BUCKLING CHECK (DNV-RP-C201):" + Legend(st));
+    ZControls(out, st);
+    std::string info = "se = " + F(st.section.se, "#0.0", sep) + " mm" + "    Sigxsd = " +
+                       F(st.stresses.Sigxsd, "#0.0", sep) + " MPa";
+    if (st.stresses.SigySd1 == double(st.stresses.SigySd2)) {
+        info += "    Sigysd = " + F(st.stresses.SigySd1, "#0.0", sep) + " MPa";
+    } else {
+        info += "    Sigysd(PL1) = " + F(st.stresses.SigySd1, "#0.0", sep) + " MPa" + "    Sigysd(PL2) = " +
+                F(st.stresses.SigySd2, "#0.0", sep) + " MPa";
+    }
+    info += "    p0 = " + F(st.values.p0, "#0.000", sep) + " MPa";
+    info += "    z* = " + F(double(st.section.ZStar) * 1000, "#0.0", sep) + " mm";
+    Plain(out, info);
+    RowIfShown(out, r.InteractionRowUF1s);
+    RowIfShown(out, r.InteractionRowUF1p);
+    RowIfShown(out, r.InteractionRowUF2s);
+    RowIfShown(out, r.InteractionRowUF2p);
+    ShearLine(out, st);
+    if (st.input.IncludeDeformation == 1 && double(st.input.psd) != 0) {
+        Heading(out, "STIFFENER DEFORMATION CHECK: (Based on same effective width for plate as for Stiffener "
+                     "buckling check) ");
+        RowIfShown(out, r.DeformationRow);
+    }
+    StiffnessGroup(out, st);
+    return out;
+}
+
+ResultListing YieldResults(const StiffenerState& st, char sep) {
+    ResultListing out;
+    const ResultRows& r = st.rows;
+    const std::string width = F(st.section.PlateFlangeWidth, "#0.0", sep);
+    Heading(out, PlateYieldHeading(st));
+    RowIfShown(out, r.PlateYieldRow);
+    RowIfShown(out, r.LateralPressureRow);
+    ThicknessGroup(out, st);
+    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + " Effective width se = " + width);
+    Row(out, r.StiffenerYieldRowP);
+    Row(out, r.StiffenerYieldRowS);
+    if (double(st.input.psd) != 0) {
+        Heading(out, ModulusHeading(st));
+        Plain(out, std::string(Sniped(st) ? " (check at point 2, plate(p) and stiffener(s)) "
+                                          : " (check at points 1-3, plate(p) and stiffener(s)) ") +
+                       "Effective width se = " + width + " mm");
+        RowIfShown(out, r.SectionModulusRowP);
+        RowIfShown(out, r.SectionModulusRowS);
+    }
+    return out;
+}
+
+ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
+    ResultListing out;
+    const ResultRows& r = st.rows;
+    const UsageFactors& uf = st.uf;
+    if (r.PlateBucklingRow1.Shown() || r.PlateBucklingRow2.Shown()) {
+        Heading(out, "PLATE BUCKLING CHECK (DNV-RP-C201): ");
+        const bool first = uf.UFp1 > uf.UFp2 || double(st.input.s1) == double(st.input.s2);
+        Row(out, first ? r.PlateBucklingRow1 : r.PlateBucklingRow2);
+    }
+    ZControls(out, st);
+    Heading(out, "STIFFENER BUCKLING CHECK (DNV-RP-C201): " + Legend(st));
+    // The governing interaction equation: the one strictly above the other
+    // three. A shared largest value lists the first of the tied rows, so
+    // that the governing usage factor is never left out.
+    const double ufs[4] = {uf.UF1s, uf.UF1p, uf.UF2s, uf.UF2p};
+    const common::ResultRow* rows[4] = {&r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s,
+                                        &r.InteractionRowUF2p};
+    int pick = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (ufs[i] > ufs[pick]) pick = i;
+    }
+    RowIfShown(out, *rows[pick]);
+    ShearLine(out, st);
+    const std::string width = F(st.section.PlateFlangeWidth, "#0.0", sep);
+    Heading(out, PlateYieldHeading(st));
+    RowIfShown(out, uf.UFpyield > uf.UFplat ? r.PlateYieldRow : r.LateralPressureRow);
+    ThicknessGroup(out, st);
+    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Effective width se = " + width);
+    Row(out, uf.UFyp > uf.UFys ? r.StiffenerYieldRowP : r.StiffenerYieldRowS);
+    if (double(st.input.psd) != 0) {
+        Heading(out, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and stiffener(s))"
+                                                      : " (check at points 1-3, plate(p) and stiffener(s))"));
+        Plain(out, "Effective width se = " + width + " mm calculated according to " +
+                       (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
+        RowIfShown(out, uf.UFzp > uf.UFzs ? r.SectionModulusRowP : r.SectionModulusRowS);
+    }
+    StiffnessGroup(out, st);
+    return out;
+}
+
+ResultListing ResultsForView(const StiffenerState& st, char sep) {
+    switch (st.input.ResultView) {
+    case kBucklingView:
+        return BucklingResults(st, sep);
+    case kYieldView:
+        return YieldResults(st, sep);
+    default:
+        return BucklingYieldResults(st, sep);
+    }
+}
+
+}  // namespace kolbars

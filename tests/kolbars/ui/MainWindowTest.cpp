@@ -1,0 +1,921 @@
+// The stiffener program's main window and batch window, driven as a user
+// would: type into a box, leave it, read the result list; the message boxes
+// and file dialogs are answered through the window's seams.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/HelpWindow.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/ScriptedFileChooser.h"
+#include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/MainWindow.h"
+#include "kolbars/ui/ProfileDialogHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <algorithm>
+#include <deque>
+#include <memory>
+
+using kolbars::MainWindow;
+
+namespace {
+
+struct Fixture {
+    common::RecordingNotifier notifier;
+    common::ScriptedFileChooser files;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Fixture(bool databaseMenu = false, kolbars::ProfileDialogFactory dialogs = {}, bool boxes = false,
+                     QString folder = QDir::currentPath()) {
+        kolbars::MainWindowOptions options;
+        // The tests run in the build's program folder, where the tables and
+        // the help collection lie beside the programs.
+        options.applicationFolder = folder;
+        if (!boxes) options.notifier = &notifier;
+        options.fileChooser = &files;
+        options.settings = &settings;
+        options.showDatabaseMenu = databaseMenu;
+        options.profileDialogs = std::move(dialogs);
+        window = std::make_unique<MainWindow>(options);
+    }
+    bool Start() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    kolbars::StiffenerInput& In() { return window->State().input; }
+    QLineEdit* Box(const char* name) { return window->findChild<QLineEdit*>(name); }
+    template <class W = QWidget>
+    W* Get(const char* name) {
+        return window->findChild<W*>(name);
+    }
+    QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
+    QTreeWidget* List() { return window->findChild<QTreeWidget*>("ListView1"); }
+    QStringList Column(int column) {
+        QStringList texts;
+        for (int i = 0; i < List()->topLevelItemCount(); ++i) texts << List()->topLevelItem(i)->text(column);
+        return texts;
+    }
+    // Focus into the box, type over its whole text, then leave it for `next`.
+    void Type(const char* name, const QString& text, const char* next = "iproj") {
+        QLineEdit* box = Box(name);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        Box(next)->setFocus(Qt::MouseFocusReason);
+    }
+    std::vector<std::string> Warnings() {
+        auto texts = notifier.texts;
+        notifier.texts.clear();
+        return texts;
+    }
+    bool Has(const char* prefix) {
+        for (const QString& text : Column(0)) {
+            if (text.startsWith(prefix)) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheNewProjectAndItsResults();
+    void leavingABoxRechecksAndTheListFollows();
+    void brokenRulesWarnAndKeepTheValue();
+    void geometryCorrectionAndSpan();
+    void failedCheckIsNeverShownAsPassing();
+    void warningBoxesDoNotLoop();
+    void missingTablesStillOpenTheWindow();
+    void rightClickShowsTheProfileMenu();
+    void enterAndArrowKeysMoveAsOrdered();
+    void commaAndPointAreBothDecimalSeparators();
+    void decimalCommaLocaleRejectsText();
+    void viewsSwitch();
+    void tabsAndStiffnessControl();
+    void openSaveAndSaveAsRoundTrip();
+    void failedOpenKeepsTheCaseAndItsName();
+    void batchWindowLoadsRowsAndWritesResults();
+    void badBatchFileChangesNothing();
+    void profileCommandsFollowTheDialogs();
+    void menusOfTheTwoVariants();
+    void explanationWindows();
+    void windowPicture();
+};
+
+void MainWindowTest::startShowsTheNewProjectAndItsResults() {
+    Fixture f;
+    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
+    QVERIFY(f.notifier.texts.empty());  // the tables were read
+    // The new-project values in their display patterns; fyp and fys are the
+    // NV-32 values of the material table for t = 20 <= 50: 315.
+    const std::pair<const char*, const char*> shown[] = {
+        {"iproj", "Project"}, {"iident", "Test"},    {"igm", "1.15"},     {"iufa", "1.00"},   {"ifyp", "315"},
+        {"ifys", "315"},      {"ie", "2.10E+5"},     {"il", "3000"},      {"ilg", "3000"},    {"it", "20.0"},
+        {"is1", "600"},       {"is2", "700"},        {"ilt", "3000"},     {"isigx1", "-100.0"}, {"isigx2", "-100.0"},
+        {"isigy1", "-30.0"},  {"isigy3", "-30.0"},   {"itau1", "40.0"},   {"ip1", "0.030"},   {"imcs", "12.0"},
+        {"imcf", "24.0"},     {"ilks", "3000"},      {"imsf", "8.0"}};
+    for (auto [name, text] : shown) QVERIFY2(f.Box(name)->text() == text, name);
+    QCOMPARE(f.Get<QComboBox>("cbofyp")->currentText(), QString("NV-32"));
+    QCOMPARE(f.Get<QComboBox>("cbofys")->currentIndex(), 2);
+    QVERIFY(!f.Box("ifyp")->isEnabled());  // a table grade
+    QVERIFY(f.Get<QRadioButton>("opt_lrfd")->isChecked());
+    QVERIFY(f.Get<QRadioButton>("Optcontyes")->isChecked());
+    for (const char* name : {"ilkc", "imcs", "imcf"}) QVERIFY(!f.Box(name)->isEnabled());
+    QVERIFY(f.Get<QRadioButton>("optbuckling")->isChecked());
+    QVERIFY(f.Get<QGroupBox>("fr23")->isHidden());
+    QVERIFY(f.Get<QGroupBox>("fr24")->isHidden());
+    // The layout in twips (1440 to the inch): the window 15360 twips wide
+    // (1024 px at 96 dpi); fr1 keeps its 6300 twips of height, which fr2
+    // takes and below which fr3 starts; fr1 is whole(0.38 x 15360) = 5837
+    // twips wide.
+    const double dpi = f.window->screen()->logicalDotsPerInchX();
+    auto px = [dpi](double twips) { return int(std::lround(twips * dpi / 1440)); };
+    QCOMPARE(f.window->width(), px(15360));
+    QCOMPARE(f.Get("fr1")->height(), px(6300));
+    QCOMPARE(f.Get("fr2")->height(), px(6300));
+    QCOMPARE(f.Get("fr3")->y(), px(6300));
+    QCOMPARE(f.Get("fr1")->width(), px(5837));
+
+    QVERIFY(f.Start());
+    const QStringList texts = f.Column(0);
+    // s1 600 and s2 700 differ: two plate fields with transverse compression.
+    QCOMPARE(texts[0], QString("PLATE BUCKLING CHECK (DNV-RP-C201):"));
+    QVERIFY(texts[1].startsWith("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = "));
+    QVERIFY(texts[2].startsWith("PL2: Buckling - UF = Sigy/(ksp*SigyRd) = "));
+    QCOMPARE(texts[3], QString("STIFFENER BUCKLING CHECK (DNV-RP-C201): (1 = Support, 2 = field; s = stiffener, p = plate)"));
+    // SigxA = SigxB = -100: the stress at the stiffener is -100.
+    QVERIFY(texts[4].startsWith("se = "));
+    QVERIFY(texts[4].contains("    Sigxsd = -100.0 MPa"));
+    for (const char* row : {"UF1s=", "UF1p=", "UF2s=", "UF2p=", "Shear check:  Vsd/Vrd = "}) QVERIFY2(f.Has(row), row);
+    QCOMPARE(f.List()->headerItem()->text(1), QString("Interaction Ratio"));
+    QCOMPARE(f.List()->headerItem()->text(2), QString("Reference "));
+    const auto& rows = f.window->State().rows;
+    QCOMPARE(f.Column(1)[1], QString::fromStdString(rows.PlateBucklingRow1.Ratio));
+    const QColor colour = f.List()->topLevelItem(1)->foreground(1).color();
+    QVERIFY(colour == QColor(0, 128, 0) || colour == QColor(128, 0, 0));
+    QVERIFY(f.List()->topLevelItem(0)->font(0).bold());
+    QVERIFY(f.Warnings().empty());
+}
+
+void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("isigx1", "-150");
+    f.Type("isigx2", "-150");
+    QCOMPARE(f.In().SigxA, -150.0);
+    QVERIFY(f.Column(0)[4].contains("    Sigxsd = -150.0 MPa"));
+    // The yield stress follows the thickness: NV-32 gives 315 up to 50 mm
+    // and 295 above 50 up to 63 mm.
+    f.Type("it", "60");
+    QCOMPARE(f.Box("ifyp")->text(), QString("295"));
+    QCOMPARE(f.In().fyp, 295.0f);
+    f.Type("it", "20");
+    QCOMPARE(f.Box("ifyp")->text(), QString("315"));
+    // Equal spacings: one plate-buckling line for both fields.
+    f.Type("is2", "600");
+    QVERIFY(f.Column(0)[1].startsWith("PL1/PL2: Buckling - UF = Sigy/(ksp*SigyRd) = "));
+    QVERIFY(!f.Has("PL2: Buckling"));
+    // The yield view: the lateral check goes with the pressure.
+    f.Get<QRadioButton>("optyield")->click();
+    QCOMPARE(f.Column(0)[0], QString("PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"));
+    QVERIFY(f.Has("STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"));
+    f.Type("ip1", "0");
+    QCOMPARE(f.Column(0)[0], QString("PLATE YIELD CHECK (Points A-D):"));
+    QVERIFY(!f.Has("STIFFENER SECTION MODULUS CHECK"));
+    QVERIFY(f.Has("PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):"));
+    // +/- turns the pressure over and back.
+    f.Type("ip1", "0.0125");
+    f.Get<QPushButton>("Command3")->click();
+    QCOMPARE(f.Box("ip1")->text(), QString("-0.013"));
+    f.Get<QPushButton>("Command3")->click();
+    QCOMPARE(f.Box("ip1")->text(), QString("0.013"));
+    QCOMPARE(f.In().psd.Value(), double(0.0125f));
+    // Leaving a box unchanged still rechecks.
+    f.List()->clear();
+    f.Box("il")->setFocus(Qt::MouseFocusReason);
+    f.Box("ilg")->setFocus(Qt::MouseFocusReason);
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    f.Box("iproj")->setFocus(Qt::MouseFocusReason);
+    // The project texts are stored and start no check.
+    f.List()->clear();
+    f.Type("iproj", "Deck 4", "iident");
+    QCOMPARE(f.In().Project, std::string("Deck 4"));
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+}
+
+// A value outside its rule stays stored and shown, the warning names the
+// rule, the focus returns to the box and the case is checked with it.
+void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* shown;
+        const char* warning;  // nullptr: none
+    };
+    // Tau: fyp / (sqrt 3 gm) = 315 / (1.7320508 x 1.15) = 158.1 MPa.
+    const Case cases[] = {
+        {"it", "0.05", "0.1", " 0.1 <= t "},        // shown rounded, 0.05 kept
+        {"igm", "2.6", "2.60", " 0.5 < gm < 2.5 "},
+        {"igm", "2.5", "2.50", nullptr},            // the ends are accepted
+        {"iufa", "0.49", "0.49", " 0.5 < UF < 1.5 "},
+        {"is2", "9", "09", " 10 <= s2  "},
+        {"ilt", "49", "49", " 50 <= lt "},
+        {"ie", "999.4", "9.99E+2", " 1000 <= E-modulus "},
+        {"ie", "999.6", "1.00E+3", nullptr},        // the shown value is checked
+        {"itau1", "159", "159.0", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
+        {"itau1", "-158", "-158.0", nullptr},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        QVERIFY(f.Start());
+        f.Type(c.box, c.typed, "isigx1");
+        const auto warnings = f.Warnings();
+        if (c.warning) {
+            QVERIFY2(!warnings.empty() && warnings[0] == c.warning, c.box);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box(c.box)));
+        } else {
+            // The check itself may have its own say about the value; the
+            // box's rule says nothing.
+            for (const Case& other : cases) {
+                if (other.warning) QVERIFY2(warnings.empty() || warnings[0] != other.warning, c.box);
+            }
+        }
+        QCOMPARE(f.Box(c.box)->text(), QString(c.shown));
+    }
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("it", "0.05", "isigx1");
+    QCOMPARE(f.In().t.Value(), double(0.05f));
+}
+
+void MainWindowTest::geometryCorrectionAndSpan() {
+    Fixture f;
+    QVERIFY(f.Start());
+    // s1 3500 > l 3000: s1 := l, with its warning and the focus.
+    f.Type("is1", "3500", "isigx1");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" s1 <= l, Program corrects the value  "});
+    QCOMPARE(f.Box("is1")->text(), QString("3000"));
+    QCOMPARE(f.In().s1.Value(), 3000.0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("is1")));
+    // Leaving it checks again: Lg 3000 < 3000 + 700 is lengthened to 3700.
+    f.Box("isigx1")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" Lg >= (s1 + s2), Program corrects the value "});
+    QCOMPARE(f.Box("ilg")->text(), QString("3700"));
+
+    // A shorter span shortens Lt with it; s1 and s2 follow through the
+    // correction, one at a time.
+    Fixture g;
+    QVERIFY(g.Start());
+    g.Type("il", "2000", "isigx1");
+    QCOMPARE(g.Box("ilt")->text(), QString("2000"));
+    QCOMPARE(g.In().lt, 2000.0f);
+    QVERIFY(g.Warnings().empty());
+    g.Type("il", "40", "isigx1");
+    QCOMPARE(g.Warnings().front(), std::string(" l >= 50 "));
+    QCOMPARE(g.Box("ilt")->text(), QString("2000"));  // not rewritten below the rule
+}
+
+// t = 0 cannot be checked: the warning of the rule, then the error of the
+// check; no result line may show a passing usage factor for it.
+void MainWindowTest::failedCheckIsNeverShownAsPassing() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("it", "0", "isigx1");
+    const auto warnings = f.Warnings();
+    QVERIFY(warnings.size() >= 2);
+    QCOMPARE(warnings[0], std::string(" 0.1 <= t "));
+    QVERIFY(!f.window->State().CalcErrorText.empty());
+    QCOMPARE(warnings[1], f.window->State().CalcErrorText);
+    for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = f.List()->topLevelItem(i);
+        if (item->text(1).isEmpty()) continue;
+        QVERIFY2(item->foreground(1).color() != QColor(0, 128, 0), qPrintable(item->text(0)));
+    }
+    // Back to a sound thickness: the list is current again.
+    f.Type("it", "20", "isigx1");
+    QVERIFY(f.window->State().CalcErrorText.empty());
+    QVERIFY(f.Has("UF2s="));
+}
+
+// With the real message boxes: a warning takes the focus from the box and
+// the activation from the window; neither may start the handling again, so
+// the boxes of one leave come once each, and the window then stays quiet.
+void MainWindowTest::warningBoxesDoNotLoop() {
+    Fixture f(false, {}, true);
+    QVERIFY(f.Start());
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    // t = 0 breaks the rule of the box, and the check cannot use it.
+    f.Type("it", "0", "isigx1");
+    QTest::qWait(600);
+    const QStringList first = shown;
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first[0], QString(" 0.1 <= t "));
+    QCOMPARE(first[1], QString::fromStdString(f.window->State().CalcErrorText));
+    QTest::qWait(400);
+    QCOMPARE(shown, first);
+    // A real return of the user to the window checks again, and warns again.
+    f.window->Activate();
+    QTest::qWait(300);
+    QCOMPARE(shown.size(), 3);
+    closer.stop();
+}
+
+// Without the tables the window still opens, says what is wrong and shows
+// no result as passing.
+void MainWindowTest::missingTablesStillOpenTheWindow() {
+    QTemporaryDir empty;
+    Fixture f(false, {}, false, empty.path());
+    QVERIFY(f.Start());
+    QVERIFY(!f.notifier.texts.empty());
+    QCOMPARE(f.notifier.texts[0], std::string("Error in databasefile"));
+    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
+    for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = f.List()->topLevelItem(i);
+        if (item->text(1).isEmpty()) continue;
+        QVERIFY2(item->foreground(1).color() != QColor(0, 128, 0), qPrintable(item->text(0)));
+    }
+    f.Type("it", "15", "isigx1");  // and stays usable
+    QCOMPARE(f.Box("it")->text(), QString("15.0"));
+}
+
+void MainWindowTest::rightClickShowsTheProfileMenu() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* menu = f.Get<QMenu>("mnustiff");
+    for (const char* name : {"it", "fr21", "Label21", "pic21", "sstabcont", "opt_lrfd"}) {
+        QWidget* w = f.Get(name);
+        QVERIFY2(w, name);
+        QVERIFY2(w->contextMenuPolicy() == Qt::CustomContextMenu, name);
+        emit w->customContextMenuRequested(QPoint(2, 2));
+        QVERIFY2(menu->isVisible(), name);
+        menu->hide();
+    }
+    for (const char* name : {"ListView1", "cbofyp", "fr23", "Option1", "shear_chbox", "Command3"}) {
+        QVERIFY2(f.Get(name)->contextMenuPolicy() != Qt::CustomContextMenu, name);
+    }
+}
+
+void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto press = [&](const char* from, Qt::Key key) {
+        f.Box(from)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f.Box(from), key);
+        return QApplication::focusWidget();
+    };
+    auto box = [&](const char* name) { return static_cast<QWidget*>(f.Box(name)); };
+    const char* enter[][2] = {{"iproj", "iident"}, {"iident", "igm"}, {"igm", "iufa"}, {"ie", "il"},      {"il", "ilg"},   {"ilg", "it"},
+                              {"it", "is1"},       {"is1", "is2"},    {"is2", "ilt"},  {"ilt", "isigx1"},
+                              {"isigx1", "isigx2"}, {"isigx2", "isigy1"}, {"isigy1", "isigy3"},
+                              {"isigy3", "itau1"}, {"itau1", "ip1"},  {"ip1", "iproj"}, {"imcf", "il"}};
+    for (auto& step : enter) QVERIFY2(press(step[0], Qt::Key_Return) == box(step[1]), step[0]);
+    QCOMPARE(press("iufa", Qt::Key_Return), f.Get("cbofyp"));
+    QTest::keyClick(f.Get("cbofyp"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.Get("cbofys"));
+    QTest::keyClick(f.Get("cbofys"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("ie"));
+    // The yield boxes are reached only with the user's own grades.
+    for (const char* name : {"cbofyp", "cbofys"}) {
+        auto* list = f.Get<QComboBox>(name);
+        list->setCurrentIndex(list->count() - 1);
+        emit list->activated(list->count() - 1);
+    }
+    QCOMPARE(press("ifyp", Qt::Key_Return), box("ifys"));
+    QCOMPARE(press("ifys", Qt::Key_Return), box("ie"));
+    // Down runs il, ilg, it, is1, is2, ilt, isigx1, isigy1, itau1, isigx2,
+    // isigy3, ip1 and round; Up the other way; Left and Right along the
+    // stress boxes.
+    const char* down[] = {"il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigy1", "itau1", "isigx2", "isigy3",
+                          "ip1"};
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY2(press(down[i], Qt::Key_Down) == box(down[(i + 1) % 12]), down[i]);
+        QVERIFY2(press(down[(i + 1) % 12], Qt::Key_Up) == box(down[i]), down[i]);
+    }
+    const char* right[][2] = {{"isigx1", "isigx2"}, {"isigx2", "isigy1"}, {"isigy1", "isigy3"},
+                              {"isigy3", "itau1"},  {"itau1", "ip1"},     {"ip1", "il"}};
+    for (auto& step : right) QVERIFY2(press(step[0], Qt::Key_Right) == box(step[1]), step[0]);
+    QCOMPARE(press("isigx1", Qt::Key_Left), box("ilt"));
+    QCOMPARE(press("ip1", Qt::Key_Left), box("itau1"));
+    QCOMPARE(press("it", Qt::Key_Right), box("it"));  // no walk outside the stress boxes
+
+    // Own values: Enter in ie goes to the own buckling length of the tab.
+    f.Get<QRadioButton>("optcontno")->click();
+    QCOMPARE(press("ie", Qt::Key_Return), box("ilkc"));
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
+    f.Get<QRadioButton>("optsnipedno")->click();
+    QCOMPARE(press("ie", Qt::Key_Return), box("ilks"));
+    QCOMPARE(press("imsf", Qt::Key_Return), box("il"));
+}
+
+void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
+    Fixture f;
+    QVERIFY(f.Start());
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"12,5", 12.5, "12.5"}, {"12.5", 12.5, "12.5"}, {"  7.5mm", 7.5, "7.5"}};
+    for (auto [typed, stored, shown] : cases) {
+        f.Type("it", typed, "isigx1");
+        QCOMPARE(f.In().t.Value(), stored);
+        QCOMPARE(f.Box("it")->text(), QString(shown));
+    }
+    QVERIFY(f.Warnings().empty());
+}
+
+void MainWindowTest::decimalCommaLocaleRejectsText() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        Fixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(f.Box("it")->text(), QString("20,0"));
+        QCOMPARE(f.Box("ip1")->text(), QString("0,030"));
+        f.Type("it", "12.5", "isigx1");
+        QCOMPARE(f.In().t.Value(), 12.5);
+        QCOMPARE(f.Box("it")->text(), QString("12,5"));
+        const QStringList before = f.Column(0) + f.Column(1);
+        f.Type("it", "abc", "isigx1");
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+        QCOMPARE(f.In().t.Value(), 12.5);  // unchanged
+        QCOMPARE(f.Box("it")->text(), QString("abc"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
+        QCOMPARE(common::BoxColour(f.Box("it")), common::kFocusColour);
+        QCOMPARE(f.Column(0) + f.Column(1), before);  // no recalculation
+    }
+    QLocale::setDefault(saved);
+}
+
+void MainWindowTest::viewsSwitch() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Get<QRadioButton>("optyield")->click();
+    QCOMPARE(f.In().ResultView, std::int16_t(1));
+    QVERIFY(f.Has("STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)).  Effective width se = "));
+    QVERIFY(!f.Get<QCheckBox>("z_chbox")->isEnabled());
+    QVERIFY(f.Get<QCheckBox>("def_chbox")->isHidden());
+    QVERIFY(!f.Get<QGroupBox>("fr23")->isHidden());
+    // WSD keeps the view and changes the references.
+    f.Get<QRadioButton>("opt_wsd")->click();
+    QCOMPARE(f.In().gm, 1.0f);
+    QCOMPARE(f.Box("igm")->text(), QString("1.00"));
+    QCOMPARE(f.Get<QLabel>("text_uf")->text(), QString("Basic Usage Factor, n0 ="));
+    QVERIFY(f.Get<QRadioButton>("optyield")->isChecked());
+    QVERIFY(f.Has("STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):"));
+    f.Get<QRadioButton>("opt_lrfd")->click();
+    QCOMPARE(f.Box("igm")->text(), QString("1.15"));
+
+    // Both: one line per group, trailing blanks on the buckling headings.
+    f.Get<QRadioButton>("Option1")->click();
+    const QStringList both = f.Column(0);
+    QCOMPARE(both[0], QString("PLATE BUCKLING CHECK (DNV-RP-C201): "));
+    QCOMPARE(both.filter("Buckling - UF = Sigy/(ksp*SigyRd)").size(), 1);
+    QCOMPARE(both.filter(QRegularExpression("^UF[12][sp]=")).size(), 1);
+    QVERIFY(f.Has("PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"));
+    QVERIFY(f.Get<QCheckBox>("z_chbox")->isEnabled());
+
+    f.Get<QRadioButton>("optbuckling")->click();
+    QVERIFY(f.Column(0)[4].startsWith("se = "));
+    QVERIFY(f.Get<QGroupBox>("fr23")->isHidden());
+    QVERIFY(!f.Get<QCheckBox>("def_chbox")->isHidden());
+    // The deformation group on request, with a pressure.
+    f.Get<QCheckBox>("def_chbox")->click();
+    QCOMPARE(f.In().IncludeDeformation, std::int16_t(1));
+    QVERIFY(f.Has("STIFFENER DEFORMATION CHECK: (Based on same effective width for plate as for Stiffener buckling check) "));
+    QVERIFY(f.Has("Deformation y = "));
+}
+
+void MainWindowTest::tabsAndStiffnessControl() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
+    QCOMPARE(f.In().SnipedStiffener, std::int16_t(1));
+    QVERIFY(f.Get<QRadioButton>("optsnipedyes")->isChecked());
+    QVERIFY(f.Has("STIFFENER BUCKLING CHECK (DNV-RP-C201): (2 = field; s = stiffener, p = plate)"));
+    QVERIFY(!f.Has("UF1s=") && !f.Has("UF1p="));
+    QVERIFY(!f.Get<QCheckBox>("z_chbox")->isEnabled());
+    f.Get<QCheckBox>("chkStiffness")->click();
+    QCOMPARE(f.In().StiffnessControl, std::int16_t(1));
+    QVERIFY(!f.Get<QGroupBox>("fr24")->isHidden());
+    QVERIFY(f.Get<QRadioButton>("optTrans")->isChecked());
+    QVERIFY(f.Has("STIFFENER STIFFNESS: (Transverse web stiffener) "));
+    f.Get<QRadioButton>("optLong")->click();
+    QCOMPARE(f.In().WebStiffenerTransverse, std::int16_t(0));
+    QVERIFY(f.Has("STIFFENER STIFFNESS: (Longitudinal web stiffener) "));
+    // The continuous tab hides the frame; back on the sniped tab it shows.
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(0);
+    QVERIFY(f.Get<QGroupBox>("fr24")->isHidden());
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
+    QVERIFY(!f.Get<QGroupBox>("fr24")->isHidden());
+    // The yield view turns the control off.
+    f.Get<QRadioButton>("optyield")->click();
+    QCOMPARE(f.In().StiffnessControl, std::int16_t(0));
+    QVERIFY(!f.Get<QCheckBox>("chkStiffness")->isChecked());
+    QVERIFY(f.Get<QGroupBox>("fr24")->isHidden());
+    f.Get<QCheckBox>("chkStiffness")->click();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" Only valid for Stiffener Buckling Control"});
+    QVERIFY(!f.Get<QCheckBox>("chkStiffness")->isChecked());
+    QCOMPARE(f.In().StiffnessControl, std::int16_t(0));
+    // Grades: the user's own grade frees the box and keeps the typed value.
+    auto* plate = f.Get<QComboBox>("cbofyp");
+    const int own = plate->count() - 1;
+    plate->setCurrentIndex(own);
+    emit plate->activated(own);
+    QVERIFY(f.Box("ifyp")->isEnabled());
+    f.Type("ifyp", "400", "isigx1");
+    QCOMPARE(f.In().fyp, 400.0f);
+    QCOMPARE(f.Box("ifyp")->text(), QString("400"));
+    plate->setCurrentIndex(0);
+    emit plate->activated(0);
+    QVERIFY(!f.Box("ifyp")->isEnabled());
+    QCOMPARE(f.In().fyp, 235.0f);  // NV-NS, t = 20 <= 50
+}
+
+void MainWindowTest::openSaveAndSaveAsRoundTrip() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath("first.kbrs");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("it", "15.5", "isigx1");
+    f.Type("iproj", "Hull 7", "iident");
+    // Save of a new case asks for a name.
+    f.files.Answer(first);
+    f.Action("mnusave")->trigger();
+    QCOMPARE(f.files.saved.size(), size_t(1));
+    QVERIFY(QFile::exists(first));
+    QCOMPARE(f.window->windowTitle(), QString("KolbarS: ") + first);
+    QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
+    // A second Save writes under that name without a dialog.
+    f.Type("il", "2800", "isigx1");
+    f.Action("mnusave")->trigger();
+    QCOMPARE(f.files.saved.size(), size_t(1));
+    // Save As to an older extension writes a .kbrs beside it.
+    f.Type("isigx1", "-120", "isigx2");
+    f.files.Answer(dir.filePath("second.ops"));
+    f.Action("mnusaveas")->trigger();
+    QVERIFY(QFile::exists(dir.filePath("second.kbrs")));
+    QVERIFY(!QFile::exists(dir.filePath("second.ops")));
+    QCOMPARE(f.In().CurrentFile, dir.filePath("second.kbrs").toStdString());
+
+    // New, then Open the first file: its values come back.
+    f.Action("mnunew")->trigger();
+    QCOMPARE(f.Box("it")->text(), QString("20.0"));
+    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
+    f.files.Answer(first, 1);
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.Box("it")->text(), QString("15.5"));
+    QCOMPARE(f.Box("il")->text(), QString("2800"));
+    QCOMPARE(f.Box("isigx1")->text(), QString("-100.0"));
+    QCOMPARE(f.Box("iproj")->text(), QString("Hull 7"));
+    QCOMPARE(f.In().CurrentFile, first.toStdString());
+    QCOMPARE(f.window->windowTitle(), QString("KolbarS: ") + first);
+    QCOMPARE(f.window->CurrentFolder(), dir.path());
+    QVERIFY(f.Column(0)[4].contains("    Sigxsd = -100.0 MPa"));  // rechecked
+    // The open dialog offers the three layouts.
+    QCOMPARE(f.files.opened.back().filters.size(), qsizetype(3));
+    // The recent file menu opens the second file.
+    const QString second = dir.filePath("second.kbrs");
+    QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
+    f.window->OpenRecent(2, second);
+    QCOMPARE(f.Box("isigx1")->text(), QString("-120.0"));
+    QCOMPARE(f.settings.Get("RecentFile1"), second.toStdString());
+}
+
+// A file that cannot be read changes nothing: the case, its file name and
+// with them what a later Save writes stay as they were.
+void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.kbrs");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("it", "18", "isigx1");
+    f.files.Answer(kept);
+    f.Action("mnusave")->trigger();
+    const QString missing = dir.filePath("missing.kbrs");
+    f.files.Answer(missing);
+    f.Action("mnuopen")->trigger();
+    const auto warnings = f.Warnings();
+    QVERIFY(!warnings.empty());
+    QCOMPARE(QString::fromStdString(warnings[0]).section('\n', 0, 0), "can't find file - " + missing);
+    QCOMPARE(f.Box("it")->text(), QString("18.0"));
+    QCOMPARE(f.In().CurrentFile, kept.toStdString());
+    f.Action("mnusave")->trigger();
+    QVERIFY(!QFile::exists(missing));
+    // A file with wrong contents: "Error in input file" and the path.
+    const QString broken = dir.filePath("broken.kbrs");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("220\r\nnot a case\r\n");
+    file.close();
+    f.files.Answer(broken);
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "Error in input file" + broken);
+    QCOMPARE(f.Box("it")->text(), QString("18.0"));
+    QCOMPARE(f.In().CurrentFile, kept.toStdString());
+    // A recent file that is gone: its message; the list has moved it up.
+    f.settings.Set("RecentFile2", missing.toStdString());
+    f.window->OpenRecent(2, missing);
+    QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "can't find file - " + missing);
+    QCOMPARE(f.settings.Get("RecentFile1"), missing.toStdString());
+    QCOMPARE(f.In().CurrentFile, kept.toStdString());
+}
+
+void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("deck.tolmi");
+    QVERIFY(QFile::copy(QString(MERVANE_TEST_DIR) + "/fixtures/deck.tolmi", batch));
+    Fixture f(true);
+    QVERIFY(f.Start());
+    f.Action("mnuDatabase")->trigger();
+    auto* window = f.window->findChild<kolbars::BatchWindow*>("database");
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QString("Database "));
+    QCOMPARE(window->RowList()->count(), 1);  // the blank entry
+    f.files.Answer(batch);
+    window->OpenBatchFile();
+    QVERIFY(f.Warnings().empty());
+    // The comment is listed by its text, the rows by their identification;
+    // the first data row is in the main window.
+    QCOMPARE(window->RowList()->count(), 3);
+    QCOMPARE(window->RowList()->itemText(0), QString("% Deck 4, frames 10 to 12"));
+    QCOMPARE(window->RowList()->itemText(1), QString("B1"));
+    QCOMPARE(window->RowList()->currentIndex(), 1);
+    QCOMPARE(f.Box("il")->text(), QString("2500"));
+    QCOMPARE(f.Box("is2")->text(), QString("600"));
+    QCOMPARE(f.Box("iident")->text(), QString("B1"));
+    QCOMPARE(f.Column(0).filter("    Sigxsd = -80.0 MPa").size(), 1);  // the list follows the row
+    // The second row is sniped.
+    window->ChooseRow(2);
+    QCOMPARE(f.Box("il")->text(), QString("2000"));
+    QCOMPARE(f.Get<QTabWidget>("sstabcont")->currentIndex(), 1);
+    // A comment loads nothing.
+    window->ChooseRow(0);
+    QCOMPARE(f.Box("il")->text(), QString("2000"));
+    // The main window's file name is never the batch file's.
+    QCOMPARE(f.In().CurrentFile, std::string("New File"));
+
+    window->SaveResults();
+    const QString result = dir.filePath("deck.tolmo");
+    QCOMPARE(window->ResultFileLabel()->text(), result);
+    QFile out(result);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = out.readAll().split('\n');
+    QCOMPARE(lines.size(), 5);  // header, comment, two rows, and after the last CRLF nothing
+    QVERIFY(lines[0].startsWith("Project:\tIdentification:\tDesign-method:"));
+    QCOMPARE(lines[1], QByteArray("% Deck 4, frames 10 to 12\r"));
+    const QList<QByteArray> cells = lines[2].trimmed().split('\t');
+    QCOMPARE(cells.size(), qsizetype(68));
+    QCOMPARE(cells[1], QByteArray("B1"));
+    QCOMPARE(cells[2], QByteArray("LRFD"));
+    QCOMPARE(cells[6], QByteArray("2.10E+5"));
+    QCOMPARE(cells[16], QByteArray("FB200x12.0"));
+    QCOMPARE(cells[17], QByteArray("2500"));
+    const QList<QByteArray> sniped = lines[3].trimmed().split('\t');
+    QCOMPARE(sniped[9], QByteArray("No"));    // Cont Stiffener:
+    QCOMPARE(sniped[13], QByteArray(" - "));  // ms
+    QCOMPARE(sniped[16], QByteArray("FB250x14.0"));
+}
+
+// A batch file that cannot be taken is refused whole: the row list, the
+// case and the result command stay as they were.
+void MainWindowTest::badBatchFileChangesNothing() {
+    QTemporaryDir dir;
+    const QString noEnd = dir.filePath("noend.tolmi");
+    const QString comments = dir.filePath("comments.tolmi");
+    QFile a(noEnd), b(comments);
+    QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+    QFile fixture(QString(MERVANE_TEST_DIR) + "/fixtures/deck.tolmi");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    a.write(fixture.readAll().replace("End\r\n", ""));
+    b.write("% only a comment\r\nEnd\r\n");
+    a.close();
+    b.close();
+    Fixture f(true);
+    QVERIFY(f.Start());
+    f.Action("mnuDatabase")->trigger();
+    auto* window = f.window->findChild<kolbars::BatchWindow*>("database");
+    f.files.Answer(noEnd);
+    window->OpenBatchFile();
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(warnings[0]).section('\n', 0, 0), "Error in input file" + noEnd);
+    QCOMPARE(window->RowList()->count(), 1);
+    QVERIFY(!window->RowList()->isEnabled());
+    QVERIFY(!window->findChild<QAction*>("mnufilesave")->isEnabled());
+    QCOMPARE(f.Box("il")->text(), QString("3000"));
+    QVERIFY(window->BatchFileLabel()->text().isEmpty());
+    // Comments only: listed, nothing loaded, and the user is told.
+    f.files.Answer(comments);
+    window->OpenBatchFile();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"The batch file holds no stiffener to check"});
+    QCOMPARE(window->RowList()->itemText(0), QString("% only a comment"));
+    QCOMPARE(f.Box("il")->text(), QString("3000"));
+    // "Back to Program" closes the window; the table stays.
+    window->findChild<QPushButton*>("Command1")->click();
+    QTRY_VERIFY(!f.window->findChild<kolbars::BatchWindow*>("database"));
+    QCOMPARE(f.window->Batch().Rows.size(), size_t(1));
+}
+
+namespace {
+
+// Stands in for the profile dialogs: records what the window asks.
+class RecordingDialogs : public kolbars::ProfileDialogHost {
+public:
+    explicit RecordingDialogs(std::vector<std::string>& calls) : calls_(calls) {}
+    void Show(int kind) override { calls_.push_back("show " + std::to_string(kind)); }
+    void ShowCurrent() override { calls_.push_back("current"); }
+    void CloseAll() override { calls_.push_back("close"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+}  // namespace
+
+void MainWindowTest::profileCommandsFollowTheDialogs() {
+    {
+        // Without the dialogs nothing pretends to open one.
+        Fixture f(false, [](MainWindow&) { return std::unique_ptr<kolbars::ProfileDialogHost>(); });
+        QVERIFY(!f.window->ProfileDialogsAvailable());
+        for (const char* name : {"mnustiffl", "mnustifftb", "mnustiffib"}) QVERIFY(!f.Action(name)->isEnabled());
+        QVERIFY(!f.Get<QPushButton>("cmdpic")->isEnabled());
+    }
+    std::vector<std::string> calls;
+    Fixture f(false, [&calls](MainWindow&) { return std::make_unique<RecordingDialogs>(calls); });
+    QVERIFY(f.Start());
+    QVERIFY(f.Action("mnustifftb")->isEnabled());
+    QVERIFY(f.Get<QPushButton>("cmdpic")->isEnabled());
+    // A menu item makes its kind the one in force before its dialog shows.
+    f.Action("mnustifftb")->trigger();
+    QCOMPARE(f.In().ProfileType, std::int16_t(3));
+    f.Get<QPushButton>("cmdpic")->click();
+    f.Action("mnustiffib")->trigger();
+    QCOMPARE(f.In().ProfileType, std::int16_t(9));
+    // Open closes the dialogs before it reads, even when the read fails.
+    QTemporaryDir dir;
+    f.files.Answer(dir.filePath("none.kbrs"));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(calls, (std::vector<std::string>{"show 3", "current", "show 9", "close"}));
+#if KOLBARS_PROFILE_DIALOGS
+    // The dialogs built into the program.
+    Fixture built;
+    QVERIFY(built.Start());
+    QVERIFY(built.window->ProfileDialogsAvailable());
+    built.Action("mnustifftb")->trigger();
+    QCOMPARE(built.In().ProfileType, std::int16_t(3));
+    QTRY_VERIFY(!built.window->findChildren<QDialog*>().isEmpty());
+#endif
+}
+
+void MainWindowTest::menusOfTheTwoVariants() {
+    {
+        Fixture f;
+        QVERIFY(f.Start());
+        QVERIFY(!f.Get<QMenu>("mnudb")->menuAction()->isVisible());
+        // The report and the drawings are not in this version.
+        for (const char* name : {"mnuprbu", "mnuprintbuckling", "mnuCapCurvePlate"}) QVERIFY(!f.Action(name)->isEnabled());
+        for (const char* name : {"chart1", "Command5", "Command4", "Command6", "Command7"})
+            QVERIFY(!f.Get<QPushButton>(name)->isEnabled());
+        // The help opens at its contents.
+        f.Action("mnuhelpcont")->trigger();
+        auto* help = f.window->findChild<common::HelpWindow*>("help");
+        QVERIFY(help && help->Ready());
+        QVERIFY(help->isVisible());
+        QCOMPARE(f.Action("mnuabout")->text(), QString("&About KolbarS"));
+    }
+    Fixture db(true);
+    QVERIFY(db.Start());
+    QVERIFY(db.Get<QMenu>("mnudb")->menuAction()->isVisible());
+    // Exit closes the program's other windows with the main window.
+    db.Action("mnuDatabase")->trigger();
+    db.Get<QToolButton>("glasses2")->click();
+    QWidget* batch = db.window->findChild<kolbars::BatchWindow*>("database");
+    QVERIFY(batch->isVisible());
+    db.Action("mnuexit")->trigger();
+    QVERIFY(!db.window->isVisible());
+    auto noneVisible = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+    };
+    QTRY_VERIFY(noneVisible());
+}
+
+void MainWindowTest::explanationWindows() {
+    Fixture f;
+    QVERIFY(f.Start());
+    // The stress explanation stays open on a click beside its text and
+    // closes on a click on it.
+    f.Get<QToolButton>("glasses2")->click();
+    QPointer<QDialog> info = f.window->findChild<QDialog*>("InfoSTRESS");
+    QVERIFY(info && info->isVisible());
+    QCOMPARE(info->windowTitle(), QString("Stresses"));
+    QCOMPARE(info->findChild<QLabel*>("stress_text")->text(),
+             QString("The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending "
+                     "of the stiffener "));
+    QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(info && info->isVisible());
+    QTest::mouseClick(info->findChild<QLabel*>("stress_text"), Qt::LeftButton);
+    QTRY_VERIFY(!info);
+    // The basic usage factors belong to WSD: the button shows with it, and
+    // two clicks bring up one window, which closes on a click anywhere.
+    QVERIFY(f.Get<QToolButton>("cmd_uf")->isHidden());
+    f.Get<QRadioButton>("opt_wsd")->click();
+    QVERIFY(!f.Get<QToolButton>("cmd_uf")->isHidden());
+    f.Get<QToolButton>("cmd_uf")->click();
+    f.Get<QToolButton>("cmd_uf")->click();
+    QCOMPARE(f.window->findChildren<QDialog*>("InfoUF").size(), qsizetype(1));
+    QPointer<QDialog> uf = f.window->findChild<QDialog*>("InfoUF");
+    QCOMPARE(uf->windowTitle(), QString("Basic Usage factor"));
+    QTest::mouseClick(uf, Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_VERIFY(!uf);
+    // The sketches of the stiffener ends and of the girder span.
+    const std::tuple<const char*, const char*, const char*> pictures[] = {
+        {"Command1", "infoCONT", "Continuous/Sniped stiffener"},
+        {"Command2", "infoCONT", "Continuous/Sniped stiffener"},
+        {"picfig", "InfoKolbarS", "Girder definition"}};
+    for (auto [button, key, caption] : pictures) {
+        f.Get<QToolButton>(button)->click();
+        QPointer<QDialog> window = f.window->findChild<QDialog*>(key);
+        QVERIFY2(window && window->isVisible(), key);
+        QCOMPARE(window->windowTitle(), QString(caption));
+        QLabel* picture = window->findChild<QLabel*>("Picture1");
+        QVERIFY(!picture->pixmap().isNull());
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+    }
+}
+
+// A picture of the window after start, for a look by eye.
+void MainWindowTest::windowPicture() {
+    Fixture f;
+    QVERIFY(f.Start());
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window.png")));
+    f.Get<QRadioButton>("opt_wsd")->click();
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
+    f.Get<QCheckBox>("chkStiffness")->click();
+    f.Get<QRadioButton>("Option1")->click();
+    QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window-sniped.png")));
+    for (const char* button : {"cmd_uf", "Command1", "picfig"}) {
+        f.Get<QToolButton>(button)->click();
+    }
+    for (const char* key : {"InfoUF", "infoCONT", "InfoKolbarS"}) {
+        QVERIFY(f.window->findChild<QDialog*>(key)->grab().save(folder.filePath(QString("kolbars-%1.png").arg(key))));
+    }
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("deck.tolmi");
+    QVERIFY(QFile::copy(QString(MERVANE_TEST_DIR) + "/fixtures/deck.tolmi", batch));
+    kolbars::BatchWindow* window = f.window->ShowBatchWindow();
+    f.files.Answer(batch);
+    window->OpenBatchFile();
+    window->SaveResults();
+    QVERIFY(window->grab().save(folder.filePath("kolbars-database.png")));
+#if KOLBARS_PROFILE_DIALOGS
+    f.Action("mnustifftb")->trigger();
+    QTRY_VERIFY(!f.window->findChildren<QDialog*>().isEmpty());
+    for (QDialog* dialog : f.window->findChildren<QDialog*>()) {
+        if (dialog->isVisible() && dialog->windowTitle() == "T-built-up") {
+            QVERIFY(dialog->grab().save(folder.filePath("kolbars-profile-dialog.png")));
+        }
+    }
+    QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window-t.png")));
+#endif
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
