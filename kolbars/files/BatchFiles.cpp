@@ -486,8 +486,12 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run) {
     const bool ok = run.evaluated;
     const std::string na = "n/a";
     c.push_back(ok ? F(v.lk, "0") : na);
-    c.push_back(sniped ? F(in.Km2Sniped, "0.0") : F(in.Km2Continuous, "0.0"));
-    c.push_back(sniped ? dash : PatternText(in.Km1Continuous, "0.0"));
+    // Recommended moment factors are written into the case by the check
+    // itself: a row that could not be evaluated still holds the row before's.
+    const bool ownValues = (sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) != 0;
+    const bool factorsKnown = ok || ownValues;
+    c.push_back(!factorsKnown ? na : sniped ? F(in.Km2Sniped, "0.0") : F(in.Km2Continuous, "0.0"));
+    c.push_back(sniped ? dash : factorsKnown ? PatternText(in.Km1Continuous, "0.0") : na);
     c.push_back(in.PlateFixation == 0 ? "1.0" : "0.5");
     c.push_back(YesNo(in.ConsiderShear != 0));
     c.push_back(run.profileBuilt ? ProfileCell(s) : na);

@@ -318,5 +318,41 @@ TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
     EXPECT_EQ(state.CalcErrorText.rfind("Error:  ", 0), 0u);
 }
 
+// A row that fails before its check has written the recommended moment
+// factors must not show the own factors (20 and 10) of the row before it:
+// cells 12 to 14 of the failed row are "n/a"; a failed row with own values
+// shows its own (25 and 11, as typed).
+TEST_F(Batch, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{1, "own"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
+                                      DataLine({{1, "recommended, t 0"}, {20, "0"}}),
+                                      DataLine({{1, "own, t 0"}, {20, "0"}, {10, "1"}, {11, "2500"}, {12, "25"},
+                                                {13, "11"}}),
+                                      "End"}),
+                                state, table, notes)
+                    .ok);
+    const auto lines = common::SplitLines(BatchResultBytes(state, table));
+    ASSERT_EQ(lines.size(), 4u);
+    auto cell = [&](int line, int number) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        const std::string& l = lines[static_cast<std::size_t>(line)];
+        for (;;) {
+            const auto at = l.find('\t', start);
+            cells.push_back(l.substr(start, at == std::string::npos ? at : at - start));
+            if (at == std::string::npos) break;
+            start = at + 1;
+        }
+        return cells.at(static_cast<std::size_t>(number - 1));
+    };
+    EXPECT_EQ(cell(1, 13), "20.0");
+    EXPECT_EQ(cell(1, 14), "10.0");
+    for (int number : {12, 13, 14}) EXPECT_EQ(cell(2, number), "n/a") << number;
+    EXPECT_EQ(cell(3, 12), "n/a");
+    EXPECT_EQ(cell(3, 13), "25.0");
+    EXPECT_EQ(cell(3, 14), "11.0");
+}
+
 }  // namespace
 }  // namespace kolbars::test
