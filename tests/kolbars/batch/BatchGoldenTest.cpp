@@ -159,6 +159,22 @@ TEST(BatchGolden, RhsRowHasTheHandValues) {
     EXPECT_EQ(r[68], "Calc OK");
 }
 
+// Trapezoid 200x150 (a 50, tw 8) on the same plate, psd -0.04 (kp = 1): the
+// two fields are w = 600 - 150 - 2*50 = 350 wide, the plating under the
+// trapezoid a third field of 150 + 2*50 = 250.
+//   w = 350: lambda_p = 0.525*23.333*0.041115 = 0.5037, Cx = 1; lambda_c = 1.05529,
+//   kappa = 0.62693, SigyR = (0.15809 + 0.62693*0.84191)*355 = 243.50;
+//   D = (20/243.50)^2 - 0.80556*90*20/(355*243.50) = -0.010028: Cy1 = 1.00500,
+//   Cy2 = 1 (cut); se1 = 351.75, se2 = 350.00.
+//   w = 250: lambda_p = 0.3598, Cx = 1; lambda_c = 0.75378, kappa = 0.82103,
+//   SigyR3 = 301.51; D = 0.004400 - 0.014481 < 0: Cy = 1.00503, cut to 1; se3 = 250.
+//   se = 250 + (351.75 + 350.00)/2 = 600.88 -> "600.9".
+TEST(BatchGolden, TrapezoidRowHasTheHandEffectiveWidth) {
+    auto rows = RowsOf(Bytes(Golden("panels.tolmo")));
+    EXPECT_EQ(rows.at("Trapezoid")[31], "600.9");
+    EXPECT_EQ(rows.at("Trapezoid")[32], "-90.0");
+}
+
 TEST(BatchGolden, RowsOfEveryKind) {
     auto rows = RowsOf(Bytes(Golden("panels.tolmo")));
     // Own values of a continuous stiffener, z* optimised, pressure on the
