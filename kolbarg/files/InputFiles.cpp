@@ -282,7 +282,6 @@ void ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileT
     CurrentReader r(bytes);
     std::int16_t version = 0;
     r.Int(version);
-    if (version <= 0) Bad("version " + std::to_string(version) + " is no file version");
     VisitCurrentFormat(r, next, version);
     next.LegacyLocalForces = {};
     RefindProfiles(next, tables.profiles);
@@ -389,9 +388,7 @@ std::string SavePathFor(const std::string& path) {
     // "x.fg" or a name holding ".fg" elsewhere stays as it is.
     for (const char* old : {".fg", ".qng"}) {
         const std::string ext = old;
-        if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0) {
-            const char before = path[path.size() - ext.size() - 1];
-            if (before == '/' || before == '\\') continue;  // a bare ".fg" is a name, not an extension
+        if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0) {
             return path.substr(0, path.size() - ext.size()) + ".kbrg";
         }
     }
