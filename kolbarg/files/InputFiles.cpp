@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/core/CheckedMath.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
@@ -397,9 +398,15 @@ std::string SavePathFor(const std::string& path) {
 
 void WriteInputFile(std::string& path, GirderInput& input) {
     const std::string target = SavePathFor(path);
+    std::string bytes;
+    try {
+        bytes = InputFileBytes(input);
+    } catch (const common::CalcFailure& e) {
+        // A value that is no number would make a file that cannot be read back.
+        throw InputFileError(Kind::CannotSave, e.what());
+    }
     std::string error;
-    if (!common::SaveFileAtomic(target, InputFileBytes(input), &error))
-        throw InputFileError(Kind::CannotSave, error);
+    if (!common::SaveFileAtomic(target, bytes, &error)) throw InputFileError(Kind::CannotSave, error);
     path = target;
     input.CurrentFile = target;
 }

@@ -191,6 +191,10 @@ TEST(GoldenKeys, AxialForceShearAndWebArea) {
     // cont-own, WSD, the LW girder above with Lg 6000, LMean 2500, only point 2:
     //   NSd = 30 (7240 + 20 2500) / 1000 = 1717.2; UFlv 0;
     //   UFaw = 375000 / 163.3 / 484 / 10 = 0.4745.
+    // z* of a sniped girder is its neutral axis above the plate's mid-plane (mm in
+    // the cell): plate Le t at 0, web 6960 at 300, flange 4000 at 600:
+    //   sniped-rec, Le 2363.79: 4488000 / (47275.8 + 10960) = 77.07;
+    //   sniped-own, Le 2382.99: 4488000 / (47659.8 + 10960) = 76.56; continuous rows 0.
     ExpectKeys(Load("profiles.fenko"), {
         {"TG-LR", 37, "1828.8"}, {"TG-LR", 60, "0.30"}, {"TG-LR", 66, "0.35"},
         {"LW-BF", 37, "1040.8"}, {"LW-BF", 60, "0.41"}, {"LW-BF", 66, "0.47"},
@@ -199,6 +203,7 @@ TEST(GoldenKeys, AxialForceShearAndWebArea) {
     ExpectKeys(Load("sniped_wsd.fenko"), {
         {"sniped-rec", 37, "1500.0"}, {"sniped-rec", 60, "0.26"}, {"sniped-rec", 66, "0.33"},
         {"cont-own", 37, "1717.2"}, {"cont-own", 60, "0.00"}, {"cont-own", 66, "0.47"},
+        {"sniped-rec", 35, "77.1"}, {"sniped-own", 35, "76.6"}, {"cont-own", 35, "0.0"},
     });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -490,6 +491,18 @@ TEST_F(InputFilesOnDisk, MissingFileAndFailedSave) {
     }
     EXPECT_EQ(path, asked);
     EXPECT_EQ(in.CurrentFile, "/cases/current.kbrg");
+    // A value that is no number is not written: the old file stays whole.
+    std::string kept = (dir / "kept.kbrg").string();
+    kolbarg::WriteInputFile(kept, in);
+    const auto before = common::ReadFileBytes(kept);
+    in.Lt = std::nan("");
+    try {
+        kolbarg::WriteInputFile(kept, in);
+        ADD_FAILURE();
+    } catch (const InputFileError& e) {
+        EXPECT_EQ(e.kind(), InputFileError::Kind::CannotSave);
+    }
+    EXPECT_EQ(common::ReadFileBytes(kept), before);
 }
 
 }  // namespace
