@@ -4,6 +4,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/ExplanationWindow.h"
+#include "common/ui/PictureWindows.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpWindow.h"
@@ -761,9 +762,10 @@ void MainWindow::BuildControls() {
     connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
     connect(glasses3_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoMETHOD"); });
     connect(glasses4_, &QToolButton::clicked, this, [this] { ShowExplanation("Infolgt"); });
-    // The two tables of the standard (moment factors, basic usage factors)
-    // are pictures this version does not ship: their buttons stay disabled.
-    for (QToolButton* b : {glasses5_, glasses6_, cmd_uf_}) {
+    connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
+    // The standard's table of moment factors is a picture this version does
+    // not ship: its buttons stay disabled.
+    for (QToolButton* b : {glasses5_, glasses6_}) {
         b->setEnabled(false);
         b->setToolTip("Not available in this version");
     }
@@ -1444,6 +1446,8 @@ void MainWindow::ShowExplanation(const QString& key) {
         window->AddCloser(value);
         window->AddCloser(unit);
         window->SetBackgroundCloses(true);
+    } else if (key == "InfoUF") {
+        window = common::UsageFactorWindow(this);
     }
     if (!window) return;
     window->setObjectName(key);

@@ -499,7 +499,7 @@ void MainWindowTest::unavailableCommandsAreDisabled() {
     for (const char* name : {"bracket_pic", "cmdpic_gird", "cmdpic_stiff", "CmdResult"}) {
         QVERIFY2(f.Get<QPushButton>(name)->isEnabled(), name);
     }
-    for (const char* name : {"cmd_uf", "glasses5", "glasses6"}) {
+    for (const char* name : {"glasses5", "glasses6"}) {
         QVERIFY2(!f.Get<QToolButton>(name)->isEnabled(), name);
     }
 }
@@ -550,6 +550,11 @@ void MainWindowTest::aboutAndExplanationWindows() {
     f.Get<QToolButton>("glasses2")->click();
     auto* stress = f.window->findChild<QDialog*>("InfoSTRESS");
     QVERIFY(stress && stress->windowTitle() == "Stresses");
+    // The basic usage factors of the WSD format, as a picture of the table.
+    f.Get<QToolButton>("cmd_uf")->click();
+    auto* uf = f.window->findChild<QDialog*>("InfoUF");
+    QVERIFY(uf && uf->isVisible() && uf->windowTitle() == "Basic Usage factor");
+    QVERIFY(!uf->findChild<QLabel*>("Picture1")->pixmap().isNull());
 }
 
 namespace {
