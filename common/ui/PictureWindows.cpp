@@ -7,22 +7,18 @@
 
 namespace common {
 
-namespace {
-
 QPixmap Blank(int w, int h) {
     QPixmap pixmap(w, h);
     pixmap.fill(Qt::white);
     return pixmap;
 }
 
-QFont PictureFont(int pixels, bool bold = false) {
+QFont PictureFont(int pixels, bool bold) {
     QFont font("Liberation Sans");
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
-
-}  // namespace
 
 ExplanationWindow* PictureWindow(const QString& caption, const QPixmap& picture, QWidget* owner) {
     auto* window = new ExplanationWindow(caption, QString(), owner);

@@ -13,22 +13,12 @@ namespace kolbars {
 
 namespace {
 
+using common::Blank;
+using common::PictureFont;
+
 const QColor kSteel(90, 90, 90);
 const QColor kChecked(0, 85, 152);
 const QColor kField(255, 236, 160);
-
-QPixmap Blank(int w, int h) {
-    QPixmap pixmap(w, h);
-    pixmap.fill(Qt::white);
-    return pixmap;
-}
-
-QFont PictureFont(int pixels, bool bold = false) {
-    QFont font("Liberation Sans");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Side views of a plate with stiffeners between two girders: sniped above,
 // continuous below.
