@@ -68,6 +68,17 @@ void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double rati
     s.Print(row.Reference);
 }
 
+void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
+                         std::string_view rest) {
+    s.SetCurrent(column, line);
+    s.SetBold(true);
+    s.SetUnderline(true);
+    s.PrintOn(heading);
+    s.SetBold(false);
+    s.SetUnderline(false);
+    s.Print(rest);
+}
+
 void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text) {
     s.SetCurrent(x, y);
     s.SetBold(true);
@@ -78,6 +89,11 @@ void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text) 
 }
 
 double ResultRatioColumn(const DrawingSurface& s) { return RoundHalfEven(0.95 * s.ScaleWidth()) - 15; }
+
+std::string GradeNameOf(const MaterialTable& table, int grade) {
+    if (grade < 0 || grade >= static_cast<int>(table.grades.size())) return "?";
+    return table.grades[static_cast<std::size_t>(grade)].name;
+}
 
 }  // namespace common
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/core/DrawingSurface.h"
+#include "common/core/Materials.h"
 #include "common/core/ResultRow.h"
 
 namespace common {
@@ -32,12 +33,21 @@ void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, 
 // palette colour, then its limit and reference in black, ending the line.
 void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line);
 
+// A result section's heading at (column, line): the heading in bold and
+// underlined, then the rest of the line in plain type, ending the line.
+void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
+                         std::string_view rest);
+
 // A text at (x, y) in bold pure red, ending the line; black, not bold after.
 void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text);
 
 // The ratio column of the result sections: 0.95 x the scale width to the
 // nearest whole number (halves to even), less 15.
 double ResultRatioColumn(const DrawingSurface& s);
+
+// The name of a material grade for the page, "?" for a grade the table does
+// not hold (a file read with an index out of range).
+std::string GradeNameOf(const MaterialTable& table, int grade);
 
 }  // namespace common
 

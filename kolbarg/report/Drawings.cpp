@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
 
 namespace kolbarg {
@@ -257,11 +258,7 @@ void AxesAndDimensions(DrawingSurface& s, const SectionOutline& o, double x0, do
 
 }  // namespace
 
-bool HasDrawableArea(const DrawingSurface& surface) {
-    const double x = surface.TwipsPerUnitX(), y = surface.TwipsPerUnitY();
-    if (!std::isfinite(x) || !std::isfinite(y) || x == 0 || y == 0) return false;
-    return surface.ScaleWidth() != 0 && surface.ScaleHeight() != 0;
-}
+bool HasDrawableArea(const DrawingSurface& surface) { return common::SurfaceHasArea(surface); }
 
 void DrawPanelSketch(DrawingSurface& surface, const GirderInput& in, double x0, double y0) {
     if (!HasDrawableArea(surface)) return;

@@ -18,11 +18,6 @@ constexpr const char* kNotEvaluated = "not evaluated";
 
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
 
-std::string GradeName(const common::MaterialTable& t, int grade) {
-    if (grade < 0 || grade >= static_cast<int>(t.grades.size())) return "?";
-    return t.grades[static_cast<std::size_t>(grade)].name;
-}
-
 // The label at x, the symbol at x + 21, "=" at x + 28 and the value
 // right-aligned on x + 38, one blank and the unit. Without a symbol and "="
 // only the value is placed.
@@ -110,7 +105,7 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     }
     L += 1;
     InputLine(s, x, L, "Plate/Stiffener:", "",
-              GradeName(st.materials, in.PlateGrade) + "/" + GradeName(st.memberMaterials, in.StiffenerGrade), "",
+              common::GradeNameOf(st.materials, in.PlateGrade) + "/" + common::GradeNameOf(st.memberMaterials, in.StiffenerGrade), "",
               false);
     L += 1;
     InputLine(s, x, L, "Yield stress", "fyp/fys", F(in.fyp, "###") + "/" + F(in.fys, "###"), "MPa");
@@ -339,16 +334,6 @@ void StandardRow(DrawingSurface& s, const common::ResultRow& row, double& R, std
     if (advance) R += 1;
 }
 
-void SectionHeading(DrawingSurface& s, double R, std::int16_t C, std::string_view heading, const std::string& rest) {
-    s.SetCurrent(C, R);
-    s.SetBold(true);
-    s.SetUnderline(true);
-    s.PrintOn(heading);
-    s.SetBold(false);
-    s.SetUnderline(false);
-    s.Print(rest);
-}
-
 }  // namespace
 
 std::string ReportBasisText(const StiffenerInput& in) {
@@ -465,13 +450,13 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
     if (rows.PlateBucklingRow1.Shown()) {
-        SectionHeading(s, R, C, "PLATE BUCKLING CHECK (DNV-RP-C201):", "");
+        common::PrintSectionHeading(s, R, C, "PLATE BUCKLING CHECK (DNV-RP-C201):", "");
         R += 1;
     }
     for (const common::ResultRow* row : {&rows.PlateBucklingRow1, &rows.PlateBucklingRow2})
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
     R += 0.3;
-    SectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
+    common::PrintSectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
                    in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
                                            : " (2 = field; s = stiffener, p = plate)");
     if (lkCaption) *lkCaption = failed ? std::string(kNotEvaluated) : F(st.values.RecommendedLkContinuous, "#00") + " mm";
@@ -519,7 +504,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     }
     if (in.IncludeDeformation == 1 && in.psd != 0) {
         R += 0.3;
-        SectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:",
+        common::PrintSectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:",
                        " (Based on same effective width for plate as for Stiffener buckling check) ");
         R += 1.1;
         const common::ResultRow& row = rows.DeformationRow;
@@ -553,7 +538,7 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
-    SectionHeading(s, R, C, in.psd != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:" : "PLATE YIELD CHECK (Points A-D):",
+    common::PrintSectionHeading(s, R, C, in.psd != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:" : "PLATE YIELD CHECK (Points A-D):",
                    "");
     R += 1;
     for (const common::ResultRow* row : {&rows.PlateYieldRow, &rows.LateralPressureRow})
@@ -564,13 +549,13 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
                                                   : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):")
                                    : (in.psd != 0 ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 300):"
                                                   : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):");
-        SectionHeading(s, R, C, heading, rows.ThicknessNote);
+        common::PrintSectionHeading(s, R, C, heading, rows.ThicknessNote);
         R += 1;
         StandardRow(s, rows.ThicknessRow, R, C, ratioColumn);
     }
     R += 0.2;
     const std::string width = failed ? std::string(kNotEvaluated) : F(st.section.PlateFlangeWidth, "#0.0");
-    SectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
+    common::PrintSectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
                    "Effective width se = " + width +
                        (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
                                    : " (check at point 2, plate(p) and stiffener(s)). "));
@@ -579,7 +564,7 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     StandardRow(s, rows.StiffenerYieldRowS, R, C, ratioColumn);
     if (in.psd != 0) {
         R += 0.3;
-        SectionHeading(s, R, C,
+        common::PrintSectionHeading(s, R, C,
                        lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
                             : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
                        std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
@@ -599,7 +584,7 @@ void PrintStiffnessResults(DrawingSurface& s, const StiffenerState& st, double& 
     if (in.SnipedStiffener != 1 || in.StiffnessControl != 1) return;
     const double ratioColumn = 0.95 * s.ScaleWidth() - 15;
     R += 1.3;
-    SectionHeading(s, R, C, "STIFFENER STIFFNESS:",
+    common::PrintSectionHeading(s, R, C, "STIFFENER STIFFNESS:",
                    in.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
     R += 1.1;
     if (st.rows.StiffnessRow.Shown()) StandardRow(s, st.rows.StiffnessRow, R, C, ratioColumn, false);
