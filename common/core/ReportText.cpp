@@ -104,3 +104,55 @@ bool SurfaceHasArea(const DrawingSurface& s) {
     return s.ScaleWidth() != 0 && s.ScaleHeight() != 0;
 }
 }  // namespace common
+
+namespace common {
+void PrintReportHeader(DrawingSurface& s, double x0, double width, double fontSize, const ReportHeader& h,
+                       const ReportStamp& stamp) {
+    const double d = h.Divider, W = width;
+    s.SetForeColor(kBlack);
+    s.BoxStep(x0, 2, 0.85 * W, 4.8);
+    s.Line(x0, 3.4, x0 + d, 3.4);
+    s.Line(x0 + d, 4, 0.95 * W, 4);
+    s.Line(x0 + 80, 4.9, 0.95 * W, 4.9);
+    s.Line(x0, 5.8, 0.95 * W, 5.8);
+    s.Line(x0 + d, 2, x0 + d, 5.8);
+    s.Line(x0 + 80, 4, x0 + 80, 5.8);
+    s.Line(x0 + 88, 2, x0 + 88, 4);
+
+    const std::size_t idChars = h.IdentificationChars;
+    s.SetFontSize(15);
+    s.SetBold(true);
+    s.SetCurrent(x0 + 0.5, 2);
+    s.Print(h.Title);
+    s.SetFontSize(fontSize - 3);
+    s.SetBold(false);
+    s.SetCurrent(x0 + 0.5, 3.5);
+    s.Print(h.Basis);
+    s.SetCurrentX(x0 + 0.5);
+    s.Print(h.Version);
+    s.SetCurrent(x0 + d + 0.5, 2.1);
+    s.PrintOn("Project: ");
+    s.SetCurrent(x0 + d + 6, 2.1);
+    s.PrintOn(MidText(h.Project, 1, 45));
+    s.SetCurrent(x0 + d + 6, 3.0);
+    s.Print(MidText(h.Project, 46, 60));
+    s.SetCurrent(x0 + d + 0.5, 4.1);
+    s.PrintOn("Identification: ");
+    s.SetCurrent(x0 + d + 10, 4.1);
+    s.PrintOn(MidText(h.Identification, 1, idChars));
+    s.SetCurrent(x0 + d + 10, 5.0);
+    s.Print(MidText(h.Identification, idChars + 1, 60));
+    s.SetCurrent(x0 + 88.5, 2.1);
+    s.PrintOn("Page:");
+    s.SetFontSize(fontSize - 2);
+    s.SetCurrent(x0 + 88.5, 2.9);
+    s.PrintOn("1/1");
+    s.SetFontSize(fontSize - 3);
+    s.SetCurrent(x0 + 80.5, 4.1);
+    s.Print("Date: " + stamp.Date);
+    s.SetCurrent(x0 + 80.5, 5.0);
+    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
+    s.SetCurrent(x0 + 0.5, 5.9);
+    s.Print("File: " + LowerAscii(h.File));
+}
+}  // namespace common

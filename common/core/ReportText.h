@@ -66,4 +66,23 @@ struct ReportStamp {
     int Hour = 0;
     int Minute = 0;
 };
+
+// The texts and the one column that set the header box of a report page
+// apart from program to program.
+struct ReportHeader {
+    std::string_view Title;           // in 15-point bold type
+    std::string_view Basis;           // the rule basis of the check
+    std::string_view Version;
+    std::string_view Project;         // 45 characters, then up to 60 more below
+    std::string_view Identification;  // IdentificationChars, then up to 60 more below
+    std::string_view File;            // printed in lower case
+    double Divider = 38;              // the upright between the title and project fields
+    std::size_t IdentificationChars = 39;
+};
+
+// The header box of a report page at x0 on a page `width` columns wide (the
+// box left hollow), and its texts in fontSize - 3 points ("1/1" in
+// fontSize - 2); the type is not bold and fontSize - 3 points after.
+void PrintReportHeader(DrawingSurface& s, double x0, double width, double fontSize, const ReportHeader& h,
+                       const ReportStamp& stamp);
 }  // namespace common

@@ -34,59 +34,6 @@ std::string BasisText(const GirderInput& in) {
                                 : "Girder Check based on DNV-RP-C201/OS-C201";
 }
 
-void HeaderFrame(DrawingSurface& s, const ReportPage& p) {
-    const double m = p.LeftMargin, W = p.Grid.Columns(11);
-    s.SetForeColor(common::kBlack);
-    s.BoxStep(m, 2, 0.85 * W, 4.8);
-    s.Line(m, 3.4, m + 37, 3.4);
-    s.Line(m + 37, 4, 0.95 * W, 4);
-    s.Line(m + 80, 4.9, 0.95 * W, 4.9);
-    s.Line(m, 5.8, 0.95 * W, 5.8);
-    s.Line(m + 37, 2, m + 37, 5.8);
-    s.Line(m + 80, 4, m + 80, 5.8);
-    s.Line(m + 88, 2, m + 88, 4);
-}
-
-void HeaderTexts(DrawingSurface& s, const ReportPage& p, const GirderInput& in, const ReportStamp& stamp) {
-    const double m = p.LeftMargin;
-    const double small = p.PrintFontSize - 3;
-    s.SetFontSize(15);
-    s.SetBold(true);
-    s.SetCurrent(m + 0.5, 2);
-    s.Print(common::ReportGrid::kTitleKolbarG);
-    s.SetFontSize(small);
-    s.SetBold(false);
-    s.SetCurrent(m + 0.5, 3.5);
-    s.Print(BasisText(in));
-    s.SetCurrentX(m + 0.5);
-    s.Print(kKolbarGVersion);
-    s.SetCurrent(m + 37.5, 2.1);
-    s.PrintOn("Project: ");
-    s.SetCurrentX(m + 43);
-    s.PrintOn(common::MidText(in.Project, 1, 45));
-    s.SetCurrent(m + 43, 3);
-    s.Print(common::MidText(in.Project, 46, 60));
-    s.SetCurrent(m + 37.5, 4.1);
-    s.PrintOn("Identification: ");
-    s.SetCurrentX(m + 47);
-    s.PrintOn(common::MidText(in.Identification, 1, 38));
-    s.SetCurrent(m + 47, 5);
-    s.Print(common::MidText(in.Identification, 39, 60));
-    s.SetCurrent(m + 88.5, 2.1);
-    s.PrintOn("Page:");
-    s.SetFontSize(p.PrintFontSize - 2);
-    s.SetCurrent(m + 88.5, 2.9);
-    s.PrintOn("1/1");
-    s.SetFontSize(small);
-    s.SetCurrent(m + 80.5, 4.1);
-    s.Print("Date: " + stamp.Date);
-    s.SetCurrent(m + 80.5, 5);
-    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
-    s.SetFontSize(small);
-    s.SetCurrent(m + 0.5, 5.9);
-    s.Print("File: " + common::LowerAscii(in.CurrentFile));
-}
-
 void MaterialBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char sep) {
     const GirderInput& in = st.Input;
     const double c = p.LeftColumn;
@@ -571,8 +518,11 @@ ReportPage PrintReport(DrawingSurface& s, const GirderState& st, const ReportSta
     p.Grid.Use(s, 11);
     p.ReportLine = 2;
     s.SetFillStyle(common::FillStyle::Transparent);
-    HeaderFrame(s, p);
-    HeaderTexts(s, p, st.Input, stamp);
+    const std::string basis = BasisText(st.Input);
+    common::PrintReportHeader(s, p.LeftMargin, p.Grid.Columns(11), p.PrintFontSize,
+                              {common::ReportGrid::kTitleKolbarG, basis, kKolbarGVersion, st.Input.Project,
+                               st.Input.Identification, st.Input.CurrentFile, 37, 38},
+                              stamp);
     // The input area on the 10-point grid, in the 8 points the header left.
     p.PrintFontSize = 10;
     p.Grid.Use(s, 10);

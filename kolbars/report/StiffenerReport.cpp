@@ -33,56 +33,6 @@ void InputLine(DrawingSurface& s, double x, double y, std::string_view label, st
     s.Print(value);
 }
 
-void HeaderFrame(DrawingSurface& s, double x0, double W) {
-    s.SetForeColor(common::kBlack);
-    s.BoxStep(x0, 2, 0.85 * W, 4.8);
-    s.Line(x0, 3.4, x0 + 38, 3.4);
-    s.Line(x0 + 38, 4, 0.95 * W, 4);
-    s.Line(x0 + 80, 4.9, 0.95 * W, 4.9);
-    s.Line(x0, 5.8, 0.95 * W, 5.8);
-    s.Line(x0 + 38, 2, x0 + 38, 5.8);
-    s.Line(x0 + 80, 4, x0 + 80, 5.8);
-    s.Line(x0 + 88, 2, x0 + 88, 4);
-}
-
-void HeaderTexts(DrawingSurface& s, double x0, int fontSize, const StiffenerInput& in,
-                 const common::ReportStamp& stamp) {
-    s.SetFontSize(15);
-    s.SetBold(true);
-    s.SetCurrent(x0 + 0.5, 2);
-    s.Print(common::ReportGrid::kTitleKolbarS);
-    s.SetFontSize(fontSize - 3);
-    s.SetBold(false);
-    s.SetCurrent(x0 + 0.5, 3.5);
-    s.Print(ReportBasisText(in));
-    s.SetCurrentX(x0 + 0.5);
-    s.Print(kKolbarSVersion);
-    s.SetCurrent(x0 + 38.5, 2.1);
-    s.PrintOn("Project: ");
-    s.SetCurrent(x0 + 44, 2.1);
-    s.PrintOn(common::MidText(in.Project, 1, 45));
-    s.SetCurrent(x0 + 44, 3.0);
-    s.Print(common::MidText(in.Project, 46, 60));
-    s.SetCurrent(x0 + 38.5, 4.1);
-    s.PrintOn("Identification: ");
-    s.SetCurrent(x0 + 48, 4.1);
-    s.PrintOn(common::MidText(in.Identification, 1, 39));
-    s.SetCurrent(x0 + 48, 5.0);
-    s.Print(common::MidText(in.Identification, 40, 60));
-    s.SetCurrent(x0 + 88.5, 2.1);
-    s.PrintOn("Page:");
-    s.SetFontSize(fontSize - 2);
-    s.SetCurrent(x0 + 88.5, 2.9);
-    s.PrintOn("1/1");
-    s.SetFontSize(fontSize - 3);
-    s.SetCurrent(x0 + 80.5, 4.1);
-    s.Print("Date: " + stamp.Date);
-    s.SetCurrent(x0 + 80.5, 5.0);
-    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
-    s.SetCurrent(x0 + 0.5, 5.9);
-    s.Print("File: " + common::LowerAscii(in.CurrentFile));
-}
-
 void Separator(DrawingSurface& s, const ReportPage& p, double y) {
     s.Line(p.LeftMargin, y, p.Grid.Columns(10) - 0.5 * p.LeftMargin, y);
 }
@@ -609,8 +559,11 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     p.Grid.Use(s, 11);
     p.ReportLine = 2;
     s.SetFillStyle(common::FillStyle::Transparent);
-    HeaderFrame(s, p.LeftMargin, p.Grid.Columns(11));
-    HeaderTexts(s, p.LeftMargin, p.ReportFontSize, st.input, stamp);
+    const std::string basis = ReportBasisText(st.input);
+    common::PrintReportHeader(s, p.LeftMargin, p.Grid.Columns(11), p.ReportFontSize,
+                              {common::ReportGrid::kTitleKolbarS, basis, kKolbarSVersion, st.input.Project,
+                               st.input.Identification, st.input.CurrentFile, 38, 39},
+                              stamp);
     // The body on the 10-point grid, in the 8 points the header left.
     p.ReportFontSize = 10;
     p.LeftMargin = p.Grid.LeftMargin(10);
