@@ -106,6 +106,12 @@ bool SurfaceHasArea(const DrawingSurface& s) {
 }  // namespace common
 
 namespace common {
+bool PageHasGrid(const ReportGrid& grid) {
+    for (int size = ReportGrid::kSmallestSize; size <= ReportGrid::kLargestSize; ++size)
+        if (!(grid.Columns(size) >= 1) || !(grid.Lines(size) >= 1)) return false;
+    return true;
+}
+
 void PrintReportHeader(DrawingSurface& s, double x0, double width, double fontSize, const ReportHeader& h,
                        const ReportStamp& stamp) {
     const double d = h.Divider, W = width;

@@ -8,6 +8,7 @@
 
 #include "common/core/DrawingSurface.h"
 #include "common/core/Materials.h"
+#include "common/core/ReportGrid.h"
 #include "common/core/ResultRow.h"
 
 namespace common {
@@ -79,6 +80,10 @@ struct ReportHeader {
     double Divider = 38;              // the upright between the title and project fields
     std::size_t IdentificationChars = 39;
 };
+
+// True when the page measured at least one column and one line at every type
+// size a report uses; a page of no size has no grid and gets nothing drawn.
+bool PageHasGrid(const ReportGrid& grid);
 
 // The header box of a report page at x0 on a page `width` columns wide (the
 // box left hollow), and its texts in fontSize - 3 points ("1/1" in

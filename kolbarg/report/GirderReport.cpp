@@ -510,8 +510,7 @@ ReportPage PrintReport(DrawingSurface& s, const GirderState& st, const ReportSta
     p.LineWidth = 4;
     p.Grid = common::ReportGrid::Measure(s, common::ReportGrid::kTitleKolbarG);
     // A page without size has no grid to lay the report on: nothing is drawn.
-    for (int size = common::ReportGrid::kSmallestSize; size <= common::ReportGrid::kLargestSize; ++size)
-        if (!(p.Grid.Columns(size) >= 1) || !(p.Grid.Lines(size) >= 1)) return p;
+    if (!common::PageHasGrid(p.Grid)) return p;
     // Header frame on the 11-point grid.
     p.PrintFontSize = 11;
     p.LeftMargin = p.Grid.LeftMargin(11);

@@ -550,8 +550,7 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     ReportPage p;
     p.Grid = common::ReportGrid::Measure(s, common::ReportGrid::kTitleKolbarS);
     // A page without size has no grid to lay the report on: nothing is drawn.
-    for (int size = common::ReportGrid::kSmallestSize; size <= common::ReportGrid::kLargestSize; ++size)
-        if (!(p.Grid.Columns(size) >= 1) || !(p.Grid.Lines(size) >= 1)) return p;
+    if (!common::PageHasGrid(p.Grid)) return p;
     p.Drawn = true;
     // Header on the 11-point grid; the header box stays hollow.
     p.ReportFontSize = 11;
