@@ -4,6 +4,7 @@
 
 #include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
+#include "common/core/SketchPen.h"
 
 namespace kolbarg {
 
@@ -13,17 +14,7 @@ using common::FillStyle;
 
 namespace {
 
-// The sketch's drawing operations, offset by its origin.
-struct Sketch {
-    DrawingSurface& s;
-    double x0, y0;
-    void Line(double x1, double y1, double x2, double y2) { s.Line(x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
-    void Box(double x, double y, double w, double h) { s.BoxStep(x0 + x, y0 + y, w, h); }
-    void Label(double x, double y, std::string_view text, bool endLine = true) {
-        s.SetCurrent(x0 + x, y0 + y);
-        s.Print(text, endLine);
-    }
-};
+using Sketch = common::SketchPen;
 
 void PlanView(Sketch& k) {
     DrawingSurface& s = k.s;
