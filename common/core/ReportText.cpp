@@ -46,6 +46,13 @@ void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view sym
     s.Print(" " + std::string(unit), endLine);
 }
 
+void PrintInputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
+                    std::string_view value, std::string_view unit, bool endLine, InputTabs tabs) {
+    s.SetCurrent(x, y);
+    if (!label.empty()) s.PrintOn(label);
+    PrintValueLine(s, y, x + tabs.Symbol, symbol, x + tabs.Equals, x + tabs.ValueEdge, value, unit, endLine);
+}
+
 void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
                   bool endLine) {
     s.SetCurrent(x, y);

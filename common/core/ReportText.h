@@ -25,6 +25,16 @@ std::string LowerAscii(std::string_view text);
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine = true);
 
+// The columns of an input line, counted from the line's label.
+struct InputTabs {
+    double Symbol = 21, Equals = 28, ValueEdge = 38;
+};
+
+// An input line: the label at (x, y) (none when empty), then the value line
+// with the symbol, "=" and value on the tabs counted from x.
+void PrintInputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
+                    std::string_view value, std::string_view unit, bool endLine = true, InputTabs tabs = {});
+
 // A heading at (x, y): underlined, and italic and bold as asked; the styles
 // are switched off behind it.
 void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,

@@ -21,9 +21,7 @@ std::int16_t NearestEven(double v) { return static_cast<std::int16_t>(common::Ro
 // An input line: label at x, symbol, "=" and value at the page's tabs.
 void InputLine(DrawingSurface& s, const ReportPage& p, double x, double y, std::string_view label,
                std::string_view symbol, const std::string& value, std::string_view unit, bool endLine = true) {
-    s.SetCurrent(x, y);
-    if (!label.empty()) s.PrintOn(label);
-    common::PrintValueLine(s, y, x + p.SymbolTab, symbol, x + p.EqualsTab, x + p.ValueEdge, value, unit, endLine);
+    common::PrintInputLine(s, x, y, label, symbol, value, unit, endLine, {p.SymbolTab, p.EqualsTab, p.ValueEdge});
 }
 
 std::string BasisText(const GirderInput& in) {

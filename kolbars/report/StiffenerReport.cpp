@@ -23,12 +23,12 @@ std::string F(double v, const char* pattern) { return common::FormatNumber(v, pa
 // only the value is placed.
 void InputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
                const std::string& value, std::string_view unit, bool equals = true) {
-    s.SetCurrent(x, y);
-    if (!label.empty()) s.PrintOn(label);
     if (equals) {
-        common::PrintValueLine(s, y, x + 21, symbol, x + 28, x + 38, value, unit);
+        common::PrintInputLine(s, x, y, label, symbol, value, unit);
         return;
     }
+    s.SetCurrent(x, y);
+    if (!label.empty()) s.PrintOn(label);
     s.SetCurrent(x + 38 - s.TextWidth(value), y);
     s.Print(value);
 }
