@@ -119,9 +119,11 @@ bool PageHasGrid(const ReportGrid& grid) {
     return true;
 }
 
-void PrintReportHeader(DrawingSurface& s, double x0, double width, double fontSize, const ReportHeader& h,
-                       const ReportStamp& stamp) {
-    const double d = h.Divider, W = width;
+void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHeader& h, const ReportStamp& stamp) {
+    constexpr int fontSize = 11;
+    grid.Use(s, fontSize);
+    s.SetFillStyle(FillStyle::Transparent);
+    const double x0 = grid.LeftMargin(fontSize), W = grid.Columns(fontSize), d = h.Divider;
     s.SetForeColor(kBlack);
     s.BoxStep(x0, 2, 0.85 * W, 4.8);
     s.Line(x0, 3.4, x0 + d, 3.4);

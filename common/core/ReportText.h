@@ -95,9 +95,8 @@ struct ReportHeader {
 // size a report uses; a page of no size has no grid and gets nothing drawn.
 bool PageHasGrid(const ReportGrid& grid);
 
-// The header box of a report page at x0 on a page `width` columns wide (the
-// box left hollow), and its texts in fontSize - 3 points ("1/1" in
-// fontSize - 2); the type is not bold and fontSize - 3 points after.
-void PrintReportHeader(DrawingSurface& s, double x0, double width, double fontSize, const ReportHeader& h,
-                       const ReportStamp& stamp);
+// The header box of a report page on the grid's 11-point scale (put in
+// force here), the box left hollow, with its texts in 8 points ("1/1" in 9);
+// the type is not bold and 8 points after.
+void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHeader& h, const ReportStamp& stamp);
 }  // namespace common

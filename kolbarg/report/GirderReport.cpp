@@ -509,14 +509,10 @@ ReportPage PrintReport(DrawingSurface& s, const GirderState& st, const ReportSta
     p.Grid = common::ReportGrid::Measure(s, common::ReportGrid::kTitleKolbarG);
     // A page without size has no grid to lay the report on: nothing is drawn.
     if (!common::PageHasGrid(p.Grid)) return p;
-    // Header frame on the 11-point grid.
-    p.PrintFontSize = 11;
-    p.LeftMargin = p.Grid.LeftMargin(11);
-    p.Grid.Use(s, 11);
+    // The header box on the 11-point grid.
     p.ReportLine = 2;
-    s.SetFillStyle(common::FillStyle::Transparent);
     const std::string basis = BasisText(st.Input);
-    common::PrintReportHeader(s, p.LeftMargin, p.Grid.Columns(11), p.PrintFontSize,
+    common::PrintReportHeader(s, p.Grid,
                               {common::ReportGrid::kTitleKolbarG, basis, kKolbarGVersion, st.Input.Project,
                                st.Input.Identification, st.Input.CurrentFile, 37, 38},
                               stamp);

@@ -552,14 +552,10 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     // A page without size has no grid to lay the report on: nothing is drawn.
     if (!common::PageHasGrid(p.Grid)) return p;
     p.Drawn = true;
-    // Header on the 11-point grid; the header box stays hollow.
-    p.ReportFontSize = 11;
-    p.LeftMargin = p.Grid.LeftMargin(11);
-    p.Grid.Use(s, 11);
+    // The header box on the 11-point grid.
     p.ReportLine = 2;
-    s.SetFillStyle(common::FillStyle::Transparent);
     const std::string basis = ReportBasisText(st.input);
-    common::PrintReportHeader(s, p.LeftMargin, p.Grid.Columns(11), p.ReportFontSize,
+    common::PrintReportHeader(s, p.Grid,
                               {common::ReportGrid::kTitleKolbarS, basis, kKolbarSVersion, st.input.Project,
                                st.input.Identification, st.input.CurrentFile, 38, 39},
                               stamp);
