@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
 
 namespace common {
@@ -51,6 +52,15 @@ void PrintInputLine(DrawingSurface& s, double x, double y, std::string_view labe
     s.SetCurrent(x, y);
     if (!label.empty()) s.PrintOn(label);
     PrintValueLine(s, y, x + tabs.Symbol, symbol, x + tabs.Equals, x + tabs.ValueEdge, value, unit, endLine);
+}
+
+double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, double edge,
+                       std::span<const ReportValue> values, char sep) {
+    for (const ReportValue& v : values) {
+        line += 1;
+        PrintValueLine(s, line, sx, v.Symbol, ex, edge, FormatNumber(v.Value, v.Format, sep), v.Unit);
+    }
+    return line;
 }
 
 void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,

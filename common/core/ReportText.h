@@ -3,6 +3,7 @@
 // program: parts of a text by character, lower case, a value line (symbol,
 // "=", value right-aligned on an edge, one blank and the unit), headings, a
 // result row with its bold coloured ratio, and a line in bold red.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,21 @@ struct InputTabs {
 // with the symbol, "=" and value on the tabs counted from x.
 void PrintInputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
                     std::string_view value, std::string_view unit, bool endLine = true, InputTabs tabs = {});
+
+// One printed value: its symbol, the value, its number format and its unit.
+struct ReportValue {
+    const char* Symbol;
+    double Value;
+    const char* Format;
+    const char* Unit;
+};
+
+// The values one line after another, the first one line below `line`, each
+// a value line (symbol at sx, "=" at ex, the value formatted with the
+// decimal separator and right-aligned on edge, the unit). Returns the line
+// of the last value (`line` itself when there are none).
+double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, double edge,
+                       std::span<const ReportValue> values, char sep = '.');
 
 // A heading at (x, y): underlined, and italic and bold as asked; the styles
 // are switched off behind it.

@@ -369,12 +369,7 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
     const GirderDimensions& d = st.Input.GirderDims;
     const GirderSection& g = st.CurrentGirder;
     const char sep = st.DecimalSeparator;
-    struct Item {
-        const char* symbol;
-        double value;
-        const char* format;
-        const char* unit;
-    };
+    using Item = common::ReportValue;
     const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0", "mm"}, tw{"tw", d.tw, "#0.0", "mm"},
         tf{"tf", d.tf, "#0.0", "mm"}, A{"A", g.A, "#00", "mm2"}, mass{"g", g.g, "#0.0", "kg/m"},
         Iy{"Iy", g.Iy, "0.000E+0", "mm4"}, Iz{"Iz", static_cast<double>(g.Iz), "0.000E+0", "mm4"};
@@ -394,12 +389,7 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
     case kTrapezoid: items = {H, B, tw, A, mass, Iy}; break;
     default: return 0;
     }
-    double line = startLine;
-    for (const Item& it : items) {
-        line += 1;
-        common::PrintValueLine(s, line, symbolColumn, it.symbol, equalsColumn, valueEdge, common::FormatNumber(it.value, it.format, sep),
-                it.unit);
-    }
+    common::PrintValueLines(s, startLine, symbolColumn, equalsColumn, valueEdge, items, sep);
     return static_cast<int>(items.size());
 }
 

@@ -173,21 +173,16 @@ void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         common::PrintHeading(s, x + 67, R, "Incl. eff. plate: ", false, false, true);
         const bool current = SectionIsCurrent(st);
         const EffectiveStiffenerSection& e = st.section;
-        struct Item {
-            const char* label;
-            double value;
-            const char* format;
-            const char* unit;
-        };
+        using Item = common::ReportValue;
         for (const Item& it : {Item{"se", e.se, "##0.0", "mm"}, Item{"zp", e.zp, "##0.0", "mm"},
                                Item{"Ae", e.Ae, "0.000E+0", "mm2"}, Item{"Ie", e.Ie, "0.000E+0", "mm4"},
                                Item{"Wep", e.Wep2, "0.000E+0", "mm3"}, Item{"Wes", e.Wes2, "0.000E+0", "mm3"}}) {
             p.PlateColumnLine += 1;
             s.SetCurrent(x + 67, p.PlateColumnLine);
-            s.PrintOn(it.label);
+            s.PrintOn(it.Symbol);
             if (current)
-                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(it.value, it.format),
-                                       it.unit);
+                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(it.Value, it.Format),
+                                       it.Unit);
             else
                 common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, kNotEvaluated, "");
         }
@@ -318,12 +313,7 @@ std::string ReportProfileText(const StiffenerState& st) {
 int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, double labelColumn,
                      double equalsColumn, double valueEdge) {
     const CurrentStiffener& d = st.stiffener;
-    struct Item {
-        const char* symbol;
-        double value;
-        const char* format;
-        const char* unit;
-    };
+    using Item = common::ReportValue;
     const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0.0", "mm"}, Bw{"B", d.B, "#0", "mm"},
         tw{"tw", d.tw, "#0.0", "mm"}, tf{"tf", d.tf, "#0.0", "mm"}, A{"A", d.Ax, "#00", "mm2"},
         g{"g", d.g, "#0.0", "kg/m"}, ez{"ez", d.ez, "#0.0", "mm"}, Iy{"Iy", d.Iy, "0.000E+0", "mm4"},
@@ -344,11 +334,7 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
     case kTrapezoid: items = {H, Bw, {"a", d.c, "#0", "mm"}, tw, A, g, ez, Iy}; break;
     default: return 0;
     }
-    for (const Item& it : items) {
-        line += 1;
-        common::PrintValueLine(s, line, labelColumn, it.symbol, equalsColumn, valueEdge, F(it.value, it.format),
-                               it.unit);
-    }
+    line = common::PrintValueLines(s, line, labelColumn, equalsColumn, valueEdge, items);
     int count = static_cast<int>(items.size());
     if (st.input.ProfileType == kBuiltUpI) {
         line += 1;
