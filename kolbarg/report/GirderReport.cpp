@@ -39,8 +39,8 @@ void MaterialBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
     p.ReportLine += 1;
     s.SetCurrent(c, p.ReportLine);
     s.PrintOn("Plate/girder:");
-    const std::string names =
-        common::GradeNameOf(st.PlateMaterialTable, in.PlateGrade) + "/" + common::GradeNameOf(st.MemberMaterialTable, in.GirderGrade);
+    const std::string names = common::GradeNameOf(st.PlateMaterialTable, in.PlateGrade) + "/" +
+                              common::GradeNameOf(st.MemberMaterialTable, in.GirderGrade);
     s.SetCurrentX(c + p.ValueEdge - s.TextWidth(names));
     s.Print(names);
     p.ReportLine += 1;
@@ -72,7 +72,7 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
         s.SetCurrent(X + s.TextWidth("Mom fact"), p.RightColumnLine);
         s.PrintOn(" - Support");
         common::PrintValueLine(s, p.RightColumnLine, X + p.SymbolTab, "km1", X + p.EqualsTab, X + p.ValueEdge,
-                common::FormatNumber(in.Km1Continuous, "###.0", sep), "");
+                               common::FormatNumber(in.Km1Continuous, "###.0", sep), "");
     }
     p.RightColumnLine += 1;
     s.SetCurrent(X, p.RightColumnLine);
@@ -125,12 +125,13 @@ void StressBlock(DrawingSurface& s, ReportPage& p, const GirderInput& in, char s
     } lines[] = {{"Sigx1", in.Sigx1}, {"Sigx3", in.Sigx3}, {"Sigy", in.Sigy}, {"Tau", in.Tau}};
     for (const auto& l : lines) {
         p.ReportLine += 1;
-        common::PrintValueLine(s, p.ReportLine, X, l.symbol, X + 6, X + 15, common::FormatNumber(l.value, "##0.0", sep), "MPa");
+        common::PrintValueLine(s, p.ReportLine, X, l.symbol, X + 6, X + 15, common::FormatNumber(l.value, "##0.0", sep),
+                               "MPa");
     }
     if (in.psd != 0) {
         p.ReportLine += 1;
         common::PrintValueLine(s, p.ReportLine, X, "psd", X + 6, X + 15, common::FormatNumber(in.psd, "##0.000", sep),
-                in.psd > 0 ? "MPa (On plate side)" : "MPa (On girder side)");
+                               in.psd > 0 ? "MPa (On plate side)" : "MPa (On girder side)");
     }
 }
 
@@ -402,12 +403,13 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
     double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
     common::PrintSectionHeading(s, R, C, "GIRDER BUCKLING CONTROL:",
-                 in.SnipedGirder == 0 ? " (1 = Support, 2 = field  g = girder, p = plate)"
-                                      : " (2 = field  g = girder, p = plate)");
+                                in.SnipedGirder == 0 ? " (1 = Support, 2 = field  g = girder, p = plate)"
+                                                     : " (2 = field  g = girder, p = plate)");
     R += 1;
     if (r.CalcFailed) {
         // The summary values were not (all) computed by this run.
-        common::PrintRedLine(s, C, R, "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no usage factor of this case is valid");
+        common::PrintRedLine(
+            s, C, R, "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no usage factor of this case is valid");
     } else {
         std::string summary = "Le = " + common::FormatNumber(v.Le, "#0.0", sep);
         if (in.EffectiveWidthMethod == 0 && v.Le != v.LeBending)
@@ -457,20 +459,20 @@ void PrintYieldResults(DrawingSurface& s, const GirderState& st, double& R, std:
     const std::string be = SectionIsCurrent(st) ? common::FormatNumber(st.Section.le_yield, "#0.0", sep)
                                                 : std::string("not evaluated");
     common::PrintSectionHeading(s, R, C, "GIRDER YIELD CHECK:",
-                 std::string(continuous ? " (check at points 1-2, plate(p) and girder(g)). "
-                                        : " (check at point 2, plate(p) and girder(g)). ") +
-                     "Effective width Le = " + be +
-                     (lrfd ? " , ref DNV OS C101, sec 5, G400" : " , ref DNV OS C201, sec 6, C400"));
+                                std::string(continuous ? " (check at points 1-2, plate(p) and girder(g)). "
+                                                       : " (check at point 2, plate(p) and girder(g)). ") +
+                                    "Effective width Le = " + be +
+                                    (lrfd ? " , ref DNV OS C101, sec 5, G400" : " , ref DNV OS C201, sec 6, C400"));
     R += 1;
     ResultLine(s, r.YieldRow2, R, C, ratioColumn, false);
     ResultLine(s, r.YieldRow1, R, C, ratioColumn, false);
     if (in.psd != 0) {
         R += 0.3;
         common::PrintSectionHeading(s, R, C,
-                     lrfd ? "GIRDER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, G 600):"
-                          : "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):",
-                     continuous ? " (check at points 1-3, plate(p) and girder(g))"
-                                : " (check at point 2, plate(p) and girder(g))");
+                                    lrfd ? "GIRDER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, G 600):"
+                                         : "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):",
+                                    continuous ? " (check at points 1-3, plate(p) and girder(g))"
+                                               : " (check at point 2, plate(p) and girder(g))");
         R += 1;
         s.SetCurrent(C, R);
         s.Print("Effective width Le = " + be + " mm calculated according to " +

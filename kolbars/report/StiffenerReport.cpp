@@ -55,8 +55,9 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     }
     L += 1;
     InputLine(s, x, L, "Plate/Stiffener:", "",
-              common::GradeNameOf(st.materials, in.PlateGrade) + "/" + common::GradeNameOf(st.memberMaterials, in.StiffenerGrade), "",
-              false);
+              common::GradeNameOf(st.materials, in.PlateGrade) + "/" +
+                  common::GradeNameOf(st.memberMaterials, in.StiffenerGrade),
+              "", false);
     L += 1;
     InputLine(s, x, L, "Yield stress", "fyp/fys", F(in.fyp, "###") + "/" + F(in.fys, "###"), "MPa");
     L += 1;
@@ -393,8 +394,8 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
     R += 0.3;
     common::PrintSectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
-                   in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
-                                           : " (2 = field; s = stiffener, p = plate)");
+                                in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
+                                                        : " (2 = field; s = stiffener, p = plate)");
     if (lkCaption) *lkCaption = failed ? std::string(kNotEvaluated) : F(st.values.RecommendedLkContinuous, "#00") + " mm";
     R += 1.1;
     if (failed) {
@@ -441,7 +442,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     if (in.IncludeDeformation == 1 && in.psd != 0) {
         R += 0.3;
         common::PrintSectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:",
-                       " (Based on same effective width for plate as for Stiffener buckling check) ");
+                                    " (Based on same effective width for plate as for Stiffener buckling check) ");
         R += 1.1;
         const common::ResultRow& row = rows.DeformationRow;
         if (row.Shown()) {
@@ -474,8 +475,9 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
-    common::PrintSectionHeading(s, R, C, in.psd != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:" : "PLATE YIELD CHECK (Points A-D):",
-                   "");
+    common::PrintSectionHeading(
+        s, R, C,
+        in.psd != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:" : "PLATE YIELD CHECK (Points A-D):", "");
     R += 1;
     for (const common::ResultRow* row : {&rows.PlateYieldRow, &rows.LateralPressureRow})
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
@@ -492,20 +494,20 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     R += 0.2;
     const std::string width = failed ? std::string(kNotEvaluated) : F(st.section.PlateFlangeWidth, "#0.0");
     common::PrintSectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
-                   "Effective width se = " + width +
-                       (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
-                                   : " (check at point 2, plate(p) and stiffener(s)). "));
+                                "Effective width se = " + width +
+                                    (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
+                                                : " (check at point 2, plate(p) and stiffener(s)). "));
     R += 1;
     StandardRow(s, rows.StiffenerYieldRowP, R, C, ratioColumn);
     StandardRow(s, rows.StiffenerYieldRowS, R, C, ratioColumn);
     if (in.psd != 0) {
         R += 0.3;
         common::PrintSectionHeading(s, R, C,
-                       lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
-                            : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
-                       std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
-                                              : " (check at point 2, plate(p) and stiffener(s))  ") +
-                           "Effective width se = " + width + (failed ? "" : " mm"));
+                                    lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
+                                         : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
+                                    std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
+                                                           : " (check at point 2, plate(p) and stiffener(s))  ") +
+                                        "Effective width se = " + width + (failed ? "" : " mm"));
         R += 1;
         if (rows.SectionModulusRowP.Shown()) StandardRow(s, rows.SectionModulusRowP, R, C, ratioColumn);
         if (rows.SectionModulusRowS.Shown()) StandardRow(s, rows.SectionModulusRowS, R, C, ratioColumn, false);
@@ -520,8 +522,9 @@ void PrintStiffnessResults(DrawingSurface& s, const StiffenerState& st, double& 
     if (in.SnipedStiffener != 1 || in.StiffnessControl != 1) return;
     const double ratioColumn = 0.95 * s.ScaleWidth() - 15;
     R += 1.3;
-    common::PrintSectionHeading(s, R, C, "STIFFENER STIFFNESS:",
-                   in.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
+    common::PrintSectionHeading(
+        s, R, C, "STIFFENER STIFFNESS:",
+        in.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
     R += 1.1;
     if (st.rows.StiffnessRow.Shown()) StandardRow(s, st.rows.StiffnessRow, R, C, ratioColumn, false);
 }
