@@ -7,7 +7,12 @@
 #include <QSize>
 #include <QString>
 
+class QEvent;
+class QWidget;
+
 namespace common {
+
+class HandlerGuard;
 
 // The start-up size of a plate window in pixels at `dpi` logical dots per
 // inch: dpi / 96 x 1024 across and dpi / 96 x 0.95 x 768 down.
@@ -35,11 +40,32 @@ struct PlateLayout {
 // taken as whole twips, rounded, as the layout reads them back.
 PlateLayout LayOutPlateWindow(int FW, int FH, int W1, int H1, int pic3Left, const PlateLayoutFactors& factors);
 
+// The five widgets the activation layout places.
+struct PlateFrames {
+    QWidget *fr1, *fr2, *pic2, *fr3, *pic3;
+};
+// Places them at `layout` (twips) on a screen of `dpi` dots per inch.
+void PlacePlateFrames(const PlateFrames& frames, const PlateLayout& layout, double dpi);
+
 // Twips to logical pixels at `dpi` dots per inch (15 twips a pixel at 96)
 // and pixels to twips.
 inline int TwipsToPx(double twips, double dpi = 96) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
 QRect TwipsToPx(const QRect& twips, double dpi = 96);
 inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixels * 1440.0 / dpi + 0.5); }
+
+// The logical dots per inch across of the screen `widget` is on, which
+// every twips value is scaled by; 96 where there is no screen or it reports
+// no resolution.
+double ScreenDpi(const QWidget* widget);
+
+// Closing a program's main window ends the program: every other visible
+// top-level window (help, batch window) is closed with it, nothing asked.
+void CloseOtherWindows(const QWidget* mainWindow);
+
+// Whether `event` is the main window becoming active again with the user's
+// return (not the close of one of the program's own boxes), which rechecks
+// the case and lays the window out.
+bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
 
 // Opens `fileName` from the Documentation folder beside the program with the
 // desktop's handler; like any document opened that way, a failure shows

@@ -3,14 +3,14 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
-#include "common/ui/AboutBox.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HandlerGuard.h"
-#include "common/ui/HelpWindow.h"
+#include "common/ui/HelpCommands.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/PlateWindowParts.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/WindowServices.h"
@@ -29,7 +29,6 @@
 #include <QLocale>
 #include <QTime>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -40,7 +39,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -51,6 +49,11 @@ namespace {
 
 constexpr const char* kProgramTitle = "Kolbar1";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
+// The input frame's design size and the result picture's left edge in its
+// frame, in twips; the activation layout keeps them.
+constexpr int kInputFrameWidth = 5775;
+constexpr int kInputFrameHeight = 5385;
+constexpr int kResultPictureLeft = 135;
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -97,6 +100,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     fileChooser_ = &services_->files();
     settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar1.qhc"), "Kolbar1 Help");
 
     // Whole-number fields take the value rounded half to even; a value that
     // the field cannot hold is refused with the box's own range message.
@@ -199,15 +203,17 @@ void MainWindow::BuildMenus() {
     connect(print, &QAction::triggered, this, [this] { PrintReport(); });
 
     QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
-    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { ShowHelp(false); });
+    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
     connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
-            [this] { ShowHelp(true); });
+            [this] { help_->Show(true, *notifier_); });
     connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this,
-            [this] { OpenManual("Kolbar1 Theory Manual.pdf"); });
+            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Theory Manual.pdf"); });
     connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this,
-            [this] { OpenManual("Kolbar1 Database File.pdf"); });
+            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Database File.pdf"); });
     help->addSeparator()->setObjectName("line");
-    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [this] { ShowAbout(); });
+    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [] {
+        common::ShowAboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"});
+    });
 }
 
 // ---------------------------------------------------------------- controls
@@ -243,7 +249,7 @@ void MainWindow::BuildControls() {
     };
 
     fr1_ = group("Input", "fr1", central);
-    SetTwips(fr1_, 450, 225, 5775, 5385);
+    SetTwips(fr1_, 450, 225, kInputFrameWidth, kInputFrameHeight);
     framed(fr1_);
     pic1_ = Named(new QWidget(fr1_), "pic1");
     SetTwips(pic1_, 135, 270, 5535, 5055);
@@ -386,47 +392,33 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- layout
 
 void MainWindow::LayOut() {
-    double dpi = 96;
-    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
-    if (dpi <= 0) dpi = 96;
-    const double twipsPerPixel = 1440.0 / dpi;
-    auto px = [twipsPerPixel](double twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); };
-    auto place = [&](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
-    };
+    const double dpi = common::ScreenDpi(this);
     for (QWidget* w : findChildren<QWidget*>()) {
         const QVariant v = w->property("twips");
         if (!v.isValid()) continue;
-        const QRect r = v.toRect();
-        place(w, r.x(), r.y(), r.width(), r.height());
+        w->setGeometry(common::TwipsToPx(v.toRect(), dpi));
         // A caption wider in this font than in the design font is not cut.
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
             label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
 
-    // The window: 1024 x 0.95 x 768 pixels at 96 dpi, scaled with the screen.
+    // The window: 1024 x 0.95 x 768 pixels at 96 dpi, scaled with the
+    // screen, as its outer size (the frame, once known, is taken off).
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const int w = px(dpi / 96 * 1024 * 15);
-        const int h = px(dpi / 96 * 0.95 * 768 * 15);
+        const QSize size = common::PlateWindowSize(dpi);
         const int frameW = std::max(0, frameGeometry().width() - width());
         const int frameH = std::max(0, frameGeometry().height() - height());
-        setFixedSize(w - frameW, h - frameH);
+        setFixedSize(size.width() - frameW, size.height() - frameH);
     }
     // FW and FH are the window's outer size; positions are in twips of the
     // area under the menu bar. Before the window is first shown the frame
-    // is not known and the client size stands in for it.
-    const double FW = frameGeometry().width() * twipsPerPixel;
-    const double FH = frameGeometry().height() * twipsPerPixel;
-    const double W1 = 5775, H1 = 5385;
-    place(fr1_, 0.01 * FW, 0, W1, H1);
-    const double W2 = FW - W1 - 0.04 * FW, H2 = H1;
-    place(fr2_, W1 + 0.02 * FW, 0, W2, H2);
-    const double pic2W = 0.96 * W2, pic2H = 0.92 * H2;
-    place(pic2_, (W2 - pic2W) / 2, (H2 - pic2H) * 1.3 / 2, pic2W, pic2H);
-    const double W3 = 0.97 * FW, H3 = FH - H2 - 0.09 * FH;
-    place(fr3_, 0.01 * FW, 1.01 * H1, W3, H3);
-    const double pic3W = 0.98 * W3, pic3H = 0.9 * H3;
-    place(pic3_, 135, (H3 - pic3H) * 1.3 / 2, pic3W, pic3H);
+    // is not known and the client size stands in for it (no title bar is
+    // added here, unlike Kolbar2: the output frame's height rests on it).
+    const int FW = common::PxToTwips(frameGeometry().width(), dpi);
+    const int FH = common::PxToTwips(frameGeometry().height(), dpi);
+    const common::PlateLayout layout =
+        common::LayOutPlateWindow(FW, FH, kInputFrameWidth, kInputFrameHeight, kResultPictureLeft, common::kPlate1Layout);
+    common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -470,14 +462,12 @@ void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(st
 // nothing is asked and nothing is saved.
 void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    if (!event->isAccepted()) return;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) w->close();
+    if (event->isAccepted()) common::CloseOtherWindows(this);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
+    if (common::UserReturned(event, this, *guard_)) Activate();
 }
 
 void MainWindow::Activate() {
@@ -785,37 +775,6 @@ void MainWindow::LoadBatchRowIntoWindow(int row) {
 
 void MainWindow::ShowCaseAfterBatchRun() {
     RunHandler([this] { InputToForm(); });
-}
-
-// ---------------------------------------------------------------- help
-
-void MainWindow::OpenManual(const char* name) {
-    // As with any document handed to the desktop, a failure shows nothing.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir(applicationFolder_).filePath(QString("Documentation/") + name)));
-}
-
-// Modal and without an owner: the program takes no other input until the
-// box is closed.
-void MainWindow::ShowAbout() {
-    auto* box = new common::AboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, nullptr);
-    box->setObjectName("about");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-}
-
-void MainWindow::ShowHelp(bool search) {
-    if (!helpWindow_) {
-        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbar1.qhc"), "Kolbar1 Help", this);
-        helpWindow_->setObjectName("help");
-    }
-    if (!helpWindow_->Ready()) {
-        Warn(helpWindow_->Problem().toStdString());
-        return;
-    }
-    if (search) helpWindow_->ShowSearch();
-    else helpWindow_->ShowContents();
 }
 
 }  // namespace kolbar1

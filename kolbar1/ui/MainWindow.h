@@ -27,7 +27,7 @@ namespace common {
 class FileChooser;
 class PictureBox;
 class HandlerGuard;
-class HelpWindow;
+class HelpCommands;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
@@ -104,9 +104,6 @@ private:
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);
     void SetCaption();
-    void ShowAbout();
-    void ShowHelp(bool search);
-    void OpenManual(const char* name);
     void DrawPanelAndSketch();
     QString Format(double value, const char* pattern) const;
     QString Format(float value, const char* pattern) const;
@@ -124,7 +121,7 @@ private:
     common::SettingsStore* settings_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
-    QPointer<common::HelpWindow> helpWindow_;
+    std::unique_ptr<common::HelpCommands> help_;
     QPointer<BatchWindow> batchWindow_;
 
     QMenu* mnufile_ = nullptr;

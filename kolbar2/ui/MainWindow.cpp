@@ -54,15 +54,9 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-// The screen's logical dots per inch across, which every twips value is scaled by.
-double ScreenDpi(const QWidget* widget) {
-    const QScreen* screen = widget->screen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
-
 // Places a control by its design rectangle in twips.
 void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(common::TwipsToPx(QRect(left, top, width, height), ScreenDpi(widget)));
+    widget->setGeometry(common::TwipsToPx(QRect(left, top, width, height), common::ScreenDpi(widget)));
 }
 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int l, int t, int w, int h) {
@@ -299,7 +293,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::StartUp() {
     const QScreen* screen = this->screen();
-    setFixedSize(common::PlateWindowSize(ScreenDpi(this)));
+    setFixedSize(common::PlateWindowSize(common::ScreenDpi(this)));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     if (screen) move(screen->availableGeometry().center() - rect().center());
 
@@ -331,17 +325,13 @@ void MainWindow::StartUp() {
 void MainWindow::LayOut() {
     // The window's outer size in twips; the frames are placed in the client area.
     // Without a window frame (no window manager yet) a title bar of 30 pixels is counted.
-    const double dpi = ScreenDpi(this);
+    const double dpi = common::ScreenDpi(this);
     const QRect frame = frameGeometry();
     const int FW = common::PxToTwips(frame.width(), dpi);
     const int FH = common::PxToTwips(std::max(frame.height(), height() + 30), dpi);
     const common::PlateLayout layout =
         common::LayOutPlateWindow(FW, FH, kInputFrameWidth, kInputFrameHeight, kResultPictureLeft, common::kPlate2Layout);
-    fr1_->setGeometry(common::TwipsToPx(layout.fr1, dpi));
-    fr2_->setGeometry(common::TwipsToPx(layout.fr2, dpi));
-    pic2_->setGeometry(common::TwipsToPx(layout.pic2, dpi));
-    fr3_->setGeometry(common::TwipsToPx(layout.fr3, dpi));
-    pic3_->setGeometry(common::TwipsToPx(layout.pic3, dpi));
+    common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
     // The sketch: 100 units across from the left, y upward from the bottom,
     // equal units both ways. The result panel: 110 across and 14 down.
     common::DrawingSurface& sketch = pic2_->surface();
@@ -355,14 +345,12 @@ void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(st
 // Closing the main window ends the program: the help window goes with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    if (!event->isAccepted()) return;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) w->close();
+    if (event->isAccepted()) common::CloseOtherWindows(this);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
+    if (common::UserReturned(event, this, *guard_)) Activate();
 }
 
 void MainWindow::Activate() {
