@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
@@ -68,6 +69,8 @@ void CloseOtherWindows(const QWidget* mainWindow) {
 bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard) {
     return event->type() == QEvent::ActivationChange && mainWindow->isActiveWindow() && guard.TakeActivation();
 }
+
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 void OpenManual(const QString& applicationFolder, const QString& fileName) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(applicationFolder).filePath("Documentation/" + fileName)));

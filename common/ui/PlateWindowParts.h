@@ -28,6 +28,12 @@ struct PlateLayoutFactors {
 inline constexpr PlateLayoutFactors kPlate1Layout{0.04, 0.97, 0.09, 1.01};
 inline constexpr PlateLayoutFactors kPlate2Layout{0.03, 0.98, 0.08, 1.0};
 
+// The design size of both plate windows' input frame and the result
+// picture's left edge in its frame, in twips; the layout keeps them.
+inline constexpr int kPlateInputFrameWidth = 5775;
+inline constexpr int kPlateInputFrameHeight = 5385;
+inline constexpr int kPlateResultPictureLeft = 135;
+
 // Rectangles in twips: the frames relative to the window's client area, the
 // picture boxes relative to their frames.
 struct PlateLayout {
@@ -66,6 +72,16 @@ void CloseOtherWindows(const QWidget* mainWindow);
 // return (not the close of one of the program's own boxes), which rechecks
 // the case and lays the window out.
 bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
+
+// `widget` with its object name set (the name tests and the settings find it by).
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The folder of a chosen file, without a trailing separator.
+QString FolderOf(const QString& path);
 
 // Opens `fileName` from the Documentation folder beside the program with the
 // desktop's handler; like any document opened that way, a failure shows

@@ -49,25 +49,11 @@ namespace {
 
 constexpr const char* kProgramTitle = "Kolbar1";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
-// The input frame's design size and the result picture's left edge in its
-// frame, in twips; the activation layout keeps them.
-constexpr int kInputFrameWidth = 5775;
-constexpr int kInputFrameHeight = 5385;
-constexpr int kResultPictureLeft = 135;
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 // Design positions in twips, relative to the container.
 void SetTwips(QWidget* w, int left, int top, int width, int height) {
     w->setProperty("twips", QRect(left, top, width, height));
 }
-
-// The folder of a chosen file, without a trailing separator.
-QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 }  // namespace
 
@@ -179,7 +165,7 @@ void MainWindow::BuildMenus() {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
     };
 
-    mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
+    mnufile_ = common::Named(menuBar()->addMenu("&File"), "mnufile");
     command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
     command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenFile(); });
     command(action(mnufile_, "mnusave", "&Save"), [this] { SaveFile(); });
@@ -194,7 +180,7 @@ void MainWindow::BuildMenus() {
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString&) { RunHandler([this, k] { OpenRecentFile(k); }); });
 
-    QMenu* db = Named(menuBar()->addMenu("&Database"), "mnudb");
+    QMenu* db = common::Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = db->menuAction();
     connect(action(db, "mnuDatabase", "Open Database"), &QAction::triggered, this, [this] { OpenBatchWindow(); });
 
@@ -202,7 +188,7 @@ void MainWindow::BuildMenus() {
     print->setObjectName("mnuprint");
     connect(print, &QAction::triggered, this, [this] { PrintReport(); });
 
-    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
+    QMenu* help = common::Named(menuBar()->addMenu("&Help"), "mnuhelp");
     connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
     connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
             [this] { help_->Show(true, *notifier_); });
@@ -249,9 +235,9 @@ void MainWindow::BuildControls() {
     };
 
     fr1_ = group("Input", "fr1", central);
-    SetTwips(fr1_, 450, 225, kInputFrameWidth, kInputFrameHeight);
+    SetTwips(fr1_, 450, 225, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight);
     framed(fr1_);
-    pic1_ = Named(new QWidget(fr1_), "pic1");
+    pic1_ = common::Named(new QWidget(fr1_), "pic1");
     SetTwips(pic1_, 135, 270, 5535, 5055);
     label("Project name:", pic1_, 0, 0, 2055, 255);
     iproj_ = lineEdit("iproj", pic1_, 0, 225, 5445, 285);
@@ -272,7 +258,7 @@ void MainWindow::BuildControls() {
 
     auto* fr11 = group("Material (MPa)", "fr11", pic1_);
     SetTwips(fr11, 0, 2160, 5490, 1065);
-    cbofyk_ = Named(new QComboBox(fr11), "cbofyk");
+    cbofyk_ = common::Named(new QComboBox(fr11), "cbofyk");
     SetTwips(cbofyk_, 90, 270, 1815, 345);
     label("fy =", fr11, 2070, 315, 330, 255);
     lineEdit("ifyk", fr11, 2520, 270, 735, 285);
@@ -307,17 +293,17 @@ void MainWindow::BuildControls() {
     fr2_ = group("Geometry && Stresses", "fr2", central);
     SetTwips(fr2_, 6390, 405, 5175, 3975);
     framed(fr2_);
-    pic2_ = Named(new common::PictureBox(fr2_), "pic2");
+    pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
     fr3_ = group("Output", "fr3", central);
     SetTwips(fr3_, 720, 5670, 9495, 3495);
     framed(fr3_);
-    pic3_ = Named(new common::PictureBox(fr3_), "pic3");
+    pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
     for (common::PictureBox* pic : {pic2_, pic3_}) {
         pic->setBackColour(common::kWhite);
         pic->setBorderStyle(1);
         connect(pic, &common::PictureBox::areaResized, this, [this] { DrawPanelAndSketch(); });
     }
-    buckling_chbox_ = Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
+    buckling_chbox_ = common::Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
     buckling_chbox_->setLayoutDirection(Qt::RightToLeft);  // caption before the box
     buckling_chbox_->hide();
 
@@ -417,7 +403,7 @@ void MainWindow::LayOut() {
     const int FW = common::PxToTwips(frameGeometry().width(), dpi);
     const int FH = common::PxToTwips(frameGeometry().height(), dpi);
     const common::PlateLayout layout =
-        common::LayOutPlateWindow(FW, FH, kInputFrameWidth, kInputFrameHeight, kResultPictureLeft, common::kPlate1Layout);
+        common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight, common::kPlateResultPictureLeft, common::kPlate1Layout);
     common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
 }
 
@@ -652,7 +638,7 @@ void MainWindow::OpenFile() {
         Warn(r.message);
         return;
     }
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     SetCaption();
     // Only files in the current format enter the list: a recent file is
     // always read as one.
@@ -677,7 +663,7 @@ void MainWindow::OpenRecentFile(int entry) {
         Warn(r.message);
         return;
     }
-    currentFolder_ = FolderOf(QString::fromStdString(path));
+    currentFolder_ = common::FolderOf(QString::fromStdString(path));
     SetCaption();
     Recalculate();
     InputToForm();
@@ -706,7 +692,7 @@ void MainWindow::SaveFile() {
         return;
     }
     SetCaption();
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     recentMenu_->List().Saved(state_.Input.FileName);
     recentMenu_->Refresh();
 }
@@ -731,7 +717,7 @@ void MainWindow::SaveFileAs() {
         return;
     }
     SetCaption();
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     if (!samePath) {
         recentMenu_->List().Saved(state_.Input.FileName);
         recentMenu_->Refresh();

@@ -98,7 +98,6 @@ private:
     void DrawPanel();
     void DrawSketch();
     void RunHandler(const std::function<void()>& handler);
-    QString FolderOf(const QString& path) const;
 
     Plate2State state_;
     QString applicationFolder_;
