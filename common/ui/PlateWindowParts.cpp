@@ -4,6 +4,7 @@
 #include "common/ui/HandlerGuard.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -68,6 +69,16 @@ void CloseOtherWindows(const QWidget* mainWindow) {
 
 bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard) {
     return event->type() == QEvent::ActivationChange && mainWindow->isActiveWindow() && guard.TakeActivation();
+}
+
+void PlateMainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) CloseOtherWindows(this);
+}
+
+void PlateMainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (activationGuard_ && UserReturned(event, this, *activationGuard_)) Activate();
 }
 
 QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }

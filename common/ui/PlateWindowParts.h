@@ -3,10 +3,12 @@
 // boxes: the window size at start-up, the layout every activation applies to
 // the input frame, the sketch frame and the output frame, and the opening of
 // a manual from the program's Documentation folder.
+#include <QMainWindow>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+class QCloseEvent;
 class QEvent;
 class QWidget;
 
@@ -82,6 +84,28 @@ Widget* Named(Widget* widget, const char* name) {
 
 // The folder of a chosen file, without a trailing separator.
 QString FolderOf(const QString& path);
+
+// The main window of a plate program. Closing it ends the program: its other
+// windows go with it, nothing is asked and nothing is saved. Each return of
+// the user to it (told by the program's handler guard from the close of one
+// of its own boxes) calls Activate.
+class PlateMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit PlateMainWindow(QWidget* parent = nullptr) : QMainWindow(parent) {}
+    // Layout, recalculation and the menus' state.
+    virtual void Activate() = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The guard whose activation flag tells the user's return; until it is
+    // given, no return is seen.
+    void WatchActivation(HandlerGuard* guard) { activationGuard_ = guard; }
+
+private:
+    HandlerGuard* activationGuard_ = nullptr;
+};
 
 // Opens `fileName` from the Documentation folder beside the program with the
 // desktop's handler; like any document opened that way, a failure shows

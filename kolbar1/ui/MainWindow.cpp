@@ -80,6 +80,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
+    WatchActivation(guard_.get());
     services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
                                                          options.fileChooser, options.settings, "kolbar1");
     notifier_ = &services_->notifier();
@@ -443,18 +444,6 @@ void MainWindow::StartUp() {
 void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_))); }
 
 // ---------------------------------------------------------------- activation
-
-// Closing the main window ends the program: its other windows go with it,
-// nothing is asked and nothing is saved.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted()) common::CloseOtherWindows(this);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (common::UserReturned(event, this, *guard_)) Activate();
-}
 
 void MainWindow::Activate() {
     RunHandler([this] {

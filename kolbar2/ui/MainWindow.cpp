@@ -64,6 +64,7 @@ MainWindow::MainWindow(MainWindowOptions options)
       openManual_(std::move(options.openManual)) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
+    WatchActivation(guard_.get());
     services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
                                                          options.fileChooser, options.settings, "kolbar2");
     notifier_ = &services_->notifier();
@@ -331,17 +332,6 @@ void MainWindow::LayOut() {
 }
 
 void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_.Input))); }
-
-// Closing the main window ends the program: the help window goes with it.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted()) common::CloseOtherWindows(this);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (common::UserReturned(event, this, *guard_)) Activate();
-}
 
 void MainWindow::Activate() {
     RunHandler([this] {
