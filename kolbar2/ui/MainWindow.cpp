@@ -448,7 +448,6 @@ void MainWindow::InputToForm() {
 
 // ---------------------------------------------------------------- file commands
 
-
 void MainWindow::NewCase() {
     SetDefaultInput(state_);
     InputToForm();
