@@ -268,6 +268,7 @@ void ProfileDialog::Activate() {
             // The stiffener's stock picture, without border, at its own size.
             pic1_->setBorderStyle(0);
             pic1_->setPicture(info_.stockPicture);
+            pic1_->setAutoSize(true);
             st.Input.StiffenerType = kind;
         }
         Rebuild();
