@@ -159,6 +159,10 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
     QCOMPARE(cbo->currentIndex(), -1);
     QCOMPARE(Label(dialog, "sth"), QString(""));
     QCOMPARE(Label(dialog, "ae"), QString(""));
+    // The girder in force is still the built-up T: none of its gross
+    // properties shows as the L's.
+    QCOMPARE(Label(dialog, "sta"), QString(""));
+    QCOMPARE(Label(dialog, "stiy"), QString(""));
     QVERIFY(f.State().Results.CalcFailed);
     QVERIFY(f.window->findChild<QWidget*>("fr_err")->isVisibleTo(f.window.get()));
 
@@ -167,6 +171,16 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
     QCOMPARE(f.State().Input.GirderRows[kolbarg::kRowL], 2);
     QVERIFY(!f.State().Results.CalcFailed);
     QVERIFY(!Label(dialog, "sth").isEmpty());
+    QVERIFY(!Label(dialog, "sta").isEmpty());
+
+    // The same for a stiffener: the flat-bar table has no row 50, so the L
+    // stiffener's As and Is are not shown as the flat bar's.
+    f.State().Input.StiffenerRows[kolbarg::kRowFlatBar] = 50;
+    ProfileDialog* flat = f.OpenFromMenu("mnustiffenrf", false, kolbarg::kTableFlatBar);
+    QVERIFY(flat);
+    QCOMPARE(flat->findChild<QComboBox*>("cbo")->currentIndex(), -1);
+    QCOMPARE(Label(flat, "sta"), QString(""));
+    QCOMPARE(Label(flat, "stiy"), QString(""));
 }
 
 // girdertb: H typed as 3 is warned and kept, tw 0.05 is warned and set to
