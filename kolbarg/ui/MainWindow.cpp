@@ -10,11 +10,18 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
+#include "kolbarg/report/Drawings.h"
+#include "kolbarg/report/GirderReport.h"
 #include "kolbarg/ui/BatchWindow.h"
+#include "kolbarg/ui/ChartWindow.h"
+#include "kolbarg/ui/MoreResultsWindow.h"
+#include "kolbarg/ui/Pictures.h"
 #include "kolbarg/ui/ResultLines.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
@@ -23,6 +30,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -56,27 +66,6 @@ namespace {
 
 constexpr const char* kProgramTitle = "KolbarG";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
-
-// The sketch box: the panel sketch is drawn by the drawing routines, which
-// this version does not have yet; the box says so instead of staying blank.
-class SketchBox : public QWidget {
-public:
-    explicit SketchBox(QWidget* parent) : QWidget(parent) {
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        setPalette(palette);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(Qt::lightGray);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::gray);
-        painter.drawText(rect(), Qt::AlignCenter, "Panel sketch: not available in this version");
-    }
-};
 
 // The face of the bracket button: a tripping bracket between web and plate.
 QIcon BracketPicture() {
@@ -280,9 +269,16 @@ void MainWindow::BuildMenus() {
     connect(mnudatabase, &QAction::triggered, this, [this] { ShowBatchWindow(); });
 
     QMenu* print = Named(menuBar()->addMenu("&Print"), "mnuprint");
-    unavailable(action(print, "mnuprbu", "Buckling"));
-    unavailable(action(print, "mnupryi", "Yield"));
-    unavailable(action(print, "mnuprbuyi", "Buckling/Yield"));
+    const char* printItems[][2] = {{"mnuprbu", "Buckling"}, {"mnupryi", "Yield"}, {"mnuprbuyi", "Buckling/Yield"}};
+    for (std::int16_t selection = 0; selection < 3; ++selection) {
+        QAction* item = action(print, printItems[selection][0], printItems[selection][1]);
+        connect(item, &QAction::triggered, this, [this, selection] {
+            RunHandler([this, selection] {
+                state_.Input.PrintSelection = selection;
+                common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& s) { PrintPage(s); });
+            });
+        });
+    }
 
     QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
     QAction* contents = action(help, "mnuhelpcont", "&Contents");
@@ -561,7 +557,9 @@ void MainWindow::BuildControls() {
     fr31_ = group("Stiffened plate", "fr31", fr2_);
     fr31_->setProperty("twips", QRect(3510, 225, 5115, 5775));
     {
-        pic21_ = Named(new SketchBox(fr31_), "pic21");
+        pic21_ = Named(new common::PictureBox(fr31_), "pic21");
+        // A box whose image had to be made anew (a new size) gets the sketch again.
+        connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(4, 2); });
         pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
         auto* below = new QWidget(fr31_);
         below->setObjectName("fr31_below");
@@ -621,10 +619,9 @@ void MainWindow::BuildControls() {
         chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
         bracket_pic_->setFixedSize(40, 40);
         connect(bracket_pic_, &QPushButton::clicked, this, [this] { RunHandler([this] { dialogs_->ShowBracket(); }); });
-        for (QPushButton* b : {chart1_, CmdResult_}) {
-            b->setEnabled(false);
-            b->setToolTip("Not available in this version");
-        }
+        chart1_->setEnabled(false);  // the buckling list enables it
+        connect(chart1_, &QPushButton::clicked, this, [this] { RunHandler([this] { ShowChartWindow(); }); });
+        connect(CmdResult_, &QPushButton::clicked, this, [this] { RunHandler([this] { ShowMoreResults(); }); });
     }
 
     // fr3: Result
@@ -717,9 +714,11 @@ void MainWindow::BuildControls() {
     handler(shear_chbox_, flag(shear_chbox_, &GirderInput::ConsiderShear));
     handler(yield_chbox_, flag(yield_chbox_, &GirderInput::OnlyPoint2));
     handler(stiff_chbox_, flag(stiff_chbox_, &GirderInput::StiffenerContinuous));
-    // The usage-factor chart window does not exist yet, so there is none to
-    // close before the recalculation.
-    handler(z_chbox_, flag(z_chbox_, &GirderInput::OptimiseZStar));
+    handler(z_chbox_, [this] {
+        state_.Input.OptimiseZStar = z_chbox_->checkState() != Qt::Unchecked ? 1 : 0;
+        if (chart_ && chart_->isVisible()) chart_->close();
+        Recalculate();
+    });
     handler(Command3_, [this] {
         state_.Input.psd = -state_.Input.psd;
         boxes_["ip1"]->setText(Format(state_.Input.psd, "##0.000"));
@@ -952,7 +951,10 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
 void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
     state_.Input.*field = box->text().toStdString();
     common::SetBoxColour(box, common::kPlainColour);
-    if (box == iproj_) pic21_->update();
+    if (box == iproj_) {
+        pic21_->setBorderStyle(1);
+        pic21_->update();
+    }
 }
 
 void MainWindow::AcceptNumber(const NumberBox& spec) {
@@ -1002,6 +1004,42 @@ void MainWindow::Recalculate() {
     ApplyBoxValues();
     ShowProfileLabels();
     ShowView();
+    if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
+    RefreshResultWindows();
+}
+
+void MainWindow::DrawSketch(double x0, double y0) {
+    common::DrawingSurface& surface = pic21_->surface();
+    surface.Scale(0, 75, 100, 0);
+    surface.Cls();
+    DrawPanelSketch(surface, state_.Input, x0, y0);
+}
+
+// The open chart and More Results windows show the check just made (curves
+// and values, or that there are none), never those of an earlier case.
+void MainWindow::RefreshResultWindows() {
+    if (chart_ && chart_->isVisible()) chart_->Fill();
+    if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
+}
+
+void MainWindow::ShowChartWindow() {
+    if (!chart_) chart_ = new ChartWindow(this, state_);
+    chart_->show();
+    chart_->raise();
+}
+
+void MainWindow::ShowMoreResults() {
+    if (!moreResults_) moreResults_ = new MoreResultsWindow(this, state_);
+    moreResults_->show();
+    moreResults_->raise();
+    moreResults_->activateWindow();
+}
+
+void MainWindow::PrintPage(common::DrawingSurface& surface) {
+    const QTime now = QTime::currentTime();
+    const ReportStamp stamp{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
+                            now.hour(), now.minute()};
+    PrintReport(surface, state_, stamp);
 }
 
 void MainWindow::ShowView() {
@@ -1015,7 +1053,11 @@ void MainWindow::ShowView() {
 }
 
 void MainWindow::ShowCalcFailure(const QString& text) {
-    // Nothing of the previous results may stand as if it were current.
+    // Nothing of the previous results may stand as if it were current: the
+    // report, the chart and More Results say the check was not evaluated.
+    state_.Results.CalcFailed = true;
+    RefreshResultWindows();
+    if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
     ListView1_->clear();
     auto* item = new QTreeWidgetItem(ListView1_);
     item->setText(0, "No results: the check could not be evaluated (" + text + ")");
@@ -1080,21 +1122,30 @@ void MainWindow::ShowResults(const ResultListing& listing) {
     }
     if (listing.bucklingPart) {
         const GirderInput& in = state_.Input;
-        // The chart window comes with the drawings; its button stays
-        // disabled until then.
         if (in.SnipedGirder != 0) {
             z_chbox_->setEnabled(false);
+            chart1_->setEnabled(false);
         } else {
             z_chbox_->setEnabled(true);
             z_chbox_->setChecked(in.OptimiseZStar == 1);
+            chart1_->setEnabled(in.OptimiseZStar == 1);
         }
-        chart1_->setEnabled(false);
     }
 }
 
 void MainWindow::ShowProfileLabels() {
     girderprof_->setText(QString::fromStdString(state_.CurrentGirder.Label));
     stiffenerprof_->setText(QString::fromStdString(state_.CurrentStiffener.Label));
+    // The profile buttons show the picture of their kind, or their name
+    // while there is none.
+    const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Boxes.GirderPicture},
+                                                                 {cmdpic_stiff_, &state_.Boxes.StiffenerPicture}};
+    for (auto [button, picture] : faces) {
+        const QIcon icon = StockIcon(*picture);
+        button->setIcon(icon);
+        button->setIconSize(QSize(kButtonPictureSize, kButtonPictureSize));
+        button->setText(icon.isNull() ? (button == cmdpic_gird_ ? "Girder..." : "Stiffener...") : QString());
+    }
 }
 
 // ---------------------------------------------------------------- the case into the controls

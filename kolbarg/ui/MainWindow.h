@@ -12,6 +12,7 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
+#include "common/core/DrawingSurface.h"
 #include "kolbarg/engine/GirderState.h"
 
 class QAction;
@@ -34,6 +35,7 @@ class HandlerGuard;
 class HelpWindow;
 class InputBoxes;
 class Notifier;
+class PictureBox;
 class RecentFileMenu;
 }  // namespace common
 
@@ -42,6 +44,8 @@ namespace kolbarg {
 struct ResultListing;
 struct BatchTable;
 class BatchWindow;
+class ChartWindow;
+class MoreResultsWindow;
 class ProfileDialogs;
 
 struct MainWindowOptions {
@@ -82,6 +86,8 @@ public:
     // The window's notifier and handler wrapper, for the batch window.
     void RunHandler(const std::function<void()>& handler);
     BatchTable& Batch() { return *batch_; }
+    // The report page for the Print menu, on a printer or PDF surface.
+    void PrintPage(common::DrawingSurface& surface);
     // The profile dialogs and the bracket guideline window.
     ProfileDialogs& Dialogs() { return *dialogs_; }
 
@@ -101,6 +107,10 @@ private:
     void AcceptText(QLineEdit* box, std::string GirderInput::*field);
     QWidget* EnterTargetOfE();
     void ShowResults(const ResultListing& listing);
+    void DrawSketch(double x0, double y0);
+    void RefreshResultWindows();
+    void ShowChartWindow();
+    void ShowMoreResults();
     void ShowView();
     void ShowInfoButton();
     void ShowReadCase();
@@ -141,6 +151,8 @@ private:
     std::map<QString, QPointer<QWidget>> explanations_;
     std::unique_ptr<BatchTable> batch_;  // outlives the batch window
     QPointer<BatchWindow> batchWindow_;
+    QPointer<ChartWindow> chart_;
+    QPointer<MoreResultsWindow> moreResults_;
 
     // menus
     QMenu* mnufile_ = nullptr;
@@ -159,7 +171,7 @@ private:
     QCheckBox *z_chbox_, *shear_chbox_, *yield_chbox_, *stiff_chbox_;
     QTabWidget* sstabcont_;
     QLabel *text_uf_, *lab_err_, *girderprof_, *stiffenerprof_;
-    QWidget* pic21_;
+    common::PictureBox* pic21_;
     QToolButton *cmd_uf_, *glasses2_, *glasses3_, *glasses4_, *glasses5_, *glasses6_;
     QPushButton *cmdpic_gird_, *cmdpic_stiff_, *Command3_, *chart1_, *CmdResult_, *bracket_pic_;
     QTreeWidget* ListView1_;

@@ -489,17 +489,12 @@ void MainWindowTest::databaseMenuOnlyInTheBatchVariant() {
 // Dialogs and drawings of later versions must not look as if they worked.
 void MainWindowTest::unavailableCommandsAreDisabled() {
     Fixture f;
-    for (const char* name : {"mnuprbu", "mnupryi", "mnuprbuyi"}) {
-        QVERIFY2(!f.Action(name)->isEnabled(), name);
-    }
-    for (const char* name : {"chart1", "CmdResult"}) {
-        QVERIFY2(!f.Get<QPushButton>(name)->isEnabled(), name);
-    }
-    // The profile dialogs and the bracket guideline are there.
-    for (const char* name : {"mnugirderl", "mnugirderrhs", "mnustiffenerib"}) {
+    // The profile dialogs, the bracket guideline, the print items and More
+    // Results are there.
+    for (const char* name : {"mnugirderl", "mnugirderrhs", "mnustiffenerib", "mnuprbu", "mnupryi", "mnuprbuyi"}) {
         QVERIFY2(f.Action(name)->isEnabled(), name);
     }
-    for (const char* name : {"bracket_pic", "cmdpic_gird", "cmdpic_stiff"}) {
+    for (const char* name : {"bracket_pic", "cmdpic_gird", "cmdpic_stiff", "CmdResult"}) {
         QVERIFY2(f.Get<QPushButton>(name)->isEnabled(), name);
     }
     for (const char* name : {"cmd_uf", "glasses5", "glasses6"}) {

@@ -1,0 +1,33 @@
+#pragma once
+// The girder program's stock pictures, drawn in code: the figures of the
+// profile kinds (227 by 228 pixels, the profile under its plate flange with
+// the names of its dimensions) for the girder dialogs and the report, the
+// stiffener figures, and the small faces of the two profile buttons.
+//
+// Names: girder figures "pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp",
+// "pic_rhs", "pic_usp"; stiffener figures the same with "_stiff" (and
+// "pic_i_stiff", "pic_rhs_Stiff"); girder button faces "pic_gird_small_l",
+// "_t", "_fb", "_hp", "_rhs", "_u"; stiffener button faces "pic_small_l",
+// "_t", "_fb", "_hp", "_rhs", "_u", "_i". "pic_blank" and any other name
+// give a null image (an empty figure box, nothing painted).
+//
+// The build draws them once into the program's resources, where picture
+// boxes and printer pages find them by name (":/pictures/<name>.png").
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+namespace kolbarg {
+
+inline constexpr int kStockPictureWidth = 227;
+inline constexpr int kStockPictureHeight = 228;
+inline constexpr int kButtonPictureSize = 40;
+
+QImage StockPicture(const QString& name);
+
+// A button face from a stock picture name; a null icon for an unknown name.
+QIcon StockIcon(const std::string& name);
+
+}  // namespace kolbarg
