@@ -63,7 +63,8 @@ void CapacityCurveWindow::Draw(const StiffenerState& st, CurveDiagram which) {
 void CapacityCurveWindow::mousePressEvent(QMouseEvent* event) {
     // Only the window's own margin closes it; the picture and the text box
     // take their clicks themselves.
-    if (event->button() == Qt::LeftButton) {
+    // (a click the picture or the text box passes on lands on them here)
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
         close();
         return;
     }
