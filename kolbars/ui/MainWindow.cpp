@@ -1456,7 +1456,7 @@ void MainWindow::DrawSketch() {
 }
 
 ChartWindow* MainWindow::ShowChart() {
-    if (!chart_) chart_ = new ChartWindow(this, state_);
+    if (!chart_) chart_ = MakeChartWindow(this, state_);
     chart_->show();
     chart_->raise();
     chart_->activateWindow();
@@ -1464,7 +1464,7 @@ ChartWindow* MainWindow::ShowChart() {
 }
 
 MoreResultsWindow* MainWindow::ShowMoreResults() {
-    if (!moreResults_) moreResults_ = new MoreResultsWindow(this, state_);
+    if (!moreResults_) moreResults_ = MakeMoreResultsWindow(this, state_);
     moreResults_->Fill();
     moreResults_->show();
     moreResults_->raise();

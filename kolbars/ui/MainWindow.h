@@ -14,6 +14,7 @@
 #include "common/core/RecentFiles.h"
 #include "kolbars/engine/StiffenerState.h"
 #include "kolbars/files/BatchFiles.h"
+#include "common/ui/ResultWindows.h"
 #include "kolbars/report/Drawings.h"
 
 class QAction;
@@ -48,9 +49,9 @@ class BatchWindow;
 struct ResultListing;
 
 class ProfileDialogHost;
+using ChartWindow = common::UsageFactorChartWindow;
+using MoreResultsWindow = common::ResultGridWindow;
 class CapacityCurveWindow;
-class ChartWindow;
-class MoreResultsWindow;
 
 // Makes the profile dialogs of a main window; nullptr: the program has none.
 using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(MainWindow& window)>;

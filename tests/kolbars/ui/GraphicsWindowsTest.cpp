@@ -272,11 +272,12 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QCOMPARE(grid->item(35, 0)->text(), QString(" lT"));
     QCOMPARE(grid->item(35, 1)->text(), QString("3000.000"));
     more->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-more-results.png"));
-    // One wheel notch, one row, down and back up.
+    // One wheel notch, one row, down and back up; two half notches of a fine
+    // wheel make one row.
     grid->resize(grid->width(), 200);
     QApplication::processEvents();
     const int top = more->TopRow();
-    for (auto [delta, expected] : {std::pair{-120, top + 1}, {-120, top + 2}, {240, top}}) {
+    for (auto [delta, expected] : {std::pair{-120, top + 1}, {-120, top + 2}, {240, top}, {-60, top}, {-60, top + 1}}) {
         QWheelEvent wheel(QPointF(10, 10), grid->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
                           QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid->viewport(), &wheel);
