@@ -6,6 +6,7 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "kolbars/report/ResultData.h"
+#include "kolbars/report/StiffenerReport.h"
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
@@ -127,6 +128,7 @@ private slots:
     void sketchIsDrawnAndFollowsTheCase();
     void capacityCurveWindowsShowTheCurveAndLeaveTheCase();
     void plateCurveNeedsLateralPressure();
+    void incompleteCurveAndChangedCase();
     void chartShowsTheScannedRange();
     void moreResultsRowsAndWheel();
     void printedPageHoldsHeaderAndResults();
@@ -218,6 +220,24 @@ void GraphicsWindowsTest::plateCurveNeedsLateralPressure() {
     const QImage image = f.window->CurveWindow()->Picture()->image();
     QVERIFY(Find(image, qRgb(255, 0, 0)).count > 0);
     QCOMPARE(Find(image, qRgb(0, 0, 255)).count, 0);
+}
+
+// A curve whose search stopped at its bound is shown as such: its note under
+// the picture, "(incomplete)" in the legend. A change of the case takes the
+// window of the earlier curve away.
+void GraphicsWindowsTest::incompleteCurveAndChangedCase() {
+    Fixture f;
+    f.Get<QPushButton>("Command7")->click();
+    kolbars::StiffenerState shown = f.State();
+    QVERIFY(shown.capacity.Stiffener.Computed);
+    shown.capacity.Stiffener.Complete = false;
+    shown.capacity.Stiffener.Message = "Sigy search met its bound";
+    kolbars::CapacityCurveWindow* w = f.window->CurveWindow();
+    w->Draw(shown, kolbars::CurveDiagram::Stiffener);
+    QVERIFY(w->TitleBlock()->toPlainText().contains("Sigy search met its bound"));
+    QVERIFY(w->TitleBlock()->toPlainText().contains("incomplete"));
+    f.Type("isigx1", "-120");
+    QTRY_VERIFY(!f.window->CurveWindow());
 }
 
 void GraphicsWindowsTest::chartShowsTheScannedRange() {
@@ -314,6 +334,19 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     const QString uf1s = QString::fromStdString(f.State().rows.InteractionRowUF1s.Ratio);
     QVERIFY(!uf1s.isEmpty());
     QVERIFY2(text.contains(uf1s), qPrintable(uf1s));
+    // The stiffener curve selection: the curve is computed first, on a copy
+    // of the case, and printed in the result area.
+    const QString before = Snapshot(f.State());
+    f.State().input.PrintSelection = 32;
+    kolbars::ComputeReportCurves(f.State());
+    QCOMPARE(Snapshot(f.State()), before);
+    const QString curvePdf = dir.filePath("curve.pdf");
+    QVERIFY(!common::PrintReportToPdf(curvePdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); }).Failed);
+    const QString curveText = RunTool("pdftotext", {"-layout", curvePdf, "-"});
+    QVERIFY(curveText.contains("Capacity Curve"));
+    QVERIFY(curveText.contains("Stiffener: Buckling, ref DNV-RP"));
+    QVERIFY(!curveText.contains("STIFFENER BUCKLING CHECK"));
+    QFile::copy(curvePdf, "/tmp/kolbars-curve.pdf");
     // The label olk takes the recommended buckling length.
     QVERIFY(f.Get<QLabel>("olk")->text().endsWith(" mm"));
     // The File menu's yield print without lateral pressure warns and prints nothing.
