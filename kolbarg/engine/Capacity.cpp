@@ -357,8 +357,11 @@ void CheckGirderCapacity(GirderState& st) {
     if (!sniped) Positive(in.Km1Continuous, "moment factor km1 not positive");
     Positive(km2, "moment factor km2 not positive");
     const double span = v.LMean * in.Lg * in.Lg / 1e6;
-    v.M1Sdmax = Div(std::fabs(v.psdPlusP0) * span, in.Km1Continuous, "km1");
-    v.M1Sdmin = Div(std::fabs(static_cast<double>(v.psdMinusP0)) * span, in.Km1Continuous, "km1");
+    // A sniped girder has no support moment: its km1 is not checked and, where
+    // it is not positive (a sniped batch row carries 0), the support moments are 0.
+    const bool km1Used = !sniped || in.Km1Continuous > 0;
+    v.M1Sdmax = km1Used ? Div(std::fabs(v.psdPlusP0) * span, in.Km1Continuous, "km1") : 0.0;
+    v.M1Sdmin = km1Used ? Div(std::fabs(static_cast<double>(v.psdMinusP0)) * span, in.Km1Continuous, "km1") : 0.0;
     v.M2Sdmax = Div(std::fabs(v.psdPlusP0) * span, km2, "km2");
     v.M2Sdmin = static_cast<float>(Div(std::fabs(static_cast<double>(v.psdMinusP0)) * span, km2, "km2"));
 

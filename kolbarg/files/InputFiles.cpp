@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/core/CheckedMath.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
@@ -282,7 +283,6 @@ void ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileT
     CurrentReader r(bytes);
     std::int16_t version = 0;
     r.Int(version);
-    if (version <= 0) Bad("version " + std::to_string(version) + " is no file version");
     VisitCurrentFormat(r, next, version);
     next.LegacyLocalForces = {};
     RefindProfiles(next, tables.profiles);
@@ -389,9 +389,7 @@ std::string SavePathFor(const std::string& path) {
     // "x.fg" or a name holding ".fg" elsewhere stays as it is.
     for (const char* old : {".fg", ".qng"}) {
         const std::string ext = old;
-        if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0) {
-            const char before = path[path.size() - ext.size() - 1];
-            if (before == '/' || before == '\\') continue;  // a bare ".fg" is a name, not an extension
+        if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0) {
             return path.substr(0, path.size() - ext.size()) + ".kbrg";
         }
     }
@@ -400,9 +398,15 @@ std::string SavePathFor(const std::string& path) {
 
 void WriteInputFile(std::string& path, GirderInput& input) {
     const std::string target = SavePathFor(path);
+    std::string bytes;
+    try {
+        bytes = InputFileBytes(input);
+    } catch (const common::CalcFailure& e) {
+        // A value that is no number would make a file that cannot be read back.
+        throw InputFileError(Kind::CannotSave, e.what());
+    }
     std::string error;
-    if (!common::SaveFileAtomic(target, InputFileBytes(input), &error))
-        throw InputFileError(Kind::CannotSave, error);
+    if (!common::SaveFileAtomic(target, bytes, &error)) throw InputFileError(Kind::CannotSave, error);
     path = target;
     input.CurrentFile = target;
 }

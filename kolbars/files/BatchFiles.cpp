@@ -200,18 +200,15 @@ bool AllFinite(const CheckCells& c) {
     return std::all_of(first, first + n, [](double v) { return std::isfinite(v); });
 }
 
-std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
-std::string F(float v, const char* pattern) { return common::FormatNumber(v, pattern); }
-
 std::string YesNo(bool yes) { return yes ? "Yes" : "No"; }
 
-std::string ProfileCell(const StiffenerState& s) {
+std::string ProfileCell(const StiffenerState& s, char sep) {
     const CurrentStiffener& st = s.stiffener;
-    const std::string H = PatternText(st.H, "00"), B = PatternText(st.B, "00"), tw = PatternText(st.tw, "0.0"),
-                      tf = PatternText(st.tf, "#0.0");
+    const std::string H = PatternText(st.H, "00", sep), B = PatternText(st.B, "00", sep),
+                      tw = PatternText(st.tw, "0.0", sep), tf = PatternText(st.tf, "#0.0", sep);
     switch (s.input.ProfileType) {
         case kRolledL: return "LR" + H + "x" + B + "x" + tw + "x" + tf;
-        case kBuiltUpL: return "LW" + H + "x" + B + "x" + tw + "x" + tf + "x" + PatternText(st.a, "#0.0");
+        case kBuiltUpL: return "LW" + H + "x" + B + "x" + tw + "x" + tf + "x" + PatternText(st.a, "#0.0", sep);
         case kBuiltUpT: return "TG" + H + "x" + B + "x" + tw + "x" + tf;
         case kBuiltUpFlatBar: return "FB" + H + "x" + tw;
         case kBulbFlat: return "BF" + H + "x" + tw;
@@ -465,7 +462,9 @@ std::string BatchResultHeader() {
     return Join(std::vector<std::string>(std::begin(kHeader), std::end(kHeader)));
 }
 
-std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run) {
+std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, char sep) {
+    const auto F = [sep](auto v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
+    const auto G = [sep](float v) { return common::GeneralText(v, sep); };
     const StiffenerInput& in = s.input;
     const bool sniped = in.SnipedStiffener != 0;
     const std::string dash = " - ";
@@ -486,23 +485,27 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run) {
     const bool ok = run.evaluated;
     const std::string na = "n/a";
     c.push_back(ok ? F(v.lk, "0") : na);
-    c.push_back(sniped ? F(in.Km2Sniped, "0.0") : F(in.Km2Continuous, "0.0"));
-    c.push_back(sniped ? dash : PatternText(in.Km1Continuous, "0.0"));
+    // Recommended moment factors are written into the case by the check
+    // itself: a row that could not be evaluated still holds the row before's.
+    const bool ownValues = (sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) != 0;
+    const bool factorsKnown = ok || ownValues;
+    c.push_back(!factorsKnown ? na : sniped ? F(in.Km2Sniped, "0.0") : F(in.Km2Continuous, "0.0"));
+    c.push_back(sniped ? dash : factorsKnown ? PatternText(in.Km1Continuous, "0.0", sep) : na);
     c.push_back(in.PlateFixation == 0 ? "1.0" : "0.5");
     c.push_back(YesNo(in.ConsiderShear != 0));
-    c.push_back(run.profileBuilt ? ProfileCell(s) : na);
-    c.push_back(GeneralNumberText(in.l));
-    c.push_back(common::GeneralText(in.Lg));
-    c.push_back(GeneralNumberText(in.t));
-    c.push_back(GeneralNumberText(in.s1));
-    c.push_back(GeneralNumberText(in.s2));
-    c.push_back(common::GeneralText(in.lt));
-    c.push_back(GeneralNumberText(in.SigxA));
-    c.push_back(common::GeneralText(in.SigxB));
-    c.push_back(GeneralNumberText(in.SigyA));
-    c.push_back(common::GeneralText(in.SigyC));
-    c.push_back(common::GeneralText(in.Tau));
-    c.push_back(GeneralNumberText(in.psd));
+    c.push_back(run.profileBuilt ? ProfileCell(s, sep) : na);
+    c.push_back(GeneralNumberText(in.l, sep));
+    c.push_back(G(in.Lg));
+    c.push_back(GeneralNumberText(in.t, sep));
+    c.push_back(GeneralNumberText(in.s1, sep));
+    c.push_back(GeneralNumberText(in.s2, sep));
+    c.push_back(G(in.lt));
+    c.push_back(GeneralNumberText(in.SigxA, sep));
+    c.push_back(G(in.SigxB));
+    c.push_back(GeneralNumberText(in.SigyA, sep));
+    c.push_back(G(in.SigyC));
+    c.push_back(G(in.Tau));
+    c.push_back(GeneralNumberText(in.psd, sep));
 
     // Cells 30 to 67: the check's values, or "n/a" for a row that could not
     // be evaluated (no value of another row is ever written for it).
@@ -539,7 +542,7 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run) {
     return Join(c);
 }
 
-std::string BatchResultBytes(StiffenerState& state, BatchTable& table) {
+std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep) {
     std::vector<std::string> lines;
     lines.reserve(table.Rows.size() + 1);
     table.ChosenRow = 0;
@@ -554,7 +557,7 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table) {
         v.Nsd = 0, v.NRd2 = 0, v.NksRd2 = 0, v.NkpRd2 = 0, v.Ne = 0;
         v.Ms1Rd = 0, v.Ms2Rd = 0, v.Mst2Rd = 0, v.Mp2Rd = 0;
         const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
-        lines.push_back(BatchResultLine(state, run));
+        lines.push_back(BatchResultLine(state, run, sep));
     }
     return common::JoinLines(lines);
 }
@@ -566,7 +569,7 @@ std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
 }
 
 BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state,
-                                    BatchTable& table) {
+                                    BatchTable& table, char sep) {
     BatchWriteOutcome out;
     out.path = BatchResultPath(batchPath);
     std::error_code ec;
@@ -577,7 +580,7 @@ BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, Stif
         out.detail = "the result file would replace the batch file; give the batch file the extension \".tolmi\"";
         return out;
     }
-    const std::string bytes = BatchResultBytes(state, table);
+    const std::string bytes = BatchResultBytes(state, table, sep);
     std::string why;
     if (!common::SaveFileAtomic(out.path, bytes, &why)) {
         out.message = kCantSaveFile + out.path.string();

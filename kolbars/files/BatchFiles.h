@@ -101,11 +101,12 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int row
 // The result file's header line (68 cells, no line end).
 std::string BatchResultHeader();
 // The result line of the row just loaded and run (68 cells, no line end).
-std::string BatchResultLine(const StiffenerState& state, const BatchRowRun& run);
+// Its numbers are written with the locale's decimal separator.
+std::string BatchResultLine(const StiffenerState& state, const BatchRowRun& run, char decimalSeparator = '.');
 // Runs every row and gives the bytes of the result file (header, then one
 // line per row, CRLF). The case ends as the last data row left it, and the
 // chosen row is 0.
-std::string BatchResultBytes(StiffenerState& state, BatchTable& table);
+std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char decimalSeparator = '.');
 
 // The result file of a batch file: its name with ".tolmo" as extension.
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath);
@@ -121,6 +122,6 @@ struct BatchWriteOutcome {
 // temporary file. A result file that would replace the batch file itself is
 // refused before anything runs.
 BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state,
-                                    BatchTable& table);
+                                    BatchTable& table, char decimalSeparator = '.');
 
 }  // namespace kolbars

@@ -14,14 +14,15 @@ namespace kolbars {
 
 // The general form with the digits of the kind the number holds: a value
 // typed as 0.1 (a single) is written 0.1, not with the digits of its double.
-inline std::string GeneralNumberText(const Number& n) {
-    return n.StoredKind() == Number::Kind::Single ? common::GeneralText(n.AsSingle()) : common::GeneralText(n.Value());
+inline std::string GeneralNumberText(const Number& n, char decimalSeparator = '.') {
+    return n.StoredKind() == Number::Kind::Single ? common::GeneralText(n.AsSingle(), decimalSeparator)
+                                                  : common::GeneralText(n.Value(), decimalSeparator);
 }
 
 // A display pattern applied in the precision the number holds.
-inline std::string PatternText(const Number& n, const char* pattern) {
-    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern)
-                                                  : common::FormatNumber(n.Value(), pattern);
+inline std::string PatternText(const Number& n, const char* pattern, char decimalSeparator = '.') {
+    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern, decimalSeparator)
+                                                  : common::FormatNumber(n.Value(), pattern, decimalSeparator);
 }
 
 inline std::string LowerAscii(std::string s) {

@@ -144,7 +144,7 @@ void BatchWindow::LoadRow(int row) {
 
 void BatchWindow::SaveResults() {
     if (batchPath_.empty()) return;
-    const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch());
+    const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
     main_.InputToForm();
     main_.ShowResults();
     {

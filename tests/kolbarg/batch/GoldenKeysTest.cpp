@@ -168,4 +168,43 @@ TEST(GoldenKeys, RowsThatFail) {
     });
 }
 
+TEST(GoldenKeys, AxialForceShearAndWebArea) {
+    // Worked by hand from the girder's gross section (hw = H - tf for the L and
+    // T kinds, Aw = hw tw, A = Aw + B tf) and the rows' loads, LMean = (L1 + L2) / 2:
+    //   NSd = -Sigy (A + t LMean) / 1000 continuous, -Sigy t LMean / 1000 sniped;
+    //   UFlv = Vsd / Vrd, Vsd = psd LMean Lg / 2 / 1000, Vrd = Aw fyg / (sqrt(3) gm) / 1000,
+    //   set to 0 when only point 2 is checked;
+    //   UFaw = (0.5 Lg LMean |psd| / tau_d / hw) / tw, tau_d = 0.5 fyg / gm (LRFD),
+    //   0.46 fyg for a WSD usage factor from 0.7 up to 0.9.
+    // TG-LR, T 600x200x12x20: hw 580, Aw 6960, A 10960, LMean 2500:
+    //   NSd = 30 (10960 + 20 2500) / 1000 = 1828.8;
+    //   Vsd = 0.05 2500 6000 / 2000 = 375, Vrd = 6960 355 / (1.732051 1.15) / 1000 = 1240.45,
+    //   UFlv = 0.3023; tau_d = 154.348, UFaw = 375000 / 154.348 / 580 / 12 = 0.3491.
+    // eq716, the same girder with Sigy -300: NSd = 300 60960 / 1000 = 18288.0.
+    // LW-BF, L 500x150x10x16x20: hw 484, Aw 4840, A 7240, LMean 2800, t 16, fyg 315, psd 0.04:
+    //   NSd = 20 (7240 + 16 2800) / 1000 = 1040.8;
+    //   Vsd = 0.04 2800 5600 / 2000 = 313.6, Vrd = 4840 315 / (1.732051 1.15) / 1000 = 765.42,
+    //   UFlv = 0.4097; tau_d = 136.957, UFaw = 313600 / 136.957 / 484 / 10 = 0.4731.
+    // sniped-rec, WSD, gm 1, UF 0.8: NSd = 30 20 2500 / 1000 = 1500.0;
+    //   Vrd = 6960 355 / 1.732051 / 1000 = 1426.51, UFlv = 375 / 1426.51 = 0.2629;
+    //   tau_d = 0.46 355 = 163.3, UFaw = 375000 / 163.3 / 580 / 12 = 0.3299.
+    // cont-own, WSD, the LW girder above with Lg 6000, LMean 2500, only point 2:
+    //   NSd = 30 (7240 + 20 2500) / 1000 = 1717.2; UFlv 0;
+    //   UFaw = 375000 / 163.3 / 484 / 10 = 0.4745.
+    // z* of a sniped girder is its neutral axis above the plate's mid-plane (mm in
+    // the cell): plate Le t at 0, web 6960 at 300, flange 4000 at 600:
+    //   sniped-rec, Le 2363.79: 4488000 / (47275.8 + 10960) = 77.07;
+    //   sniped-own, Le 2382.99: 4488000 / (47659.8 + 10960) = 76.56; continuous rows 0.
+    ExpectKeys(Load("profiles.fenko"), {
+        {"TG-LR", 37, "1828.8"}, {"TG-LR", 60, "0.30"}, {"TG-LR", 66, "0.35"},
+        {"LW-BF", 37, "1040.8"}, {"LW-BF", 60, "0.41"}, {"LW-BF", 66, "0.47"},
+    });
+    ExpectKeys(Load("eq716.fenko"), {{"eq716", 37, "18288.0"}});
+    ExpectKeys(Load("sniped_wsd.fenko"), {
+        {"sniped-rec", 37, "1500.0"}, {"sniped-rec", 60, "0.26"}, {"sniped-rec", 66, "0.33"},
+        {"cont-own", 37, "1717.2"}, {"cont-own", 60, "0.00"}, {"cont-own", 66, "0.47"},
+        {"sniped-rec", 35, "77.1"}, {"sniped-own", 35, "76.6"}, {"cont-own", 35, "0.0"},
+    });
+}
+
 }  // namespace

@@ -200,6 +200,7 @@ TEST(RecalculateTest, SnipedGirderNeedsNoSupportMomentFactor) {
     auto st = NewState();
     st->Input.SnipedGirder = 1;
     st->Input.Km1Continuous = 0;
+    st->Input.OwnValuesContinuous = 1;  // km1 = 0 is kept: the check must not need it
     common::SilentNotifier quiet;
     Recalculate(*st, quiet);
     ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;

@@ -93,4 +93,34 @@ TEST_F(BatchCommands, FailuresChangeNothing) {
     EXPECT_EQ(saved.message, "can't save file - " + (dir / "gone" / "good.fenko").string());
 }
 
+TEST_F(BatchCommands, SnipedRowAfterOwnContinuousValues) {
+    // A continuous row with its own km1 10, then a sniped row with the
+    // recommended values. The sniped row's loader sets no km1 of its own, and
+    // its check, with the continuous own-values flag 0, puts the recommended
+    // km1 = 12 back: the case ends as if km1 had been cleared on loading.
+    const fs::path input = Write("ends.fenki", DataLine({{1, "C"}, {11, "1"}, {12, "5500"}, {13, "20"}, {14, "10"},
+                                                         {22, "150x90x9x9"}}) +
+                                                   DataLine({{1, "S"}, {10, "1"}, {22, "150x90x9x9"}}) + "End\r\n");
+    ASSERT_TRUE(kolbarg::OpenBatchFile(input, table, state, notifier).opened());
+    EXPECT_EQ(state.Input.Km1Continuous, 10);
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    ASSERT_TRUE(saved.saved()) << saved.message;
+    EXPECT_EQ(state.Input.Identification, "S");
+    EXPECT_EQ(state.Input.Km1Continuous, 12);
+    EXPECT_EQ(state.Input.OwnValuesContinuous, 0);
+    const auto lines = common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or(""));
+    ASSERT_EQ(lines.size(), 3u);
+    // Cells 14 and 15 (" mf", " ms"): the continuous row's own 20 and 10; the
+    // sniped row's recommended km2 8 and no km1.
+    auto cell = [](const std::string& line, int number) {
+        std::size_t start = 0;
+        for (int k = 1; k < number; ++k) start = line.find('\t', start) + 1;
+        return line.substr(start, line.find('\t', start) - start);
+    };
+    EXPECT_EQ(cell(lines[1], 14), "20.0");
+    EXPECT_EQ(cell(lines[1], 15), "10.0");
+    EXPECT_EQ(cell(lines[2], 14), "8.0");
+    EXPECT_EQ(cell(lines[2], 15), " - ");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -186,7 +187,10 @@ TEST(InputFiles, VersionGatesAndSignOfPressure) {
         return Lines(lines);
     };
     struct Case { int version; double psd; };
-    const Case cases[] = {{150, -0.05}, {165, -0.05}, {190, -0.05}, {195, -0.05}, {219, -0.05}, {220, 0.05}, {300, 0.05}};
+    // Any version number is read by these rules, 0 and negative ones too
+    // (they read as the oldest layout).
+    const Case cases[] = {{-221, -0.05}, {0, -0.05}, {150, -0.05}, {165, -0.05}, {190, -0.05},
+                          {195, -0.05}, {219, -0.05}, {220, 0.05}, {300, 0.05}};
     for (const auto& c : cases) {
         GirderInput in;
         in.SafetyFormat = in.ConsiderShear = in.OnlyPoint2 = 1;
@@ -371,8 +375,6 @@ TEST(InputFiles, BadFilesChangeNothing) {
         {"cut after the pressure", firstLines(42), kbrg},
         {"last line missing", firstLines(56), kbrg},
         {"version not a number", with(1, "v221"), kbrg},
-        {"version 0", with(1, "0"), kbrg},
-        {"version negative", with(1, "-221"), kbrg},
         {"grade not a number", with(4, "two"), kbrg},
         {"integer beyond 16 bits", with(5, "40000"), kbrg},
         {"plate grade past the table", with(4, "5"), kbrg},
@@ -432,7 +434,7 @@ TEST(InputFiles, SavePathRewritesOnlyTheExtension) {
         {"/cases/deck.fg.txt", "/cases/deck.fg.txt"},
         {"/cases/deck.fgx", "/cases/deck.fgx"},
         {"C:\\cases\\deck.fg", "C:\\cases\\deck.kbrg"},
-        {"/cases/.fg", "/cases/.fg"},
+        {"/cases/.fg", "/cases/.kbrg"},  // never over the old file itself
     };
     for (const auto& c : cases) EXPECT_EQ(kolbarg::SavePathFor(c.in), c.out) << c.in;
 }
@@ -489,6 +491,18 @@ TEST_F(InputFilesOnDisk, MissingFileAndFailedSave) {
     }
     EXPECT_EQ(path, asked);
     EXPECT_EQ(in.CurrentFile, "/cases/current.kbrg");
+    // A value that is no number is not written: the old file stays whole.
+    std::string kept = (dir / "kept.kbrg").string();
+    kolbarg::WriteInputFile(kept, in);
+    const auto before = common::ReadFileBytes(kept);
+    in.Lt = std::nan("");
+    try {
+        kolbarg::WriteInputFile(kept, in);
+        ADD_FAILURE();
+    } catch (const InputFileError& e) {
+        EXPECT_EQ(e.kind(), InputFileError::Kind::CannotSave);
+    }
+    EXPECT_EQ(common::ReadFileBytes(kept), before);
 }
 
 }  // namespace

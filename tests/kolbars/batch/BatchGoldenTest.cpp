@@ -131,6 +131,50 @@ TEST(BatchGolden, WsdRowHasTheHandValues) {
     EXPECT_EQ(r[68], "Calc OK");
 }
 
+// RHS 200x100x8 on t = 15, s1 = s2 = 600, l = 3000, fyp 355, gm 1.15,
+// Sigx -90, Sigy -20, Tau 25, psd 0.04 (a closed profile: each plate field is
+// w = s - B = 500 wide, and the plating under the box counts fully):
+//   w/t = 33.333: lambda_p = 0.525*33.333*sqrt(355/210000) = 0.71952 > 0.673,
+//   Cx = (0.71952 - 0.22)/0.71952^2 = 0.96487;
+//   kp = 1 (psd 0.04 <= 2*(15/500)^2*355 = 0.639);
+//   lambda_c = 1.1*33.333*0.041115 = 1.50756, mu = 0.21*(1.50756 - 0.2) = 0.27459,
+//   kappa = (3.54733 - sqrt(3.54733^2 - 4*2.27274))/(2*2.27274) = 0.36927;
+//   c_l = 1.3*(15/3000)*sqrt(210000/355) = 0.15809,
+//   SigyR = (0.15809 + 0.36927*(1 - 0.15809))*355 = 166.49;
+//   ci = 1 - 500/(120*15) = 0.72222, D = (20/166.49)^2 - 0.72222*90*20/(0.96487*355*166.49)
+//   = 0.014431 - 0.022796 = -0.008365: Cy1 = sqrt(1.008365) = 1.00417, Cy2 = 1 (cut);
+//   se = 100 + (500*0.96487*1.00417 + 500*0.96487)/2 = 100 + (484.45 + 482.44)/2 = 583.44 -> "583.4".
+//   ksp = sqrt(1 - 3*(25/355)^2) = 0.99253; UFp1 = UFp2 = 20/((166.49/1.15)*0.99253)
+//   = 0.1392 -> "0.14".
+//   Ax = 200*100 - 184*84 = 4544; Nsd = 90*(4544 + 600*15)/1000 = 1218.96 -> "1219.0".
+TEST(BatchGolden, RhsRowHasTheHandValues) {
+    auto rows = RowsOf(Bytes(Golden("panels.tolmo")));
+    const auto& r = rows.at("RHS");
+    EXPECT_EQ(r[17], "RHS200x100x8.0");
+    EXPECT_EQ(r[31], "583.4");
+    EXPECT_EQ(r[32], "-90.0");
+    EXPECT_EQ(r[34], "1219.0");
+    EXPECT_EQ(r[53], "0.14");
+    EXPECT_EQ(r[54], "0.14");
+    EXPECT_EQ(r[68], "Calc OK");
+}
+
+// Trapezoid 200x150 (a 50, tw 8) on the same plate, psd -0.04 (kp = 1): the
+// two fields are w = 600 - 150 - 2*50 = 350 wide, the plating under the
+// trapezoid a third field of 150 + 2*50 = 250.
+//   w = 350: lambda_p = 0.525*23.333*0.041115 = 0.5037, Cx = 1; lambda_c = 1.05529,
+//   kappa = 0.62693, SigyR = (0.15809 + 0.62693*0.84191)*355 = 243.50;
+//   D = (20/243.50)^2 - 0.80556*90*20/(355*243.50) = -0.010028: Cy1 = 1.00500,
+//   Cy2 = 1 (cut); se1 = 351.75, se2 = 350.00.
+//   w = 250: lambda_p = 0.3598, Cx = 1; lambda_c = 0.75378, kappa = 0.82103,
+//   SigyR3 = 301.51; D = 0.004400 - 0.014481 < 0: Cy = 1.00503, cut to 1; se3 = 250.
+//   se = 250 + (351.75 + 350.00)/2 = 600.88 -> "600.9".
+TEST(BatchGolden, TrapezoidRowHasTheHandEffectiveWidth) {
+    auto rows = RowsOf(Bytes(Golden("panels.tolmo")));
+    EXPECT_EQ(rows.at("Trapezoid")[31], "600.9");
+    EXPECT_EQ(rows.at("Trapezoid")[32], "-90.0");
+}
+
 TEST(BatchGolden, RowsOfEveryKind) {
     auto rows = RowsOf(Bytes(Golden("panels.tolmo")));
     // Own values of a continuous stiffener, z* optimised, pressure on the

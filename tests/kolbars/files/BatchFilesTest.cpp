@@ -27,6 +27,19 @@ std::string DataLine(const std::map<int, std::string>& change = {}) {
 
 std::string File(const std::vector<std::string>& lines) { return common::JoinLines(lines); }
 
+// Cell `number` (from 1, as the header counts) of a result line.
+std::string CellOf(const std::string& line, int number) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (;;) {
+        const auto at = line.find('\t', start);
+        cells.push_back(line.substr(start, at == std::string::npos ? at : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return cells.at(static_cast<std::size_t>(number - 1));
+}
+
 TEST_F(Batch, CommentsAndDataRowsInFileOrder) {
     common::RecordingNotifier notes;
     BatchTable table;
@@ -316,6 +329,49 @@ TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
     EXPECT_TRUE(failed.loaded);
     EXPECT_FALSE(failed.evaluated);
     EXPECT_EQ(state.CalcErrorText.rfind("Error:  ", 0), 0u);
+}
+
+// Where the locale writes a decimal comma, every number of the result file
+// carries it. The default panel (values of its hand calculation in the
+// golden batch test): UF 1 -> "1,", fyp 355 -> "355,", fys "355,00",
+// E -> "2,10E+5", gm "1,15", the built-up L "LW200x90x9,0x12,0x0,0",
+// psd "0,03", se 629.72 -> "629,7", Nsd 1577.2 -> "1577,2".
+TEST_F(Batch, ResultNumbersTakeTheLocaleDecimalSeparator) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine(), "End"}), state, table, notes).ok);
+    const auto lines = common::SplitLines(BatchResultBytes(state, table, ','));
+    ASSERT_EQ(lines.size(), 2u);
+    const std::pair<int, const char*> expected[] = {{4, "1,"},     {5, "355,"},   {6, "355,00"},
+                                                    {7, "2,10E+5"}, {8, "1,15"},  {17, "LW200x90x9,0x12,0x0,0"},
+                                                    {18, "3000"},  {29, "0,03"}, {31, "629,7"},
+                                                    {34, "1577,2"}, {68, "Calc OK"}};
+    for (const auto& [number, text] : expected) EXPECT_EQ(CellOf(lines[1], number), text) << number;
+}
+
+// A row that fails before its check has written the recommended moment
+// factors must not show the own factors (20 and 10) of the row before it:
+// cells 12 to 14 of the failed row are "n/a"; a failed row with own values
+// shows its own (25 and 11, as typed).
+TEST_F(Batch, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{1, "own"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
+                                      DataLine({{1, "recommended, t 0"}, {20, "0"}}),
+                                      DataLine({{1, "own, t 0"}, {20, "0"}, {10, "1"}, {11, "2500"}, {12, "25"},
+                                                {13, "11"}}),
+                                      "End"}),
+                                state, table, notes)
+                    .ok);
+    const auto lines = common::SplitLines(BatchResultBytes(state, table));
+    ASSERT_EQ(lines.size(), 4u);
+    auto cell = [&](int line, int number) { return CellOf(lines[static_cast<std::size_t>(line)], number); };
+    EXPECT_EQ(cell(1, 13), "20.0");
+    EXPECT_EQ(cell(1, 14), "10.0");
+    for (int number : {12, 13, 14}) EXPECT_EQ(cell(2, number), "n/a") << number;
+    EXPECT_EQ(cell(3, 12), "n/a");
+    EXPECT_EQ(cell(3, 13), "25.0");
+    EXPECT_EQ(cell(3, 14), "11.0");
 }
 
 }  // namespace

@@ -27,14 +27,17 @@ TEST_F(Files, NewCaseWritesFortyNineLinesOfVersion220) {
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "220"},   {2, "Project"}, {3, "Test"},    {4, "2"},     {5, "2"},     {6, "0"},    {7, "0"},
         {8, "0"},     {9, "0"},       {10, "0"},      {11, "10"},   {12, "0"},    {13, "0"},   {14, "0"},
-        {15, "0"},    {16, "1"},      {17, "1.15"},   {18, "1"},    {21, "210000"}, {22, "600"}, {23, "700"},
+        {15, "0"},    {16, "1"},      {17, "1.15"},   {18, "1"},    {19, "315"},  {20, "315"}, {21, "210000"},
+        {22, "600"},  {23, "700"},
         {24, "3000"}, {25, "3000"},   {26, "3000"},   {27, "3000"}, {28, "3000"}, {29, "20"},  {30, "-100"},
-        {31, "-100"}, {32, "-30"},    {33, "-30"},    {34, "40"},   {35, "0.03"}, {37, "150"}, {38, "90"},
+        {31, "-100"}, {32, "-30"},    {33, "-30"},    {34, "40"},   {35, "0.03"}, {36, "2079"}, {37, "150"}, {38, "90"},
         {39, "9"},    {40, "9"},     {41, "10"},     {42, "50"},   {43, "0"},    {44, "12"},  {45, "8"},
         {46, "24"},   {47, "0"},      {48, "0"},      {49, "0"}};
     for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
     // Lines 37 to 40 hold the profile in force: row 0 of the shipped L table,
-    // 150 x 90 x 9 x 9.
+    // 150 x 90 x 9 x 9, and line 36 its area 150*9 + (90 - 9)*9 = 2079 mm2.
+    // Lines 19 and 20: grade 2 (NV-32) yields 315 MPa up to 50 mm, for the
+    // plate (t 20) and the stiffener (yield thickness 9) alike.
     // Every line ends with CR LF.
     const std::string bytes = CaseBytes(state);
     EXPECT_EQ(bytes.substr(0, 5), "220\r\n");

@@ -1,0 +1,148 @@
+#include "common/core/PlateReportHead.h"
+
+#include "common/core/NumberFormat.h"
+
+namespace common {
+
+std::string ReportCharacters(std::string_view text, std::size_t first, std::size_t count) {
+    std::string out;
+    std::size_t index = 0;  // of the character being read, from 0
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && i > 0) ++index;
+        if (index >= first && index < first + count) out += text[i];
+    }
+    return out;
+}
+
+void ReportText(DrawingSurface& s, double x, double y, std::string_view text) {
+    s.SetCurrent(x, y);
+    s.PrintOn(text);
+}
+
+void ReportTextRight(DrawingSurface& s, double right, double y, std::string_view text) {
+    ReportText(s, right - s.TextWidth(text), y, text);
+}
+
+void ReportHeading(DrawingSurface& s, double x, double y, std::string_view text) {
+    s.SetBold(true);
+    s.SetItalic(true);
+    s.SetUnderline(true);
+    ReportText(s, x, y, text);
+    s.SetBold(false);
+    s.SetItalic(false);
+    s.SetUnderline(false);
+}
+
+namespace {
+
+std::string LowerCase(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& f, std::int16_t& currentFontSize,
+                                     std::int16_t& printLineWidth) {
+    const char sep = f.decimalSeparator;
+    PlateReportBody body;
+
+    // Set-up and grid.
+    printLineWidth = 4;
+    s.SetScaleMode(ScaleMode::Twips);
+    s.SetFontName("arial");
+    body.grid = ReportGrid::Measure(s, f.spacedTitle);
+    currentFontSize = 8;
+    s.SetDrawWidth(printLineWidth + 2);
+    currentFontSize = 11;
+    double X0 = body.grid.LeftMargin(11);
+    body.grid.Use(s, 11);
+    double row = 2;
+    s.SetFillStyle(FillStyle::Transparent);
+    s.SetBold(false);
+    s.SetItalic(false);
+    s.SetUnderline(false);
+    s.SetForeColor(kBlack);
+
+    // Title block.
+    const double c = body.grid.Columns(11);
+    s.BoxStep(X0, row, 0.85 * c, 4.8);
+    s.Line(X0, row + 1.4, X0 + 37, row + 1.4);
+    s.Line(X0 + 37, row + 2, 0.95 * c, row + 2);
+    s.Line(X0 + 80, row + 2.9, 0.95 * c, row + 2.9);
+    s.Line(X0, row + 3.8, 0.95 * c, row + 3.8);
+    s.Line(X0 + 37, row, X0 + 37, row + 3.8);
+    s.Line(X0 + 80, row + 2, X0 + 80, row + 3.8);
+    s.Line(X0 + 88, row, X0 + 88, row + 2);
+
+    s.SetFontSize(15);
+    s.SetBold(true);
+    ReportText(s, X0 + 0.5, row, f.spacedTitle);
+    s.SetBold(false);
+    const int small = currentFontSize - 3;
+    s.SetFontSize(small);
+    ReportText(s, X0 + 0.5, row + 1.5, "Plate buckling based on DNV-RP-C201");
+    ReportText(s, X0 + 0.5, row + 2.2, "Version 2.2");
+    ReportText(s, X0 + 0.5, row + 2.9, "Hallbrant AB");
+    ReportText(s, X0 + 37.5, row + 0.05 * row, "Project: ");
+    ReportText(s, X0 + 43, row + 0.05 * row, ReportCharacters(f.project, 0, 45));
+    ReportText(s, X0 + 43, row + 1, ReportCharacters(f.project, 45, 60));
+    ReportText(s, X0 + 37.5, row + 2 + 0.05 * row, "Identification: ");
+    ReportText(s, X0 + 47, row + 2 + 0.05 * row, ReportCharacters(f.identification, 0, 38));
+    ReportText(s, X0 + 47, row + 3, ReportCharacters(f.identification, 38, 60));
+    ReportText(s, X0 + 88.5, row + 0.05 * row, "Page:");
+    s.SetFontSize(currentFontSize - 2);
+    ReportText(s, X0 + 88.5, row + 0.9, "1/1");
+    s.SetFontSize(small);
+    ReportText(s, X0 + 80.5, row + 2.1, "Date: " + f.date);
+    ReportText(s, X0 + 80.5, row + 3, "Time: " + std::to_string(f.hour) + ":" + std::to_string(f.minute));
+    ReportText(s, X0 + 0.5, row + 3.9, "File: " + LowerCase(f.fileName));
+
+    // Body grid and its columns.
+    currentFontSize = 10;
+    X0 = body.grid.LeftMargin(10);
+    body.grid.Use(s, 10);
+    s.SetDrawWidth(printLineWidth);
+    s.SetFontSize(10);
+    body.X0 = X0;
+    body.columns = body.grid.Columns(10);
+    body.A = X0;
+    body.B = X0 + 6;
+    body.C = X0 + 18;
+    body.D = X0 + 24;
+    body.E = X0 + 32;
+    body.F = X0 + 38;
+    body.G = X0 + 50;
+
+    // Material block, the first rule and the heading of the geometry.
+    row += 6;
+    ReportHeading(s, body.A, row, "Material/Safety Format: ");
+    row += 1;
+    ReportText(s, body.A, row, "Material: ");
+    ReportTextRight(s, body.D, row, f.materialName);
+    ReportText(s, body.E, row, "Allowable Usage Factor:  UF = ");
+    s.PrintOn(FormatNumber(f.UF, "##.00", sep));
+    row += 1;
+    ReportText(s, body.A, row, "fyk");
+    ReportText(s, body.B, row, "=");
+    ReportTextRight(s, body.C, row, FormatNumber(static_cast<double>(f.fyk), "###", sep));
+    s.PrintOn(" MPa");
+    ReportText(s, body.E, row, "gm");
+    ReportText(s, body.F, row, "=");
+    ReportTextRight(s, body.G, row, FormatNumber(f.gm, "#.00", sep));
+    row += 1;
+    ReportText(s, body.A, row, "E");
+    ReportText(s, body.B, row, "=");
+    ReportTextRight(s, body.C, row, FormatNumber(static_cast<double>(f.E), "0.000E+0", sep));
+    s.PrintOn(" MPa");
+    row += 1.5;
+    s.Line(X0, row, body.columns - 0.5 * X0, row);
+    row += 0.5;
+    ReportHeading(s, body.A, row, "Geometry/Loading:");
+    body.row = row;
+    return body;
+}
+
+}  // namespace common

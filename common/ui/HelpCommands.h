@@ -1,0 +1,37 @@
+#pragma once
+// The Help menu commands every program has: its help window (made on first
+// use) at the contents or at the full-text search, and the about box.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "common/ui/AboutBox.h"
+#include "common/ui/HelpWindow.h"
+
+class QWidget;
+
+namespace common {
+
+class Notifier;
+
+class HelpCommands {
+public:
+    // `collection` is the path of the program's .qhc, `title` the help window's caption.
+    HelpCommands(QWidget* owner, QString collection, QString title);
+
+    // Shows the help at its contents or at its search; a collection that
+    // cannot be read is reported through `notifier` instead.
+    void Show(bool search, Notifier& notifier);
+    HelpWindow* Window() const { return window_; }
+
+private:
+    QWidget* owner_;
+    QString collection_, title_;
+    QPointer<HelpWindow> window_;
+};
+
+// The about box: modal and owned by no window (the program takes no other
+// input until it is closed); it is deleted when closed.
+void ShowAboutBox(const AboutTexts& texts);
+
+}  // namespace common

@@ -1,0 +1,48 @@
+#include "common/ui/PlateWindowParts.h"
+
+#include "common/core/Rounding.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+#include <cmath>
+
+namespace common {
+
+QSize PlateWindowSize(double dpi) {
+    const double f = dpi / 96.0;
+    return {static_cast<int>(std::lround(f * 1024)), static_cast<int>(std::lround(f * 0.95 * 768))};
+}
+
+namespace {
+int Whole(double twips) { return static_cast<int>(RoundHalfEven(twips)); }
+}  // namespace
+
+PlateLayout LayOutPlateWindow(int FW, int FH, int W1, int H1, int pic3Left, const PlateLayoutFactors& k) {
+    PlateLayout out;
+    out.fr1 = QRect(Whole(0.01 * FW), 0, W1, H1);
+
+    const int W2 = Whole((FW - W1) - k.sketchGap * FW);
+    const int H2 = H1;
+    out.fr2 = QRect(Whole(W1 + 0.02 * FW), 0, W2, H2);
+    const double pic2W = 0.96 * W2, pic2H = 0.92 * H2;
+    out.pic2 = QRect(Whole((W2 - pic2W) / 2), Whole((H2 - pic2H) * 1.3 / 2), Whole(pic2W), Whole(pic2H));
+
+    const int W3 = Whole(k.outputWidth * FW);
+    const int H3 = Whole((FH - H2) - k.outputGap * FH);
+    out.fr3 = QRect(Whole(0.01 * FW), Whole(k.outputTop * H1), W3, H3);
+    const double pic3W = 0.98 * W3, pic3H = 0.9 * H3;
+    out.pic3 = QRect(pic3Left, Whole((H3 - pic3H) * 1.3 / 2), Whole(pic3W), Whole(pic3H));
+    return out;
+}
+
+QRect TwipsToPx(const QRect& r, double dpi) {
+    return QRect(TwipsToPx(r.x(), dpi), TwipsToPx(r.y(), dpi), TwipsToPx(r.width(), dpi), TwipsToPx(r.height(), dpi));
+}
+
+void OpenManual(const QString& applicationFolder, const QString& fileName) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(applicationFolder).filePath("Documentation/" + fileName)));
+}
+
+}  // namespace common

@@ -1,0 +1,49 @@
+#pragma once
+// What the main windows of the two plate programs share beyond the input
+// boxes: the window size at start-up, the layout every activation applies to
+// the input frame, the sketch frame and the output frame, and the opening of
+// a manual from the program's Documentation folder.
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace common {
+
+// The start-up size of a plate window in pixels at `dpi` logical dots per
+// inch: dpi / 96 x 1024 across and dpi / 96 x 0.95 x 768 down.
+QSize PlateWindowSize(double dpi);
+
+// The factors in which the two plate windows' layouts differ.
+struct PlateLayoutFactors {
+    double sketchGap;     // the sketch frame is (FW - W1) - sketchGap x FW wide
+    double outputWidth;   // the output frame is outputWidth x FW wide
+    double outputGap;     // and (FH - H2) - outputGap x FH high
+    double outputTop;     // its top lies at outputTop x H1
+};
+inline constexpr PlateLayoutFactors kPlate1Layout{0.04, 0.97, 0.09, 1.01};
+inline constexpr PlateLayoutFactors kPlate2Layout{0.03, 0.98, 0.08, 1.0};
+
+// Rectangles in twips: the frames relative to the window's client area, the
+// picture boxes relative to their frames.
+struct PlateLayout {
+    QRect fr1, fr2, pic2, fr3, pic3;
+};
+
+// The activation layout from the window's outer width and height FW and FH,
+// the input frame's size W1 x H1 and the result picture's left edge inside
+// its frame (which the layout keeps), all in twips. Intermediate sizes are
+// taken as whole twips, rounded, as the layout reads them back.
+PlateLayout LayOutPlateWindow(int FW, int FH, int W1, int H1, int pic3Left, const PlateLayoutFactors& factors);
+
+// Twips to logical pixels at `dpi` dots per inch (15 twips a pixel at 96)
+// and pixels to twips.
+inline int TwipsToPx(double twips, double dpi = 96) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
+QRect TwipsToPx(const QRect& twips, double dpi = 96);
+inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixels * 1440.0 / dpi + 0.5); }
+
+// Opens `fileName` from the Documentation folder beside the program with the
+// desktop's handler; like any document opened that way, a failure shows
+// nothing.
+void OpenManual(const QString& applicationFolder, const QString& fileName);
+
+}  // namespace common

@@ -1,0 +1,84 @@
+// Kolbar2's one-page report: the plate pages' title and material blocks, the
+// breadth, thickness and edge stresses around the strip sketch, and the
+// result panel.
+#include "common/core/NumberFormat.h"
+#include "common/core/PlateReportHead.h"
+#include "common/core/ReportGrid.h"
+#include "common/core/Rounding.h"
+#include "kolbar2/report/Drawing.h"
+
+namespace kolbar2 {
+
+using common::ReportText;
+using common::ReportTextRight;
+
+SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const ReportStamp& stamp) {
+    const Plate2Input& in = state.Input;
+    const char sep = state.DecimalSeparator;
+
+    // The grid, the title block and the material block, as on every plate page.
+    common::PlateReportFacts facts;
+    facts.spacedTitle = common::ReportGrid::kTitleKolbar2;
+    facts.project = in.Project;
+    facts.identification = in.Identification;
+    facts.fileName = in.FileName;
+    const auto& grades = state.Materials.grades;
+    if (in.MaterialIndex >= 0 && in.MaterialIndex < static_cast<int>(grades.size()))
+        facts.materialName = grades[static_cast<std::size_t>(in.MaterialIndex)].name;
+    facts.fyk = in.fyk;
+    facts.E = in.E;
+    facts.gm = in.gm;
+    facts.UF = in.UF;
+    facts.decimalSeparator = sep;
+    facts.date = stamp.date;
+    facts.hour = stamp.hour;
+    facts.minute = stamp.minute;
+    const common::PlateReportBody body = common::PrintPlateReportHead(g, facts, state.CurrentFontSize, state.PrintLineWidth);
+    const double X0 = body.X0;
+    double PrintRow = body.row;
+
+    // The space of the sketch, then the geometry (left) and the stresses (right).
+    const bool tall = static_cast<float>(0.65 * in.L) < in.s;
+    PrintRow += tall ? 20 : 18;
+    const double rowGeo = PrintRow;
+    ReportText(g, body.A, PrintRow, "s");
+    ReportText(g, body.B, PrintRow, "=");
+    ReportTextRight(g, body.C, PrintRow, common::FormatNumber(in.s, "#####", sep));
+    g.PrintOn("  mm");
+    PrintRow += 1;
+    ReportText(g, body.A, PrintRow, "t");
+    ReportText(g, body.B, PrintRow, "=");
+    ReportTextRight(g, body.C, PrintRow, common::FormatNumber(in.t, "##0.0", sep));
+    g.PrintOn("  mm");
+    const double rI = common::RoundHalfEven(rowGeo);
+    ReportText(g, body.E, rI, "SigxA");
+    ReportText(g, body.F, rI, "=");
+    ReportTextRight(g, body.G, rI, in.SigxA.Format("###0.0", sep));
+    g.PrintOn("  MPa");
+    ReportText(g, body.E, rI + 1, "SigxB");
+    ReportText(g, body.F, rI + 1, "=");
+    ReportTextRight(g, body.G, rI + 1, common::FormatNumber(in.SigxB, "###0.0", sep));
+    g.PrintOn("  MPa");
+    PrintRow += 1.5;
+    g.SetDrawWidth(state.PrintLineWidth);
+    g.Line(X0, PrintRow, body.columns - 0.5 * X0, PrintRow);
+    PrintRow += 1;
+
+    // The results.
+    DrawResultText(g, state, PrintRow, X0, 1);
+
+    // The sketch in its frame, in millimetres from the page's lower left corner.
+    common::ReportGrid::UseSketchMillimetres(g);
+    SketchOrigin origin;
+    origin.x0 = static_cast<int>(common::RoundHalfEven(g.ScaleWidth() * 0.1));
+    const double lines = body.grid.Lines(state.CurrentFontSize);
+    origin.y0 = static_cast<int>(common::RoundHalfEven(((lines - rowGeo) / lines) * 1.41 * 200));
+    g.SetDrawWidth(state.PrintLineWidth);
+    g.SetFillStyle(common::FillStyle::Transparent);
+    if (tall) g.Box(origin.x0, origin.y0 + 2, origin.x0 + 100, origin.y0 + 70);
+    else g.Box(origin.x0, origin.y0 + 3, origin.x0 + 100, origin.y0 + 63);
+    DrawPlateSketch(g, state, origin.x0 + 1, origin.y0, 1);
+    return origin;
+}
+
+}  // namespace kolbar2

@@ -1,0 +1,30 @@
+#include "kolbar2/report/Drawing.h"
+
+namespace kolbar2 {
+
+PanelLayout DrawResultText(common::DrawingSurface& surface, Plate2State& state, double& y, double x, int mode) {
+    surface.SetFontSize(10);
+    surface.SetBold(false);
+    surface.SetUnderline(false);
+    const PanelLayout layout = ShowResultText(state, y, x, mode, surface.ScaleWidth(),
+                                              [&surface](std::string_view text) { return surface.TextWidth(text); });
+    bool afterRatio = false;
+    double ratioY = 0;
+    for (const PanelText& t : layout.texts) {
+        // The limit text follows the bold ratio directly, whatever the ratio's width in bold.
+        if (!(afterRatio && t.y == ratioY)) surface.SetCurrent(t.x, t.y);
+        surface.SetBold(t.bold);
+        surface.SetUnderline(t.underline);
+        surface.SetForeColor(common::PaletteColour(t.colour));
+        surface.PrintOn(t.text);
+        afterRatio = t.bold && !t.underline;
+        ratioY = t.y;
+    }
+    surface.SetBold(false);
+    surface.SetUnderline(false);
+    surface.SetForeColor(common::PaletteColour(0));
+    surface.SetCurrent(x, y);
+    return layout;
+}
+
+}  // namespace kolbar2

@@ -1,0 +1,605 @@
+#include "kolbar2/ui/MainWindow.h"
+
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/NumberParse.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/HandlerGuard.h"
+#include "common/ui/HelpCommands.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
+#include "common/ui/PlateWindowParts.h"
+#include "common/ui/RecentFileMenu.h"
+#include "common/ui/WindowServices.h"
+#include "kolbar2/engine/StripCheck.h"
+#include "kolbar2/files/InputFiles.h"
+#include "kolbar2/report/Drawing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace kolbar2 {
+
+namespace {
+
+constexpr const char* kProgramTitle = "Kolbar2";
+constexpr const char* kNewFile = "New File";
+// Design sizes of the input frame, in twips; the layout keeps them.
+constexpr int kInputFrameWidth = 5775;
+constexpr int kInputFrameHeight = 5385;
+constexpr int kResultPictureLeft = 135;
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The screen's logical dots per inch across, which every twips value is scaled by.
+double ScreenDpi(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+// Places a control by its design rectangle in twips.
+void Place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(common::TwipsToPx(QRect(left, top, width, height), ScreenDpi(widget)));
+}
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int l, int t, int w, int h) {
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    Place(label, l, t, w, h);
+    return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowOptions options)
+    : applicationFolder_(options.applicationFolder),
+      print_(std::move(options.print)),
+      openManual_(std::move(options.openManual)) {
+    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
+    guard_ = std::make_unique<common::HandlerGuard>();
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, "kolbar2");
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
+    inputBoxes_ = new common::InputBoxes(*guard_, this);
+    help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar2.qhc"), "Kolbar2 Help");
+
+    setObjectName("kolbar2");
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    BuildMenus();
+    BuildControls();
+    StartUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+// ---------------------------------------------------------------- menus
+
+void MainWindow::BuildMenus() {
+    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu* file = Named(menuBar()->addMenu("&File"), "mnufile");
+    QAction* mnunew = action(file, "mnunew", "&New");
+    QAction* mnuopen = action(file, "mnuopen", "&Open");
+    QAction* mnusave = action(file, "mnusave", "&Save");
+    QAction* mnusaveas = action(file, "mnusaveas", "Save &As");
+    file->addSeparator()->setObjectName("mnuline");
+    QAction* mnuprint1 = action(file, "mnuprint1", "Print");
+    QAction* mnuspace = file->addSeparator();
+    mnuspace->setObjectName("mnuspace");
+    QAction* mnuexit = action(file, "mnuexit", "&Exit");
+    recentMenu_ = new common::RecentFileMenu(file, mnuspace, services_->settings(), this);
+
+    QAction* mnuprint = menuBar()->addAction("&Print");
+    mnuprint->setObjectName("mnuprint");
+
+    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
+    QAction* contents = action(help, "mnuhelpcont", "&Contents");
+    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On ...");
+    QAction* theory = action(help, "mnuTheory", "Theory Manual");
+    help->addSeparator()->setObjectName("line");
+    QAction* about = action(help, "mnuabout", "&About Kolbar2");
+
+    connect(mnunew, &QAction::triggered, this, [this] { RunHandler([this] { NewCase(); }); });
+    connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
+    connect(mnusave, &QAction::triggered, this, [this] { RunHandler([this] { Save(); }); });
+    connect(mnusaveas, &QAction::triggered, this, [this] { RunHandler([this] { SaveAs(); }); });
+    connect(mnuprint1, &QAction::triggered, this, [this] { RunHandler([this] { Print(); }); });
+    connect(mnuprint, &QAction::triggered, this, [this] { RunHandler([this] { Print(); }); });
+    connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+    connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
+            [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
+    connect(contents, &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
+    connect(search, &QAction::triggered, this, [this] { help_->Show(true, *notifier_); });
+    connect(theory, &QAction::triggered, this, [this] {
+        const QString name = "Kolbar2 Theory Manual.pdf";
+        if (openManual_) openManual_(QDir(applicationFolder_).filePath("Documentation/" + name));
+        else common::OpenManual(applicationFolder_, name);
+    });
+    connect(about, &QAction::triggered, this,
+            [] { common::ShowAboutBox({"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}); });
+}
+
+// ---------------------------------------------------------------- controls
+
+void MainWindow::BuildControls() {
+    auto* central = Named(new QWidget(this), "centralwidget");
+    setCentralWidget(central);
+
+    QFont frameFont = font();
+    frameFont.setPointSizeF(9.75);
+    auto outerFrame = [&](const QString& title, const char* name) {
+        auto* frame = Named(new QGroupBox(title, central), name);
+        frame->setFont(frameFont);
+        // The caption in blue; what the frame holds keeps the window's colours.
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        frame->setPalette(palette);
+        return frame;
+    };
+    auto frame = [](const QString& title, const char* name, QWidget* parent, int l, int t, int w, int h) {
+        auto* box = Named(new QGroupBox(title, parent), name);
+        Place(box, l, t, w, h);
+        return box;
+    };
+    auto lineEdit = [this](const char* name, QWidget* parent, int l, int t, int w, int h) {
+        auto* box = Named(new QLineEdit(parent), name);
+        Place(box, l, t, w, h);
+        return box;
+    };
+
+    fr1_ = outerFrame("Input", "fr1");
+    Place(fr1_, 450, 225, kInputFrameWidth, kInputFrameHeight);
+    pic1_ = Named(new QWidget(fr1_), "pic1");
+    pic1_->setFont(font());
+    QPalette plain = pic1_->palette();
+    plain.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    pic1_->setPalette(plain);
+    Place(pic1_, 135, 270, 5535, 5055);
+
+    MakeLabel("Label2", "Project name:", pic1_, 0, 0, 2055, 255);
+    iproj_ = lineEdit("iproj", pic1_, 0, 225, 5445, 285);
+    MakeLabel("Label1", "Identification:", pic1_, 0, 540, 1695, 255);
+    iident_ = lineEdit("iident", pic1_, 0, 765, 5460, 285);
+
+    QGroupBox* frame1 = frame("Safety format", "Frame1", pic1_, 0, 1125, 5460, 1005);
+    MakeLabel("Label77", "Material Factor, gm =", frame1, 90, 270, 1980, 255);
+    boxes_[Box::gm] = lineEdit("igm", frame1, 2295, 225, 645, 285);
+    MakeLabel("Label71", "Allowable Usage Factor, UF =", frame1, 90, 630, 2175, 255);
+    boxes_[Box::UF] = lineEdit("iuf", frame1, 2295, 585, 645, 285);
+    MakeLabel("Label42", "LRFD: gm = 1.15  UF = 1.0", frame1, 3015, 240, 2400, 210)
+        ->setToolTip("Load and Resistance Factor Design");
+    QLabel* wsd = MakeLabel("Label25", "WSD:  gm = 1.0  UF according  to WSD standard", frame1, 3060, 540, 2310, 435);
+    wsd->setToolTip("Working Stress Design");
+    wsd->setWordWrap(true);
+
+    QGroupBox* fr11 = frame("Material (MPa)", "fr11", pic1_, 0, 2160, 5490, 1065);
+    cbofyk_ = Named(new QComboBox(fr11), "cbofyk");
+    Place(cbofyk_, 135, 270, 1665, 345);
+    MakeLabel("Label3", "fy =", fr11, 2025, 315, 600, 255);
+    boxes_[Box::fyk] = lineEdit("ifyk", fr11, 2340, 270, 735, 285);
+    boxes_[Box::fyk]->setEnabled(false);
+    MakeLabel("Label4", "Youngs modulus:", fr11, 135, 675, 1470, 210);
+    MakeLabel("Label18", "E =", fr11, 1980, 675, 300, 255);
+    boxes_[Box::E] = lineEdit("ie", fr11, 2340, 630, 915, 285);
+
+    QGroupBox* fr12 = frame("Geometry (mm)", "fr12", pic1_, 0, 3240, 1590, 1725);
+    MakeLabel("Label7", "s =", fr12, 75, 315, 375, 255);
+    boxes_[Box::s] = lineEdit("ib", fr12, 540, 315, 735, 285);
+    MakeLabel("Label8", "t =", fr12, 75, 675, 375, 255);
+    boxes_[Box::t] = lineEdit("it", fr12, 540, 675, 735, 285);
+
+    QGroupBox* fr13 = frame("Stresses (MPa)", "fr13", pic1_, 1665, 3240, 3810, 1725);
+    MakeLabel("Label9", "SigxA =", fr13, 135, 285, 645, 255);
+    boxes_[Box::SigxA] = lineEdit("isigx1", fr13, 855, 270, 855, 285);
+    MakeLabel("Label10", "SigxB =", fr13, 135, 645, 735, 255);
+    boxes_[Box::SigxB] = lineEdit("isigx2", fr13, 855, 630, 855, 285);
+
+    fr2_ = outerFrame("Geometry && Stresses", "fr2");
+    Place(fr2_, 6390, 405, 5175, 3975);
+    pic2_ = Named(new common::PictureBox(fr2_), "pic2");
+    Place(pic2_, 90, 270, 5010, 3615);
+
+    fr3_ = outerFrame("Output", "fr3");
+    Place(fr3_, 720, 5400, 9495, 3495);
+    pic3_ = Named(new common::PictureBox(fr3_), "pic3");
+    Place(pic3_, kResultPictureLeft, 270, 5010, 3615);
+    buckling_chbox_ = Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
+    buckling_chbox_->setLayoutDirection(Qt::RightToLeft);
+    Place(buckling_chbox_, 1350, 765, 2490, 285);
+    buckling_chbox_->setFocusPolicy(Qt::NoFocus);
+    connect(buckling_chbox_, &QCheckBox::clicked, this, [this](bool on) {
+        RunHandler([this, on] {
+            state_.Input.BucklingCheck = on ? 1.0f : 0.0f;
+            Recalculate();
+        });
+    });
+
+    test_ = MakeLabel("test", "22", central, 0, 240, 825, 255);
+
+    // The boxes: where Enter goes, and what leaving them does.
+    auto numberBox = [this](Box box, QWidget* enter) {
+        common::InputBoxes::Options options;
+        options.accept = [this, box] { AcceptNumber(box); };
+        options.enterTarget = [enter] { return enter; };
+        inputBoxes_->Add(boxes_[box], std::move(options));
+    };
+    numberBox(Box::gm, boxes_[Box::UF]);
+    numberBox(Box::UF, cbofyk_);
+    numberBox(Box::fyk, boxes_[Box::E]);
+    numberBox(Box::E, boxes_[Box::s]);
+    numberBox(Box::s, boxes_[Box::t]);
+    numberBox(Box::t, boxes_[Box::SigxA]);
+    numberBox(Box::SigxA, boxes_[Box::SigxB]);
+    numberBox(Box::SigxB, iproj_);
+    auto textBox = [this](QLineEdit* box, std::string Plate2Input::*field, QWidget* enter) {
+        common::InputBoxes::Options options;
+        options.accept = [this, box, field] { AcceptText(box, field); };
+        options.enterTarget = [this, box, field, enter]() -> QWidget* {
+            state_.Input.*field = box->text().toStdString();
+            return enter;
+        };
+        options.selectAllOnFocus = false;
+        inputBoxes_->Add(box, std::move(options));
+    };
+    textBox(iproj_, &Plate2Input::Project, iident_);
+    textBox(iident_, &Plate2Input::Identification, boxes_[Box::gm]);
+    inputBoxes_->SetArrowRing({boxes_[Box::s], boxes_[Box::t], boxes_[Box::SigxA], boxes_[Box::SigxB]});
+
+    cbofyk_->installEventFilter(this);
+    connect(cbofyk_, &QComboBox::activated, this, [this](int row) { RunHandler([this, row] { ChooseMaterial(row); }); });
+
+    // Tab: the boxes of the case first, then the yield box, the material and the safety format.
+    QWidget* order[] = {iproj_, iident_, boxes_[Box::E], boxes_[Box::s], boxes_[Box::t], boxes_[Box::SigxA],
+                        boxes_[Box::SigxB], boxes_[Box::fyk], cbofyk_, boxes_[Box::gm], boxes_[Box::UF]};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbofyk_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- start-up and layout
+
+void MainWindow::StartUp() {
+    const QScreen* screen = this->screen();
+    setFixedSize(common::PlateWindowSize(ScreenDpi(this)));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (screen) move(screen->availableGeometry().center() - rect().center());
+
+    state_.DecimalMode = common::DetectLocaleDecimalMode();
+    state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
+    currentFolder_ = applicationFolder_;
+    recentMenu_->Refresh();
+    LayOut();  // the drawing boxes get their scales before the first recalculation
+
+    SetDefaultInput(state_);
+    const common::TableRead read = common::ReadMaterials(applicationFolder_.toStdString(), state_.Materials);
+    if (!read.ok()) {
+        // Without the table no grade can be chosen; the check says so on every recalculation.
+        notifier_->Warning("The material table " + std::string(common::MaterialTable::kFileName) +
+                           " could not be read: " + read.detail);
+    }
+    try {
+        PlateYield(state_);
+    } catch (const common::CalcFailure&) {
+        // Recalculate reports it.
+    }
+    {
+        common::HandlerGuard::Scope scope(*guard_);
+        InputToForm();
+    }
+    SetCaption();
+}
+
+void MainWindow::LayOut() {
+    // The window's outer size in twips; the frames are placed in the client area.
+    // Without a window frame (no window manager yet) a title bar of 30 pixels is counted.
+    const double dpi = ScreenDpi(this);
+    const QRect frame = frameGeometry();
+    const int FW = common::PxToTwips(frame.width(), dpi);
+    const int FH = common::PxToTwips(std::max(frame.height(), height() + 30), dpi);
+    const common::PlateLayout layout =
+        common::LayOutPlateWindow(FW, FH, kInputFrameWidth, kInputFrameHeight, kResultPictureLeft, common::kPlate2Layout);
+    fr1_->setGeometry(common::TwipsToPx(layout.fr1, dpi));
+    fr2_->setGeometry(common::TwipsToPx(layout.fr2, dpi));
+    pic2_->setGeometry(common::TwipsToPx(layout.pic2, dpi));
+    fr3_->setGeometry(common::TwipsToPx(layout.fr3, dpi));
+    pic3_->setGeometry(common::TwipsToPx(layout.pic3, dpi));
+    // The sketch: 100 units across from the left, y upward from the bottom,
+    // equal units both ways. The result panel: 110 across and 14 down.
+    common::DrawingSurface& sketch = pic2_->surface();
+    sketch.Scale(0, 100.0 * layout.pic2.height() / layout.pic2.width(), 100, 0);
+    pic3_->surface().Scale(0, 0, 110, 14);
+    test_->hide();
+}
+
+void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_.Input))); }
+
+// Closing the main window ends the program: the help window goes with it.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
+}
+
+void MainWindow::Activate() {
+    RunHandler([this] {
+        LayOut();
+        Recalculate();
+        recentMenu_->Refresh();
+    });
+}
+
+void MainWindow::RunHandler(const std::function<void()>& handler) {
+    common::HandlerGuard::Scope scope(*guard_);
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        // Nothing may end the program; the message names what went wrong.
+        notifier_->Warning(e.what());
+    }
+}
+
+// ---------------------------------------------------------------- boxes
+
+void MainWindow::AcceptText(QLineEdit* box, std::string Plate2Input::*field) {
+    state_.Input.*field = box->text().toStdString();
+    common::SetBoxColour(box, common::kPlainColour);
+}
+
+void MainWindow::AcceptNumber(kolbar2::Box which) {
+    QLineEdit* box = boxes_[which];
+    const BoxOutcome out = AcceptInputValue(state_, which, box->text().toStdString(), *notifier_);
+    box->setText(QString::fromStdString(out.text));
+    if (out.result != BoxOutcome::Result::Accepted) {
+        // The value is not taken: the box gets the focus back and stays yellow.
+        box->setFocus(Qt::OtherFocusReason);
+        common::SetBoxColour(box, common::kFocusColour);
+        return;
+    }
+    if (which == Box::t) boxes_[Box::fyk]->setText(QString::fromStdString(out.fykText));
+    DrawPanel();
+    DrawSketch();
+    common::SetBoxColour(box, common::kPlainColour);
+}
+
+void MainWindow::ChooseMaterial(int row) {
+    QLineEdit* ifyk = boxes_[Box::fyk];
+    state_.Input.MaterialIndex = static_cast<std::int16_t>(row);
+    if (row == state_.Materials.LastGrade()) {
+        // The user's own grade: fy is typed.
+        ifyk->setEnabled(true);
+        ifyk->setFocus(Qt::OtherFocusReason);
+    } else {
+        try {
+            PlateYield(state_);
+        } catch (const common::CalcFailure&) {
+            // Recalculate reports it.
+        }
+        ifyk->setText(QString::number(state_.Input.fyk));
+        ifyk->setEnabled(false);
+    }
+    Recalculate();
+}
+
+// ---------------------------------------------------------------- recalculation
+
+void MainWindow::Recalculate() {
+    kolbar2::Recalculate(state_, *notifier_);
+    DrawPanel();
+    DrawSketch();
+}
+
+void MainWindow::DrawPanel() {
+    common::DrawingSurface& surface = pic3_->surface();
+    surface.Cls();
+    double y = 1;
+    const PanelLayout layout = DrawResultText(surface, state_, y, 1, 0);
+    if (layout.hideCheckBox) buckling_chbox_->hide();
+}
+
+void MainWindow::DrawSketch() {
+    common::DrawingSurface& surface = pic2_->surface();
+    surface.Cls();
+    DrawPlateSketch(surface, state_, 2, 0, 0);
+}
+
+void MainWindow::InputToForm() {
+    const FormTexts f = InputToFormTexts(state_);
+    iproj_->setText(QString::fromStdString(f.Project));
+    iident_->setText(QString::fromStdString(f.Identification));
+    {
+        QSignalBlocker block(cbofyk_);
+        cbofyk_->clear();
+        for (const common::MaterialGrade& grade : state_.Materials.grades)
+            cbofyk_->addItem(QString::fromStdString(grade.name));
+        cbofyk_->setCurrentIndex(f.MaterialRow < cbofyk_->count() ? f.MaterialRow : -1);
+    }
+    // Selecting the entry is the user's choice of it.
+    if (f.MaterialRow >= 0 && f.MaterialRow < cbofyk_->count()) ChooseMaterial(f.MaterialRow);
+    boxes_[Box::fyk]->setText(QString::fromStdString(f.fyk));
+    boxes_[Box::E]->setText(QString::fromStdString(f.E));
+    boxes_[Box::gm]->setText(QString::fromStdString(f.gm));
+    boxes_[Box::UF]->setText(QString::fromStdString(f.UF));
+    boxes_[Box::t]->setText(QString::fromStdString(f.t));
+    boxes_[Box::s]->setText(QString::fromStdString(f.s));
+    boxes_[Box::SigxA]->setText(QString::fromStdString(f.SigxA));
+    boxes_[Box::SigxB]->setText(QString::fromStdString(f.SigxB));
+    if (buckling_chbox_->isChecked() != f.BucklingChecked) {
+        {
+            QSignalBlocker block(buckling_chbox_);
+            buckling_chbox_->setChecked(f.BucklingChecked);
+        }
+        state_.Input.BucklingCheck = f.BucklingChecked ? 1.0f : 0.0f;
+        Recalculate();
+    }
+}
+
+// ---------------------------------------------------------------- file commands
+
+QString MainWindow::FolderOf(const QString& path) const { return QFileInfo(path).absolutePath(); }
+
+void MainWindow::NewCase() {
+    SetDefaultInput(state_);
+    InputToForm();
+    Recalculate();
+}
+
+void MainWindow::OpenFile() {
+    common::FileDialogSetup setup;
+    setup.title = "Open";
+    setup.folder = currentFolder_;
+    for (const FileTypeEntry& entry : kOpenFileTypes)
+        setup.filters << QString("%1 (%2)").arg(entry.caption, entry.pattern);
+    setup.filterIndex = 1;
+    setup.defaultSuffix = "kbr2";
+    const auto choice = fileChooser_->Open(this, setup);
+    if (!choice) return;
+    ReadInto(choice->path, choice->filterIndex, false);
+}
+
+void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
+    const FileFormat selected =
+        filterIndex == 2 ? FileFormat::Old : filterIndex == 3 ? FileFormat::Oldest : FileFormat::Current;
+    const std::string previous = state_.Input.FileName;
+    const std::string chosen = path.toStdString();
+    const FileOutcome out = OpenInputFile(chosen, recent ? FileFormat::Current : selected, state_);
+    if (!out.ok) {
+        notifier_->Warning(out.message);
+        return;
+    }
+    if (!recent && out.format == FileFormat::Current && chosen != previous) {
+        recentMenu_->List().Opened(chosen, recentMenu_->ShownPaths());
+        recentMenu_->Refresh();
+    }
+    SetCaption();
+    currentFolder_ = FolderOf(path);
+    if (!out.warnings.empty()) {
+        std::string text = "The file holds values the input boxes do not accept:";
+        for (const std::string& w : out.warnings) text += "\n" + w;
+        notifier_->Warning(text);
+    }
+    InputToForm();
+    Recalculate();
+}
+
+void MainWindow::OpenRecent(int entry, const QString& path) {
+    const std::string chosen = path.toStdString();
+    if (chosen != state_.Input.FileName) {
+        recentMenu_->List().Chosen(chosen, entry);
+        recentMenu_->Refresh();
+    }
+    ReadInto(path, 1, true);
+}
+
+void MainWindow::StoreTexts() {
+    state_.Input.Identification = iident_->text().toStdString();
+    state_.Input.Project = iproj_->text().toStdString();
+}
+
+bool MainWindow::WriteTo(const QString& path) {
+    const FileOutcome out = WriteInputFile(path.toStdString(), state_);
+    if (!out.ok) {
+        notifier_->Warning(out.message);
+        return false;
+    }
+    SetCaption();
+    return true;
+}
+
+void MainWindow::Save() {
+    StoreTexts();
+    if (state_.Input.FileName != kNewFile) {
+        WriteTo(QString::fromStdString(state_.Input.FileName));
+        return;
+    }
+    common::FileDialogSetup setup;
+    setup.title = "Save";
+    setup.filters << "Kolbar2 (*.kbr2)";
+    setup.defaultSuffix = "kbr2";
+    const auto choice = fileChooser_->Save(this, setup);
+    if (!choice) return;
+    if (!WriteTo(choice->path)) return;
+    currentFolder_ = FolderOf(choice->path);
+    recentMenu_->List().Saved(state_.Input.FileName);
+    recentMenu_->Refresh();
+}
+
+void MainWindow::SaveAs() {
+    StoreTexts();
+    common::FileDialogSetup setup;
+    setup.title = "Save As";
+    setup.folder = currentFolder_;
+    setup.filters << "Kolbar2 (*.kbr2)";
+    setup.defaultSuffix = "kbr2";
+    setup.confirmOverwrite = true;
+    const auto choice = fileChooser_->Save(this, setup);
+    if (!choice) return;
+    const std::string before = state_.Input.FileName;
+    if (!WriteTo(choice->path)) return;
+    currentFolder_ = FolderOf(choice->path);
+    if (state_.Input.FileName != before) {
+        recentMenu_->List().Saved(state_.Input.FileName);
+        recentMenu_->Refresh();
+    }
+}
+
+void MainWindow::Print() {
+    if (print_) {
+        print_();
+        return;
+    }
+    common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& surface) {
+        const QDateTime now = QDateTime::currentDateTime();
+        const ReportStamp stamp{QLocale().toString(now.date(), QLocale::ShortFormat).toStdString(),
+                                now.time().hour(), now.time().minute()};
+        PrintReport(surface, state_, stamp);
+    });
+}
+
+// ---------------------------------------------------------------- help
+
+}  // namespace kolbar2

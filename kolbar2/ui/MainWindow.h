@@ -1,0 +1,127 @@
+#pragma once
+// The main window of Kolbar2, the plate-strip program: the input boxes, the
+// strip sketch, the result panel and the menus. It owns the program's one
+// Plate2State and rechecks the case after every accepted change and on every
+// return of the user to the window.
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "common/core/RecentFiles.h"
+#include "kolbar2/engine/InputBoxes.h"
+#include "kolbar2/engine/Plate2State.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace common {
+class FileChooser;
+class PictureBox;
+class HandlerGuard;
+class HelpCommands;
+class InputBoxes;
+class Notifier;
+class RecentFileMenu;
+class WindowServices;
+}  // namespace common
+
+namespace kolbar2 {
+
+struct MainWindowOptions {
+    QString applicationFolder;                   // empty: the folder of the executable
+    common::Notifier* notifier = nullptr;        // empty: message boxes
+    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
+    common::SettingsStore* settings = nullptr;   // empty: QSettings "kolbar2"
+    // The print command; empty: the printer dialog and the printer.
+    std::function<void()> print;
+    // Opens a manual or a link; empty: the desktop's handler.
+    std::function<void(const QString& path)> openManual;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowOptions options = {});
+    ~MainWindow() override;
+
+    Plate2State& State() { return state_; }
+    const QString& ApplicationFolder() const { return applicationFolder_; }
+    const QString& CurrentFolder() const { return currentFolder_; }
+    QLineEdit* InputBox(kolbar2::Box box) const { return boxes_.at(box); }
+
+    // The strip check, the result panel and the sketch.
+    void Recalculate();
+    // The case into every control; selecting the material rechecks.
+    void InputToForm();
+    // What every activation does: lay the window out, recheck, refresh the
+    // recent-file entries.
+    void Activate();
+
+    // The file commands.
+    void NewCase();
+    void OpenFile();
+    void Save();
+    void SaveAs();
+    void OpenRecent(int entry, const QString& path);
+    void Print();
+
+    common::PictureBox* SketchBox() const { return pic2_; }
+    common::PictureBox* ResultBox() const { return pic3_; }
+    QCheckBox* BucklingCheckBox() const { return buckling_chbox_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void LayOut();
+    void StartUp();
+    void AcceptNumber(kolbar2::Box box);
+    void AcceptText(QLineEdit* box, std::string Plate2Input::*field);
+    void ChooseMaterial(int row);
+    void ReadInto(const QString& path, int filterIndex, bool recent);
+    bool WriteTo(const QString& path);
+    void StoreTexts();
+    void SetCaption();
+    void DrawPanel();
+    void DrawSketch();
+    void RunHandler(const std::function<void()>& handler);
+    QString FolderOf(const QString& path) const;
+
+    Plate2State state_;
+    QString applicationFolder_;
+    QString currentFolder_;
+    std::function<void()> print_;
+    std::function<void(const QString&)> openManual_;
+
+    std::unique_ptr<common::HandlerGuard> guard_;
+    std::unique_ptr<common::WindowServices> services_;
+    common::Notifier* notifier_ = nullptr;
+    common::FileChooser* fileChooser_ = nullptr;
+    common::InputBoxes* inputBoxes_ = nullptr;
+    common::RecentFileMenu* recentMenu_ = nullptr;
+    std::unique_ptr<common::HelpCommands> help_;
+
+    QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;
+    QWidget* pic1_ = nullptr;
+    common::PictureBox *pic2_ = nullptr, *pic3_ = nullptr;  // the sketch and the result panel
+    QLineEdit *iproj_ = nullptr, *iident_ = nullptr;
+    std::map<kolbar2::Box, QLineEdit*> boxes_;
+    QComboBox* cbofyk_ = nullptr;
+    QCheckBox* buckling_chbox_ = nullptr;
+    QLabel* test_ = nullptr;
+};
+
+}  // namespace kolbar2

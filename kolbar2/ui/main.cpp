@@ -1,0 +1,13 @@
+// The plate-strip program Kolbar2.
+#include "kolbar2/ui/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kolbar2");
+    QApplication::setOrganizationName("Mervane");
+    kolbar2::MainWindow window;
+    window.show();
+    return app.exec();
+}

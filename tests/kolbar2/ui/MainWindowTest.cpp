@@ -1,0 +1,529 @@
+// The Kolbar2 main window, driven as a user would: type into a box, leave
+// it, read what the boxes and the result panel show. Message boxes and file
+// dialogs are answered through the window's seams.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "common/ui/AboutBox.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/HelpWindow.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/MessageBoxCloser.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/ScriptedFileChooser.h"
+#include "common/ui/PrintCommand.h"
+#include "kolbar2/report/Drawing.h"
+#include "kolbar2/ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using kolbar2::Box;
+using kolbar2::MainWindow;
+
+namespace {
+
+struct Fixture {
+    common::RecordingNotifier notifier;
+    common::ScriptedFileChooser files;
+    common::MemorySettingsStore settings;
+    int prints = 0;
+    QStringList manuals;
+    std::unique_ptr<MainWindow> window;
+
+    // The tests run in the build's program folder, beside the material table.
+    explicit Fixture(const QString& folder = QDir::currentPath(), bool realBoxes = false) {
+        kolbar2::MainWindowOptions options;
+        options.applicationFolder = folder;
+        if (!realBoxes) options.notifier = &notifier;
+        options.fileChooser = &files;
+        options.settings = &settings;
+        options.print = [this] { ++prints; };
+        options.openManual = [this](const QString& path) { manuals << path; };
+        window = std::make_unique<MainWindow>(options);
+        window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+    }
+    QLineEdit* Get(const char* name) { return window->findChild<QLineEdit*>(name); }
+    QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
+    const common::ResultRow& Row() { return window->State().Check.BucklingRow; }
+    // Focus into the box, type over its text, leave it for `next`.
+    void Type(const char* name, const QString& text, const char* next = "iproj") {
+        QLineEdit* box = Get(name);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        Get(next)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    std::vector<std::string> Warnings() {
+        auto texts = notifier.texts;
+        notifier.texts.clear();
+        return texts;
+    }
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheNewCaseAndItsResult();
+    void leavingABoxRechecksTheCase();
+    void commaAndPointAreBothDecimalSeparators();
+    void decimalCommaLocaleRejectsText();
+    void rangeWarningsKeepTheFocusAndTheOldResult();
+    void enterAndArrowKeysMoveAsOrdered();
+    void userGradeTakesTheTypedYieldStress();
+    void openSaveAndSaveAsRoundTrip();
+    void olderFileOpensAndSavesBesideIt();
+    void missingFileChangesNothing();
+    void menusAndPrintCommand();
+    void recentFileEntryOpensItsFile();
+    void reportPageComesOutAsPdf();
+    void caseThatCannotBeCheckedShowsNoResult();
+    void missingMaterialTableIsReported();
+    void warningBoxesDoNotLoop();
+};
+
+void MainWindowTest::startShowsTheNewCaseAndItsResult() {
+    Fixture f;
+    QCOMPARE(f.window->windowTitle(), QString("Kolbar2: New File"));
+    QVERIFY(f.notifier.texts.empty());
+    const std::pair<const char*, const char*> shown[] = {
+        {"iproj", "Project"}, {"iident", "Test"}, {"ifyk", "315"},   {"igm", "1.15"},     {"iuf", "1.00"},
+        {"ie", "2.10E+5"},    {"ib", "400"},      {"it", "10.0"},    {"isigx1", "-30.0"}, {"isigx2", "-30.0"}};
+    for (auto [name, text] : shown) QVERIFY2(f.Get(name)->text() == text, name);
+    auto* grades = f.window->findChild<QComboBox*>("cbofyk");
+    QCOMPARE(grades->currentIndex(), 2);
+    QCOMPARE(grades->currentText(), QString("NV-32"));
+    QVERIFY(!f.Get("ifyk")->isEnabled());
+    QVERIFY(f.window->BucklingCheckBox()->isHidden());
+    QCOMPARE(f.window->State().Input.BucklingCheck, 1.0f);
+
+    // NV-32 gives 315 MPa at 10 mm: eps = sqrt(235/315) = 0.86373, k = 0.43,
+    // lambda_p = 40 / 28.4 / 0.86373 / 0.65574 = 2.4867, rho = 2.2987 / 6.1837 = 0.37173,
+    // SigxRd = 315 x 0.37173 / 1.15 = 101.8, UF = 30 / 101.8 = 0.29.
+    QCOMPARE(f.Row().Values, std::string("30.0/101.8 = "));
+    QCOMPARE(f.Row().Ratio, std::string("0.29"));
+    QCOMPARE(f.Row().Colour, common::kColourGreen);
+
+    // With NV-NS (235 MPa): the stated example, k 0.43, SigxRd 86.8, UF 0.35.
+    grades->setFocus();
+    grades->setCurrentIndex(0);
+    emit grades->activated(0);
+    QCOMPARE(f.Get("ifyk")->text(), QString("235"));
+    QCOMPARE(f.Row().Values, std::string("30.0/86.8 = "));
+    QCOMPARE(f.Row().Ratio, std::string("0.35"));
+    QCOMPARE(f.Row().Reference, std::string(" < 1.00  (Ch 6.7)"));
+
+    // The panel and the sketch were drawn: the green of the ratio is in the panel's picture.
+    const QImage& panel = f.window->ResultBox()->image();
+    bool green = false;
+    for (int y = 0; y < panel.height() && !green; ++y)
+        for (int x = 0; x < panel.width() && !green; ++x) green = panel.pixelColor(x, y) == QColor(0, 128, 0);
+    QVERIFY(green);
+    QCOMPARE(f.window->State().Input.L, 800.0f);
+}
+
+void MainWindowTest::leavingABoxRechecksTheCase() {
+    Fixture f;
+    // s 500 with NV-32: lambda_p = 50 / 28.4 / 0.86373 / 0.65574 = 3.1084,
+    // rho = 2.9204 / 9.6621 = 0.30225, SigxRd = 315 x 0.30225 / 1.15 = 82.8, UF 0.36.
+    f.Type("ib", "500");
+    QCOMPARE(f.window->State().Input.s, 500.0f);
+    QCOMPARE(f.Get("ib")->text(), QString("500"));
+    QCOMPARE(common::BoxColour(f.Get("ib")), common::kPlainColour);
+    QCOMPARE(f.Row().Values, std::string("30.0/82.8 = "));
+    QCOMPARE(f.Row().Ratio, std::string("0.36"));
+    QCOMPARE(f.window->State().Input.L, 1000.0f);
+
+    // A thickness in the next band of NV-32 (above 50 mm: 295 MPa) shows the new fy at once.
+    f.Type("it", "60");
+    QCOMPARE(f.Get("ifyk")->text(), QString("295"));
+    QCOMPARE(f.window->State().Input.fyk, 295);
+
+    // A tensile strip needs no check.
+    f.Type("isigx1", "20");
+    f.Type("isigx2", "40");
+    QCOMPARE(f.Row().Label, std::string("No Buckling "));
+    QVERIFY(f.Row().Ratio.empty());
+    QVERIFY(f.Warnings().empty());
+}
+
+void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
+    Fixture f;
+    QCOMPARE(f.window->State().DecimalSeparator, '.');
+    const std::pair<const char*, float> typed[] = {{"12,5", 12.5f}, {"12.5", 12.5f}, {" 7,25", 7.25f}};
+    for (auto [text, value] : typed) {
+        f.Type("it", text);
+        QCOMPARE(f.window->State().Input.t, value);
+    }
+    QCOMPARE(f.Get("it")->text(), QString("7.3"));  // "#0.0" rounds 7.25 away from zero
+    f.Type("igm", "1,2");
+    QCOMPARE(f.Get("igm")->text(), QString("1.20"));
+    // Text without a number reads as 0 and meets the box's rule.
+    f.Type("ib", "abc");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" 50 <= b "});
+    QCOMPARE(f.window->State().Input.s, 0.0f);
+}
+
+void MainWindowTest::decimalCommaLocaleRejectsText() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        Fixture f;
+        QCOMPARE(f.window->State().DecimalSeparator, ',');
+        QCOMPARE(f.Get("igm")->text(), QString("1,15"));
+        f.Type("igm", "1.2");
+        QCOMPARE(f.window->State().Input.gm, 1.2f);
+        QCOMPARE(f.Get("igm")->text(), QString("1,20"));
+        f.Type("igm", "x", "iuf");
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+        QCOMPARE(f.window->State().Input.gm, 1.2f);
+        QCOMPARE(f.Get("igm")->text(), QString("x"));
+        QVERIFY(f.Get("igm")->hasFocus());
+    }
+    QLocale::setDefault(before);
+}
+
+void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* warning;  // nullptr: accepted
+        const char* shown;    // the box's text afterwards
+    };
+    const Case cases[] = {
+        {"ib", "30", " 50 <= b ", "30"},           {"ib", "50", nullptr, "50"},
+        {"it", "0.05", " 0.1 <= t ", "0.1"},       {"it", "0.1", nullptr, "0.1"},
+        {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.40"}, {"igm", "0.5", nullptr, "0.50"},
+        {"igm", "2.5", nullptr, "2.50"},           {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.60"},
+        {"iuf", "1.5", nullptr, "1.50"},           {"ie", "999", " 1000 <= E-modulus ", "9.99E+2"},
+        {"ie", "999.6", nullptr, "1.00E+3"},       {"isigx1", "-300", nullptr, "-300.0"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        const std::string before = f.Row().Values;
+        f.Type(c.box, c.text);
+        const auto warnings = f.Warnings();
+        QCOMPARE(f.Get(c.box)->text(), QString(c.shown));
+        if (!c.warning) {
+            QVERIFY2(warnings.empty(), c.text);
+            QCOMPARE(common::BoxColour(f.Get(c.box)), common::kPlainColour);
+            continue;
+        }
+        QCOMPARE(warnings, std::vector<std::string>{c.warning});
+        QVERIFY2(f.Get(c.box)->hasFocus(), c.box);
+        QCOMPARE(common::BoxColour(f.Get(c.box)), common::kFocusColour);
+        QCOMPARE(f.Row().Values, before);  // not rechecked
+    }
+    // The rejected breadth stays stored; leaving the box again warns again
+    // until the value is corrected.
+    Fixture f;
+    f.Type("ib", "30");
+    QCOMPARE(f.window->State().Input.s, 30.0f);
+    f.Warnings();
+    f.Get("ie")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" 50 <= b "});
+    QVERIFY(f.Get("ib")->hasFocus());
+    f.Type("ib", "400");
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.Row().Ratio, std::string("0.29"));
+}
+
+void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
+    Fixture f;
+    struct Move {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    };
+    const Move moves[] = {
+        {"iproj", Qt::Key_Return, "iident"}, {"iident", Qt::Key_Return, "igm"}, {"ie", Qt::Key_Return, "ib"},
+        {"isigx2", Qt::Key_Return, "iproj"}, {"ib", Qt::Key_Up, "isigx2"},     {"isigx2", Qt::Key_Down, "ib"},
+        {"it", Qt::Key_Down, "isigx1"},      {"ie", Qt::Key_Up, "ie"},
+        // Tab: the case's boxes first, E right after the identification.
+        {"iident", Qt::Key_Tab, "ie"},       {"ie", Qt::Key_Tab, "ib"},
+    };
+    for (const Move& m : moves) {
+        f.Get(m.from)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(f.Get(m.from), m.key);
+        QApplication::processEvents();
+        QVERIFY2(f.Get(m.to)->hasFocus(), m.from);
+    }
+    // Tab after SigxB passes the disabled yield box and reaches the material list.
+    f.Get("isigx2")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f.Get("isigx2"), Qt::Key_Tab);
+    QVERIFY(f.window->findChild<QComboBox*>("cbofyk")->hasFocus());
+    // Enter in the material factor box leaves it for the usage factor; in that box for the material list.
+    f.Get("iuf")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f.Get("iuf"), Qt::Key_Return);
+    QVERIFY(f.window->findChild<QComboBox*>("cbofyk")->hasFocus());
+    QTest::keyClick(f.window->findChild<QComboBox*>("cbofyk"), Qt::Key_Return);
+    QVERIFY(f.Get("ie")->hasFocus());
+    QVERIFY(f.Warnings().empty());
+}
+
+void MainWindowTest::userGradeTakesTheTypedYieldStress() {
+    Fixture f;
+    auto* grades = f.window->findChild<QComboBox*>("cbofyk");
+    const int last = grades->count() - 1;
+    grades->setCurrentIndex(last);
+    emit grades->activated(last);
+    QVERIFY(f.Get("ifyk")->isEnabled());
+    QVERIFY(f.Get("ifyk")->hasFocus());
+    // fy 235 typed: the stated example again, 0.35.
+    f.Type("ifyk", "235", "ib");
+    QCOMPARE(f.window->State().Input.fyk, 235);
+    QCOMPARE(f.Row().Ratio, std::string("0.35"));
+    // New returns to NV-32 and its table value.
+    f.Action("mnunew")->trigger();
+    QCOMPARE(grades->currentIndex(), 2);
+    QCOMPARE(f.window->State().Input.fyk, 315);
+    QVERIFY(!f.Get("ifyk")->isEnabled());
+}
+
+void MainWindowTest::openSaveAndSaveAsRoundTrip() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("deck.kbr2");
+    {
+        Fixture f;
+        f.Type("iproj", "Deck 7");
+        f.Type("ib", "450");
+        f.Type("it", "12,5");
+        f.Type("isigx1", "10");
+        f.Type("isigx2", "-40.5");
+        // Save on a new case asks for a name.
+        f.files.answers.push_back(common::FileChoice{path, 1});
+        f.Action("mnusave")->trigger();
+        QCOMPARE(f.files.saved.size(), std::size_t(1));
+        QVERIFY(!f.files.saved[0].confirmOverwrite);
+        QCOMPARE(f.window->windowTitle(), "Kolbar2: " + path);
+        QCOMPARE(f.settings.Get("RecentFile1"), path.toStdString());
+        QCOMPARE(ReadAll(path), QByteArray("220\r\nDeck 7\r\nTest\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n450\r\n"
+                                           "12.5\r\n10\r\n-40.5\r\n"));
+        // A second Save writes under the name without asking.
+        f.Type("iident", "Field 2");
+        f.Action("mnusave")->trigger();
+        QCOMPARE(f.files.saved.size(), std::size_t(1));
+        QVERIFY(ReadAll(path).contains("\r\nField 2\r\n"));
+        // Save As asks, in the current folder, with the overwrite question.
+        const QString copy = dir.filePath("copy.kbr2");
+        f.files.answers.push_back(common::FileChoice{copy, 1});
+        f.Action("mnusaveas")->trigger();
+        QCOMPARE(f.files.saved.back().folder, dir.path());
+        QVERIFY(f.files.saved.back().confirmOverwrite);
+        QCOMPARE(ReadAll(copy), ReadAll(path));
+        QCOMPARE(f.settings.Get("RecentFile1"), copy.toStdString());
+        QCOMPARE(f.settings.Get("RecentFile2"), path.toStdString());
+    }
+    Fixture f;
+    f.files.answers.push_back(common::FileChoice{path, 1});
+    f.Action("mnuopen")->trigger();
+    const common::FileDialogSetup& setup = f.files.opened.at(0);
+    QCOMPARE(setup.filters, QStringList({"Kolbar2 ver 1.0 (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}));
+    QCOMPARE(setup.folder, QDir::currentPath());
+    const std::pair<const char*, const char*> shown[] = {
+        {"iproj", "Deck 7"}, {"iident", "Field 2"}, {"ib", "450"}, {"it", "12.5"}, {"isigx1", "10.0"},
+        {"isigx2", "-40.5"}};
+    for (auto [name, text] : shown) QVERIFY2(f.Get(name)->text() == text, name);
+    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + path);
+    QCOMPARE(f.window->CurrentFolder(), dir.path());
+    QCOMPARE(f.Row().Label, std::string("UF = Sigx/SigxRd = "));
+    QCOMPARE(f.window->State().Input.L, 900.0f);
+}
+
+void MainWindowTest::olderFileOpensAndSavesBesideIt() {
+    QTemporaryDir dir;
+    const QString old = dir.filePath("deck.op2");
+    QVERIFY(QFile::copy(MERVANE_TEST_DIR "/fixtures/deck.op2", old));
+    const QByteArray oldBytes = ReadAll(old);
+    Fixture f;
+    f.files.answers.push_back(common::FileChoice{old, 2});
+    f.Action("mnuopen")->trigger();
+    // ".op2": no material factor (1.0), one stress for both edges.
+    QCOMPARE(f.Get("igm")->text(), QString("1.00"));
+    QCOMPARE(f.Get("isigx1")->text(), QString("-50.0"));
+    QCOMPARE(f.Get("isigx2")->text(), QString("-50.0"));
+    QCOMPARE(f.Get("iproj")->text(), QString("Deck 3"));
+    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + old);
+    QVERIFY(f.settings.Get("RecentFile1").empty());  // older files are not listed
+    f.Action("mnusave")->trigger();
+    QVERIFY(QFile::exists(dir.filePath("deck.kbr2")));
+    QCOMPARE(ReadAll(old), oldBytes);
+    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + dir.filePath("deck.kbr2"));
+}
+
+void MainWindowTest::missingFileChangesNothing() {
+    Fixture f;
+    f.Type("ib", "600");
+    const QString missing = QDir::currentPath() + "/no such file.kbr2";
+    f.files.answers.push_back(common::FileChoice{missing, 1});
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + missing.toStdString()});
+    QCOMPARE(f.window->State().Input.s, 600.0f);
+    QCOMPARE(f.window->windowTitle(), QString("Kolbar2: New File"));
+    // A cancelled dialog does nothing either.
+    f.Action("mnuopen")->trigger();
+    f.Action("mnusaveas")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.window->State().Input.FileName, std::string("New File"));
+}
+
+void MainWindowTest::menusAndPrintCommand() {
+    Fixture f;
+    for (const char* name : {"mnunew", "mnuopen", "mnusave", "mnusaveas", "mnuprint1", "mnuexit", "mnuprint",
+                             "mnuhelpcont", "mnuhelpsearch", "mnuTheory", "mnuabout"})
+        QVERIFY2(f.Action(name), name);
+    QCOMPARE(f.Action("mnuabout")->text(), QString("&About Kolbar2"));
+    QVERIFY(!f.window->findChild<QAction*>("mnuDatabaseDoc"));
+    f.Action("mnuprint1")->trigger();
+    f.Action("mnuprint")->trigger();
+    QCOMPARE(f.prints, 2);
+    // The theory manual beside the program, built with it.
+    f.Action("mnuTheory")->trigger();
+    QCOMPARE(f.manuals, QStringList{QDir::currentPath() + "/Documentation/Kolbar2 Theory Manual.pdf"});
+    QVERIFY(QFile::exists(f.manuals[0]));
+    // The about box: modal, owned by no window.
+    f.Action("mnuabout")->trigger();
+    common::AboutBox* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<common::AboutBox*>(w); box && box->isVisible()) about = box;
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QString("About K O L B A R 2 "));
+    QCOMPARE(about->DescriptionLabel()->text(), QString("Plate buckling based on DNV-RP-C201"));
+    QCOMPARE(about->VersionLabel()->text(), QString("Version 2.2"));
+    QVERIFY(about->isModal());
+    QVERIFY(!about->parentWidget());
+    about->close();
+    // The help collection beside the program opens at its contents.
+    f.Action("mnuhelpcont")->trigger();
+    auto* help = f.window->findChild<common::HelpWindow*>("help");
+    QVERIFY(help);
+    QVERIFY2(help->Ready(), qPrintable(help->Problem()));
+    QCOMPARE(help->Tabs()->currentIndex(), 0);
+    QVERIFY(help->Page()->source().toString().endsWith("index.html"));
+    f.Action("mnuhelpsearch")->trigger();
+    QCOMPARE(help->Tabs()->currentIndex(), 1);
+    QVERIFY(f.Warnings().empty());
+    // Exit closes the program's windows, the help included.
+    QVERIFY(help->isVisible());
+    f.Action("mnuexit")->trigger();
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(!help->isVisible());
+}
+
+void MainWindowTest::recentFileEntryOpensItsFile() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.kbr2"), second = dir.filePath("second.kbr2");
+    Fixture f;
+    f.Type("ib", "700");
+    f.files.answers.push_back(common::FileChoice{first, 1});
+    f.Action("mnusaveas")->trigger();
+    f.Type("ib", "800");
+    f.files.answers.push_back(common::FileChoice{second, 1});
+    f.Action("mnusaveas")->trigger();
+    // The File menu lists "1. second", "2. first"; choosing entry 2 opens the first file.
+    QAction* entry2 = nullptr;
+    for (QAction* a : f.window->findChildren<QAction*>())
+        if (a->text() == "2. " + first && a->isVisible()) entry2 = a;
+    QVERIFY(entry2);
+    entry2->trigger();
+    QCOMPARE(f.window->State().Input.s, 700.0f);
+    QCOMPARE(f.Get("ib")->text(), QString("700"));
+    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + first);
+    QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
+    QCOMPARE(f.settings.Get("RecentFile2"), second.toStdString());
+}
+
+void MainWindowTest::reportPageComesOutAsPdf() {
+    QTemporaryDir dir;
+    Fixture f;
+    const QString pdf = dir.filePath("report.pdf");
+    const common::PrintRun run = common::PrintReportToPdf(pdf, [&f](common::DrawingSurface& surface) {
+        kolbar2::PrintReport(surface, f.window->State(), {"12.12.2026", 9, 5});
+    });
+    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QCOMPARE(run.JobsPrinted, 1);
+    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+}
+
+void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
+    // A file with a thickness of 0: the boxes would not take it, the check cannot divide by it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("thin.kbr2");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("220\r\nP\r\nI\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n400\r\n0\r\n-30\r\n-30\r\n");
+    file.close();
+    Fixture f;
+    f.files.answers.push_back(common::FileChoice{path, 1});
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), (std::vector<std::string>{"The file holds values the input boxes do not accept:\n 0.1 <= t ",
+                                                      "Buckling check not possible: t must be greater than 0 "}));
+    QVERIFY(!f.window->State().ResultsCurrent());
+    QVERIFY(f.Row().Ratio.empty());  // no usage factor stands as if it were current
+    QCOMPARE(f.Get("it")->text(), QString("0.0"));
+    // Correcting the thickness brings the result back.
+    f.Type("it", "10");
+    QCOMPARE(f.Row().Ratio, std::string("0.29"));
+}
+
+void MainWindowTest::missingMaterialTableIsReported() {
+    QTemporaryDir empty;
+    Fixture f(empty.path());
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), std::size_t(2));
+    QVERIFY(warnings[0].rfind("The material table DNVmat.dat could not be read", 0) == 0);
+    QCOMPARE(warnings[1], std::string("Buckling check not possible: material 2 is not in the material table "));
+    QVERIFY(f.window->isVisible());
+    QVERIFY(!f.window->State().ResultsCurrent());
+    QVERIFY(f.Row().Ratio.empty());
+}
+
+void MainWindowTest::warningBoxesDoNotLoop() {
+    Fixture f(QDir::currentPath(), true);
+    common::MessageBoxCloser user;
+    f.Type("ib", "30", "it");
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown, QStringList{" 50 <= b "});
+    QCOMPARE(user.titles, QStringList{"Kolbar2"});
+    // The window's activation after the box brings no further box, and the
+    // focus is back in the box that warned.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), 1);
+    QVERIFY(f.Get("ib")->hasFocus());
+    QCOMPARE(f.window->State().Input.s, 30.0f);
+    f.Type("ib", "400", "it");
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), 1);
+    QCOMPARE(f.Row().Ratio, std::string("0.29"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
