@@ -4,6 +4,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/ExplanationWindow.h"
+#include "common/ui/PictureWindows.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpWindow.h"
@@ -40,6 +41,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,9 +58,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kolbarg {
 
@@ -144,6 +148,9 @@ MainWindow::MainWindow(MainWindowOptions options)
         settings_ = ownSettings_.get();
     }
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus && focus != windowHandle()) returnPending_ = true;
+    });
     batch_ = std::make_unique<BatchTable>();
 
     numberBoxes_ = {
@@ -249,7 +256,11 @@ void MainWindow::BuildMenus() {
         for (int kind = 0; kind < count; ++kind) {
             QAction* item = action(menu, items[kind][0], items[kind][1]);
             connect(item, &QAction::triggered, this, [this, isGirder, kind] {
-                RunHandler([this, isGirder, kind] { dialogs_->ShowKind(isGirder, kind); });
+                RunHandler([this, isGirder, kind] {
+                    dialogs_->ShowKind(isGirder, kind);
+                    // The tripping-bracket info belongs to the L, T and bulb-flat girders.
+                    if (isGirder) ShowInfoButton();
+                });
             });
         }
     };
@@ -751,9 +762,10 @@ void MainWindow::BuildControls() {
     connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
     connect(glasses3_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoMETHOD"); });
     connect(glasses4_, &QToolButton::clicked, this, [this] { ShowExplanation("Infolgt"); });
-    // The two tables of the standard (moment factors, basic usage factors)
-    // are pictures this version does not ship: their buttons stay disabled.
-    for (QToolButton* b : {glasses5_, glasses6_, cmd_uf_}) {
+    connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
+    // The standard's table of moment factors is a picture this version does
+    // not ship: its buttons stay disabled.
+    for (QToolButton* b : {glasses5_, glasses6_}) {
         b->setEnabled(false);
         b->setToolTip("Not available in this version");
     }
@@ -790,6 +802,9 @@ void MainWindow::AddNumberBox(const NumberBox& spec) {
         const std::string next = spec.enter;
         options.enterTarget = [this, next]() -> QWidget* {
             if (next == "cbofyp") return cbofyp_;
+            // The girder's yield box is closed for a table grade: Enter in the
+            // plate's goes on to E, so the value typed is still taken.
+            if (next == "ifys" && !boxes_[next]->isEnabled()) return boxes_["ie"];
             return boxes_[next];
         };
     } else {
@@ -917,8 +932,11 @@ void MainWindow::SetCaption() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
-        Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Coming back from another program is no activation: only a return
+        // from one of the program's own windows rechecks the case.
+        const bool fromOwnWindow = std::exchange(returnPending_, false);
+        if (guard_->TakeActivation() && fromOwnWindow) Activate();
     }
 }
 
@@ -1056,6 +1074,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current: the
     // report, the chart and More Results say the check was not evaluated.
     state_.Results.CalcFailed = true;
+    state_.Results.CalcErrorText = text.toStdString();
     RefreshResultWindows();
     if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
     ListView1_->clear();
@@ -1412,8 +1431,12 @@ void MainWindow::ShowExplanation(const QString& key) {
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* label = MakeLabel("Lgt0 =", row);
-        auto* value = Named(MakeLabel(Format(state_.Values.Lgt0, "#0"), row), "olgto");
+        // A check that stopped before the tripping brackets leaves Lgt0 of an
+        // earlier case behind: it is not shown as this one's.
+        const bool evaluated = !state_.Results.CalcFailed && !state_.Results.TrippingLine.Values.empty();
+        auto* value = Named(MakeLabel(evaluated ? Format(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
         auto* unit = MakeLabel("mm", row);
+        unit->setVisible(evaluated);
         layout->addWidget(label);
         layout->addWidget(value);
         layout->addWidget(unit);
@@ -1423,6 +1446,8 @@ void MainWindow::ShowExplanation(const QString& key) {
         window->AddCloser(value);
         window->AddCloser(unit);
         window->SetBackgroundCloses(true);
+    } else if (key == "InfoUF") {
+        window = common::UsageFactorWindow(this);
     }
     if (!window) return;
     window->setObjectName(key);

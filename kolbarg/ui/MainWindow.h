@@ -136,6 +136,9 @@ private:
     common::DecimalMode decimalMode_ = 0;
     bool showDatabaseMenu_ = false;
     bool tablesRead_ = false;
+    // Another window of the program had the focus since the last activation
+    // (true before the first one): only such a return is an activation.
+    bool returnPending_ = true;
 
     std::unique_ptr<common::HandlerGuard> guard_;
     std::unique_ptr<common::Notifier> ownNotifier_;

@@ -153,6 +153,8 @@ private slots:
     void failedHandlerShowsItsErrorAndNoOldResults();
     void rightClickShowsTheProfileMenu();
     void gradeListsSetTheYieldBoxes();
+    void profileMenuSetsTheKindAndTheBracketInfo();
+    void onlyAReturnFromOwnWindowsRechecks();
     void windowPicture();
 };
 
@@ -497,7 +499,7 @@ void MainWindowTest::unavailableCommandsAreDisabled() {
     for (const char* name : {"bracket_pic", "cmdpic_gird", "cmdpic_stiff", "CmdResult"}) {
         QVERIFY2(f.Get<QPushButton>(name)->isEnabled(), name);
     }
-    for (const char* name : {"cmd_uf", "glasses5", "glasses6"}) {
+    for (const char* name : {"glasses5", "glasses6"}) {
         QVERIFY2(!f.Get<QToolButton>(name)->isEnabled(), name);
     }
 }
@@ -548,6 +550,11 @@ void MainWindowTest::aboutAndExplanationWindows() {
     f.Get<QToolButton>("glasses2")->click();
     auto* stress = f.window->findChild<QDialog*>("InfoSTRESS");
     QVERIFY(stress && stress->windowTitle() == "Stresses");
+    // The basic usage factors of the WSD format, as a picture of the table.
+    f.Get<QToolButton>("cmd_uf")->click();
+    auto* uf = f.window->findChild<QDialog*>("InfoUF");
+    QVERIFY(uf && uf->isVisible() && uf->windowTitle() == "Basic Usage factor");
+    QVERIFY(!uf->findChild<QLabel*>("Picture1")->pixmap().isNull());
 }
 
 namespace {
@@ -879,11 +886,22 @@ void MainWindowTest::failedHandlerShowsItsErrorAndNoOldResults() {
     QVERIFY(!f.Get<QLabel>("lab_err")->text().isEmpty());
     for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty());  // no usage factor on show
     QVERIFY(f.Column(0).join(' ').contains("could not be evaluated"));
+    // Nor does the tripping-bracket window show Lgt0 of the earlier check.
+    f.Get<QToolButton>("glasses4")->click();
+    auto* lgt = f.window->findChild<QDialog*>("Infolgt");
+    QVERIFY(lgt);
+    QCOMPARE(lgt->findChild<QLabel*>("olgto")->text(), QString("not evaluated"));
+    lgt->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The case can be mended and is checked again.
     in.GirderRows[kolbarg::kRowL] = 0;
     f.Get<QRadioButton>("owidthyes")->click();
     QVERIFY(!f.window->State().Results.CalcFailed);
     QVERIFY(f.Column(0)[1].startsWith("Le = "));
+    f.Get<QToolButton>("glasses4")->click();
+    lgt = f.window->findChild<QDialog*>("Infolgt");
+    QVERIFY(lgt);
+    QVERIFY(QRegularExpression("^[0-9]+$").match(lgt->findChild<QLabel*>("olgto")->text()).hasMatch());
 }
 
 void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
@@ -940,12 +958,74 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     QCOMPARE(st.Input.fyp, before);  // the previous yield stress stays until one is typed
     f.Type("ifyp", "420");
     QCOMPARE(st.Input.fyp, 420.0f);
+    // Enter with the girder's yield box closed (a table grade) goes on to E
+    // and takes the value.
+    QVERIFY(!f.Box("ifys")->isEnabled());
+    f.Box("ifyp")->setFocus(Qt::MouseFocusReason);
+    f.Box("ifyp")->selectAll();
+    QTest::keyClicks(f.Box("ifyp"), "430");
+    QTest::keyClick(f.Box("ifyp"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("ie")));
+    QCOMPARE(st.Input.fyp, 430.0f);
     plate->setCurrentIndex(0);
     emit plate->activated(0);
     QVERIFY(!f.Box("ifyp")->isEnabled());
     // Grade 0 by its band for t = 20 mm, as the table gives it.
     QCOMPARE(st.Input.fyp, common::BandYield(st.PlateMaterialTable.grades[0], 20.0));
     QCOMPARE(f.Box("ifyp")->text(), QString::fromStdString(common::FormatNumber(st.Input.fyp, "#000")));
+}
+
+// A girder item stores its kind before its dialog shows and keeps the
+// tripping-bracket info button for the L, T and bulb-flat kinds only; the
+// stiffener items leave that button alone.
+void MainWindowTest::profileMenuSetsTheKindAndTheBracketInfo() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* info = f.Get<QToolButton>("glasses4");
+    const struct {
+        const char* item;
+        bool girder;
+        int kind;
+        bool infoShown;
+    } steps[] = {
+        {"mnugirderrhs", true, 7, false},   {"mnugirderhp", true, 6, true},
+        {"mnugirderf", true, 4, false},     {"mnugirderlb", true, 1, true},
+        {"mnugirderusp", true, 8, false},   {"mnustiffenerl", false, 0, false},
+        {"mnugirdert", true, 2, true},      {"mnustiffenerrhs", false, 7, true},
+        {"mnugirderfb", true, 5, false},
+    };
+    for (const auto& step : steps) {
+        f.Action(step.item)->trigger();
+        const auto& in = f.window->State().Input;
+        QCOMPARE(step.girder ? in.GirderType : in.StiffenerType, std::int16_t(step.kind));
+        QVERIFY2(info->isHidden() != step.infoShown, step.item);
+    }
+}
+
+// The case is rechecked when the user comes back from another window of the
+// program (here the about box), not when the window is merely activated
+// again after another program had the focus.
+void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
+    Fixture f;
+    QVERIFY(f.Start());
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    // Another program takes the focus and gives it back.
+    f.List()->clear();
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!f.window->isActiveWindow());
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(f.window->isActiveWindow());
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    // The about box has the focus, then the main window again.
+    f.Action("mnuabout")->trigger();
+    auto* about = f.window->findChild<QDialog*>("about");
+    QVERIFY(about);
+    about->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    f.window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+    QVERIFY(f.List()->topLevelItemCount() > 0);
 }
 
 // A picture of the window after start, for a look by eye.

@@ -1,0 +1,31 @@
+#pragma once
+// Explanation windows that show a picture, and the picture of the table of
+// basic usage factors of the WSD format that the girder and stiffener
+// programs both show.
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace common {
+
+class ExplanationWindow;
+
+// A white picture of the given size in pixels, to draw an explanation on.
+QPixmap Blank(int w, int h);
+// The font the explanation pictures are lettered in, its size in pixels.
+QFont PictureFont(int pixels, bool bold = false);
+
+// A modeless explanation window showing the picture (label "Picture1"), owned
+// by the owner; it closes on a click on the picture.
+ExplanationWindow* PictureWindow(const QString& caption, const QPixmap& picture, QWidget* owner);
+
+// The table of basic usage factors n0 by loading condition (WSD).
+QPixmap UsageFactorTable();
+
+// The "Basic Usage factor" window: the table, closing also on a click on
+// the window's background.
+ExplanationWindow* UsageFactorWindow(QWidget* owner);
+
+}  // namespace common
