@@ -82,6 +82,16 @@ std::string ModulusHeading(const StiffenerState& st) {
                     : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):";
 }
 
+// The governing one of two rows: the first when its usage factor is
+// strictly greater, else the second. On a tie (two failed checks both hold
+// the "not computed" marker) the first stands in when the second was not
+// written, so that a failure is never left off the list.
+const common::ResultRow& Governing(double ufA, const common::ResultRow& a, double ufB, const common::ResultRow& b) {
+    if (ufA > ufB) return a;
+    if (ufA == ufB && !b.Shown()) return a;
+    return b;
+}
+
 }  // namespace
 
 ResultListing BucklingResults(const StiffenerState& st, char sep) {
@@ -154,19 +164,22 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
     Heading(out, "STIFFENER BUCKLING CHECK (DNV-RP-C201): " + Legend(st));
     // The governing interaction equation: the one strictly above the other
     // three. A shared largest value lists the first of the tied rows, so
-    // that the governing usage factor is never left out.
+    // that the governing usage factor is never left out. Only rows the check
+    // wrote take part: the support rows of a sniped stiffener hold the same
+    // "not computed" marker as a capacity check that failed, and must not
+    // hide its red "n/a" field rows.
     const double ufs[4] = {uf.UF1s, uf.UF1p, uf.UF2s, uf.UF2p};
     const common::ResultRow* rows[4] = {&r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s,
                                         &r.InteractionRowUF2p};
-    int pick = 0;
-    for (int i = 1; i < 4; ++i) {
-        if (ufs[i] > ufs[pick]) pick = i;
+    int pick = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (rows[i]->Shown() && (pick < 0 || ufs[i] > ufs[pick])) pick = i;
     }
-    RowIfShown(out, *rows[pick]);
+    if (pick >= 0) Row(out, *rows[pick]);
     ShearLine(out, st);
     const std::string width = F(st.section.PlateFlangeWidth, "#0.0", sep);
     Heading(out, PlateYieldHeading(st));
-    RowIfShown(out, uf.UFpyield > uf.UFplat ? r.PlateYieldRow : r.LateralPressureRow);
+    RowIfShown(out, Governing(uf.UFpyield, r.PlateYieldRow, uf.UFplat, r.LateralPressureRow));
     ThicknessGroup(out, st);
     Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Effective width se = " + width);
     Row(out, uf.UFyp > uf.UFys ? r.StiffenerYieldRowP : r.StiffenerYieldRowS);
@@ -175,7 +188,7 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
                                                       : " (check at points 1-3, plate(p) and stiffener(s))"));
         Plain(out, "Effective width se = " + width + " mm calculated according to " +
                        (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
-        RowIfShown(out, uf.UFzp > uf.UFzs ? r.SectionModulusRowP : r.SectionModulusRowS);
+        RowIfShown(out, Governing(uf.UFzp, r.SectionModulusRowP, uf.UFzs, r.SectionModulusRowS));
     }
     StiffnessGroup(out, st);
     return out;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using kolbars::ResultLine;
@@ -187,6 +189,40 @@ TEST(ResultLines, CombinedViewPicksTheGoverningLines) {
     }
     st.uf.UF1s = st.uf.UF1p = st.uf.UF2s = st.uf.UF2p = common::kNotComputed;
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st))[3], "Shear check:  Vsd/Vrd = v = ");
+}
+
+// Checks that could not be evaluated leave red "n/a" rows with every usage
+// factor at the "not computed" marker; the combined view still lists them.
+TEST(ResultLines, CombinedViewListsFailedChecks) {
+    StiffenerState st = Filled();
+    st.input.SnipedStiffener = 1;
+    st.input.psd = 0;
+    auto& r = st.rows;
+    auto& uf = st.uf;
+    // A sniped stiffener has no support rows; its failed capacity check
+    // marks the two field rows.
+    r.InteractionRowUF1s = {};
+    r.InteractionRowUF1p = {};
+    r.InteractionRowUF2s = Row("UF2s = ", "n/a", common::kColourRed);
+    r.InteractionRowUF2p = Row("UF2p = ", "n/a", common::kColourRed);
+    uf.UF1s = uf.UF1p = uf.UF2s = uf.UF2p = common::kNotComputed;
+    // Without pressure a failed plate check writes no lateral row.
+    r.PlateYieldRow = Row("Yield, max in point: ", "n/a", common::kColourRed);
+    r.LateralPressureRow = {};
+    uf.UFpyield = uf.UFplat = common::kNotComputed;
+    const std::vector<std::string> texts = Texts(kolbars::BucklingYieldResults(st));
+    const auto listed = [&](const std::string& line) {
+        return std::find(texts.begin(), texts.end(), line) != texts.end();
+    };
+    EXPECT_TRUE(listed("UF2s = v = "));
+    EXPECT_TRUE(listed("Yield, max in point: v = "));
+
+    // With pressure the lateral row of the failed plate check is the one listed.
+    st.input.psd = 0.02f;
+    r.LateralPressureRow = Row("Lateral: UF = ", "n/a", common::kColourRed);
+    const std::vector<std::string> withPressure = Texts(kolbars::BucklingYieldResults(st));
+    EXPECT_NE(std::find(withPressure.begin(), withPressure.end(), "Lateral: UF = v = "), withPressure.end());
+    EXPECT_EQ(std::find(withPressure.begin(), withPressure.end(), "Yield, max in point: v = "), withPressure.end());
 }
 
 }  // namespace
