@@ -4,6 +4,7 @@
 // columns and the material block down to the "Geometry/Loading:" heading.
 // Each program then places its own geometry and loading lines, its result
 // panel and its sketch.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,10 +22,34 @@ struct PlateReportFacts {
     std::int16_t fyk = 0;          // MPa
     std::int32_t E = 0;            // MPa
     float gm = 0, UF = 0;
+    // Kolbar1 prints gm and UF widened to double (15 digits), Kolbar2 as the
+    // singles they are (7 digits). The two differ where a factor's single lies
+    // just off a half hundredth (1.005 is 1.00499999523 as a single), so each
+    // program keeps its own.
+    bool factorsAsDouble = false;
     char decimalSeparator = '.';
     std::string date;              // the system's short date
     int hour = 0, minute = 0;
 };
+
+// The facts a plate program's case holds under the same names in both
+// programs (Project, Identification, FileName, MaterialIndex into the
+// table's `grades`, fyk, E, gm, UF); the caller adds the title, the clock
+// and the separator.
+template <class Input, class Grades>
+PlateReportFacts PlateCaseFacts(const Input& in, const Grades& grades) {
+    PlateReportFacts facts;
+    facts.project = in.Project;
+    facts.identification = in.Identification;
+    facts.fileName = in.FileName;
+    if (in.MaterialIndex >= 0 && static_cast<std::size_t>(in.MaterialIndex) < grades.size())
+        facts.materialName = grades[static_cast<std::size_t>(in.MaterialIndex)].name;
+    facts.fyk = in.fyk;
+    facts.E = in.E;
+    facts.gm = in.gm;
+    facts.UF = in.UF;
+    return facts;
+}
 
 // Where the upper part left the page: the size-10 grid is in force.
 struct PlateReportBody {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
 
 namespace common {
@@ -46,6 +47,22 @@ void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view sym
     s.Print(" " + std::string(unit), endLine);
 }
 
+void PrintInputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
+                    std::string_view value, std::string_view unit, bool endLine, InputTabs tabs) {
+    s.SetCurrent(x, y);
+    if (!label.empty()) s.PrintOn(label);
+    PrintValueLine(s, y, x + tabs.Symbol, symbol, x + tabs.Equals, x + tabs.ValueEdge, value, unit, endLine);
+}
+
+double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, double edge,
+                       std::span<const ReportValue> values, char sep) {
+    for (const ReportValue& v : values) {
+        line += 1;
+        PrintValueLine(s, line, sx, v.Symbol, ex, edge, FormatNumber(v.Value, v.Format, sep), v.Unit);
+    }
+    return line;
+}
+
 void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
                   bool endLine) {
     s.SetCurrent(x, y);
@@ -68,6 +85,17 @@ void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double rati
     s.Print(row.Reference);
 }
 
+void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
+                         std::string_view rest) {
+    s.SetCurrent(column, line);
+    s.SetBold(true);
+    s.SetUnderline(true);
+    s.PrintOn(heading);
+    s.SetBold(false);
+    s.SetUnderline(false);
+    s.Print(rest);
+}
+
 void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text) {
     s.SetCurrent(x, y);
     s.SetBold(true);
@@ -79,6 +107,11 @@ void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text) 
 
 double ResultRatioColumn(const DrawingSurface& s) { return RoundHalfEven(0.95 * s.ScaleWidth()) - 15; }
 
+std::string GradeNameOf(const MaterialTable& table, int grade) {
+    if (grade < 0 || grade >= static_cast<int>(table.grades.size())) return "?";
+    return table.grades[static_cast<std::size_t>(grade)].name;
+}
+
 }  // namespace common
 
 namespace common {
@@ -86,5 +119,65 @@ bool SurfaceHasArea(const DrawingSurface& s) {
     const double x = s.TwipsPerUnitX(), y = s.TwipsPerUnitY();
     if (!std::isfinite(x) || !std::isfinite(y) || x == 0 || y == 0) return false;
     return s.ScaleWidth() != 0 && s.ScaleHeight() != 0;
+}
+}  // namespace common
+
+namespace common {
+bool PageHasGrid(const ReportGrid& grid) {
+    for (int size = ReportGrid::kSmallestSize; size <= ReportGrid::kLargestSize; ++size)
+        if (!(grid.Columns(size) >= 1) || !(grid.Lines(size) >= 1)) return false;
+    return true;
+}
+
+void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHeader& h, const ReportStamp& stamp) {
+    constexpr int fontSize = 11;
+    grid.Use(s, fontSize);
+    s.SetFillStyle(FillStyle::Transparent);
+    const double x0 = grid.LeftMargin(fontSize), W = grid.Columns(fontSize), d = h.Divider;
+    s.SetForeColor(kBlack);
+    s.BoxStep(x0, 2, 0.85 * W, 4.8);
+    s.Line(x0, 3.4, x0 + d, 3.4);
+    s.Line(x0 + d, 4, 0.95 * W, 4);
+    s.Line(x0 + 80, 4.9, 0.95 * W, 4.9);
+    s.Line(x0, 5.8, 0.95 * W, 5.8);
+    s.Line(x0 + d, 2, x0 + d, 5.8);
+    s.Line(x0 + 80, 4, x0 + 80, 5.8);
+    s.Line(x0 + 88, 2, x0 + 88, 4);
+
+    const std::size_t idChars = h.IdentificationChars;
+    s.SetFontSize(15);
+    s.SetBold(true);
+    s.SetCurrent(x0 + 0.5, 2);
+    s.Print(h.Title);
+    s.SetFontSize(fontSize - 3);
+    s.SetBold(false);
+    s.SetCurrent(x0 + 0.5, 3.5);
+    s.Print(h.Basis);
+    s.SetCurrentX(x0 + 0.5);
+    s.Print(h.Version);
+    s.SetCurrent(x0 + d + 0.5, 2.1);
+    s.PrintOn("Project: ");
+    s.SetCurrent(x0 + d + 6, 2.1);
+    s.PrintOn(MidText(h.Project, 1, 45));
+    s.SetCurrent(x0 + d + 6, 3.0);
+    s.Print(MidText(h.Project, 46, 60));
+    s.SetCurrent(x0 + d + 0.5, 4.1);
+    s.PrintOn("Identification: ");
+    s.SetCurrent(x0 + d + 10, 4.1);
+    s.PrintOn(MidText(h.Identification, 1, idChars));
+    s.SetCurrent(x0 + d + 10, 5.0);
+    s.Print(MidText(h.Identification, idChars + 1, 60));
+    s.SetCurrent(x0 + 88.5, 2.1);
+    s.PrintOn("Page:");
+    s.SetFontSize(fontSize - 2);
+    s.SetCurrent(x0 + 88.5, 2.9);
+    s.PrintOn("1/1");
+    s.SetFontSize(fontSize - 3);
+    s.SetCurrent(x0 + 80.5, 4.1);
+    s.Print("Date: " + stamp.Date);
+    s.SetCurrent(x0 + 80.5, 5.0);
+    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
+    s.SetCurrent(x0 + 0.5, 5.9);
+    s.Print("File: " + LowerAscii(h.File));
 }
 }  // namespace common

@@ -3,10 +3,13 @@
 // program: parts of a text by character, lower case, a value line (symbol,
 // "=", value right-aligned on an edge, one blank and the unit), headings, a
 // result row with its bold coloured ratio, and a line in bold red.
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/core/DrawingSurface.h"
+#include "common/core/Materials.h"
+#include "common/core/ReportGrid.h"
 #include "common/core/ResultRow.h"
 
 namespace common {
@@ -23,6 +26,31 @@ std::string LowerAscii(std::string_view text);
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine = true);
 
+// The columns of an input line, counted from the line's label.
+struct InputTabs {
+    double Symbol = 21, Equals = 28, ValueEdge = 38;
+};
+
+// An input line: the label at (x, y) (none when empty), then the value line
+// with the symbol, "=" and value on the tabs counted from x.
+void PrintInputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
+                    std::string_view value, std::string_view unit, bool endLine = true, InputTabs tabs = {});
+
+// One printed value: its symbol, the value, its number format and its unit.
+struct ReportValue {
+    const char* Symbol;
+    double Value;
+    const char* Format;
+    const char* Unit;
+};
+
+// The values one line after another, the first one line below `line`, each
+// a value line (symbol at sx, "=" at ex, the value formatted with the
+// decimal separator and right-aligned on edge, the unit). Returns the line
+// of the last value (`line` itself when there are none).
+double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, double edge,
+                       std::span<const ReportValue> values, char sep = '.');
+
 // A heading at (x, y): underlined, and italic and bold as asked; the styles
 // are switched off behind it.
 void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
@@ -32,12 +60,21 @@ void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, 
 // palette colour, then its limit and reference in black, ending the line.
 void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line);
 
+// A result section's heading at (column, line): the heading in bold and
+// underlined, then the rest of the line in plain type, ending the line.
+void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
+                         std::string_view rest);
+
 // A text at (x, y) in bold pure red, ending the line; black, not bold after.
 void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text);
 
 // The ratio column of the result sections: 0.95 x the scale width to the
 // nearest whole number (halves to even), less 15.
 double ResultRatioColumn(const DrawingSurface& s);
+
+// The name of a material grade for the page, "?" for a grade the table does
+// not hold (a file read with an index out of range).
+std::string GradeNameOf(const MaterialTable& table, int grade);
 
 }  // namespace common
 
@@ -56,4 +93,26 @@ struct ReportStamp {
     int Hour = 0;
     int Minute = 0;
 };
+
+// The texts and the one column that set the header box of a report page
+// apart from program to program.
+struct ReportHeader {
+    std::string_view Title;           // in 15-point bold type
+    std::string_view Basis;           // the rule basis of the check
+    std::string_view Version;
+    std::string_view Project;         // 45 characters, then up to 60 more below
+    std::string_view Identification;  // IdentificationChars, then up to 60 more below
+    std::string_view File;            // printed in lower case
+    double Divider = 38;              // the upright between the title and project fields
+    std::size_t IdentificationChars = 39;
+};
+
+// True when the page measured at least one column and one line at every type
+// size a report uses; a page of no size has no grid and gets nothing drawn.
+bool PageHasGrid(const ReportGrid& grid);
+
+// The header box of a report page on the grid's 11-point scale (put in
+// force here), the box left hollow, with its texts in 8 points ("1/1" in 9);
+// the type is not bold and 8 points after.
+void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHeader& h, const ReportStamp& stamp);
 }  // namespace common

@@ -1,10 +1,17 @@
 #include "common/ui/PlateWindowParts.h"
 
 #include "common/core/Rounding.h"
+#include "common/ui/HandlerGuard.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QScreen>
 #include <QUrl>
+#include <QWidget>
 
 #include <cmath>
 
@@ -40,6 +47,41 @@ PlateLayout LayOutPlateWindow(int FW, int FH, int W1, int H1, int pic3Left, cons
 QRect TwipsToPx(const QRect& r, double dpi) {
     return QRect(TwipsToPx(r.x(), dpi), TwipsToPx(r.y(), dpi), TwipsToPx(r.width(), dpi), TwipsToPx(r.height(), dpi));
 }
+
+void PlacePlateFrames(const PlateFrames& w, const PlateLayout& l, double dpi) {
+    w.fr1->setGeometry(TwipsToPx(l.fr1, dpi));
+    w.fr2->setGeometry(TwipsToPx(l.fr2, dpi));
+    w.pic2->setGeometry(TwipsToPx(l.pic2, dpi));
+    w.fr3->setGeometry(TwipsToPx(l.fr3, dpi));
+    w.pic3->setGeometry(TwipsToPx(l.pic3, dpi));
+}
+
+double ScreenDpi(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+void CloseOtherWindows(const QWidget* mainWindow) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != mainWindow && w->isVisible()) w->close();
+}
+
+bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard) {
+    return event->type() == QEvent::ActivationChange && mainWindow->isActiveWindow() && guard.TakeActivation();
+}
+
+void PlateMainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) CloseOtherWindows(this);
+}
+
+void PlateMainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (activationGuard_ && UserReturned(event, this, *activationGuard_)) Activate();
+}
+
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 void OpenManual(const QString& applicationFolder, const QString& fileName) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(applicationFolder).filePath("Documentation/" + fileName)));

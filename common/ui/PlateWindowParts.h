@@ -3,11 +3,18 @@
 // boxes: the window size at start-up, the layout every activation applies to
 // the input frame, the sketch frame and the output frame, and the opening of
 // a manual from the program's Documentation folder.
+#include <QMainWindow>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+class QCloseEvent;
+class QEvent;
+class QWidget;
+
 namespace common {
+
+class HandlerGuard;
 
 // The start-up size of a plate window in pixels at `dpi` logical dots per
 // inch: dpi / 96 x 1024 across and dpi / 96 x 0.95 x 768 down.
@@ -23,6 +30,12 @@ struct PlateLayoutFactors {
 inline constexpr PlateLayoutFactors kPlate1Layout{0.04, 0.97, 0.09, 1.01};
 inline constexpr PlateLayoutFactors kPlate2Layout{0.03, 0.98, 0.08, 1.0};
 
+// The design size of both plate windows' input frame and the result
+// picture's left edge in its frame, in twips; the layout keeps them.
+inline constexpr int kPlateInputFrameWidth = 5775;
+inline constexpr int kPlateInputFrameHeight = 5385;
+inline constexpr int kPlateResultPictureLeft = 135;
+
 // Rectangles in twips: the frames relative to the window's client area, the
 // picture boxes relative to their frames.
 struct PlateLayout {
@@ -35,11 +48,64 @@ struct PlateLayout {
 // taken as whole twips, rounded, as the layout reads them back.
 PlateLayout LayOutPlateWindow(int FW, int FH, int W1, int H1, int pic3Left, const PlateLayoutFactors& factors);
 
+// The five widgets the activation layout places.
+struct PlateFrames {
+    QWidget *fr1, *fr2, *pic2, *fr3, *pic3;
+};
+// Places them at `layout` (twips) on a screen of `dpi` dots per inch.
+void PlacePlateFrames(const PlateFrames& frames, const PlateLayout& layout, double dpi);
+
 // Twips to logical pixels at `dpi` dots per inch (15 twips a pixel at 96)
 // and pixels to twips.
 inline int TwipsToPx(double twips, double dpi = 96) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
 QRect TwipsToPx(const QRect& twips, double dpi = 96);
 inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixels * 1440.0 / dpi + 0.5); }
+
+// The logical dots per inch across of the screen `widget` is on, which
+// every twips value is scaled by; 96 where there is no screen or it reports
+// no resolution.
+double ScreenDpi(const QWidget* widget);
+
+// Closing a program's main window ends the program: every other visible
+// top-level window (help, batch window) is closed with it, nothing asked.
+void CloseOtherWindows(const QWidget* mainWindow);
+
+// Whether `event` is the main window becoming active again with the user's
+// return (not the close of one of the program's own boxes), which rechecks
+// the case and lays the window out.
+bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
+
+// `widget` with its object name set (the name tests and the settings find it by).
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The folder of a chosen file, without a trailing separator.
+QString FolderOf(const QString& path);
+
+// The main window of a plate program. Closing it ends the program: its other
+// windows go with it, nothing is asked and nothing is saved. Each return of
+// the user to it (told by the program's handler guard from the close of one
+// of its own boxes) calls Activate.
+class PlateMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit PlateMainWindow(QWidget* parent = nullptr) : QMainWindow(parent) {}
+    // Layout, recalculation and the menus' state.
+    virtual void Activate() = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The guard whose activation flag tells the user's return; until it is
+    // given, no return is seen.
+    void WatchActivation(HandlerGuard* guard) { activationGuard_ = guard; }
+
+private:
+    HandlerGuard* activationGuard_ = nullptr;
+};
 
 // Opens `fileName` from the Documentation folder beside the program with the
 // desktop's handler; like any document opened that way, a failure shows

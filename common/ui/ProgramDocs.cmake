@@ -7,11 +7,12 @@
 #   records the documentation by a path relative to itself, so both files
 #   move together.
 #
-# mervane_manuals(<name> <Title> DATABASE_PAGES <page>...)
+# mervane_manuals(<name> <Title> [DATABASE_PAGES <page>...])
 #   renders "Documentation/<Title> Theory Manual.pdf" from
-#   data/manuals/<name>/theory.html and "Documentation/<Title> Database
-#   File.pdf" from the pages given (paths), with the help's style sheet;
-#   target <name>_manuals.
+#   data/manuals/<name>/theory.html and, where pages are given (paths),
+#   "Documentation/<Title> Database File.pdf" from them, with the help's
+#   style sheet; target <name>_manuals. A program without database files
+#   gives no pages and gets the theory manual alone.
 
 function(mervane_help_collection name)
   find_package(Qt6 QUIET COMPONENTS ToolsTools)
@@ -42,17 +43,24 @@ function(mervane_manuals name title)
   set(theory_page ${CMAKE_SOURCE_DIR}/data/manuals/${name}/theory.html)
   set(docs ${MERVANE_BIN_DIR}/Documentation)
   set(theory_pdf "${docs}/${title} Theory Manual.pdf")
-  set(database_pdf "${docs}/${title} Database File.pdf")
-  add_custom_command(
-    OUTPUT ${theory_pdf} ${database_pdf}
+  set(outputs ${theory_pdf})
+  set(commands
     COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:mervane_htmlpdf>
-            ${theory_pdf} "${title} Theory Manual" ${style} ${theory_page}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:mervane_htmlpdf>
-            ${database_pdf} "${title} Database File" ${style} ${ARG_DATABASE_PAGES}
+            ${theory_pdf} "${title} Theory Manual" ${style} ${theory_page})
+  if(ARG_DATABASE_PAGES)
+    set(database_pdf "${docs}/${title} Database File.pdf")
+    list(APPEND outputs ${database_pdf})
+    list(APPEND commands
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:mervane_htmlpdf>
+              ${database_pdf} "${title} Database File" ${style} ${ARG_DATABASE_PAGES})
+  endif()
+  add_custom_command(
+    OUTPUT ${outputs}
+    ${commands}
     DEPENDS mervane_htmlpdf ${theory_page} ${ARG_DATABASE_PAGES} ${style}
     COMMENT "Rendering the ${title} manuals"
     VERBATIM)
-  add_custom_target(${name}_manuals ALL DEPENDS ${theory_pdf} ${database_pdf})
-  install(DIRECTORY ${docs} DESTINATION bin)
+  add_custom_target(${name}_manuals ALL DEPENDS ${outputs})
+  install(FILES ${outputs} DESTINATION bin/Documentation)
 endfunction()

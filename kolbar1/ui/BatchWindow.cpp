@@ -1,6 +1,7 @@
 #include "kolbar1/ui/BatchWindow.h"
 
 #include "common/ui/FileChooser.h"
+#include "common/ui/PlateWindowParts.h"
 #include "kolbar1/files/BatchFiles.h"
 #include "kolbar1/ui/MainWindow.h"
 
@@ -19,10 +20,8 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     setObjectName("database");
     setWindowTitle("Database ");
     setFont(main.font());
-    double dpi = 96;
-    if (QScreen* screen = main.screen()) dpi = screen->logicalDotsPerInchX();
-    if (dpi <= 0) dpi = 96;
-    auto px = [dpi](int twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+    const double dpi = common::ScreenDpi(&main);
+    auto px = [dpi](int twips) { return common::TwipsToPx(twips, dpi); };
     auto* menuBar = new QMenuBar(this);
     const int top = menuBar->sizeHint().height();
     auto place = [&](QWidget* w, int l, int t, int width, int height) {

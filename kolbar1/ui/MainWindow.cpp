@@ -3,14 +3,14 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
-#include "common/ui/AboutBox.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HandlerGuard.h"
-#include "common/ui/HelpWindow.h"
+#include "common/ui/HelpCommands.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/PlateWindowParts.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/WindowServices.h"
@@ -29,7 +29,6 @@
 #include <QLocale>
 #include <QTime>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -40,7 +39,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -52,19 +50,10 @@ namespace {
 constexpr const char* kProgramTitle = "Kolbar1";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 // Design positions in twips, relative to the container.
 void SetTwips(QWidget* w, int left, int top, int width, int height) {
     w->setProperty("twips", QRect(left, top, width, height));
 }
-
-// The folder of a chosen file, without a trailing separator.
-QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 }  // namespace
 
@@ -91,12 +80,14 @@ MainWindow::MainWindow(MainWindowOptions options)
     : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
+    WatchActivation(guard_.get());
     services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
                                                          options.fileChooser, options.settings, "kolbar1");
     notifier_ = &services_->notifier();
     fileChooser_ = &services_->files();
     settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar1.qhc"), "Kolbar1 Help");
 
     // Whole-number fields take the value rounded half to even; a value that
     // the field cannot hold is refused with the box's own range message.
@@ -175,7 +166,7 @@ void MainWindow::BuildMenus() {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
     };
 
-    mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
+    mnufile_ = common::Named(menuBar()->addMenu("&File"), "mnufile");
     command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
     command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenFile(); });
     command(action(mnufile_, "mnusave", "&Save"), [this] { SaveFile(); });
@@ -190,7 +181,7 @@ void MainWindow::BuildMenus() {
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString&) { RunHandler([this, k] { OpenRecentFile(k); }); });
 
-    QMenu* db = Named(menuBar()->addMenu("&Database"), "mnudb");
+    QMenu* db = common::Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = db->menuAction();
     connect(action(db, "mnuDatabase", "Open Database"), &QAction::triggered, this, [this] { OpenBatchWindow(); });
 
@@ -198,16 +189,18 @@ void MainWindow::BuildMenus() {
     print->setObjectName("mnuprint");
     connect(print, &QAction::triggered, this, [this] { PrintReport(); });
 
-    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
-    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { ShowHelp(false); });
+    QMenu* help = common::Named(menuBar()->addMenu("&Help"), "mnuhelp");
+    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
     connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
-            [this] { ShowHelp(true); });
+            [this] { help_->Show(true, *notifier_); });
     connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this,
-            [this] { OpenManual("Kolbar1 Theory Manual.pdf"); });
+            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Theory Manual.pdf"); });
     connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this,
-            [this] { OpenManual("Kolbar1 Database File.pdf"); });
+            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Database File.pdf"); });
     help->addSeparator()->setObjectName("line");
-    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [this] { ShowAbout(); });
+    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [] {
+        common::ShowAboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"});
+    });
 }
 
 // ---------------------------------------------------------------- controls
@@ -243,9 +236,9 @@ void MainWindow::BuildControls() {
     };
 
     fr1_ = group("Input", "fr1", central);
-    SetTwips(fr1_, 450, 225, 5775, 5385);
+    SetTwips(fr1_, 450, 225, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight);
     framed(fr1_);
-    pic1_ = Named(new QWidget(fr1_), "pic1");
+    pic1_ = common::Named(new QWidget(fr1_), "pic1");
     SetTwips(pic1_, 135, 270, 5535, 5055);
     label("Project name:", pic1_, 0, 0, 2055, 255);
     iproj_ = lineEdit("iproj", pic1_, 0, 225, 5445, 285);
@@ -266,7 +259,7 @@ void MainWindow::BuildControls() {
 
     auto* fr11 = group("Material (MPa)", "fr11", pic1_);
     SetTwips(fr11, 0, 2160, 5490, 1065);
-    cbofyk_ = Named(new QComboBox(fr11), "cbofyk");
+    cbofyk_ = common::Named(new QComboBox(fr11), "cbofyk");
     SetTwips(cbofyk_, 90, 270, 1815, 345);
     label("fy =", fr11, 2070, 315, 330, 255);
     lineEdit("ifyk", fr11, 2520, 270, 735, 285);
@@ -301,17 +294,17 @@ void MainWindow::BuildControls() {
     fr2_ = group("Geometry && Stresses", "fr2", central);
     SetTwips(fr2_, 6390, 405, 5175, 3975);
     framed(fr2_);
-    pic2_ = Named(new common::PictureBox(fr2_), "pic2");
+    pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
     fr3_ = group("Output", "fr3", central);
     SetTwips(fr3_, 720, 5670, 9495, 3495);
     framed(fr3_);
-    pic3_ = Named(new common::PictureBox(fr3_), "pic3");
+    pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
     for (common::PictureBox* pic : {pic2_, pic3_}) {
         pic->setBackColour(common::kWhite);
         pic->setBorderStyle(1);
         connect(pic, &common::PictureBox::areaResized, this, [this] { DrawPanelAndSketch(); });
     }
-    buckling_chbox_ = Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
+    buckling_chbox_ = common::Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
     buckling_chbox_->setLayoutDirection(Qt::RightToLeft);  // caption before the box
     buckling_chbox_->hide();
 
@@ -386,47 +379,33 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- layout
 
 void MainWindow::LayOut() {
-    double dpi = 96;
-    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
-    if (dpi <= 0) dpi = 96;
-    const double twipsPerPixel = 1440.0 / dpi;
-    auto px = [twipsPerPixel](double twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); };
-    auto place = [&](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
-    };
+    const double dpi = common::ScreenDpi(this);
     for (QWidget* w : findChildren<QWidget*>()) {
         const QVariant v = w->property("twips");
         if (!v.isValid()) continue;
-        const QRect r = v.toRect();
-        place(w, r.x(), r.y(), r.width(), r.height());
+        w->setGeometry(common::TwipsToPx(v.toRect(), dpi));
         // A caption wider in this font than in the design font is not cut.
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
             label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
 
-    // The window: 1024 x 0.95 x 768 pixels at 96 dpi, scaled with the screen.
+    // The window: 1024 x 0.95 x 768 pixels at 96 dpi, scaled with the
+    // screen, as its outer size (the frame, once known, is taken off).
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const int w = px(dpi / 96 * 1024 * 15);
-        const int h = px(dpi / 96 * 0.95 * 768 * 15);
+        const QSize size = common::PlateWindowSize(dpi);
         const int frameW = std::max(0, frameGeometry().width() - width());
         const int frameH = std::max(0, frameGeometry().height() - height());
-        setFixedSize(w - frameW, h - frameH);
+        setFixedSize(size.width() - frameW, size.height() - frameH);
     }
     // FW and FH are the window's outer size; positions are in twips of the
     // area under the menu bar. Before the window is first shown the frame
-    // is not known and the client size stands in for it.
-    const double FW = frameGeometry().width() * twipsPerPixel;
-    const double FH = frameGeometry().height() * twipsPerPixel;
-    const double W1 = 5775, H1 = 5385;
-    place(fr1_, 0.01 * FW, 0, W1, H1);
-    const double W2 = FW - W1 - 0.04 * FW, H2 = H1;
-    place(fr2_, W1 + 0.02 * FW, 0, W2, H2);
-    const double pic2W = 0.96 * W2, pic2H = 0.92 * H2;
-    place(pic2_, (W2 - pic2W) / 2, (H2 - pic2H) * 1.3 / 2, pic2W, pic2H);
-    const double W3 = 0.97 * FW, H3 = FH - H2 - 0.09 * FH;
-    place(fr3_, 0.01 * FW, 1.01 * H1, W3, H3);
-    const double pic3W = 0.98 * W3, pic3H = 0.9 * H3;
-    place(pic3_, 135, (H3 - pic3H) * 1.3 / 2, pic3W, pic3H);
+    // is not known and the client size stands in for it (no title bar is
+    // added here, unlike Kolbar2: the output frame's height rests on it).
+    const int FW = common::PxToTwips(frameGeometry().width(), dpi);
+    const int FH = common::PxToTwips(frameGeometry().height(), dpi);
+    const common::PlateLayout layout =
+        common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight, common::kPlateResultPictureLeft, common::kPlate1Layout);
+    common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -465,20 +444,6 @@ void MainWindow::StartUp() {
 void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_))); }
 
 // ---------------------------------------------------------------- activation
-
-// Closing the main window ends the program: its other windows go with it,
-// nothing is asked and nothing is saved.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
-    if (!event->isAccepted()) return;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) w->close();
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
-}
 
 void MainWindow::Activate() {
     RunHandler([this] {
@@ -662,7 +627,7 @@ void MainWindow::OpenFile() {
         Warn(r.message);
         return;
     }
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     SetCaption();
     // Only files in the current format enter the list: a recent file is
     // always read as one.
@@ -687,7 +652,7 @@ void MainWindow::OpenRecentFile(int entry) {
         Warn(r.message);
         return;
     }
-    currentFolder_ = FolderOf(QString::fromStdString(path));
+    currentFolder_ = common::FolderOf(QString::fromStdString(path));
     SetCaption();
     Recalculate();
     InputToForm();
@@ -716,7 +681,7 @@ void MainWindow::SaveFile() {
         return;
     }
     SetCaption();
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     recentMenu_->List().Saved(state_.Input.FileName);
     recentMenu_->Refresh();
 }
@@ -741,7 +706,7 @@ void MainWindow::SaveFileAs() {
         return;
     }
     SetCaption();
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     if (!samePath) {
         recentMenu_->List().Saved(state_.Input.FileName);
         recentMenu_->Refresh();
@@ -785,37 +750,6 @@ void MainWindow::LoadBatchRowIntoWindow(int row) {
 
 void MainWindow::ShowCaseAfterBatchRun() {
     RunHandler([this] { InputToForm(); });
-}
-
-// ---------------------------------------------------------------- help
-
-void MainWindow::OpenManual(const char* name) {
-    // As with any document handed to the desktop, a failure shows nothing.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir(applicationFolder_).filePath(QString("Documentation/") + name)));
-}
-
-// Modal and without an owner: the program takes no other input until the
-// box is closed.
-void MainWindow::ShowAbout() {
-    auto* box = new common::AboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, nullptr);
-    box->setObjectName("about");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-}
-
-void MainWindow::ShowHelp(bool search) {
-    if (!helpWindow_) {
-        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbar1.qhc"), "Kolbar1 Help", this);
-        helpWindow_->setObjectName("help");
-    }
-    if (!helpWindow_->Ready()) {
-        Warn(helpWindow_->Problem().toStdString());
-        return;
-    }
-    if (search) helpWindow_->ShowSearch();
-    else helpWindow_->ShowContents();
 }
 
 }  // namespace kolbar1

@@ -2,7 +2,6 @@
 // Kolbar1's main window: the input panel, the plate sketch, the result panel
 // and the menus. It owns the program's one Plate1State and rechecks the case
 // after every accepted change and on every return of the user.
-#include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
@@ -13,6 +12,7 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
+#include "common/ui/PlateWindowParts.h"
 #include "kolbar1/engine/Plate1State.h"
 
 class QAction;
@@ -27,7 +27,7 @@ namespace common {
 class FileChooser;
 class PictureBox;
 class HandlerGuard;
-class HelpWindow;
+class HelpCommands;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
@@ -46,7 +46,7 @@ struct MainWindowOptions {
     common::SettingsStore* settings = nullptr;   // empty: QSettings "kolbar1"
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public common::PlateMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(MainWindowOptions options = {});
@@ -65,7 +65,7 @@ public:
     // The case into every control; the material choice it makes rechecks.
     void InputToForm();
     // Layout, recalculation, recent files, Database menu hidden.
-    void Activate();
+    void Activate() override;
 
     // The commands of the menus.
     void NewCase();
@@ -89,8 +89,6 @@ public:
     common::PictureBox* PanelBox() const { return pic3_; }
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,9 +102,6 @@ private:
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);
     void SetCaption();
-    void ShowAbout();
-    void ShowHelp(bool search);
-    void OpenManual(const char* name);
     void DrawPanelAndSketch();
     QString Format(double value, const char* pattern) const;
     QString Format(float value, const char* pattern) const;
@@ -124,7 +119,7 @@ private:
     common::SettingsStore* settings_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
-    QPointer<common::HelpWindow> helpWindow_;
+    std::unique_ptr<common::HelpCommands> help_;
     QPointer<BatchWindow> batchWindow_;
 
     QMenu* mnufile_ = nullptr;

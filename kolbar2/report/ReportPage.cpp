@@ -17,18 +17,8 @@ SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const Re
     const char sep = state.DecimalSeparator;
 
     // The grid, the title block and the material block, as on every plate page.
-    common::PlateReportFacts facts;
+    common::PlateReportFacts facts = common::PlateCaseFacts(in, state.Materials.grades);
     facts.spacedTitle = common::ReportGrid::kTitleKolbar2;
-    facts.project = in.Project;
-    facts.identification = in.Identification;
-    facts.fileName = in.FileName;
-    const auto& grades = state.Materials.grades;
-    if (in.MaterialIndex >= 0 && in.MaterialIndex < static_cast<int>(grades.size()))
-        facts.materialName = grades[static_cast<std::size_t>(in.MaterialIndex)].name;
-    facts.fyk = in.fyk;
-    facts.E = in.E;
-    facts.gm = in.gm;
-    facts.UF = in.UF;
     facts.decimalSeparator = sep;
     facts.date = stamp.date;
     facts.hour = stamp.hour;

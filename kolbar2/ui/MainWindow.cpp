@@ -43,30 +43,14 @@ namespace {
 
 constexpr const char* kProgramTitle = "Kolbar2";
 constexpr const char* kNewFile = "New File";
-// Design sizes of the input frame, in twips; the layout keeps them.
-constexpr int kInputFrameWidth = 5775;
-constexpr int kInputFrameHeight = 5385;
-constexpr int kResultPictureLeft = 135;
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-// The screen's logical dots per inch across, which every twips value is scaled by.
-double ScreenDpi(const QWidget* widget) {
-    const QScreen* screen = widget->screen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
 
 // Places a control by its design rectangle in twips.
 void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(common::TwipsToPx(QRect(left, top, width, height), ScreenDpi(widget)));
+    widget->setGeometry(common::TwipsToPx(QRect(left, top, width, height), common::ScreenDpi(widget)));
 }
 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int l, int t, int w, int h) {
-    auto* label = Named(new QLabel(text, parent), name);
+    auto* label = common::Named(new QLabel(text, parent), name);
     label->setTextFormat(Qt::PlainText);
     Place(label, l, t, w, h);
     return label;
@@ -80,6 +64,7 @@ MainWindow::MainWindow(MainWindowOptions options)
       openManual_(std::move(options.openManual)) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
+    WatchActivation(guard_.get());
     services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
                                                          options.fileChooser, options.settings, "kolbar2");
     notifier_ = &services_->notifier();
@@ -107,7 +92,7 @@ void MainWindow::BuildMenus() {
         a->setObjectName(name);
         return a;
     };
-    QMenu* file = Named(menuBar()->addMenu("&File"), "mnufile");
+    QMenu* file = common::Named(menuBar()->addMenu("&File"), "mnufile");
     QAction* mnunew = action(file, "mnunew", "&New");
     QAction* mnuopen = action(file, "mnuopen", "&Open");
     QAction* mnusave = action(file, "mnusave", "&Save");
@@ -122,7 +107,7 @@ void MainWindow::BuildMenus() {
     QAction* mnuprint = menuBar()->addAction("&Print");
     mnuprint->setObjectName("mnuprint");
 
-    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
+    QMenu* help = common::Named(menuBar()->addMenu("&Help"), "mnuhelp");
     QAction* contents = action(help, "mnuhelpcont", "&Contents");
     QAction* search = action(help, "mnuhelpsearch", "&Search for Help On ...");
     QAction* theory = action(help, "mnuTheory", "Theory Manual");
@@ -152,13 +137,13 @@ void MainWindow::BuildMenus() {
 // ---------------------------------------------------------------- controls
 
 void MainWindow::BuildControls() {
-    auto* central = Named(new QWidget(this), "centralwidget");
+    auto* central = common::Named(new QWidget(this), "centralwidget");
     setCentralWidget(central);
 
     QFont frameFont = font();
     frameFont.setPointSizeF(9.75);
     auto outerFrame = [&](const QString& title, const char* name) {
-        auto* frame = Named(new QGroupBox(title, central), name);
+        auto* frame = common::Named(new QGroupBox(title, central), name);
         frame->setFont(frameFont);
         // The caption in blue; what the frame holds keeps the window's colours.
         QPalette palette = frame->palette();
@@ -167,19 +152,19 @@ void MainWindow::BuildControls() {
         return frame;
     };
     auto frame = [](const QString& title, const char* name, QWidget* parent, int l, int t, int w, int h) {
-        auto* box = Named(new QGroupBox(title, parent), name);
+        auto* box = common::Named(new QGroupBox(title, parent), name);
         Place(box, l, t, w, h);
         return box;
     };
     auto lineEdit = [this](const char* name, QWidget* parent, int l, int t, int w, int h) {
-        auto* box = Named(new QLineEdit(parent), name);
+        auto* box = common::Named(new QLineEdit(parent), name);
         Place(box, l, t, w, h);
         return box;
     };
 
     fr1_ = outerFrame("Input", "fr1");
-    Place(fr1_, 450, 225, kInputFrameWidth, kInputFrameHeight);
-    pic1_ = Named(new QWidget(fr1_), "pic1");
+    Place(fr1_, 450, 225, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight);
+    pic1_ = common::Named(new QWidget(fr1_), "pic1");
     pic1_->setFont(font());
     QPalette plain = pic1_->palette();
     plain.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
@@ -203,7 +188,7 @@ void MainWindow::BuildControls() {
     wsd->setWordWrap(true);
 
     QGroupBox* fr11 = frame("Material (MPa)", "fr11", pic1_, 0, 2160, 5490, 1065);
-    cbofyk_ = Named(new QComboBox(fr11), "cbofyk");
+    cbofyk_ = common::Named(new QComboBox(fr11), "cbofyk");
     Place(cbofyk_, 135, 270, 1665, 345);
     MakeLabel("Label3", "fy =", fr11, 2025, 315, 600, 255);
     boxes_[Box::fyk] = lineEdit("ifyk", fr11, 2340, 270, 735, 285);
@@ -226,14 +211,14 @@ void MainWindow::BuildControls() {
 
     fr2_ = outerFrame("Geometry && Stresses", "fr2");
     Place(fr2_, 6390, 405, 5175, 3975);
-    pic2_ = Named(new common::PictureBox(fr2_), "pic2");
+    pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
     Place(pic2_, 90, 270, 5010, 3615);
 
     fr3_ = outerFrame("Output", "fr3");
     Place(fr3_, 720, 5400, 9495, 3495);
-    pic3_ = Named(new common::PictureBox(fr3_), "pic3");
-    Place(pic3_, kResultPictureLeft, 270, 5010, 3615);
-    buckling_chbox_ = Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
+    pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
+    Place(pic3_, common::kPlateResultPictureLeft, 270, 5010, 3615);
+    buckling_chbox_ = common::Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
     buckling_chbox_->setLayoutDirection(Qt::RightToLeft);
     Place(buckling_chbox_, 1350, 765, 2490, 285);
     buckling_chbox_->setFocusPolicy(Qt::NoFocus);
@@ -299,7 +284,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::StartUp() {
     const QScreen* screen = this->screen();
-    setFixedSize(common::PlateWindowSize(ScreenDpi(this)));
+    setFixedSize(common::PlateWindowSize(common::ScreenDpi(this)));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     if (screen) move(screen->availableGeometry().center() - rect().center());
 
@@ -331,17 +316,13 @@ void MainWindow::StartUp() {
 void MainWindow::LayOut() {
     // The window's outer size in twips; the frames are placed in the client area.
     // Without a window frame (no window manager yet) a title bar of 30 pixels is counted.
-    const double dpi = ScreenDpi(this);
+    const double dpi = common::ScreenDpi(this);
     const QRect frame = frameGeometry();
     const int FW = common::PxToTwips(frame.width(), dpi);
     const int FH = common::PxToTwips(std::max(frame.height(), height() + 30), dpi);
     const common::PlateLayout layout =
-        common::LayOutPlateWindow(FW, FH, kInputFrameWidth, kInputFrameHeight, kResultPictureLeft, common::kPlate2Layout);
-    fr1_->setGeometry(common::TwipsToPx(layout.fr1, dpi));
-    fr2_->setGeometry(common::TwipsToPx(layout.fr2, dpi));
-    pic2_->setGeometry(common::TwipsToPx(layout.pic2, dpi));
-    fr3_->setGeometry(common::TwipsToPx(layout.fr3, dpi));
-    pic3_->setGeometry(common::TwipsToPx(layout.pic3, dpi));
+        common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight, common::kPlateResultPictureLeft, common::kPlate2Layout);
+    common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
     // The sketch: 100 units across from the left, y upward from the bottom,
     // equal units both ways. The result panel: 110 across and 14 down.
     common::DrawingSurface& sketch = pic2_->surface();
@@ -351,19 +332,6 @@ void MainWindow::LayOut() {
 }
 
 void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_.Input))); }
-
-// Closing the main window ends the program: the help window goes with it.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
-    if (!event->isAccepted()) return;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) w->close();
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
-}
 
 void MainWindow::Activate() {
     RunHandler([this] {
@@ -480,8 +448,6 @@ void MainWindow::InputToForm() {
 
 // ---------------------------------------------------------------- file commands
 
-QString MainWindow::FolderOf(const QString& path) const { return QFileInfo(path).absolutePath(); }
-
 void MainWindow::NewCase() {
     SetDefaultInput(state_);
     InputToForm();
@@ -516,7 +482,7 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
         recentMenu_->Refresh();
     }
     SetCaption();
-    currentFolder_ = FolderOf(path);
+    currentFolder_ = common::FolderOf(path);
     if (!out.warnings.empty()) {
         std::string text = "The file holds values the input boxes do not accept:";
         for (const std::string& w : out.warnings) text += "\n" + w;
@@ -563,7 +529,7 @@ void MainWindow::Save() {
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return;
     if (!WriteTo(choice->path)) return;
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     recentMenu_->List().Saved(state_.Input.FileName);
     recentMenu_->Refresh();
 }
@@ -580,7 +546,7 @@ void MainWindow::SaveAs() {
     if (!choice) return;
     const std::string before = state_.Input.FileName;
     if (!WriteTo(choice->path)) return;
-    currentFolder_ = FolderOf(choice->path);
+    currentFolder_ = common::FolderOf(choice->path);
     if (state_.Input.FileName != before) {
         recentMenu_->List().Saved(state_.Input.FileName);
         recentMenu_->Refresh();

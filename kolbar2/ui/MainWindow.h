@@ -3,7 +3,6 @@
 // strip sketch, the result panel and the menus. It owns the program's one
 // Plate2State and rechecks the case after every accepted change and on every
 // return of the user to the window.
-#include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "common/core/RecentFiles.h"
+#include "common/ui/PlateWindowParts.h"
 #include "kolbar2/engine/InputBoxes.h"
 #include "kolbar2/engine/Plate2State.h"
 
@@ -47,7 +47,7 @@ struct MainWindowOptions {
     std::function<void(const QString& path)> openManual;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public common::PlateMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(MainWindowOptions options = {});
@@ -64,7 +64,7 @@ public:
     void InputToForm();
     // What every activation does: lay the window out, recheck, refresh the
     // recent-file entries.
-    void Activate();
+    void Activate() override;
 
     // The file commands.
     void NewCase();
@@ -79,8 +79,6 @@ public:
     QCheckBox* BucklingCheckBox() const { return buckling_chbox_; }
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -98,7 +96,6 @@ private:
     void DrawPanel();
     void DrawSketch();
     void RunHandler(const std::function<void()>& handler);
-    QString FolderOf(const QString& path) const;
 
     Plate2State state_;
     QString applicationFolder_;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
+#include "common/core/SketchPen.h"
 
 namespace kolbarg {
 
@@ -12,17 +14,7 @@ using common::FillStyle;
 
 namespace {
 
-// The sketch's drawing operations, offset by its origin.
-struct Sketch {
-    DrawingSurface& s;
-    double x0, y0;
-    void Line(double x1, double y1, double x2, double y2) { s.Line(x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
-    void Box(double x, double y, double w, double h) { s.BoxStep(x0 + x, y0 + y, w, h); }
-    void Label(double x, double y, std::string_view text, bool endLine = true) {
-        s.SetCurrent(x0 + x, y0 + y);
-        s.Print(text, endLine);
-    }
-};
+using Sketch = common::SketchPen;
 
 void PlanView(Sketch& k) {
     DrawingSurface& s = k.s;
@@ -257,11 +249,7 @@ void AxesAndDimensions(DrawingSurface& s, const SectionOutline& o, double x0, do
 
 }  // namespace
 
-bool HasDrawableArea(const DrawingSurface& surface) {
-    const double x = surface.TwipsPerUnitX(), y = surface.TwipsPerUnitY();
-    if (!std::isfinite(x) || !std::isfinite(y) || x == 0 || y == 0) return false;
-    return surface.ScaleWidth() != 0 && surface.ScaleHeight() != 0;
-}
+bool HasDrawableArea(const DrawingSurface& surface) { return common::SurfaceHasArea(surface); }
 
 void DrawPanelSketch(DrawingSurface& surface, const GirderInput& in, double x0, double y0) {
     if (!HasDrawableArea(surface)) return;

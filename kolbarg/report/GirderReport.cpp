@@ -1,11 +1,11 @@
 #include "kolbarg/report/GirderReport.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
 #include "kolbarg/report/Drawings.h"
@@ -18,73 +18,10 @@ namespace {
 
 std::int16_t NearestEven(double v) { return static_cast<std::int16_t>(common::RoundHalfEven(v)); }
 
-// Characters first..first+count-1 (1-based, code points) of a text.
-std::string Mid(std::string_view text, std::size_t first, std::size_t count) {
-    std::size_t cp = 0, begin = text.size(), end = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        ++cp;
-        if (cp == first) begin = i;
-        if (cp == first + count) {
-            end = i;
-            break;
-        }
-    }
-    return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-void Emphasis(DrawingSurface& s, bool italic, bool bold, bool underline) {
-    s.SetItalic(italic);
-    s.SetBold(bold);
-    s.SetUnderline(underline);
-}
-
-// A heading in italic, bold and underlined type (or only some of them).
-void Heading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold, bool endLine) {
-    s.SetCurrent(x, y);
-    Emphasis(s, italic, bold, true);
-    s.Print(text, endLine);
-    Emphasis(s, false, false, false);
-}
-
-// Symbol at sx, "=" at ex, the value right-aligned on edge, then one blank
-// and the unit (when there is one).
-void ValueAt(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
-             const std::string& value, std::string_view unit, bool endLine = true) {
-    s.SetCurrentY(y);
-    if (!symbol.empty()) {
-        s.SetCurrentX(sx);
-        s.PrintOn(symbol);
-    }
-    s.SetCurrentX(ex);
-    s.PrintOn("=");
-    s.SetCurrentX(edge - s.TextWidth(value));
-    if (unit.empty()) {
-        s.Print(value, endLine);
-        return;
-    }
-    s.PrintOn(value);
-    s.Print(" " + std::string(unit), endLine);
-}
-
 // An input line: label at x, symbol, "=" and value at the page's tabs.
 void InputLine(DrawingSurface& s, const ReportPage& p, double x, double y, std::string_view label,
                std::string_view symbol, const std::string& value, std::string_view unit, bool endLine = true) {
-    s.SetCurrent(x, y);
-    if (!label.empty()) s.PrintOn(label);
-    ValueAt(s, y, x + p.SymbolTab, symbol, x + p.EqualsTab, x + p.ValueEdge, value, unit, endLine);
-}
-
-std::string MaterialName(const common::MaterialTable& t, int grade) {
-    if (grade < 0 || grade >= static_cast<int>(t.grades.size())) return "?";
-    return t.grades[static_cast<std::size_t>(grade)].name;
+    common::PrintInputLine(s, x, y, label, symbol, value, unit, endLine, {p.SymbolTab, p.EqualsTab, p.ValueEdge});
 }
 
 std::string BasisText(const GirderInput& in) {
@@ -95,68 +32,15 @@ std::string BasisText(const GirderInput& in) {
                                 : "Girder Check based on DNV-RP-C201/OS-C201";
 }
 
-void HeaderFrame(DrawingSurface& s, const ReportPage& p) {
-    const double m = p.LeftMargin, W = p.Grid.Columns(11);
-    s.SetForeColor(common::kBlack);
-    s.BoxStep(m, 2, 0.85 * W, 4.8);
-    s.Line(m, 3.4, m + 37, 3.4);
-    s.Line(m + 37, 4, 0.95 * W, 4);
-    s.Line(m + 80, 4.9, 0.95 * W, 4.9);
-    s.Line(m, 5.8, 0.95 * W, 5.8);
-    s.Line(m + 37, 2, m + 37, 5.8);
-    s.Line(m + 80, 4, m + 80, 5.8);
-    s.Line(m + 88, 2, m + 88, 4);
-}
-
-void HeaderTexts(DrawingSurface& s, const ReportPage& p, const GirderInput& in, const ReportStamp& stamp) {
-    const double m = p.LeftMargin;
-    const double small = p.PrintFontSize - 3;
-    s.SetFontSize(15);
-    s.SetBold(true);
-    s.SetCurrent(m + 0.5, 2);
-    s.Print(common::ReportGrid::kTitleKolbarG);
-    s.SetFontSize(small);
-    s.SetBold(false);
-    s.SetCurrent(m + 0.5, 3.5);
-    s.Print(BasisText(in));
-    s.SetCurrentX(m + 0.5);
-    s.Print(kKolbarGVersion);
-    s.SetCurrent(m + 37.5, 2.1);
-    s.PrintOn("Project: ");
-    s.SetCurrentX(m + 43);
-    s.PrintOn(Mid(in.Project, 1, 45));
-    s.SetCurrent(m + 43, 3);
-    s.Print(Mid(in.Project, 46, 60));
-    s.SetCurrent(m + 37.5, 4.1);
-    s.PrintOn("Identification: ");
-    s.SetCurrentX(m + 47);
-    s.PrintOn(Mid(in.Identification, 1, 38));
-    s.SetCurrent(m + 47, 5);
-    s.Print(Mid(in.Identification, 39, 60));
-    s.SetCurrent(m + 88.5, 2.1);
-    s.PrintOn("Page:");
-    s.SetFontSize(p.PrintFontSize - 2);
-    s.SetCurrent(m + 88.5, 2.9);
-    s.PrintOn("1/1");
-    s.SetFontSize(small);
-    s.SetCurrent(m + 80.5, 4.1);
-    s.Print("Date: " + stamp.Date);
-    s.SetCurrent(m + 80.5, 5);
-    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
-    s.SetFontSize(small);
-    s.SetCurrent(m + 0.5, 5.9);
-    s.Print("File: " + Lower(in.CurrentFile));
-}
-
 void MaterialBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char sep) {
     const GirderInput& in = st.Input;
     const double c = p.LeftColumn;
-    Heading(s, p.LeftMargin, p.ReportLine, "Material/Safety Format:", true, true, false);
+    common::PrintHeading(s, p.LeftMargin, p.ReportLine, "Material/Safety Format:", true, true, false);
     p.ReportLine += 1;
     s.SetCurrent(c, p.ReportLine);
     s.PrintOn("Plate/girder:");
-    const std::string names =
-        MaterialName(st.PlateMaterialTable, in.PlateGrade) + "/" + MaterialName(st.MemberMaterialTable, in.GirderGrade);
+    const std::string names = common::GradeNameOf(st.PlateMaterialTable, in.PlateGrade) + "/" +
+                              common::GradeNameOf(st.MemberMaterialTable, in.GirderGrade);
     s.SetCurrentX(c + p.ValueEdge - s.TextWidth(names));
     s.Print(names);
     p.ReportLine += 1;
@@ -175,7 +59,7 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
     const GirderInput& in = st.Input;
     const double X = p.RightColumn;
     const bool continuous = in.SnipedGirder == 0;
-    Heading(s, X, p.RightColumnLine, "General:", true, true, true);
+    common::PrintHeading(s, X, p.RightColumnLine, "General:", true, true, true);
     p.RightColumnLine += 1;
     InputLine(s, p, X, p.RightColumnLine, "Buckling length", "Lk", common::FormatNumber(st.Values.LkInUse, "###", sep),
               "mm");
@@ -187,8 +71,8 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
         p.RightColumnLine += 1;
         s.SetCurrent(X + s.TextWidth("Mom fact"), p.RightColumnLine);
         s.PrintOn(" - Support");
-        ValueAt(s, p.RightColumnLine, X + p.SymbolTab, "km1", X + p.EqualsTab, X + p.ValueEdge,
-                common::FormatNumber(in.Km1Continuous, "###.0", sep), "");
+        common::PrintValueLine(s, p.RightColumnLine, X + p.SymbolTab, "km1", X + p.EqualsTab, X + p.ValueEdge,
+                               common::FormatNumber(in.Km1Continuous, "###.0", sep), "");
     }
     p.RightColumnLine += 1;
     s.SetCurrent(X, p.RightColumnLine);
@@ -206,7 +90,7 @@ void GeometryBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
     p.ReportLine += 1;
     SeparatorAt(s, p, p.ReportLine + 0.5);
     p.ReportLine += 1;
-    Heading(s, X, p.ReportLine, "Geometry:", true, true, true);
+    common::PrintHeading(s, X, p.ReportLine, "Geometry:", true, true, true);
     p.RightColumnLine = p.ReportLine;
     const struct {
         const char* label;
@@ -234,24 +118,25 @@ void GeometryBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
 void StressBlock(DrawingSurface& s, ReportPage& p, const GirderInput& in, char sep) {
     const double X = p.LeftMargin;
     p.ReportLine += 1.5;
-    Heading(s, X, p.ReportLine, "Stress/Force:", true, true, true);
+    common::PrintHeading(s, X, p.ReportLine, "Stress/Force:", true, true, true);
     const struct {
         const char* symbol;
         double value;
     } lines[] = {{"Sigx1", in.Sigx1}, {"Sigx3", in.Sigx3}, {"Sigy", in.Sigy}, {"Tau", in.Tau}};
     for (const auto& l : lines) {
         p.ReportLine += 1;
-        ValueAt(s, p.ReportLine, X, l.symbol, X + 6, X + 15, common::FormatNumber(l.value, "##0.0", sep), "MPa");
+        common::PrintValueLine(s, p.ReportLine, X, l.symbol, X + 6, X + 15, common::FormatNumber(l.value, "##0.0", sep),
+                               "MPa");
     }
     if (in.psd != 0) {
         p.ReportLine += 1;
-        ValueAt(s, p.ReportLine, X, "psd", X + 6, X + 15, common::FormatNumber(in.psd, "##0.000", sep),
-                in.psd > 0 ? "MPa (On plate side)" : "MPa (On girder side)");
+        common::PrintValueLine(s, p.ReportLine, X, "psd", X + 6, X + 15, common::FormatNumber(in.psd, "##0.000", sep),
+                               in.psd > 0 ? "MPa (On plate side)" : "MPa (On girder side)");
     }
 }
 
 void PlateBlockAndClose(DrawingSurface& s, ReportPage& p, const GirderInput& in) {
-    Heading(s, p.RightColumn, p.RightColumnLine, "Stiffened plate:", true, true, true);
+    common::PrintHeading(s, p.RightColumn, p.RightColumnLine, "Stiffened plate:", true, true, true);
     p.RightColumnLine += 15.5;
     p.SketchLine = p.RightColumnLine;
     p.RightColumnLine += 1;
@@ -271,9 +156,9 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
     const double X = p.SectionColumn;
     const double ex = X + p.SectionSymbolTab, edge = X + p.SectionValueEdge;
     auto value = [&](std::string_view symbol, const std::string& v, std::string_view unit) {
-        ValueAt(s, p.SectionLine, X, symbol, ex, edge, v, unit);
+        common::PrintValueLine(s, p.SectionLine, X, symbol, ex, edge, v, unit);
     };
-    Heading(s, X, p.SectionLine, "Girder incl. eff. plate:", false, false, true);
+    common::PrintHeading(s, X, p.SectionLine, "Girder incl. eff. plate:", false, false, true);
     if (!SectionIsCurrent(st)) {
         // The check stopped before the section: its values would be stale.
         p.SectionLine += 1;
@@ -336,12 +221,12 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
 
 void GirderArea(DrawingSurface& s, ReportPage& p, const GirderState& st, char sep) {
     const GirderInput& in = st.Input;
-    Heading(s, p.LeftMargin, p.ReportLine, "Girder:", true, true, false);
+    common::PrintHeading(s, p.LeftMargin, p.ReportLine, "Girder:", true, true, false);
     s.Print(GirderProfileText(st));
     p.GirderLine = NearestEven(p.ReportLine);
     p.RightColumnLine = p.ReportLine;
     p.SectionLine = static_cast<float>(p.ReportLine);
-    Heading(s, p.LeftMargin + 42, p.ReportLine, "Girder property:", false, false, true);
+    common::PrintHeading(s, p.LeftMargin + 42, p.ReportLine, "Girder property:", false, false, true);
     PrintProfileData(s, st, p.RightColumnLine, p.LeftMargin + 42, p.LeftMargin + 47,
                      static_cast<std::int16_t>(p.LeftMargin + 59));
     SectionBlock(s, p, st, sep);
@@ -421,18 +306,6 @@ void Figures(DrawingSurface& s, ReportPage& p, const GirderState& st) {
     s.SetFontSize(p.PrintFontSize);
 }
 
-// A result row at line R: label and values, the ratio in bold and the row's
-// colour at the ratio column, then the limit and reference.
-void RatioAndReference(DrawingSurface& s, const common::ResultRow& row, double ratioColumn, double line) {
-    s.SetCurrent(ratioColumn, line);
-    s.SetBold(true);
-    s.SetForeColor(common::PaletteColour(row.Colour));
-    s.PrintOn(row.Ratio);
-    s.SetForeColor(common::kBlack);
-    s.SetBold(false);
-    s.Print(row.Reference);
-}
-
 void ResultLine(DrawingSurface& s, const common::ResultRow& row, double& R, std::int16_t C, double ratioColumn,
                 bool wrap, bool advance = true) {
     const std::string text = row.Label + row.Values;
@@ -445,30 +318,8 @@ void ResultLine(DrawingSurface& s, const common::ResultRow& row, double& R, std:
     } else {
         s.PrintOn(text);
     }
-    RatioAndReference(s, row, ratioColumn, R);
+    common::PrintRatioAndReference(s, row, ratioColumn, R);
     if (advance) R += 1;
-}
-
-double RatioColumnOf(const DrawingSurface& s) { return common::RoundHalfEven(0.95 * s.ScaleWidth()) - 15; }
-
-void SectionStart(DrawingSurface& s, double R, std::int16_t C, std::string_view heading, const std::string& rest) {
-    s.SetCurrent(C, R);
-    s.SetBold(true);
-    s.SetUnderline(true);
-    s.PrintOn(heading);
-    s.SetBold(false);
-    s.SetUnderline(false);
-    s.Print(rest);
-}
-
-// A line in bold red (error text, failure notes).
-void RedLine(DrawingSurface& s, double x, double y, std::string_view text) {
-    s.SetCurrent(x, y);
-    s.SetBold(true);
-    s.SetForeColor(common::kRed);
-    s.Print(text);
-    s.SetForeColor(common::kBlack);
-    s.SetBold(false);
 }
 
 }  // namespace
@@ -519,12 +370,7 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
     const GirderDimensions& d = st.Input.GirderDims;
     const GirderSection& g = st.CurrentGirder;
     const char sep = st.DecimalSeparator;
-    struct Item {
-        const char* symbol;
-        double value;
-        const char* format;
-        const char* unit;
-    };
+    using Item = common::ReportValue;
     const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0", "mm"}, tw{"tw", d.tw, "#0.0", "mm"},
         tf{"tf", d.tf, "#0.0", "mm"}, A{"A", g.A, "#00", "mm2"}, mass{"g", g.g, "#0.0", "kg/m"},
         Iy{"Iy", g.Iy, "0.000E+0", "mm4"}, Iz{"Iz", static_cast<double>(g.Iz), "0.000E+0", "mm4"};
@@ -544,12 +390,7 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
     case kTrapezoid: items = {H, B, tw, A, mass, Iy}; break;
     default: return 0;
     }
-    double line = startLine;
-    for (const Item& it : items) {
-        line += 1;
-        ValueAt(s, line, symbolColumn, it.symbol, equalsColumn, valueEdge, common::FormatNumber(it.value, it.format, sep),
-                it.unit);
-    }
+    common::PrintValueLines(s, startLine, symbolColumn, equalsColumn, valueEdge, items, sep);
     return static_cast<int>(items.size());
 }
 
@@ -559,15 +400,16 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
     const GirderCheckValues& v = st.Values;
     const char sep = st.DecimalSeparator;
     s.SetFontSize(10 - 3);
-    double ratioColumn = RatioColumnOf(s);
+    double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
-    SectionStart(s, R, C, "GIRDER BUCKLING CONTROL:",
-                 in.SnipedGirder == 0 ? " (1 = Support, 2 = field  g = girder, p = plate)"
-                                      : " (2 = field  g = girder, p = plate)");
+    common::PrintSectionHeading(s, R, C, "GIRDER BUCKLING CONTROL:",
+                                in.SnipedGirder == 0 ? " (1 = Support, 2 = field  g = girder, p = plate)"
+                                                     : " (2 = field  g = girder, p = plate)");
     R += 1;
     if (r.CalcFailed) {
         // The summary values were not (all) computed by this run.
-        RedLine(s, C, R, "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no usage factor of this case is valid");
+        common::PrintRedLine(
+            s, C, R, "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no usage factor of this case is valid");
     } else {
         std::string summary = "Le = " + common::FormatNumber(v.Le, "#0.0", sep);
         if (in.EffectiveWidthMethod == 0 && v.Le != v.LeBending)
@@ -588,7 +430,7 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
         s.PrintOn(r.ShearRow.Label + r.ShearRow.Values);
         if (in.ConsiderShear != 0) s.PrintOn("     " + r.ShearRow.Extra);
         if (s.CurrentX() > ratioColumn + 2) ratioColumn = common::RoundHalfEven(s.CurrentX() + 2);
-        RatioAndReference(s, r.ShearRow, ratioColumn, R);
+        common::PrintRatioAndReference(s, r.ShearRow, ratioColumn, R);
     }
     R += 1;
     if (!r.TrippingLine.Label.empty()) {
@@ -600,7 +442,7 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
     std::string error = r.CalcErrorText;
     if (error.empty() && r.CalcFailed) error = "The check could not be completed: the results are not valid";
     if (!error.empty()) {
-        RedLine(s, C, R, error);
+        common::PrintRedLine(s, C, R, error);
         R += 1;
     }
 }
@@ -612,25 +454,25 @@ void PrintYieldResults(DrawingSurface& s, const GirderState& st, double& R, std:
     const bool lrfd = in.SafetyFormat == 0;
     const bool continuous = in.SnipedGirder == 0;
     s.SetFontSize(10 - 3);
-    const double ratioColumn = RatioColumnOf(s);
+    const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
     const std::string be = SectionIsCurrent(st) ? common::FormatNumber(st.Section.le_yield, "#0.0", sep)
                                                 : std::string("not evaluated");
-    SectionStart(s, R, C, "GIRDER YIELD CHECK:",
-                 std::string(continuous ? " (check at points 1-2, plate(p) and girder(g)). "
-                                        : " (check at point 2, plate(p) and girder(g)). ") +
-                     "Effective width Le = " + be +
-                     (lrfd ? " , ref DNV OS C101, sec 5, G400" : " , ref DNV OS C201, sec 6, C400"));
+    common::PrintSectionHeading(s, R, C, "GIRDER YIELD CHECK:",
+                                std::string(continuous ? " (check at points 1-2, plate(p) and girder(g)). "
+                                                       : " (check at point 2, plate(p) and girder(g)). ") +
+                                    "Effective width Le = " + be +
+                                    (lrfd ? " , ref DNV OS C101, sec 5, G400" : " , ref DNV OS C201, sec 6, C400"));
     R += 1;
     ResultLine(s, r.YieldRow2, R, C, ratioColumn, false);
     ResultLine(s, r.YieldRow1, R, C, ratioColumn, false);
     if (in.psd != 0) {
         R += 0.3;
-        SectionStart(s, R, C,
-                     lrfd ? "GIRDER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, G 600):"
-                          : "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):",
-                     continuous ? " (check at points 1-3, plate(p) and girder(g))"
-                                : " (check at point 2, plate(p) and girder(g))");
+        common::PrintSectionHeading(s, R, C,
+                                    lrfd ? "GIRDER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, G 600):"
+                                         : "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):",
+                                    continuous ? " (check at points 1-3, plate(p) and girder(g))"
+                                               : " (check at point 2, plate(p) and girder(g))");
         R += 1;
         s.SetCurrent(C, R);
         s.Print("Effective width Le = " + be + " mm calculated according to " +
@@ -658,16 +500,14 @@ ReportPage PrintReport(DrawingSurface& s, const GirderState& st, const ReportSta
     p.LineWidth = 4;
     p.Grid = common::ReportGrid::Measure(s, common::ReportGrid::kTitleKolbarG);
     // A page without size has no grid to lay the report on: nothing is drawn.
-    for (int size = common::ReportGrid::kSmallestSize; size <= common::ReportGrid::kLargestSize; ++size)
-        if (!(p.Grid.Columns(size) >= 1) || !(p.Grid.Lines(size) >= 1)) return p;
-    // Header frame on the 11-point grid.
-    p.PrintFontSize = 11;
-    p.LeftMargin = p.Grid.LeftMargin(11);
-    p.Grid.Use(s, 11);
+    if (!common::PageHasGrid(p.Grid)) return p;
+    // The header box on the 11-point grid.
     p.ReportLine = 2;
-    s.SetFillStyle(common::FillStyle::Transparent);
-    HeaderFrame(s, p);
-    HeaderTexts(s, p, st.Input, stamp);
+    const std::string basis = BasisText(st.Input);
+    common::PrintReportHeader(s, p.Grid,
+                              {common::ReportGrid::kTitleKolbarG, basis, kKolbarGVersion, st.Input.Project,
+                               st.Input.Identification, st.Input.CurrentFile, 37, 38},
+                              stamp);
     // The input area on the 10-point grid, in the 8 points the header left.
     p.PrintFontSize = 10;
     p.Grid.Use(s, 10);

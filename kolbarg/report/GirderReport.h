@@ -14,16 +14,14 @@
 
 #include "common/core/DrawingSurface.h"
 #include "common/core/ReportGrid.h"
+#include "common/core/ReportText.h"
 #include "kolbarg/engine/GirderState.h"
 
 namespace kolbarg {
 
-// Today's date in the system's short form and the time of printing.
-struct ReportStamp {
-    std::string Date;
-    int Hour = 0;
-    int Minute = 0;
-};
+// Today's date in the system's short form and the time of printing (the
+// stamp every program's report page carries).
+using ReportStamp = common::ReportStamp;
 
 // The page's layout state (x in grid columns, y in grid lines).
 struct ReportPage {

@@ -6,6 +6,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
+#include "common/core/SketchPen.h"
 
 namespace kolbars {
 
@@ -13,23 +14,14 @@ using common::DrawingSurface;
 
 namespace {
 
-// Offsets from the sketch origin.
-struct Sketch {
-    DrawingSurface& s;
-    double x0, y0;
-    void L(double x1, double y1, double x2, double y2) const { s.Line(x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
-    void T(double x, double y, std::string_view text) const {
-        s.SetCurrent(x0 + x, y0 + y);
-        s.Print(text);
-    }
-};
+using Sketch = common::SketchPen;
 
 // Baseline (X, Y)-(X, Y + len), outline from (a, Y) to (b, Y + len) and
 // eleven hatch lines back to the baseline.
 void LoadDiagram(const Sketch& k, double X, double Y, double len, double a, double b) {
-    k.L(X, Y, X, Y + len);
-    k.L(a, Y, b, Y + len);
-    for (int i = 0; i <= 10; ++i) k.L(a - i * (a - b) / 10, Y + i * len / 10, X, Y + i * len / 10);
+    k.Line(X, Y, X, Y + len);
+    k.Line(a, Y, b, Y + len);
+    for (int i = 0; i <= 10; ++i) k.Line(a - i * (a - b) / 10, Y + i * len / 10, X, Y + i * len / 10);
 }
 
 void PanelAndDimensions(const Sketch& k) {
@@ -40,58 +32,58 @@ void PanelAndDimensions(const Sketch& k) {
     s.BoxStep(k.x0 + 32, k.y0 + 14, 40, 36);
     s.SetFillStyle(common::FillStyle::Transparent);
     s.SetForeColor(common::kBlack);
-    k.L(25, 16, 25, 50);
-    k.L(24, 15, 26, 17);
-    k.L(24, 49, 26, 51);
-    k.L(24, 31, 26, 33);
-    k.L(23, 50, 27, 50);
-    k.L(23, 32, 27, 32);
-    k.L(23, 16, 27, 16);
-    k.T(20, 27, "s2");
-    k.T(20, 42, "s1");
-    k.T(49, 24, "PL2");
-    k.T(49, 44, "PL1");
-    k.L(32, 0, 32, 12);
-    k.L(72, 0, 72, 4);
-    k.L(32, 1, 72, 1);
-    k.L(31, 0, 33, 2);
-    k.L(71, 0, 73, 2);
-    k.T(47, 5, "L >= s");
+    k.Line(25, 16, 25, 50);
+    k.Line(24, 15, 26, 17);
+    k.Line(24, 49, 26, 51);
+    k.Line(24, 31, 26, 33);
+    k.Line(23, 50, 27, 50);
+    k.Line(23, 32, 27, 32);
+    k.Line(23, 16, 27, 16);
+    k.Label(20, 27, "s2");
+    k.Label(20, 42, "s1");
+    k.Label(49, 24, "PL2");
+    k.Label(49, 44, "PL1");
+    k.Line(32, 0, 32, 12);
+    k.Line(72, 0, 72, 4);
+    k.Line(32, 1, 72, 1);
+    k.Line(31, 0, 33, 2);
+    k.Line(71, 0, 73, 2);
+    k.Label(47, 5, "L >= s");
     s.SetDrawStyle(common::DrawStyle::Dashed);
-    k.L(32, 49.6, 72, 49.6);
+    k.Line(32, 49.6, 72, 49.6);
     s.SetDrawStyle(common::DrawStyle::Solid);
-    k.L(32, 48, 72, 48);
+    k.Line(32, 48, 72, 48);
     s.SetFillStyle(common::FillStyle::Solid);
     s.SetFillColor(kStiffenerBlue);
     s.BoxStep(k.x0 + 32, k.y0 + 30, 40, 2);
     s.SetFillStyle(common::FillStyle::Transparent);
     s.SetDrawStyle(common::DrawStyle::Dashed);
-    k.L(32, 31.5, 72, 31.5);
-    k.L(32, 15.6, 72, 15.6);
+    k.Line(32, 31.5, 72, 31.5);
+    k.Line(32, 15.6, 72, 15.6);
     s.SetDrawStyle(common::DrawStyle::Solid);
-    k.L(32, 16, 72, 16);
-    k.L(85, 13, 85, 52);
+    k.Line(32, 16, 72, 16);
+    k.Line(85, 13, 85, 52);
     for (double y : {50.0, 32.0, 16.0}) {
-        k.L(88, y, 85, y);
-        k.L(88, y, 88, y - 2);
+        k.Line(88, y, 85, y);
+        k.Line(88, y, 88, y - 2);
     }
-    k.L(52, 29, 52, 32);
-    k.L(52, 6, 52, 10);
-    k.L(32, 6, 52, 6);
-    k.L(31, 5, 33, 7);
-    k.L(51, 5, 53, 7);
-    k.T(42, 10, "Lt");
+    k.Line(52, 29, 52, 32);
+    k.Line(52, 6, 52, 10);
+    k.Line(32, 6, 52, 6);
+    k.Line(31, 5, 33, 7);
+    k.Line(51, 5, 53, 7);
+    k.Label(42, 10, "Lt");
 }
 
 void ShearArrows(const Sketch& k) {
-    k.L(47, 52, 62, 52);
-    k.L(62, 52, 60, 54);
-    k.L(47, 12, 62, 12);
-    k.L(47, 12, 49, 10);
-    k.L(30, 25, 30, 38);
-    k.L(30, 25, 28, 27);
-    k.L(74, 25, 74, 38);
-    k.L(74, 38, 76, 36);
+    k.Line(47, 52, 62, 52);
+    k.Line(62, 52, 60, 54);
+    k.Line(47, 12, 62, 12);
+    k.Line(47, 12, 49, 10);
+    k.Line(30, 25, 30, 38);
+    k.Line(30, 25, 28, 27);
+    k.Line(74, 25, 74, 38);
+    k.Line(74, 38, 76, 36);
 }
 
 void Pressure(const Sketch& k, double psd) {
@@ -100,12 +92,12 @@ void Pressure(const Sketch& k, double psd) {
     const double head = psd > 0 ? -2 : 2;
     const double far = psd > 0 ? 79 : 94;
     LoadDiagram(k, X, 50, -36, far, far);
-    k.L(X, 50, X + head, 52);
-    k.L(X, 50, X + head, 48);
-    k.L(X, 14, X + head, 16);
-    k.L(X, 14, X + head, 12);
+    k.Line(X, 50, X + head, 52);
+    k.Line(X, 50, X + head, 48);
+    k.Line(X, 14, X + head, 16);
+    k.Line(X, 14, X + head, 12);
     k.s.SetForeColor(common::kBlack);
-    k.T(psd > 0 ? 79 : 90, 11, "psd");
+    k.Label(psd > 0 ? 79 : 90, 11, "psd");
 }
 
 void SigxDiagram(const Sketch& k, double A, double B) {
@@ -114,38 +106,38 @@ void SigxDiagram(const Sketch& k, double A, double B) {
     LoadDiagram(k, 11, 50, -36, 11 + 8 * A / m, 11 + 8 * B / m);
     if (A != 0) {
         const double hx = A < 0 ? 9 : 13;
-        k.L(11, 50, hx, 52);
-        k.L(11, 50, hx, 48);
+        k.Line(11, 50, hx, 52);
+        k.Line(11, 50, hx, 48);
     }
     if (B != 0) {
         const double hx = B < 0 ? 9 : 13;
-        k.L(11, 14, hx, 16);
-        k.L(11, 14, hx, 12);
+        k.Line(11, 14, hx, 16);
+        k.Line(11, 14, hx, 12);
     }
     k.s.SetForeColor(common::kBlack);
-    k.T(8, 11, "Sigx");
+    k.Label(8, 11, "Sigx");
 }
 
 void SigyDiagram(const Sketch& k, double A, double C) {
     k.s.SetForeColor(kSigyGreen);
-    k.L(32, 62, 72, 62);
+    k.Line(32, 62, 72, 62);
     const double m = std::max(std::fabs(A), std::fabs(C));
     const double yA = 62 - 8 * A / m;
     const double yC = common::RoundHalfEven(62 - 8 * C / m);
-    k.L(32, yA, 72, yC);
-    for (int i = 0; i <= 20; ++i) k.L(32 + 2 * i, yA - i * (yA - yC) / 20, 32 + 2 * i, 62);
+    k.Line(32, yA, 72, yC);
+    for (int i = 0; i <= 20; ++i) k.Line(32 + 2 * i, yA - i * (yA - yC) / 20, 32 + 2 * i, 62);
     if (A != 0) {
         const double hy = A < 0 ? 64 : 60;
-        k.L(32, 62, 34, hy);
-        k.L(32, 62, 30, hy);
+        k.Line(32, 62, 34, hy);
+        k.Line(32, 62, 30, hy);
     }
     if (C != 0) {
         const double hy = C < 0 ? 64 : 60;
-        k.L(72, 62, 74, hy);
-        k.L(72, 62, 70, hy);
+        k.Line(72, 62, 74, hy);
+        k.Line(72, 62, 70, hy);
     }
     k.s.SetForeColor(common::kBlack);
-    k.T(75, 65, "Sigy");
+    k.Label(75, 65, "Sigy");
 }
 
 void PointsAndAxes(const Sketch& k) {
@@ -160,16 +152,16 @@ void PointsAndAxes(const Sketch& k) {
                        P{72, 32, 69, 37, "3"}, P{72, 50, 73, 55, "C"}, P{72, 15.6, 74, 17, "D"},
                        P{52, 32, 52, 37, "2"}}) {
         s.Circle(k.x0 + p.x, k.y0 + p.y, 0.6);
-        k.T(p.tx, p.ty, p.label);
+        k.Label(p.tx, p.ty, p.label);
     }
-    k.L(10, 60, 15, 60);
-    k.L(15, 60, 13.5, 61.5);
-    k.L(15, 60, 13.5, 58.5);
-    k.T(16, 63, "x");
-    k.L(10, 60, 10, 65);
-    k.L(10, 65, 8.5, 63.5);
-    k.L(10, 65, 11.5, 63.5);
-    k.T(12, 70, "y");
+    k.Line(10, 60, 15, 60);
+    k.Line(15, 60, 13.5, 61.5);
+    k.Line(15, 60, 13.5, 58.5);
+    k.Label(16, 63, "x");
+    k.Line(10, 60, 10, 65);
+    k.Line(10, 65, 8.5, 63.5);
+    k.Line(10, 65, 11.5, 63.5);
+    k.Label(12, 70, "y");
     s.SetFillStyle(common::FillStyle::Transparent);
     s.SetFillColor(common::kWhite);
 }

@@ -18,74 +18,19 @@ constexpr const char* kNotEvaluated = "not evaluated";
 
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
 
-std::string GradeName(const common::MaterialTable& t, int grade) {
-    if (grade < 0 || grade >= static_cast<int>(t.grades.size())) return "?";
-    return t.grades[static_cast<std::size_t>(grade)].name;
-}
-
 // The label at x, the symbol at x + 21, "=" at x + 28 and the value
 // right-aligned on x + 38, one blank and the unit. Without a symbol and "="
 // only the value is placed.
 void InputLine(DrawingSurface& s, double x, double y, std::string_view label, std::string_view symbol,
                const std::string& value, std::string_view unit, bool equals = true) {
-    s.SetCurrent(x, y);
-    if (!label.empty()) s.PrintOn(label);
     if (equals) {
-        common::PrintValueLine(s, y, x + 21, symbol, x + 28, x + 38, value, unit);
+        common::PrintInputLine(s, x, y, label, symbol, value, unit);
         return;
     }
+    s.SetCurrent(x, y);
+    if (!label.empty()) s.PrintOn(label);
     s.SetCurrent(x + 38 - s.TextWidth(value), y);
     s.Print(value);
-}
-
-void HeaderFrame(DrawingSurface& s, double x0, double W) {
-    s.SetForeColor(common::kBlack);
-    s.BoxStep(x0, 2, 0.85 * W, 4.8);
-    s.Line(x0, 3.4, x0 + 38, 3.4);
-    s.Line(x0 + 38, 4, 0.95 * W, 4);
-    s.Line(x0 + 80, 4.9, 0.95 * W, 4.9);
-    s.Line(x0, 5.8, 0.95 * W, 5.8);
-    s.Line(x0 + 38, 2, x0 + 38, 5.8);
-    s.Line(x0 + 80, 4, x0 + 80, 5.8);
-    s.Line(x0 + 88, 2, x0 + 88, 4);
-}
-
-void HeaderTexts(DrawingSurface& s, double x0, int fontSize, const StiffenerInput& in,
-                 const common::ReportStamp& stamp) {
-    s.SetFontSize(15);
-    s.SetBold(true);
-    s.SetCurrent(x0 + 0.5, 2);
-    s.Print(common::ReportGrid::kTitleKolbarS);
-    s.SetFontSize(fontSize - 3);
-    s.SetBold(false);
-    s.SetCurrent(x0 + 0.5, 3.5);
-    s.Print(ReportBasisText(in));
-    s.SetCurrentX(x0 + 0.5);
-    s.Print(kKolbarSVersion);
-    s.SetCurrent(x0 + 38.5, 2.1);
-    s.PrintOn("Project: ");
-    s.SetCurrent(x0 + 44, 2.1);
-    s.PrintOn(common::MidText(in.Project, 1, 45));
-    s.SetCurrent(x0 + 44, 3.0);
-    s.Print(common::MidText(in.Project, 46, 60));
-    s.SetCurrent(x0 + 38.5, 4.1);
-    s.PrintOn("Identification: ");
-    s.SetCurrent(x0 + 48, 4.1);
-    s.PrintOn(common::MidText(in.Identification, 1, 39));
-    s.SetCurrent(x0 + 48, 5.0);
-    s.Print(common::MidText(in.Identification, 40, 60));
-    s.SetCurrent(x0 + 88.5, 2.1);
-    s.PrintOn("Page:");
-    s.SetFontSize(fontSize - 2);
-    s.SetCurrent(x0 + 88.5, 2.9);
-    s.PrintOn("1/1");
-    s.SetFontSize(fontSize - 3);
-    s.SetCurrent(x0 + 80.5, 4.1);
-    s.Print("Date: " + stamp.Date);
-    s.SetCurrent(x0 + 80.5, 5.0);
-    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
-    s.SetCurrent(x0 + 0.5, 5.9);
-    s.Print("File: " + common::LowerAscii(in.CurrentFile));
 }
 
 void Separator(DrawingSurface& s, const ReportPage& p, double y) {
@@ -110,8 +55,9 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     }
     L += 1;
     InputLine(s, x, L, "Plate/Stiffener:", "",
-              GradeName(st.materials, in.PlateGrade) + "/" + GradeName(st.memberMaterials, in.StiffenerGrade), "",
-              false);
+              common::GradeNameOf(st.materials, in.PlateGrade) + "/" +
+                  common::GradeNameOf(st.memberMaterials, in.StiffenerGrade),
+              "", false);
     L += 1;
     InputLine(s, x, L, "Yield stress", "fyp/fys", F(in.fyp, "###") + "/" + F(in.fys, "###"), "MPa");
     L += 1;
@@ -228,21 +174,16 @@ void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         common::PrintHeading(s, x + 67, R, "Incl. eff. plate: ", false, false, true);
         const bool current = SectionIsCurrent(st);
         const EffectiveStiffenerSection& e = st.section;
-        struct Item {
-            const char* label;
-            double value;
-            const char* format;
-            const char* unit;
-        };
+        using Item = common::ReportValue;
         for (const Item& it : {Item{"se", e.se, "##0.0", "mm"}, Item{"zp", e.zp, "##0.0", "mm"},
                                Item{"Ae", e.Ae, "0.000E+0", "mm2"}, Item{"Ie", e.Ie, "0.000E+0", "mm4"},
                                Item{"Wep", e.Wep2, "0.000E+0", "mm3"}, Item{"Wes", e.Wes2, "0.000E+0", "mm3"}}) {
             p.PlateColumnLine += 1;
             s.SetCurrent(x + 67, p.PlateColumnLine);
-            s.PrintOn(it.label);
+            s.PrintOn(it.Symbol);
             if (current)
-                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(it.value, it.format),
-                                       it.unit);
+                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(it.Value, it.Format),
+                                       it.Unit);
             else
                 common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, kNotEvaluated, "");
         }
@@ -339,16 +280,6 @@ void StandardRow(DrawingSurface& s, const common::ResultRow& row, double& R, std
     if (advance) R += 1;
 }
 
-void SectionHeading(DrawingSurface& s, double R, std::int16_t C, std::string_view heading, const std::string& rest) {
-    s.SetCurrent(C, R);
-    s.SetBold(true);
-    s.SetUnderline(true);
-    s.PrintOn(heading);
-    s.SetBold(false);
-    s.SetUnderline(false);
-    s.Print(rest);
-}
-
 }  // namespace
 
 std::string ReportBasisText(const StiffenerInput& in) {
@@ -383,12 +314,7 @@ std::string ReportProfileText(const StiffenerState& st) {
 int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, double labelColumn,
                      double equalsColumn, double valueEdge) {
     const CurrentStiffener& d = st.stiffener;
-    struct Item {
-        const char* symbol;
-        double value;
-        const char* format;
-        const char* unit;
-    };
+    using Item = common::ReportValue;
     const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0.0", "mm"}, Bw{"B", d.B, "#0", "mm"},
         tw{"tw", d.tw, "#0.0", "mm"}, tf{"tf", d.tf, "#0.0", "mm"}, A{"A", d.Ax, "#00", "mm2"},
         g{"g", d.g, "#0.0", "kg/m"}, ez{"ez", d.ez, "#0.0", "mm"}, Iy{"Iy", d.Iy, "0.000E+0", "mm4"},
@@ -409,11 +335,7 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
     case kTrapezoid: items = {H, Bw, {"a", d.c, "#0", "mm"}, tw, A, g, ez, Iy}; break;
     default: return 0;
     }
-    for (const Item& it : items) {
-        line += 1;
-        common::PrintValueLine(s, line, labelColumn, it.symbol, equalsColumn, valueEdge, F(it.value, it.format),
-                               it.unit);
-    }
+    line = common::PrintValueLines(s, line, labelColumn, equalsColumn, valueEdge, items);
     int count = static_cast<int>(items.size());
     if (st.input.ProfileType == kBuiltUpI) {
         line += 1;
@@ -465,15 +387,15 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
     if (rows.PlateBucklingRow1.Shown()) {
-        SectionHeading(s, R, C, "PLATE BUCKLING CHECK (DNV-RP-C201):", "");
+        common::PrintSectionHeading(s, R, C, "PLATE BUCKLING CHECK (DNV-RP-C201):", "");
         R += 1;
     }
     for (const common::ResultRow* row : {&rows.PlateBucklingRow1, &rows.PlateBucklingRow2})
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
     R += 0.3;
-    SectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
-                   in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
-                                           : " (2 = field; s = stiffener, p = plate)");
+    common::PrintSectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
+                                in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
+                                                        : " (2 = field; s = stiffener, p = plate)");
     if (lkCaption) *lkCaption = failed ? std::string(kNotEvaluated) : F(st.values.RecommendedLkContinuous, "#00") + " mm";
     R += 1.1;
     if (failed) {
@@ -519,8 +441,8 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     }
     if (in.IncludeDeformation == 1 && in.psd != 0) {
         R += 0.3;
-        SectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:",
-                       " (Based on same effective width for plate as for Stiffener buckling check) ");
+        common::PrintSectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:",
+                                    " (Based on same effective width for plate as for Stiffener buckling check) ");
         R += 1.1;
         const common::ResultRow& row = rows.DeformationRow;
         if (row.Shown()) {
@@ -553,8 +475,9 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
-    SectionHeading(s, R, C, in.psd != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:" : "PLATE YIELD CHECK (Points A-D):",
-                   "");
+    common::PrintSectionHeading(
+        s, R, C,
+        in.psd != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:" : "PLATE YIELD CHECK (Points A-D):", "");
     R += 1;
     for (const common::ResultRow* row : {&rows.PlateYieldRow, &rows.LateralPressureRow})
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
@@ -564,27 +487,27 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
                                                   : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):")
                                    : (in.psd != 0 ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 300):"
                                                   : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):");
-        SectionHeading(s, R, C, heading, rows.ThicknessNote);
+        common::PrintSectionHeading(s, R, C, heading, rows.ThicknessNote);
         R += 1;
         StandardRow(s, rows.ThicknessRow, R, C, ratioColumn);
     }
     R += 0.2;
     const std::string width = failed ? std::string(kNotEvaluated) : F(st.section.PlateFlangeWidth, "#0.0");
-    SectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
-                   "Effective width se = " + width +
-                       (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
-                                   : " (check at point 2, plate(p) and stiffener(s)). "));
+    common::PrintSectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
+                                "Effective width se = " + width +
+                                    (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
+                                                : " (check at point 2, plate(p) and stiffener(s)). "));
     R += 1;
     StandardRow(s, rows.StiffenerYieldRowP, R, C, ratioColumn);
     StandardRow(s, rows.StiffenerYieldRowS, R, C, ratioColumn);
     if (in.psd != 0) {
         R += 0.3;
-        SectionHeading(s, R, C,
-                       lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
-                            : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
-                       std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
-                                              : " (check at point 2, plate(p) and stiffener(s))  ") +
-                           "Effective width se = " + width + (failed ? "" : " mm"));
+        common::PrintSectionHeading(s, R, C,
+                                    lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
+                                         : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
+                                    std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
+                                                           : " (check at point 2, plate(p) and stiffener(s))  ") +
+                                        "Effective width se = " + width + (failed ? "" : " mm"));
         R += 1;
         if (rows.SectionModulusRowP.Shown()) StandardRow(s, rows.SectionModulusRowP, R, C, ratioColumn);
         if (rows.SectionModulusRowS.Shown()) StandardRow(s, rows.SectionModulusRowS, R, C, ratioColumn, false);
@@ -599,8 +522,9 @@ void PrintStiffnessResults(DrawingSurface& s, const StiffenerState& st, double& 
     if (in.SnipedStiffener != 1 || in.StiffnessControl != 1) return;
     const double ratioColumn = 0.95 * s.ScaleWidth() - 15;
     R += 1.3;
-    SectionHeading(s, R, C, "STIFFENER STIFFNESS:",
-                   in.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
+    common::PrintSectionHeading(
+        s, R, C, "STIFFENER STIFFNESS:",
+        in.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
     R += 1.1;
     if (st.rows.StiffnessRow.Shown()) StandardRow(s, st.rows.StiffnessRow, R, C, ratioColumn, false);
 }
@@ -615,17 +539,15 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     ReportPage p;
     p.Grid = common::ReportGrid::Measure(s, common::ReportGrid::kTitleKolbarS);
     // A page without size has no grid to lay the report on: nothing is drawn.
-    for (int size = common::ReportGrid::kSmallestSize; size <= common::ReportGrid::kLargestSize; ++size)
-        if (!(p.Grid.Columns(size) >= 1) || !(p.Grid.Lines(size) >= 1)) return p;
+    if (!common::PageHasGrid(p.Grid)) return p;
     p.Drawn = true;
-    // Header on the 11-point grid; the header box stays hollow.
-    p.ReportFontSize = 11;
-    p.LeftMargin = p.Grid.LeftMargin(11);
-    p.Grid.Use(s, 11);
+    // The header box on the 11-point grid.
     p.ReportLine = 2;
-    s.SetFillStyle(common::FillStyle::Transparent);
-    HeaderFrame(s, p.LeftMargin, p.Grid.Columns(11));
-    HeaderTexts(s, p.LeftMargin, p.ReportFontSize, st.input, stamp);
+    const std::string basis = ReportBasisText(st.input);
+    common::PrintReportHeader(s, p.Grid,
+                              {common::ReportGrid::kTitleKolbarS, basis, kKolbarSVersion, st.input.Project,
+                               st.input.Identification, st.input.CurrentFile, 38, 39},
+                              stamp);
     // The body on the 10-point grid, in the 8 points the header left.
     p.ReportFontSize = 10;
     p.LeftMargin = p.Grid.LeftMargin(10);

@@ -9,13 +9,19 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/WindowServices.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/files/InputFiles.h"
+#include "kolbars/engine/CapacityCurves.h"
+#include "kolbars/report/StiffenerReport.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/Explanations.h"
+#include "kolbars/ui/GraphicsWindows.h"
+#include "kolbars/ui/dialogs/StockPictures.h"
 #include "kolbars/ui/ProfileDialogHost.h"
 #include "kolbars/ui/ResultLines.h"
 
@@ -25,6 +31,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -59,28 +67,6 @@ namespace {
 constexpr const char* kProgramTitle = "KolbarS";
 constexpr const char* kUnavailable = "Not available in this version";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
-
-// The sketch box: the panel sketch comes with the drawing routines, which
-// this version does not have yet; the box says so instead of staying blank.
-class SketchBox : public QWidget {
-public:
-    explicit SketchBox(QWidget* parent) : QWidget(parent) {
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        setPalette(palette);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(Qt::lightGray);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::gray);
-        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         "Panel sketch: not available in this version");
-    }
-};
 
 // The face of the profile button: the outline of the stiffener kind in
 // force, standing on its plate.
@@ -261,12 +247,12 @@ void MainWindow::BuildMenus() {
     command(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
     command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
     mnufile_->addSeparator()->setObjectName("mnuline");
-    // The printed report comes with the drawings; until then its commands
-    // stay disabled.
     QMenu* print1 = Named(mnufile_->addMenu("Print"), "mnuprint1");
-    Unavailable(action(print1, "mnuprbu", "Buckling"));
-    Unavailable(action(print1, "mnupryi", "Yield"));
-    Unavailable(action(print1, "mnuprbuyi", "Buckling/Yield"));
+    command(action(print1, "mnuprbu", "Buckling"), [this] { PrintCommand(0, true); });
+    command(action(print1, "mnupryi", "Yield"), [this] { PrintCommand(1, true); });
+    command(action(print1, "mnuprbuyi", "Buckling/Yield"), [this] { PrintCommand(2, true); });
+    // The curves are printed from the Print menu's own submenu; this item
+    // only points there.
     Unavailable(action(print1, "mnuprCapCurve", "Capacity Curve"));
     QAction* spacer = mnufile_->addSeparator();
     spacer->setObjectName("spacer");
@@ -300,13 +286,13 @@ void MainWindow::BuildMenus() {
     });
 
     QMenu* print = Named(menuBar()->addMenu("Print"), "mnuprint");
-    Unavailable(action(print, "mnuprintbuckling", "Buckling"));
-    Unavailable(action(print, "mnuprintscantling", "Yield"));
-    Unavailable(action(print, "mnuprintbucklingscantling", "Buckling/Yield"));
+    command(action(print, "mnuprintbuckling", "Buckling"), [this] { PrintCommand(0, false); });
+    command(action(print, "mnuprintscantling", "Yield"), [this] { PrintCommand(1, false); });
+    command(action(print, "mnuprintbucklingscantling", "Buckling/Yield"), [this] { PrintCommand(2, false); });
     QMenu* curves = Named(print->addMenu("Capacity Curve"), "mnuCapCurve");
-    Unavailable(action(curves, "mnuCapCurvePlate", "Plate"));
-    Unavailable(action(curves, "mnuCapCurveStiff", "Stiffener"));
-    Unavailable(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"));
+    command(action(curves, "mnuCapCurvePlate", "Plate"), [this] { PrintCommand(31, false); });
+    command(action(curves, "mnuCapCurveStiff", "Stiffener"), [this] { PrintCommand(32, false); });
+    command(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"), [this] { PrintCommand(33, false); });
 
     QMenu* help = Named(menuBar()->addMenu("Help"), "mnuhelp");
     QAction* contents = action(help, "mnuhelpcont", "&Contents");
@@ -549,7 +535,11 @@ void MainWindow::BuildControls() {
     }
     fr31_ = group("Figure", "fr31", fr2_);
     {
-        pic21_ = Named(new SketchBox(fr31_), "pic21");
+        sketch_ = Named(new common::PictureBox(fr31_), "pic21");
+        sketch_->setBackColour(0xFFFFFF);
+        sketch_->setPictureSource(StockPictureSource());
+        pic21_ = sketch_;
+        connect(sketch_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
         auto* profile = new QWidget(fr31_);
         profile->setObjectName("fr31_profile");
         auto* layout = new QHBoxLayout(profile);
@@ -591,9 +581,6 @@ void MainWindow::BuildControls() {
         g->addWidget(Command7_, 4, 1);
         g->addWidget(Command4_, 4, 2);
         g->setVerticalSpacing(1);
-        // The chart, More Results and the capacity-curve windows come with
-        // the drawings.
-        for (QPushButton* b : {chart1_, Command5_, Command6_, Command7_, Command4_}) Unavailable(b);
     }
 
     // fr3: Result
@@ -635,6 +622,11 @@ void MainWindow::BuildControls() {
     auto handler = [this](QAbstractButton* button, std::function<void()> f) {
         connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
     };
+    handler(chart1_, [this] { ShowChart(); });
+    handler(Command5_, [this] { ShowMoreResults(); });
+    handler(Command6_, [this] { ShowCapacityCurve(CurveDiagram::Plate); });
+    handler(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
+    handler(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
     handler(opt_lrfd_, [this] {
         state_.input.gm = 1.15f;
         state_.input.SafetyFormat = 0;
@@ -695,9 +687,10 @@ void MainWindow::BuildControls() {
         };
     };
     handler(shear_chbox_, flag(shear_chbox_, &StiffenerInput::ConsiderShear));
-    // The usage-factor chart window does not exist yet, so there is none to
-    // close after the recalculation.
-    handler(z_chbox_, flag(z_chbox_, &StiffenerInput::OptimiseZStar));
+    handler(z_chbox_, [this, set = flag(z_chbox_, &StiffenerInput::OptimiseZStar)] {
+        set();
+        if (chart_ && chart_->isVisible()) chart_->close();
+    });
     handler(def_chbox_, flag(def_chbox_, &StiffenerInput::IncludeDeformation));
     handler(chkStiffness_, [this] {
         StiffenerInput& in = state_.input;
@@ -927,6 +920,8 @@ void MainWindow::changeEvent(QEvent* event) {
 // Closing the main window ends the program: the windows it owns close with
 // it, nothing is asked and nothing is saved.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The curve window has no owner: it goes with the program.
+    if (curveWindow_) curveWindow_->close();
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->isWindow() && child->isVisible()) child->close();
     }
@@ -1022,11 +1017,18 @@ void MainWindow::Recalculate() {
     try {
         kolbars::Recalculate(state_, *notifier_);
     } catch (const std::exception& e) {
+        // The drawings and windows read the error text: nothing of an
+        // earlier run may stand in them as current.
+        if (state_.CalcErrorText.empty()) state_.CalcErrorText = e.what();
         ShowCalcFailure(Q(e.what()));
+        sketch_->surface().Cls();  // the case may not be drawable: no sketch rather than an old one
+        if (chart_ && chart_->isVisible()) chart_->Fill();
         return;
     }
     ApplyCheckValues();
     ShowResults();
+    DrawSketch();
+    if (chart_ && chart_->isVisible() && state_.input.ResultView == kBucklingView) chart_->Fill();
 }
 
 void MainWindow::ShowCalcFailure(const QString& text) {
@@ -1117,9 +1119,7 @@ void MainWindow::ShowListing(const ResultListing& listing) {
             QSignalBlocker block(z_chbox_);
             z_chbox_->setChecked(listing.zBoxTicked);
         }
-        // The chart window comes with the drawings; its button stays
-        // disabled until then.
-        chart1_->setEnabled(false);
+        chart1_->setEnabled(listing.chartEnabled);
     }
 }
 
@@ -1423,6 +1423,119 @@ void MainWindow::ShowHelp(bool search) {
     }
     if (search) helpWindow_->ShowSearch();
     else helpWindow_->ShowContents();
+}
+
+// ---------------------------------------------------------------- drawings
+
+namespace {
+
+// The busy cursor while the engine computes a curve.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+constexpr const char* kNoPlateCurve = " No plate capacity curve if psd = 0 ";
+constexpr const char* kNoPlateCurveForTmin = " No plate capacity curve for tmin if psd = 0 ";
+
+}  // namespace
+
+ChartWindow* MainWindow::Chart() const { return chart_; }
+MoreResultsWindow* MainWindow::MoreResults() const { return moreResults_; }
+CapacityCurveWindow* MainWindow::CurveWindow() const { return curveWindow_; }
+
+void MainWindow::DrawSketch() {
+    common::DrawingSurface& s = sketch_->surface();
+    s.Cls();
+    s.Scale(0, 75, 100, 0);
+    DrawPanelSketch(s, state_.input, 0, 2);
+    sketch_->update();
+}
+
+ChartWindow* MainWindow::ShowChart() {
+    if (!chart_) chart_ = MakeChartWindow(this, state_);
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+    return chart_;
+}
+
+MoreResultsWindow* MainWindow::ShowMoreResults() {
+    if (!moreResults_) moreResults_ = MakeMoreResultsWindow(this, state_);
+    moreResults_->Fill();
+    moreResults_->show();
+    moreResults_->raise();
+    moreResults_->activateWindow();
+    return moreResults_;
+}
+
+CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
+    const bool pressure = state_.input.psd != 0;
+    if (which == CurveDiagram::Plate && !pressure) {
+        notifier_->Message(kNoPlateCurve);
+        return nullptr;
+    }
+    {
+        BusyCursor busy;
+        // The engine works on a copy of the case and writes back only the
+        // curve it computed.
+        if (which != CurveDiagram::Stiffener) {
+            if (pressure) {
+                ComputePlateCapacityCurve(state_);
+            } else {
+                notifier_->Message(kNoPlateCurveForTmin);
+                // A plate curve of an earlier case must not be drawn as
+                // belonging to this one.
+                state_.capacity.Plate = CapacityCurve{};
+            }
+        }
+        if (which != CurveDiagram::Plate) ComputeStiffenerCapacityCurve(state_);
+    }
+    if (!curveWindow_) curveWindow_ = new CapacityCurveWindow;
+    curveWindow_->show();
+    curveWindow_->raise();
+    curveWindow_->activateWindow();
+    curveWindow_->Draw(state_, which);
+    return curveWindow_;
+}
+
+void MainWindow::PrintCommand(int selection, bool fileMenu) {
+    const bool pressure = state_.input.psd != 0;
+    if (fileMenu && selection == 1 && !pressure) {
+        state_.input.PrintSelection = 1;
+        notifier_->Warning("No lateral pressure ==> No main scantling calculations");
+        return;
+    }
+    if (fileMenu && selection == 2 && !pressure) selection = 0;
+    if (selection == 31 && !pressure) {
+        notifier_->Message(kNoPlateCurve);
+        return;
+    }
+    state_.input.PrintSelection = static_cast<std::int16_t>(selection);
+    if (selection >= 31) {
+        if (selection == 33 && !pressure) {
+            notifier_->Message(kNoPlateCurve);
+            state_.capacity.Plate = CapacityCurve{};  // not the curve of an earlier case
+        }
+        BusyCursor busy;
+        ComputeReportCurves(state_);
+    }
+    common::PrintReportCopies(this, "KolbarS", [this](common::DrawingSurface& s) { PrintPage(s); });
+}
+
+void MainWindow::PrintPage(common::DrawingSurface& surface) {
+    if (auto* painter = dynamic_cast<common::PainterSurface*>(&surface))
+        painter->SetPictureSource(StockPictureSource());
+    const QDateTime now = QDateTime::currentDateTime();
+    const common::ReportStamp stamp{QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(),
+                                    now.time().hour(), now.time().minute()};
+    const ReportPage page = PrintReport(surface, state_, stamp);
+    if (!page.LkCaption.empty()) {
+        if (auto* olk = findChild<QLabel*>("olk")) olk->setText(Q(page.LkCaption));
+    }
 }
 
 }  // namespace kolbars

@@ -14,6 +14,8 @@
 #include "common/core/RecentFiles.h"
 #include "kolbars/engine/StiffenerState.h"
 #include "kolbars/files/BatchFiles.h"
+#include "common/ui/ResultWindows.h"
+#include "kolbars/report/Drawings.h"
 
 class QAction;
 class QCheckBox;
@@ -29,6 +31,8 @@ class QToolButton;
 class QTreeWidget;
 
 namespace common {
+class DrawingSurface;
+class PictureBox;
 class FileChooser;
 class HandlerGuard;
 class HelpWindow;
@@ -45,6 +49,9 @@ class BatchWindow;
 struct ResultListing;
 
 class ProfileDialogHost;
+using ChartWindow = common::UsageFactorChartWindow;
+using MoreResultsWindow = common::ResultGridWindow;
+class CapacityCurveWindow;
 
 // Makes the profile dialogs of a main window; nullptr: the program has none.
 using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(MainWindow& window)>;
@@ -106,6 +113,27 @@ public:
     void SaveCaseAs();
     BatchWindow* ShowBatchWindow();
 
+    // The drawings: the panel sketch of the case in `pic21` (cleared first;
+    // blank after a recalculation that threw), the usage-factor chart,
+    // More Results and the capacity-curve window (the curve computed on
+    // demand, on a copy of the case; the case and its results stay as they
+    // were).
+    void DrawSketch();
+    ChartWindow* ShowChart();
+    MoreResultsWindow* ShowMoreResults();
+    CapacityCurveWindow* ShowCapacityCurve(CurveDiagram which);
+    common::PictureBox* Sketch() const { return sketch_; }
+    ChartWindow* Chart() const;
+    MoreResultsWindow* MoreResults() const;
+    CapacityCurveWindow* CurveWindow() const;
+
+    // The print commands: `selection` 0 buckling, 1 yield, 2 both (the File
+    // menu's yield and both test the lateral pressure first), 31 to 33 the
+    // capacity curves (computed first). PrintPage draws the report of the
+    // selection in force on a printer surface.
+    void PrintCommand(int selection, bool fileMenu);
+    void PrintPage(common::DrawingSurface& surface);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -156,6 +184,10 @@ private:
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;
     QPointer<BatchWindow> batchWindow_;
+    QPointer<ChartWindow> chart_;
+    QPointer<MoreResultsWindow> moreResults_;
+    QPointer<CapacityCurveWindow> curveWindow_;
+    common::PictureBox* sketch_ = nullptr;
 
     // menus
     QMenu* mnufile_ = nullptr;

@@ -18,6 +18,8 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
     const double root2 = std::sqrt(2.0);
     const double tb = in.tb;
     try {
+        if (!in.zsKnown)
+            throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "no required section modulus");
         const double c = in.girderKind == 1 ? 88 : 63;
         const float a = common::ToSingle(
             c * common::Sqrt(common::Div(in.Zs, 1000 * tb, "bracket thickness"), "arm length") - in.H);
@@ -58,7 +60,11 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
             "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
         out.showArea1 = in.type >= 2;
         out.showArea2 = in.type == 3;
-        out.armLength = "Bracket length a: not computed (the bracket thickness tb must be above 0)";
+        const char* why = !in.zsKnown   ? "the girder check gave no required section modulus"
+                          : !(tb > 0)    ? "the bracket thickness tb must be above 0"
+                          : !(in.Zs >= 0) ? "the required section modulus Zs is negative"
+                                         : "E / fyp cannot be worked out";
+        out.armLength = std::string("Bracket length a: not computed (") + why + ")";
     }
     return out;
 }

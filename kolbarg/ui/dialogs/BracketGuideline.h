@@ -12,6 +12,9 @@ struct BracketInputs {
     double H = 0;    // girder height, mm
     double hw = 0;   // girder web height, mm
     double Zs = 0;   // governing required section modulus, mm3
+    // False when the last check stopped before its yield check: Zs is then
+    // no result of the girder, and no guideline is worked out from it.
+    bool zsKnown = true;
     double E = 0;    // MPa
     double fyp = 0;  // plate yield stress, MPa
     double tb = 0;   // bracket thickness, mm
@@ -20,9 +23,9 @@ struct BracketInputs {
 };
 
 struct BracketGuideline {
-    // False when the guideline could not be worked out (a thickness of 0,
-    // a negative root): the texts below the recommended thickness then say
-    // so and no verdict is given.
+    // False when the guideline could not be worked out (a thickness of 0, a
+    // required section modulus that the check did not give or that is
+    // negative): the arm-length text then says why and no verdict is given.
     bool computed = false;
     std::string recommendedThickness;  // txt_rec1
     std::string armLength;             // txt_rec3

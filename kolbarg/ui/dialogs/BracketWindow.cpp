@@ -17,6 +17,7 @@
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureBox.h"
+#include "kolbarg/report/Drawings.h"
 #include "kolbarg/ui/dialogs/BracketGuideline.h"
 
 namespace kolbarg {
@@ -127,6 +128,10 @@ void BracketWindow::ShowBracketGuideline() {
     in.H = st.Input.GirderDims.H;
     in.hw = st.CurrentGirder.hw;
     in.Zs = st.Results.ZsMax;
+    // A check that stopped before its yield check (which follows the
+    // section) left Zs at 0, which is no result of the girder: it would give
+    // a negative arm length and an OK.
+    in.zsKnown = SectionIsCurrent(st);
     in.E = st.Input.E;
     in.fyp = st.Input.fyp;
     in.tb = n.BracketThickness;

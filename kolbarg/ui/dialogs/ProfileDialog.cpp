@@ -239,12 +239,14 @@ void ProfileDialog::Warn(const std::string& text) { notifier_->Warning(text); }
 
 void ProfileDialog::Rebuild() {
     GirderState& st = context_.state;
+    sectionBuilt_ = true;
     try {
         if (info_.girder) SetGirderProfile(st, st.Input.GirderType);
         else SetStiffenerProfile(st, st.Input.StiffenerType);
     } catch (const common::CalcFailure&) {
         // A section that cannot be built (a stored row outside its table):
         // the recheck that follows reports it as the case's failure.
+        sectionBuilt_ = false;
     }
 }
 
@@ -268,6 +270,7 @@ void ProfileDialog::Activate() {
             // The stiffener's stock picture, without border, at its own size.
             pic1_->setBorderStyle(0);
             pic1_->setPicture(info_.stockPicture);
+            pic1_->setAutoSize(true);
             st.Input.StiffenerType = kind;
         }
         Rebuild();
@@ -339,12 +342,12 @@ void ProfileDialog::ShowWebClassOption() {
 
 void ProfileDialog::ShowPanel() {
     const GirderState& st = context_.state;
-    if (!info_.girder) {
-        SetTexts(StiffenerProperties(st));
-        return;
-    }
-    std::vector<ControlText> texts = GirderSectionPanel(st, info_.kind);
-    if (!SectionIsCurrent(st)) {
+    std::vector<ControlText> texts = info_.girder ? GirderSectionPanel(st, info_.kind) : StiffenerProperties(st);
+    if (!sectionBuilt_) {
+        // The section in force is still the previous profile: none of its
+        // values may stand as this one's.
+        for (ControlText& t : texts) t.text.clear();
+    } else if (info_.girder && !SectionIsCurrent(st)) {
         // The check did not reach the effective section: its old values must
         // not stand as the girder's.
         for (ControlText& t : texts) {

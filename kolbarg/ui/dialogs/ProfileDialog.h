@@ -72,6 +72,9 @@ private:
     common::Notifier* notifier_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     bool recheckOnClose_ = true;
+    // False while the dialog's section could not be built (its stored row is
+    // not in the table): the section in force then is another profile's.
+    bool sectionBuilt_ = true;
 
     QComboBox* cbo_ = nullptr;
     std::map<std::string, QLabel*> labels_;

@@ -17,28 +17,33 @@
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
+#include "common/ui/PictureBox.h"
+#include "kolbars/report/Drawings.h"
+#include "kolbarg/ui/Pictures.h"
+#include "kolbars/ui/dialogs/StockPictures.h"
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/ui/dialogs/VerdictView.h"
 
 namespace kolbars::dialogs {
 
 
-// The area of the profile figure. The figure itself is not drawn in this
-// version: the area stays empty; a click switches the figure mode that the
-// figures and the printed report share.
-class FigureArea : public QFrame {
+// The box of the profile figure: the stock picture of the kind or the
+// section to scale; a click switches the figure mode that the figures and
+// the printed report share.
+class FigureArea : public common::PictureBox {
 public:
-    explicit FigureArea(ProfileDialog* dialog) : QFrame(dialog), dialog_(dialog) {
+    explicit FigureArea(ProfileDialog* dialog) : common::PictureBox(dialog), dialog_(dialog) {
         setObjectName("pic1");
-        setFrameShape(QFrame::Box);
-        setFixedSize(200, 200);
-        setToolTip("The profile figure is not drawn in this version");
+        setFixedSize(kolbarg::kStockPictureWidth + 2, kolbarg::kStockPictureHeight + 2);
+        setPictureSource(StockPictureSource());
+        setBackColour(0xFFFFFF);
+        setToolTip("Click: switch between the figure to scale and the figure not to scale");
     }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) dialog_->ToggleFigureScale();
-        QFrame::mousePressEvent(event);
+        common::PictureBox::mousePressEvent(event);
     }
 
 private:
@@ -355,7 +360,19 @@ void ProfileDialog::ShowStiffenerProperties() {
 }
 
 void ProfileDialog::DrawProfileFigure() {
-    // The profile figure is not drawn in this version; its area stays empty.
+    if (!pic1_) return;
+    // A fresh box each time: the drawing sets the picture, border and scale.
+    common::DrawingSurface& surface = pic1_->surface();
+    surface.Cls();
+    // A stiffener that could not be built has no section of its own: only
+    // the stock picture may stand, never the outline of the one before.
+    if (built_ || ctx_.state.input.FigureNotToScale != 0) {
+        const ProfileFigure figure = kolbars::DrawProfileFigure(surface, ctx_.state);
+        if (!figure.Caption.empty()) figtoscale_->setText(QString::fromStdString(figure.Caption));
+    } else {
+        surface.SetPicture("pic_blank");
+    }
+    pic1_->update();
 }
 
 void ProfileDialog::SelectProfileRow(int index) {

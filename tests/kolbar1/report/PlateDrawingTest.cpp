@@ -481,6 +481,24 @@ TEST(ReportPage, TitleBlockAndBodyPositions) {
 
 // A lateral pressure adds the p line and moves the rule and the panel one
 // line down; the tall layout adds 3 from the L line on.
+// gm and UF print widened to double, as the window's boxes show them: the
+// single nearest 1.015 is 1 + 125829 x 2^-23 = 1.01499998569, which is
+// "1.01" to two places (a seven-digit reading, 1.015000, would give "1.02").
+TEST(ReportPage, FactorsPrintFromTheirDoubleValue) {
+    ReportFixture f;
+    f.state.Input.gm = 1.015f;
+    f.state.Input.UF = 1.015f;
+    f.Print();
+    const DrawOp* gm = f.TextOp("gm");
+    ASSERT_TRUE(gm);
+    const DrawOp* gmValue = nullptr;
+    for (const DrawOp& op : f.paper.Ops())
+        if (op.What == DrawOp::Kind::Text && op.Text == "1.01" && std::fabs(op.Y1 - gm->Y1) < kTol) gmValue = &op;
+    EXPECT_TRUE(gmValue);
+    EXPECT_TRUE(f.TextOp("1.01"));
+    EXPECT_EQ(f.TextOp("1.02"), nullptr);
+}
+
 TEST(ReportPage, PressureLineAndTallLayout) {
     struct Case {
         float p, SigyA, SigyC, s;

@@ -74,6 +74,86 @@ TEST(BracketGuidelineTest, GirderKindAndThinBracket) {
     EXPECT_FALSE(g.thicknessOk);
 }
 
+// A second girder, worked independently: T 400 (tw 10, hw 380), Zs =
+// 1.5E+6 mm3 (1500 cm3), E 210000, fyp 355, tb 15, "Other type of girder":
+//   a = 88 x sqrt(1500 / 15) - 400 = 88 x 10 - 400 = 480, a / sqrt 2 = 339.41
+//   r = sqrt(210000 / 355) = 24.32179
+//   d1 = 1.65 x 15 x r = 601.96, A(s1) = 15 (2 d1 - 100) / 10 = 1655.89
+//   d2 = 1.35 x 15 x r = 492.52, d = d1 + d2 + 25 = 1119.48,
+//   A(s2) = 15 (2 d2 - 100) / 10 = 1327.55
+//   note: hw / sqrt 2 = 268.70; tb 15 >= tw 10; 339.4 < 602 and < 1119.
+TEST(BracketGuidelineTest, OtherGirderTypesTwoAndThree) {
+    BracketInputs in;
+    in.tw = 10, in.H = 400, in.hw = 380, in.Zs = 1.5E+6, in.E = 210000, in.fyp = 355, in.tb = 15;
+    in.girderKind = 1;
+    in.type = 2;
+    BracketGuideline g = ComputeBracketGuideline(in, '.');
+    ASSERT_TRUE(g.computed);
+    EXPECT_EQ(g.recommendedThickness, "Recommended bracket thickness tb = 10.0 mm (= girder web thickness)");
+    EXPECT_EQ(g.armLength, "Bracket length a >= 480 ==> d >= 339 (Ref C303)");
+    EXPECT_EQ(g.limit1, "d1 <= 602 mm");
+    EXPECT_EQ(g.limit2, "");
+    EXPECT_EQ(g.area1, "A = 1655.9 mm2 ");
+    EXPECT_EQ(g.note, "Note: Recommended Bracket length a = 380 mm ==> d = 269");
+    EXPECT_EQ(g.thicknessVerdict, " OK");
+    EXPECT_EQ(g.edgeVerdict, " OK");
+
+    in.type = 3;
+    g = ComputeBracketGuideline(in, '.');
+    EXPECT_EQ(g.armLength, "Bracket length a >= 480.0 ==> d >= 339 (Ref C303)");
+    EXPECT_EQ(g.limit1, "d1 <= 602 mm");
+    EXPECT_EQ(g.limit2, "d2 <= 493 mm");
+    EXPECT_EQ(g.limit3, "==> d <= 1119 mm");
+    EXPECT_EQ(g.area2, "A = 1327.5 mm2 ");
+    EXPECT_EQ(g.edgeVerdict, " OK");
+}
+
+// a / sqrt 2 equal to the limit is not below it. H 630, Zs 1.0E+6, tb 10:
+// a = 63 x sqrt(1000 / 10) - 630 = 0; E 0 makes r and d0 0 as well.
+TEST(BracketGuidelineTest, EdgeEqualToTheLimitIsNok) {
+    BracketInputs in;
+    in.tw = 10, in.H = 630, in.hw = 600, in.Zs = 1.0E+6, in.E = 0, in.fyp = 355, in.tb = 10;
+    const BracketGuideline g = ComputeBracketGuideline(in, '.');
+    ASSERT_TRUE(g.computed);
+    EXPECT_EQ(g.armLength, "Bracket length a >= 0 ==> d0 >= 0 (Ref C303)");
+    EXPECT_EQ(g.limit1, "d0 <= 0 mm");
+    EXPECT_EQ(g.edgeVerdict, " NOK");
+    EXPECT_FALSE(g.edgeOk);
+}
+
+// No guideline from a required section modulus that the check did not give
+// (it stopped before its yield check) or that is negative: a Zs of 0 would
+// give a = -H and an edge verdict of OK for any bracket.
+TEST(BracketGuidelineTest, NoGuidelineWithoutARequiredModulus) {
+    struct Case {
+        double Zs;
+        bool known;
+        const char* why;
+    };
+    const Case cases[] = {{0, false, "the girder check gave no required section modulus"},
+                          {-2.0E+5, true, "the required section modulus Zs is negative"}};
+    for (const Case& c : cases) {
+        BracketInputs in = DefaultInputs();
+        in.Zs = c.Zs;
+        in.zsKnown = c.known;
+        in.type = 2;
+        const BracketGuideline g = ComputeBracketGuideline(in, '.');
+        EXPECT_FALSE(g.computed) << c.why;
+        EXPECT_EQ(g.armLength, std::string("Bracket length a: not computed (") + c.why + ")");
+        EXPECT_EQ(g.edgeVerdict, "") << c.why;
+        EXPECT_EQ(g.thicknessVerdict, "") << c.why;
+        EXPECT_EQ(g.limit1, "") << c.why;
+        EXPECT_EQ(g.area1, "") << c.why;
+    }
+    // A Zs of 0 from a check that ran (no lateral pressure) is a result:
+    // a = 0 - 600, and any edge length passes.
+    BracketInputs in = DefaultInputs();
+    in.Zs = 0;
+    const BracketGuideline g = ComputeBracketGuideline(in, '.');
+    EXPECT_EQ(g.armLength, "Bracket length a >= -600 ==> d0 >= -424 (Ref C303)");
+    EXPECT_EQ(g.edgeVerdict, " OK");
+}
+
 // A thickness of 0 cannot give an arm length: no verdict, nothing that looks
 // like a result.
 TEST(BracketGuidelineTest, ZeroThicknessIsNotComputed) {

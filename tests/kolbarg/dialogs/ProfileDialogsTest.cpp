@@ -97,6 +97,8 @@ private slots:
     void closingRechecksAndAFileOpenDoesNot();
     void stiffenerDialogsSwitchTheKindAndKeepTheRecords();
     void bracketWindowWorksOutTheDefaultGuideline();
+    void bracketWindowOnTheNewProjectsCheck();
+    void stiffenerDialogShowsItsWholeStockPicture();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -157,6 +159,10 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
     QCOMPARE(cbo->currentIndex(), -1);
     QCOMPARE(Label(dialog, "sth"), QString(""));
     QCOMPARE(Label(dialog, "ae"), QString(""));
+    // The girder in force is still the built-up T: none of its gross
+    // properties shows as the L's.
+    QCOMPARE(Label(dialog, "sta"), QString(""));
+    QCOMPARE(Label(dialog, "stiy"), QString(""));
     QVERIFY(f.State().Results.CalcFailed);
     QVERIFY(f.window->findChild<QWidget*>("fr_err")->isVisibleTo(f.window.get()));
 
@@ -165,6 +171,16 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
     QCOMPARE(f.State().Input.GirderRows[kolbarg::kRowL], 2);
     QVERIFY(!f.State().Results.CalcFailed);
     QVERIFY(!Label(dialog, "sth").isEmpty());
+    QVERIFY(!Label(dialog, "sta").isEmpty());
+
+    // The same for a stiffener: the flat-bar table has no row 50, so the L
+    // stiffener's As and Is are not shown as the flat bar's.
+    f.State().Input.StiffenerRows[kolbarg::kRowFlatBar] = 50;
+    ProfileDialog* flat = f.OpenFromMenu("mnustiffenrf", false, kolbarg::kTableFlatBar);
+    QVERIFY(flat);
+    QCOMPARE(flat->findChild<QComboBox*>("cbo")->currentIndex(), -1);
+    QCOMPARE(Label(flat, "sta"), QString(""));
+    QCOMPARE(Label(flat, "stiy"), QString(""));
 }
 
 // girdertb: H typed as 3 is warned and kept, tw 0.05 is warned and set to
@@ -422,6 +438,81 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
     QCOMPARE(f.State().Neighbours.BracketThickness, 0.0);
     QVERIFY(Label(w, "txt_rec3").contains("not computed"));
     QCOMPARE(Label(w, "c2"), QString(""));
+}
+
+// The new project as it stands: built-up T 600 x 200 x 12 x 20 (tw 12,
+// hw 580), tb 12, E 210000, fyp 315 (the default plate grade), and the
+// check's governing required section modulus Zs = 2 326 031.75 mm3 (the
+// plate side's 2.326E+6 of the section-modulus rows, larger than the girder
+// side's 1.537E+6). By hand:
+//   Zs / (1000 tb) = 193.836, sqrt = 13.92250
+//   a = 63 x 13.92250 - 600 = 277.12, a / sqrt 2 = 195.95
+//   r = sqrt(210000 / 315) = 25.81989, d0 = 0.7 x 12 x r = 216.89
+//   195.95 < 216.89: OK; tb 12 >= tw 12: OK; hw / sqrt 2 = 410.12
+//   type 3: d1 = 1.65 x 12 x r = 511.23, d2 = 1.35 x 12 x r = 418.28,
+//     d = d1 + d2 + 25 = 954.52, A(s1) = 12 (2 d1 - 100) / 10 = 1106.96,
+//     A(s2) = 12 (2 d2 - 100) / 10 = 883.88
+//   other girder: a = 88 x 13.92250 - 600 = 625.18, a / sqrt 2 = 442.07,
+//     not below d0 = 216.89: NOK.
+// A check that stops before its yield check gives no guideline.
+void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
+    Fixture f;
+    QVERIFY(std::abs(f.State().Results.ZsMax - 2.326E+6) < 500);
+    QCOMPARE(f.State().Input.fyp, 315.0);
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    kolbarg::BracketWindow* w = f.window->Dialogs().Bracket();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    QCOMPARE(Label(w, "txt_rec1"), QString("Recommended bracket thickness tb = 12.0 mm (= girder web thickness)"));
+    QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a >= 277 ==> d0 >= 196 (Ref C303)"));
+    QCOMPARE(Label(w, "od01"), QString("d0 <= 217 mm"));
+    QCOMPARE(Label(w, "od02"), QString(""));
+    QCOMPARE(Label(w, "os1"), QString(""));
+    QCOMPARE(Label(w, "txt_rec2"), QString("Note: Recommended Bracket length a = 580 mm ==> d = 410"));
+    QCOMPARE(Label(w, "c1"), QString(" OK"));
+    QCOMPARE(Label(w, "c2"), QString(" OK"));
+    QCOMPARE(w->findChild<QLabel*>("c2")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+
+    w->findChild<QToolButton*>("cmd_pic3")->click();
+    QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a >= 277.1 ==> d >= 196 (Ref C303)"));
+    QCOMPARE(Label(w, "od01"), QString("d1 <= 511 mm"));
+    QCOMPARE(Label(w, "od02"), QString("d2 <= 418 mm"));
+    QCOMPARE(Label(w, "od03"), QString("==> d <= 955 mm"));
+    QCOMPARE(Label(w, "os1"), QString("A = 1107.0 mm2 "));
+    QCOMPARE(Label(w, "os2"), QString("A = 883.9 mm2 "));
+    QCOMPARE(Label(w, "c2"), QString(" OK"));
+
+    w->findChild<QToolButton*>("cmd_pic1")->click();
+    w->findChild<QRadioButton*>("opt_gird_1")->click();
+    QCOMPARE(f.State().Neighbours.BracketGirderKind, 1);
+    QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a >= 625 ==> d0 >= 442 (Ref C303)"));
+    QCOMPARE(Label(w, "c2"), QString(" NOK"));
+    QCOMPARE(w->findChild<QLabel*>("c2")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+
+    // No plate: the check stops at its input; Zs is no result then.
+    f.State().Input.t = 0;
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog);
+    QVERIFY(f.State().Results.CalcFailed);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    QCOMPARE(Label(w, "txt_rec3"),
+             QString("Bracket length a: not computed (the girder check gave no required section modulus)"));
+    QCOMPARE(Label(w, "od01"), QString(""));
+    QCOMPARE(Label(w, "c1"), QString(""));
+    QCOMPARE(Label(w, "c2"), QString(""));
+}
+
+// A stiffener dialog's picture box takes its stock picture (227 x 228
+// pixels) without border and at the picture's size.
+void ProfileDialogsTest::stiffenerDialogShowsItsWholeStockPicture() {
+    Fixture f;
+    ProfileDialog* dialog = f.OpenFromMenu("mnustiffenerusp", false, kolbarg::kTrapezoid);
+    QVERIFY(dialog);
+    auto* pic1 = dialog->findChild<QWidget*>("pic1");
+    QCOMPARE(pic1->size(), QSize(227, 228));
 }
 
 QTEST_MAIN(ProfileDialogsTest)

@@ -807,10 +807,12 @@ void MainWindowTest::menusOfTheTwoVariants() {
         Fixture f;
         QVERIFY(f.Start());
         QVERIFY(!f.Get<QMenu>("mnudb")->menuAction()->isVisible());
-        // The report and the drawings are not in this version.
-        for (const char* name : {"mnuprbu", "mnuprintbuckling", "mnuCapCurvePlate"}) QVERIFY(!f.Action(name)->isEnabled());
-        for (const char* name : {"chart1", "Command5", "Command4", "Command6", "Command7"})
-            QVERIFY(!f.Get<QPushButton>(name)->isEnabled());
+        // The print commands and the windows of the drawings work; File,
+        // Print, "Capacity Curve" only points to the Print menu's submenu.
+        for (const char* name : {"mnuprbu", "mnuprintbuckling", "mnuCapCurvePlate"}) QVERIFY(f.Action(name)->isEnabled());
+        QVERIFY(!f.Action("mnuprCapCurve")->isEnabled());
+        for (const char* name : {"Command5", "Command4", "Command6", "Command7"})
+            QVERIFY(f.Get<QPushButton>(name)->isEnabled());
         // The help opens at its contents.
         f.Action("mnuhelpcont")->trigger();
         auto* help = f.window->findChild<common::HelpWindow*>("help");

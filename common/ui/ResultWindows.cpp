@@ -1,0 +1,216 @@
+#include "common/ui/ResultWindows.h"
+
+#include "common/ui/PainterSurface.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace common {
+
+namespace {
+int Px(double twips, double dpi) { return static_cast<int>(TwipsToPixels(twips, dpi) + 0.5); }
+}  // namespace
+
+// ---------------------------------------------------------------- chart
+
+UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layout, std::function<ChartCurves()> curves)
+    : QWidget(owner, Qt::Window), layout_(std::move(layout)), curves_(std::move(curves)) {
+    setObjectName("chart");
+    setWindowTitle(layout_.Caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    chart_ = new QChart;
+    chart_->setTitle(layout_.Caption);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(layout_.XTitle);
+    axisX_->setLabelFormat("%d");
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickInterval(layout_.StepsPerLabel);
+    axisX_->setLabelsAngle(-90);  // a label every few steps, however narrow the window
+    axisY_ = new QValueAxis;
+    axisY_->setTitleText(layout_.YTitle);
+    axisY_->setRange(layout_.YMinimum, layout_.YMaximum);
+    axisY_->setTickCount(layout_.YMajorDivisions + 1);
+    axisY_->setMinorTickCount(layout_.YMinorDivisions - 1);
+    axisY_->setLabelFormat("%.1f");
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+    for (const QString& name : layout_.SeriesNames) {
+        auto* series = new QLineSeries;
+        series->setName(name);
+        chart_->addSeries(series);
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+        series_.push_back(series);
+    }
+    view_ = new QChartView(chart_, this);
+    view_->setObjectName("MSChart1");
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->viewport()->installEventFilter(this);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(view_);
+    const double dpi = logicalDpiX();
+    resize(Px(layout_.WidthTwips, dpi), Px(layout_.HeightTwips, dpi));
+    if (owner) {
+        const QRect screen = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+        const int left = owner->frameGeometry().width() - static_cast<int>(1.1 * width());
+        const int top = static_cast<int>(0.05 * owner->frameGeometry().height());
+        move(screen.left() + std::max(0, left), screen.top() + std::max(0, top));
+    }
+}
+
+void UsageFactorChartWindow::Fill() {
+    const ChartCurves data = curves_();
+    for (std::size_t k = 0; k < series_.size(); ++k) {
+        QList<QPointF> points;
+        if (k < data.Values.size()) {
+            const std::vector<double>& v = data.Values[k];
+            const std::size_t n = std::min(v.size(), data.Steps.size());
+            points.reserve(static_cast<qsizetype>(n));
+            for (std::size_t i = 0; i < n; ++i) points.append(QPointF(data.Steps[i], v[i]));
+        }
+        series_[k]->replace(points);
+    }
+    if (data.Steps.empty()) {
+        // Nothing current to show: the title says so rather than keep old curves.
+        chart_->setTitle(layout_.Caption + layout_.EmptyNote);
+        axisX_->setRange(0, layout_.StepsPerLabel);
+        axisX_->setTickAnchor(0);
+    } else {
+        chart_->setTitle(layout_.Caption);
+        const int first = data.Steps.front(), last = data.Steps.back();
+        axisX_->setRange(first, std::max(last, first + 1));
+        axisX_->setTickAnchor(first);
+    }
+}
+
+void UsageFactorChartWindow::showEvent(QShowEvent* event) {
+    Fill();
+    QWidget::showEvent(event);
+}
+
+bool UsageFactorChartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- grid
+
+namespace {
+Qt::Alignment ColumnAlignment(std::size_t c) {
+    return c == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+}
+}  // namespace
+
+ResultGridWindow::ResultGridWindow(QWidget* owner, GridLayout layout, std::function<std::vector<GridRow>()> rows)
+    : QWidget(owner, Qt::Window), layout_(std::move(layout)), rows_(std::move(rows)) {
+    setObjectName(layout_.ObjectName);
+    setWindowTitle(layout_.Caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new QTableWidget(layout_.Rows, static_cast<int>(layout_.Header.size()), this);
+    grid_->setObjectName("MSFlexGrid1");
+    grid_->verticalHeader()->hide();
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->viewport()->installEventFilter(this);
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("ok");
+    connect(ok_, &QPushButton::clicked, this, &QWidget::close);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(grid_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    box->addLayout(buttons);
+    const double dpi = logicalDpiX();
+    resize(Px(layout_.WidthTwips, dpi), Px(layout_.HeightTwips, dpi));
+    if (QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+    Fill();
+}
+
+void ResultGridWindow::SetColumnWidths() {
+    const int width = grid_->viewport()->width();
+    for (std::size_t c = 0; c < layout_.ColumnShares.size(); ++c)
+        grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(layout_.ColumnShares[c] * width + 0.5));
+}
+
+void ResultGridWindow::Fill() {
+    const std::vector<GridRow> data = rows_();
+    const int top = TopRow();
+    grid_->clearContents();
+    QFont bold = grid_->font();
+    bold.setBold(true);
+    const std::size_t cols = layout_.Header.size();
+    for (std::size_t c = 0; c < cols; ++c) {
+        auto* head = new QTableWidgetItem(layout_.Header[c]);
+        head->setFont(bold);
+        head->setTextAlignment(ColumnAlignment(c));
+        grid_->setHorizontalHeaderItem(static_cast<int>(c), head);
+    }
+    const QBrush buttonFace = palette().button();
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const GridRow* row = r < static_cast<int>(data.size()) ? &data[static_cast<std::size_t>(r)] : nullptr;
+        for (std::size_t c = 0; c < cols; ++c) {
+            const bool has = row && c < row->Cells.size();
+            auto* item = new QTableWidgetItem(has ? QString::fromStdString(row->Cells[c]) : QString());
+            item->setTextAlignment(ColumnAlignment(c));
+            if (row && row->Chapter) {
+                item->setBackground(buttonFace);
+                if (c == 0) item->setFont(bold);
+            }
+            grid_->setItem(r, static_cast<int>(c), item);
+        }
+    }
+    SetColumnWidths();
+    grid_->verticalScrollBar()->setValue(top);
+}
+
+int ResultGridWindow::TopRow() const { return grid_->verticalScrollBar()->value(); }
+
+void ResultGridWindow::changeEvent(QEvent* event) {
+    // The values are read again every time the user comes back to the window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Fill();
+    QWidget::changeEvent(event);
+}
+
+bool ResultGridWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize) SetColumnWidths();
+    if (watched == grid_->viewport() && event->type() == QEvent::Wheel) {
+        // One notch (120 eighths of a degree) moves one row; finer wheels add
+        // up to whole notches.
+        wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = wheelRest_ / 120;
+        wheelRest_ -= notches * 120;
+        QScrollBar* bar = grid_->verticalScrollBar();
+        bar->setValue(std::clamp(bar->value() - notches, bar->minimum(), bar->maximum()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace common

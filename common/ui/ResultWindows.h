@@ -1,0 +1,115 @@
+#pragma once
+// The two result windows the calculation programs share, each filled from
+// plain data the program's report library gives:
+//
+// UsageFactorChartWindow: curves of usage factors over the steps of a scan
+// (QChartView, one QLineSeries a curve), refilled whenever it is shown and
+// whenever the program asks; a click on the chart closes it.
+//
+// ResultGridWindow: a read-only grid with a header row, rows in bold on the
+// button face for chapters, and the columns at fixed shares of the width;
+// refilled every time the window becomes active. The mouse wheel moves the
+// grid one row per notch, whatever its height.
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QPushButton;
+class QTableWidget;
+class QValueAxis;
+
+namespace common {
+
+// ---- the chart -------------------------------------------------------------
+
+struct ChartCurves {
+    std::vector<int> Steps;                 // x of every point, increasing
+    std::vector<std::vector<double>> Values;  // Values[k][i]: curve k at Steps[i]
+};
+
+struct ChartLayout {
+    QString Caption;
+    QString XTitle, YTitle;
+    std::vector<QString> SeriesNames;
+    int StepsPerLabel = 25;
+    double YMinimum = -1, YMaximum = 3;
+    int YMajorDivisions = 4, YMinorDivisions = 5;
+    QString EmptyNote;  // the title's addition when there is nothing to show
+    double WidthTwips = 9600, HeightTwips = 6630;
+};
+
+class UsageFactorChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Owned by `owner` and placed against it: top at 0.05 of its height,
+    // left at its width less 1.1 times this window's width (kept on the
+    // screen). `curves` is read at every fill.
+    UsageFactorChartWindow(QWidget* owner, ChartLayout layout, std::function<ChartCurves()> curves);
+
+    void Fill();
+    QChart* Chart() const { return chart_; }
+    QLineSeries* Series(int k) const { return series_[static_cast<std::size_t>(k)]; }
+    QValueAxis* AxisX() const { return axisX_; }
+    QValueAxis* AxisY() const { return axisY_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ChartLayout layout_;
+    std::function<ChartCurves()> curves_;
+    QChart* chart_ = nullptr;
+    QChartView* view_ = nullptr;
+    std::vector<QLineSeries*> series_;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
+};
+
+// ---- the grid --------------------------------------------------------------
+
+struct GridRow {
+    std::vector<std::string> Cells;
+    bool Chapter = false;  // bold first cell, all cells on the button face
+};
+
+struct GridLayout {
+    QString Caption;
+    QString ObjectName;
+    std::vector<QString> Header;       // one per column
+    std::vector<double> ColumnShares;  // of the grid's width, one per column
+    int Rows = 0;                      // without the header
+    double WidthTwips = 6570, HeightTwips = 4785;
+};
+
+class ResultGridWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Owned by `owner`, centred on the screen. `rows` is read at every fill.
+    ResultGridWindow(QWidget* owner, GridLayout layout, std::function<std::vector<GridRow>()> rows);
+
+    void Fill();
+    QTableWidget* Grid() const { return grid_; }
+    // The grid's top row (0: the first row under the header).
+    int TopRow() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetColumnWidths();
+    GridLayout layout_;
+    std::function<std::vector<GridRow>()> rows_;
+    QTableWidget* grid_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    int wheelRest_ = 0;  // eighths of a degree not yet turned into a row
+};
+
+}  // namespace common

@@ -1,0 +1,115 @@
+#include "kolbars/ui/GraphicsWindows.h"
+
+#include "common/ui/PainterSurface.h"
+#include "common/ui/PictureBox.h"
+#include "kolbars/report/ResultData.h"
+#include "kolbars/ui/dialogs/StockPictures.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+
+namespace kolbars {
+
+namespace {
+
+int Px(double twips, double dpi) { return static_cast<int>(common::TwipsToPixels(twips, dpi) + 0.5); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- curves
+
+CapacityCurveWindow::CapacityCurveWindow() : QWidget(nullptr, Qt::Window) {
+    setObjectName("CapCurve1");
+    setWindowTitle("KolbarS");
+    setAttribute(Qt::WA_DeleteOnClose);
+    const double dpi = logicalDpiX();
+    picCurve_ = new common::PictureBox(this);
+    picCurve_->setObjectName("picCurve");
+    picCurve_->setPictureSource(StockPictureSource());
+    picCurve_->setBackColour(0xFFFFFF);
+    picCurve_->setGeometry(Px(90, dpi), Px(90, dpi), Px(6855, dpi), Px(5550, dpi));
+    txtCapCurve_ = new QPlainTextEdit(this);
+    txtCapCurve_->setObjectName("txtCapCurve");
+    txtCapCurve_->setReadOnly(true);
+    txtCapCurve_->setGeometry(Px(90, dpi), Px(5715, dpi), Px(6855, dpi), Px(1590, dpi));
+    setFixedSize(Px(7035, dpi), Px(7320, dpi));
+}
+
+void CapacityCurveWindow::Draw(const StiffenerState& st, CurveDiagram which) {
+    const std::string title = DrawCapacityDiagram(picCurve_->surface(), st, which, 0, 0, 0);
+    // The title block's lines are joined by CR LF.
+    QString text = QString::fromStdString(title);
+    text.replace("\r\n", "\n");
+    txtCapCurve_->setPlainText(text);
+    picCurve_->update();
+}
+
+void CapacityCurveWindow::mousePressEvent(QMouseEvent* event) {
+    // Only the window's own margin closes it; the picture and the text box
+    // take their clicks themselves.
+    // (a click the picture or the text box passes on lands on them here)
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        close();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CapacityCurveWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) wasActive_ = true;
+        else if (wasActive_) close();  // the user went to another window
+    }
+    QWidget::changeEvent(event);
+}
+
+// ---------------------------------------------------------------- chart
+
+ChartWindow* MakeChartWindow(QWidget* owner, const StiffenerState& state) {
+    common::ChartLayout layout;
+    layout.Caption = UsageFactorChart::kCaption;
+    layout.XTitle = UsageFactorChart::kXTitle;
+    layout.YTitle = UsageFactorChart::kYTitle;
+    for (const char* name : UsageFactorChart::kSeriesNames) layout.SeriesNames.emplace_back(name);
+    layout.StepsPerLabel = UsageFactorChart::kCategoriesPerLabel;
+    layout.YMinimum = UsageFactorChart::kYMinimum;
+    layout.YMaximum = UsageFactorChart::kYMaximum;
+    layout.YMajorDivisions = UsageFactorChart::kYMajorDivisions;
+    layout.YMinorDivisions = UsageFactorChart::kYMinorDivisions;
+    layout.EmptyNote = ": no usage factors of a z* scan in the last check";
+    layout.WidthTwips = 9600;
+    layout.HeightTwips = 6630;
+    return new ChartWindow(owner, layout, [&state] {
+        const UsageFactorChart data = FillUsageFactorChart(state);
+        common::ChartCurves curves;
+        curves.Values.resize(4);
+        for (const ChartRow& row : data.Rows) {
+            curves.Steps.push_back(row.Index);
+            for (std::size_t k = 0; k < 4; ++k) curves.Values[k].push_back(row.UF[k]);
+        }
+        return curves;
+    });
+}
+
+// ---------------------------------------------------------------- More Results
+
+MoreResultsWindow* MakeMoreResultsWindow(QWidget* owner, const StiffenerState& state) {
+    common::GridLayout layout;
+    layout.Caption = MoreResultsGrid::kCaption;
+    layout.ObjectName = "detailedresult";
+    for (const char* head : MoreResultsGrid::kHeader) layout.Header.emplace_back(head);
+    layout.ColumnShares.assign(MoreResultsGrid::kColumnShares.begin(), MoreResultsGrid::kColumnShares.end());
+    layout.Rows = MoreResultsGrid::kRows - 1;  // grid rows 1 to 49 under the header
+    layout.WidthTwips = 6270 + 300;            // the grid's 6270 x 3885 with the margins and OK
+    layout.HeightTwips = 3885 + 900;
+    return new MoreResultsWindow(owner, layout, [&state] {
+        std::vector<common::GridRow> rows;
+        for (const MoreResultsRow& r : MoreResultsRows(state).Rows)
+            rows.push_back({std::vector<std::string>(r.Cells.begin(), r.Cells.end()), r.Chapter});
+        return rows;
+    });
+}
+
+}  // namespace kolbars

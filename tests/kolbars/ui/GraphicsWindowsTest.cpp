@@ -1,0 +1,390 @@
+// The stiffener program's graphics in its windows, driven through the real
+// main window: the panel sketch, the capacity-curve window, the usage-factor
+// chart, More Results, printing and the profile dialogs' figure.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PrintCommand.h"
+#include "kolbars/report/ResultData.h"
+#include "kolbars/report/StiffenerReport.h"
+#include "kolbars/ui/GraphicsWindows.h"
+#include "kolbars/ui/MainWindow.h"
+#include "kolbars/ui/dialogs/StockPictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using kolbars::MainWindow;
+
+namespace {
+
+struct Fixture {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<MainWindow> window;
+
+    Fixture() {
+        kolbars::MainWindowOptions options;
+        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
+        options.notifier = &notifier;
+        options.settings = &settings;
+        window = std::make_unique<MainWindow>(options);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    kolbars::StiffenerState& State() { return window->State(); }
+    template <class W = QWidget>
+    W* Get(const char* name) {
+        return window->findChild<W*>(name);
+    }
+    void Type(const char* name, const QString& text) {
+        // The user comes back to the main window to type.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLineEdit* box = Get<QLineEdit>(name);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+// Pixels of a colour (red, green, blue) in an image, and the leftmost column
+// holding one (-1 for none).
+struct ColourHits {
+    int count = 0;
+    int left = -1;
+};
+ColourHits Find(const QImage& image, QRgb rgb) {
+    ColourHits hits;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != (rgb & 0xFFFFFF)) continue;
+            ++hits.count;
+            if (hits.left < 0 || x < hits.left) hits.left = x;
+        }
+    }
+    return hits;
+}
+
+int NonWhite(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+}
+
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// What the user's case and results are, as text, to see that nothing changed.
+QString Snapshot(const kolbars::StiffenerState& st) {
+    QString out;
+    const kolbars::ResultRows& r = st.rows;
+    for (const common::ResultRow* row : {&r.PlateBucklingRow1, &r.InteractionRowUF1s, &r.InteractionRowUF1p,
+                                         &r.InteractionRowUF2s, &r.InteractionRowUF2p, &r.PlateYieldRow}) {
+        out += QString::fromStdString(row->Ratio) + ";";
+    }
+    const kolbars::StiffenerInput& in = st.input;
+    out += QString::number(in.SigxA) + ";" + QString::number(in.SigyA) + ";" + QString::number(in.psd) + ";" +
+           QString::number(in.Tau) + ";" + QString::fromStdString(st.CalcErrorText);
+    return out;
+}
+
+}  // namespace
+
+class GraphicsWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sketchIsDrawnAndFollowsTheCase();
+    void capacityCurveWindowsShowTheCurveAndLeaveTheCase();
+    void plateCurveNeedsLateralPressure();
+    void incompleteCurveAndChangedCase();
+    void chartShowsTheScannedRange();
+    void moreResultsRowsAndWheel();
+    void printedPageHoldsHeaderAndResults();
+    void profileDialogFigure();
+};
+
+void GraphicsWindowsTest::sketchIsDrawnAndFollowsTheCase() {
+    Fixture f;
+    auto* sketch = f.Get<common::PictureBox>("pic21");
+    QVERIFY(sketch);
+    QApplication::processEvents();
+    const QImage before = sketch->image();
+    // The plate fields are drawn in the panel grey RGB(192, 192, 192) and the
+    // stiffener in RGB(128, 128, 255).
+    QVERIFY(Find(before, qRgb(192, 192, 192)).count > 0);
+    QVERIFY(Find(before, qRgb(128, 128, 255)).count > 0);
+    // A change of the longitudinal stress changes the stress diagram.
+    f.Type("isigx1", "-150");
+    QCOMPARE(f.State().input.SigxA, -150.0f);
+    QVERIFY(sketch->image() != before);
+}
+
+// Each curve button computes its curve and draws it: the stiffener curve in
+// red RGB(255, 0, 0), the plate curve in blue RGB(0, 0, 255), each starting
+// on the Sigy axis at 20 of the diagram's 200 units across.
+void GraphicsWindowsTest::capacityCurveWindowsShowTheCurveAndLeaveTheCase() {
+    Fixture f;
+    QVERIFY(f.State().input.psd != 0);  // the new project has a lateral pressure
+    const QString before = Snapshot(f.State());
+    struct Case {
+        const char* button;
+        bool stiffener, plate;
+    };
+    const Case cases[] = {{"Command7", true, false}, {"Command6", false, true}, {"Command4", true, true}};
+    for (const Case& c : cases) {
+        f.Get<QPushButton>(c.button)->click();
+        kolbars::CapacityCurveWindow* w = f.window->CurveWindow();
+        QVERIFY2(w && w->isVisible(), c.button);
+        QCOMPARE(w->windowTitle(), QString("KolbarS"));
+        const kolbars::StiffenerState& st = f.State();
+        if (c.stiffener) QVERIFY(st.capacity.Stiffener.Computed && st.capacity.Stiffener.Points.size() > 1);
+        if (c.plate) QVERIFY(st.capacity.Plate.Computed && st.capacity.Plate.Points.size() > 1);
+        const QImage image = w->Picture()->image();
+        const int expectedLeft = static_cast<int>(20.0 / 200 * image.width());
+        const ColourHits red = Find(image, qRgb(255, 0, 0)), blue = Find(image, qRgb(0, 0, 255));
+        QCOMPARE(red.count > 0, c.stiffener);
+        if (c.stiffener) QVERIFY2(std::abs(red.left - expectedLeft) <= 3, c.button);
+        if (c.plate) QVERIFY(std::abs(blue.left - expectedLeft) <= 3);
+        // The title block stands under the picture, with the case's project.
+        QVERIFY(w->TitleBlock()->toPlainText().contains("Project"));
+        // Pressing another button reuses the one window.
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(tops.begin(), tops.end(),
+                               [](QWidget* t) { return t->objectName() == "CapCurve1" && t->isVisible(); }),
+                 1);
+        // The user's case and results are as they were.
+        QCOMPARE(Snapshot(f.State()), before);
+        // A picture of the window beside the programs, for a look by eye.
+        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QString("kolbars-curve-%1.png").arg(c.button)));
+    }
+    QVERIFY(f.notifier.texts.empty());
+    // A click on the window's free margin closes it; a click into the picture
+    // does not.
+    kolbars::CapacityCurveWindow* w = f.window->CurveWindow();
+    QTest::mouseClick(w->Picture(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_VERIFY(!f.window->CurveWindow());
+}
+
+void GraphicsWindowsTest::plateCurveNeedsLateralPressure() {
+    Fixture f;
+    // A plate curve of the case with pressure, then the pressure taken away.
+    f.Get<QPushButton>("Command6")->click();
+    QVERIFY(f.State().capacity.Plate.Computed);
+    f.window->CurveWindow()->close();
+    f.Type("ip1", "0");
+    QCOMPARE(f.State().input.psd, 0.0f);
+    f.notifier.texts.clear();
+    f.Get<QPushButton>("Command6")->click();
+    QCOMPARE(f.notifier.texts, std::vector<std::string>{" No plate capacity curve if psd = 0 "});
+    QTRY_VERIFY(!f.window->CurveWindow());
+    // Both curves: the message, then the stiffener curve alone; the plate
+    // curve of the earlier case is not drawn as this one's.
+    f.notifier.texts.clear();
+    f.Get<QPushButton>("Command4")->click();
+    QCOMPARE(f.notifier.texts, std::vector<std::string>{" No plate capacity curve for tmin if psd = 0 "});
+    QVERIFY(!f.State().capacity.Plate.Computed);
+    const QImage image = f.window->CurveWindow()->Picture()->image();
+    QVERIFY(Find(image, qRgb(255, 0, 0)).count > 0);
+    QCOMPARE(Find(image, qRgb(0, 0, 255)).count, 0);
+}
+
+// A curve whose search stopped at its bound is shown as such: its note under
+// the picture, "(incomplete)" in the legend. A change of the case takes the
+// window of the earlier curve away.
+void GraphicsWindowsTest::incompleteCurveAndChangedCase() {
+    Fixture f;
+    f.Get<QPushButton>("Command7")->click();
+    kolbars::StiffenerState shown = f.State();
+    QVERIFY(shown.capacity.Stiffener.Computed);
+    shown.capacity.Stiffener.Complete = false;
+    shown.capacity.Stiffener.Message = "Sigy search met its bound";
+    kolbars::CapacityCurveWindow* w = f.window->CurveWindow();
+    w->Draw(shown, kolbars::CurveDiagram::Stiffener);
+    QVERIFY(w->TitleBlock()->toPlainText().contains("Sigy search met its bound"));
+    QVERIFY(w->TitleBlock()->toPlainText().contains("incomplete"));
+    f.Type("isigx1", "-120");
+    QTRY_VERIFY(!f.window->CurveWindow());
+}
+
+void GraphicsWindowsTest::chartShowsTheScannedRange() {
+    Fixture f;
+    // The z* scan is switched on by its check box.
+    auto* z = f.Get<QCheckBox>("z_chbox");
+    if (!z->isChecked()) z->click();
+    QCOMPARE(f.State().input.OptimiseZStar, std::int16_t(1));
+    QVERIFY(f.Get<QPushButton>("chart1")->isEnabled());
+    f.Get<QPushButton>("chart1")->click();
+    kolbars::ChartWindow* chart = f.window->Chart();
+    QVERIFY(chart && chart->isVisible());
+    // The rows run from -zhi to zlo - 1, one per millimetre.
+    const kolbars::EffectiveStiffenerSection& sec = f.State().section;
+    const int first = -sec.zhi, last = static_cast<int>(std::floor(sec.zlo - 1));
+    QVERIFY(last > first);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(chart->Series(k)->count(), last - first + 1);
+        QCOMPARE(chart->Series(k)->at(0).x(), double(first));
+        QCOMPARE(chart->Series(k)->at(last - first).x(), double(last));
+    }
+    QCOMPARE(chart->Series(0)->name(), QString("UF1s"));
+    QCOMPARE(chart->AxisY()->min(), -1.0);
+    QCOMPARE(chart->AxisY()->max(), 3.0);
+    chart->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-chart.png"));
+    // A check that could not be evaluated leaves no curves looking current.
+    f.Type("it", "0");
+    f.notifier.texts.clear();
+    QVERIFY(!f.State().CalcErrorText.empty());
+    for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
+    // Switching the z* option off closes the chart.
+    f.Type("it", "20");
+    f.notifier.texts.clear();
+    f.window->ShowChart();
+    f.Get<QCheckBox>("z_chbox")->click();
+    QTRY_VERIFY(!f.window->Chart());
+}
+
+void GraphicsWindowsTest::moreResultsRowsAndWheel() {
+    Fixture f;
+    f.Get<QPushButton>("Command5")->click();
+    kolbars::MoreResultsWindow* more = f.window->MoreResults();
+    QVERIFY(more && more->isVisible());
+    QTableWidget* grid = more->Grid();
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString(" Parameter"));
+    QCOMPARE(grid->item(0, 0)->text(), QString(" Ch 7.2 Forces"));
+    QCOMPARE(grid->item(1, 0)->text(), QString(" Nsd"));
+    QCOMPARE(grid->item(1, 2)->text(), QString(" kN"));
+    QCOMPARE(grid->item(45, 0)->text(), QString(" lk"));
+    QVERIFY(grid->item(47, 0)->text().isEmpty());  // rows 48 and 49 stay empty
+    // lT is the input's lt of the new project, 3000 mm, written "#0.000".
+    QCOMPARE(grid->item(35, 0)->text(), QString(" lT"));
+    QCOMPARE(grid->item(35, 1)->text(), QString("3000.000"));
+    more->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-more-results.png"));
+    // One wheel notch, one row, down and back up; two half notches of a fine
+    // wheel make one row.
+    grid->resize(grid->width(), 200);
+    QApplication::processEvents();
+    const int top = more->TopRow();
+    for (auto [delta, expected] : {std::pair{-120, top + 1}, {-120, top + 2}, {240, top}, {-60, top}, {-60, top + 1}}) {
+        QWheelEvent wheel(QPointF(10, 10), grid->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+        QCOMPARE(more->TopRow(), expected);
+    }
+    // After a check that could not be evaluated no value of the old run stands.
+    more->hide();
+    f.Type("it", "0");
+    QVERIFY(!f.State().CalcErrorText.empty());
+    f.notifier.texts.clear();
+    f.Get<QPushButton>("Command5")->click();
+    QCOMPARE(f.window->MoreResults(), more);
+    QCOMPARE(grid->item(1, 1)->text(), QString("not evaluated"));
+}
+
+// The default case printed through the print routine of the menu into a
+// PDF: one page with the header and the buckling results; the interaction
+// row prints the ratio the result list shows.
+void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
+    Fixture f;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    f.State().input.PrintSelection = 0;
+    const common::PrintRun run =
+        common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
+    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    QFile::copy(pdf, "/tmp/kolbars-report.pdf");
+    for (const char* expected : {"KOLBARS", "Plate/Stiff check based on DNV-RP-C201", "Version 2.2",
+                                 "STIFFENER BUCKLING CHECK (DNV-RP-C201):"}) {
+        QVERIFY2(text.contains(expected), expected);
+    }
+    const QString uf1s = QString::fromStdString(f.State().rows.InteractionRowUF1s.Ratio);
+    QVERIFY(!uf1s.isEmpty());
+    QVERIFY2(text.contains(uf1s), qPrintable(uf1s));
+    // The stiffener curve selection: the curve is computed first, on a copy
+    // of the case, and printed in the result area.
+    const QString before = Snapshot(f.State());
+    f.State().input.PrintSelection = 32;
+    kolbars::ComputeReportCurves(f.State());
+    QCOMPARE(Snapshot(f.State()), before);
+    const QString curvePdf = dir.filePath("curve.pdf");
+    QVERIFY(!common::PrintReportToPdf(curvePdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); }).Failed);
+    const QString curveText = RunTool("pdftotext", {"-layout", curvePdf, "-"});
+    QVERIFY(curveText.contains("Capacity Curve"));
+    QVERIFY(curveText.contains("Stiffener: Buckling, ref DNV-RP"));
+    QVERIFY(!curveText.contains("STIFFENER BUCKLING CHECK"));
+    QFile::copy(curvePdf, "/tmp/kolbars-curve.pdf");
+    // The label olk takes the recommended buckling length.
+    QVERIFY(f.Get<QLabel>("olk")->text().endsWith(" mm"));
+    // The File menu's yield print without lateral pressure warns and prints nothing.
+    f.Type("ip1", "0");
+    f.notifier.texts.clear();
+    f.window->findChild<QAction*>("mnupryi")->trigger();
+    QCOMPARE(f.notifier.texts, std::vector<std::string>{"No lateral pressure ==> No main scantling calculations"});
+    QCOMPARE(f.State().input.PrintSelection, std::int16_t(1));
+}
+
+void GraphicsWindowsTest::profileDialogFigure() {
+#ifdef KOLBARS_PROFILE_DIALOGS
+    Fixture f;
+    f.window->findChild<QAction*>("mnustiffl")->trigger();
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = f.window->findChild<QDialog*>()) != nullptr && dialog->isVisible());
+    auto* figure = dialog->findChild<common::PictureBox*>("pic1");
+    auto* caption = dialog->findChild<QLabel*>("figtoscale");
+    QVERIFY(figure && caption);
+    const bool notToScale = f.State().input.FigureNotToScale != 0;
+    QTRY_COMPARE(caption->text(), QString(notToScale ? "Figure not to Scale" : "Figure to Scale"));
+    const QImage first = figure->image();
+    dialog->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-dialog-figure.png"));
+    QVERIFY(NonWhite(first) > 200);
+    // A click switches the figure mode, its caption and what is drawn.
+    QTest::mouseClick(figure, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(f.State().input.FigureNotToScale != 0, !notToScale);
+    // (the click handler's own caption, with a small "s")
+    QCOMPARE(caption->text(), QString(!notToScale ? "Figure not to scale" : "Figure to scale"));
+    QVERIFY(figure->image() != first);
+    QVERIFY(NonWhite(figure->image()) > 200);
+#endif
+    // Every kind's stock picture exists; the blank one and unknown names give none.
+    for (const char* name : {"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_rhs", "pic_usp", "pic_i"})
+        QVERIFY2(!kolbars::StockPicture(name).isNull(), name);
+    QVERIFY(kolbars::StockPicture("pic_blank").isNull());
+    QVERIFY(kolbars::StockPicture("pic_x").isNull());
+}
+
+QTEST_MAIN(GraphicsWindowsTest)
+#include "GraphicsWindowsTest.moc"
