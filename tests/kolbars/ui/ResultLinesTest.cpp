@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -191,38 +192,76 @@ TEST(ResultLines, CombinedViewPicksTheGoverningLines) {
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st))[3], "Shear check:  Vsd/Vrd = v = ");
 }
 
-// Checks that could not be evaluated leave red "n/a" rows with every usage
-// factor at the "not computed" marker; the combined view still lists them.
-TEST(ResultLines, CombinedViewListsFailedChecks) {
-    StiffenerState st = Filled();
-    st.input.SnipedStiffener = 1;
-    st.input.psd = 0;
-    auto& r = st.rows;
-    auto& uf = st.uf;
-    // A sniped stiffener has no support rows; its failed capacity check
-    // marks the two field rows.
-    r.InteractionRowUF1s = {};
-    r.InteractionRowUF1p = {};
-    r.InteractionRowUF2s = Row("UF2s = ", "n/a", common::kColourRed);
-    r.InteractionRowUF2p = Row("UF2p = ", "n/a", common::kColourRed);
-    uf.UF1s = uf.UF1p = uf.UF2s = uf.UF2p = common::kNotComputed;
-    // Without pressure a failed plate check writes no lateral row.
-    r.PlateYieldRow = Row("Yield, max in point: ", "n/a", common::kColourRed);
-    r.LateralPressureRow = {};
-    uf.UFpyield = uf.UFplat = common::kNotComputed;
-    const std::vector<std::string> texts = Texts(kolbars::BucklingYieldResults(st));
-    const auto listed = [&](const std::string& line) {
-        return std::find(texts.begin(), texts.end(), line) != texts.end();
+// A check that could not be evaluated writes a red "n/a" row and leaves its
+// usage factor at the "not computed" marker. In the combined view such a row
+// governs its group: the group's verdict is unknown, so no evaluated line of
+// the same group may stand in for it, and an unwritten row tied with it at
+// the marker may not hide it.
+TEST(ResultLines, CombinedViewListsChecksThatCouldNotBeEvaluated) {
+    const auto failed = [](const char* label) {
+        return common::ResultRow{label, "not evaluated = ", "n/a", " < 1.00", common::kColourRed};
     };
-    EXPECT_TRUE(listed("UF2s = v = "));
-    EXPECT_TRUE(listed("Yield, max in point: v = "));
-
-    // With pressure the lateral row of the failed plate check is the one listed.
-    st.input.psd = 0.02f;
-    r.LateralPressureRow = Row("Lateral: UF = ", "n/a", common::kColourRed);
-    const std::vector<std::string> withPressure = Texts(kolbars::BucklingYieldResults(st));
-    EXPECT_NE(std::find(withPressure.begin(), withPressure.end(), "Lateral: UF = v = "), withPressure.end());
-    EXPECT_EQ(std::find(withPressure.begin(), withPressure.end(), "Yield, max in point: v = "), withPressure.end());
+    constexpr double nc = common::kNotComputed;
+    struct Case {
+        const char* name;
+        std::function<void(StiffenerState&)> set;
+        std::string listed;     // the failed row
+        std::string notListed;  // the evaluated row of the same group
+    };
+    const Case cases[] = {
+        {"sniped stiffener, capacity check failed",
+         [&](StiffenerState& st) {
+             st.input.SnipedStiffener = 1;
+             st.rows.InteractionRowUF1s = {};
+             st.rows.InteractionRowUF1p = {};
+             st.rows.InteractionRowUF2s = failed("UF2s = ");
+             st.rows.InteractionRowUF2p = failed("UF2p = ");
+             st.uf.UF1s = st.uf.UF1p = st.uf.UF2s = st.uf.UF2p = nc;
+         },
+         "UF2s = not evaluated = ", "UF1s=v = "},
+        {"support equations failed, field equations evaluated",
+         [&](StiffenerState& st) {
+             st.rows.InteractionRowUF1s = failed("UF1s = ");
+             st.rows.InteractionRowUF1p = failed("UF1p = ");
+             st.uf.UF1s = st.uf.UF1p = nc;
+         },
+         "UF1s = not evaluated = ", "UF2s=v = "},
+        {"lateral check failed, plate yield evaluated",
+         [&](StiffenerState& st) {
+             st.rows.LateralPressureRow = failed("Lateral: PL1 - UF = ");
+             st.uf.UFplat = nc;
+             st.uf.UFpyield = 0.5;
+         },
+         "Lateral: PL1 - UF = not evaluated = ", "Yield, max in point: v = "},
+        {"no pressure, plate check failed",
+         [&](StiffenerState& st) {
+             st.input.psd = 0;
+             st.rows.PlateYieldRow = failed("Yield, max in point: ");
+             st.rows.LateralPressureRow = {};
+             st.uf.UFpyield = st.uf.UFplat = nc;
+         },
+         "Yield, max in point: not evaluated = ", "Lateral: PL1 - UF = v = "},
+        {"plate field 1 failed, field 2 evaluated",
+         [&](StiffenerState& st) {
+             st.rows.PlateBucklingRow1 = failed("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ");
+             st.uf.UFp1 = nc;
+         },
+         "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = not evaluated = ",
+         "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = v = "},
+        {"plate-side section modulus failed, stiffener side evaluated",
+         [&](StiffenerState& st) {
+             st.rows.SectionModulusRowP = failed("Point 2p: Sigjd = ");
+             st.uf.UFzp = nc;
+         },
+         "Point 2p: Sigjd = not evaluated = ", "Point 2s: Sigxd = v = "},
+    };
+    for (const Case& c : cases) {
+        StiffenerState st = Filled();
+        c.set(st);
+        const std::vector<std::string> texts = Texts(kolbars::BucklingYieldResults(st));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.listed), texts.end()) << c.name;
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), c.notListed), texts.end()) << c.name;
+    }
 }
 
 }  // namespace
