@@ -1,7 +1,7 @@
 #pragma once
-// Explanation windows that show a picture, and the picture of the table of
-// basic usage factors of the WSD format that the girder and stiffener
-// programs both show.
+// Explanation windows that show a picture, and the pictures that the girder
+// and stiffener programs both show: the table of basic usage factors of the
+// WSD format and the table of moment factors.
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -27,5 +27,14 @@ QPixmap UsageFactorTable();
 // The "Basic Usage factor" window: the table, closing also on a click on
 // the window's background.
 ExplanationWindow* UsageFactorWindow(QWidget* owner);
+
+// The table of bending-moment and shear-force factors km and ktau of a
+// single-span beam for six load and support cases (kMomentFactorCases), each
+// row with a sketch of its case.
+QPixmap MomentFactorTable();
+
+// The "Moment factors" window: that table, closing also on a click on the
+// window's background.
+ExplanationWindow* MomentFactorWindow(QWidget* owner);
 
 }  // namespace common

@@ -763,12 +763,8 @@ void MainWindow::BuildControls() {
     connect(glasses3_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoMETHOD"); });
     connect(glasses4_, &QToolButton::clicked, this, [this] { ShowExplanation("Infolgt"); });
     connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
-    // The standard's table of moment factors is a picture this version does
-    // not ship: its buttons stay disabled.
-    for (QToolButton* b : {glasses5_, glasses6_}) {
-        b->setEnabled(false);
-        b->setToolTip("Not available in this version");
-    }
+    connect(glasses5_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
+    connect(glasses6_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
 
     // Right-click: the Profile menu, over almost every part of the window.
     auto popup = [this](QWidget* widget) {
@@ -1448,6 +1444,8 @@ void MainWindow::ShowExplanation(const QString& key) {
         window->SetBackgroundCloses(true);
     } else if (key == "InfoUF") {
         window = common::UsageFactorWindow(this);
+    } else if (key == "Infomoment") {
+        window = common::MomentFactorWindow(this);
     }
     if (!window) return;
     window->setObjectName(key);

@@ -104,6 +104,8 @@ common::ExplanationWindow* MakeExplanation(const QString& key, QWidget* owner) {
     common::ExplanationWindow* window = nullptr;
     if (key == "InfoUF") {
         window = common::UsageFactorWindow(owner);
+    } else if (key == "Infomoment") {
+        window = common::MomentFactorWindow(owner);
     } else if (key == "infoCONT") {
         window = common::PictureWindow("Continuous/Sniped stiffener", ContinuousSniped(), owner);
     } else if (key == "InfoKolbarS") {

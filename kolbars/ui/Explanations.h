@@ -14,7 +14,8 @@ namespace kolbars {
 
 // Keys of the windows: "InfoUF" (basic usage factors of WSD), "infoCONT"
 // (continuous and sniped stiffeners), "InfoSTRESS" (the input stresses) and
-// "InfoKolbarS" (how the girder span is measured). nullptr for another key.
+// "InfoKolbarS" (how the girder span is measured), "Infomoment" (the moment
+// and shear-force factors). nullptr for another key.
 common::ExplanationWindow* MakeExplanation(const QString& key, QWidget* owner);
 
 }  // namespace kolbars

@@ -731,9 +731,7 @@ void MainWindow::BuildControls() {
     connect(Command1_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
     connect(Command2_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
     connect(picfig_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoKolbarS"); });
-    // The moment-factor table of the standard is a picture this version does
-    // not ship: its button stays disabled.
-    Unavailable(glasses5_);
+    connect(glasses5_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
 
     // Right-click: the Stiffener profile menu, over most parts of the window.
     auto popup = [this](QWidget* widget) {

@@ -6,6 +6,7 @@
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
+#include "common/ui/PictureWindows.h"
 #include "common/ui/RecentFileMenu.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QPointer>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -36,6 +39,7 @@ private slots:
     void aboutBoxClosesOnlyOnItsHeadingParts();
     void aboutBoxLinksOpenTheirTargets();
     void explanationClosesOnItsTextOnly();
+    void momentFactorWindowClosesOnPictureOrBackground();
     void decimalModeFollowsTheLocale();
 };
 
@@ -265,6 +269,30 @@ void CommonUiTest::explanationClosesOnItsTextOnly() {
     QVERIFY(alive && alive->isVisible());
     QTest::mouseClick(window->Text(), Qt::LeftButton);
     QTRY_VERIFY(!alive);  // closed and gone
+}
+
+// The moment-factor table is drawn (and written beside the test for a look
+// by eye); its window closes on a click on the picture or on its background.
+void CommonUiTest::momentFactorWindowClosesOnPictureOrBackground() {
+    const QImage table = MomentFactorTable().toImage();
+    QVERIFY(!table.isNull());
+    QVERIFY(table.save(QDir(QCoreApplication::applicationDirPath()).filePath("moment-factors.png")));
+    int dark = 0;
+    for (int y = 0; y < table.height(); ++y)
+        for (int x = 0; x < table.width(); ++x) dark += qGray(table.pixel(x, y)) < 128;
+    QVERIFY(dark > 1000);  // lines and figures, not a blank sheet
+
+    for (bool onPicture : {true, false}) {
+        QPointer<ExplanationWindow> window = MomentFactorWindow(nullptr);
+        QCOMPARE(window->windowTitle(), QString("Moment factors DNV-0S-C101, Sec 5, G 604"));
+        QLabel* picture = window->findChild<QLabel*>("Picture1");
+        QVERIFY(picture && picture->pixmap().size() == table.size());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (onPicture) QTest::mouseClick(picture, Qt::LeftButton);
+        else QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(!window);
+    }
 }
 
 void CommonUiTest::decimalModeFollowsTheLocale() {

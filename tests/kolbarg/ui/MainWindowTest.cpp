@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -499,8 +500,9 @@ void MainWindowTest::unavailableCommandsAreDisabled() {
     for (const char* name : {"bracket_pic", "cmdpic_gird", "cmdpic_stiff", "CmdResult"}) {
         QVERIFY2(f.Get<QPushButton>(name)->isEnabled(), name);
     }
+    // So are the pictures of the moment factors.
     for (const char* name : {"glasses5", "glasses6"}) {
-        QVERIFY2(!f.Get<QToolButton>(name)->isEnabled(), name);
+        QVERIFY2(f.Get<QToolButton>(name)->isEnabled(), name);
     }
 }
 
@@ -555,6 +557,18 @@ void MainWindowTest::aboutAndExplanationWindows() {
     auto* uf = f.window->findChild<QDialog*>("InfoUF");
     QVERIFY(uf && uf->isVisible() && uf->windowTitle() == "Basic Usage factor");
     QVERIFY(!uf->findChild<QLabel*>("Picture1")->pixmap().isNull());
+    // The moment factors, from either tab's button: one window, which closes
+    // on a click on its picture.
+    f.Get<QToolButton>("glasses5")->click();
+    f.Get<QToolButton>("glasses6")->click();
+    QCOMPARE(f.window->findChildren<QDialog*>("Infomoment").size(), 1);
+    QPointer<QDialog> moment = f.window->findChild<QDialog*>("Infomoment");
+    QVERIFY(moment->isVisible());
+    QCOMPARE(moment->windowTitle(), QString("Moment factors DNV-0S-C101, Sec 5, G 604"));
+    QLabel* picture = moment->findChild<QLabel*>("Picture1");
+    QVERIFY(!picture->pixmap().isNull());
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QTRY_VERIFY(!moment);
 }
 
 namespace {

@@ -865,11 +865,13 @@ void MainWindowTest::explanationWindows() {
     QCOMPARE(uf->windowTitle(), QString("Basic Usage factor"));
     QTest::mouseClick(uf, Qt::LeftButton, {}, QPoint(2, 2));
     QTRY_VERIFY(!uf);
-    // The sketches of the stiffener ends and of the girder span.
+    // The sketches of the stiffener ends and of the girder span, and the
+    // table of moment factors.
     const std::tuple<const char*, const char*, const char*> pictures[] = {
         {"Command1", "infoCONT", "Continuous/Sniped stiffener"},
         {"Command2", "infoCONT", "Continuous/Sniped stiffener"},
-        {"picfig", "InfoKolbarS", "Girder definition"}};
+        {"picfig", "InfoKolbarS", "Girder definition"},
+        {"glasses5", "Infomoment", "Moment factors DNV-0S-C101, Sec 5, G 604"}};
     for (auto [button, key, caption] : pictures) {
         f.Get<QToolButton>(button)->click();
         QPointer<QDialog> window = f.window->findChild<QDialog*>(key);
