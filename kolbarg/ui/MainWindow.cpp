@@ -22,7 +22,7 @@
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/ChartWindow.h"
 #include "kolbarg/ui/MoreResultsWindow.h"
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 #include "kolbarg/ui/ResultLines.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
@@ -1160,9 +1160,9 @@ void MainWindow::ShowProfileLabels() {
     const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Boxes.GirderPicture},
                                                                  {cmdpic_stiff_, &state_.Boxes.StiffenerPicture}};
     for (auto [button, picture] : faces) {
-        const QIcon icon = StockIcon(*picture);
+        const QIcon icon = common::StockIcon(*picture);
         button->setIcon(icon);
-        button->setIconSize(QSize(kButtonPictureSize, kButtonPictureSize));
+        button->setIconSize(QSize(common::kButtonPictureSize, common::kButtonPictureSize));
         button->setText(icon.isNull() ? (button == cmdpic_gird_ ? "Girder..." : "Stiffener...") : QString());
     }
 }

@@ -10,7 +10,7 @@
 #include "kolbarg/ui/ChartWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/MoreResultsWindow.h"
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -296,7 +296,7 @@ void GraphicsWindowsTest::printMenuSetsTheSelectionEvenWhenCancelled() {
 void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
     for (const char* name : {"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_rhs", "pic_usp", "pic_l_stiff",
                              "pic_i_stiff", "pic_rhs_Stiff"}) {
-        const QImage image = kolbarg::StockPicture(name);
+        const QImage image = common::StockPicture(name);
         QCOMPARE(image.size(), QSize(227, 228));
         // The same picture in the resources, where picture boxes look.
         QCOMPARE(QImage(QString(":/pictures/%1.png").arg(name)).size(), QSize(227, 228));
@@ -305,10 +305,10 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
         QVERIFY2(steel >= 10, name);
     }
     for (const char* name : {"pic_gird_small_l", "pic_gird_small_u", "pic_small_i", "pic_small_fb"}) {
-        QCOMPARE(kolbarg::StockPicture(name).size(), QSize(40, 40));
+        QCOMPARE(common::StockPicture(name).size(), QSize(40, 40));
     }
     for (const char* name : {"pic_blank", "pic_gird_small_i", "pic_x", "", "pic_fb"}) {
-        QVERIFY2(kolbarg::StockPicture(name).isNull(), name);
+        QVERIFY2(common::StockPicture(name).isNull(), name);
     }
     // The button faces follow the profile kinds: a T girder and an L stiffener
     // at start, a bulb flat after a change of the girder kind.
@@ -329,7 +329,7 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
     girder->click();
     common::PictureBox* figure = nullptr;
     QTRY_VERIFY((figure = f.window->findChild<common::PictureBox*>("pic1")) && figure->isVisible());
-    QTRY_COMPARE(figure->image().copy(0, 0, 227, 228), kolbarg::StockPicture("pic_t"));
+    QTRY_COMPARE(figure->image().copy(0, 0, 227, 228), common::StockPicture("pic_t"));
 }
 
 // Pictures of the chart and More Results windows beside the tests, to look at;
