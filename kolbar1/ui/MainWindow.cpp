@@ -521,6 +521,15 @@ void MainWindow::AcceptNumber(const NumberBox& spec) {
         box->setFocus(Qt::OtherFocusReason);
         common::SetBoxColour(box, common::kFocusColour);
         return;
+    } catch (const common::CalcFailure&) {
+        // A number beyond the single range cannot be held: nothing is stored
+        // and the text stays as typed, so the box never shows a value that
+        // the case does not hold. A box with a rule says so with its rule, a
+        // stress box as a text it cannot read.
+        Warn(spec.warning ? spec.warning : common::kInputStringMismatch);
+        box->setFocus(Qt::OtherFocusReason);
+        common::SetBoxColour(box, common::kFocusColour);
+        return;
     }
     if (!std::isfinite(value) || !spec.store(state_.Input, value)) {
         // A number the field cannot hold is refused and not stored.

@@ -526,6 +526,8 @@ void MainWindow::Save() {
     setup.title = "Save";
     setup.filters << "Kolbar2 (*.kbr2)";
     setup.defaultSuffix = "kbr2";
+    // An existing file is never replaced without the user's word.
+    setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return;
     if (!WriteTo(choice->path)) return;

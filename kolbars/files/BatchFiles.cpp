@@ -72,6 +72,14 @@ public:
         return static_cast<std::int16_t>(r);
     }
 
+    // A yes/no column: 0 or 1 after rounding. Any other value would be read
+    // as yes by some steps and as no by others, so the file is refused.
+    std::int16_t Flag(int i, const char* name) const {
+        const std::int16_t v = Whole(i, name);
+        if (v != 0 && v != 1) throw Bad(name, Text(i), "must be 0 or 1");
+        return v;
+    }
+
     BadBatch Bad(const char* name, const std::string& text, const char* why) const {
         return BadBatch{"line " + std::to_string(line_) + ", " + name + ": \"" + text + "\" " + why};
     }
@@ -142,15 +150,15 @@ BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state,
     r.Line = line;
     r.Text = f.Text(0);
     r.Identification = f.Text(1);
-    r.SafetyFormat = f.Whole(2, "design format");
+    r.SafetyFormat = f.Flag(2, "design format");
     r.UF = f.Number(3, "usage factor");
     r.fyp = f.Number(4, "fyp");
     r.fys = f.Number(5, "fys");
     r.E = f.Number(6, "E");
     r.gm = f.Number(7, "gm");
-    r.OptimiseZStar = f.Whole(8, "z* optimisation");
-    r.SnipedStiffener = f.Whole(9, "sniped");
-    const std::int16_t own = f.Whole(10, "own values");
+    r.OptimiseZStar = f.Flag(8, "z* optimisation");
+    r.SnipedStiffener = f.Flag(9, "sniped");
+    const std::int16_t own = f.Flag(10, "own values");
     if (r.SnipedStiffener == 0) r.OwnValuesContinuous = own; else r.OwnValuesSniped = own;
     if (own == 1) {
         r.Lk = f.Number(11, "own buckling length");
@@ -158,7 +166,7 @@ BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state,
         if (r.SnipedStiffener == 0) r.SupportMoment = f.Number(13, "own support moment factor");
     }
     r.PlateEdges = f.Whole(14, "plate edges");
-    r.ConsiderShear = f.Whole(15, "shear");
+    r.ConsiderShear = f.Flag(15, "shear");
     ReadProfile(f, state, r, notifier);
     r.l = f.Number(18, "l");
     r.Lg = f.Number(19, "Lg");

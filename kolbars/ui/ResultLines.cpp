@@ -82,6 +82,19 @@ std::string ModulusHeading(const StiffenerState& st) {
                     : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):";
 }
 
+// A row the check wrote although it could not evaluate it: it reads "n/a"
+// and its usage factor holds the "not computed" marker.
+bool NotEvaluated(double uf, const common::ResultRow& row) { return row.Shown() && uf == common::kNotComputed; }
+
+// The governing one of two rows: the first when its usage factor is
+// strictly greater, else the second. A row that could not be evaluated
+// governs its group, since the group's verdict is then unknown.
+const common::ResultRow& Governing(double ufA, const common::ResultRow& a, double ufB, const common::ResultRow& b) {
+    if (NotEvaluated(ufB, b)) return b;
+    if (NotEvaluated(ufA, a)) return a;
+    return ufA > ufB ? a : b;
+}
+
 }  // namespace
 
 ResultListing BucklingResults(const StiffenerState& st, char sep) {
@@ -148,34 +161,44 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
     if (r.PlateBucklingRow1.Shown() || r.PlateBucklingRow2.Shown()) {
         Heading(out, "PLATE BUCKLING CHECK (DNV-RP-C201): ");
         const bool first = uf.UFp1 > uf.UFp2 || double(st.input.s1) == double(st.input.s2);
-        Row(out, first ? r.PlateBucklingRow1 : r.PlateBucklingRow2);
+        if (NotEvaluated(uf.UFp1, r.PlateBucklingRow1)) Row(out, r.PlateBucklingRow1);
+        else if (NotEvaluated(uf.UFp2, r.PlateBucklingRow2)) Row(out, r.PlateBucklingRow2);
+        else Row(out, first ? r.PlateBucklingRow1 : r.PlateBucklingRow2);
     }
     ZControls(out, st);
     Heading(out, "STIFFENER BUCKLING CHECK (DNV-RP-C201): " + Legend(st));
     // The governing interaction equation: the one strictly above the other
     // three. A shared largest value lists the first of the tied rows, so
-    // that the governing usage factor is never left out.
+    // that the governing usage factor is never left out, and an equation
+    // that could not be evaluated governs. Only rows the check wrote take
+    // part: the support rows of a sniped stiffener hold the same "not
+    // computed" marker as a failed equation.
     const double ufs[4] = {uf.UF1s, uf.UF1p, uf.UF2s, uf.UF2p};
     const common::ResultRow* rows[4] = {&r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s,
                                         &r.InteractionRowUF2p};
-    int pick = 0;
-    for (int i = 1; i < 4; ++i) {
-        if (ufs[i] > ufs[pick]) pick = i;
+    int pick = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (!rows[i]->Shown()) continue;
+        if (NotEvaluated(ufs[i], *rows[i])) {
+            pick = i;
+            break;
+        }
+        if (pick < 0 || ufs[i] > ufs[pick]) pick = i;
     }
-    RowIfShown(out, *rows[pick]);
+    if (pick >= 0) Row(out, *rows[pick]);
     ShearLine(out, st);
     const std::string width = F(st.section.PlateFlangeWidth, "#0.0", sep);
     Heading(out, PlateYieldHeading(st));
-    RowIfShown(out, uf.UFpyield > uf.UFplat ? r.PlateYieldRow : r.LateralPressureRow);
+    RowIfShown(out, Governing(uf.UFpyield, r.PlateYieldRow, uf.UFplat, r.LateralPressureRow));
     ThicknessGroup(out, st);
     Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Effective width se = " + width);
-    Row(out, uf.UFyp > uf.UFys ? r.StiffenerYieldRowP : r.StiffenerYieldRowS);
+    Row(out, Governing(uf.UFyp, r.StiffenerYieldRowP, uf.UFys, r.StiffenerYieldRowS));
     if (double(st.input.psd) != 0) {
         Heading(out, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and stiffener(s))"
                                                       : " (check at points 1-3, plate(p) and stiffener(s))"));
         Plain(out, "Effective width se = " + width + " mm calculated according to " +
                        (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
-        RowIfShown(out, uf.UFzp > uf.UFzs ? r.SectionModulusRowP : r.SectionModulusRowS);
+        RowIfShown(out, Governing(uf.UFzp, r.SectionModulusRowP, uf.UFzs, r.SectionModulusRowS));
     }
     StiffnessGroup(out, st);
     return out;

@@ -223,6 +223,8 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         {"ia", "abc", " 50 <= a "},  // a point locale reads the leading number or 0
         {"ie", "999", " 1000 <= E-modulus "},
         {"ie", "1e12", " 1000 <= E-modulus "},  // beyond the 32-bit field
+        {"it", "1e39", " 0.1 <= t "},           // beyond the single range
+        {"isigx1", "1e39", "Input string mismatch "},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -243,6 +245,19 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
     QVERIFY(f.Start());
     f.Type("igm", "2.6", "iuf");
     QCOMPARE(f.State().Input.gm, 2.6f);  // stored all the same
+    // A number no single can hold is not stored: the field keeps its value
+    // and the box keeps the text as typed.
+    for (const char* box : {"it", "isigx1"}) {
+        Fixture g;
+        QVERIFY(g.Start());
+        const kolbar1::Plate1Input before = g.State().Input;
+        g.Type(box, "1e39", "isigx2");
+        g.Warnings();
+        QCOMPARE(g.State().Input.t, before.t);
+        QCOMPARE(g.State().Input.SigxA, before.SigxA);
+        QCOMPARE(g.Box(box)->text(), QString("1e39"));
+        QVERIFY(g.State().Panel.Evaluated);
+    }
 }
 
 // t = 0 is refused but stored; the next recheck (here the window's

@@ -316,11 +316,12 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
         f.Type("it", "12,5");
         f.Type("isigx1", "10");
         f.Type("isigx2", "-40.5");
-        // Save on a new case asks for a name.
+        // Save on a new case asks for a name, and asks again before it
+        // replaces a file that is already there.
         f.files.answers.push_back(common::FileChoice{path, 1});
         f.Action("mnusave")->trigger();
         QCOMPARE(f.files.saved.size(), std::size_t(1));
-        QVERIFY(!f.files.saved[0].confirmOverwrite);
+        QVERIFY(f.files.saved[0].confirmOverwrite);
         QCOMPARE(f.window->windowTitle(), "Kolbar2: " + path);
         QCOMPARE(f.settings.Get("RecentFile1"), path.toStdString());
         QCOMPARE(ReadAll(path), QByteArray("220\r\nDeck 7\r\nTest\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n450\r\n"

@@ -168,13 +168,21 @@ TEST_F(Batch, EachRowKeepsItsOwnDesignFormat) {
 TEST_F(Batch, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
     common::RecordingNotifier notes;
     BatchTable table;
-    ASSERT_TRUE(ParseBatchInput(File({DataLine({{8, "0.5"}, {9, "1.5"}, {3, "0,9"}, {29, "-0.03"}}), "End"}), state,
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{8, "0.5"}, {9, "1.49"}, {3, "0,9"}, {29, "-0.03"}}), "End"}), state,
                                 table, notes)
                     .ok);
     EXPECT_EQ(table.Rows[0].OptimiseZStar, 0);    // 0.5 -> 0
-    EXPECT_EQ(table.Rows[0].SnipedStiffener, 2);  // 1.5 -> 2
+    EXPECT_EQ(table.Rows[0].SnipedStiffener, 1);  // 1.49 -> 1
     EXPECT_EQ(table.Rows[0].UF, 0.9f);
     EXPECT_EQ(table.Rows[0].psd, -0.03f);
+    // A yes/no column that rounds to neither 0 nor 1 refuses the file: the
+    // check would read it as yes in one step and as no in another.
+    for (const auto& [column, text] : std::vector<std::pair<int, const char*>>{
+             {9, "1.5"}, {15, "2"}, {10, "-1"}, {2, "3"}, {8, "7"}}) {
+        BatchTable refused;
+        EXPECT_FALSE(ParseBatchInput(File({DataLine({{column, text}}), "End"}), state, refused, notes).ok)
+            << column << " " << text;
+    }
 }
 
 TEST_F(Batch, LoadedRowForcesWhatTheFileDoesNotCarry) {

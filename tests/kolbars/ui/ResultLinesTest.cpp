@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using kolbars::ResultLine;
@@ -187,6 +190,78 @@ TEST(ResultLines, CombinedViewPicksTheGoverningLines) {
     }
     st.uf.UF1s = st.uf.UF1p = st.uf.UF2s = st.uf.UF2p = common::kNotComputed;
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st))[3], "Shear check:  Vsd/Vrd = v = ");
+}
+
+// A check that could not be evaluated writes a red "n/a" row and leaves its
+// usage factor at the "not computed" marker. In the combined view such a row
+// governs its group: the group's verdict is unknown, so no evaluated line of
+// the same group may stand in for it, and an unwritten row tied with it at
+// the marker may not hide it.
+TEST(ResultLines, CombinedViewListsChecksThatCouldNotBeEvaluated) {
+    const auto failed = [](const char* label) {
+        return common::ResultRow{label, "not evaluated = ", "n/a", " < 1.00", common::kColourRed};
+    };
+    constexpr double nc = common::kNotComputed;
+    struct Case {
+        const char* name;
+        std::function<void(StiffenerState&)> set;
+        std::string listed;     // the failed row
+        std::string notListed;  // the evaluated row of the same group
+    };
+    const Case cases[] = {
+        {"sniped stiffener, capacity check failed",
+         [&](StiffenerState& st) {
+             st.input.SnipedStiffener = 1;
+             st.rows.InteractionRowUF1s = {};
+             st.rows.InteractionRowUF1p = {};
+             st.rows.InteractionRowUF2s = failed("UF2s = ");
+             st.rows.InteractionRowUF2p = failed("UF2p = ");
+             st.uf.UF1s = st.uf.UF1p = st.uf.UF2s = st.uf.UF2p = nc;
+         },
+         "UF2s = not evaluated = ", "UF1s=v = "},
+        {"support equations failed, field equations evaluated",
+         [&](StiffenerState& st) {
+             st.rows.InteractionRowUF1s = failed("UF1s = ");
+             st.rows.InteractionRowUF1p = failed("UF1p = ");
+             st.uf.UF1s = st.uf.UF1p = nc;
+         },
+         "UF1s = not evaluated = ", "UF2s=v = "},
+        {"lateral check failed, plate yield evaluated",
+         [&](StiffenerState& st) {
+             st.rows.LateralPressureRow = failed("Lateral: PL1 - UF = ");
+             st.uf.UFplat = nc;
+             st.uf.UFpyield = 0.5;
+         },
+         "Lateral: PL1 - UF = not evaluated = ", "Yield, max in point: v = "},
+        {"no pressure, plate check failed",
+         [&](StiffenerState& st) {
+             st.input.psd = 0;
+             st.rows.PlateYieldRow = failed("Yield, max in point: ");
+             st.rows.LateralPressureRow = {};
+             st.uf.UFpyield = st.uf.UFplat = nc;
+         },
+         "Yield, max in point: not evaluated = ", "Lateral: PL1 - UF = v = "},
+        {"plate field 1 failed, field 2 evaluated",
+         [&](StiffenerState& st) {
+             st.rows.PlateBucklingRow1 = failed("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ");
+             st.uf.UFp1 = nc;
+         },
+         "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = not evaluated = ",
+         "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = v = "},
+        {"plate-side section modulus failed, stiffener side evaluated",
+         [&](StiffenerState& st) {
+             st.rows.SectionModulusRowP = failed("Point 2p: Sigjd = ");
+             st.uf.UFzp = nc;
+         },
+         "Point 2p: Sigjd = not evaluated = ", "Point 2s: Sigxd = v = "},
+    };
+    for (const Case& c : cases) {
+        StiffenerState st = Filled();
+        c.set(st);
+        const std::vector<std::string> texts = Texts(kolbars::BucklingYieldResults(st));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.listed), texts.end()) << c.name;
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), c.notListed), texts.end()) << c.name;
+    }
 }
 
 }  // namespace
