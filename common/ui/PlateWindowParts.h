@@ -3,6 +3,8 @@
 // boxes: the window size at start-up, the layout every activation applies to
 // the input frame, the sketch frame and the output frame, and the opening of
 // a manual from the program's Documentation folder.
+#include "common/ui/FormParts.h"
+
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
@@ -74,13 +76,6 @@ void CloseOtherWindows(const QWidget* mainWindow);
 // return (not the close of one of the program's own boxes), which rechecks
 // the case and lays the window out.
 bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
-
-// `widget` with its object name set (the name tests and the settings find it by).
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The folder of a chosen file, without a trailing separator.
 QString FolderOf(const QString& path);

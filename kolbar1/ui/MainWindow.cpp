@@ -157,11 +157,7 @@ QLineEdit* MainWindow::Box(const std::string& name) const {
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
+    const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
     };
@@ -209,11 +205,7 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    auto group = [](const QString& title, const char* name, QWidget* parent) {
-        auto* box = new QGroupBox(title, parent);
-        box->setObjectName(name);
-        return box;
-    };
+    const auto group = common::NamedGroup;
     auto label = [](const QString& text, QWidget* parent, int l, int t, int w, int h) {
         auto* lab = new QLabel(text, parent);
         lab->setTextFormat(Qt::PlainText);

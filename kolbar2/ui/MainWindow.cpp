@@ -87,11 +87,7 @@ MainWindow::~MainWindow() = default;
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
+    const auto action = common::NamedAction;
     QMenu* file = common::Named(menuBar()->addMenu("&File"), "mnufile");
     QAction* mnunew = action(file, "mnunew", "&New");
     QAction* mnuopen = action(file, "mnuopen", "&Open");

@@ -6,6 +6,7 @@
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
@@ -66,6 +67,9 @@
 
 namespace kolbarg {
 
+using common::InfoButton;
+using common::Named;
+
 namespace {
 
 constexpr const char* kProgramTitle = "KolbarG";
@@ -90,22 +94,6 @@ QLabel* MakeLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QToolButton* InfoButton(const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText("i");
-    button->setToolTip("Explanation");
-    button->setAutoRaise(false);
-    button->setFixedSize(20, 20);
-    return button;
-}
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
 }
 
 }  // namespace
@@ -209,15 +197,7 @@ void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    auto unavailable = [](QAction* a) {
-        a->setEnabled(false);
-        a->setToolTip("Not available in this version");
-    };
+    const auto action = common::NamedAction;
 
     mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
     QAction* mnunew = action(mnufile_, "mnunew", "&New");
@@ -316,11 +296,7 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    auto group = [](const QString& title, const char* name, QWidget* parent) {
-        auto* box = new QGroupBox(title, parent);
-        box->setObjectName(name);
-        return box;
-    };
+    const auto group = common::NamedGroup;
     auto lineEdit = [this](const char* name, QWidget* parent) {
         auto* box = new QLineEdit(parent);
         box->setObjectName(name);
@@ -328,13 +304,7 @@ void MainWindow::BuildControls() {
         boxes_[name] = box;
         return box;
     };
-    auto grid = [](QWidget* parent) {
-        auto* layout = new QGridLayout(parent);
-        layout->setContentsMargins(6, 2, 6, 2);
-        layout->setHorizontalSpacing(4);
-        layout->setVerticalSpacing(2);
-        return layout;
-    };
+    const auto grid = common::CompactGrid;
     auto radio = [](const QString& text, const char* name, QWidget* parent) {
         auto* button = new QRadioButton(text, parent);
         button->setObjectName(name);

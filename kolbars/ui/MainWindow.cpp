@@ -4,6 +4,7 @@
 #include "common/ui/AboutBox.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
@@ -62,10 +63,13 @@
 
 namespace kolbars {
 
+using common::InfoButton;
+using common::Named;
+using common::Unavailable;
+
 namespace {
 
 constexpr const char* kProgramTitle = "KolbarS";
-constexpr const char* kUnavailable = "Not available in this version";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // The face of the profile button: the outline of the stiffener kind in
@@ -119,31 +123,6 @@ QLabel* MakeLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QToolButton* InfoButton(const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText("i");
-    button->setToolTip("Explanation");
-    button->setFixedSize(20, 20);
-    return button;
-}
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-void Unavailable(QWidget* w) {
-    w->setEnabled(false);
-    w->setToolTip(kUnavailable);
-}
-
-void Unavailable(QAction* a) {
-    a->setEnabled(false);
-    a->setToolTip(kUnavailable);
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -232,11 +211,7 @@ void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
+    const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
     };
@@ -324,11 +299,7 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    auto group = [](const QString& title, const char* name, QWidget* parent) {
-        auto* box = new QGroupBox(title, parent);
-        box->setObjectName(name);
-        return box;
-    };
+    const auto group = common::NamedGroup;
     auto lineEdit = [this](const char* name, QWidget* parent) {
         auto* box = new QLineEdit(parent);
         box->setObjectName(name);
@@ -336,13 +307,7 @@ void MainWindow::BuildControls() {
         boxes_[name] = box;
         return box;
     };
-    auto grid = [](QWidget* parent) {
-        auto* layout = new QGridLayout(parent);
-        layout->setContentsMargins(6, 2, 6, 2);
-        layout->setHorizontalSpacing(4);
-        layout->setVerticalSpacing(2);
-        return layout;
-    };
+    const auto grid = common::CompactGrid;
     auto radio = [](const QString& text, const char* name, QWidget* parent) {
         return Named(new QRadioButton(text, parent), name);
     };
