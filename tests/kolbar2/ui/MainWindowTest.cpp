@@ -54,7 +54,7 @@ struct Fixture {
         window = std::make_unique<MainWindow>(options);
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        (void)QTest::qWaitForWindowActive(window.get());  // offscreen windows may never become active
     }
     QLineEdit* Get(const char* name) { return window->findChild<QLineEdit*>(name); }
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
