@@ -15,6 +15,7 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/ResultList.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
@@ -1082,33 +1083,7 @@ void MainWindow::ApplyBoxValues() {
 }
 
 void MainWindow::ShowResults(const ResultListing& listing) {
-    ListView1_->clear();
-    const int width = ListView1_->viewport()->width();
-    ListView1_->setColumnWidth(0, static_cast<int>(0.79 * width));
-    ListView1_->setColumnWidth(1, static_cast<int>(listing.ratioWidth * width));
-    ListView1_->setColumnWidth(2, static_cast<int>(0.12 * width));
-    ListView1_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    for (const ResultLine& line : listing.lines) {
-        auto* item = new QTreeWidgetItem(ListView1_);
-        item->setText(0, QString::fromStdString(line.text));
-        if (line.kind == ResultLine::Kind::Heading) {
-            QFont bold = item->font(0);
-            bold.setBold(true);
-            item->setFont(0, bold);
-        }
-        if (line.kind == ResultLine::Kind::Row) {
-            item->setText(1, QString::fromStdString(line.ratio));
-            item->setText(2, QString::fromStdString(line.reference));
-            QFont bold = item->font(1);
-            bold.setBold(true);
-            item->setFont(1, bold);
-            item->setTextAlignment(1, Qt::AlignCenter);
-            QColor colour = Qt::black;
-            if (line.colour == common::kColourGreen) colour = QColor(0, 128, 0);
-            if (line.colour == common::kColourRed) colour = QColor(128, 0, 0);
-            item->setForeground(1, colour);
-        }
-    }
+    common::FillResultList(ListView1_, listing.lines, listing.ratioWidth, ListView1_->viewport()->width());
     if (listing.bucklingPart) {
         const GirderInput& in = state_.Input;
         if (in.SnipedGirder != 0) {

@@ -13,6 +13,7 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/ResultList.h"
 #include "common/ui/WindowServices.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/StiffenerProfile.h"
@@ -1049,35 +1050,10 @@ void MainWindow::ApplyCheckValues() {
 void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
 
 void MainWindow::ShowListing(const ResultListing& listing) {
-    ListView1_->clear();
     // Before the window is first shown the viewport has no size of its own
     // yet: the list's own width serves then.
     const int width = std::max(ListView1_->viewport()->width(), ListView1_->width() - 2 * ListView1_->frameWidth());
-    ListView1_->setColumnWidth(0, static_cast<int>(0.79 * width));
-    ListView1_->setColumnWidth(1, static_cast<int>(0.10 * width));
-    ListView1_->setColumnWidth(2, static_cast<int>(0.12 * width));
-    ListView1_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    for (const ResultLine& line : listing.lines) {
-        auto* item = new QTreeWidgetItem(ListView1_);
-        item->setText(0, Q(line.text));
-        if (line.kind == ResultLine::Kind::Heading) {
-            QFont bold = item->font(0);
-            bold.setBold(true);
-            item->setFont(0, bold);
-        }
-        if (line.kind == ResultLine::Kind::Row) {
-            item->setText(1, Q(line.ratio));
-            item->setText(2, Q(line.reference));
-            QFont bold = item->font(1);
-            bold.setBold(true);
-            item->setFont(1, bold);
-            item->setTextAlignment(1, Qt::AlignCenter);
-            QColor colour = Qt::black;
-            if (line.colour == common::kColourGreen) colour = QColor(0, 128, 0);
-            if (line.colour == common::kColourRed) colour = QColor(128, 0, 0);
-            item->setForeground(1, colour);
-        }
-    }
+    common::FillResultList(ListView1_, listing.lines, 0.10, width);
     if (listing.bucklingPart) {
         z_chbox_->setEnabled(listing.zBoxEnabled);
         if (listing.zBoxEnabled) {
