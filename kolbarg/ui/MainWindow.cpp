@@ -8,6 +8,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
+#include "common/ui/HelpCommands.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -1401,30 +1402,12 @@ void MainWindow::ShowExplanation(const QString& key) {
 }
 
 void MainWindow::ShowAbout() {
-    if (aboutBox_) {
-        aboutBox_->show();
-        aboutBox_->raise();
-        aboutBox_->activateWindow();
-        return;
-    }
-    auto* box = new common::AboutBox({"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, this);
-    box->setObjectName("about");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    aboutBox_ = box;
-    box->show();
+    common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, this);
 }
 
 void MainWindow::ShowHelp(bool search) {
-    if (!helpWindow_) {
-        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbarg.qhc"), "KolbarG Help", this);
-        helpWindow_->setObjectName("help");
-    }
-    if (!helpWindow_->Ready()) {
-        Warn(helpWindow_->Problem().toStdString());
-        return;
-    }
-    if (search) helpWindow_->ShowSearch();
-    else helpWindow_->ShowContents();
+    common::ShowHelp(helpWindow_, this, QDir(applicationFolder_).filePath("kolbarg.qhc"), "KolbarG Help", search,
+                     *notifier_);
 }
 
 }  // namespace kolbarg
