@@ -447,18 +447,15 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
+    common::RunGuarded(*guard_, handler, [this](const char* what) {
         // Whatever stopped a command, the results on show must not be taken
         // for the case's: the panel says the check was not evaluated.
         state_.Check = PlateCheckValues{};
-        state_.Check.FailureText = e.what();
+        state_.Check.FailureText = what;
         state_.SketchCurrent = false;
         BuildResultPanel(state_);
         DrawPanelAndSketch();
-    }
+    });
 }
 
 // ---------------------------------------------------------------- recalculation

@@ -338,13 +338,8 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        // Nothing may end the program; the message names what went wrong.
-        notifier_->Warning(e.what());
-    }
+    // Nothing may end the program; the message names what went wrong.
+    common::RunGuarded(*guard_, handler, [this](const char* what) { notifier_->Warning(what); });
 }
 
 // ---------------------------------------------------------------- boxes

@@ -928,12 +928,7 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ShowCalcFailure(QString::fromStdString(e.what()));
-    }
+    common::RunGuarded(*guard_, handler, [this](const char* what) { ShowCalcFailure(QString::fromStdString(what)); });
 }
 
 // ---------------------------------------------------------------- boxes
