@@ -5,6 +5,7 @@
 #include "common/ui/AboutBox.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
+#include "common/ui/BoxNumbers.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
@@ -944,33 +945,15 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 
 void MainWindow::AcceptNumber(const NumberBox& spec) {
     QLineEdit* box = boxes_[spec.name];
-    std::string text = box->text().toStdString();
-    float value = 0;
-    try {
-        value = common::ParseNumber(text, decimalMode_);
-    } catch (const common::TypeMismatch&) {
-        // The field keeps its value, the box its text and its colour.
-        Warn(common::kInputStringMismatch);
-        box->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
+    if (!typed) return;
+    const float value = *typed;
     spec.store(state_.Input, value);
     const QString shown = Format(value, spec.pattern);
     box->setText(shown);
     if (spec.warning) {
-        double checked = value;
-        if (spec.readBack) {
-            std::string back = shown.toStdString();
-            try {
-                checked = common::ParseNumber(back, decimalMode_);
-            } catch (const common::TypeMismatch&) {
-                checked = value;
-            }
-        }
-        if (checked < spec.min || checked > spec.max) {
-            Warn(spec.warning);
-            box->setFocus(Qt::OtherFocusReason);
-        }
+        const double checked = spec.readBack ? common::ShownNumber(shown, value, decimalMode_) : value;
+        common::CheckRange(box, checked, spec.min, spec.max, spec.warning, *notifier_);
     }
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();

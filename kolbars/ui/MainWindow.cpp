@@ -3,6 +3,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/ExplanationWindow.h"
+#include "common/ui/BoxNumbers.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
@@ -917,16 +918,9 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 void MainWindow::AcceptNumber(const NumberBox& spec) {
     using Rule = NumberBox::Rule;
     QLineEdit* box = boxes_[spec.name];
-    std::string text = box->text().toStdString();
-    float value = 0;
-    try {
-        value = common::ParseNumber(text, decimalMode_);
-    } catch (const common::TypeMismatch&) {
-        // The field keeps its value, the box its text and its colour.
-        Warn(common::kInputStringMismatch);
-        box->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
+    if (!typed) return;
+    const float value = *typed;
     StiffenerInput& in = state_.input;
     spec.store(in, value);
     const QString shown = Format(value, spec.pattern);
@@ -936,19 +930,9 @@ void MainWindow::AcceptNumber(const NumberBox& spec) {
     case Rule::Range:
     case Rule::ShownRange:
         if (spec.warning) {
-            double checked = value;
-            if (spec.rule == Rule::ShownRange) {
-                std::string back = shown.toStdString();
-                try {
-                    checked = common::ParseNumber(back, decimalMode_);
-                } catch (const common::TypeMismatch&) {
-                    checked = value;
-                }
-            }
-            if (checked < spec.min || checked > spec.max) {
-                Warn(spec.warning);
-                box->setFocus(Qt::OtherFocusReason);
-            }
+            const double checked =
+                spec.rule == Rule::ShownRange ? common::ShownNumber(shown, value, decimalMode_) : value;
+            common::CheckRange(box, checked, spec.min, spec.max, spec.warning, *notifier_);
         }
         break;
     case Rule::Span:
