@@ -17,6 +17,7 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/TwipsLayout.h"
 #include "common/ui/ResultList.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchInput.h"
@@ -808,12 +809,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- layout
 
 void MainWindow::LayOut() {
-    double dpi = 96;
-    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
-    if (dpi <= 0) dpi = 96;
-    auto px = [dpi](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
-    auto place = [&](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
+    const common::TwipsLayout twips(this);
+    auto px = [&twips](double t) { return twips.Px(t); };
+    auto place = [&twips](QWidget* w, double left, double top, double width, double height) {
+        twips.Place(w, left, top, width, height);
     };
     auto design = [&](QWidget* w) {
         const QRect r = w->property("twips").toRect();
