@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -11,6 +12,19 @@ namespace common {
 namespace {
 constexpr const char* kUnavailable = "Not available in this version";
 }  // namespace
+
+QFont FormFont() {
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
 
 QAction* NamedAction(QMenu* menu, const char* name, const QString& caption) {
     return Named(menu->addAction(caption), name);

@@ -1,9 +1,12 @@
 #pragma once
 // Small parts the programs' main windows build their forms and menus from:
 // every control gets the object name tests and settings find it by.
+#include <QFont>
+
 class QAction;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QString;
 class QToolButton;
@@ -17,6 +20,12 @@ Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(name);
     return widget;
 }
+
+// The forms' font: 8 points of a face metric-compatible with Arial.
+QFont FormFont();
+
+// A label that shows `text` as it is (never as rich text).
+QLabel* PlainLabel(const QString& text, QWidget* parent);
 
 // A menu item with its caption and object name.
 QAction* NamedAction(QMenu* menu, const char* name, const QString& caption);

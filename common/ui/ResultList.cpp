@@ -8,6 +8,17 @@
 
 namespace common {
 
+QTreeWidget* MakeResultList(QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName("ListView1");
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAllColumnsShowFocus(true);  // whole rows are selected
+    list->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+    return list;
+}
+
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width) {
     list->clear();
     list->setColumnWidth(0, static_cast<int>(0.79 * width));

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QTreeWidget;
+class QWidget;
 
 namespace common {
 
@@ -20,6 +21,10 @@ struct ResultLine {
 };
 
 enum ResultViewKind : std::int16_t { kBucklingView = 0, kYieldView = 1, kBothView = 2 };
+
+// The empty result list of a main window ("ListView1"): whole rows selected
+// one at a time, columns "Control", "Interaction Ratio" and "Reference ".
+QTreeWidget* MakeResultList(QWidget* parent);
 
 // `lines` into `list` in place of what it held: headings bold; rows with
 // their usage factor bold, centred and green, red or black by `colour`, and

@@ -123,10 +123,7 @@ MainWindow::MainWindow(MainWindowOptions options)
 
     setObjectName("kolbar1");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();

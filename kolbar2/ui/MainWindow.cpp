@@ -73,10 +73,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar2.qhc"), "Kolbar2 Help");
 
     setObjectName("kolbar2");
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();

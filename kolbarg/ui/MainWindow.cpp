@@ -73,6 +73,7 @@ namespace kolbarg {
 
 using common::InfoButton;
 using common::Named;
+constexpr auto MakeLabel = common::PlainLabel;
 
 namespace {
 
@@ -92,12 +93,6 @@ QIcon BracketPicture() {
     const QPointF bracket[] = {{4, 8}, {4, 25}, {21, 25}};
     painter.drawPolygon(bracket, 3);
     return QIcon(pixmap);
-}
-
-QLabel* MakeLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 }  // namespace
@@ -171,11 +166,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     };
 
     setObjectName("kolbarg");
-    // The forms' font: 8 points of a face metric-compatible with Arial.
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();
@@ -611,12 +602,7 @@ void MainWindow::BuildControls() {
 
     // fr3: Result
     fr3_ = group("Result", "fr3", central);
-    ListView1_ = Named(new QTreeWidget(fr3_), "ListView1");
-    ListView1_->setRootIsDecorated(false);
-    ListView1_->setUniformRowHeights(true);
-    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1_->setAllColumnsShowFocus(true);  // whole rows are selected
-    ListView1_->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+    ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, const char* next) {

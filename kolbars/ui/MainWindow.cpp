@@ -69,6 +69,7 @@ namespace kolbars {
 
 using common::InfoButton;
 using common::Named;
+constexpr auto MakeLabel = common::PlainLabel;
 using common::Unavailable;
 
 namespace {
@@ -121,12 +122,6 @@ QIcon ProfileIcon(ProfilePicture picture) {
         break;
     }
     return QIcon(pixmap);
-}
-
-QLabel* MakeLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -193,10 +188,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     };
 
     setObjectName("kolbars");
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();
@@ -554,12 +546,7 @@ void MainWindow::BuildControls() {
 
     // fr3: Result
     fr3_ = group("Result", "fr3", central);
-    ListView1_ = Named(new QTreeWidget(fr3_), "ListView1");
-    ListView1_->setRootIsDecorated(false);
-    ListView1_->setUniformRowHeights(true);
-    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1_->setAllColumnsShowFocus(true);  // whole rows are selected
-    ListView1_->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+    ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string StiffenerInput::*field, const char* next) {
