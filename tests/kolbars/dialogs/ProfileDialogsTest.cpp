@@ -92,6 +92,7 @@ private slots:
     void builtUpTDimensionIsStoredWarnedAndRecalculated();
     void builtUpTPanelOfTheNewCaseWorkedByHand();
     void newCaseLPanelWorkedByHand();
+    void checkThatCannotBeEvaluatedSaysSoUnderThePanel();
     void builtUpTEnterCyclesAndCloseRereadsHAndB();
     void commaLocaleTextThatIsNoNumberStoresNothing();
     void oneDialogPerKindAndActivationSwitchesTheKind();
@@ -283,6 +284,29 @@ void ProfileDialogsTest::newCaseLPanelWorkedByHand() {
              (std::vector<VerdictLine>{{"Flange: c = 81.0 <= 116.6", true, " (Eq 9.1)"},
                                        {"Web: hw = 141.0 <= 326.5", true, " (Eq 9.2)"}}));
     QVERIFY(d->FailureText().isEmpty());
+}
+
+// SigyA = SigyC = -300 on the built-up T of a new case (fyp 355): Eq 7.16
+// has no real root in either field. Field 1: D = (300 / 198.010)^2 - 0.75 x
+// 100 x 300 / (355 x 198.010) = 2.2954 - 0.3201 = 1.975 >= 1; field 2:
+// D = (300 / 169.951)^2 - 0.708333 x 100 x 300 / (0.938193 x 355 x 169.951)
+// = 3.1159 - 0.3754 = 2.740 >= 1, and its text is the last one written.
+// The plate checks find their roots (0.75 (300/355)^2 + 3 (40/355)^2
+// = 0.574 < 1). The gross values do not depend on the stresses and stay.
+void ProfileDialogsTest::checkThatCannotBeEvaluatedSaysSoUnderThePanel() {
+    Harness h;
+    h.state.input.SigyA = -300;
+    h.state.input.SigyC = -300;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    QCOMPARE(d->FailureText(), QString("Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. "));
+    QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
+    // Back to the case's own stresses: the text goes with the next refresh.
+    h.state.input.SigyA = -30;
+    h.state.input.SigyC = -30;
+    TypeAndLeave(d->Box("isth"), "200");
+    QVERIFY(d->FailureText().isEmpty());
+    QCOMPARE(Shown(d, "se"), QString("629.7 mm"));
 }
 
 void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
