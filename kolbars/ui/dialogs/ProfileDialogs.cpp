@@ -19,7 +19,7 @@
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/PictureBox.h"
 #include "kolbars/report/Drawings.h"
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/ui/dialogs/VerdictView.h"
@@ -34,7 +34,7 @@ class FigureArea : public common::PictureBox {
 public:
     explicit FigureArea(ProfileDialog* dialog) : common::PictureBox(dialog), dialog_(dialog) {
         setObjectName("pic1");
-        setFixedSize(kolbarg::kStockPictureWidth + 2, kolbarg::kStockPictureHeight + 2);
+        setFixedSize(common::kStockPictureWidth + 2, common::kStockPictureHeight + 2);
         setPictureSource(StockPictureSource());
         setBackColour(0xFFFFFF);
         setToolTip("Click: switch between the figure to scale and the figure not to scale");
