@@ -42,7 +42,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) dialog_->ToggleFigureScale();
+        if (event->button() == Qt::LeftButton) {
+            dialog_->ToggleFigureScale();
+            // Taken here: the dialog under the figure must not see the click
+            // again (the flat-bar table's dialog switches on its own surface).
+            event->accept();
+            return;
+        }
         common::PictureBox::mousePressEvent(event);
     }
 
@@ -261,8 +267,10 @@ void ProfileDialog::done(int result) {
 
 void ProfileDialog::mousePressEvent(QMouseEvent* event) {
     // The flat-bar table's dialog also switches the figure mode on a click
-    // of its own surface.
-    if (kind_.kind == kRolledFlatBar && event->button() == Qt::LeftButton) ToggleFigureScale();
+    // of its own surface; a click on one of its controls (a label, a frame)
+    // reaches here too, and is not one.
+    if (kind_.kind == kRolledFlatBar && event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+        ToggleFigureScale();
     QDialog::mousePressEvent(event);
 }
 
