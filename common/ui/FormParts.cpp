@@ -50,6 +50,12 @@ QToolButton* InfoButton(const char* name, QWidget* parent) {
     return button;
 }
 
+void ContextMenuFrom(QWidget* widget, QMenu* menu) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
+                     [widget, menu](const QPoint& pos) { menu->popup(widget->mapToGlobal(pos)); });
+}
+
 void Unavailable(QWidget* widget) {
     widget->setEnabled(false);
     widget->setToolTip(kUnavailable);

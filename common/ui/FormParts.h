@@ -41,6 +41,9 @@ QGridLayout* CompactGrid(QWidget* parent);
 // (20 by 20 pixels, tip "Explanation").
 QToolButton* InfoButton(const char* name, QWidget* parent);
 
+// A right-click on `widget` opens `menu` at the pointer.
+void ContextMenuFrom(QWidget* widget, QMenu* menu);
+
 // A command of this version that does nothing: disabled, with the tip
 // "Not available in this version".
 void Unavailable(QWidget* widget);

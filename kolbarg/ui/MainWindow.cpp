@@ -725,18 +725,10 @@ void MainWindow::BuildControls() {
     connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
     // The standard's table of moment factors is a picture this version does
     // not ship: its buttons stay disabled.
-    for (QToolButton* b : {glasses5_, glasses6_}) {
-        b->setEnabled(false);
-        b->setToolTip("Not available in this version");
-    }
+    for (QToolButton* b : {glasses5_, glasses6_}) common::Unavailable(b);
 
     // Right-click: the Profile menu, over almost every part of the window.
-    auto popup = [this](QWidget* widget) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint& pos) {
-            mnuprofile_->popup(widget->mapToGlobal(pos));
-        });
-    };
+    auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnuprofile_); };
     for (QWidget* w : std::initializer_list<QWidget*>{central, sstabcont_, fr1_, fr11_, fr12_, fr13_, fr1c_, fr1s_,
                                                       fr2_, fr21_, fr22_, fr3_, fr31_, Frame3_, Frame4_,
                                                       cmdpic_gird_, cmdpic_stiff_, glasses2_, glasses3_,

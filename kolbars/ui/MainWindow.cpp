@@ -692,11 +692,7 @@ void MainWindow::BuildControls() {
     Unavailable(glasses5_);
 
     // Right-click: the Stiffener profile menu, over most parts of the window.
-    auto popup = [this](QWidget* widget) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this,
-                [this, widget](const QPoint& pos) { mnustiff_->popup(widget->mapToGlobal(pos)); });
-    };
+    auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnustiff_); };
     for (QWidget* w : std::initializer_list<QWidget*>{
              central, fr1_, fr11_, fr12_, fr1c_, fr1s_, fr2_, fr21_, fr22_, fr3_, fr31_, fr32_, Frame3_, Frame4_,
              chart1_, cmd_uf_, cmdpic_, Command1_, Command2_, glasses2_, picfig_, def_chbox_, z_chbox_, opt_lrfd_,
