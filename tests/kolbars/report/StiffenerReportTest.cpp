@@ -565,6 +565,49 @@ TEST(StiffenerReport, YieldHeadingsAndStiffnessSection) {
     EXPECT_TRUE(FindText(s, "8.0"));  // km2 of the sniped stiffener
 }
 
+// WSD: six safety lines ("Basic Usage Factor:", "n0", no material factor),
+// so the separator stands at 14.5 and G = 15; geometry 16 to 21, stresses
+// from 21 + 1.5 = 22.5, psd on 28.5, R = 28.5 + 2 + 1 = 31.5. A suction psd
+// reads "(On psd)". Unequal design transverse stresses of the two plate
+// fields print one value each in the summary line.
+TEST(StiffenerReport, WsdBlocksSuctionAndTwoTransverseStresses) {
+    auto st = DefaultCase();
+    st->input.SafetyFormat = 1;
+    st->input.psd = -0.03f;
+    kolbars::testing::Recheck(*st);
+    ASSERT_TRUE(st->CalcErrorText.empty()) << st->CalcErrorText;
+    st->stresses.SigySd1 = -30;
+    st->stresses.SigySd2 = -20;
+    RecordingSurface s;
+    const ReportPage p = PrintReport(s, *st, kStamp);
+    ExpectPlaced(s, {{"WSD", 50 - Chars8(3), 9},
+                     {"Basic Usage Factor:", 12, 10},
+                     {"n0", 33, 10},
+                     {"Plate/Stiffener:", 12, 11},
+                     {"Youngs modulus", 12, 13},
+                     {"Geometry:", 12, 15},
+                     {"Figure:", 60, 15},
+                     {"Lat tors buckl length", 12, 21},
+                     {"Stresses:", 12, 22.5},
+                     {"-0.030", 29 - Chars8(6), 28.5},
+                     {"(On psd)", 29 + Chars8(5), 28.5},
+                     {"Stiffener:", 12, 31.5}});
+    EXPECT_FALSE(FindText(s, "Material Factor:"));
+    EXPECT_FALSE(FindText(s, "(On plate side)"));
+    EXPECT_TRUE(HasLine(s, 12, 14.5, 113, 14.5));
+    EXPECT_DOUBLE_EQ(p.GeometryLine, 15);
+    EXPECT_DOUBLE_EQ(p.StiffenerLine, 31.5);
+    bool summary = false;
+    for (const std::string& t : s.Texts())
+        if (t.rfind("se = ", 0) == 0) {
+            summary = true;
+            EXPECT_NE(t.find("    Sigysd(PL1) = -30.0 MPa    Sigysd(PL2) = -20.0 MPa    p0 = "), std::string::npos)
+                << t;
+            EXPECT_EQ(t.find("    Sigysd = "), std::string::npos) << t;
+        }
+    EXPECT_TRUE(summary);
+}
+
 TEST(StiffenerReport, PageWithoutSizeDrawsNothing) {
     auto st = DefaultCase();
     RecordingSurface s(0, 0);
