@@ -33,6 +33,15 @@ inline void FocusAndSelectAll(QLineEdit* box) {
     box->selectAll();
 }
 
+// Types `text` over the whole text of `box` and leaves the box for `next`,
+// as the user does; the events of leaving are handled before it returns.
+inline void TypeAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
+    FocusAndSelectAll(box);
+    QTest::keyClicks(box, text);
+    next->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
 // The warnings shown so far; the notifier starts afresh.
 inline std::vector<std::string> TakeWarnings(common::RecordingNotifier& notifier) {
     return std::exchange(notifier.texts, {});

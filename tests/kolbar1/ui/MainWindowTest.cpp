@@ -79,11 +79,8 @@ struct Fixture {
     // Focus into the box, type over its text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = name == std::string("iproj") ? window->findChild<QLineEdit*>("iproj") : Box(name);
-        windowtest::FocusAndSelectAll(box);
-        QTest::keyClicks(box, text);
         QLineEdit* to = next == std::string("iproj") ? window->findChild<QLineEdit*>("iproj") : Box(next);
-        to->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(box, text, to);
     }
     std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
     void Answer(const QString& path, int filter = 1) { files.Answer(path, filter); }

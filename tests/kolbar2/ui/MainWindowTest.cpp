@@ -62,11 +62,7 @@ struct Fixture {
     const common::ResultRow& Row() { return window->State().Check.BucklingRow; }
     // Focus into the box, type over its text, leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
-        QLineEdit* box = Get(name);
-        windowtest::FocusAndSelectAll(box);
-        QTest::keyClicks(box, text);
-        Get(next)->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(Get(name), text, Get(next));
     }
     std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
 };

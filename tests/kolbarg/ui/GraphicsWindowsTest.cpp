@@ -62,11 +62,7 @@ struct Fixture {
     void Type(const char* name, const QString& text) {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        auto* box = Get<QLineEdit>(name);
-        windowtest::FocusAndSelectAll(box);
-        QTest::keyClicks(box, text);
-        Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(Get<QLineEdit>(name), text, Get<QLineEdit>("iproj"));
     }
     kolbarg::GirderState& State() { return window->State(); }
     // z* optimised, then the chart and More Results opened by their buttons.

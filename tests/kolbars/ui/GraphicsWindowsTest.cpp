@@ -63,11 +63,7 @@ struct Fixture {
         // The user comes back to the main window to type.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QLineEdit* box = Get<QLineEdit>(name);
-        windowtest::FocusAndSelectAll(box);
-        QTest::keyClicks(box, text);
-        Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(Get<QLineEdit>(name), text, Get<QLineEdit>("iproj"));
     }
 };
 
