@@ -585,5 +585,29 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     EXPECT_TEXT_AT(s, "Plate thickness", 12, 22);
 }
 
+// A run that stops in the buckling check, after the yield check: the yield
+// usage factors of this run stand, so the failure line speaks of buckling only.
+TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
+    auto st = DefaultCase();
+    st->Input.OwnValuesContinuous = 1;
+    st->Input.LkContinuous = 0;  // no buckling length: Eq 8.16 divides by it
+    st->Input.PrintSelection = 2;
+    Recheck(*st);
+    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_NE(st->UFs.UFyp, common::kNotComputed);
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_TRUE(HasTextContaining(s, "CHECK FAILED"));
+    EXPECT_FALSE(HasTextContaining(s, "no usage factor of this case is valid"));
+    EXPECT_TRUE(HasTextContaining(s, "no buckling usage factor of this case is valid"));
+    // The yield rows of this run, with their verdict colours, not "not evaluated".
+    const GirderResults& r = st->Results;
+    EXPECT_TRUE(TextOp(s, r.YieldRow2.Label + r.YieldRow2.Values));
+    auto ratio = TextOp(s, r.YieldRow2.Ratio);
+    ASSERT_TRUE(ratio);
+    EXPECT_EQ(ratio->State.ForeColor, common::PaletteColour(r.YieldRow2.Colour));
+    EXPECT_EQ(r.YieldRow2.Label.find("not evaluated"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kolbarg
