@@ -87,11 +87,7 @@ MainWindow::~MainWindow() = default;
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
+    const auto action = common::NamedAction;
     QMenu* file = common::Named(menuBar()->addMenu("&File"), "mnufile");
     QAction* mnunew = action(file, "mnunew", "&New");
     QAction* mnuopen = action(file, "mnuopen", "&Open");
@@ -342,13 +338,8 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        // Nothing may end the program; the message names what went wrong.
-        notifier_->Warning(e.what());
-    }
+    // Nothing may end the program; the message names what went wrong.
+    common::RunGuarded(*guard_, handler, [this](const char* what) { notifier_->Warning(what); });
 }
 
 // ---------------------------------------------------------------- boxes

@@ -330,7 +330,9 @@ TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
     EXPECT_TRUE(yieldRatio->State.Bold);
     EXPECT_EQ(yieldRatio->State.ForeColor, common::PaletteColour(2));
     EXPECT_NEAR(buckRatio->X1, 1 + col, kTol);
-    if (col > 15) EXPECT_NEAR(yieldRatio->X1, 1 + col, kTol);
+    if (col > 15) {
+        EXPECT_NEAR(yieldRatio->X1, 1 + col, kTol);
+    }
     // Buckling heading 2 lower at 3.8, the row at 5.1; lateral heading at 7.1.
     ASSERT_TRUE(find("BUCKLING CONTROL:"));
     EXPECT_NEAR(find("BUCKLING CONTROL:")->Y1, 3.8, kTol);

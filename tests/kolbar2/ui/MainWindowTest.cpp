@@ -1,6 +1,7 @@
 // The Kolbar2 main window, driven as a user would: type into a box, leave
 // it, read what the boxes and the result panel show. Message boxes and file
 // dialogs are answered through the window's seams.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/AboutBox.h"
@@ -54,7 +55,7 @@ struct Fixture {
         window = std::make_unique<MainWindow>(options);
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        (void)QTest::qWaitForWindowActive(window.get());  // offscreen windows may never become active
     }
     QLineEdit* Get(const char* name) { return window->findChild<QLineEdit*>(name); }
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
@@ -62,18 +63,12 @@ struct Fixture {
     // Focus into the box, type over its text, leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = Get(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
+        windowtest::FocusAndSelectAll(box);
         QTest::keyClicks(box, text);
         Get(next)->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
-    std::vector<std::string> Warnings() {
-        auto texts = notifier.texts;
-        notifier.texts.clear();
-        return texts;
-    }
+    std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
 };
 
 QByteArray ReadAll(const QString& path) {

@@ -59,7 +59,9 @@ TEST(BadInput, EveryRunEndsNormally) {
         }
         // A value the run could not compute comes with a reason, except the
         // support rows of a sniped stiffener, which are never computed.
-        if (anyNotComputed && s.input.SnipedStiffener == 0) EXPECT_FALSE(s.CalcErrorText.empty());
+        if (anyNotComputed && s.input.SnipedStiffener == 0) {
+            EXPECT_FALSE(s.CalcErrorText.empty());
+        }
         ASSERT_NO_THROW(ComputeStiffenerCapacityCurve(s, CurveBounds{20, 20}));
         ASSERT_NO_THROW(ComputePlateCapacityCurve(s, CurveBounds{20, 20}));
     }

@@ -1,6 +1,7 @@
 // The stiffener program's graphics in its windows, driven through the real
 // main window: the panel sketch, the capacity-curve window, the usage-factor
 // chart, More Results, printing and the profile dialogs' figure.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/PictureBox.h"
@@ -51,9 +52,7 @@ struct Fixture {
         options.notifier = &notifier;
         options.settings = &settings;
         window = std::make_unique<MainWindow>(options);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(windowtest::ShowActive(window.get()));
     }
     kolbars::StiffenerState& State() { return window->State(); }
     template <class W = QWidget>
@@ -65,9 +64,7 @@ struct Fixture {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QLineEdit* box = Get<QLineEdit>(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
+        windowtest::FocusAndSelectAll(box);
         QTest::keyClicks(box, text);
         Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
