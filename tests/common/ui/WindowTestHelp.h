@@ -3,8 +3,10 @@
 // and wait for it, type into a box as the user does, take the warnings a
 // recording notifier kept, read a column of the result list.
 #include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,5 +56,28 @@ inline QStringList ListColumn(const QTreeWidget* list, int column) {
     for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(column);
     return texts;
 }
+
+// A program's main window, shown and active, with the tables beside the
+// programs (the tests run in the build's program folder), warnings recorded
+// and settings in memory.
+template <class Window, class Options>
+struct ShownMainWindow {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<Window> window;
+
+    ShownMainWindow() {
+        Options options;
+        options.applicationFolder = QDir::currentPath();
+        options.notifier = &notifier;
+        options.settings = &settings;
+        window = std::make_unique<Window>(options);
+        QVERIFY(ShowActive(window.get()));
+    }
+    template <class W = QWidget>
+    W* Get(const char* name) {
+        return window->template findChild<W*>(name);
+    }
+};
 
 }  // namespace windowtest

@@ -41,23 +41,7 @@ using kolbarg::MainWindow;
 
 namespace {
 
-struct Fixture {
-    common::RecordingNotifier notifier;
-    common::MemorySettingsStore settings;
-    std::unique_ptr<MainWindow> window;
-
-    Fixture() {
-        kolbarg::MainWindowOptions options;
-        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
-        options.notifier = &notifier;
-        options.settings = &settings;
-        window = std::make_unique<MainWindow>(options);
-        QVERIFY(windowtest::ShowActive(window.get()));
-    }
-    template <class W = QWidget>
-    W* Get(const char* name) {
-        return window->findChild<W*>(name);
-    }
+struct Fixture : windowtest::ShownMainWindow<MainWindow, kolbarg::MainWindowOptions> {
     // Types into a box and leaves it, as the user does.
     void Type(const char* name, const QString& text) {
         window->activateWindow();

@@ -41,24 +41,8 @@ using kolbars::MainWindow;
 
 namespace {
 
-struct Fixture {
-    common::RecordingNotifier notifier;
-    common::MemorySettingsStore settings;
-    std::unique_ptr<MainWindow> window;
-
-    Fixture() {
-        kolbars::MainWindowOptions options;
-        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
-        options.notifier = &notifier;
-        options.settings = &settings;
-        window = std::make_unique<MainWindow>(options);
-        QVERIFY(windowtest::ShowActive(window.get()));
-    }
+struct Fixture : windowtest::ShownMainWindow<MainWindow, kolbars::MainWindowOptions> {
     kolbars::StiffenerState& State() { return window->State(); }
-    template <class W = QWidget>
-    W* Get(const char* name) {
-        return window->findChild<W*>(name);
-    }
     void Type(const char* name, const QString& text) {
         // The user comes back to the main window to type.
         window->activateWindow();
