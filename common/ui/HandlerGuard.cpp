@@ -1,5 +1,7 @@
 #include "common/ui/HandlerGuard.h"
 
+#include <exception>
+
 #include <QApplication>
 #include <QEvent>
 
@@ -31,6 +33,16 @@ bool HandlerGuard::eventFilter(QObject* watched, QEvent* event) {
         boxClosed_ = false;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void RunGuarded(HandlerGuard& guard, const std::function<void()>& handler,
+                const std::function<void(const char* what)>& failed) {
+    HandlerGuard::Scope scope(guard);
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        failed(e.what());
+    }
 }
 
 }  // namespace common

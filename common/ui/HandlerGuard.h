@@ -8,6 +8,8 @@
 // recalculation would loop for ever.
 #include <QObject>
 
+#include <functional>
+
 namespace common {
 
 class HandlerGuard : public QObject {
@@ -46,5 +48,11 @@ private:
     int depth_ = 0;
     bool boxClosed_ = false;
 };
+
+// Runs an event handler under `guard`, stopping at this boundary whatever
+// it throws: `failed` gets the exception's text, so that nothing ends the
+// program and the window can show what went wrong.
+void RunGuarded(HandlerGuard& guard, const std::function<void()>& handler,
+                const std::function<void(const char* what)>& failed);
 
 }  // namespace common

@@ -9,16 +9,35 @@ HelpCommands::HelpCommands(QWidget* owner, QString collection, QString title)
     : owner_(owner), collection_(std::move(collection)), title_(std::move(title)) {}
 
 void HelpCommands::Show(bool search, Notifier& notifier) {
-    if (!window_) {
-        window_ = new HelpWindow(collection_, title_, owner_);
-        window_->setObjectName("help");
+    ShowHelp(window_, owner_, collection_, title_, search, notifier);
+}
+
+void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& collection, const QString& title,
+              bool search, Notifier& notifier) {
+    if (!window) {
+        window = new HelpWindow(collection, title, owner);
+        window->setObjectName("help");
     }
-    if (!window_->Ready()) {
-        notifier.Warning(window_->Problem().toStdString());
+    if (!window->Ready()) {
+        notifier.Warning(window->Problem().toStdString());
         return;
     }
-    if (search) window_->ShowSearch();
-    else window_->ShowContents();
+    if (search) window->ShowSearch();
+    else window->ShowContents();
+}
+
+void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget* owner) {
+    if (box) {
+        box->show();
+        box->raise();
+        box->activateWindow();
+        return;
+    }
+    auto* made = new AboutBox(texts, owner);
+    made->setObjectName("about");
+    made->setAttribute(Qt::WA_DeleteOnClose);
+    box = made;
+    made->show();
 }
 
 void ShowAboutBox(const AboutTexts& texts) {

@@ -30,6 +30,15 @@ private:
     QPointer<HelpWindow> window_;
 };
 
+// The same for a window that keeps its help window in `window` itself.
+void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& collection, const QString& title,
+              bool search, Notifier& notifier);
+
+// The about box of a window that keeps one in `box`: an open one is brought
+// to the front; otherwise a new one, owned by `owner` and not modal, that is
+// deleted when closed.
+void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget* owner);
+
 // The about box: modal and owned by no window (the program takes no other
 // input until it is closed); it is deleted when closed.
 void ShowAboutBox(const AboutTexts& texts);

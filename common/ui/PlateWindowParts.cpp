@@ -56,12 +56,6 @@ void PlacePlateFrames(const PlateFrames& w, const PlateLayout& l, double dpi) {
     w.pic3->setGeometry(TwipsToPx(l.pic3, dpi));
 }
 
-double ScreenDpi(const QWidget* widget) {
-    const QScreen* screen = widget->screen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
 void CloseOtherWindows(const QWidget* mainWindow) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != mainWindow && w->isVisible()) w->close();

@@ -3,6 +3,9 @@
 // boxes: the window size at start-up, the layout every activation applies to
 // the input frame, the sketch frame and the output frame, and the opening of
 // a manual from the program's Documentation folder.
+#include "common/ui/FormParts.h"
+#include "common/ui/TwipsLayout.h"
+
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
@@ -61,10 +64,6 @@ inline int TwipsToPx(double twips, double dpi = 96) { return static_cast<int>(tw
 QRect TwipsToPx(const QRect& twips, double dpi = 96);
 inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixels * 1440.0 / dpi + 0.5); }
 
-// The logical dots per inch across of the screen `widget` is on, which
-// every twips value is scaled by; 96 where there is no screen or it reports
-// no resolution.
-double ScreenDpi(const QWidget* widget);
 
 // Closing a program's main window ends the program: every other visible
 // top-level window (help, batch window) is closed with it, nothing asked.
@@ -74,13 +73,6 @@ void CloseOtherWindows(const QWidget* mainWindow);
 // return (not the close of one of the program's own boxes), which rechecks
 // the case and lays the window out.
 bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
-
-// `widget` with its object name set (the name tests and the settings find it by).
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The folder of a chosen file, without a trailing separator.
 QString FolderOf(const QString& path);

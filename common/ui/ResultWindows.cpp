@@ -32,6 +32,7 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
     setObjectName("chart");
     setWindowTitle(layout_.Caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    if (!layout_.FontFamily.isEmpty()) setFont(QFont(layout_.FontFamily));
     chart_ = new QChart;
     chart_->setTitle(layout_.Caption);
     chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -46,7 +47,7 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
     axisY_->setRange(layout_.YMinimum, layout_.YMaximum);
     axisY_->setTickCount(layout_.YMajorDivisions + 1);
     axisY_->setMinorTickCount(layout_.YMinorDivisions - 1);
-    axisY_->setLabelFormat("%.1f");
+    axisY_->setLabelFormat(layout_.YLabelFormat);
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     for (const QString& name : layout_.SeriesNames) {
@@ -105,7 +106,9 @@ void UsageFactorChartWindow::showEvent(QShowEvent* event) {
 }
 
 bool UsageFactorChartWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == view_->viewport() &&
+        (event->type() == QEvent::MouseButtonRelease ||
+         (layout_.CloseOnDoubleClick && event->type() == QEvent::MouseButtonDblClick))) {
         close();
         return true;
     }
@@ -125,14 +128,20 @@ ResultGridWindow::ResultGridWindow(QWidget* owner, GridLayout layout, std::funct
     setObjectName(layout_.ObjectName);
     setWindowTitle(layout_.Caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    if (!layout_.FontFamily.isEmpty()) setFont(QFont(layout_.FontFamily));
     grid_ = new QTableWidget(layout_.Rows, static_cast<int>(layout_.Header.size()), this);
     grid_->setObjectName("MSFlexGrid1");
     grid_->verticalHeader()->hide();
+    if (layout_.WrapCells) {
+        grid_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        grid_->setWordWrap(true);
+    }
     grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setSelectionMode(layout_.BlockSelection ? QAbstractItemView::ContiguousSelection
+                                                   : QAbstractItemView::SingleSelection);
     grid_->horizontalHeader()->setHighlightSections(false);
     grid_->viewport()->installEventFilter(this);
     ok_ = new QPushButton("OK", this);
@@ -201,11 +210,18 @@ void ResultGridWindow::changeEvent(QEvent* event) {
 bool ResultGridWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize) SetColumnWidths();
     if (watched == grid_->viewport() && event->type() == QEvent::Wheel) {
-        // One notch (120 eighths of a degree) moves one row; finer wheels add
-        // up to whole notches.
-        wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
-        const int notches = wheelRest_ / 120;
-        wheelRest_ -= notches * 120;
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        int notches = 0;
+        if (layout_.RowPerWheelEvent) {
+            // One event, one row, whatever its delta; a sideways turn moves nothing.
+            notches = delta > 0 ? 1 : delta < 0 ? -1 : 0;
+        } else {
+            // One notch (120 eighths of a degree) moves one row; finer wheels
+            // add up to whole notches.
+            wheelRest_ += delta;
+            notches = wheelRest_ / 120;
+            wheelRest_ -= notches * 120;
+        }
         QScrollBar* bar = grid_->verticalScrollBar();
         bar->setValue(std::clamp(bar->value() - notches, bar->minimum(), bar->maximum()));
         return true;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class QChart;
@@ -42,7 +43,37 @@ struct ChartLayout {
     int YMajorDivisions = 4, YMinorDivisions = 5;
     QString EmptyNote;  // the title's addition when there is nothing to show
     double WidthTwips = 9600, HeightTwips = 6630;
+    QString FontFamily;                // empty: the application's font
+    QString YLabelFormat = "%.1f";
+    bool CloseOnDoubleClick = false;   // besides the click that closes it
 };
+
+// The series names and axes of a program's chart constants (kSeriesNames,
+// kCategoriesPerLabel, kYMinimum, kYMaximum, kYMajorDivisions,
+// kYMinorDivisions) into `layout`.
+template <class Constants>
+void TakeChartAxes(ChartLayout& layout) {
+    layout.SeriesNames.clear();
+    for (const char* name : Constants::kSeriesNames) layout.SeriesNames.emplace_back(QString::fromUtf8(name));
+    layout.StepsPerLabel = Constants::kCategoriesPerLabel;
+    layout.YMinimum = Constants::kYMinimum;
+    layout.YMaximum = Constants::kYMaximum;
+    layout.YMajorDivisions = Constants::kYMajorDivisions;
+    layout.YMinorDivisions = Constants::kYMinorDivisions;
+}
+
+// Curves from rows of a scan, each with its step `Index` and one value a
+// curve in `UF` (a fixed-size array), in increasing step order.
+template <class Rows, class Row = typename Rows::value_type>
+ChartCurves CurvesOfRows(const Rows& rows) {
+    ChartCurves curves;
+    curves.Values.resize(std::tuple_size_v<decltype(Row::UF)>);
+    for (const Row& row : rows) {
+        curves.Steps.push_back(row.Index);
+        for (std::size_t k = 0; k < curves.Values.size(); ++k) curves.Values[k].push_back(row.UF[k]);
+    }
+    return curves;
+}
 
 class UsageFactorChartWindow : public QWidget {
     Q_OBJECT
@@ -86,7 +117,25 @@ struct GridLayout {
     std::vector<double> ColumnShares;  // of the grid's width, one per column
     int Rows = 0;                      // without the header
     double WidthTwips = 6570, HeightTwips = 4785;
+    QString FontFamily;                // empty: the application's font
+    // Long cells wrap and the rows grow to their text.
+    bool WrapCells = false;
+    // Several cells may be selected together (a block) rather than one.
+    bool BlockSelection = false;
+    // Every wheel event moves one row, however far it turns; otherwise one
+    // notch (120 eighths of a degree) moves one row and finer turns add up.
+    bool RowPerWheelEvent = false;
 };
+
+// Grid rows from a program's rows, each with its `Cells` (strings) and the
+// flag `chapter` that marks a chapter row.
+template <class Rows, class Row = typename Rows::value_type>
+std::vector<GridRow> GridRowsOf(const Rows& rows, bool Row::*chapter) {
+    std::vector<GridRow> out;
+    out.reserve(rows.size());
+    for (const Row& r : rows) out.push_back({std::vector<std::string>(r.Cells.begin(), r.Cells.end()), r.*chapter});
+    return out;
+}
 
 class ResultGridWindow : public QWidget {
     Q_OBJECT

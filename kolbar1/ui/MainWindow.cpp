@@ -123,10 +123,7 @@ MainWindow::MainWindow(MainWindowOptions options)
 
     setObjectName("kolbar1");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();
@@ -157,11 +154,7 @@ QLineEdit* MainWindow::Box(const std::string& name) const {
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
+    const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
     };
@@ -209,11 +202,7 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    auto group = [](const QString& title, const char* name, QWidget* parent) {
-        auto* box = new QGroupBox(title, parent);
-        box->setObjectName(name);
-        return box;
-    };
+    const auto group = common::NamedGroup;
     auto label = [](const QString& text, QWidget* parent, int l, int t, int w, int h) {
         auto* lab = new QLabel(text, parent);
         lab->setTextFormat(Qt::PlainText);
@@ -455,18 +444,15 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
+    common::RunGuarded(*guard_, handler, [this](const char* what) {
         // Whatever stopped a command, the results on show must not be taken
         // for the case's: the panel says the check was not evaluated.
         state_.Check = PlateCheckValues{};
-        state_.Check.FailureText = e.what();
+        state_.Check.FailureText = what;
         state_.SketchCurrent = false;
         BuildResultPanel(state_);
         DrawPanelAndSketch();
-    }
+    });
 }
 
 // ---------------------------------------------------------------- recalculation

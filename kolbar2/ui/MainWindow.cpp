@@ -73,10 +73,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar2.qhc"), "Kolbar2 Help");
 
     setObjectName("kolbar2");
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();
@@ -87,11 +84,7 @@ MainWindow::~MainWindow() = default;
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
+    const auto action = common::NamedAction;
     QMenu* file = common::Named(menuBar()->addMenu("&File"), "mnufile");
     QAction* mnunew = action(file, "mnunew", "&New");
     QAction* mnuopen = action(file, "mnuopen", "&Open");
@@ -342,13 +335,8 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        // Nothing may end the program; the message names what went wrong.
-        notifier_->Warning(e.what());
-    }
+    // Nothing may end the program; the message names what went wrong.
+    common::RunGuarded(*guard_, handler, [this](const char* what) { notifier_->Warning(what); });
 }
 
 // ---------------------------------------------------------------- boxes

@@ -97,14 +97,6 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
     Stage reached = kStart;
     const char* step = "input";
     try {
-        // Lengths and the modulus that are not positive (the boxes only warn)
-        // give usage factors of either sign: such a case is not checked.
-        const std::pair<double, const char*> needed[] = {
-            {in.t, "t"}, {in.s, "s"}, {in.L1, "L1"}, {in.L2, "L2"}, {in.Lg, "Lg"}, {in.E, "E"}};
-        for (const auto& [value, name] : needed) {
-            if (!(value > 0))
-                throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, std::string(name) + " not positive");
-        }
         step = "material";
         PlateYield(st, in.PlateGrade);
         MemberYield(st, in.GirderGrade);
@@ -112,6 +104,16 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         SetGirderProfile(st, in.GirderType);
         step = "stiffener profile";
         SetStiffenerProfile(st, in.StiffenerType);
+        // Lengths and the modulus that are not positive (the boxes only warn)
+        // give usage factors of either sign: such a case is not checked. The
+        // profiles are built first, so that what is shown of them is this case's.
+        step = "input";
+        const std::pair<double, const char*> needed[] = {
+            {in.t, "t"}, {in.s, "s"}, {in.L1, "L1"}, {in.L2, "L2"}, {in.Lg, "Lg"}, {in.E, "E"}};
+        for (const auto& [value, name] : needed) {
+            if (!(value > 0))
+                throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, std::string(name) + " not positive");
+        }
         step = "design stress";
         ComputeDesignAxialStress(st);
         step = "effective width";

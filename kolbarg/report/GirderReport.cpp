@@ -409,7 +409,8 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
     if (r.CalcFailed) {
         // The summary values were not (all) computed by this run.
         common::PrintRedLine(
-            s, C, R, "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no usage factor of this case is valid");
+            s, C, R,
+            "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no buckling usage factor of this case is valid");
     } else {
         std::string summary = "Le = " + common::FormatNumber(v.Le, "#0.0", sep);
         if (in.EffectiveWidthMethod == 0 && v.Le != v.LeBending)

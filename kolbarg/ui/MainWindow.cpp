@@ -5,8 +5,11 @@
 #include "common/ui/AboutBox.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
+#include "common/ui/BoxNumbers.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
+#include "common/ui/HelpCommands.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -14,6 +17,8 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/TwipsLayout.h"
+#include "common/ui/ResultList.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
@@ -22,7 +27,7 @@
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/ChartWindow.h"
 #include "kolbarg/ui/MoreResultsWindow.h"
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 #include "kolbarg/ui/ResultLines.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
@@ -66,6 +71,10 @@
 
 namespace kolbarg {
 
+using common::InfoButton;
+using common::Named;
+constexpr auto MakeLabel = common::PlainLabel;
+
 namespace {
 
 constexpr const char* kProgramTitle = "KolbarG";
@@ -84,28 +93,6 @@ QIcon BracketPicture() {
     const QPointF bracket[] = {{4, 8}, {4, 25}, {21, 25}};
     painter.drawPolygon(bracket, 3);
     return QIcon(pixmap);
-}
-
-QLabel* MakeLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QToolButton* InfoButton(const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText("i");
-    button->setToolTip("Explanation");
-    button->setAutoRaise(false);
-    button->setFixedSize(20, 20);
-    return button;
-}
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
 }
 
 }  // namespace
@@ -179,11 +166,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     };
 
     setObjectName("kolbarg");
-    // The forms' font: 8 points of a face metric-compatible with Arial.
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();
@@ -209,15 +192,7 @@ void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    auto unavailable = [](QAction* a) {
-        a->setEnabled(false);
-        a->setToolTip("Not available in this version");
-    };
+    const auto action = common::NamedAction;
 
     mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
     QAction* mnunew = action(mnufile_, "mnunew", "&New");
@@ -316,11 +291,7 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    auto group = [](const QString& title, const char* name, QWidget* parent) {
-        auto* box = new QGroupBox(title, parent);
-        box->setObjectName(name);
-        return box;
-    };
+    const auto group = common::NamedGroup;
     auto lineEdit = [this](const char* name, QWidget* parent) {
         auto* box = new QLineEdit(parent);
         box->setObjectName(name);
@@ -328,13 +299,7 @@ void MainWindow::BuildControls() {
         boxes_[name] = box;
         return box;
     };
-    auto grid = [](QWidget* parent) {
-        auto* layout = new QGridLayout(parent);
-        layout->setContentsMargins(6, 2, 6, 2);
-        layout->setHorizontalSpacing(4);
-        layout->setVerticalSpacing(2);
-        return layout;
-    };
+    const auto grid = common::CompactGrid;
     auto radio = [](const QString& text, const char* name, QWidget* parent) {
         auto* button = new QRadioButton(text, parent);
         button->setObjectName(name);
@@ -637,12 +602,7 @@ void MainWindow::BuildControls() {
 
     // fr3: Result
     fr3_ = group("Result", "fr3", central);
-    ListView1_ = Named(new QTreeWidget(fr3_), "ListView1");
-    ListView1_->setRootIsDecorated(false);
-    ListView1_->setUniformRowHeights(true);
-    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1_->setAllColumnsShowFocus(true);  // whole rows are selected
-    ListView1_->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+    ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, const char* next) {
@@ -767,12 +727,7 @@ void MainWindow::BuildControls() {
     connect(glasses6_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
 
     // Right-click: the Profile menu, over almost every part of the window.
-    auto popup = [this](QWidget* widget) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint& pos) {
-            mnuprofile_->popup(widget->mapToGlobal(pos));
-        });
-    };
+    auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnuprofile_); };
     for (QWidget* w : std::initializer_list<QWidget*>{central, sstabcont_, fr1_, fr11_, fr12_, fr13_, fr1c_, fr1s_,
                                                       fr2_, fr21_, fr22_, fr3_, fr31_, Frame3_, Frame4_,
                                                       cmdpic_gird_, cmdpic_stiff_, glasses2_, glasses3_,
@@ -831,12 +786,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- layout
 
 void MainWindow::LayOut() {
-    double dpi = 96;
-    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
-    if (dpi <= 0) dpi = 96;
-    auto px = [dpi](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
-    auto place = [&](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
+    const common::TwipsLayout twips(this);
+    auto px = [&twips](double t) { return twips.Px(t); };
+    auto place = [&twips](QWidget* w, double left, double top, double width, double height) {
+        twips.Place(w, left, top, width, height);
     };
     auto design = [&](QWidget* w) {
         const QRect r = w->property("twips").toRect();
@@ -952,12 +905,7 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ShowCalcFailure(QString::fromStdString(e.what()));
-    }
+    common::RunGuarded(*guard_, handler, [this](const char* what) { ShowCalcFailure(QString::fromStdString(what)); });
 }
 
 // ---------------------------------------------------------------- boxes
@@ -973,33 +921,15 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 
 void MainWindow::AcceptNumber(const NumberBox& spec) {
     QLineEdit* box = boxes_[spec.name];
-    std::string text = box->text().toStdString();
-    float value = 0;
-    try {
-        value = common::ParseNumber(text, decimalMode_);
-    } catch (const common::TypeMismatch&) {
-        // The field keeps its value, the box its text and its colour.
-        Warn(common::kInputStringMismatch);
-        box->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
+    if (!typed) return;
+    const float value = *typed;
     spec.store(state_.Input, value);
     const QString shown = Format(value, spec.pattern);
     box->setText(shown);
     if (spec.warning) {
-        double checked = value;
-        if (spec.readBack) {
-            std::string back = shown.toStdString();
-            try {
-                checked = common::ParseNumber(back, decimalMode_);
-            } catch (const common::TypeMismatch&) {
-                checked = value;
-            }
-        }
-        if (checked < spec.min || checked > spec.max) {
-            Warn(spec.warning);
-            box->setFocus(Qt::OtherFocusReason);
-        }
+        const double checked = spec.readBack ? common::ShownNumber(shown, value, decimalMode_) : value;
+        common::CheckRange(box, checked, spec.min, spec.max, spec.warning, *notifier_);
     }
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
@@ -1108,33 +1038,7 @@ void MainWindow::ApplyBoxValues() {
 }
 
 void MainWindow::ShowResults(const ResultListing& listing) {
-    ListView1_->clear();
-    const int width = ListView1_->viewport()->width();
-    ListView1_->setColumnWidth(0, static_cast<int>(0.79 * width));
-    ListView1_->setColumnWidth(1, static_cast<int>(listing.ratioWidth * width));
-    ListView1_->setColumnWidth(2, static_cast<int>(0.12 * width));
-    ListView1_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    for (const ResultLine& line : listing.lines) {
-        auto* item = new QTreeWidgetItem(ListView1_);
-        item->setText(0, QString::fromStdString(line.text));
-        if (line.kind == ResultLine::Kind::Heading) {
-            QFont bold = item->font(0);
-            bold.setBold(true);
-            item->setFont(0, bold);
-        }
-        if (line.kind == ResultLine::Kind::Row) {
-            item->setText(1, QString::fromStdString(line.ratio));
-            item->setText(2, QString::fromStdString(line.reference));
-            QFont bold = item->font(1);
-            bold.setBold(true);
-            item->setFont(1, bold);
-            item->setTextAlignment(1, Qt::AlignCenter);
-            QColor colour = Qt::black;
-            if (line.colour == common::kColourGreen) colour = QColor(0, 128, 0);
-            if (line.colour == common::kColourRed) colour = QColor(128, 0, 0);
-            item->setForeground(1, colour);
-        }
-    }
+    common::FillResultList(ListView1_, listing.lines, listing.ratioWidth, ListView1_->viewport()->width());
     if (listing.bucklingPart) {
         const GirderInput& in = state_.Input;
         if (in.SnipedGirder != 0) {
@@ -1156,9 +1060,9 @@ void MainWindow::ShowProfileLabels() {
     const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Boxes.GirderPicture},
                                                                  {cmdpic_stiff_, &state_.Boxes.StiffenerPicture}};
     for (auto [button, picture] : faces) {
-        const QIcon icon = StockIcon(*picture);
+        const QIcon icon = common::StockIcon(*picture);
         button->setIcon(icon);
-        button->setIconSize(QSize(kButtonPictureSize, kButtonPictureSize));
+        button->setIconSize(QSize(common::kButtonPictureSize, common::kButtonPictureSize));
         button->setText(icon.isNull() ? (button == cmdpic_gird_ ? "Girder..." : "Stiffener...") : QString());
     }
 }
@@ -1454,30 +1358,12 @@ void MainWindow::ShowExplanation(const QString& key) {
 }
 
 void MainWindow::ShowAbout() {
-    if (aboutBox_) {
-        aboutBox_->show();
-        aboutBox_->raise();
-        aboutBox_->activateWindow();
-        return;
-    }
-    auto* box = new common::AboutBox({"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, this);
-    box->setObjectName("about");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    aboutBox_ = box;
-    box->show();
+    common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, this);
 }
 
 void MainWindow::ShowHelp(bool search) {
-    if (!helpWindow_) {
-        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbarg.qhc"), "KolbarG Help", this);
-        helpWindow_->setObjectName("help");
-    }
-    if (!helpWindow_->Ready()) {
-        Warn(helpWindow_->Problem().toStdString());
-        return;
-    }
-    if (search) helpWindow_->ShowSearch();
-    else helpWindow_->ShowContents();
+    common::ShowHelp(helpWindow_, this, QDir(applicationFolder_).filePath("kolbarg.qhc"), "KolbarG Help", search,
+                     *notifier_);
 }
 
 }  // namespace kolbarg

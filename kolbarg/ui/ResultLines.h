@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/ResultList.h"
 #include "kolbarg/engine/GirderState.h"
 
 namespace kolbarg {
 
-struct ResultLine {
-    enum class Kind { Heading, Plain, Row };
-    Kind kind = Kind::Plain;
-    std::string text;       // column 1
-    std::string ratio;      // column 2, bold in the row's colour
-    std::string reference;  // column 3
-    std::int16_t colour = 0;
-};
+using common::ResultLine;
 
 struct ResultListing {
     std::vector<ResultLine> lines;
@@ -25,7 +19,10 @@ struct ResultListing {
     bool bucklingPart = false;  // the view sets the z* box, the chart button and the error frame
 };
 
-enum ResultViewKind : std::int16_t { kBucklingView = 0, kYieldView = 1, kBothView = 2 };
+using common::ResultViewKind;
+using common::kBucklingView;
+using common::kYieldView;
+using common::kBothView;
 
 ResultListing BucklingResults(const GirderState& st);
 ResultListing YieldResults(const GirderState& st);

@@ -72,25 +72,12 @@ ChartWindow* MakeChartWindow(QWidget* owner, const StiffenerState& state) {
     layout.Caption = UsageFactorChart::kCaption;
     layout.XTitle = UsageFactorChart::kXTitle;
     layout.YTitle = UsageFactorChart::kYTitle;
-    for (const char* name : UsageFactorChart::kSeriesNames) layout.SeriesNames.emplace_back(name);
-    layout.StepsPerLabel = UsageFactorChart::kCategoriesPerLabel;
-    layout.YMinimum = UsageFactorChart::kYMinimum;
-    layout.YMaximum = UsageFactorChart::kYMaximum;
-    layout.YMajorDivisions = UsageFactorChart::kYMajorDivisions;
-    layout.YMinorDivisions = UsageFactorChart::kYMinorDivisions;
+    common::TakeChartAxes<UsageFactorChart>(layout);
     layout.EmptyNote = ": no usage factors of a z* scan in the last check";
     layout.WidthTwips = 9600;
     layout.HeightTwips = 6630;
-    return new ChartWindow(owner, layout, [&state] {
-        const UsageFactorChart data = FillUsageFactorChart(state);
-        common::ChartCurves curves;
-        curves.Values.resize(4);
-        for (const ChartRow& row : data.Rows) {
-            curves.Steps.push_back(row.Index);
-            for (std::size_t k = 0; k < 4; ++k) curves.Values[k].push_back(row.UF[k]);
-        }
-        return curves;
-    });
+    return new ChartWindow(owner, layout,
+                           [&state] { return common::CurvesOfRows(FillUsageFactorChart(state).Rows); });
 }
 
 // ---------------------------------------------------------------- More Results
@@ -105,10 +92,7 @@ MoreResultsWindow* MakeMoreResultsWindow(QWidget* owner, const StiffenerState& s
     layout.WidthTwips = 6270 + 300;            // the grid's 6270 x 3885 with the margins and OK
     layout.HeightTwips = 3885 + 900;
     return new MoreResultsWindow(owner, layout, [&state] {
-        std::vector<common::GridRow> rows;
-        for (const MoreResultsRow& r : MoreResultsRows(state).Rows)
-            rows.push_back({std::vector<std::string>(r.Cells.begin(), r.Cells.end()), r.Chapter});
-        return rows;
+        return common::GridRowsOf(MoreResultsRows(state).Rows, &MoreResultsRow::Chapter);
     });
 }
 

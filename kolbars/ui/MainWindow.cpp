@@ -3,8 +3,11 @@
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/ExplanationWindow.h"
+#include "common/ui/BoxNumbers.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
+#include "common/ui/HelpCommands.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -12,6 +15,8 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/TwipsLayout.h"
+#include "common/ui/ResultList.h"
 #include "common/ui/WindowServices.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/StiffenerProfile.h"
@@ -62,10 +67,14 @@
 
 namespace kolbars {
 
+using common::InfoButton;
+using common::Named;
+constexpr auto MakeLabel = common::PlainLabel;
+using common::Unavailable;
+
 namespace {
 
 constexpr const char* kProgramTitle = "KolbarS";
-constexpr const char* kUnavailable = "Not available in this version";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // The face of the profile button: the outline of the stiffener kind in
@@ -113,37 +122,6 @@ QIcon ProfileIcon(ProfilePicture picture) {
         break;
     }
     return QIcon(pixmap);
-}
-
-QLabel* MakeLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QToolButton* InfoButton(const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText("i");
-    button->setToolTip("Explanation");
-    button->setFixedSize(20, 20);
-    return button;
-}
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-void Unavailable(QWidget* w) {
-    w->setEnabled(false);
-    w->setToolTip(kUnavailable);
-}
-
-void Unavailable(QAction* a) {
-    a->setEnabled(false);
-    a->setToolTip(kUnavailable);
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -210,10 +188,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     };
 
     setObjectName("kolbars");
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(common::FormFont());
     BuildMenus();
     BuildControls();
     StartUp();
@@ -232,11 +207,7 @@ void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
-    auto action = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
+    const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
     };
@@ -324,11 +295,7 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    auto group = [](const QString& title, const char* name, QWidget* parent) {
-        auto* box = new QGroupBox(title, parent);
-        box->setObjectName(name);
-        return box;
-    };
+    const auto group = common::NamedGroup;
     auto lineEdit = [this](const char* name, QWidget* parent) {
         auto* box = new QLineEdit(parent);
         box->setObjectName(name);
@@ -336,13 +303,7 @@ void MainWindow::BuildControls() {
         boxes_[name] = box;
         return box;
     };
-    auto grid = [](QWidget* parent) {
-        auto* layout = new QGridLayout(parent);
-        layout->setContentsMargins(6, 2, 6, 2);
-        layout->setHorizontalSpacing(4);
-        layout->setVerticalSpacing(2);
-        return layout;
-    };
+    const auto grid = common::CompactGrid;
     auto radio = [](const QString& text, const char* name, QWidget* parent) {
         return Named(new QRadioButton(text, parent), name);
     };
@@ -585,12 +546,7 @@ void MainWindow::BuildControls() {
 
     // fr3: Result
     fr3_ = group("Result", "fr3", central);
-    ListView1_ = Named(new QTreeWidget(fr3_), "ListView1");
-    ListView1_->setRootIsDecorated(false);
-    ListView1_->setUniformRowHeights(true);
-    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1_->setAllColumnsShowFocus(true);  // whole rows are selected
-    ListView1_->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+    ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string StiffenerInput::*field, const char* next) {
@@ -734,11 +690,7 @@ void MainWindow::BuildControls() {
     connect(glasses5_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
 
     // Right-click: the Stiffener profile menu, over most parts of the window.
-    auto popup = [this](QWidget* widget) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this,
-                [this, widget](const QPoint& pos) { mnustiff_->popup(widget->mapToGlobal(pos)); });
-    };
+    auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnustiff_); };
     for (QWidget* w : std::initializer_list<QWidget*>{
              central, fr1_, fr11_, fr12_, fr1c_, fr1s_, fr2_, fr21_, fr22_, fr3_, fr31_, fr32_, Frame3_, Frame4_,
              chart1_, cmd_uf_, cmdpic_, Command1_, Command2_, glasses2_, picfig_, def_chbox_, z_chbox_, opt_lrfd_,
@@ -811,12 +763,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- layout
 
 void MainWindow::LayOut() {
-    double dpi = 96;
-    if (QScreen* screen = this->screen()) dpi = screen->logicalDotsPerInchX();
-    if (dpi <= 0) dpi = 96;
-    auto px = [dpi](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
-    auto place = [&](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
+    const common::TwipsLayout twips(this);
+    auto px = [&twips](double t) { return twips.Px(t); };
+    auto place = [&twips](QWidget* w, double left, double top, double width, double height) {
+        twips.Place(w, left, top, width, height);
     };
     auto whole = [](double x) { return std::nearbyint(x); };  // halves to even
 
@@ -935,12 +885,7 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::HandlerGuard::Scope scope(*guard_);
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ShowCalcFailure(Q(e.what()));
-    }
+    common::RunGuarded(*guard_, handler, [this](const char* what) { ShowCalcFailure(Q(what)); });
 }
 
 // ---------------------------------------------------------------- boxes
@@ -953,16 +898,9 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 void MainWindow::AcceptNumber(const NumberBox& spec) {
     using Rule = NumberBox::Rule;
     QLineEdit* box = boxes_[spec.name];
-    std::string text = box->text().toStdString();
-    float value = 0;
-    try {
-        value = common::ParseNumber(text, decimalMode_);
-    } catch (const common::TypeMismatch&) {
-        // The field keeps its value, the box its text and its colour.
-        Warn(common::kInputStringMismatch);
-        box->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
+    if (!typed) return;
+    const float value = *typed;
     StiffenerInput& in = state_.input;
     spec.store(in, value);
     const QString shown = Format(value, spec.pattern);
@@ -972,19 +910,9 @@ void MainWindow::AcceptNumber(const NumberBox& spec) {
     case Rule::Range:
     case Rule::ShownRange:
         if (spec.warning) {
-            double checked = value;
-            if (spec.rule == Rule::ShownRange) {
-                std::string back = shown.toStdString();
-                try {
-                    checked = common::ParseNumber(back, decimalMode_);
-                } catch (const common::TypeMismatch&) {
-                    checked = value;
-                }
-            }
-            if (checked < spec.min || checked > spec.max) {
-                Warn(spec.warning);
-                box->setFocus(Qt::OtherFocusReason);
-            }
+            const double checked =
+                spec.rule == Rule::ShownRange ? common::ShownNumber(shown, value, decimalMode_) : value;
+            common::CheckRange(box, checked, spec.min, spec.max, spec.warning, *notifier_);
         }
         break;
     case Rule::Span:
@@ -1082,35 +1010,10 @@ void MainWindow::ApplyCheckValues() {
 void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
 
 void MainWindow::ShowListing(const ResultListing& listing) {
-    ListView1_->clear();
     // Before the window is first shown the viewport has no size of its own
     // yet: the list's own width serves then.
     const int width = std::max(ListView1_->viewport()->width(), ListView1_->width() - 2 * ListView1_->frameWidth());
-    ListView1_->setColumnWidth(0, static_cast<int>(0.79 * width));
-    ListView1_->setColumnWidth(1, static_cast<int>(0.10 * width));
-    ListView1_->setColumnWidth(2, static_cast<int>(0.12 * width));
-    ListView1_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    for (const ResultLine& line : listing.lines) {
-        auto* item = new QTreeWidgetItem(ListView1_);
-        item->setText(0, Q(line.text));
-        if (line.kind == ResultLine::Kind::Heading) {
-            QFont bold = item->font(0);
-            bold.setBold(true);
-            item->setFont(0, bold);
-        }
-        if (line.kind == ResultLine::Kind::Row) {
-            item->setText(1, Q(line.ratio));
-            item->setText(2, Q(line.reference));
-            QFont bold = item->font(1);
-            bold.setBold(true);
-            item->setFont(1, bold);
-            item->setTextAlignment(1, Qt::AlignCenter);
-            QColor colour = Qt::black;
-            if (line.colour == common::kColourGreen) colour = QColor(0, 128, 0);
-            if (line.colour == common::kColourRed) colour = QColor(128, 0, 0);
-            item->setForeground(1, colour);
-        }
-    }
+    common::FillResultList(ListView1_, listing.lines, 0.10, width);
     if (listing.bucklingPart) {
         z_chbox_->setEnabled(listing.zBoxEnabled);
         if (listing.zBoxEnabled) {
@@ -1396,31 +1299,13 @@ void MainWindow::ShowExplanation(const QString& key) {
 }
 
 void MainWindow::ShowAbout() {
-    if (aboutBox_) {
-        aboutBox_->show();
-        aboutBox_->raise();
-        aboutBox_->activateWindow();
-        return;
-    }
-    auto* box = new common::AboutBox(
-        {"K O L B A R S ", "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201", "Version 2.2"}, this);
-    box->setObjectName("about");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    aboutBox_ = box;
-    box->show();
+    common::ShowOwnedAboutBox(
+        aboutBox_, {"K O L B A R S ", "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201", "Version 2.2"}, this);
 }
 
 void MainWindow::ShowHelp(bool search) {
-    if (!helpWindow_) {
-        helpWindow_ = new common::HelpWindow(QDir(applicationFolder_).filePath("kolbars.qhc"), "KolbarS Help", this);
-        helpWindow_->setObjectName("help");
-    }
-    if (!helpWindow_->Ready()) {
-        Warn(helpWindow_->Problem().toStdString());
-        return;
-    }
-    if (search) helpWindow_->ShowSearch();
-    else helpWindow_->ShowContents();
+    common::ShowHelp(helpWindow_, this, QDir(applicationFolder_).filePath("kolbars.qhc"), "KolbarS Help", search,
+                     *notifier_);
 }
 
 // ---------------------------------------------------------------- drawings

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/ResultList.h"
 #include "kolbars/engine/StiffenerState.h"
 
 namespace kolbars {
 
-struct ResultLine {
-    enum class Kind { Heading, Plain, Row };
-    Kind kind = Kind::Plain;
-    std::string text;       // column 1
-    std::string ratio;      // column 2, bold in the row's colour
-    std::string reference;  // column 3
-    std::int16_t colour = 0;
-};
+using common::ResultLine;
 
 struct ResultListing {
     std::vector<ResultLine> lines;
@@ -29,7 +23,10 @@ struct ResultListing {
     bool chartEnabled = false;
 };
 
-enum ResultViewKind : std::int16_t { kBucklingView = 0, kYieldView = 1, kBothView = 2 };
+using common::ResultViewKind;
+using common::kBucklingView;
+using common::kYieldView;
+using common::kBothView;
 
 ResultListing BucklingResults(const StiffenerState& st, char separator = '.');
 ResultListing YieldResults(const StiffenerState& st, char separator = '.');

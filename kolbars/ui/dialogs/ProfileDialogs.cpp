@@ -19,7 +19,7 @@
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/PictureBox.h"
 #include "kolbars/report/Drawings.h"
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/ui/dialogs/VerdictView.h"
@@ -34,7 +34,7 @@ class FigureArea : public common::PictureBox {
 public:
     explicit FigureArea(ProfileDialog* dialog) : common::PictureBox(dialog), dialog_(dialog) {
         setObjectName("pic1");
-        setFixedSize(kolbarg::kStockPictureWidth + 2, kolbarg::kStockPictureHeight + 2);
+        setFixedSize(common::kStockPictureWidth + 2, common::kStockPictureHeight + 2);
         setPictureSource(StockPictureSource());
         setBackColour(0xFFFFFF);
         setToolTip("Click: switch between the figure to scale and the figure not to scale");
@@ -42,7 +42,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) dialog_->ToggleFigureScale();
+        if (event->button() == Qt::LeftButton) {
+            dialog_->ToggleFigureScale();
+            // Taken here: the dialog under the figure must not see the click
+            // again (the flat-bar table's dialog switches on its own surface).
+            event->accept();
+            return;
+        }
         common::PictureBox::mousePressEvent(event);
     }
 
@@ -261,8 +267,10 @@ void ProfileDialog::done(int result) {
 
 void ProfileDialog::mousePressEvent(QMouseEvent* event) {
     // The flat-bar table's dialog also switches the figure mode on a click
-    // of its own surface.
-    if (kind_.kind == kRolledFlatBar && event->button() == Qt::LeftButton) ToggleFigureScale();
+    // of its own surface; a click on one of its controls (a label, a frame)
+    // reaches here too, and is not one.
+    if (kind_.kind == kRolledFlatBar && event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+        ToggleFigureScale();
     QDialog::mousePressEvent(event);
 }
 

@@ -1,17 +1,17 @@
 #include "kolbars/ui/dialogs/StockPictures.h"
 
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 
 namespace kolbars {
 
 QImage StockPicture(const QString& name) {
-    // The stiffener figures are drawn once for both programs; here they go by
+    // The stiffener figures are the shared stock pictures; here they go by
     // the names of the stiffener program's drawings.
     if (name == "pic_blank" || !name.startsWith("pic_")) return {};
-    if (name == "pic_rhs") return kolbarg::StockPicture("pic_rhs_Stiff");
+    if (name == "pic_rhs") return common::StockPicture("pic_rhs_Stiff");
     static const QStringList kinds{"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_usp", "pic_i"};
     if (!kinds.contains(name)) return {};
-    return kolbarg::StockPicture(name + "_stiff");
+    return common::StockPicture(name + "_stiff");
 }
 
 common::PictureSource StockPictureSource() {

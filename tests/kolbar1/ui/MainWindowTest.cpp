@@ -1,6 +1,7 @@
 // Kolbar1's main window and batch window, driven as a user would: type into
 // a box, leave it, read the result panel's data; the file dialogs are
 // answered by the test.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/TextFile.h"
@@ -71,28 +72,17 @@ struct Fixture {
         window = std::make_unique<MainWindow>(options);
     }
     bool Start() {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get());
+        return windowtest::ShowActive(window.get());
     }
     QLineEdit* Box(const char* name) { return window->Box(name); }
     kolbar1::Plate1State& State() { return window->State(); }
     // Focus into the box, type over its text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = name == std::string("iproj") ? window->findChild<QLineEdit*>("iproj") : Box(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClicks(box, text);
         QLineEdit* to = next == std::string("iproj") ? window->findChild<QLineEdit*>("iproj") : Box(next);
-        to->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(box, text, to);
     }
-    std::vector<std::string> Warnings() {
-        auto texts = notifier.texts;
-        notifier.texts.clear();
-        return texts;
-    }
+    std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
     void Answer(const QString& path, int filter = 1) { files.Answer(path, filter); }
 };
 

@@ -1,6 +1,7 @@
 // The Kolbar2 main window, driven as a user would: type into a box, leave
 // it, read what the boxes and the result panel show. Message boxes and file
 // dialogs are answered through the window's seams.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/AboutBox.h"
@@ -61,19 +62,9 @@ struct Fixture {
     const common::ResultRow& Row() { return window->State().Check.BucklingRow; }
     // Focus into the box, type over its text, leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
-        QLineEdit* box = Get(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        Get(next)->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(Get(name), text, Get(next));
     }
-    std::vector<std::string> Warnings() {
-        auto texts = notifier.texts;
-        notifier.texts.clear();
-        return texts;
-    }
+    std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
 };
 
 QByteArray ReadAll(const QString& path) {

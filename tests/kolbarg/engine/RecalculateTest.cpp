@@ -208,6 +208,21 @@ TEST(RecalculateTest, SnipedGirderNeedsNoSupportMomentFactor) {
     EXPECT_NEAR(st->UFs.UF2g, 0.789305f, 1e-6f);
 }
 
+// A case refused for its input still has this case's profiles built: a 600 x 12
+// flat bar has A = 600 * 12 = 7200 mm2 and g = 7850 * 7200 / 1e6 = 56.52 kg/m,
+// not the 10960 mm2 of the built-up T checked before it.
+TEST(RecalculateTest, RefusedInputStillBuildsTheProfiles) {
+    auto st = NewState();
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    st->Input.GirderType = 5;
+    st->Input.t = 0;
+    Recalculate(*st, quiet);
+    ASSERT_TRUE(st->Results.CalcFailed);
+    EXPECT_DOUBLE_EQ(st->CurrentGirder.A, 7200);
+    EXPECT_NEAR(st->CurrentGirder.g, 56.52, 1e-9);
+}
+
 // Every girder and stiffener kind, both width methods, continuous and sniped,
 // LRFD and WSD, with z* optimisation asked for.
 void RunEveryKindAndOption(GirderState* st) {

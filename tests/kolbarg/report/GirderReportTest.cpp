@@ -504,6 +504,46 @@ TEST(GirderReport, APageWithoutSizeGetsNothingDrawn) {
     EXPECT_TRUE(s.Ops().empty());
 }
 
+// Every number of the effective-section block comes from its own field: each
+// field gets a value no other field has, so a swapped pair shows.
+TEST(GirderReport, EffectiveSectionValuesComeFromTheirOwnFields) {
+    auto st = DefaultCase();
+    EffectiveGirderSection& es = st->Section;
+    es.zp = 312.34;                // "##0.0" -> 312.3
+    es.zpl = 45.06;                // less t / 2 = 10 -> 35.06 -> 35.1
+    es.Ae = 23456;                 // 2.3456E+4 -> 2.346E+4
+    es.Ie = 8.7654e8;              // -> 8.765E+8
+    es.Wep2 = 1.111e6;             // plate in compression (check point 2)
+    es.WeG2 = 2.222e6;
+    es.Wep1 = 3.333e6;             // plate in tension (check point 1)
+    es.WeG1 = 4.444e6;
+    es.WebClassCompression = 1;
+    es.WebClassTension = 4;        // case A: both pairs
+    es.WebClassAxial = 3;
+    es.FlangeClass = 2;
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    // Column 79: values end on 79 + 20 = 99, lines from 33.5 + 1.
+    ExpectEndsAt(s, "312.3", 99, 34.5);
+    ExpectEndsAt(s, "35.1", 99, 35.5);
+    ExpectEndsAt(s, "2.346E+4", 99, 36.5);
+    ExpectEndsAt(s, "8.765E+8", 99, 37.5);
+    EXPECT_TEXT_AT(s, "Plate in compression: ", 79, 38.5);
+    ExpectEndsAt(s, "1.111E+6", 99, 39.5);
+    ExpectEndsAt(s, "2.222E+6", 99, 40.5);
+    EXPECT_TEXT_AT(s, "Plate in tension: ", 79, 41.5);
+    ExpectEndsAt(s, "3.333E+6", 99, 42.5);
+    ExpectEndsAt(s, "4.444E+6", 99, 43.5);
+    // Rule at 43.5 + 1.1, classes from 44.8 in the column after "Flangeclass: ".
+    const double number = 79 + 13 * kChar8;
+    EXPECT_TEXT_AT(s, " 1 ", number, 44.8);
+    EXPECT_TEXT_AT(s, " M - Pl in compr.", number + 3 * kChar8, 44.8);
+    EXPECT_TEXT_AT(s, " 4 ", number, 45.8);
+    EXPECT_TEXT_AT(s, " 3 ", number, 46.8);
+    EXPECT_TEXT_AT(s, " N - Axial force", number + 3 * kChar8, 46.8);
+    EXPECT_TEXT_AT(s, " 2 ", number, 47.8);
+}
+
 TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     auto st = DefaultCase();
     // A plate thickness of 0 is not checked: the run stops at its start.
@@ -543,6 +583,30 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     EXPECT_FALSE(TextOp(s, "Le"));
     // The inputs are still printed as they stand.
     EXPECT_TEXT_AT(s, "Plate thickness", 12, 22);
+}
+
+// A run that stops in the buckling check, after the yield check: the yield
+// usage factors of this run stand, so the failure line speaks of buckling only.
+TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
+    auto st = DefaultCase();
+    st->Input.OwnValuesContinuous = 1;
+    st->Input.LkContinuous = 0;  // no buckling length: Eq 8.16 divides by it
+    st->Input.PrintSelection = 2;
+    Recheck(*st);
+    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_NE(st->UFs.UFyp, common::kNotComputed);
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_TRUE(HasTextContaining(s, "CHECK FAILED"));
+    EXPECT_FALSE(HasTextContaining(s, "no usage factor of this case is valid"));
+    EXPECT_TRUE(HasTextContaining(s, "no buckling usage factor of this case is valid"));
+    // The yield rows of this run, with their verdict colours, not "not evaluated".
+    const GirderResults& r = st->Results;
+    EXPECT_TRUE(TextOp(s, r.YieldRow2.Label + r.YieldRow2.Values));
+    auto ratio = TextOp(s, r.YieldRow2.Ratio);
+    ASSERT_TRUE(ratio);
+    EXPECT_EQ(ratio->State.ForeColor, common::PaletteColour(r.YieldRow2.Colour));
+    EXPECT_EQ(r.YieldRow2.Label.find("not evaluated"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The girder program's graphics in its windows, driven through the real main
 // window: the panel sketch, the usage-factor chart, More Results, printing
 // and the stock pictures.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/PictureBox.h"
@@ -10,7 +11,7 @@
 #include "kolbarg/ui/ChartWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/MoreResultsWindow.h"
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,36 +41,12 @@ using kolbarg::MainWindow;
 
 namespace {
 
-struct Fixture {
-    common::RecordingNotifier notifier;
-    common::MemorySettingsStore settings;
-    std::unique_ptr<MainWindow> window;
-
-    Fixture() {
-        kolbarg::MainWindowOptions options;
-        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
-        options.notifier = &notifier;
-        options.settings = &settings;
-        window = std::make_unique<MainWindow>(options);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    template <class W = QWidget>
-    W* Get(const char* name) {
-        return window->findChild<W*>(name);
-    }
+struct Fixture : windowtest::ShownMainWindow<MainWindow, kolbarg::MainWindowOptions> {
     // Types into a box and leaves it, as the user does.
     void Type(const char* name, const QString& text) {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        auto* box = Get<QLineEdit>(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(Get<QLineEdit>(name), text, Get<QLineEdit>("iproj"));
     }
     kolbarg::GirderState& State() { return window->State(); }
     // z* optimised, then the chart and More Results opened by their buttons.
@@ -296,7 +273,7 @@ void GraphicsWindowsTest::printMenuSetsTheSelectionEvenWhenCancelled() {
 void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
     for (const char* name : {"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_rhs", "pic_usp", "pic_l_stiff",
                              "pic_i_stiff", "pic_rhs_Stiff"}) {
-        const QImage image = kolbarg::StockPicture(name);
+        const QImage image = common::StockPicture(name);
         QCOMPARE(image.size(), QSize(227, 228));
         // The same picture in the resources, where picture boxes look.
         QCOMPARE(QImage(QString(":/pictures/%1.png").arg(name)).size(), QSize(227, 228));
@@ -305,10 +282,10 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
         QVERIFY2(steel >= 10, name);
     }
     for (const char* name : {"pic_gird_small_l", "pic_gird_small_u", "pic_small_i", "pic_small_fb"}) {
-        QCOMPARE(kolbarg::StockPicture(name).size(), QSize(40, 40));
+        QCOMPARE(common::StockPicture(name).size(), QSize(40, 40));
     }
     for (const char* name : {"pic_blank", "pic_gird_small_i", "pic_x", "", "pic_fb"}) {
-        QVERIFY2(kolbarg::StockPicture(name).isNull(), name);
+        QVERIFY2(common::StockPicture(name).isNull(), name);
     }
     // The button faces follow the profile kinds: a T girder and an L stiffener
     // at start, a bulb flat after a change of the girder kind.
@@ -329,7 +306,7 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
     girder->click();
     common::PictureBox* figure = nullptr;
     QTRY_VERIFY((figure = f.window->findChild<common::PictureBox*>("pic1")) && figure->isVisible());
-    QTRY_COMPARE(figure->image().copy(0, 0, 227, 228), kolbarg::StockPicture("pic_t"));
+    QTRY_COMPARE(figure->image().copy(0, 0, 227, 228), common::StockPicture("pic_t"));
 }
 
 // Pictures of the chart and More Results windows beside the tests, to look at;

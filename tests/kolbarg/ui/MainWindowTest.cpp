@@ -1,5 +1,6 @@
 // The girder program's main window, driven as a user would: type into a box,
 // leave it, read the result list.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/NumberFormat.h"
@@ -92,9 +93,7 @@ struct Fixture {
     }
     // Shows the window and lets its first activation recalculate.
     bool Start() {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get());
+        return windowtest::ShowActive(window.get());
     }
     QLineEdit* Box(const char* name) { return window->findChild<QLineEdit*>(name); }
     template <class W = QWidget>
@@ -103,27 +102,17 @@ struct Fixture {
     }
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
     QTreeWidget* List() { return window->findChild<QTreeWidget*>("ListView1"); }
-    QStringList Column(int column) {
-        QStringList texts;
-        for (int i = 0; i < List()->topLevelItemCount(); ++i) texts << List()->topLevelItem(i)->text(column);
-        return texts;
-    }
+    QStringList Column(int column) { return windowtest::ListColumn(List(), column); }
     // Focus into the box, type (the whole text is selected, so typing
     // replaces it), then leave the box for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = Box(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();  // the selection of the whole text
-        box->selectAll();
+        windowtest::FocusAndSelectAll(box);
         if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
         else QTest::keyClicks(box, text);
         Box(next)->setFocus(Qt::MouseFocusReason);
     }
-    std::vector<std::string> Warnings() {
-        auto texts = notifier.texts;
-        notifier.texts.clear();
-        return texts;
-    }
+    std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
 };
 
 }  // namespace

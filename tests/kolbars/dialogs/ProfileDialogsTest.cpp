@@ -27,10 +27,9 @@ namespace {
 // The main window's side: the case, its notifier and the recalculation it
 // supplies (counted).
 struct Harness {
-    explicit Harness(common::DecimalMode mode = 0)
+    explicit Harness(common::DecimalMode mode = 0, const std::string& dir = std::string(MERVANE_TEST_DIR) + "/fixtures")
         : dialogs({state, &main, notifier, [this] { RecalculateCase(); }, mode}) {
         SetDefaultInput(state);
-        const std::string dir = std::string(MERVANE_TEST_DIR) + "/fixtures";
         common::ReadProfileTables(dir, state.tables);
         common::ReadMaterials(dir, state.materials);
         state.memberMaterials = state.materials;
@@ -91,6 +90,9 @@ class ProfileDialogsTest : public QObject {
 private slots:
     void tableDialogChoiceStoresTheRowAndRecalculates();
     void builtUpTDimensionIsStoredWarnedAndRecalculated();
+    void builtUpTPanelOfTheNewCaseWorkedByHand();
+    void newCaseLPanelWorkedByHand();
+    void checkThatCannotBeEvaluatedSaysSoUnderThePanel();
     void builtUpTEnterCyclesAndCloseRereadsHAndB();
     void commaLocaleTextThatIsNoNumberStoresNothing();
     void oneDialogPerKindAndActivationSwitchesTheKind();
@@ -189,6 +191,122 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
     QCOMPARE(d->Box("isth")->text(), QString("5"));
     QCOMPARE(double(h.state.input.BuiltUpT.H), double(4.9f));
+}
+
+// The built-up T 200x90x9x12 of a new case, its whole panel worked by hand.
+// New case: t 20, l 3000, s1 600, s2 700, SigxA = SigxB = -100,
+// SigyA = SigyC = -30, psd 0.03, E 210000; grade 2 of the fixture (NV-36:
+// 355 up to 16 mm, 355 up to 40 mm) gives fyp = 355 (t 20) and fys = 355
+// (tf 12).
+//   Design stresses: Sigxsd = -100, SigxMin1 = SigxMin2 = -100,
+//   SigySd1 = SigySd2 = -30 (equal end stresses).
+//   Field 1, w 600 (w/t 30): lambda_p = 0.525 x 30 x sqrt(355/210000)
+//   = 0.64757 <= 0.673, Cx = 1; psd 0.03 <= 2 (1/30)^2 355 = 0.789, kp = 1;
+//   lambda_c = 1.1 x 30 x 0.041115 = 1.35681, mu = 0.21 x 1.15681 = 0.24293,
+//   kappa = (1 + mu + lc^2 - sqrt((1 + mu + lc^2)^2 - 4 lc^2)) / (2 lc^2)
+//   = 0.43966; c_l = 1.3 x 20/3000 x sqrt(210000/355) = 0.21079;
+//   SigyR = (0.21079 + 0.43966 x 0.78921) x 355 = 198.010;
+//   ci = 1 - 600/2400 = 0.75; D = (30/198.010)^2 - 0.75 x 100 x 30 /
+//   (355 x 198.010) = 0.022954 - 0.032008 = -0.009054; Cy = sqrt(1 - D)
+//   = 1.004517 (field 1 keeps a Cy above 1); se1 = 602.710.
+//   Field 2, w 700 (w/t 35): lambda_p = 0.75550 > 0.673, Cx = (0.75550 -
+//   0.22) / 0.75550^2 = 0.938193; kp = 1; lambda_c = 1.58294, kappa
+//   = 0.33951; SigyR = 169.951; ci = 1 - 700/2400 = 0.708333;
+//   D = 0.031159 - 0.037541 = -0.006382, Cy = 1.00319 cut to 1;
+//   se2 = 700 x 0.938193 = 656.735.
+//   se = (602.710 + 656.735) / 2 = 629.72 -> "629.7 mm".
+//   Gross: Ax = 2772, ez = 132.961, Iy = 1.15887E+7 (as in the logic test).
+//   Ae = 2772 + 629.72 x 20 = 15366.5 -> "1.537E+4 mm2";
+//   zp = 2772 x (132.961 + 10) / 15366.5 = 25.789 -> "25.8 mm (el)";
+//   Ie = 629.72 x 20^3 / 12 + 1.15887E+7 + 2772 (142.961 - 25.789)^2
+//      + 629.72 x 20 x 25.789^2 = 419815 + 11588672 + 38058843 + 8374964
+//      = 5.8442E+7 -> "5.844E+7 mm4";
+//   Wep = Ie / zp = 2.2662E+6; Wes = Ie / (200 + 10 - 25.789) = 3.1726E+5.
+//   Local buckling, eps = sqrt(235/355) = 0.81362: flange c = (90 - 9)/2
+//   = 40.5 <= 14 x 12 x eps = 136.7; web hw = 188.0 <= 42 x 9 x eps = 307.5.
+void ProfileDialogsTest::builtUpTPanelOfTheNewCaseWorkedByHand() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"sta", "2772 mm2"},          {"stg", "21.8 kg/m"},       {"stiy", "1.159E+7 mm4"},
+        {"se", "629.7 mm"},           {"ae", "1.537E+4 mm2"},     {"zp", "25.8 mm (el)"},
+        {"iy", "5.844E+7 mm4"},       {"wep2", "2.266E+6 mm3"},   {"wes2", "3.173E+5 mm3"},
+    };
+    for (const auto& [name, text] : expected) QCOMPARE(Shown(d, name), QString(text));
+    QCOMPARE(d->Verdict()->Lines(),
+             (std::vector<VerdictLine>{{"Flange: c = 40.5 <= 136.7", true, " (Eq 9.1)"},
+                                       {"Web: hw = 188.0 <= 307.5", true, " (Eq 9.2)"}}));
+    QVERIFY(d->FailureText().isEmpty());
+}
+
+// The stiffener of a new case with the program's own tables: L row 0 of
+// lprof.dat, 150x90x9x9; grade 2 of DNVmat.dat, NV-32: 315 up to 50 mm, so
+// fyp = fys = 315. Case as above (t 20, l 3000, s1 600, s2 700, Sigx -100,
+// Sigy -30, psd 0.03).
+//   Gross: hw = 141, Aw = 1269, Af = 810, Ax = 2079 -> "2079 mm2";
+//   g = 7850 x 2079e-6 = 16.32 -> "16.3 kg/m";
+//   ez = (9 x 141^2 / 2 + 810 x 145.5) / 2079 = 99.7208;
+//   Iy = (9 x 141^3 + 90 x 9^3) / 12 + 810 (145.5 - 99.7208)^2
+//        + 1269 (70.5 - 99.7208)^2 = 2107883 + 1697547 + 1083541
+//        = 4.88897E+6 -> "4.889E+6 mm4";
+//   ef = (90 - 9) / 2 - 0 = 40.5; Iz = 810 x 90^2 / 12 + 810 x 40.5^2 /
+//        (1 + 810/1269) = 546750 + 810965 = 1.35772E+6 -> "1.358E+6 mm4".
+//   Field 1 (w/t 30): lambda_p = 0.525 x 30 x sqrt(315/210000) = 0.60999,
+//   Cx = 1; kp = 1; lambda_c = 1.27808, kappa = 0.48280; c_l = 1.3 x
+//   20/3000 x sqrt(210000/315) = 0.22377; SigyR = 188.539; ci = 0.75;
+//   D = 0.025319 - 0.037885 = -0.012567, Cy = 1.006264; se1 = 603.758.
+//   Field 2 (w/t 35): lambda_p = 0.71166, Cx = 0.970777; kappa = 0.37622,
+//   SigyR = 162.478; ci = 0.708333; D = 0.034092 - 0.042769 < 0, Cy cut
+//   to 1; se2 = 679.544.  se = (603.758 + 679.544) / 2 = 641.65 -> "641.7 mm".
+//   Ae = 2079 + 641.65 x 20 = 14912.0 -> "1.491E+4 mm2";
+//   zp = 2079 x 109.7208 / 14912.0 = 15.297 -> "15.3 mm (el)";
+//   Ie = 641.65 x 8000 / 12 + 4.88897E+6 + 2079 (109.7208 - 15.297)^2
+//        + 641.65 x 20 x 15.297^2 = 427767 + 4888971 + 18536045 + 3002912
+//        = 2.68557E+7 -> "2.686E+7 mm4";
+//   Wep = Ie / 15.297 = 1.7556E+6; Wes = Ie / (160 - 15.297) = 1.8559E+5.
+//   Local buckling, eps = sqrt(235/315) = 0.863731: flange c = 90 - 9
+//   = 81.0 <= 15 x 9 x eps = 116.6; web 141.0 <= 42 x 9 x eps = 326.5.
+void ProfileDialogsTest::newCaseLPanelWorkedByHand() {
+    Harness h(0, MERVANE_DATA_DIR);
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRolledL));
+    ProfileDialog* d = h.Open(kRolledL);
+    QVERIFY(d);
+    QCOMPARE(d->Combo()->currentText(), QString("L150x90x9x9"));
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"sth", "150 mm"},          {"stb", "90 mm"},         {"sttw", "9.0 mm"},      {"sttf", "9.0 mm"},
+        {"sta", "2079 mm2"},        {"stg", "16.3 kg/m"},     {"stiy", "4.889E+6 mm4"}, {"stiz", "1.358E+6 mm4"},
+        {"se", "641.7 mm"},         {"ae", "1.491E+4 mm2"},   {"zp", "15.3 mm (el)"},  {"iy", "2.686E+7 mm4"},
+        {"wep2", "1.756E+6 mm3"},   {"wes2", "1.856E+5 mm3"},
+    };
+    for (const auto& [name, text] : expected) QCOMPARE(Shown(d, name), QString(text));
+    QCOMPARE(d->Verdict()->Lines(),
+             (std::vector<VerdictLine>{{"Flange: c = 81.0 <= 116.6", true, " (Eq 9.1)"},
+                                       {"Web: hw = 141.0 <= 326.5", true, " (Eq 9.2)"}}));
+    QVERIFY(d->FailureText().isEmpty());
+}
+
+// SigyA = SigyC = -300 on the built-up T of a new case (fyp 355): Eq 7.16
+// has no real root in either field. Field 1: D = (300 / 198.010)^2 - 0.75 x
+// 100 x 300 / (355 x 198.010) = 2.2954 - 0.3201 = 1.975 >= 1; field 2:
+// D = (300 / 169.951)^2 - 0.708333 x 100 x 300 / (0.938193 x 355 x 169.951)
+// = 3.1159 - 0.3754 = 2.740 >= 1, and its text is the last one written.
+// The plate checks find their roots (0.75 (300/355)^2 + 3 (40/355)^2
+// = 0.574 < 1). The gross values do not depend on the stresses and stay.
+void ProfileDialogsTest::checkThatCannotBeEvaluatedSaysSoUnderThePanel() {
+    Harness h;
+    h.state.input.SigyA = -300;
+    h.state.input.SigyC = -300;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    QCOMPARE(d->FailureText(), QString("Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. "));
+    QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
+    // Back to the case's own stresses: the text goes with the next refresh.
+    h.state.input.SigyA = -30;
+    h.state.input.SigyC = -30;
+    TypeAndLeave(d->Box("isth"), "200");
+    QVERIFY(d->FailureText().isEmpty());
+    QCOMPARE(Shown(d, "se"), QString("629.7 mm"));
 }
 
 void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
@@ -340,6 +458,15 @@ void ProfileDialogsTest::figureClickSwitchesTheSharedMode() {
     QCOMPARE(table->FigureCaption()->text(), QString("Figure to scale"));
     QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+    // A click of the flat-bar table's figure switches the mode once, not
+    // once for the figure and again for the surface under it.
+    QTest::mouseClick(table->Figure(), Qt::LeftButton);
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QCOMPARE(table->FigureCaption()->text(), QString("Figure not to scale"));
+    // A click on one of its labels or frames is no click of its surface.
+    QTest::mouseClick(table->Label("sta"), Qt::LeftButton);
+    QTest::mouseClick(table->findChild<QWidget*>("Frame4"), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
 }
 
 void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {

@@ -313,6 +313,55 @@ TEST(CapacityCurve, StiffenerDiagramByHand) {
     EXPECT_NE(title.find("\r\nContinuous stiffener:  L 200x90x9.0x12.0\r\npsd = 0.03"), std::string::npos);
 }
 
+// The plate diagram: its title ends the line, "Sigy (MPa)" comes before the
+// plate entry, and the window text is the plate block, line by line as the
+// case reads (WSD, t 12, fyp 355, L 3000, s1/s2 600/700, psd 0.05).
+TEST(CapacityCurve, PlateDiagramTitleBlock) {
+    StiffenerState st;
+    st.input.Project = "P";
+    st.input.Identification = "I";
+    st.input.SafetyFormat = 1;
+    st.input.UF = 1;
+    st.input.gm = 1.15f;
+    st.input.t = 12;
+    st.input.fyp = 355;
+    st.input.fys = 315;
+    st.input.l = 3000;
+    st.input.s1 = 600;
+    st.input.s2 = 700;
+    st.input.psd = 0.05f;
+    CapacityCurve& c = st.capacity.Plate;
+    c.Points = {{0, 20}, {10, 0}};
+    c.SigxLimit = -10;
+    c.SigyLimit = -20;
+    c.Computed = c.Complete = true;
+    RecordingSurface s(6855, 5550);
+    const std::string title = DrawPlateCurve(s, st, 0, 0, 0);
+    EXPECT_EQ(title,
+              "Project: P\r\nIdentification: I\r\nt = 12.0 mm\r\nSafety format: WSD  UFa = 1.00   Material "
+              "factor:1.15\r\nfykp = 355\r\nL = 3000; t = 12.0; s1/s2 = 600 /700 \r\npsd = 0.05");
+    ASSERT_TRUE(FindText(s, "Capacity curve"));
+    auto at = [&](const std::string& text) {
+        const auto& ops = s.Ops();
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].What == DrawOp::Kind::Text && ops[i].Text == text) return i;
+        return ops.size();
+    };
+    EXPECT_LT(at("Sigy (MPa)"), at("  Plate:  tmin, ref DNV-OS"));
+    const auto entry = FindText(s, "  Plate:  tmin, ref DNV-OS");
+    ASSERT_TRUE(entry);
+    // The entry follows its 10-unit stroke from (40, 15), moved up to 11.
+    EXPECT_DOUBLE_EQ(entry->X1, 50);
+    EXPECT_DOUBLE_EQ(entry->Y1, 11);
+    // nY = 3: the 20 MPa point at 180 - 20 x 15 / 3 = 80; nX = 2: the last at 20 + 75.
+    const auto blue = LinesIn(s, 0xFF0000);
+    ASSERT_EQ(blue.size(), 2u);  // the legend stroke and one segment
+    EXPECT_NEAR(blue[1].X1, 20, 1e-9);
+    EXPECT_NEAR(blue[1].Y1, 80, 1e-9);
+    EXPECT_NEAR(blue[1].X2, 95, 1e-9);
+    EXPECT_NEAR(blue[1].Y2, 180, 1e-9);
+}
+
 TEST(CapacityCurve, IncompleteAndMissingCurvesSaySo) {
     StiffenerState st = CurveCase();
     st.capacity.Stiffener.Complete = false;

@@ -565,6 +565,138 @@ TEST(StiffenerReport, YieldHeadingsAndStiffnessSection) {
     EXPECT_TRUE(FindText(s, "8.0"));  // km2 of the sniped stiffener
 }
 
+// WSD: six safety lines ("Basic Usage Factor:", "n0", no material factor),
+// so the separator stands at 14.5 and G = 15; geometry 16 to 21, stresses
+// from 21 + 1.5 = 22.5, psd on 28.5, R = 28.5 + 2 + 1 = 31.5. A suction psd
+// reads "(On psd)". Unequal design transverse stresses of the two plate
+// fields print one value each in the summary line.
+TEST(StiffenerReport, WsdBlocksSuctionAndTwoTransverseStresses) {
+    auto st = DefaultCase();
+    st->input.SafetyFormat = 1;
+    st->input.psd = -0.03f;
+    kolbars::testing::Recheck(*st);
+    ASSERT_TRUE(st->CalcErrorText.empty()) << st->CalcErrorText;
+    st->stresses.SigySd1 = -30;
+    st->stresses.SigySd2 = -20;
+    RecordingSurface s;
+    const ReportPage p = PrintReport(s, *st, kStamp);
+    ExpectPlaced(s, {{"WSD", 50 - Chars8(3), 9},
+                     {"Basic Usage Factor:", 12, 10},
+                     {"n0", 33, 10},
+                     {"Plate/Stiffener:", 12, 11},
+                     {"Youngs modulus", 12, 13},
+                     {"Geometry:", 12, 15},
+                     {"Figure:", 60, 15},
+                     {"Lat tors buckl length", 12, 21},
+                     {"Stresses:", 12, 22.5},
+                     {"-0.030", 29 - Chars8(6), 28.5},
+                     {"(On psd)", 29 + Chars8(5), 28.5},
+                     {"Stiffener:", 12, 31.5}});
+    EXPECT_FALSE(FindText(s, "Material Factor:"));
+    EXPECT_FALSE(FindText(s, "(On plate side)"));
+    EXPECT_TRUE(HasLine(s, 12, 14.5, 113, 14.5));
+    EXPECT_DOUBLE_EQ(p.GeometryLine, 15);
+    EXPECT_DOUBLE_EQ(p.StiffenerLine, 31.5);
+    bool summary = false;
+    for (const std::string& t : s.Texts())
+        if (t.rfind("se = ", 0) == 0) {
+            summary = true;
+            EXPECT_NE(t.find("    Sigysd(PL1) = -30.0 MPa    Sigysd(PL2) = -20.0 MPa    p0 = "), std::string::npos)
+                << t;
+            EXPECT_EQ(t.find("    Sigysd = "), std::string::npos) << t;
+        }
+    EXPECT_TRUE(summary);
+}
+
+// The buckling section's line steps on rows set by hand, 10-point grid
+// (119 x 73), left 12, ratio column round(0.95 x 119) - 15 = 98; a 7-point
+// character is 70 twips = 0.6996 columns. From row 46.5: + 0.2 = 46.7, no
+// plate heading (row 1 empty), plate row 2 on 46.7; + 1 + 0.3 = 48.0 the
+// stiffener heading; + 1.1 = 49.1 the summary; + 1.1 = 50.2. UF1s has 130
+// characters, 12 + 0.6996 x 130 = 102.9 > 98: label on 50.2, values at
+// 12 + 20 = 32 on 51.2 with the ratio; UF1p on 52.2; the shear row at
+// 53.2 + 0.2 = 53.4 with its note and five blanks; + 1 + 0.3 = 54.5 the
+// deformation heading, + 1.1 = 55.6 its row, the ratio right behind the
+// values; the section ends on 56.6.
+TEST(StiffenerReport, BucklingSectionLineSteps) {
+    StiffenerState st;
+    st.input.SnipedStiffener = 0;
+    st.input.ConsiderShear = 1;
+    st.input.IncludeDeformation = 1;
+    st.input.psd = 0.03f;
+    ResultRows& r = st.rows;
+    r.PlateBucklingRow2 = {"PL2: Buckling = ", "1/2 = ", "0.50", " < 1.00", common::kColourGreen};
+    r.InteractionRowUF1s = {std::string(60, 'L'), std::string(70, 'V'), "0.91", " < 1.00 (Eq 7.50)", common::kColourGreen};
+    r.InteractionRowUF1p = {"UF1p = ", "3/4 = ", "1.20", " < 1.00 (Eq 7.51)", common::kColourRed};
+    r.ShearRow = {"Shear check:  Vsd/Vrd = ", "1/4 = ", "0.25", "  < 1.00  (Ch 7.8)", common::kColourGreen};
+    r.WebReductionNote = "Web area reduced";
+    r.DeformationRow = {"Deformation = ", "2.0 mm = ", "L/1500", "", 0};
+    RecordingSurface s;
+    s.Scale(0, 0, 119, 73);
+    double row = 46.5;
+    PrintBucklingResults(s, st, row, 12);
+    const double ch = 70 / kColumn10;
+    ExpectPlaced(s, {{"PL2: Buckling = 1/2 = ", 12, 46.7},
+                     {"STIFFENER BUCKLING CHECK (DNV-RP-C201):", 12, 48.0},
+                     {std::string(60, 'L'), 12, 50.2},
+                     {std::string(70, 'V'), 32, 51.2},
+                     {"0.91", 98, 51.2},
+                     {"UF1p = 3/4 = ", 12, 52.2},
+                     {"1.20", 98, 52.2},
+                     {"Shear check:  Vsd/Vrd = 1/4 = ", 12, 53.4},
+                     {"Web area reduced     ", 12 + 30 * ch, 53.4},
+                     {"0.25", 98, 53.4},
+                     {"STIFFENER DEFORMATION CHECK:", 12, 54.5},
+                     {"Deformation = 2.0 mm = ", 12, 55.6},
+                     {"L/1500", 12 + 23 * ch, 55.6}});
+    EXPECT_FALSE(FindText(s, "PLATE BUCKLING CHECK (DNV-RP-C201):"));
+    EXPECT_TRUE(HasTextStartingWith(s, "se = "));
+    EXPECT_NEAR(row, 56.6, 1e-9);
+    EXPECT_EQ(FindText(s, "1.20")->State.ForeColor, 0x000080u);  // palette red, RGB 128, 0, 0
+    EXPECT_TRUE(FindText(s, "L/1500")->State.Bold);
+}
+
+// The yield section's line steps on rows set by hand (LRFD, continuous,
+// psd 0.03, plate-flange width 600): from 46.5, + 0.2 = 46.7 the heading;
+// plate yield on 47.7 (no lateral row); + 1 + 0.2 = 48.9 the thickness
+// heading with its note, the row on 49.9; + 1 + 0.2 = 51.1 the stiffener
+// yield heading; the empty row P still takes 52.1, row S on 53.1; + 1 + 0.3
+// = 54.4 the section-modulus heading; rows on 55.4 and 56.4, where the
+// section stops.
+TEST(StiffenerReport, YieldSectionLineSteps) {
+    StiffenerState st;
+    st.input.SafetyFormat = 0;
+    st.input.SnipedStiffener = 0;
+    st.input.psd = 0.03f;
+    st.section.PlateFlangeWidth = 600;
+    ResultRows& r = st.rows;
+    r.PlateYieldRow = {"Yield, max in point: A  ", "1/2 = ", "0.50", " < 1.00", common::kColourGreen};
+    r.ThicknessNote = "  Check in points A-D (see figure)";
+    r.ThicknessRow = {"UF = tmin/t = ", "10/20 = ", "0.50", " < 1.00", common::kColourGreen};
+    r.StiffenerYieldRowS = {"Points: UF = Sigx/fyd  = ", "1/3 = ", "0.33", " < 1.00", common::kColourGreen};
+    r.SectionModulusRowP = {"UF = Zs/Wp  = ", "1/5 = ", "0.20", " < 1.00", common::kColourGreen};
+    r.SectionModulusRowS = {"UF = Zs/Ws  = ", "1/4 = ", "0.25", " < 1.00", common::kColourGreen};
+    RecordingSurface s;
+    s.Scale(0, 0, 119, 73);
+    double row = 46.5;
+    PrintYieldResults(s, st, row, 12);
+    ExpectPlaced(s, {{"PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:", 12, 46.7},
+                     {"Yield, max in point: A  1/2 = ", 12, 47.7},
+                     {"PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):", 12, 48.9},
+                     {"UF = tmin/t = 10/20 = ", 12, 49.9},
+                     {"STIFFENER YIELD CHECK:", 12, 51.1},
+                     {"Effective width se = 600.0 (check at points 1-3, plate(p) and stiffener(s)). ",
+                      12 + 22 * 70 / kColumn10, 51.1},
+                     {"Points: UF = Sigx/fyd  = 1/3 = ", 12, 53.1},
+                     {"STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):", 12, 54.4},
+                     {" (check at points 1-3, plate(p) and stiffener(s))  Effective width se = 600.0 mm",
+                      12 + 60 * 70 / kColumn10, 54.4},
+                     {"UF = Zs/Wp  = 1/5 = ", 12, 55.4},
+                     {"UF = Zs/Ws  = 1/4 = ", 12, 56.4},
+                     {"0.25", 98, 56.4}});
+    EXPECT_NEAR(row, 56.4, 1e-9);
+}
+
 TEST(StiffenerReport, PageWithoutSizeDrawsNothing) {
     auto st = DefaultCase();
     RecordingSurface s(0, 0);

@@ -1,6 +1,7 @@
 // The stiffener program's graphics in its windows, driven through the real
 // main window: the panel sketch, the capacity-curve window, the usage-factor
 // chart, More Results, printing and the profile dialogs' figure.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/PictureBox.h"
@@ -40,37 +41,13 @@ using kolbars::MainWindow;
 
 namespace {
 
-struct Fixture {
-    common::RecordingNotifier notifier;
-    common::MemorySettingsStore settings;
-    std::unique_ptr<MainWindow> window;
-
-    Fixture() {
-        kolbars::MainWindowOptions options;
-        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
-        options.notifier = &notifier;
-        options.settings = &settings;
-        window = std::make_unique<MainWindow>(options);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+struct Fixture : windowtest::ShownMainWindow<MainWindow, kolbars::MainWindowOptions> {
     kolbars::StiffenerState& State() { return window->State(); }
-    template <class W = QWidget>
-    W* Get(const char* name) {
-        return window->findChild<W*>(name);
-    }
     void Type(const char* name, const QString& text) {
         // The user comes back to the main window to type.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QLineEdit* box = Get<QLineEdit>(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        windowtest::TypeAndLeave(Get<QLineEdit>(name), text, Get<QLineEdit>("iproj"));
     }
 };
 

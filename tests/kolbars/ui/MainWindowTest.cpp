@@ -1,6 +1,7 @@
 // The stiffener program's main window and batch window, driven as a user
 // would: type into a box, leave it, read the result list; the message boxes
 // and file dialogs are answered through the window's seams.
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/FileChooser.h"
@@ -63,9 +64,7 @@ struct Fixture {
         window = std::make_unique<MainWindow>(options);
     }
     bool Start() {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get());
+        return windowtest::ShowActive(window.get());
     }
     kolbars::StiffenerInput& In() { return window->State().input; }
     QLineEdit* Box(const char* name) { return window->findChild<QLineEdit*>(name); }
@@ -75,25 +74,15 @@ struct Fixture {
     }
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
     QTreeWidget* List() { return window->findChild<QTreeWidget*>("ListView1"); }
-    QStringList Column(int column) {
-        QStringList texts;
-        for (int i = 0; i < List()->topLevelItemCount(); ++i) texts << List()->topLevelItem(i)->text(column);
-        return texts;
-    }
+    QStringList Column(int column) { return windowtest::ListColumn(List(), column); }
     // Focus into the box, type over its whole text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = Box(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
+        windowtest::FocusAndSelectAll(box);
         QTest::keyClicks(box, text);
         Box(next)->setFocus(Qt::MouseFocusReason);
     }
-    std::vector<std::string> Warnings() {
-        auto texts = notifier.texts;
-        notifier.texts.clear();
-        return texts;
-    }
+    std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
     bool Has(const char* prefix) {
         for (const QString& text : Column(0)) {
             if (text.startsWith(prefix)) return true;

@@ -1,6 +1,6 @@
-// Writes the stock pictures of the girder program as PNG files for the
-// program's resources: kolbarg_make_pictures <folder> <name>...
-#include "kolbarg/ui/Pictures.h"
+// Writes the stock pictures of the programs as PNG files for a
+// program's resources: mervane_make_pictures <folder> <name>...
+#include "common/ui/StockPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);  // fonts for the dimension names
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kolbarg_make_pictures <folder> <name>...\n");
+        std::fprintf(stderr, "usage: mervane_make_pictures <folder> <name>...\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
-        const QImage image = kolbarg::StockPicture(name);
+        const QImage image = common::StockPicture(name);
         if (image.isNull() || !image.save(folder.filePath(name + ".png"))) {
             std::fprintf(stderr, "cannot write the picture %s\n", argv[i]);
             return 1;

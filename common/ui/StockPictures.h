@@ -1,8 +1,9 @@
 #pragma once
-// The girder program's stock pictures, drawn in code: the figures of the
-// profile kinds (227 by 228 pixels, the profile under its plate flange with
-// the names of its dimensions) for the girder dialogs and the report, the
-// stiffener figures, and the small faces of the two profile buttons.
+// The stock section pictures, drawn in code: the figures of the profile
+// kinds (227 by 228 pixels, the profile under its plate flange with the names
+// of its dimensions) for the girder dialogs and report, the stiffener figures
+// (the girder program's stiffener dialogs and the stiffener program's
+// dialogs and report), and the small faces of the two profile buttons.
 //
 // Names: girder figures "pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp",
 // "pic_rhs", "pic_usp"; stiffener figures the same with "_stiff" (and
@@ -11,15 +12,16 @@
 // "_t", "_fb", "_hp", "_rhs", "_u", "_i". "pic_blank" and any other name
 // give a null image (an empty figure box, nothing painted).
 //
-// The build draws them once into the program's resources, where picture
-// boxes and printer pages find them by name (":/pictures/<name>.png").
+// mervane_stock_pictures() (common/ui/StockPictures.cmake) draws them at build
+// time into a program's resources, where picture boxes and printer pages find
+// them by name (":/pictures/<name>.png").
 #include <QIcon>
 #include <QImage>
 #include <QString>
 
 #include <string>
 
-namespace kolbarg {
+namespace common {
 
 inline constexpr int kStockPictureWidth = 227;
 inline constexpr int kStockPictureHeight = 228;
@@ -30,4 +32,4 @@ QImage StockPicture(const QString& name);
 // A button face from a stock picture name; a null icon for an unknown name.
 QIcon StockIcon(const std::string& name);
 
-}  // namespace kolbarg
+}  // namespace common

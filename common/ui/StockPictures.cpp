@@ -1,4 +1,4 @@
-#include "kolbarg/ui/Pictures.h"
+#include "common/ui/StockPictures.h"
 
 #include "common/ui/PainterSurface.h"
 
@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace kolbarg {
+namespace common {
 
 namespace {
 
@@ -238,4 +238,4 @@ QIcon StockIcon(const std::string& name) {
     return QIcon(QPixmap::fromImage(image));
 }
 
-}  // namespace kolbarg
+}  // namespace common

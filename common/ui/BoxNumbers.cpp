@@ -1,0 +1,38 @@
+#include "common/ui/BoxNumbers.h"
+
+#include "common/core/Notifier.h"
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace common {
+
+std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier) {
+    std::string text = box->text().toStdString();
+    try {
+        return ParseNumber(text, mode);
+    } catch (const TypeMismatch&) {
+        notifier.Warning(kInputStringMismatch);
+        box->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+}
+
+double ShownNumber(const QString& shown, float value, DecimalMode mode) {
+    std::string back = shown.toStdString();
+    try {
+        return ParseNumber(back, mode);
+    } catch (const TypeMismatch&) {
+        return value;
+    }
+}
+
+void CheckRange(QLineEdit* box, double checked, double min, double max, const char* warning, Notifier& notifier) {
+    if (checked < min || checked > max) {
+        notifier.Warning(warning);
+        box->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace common

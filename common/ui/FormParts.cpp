@@ -1,0 +1,69 @@
+#include "common/ui/FormParts.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace common {
+
+namespace {
+constexpr const char* kUnavailable = "Not available in this version";
+}  // namespace
+
+QFont FormFont() {
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QAction* NamedAction(QMenu* menu, const char* name, const QString& caption) {
+    return Named(menu->addAction(caption), name);
+}
+
+QGroupBox* NamedGroup(const QString& title, const char* name, QWidget* parent) {
+    return Named(new QGroupBox(title, parent), name);
+}
+
+QGridLayout* CompactGrid(QWidget* parent) {
+    auto* layout = new QGridLayout(parent);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setHorizontalSpacing(4);
+    layout->setVerticalSpacing(2);
+    return layout;
+}
+
+QToolButton* InfoButton(const char* name, QWidget* parent) {
+    auto* button = Named(new QToolButton(parent), name);
+    button->setText("i");
+    button->setToolTip("Explanation");
+    button->setFixedSize(20, 20);
+    return button;
+}
+
+void ContextMenuFrom(QWidget* widget, QMenu* menu) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
+                     [widget, menu](const QPoint& pos) { menu->popup(widget->mapToGlobal(pos)); });
+}
+
+void Unavailable(QWidget* widget) {
+    widget->setEnabled(false);
+    widget->setToolTip(kUnavailable);
+}
+
+void Unavailable(QAction* action) {
+    action->setEnabled(false);
+    action->setToolTip(kUnavailable);
+}
+
+}  // namespace common

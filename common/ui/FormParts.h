@@ -1,0 +1,52 @@
+#pragma once
+// Small parts the programs' main windows build their forms and menus from:
+// every control gets the object name tests and settings find it by.
+#include <QFont>
+
+class QAction;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QString;
+class QToolButton;
+class QWidget;
+
+namespace common {
+
+// `widget` with its object name set.
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The forms' font: 8 points of a face metric-compatible with Arial.
+QFont FormFont();
+
+// A label that shows `text` as it is (never as rich text).
+QLabel* PlainLabel(const QString& text, QWidget* parent);
+
+// A menu item with its caption and object name.
+QAction* NamedAction(QMenu* menu, const char* name, const QString& caption);
+
+// A frame with its title and object name.
+QGroupBox* NamedGroup(const QString& title, const char* name, QWidget* parent);
+
+// The close grid of the input frames: margins 6, 2, 6, 2; 4 pixels between
+// columns and 2 between rows.
+QGridLayout* CompactGrid(QWidget* parent);
+
+// The small "i" button beside an input that opens its explanation
+// (20 by 20 pixels, tip "Explanation").
+QToolButton* InfoButton(const char* name, QWidget* parent);
+
+// A right-click on `widget` opens `menu` at the pointer.
+void ContextMenuFrom(QWidget* widget, QMenu* menu);
+
+// A command of this version that does nothing: disabled, with the tip
+// "Not available in this version".
+void Unavailable(QWidget* widget);
+void Unavailable(QAction* action);
+
+}  // namespace common

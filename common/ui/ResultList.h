@@ -1,0 +1,34 @@
+#pragma once
+// The result list of the girder and stiffener main windows: lines in three
+// columns (text, usage factor, reference) that the program's report code
+// writes as plain data, and the filling of the list from them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+class QWidget;
+
+namespace common {
+
+struct ResultLine {
+    enum class Kind { Heading, Plain, Row };
+    Kind kind = Kind::Plain;
+    std::string text;       // column 1
+    std::string ratio;      // column 2, bold in the row's colour
+    std::string reference;  // column 3
+    std::int16_t colour = 0;
+};
+
+enum ResultViewKind : std::int16_t { kBucklingView = 0, kYieldView = 1, kBothView = 2 };
+
+// The empty result list of a main window ("ListView1"): whole rows selected
+// one at a time, columns "Control", "Interaction Ratio" and "Reference ".
+QTreeWidget* MakeResultList(QWidget* parent);
+
+// `lines` into `list` in place of what it held: headings bold; rows with
+// their usage factor bold, centred and green, red or black by `colour`, and
+// their reference. The columns take 0.79, `ratioWidth` and 0.12 of `width`.
+void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width);
+
+}  // namespace common

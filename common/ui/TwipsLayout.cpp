@@ -1,0 +1,22 @@
+#include "common/ui/TwipsLayout.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace common {
+
+double ScreenDpi(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+int TwipsLayout::Px(double twips) const { return static_cast<int>(std::lround(twips * dpi_ / 1440.0)); }
+
+void TwipsLayout::Place(QWidget* widget, double left, double top, double width, double height) const {
+    widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+}  // namespace common

@@ -1,0 +1,83 @@
+#pragma once
+// What the programs' window tests do again and again: show a main window
+// and wait for it, type into a box as the user does, take the warnings a
+// recording notifier kept, read a column of the result list.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace windowtest {
+
+// Shows `window`, makes it the active one and waits until it is.
+inline bool ShowActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Focus into `box` by the mouse and select its whole text, so that typing
+// replaces it.
+inline void FocusAndSelectAll(QLineEdit* box) {
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+}
+
+// Types `text` over the whole text of `box` and leaves the box for `next`,
+// as the user does; the events of leaving are handled before it returns.
+inline void TypeAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
+    FocusAndSelectAll(box);
+    QTest::keyClicks(box, text);
+    next->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+// The warnings shown so far; the notifier starts afresh.
+inline std::vector<std::string> TakeWarnings(common::RecordingNotifier& notifier) {
+    return std::exchange(notifier.texts, {});
+}
+
+// The texts of one column of a list, top to bottom.
+inline QStringList ListColumn(const QTreeWidget* list, int column) {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(column);
+    return texts;
+}
+
+// A program's main window, shown and active, with the tables beside the
+// programs (the tests run in the build's program folder), warnings recorded
+// and settings in memory.
+template <class Window, class Options>
+struct ShownMainWindow {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<Window> window;
+
+    ShownMainWindow() {
+        Options options;
+        options.applicationFolder = QDir::currentPath();
+        options.notifier = &notifier;
+        options.settings = &settings;
+        window = std::make_unique<Window>(options);
+        QVERIFY(ShowActive(window.get()));
+    }
+    template <class W = QWidget>
+    W* Get(const char* name) {
+        return window->template findChild<W*>(name);
+    }
+};
+
+}  // namespace windowtest
