@@ -314,16 +314,16 @@ void MainWindow::BuildControls() {
     };
     textBox(iproj_, &Plate1Input::Project, "iident");
     textBox(iident_, &Plate1Input::Identification, "igm");
-    for (const NumberBox& spec : numberBoxes_) {
+    for (const NumberBox& numberBox : numberBoxes_) {
         common::InputBoxes::Options options;
-        options.accept = [this, &spec] { RunHandler([this, &spec] { AcceptNumber(spec); }); };
-        const std::string next = spec.enter;
+        options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
+        const std::string next = numberBox.enter;
         options.enterTarget = [this, next]() -> QWidget* {
             if (next == "cbofyk") return cbofyk_;
             if (next == "iproj") return iproj_;
             return boxes_[next];
         };
-        inputBoxes_->Add(boxes_[spec.name], std::move(options));
+        inputBoxes_->Add(boxes_[numberBox.name], std::move(options));
     }
     std::vector<QLineEdit*> ring;
     for (const char* name : {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"})
@@ -496,8 +496,8 @@ void MainWindow::DrawPanelAndSketch() {
 
 // ---------------------------------------------------------------- boxes
 
-void MainWindow::AcceptNumber(const NumberBox& spec) {
-    QLineEdit* box = boxes_[spec.name];
+void MainWindow::AcceptNumber(const NumberBox& numberBox) {
+    QLineEdit* box = boxes_[numberBox.name];
     std::string text = box->text().toStdString();
     float value = 0;
     try {
@@ -512,24 +512,24 @@ void MainWindow::AcceptNumber(const NumberBox& spec) {
         // and the text stays as typed, so the box never shows a value that
         // the case does not hold. A box with a rule says so with its rule, a
         // stress box as a text it cannot read.
-        Warn(spec.warning ? spec.warning : common::kInputStringMismatch);
+        Warn(numberBox.warning ? numberBox.warning : common::kInputStringMismatch);
         box->setFocus(Qt::OtherFocusReason);
         common::SetBoxColour(box, common::kFocusColour);
         return;
     }
-    if (!std::isfinite(value) || !spec.store(state_.Input, value)) {
+    if (!std::isfinite(value) || !numberBox.store(state_.Input, value)) {
         // A number the field cannot hold is refused and not stored.
-        Warn(spec.warning ? spec.warning : "Number out of range");
+        Warn(numberBox.warning ? numberBox.warning : "Number out of range");
         box->setFocus(Qt::OtherFocusReason);
         common::SetBoxColour(box, common::kFocusColour);
         return;
     }
-    const double stored = spec.stored(state_.Input);
-    const QString shown = Format(stored, spec.pattern);
+    const double stored = numberBox.stored(state_.Input);
+    const QString shown = Format(stored, numberBox.pattern);
     box->setText(shown);
-    if (spec.warning) {
+    if (numberBox.warning) {
         double checked = stored;
-        if (spec.readBack) {
+        if (numberBox.readBack) {
             std::string back = shown.toStdString();
             try {
                 checked = common::ParseNumber(back, state_.DecimalMode);
@@ -537,14 +537,14 @@ void MainWindow::AcceptNumber(const NumberBox& spec) {
                 checked = stored;
             }
         }
-        if (!(checked >= spec.min && checked <= spec.max)) {
-            Warn(spec.warning);
+        if (!(checked >= numberBox.min && checked <= numberBox.max)) {
+            Warn(numberBox.warning);
             box->setFocus(Qt::OtherFocusReason);
             common::SetBoxColour(box, common::kFocusColour);
             return;
         }
     }
-    if (std::string(spec.name) == "it") {
+    if (std::string(numberBox.name) == "it") {
         PlateYield(state_, state_.Input.MaterialIndex);
         boxes_["ifyk"]->setText(QString::number(state_.Input.fyk));
         Recalculate();

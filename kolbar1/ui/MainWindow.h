@@ -97,7 +97,7 @@ private:
     void BuildControls();
     void LayOut();
     void StartUp();
-    void AcceptNumber(const NumberBox& spec);
+    void AcceptNumber(const NumberBox& numberBox);
     void ChooseMaterial(int index);
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);

@@ -614,7 +614,7 @@ void MainWindow::BuildControls() {
     };
     textBox(iproj_, &GirderInput::Project, "iident");
     textBox(iident_, &GirderInput::Identification, "igm");
-    for (const NumberBox& spec : numberBoxes_) AddNumberBox(spec);
+    for (const NumberBox& numberBox : numberBoxes_) AddNumberBox(numberBox);
     std::vector<QLineEdit*> ring;
     for (const char* name : {"il1", "il2", "ilg", "ilpp", "ilt", "is1", "it", "isigx1", "isigx3", "isigy1",
                              "itau1", "ip1"}) {
@@ -745,12 +745,12 @@ void MainWindow::BuildControls() {
     }
 }
 
-void MainWindow::AddNumberBox(const NumberBox& spec) {
-    QLineEdit* box = boxes_[spec.name];
+void MainWindow::AddNumberBox(const NumberBox& numberBox) {
+    QLineEdit* box = boxes_[numberBox.name];
     common::InputBoxes::Options options;
-    options.accept = [this, &spec] { RunHandler([this, &spec] { AcceptNumber(spec); }); };
-    if (spec.enter) {
-        const std::string next = spec.enter;
+    options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
+    if (numberBox.enter) {
+        const std::string next = numberBox.enter;
         options.enterTarget = [this, next]() -> QWidget* {
             if (next == "cbofyp") return cbofyp_;
             // The girder's yield box is closed for a table grade: Enter in the
@@ -919,17 +919,17 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
     }
 }
 
-void MainWindow::AcceptNumber(const NumberBox& spec) {
-    QLineEdit* box = boxes_[spec.name];
+void MainWindow::AcceptNumber(const NumberBox& numberBox) {
+    QLineEdit* box = boxes_[numberBox.name];
     const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
     if (!typed) return;
     const float value = *typed;
-    spec.store(state_.Input, value);
-    const QString shown = Format(value, spec.pattern);
+    numberBox.store(state_.Input, value);
+    const QString shown = Format(value, numberBox.pattern);
     box->setText(shown);
-    if (spec.warning) {
-        const double checked = spec.readBack ? common::ShownNumber(shown, value, decimalMode_) : value;
-        common::CheckRange(box, checked, spec.min, spec.max, spec.warning, *notifier_);
+    if (numberBox.warning) {
+        const double checked = numberBox.readBack ? common::ShownNumber(shown, value, decimalMode_) : value;
+        common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, *notifier_);
     }
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();

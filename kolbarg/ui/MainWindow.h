@@ -102,8 +102,8 @@ private:
     void BuildControls();
     void LayOut();
     void StartUp();
-    void AddNumberBox(const NumberBox& spec);
-    void AcceptNumber(const NumberBox& spec);
+    void AddNumberBox(const NumberBox& numberBox);
+    void AcceptNumber(const NumberBox& numberBox);
     void AcceptText(QLineEdit* box, std::string GirderInput::*field);
     QWidget* EnterTargetOfE();
     void ShowResults(const ResultListing& listing);

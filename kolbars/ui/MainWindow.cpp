@@ -561,7 +561,7 @@ void MainWindow::BuildControls() {
     };
     textBox(iproj_, &StiffenerInput::Project, "iident");
     textBox(iident_, &StiffenerInput::Identification, "igm");
-    for (const NumberBox& spec : numberBoxes_) AddNumberBox(spec);
+    for (const NumberBox& numberBox : numberBoxes_) AddNumberBox(numberBox);
     std::vector<QLineEdit*> ring;
     for (const char* name : {"il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigy1", "itau1", "isigx2",
                              "isigy3", "ip1"}) {
@@ -712,12 +712,12 @@ void MainWindow::BuildControls() {
     }
 }
 
-void MainWindow::AddNumberBox(const NumberBox& spec) {
-    QLineEdit* box = boxes_[spec.name];
+void MainWindow::AddNumberBox(const NumberBox& numberBox) {
+    QLineEdit* box = boxes_[numberBox.name];
     common::InputBoxes::Options options;
-    options.accept = [this, &spec] { AcceptNumber(spec); };
-    if (spec.enter) {
-        const std::string next = spec.enter;
+    options.accept = [this, &numberBox] { AcceptNumber(numberBox); };
+    if (numberBox.enter) {
+        const std::string next = numberBox.enter;
         options.enterTarget = [this, next]() -> QWidget* {
             if (next == "cbofyp") return cbofyp_;
             return boxes_[next];
@@ -895,30 +895,30 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
     common::SetBoxColour(box, common::kPlainColour);
 }
 
-void MainWindow::AcceptNumber(const NumberBox& spec) {
+void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     using Rule = NumberBox::Rule;
-    QLineEdit* box = boxes_[spec.name];
+    QLineEdit* box = boxes_[numberBox.name];
     const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
     if (!typed) return;
     const float value = *typed;
     StiffenerInput& in = state_.input;
-    spec.store(in, value);
-    const QString shown = Format(value, spec.pattern);
+    numberBox.store(in, value);
+    const QString shown = Format(value, numberBox.pattern);
     box->setText(shown);
-    if (spec.spacing) state_.stresses.SpacingSum = double(in.s1) + double(in.s2);
-    switch (spec.rule) {
+    if (numberBox.spacing) state_.stresses.SpacingSum = double(in.s1) + double(in.s2);
+    switch (numberBox.rule) {
     case Rule::Range:
     case Rule::ShownRange:
-        if (spec.warning) {
+        if (numberBox.warning) {
             const double checked =
-                spec.rule == Rule::ShownRange ? common::ShownNumber(shown, value, decimalMode_) : value;
-            common::CheckRange(box, checked, spec.min, spec.max, spec.warning, *notifier_);
+                numberBox.rule == Rule::ShownRange ? common::ShownNumber(shown, value, decimalMode_) : value;
+            common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, *notifier_);
         }
         break;
     case Rule::Span:
         // The lateral-torsional buckling length never exceeds a new span.
-        if (value < spec.min) {
-            Warn(spec.warning);
+        if (value < numberBox.min) {
+            Warn(numberBox.warning);
             box->setFocus(Qt::OtherFocusReason);
         } else {
             if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));

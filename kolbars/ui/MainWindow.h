@@ -145,8 +145,8 @@ private:
     void BuildControls();
     void LayOut();
     void StartUp();
-    void AddNumberBox(const NumberBox& spec);
-    void AcceptNumber(const NumberBox& spec);
+    void AddNumberBox(const NumberBox& numberBox);
+    void AcceptNumber(const NumberBox& numberBox);
     void AcceptText(QLineEdit* box, std::string StiffenerInput::*field);
     QWidget* EnterTargetOfE();
     void ShowListing(const ResultListing& listing);

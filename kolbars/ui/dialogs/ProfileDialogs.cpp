@@ -455,8 +455,8 @@ void ProfileDialog::ToggleFigureScale() {
 // ---------------------------------------------------------------- the set
 
 ProfileDialog* MakeProfileDialog(int kind, const DialogServices& services) {
-    const DialogKind* spec = DialogFor(kind);
-    return spec ? new ProfileDialog(services, *spec) : nullptr;
+    const DialogKind* numberBox = DialogFor(kind);
+    return numberBox ? new ProfileDialog(services, *numberBox) : nullptr;
 }
 
 ProfileDialogs::ProfileDialogs(DialogServices services) : services_(std::move(services)) {}
