@@ -136,7 +136,7 @@ QPixmap MomentFactorTable() {
     const int left = 8, top = 32, caseW = 34, sketchW = 176, cell = 62, head = 20, row = 50;
     const int tableW = caseW + sketchW + 5 * cell;
     const int bottom = top + 2 * head + int(kMomentFactorCases.size()) * row;
-    QPixmap pixmap = Blank(tableW + 2 * left, bottom + 96);
+    QPixmap pixmap = Blank(tableW + 2 * left, bottom + 72);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
