@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/common/ReportBenchLoops.h"
 #include "common/core/Materials.h"
 #include "common/core/Notifier.h"
 #include "common/core/ProfileTables.h"
@@ -32,23 +33,17 @@ void BM_ReportPage(benchmark::State& state) {
     auto st = DefaultCase();
     st->input.PrintSelection = 2;
     st->input.FigureNotToScale = static_cast<std::int16_t>(state.range(0));
-    for (auto _ : state) {
-        common::RecordingSurface page;
-        kolbars::ReportPage p = kolbars::PrintReport(page, *st, {"12.12.2026", 9, 5});
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(page.Ops().size());
-    }
+    benchloops::TimeReportPage(state, [&st](common::RecordingSurface& page) {
+        return kolbars::PrintReport(page, *st, {"12.12.2026", 9, 5});
+    });
 }
 BENCHMARK(BM_ReportPage)->Arg(0)->Arg(1);
 
 void BM_PanelSketch(benchmark::State& state) {
     auto st = DefaultCase();
-    for (auto _ : state) {
-        common::RecordingSurface box(1500, 1125);
-        box.Scale(0, 75, 100, 0);
+    benchloops::TimePanelSketch(state, [&st](common::RecordingSurface& box) {
         kolbars::DrawPanelSketch(box, st->input, 0, 2);
-        benchmark::DoNotOptimize(box.Ops().size());
-    }
+    });
 }
 BENCHMARK(BM_PanelSketch);
 
