@@ -5,6 +5,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -78,6 +79,25 @@ struct ShownMainWindow {
     W* Get(const char* name) {
         return window->template findChild<W*>(name);
     }
+};
+
+// The lookups of a main-window test fixture that keeps its window in a
+// member `window`: a number box, any named child, a menu command, the
+// result list and one of its columns. The fixture derives from
+// MainWindowFinders<itself>, so its own members keep their order.
+template <class Fixture>
+struct MainWindowFinders {
+    QLineEdit* Box(const char* name) { return Win()->template findChild<QLineEdit*>(name); }
+    template <class W = QWidget>
+    W* Get(const char* name) {
+        return Win()->template findChild<W*>(name);
+    }
+    QAction* Action(const char* name) { return Win()->template findChild<QAction*>(name); }
+    QTreeWidget* List() { return Win()->template findChild<QTreeWidget*>("ListView1"); }
+    QStringList Column(int column) { return ListColumn(List(), column); }
+
+private:
+    auto* Win() { return static_cast<Fixture*>(this)->window.get(); }
 };
 
 }  // namespace windowtest

@@ -7,6 +7,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/ScriptedFileChooser.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
 #include "kolbarg/engine/GirderState.h"
@@ -53,30 +54,9 @@ using kolbarg::MainWindow;
 
 namespace {
 
-// Answers the file dialogs from a queue; an empty queue cancels.
-class ScriptedFiles : public common::FileChooser {
-public:
-    std::optional<common::FileChoice> Open(QWidget*, const common::FileDialogSetup& setup) override {
-        opened.push_back(setup);
-        return Next();
-    }
-    std::optional<common::FileChoice> Save(QWidget*, const common::FileDialogSetup& setup) override {
-        saved.push_back(setup);
-        return Next();
-    }
-    std::optional<common::FileChoice> Next() {
-        if (answers.empty()) return std::nullopt;
-        common::FileChoice answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<common::FileChoice> answers;
-    std::vector<common::FileDialogSetup> opened, saved;
-};
-
-struct Fixture {
+struct Fixture : windowtest::MainWindowFinders<Fixture> {
     common::RecordingNotifier notifier;
-    ScriptedFiles files;
+    common::ScriptedFileChooser files;
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
@@ -95,14 +75,6 @@ struct Fixture {
     bool Start() {
         return windowtest::ShowActive(window.get());
     }
-    QLineEdit* Box(const char* name) { return window->findChild<QLineEdit*>(name); }
-    template <class W = QWidget>
-    W* Get(const char* name) {
-        return window->findChild<W*>(name);
-    }
-    QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
-    QTreeWidget* List() { return window->findChild<QTreeWidget*>("ListView1"); }
-    QStringList Column(int column) { return windowtest::ListColumn(List(), column); }
     // Focus into the box, type (the whole text is selected, so typing
     // replaces it), then leave the box for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {

@@ -44,7 +44,7 @@ using kolbars::MainWindow;
 
 namespace {
 
-struct Fixture {
+struct Fixture : windowtest::MainWindowFinders<Fixture> {
     common::RecordingNotifier notifier;
     common::ScriptedFileChooser files;
     common::MemorySettingsStore settings;
@@ -67,14 +67,6 @@ struct Fixture {
         return windowtest::ShowActive(window.get());
     }
     kolbars::StiffenerInput& In() { return window->State().input; }
-    QLineEdit* Box(const char* name) { return window->findChild<QLineEdit*>(name); }
-    template <class W = QWidget>
-    W* Get(const char* name) {
-        return window->findChild<W*>(name);
-    }
-    QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
-    QTreeWidget* List() { return window->findChild<QTreeWidget*>("ListView1"); }
-    QStringList Column(int column) { return windowtest::ListColumn(List(), column); }
     // Focus into the box, type over its whole text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = Box(name);
