@@ -1,5 +1,6 @@
 #include "common/ui/FormParts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,6 +65,21 @@ void Unavailable(QWidget* widget) {
 void Unavailable(QAction* action) {
     action->setEnabled(false);
     action->setToolTip(kUnavailable);
+}
+
+void ShowSafetyFormat(int format, QAbstractButton* lrfd, QAbstractButton* wsd, QLabel* factorTitle,
+                      QWidget* factorInfo) {
+    // The order of checking and titling is kept: checking a button runs the
+    // window's own handlers, which may read the title.
+    if (format == 0) {
+        lrfd->setChecked(true);
+        factorTitle->setText("Allowable Usage Factor, UF =");
+        factorInfo->setVisible(false);
+    } else {
+        factorTitle->setText("Basic Usage Factor, n0 =");
+        wsd->setChecked(true);
+        factorInfo->setVisible(true);
+    }
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 // every control gets the object name tests and settings find it by.
 #include <QFont>
 
+class QAbstractButton;
 class QAction;
 class QGridLayout;
 class QGroupBox;
@@ -48,5 +49,11 @@ void ContextMenuFrom(QWidget* widget, QMenu* menu);
 // "Not available in this version".
 void Unavailable(QWidget* widget);
 void Unavailable(QAction* action);
+
+// The safety format of a case on the form: LRFD (`format` 0) checks `lrfd`
+// and titles the factor box "Allowable Usage Factor, UF ="; WSD checks `wsd`,
+// titles it "Basic Usage Factor, n0 =" and shows the factor's "i" button.
+void ShowSafetyFormat(int format, QAbstractButton* lrfd, QAbstractButton* wsd, QLabel* factorTitle,
+                      QWidget* factorInfo);
 
 }  // namespace common

@@ -1090,15 +1090,7 @@ void MainWindow::InputToForm() {
     // The record's own factors stand whatever the safety-format options did.
     const float keptUF = static_cast<float>(in.UF);
     const float keptGm = in.gm;
-    if (in.SafetyFormat == 0) {
-        opt_lrfd_->setChecked(true);
-        text_uf_->setText("Allowable Usage Factor, UF =");
-        cmd_uf_->setVisible(false);
-    } else {
-        text_uf_->setText("Basic Usage Factor, n0 =");
-        opt_wsd_->setChecked(true);
-        cmd_uf_->setVisible(true);
-    }
+    common::ShowSafetyFormat(in.SafetyFormat, opt_lrfd_, opt_wsd_, text_uf_, cmd_uf_);
     in.UF = keptUF;
     in.gm = keptGm;
     boxes_["igm"]->setText(Format(in.gm, "0.00"));

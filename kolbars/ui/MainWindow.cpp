@@ -1040,15 +1040,7 @@ void MainWindow::InputToForm() {
         cbofys_->setCurrentIndex(in.StiffenerGrade);
     }
     boxes_["ie"]->setText(Format(in.E, "0.00E+0"));
-    if (in.SafetyFormat == 0) {
-        opt_lrfd_->setChecked(true);
-        text_uf_->setText("Allowable Usage Factor, UF =");
-        cmd_uf_->setVisible(false);
-    } else {
-        text_uf_->setText("Basic Usage Factor, n0 =");
-        opt_wsd_->setChecked(true);
-        cmd_uf_->setVisible(true);
-    }
+    common::ShowSafetyFormat(in.SafetyFormat, opt_lrfd_, opt_wsd_, text_uf_, cmd_uf_);
     boxes_["igm"]->setText(Format(in.gm, "0.00"));
     boxes_["iufa"]->setText(Format(in.UF, "0.00"));
     fr24_->hide();
