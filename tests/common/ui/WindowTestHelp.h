@@ -95,6 +95,13 @@ struct MainWindowFinders {
     QAction* Action(const char* name) { return Win()->template findChild<QAction*>(name); }
     QTreeWidget* List() { return Win()->template findChild<QTreeWidget*>("ListView1"); }
     QStringList Column(int column) { return ListColumn(List(), column); }
+    // Clicks into the box `from`, presses `key` there and returns where the
+    // focus went.
+    QWidget* Press(const char* from, Qt::Key key) {
+        Box(from)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(Box(from), key);
+        return QApplication::focusWidget();
+    }
 
 private:
     auto* Win() { return static_cast<Fixture*>(this)->window.get(); }

@@ -319,19 +319,14 @@ void MainWindowTest::rangeRulesOfTheBoxes() {
 void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
     Fixture f;
     QVERIFY(f.Start());
-    auto press = [&](const char* from, Qt::Key key) {
-        f.Box(from)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(f.Box(from), key);
-        return QApplication::focusWidget();
-    };
     auto box = [&](const char* name) { return static_cast<QWidget*>(f.Box(name)); };
-    QCOMPARE(press("ip1", Qt::Key_Return), box("iproj"));
-    QCOMPARE(press("ip1", Qt::Key_Down), box("il1"));
-    QCOMPARE(press("il1", Qt::Key_Up), box("ip1"));
-    QCOMPARE(press("il2", Qt::Key_Down), box("ilg"));
-    QCOMPARE(press("ie", Qt::Key_Return), box("il1"));  // recommended values
-    QCOMPARE(press("igm", Qt::Key_Return), box("iufa"));
-    QCOMPARE(press("iufa", Qt::Key_Return), f.Get("cbofyp"));
+    QCOMPARE(f.Press("ip1", Qt::Key_Return), box("iproj"));
+    QCOMPARE(f.Press("ip1", Qt::Key_Down), box("il1"));
+    QCOMPARE(f.Press("il1", Qt::Key_Up), box("ip1"));
+    QCOMPARE(f.Press("il2", Qt::Key_Down), box("ilg"));
+    QCOMPARE(f.Press("ie", Qt::Key_Return), box("il1"));  // recommended values
+    QCOMPARE(f.Press("igm", Qt::Key_Return), box("iufa"));
+    QCOMPARE(f.Press("iufa", Qt::Key_Return), f.Get("cbofyp"));
     QTest::keyClick(f.Get("cbofyp"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.Get("cbofys"));
     QTest::keyClick(f.Get("cbofys"), Qt::Key_Return);
@@ -341,13 +336,13 @@ void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
     f.Get<QRadioButton>("optcontno")->click();
     QCOMPARE(f.window->State().Input.OwnValuesContinuous, std::int16_t(1));
     QVERIFY(f.Box("ilkc")->isEnabled());
-    QCOMPARE(press("ie", Qt::Key_Return), box("ilkc"));
-    QCOMPARE(press("imcf", Qt::Key_Return), box("il1"));
+    QCOMPARE(f.Press("ie", Qt::Key_Return), box("ilkc"));
+    QCOMPARE(f.Press("imcf", Qt::Key_Return), box("il1"));
     // Sniped with own values: to ilks.
     f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
     QCOMPARE(f.window->State().Input.SnipedGirder, std::int16_t(1));
     f.Get<QRadioButton>("optsnipedno")->click();
-    QCOMPARE(press("ie", Qt::Key_Return), box("ilks"));
+    QCOMPARE(f.Press("ie", Qt::Key_Return), box("ilks"));
 
     // Enter in iproj stores the project and moves on; no check runs.
     f.Box("iproj")->setFocus(Qt::MouseFocusReason);

@@ -375,18 +375,13 @@ void MainWindowTest::rightClickShowsTheProfileMenu() {
 void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
     Fixture f;
     QVERIFY(f.Start());
-    auto press = [&](const char* from, Qt::Key key) {
-        f.Box(from)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(f.Box(from), key);
-        return QApplication::focusWidget();
-    };
     auto box = [&](const char* name) { return static_cast<QWidget*>(f.Box(name)); };
     const char* enter[][2] = {{"iproj", "iident"}, {"iident", "igm"}, {"igm", "iufa"}, {"ie", "il"},      {"il", "ilg"},   {"ilg", "it"},
                               {"it", "is1"},       {"is1", "is2"},    {"is2", "ilt"},  {"ilt", "isigx1"},
                               {"isigx1", "isigx2"}, {"isigx2", "isigy1"}, {"isigy1", "isigy3"},
                               {"isigy3", "itau1"}, {"itau1", "ip1"},  {"ip1", "iproj"}, {"imcf", "il"}};
-    for (auto& step : enter) QVERIFY2(press(step[0], Qt::Key_Return) == box(step[1]), step[0]);
-    QCOMPARE(press("iufa", Qt::Key_Return), f.Get("cbofyp"));
+    for (auto& step : enter) QVERIFY2(f.Press(step[0], Qt::Key_Return) == box(step[1]), step[0]);
+    QCOMPARE(f.Press("iufa", Qt::Key_Return), f.Get("cbofyp"));
     QTest::keyClick(f.Get("cbofyp"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.Get("cbofys"));
     QTest::keyClick(f.Get("cbofys"), Qt::Key_Return);
@@ -397,31 +392,31 @@ void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
         list->setCurrentIndex(list->count() - 1);
         emit list->activated(list->count() - 1);
     }
-    QCOMPARE(press("ifyp", Qt::Key_Return), box("ifys"));
-    QCOMPARE(press("ifys", Qt::Key_Return), box("ie"));
+    QCOMPARE(f.Press("ifyp", Qt::Key_Return), box("ifys"));
+    QCOMPARE(f.Press("ifys", Qt::Key_Return), box("ie"));
     // Down runs il, ilg, it, is1, is2, ilt, isigx1, isigy1, itau1, isigx2,
     // isigy3, ip1 and round; Up the other way; Left and Right along the
     // stress boxes.
     const char* down[] = {"il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigy1", "itau1", "isigx2", "isigy3",
                           "ip1"};
     for (int i = 0; i < 12; ++i) {
-        QVERIFY2(press(down[i], Qt::Key_Down) == box(down[(i + 1) % 12]), down[i]);
-        QVERIFY2(press(down[(i + 1) % 12], Qt::Key_Up) == box(down[i]), down[i]);
+        QVERIFY2(f.Press(down[i], Qt::Key_Down) == box(down[(i + 1) % 12]), down[i]);
+        QVERIFY2(f.Press(down[(i + 1) % 12], Qt::Key_Up) == box(down[i]), down[i]);
     }
     const char* right[][2] = {{"isigx1", "isigx2"}, {"isigx2", "isigy1"}, {"isigy1", "isigy3"},
                               {"isigy3", "itau1"},  {"itau1", "ip1"},     {"ip1", "il"}};
-    for (auto& step : right) QVERIFY2(press(step[0], Qt::Key_Right) == box(step[1]), step[0]);
-    QCOMPARE(press("isigx1", Qt::Key_Left), box("ilt"));
-    QCOMPARE(press("ip1", Qt::Key_Left), box("itau1"));
-    QCOMPARE(press("it", Qt::Key_Right), box("it"));  // no walk outside the stress boxes
+    for (auto& step : right) QVERIFY2(f.Press(step[0], Qt::Key_Right) == box(step[1]), step[0]);
+    QCOMPARE(f.Press("isigx1", Qt::Key_Left), box("ilt"));
+    QCOMPARE(f.Press("ip1", Qt::Key_Left), box("itau1"));
+    QCOMPARE(f.Press("it", Qt::Key_Right), box("it"));  // no walk outside the stress boxes
 
     // Own values: Enter in ie goes to the own buckling length of the tab.
     f.Get<QRadioButton>("optcontno")->click();
-    QCOMPARE(press("ie", Qt::Key_Return), box("ilkc"));
+    QCOMPARE(f.Press("ie", Qt::Key_Return), box("ilkc"));
     f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
     f.Get<QRadioButton>("optsnipedno")->click();
-    QCOMPARE(press("ie", Qt::Key_Return), box("ilks"));
-    QCOMPARE(press("imsf", Qt::Key_Return), box("il"));
+    QCOMPARE(f.Press("ie", Qt::Key_Return), box("ilks"));
+    QCOMPARE(f.Press("imsf", Qt::Key_Return), box("il"));
 }
 
 void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
