@@ -67,6 +67,18 @@ void Unavailable(QAction* action) {
     action->setToolTip(kUnavailable);
 }
 
+void LaySafetyFormat(QGridLayout* layout, QWidget* lrfd, QWidget* gmTitle, QWidget* gm, QWidget* wsd,
+                     QWidget* ufTitle, QWidget* uf, QWidget* ufInfo) {
+    layout->addWidget(lrfd, 0, 0);
+    layout->addWidget(gmTitle, 0, 1, Qt::AlignRight);
+    layout->addWidget(gm, 0, 2);
+    layout->addWidget(wsd, 1, 0);
+    layout->addWidget(ufTitle, 1, 1, Qt::AlignRight);
+    layout->addWidget(uf, 1, 2);
+    layout->addWidget(ufInfo, 1, 3);
+    layout->setColumnStretch(1, 1);
+}
+
 void ShowSafetyFormat(int format, QAbstractButton* lrfd, QAbstractButton* wsd, QLabel* factorTitle,
                       QWidget* factorInfo) {
     // The order of checking and titling is kept: checking a button runs the

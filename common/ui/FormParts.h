@@ -50,6 +50,12 @@ void ContextMenuFrom(QWidget* widget, QMenu* menu);
 void Unavailable(QWidget* widget);
 void Unavailable(QAction* action);
 
+// The grid of the safety-format frame: LRFD, the material factor's title
+// and box on the first row; WSD, the usage factor's title, box and "i"
+// button on the second. The title column takes the spare width.
+void LaySafetyFormat(QGridLayout* layout, QWidget* lrfd, QWidget* gmTitle, QWidget* gm, QWidget* wsd,
+                     QWidget* ufTitle, QWidget* uf, QWidget* ufInfo);
+
 // The safety format of a case on the form: LRFD (`format` 0) checks `lrfd`
 // and titles the factor box "Allowable Usage Factor, UF ="; WSD checks `wsd`,
 // titles it "Basic Usage Factor, n0 =" and shows the factor's "i" button.

@@ -340,14 +340,9 @@ void MainWindow::BuildControls() {
         text_gm->setContextMenuPolicy(Qt::PreventContextMenu);
         text_uf_->setContextMenuPolicy(Qt::PreventContextMenu);
         cmd_uf_ = InfoButton("cmd_uf", fr11_);
-        layout->addWidget(opt_lrfd_, 0, 0);
-        layout->addWidget(text_gm, 0, 1, Qt::AlignRight);
-        layout->addWidget(lineEdit("igm", fr11_), 0, 2);
-        layout->addWidget(opt_wsd_, 1, 0);
-        layout->addWidget(text_uf_, 1, 1, Qt::AlignRight);
-        layout->addWidget(lineEdit("iufa", fr11_), 1, 2);
-        layout->addWidget(cmd_uf_, 1, 3);
-        layout->setColumnStretch(1, 1);
+        QLineEdit* igm = lineEdit("igm", fr11_);
+        QLineEdit* iufa = lineEdit("iufa", fr11_);
+        common::LaySafetyFormat(layout, opt_lrfd_, text_gm, igm, opt_wsd_, text_uf_, iufa, cmd_uf_);
     }
 
     fr12_ = group("Material (MPa)", "fr12", fr1_);

@@ -334,14 +334,9 @@ void MainWindow::BuildControls() {
         auto* text_gm = label("Material Factor: gm =", "text_gm", fr11_);
         text_uf_ = label("Allowable Usage Factor, UF =", "text_uf", fr11_);
         cmd_uf_ = InfoButton("cmd_uf", fr11_);
-        layout->addWidget(opt_lrfd_, 0, 0);
-        layout->addWidget(text_gm, 0, 1, Qt::AlignRight);
-        layout->addWidget(lineEdit("igm", fr11_), 0, 2);
-        layout->addWidget(opt_wsd_, 1, 0);
-        layout->addWidget(text_uf_, 1, 1, Qt::AlignRight);
-        layout->addWidget(lineEdit("iufa", fr11_), 1, 2);
-        layout->addWidget(cmd_uf_, 1, 3);
-        layout->setColumnStretch(1, 1);
+        QLineEdit* igm = lineEdit("igm", fr11_);
+        QLineEdit* iufa = lineEdit("iufa", fr11_);
+        common::LaySafetyFormat(layout, opt_lrfd_, text_gm, igm, opt_wsd_, text_uf_, iufa, cmd_uf_);
         boxes_["igm"]->setFixedWidth(60);
         boxes_["iufa"]->setFixedWidth(60);
     }
