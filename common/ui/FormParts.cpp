@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -65,6 +66,13 @@ void Unavailable(QWidget* widget) {
 void Unavailable(QAction* action) {
     action->setEnabled(false);
     action->setToolTip(kUnavailable);
+}
+
+QLineEdit* FormLineEdit(const char* name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFixedHeight(19);
+    return box;
 }
 
 void LaySafetyFormat(QGridLayout* layout, QWidget* lrfd, QWidget* gmTitle, QWidget* gm, QWidget* wsd,

@@ -8,6 +8,7 @@ class QAction;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QString;
 class QToolButton;
@@ -27,6 +28,9 @@ QFont FormFont();
 
 // A label that shows `text` as it is (never as rich text).
 QLabel* PlainLabel(const QString& text, QWidget* parent);
+
+// A one-line input box of the forms, 19 pixels high, with its object name.
+QLineEdit* FormLineEdit(const char* name, QWidget* parent);
 
 // A menu item with its caption and object name.
 QAction* NamedAction(QMenu* menu, const char* name, const QString& caption);

@@ -297,11 +297,7 @@ void MainWindow::BuildControls() {
     setCentralWidget(central);
     const auto group = common::NamedGroup;
     auto lineEdit = [this](const char* name, QWidget* parent) {
-        auto* box = new QLineEdit(parent);
-        box->setObjectName(name);
-        box->setFixedHeight(19);
-        boxes_[name] = box;
-        return box;
+        return boxes_[name] = common::FormLineEdit(name, parent);
     };
     const auto grid = common::CompactGrid;
     auto radio = [](const QString& text, const char* name, QWidget* parent) {
