@@ -48,4 +48,14 @@ void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, dou
     }
 }
 
+void ShowNoResults(QTreeWidget* list, const QString& text) {
+    list->clear();
+    auto* item = new QTreeWidgetItem(list);
+    item->setText(0, "No results: the check could not be evaluated (" + text + ")");
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+    item->setForeground(0, QColor(128, 0, 0));
+}
+
 }  // namespace common

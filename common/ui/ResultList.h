@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QString;
 class QTreeWidget;
 class QWidget;
 
@@ -30,5 +31,9 @@ QTreeWidget* MakeResultList(QWidget* parent);
 // their usage factor bold, centred and green, red or black by `colour`, and
 // their reference. The columns take 0.79, `ratioWidth` and 0.12 of `width`.
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width);
+
+// `list` emptied but for one bold dark-red line, "No results: the check
+// could not be evaluated (<text>)": no earlier result stands as current.
+void ShowNoResults(QTreeWidget* list, const QString& text);
 
 }  // namespace common

@@ -994,13 +994,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     state_.Results.CalcErrorText = text.toStdString();
     RefreshResultWindows();
     if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
-    ListView1_->clear();
-    auto* item = new QTreeWidgetItem(ListView1_);
-    item->setText(0, "No results: the check could not be evaluated (" + text + ")");
-    QFont bold = item->font(0);
-    bold.setBold(true);
-    item->setFont(0, bold);
-    item->setForeground(0, QColor(128, 0, 0));
+    common::ShowNoResults(ListView1_, text);
     lab_err_->setText("The check could not be evaluated: " + text);
     fr_err_->show();
 }

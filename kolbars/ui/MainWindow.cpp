@@ -950,13 +950,7 @@ void MainWindow::Recalculate() {
 
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current.
-    ListView1_->clear();
-    auto* item = new QTreeWidgetItem(ListView1_);
-    item->setText(0, "No results: the check could not be evaluated (" + text + ")");
-    QFont bold = item->font(0);
-    bold.setBold(true);
-    item->setFont(0, bold);
-    item->setForeground(0, QColor(128, 0, 0));
+    common::ShowNoResults(ListView1_, text);
     notifier_->Warning("The check could not be evaluated: " + text.toStdString());
 }
 
