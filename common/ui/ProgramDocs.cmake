@@ -9,7 +9,8 @@
 #
 # mervane_manuals(<name> <Title> [DATABASE_PAGES <page>...])
 #   renders "Documentation/<Title> Theory Manual.pdf" from
-#   data/manuals/<name>/theory.html and, where pages are given (paths),
+#   data/manuals/<name>/theory.html followed by its list of departures,
+#   data/manuals/<name>/departures.html, and, where pages are given (paths),
 #   "Documentation/<Title> Database File.pdf" from them, with the help's
 #   style sheet; target <name>_manuals. A program without database files
 #   gives no pages and gets the theory manual alone.
@@ -40,7 +41,8 @@ endfunction()
 function(mervane_manuals name title)
   cmake_parse_arguments(ARG "" "" "DATABASE_PAGES" ${ARGN})
   set(style ${CMAKE_SOURCE_DIR}/data/help/${name}/style.css)
-  set(theory_page ${CMAKE_SOURCE_DIR}/data/manuals/${name}/theory.html)
+  set(theory_page ${CMAKE_SOURCE_DIR}/data/manuals/${name}/theory.html
+                  ${CMAKE_SOURCE_DIR}/data/manuals/${name}/departures.html)
   set(docs ${MERVANE_BIN_DIR}/Documentation)
   set(theory_pdf "${docs}/${title} Theory Manual.pdf")
   set(outputs ${theory_pdf})
