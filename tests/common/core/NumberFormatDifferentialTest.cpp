@@ -68,7 +68,7 @@ void CompareGeneral(T v, char sep, Mismatch& m) {
 }
 
 // Values of every kind a check or a file brings: random bit patterns (any
-// magnitude, subnormals included), typed decimals, exact halves at every
+// magnitude, subnormals often), typed decimals, exact halves at every
 // decimal place and their binary neighbours, and smooth magnitudes.
 class Values {
 public:
@@ -79,7 +79,8 @@ public:
         case 0: {  // any finite bit pattern
             double d;
             do {
-                const std::uint64_t bits = rng_();
+                std::uint64_t bits = rng_();
+                if (Pick(8) == 0) bits &= 0x800F'FFFF'FFFF'FFFFull;  // a subnormal
                 std::memcpy(&d, &bits, sizeof d);
             } while (!std::isfinite(d));
             return d;
@@ -161,6 +162,33 @@ TEST(FormatNumberDifferential, SameBytesOnBoundariesOfEveryPattern) {
                     CompareGeneral(s, sep, m);
                     CompareGeneral(ToFloat(s), sep, m);
                 }
+    EXPECT_EQ(m.count, 0) << "first: " << m.first;
+}
+
+// Values on and beside the half of the 15th (double) and 7th (float)
+// significant digit, where the digits of the value decide the rounding:
+// 1.234567890123455E+k and its binary neighbours, for every k.
+TEST(FormatNumberDifferential, SameBytesAtHalvesOfTheLastSignificantDigit) {
+    std::mt19937_64 rng(7);
+    Mismatch m;
+    for (int i = 0; i < 200000; ++i) {
+        const int exponent = static_cast<int>(rng() % 600) - 300;
+        const bool single = i % 2 == 1;
+        const int digits = single ? 7 : 15;
+        // A whole number of `digits` digits plus a half, scaled.
+        const double whole = std::pow(10.0, digits - 1) + static_cast<double>(rng() % 9'000'000'000'000'00ull) /
+                                                               (single ? 1e8 : 1.0);
+        const double v = (std::floor(whole) + 0.5) * std::pow(10.0, exponent - digits + 1);
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)}) {
+            const char* pattern = kPatterns[rng() % std::size(kPatterns)];
+            if (single) {
+                if (std::fabs(w) < 1e38 && std::fabs(w) > 1e-38) Compare(static_cast<float>(w), pattern, '.', m);
+            } else {
+                Compare(w, pattern, '.', m);
+                CompareGeneral(w, '.', m);
+            }
+        }
+    }
     EXPECT_EQ(m.count, 0) << "first: " << m.first;
 }
 
