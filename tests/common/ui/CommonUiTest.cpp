@@ -6,6 +6,7 @@
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/RecentFileMenu.h"
 
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QPointer>
@@ -41,6 +45,7 @@ private slots:
     void explanationClosesOnItsTextOnly();
     void momentFactorWindowClosesOnPictureOrBackground();
     void decimalModeFollowsTheLocale();
+    void messageBoxesShowTheirWholeTitle();
 };
 
 namespace {
@@ -304,6 +309,27 @@ void CommonUiTest::decimalModeFollowsTheLocale() {
     QCOMPARE(DetectLocaleDecimalMode(), DecimalMode(-1));  // "1,1" sorts before "1.1"
     QCOMPARE(DisplaySeparator(-1), ',');
     QLocale::setDefault(saved);
+}
+
+// A short warning (" H >= 5 ") still gets a box wide enough for the whole
+// program name in its title bar.
+void CommonUiTest::messageBoxesShowTheirWholeTitle() {
+    for (const QString title : {"KolbarG", "Mervane-Kolbar"}) {
+        int width = 0;
+        QString shownTitle;
+        QTimer::singleShot(100, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownTitle = box->windowTitle();
+                width = box->width();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        common::ShowWarningBox(nullptr, title, " H >= 5 ");
+        QCOMPARE(shownTitle, title);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        QVERIFY2(width >= QFontMetrics(font).horizontalAdvance(title) + 160, qPrintable(QString::number(width)));
+    }
 }
 
 QTEST_MAIN(CommonUiTest)
