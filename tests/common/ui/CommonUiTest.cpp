@@ -9,6 +9,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/RecentFileMenu.h"
+#include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
 #include <QLabel>
@@ -238,10 +239,27 @@ void CommonUiTest::aboutBoxClosesOnlyOnItsHeadingParts() {
 
 void CommonUiTest::aboutBoxLinksOpenTheirTargets() {
     std::vector<QUrl> opened;
-    AboutBox box({"K O L B A R G ", "d", "v"}, nullptr, [&](const QUrl& url) {
+    auto record = [&](const QUrl& url) {
         opened.push_back(url);
         return true;
-    });
+    };
+    {
+        // The project has no real addresses: the box offers no link.
+        AboutBox box({"K O L B A R G ", "d", "v"}, nullptr, record);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.WebLink()->isVisible());
+        QVERIFY(!box.MailLink()->isVisible());
+        windowtest::SaveScreenshot(&box, "about-box", 2);
+        QTest::mouseClick(box.WebLink(), Qt::LeftButton);
+        QTest::mouseClick(box.MailLink(), Qt::LeftButton);
+        QVERIFY(opened.empty());
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            QVERIFY2(!label->isVisible() || !label->text().contains("example"), qPrintable(label->text()));
+        }
+    }
+    AboutBox box({"K O L B A R G ", "d", "v"}, nullptr, record,
+                 common::ProjectLinks{"https://kolbar.test/suite", "help@kolbar.test"});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QVERIFY(!box.WebLink()->text().contains("://"));  // shown without its scheme
