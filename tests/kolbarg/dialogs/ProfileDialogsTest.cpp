@@ -535,7 +535,7 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a: no requirement, Zs = 0 (Ref C303); d judged at a = hw"));
     QCOMPARE(Label(w, "od01"), QString("d0 <= 217 mm"));
     QCOMPARE(Label(w, "c2"), QString(" NOK"));
-    QVERIFY(TextFits(w->findChild<QLabel*>("txt_rec3")));
+    QVERIFY(windowtest::TextFits(w->findChild<QLabel*>("txt_rec3")));
     windowtest::SaveScreenshot(w, "bracket-no-pressure");
 }
 
