@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -62,6 +65,24 @@ inline bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// When MERVANE_SCREENSHOTS names a folder (a run under Xvfb, to look at the
+// windows), the whole screen as it stands is saved there as <name>.png.
+inline void SaveScreenshot(const QString& name) {
+    const QString folder = qEnvironmentVariable("MERVANE_SCREENSHOTS");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen) return;
+    QTest::qWait(200);
+    screen->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
+}
+
+// The same for one widget as drawn, enlarged `zoom` times for a close look.
+inline void SaveScreenshot(QWidget* widget, const QString& name, int zoom = 1) {
+    const QString folder = qEnvironmentVariable("MERVANE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    const QPixmap shot = widget->grab();
+    shot.scaled(shot.size() * zoom).save(QDir(folder).filePath(name + ".png"));
 }
 
 // Focus into `box` by the mouse and select its whole text, so that typing

@@ -7,6 +7,7 @@
 #include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/BracketPictures.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialog.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
@@ -22,6 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include "common/ui/PictureBox.h"
+#include "tests/common/ui/WindowTestHelp.h"
 
 #include <cmath>
 #include <memory>
@@ -83,6 +87,24 @@ struct Fixture {
 
 QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
+// The label's whole text, wrapped as the label wraps it, fits in the label,
+// and the label lies within its window.
+bool TextFits(const QLabel* label) {
+    const QRect inWindow(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), flags, label->text());
+    return label->window()->rect().contains(inWindow) && text.width() <= label->width() &&
+           text.height() <= label->height();
+}
+
+// How many pixels of the image are not white.
+int Inked(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) != QColor(Qt::white);
+    return n;
+}
+
 }  // namespace
 
 class ProfileDialogsTest : public QObject {
@@ -99,6 +121,7 @@ private slots:
     void bracketWindowWorksOutTheDefaultGuideline();
     void bracketWindowOnTheNewProjectsCheck();
     void stiffenerDialogShowsItsWholeStockPicture();
+    void bracketTypesShowTheirPictures();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -503,6 +526,9 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     QCOMPARE(Label(w, "od01"), QString(""));
     QCOMPARE(Label(w, "c1"), QString(""));
     QCOMPARE(Label(w, "c2"), QString(""));
+    // The reason stands whole within the window.
+    QVERIFY(TextFits(w->findChild<QLabel*>("txt_rec3")));
+    windowtest::SaveScreenshot("bracket-not-computed");
 }
 
 // A stiffener dialog's picture box takes its stock picture (227 x 228
@@ -513,6 +539,38 @@ void ProfileDialogsTest::stiffenerDialogShowsItsWholeStockPicture() {
     QVERIFY(dialog);
     auto* pic1 = dialog->findChild<QWidget*>("pic1");
     QCOMPARE(pic1->size(), QSize(227, 228));
+}
+
+// Each type button shows its bracket and the picture box the chosen type's
+// picture whole, with its dimensions named; the three differ.
+void ProfileDialogsTest::bracketTypesShowTheirPictures() {
+    Fixture f;
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    kolbarg::BracketWindow* w = f.window->Dialogs().Bracket();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* pic = w->findChild<common::PictureBox*>("pic");
+    QVERIFY(pic);
+    QImage shown[3], faces[3];
+    for (int type = 1; type <= 3; ++type) {
+        auto* button = w->findChild<QToolButton*>(QString("cmd_pic%1").arg(type));
+        faces[type - 1] = button->icon().pixmap(button->iconSize()).toImage();
+        QVERIFY(!faces[type - 1].isNull());
+        button->click();
+        QApplication::processEvents();
+        QCOMPARE(f.State().Neighbours.BracketType, type);
+        // What the box shows on the screen is the type's picture, whole.
+        shown[type - 1] = pic->grab(pic->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown[type - 1], kolbarg::BracketPicture(type).toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(Inked(shown[type - 1]) > 1500);
+        windowtest::SaveScreenshot(w, QString("bracket-type-%1").arg(type), 2);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(shown[i] != shown[(i + 1) % 3]);
+        QVERIFY(faces[i] != faces[(i + 1) % 3]);
+    }
+    QVERIFY(kolbarg::BracketPicture(0).isNull());
+    QVERIFY(kolbarg::BracketPicture(4).isNull());
 }
 
 QTEST_MAIN(ProfileDialogsTest)
