@@ -525,8 +525,10 @@ void MainWindow::BuildControls() {
     fr31_->setProperty("twips", QRect(3510, 225, 5115, 5775));
     {
         pic21_ = Named(new common::PictureBox(fr31_), "pic21");
-        // A box whose image had to be made anew (a new size) gets the sketch again.
-        connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(4, 2); });
+        // A box whose image had to be made anew (a new size) gets the sketch
+        // again, where the check draws it: a redraw never moves it, nor cuts
+        // the Lt dimension at the right edge.
+        connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
         pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
         auto* below = new QWidget(fr31_);
         below->setObjectName("fr31_below");
@@ -939,15 +941,15 @@ void MainWindow::Recalculate() {
     ApplyBoxValues();
     ShowProfileLabels();
     ShowView();
-    if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
+    if (state_.Input.ResultView == kBucklingView) DrawSketch();
     RefreshResultWindows();
 }
 
-void MainWindow::DrawSketch(double x0, double y0) {
+void MainWindow::DrawSketch() {
     common::DrawingSurface& surface = pic21_->surface();
     surface.Scale(0, 75, 100, 0);
     surface.Cls();
-    DrawPanelSketch(surface, state_.Input, x0, y0);
+    DrawPanelSketch(surface, state_.Input, 0, 5);
 }
 
 // The open chart and More Results windows show the check just made (curves
@@ -993,7 +995,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     state_.Results.CalcFailed = true;
     state_.Results.CalcErrorText = text.toStdString();
     RefreshResultWindows();
-    if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
+    if (state_.Input.ResultView == kBucklingView) DrawSketch();
     common::ShowNoResults(ListView1_, text);
     lab_err_->setText("The check could not be evaluated: " + text);
     fr_err_->show();

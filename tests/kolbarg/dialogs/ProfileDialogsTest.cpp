@@ -531,14 +531,36 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     windowtest::SaveScreenshot("bracket-not-computed");
 }
 
-// A stiffener dialog's picture box takes its stock picture (227 x 228
-// pixels) without border and at the picture's size.
+// A stiffener dialog's picture box shows its stock picture (227 x 228
+// pixels) whole, without border, the first time the dialog opens; the dialog
+// stands where its placement factor puts it with its final size (the
+// trapezoid's k = 0.9, the I's k = 1: right edges in line).
 void ProfileDialogsTest::stiffenerDialogShowsItsWholeStockPicture() {
     Fixture f;
-    ProfileDialog* dialog = f.OpenFromMenu("mnustiffenerusp", false, kolbarg::kTrapezoid);
-    QVERIFY(dialog);
-    auto* pic1 = dialog->findChild<QWidget*>("pic1");
-    QCOMPARE(pic1->size(), QSize(227, 228));
+    const QRect main = f.window->frameGeometry();
+    const struct {
+        const char* item;
+        int kind;
+        const char* picture;
+        double k;
+    } cases[] = {{"mnustiffenerusp", kolbarg::kTrapezoid, "pic_usp_stiff", 0.9},
+                 {"mnustiffenerib", kolbarg::kBuiltUpI, "pic_i_stiff", 1.0},
+                 {"mnustiffenerl", kolbarg::kTableL, "pic_l_stiff", 0.1}};
+    for (const auto& c : cases) {
+        ProfileDialog* dialog = f.OpenFromMenu(c.item, false, c.kind);
+        QVERIFY(dialog);
+        auto* pic1 = dialog->findChild<common::PictureBox*>("pic1");
+        QCOMPARE(pic1->size(), QSize(227, 228));
+        const QImage shown = pic1->grab(pic1->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage stock = QImage(QString(":/pictures/%1.png").arg(c.picture)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!stock.isNull());
+        QCOMPARE(shown, stock);
+        const QRect d = dialog->frameGeometry();
+        QVERIFY2(std::abs(d.left() - (main.left() + int((main.width() - d.width()) * c.k))) <= 1, c.item);
+        QVERIFY2(std::abs(d.center().y() - main.center().y()) <= 1, c.item);
+        windowtest::SaveScreenshot(dialog, QString("stiffener-%1").arg(c.kind));
+        windowtest::SaveScreenshot(QString("stiffener-screen-%1").arg(c.kind));
+    }
 }
 
 // Each type button shows its bracket and the picture box the chosen type's
