@@ -46,6 +46,27 @@ inline std::map<std::string, std::string> MarkedValues(const std::string& page, 
     return values;
 }
 
+// The lines of a text file (CR LF or LF line ends).
+inline std::vector<std::string> FileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadPage(path));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The cells of a line separated by one character each.
+inline std::vector<std::string> Cells(const std::string& line, char separator = '\t') {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t at; (at = line.find(separator, start)) != std::string::npos; start = at + 1)
+        cells.push_back(line.substr(start, at - start));
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
 // One value of the worked example as the program computes it, already
 // formatted as the manual shows it.
 struct Computed {
@@ -55,6 +76,14 @@ struct Computed {
 
 // Every marked value of the page is computed and equal to the computed text,
 // and every computed value appears in the page.
+inline void ExpectManualMatches(const std::string& path, const std::vector<Computed>& computed);
+
+// Computed values named prefix-0, prefix-1, ... for the cells of a line.
+inline void AddCells(std::vector<Computed>& computed, const std::string& prefix, const std::string& line) {
+    const std::vector<std::string> cells = Cells(line);
+    for (std::size_t i = 0; i < cells.size(); ++i) computed.push_back({prefix + "-" + std::to_string(i), cells[i]});
+}
+
 inline void ExpectManualMatches(const std::string& path, const std::vector<Computed>& computed) {
     const std::string page = ReadPage(path);
     ASSERT_FALSE(page.empty()) << path;

@@ -203,6 +203,8 @@ void ProfileDialog::Build() {
     if (girder) {
         pic1_->setFixedSize(227, 228);
         pic1_->setBorderStyle(1);
+        // The figure's labels are lettered in the box's bold font.
+        pic1_->surface().SetBold(true);
     } else {
         ShowStockPicture();
     }

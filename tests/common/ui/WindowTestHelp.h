@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QLineEdit>
@@ -83,6 +84,17 @@ inline void SaveScreenshot(QWidget* widget, const QString& name, int zoom = 1) {
     if (folder.isEmpty()) return;
     const QPixmap shot = widget->grab();
     shot.scaled(shot.size() * zoom).save(QDir(folder).filePath(name + ".png"));
+}
+
+// The label's whole text, wrapped as the label wraps it, fits in the label,
+// and the label lies within `within` (its window when null).
+inline bool TextFits(const QLabel* label, const QWidget* within = nullptr) {
+    if (!within) within = label->window();
+    const QRect inside(label->mapTo(within, QPoint(0, 0)), label->size());
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), flags, label->text());
+    return within->contentsRect().contains(inside) && text.width() <= label->width() &&
+           text.height() <= label->height();
 }
 
 // Focus into `box` by the mouse and select its whole text, so that typing

@@ -87,16 +87,6 @@ struct Fixture {
 
 QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
-// The label's whole text, wrapped as the label wraps it, fits in the label,
-// and the label lies within its window.
-bool TextFits(const QLabel* label) {
-    const QRect inWindow(label->mapTo(label->window(), QPoint(0, 0)), label->size());
-    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
-    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), flags, label->text());
-    return label->window()->rect().contains(inWindow) && text.width() <= label->width() &&
-           text.height() <= label->height();
-}
-
 // How many pixels of the image are not white.
 int Inked(const QImage& image) {
     int n = 0;
@@ -527,7 +517,7 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     QCOMPARE(Label(w, "c1"), QString(""));
     QCOMPARE(Label(w, "c2"), QString(""));
     // The reason stands whole within the window.
-    QVERIFY(TextFits(w->findChild<QLabel*>("txt_rec3")));
+    QVERIFY(windowtest::TextFits(w->findChild<QLabel*>("txt_rec3")));
     windowtest::SaveScreenshot("bracket-not-computed");
 }
 
