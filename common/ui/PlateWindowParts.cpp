@@ -36,14 +36,29 @@ QGroupBox* MakePlateFrame(const QString& title, const char* name, QWidget* paren
     return frame;
 }
 
+namespace {
+
+// The text colour of every state set explicitly, so that it holds against
+// the colour the frame around gives its contents.
+void SetTextColours(QWidget* widget, const QPalette& from) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, from.color(group, QPalette::WindowText));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
 void UseWindowLook(QWidget* inner, const QWidget* window) {
     inner->setFont(window->font());
-    inner->setPalette(window->palette());
+    SetTextColours(inner, window->palette());
 }
 
 void SetUpPlatePicture(PictureBox* picture) {
     picture->setBackColour(kWhite);
     picture->setBorderStyle(1);
+    // The border in the window's text colour, not the frame caption's blue.
+    if (const QWidget* window = picture->window()) SetTextColours(picture, window->palette());
 }
 
 void FitLabels(QWidget* container) {
