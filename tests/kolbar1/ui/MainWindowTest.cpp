@@ -2,6 +2,7 @@
 // a box, leave it, read the result panel's data; the file dialogs are
 // answered by the test.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/TextFile.h"
@@ -98,6 +99,7 @@ void WriteText(const QString& path, const std::string& text) { QVERIFY(common::S
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewProjectAndTheDefaultCase();
     void leavingABoxRechecksTheCase();
     void rangeRulesKeepTheValueWithoutRecheck();
@@ -690,6 +692,14 @@ void MainWindowTest::layoutOfTheFrames() {
     // pic3 keeps its design left edge (135 twips = 9 pixels), 0.98 x W3 wide.
     QCOMPARE(frame("pic3").x(), 9);
     QCOMPARE(frame("pic3").width(), int(std::lround(0.98 * 14899.2 / 15)));
+}
+
+// Closing, New, Open and a recent file ask before a changed case is set
+// aside; each answer of the real question box does what it says.
+void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
+    windowtest::UnsavedWorkChecks<kolbar1::MainWindow, kolbar1::MainWindowOptions>(
+        {"kbr1", "igm", "1.33", "iuf", "plate field"})
+        .Run();
 }
 
 QTEST_MAIN(MainWindowTest)
