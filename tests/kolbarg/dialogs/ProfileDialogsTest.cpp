@@ -518,7 +518,7 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     QCOMPARE(Label(w, "c2"), QString(""));
     // The reason stands whole within the window.
     QVERIFY(windowtest::TextFits(w->findChild<QLabel*>("txt_rec3")));
-    windowtest::SaveScreenshot("bracket-not-computed");
+    windowtest::SaveScreenshot(w, "bracket-not-computed", 2);
 
     // No lateral pressure: Zs = 0 asks for no bracket length, and no negative
     // length is shown; the free edge is judged at a = hw = 580:
