@@ -475,6 +475,27 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     w->OpenBatchFile();
     QCOMPARE(f.Warnings().back(), "can't find file - " + dir.filePath("none.orva1i").toStdString());
     QCOMPARE(w->RowList()->count(), 3);
+    // A row with a number beyond the number range is listed; choosing it
+    // says why it cannot be loaded, and no result of the row before stays.
+    const QString ranges = dir.filePath("ranges.orva1i");
+    WriteText(ranges,
+              "Deck\tGood\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "Deck\tHuge L\t1.0\t355\t210000\t1.15\t1e40\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "End\r\n");
+    f.Warnings();
+    f.Answer(ranges);
+    w->OpenBatchFile();
+    QCOMPARE(w->RowList()->count(), 2);
+    QVERIFY(f.State().Panel.Evaluated);
+    w->ChooseRow(1);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
+    QVERIFY(!f.State().Panel.Evaluated);
+    QVERIFY(f.State().Panel.Yield.Ratio.empty());
+    w->SaveResults();
+    const QStringList rangeLines = ReadText(dir.filePath("ranges.orva1o")).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(rangeLines.size(), 3);
+    QCOMPARE(rangeLines[2].split('\t').mid(15),
+             (QStringList{"n/a", "n/a", "n/a", " NOK", "L = 1e40 is beyond the number range"}));
     // Closing the main window closes the batch window with it.
     f.window->close();
     QVERIFY(!w->isVisible());
