@@ -51,7 +51,7 @@ struct Fixture {
         window = std::make_unique<MainWindow>(options);
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
     }
     kolbarg::GirderState& State() { return window->State(); }
     QStringList Results() {
