@@ -12,6 +12,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/Rounding.h"
 #include "common/core/TextFile.h"
+#include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/StiffenerChecks.h"
 #include "kolbars/files/FileText.h"
 #include "kolbars/files/InputFiles.h"
@@ -249,16 +250,6 @@ std::string Join(const std::vector<std::string>& cells) {
     return line;
 }
 
-// A failing step of the chain names itself in the row's comment.
-template <class Step>
-void RunStep(const char* name, Step step) {
-    try {
-        step();
-    } catch (const common::CalcFailure& e) {
-        throw BadBatch{std::string(name) + " could not be evaluated (" + e.what() + ")"};
-    }
-}
-
 }  // namespace
 
 int FindLProfile(const common::ProfileTables& tables, float H, float B, float tw) {
@@ -423,35 +414,16 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     }
     run.loaded = true;
 
-    // The check chain in the batch order. The plate-flange width is set
-    // before the first section as well, so that no row reads the width that
-    // the row before it left.
-    state.CalcErrorText.clear();
-    try {
-        RunStep("the stiffener profile", [&] { SetStiffenerProfile(state, in.ProfileType); });
-        run.profileBuilt = true;
-        RunStep("the design stresses", [&] { ComputeDesignStresses(state); });
-        state.CalcErrorText.clear();
-        RunStep("the effective width", [&] { ComputeEffectiveWidth(state); });
-        RunStep("the plate-flange width", [&] { ComputeShearLagWidth(state); });
-        RunStep("the transverse buckling check", [&] { CheckTransverseBuckling(state); });
-        RunStep("the stiffener section", [&] { ComputeStiffenerSection(state); });
-        RunStep("the stiffener capacity check", [&] { CheckStiffenerCapacity(state); });
-        const bool optimise = in.SnipedStiffener == 0 && in.OptimiseZStar == 1;
-        if (optimise) RunStep("the z* optimisation", [&] { OptimizeZStar(state); });
-        const float zStar = state.section.ZStar;
-        RunStep("the plate-flange width", [&] { ComputeShearLagWidth(state); });
-        RunStep("the stiffener section", [&] { ComputeStiffenerSection(state); });
-        // The section is built again for the yield checks; the z* that the
-        // usage factors were found at stays the z* of the row.
-        if (optimise) state.section.ZStar = zStar;
-        RunStep("the plate check", [&] { CheckPlates(state); });
-        RunStep("the stiffener yield check", [&] { CheckStiffenerYield(state); });
-        if (!AllFinite(CellsOf(state))) throw BadBatch{"a result is not a number"};
-    } catch (const BadBatch& failed) {
-        run.failure = failed.detail;
+    // The batch check chain; a step that throws leaves the whole row not
+    // evaluated, with its reason in the comment cell.
+    const BatchChainOutcome chain = RunBatchCheckChain(state);
+    run.profileBuilt = chain.profileBuilt;
+    std::string failure = chain.failure;
+    if (failure.empty() && !AllFinite(CellsOf(state))) failure = "a result is not a number";
+    if (!failure.empty()) {
+        run.failure = failure;
         // Whatever shows the case next shows that its check failed.
-        state.CalcErrorText = "Error:  " + failed.detail + ". ";
+        state.CalcErrorText = "Error:  " + failure + ". ";
         return run;
     }
     run.evaluated = true;
@@ -492,7 +464,10 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, cha
     const CheckCells v = CellsOf(s);
     const bool ok = run.evaluated;
     const std::string na = "n/a";
-    c.push_back(ok ? F(v.lk, "0") : na);
+    // Without an effective plate (Eq 7.16 has no root) the capacity check
+    // was not evaluated: none of its values is written as if it had been.
+    const bool capacity = ok && s.CapacityEvaluated;
+    c.push_back(capacity ? F(v.lk, "0") : na);
     // Recommended moment factors are written into the case by the check
     // itself: a row that could not be evaluated still holds the row before's.
     const bool ownValues = (sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) != 0;
@@ -517,32 +492,37 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, cha
 
     // Cells 30 to 67: the check's values, or "n/a" for a row that could not
     // be evaluated (no value of another row is ever written for it).
-    auto put = [&](double value, const char* pattern, bool dashedWhenSniped = false) {
+    auto put = [&](double value, const char* pattern, bool dashedWhenSniped = false, bool known = true) {
         if (!ok) c.push_back(na);
         else if (dashedWhenSniped && sniped) c.push_back(dash);
+        else if (!known) c.push_back(na);
         else c.push_back(F(value, pattern));
     };
-    put(v.ZStar, "0.0");
-    put(v.se, "00.0");
+    // A value of the capacity check.
+    auto cap = [&](double value, const char* pattern, bool dashedWhenSniped = false) {
+        put(value, pattern, dashedWhenSniped, capacity);
+    };
+    cap(v.ZStar, "0.0");
+    cap(v.se, "00.0");
     put(v.Sigxsd, "00.0");
-    put(v.p0, "0.000");
-    put(v.Nsd, "00.0");
-    put(v.NRd1, "00.0");
-    put(v.NRd2, "00.0");
-    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) put(x, "0.0");
-    put(v.M1Sdmax, "0.0", true);
-    put(v.M1Sdmin, "0.0", true);
-    put(v.M2Sdmax, "0.0");
-    put(v.M2Sdmin, "0.0");
-    put(v.Ms1Rd, "0.0", true);
-    for (double x : {v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd}) put(x, "0.0");
-    put(v.u, "0.000");
+    cap(v.p0, "0.000");
+    cap(v.Nsd, "00.0");
+    cap(v.NRd1, "00.0");
+    cap(v.NRd2, "00.0");
+    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) cap(x, "0.0");
+    cap(v.M1Sdmax, "0.0", true);
+    cap(v.M1Sdmin, "0.0", true);
+    cap(v.M2Sdmax, "0.0");
+    cap(v.M2Sdmin, "0.0");
+    cap(v.Ms1Rd, "0.0", true);
+    for (double x : {v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd}) cap(x, "0.0");
+    cap(v.u, "0.000");
     put(v.UFp1, "0.00");
     put(v.UFp2, "0.00");
-    put(v.UF1s, "0.00", true);
-    put(v.UF1p, "0.00", true);
-    put(v.UF2s, "0.00");
-    put(v.UF2p, "0.00");
+    cap(v.UF1s, "0.00", true);
+    cap(v.UF1p, "0.00", true);
+    cap(v.UF2s, "0.00");
+    cap(v.UF2p, "0.00");
     put(v.UFv, "0.00");
     c.push_back("Yield");
     for (double x : {v.UFpyield, v.UFplat, v.UFt, v.UFyp, v.UFys, v.UFzp, v.UFzs}) put(x, "0.00");

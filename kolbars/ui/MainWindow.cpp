@@ -2,6 +2,7 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/ActivationWatch.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/FileChooser.h"
@@ -156,6 +157,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     fileChooser_ = &services_->files();
     settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    ownWindowReturn_ = new common::OwnWindowReturn(this);
     // The separator is known before the dialogs are made.
     decimalMode_ = common::DetectLocaleDecimalMode();
     separator_ = common::DisplaySeparator(decimalMode_);
@@ -851,8 +853,11 @@ void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(Q(capti
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
-        Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Coming back from another application is no activation: only a
+        // return from one of the program's own windows rechecks the case.
+        const bool fromOwnWindow = ownWindowReturn_->Take();
+        if (guard_->TakeActivation() && fromOwnWindow) Activate();
     }
 }
 
@@ -932,7 +937,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
 
 void MainWindow::Recalculate() {
     try {
-        kolbars::Recalculate(state_, *notifier_);
+        RecalculateChecks(state_, *notifier_);
     } catch (const std::exception& e) {
         // The drawings and windows read the error text: nothing of an
         // earlier run may stand in them as current.
@@ -946,6 +951,9 @@ void MainWindow::Recalculate() {
     ShowResults();
     DrawSketch();
     if (chart_ && chart_->isVisible() && state_.input.ResultView == kBucklingView) chart_->Fill();
+    // The error box stands over the finished list, which already shows what
+    // could not be evaluated.
+    ShowCalcError(state_, *notifier_);
 }
 
 void MainWindow::ShowCalcFailure(const QString& text) {
@@ -1392,10 +1400,8 @@ void MainWindow::PrintPage(common::DrawingSurface& surface) {
     const QDateTime now = QDateTime::currentDateTime();
     const common::ReportStamp stamp{QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(),
                                     now.time().hour(), now.time().minute()};
-    const ReportPage page = PrintReport(surface, state_, stamp);
-    if (!page.LkCaption.empty()) {
-        if (auto* olk = findChild<QLabel*>("olk")) olk->setText(Q(page.LkCaption));
-    }
+    // Printing reads the case: nothing on screen changes with it.
+    PrintReport(surface, state_, stamp);
 }
 
 }  // namespace kolbars

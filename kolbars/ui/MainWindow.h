@@ -38,6 +38,7 @@ class HandlerGuard;
 class HelpWindow;
 class InputBoxes;
 class Notifier;
+class OwnWindowReturn;
 class RecentFileMenu;
 class WindowServices;
 }  // namespace common
@@ -179,6 +180,7 @@ private:
     common::SettingsStore* settings_ = nullptr;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
     common::InputBoxes* inputBoxes_ = nullptr;
+    common::OwnWindowReturn* ownWindowReturn_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
     QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;

@@ -297,6 +297,7 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     Fixture f;
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
+    const QString olkBefore = f.Get<QLabel>("olk")->text();
     f.State().input.PrintSelection = 0;
     const common::PrintRun run =
         common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
@@ -324,8 +325,11 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     QVERIFY(curveText.contains("Stiffener: Buckling, ref DNV-RP"));
     QVERIFY(!curveText.contains("STIFFENER BUCKLING CHECK"));
     QFile::copy(curvePdf, "/tmp/kolbars-curve.pdf");
-    // The label olk takes the recommended buckling length.
-    QVERIFY(f.Get<QLabel>("olk")->text().endsWith(" mm"));
+    // Printing changes nothing on screen: the lk label keeps its caption,
+    // also after File > New.
+    QCOMPARE(f.Get<QLabel>("olk")->text(), olkBefore);
+    f.window->findChild<QAction*>("mnunew")->trigger();
+    QCOMPARE(f.Get<QLabel>("olk")->text(), olkBefore);
     // The File menu's yield print without lateral pressure warns and prints nothing.
     f.Type("ip1", "0");
     f.notifier.texts.clear();

@@ -93,6 +93,8 @@ private slots:
     void brokenRulesWarnAndKeepTheValue();
     void geometryCorrectionAndSpan();
     void failedCheckIsNeverShownAsPassing();
+    void noEffectivePlateListsNotEvaluatedUnderTheBox();
+    void onlyAReturnFromOwnWindowsRechecks();
     void warningBoxesDoNotLoop();
     void missingTablesStillOpenTheWindow();
     void rightClickShowsTheProfileMenu();
@@ -304,6 +306,87 @@ void MainWindowTest::failedCheckIsNeverShownAsPassing() {
     f.Type("it", "20", "isigx1");
     QVERIFY(f.window->State().CalcErrorText.empty());
     QVERIFY(f.Has("UF2s="));
+}
+
+// Eq 7.16 without a root (SigyA = SigyC = -250): the error box comes over
+// the finished list, which already shows the interaction rows "not
+// evaluated" in red and no se, p0 or z*; after the box nothing green of the
+// interaction stands either.
+void MainWindowTest::noEffectivePlateListsNotEvaluatedUnderTheBox() {
+    Fixture f(false, {}, true);
+    QVERIFY(f.Start());
+    QVERIFY(f.Has("UF2s="));
+    struct Seen {
+        QString box;
+        QStringList rows, ratios;
+        QList<QColor> colours;
+    };
+    QList<Seen> seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Seen now{box->text(), f.Column(0), f.Column(1), {}};
+            for (int i = 0; i < f.List()->topLevelItemCount(); ++i)
+                now.colours << f.List()->topLevelItem(i)->foreground(1).color();
+            seen << now;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    f.Type("isigy1", "-250", "isigy3");
+    f.Type("isigy3", "-250", "itau1");
+    QTRY_VERIFY(!seen.isEmpty() && seen.last().box.contains("ref eq 7.16"));
+    QTest::qWait(200);
+    closer.stop();
+    auto check = [](const QStringList& rows, const QStringList& ratios, const QList<QColor>& colours) {
+        int notEvaluated = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            QVERIFY2(!rows[i].startsWith("se = "), qPrintable(rows[i]));
+            if (!rows[i].startsWith("UF")) continue;
+            QCOMPARE(ratios[i], QString("n/a"));
+            QCOMPARE(colours[i], QColor(128, 0, 0));
+            ++notEvaluated;
+        }
+        QCOMPARE(notEvaluated, 4);
+        QVERIFY(std::any_of(rows.begin(), rows.end(),
+                            [](const QString& r) { return r.startsWith("se, p0, z*: not evaluated (Error:"); }));
+    };
+    const Seen& under = seen.last();
+    check(under.rows, under.ratios, under.colours);
+    QList<QColor> now;
+    for (int i = 0; i < f.List()->topLevelItemCount(); ++i) now << f.List()->topLevelItem(i)->foreground(1).color();
+    check(f.Column(0), f.Column(1), now);
+}
+
+// Coming back from another application does not check the case again (nor
+// show its error box again); coming back from one of the program's own
+// windows (the about box) does.
+void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("isigy1", "-250", "isigy3");
+    f.Type("isigy3", "-250", "itau1");
+    QVERIFY(!f.window->State().CalcErrorText.empty());
+    f.Warnings();
+    f.List()->clear();
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!f.window->isActiveWindow());
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(f.window->isActiveWindow());
+    QTest::qWait(50);
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    QVERIFY(f.Warnings().empty());
+    f.Action("mnuabout")->trigger();
+    QWidget* about = QApplication::activeWindow();
+    QTRY_VERIFY((about = QApplication::activeWindow()) != nullptr && about != f.window.get());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    f.window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), std::size_t(1));
+    QCOMPARE(warnings[0], f.window->State().CalcErrorText);
 }
 
 // With the real message boxes: a warning takes the focus from the box and
