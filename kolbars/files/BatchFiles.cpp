@@ -39,6 +39,13 @@ struct BadBatch {
     std::string detail;
 };
 
+// A data row that can be read but not checked (an unknown profile code, a
+// flag other than 0 or 1): that row is refused with its reason, the others
+// run.
+struct RowRefused {
+    std::string reason;
+};
+
 // The fields of one data line, read with their line number in every message.
 class LineFields {
 public:
@@ -74,12 +81,13 @@ public:
     }
 
     // A yes/no column: 0 or 1 after rounding. Any other value would be read
-    // as yes by some steps and as no by others, so the file is refused.
+    // as yes by some steps and as no by others, so the row is refused.
     std::int16_t Flag(int i, const char* name) const {
-        const std::int16_t v = Whole(i, name);
-        if (v != 0 && v != 1) throw Bad(name, Text(i), "must be 0 or 1");
-        return v;
+        const double r = common::RoundHalfEven(Number(i, name));
+        if (r != 0 && r != 1) throw RowRefused{Bad(name, Text(i), "must be 0 or 1").detail};
+        return static_cast<std::int16_t>(r);
     }
+    RowRefused Refuse(const std::string& why) const { return RowRefused{Bad(why).detail}; }
 
     BadBatch Bad(const char* name, const std::string& text, const char* why) const {
         return BadBatch{"line " + std::to_string(line_) + ", " + name + ": \"" + text + "\" " + why};
@@ -111,10 +119,11 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     const std::string& code = f.Text(16);
     const auto it = std::find_if(kProfileCodes.begin(), kProfileCodes.end(),
                                  [&](const ProfileCode& p) { return code == p.code; });
-    if (it == kProfileCodes.end()) throw f.Bad("the profile code \"" + code + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
+    if (it == kProfileCodes.end())
+        throw f.Refuse("the profile code \"" + code + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
     const std::vector<std::string> dims = Split(f.Text(17), 'x');
     if (static_cast<int>(dims.size()) < it->dimensions)
-        throw f.Bad("the profile " + code + " needs " + std::to_string(it->dimensions) + " dimensions joined by \"x\", not \"" +
+        throw f.Refuse("the profile " + code + " needs " + std::to_string(it->dimensions) + " dimensions joined by \"x\", not \"" +
                     f.Text(17) + "\"");
     std::array<float, 5> d{};
     for (int i = 0; i < it->dimensions; ++i) d[i] = f.NumberText(dims[i], "profile dimension");
@@ -146,11 +155,27 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     }
 }
 
+void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state, common::Notifier& notifier);
+
 BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state, common::Notifier& notifier) {
     BatchRow r;
     r.Line = line;
     r.Text = f.Text(0);
     r.Identification = f.Text(1);
+    try {
+        ReadDataFields(f, r, state, notifier);
+    } catch (const RowRefused& refused) {
+        BatchRow kept;
+        kept.Line = line;
+        kept.Text = r.Text;
+        kept.Identification = r.Identification;
+        kept.Refusal = refused.reason;
+        return kept;
+    }
+    return r;
+}
+
+void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state, common::Notifier& notifier) {
     r.SafetyFormat = f.Flag(2, "design format");
     r.UF = f.Number(3, "usage factor");
     r.fyp = f.Number(4, "fyp");
@@ -181,7 +206,6 @@ BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state,
     r.SigyC = f.Number(27, "SigyC");
     r.Tau = f.Number(28, "Tau");
     r.psd = f.Number(29, "psd");
-    return r;
 }
 
 // ------------------------------------------------------------ result file
@@ -351,6 +375,10 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     if (index < 0 || index >= static_cast<int>(table.Rows.size())) return run;
     const BatchRow& r = table.Rows[static_cast<std::size_t>(index)];
     if (r.Comment) return run;
+    if (!r.Refusal.empty()) {
+        run.failure = r.Refusal;
+        return run;
+    }
 
     StiffenerInput& in = state.input;
     in.Project = r.Text;
@@ -530,6 +558,16 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, cha
     return Join(c);
 }
 
+std::string RefusedResultLine(const BatchRow& row) {
+    // Nothing of the case in force belongs to a refused row: only its own
+    // names and the reason are written.
+    std::vector<std::string> c(kResultCells, "n/a");
+    c.front() = row.Text;
+    c[1] = row.Identification;
+    c.back() = "Refused, " + row.Refusal;
+    return Join(c);
+}
+
 std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep) {
     std::vector<std::string> lines;
     lines.reserve(table.Rows.size() + 1);
@@ -544,6 +582,10 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
         StiffenerCheckValues& v = state.values;
         v.Nsd = 0, v.NRd2 = 0, v.NksRd2 = 0, v.NkpRd2 = 0, v.Ne = 0;
         v.Ms1Rd = 0, v.Ms2Rd = 0, v.Mst2Rd = 0, v.Mp2Rd = 0;
+        if (!row.Refusal.empty()) {
+            lines.push_back(RefusedResultLine(row));
+            continue;
+        }
         const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
         lines.push_back(BatchResultLine(state, run, sep));
     }

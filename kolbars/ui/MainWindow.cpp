@@ -1002,6 +1002,12 @@ void MainWindow::ApplyCheckValues() {
 
 void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
 
+void MainWindow::ShowNoResults(const QString& reason) {
+    common::ShowNoResults(ListView1_, reason);
+    sketch_->surface().Cls();
+    sketch_->update();
+}
+
 void MainWindow::ShowListing(const ResultListing& listing) {
     // Before the window is first shown the viewport has no size of its own
     // yet: the list's own width serves then.

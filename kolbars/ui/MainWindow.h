@@ -93,6 +93,9 @@ public:
     void InputToForm();
     // The result list from what the last check left (no recalculation).
     void ShowResults();
+    // No result of any case: the list says why, the sketch is blank (a batch
+    // row that was refused).
+    void ShowNoResults(const QString& reason);
     // The activation handling: hide the Database menu, recalculate, refresh
     // the recent files.
     void Activate();

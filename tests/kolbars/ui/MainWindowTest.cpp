@@ -7,6 +7,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/PictureBox.h"
 #include "common/ui/ScriptedFileChooser.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
@@ -107,6 +108,7 @@ private slots:
     void failedOpenKeepsTheCaseAndItsName();
     void batchWindowLoadsRowsAndWritesResults();
     void badBatchFileChangesNothing();
+    void refusedBatchRowSaysWhy();
     void profileCommandsFollowTheDialogs();
     void menusOfTheTwoVariants();
     void explanationWindows();
@@ -738,9 +740,16 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.Box("is2")->text(), QString("600"));
     QCOMPARE(f.Box("iident")->text(), QString("B1"));
     QCOMPARE(f.Column(0).filter("    Sigxsd = -80.0 MPa").size(), 1);  // the list follows the row
-    // The second row is sniped.
+    // The second row is sniped, on another span and spacing: the sketch
+    // beside the results is its own at once, without a click in the main
+    // window.
+    const QImage firstSketch = f.window->Sketch()->grab().toImage();
     window->ChooseRow(2);
     QCOMPARE(f.Box("il")->text(), QString("2000"));
+    const QImage shown = f.window->Sketch()->grab().toImage();
+    QVERIFY(shown != firstSketch);
+    f.window->DrawSketch();
+    QCOMPARE(f.window->Sketch()->grab().toImage(), shown);
     QCOMPARE(f.Get<QTabWidget>("sstabcont")->currentIndex(), 1);
     // A comment loads nothing.
     window->ChooseRow(0);
@@ -768,6 +777,42 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(sniped[9], QByteArray("No"));    // Cont Stiffener:
     QCOMPARE(sniped[13], QByteArray(" - "));  // ms
     QCOMPARE(sniped[16], QByteArray("FB250x14.0"));
+}
+
+// A row with a flag other than 0 or 1 is refused with its reason; the other
+// rows load, and choosing the refused one leaves no result of another row on
+// show.
+void MainWindowTest::refusedBatchRowSaysWhy() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("deck.tolmi");
+    QFile fixture(QString(MERVANE_TEST_DIR) + "/fixtures/deck.tolmi");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    // The sniped flag of the second row (B2) becomes 2.
+    const QByteArray good = "Deck 4\tB2\t0\t1\t355\t355\t210000\t1.15\t0\t1\t";
+    QVERIFY(bytes.contains(good));
+    bytes.replace(good, "Deck 4\tB2\t0\t1\t355\t355\t210000\t1.15\t0\t2\t");
+    QFile out(batch);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    Fixture f(true);
+    QVERIFY(f.Start());
+    f.Action("mnuDatabase")->trigger();
+    auto* window = f.window->findChild<kolbars::BatchWindow*>("database");
+    QVERIFY(window);
+    f.files.Answer(batch);
+    window->OpenBatchFile();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(window->RowList()->count(), 3);
+    QCOMPARE(f.Box("iident")->text(), QString("B1"));
+    QVERIFY(f.Has("UF2"));
+    window->ChooseRow(2);
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), std::size_t(1));
+    QCOMPARE(warnings[0], std::string("This stiffener is not checked: line 3, sniped: \"2\" must be 0 or 1"));
+    QVERIFY(!f.Has("UF2"));
+    QVERIFY(f.Column(0).join(" ").contains("must be 0 or 1"));
 }
 
 // A batch file that cannot be taken is refused whole: the row list, the
