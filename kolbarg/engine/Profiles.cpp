@@ -138,7 +138,10 @@ void SetGirderProfile(GirderState& st, int kind) {
         if (kind <= 3 || kind == kBulbFlat) st.Boxes.BracketGirderLabel = g.Label;
     }
 
-    // 4. Slenderness ratios.
+    // 4. Slenderness ratios. A web of no height (a flange as thick as the
+    // girder is high) gives no section to check.
+    if (!(g.hw > 0) && kind >= 0 && kind <= 8)
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "web height hw not positive");
     g.WebRatio = Div(g.hw, tw, "web ratio");
     // The bulb's equivalent flange is classed like the flange of an L: its
     // outstand past the web over its equivalent thickness (otherwise the class

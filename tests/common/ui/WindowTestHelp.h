@@ -8,6 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -27,6 +31,35 @@ inline bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// When MERVANE_SCREENSHOTS names a folder (a run under Xvfb, to look at the
+// windows), the whole screen as it stands is saved there as <name>.png.
+inline void SaveScreenshot(const QString& name) {
+    const QString folder = qEnvironmentVariable("MERVANE_SCREENSHOTS");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen) return;
+    QTest::qWait(200);
+    screen->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
+}
+
+// The same for one widget as drawn, enlarged `zoom` times for a close look.
+inline void SaveScreenshot(QWidget* widget, const QString& name, int zoom = 1) {
+    const QString folder = qEnvironmentVariable("MERVANE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    const QPixmap shot = widget->grab();
+    shot.scaled(shot.size() * zoom).save(QDir(folder).filePath(name + ".png"));
+}
+
+// The label's whole text, wrapped as the label wraps it, fits in the label,
+// and the label lies within `within` (its window when null).
+inline bool TextFits(const QLabel* label, const QWidget* within = nullptr) {
+    if (!within) within = label->window();
+    const QRect inside(label->mapTo(within, QPoint(0, 0)), label->size());
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), flags, label->text());
+    return within->contentsRect().contains(inside) && text.width() <= label->width() &&
+           text.height() <= label->height();
 }
 
 // Focus into `box` by the mouse and select its whole text, so that typing
