@@ -154,8 +154,24 @@ ResultGridWindow::ResultGridWindow(QWidget* owner, GridLayout layout, std::funct
     buttons->addWidget(ok_);
     box->addLayout(buttons);
     const double dpi = logicalDpiX();
-    resize(Px(layout_.WidthTwips, dpi), Px(layout_.HeightTwips, dpi));
-    if (QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen()) {
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    int windowHeight = Px(layout_.HeightTwips, dpi);
+    if (layout_.ShownRows > 0) {
+        // Rows of one text line, and room for the rows asked for: a long
+        // table is read at a glance rather than scrolled through.
+        const int rowHeight = grid_->fontMetrics().height() + 6;
+        grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+        grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+        const int gridHeight = grid_->horizontalHeader()->sizeHint().height() + layout_.ShownRows * rowHeight +
+                               2 * grid_->frameWidth();
+        const int chrome = ok_->sizeHint().height() + box->spacing() + box->contentsMargins().top() +
+                           box->contentsMargins().bottom();
+        windowHeight = std::max(windowHeight, gridHeight + chrome);
+        // The title bar of the window system comes on top.
+        if (screen) windowHeight = std::min(windowHeight, screen->availableGeometry().height() - 40);
+    }
+    resize(Px(layout_.WidthTwips, dpi), windowHeight);
+    if (screen) {
         const QRect area = screen->geometry();
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }

@@ -91,6 +91,7 @@ MoreResultsWindow* MakeMoreResultsWindow(QWidget* owner, const StiffenerState& s
     layout.Rows = MoreResultsGrid::kRows - 1;  // grid rows 1 to 49 under the header
     layout.WidthTwips = 6270 + 300;            // the grid's 6270 x 3885 with the margins and OK
     layout.HeightTwips = 3885 + 900;
+    layout.ShownRows = static_cast<int>(MoreResultsRows(state).Rows.size());  // all 47 where the screen has room
     return new MoreResultsWindow(owner, layout, [&state] {
         return common::GridRowsOf(MoreResultsRows(state).Rows, &MoreResultsRow::Chapter);
     });

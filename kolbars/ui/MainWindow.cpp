@@ -764,9 +764,15 @@ void MainWindow::LayOut() {
     auto whole = [](double x) { return std::nearbyint(x); };  // halves to even
 
     // The outer size in twips is the same at every dots per inch: 1024 by
-    // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96.
-    const double W = 1024 * 15.0;
-    const double H = 0.95 * 768 * 15.0;
+    // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96. A maximised window
+    // keeps its size and is laid out from it.
+    double W = 1024 * 15.0;
+    double H = 0.95 * 768 * 15.0;
+    if (windowState() & Qt::WindowMaximized) {
+        const double twipsPerPixel = 1440.0 / common::ScreenDpi(this);
+        W = width() * twipsPerPixel;
+        H = (height() + 30) * twipsPerPixel;
+    }
     const double m = 0.01 * W;
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The title bar is the window manager's: the client gets the rest.
@@ -851,8 +857,17 @@ void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(Q(capti
 
 // ---------------------------------------------------------------- activation
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // Only a maximised window follows its size; otherwise the layout is
+    // the designed one.
+    if (windowState() & Qt::WindowMaximized) LayOut();
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        LayOut();  // back from maximised: the designed size and layout
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // Coming back from another application is no activation: only a
         // return from one of the program's own windows rechecks the case.

@@ -175,13 +175,13 @@ TEST_F(Batch, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
     EXPECT_EQ(table.Rows[0].SnipedStiffener, 1);  // 1.49 -> 1
     EXPECT_EQ(table.Rows[0].UF, 0.9f);
     EXPECT_EQ(table.Rows[0].psd, -0.03f);
-    // A yes/no column that rounds to neither 0 nor 1 refuses the file: the
+    // A yes/no column that rounds to neither 0 nor 1 refuses its row: the
     // check would read it as yes in one step and as no in another.
     for (const auto& [column, text] : std::vector<std::pair<int, const char*>>{
              {9, "1.5"}, {15, "2"}, {10, "-1"}, {2, "3"}, {8, "7"}}) {
         BatchTable refused;
-        EXPECT_FALSE(ParseBatchInput(File({DataLine({{column, text}}), "End"}), state, refused, notes).ok)
-            << column << " " << text;
+        ASSERT_TRUE(ParseBatchInput(File({DataLine({{column, text}}), "End"}), state, refused, notes).ok);
+        EXPECT_NE(refused.Rows.at(0).Refusal.find("must be 0 or 1"), std::string::npos) << column << " " << text;
     }
 }
 

@@ -112,6 +112,7 @@ private slots:
     void profileCommandsFollowTheDialogs();
     void menusOfTheTwoVariants();
     void explanationWindows();
+    void maximisedStartIsLaidOutFromItsSize();
     void windowPicture();
 };
 
@@ -389,6 +390,30 @@ void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
     const auto warnings = f.Warnings();
     QCOMPARE(warnings.size(), std::size_t(1));
     QCOMPARE(warnings[0], f.window->State().CalcErrorText);
+}
+
+// A window that starts maximised keeps that size and is laid out from it:
+// the result frame spans the window less its margins and the frames stay
+// inside it. Back to the normal state it takes the designed layout again.
+void MainWindowTest::maximisedStartIsLaidOutFromItsSize() {
+    Fixture f;
+    const QSize designed = f.window->size();
+    f.window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_VERIFY(f.window->isMaximized());
+    QTRY_VERIFY(f.window->width() != designed.width() || f.window->height() != designed.height());
+    auto* fr3 = f.Get<QGroupBox>("fr3");
+    auto* fr2 = f.Get<QGroupBox>("fr2");
+    QVERIFY(fr3 && fr2);
+    const int width = f.window->centralWidget() ? f.window->centralWidget()->width() : f.window->width();
+    // fr3 is W - 2.5 m wide with m = 0.01 W.
+    QVERIFY2(std::abs(fr3->width() - 0.975 * f.window->width()) <= 2,
+             qPrintable(QString("%1 of %2").arg(fr3->width()).arg(f.window->width())));
+    QVERIFY(fr2->geometry().right() <= width);
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    f.window->showNormal();
+    QTRY_VERIFY(!f.window->isMaximized());
+    QTRY_COMPARE(f.window->size(), designed);
 }
 
 // With the real message boxes: a warning takes the focus from the box and
