@@ -242,13 +242,15 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
 
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
                               common::Notifier& notifier, char sep) {
-    const std::string message = std::string(kCantSaveFile) + resultPath.string();
+    // The message names the file and why it could not be written.
+    const std::string message = std::string(kCantSaveFile) + resultPath.string() + "\n";
     std::error_code ec;
     if (!table.path.empty() && std::filesystem::exists(resultPath, ec) &&
         std::filesystem::equivalent(resultPath, table.path, ec))
-        return message;
+        return message + "it is the batch file itself";
     const std::string bytes = BatchResultBytes(table, state, notifier, sep);
-    if (!common::SaveFileAtomic(resultPath, bytes)) return message;
+    std::string why;
+    if (!common::SaveFileAtomic(resultPath, bytes, &why)) return message + why;
     return {};
 }
 

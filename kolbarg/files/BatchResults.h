@@ -46,7 +46,8 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
 
 // Writes the result file (through a temporary file renamed over the target).
 // Refuses to write over the batch file itself. Returns an empty text on
-// success, else the message to show ("can't save file - " and the path).
+// success, else the message to show ("can't save file - ", the path and, on
+// a line of its own, why).
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
                               common::Notifier& notifier, char decimalSeparator);
 

@@ -36,9 +36,8 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
             out.armLength = "Bracket length a >= " + F(a, in.type == 3 ? "0.0" : "0") + edgeName + F(aEdge, "0") +
                             " (Ref C303)";
         } else {
-            out.armLength = std::string("Bracket length a: no requirement (Ref C303: ") +
-                            (in.Zs > 0 ? "the girder height covers it" : "no lateral pressure, Zs = 0") +
-                            "); d/d0 judged for the recommended length below";
+            out.armLength = std::string("Bracket length a: no requirement, ") + (in.Zs > 0 ? "a < 0" : "Zs = 0") +
+                            " (Ref C303); d judged at a = hw";
         }
         if (in.type == 1) {
             const double d0 = 0.7 * tb * r;

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -19,12 +21,45 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace windowtest {
+
+// The labels under `root` whose caption is wider than the label, or that a
+// control beside them covers: each as its caption.
+inline QStringList LabelsNotFitting(const QWidget* root) {
+    QStringList bad;
+    for (const QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty()) continue;
+        const QString text = label->text();
+        const QFontMetrics metrics = label->fontMetrics();
+        const int advance = metrics.horizontalAdvance(text);
+        bool fits = label->wordWrap() || advance <= label->width();
+        // Where a one-line caption is drawn: from the left edge, centred down.
+        const QRect g = label->geometry();
+        const QRect drawn(g.x(), g.y() + (g.height() - metrics.height()) / 2, std::min(advance, g.width()),
+                          std::min(metrics.height(), g.height()));
+        for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != label && other->isVisibleTo(root) && other->geometry().intersects(label->wordWrap() ? g : drawn))
+                fits = false;
+        if (!fits) bad << text;
+    }
+    return bad;
+}
+
+// The darkest grey level (0 black .. 255 white) in the rendered picture of
+// a widget: how dark its text is drawn.
+inline int DarkestGrey(QWidget* widget) {
+    const QImage picture = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < picture.height() - 3; ++y)  // inside the border
+        for (int x = 3; x < picture.width() - 3; ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
 
 // Shows `window`, makes it the active one and waits until it is.
 inline bool ShowActive(QWidget* window) {

@@ -227,3 +227,34 @@ TEST(GoldenKeys, AxialForceShearAndWebArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two webs whose web is in class 4 in bending, on the plate of row TG-LR
+// (Le = 2363.79, LeBending = 0.3 * 6000 = 1800; fy 355, gm 1.15). Worked
+// independently by cutting the section into strips 0.001 mm high: plate
+// 1800 x 20, bottom wall, both webs, top wall or flange, less the hole of
+// both webs (h0 = (1 - rho) bc, be1 = 0.4 rho bc from the compressed edge).
+//   RHS 1185 x 219 x 8: A = 22208, zp = 192.567; plate in tension: bc = 986.433,
+//     psi = -0.185079, lambda_p = 2.072676, rho = 0.446430:
+//     Wp = 3.896327E+7, Wg = 5.177299E+6 -> Mst1Rd = 355 Wg / 1.15 / 1E6 = 1598.2,
+//     Mp1Rd = 12027.8; plate in compression: rho = 1, the gross section:
+//     Wp = 3.624069E+7, Wg = 8.631671E+6 -> Mst2Rd = 2664.6, Mp2Rd = 11187.3.
+//     (One web and a flange without the bottom wall gave about 0.7 of these.)
+//   Trapezoid 1000 x 300, a = 120, tw 8: A = 18385.87, zp = 159.960; tension:
+//     bc = 842.040, psi = -0.178092, lambda_p = 1.765382, rho = 0.516650:
+//     Mst1Rd = 1524.8, Mp1Rd = 9970.9; compression gross: Mst2Rd = 2193.9,
+//     Mp2Rd = 9279.7.
+TEST(GoldenKeys, TwoWebsInClassFourBending) {
+    const ResultFile f = Load("two_webs.fenko");
+    ASSERT_EQ(f.lines.size(), 4u);
+    ExpectKeys(f, {
+        {"RHS-class4", 33, "2363.8"}, {"RHS-class4", 51, "1598.2"}, {"RHS-class4", 49, "1598.2"},
+        {"RHS-class4", 53, "12027.8"}, {"RHS-class4", 52, "2664.6"}, {"RHS-class4", 54, "11187.3"},
+        {"RHS-class4", 67, "Calc OK"},
+        {"TPZ-class4", 51, "1524.8"}, {"TPZ-class4", 53, "9970.9"}, {"TPZ-class4", 52, "2193.9"},
+        {"TPZ-class4", 54, "9279.7"}, {"TPZ-class4", 67, "Calc OK"},
+    });
+}
+
+}  // namespace

@@ -132,9 +132,7 @@ TEST(BracketGuidelineTest, NoNegativeRequirement) {
     in.Zs = 0;
     BracketGuideline g = ComputeBracketGuideline(in, '.');
     ASSERT_TRUE(g.computed);
-    EXPECT_EQ(g.armLength,
-              "Bracket length a: no requirement (Ref C303: no lateral pressure, Zs = 0); d/d0 judged for the "
-              "recommended length below");
+    EXPECT_EQ(g.armLength, "Bracket length a: no requirement, Zs = 0 (Ref C303); d judged at a = hw");
     EXPECT_EQ(g.armLength.find('-'), std::string::npos);
     EXPECT_EQ(g.limit1, "d0 <= 251 mm");
     EXPECT_EQ(g.edgeVerdict, " NOK");
@@ -147,9 +145,7 @@ TEST(BracketGuidelineTest, NoNegativeRequirement) {
     in.Zs = 0.5E+6;
     in.tb = 20;
     g = ComputeBracketGuideline(in, '.');
-    EXPECT_EQ(g.armLength,
-              "Bracket length a: no requirement (Ref C303: the girder height covers it); d/d0 judged for the "
-              "recommended length below");
+    EXPECT_EQ(g.armLength, "Bracket length a: no requirement, a < 0 (Ref C303); d judged at a = hw");
 }
 
 // No guideline from a required section modulus that the check did not give

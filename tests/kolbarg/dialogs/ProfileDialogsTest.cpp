@@ -519,6 +519,24 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     // The reason stands whole within the window.
     QVERIFY(windowtest::TextFits(w->findChild<QLabel*>("txt_rec3")));
     windowtest::SaveScreenshot("bracket-not-computed");
+
+    // No lateral pressure: Zs = 0 asks for no bracket length, and no negative
+    // length is shown; the free edge is judged at a = hw = 580:
+    // 580 / sqrt 2 = 410 is not below d0 = 217.
+    f.State().Input.t = 20;
+    f.State().Input.psd = 0;
+    dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog);
+    QVERIFY(!f.State().Results.CalcFailed);
+    QCOMPARE(f.State().Results.ZsMax, 0.0f);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a: no requirement, Zs = 0 (Ref C303); d judged at a = hw"));
+    QCOMPARE(Label(w, "od01"), QString("d0 <= 217 mm"));
+    QCOMPARE(Label(w, "c2"), QString(" NOK"));
+    QVERIFY(windowtest::TextFits(w->findChild<QLabel*>("txt_rec3")));
+    windowtest::SaveScreenshot(w, "bracket-no-pressure");
 }
 
 // A stiffener dialog's picture box shows its stock picture (227 x 228

@@ -474,6 +474,34 @@ TEST(RecalculateTest, NegativeRatioNeverPasses) {
     }
 }
 
+// A web, flange or wall of no thickness or width (the boxes only warn) gives
+// no section: the run says which, and no row shows a number.
+TEST(RecalculateTest, ProfileOfNoThicknessIsNotChecked) {
+    const struct {
+        int kind;
+        void (*set)(GirderInput&);
+        const char* why;
+    } cases[] = {
+        {kBuiltUpT, [](GirderInput& in) { in.GirderBuiltUp.T.tw = -12; }, "web thickness tw not positive"},
+        {kBuiltUpT, [](GirderInput& in) { in.GirderBuiltUp.T.tf = 0; }, "flange thickness tf not positive"},
+        {kBuiltUpL, [](GirderInput& in) { in.GirderBuiltUp.L.B = -200; }, "flange width B not positive"},
+        {kRhs, [](GirderInput& in) { in.GirderBuiltUp.Rhs.tw = 0; }, "web thickness tw not positive"},
+        {kBuiltUpFlatBar, [](GirderInput& in) { in.GirderBuiltUp.FlatBar.tw = -1; }, "web thickness tw not positive"},
+    };
+    for (const auto& c : cases) {
+        auto st = NewState();
+        common::SilentNotifier quiet;
+        st->Input.GirderType = static_cast<std::int16_t>(c.kind);
+        c.set(st->Input);
+        Recalculate(*st, quiet);
+        EXPECT_TRUE(st->Results.CalcFailed) << c.why;
+        EXPECT_NE(st->Results.CalcErrorText.find(c.why), std::string::npos) << st->Results.CalcErrorText;
+        std::size_t n = 0;
+        const common::ResultRow* const* rows = VisibleRows(st->Results, n);
+        for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(rows[i]->Ratio, "N/A") << c.why << rows[i]->Label;
+    }
+}
+
 // Tau enters the check by its size alone: +100 and -100 give the same case.
 TEST(RecalculateTest, SignOfTauChangesNothing) {
     auto plus = NewState(), minus = NewState();

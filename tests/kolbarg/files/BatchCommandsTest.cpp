@@ -90,7 +90,10 @@ TEST_F(BatchCommands, FailuresChangeNothing) {
     // A result file that cannot be written is reported, not passed over.
     table.path = (dir / "gone" / "good.fenki").string();
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
-    EXPECT_EQ(saved.message, "can't save file - " + (dir / "gone" / "good.fenko").string());
+    // It names the file and, on its own line, why.
+    const std::string head = "can't save file - " + (dir / "gone" / "good.fenko").string() + "\n";
+    ASSERT_EQ(saved.message.substr(0, head.size()), head);
+    EXPECT_EQ(saved.message.substr(head.size(), 6), "cannot") << saved.message;
 }
 
 TEST_F(BatchCommands, SnipedRowAfterOwnContinuousValues) {
