@@ -198,6 +198,7 @@ void ResultGridWindow::Fill() {
         grid_->setHorizontalHeaderItem(static_cast<int>(c), head);
     }
     const QBrush buttonFace = palette().button();
+    grid_->clearSpans();
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const GridRow* row = r < static_cast<int>(data.size()) ? &data[static_cast<std::size_t>(r)] : nullptr;
         for (std::size_t c = 0; c < cols; ++c) {
@@ -210,6 +211,9 @@ void ResultGridWindow::Fill() {
             }
             grid_->setItem(r, static_cast<int>(c), item);
         }
+        // A chapter's other cells are empty: its title runs across them
+        // rather than being cut off in the first column.
+        if (row && row->Chapter && cols > 1) grid_->setSpan(r, 0, 1, static_cast<int>(cols));
     }
     SetColumnWidths();
     grid_->verticalScrollBar()->setValue(top);
