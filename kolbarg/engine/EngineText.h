@@ -38,17 +38,19 @@ inline void ModulusRow(common::ResultRow& r, std::string label, std::string valu
     r.Values = std::move(values);
     r.Ratio = f(uf, "0.00");
     r.Reference = reference;
-    r.Colour = uf > limit ? common::kColourRed : common::kColourGreen;
+    common::SetVerdict(r, uf, limit);
 }
 
 // Marks a row whose check cannot pass: the values say why, the ratio is
-// "N/A", the row is red and the usage factor is kUsageExceeded.
+// "N/A", the row is red, its comparison reads " > " and the usage factor is
+// kUsageExceeded.
 template <class T>
 void MarkExceeded(common::ResultRow& r, T& uf, const char* why) {
     r.Values = why;
     r.Ratio = "N/A";
-    r.Colour = common::kColourRed;
     uf = static_cast<T>(kUsageExceeded);
+    r.Colour = common::kColourRed;
+    common::WriteComparison(r, kUsageExceeded, 0);
 }
 
 }  // namespace kolbarg

@@ -40,6 +40,7 @@ class InputBoxes;
 class Notifier;
 class OwnWindowReturn;
 class RecentFileMenu;
+class UnsavedWork;
 class WindowServices;
 }  // namespace common
 
@@ -113,8 +114,8 @@ public:
     void NewCase();
     void OpenCase();
     void OpenRecent(int k, const QString& path);
-    void SaveCase();
-    void SaveCaseAs();
+    bool SaveCase();
+    bool SaveCaseAs();
     BatchWindow* ShowBatchWindow();
 
     // The drawings: the panel sketch of the case in `pic21` (cleared first;
@@ -186,6 +187,7 @@ private:
     common::InputBoxes* inputBoxes_ = nullptr;
     common::OwnWindowReturn* ownWindowReturn_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
+    std::unique_ptr<common::UnsavedWork> unsaved_;
     QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;

@@ -2,6 +2,7 @@
 // a box, leave it, read the result panel's data; the file dialogs are
 // answered by the test.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/RecordingSurface.h"
@@ -100,6 +101,7 @@ void WriteText(const QString& path, const std::string& text) { QVERIFY(common::S
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewProjectAndTheDefaultCase();
     void leavingABoxRechecksTheCase();
     void rangeRulesKeepTheValueWithoutRecheck();
@@ -473,6 +475,27 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     w->OpenBatchFile();
     QCOMPARE(f.Warnings().back(), "can't find file - " + dir.filePath("none.orva1i").toStdString());
     QCOMPARE(w->RowList()->count(), 3);
+    // A row with a number beyond the number range is listed; choosing it
+    // says why it cannot be loaded, and no result of the row before stays.
+    const QString ranges = dir.filePath("ranges.orva1i");
+    WriteText(ranges,
+              "Deck\tGood\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "Deck\tHuge L\t1.0\t355\t210000\t1.15\t1e40\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "End\r\n");
+    f.Warnings();
+    f.Answer(ranges);
+    w->OpenBatchFile();
+    QCOMPARE(w->RowList()->count(), 2);
+    QVERIFY(f.State().Panel.Evaluated);
+    w->ChooseRow(1);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
+    QVERIFY(!f.State().Panel.Evaluated);
+    QVERIFY(f.State().Panel.Yield.Ratio.empty());
+    w->SaveResults();
+    const QStringList rangeLines = ReadText(dir.filePath("ranges.orva1o")).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(rangeLines.size(), 3);
+    QCOMPARE(rangeLines[2].split('\t').mid(15),
+             (QStringList{"n/a", "n/a", "n/a", " NOK", "L = 1e40 is beyond the number range"}));
     // Closing the main window closes the batch window with it.
     f.window->close();
     QVERIFY(!w->isVisible());
@@ -786,6 +809,14 @@ void MainWindowTest::boxesLookAsTheyWork() {
     emit f.window->MaterialList()->activated(f.window->MaterialList()->count() - 1);
     QVERIFY(ifyk->isEnabled());
     QCOMPARE(windowtest::DarkestGrey(ifyk), enabledText);
+}
+
+// Closing, New, Open and a recent file ask before a changed case is set
+// aside; each answer of the real question box does what it says.
+void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
+    windowtest::UnsavedWorkChecks<kolbar1::MainWindow, kolbar1::MainWindowOptions>(
+        {"kbr1", "igm", "1.33", "iuf", "plate field"})
+        .Run();
 }
 
 QTEST_MAIN(MainWindowTest)

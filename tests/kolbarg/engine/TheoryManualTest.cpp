@@ -28,6 +28,15 @@ TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
     const GirderCheckValues& v = st->Values;
     const UsageFactors& u = st->UFs;
     const GirderResults& r = st->Results;
+    // By hand, the values that differ from the 355 MPa case only through the
+    // yield stress (the section moduli are those worked there):
+    //   UFyp = 120.497 / 315 x 1.15 = 0.43990; UFyg = 136.800 / 315 x 1.15 = 0.49943;
+    //   tw_req = 0.5 x 6000 x 2500 x 0.05 / (0.5 x 315 / 1.15) / 580 = 4.72079, UFaw = 0.39340;
+    //   Vrd = 6960 x 315 / sqrt(3) / 1.15 / 1000 = 1100.68 kN, UFlv = 375 / 1100.68 = 0.34070.
+    EXPECT_NEAR(u.UFyp, 0.43990, 1e-5);
+    EXPECT_NEAR(u.UFyg, 0.49943, 1e-5);
+    EXPECT_NEAR(u.UFaw, 0.39340, 1e-5);
+    EXPECT_NEAR(u.UFlv, 0.34070, 1e-5);
     const double q = in.psd * v.LMean;  // N/mm
     const char* const E3 = "0.000E+0";
     manualtest::ExpectManualMatches(

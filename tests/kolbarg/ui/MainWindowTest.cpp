@@ -1,6 +1,7 @@
 // The girder program's main window, driven as a user would: type into a box,
 // leave it, read the result list.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/NumberFormat.h"
@@ -92,6 +93,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewProjectAndItsResults();
     void plateThicknessRuleWarnsAndStillRecalculates();
     void commaAndPointAreBothDecimalSeparators();
@@ -1091,6 +1093,14 @@ void MainWindowTest::windowPicture() {
         QTest::qWait(500);
         QVERIFY(f.window->screen()->grabWindow(0).save(folder.filePath("kolbarg-main-screen.png")));
     }
+}
+
+// Closing, New, Open and a recent file ask before a changed case is set
+// aside; each answer of the real question box does what it says.
+void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
+    windowtest::UnsavedWorkChecks<kolbarg::MainWindow, kolbarg::MainWindowOptions>(
+        {"kbrg", "igm", "1.33", "iufa", "girder"})
+        .Run();
 }
 
 QTEST_MAIN(MainWindowTest)

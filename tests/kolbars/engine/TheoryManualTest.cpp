@@ -28,6 +28,15 @@ TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
     const StiffenerCheckValues& v = s.values;
     const UsageFactors& u = s.uf;
     const ResultRows& r = s.rows;
+    // By hand: sigj = sqrt(100^2 + 30^2 - 3000 + 3 x 40^2) = 112.694 in every corner,
+    //   UFpyield = 112.694 / (315 / 1.15) = 0.41142;
+    //   sigpd1 = 1.3 (273.913 - 112.694) = 209.585, tmin = 15.8 x 0.7 x sqrt(30) / sqrt(209.585)
+    //   = 4.18447, UFt = 0.20922;
+    //   Vrd = 1269 x 315 / sqrt(3) / 1.15 / 1000 = 200.684 kN, Vsd = 0.03 x 650 x 3000 / 2 / 1000
+    //   = 29.25 kN, UFv = 0.14575.
+    EXPECT_NEAR(u.UFpyield, 0.41142, 1e-5);
+    EXPECT_NEAR(u.UFt, 0.20922, 1e-5);
+    EXPECT_NEAR(u.UFv, 0.14575, 1e-5);
     const char* const E3 = "0.000E+0";
     manualtest::ExpectManualMatches(
         MERVANE_DATA_DIR "/manuals/kolbars/theory.html",
