@@ -2,6 +2,7 @@
 
 #include "common/core/Notifier.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QString>
@@ -26,7 +27,9 @@ bool UnsavedWork::MaySetAside() {
     return false;
 }
 
-bool UnsavedWork::Close(QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run) {
+bool UnsavedWork::Close(QWidget* window, QCloseEvent* event,
+                        const std::function<void(const std::function<void()>&)>& run) {
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->clearFocus();
     bool close = false;
     run([&] { close = MaySetAside(); });
     if (!close) event->ignore();

@@ -38,9 +38,11 @@ public:
     // cancelled, or the save failed or was cancelled, so that the command
     // changes nothing.
     bool MaySetAside();
-    // The same for closing the window, asked through the window's handler
-    // wrapper `run`: false (the event ignored) keeps the window open.
-    bool Close(QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run);
+    // The same for closing `window`, asked through the window's handler
+    // wrapper `run`: false (the event ignored) keeps the window open. A box
+    // of the window still being typed in is left first, so that its value
+    // counts as the user's.
+    bool Close(QWidget* window, QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run);
 
     // A snapshot hook: the bytes `write` makes of a copy of `input` that holds
     // the texts of the project and identification boxes, as Save takes them.

@@ -95,7 +95,7 @@ MainWindow::~MainWindow() = default;
 // Closing the main window ends the program, once a changed case was saved
 // or let go.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     common::PlateMainWindow::closeEvent(event);
 }
 

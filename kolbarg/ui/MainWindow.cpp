@@ -894,7 +894,7 @@ void MainWindow::changeEvent(QEvent* event) {
 // Closing the main window ends the program, taking every other window with
 // it, once a changed case was saved or let go.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }

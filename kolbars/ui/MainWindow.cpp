@@ -892,7 +892,7 @@ void MainWindow::changeEvent(QEvent* event) {
 // Closing the main window ends the program, once a changed case was saved
 // or let go: the windows it owns close with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     // The curve window has no owner: it goes with the program.
     if (curveWindow_) curveWindow_->close();
     for (QWidget* child : findChildren<QWidget*>()) {

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -155,6 +156,16 @@ void ScreenPlacementTest::stiffenerWindowsOpenOnTheScreen() {
     CornerWindow<kolbars::MainWindow, kolbars::MainWindowOptions> w;
     VerifyOnScreen(w.main->ShowBatchWindow(), "batch window");
     VerifyOnScreen(w.main->ShowCapacityCurve(kolbars::CurveDiagram::Stiffener), "capacity-curve window");
+    // A profile dialog stands beside the main window by its own rule, kept on
+    // the screen; it is placed once, on its first showing.
+    w.main->ShowStiffenerDialog();
+    QApplication::processEvents();
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && qobject_cast<QDialog*>(top)) dialog = top;
+    }
+    QVERIFY(dialog);
+    QVERIFY2(Area().contains(dialog->frameGeometry()), qPrintable(Where("profile dialog", dialog->frameGeometry())));
 }
 
 void ScreenPlacementTest::plateBatchWindowOpensOnTheScreen() {

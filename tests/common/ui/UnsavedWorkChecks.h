@@ -76,6 +76,7 @@ public:
             if (QTest::currentTestFailed()) return;
         }
         SaveOfANewCaseCancelled();
+        ClosedWhileTyping();
     }
 
 private:
@@ -218,6 +219,22 @@ private:
         QVERIFY2(user.questions[0].contains("The new " + program_.kind + " case is not saved"),
                  qPrintable(user.questions[0]));
         QCOMPARE(scene->files.saved.size(), std::size_t(1));
+        QVERIFY(scene->window->isVisible());
+        QCOMPARE(Box(*scene)->text(), program_.changed);
+    }
+
+    // A value typed into a box that the user has not left yet counts: closing
+    // asks, and Cancel keeps the window with the value.
+    void ClosedWhileTyping() {
+        auto scene = Start();
+        QVERIFY(scene);
+        FocusAndSelectAll(Box(*scene));
+        QTest::keyClicks(Box(*scene), program_.changed);
+        BoxAnswerer user;
+        user.answers << QMessageBox::Cancel;
+        scene->window->close();
+        QApplication::processEvents();
+        QCOMPARE(user.questions.size(), 1);
         QVERIFY(scene->window->isVisible());
         QCOMPARE(Box(*scene)->text(), program_.changed);
     }
