@@ -456,7 +456,9 @@ void OptimizeZStar(StiffenerState& state) {
         optimum = ComputeUsageCurvesEq750(state);
         written = CheckInteractionEq750(state);
     } else {
-        optimum = ComputeUsageCurvesEq754(state);
+        // The curves and z* of the Eq 7.54 scan just run are the ones a new
+        // scan would give: it is run only where it was not.
+        optimum = v.psdMinusP0 <= 0 ? B : ComputeUsageCurvesEq754(state);
         written = CheckInteractionEq754(state);
     }
     if (!AmplificationDefined(v)) {
