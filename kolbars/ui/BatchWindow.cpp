@@ -138,10 +138,13 @@ void BatchWindow::LoadRow(int row) {
     }
     const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
     main_.InputToForm();
-    main_.ShowResults();
     if (run.loaded && !run.evaluated) {
-        main_.Notifier().Warning("The check of this stiffener could not be evaluated: " + run.failure);
+        main_.ShowNotEvaluated(QString::fromStdString(run.failure),
+                               "The check of this stiffener could not be evaluated: " + run.failure);
+        return;
     }
+    main_.ShowResults();
+    main_.DrawSketch();  // the row's own panel beside its results
 }
 
 void BatchWindow::SaveResults() {

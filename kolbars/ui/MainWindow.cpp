@@ -951,9 +951,7 @@ void MainWindow::Recalculate() {
         // The drawings and windows read the error text: nothing of an
         // earlier run may stand in them as current.
         if (state_.CalcErrorText.empty()) state_.CalcErrorText = e.what();
-        ShowCalcFailure(Q(e.what()));
-        sketch_->surface().Cls();  // the case may not be drawable: no sketch rather than an old one
-        if (chart_ && chart_->isVisible()) chart_->Fill();
+        ShowNotEvaluated(Q(e.what()), "The check could not be evaluated: " + std::string(e.what()));
         return;
     }
     ApplyCheckValues();
@@ -966,6 +964,29 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current.
     common::ShowNoResults(ListView1_, text);
     notifier_->Warning("The check could not be evaluated: " + text.toStdString());
+}
+
+void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning) {
+    // Nothing of the previous results (of this case or of an earlier batch
+    // row) may stand as if it were current.
+    common::ShowNoResults(ListView1_, why);
+    {
+        QSignalBlocker block(z_chbox_);
+        z_chbox_->setChecked(state_.input.OptimiseZStar == 1);
+    }
+    chart1_->setEnabled(false);  // no usage factors to chart
+    ClearRecommendedValues();
+    sketch_->surface().Cls();  // the case may not be drawable: no sketch rather than an old one
+    if (chart_ && chart_->isVisible()) chart_->Fill();
+    notifier_->Warning(warning);
+}
+
+void MainWindow::ClearRecommendedValues() {
+    const StiffenerInput& in = state_.input;
+    if (in.OwnValuesContinuous == 0)
+        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->clear();
+    if (in.OwnValuesSniped == 0)
+        for (const char* name : {"ilks", "imsf"}) boxes_[name]->clear();
 }
 
 // What a check writes back into the window: the yield stresses, the
@@ -1015,7 +1036,7 @@ void MainWindow::ShowListing(const ResultListing& listing) {
     common::FillResultList(ListView1_, listing.lines, 0.10, width);
     if (listing.bucklingPart) {
         z_chbox_->setEnabled(listing.zBoxEnabled);
-        if (listing.zBoxEnabled) {
+        {
             QSignalBlocker block(z_chbox_);
             z_chbox_->setChecked(listing.zBoxTicked);
         }
