@@ -1049,7 +1049,12 @@ void MainWindow::ApplyCheckValues() {
     cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
 }
 
-void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
+void MainWindow::ShowResults() {
+    ShowListing(ResultsForView(state_, separator_));
+    // A capacity check that did not run found no recommended buckling
+    // length: its greyed box shows none rather than one of an earlier case.
+    if (!state_.CapacityEvaluated && state_.input.OwnValuesContinuous == 0) boxes_["ilkc"]->clear();
+}
 
 void MainWindow::ShowNoResults(const QString& reason) {
     common::ShowNoResults(ListView1_, reason);
