@@ -177,8 +177,10 @@ double TorsionalStrength(const StiffenerState& state, double lT, float* fETout) 
         break;
     }
     }
-    if (fETout) *fETout = static_cast<float>(fET);
-    const double lamT = Sqrt(Div(fys, fET, "torsional buckling strength"));
+    // fET is a single-precision value: lamT is formed from the stored one.
+    const float fETs = common::ToSingle(fET, "torsional buckling strength");
+    if (fETout) *fETout = fETs;
+    const double lamT = Sqrt(Div(fys, double(fETs), "torsional buckling strength"));
     if (lamT <= 0.6) return fys;
     const double mu = 0.35 * (lamT - 0.6);
     const double phi = 1 + mu + lamT * lamT;

@@ -38,6 +38,7 @@ class HandlerGuard;
 class HelpWindow;
 class InputBoxes;
 class Notifier;
+class OwnWindowReturn;
 class RecentFileMenu;
 class UnsavedWork;
 class WindowServices;
@@ -93,6 +94,9 @@ public:
     void InputToForm();
     // The result list from what the last check left (no recalculation).
     void ShowResults();
+    // No result of any case: the list says why, the sketch is blank (a batch
+    // row that was refused).
+    void ShowNoResults(const QString& reason);
     // The activation handling: hide the Database menu, recalculate, refresh
     // the recent files.
     void Activate();
@@ -137,6 +141,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -180,6 +185,7 @@ private:
     common::SettingsStore* settings_ = nullptr;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
     common::InputBoxes* inputBoxes_ = nullptr;
+    common::OwnWindowReturn* ownWindowReturn_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
     QPointer<common::HelpWindow> helpWindow_;
