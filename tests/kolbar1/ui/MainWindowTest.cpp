@@ -422,7 +422,6 @@ void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
     QCOMPARE(f.window->windowTitle(), "Kolbar1: " + dir.filePath("case.kbr1"));
 }
 
-// Two data rows, a comment between them and an End line in lower case.
 // The list's text can be typed: Enter on a listed name loads that plate,
 // any other text says why nothing is loaded; the list never grows.
 void MainWindowTest::typedPlateNameInTheBatchList() {
@@ -459,6 +458,7 @@ void MainWindowTest::typedPlateNameInTheBatchList() {
     QCOMPARE(text->text(), QString("Row2"));
 }
 
+// Two data rows, a comment between them and an End line in lower case.
 void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QTemporaryDir dir;
     const QString batch = dir.filePath("results.orva1i");
