@@ -96,18 +96,34 @@ bool AmplificationDefined(const StiffenerCheckValues& v) {
     return v.Ne > 0 && 1 - v.Nsd / v.Ne > 0;
 }
 
-double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
+// The parts of an equation that do not depend on z (a scan works them out
+// once per set, not at every z).
+struct FixedTerms {
+    double axial;        // Nsd/NkRd (- 2 Nsd/NRd)
+    double denominator;  // MRd (1 - Nsd/Ne)
+};
+
+FixedTerms TermsOf(const StiffenerCheckValues& v, const Equation& e) {
     const double Nsd = v.Nsd;
     double axial = Div(Nsd, e.NkRd, "axial buckling resistance");
     if (e.NRd != 0) axial -= 2 * Div(Nsd, e.NRd, "axial resistance");
+    return {axial, e.MRd * (1 - Nsd / double(v.Ne))};
+}
+
+double EvaluateAt(const StiffenerCheckValues& v, const Equation& e, const FixedTerms& t, double z) {
+    const double Nsd = v.Nsd;
     double T;
     switch (e.form) {
     case Moment::MinusNz: T = e.MSd - Nsd * z; break;
     case Moment::PlusNz: T = e.MSd + Nsd * z; break;
     default: T = Nsd * z - e.MSd; break;
     }
-    const double bending = Div(T, e.MRd * (1 - Nsd / double(v.Ne)), "bending resistance");
-    return common::Finite(axial + bending + double(v.u), "interaction usage factor");
+    const double bending = Div(T, t.denominator, "bending resistance");
+    return common::Finite(t.axial + bending + double(v.u), "interaction usage factor");
+}
+
+double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
+    return EvaluateAt(v, e, TermsOf(v, e), z);
 }
 
 float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
@@ -217,10 +233,15 @@ double ScanSet(StiffenerState& state, bool plateSide) {
         return 2;
     }
     const std::vector<Equation> set = plateSide ? SetEq750(v) : SetEq754(v);
+    FixedTerms terms[4] = {};
     for (int i = from; i <= to; ++i) {
         const float z = static_cast<float>(i * 0.001 + 0.001);
         float values[4];
-        for (const Equation& e : set) values[e.slot] = static_cast<float>(Evaluate(v, e, z));
+        for (std::size_t n = 0; n < set.size(); ++n) {
+            // Worked out at the first z, in the order a failure is reported in.
+            if (i == from) terms[n] = TermsOf(v, set[n]);
+            values[set[n].slot] = static_cast<float>(EvaluateAt(v, set[n], terms[n], z));
+        }
         const std::size_t k = UsageFactorCurves::Slot(i);
         c.UF1sCurve[k] = values[0];
         c.UF1pCurve[k] = values[1];
@@ -360,17 +381,26 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     v.u = tensionField ? 0.0f : static_cast<float>(std::pow(Div(tau, v.TauRd, "shear resistance"), 2));
 
     // 11. Interaction sets.
+    // The governing set's rows are written last. A set's rows stay as its own
+    // run left them, so it is run again only where the other set ran after it.
     double A = 0, B = 0;
+    const bool secondRan = v.psdMinusP0 < 0;
     if (!sniped) {
         if (v.psdPlusP0 > 0) A = CheckInteractionEq750(state);
-        if (v.psdMinusP0 < 0) B = CheckInteractionEq754(state);
-        if (A > B) CheckInteractionEq750(state);
-        else CheckInteractionEq754(state);
+        if (secondRan) B = CheckInteractionEq754(state);
+        if (A > B) {
+            if (secondRan) CheckInteractionEq750(state);
+        } else if (!secondRan) {
+            CheckInteractionEq754(state);
+        }
     } else {
         if (v.psdPlusP0 > 0) A = CheckInteractionEq759(state);
-        if (v.psdMinusP0 < 0) B = CheckInteractionEq761(state);
-        if (A > B) CheckInteractionEq759(state);
-        else CheckInteractionEq761(state);
+        if (secondRan) B = CheckInteractionEq761(state);
+        if (A > B) {
+            if (secondRan) CheckInteractionEq759(state);
+        } else if (!secondRan) {
+            CheckInteractionEq761(state);
+        }
     }
 
     // 12. Governing interaction value.
@@ -452,13 +482,15 @@ void OptimizeZStar(StiffenerState& state) {
     if (v.psdMinusP0 <= 0) B = ComputeUsageCurvesEq754(state);
     float written;
     double optimum;
+    // The curves and z* of the scan run last are the ones a new scan of the
+    // same set would give: a set is scanned again only where the other set
+    // was scanned after it.
+    const bool scanned754 = v.psdMinusP0 <= 0;
     if (A > B) {
-        optimum = ComputeUsageCurvesEq750(state);
+        optimum = scanned754 ? ComputeUsageCurvesEq750(state) : A;
         written = CheckInteractionEq750(state);
     } else {
-        // The curves and z* of the Eq 7.54 scan just run are the ones a new
-        // scan would give: it is run only where it was not.
-        optimum = v.psdMinusP0 <= 0 ? B : ComputeUsageCurvesEq754(state);
+        optimum = scanned754 ? B : ComputeUsageCurvesEq754(state);
         written = CheckInteractionEq754(state);
     }
     if (!AmplificationDefined(v)) {

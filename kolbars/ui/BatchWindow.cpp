@@ -146,11 +146,13 @@ void BatchWindow::LoadRow(int row) {
         return;
     }
     main_.InputToForm();
+    if (!run.evaluated) {
+        main_.ShowNotEvaluated(QString::fromStdString(run.failure),
+                               "The check of this stiffener could not be evaluated: " + run.failure);
+        return;
+    }
     main_.ShowResults();
     main_.DrawSketch();  // the panel of this row beside its results
-    if (run.loaded && !run.evaluated) {
-        main_.Notifier().Warning("The check of this stiffener could not be evaluated: " + run.failure);
-    }
 }
 
 void BatchWindow::SaveResults() {

@@ -971,9 +971,7 @@ void MainWindow::Recalculate() {
         // The drawings and windows read the error text: nothing of an
         // earlier run may stand in them as current.
         if (state_.CalcErrorText.empty()) state_.CalcErrorText = e.what();
-        ShowCalcFailure(Q(e.what()));
-        sketch_->surface().Cls();  // the case may not be drawable: no sketch rather than an old one
-        if (chart_ && chart_->isVisible()) chart_->Fill();
+        ShowNotEvaluated(Q(e.what()), "The check could not be evaluated: " + std::string(e.what()));
         return;
     }
     ApplyCheckValues();
@@ -989,6 +987,28 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current.
     common::ShowNoResults(ListView1_, text);
     notifier_->Warning("The check could not be evaluated: " + text.toStdString());
+}
+
+void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning) {
+    // Nothing of the previous results (of this case or of an earlier batch
+    // row) may stand as if it were current.
+    ShowNoResults(why);  // the case may not be drawable: no sketch rather than an old one
+    {
+        QSignalBlocker block(z_chbox_);
+        z_chbox_->setChecked(state_.input.OptimiseZStar == 1);
+    }
+    chart1_->setEnabled(false);  // no usage factors to chart
+    ClearRecommendedValues();
+    if (chart_ && chart_->isVisible()) chart_->Fill();
+    notifier_->Warning(warning);
+}
+
+void MainWindow::ClearRecommendedValues() {
+    const StiffenerInput& in = state_.input;
+    if (in.OwnValuesContinuous == 0)
+        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->clear();
+    if (in.OwnValuesSniped == 0)
+        for (const char* name : {"ilks", "imsf"}) boxes_[name]->clear();
 }
 
 // What a check writes back into the window: the yield stresses, the
@@ -1029,7 +1049,12 @@ void MainWindow::ApplyCheckValues() {
     cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
 }
 
-void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
+void MainWindow::ShowResults() {
+    ShowListing(ResultsForView(state_, separator_));
+    // A capacity check that did not run found no recommended buckling
+    // length: its greyed box shows none rather than one of an earlier case.
+    if (!state_.CapacityEvaluated && state_.input.OwnValuesContinuous == 0) boxes_["ilkc"]->clear();
+}
 
 void MainWindow::ShowNoResults(const QString& reason) {
     common::ShowNoResults(ListView1_, reason);
@@ -1044,7 +1069,7 @@ void MainWindow::ShowListing(const ResultListing& listing) {
     common::FillResultList(ListView1_, listing.lines, 0.10, width);
     if (listing.bucklingPart) {
         z_chbox_->setEnabled(listing.zBoxEnabled);
-        if (listing.zBoxEnabled) {
+        {
             QSignalBlocker block(z_chbox_);
             z_chbox_->setChecked(listing.zBoxTicked);
         }

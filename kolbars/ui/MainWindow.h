@@ -124,6 +124,11 @@ public:
     // demand, on a copy of the case; the case and its results stay as they
     // were).
     void DrawSketch();
+    // A check that could not be evaluated: the result list says `why`, the
+    // greyed boxes of the recommended buckling lengths and moment factors
+    // and the sketch show nothing (never a value of an earlier case or
+    // batch row), and `warning` is shown.
+    void ShowNotEvaluated(const QString& why, const std::string& warning);
     ChartWindow* ShowChart();
     MoreResultsWindow* ShowMoreResults();
     CapacityCurveWindow* ShowCapacityCurve(CurveDiagram which);
@@ -157,6 +162,7 @@ private:
     QWidget* EnterTargetOfE();
     void ShowListing(const ResultListing& listing);
     void ShowCalcFailure(const QString& text);
+    void ClearRecommendedValues();
     void ApplyCheckValues();
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);

@@ -30,12 +30,14 @@ std::string Legend(const StiffenerState& st) {
     return Sniped(st) ? " (2 = field; s = stiffener, p = plate)" : " (1 = Support, 2 = field; s = stiffener, p = plate)";
 }
 
-// z* can be optimised for a continuous stiffener only.
+// z* can be optimised for a continuous stiffener only. The box shows the
+// case's own choice either way (greyed for a sniped stiffener), never the
+// tick an earlier case left in it.
 void ZControls(ResultListing& out, const StiffenerState& st) {
     out.bucklingPart = true;
+    out.zBoxTicked = st.input.OptimiseZStar == 1;
     if (st.input.SnipedStiffener != 1) {
         out.zBoxEnabled = true;
-        out.zBoxTicked = st.input.OptimiseZStar == 1;
         out.chartEnabled = st.input.OptimiseZStar == 1;
     }
 }
