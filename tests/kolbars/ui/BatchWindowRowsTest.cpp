@@ -7,6 +7,8 @@
 #include "kolbars/ui/MainWindow.h"
 #include "tests/kolbars/files/BatchLines.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +31,7 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void savingResultsKeepsTheChosenRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -54,6 +57,30 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
             w.window->ShowBatchWindow()->OpenBatchFile();
         },
         [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
+}
+
+// The results run goes through every row; the window still shows the row
+// the list names (a data row, or the comment row with the first data row
+// loaded on opening), never the last row of the file.
+void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("three.tolmi");
+    const std::vector<std::string> lines = {
+        "% three stiffeners", Row("first", {}),
+        Row("second", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
+        Row("third", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}), "End"};
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines(lines)));
+    windowtest::ExpectSavingShowsTheChosenRow<Window>(
+        {2, 0},
+        [&](Window& w) {
+            w.files.Answer(path);
+            w.window->ShowBatchWindow()->OpenBatchFile();
+        },
+        [&](Window& w) {
+            w.window->ShowBatchWindow()->findChild<QAction*>("mnufilesave")->trigger();
+            QVERIFY(QFileInfo::exists(dir.filePath("three.tolmo")));
+        });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)
