@@ -222,4 +222,10 @@ struct StiffenerState {
     std::string CalcErrorText;
 };
 
+// Whether the last run's capacity check was evaluated: the values it works
+// out (p0 among them) are otherwise an earlier run's and not shown.
+inline bool CapacityEvaluated(const StiffenerState& state) {
+    return state.uf.InteractionUF != common::kNotComputed;
+}
+
 }  // namespace kolbars

@@ -410,7 +410,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
         else
             line += "    Sigysd(PL1) = " + F(d.SigySd1, "#0.0") + " MPa" + "    Sigysd(PL2) = " +
                     F(d.SigySd2, "#0.0") + " MPa";
-        line += "    p0 = " + F(st.values.p0, "#0.000") + " MPa" + "    z* = " + F(1000.0 * st.section.ZStar, "#0.0") +
+        line += "    p0 = " + (CapacityEvaluated(st) ? F(st.values.p0, "#0.000") + " MPa" : std::string("n/a")) + "    z* = " + F(1000.0 * st.section.ZStar, "#0.0") +
                 " mm";
         s.SetCurrent(C, R);
         s.Print(line);

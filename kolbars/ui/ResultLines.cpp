@@ -115,7 +115,7 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
         info += "    Sigysd(PL1) = " + F(st.stresses.SigySd1, "#0.0", sep) + " MPa" + "    Sigysd(PL2) = " +
                 F(st.stresses.SigySd2, "#0.0", sep) + " MPa";
     }
-    info += "    p0 = " + F(st.values.p0, "#0.000", sep) + " MPa";
+    info += "    p0 = " + (CapacityEvaluated(st) ? F(st.values.p0, "#0.000", sep) + " MPa" : std::string("n/a"));
     info += "    z* = " + F(double(st.section.ZStar) * 1000, "#0.0", sep) + " mm";
     Plain(out, info);
     RowIfShown(out, r.InteractionRowUF1s);
