@@ -53,8 +53,9 @@ QPixmap DrawEmblem(int width, int height) {
 
 }  // namespace
 
-AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(const QUrl&)> openUrl)
-    : QDialog(owner), openUrl_(std::move(openUrl)) {
+AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(const QUrl&)> openUrl,
+                   const ProjectLinks& links)
+    : QDialog(owner), openUrl_(std::move(openUrl)), webAddress_(links.webAddress), mailAddress_(links.mailAddress) {
     if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowTitle("About " + texts.spacedTitle);
     setModal(false);
@@ -68,9 +69,9 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     description_ = MakeLabel(texts.description, this, false);
     version_ = MakeLabel(texts.version, this, false);
     rights_ = MakeLabel(kProjectRightsLine, this, false);
-    const QUrl web(kProjectWebAddress);
+    const QUrl web(webAddress_);
     web_ = MakeLabel(web.host() + web.path(), this, true);
-    mail_ = MakeLabel(kProjectMailAddress, this, true);
+    mail_ = MakeLabel(mailAddress_, this, true);
     web_->setCursor(Qt::PointingHandCursor);
     mail_->setCursor(Qt::PointingHandCursor);
 
@@ -91,6 +92,9 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     layout->addWidget(rights_);
     layout->addWidget(web_);
     layout->addWidget(mail_);
+    // No address, no link.
+    web_->setVisible(!webAddress_.isEmpty());
+    mail_->setVisible(!mailAddress_.isEmpty());
 
     for (QLabel* label : {title_, description_, version_, rights_, web_, mail_, smallPicture_, largePicture_}) {
         label->installEventFilter(this);
@@ -136,12 +140,12 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
             close();
             return true;
         }
-        if (watched == web_) {
-            OpenLink(QUrl(kProjectWebAddress));
+        if (watched == web_ && !webAddress_.isEmpty()) {
+            OpenLink(QUrl(webAddress_));
             return true;
         }
-        if (watched == mail_) {
-            OpenLink(QUrl(QString("mailto:") + kProjectMailAddress));
+        if (watched == mail_ && !mailAddress_.isEmpty()) {
+            OpenLink(QUrl("mailto:" + mailAddress_));
             return true;
         }
     }

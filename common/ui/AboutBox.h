@@ -1,9 +1,12 @@
 #pragma once
 // The about box every program of the suite builds in: spaced title,
-// description, version, rights line and the two project links. A click on
-// the title, description, version or small picture closes it; a click on a
-// link opens it; the rest does nothing.
+// description, version, rights line and the project's links, each shown only
+// when it has an address. A click on the title, description, version or
+// small picture closes it; a click on a link opens it; the rest does nothing.
 #include <QDialog>
+#include <QString>
+
+#include "common/ui/ProjectLinks.h"
 
 #include <functional>
 
@@ -21,9 +24,9 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     // `openUrl` opens a link and tells whether it could (the desktop's
-    // handler by default; tests pass their own).
+    // handler by default; tests pass their own). `links` are the project's.
     AboutBox(const AboutTexts& texts, QWidget* owner,
-             std::function<bool(const QUrl&)> openUrl = {});
+             std::function<bool(const QUrl&)> openUrl = {}, const ProjectLinks& links = kProjectLinks);
 
     QLabel* TitleLabel() const { return title_; }
     QLabel* DescriptionLabel() const { return description_; }
@@ -43,6 +46,7 @@ private:
     void OpenLink(const QUrl& url);
     void Underline(QLabel* link, bool on);
     std::function<bool(const QUrl&)> openUrl_;
+    QString webAddress_, mailAddress_;
     QLabel* title_;
     QLabel* description_;
     QLabel* version_;

@@ -5,11 +5,20 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace common {
 
 class HandlerGuard;
+
+// The window manager shortens a caption that is wider than the title bar
+// ("K..."): a box is made at least as wide as TitleWidth(its caption), the
+// caption in a bold title-bar font beside room for the title bar's icon and
+// buttons.
+inline constexpr int kTitleBarButtons = 160;
+int TitleWidth(const QString& title);
+void WidenForTitle(QMessageBox& box);
 
 void ShowWarningBox(QWidget* parent, const QString& title, const QString& text);
 void ShowPlainBox(QWidget* parent, const QString& title, const QString& text);

@@ -140,7 +140,10 @@ void PictureBox::syncImageSize() {
         next.setDotsPerMeterY(image_.dotsPerMeterY());
         next.fill(ToQColor(back_));
         {
+            // The picture is the background of the whole box: a larger box
+            // shows more of it, under what was drawn.
             QPainter p(&next);
+            if (!picture_.isNull()) p.drawImage(QPointF(0, 0), picture_);
             p.drawImage(QPointF(0, 0), image_);
         }
         image_ = std::move(next);

@@ -10,8 +10,9 @@
 // its window colour, transparent fill, solid lines one pixel wide, no border.
 //
 // Cls fills the box with its background colour and then its picture (at the
-// top left, natural size). A resize keeps what was drawn where it still fits
-// and emits areaResized() so that the owner may redraw.
+// top left, natural size). A resize keeps what was drawn where it still fits,
+// shows the picture in the area it adds, and emits areaResized() so that the
+// owner may redraw.
 #include "common/ui/PainterSurface.h"
 
 #include <QFrame>

@@ -2,6 +2,7 @@
 
 #include "common/core/Rounding.h"
 #include "common/ui/HandlerGuard.h"
+#include "common/ui/PictureBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
@@ -16,6 +19,74 @@
 #include <cmath>
 
 namespace common {
+
+QGroupBox* MakePlateFrame(const QString& title, const char* name, QWidget* parent) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    QFont captionFont("Liberation Sans");
+    captionFont.setStyleHint(QFont::SansSerif);
+    captionFont.setPointSizeF(9.75);
+    frame->setFont(captionFont);
+    // The caption takes the frame's WindowText; the frame's children are
+    // given the window's own font and palette back when they are added.
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 255));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 255));
+    frame->setPalette(palette);
+    return frame;
+}
+
+namespace {
+
+// The text colour of every state set explicitly, so that it holds against
+// the colour the frame around gives its contents.
+void SetTextColours(QWidget* widget, const QPalette& from) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, from.color(group, QPalette::WindowText));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+void UseWindowLook(QWidget* inner, const QWidget* window) {
+    inner->setFont(window->font());
+    SetTextColours(inner, window->palette());
+}
+
+void SetUpPlatePicture(PictureBox* picture) {
+    picture->setBackColour(kWhite);
+    picture->setBorderStyle(1);
+    // The border in the window's text colour, not the frame caption's blue.
+    if (const QWidget* window = picture->window()) SetTextColours(picture, window->palette());
+}
+
+void FitLabels(QWidget* container) {
+    const auto siblings = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->wordWrap() || !label->isVisibleTo(container)) continue;
+        const QRect place = label->geometry();
+        // The room: up to the nearest control to the right on the same line.
+        int right = container->width() > 0 ? container->width() : place.right() + 1000;
+        for (QWidget* other : siblings) {
+            if (other == label || !other->isVisibleTo(container)) continue;
+            const QRect g = other->geometry();
+            if (g.left() > place.left() && g.top() < place.bottom() && g.bottom() > place.top())
+                right = std::min(right, g.left());
+        }
+        const int room = std::max(place.width(), right - 2 - place.left());
+        // Start from the font the label had before it was first fitted.
+        if (!label->property("designFont").isValid()) label->setProperty("designFont", label->font());
+        QFont font = label->property("designFont").value<QFont>();
+        label->setFont(font);
+        while (label->fontMetrics().horizontalAdvance(label->text()) + 1 > room && font.pointSizeF() > 6) {
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+            label->setFont(font);
+        }
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+        label->resize(std::max(place.width(), std::min(room, needed)), place.height());
+    }
+}
 
 QSize PlateWindowSize(double dpi) {
     const double f = dpi / 96.0;

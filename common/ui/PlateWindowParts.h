@@ -13,11 +13,28 @@
 
 class QCloseEvent;
 class QEvent;
+class QGroupBox;
 class QWidget;
 
 namespace common {
 
 class HandlerGuard;
+class PictureBox;
+
+// One of the three outer frames of a plate window: its caption in Arial
+// 9.75 point and blue. What it holds keeps the window's font and colours, so
+// a disabled box inside still looks disabled.
+QGroupBox* MakePlateFrame(const QString& title, const char* name, QWidget* parent);
+// The panel inside a frame (the input panel) back to the window's font and
+// colours.
+void UseWindowLook(QWidget* inner, const QWidget* window);
+// The sketch and result pictures of a plate window: white, with a border.
+void SetUpPlatePicture(PictureBox* picture);
+// Where a caption is wider in the window's font than its design place, the
+// label grows to the right as far as the next control on its line and no
+// further; a caption that still does not fit takes a smaller font until it
+// does, so no character hides behind a box or is cut.
+void FitLabels(QWidget* container);
 
 // The start-up size of a plate window in pixels at `dpi` logical dots per
 // inch: dpi / 96 x 1024 across and dpi / 96 x 0.95 x 768 down.

@@ -1,9 +1,15 @@
 #pragma once
 // The links of the about boxes of every program of the suite, set here once.
+// The project has no web site or mail address of its own yet: an empty
+// address shows no link at all, rather than one that leads nowhere.
 namespace common {
 
-inline constexpr const char* kProjectWebAddress = "https://mervane.example.org";
-inline constexpr const char* kProjectMailAddress = "support@mervane.example.org";
+struct ProjectLinks {
+    const char* webAddress = "";   // with its scheme, "https://..."
+    const char* mailAddress = "";  // without "mailto:"
+};
+
+inline constexpr ProjectLinks kProjectLinks{};
 inline constexpr const char* kProjectRightsLine = "Copyright (C) The Mervane project";
 
 }  // namespace common

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace common {
@@ -21,10 +22,19 @@ QTreeWidget* MakeResultList(QWidget* parent) {
 
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width) {
     list->clear();
-    list->setColumnWidth(0, static_cast<int>(0.79 * width));
-    list->setColumnWidth(1, static_cast<int>(ratioWidth * width));
-    list->setColumnWidth(2, static_cast<int>(0.12 * width));
     list->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    // The usage-factor column is never narrower than its header needs: what
+    // it lacks is taken from the first column.
+    int control = static_cast<int>(0.79 * width);
+    int ratio = static_cast<int>(ratioWidth * width);
+    const int header = list->header()->sectionSizeHint(1);
+    if (ratio < header) {
+        control -= header - ratio;
+        ratio = header;
+    }
+    list->setColumnWidth(0, control);
+    list->setColumnWidth(1, ratio);
+    list->setColumnWidth(2, static_cast<int>(0.12 * width));
     for (const ResultLine& line : lines) {
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, QString::fromStdString(line.text));

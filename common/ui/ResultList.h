@@ -29,7 +29,9 @@ QTreeWidget* MakeResultList(QWidget* parent);
 
 // `lines` into `list` in place of what it held: headings bold; rows with
 // their usage factor bold, centred and green, red or black by `colour`, and
-// their reference. The columns take 0.79, `ratioWidth` and 0.12 of `width`.
+// their reference. The columns take 0.79, `ratioWidth` and 0.12 of `width`;
+// where `ratioWidth` is too narrow for the header "Interaction Ratio", the
+// second column takes the width the header needs from the first.
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width);
 
 // `list` emptied but for one bold dark-red line, "No results: the check

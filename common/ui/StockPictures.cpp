@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace common {
 
 namespace {
@@ -126,16 +128,6 @@ QPainterPath ProfilePath(Shape shape) {
     return path;
 }
 
-// A dimension line with end ticks.
-void Dimension(QPainter& p, QPointF a, QPointF b) {
-    p.drawLine(a, b);
-    const bool vertical = a.x() == b.x();
-    for (QPointF e : {a, b}) {
-        if (vertical) p.drawLine(QPointF(e.x() - 3, e.y()), QPointF(e.x() + 3, e.y()));
-        else p.drawLine(QPointF(e.x(), e.y() - 3), QPointF(e.x(), e.y() + 3));
-    }
-}
-
 void Label(QPainter& p, double x, double baseline, const QString& text) { p.drawText(QPointF(x, baseline), text); }
 
 // The names of the dimensions: the girder's (Le, t, H, B, tw, tf, zp, the
@@ -150,10 +142,10 @@ void DimensionNames(QPainter& p, Shape shape, bool stiffener) {
     const double webL = kCentre - kTw / 2, webR = kCentre + kTw / 2;
     const bool flanged = shape != Shape::FlatBar && shape != Shape::BulbFlat;
 
-    Dimension(p, {kPlateLeft, 22}, {kPlateRight, 22});
+    DimensionLine(p, {kPlateLeft, 22}, {kPlateRight, 22});
     Label(p, kCentre - 6, 17, stiffener ? "s" : "Le");
     Label(p, kPlateRight + 4, kPlateBottom - 1, "t");
-    Dimension(p, {36, kPlateBottom}, {36, kBottom});
+    DimensionLine(p, {36, kPlateBottom}, {36, kBottom});
     Label(p, 24, (kPlateBottom + kBottom) / 2 + 4, stiffener ? "h" : "H");
     // tw beside the web (the wall for the hollow kinds).
     if (shape == Shape::Trapezoid) {
@@ -169,21 +161,21 @@ void DimensionNames(QPainter& p, Shape shape, bool stiffener) {
         double left = kCentre - kHalfB, right = kCentre + kHalfB;
         if (shape == Shape::L) left = webL, right = webL + 2 * kHalfB;
         if (shape == Shape::BuiltUpL) left = webL - kOffset, right = webL - kOffset + 2 * kHalfB;
-        Dimension(p, {left, 200}, {right, 200});
+        DimensionLine(p, {left, 200}, {right, 200});
         Label(p, right + 4, 204, stiffener ? "b" : "B");
         if (shape != Shape::Trapezoid && shape != Shape::Rhs) Label(p, right + 4, kBottom - 1, "tf");
     }
     if (shape == Shape::BuiltUpL && !stiffener) {
-        Dimension(p, {webL - kOffset, 214}, {webL, 214});
+        DimensionLine(p, {webL - kOffset, 214}, {webL, 214});
         Label(p, webL - kOffset / 2 - 3, 226, "a");
     }
     if (shape == Shape::Trapezoid && !stiffener) {
         const double l = kCentre - kHalfB;
-        Dimension(p, {l - kOffset, 214}, {l, 214});
+        DimensionLine(p, {l - kOffset, 214}, {l, 214});
         Label(p, l - kOffset / 2 - 3, 226, "a");
     }
     if (shape == Shape::BulbFlat && !stiffener) {
-        Dimension(p, {webR, 200}, {webR + kBulb, 200});
+        DimensionLine(p, {webR, 200}, {webR + kBulb, 200});
         Label(p, webR + kBulb + 4, 204, "c");
     }
     if (stiffener) return;
@@ -194,7 +186,7 @@ void DimensionNames(QPainter& p, Shape shape, bool stiffener) {
     p.setPen(QPen(Qt::black, 1));
     Label(p, 200, kNeutralAxis + 4, "Z");
     Label(p, kCentre + 4, 224, "y");
-    Dimension(p, {180, kPlateTop}, {180, kNeutralAxis});
+    DimensionLine(p, {180, kPlateTop}, {180, kNeutralAxis});
     Label(p, 184, (kPlateTop + kNeutralAxis) / 2 + 4, "zp");
 }
 
@@ -207,6 +199,15 @@ void DrawSection(QPainter& p, Shape shape) {
 }
 
 }  // namespace
+
+void DimensionLine(QPainter& p, QPointF a, QPointF b, double tick) {
+    p.drawLine(a, b);
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (length <= 0) return;
+    // The ticks stand across the line, `tick` to either side of each end.
+    const QPointF across(-(b.y() - a.y()) / length * tick, (b.x() - a.x()) / length * tick);
+    for (QPointF e : {a, b}) p.drawLine(e - across, e + across);
+}
 
 QImage StockPicture(const QString& name) {
     const PictureName pic = Parse(name);

@@ -17,9 +17,12 @@
 // them by name (":/pictures/<name>.png").
 #include <QIcon>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <string>
+
+class QPainter;
 
 namespace common {
 
@@ -28,6 +31,10 @@ inline constexpr int kStockPictureHeight = 228;
 inline constexpr int kButtonPictureSize = 40;
 
 QImage StockPicture(const QString& name);
+
+// A dimension line from a to b in any direction, with a tick across each end
+// reaching `tick` pixels to either side.
+void DimensionLine(QPainter& p, QPointF a, QPointF b, double tick = 3);
 
 // A button face from a stock picture name; a null icon for an unknown name.
 QIcon StockIcon(const std::string& name);

@@ -3,6 +3,7 @@
 // material table, the intermediate check values, the result panel as plain
 // data and the batch table. One object of it lives in the main window and is
 // passed by reference to the engine and the file code.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -116,6 +117,11 @@ struct BatchRow {
     std::string Identification;
     float UF = 0, fyk = 0, E = 0, gm = 0, L = 0, s = 0, t = 0;
     float SigxA = 0, SigxB = 0, SigyA = 0, SigyC = 0, Tau = 0, p = 0;
+    // A data row whose numbers cannot all be held is kept but refused: why,
+    // and the typed text of each column that could not be read (by column
+    // 2 .. 14 less two; empty where the column was read).
+    std::string Refusal;
+    std::array<std::string, 13> Unread;
 };
 
 struct BatchTable {

@@ -1,6 +1,7 @@
 #include "kolbar1/engine/PlateCheck.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
@@ -56,7 +57,6 @@ void ValidateInput(const Plate1Input& in) {
     need(in.L > 0, "L must be above 0");
     need(in.s > 0, "s must be above 0");
     need(in.t > 0, "t must be above 0");
-    need(in.p >= 0, "p must not be negative");
 }
 
 // Eq 6.8 design transverse stress and the distance at which it is taken.
@@ -83,19 +83,29 @@ void DesignTransverseStress(const Plate1Input& in, PlateCheckValues& c) {
     c.SigySdDistance = ToSingle(d, "SigySd distance");
 }
 
+// Why a lateral check has no capacity to compare with: eq 5.2 and 5.3 have no
+// real value, or leave no capacity, once the in-plane stresses reach fy.
+inline constexpr const char* kStressesReachYield = "the in-plane stresses alone reach the yield stress";
+
 // Eq 5.1 to 5.3. Sets SigjLateral and pRd; throws when they have no value.
 void LateralCapacity(const Plate1Input& in, PlateCheckValues& c) {
     const double fy = in.fyk;
     const double sx = c.SigxMax, sy = c.SigyMax, tau = in.Tau;
+    c.SigjLateral = std::numeric_limits<double>::quiet_NaN();
     c.SigjLateral = Sqrt(sx * sx + sy * sy - sx * sy + 3 * tau * tau, "Sigj");
     const double q = 1 - std::pow(Div(c.SigjLateral, fy, "pRd"), 2);
-    const double psiY = Div(q, Sqrt(1 - 0.75 * std::pow(sx / fy, 2) - 3 * std::pow(tau / fy, 2), "pRd (psi_y)"), "pRd");
-    const double psiX = Div(q, Sqrt(1 - 0.75 * std::pow(sy / fy, 2) - 3 * std::pow(tau / fy, 2), "pRd (psi_x)"), "pRd");
+    const double rootY = 1 - 0.75 * std::pow(sx / fy, 2) - 3 * std::pow(tau / fy, 2);
+    const double rootX = 1 - 0.75 * std::pow(sy / fy, 2) - 3 * std::pow(tau / fy, 2);
+    if (!(rootY > 0 && rootX > 0)) throw CalcFailure(CalcFailure::Kind::NegativeRoot, kStressesReachYield);
+    const double psiY = Div(q, Sqrt(rootY, "pRd (psi_y)"), "pRd");
+    const double psiX = Div(q, Sqrt(rootX, "pRd (psi_x)"), "pRd");
     const std::int16_t fourFy = common::ToInt16(4.0 * in.fyk, "4 fyk");
     const double ts = Div(in.t, in.s, "t/s"), sl = Div(in.s, in.L, "s/L");
     c.pRd = ToSingle(ts * ts * Div(fourFy, in.gm, "pRd") * (psiY + sl * sl * psiX), "pRd");
 }
 
+// The plate resists a lateral pressure the same from either face: the check
+// takes the magnitude of p, the case keeps p as typed.
 void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     std::string failure;
     bool capacity = false;
@@ -105,7 +115,8 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     } catch (const CalcFailure& e) {
         failure = e.what();
     }
-    if (!(in.p > 0)) {
+    const float p = std::fabs(in.p);
+    if (!(p > 0)) {
         // No lateral pressure: no lateral check, whatever the capacity.
         c.UFlat = 0.0;
         c.LateralEvaluated = true;
@@ -113,34 +124,32 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     }
     auto& row = c.LateralRow;
     row.Label = "UF = p/pRd = ";
-    row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Ch 5)";
-    if (capacity)
+    const std::string limit = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Ch 5)";
+    row.Reference = limit;
+    // Sigj of the in-plane stresses has a value whenever they are finite.
+    if (std::isfinite(c.SigjLateral))
         c.SigjText = "Sigj = " + common::FormatNumber(c.SigjLateral, "0.0", sep) + " MPa";
-    if (capacity) {
-        row.Values = common::FormatNumber(in.p, "0.000", sep) + "/" + common::FormatNumber(c.pRd, "0.000", sep) + " = ";
-        if (c.pRd > 0) {
-            try {
-                const float uf = DivF(in.p, c.pRd, "UFlat");
-                c.UFlat = uf;
-                c.LateralEvaluated = true;
-                row.Ratio = common::FormatNumber(uf, "0.00", sep);
-                row.Colour = VerdictColour(uf, in.UF);
-                return;
-            } catch (const CalcFailure& e) {
-                capacity = false;
-                failure = e.what();
-            }
+    if (capacity && c.pRd > 0) {
+        row.Values = common::FormatNumber(p, "0.000", sep) + "/" + common::FormatNumber(c.pRd, "0.000", sep) + " = ";
+        try {
+            const float uf = DivF(p, c.pRd, "UFlat");
+            c.UFlat = uf;
+            c.LateralEvaluated = true;
+            row.Ratio = common::FormatNumber(uf, "0.00", sep);
+            row.Colour = VerdictColour(uf, in.UF);
+            return;
+        } catch (const CalcFailure& e) {
+            failure = e.what();
         }
+    } else if (capacity) {
+        failure = kStressesReachYield;  // pRd <= 0: Sigj at or above fy
     }
-    // The in-plane stresses leave no lateral capacity (pRd <= 0), or it has
-    // no value at all: the row fails, it never shows a passing ratio.
-    if (capacity) {
-        row.Ratio = "no capacity";
-        AddFailure(c, "no lateral pressure capacity left (pRd <= 0)");
-    } else {
-        row.Ratio = kNotEvaluated;
-        AddFailure(c, failure);
-    }
+    // No capacity, or none with a value: the row fails and says why; it
+    // never shows a passing ratio.
+    row.Values.clear();
+    row.Ratio = kNotEvaluated;
+    row.Reference = " (" + failure + ")  (Ch 5)";
+    AddFailure(c, "lateral pressure: " + failure);
     row.Colour = common::kColourRed;
 }
 
@@ -183,6 +192,14 @@ CaseText CaseTexts(int bucklingCase) {
     }
 }
 
+// Eq 6.8 with kp = 0: a lateral pressure this high leaves no resistance to
+// transverse compression, and the usage factor has no value.
+void RequireTransverseResistance(double sigyRd) {
+    if (!(sigyRd > 0))
+        throw CalcFailure(CalcFailure::Kind::DivisionByZero,
+                          "buckling: the lateral pressure leaves no transverse resistance (SigyRd = 0)");
+}
+
 double TauRdOf(float ctau, float gm, double fy) { return Div(ctau, gm, "TauRd") * fy / std::sqrt(3.0); }
 
 // The governing buckling case and its check (ch 6.2 to 6.6, 6.8).
@@ -209,7 +226,8 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     case 2:
     case 6:
         c.StLimit = 5.4f;
-        c.SigyRd = buckling::SigyRd(in.s, in.t, in.L, fy, E, gm, in.p);
+        c.SigyRd = buckling::SigyRd(in.s, in.t, in.L, fy, E, gm, std::fabs(in.p));
+        RequireTransverseResistance(c.SigyRd);
         c.SigySd = std::fabs(c.SigySd);
         uf = Div(c.SigySd, c.SigyRd, "UFbuck");
         row.Values = F(c.SigySd) + "/" + F(c.SigyRd) + " = ";
@@ -233,10 +251,11 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
             if (in.SigxA >= 0 && in.SigxB >= 0) c.Cx = 1;
         }
         c.SigxRd = Div(fy * c.Cx, gm, "SigxRd");
-        c.SigyRd = buckling::SigyRd(in.s, in.t, in.L, fy, E, gm, in.p);
+        c.SigyRd = buckling::SigyRd(in.s, in.t, in.L, fy, E, gm, std::fabs(in.p));
         const bool noTransverseCompression =
             c.BucklingCase == 4 ? c.SigySd >= 0 : (in.SigyA >= 0 && in.SigyC >= 0);
         if (noTransverseCompression) c.SigyRd = Div(fy, gm, "SigyRd");
+        RequireTransverseResistance(c.SigyRd);
         c.Ctau = buckling::CtauInteraction(buckling::LambdaW(in.s, in.t, in.L, fy, E), c.SigySd);
         c.TauRd = ToSingle(TauRdOf(c.Ctau, gm, fy), "TauRd");
         c.ci = buckling::Ci(c.Sigx1, c.SigySd, in.s, in.t);

@@ -9,6 +9,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/core/Rounding.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/engine/PlateCheck.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kDataFields = 15;
 constexpr const char* kNotAvailable = "n/a";
+constexpr const char* kColumnNames[] = {"UF", "fyk", "E", "gm", "L", "s", "t", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "p"};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -79,14 +81,26 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, Ba
         float* const columns[] = {&row.UF,    &row.fyk,   &row.E,     &row.gm,    &row.L,   &row.s,  &row.t,
                                   &row.SigxA, &row.SigxB, &row.SigyA, &row.SigyC, &row.Tau, &row.p};
         for (int k = 0; k < kDataFields - 2; ++k) {
-            std::string text = fields[static_cast<std::size_t>(k + 2)];
+            const std::string& typed = fields[static_cast<std::size_t>(k + 2)];
+            std::string text = typed;
             float v = 0;
+            bool held = true;
             try {
                 v = common::ParseNumber(text, mode);
+                held = std::isfinite(v);
             } catch (const common::TypeMismatch&) {
                 return LineFailure(n + 1, "field " + std::to_string(k + 3) + " is not a number");
+            } catch (const common::CalcFailure&) {
+                held = false;
             }
-            if (!std::isfinite(v)) return LineFailure(n + 1, "field " + std::to_string(k + 3) + " is out of range");
+            if (!held) {
+                // A number beyond the single range is read but not held: the
+                // row is kept and refused with its reason, the others run.
+                row.Unread[static_cast<std::size_t>(k)] = typed;
+                if (!row.Refusal.empty()) row.Refusal += "; ";
+                row.Refusal += std::string(kColumnNames[k]) + " = " + typed + " is beyond the number range";
+                continue;
+            }
             *columns[k] = v;
         }
         rows.push_back(std::move(row));
@@ -117,22 +131,33 @@ int FirstDataRow(const BatchTable& table) {
     return -1;
 }
 
+std::string BatchRowRefusal(const BatchRow& b) {
+    if (!b.Refusal.empty()) return b.Refusal;
+    const double fyk = common::RoundHalfEven(b.fyk), E = common::RoundHalfEven(b.E);
+    std::string why;
+    if (!(fyk >= -32768 && fyk <= 32767)) why = "fyk = " + common::GeneralText(b.fyk, '.') + " does not fit its whole-number field";
+    if (!(E >= -2147483648.0 && E <= 2147483647.0)) {
+        if (!why.empty()) why += "; ";
+        why += "E = " + common::GeneralText(b.E, '.') + " does not fit its whole-number field";
+    }
+    return why;
+}
+
 FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier) {
     if (row < 0 || row >= static_cast<int>(state.Batch.Rows.size()) || state.Batch.Rows[row].Comment)
         return {false, "Row " + std::to_string(row) + " is not a data row"};
     const BatchRow& b = state.Batch.Rows[static_cast<std::size_t>(row)];
     Plate1Input in = state.Input;
-    try {
-        in.fyk = common::ToInt16(b.fyk, "fyk");
-        in.E = common::ToInt32(b.E, "E");
-    } catch (const common::CalcFailure& e) {
-        const std::string why = "row " + std::to_string(row) + " could not be loaded (" + e.what() + ")";
+    if (const std::string refusal = BatchRowRefusal(b); !refusal.empty()) {
+        // The case keeps its inputs; its results say why this row has none.
         state.Check = PlateCheckValues{};
-        state.Check.FailureText = why;
+        state.Check.FailureText = refusal;
         state.SketchCurrent = false;
         BuildResultPanel(state);
-        return {false, "Database " + why};
+        return {false, "Database row " + std::to_string(row + 1) + " could not be loaded: " + refusal};
     }
+    in.fyk = static_cast<std::int16_t>(common::RoundHalfEven(b.fyk));
+    in.E = static_cast<std::int32_t>(common::RoundHalfEven(b.E));
     in.Project = b.Project;
     in.Identification = b.Identification;
     in.UF = b.UF;
@@ -166,7 +191,7 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
     std::vector<std::string> lines;
     lines.push_back(Join({"Project:", "Identification:", "Allow/Basic Usage Factor", "Material:", "E-modulus:",
                           "Materialfactor:", "L", "s", "t", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "p", "UFyield",
-                          "UFbuck", "UFlat", "Calc"}));
+                          "UFbuck", "UFlat", "Calc", "Comment"}));
     for (int r = 0; r < static_cast<int>(state.Batch.Rows.size()); ++r) {
         const BatchRow b = state.Batch.Rows[static_cast<std::size_t>(r)];
         if (b.Comment) {
@@ -174,19 +199,25 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
             continue;
         }
         std::vector<std::string> f;
-        const bool loaded = LoadBatchRow(state, r, notifier).ok;
+        const FileOutcome load = LoadBatchRow(state, r, notifier);
+        const bool loaded = load.ok;
+        // A column the file gave beyond the number range shows as typed.
+        auto column = [&b, &Fs](int k, float v, const char* pattern) {
+            const std::string& typed = b.Unread[static_cast<std::size_t>(k)];
+            return typed.empty() ? Fs(v, pattern) : typed;
+        };
         if (loaded) {
             const Plate1Input& in = state.Input;
             f = {in.Project, in.Identification, Fs(in.UF, "0.00"), F(in.fyk, "0.##"), F(in.E, "0.00E+0"),
                  Fs(in.gm, "0.00")};
         } else {
-            f = {b.Project, b.Identification, Fs(b.UF, "0.00"), Fs(b.fyk, "0.##"), Fs(b.E, "0.00E+0"),
-                 Fs(b.gm, "0.00")};
+            f = {b.Project, b.Identification, column(0, b.UF, "0.00"), column(1, b.fyk, "0.##"),
+                 column(2, b.E, "0.00E+0"), column(3, b.gm, "0.00")};
         }
-        for (const auto& [v, pattern] : {std::pair{b.L, "00"}, {b.s, "00"}, {b.t, "0.0"}, {b.SigxA, "0.0"},
-                                         {b.SigxB, "0.0"}, {b.SigyA, "0.0"}, {b.SigyC, "0.0"}, {b.Tau, "0.0"},
-                                         {b.p, "0.000"}})
-            f.push_back(Fs(v, pattern));
+        const std::pair<float, const char*> geometryAndLoads[] = {
+            {b.L, "00"}, {b.s, "00"}, {b.t, "0.0"}, {b.SigxA, "0.0"}, {b.SigxB, "0.0"},
+            {b.SigyA, "0.0"}, {b.SigyC, "0.0"}, {b.Tau, "0.0"}, {b.p, "0.000"}};
+        for (int k = 0; k < 9; ++k) f.push_back(column(k + 4, geometryAndLoads[k].first, geometryAndLoads[k].second));
         const PlateCheckValues& c = state.Check;
         bool ok = loaded;
         for (const std::optional<double>& uf : {c.UFyield, c.UFbuck, c.UFlat}) {
@@ -199,6 +230,9 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
             }
         }
         f.push_back(ok ? " OK" : " NOK");
+        // What could not be evaluated says why, in the comment cell.
+        if (!loaded) f.push_back(BatchRowRefusal(b));
+        else if (!c.FailureText.empty()) f.push_back(c.FailureText);
         lines.push_back(Join(f));
     }
     return common::JoinLines(lines);

@@ -35,6 +35,10 @@ int FirstDataRow(const BatchTable& table);
 // table are refused.
 FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier);
 
+// Why a data row cannot be loaded (a number beyond the single range in the
+// file, a fyk or E that its whole-number field cannot hold); empty when it can.
+std::string BatchRowRefusal(const BatchRow& row);
+
 // The results file of a batch file: its ".orva1i" extension (any case)
 // replaced by ".orva1o", or ".orva1o" appended to another name, so the
 // results never overwrite the batch file.
@@ -42,8 +46,9 @@ std::string ResultsPath(const std::string& batchFile);
 
 // Runs every row of state.Batch through the check and returns the bytes of
 // the results file, numbers written with state.DecimalSeparator. A row that
-// could not be loaded or checked writes "n/a" for what it could not evaluate
-// and the verdict " NOK"; no value of an earlier row stands in for it.
+// could not be loaded or checked writes "n/a" for what it could not evaluate,
+// the verdict " NOK" and why in the comment cell; no value of an earlier row
+// stands in for it. A column given beyond the number range shows as typed.
 std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier);
 
 // Writes BatchResultsBytes to `path` through a temporary file.

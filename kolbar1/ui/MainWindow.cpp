@@ -49,6 +49,7 @@ namespace {
 
 constexpr const char* kProgramTitle = "Kolbar1";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
+constexpr unsigned kCorrectedColour = 0x00FF00;  // the breadth box after " l >= s ": green
 
 // Design positions in twips, relative to the container.
 void SetTwips(QWidget* w, int left, int top, int width, int height) {
@@ -61,6 +62,7 @@ void SetTwips(QWidget* w, int left, int top, int width, int height) {
 // leaving, its rule and warning, and where Enter goes.
 struct MainWindow::NumberBox {
     const char* name;
+    const char* field;  // the quantity, as the refusal names it
     // Stores the parsed value; false when the value cannot be held by the
     // field at all (a whole-number field out of its range).
     std::function<bool(Plate1Input&, float)> store;
@@ -104,21 +106,22 @@ MainWindow::MainWindow(MainWindowOptions options)
         return true;
     };
     numberBoxes_ = {
-        {"igm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iuf"},
-        {"iuf", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyk"},
-        {"ifyk", int16Field, [](const Plate1Input& in) { return double(in.fyk); }, "#00", 50, 2000,
+        {"igm", "gm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iuf"},
+        {"iuf", "UF", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyk"},
+        {"ifyk", "fyk", int16Field, [](const Plate1Input& in) { return double(in.fyk); }, "#00", 50, 2000,
          " 50 <= fyk <= 2000 ", "ie"},
-        {"ie", int32Field, [](const Plate1Input& in) { return double(in.E); }, "0.00E+0", 1000, kNoBound,
+        {"ie", "E", int32Field, [](const Plate1Input& in) { return double(in.E); }, "0.00E+0", 1000, kNoBound,
          " 1000 <= E-modulus ", "ia", true},
-        {"ia", FIELD(L), "#00", 50, kNoBound, " 50 <= a ", "ib"},
-        {"ib", FIELD(s), "#00", 50, kNoBound, " 50 <= b ", "it"},
-        {"it", FIELD(t), "#0.0", 0.1f, kNoBound, " 0.1 <= t ", "isigx1"},
-        {"isigx1", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, "isigx2"},
-        {"isigx2", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
-        {"isigy1", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, "isigy3"},
-        {"isigy3", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, "itau"},
-        {"itau", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip"},
-        {"ip", FIELD(p), "##0.000", 0, kNoBound, " 0 <= p ", "iproj"},
+        {"ia", "L", FIELD(L), "#00", 50, kNoBound, " 50 <= a ", "ib"},
+        {"ib", "s", FIELD(s), "#00", 50, kNoBound, " 50 <= b ", "it"},
+        {"it", "t", FIELD(t), "#0.0", 0.1f, kNoBound, " 0.1 <= t ", "isigx1"},
+        {"isigx1", "SigxA", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, "isigx2"},
+        {"isigx2", "SigxB", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
+        {"isigy1", "SigyA", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, "isigy3"},
+        {"isigy3", "SigyC", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, "itau"},
+        {"itau", "Tau", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip"},
+        // The plate takes a lateral pressure from either face: any p.
+        {"ip", "p", FIELD(p), "##0.000", -kNoBound, kNoBound, nullptr, "iproj"},
     };
 
     setObjectName("kolbar1");
@@ -216,18 +219,10 @@ void MainWindow::BuildControls() {
         boxes_[name] = box;
         return box;
     };
-    auto framed = [](QGroupBox* frame) {
-        QFont f("Liberation Sans");
-        f.setStyleHint(QFont::SansSerif);
-        f.setPointSizeF(9.75);
-        frame->setFont(f);
-        frame->setStyleSheet("QGroupBox { color: blue; } QGroupBox * { font-size: 8pt; color: black; }");
-    };
-
-    fr1_ = group("Input", "fr1", central);
+    fr1_ = common::MakePlateFrame("Input", "fr1", central);
     SetTwips(fr1_, 450, 225, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight);
-    framed(fr1_);
     pic1_ = common::Named(new QWidget(fr1_), "pic1");
+    common::UseWindowLook(pic1_, this);
     SetTwips(pic1_, 135, 270, 5535, 5055);
     label("Project name:", pic1_, 0, 0, 2055, 255);
     iproj_ = lineEdit("iproj", pic1_, 0, 225, 5445, 285);
@@ -280,17 +275,14 @@ void MainWindow::BuildControls() {
     lineEdit("ip", fr13, 2520, 645, 855, 285);
     label("Note: p=0.10 MPa is about 10m water pressure", fr13, 1800, 990, 1950, 660)->setWordWrap(true);
 
-    fr2_ = group("Geometry && Stresses", "fr2", central);
+    fr2_ = common::MakePlateFrame("Geometry && Stresses", "fr2", central);
     SetTwips(fr2_, 6390, 405, 5175, 3975);
-    framed(fr2_);
     pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
-    fr3_ = group("Output", "fr3", central);
+    fr3_ = common::MakePlateFrame("Output", "fr3", central);
     SetTwips(fr3_, 720, 5670, 9495, 3495);
-    framed(fr3_);
     pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
     for (common::PictureBox* pic : {pic2_, pic3_}) {
-        pic->setBackColour(common::kWhite);
-        pic->setBorderStyle(1);
+        common::SetUpPlatePicture(pic);
         connect(pic, &common::PictureBox::areaResized, this, [this] { DrawPanelAndSketch(); });
     }
     buckling_chbox_ = common::Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
@@ -314,6 +306,9 @@ void MainWindow::BuildControls() {
     };
     textBox(iproj_, &Plate1Input::Project, "iident");
     textBox(iident_, &Plate1Input::Identification, "igm");
+    // Installed before the box behaviour's, so this window sees the breadth
+    // box's events after it.
+    boxes_["ib"]->installEventFilter(this);
     for (const NumberBox& numberBox : numberBoxes_) {
         common::InputBoxes::Options options;
         options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
@@ -351,6 +346,11 @@ void MainWindow::BuildControls() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The breadth box set to the length keeps its green, also when it gets
+    // the focus back from the warning box (the box behaviour, watching
+    // first, has just made it light yellow).
+    if (event->type() == QEvent::FocusIn && watched == boxes_["ib"] && breadthCorrected_)
+        common::SetBoxColour(boxes_["ib"], kCorrectedColour);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == cbofyk_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -373,10 +373,11 @@ void MainWindow::LayOut() {
         const QVariant v = w->property("twips");
         if (!v.isValid()) continue;
         w->setGeometry(common::TwipsToPx(v.toRect(), dpi));
-        // A caption wider in this font than in the design font is not cut.
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
-            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
+    // A caption wider in this font than in the design font is not cut and
+    // does not run behind the box beside it.
+    for (QWidget* container : pic1_->findChildren<QWidget*>()) common::FitLabels(container);
+    common::FitLabels(pic1_);
 
     // The window: 1024 x 0.95 x 768 pixels at 96 dpi, scaled with the
     // screen, as its outer size (the frame, once known, is taken off).
@@ -462,12 +463,17 @@ void MainWindow::Recalculate() {
         DrawPanelAndSketch();
         return;
     }
+    if (!refused_.empty()) {
+        ShowRefusal();
+        return;
+    }
     kolbar1::Recalculate(state_, *notifier_);
     if (state_.BreadthCorrected) {
         QLineEdit* ib = boxes_["ib"];
+        breadthCorrected_ = true;
         ib->setText(Format(state_.Input.s, "#00"));
         ib->setFocus(Qt::OtherFocusReason);
-        common::SetBoxColour(ib, 0x00FF00);
+        common::SetBoxColour(ib, kCorrectedColour);
     }
     DrawPanelAndSketch();
 }
@@ -499,29 +505,34 @@ void MainWindow::DrawPanelAndSketch() {
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.name];
     std::string text = box->text().toStdString();
+    // A refused value: the box's message, the focus back, and no result on
+    // show until the box holds a value the case can be checked with.
+    auto refuse = [&](const std::string& message, const std::string& why) {
+        Warn(message);
+        refused_[numberBox.name] = why;
+        box->setFocus(Qt::OtherFocusReason);
+        common::SetBoxColour(box, common::kFocusColour);
+        ShowRefusal();
+    };
+    const std::string typed = box->text().toStdString();
     float value = 0;
     try {
         value = common::ParseNumber(text, state_.DecimalMode);
     } catch (const common::TypeMismatch&) {
-        Warn(common::kInputStringMismatch);
-        box->setFocus(Qt::OtherFocusReason);
-        common::SetBoxColour(box, common::kFocusColour);
+        refuse(common::kInputStringMismatch, "\"" + typed + "\" is not a number");
         return;
     } catch (const common::CalcFailure&) {
         // A number beyond the single range cannot be held: nothing is stored
         // and the text stays as typed, so the box never shows a value that
         // the case does not hold. A box with a rule says so with its rule, a
         // stress box as a text it cannot read.
-        Warn(numberBox.warning ? numberBox.warning : common::kInputStringMismatch);
-        box->setFocus(Qt::OtherFocusReason);
-        common::SetBoxColour(box, common::kFocusColour);
+        refuse(numberBox.warning ? numberBox.warning : common::kInputStringMismatch,
+               typed + " is beyond the number range");
         return;
     }
     if (!std::isfinite(value) || !numberBox.store(state_.Input, value)) {
         // A number the field cannot hold is refused and not stored.
-        Warn(numberBox.warning ? numberBox.warning : "Number out of range");
-        box->setFocus(Qt::OtherFocusReason);
-        common::SetBoxColour(box, common::kFocusColour);
+        refuse(numberBox.warning ? numberBox.warning : "Number out of range", typed + " is beyond the number range");
         return;
     }
     const double stored = numberBox.stored(state_.Input);
@@ -538,12 +549,15 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             }
         }
         if (!(checked >= numberBox.min && checked <= numberBox.max)) {
-            Warn(numberBox.warning);
-            box->setFocus(Qt::OtherFocusReason);
-            common::SetBoxColour(box, common::kFocusColour);
+            std::string rule = numberBox.warning;
+            rule = rule.substr(rule.find_first_not_of(' '));
+            rule = rule.substr(0, rule.find_last_not_of(' ') + 1);
+            refuse(numberBox.warning, shown.toStdString() + " is refused (" + rule + ")");
             return;
         }
     }
+    refused_.erase(numberBox.name);
+    if (box == boxes_["ib"]) breadthCorrected_ = false;  // left: the correction was seen
     if (std::string(numberBox.name) == "it") {
         PlateYield(state_, state_.Input.MaterialIndex);
         boxes_["ifyk"]->setText(QString::number(state_.Input.fyk));
@@ -553,6 +567,21 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     }
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
+}
+
+void MainWindow::ShowRefusal() {
+    std::string why;
+    for (const NumberBox& numberBox : numberBoxes_) {
+        const auto it = refused_.find(numberBox.name);
+        if (it == refused_.end()) continue;
+        if (!why.empty()) why += "; ";
+        why += std::string(numberBox.field) + " = " + it->second;
+    }
+    state_.Check = PlateCheckValues{};
+    state_.Check.FailureText = why;
+    state_.SketchCurrent = false;
+    BuildResultPanel(state_);
+    DrawPanelAndSketch();
 }
 
 void MainWindow::ChooseMaterial(int index) {
@@ -566,12 +595,17 @@ void MainWindow::ChooseMaterial(int index) {
         PlateYield(state_, index);
         ifyk->setText(QString::number(state_.Input.fyk));
         ifyk->setEnabled(false);
+        refused_.erase("ifyk");
+        common::SetBoxColour(ifyk, common::kPlainColour);
     }
     Recalculate();
 }
 
 void MainWindow::InputToForm() {
     const Plate1Input& in = state_.Input;
+    // Every box shows the case again: no refused value is left in any.
+    for (const auto& [name, why] : refused_) common::SetBoxColour(boxes_[name], common::kPlainColour);
+    refused_.clear();
     iproj_->setText(QString::fromStdString(in.Project));
     iident_->setText(QString::fromStdString(in.Identification));
     {

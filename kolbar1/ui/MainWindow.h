@@ -98,6 +98,8 @@ private:
     void LayOut();
     void StartUp();
     void AcceptNumber(const NumberBox& numberBox);
+    // The panel says which boxes hold a refused value; no result shows.
+    void ShowRefusal();
     void ChooseMaterial(int index);
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);
@@ -111,6 +113,7 @@ private:
     QString currentFolder_;
     bool showDatabaseMenu_ = false;
     bool tablesRead_ = false;
+    bool breadthCorrected_ = false;  // the breadth box shows green until it is left
 
     std::unique_ptr<common::HandlerGuard> guard_;
     std::unique_ptr<common::WindowServices> services_;
@@ -134,6 +137,7 @@ private:
     QCheckBox* buckling_chbox_ = nullptr;
     std::map<std::string, QLineEdit*> boxes_;
     std::vector<NumberBox> numberBoxes_;
+    std::map<std::string, std::string> refused_;  // box -> why its value cannot be checked
 };
 
 }  // namespace kolbar1

@@ -127,11 +127,6 @@ std::string OneLine(std::string s) {
     return s;
 }
 
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedEntry) {
@@ -193,14 +188,9 @@ std::string InputFileBytes(const Plate2Input& in) {
 }
 
 std::filesystem::path SaveTarget(const std::filesystem::path& path) {
-    std::string p = path.string();
-    if (p.find(".op2") != std::string::npos) {
-        ReplaceAll(p, ".op2", ".kbr2");
-    } else if (p.find(".qn2") != std::string::npos) {
-        ReplaceAll(p, ".qn2", ".kbr2");
-    }
-    // The same extension in other letters (case.OP2) must not be overwritten either.
-    std::filesystem::path target(p);
+    // Only the file's own extension, in any letters, is replaced: a folder
+    // whose name holds ".op2" or ".qn2" stays as it is.
+    std::filesystem::path target(path);
     const std::string ext = Lower(target.extension().string());
     if (ext == ".op2" || ext == ".qn2") target.replace_extension(".kbr2");
     return target;

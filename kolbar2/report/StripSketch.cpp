@@ -33,7 +33,7 @@ void StressArrow(common::DrawingSurface& g, double stress, double Xs, double Y, 
 
 }  // namespace
 
-void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, double y, int /*mode*/) {
+void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, double y, int mode) {
     Plate2Input& in = state.Input;
     const PlateCheckValues& cv = state.Check;
     const char sep = state.DecimalSeparator;
@@ -59,8 +59,10 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
     g.BoxStep(Xl, Yd, 40, 20);
 
     // 3. The supported edges: both ends and edge A; the free edge B has no line.
+    // On paper a width of 2 printer dots is a hairline like the dimension
+    // lines: there they are drawn three times the page's base line width.
     g.SetFillStyle(common::FillStyle::Transparent);
-    g.SetDrawWidth(2);
+    g.SetDrawWidth(mode == 0 ? 2 : 3 * state.PrintLineWidth);
     g.SetForeColor(common::kBlack);
     g.SetFillColor(common::kBlack);
     g.Line(Xl, Yd, Xl, Yu);

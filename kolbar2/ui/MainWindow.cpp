@@ -133,16 +133,8 @@ void MainWindow::BuildControls() {
     auto* central = common::Named(new QWidget(this), "centralwidget");
     setCentralWidget(central);
 
-    QFont frameFont = font();
-    frameFont.setPointSizeF(9.75);
     auto outerFrame = [&](const QString& title, const char* name) {
-        auto* frame = common::Named(new QGroupBox(title, central), name);
-        frame->setFont(frameFont);
-        // The caption in blue; what the frame holds keeps the window's colours.
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        frame->setPalette(palette);
-        return frame;
+        return common::MakePlateFrame(title, name, central);
     };
     auto frame = [](const QString& title, const char* name, QWidget* parent, int l, int t, int w, int h) {
         auto* box = common::Named(new QGroupBox(title, parent), name);
@@ -158,10 +150,7 @@ void MainWindow::BuildControls() {
     fr1_ = outerFrame("Input", "fr1");
     Place(fr1_, 450, 225, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight);
     pic1_ = common::Named(new QWidget(fr1_), "pic1");
-    pic1_->setFont(font());
-    QPalette plain = pic1_->palette();
-    plain.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    pic1_->setPalette(plain);
+    common::UseWindowLook(pic1_, this);
     Place(pic1_, 135, 270, 5535, 5055);
 
     MakeLabel("Label2", "Project name:", pic1_, 0, 0, 2055, 255);
@@ -206,11 +195,16 @@ void MainWindow::BuildControls() {
     Place(fr2_, 6390, 405, 5175, 3975);
     pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
     Place(pic2_, 90, 270, 5010, 3615);
+    common::SetUpPlatePicture(pic2_);
 
     fr3_ = outerFrame("Output", "fr3");
     Place(fr3_, 720, 5400, 9495, 3495);
     pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
     Place(pic3_, common::kPlateResultPictureLeft, 270, 5010, 3615);
+    common::SetUpPlatePicture(pic3_);
+    // A caption wider in this font than in the design font is not cut and
+    // does not run behind the box beside it.
+    for (QWidget* container : pic1_->findChildren<QWidget*>()) common::FitLabels(container);
     buckling_chbox_ = common::Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
     buckling_chbox_->setLayoutDirection(Qt::RightToLeft);
     Place(buckling_chbox_, 1350, 765, 2490, 285);
@@ -348,18 +342,49 @@ void MainWindow::AcceptText(QLineEdit* box, std::string Plate2Input::*field) {
 
 void MainWindow::AcceptNumber(kolbar2::Box which) {
     QLineEdit* box = boxes_[which];
-    const BoxOutcome out = AcceptInputValue(state_, which, box->text().toStdString(), *notifier_);
+    const std::string typed = box->text().toStdString();
+    const BoxOutcome out = AcceptInputValue(state_, which, typed, *notifier_);
     box->setText(QString::fromStdString(out.text));
     if (out.result != BoxOutcome::Result::Accepted) {
-        // The value is not taken: the box gets the focus back and stays yellow.
+        // The value is not taken: the box gets the focus back and stays
+        // yellow, and no result shows until it holds one the case can take.
+        if (out.result == BoxOutcome::Result::Mismatch) {
+            refused_[which] = "\"" + typed + "\" is not a number";
+        } else {
+            std::string rule = RuleOf(which).warning;
+            rule = rule.substr(rule.find_first_not_of(' '));
+            rule = rule.substr(0, rule.find_last_not_of(' ') + 1);
+            refused_[which] = out.text + " is refused (" + rule + ")";
+        }
         box->setFocus(Qt::OtherFocusReason);
         common::SetBoxColour(box, common::kFocusColour);
+        ShowRefusal();
         return;
     }
+    refused_.erase(which);
     if (which == Box::t) boxes_[Box::fyk]->setText(QString::fromStdString(out.fykText));
+    if (!refused_.empty()) ShowRefusal();
     DrawPanel();
     DrawSketch();
     common::SetBoxColour(box, common::kPlainColour);
+}
+
+void MainWindow::ShowRefusal() {
+    static constexpr std::pair<Box, const char*> kNames[] = {{Box::gm, "gm"}, {Box::UF, "UF"}, {Box::fyk, "fyk"},
+                                                             {Box::E, "E"},   {Box::s, "s"},   {Box::t, "t"},
+                                                             {Box::SigxA, "SigxA"}, {Box::SigxB, "SigxB"}};
+    std::string why;
+    for (const auto& [which, name] : kNames) {
+        const auto it = refused_.find(which);
+        if (it == refused_.end()) continue;
+        if (!why.empty()) why += "; ";
+        why += std::string(name) + " = " + it->second;
+    }
+    state_.Status = CheckStatus::Failed;
+    state_.FailureText = "Buckling check not possible: " + why + " ";
+    state_.Check.BucklingRow = common::ResultRow{};
+    DrawPanel();
+    DrawSketch();
 }
 
 void MainWindow::ChooseMaterial(int row) {
@@ -377,6 +402,7 @@ void MainWindow::ChooseMaterial(int row) {
         }
         ifyk->setText(QString::number(state_.Input.fyk));
         ifyk->setEnabled(false);
+        if (refused_.erase(Box::fyk)) common::SetBoxColour(ifyk, common::kPlainColour);
     }
     Recalculate();
 }
@@ -384,6 +410,10 @@ void MainWindow::ChooseMaterial(int row) {
 // ---------------------------------------------------------------- recalculation
 
 void MainWindow::Recalculate() {
+    if (!refused_.empty()) {
+        ShowRefusal();
+        return;
+    }
     kolbar2::Recalculate(state_, *notifier_);
     DrawPanel();
     DrawSketch();
@@ -404,6 +434,9 @@ void MainWindow::DrawSketch() {
 }
 
 void MainWindow::InputToForm() {
+    // Every box shows the case again: no refused value is left in any.
+    for (const auto& [which, why] : refused_) common::SetBoxColour(boxes_[which], common::kPlainColour);
+    refused_.clear();
     const FormTexts f = InputToFormTexts(state_);
     iproj_->setText(QString::fromStdString(f.Project));
     iident_->setText(QString::fromStdString(f.Identification));

@@ -87,6 +87,8 @@ private:
     void LayOut();
     void StartUp();
     void AcceptNumber(kolbar2::Box box);
+    // The panel says which boxes hold a refused value; no result shows.
+    void ShowRefusal();
     void AcceptText(QLineEdit* box, std::string Plate2Input::*field);
     void ChooseMaterial(int row);
     void ReadInto(const QString& path, int filterIndex, bool recent);
@@ -116,6 +118,7 @@ private:
     common::PictureBox *pic2_ = nullptr, *pic3_ = nullptr;  // the sketch and the result panel
     QLineEdit *iproj_ = nullptr, *iident_ = nullptr;
     std::map<kolbar2::Box, QLineEdit*> boxes_;
+    std::map<kolbar2::Box, std::string> refused_;  // box -> why its value cannot be checked
     QComboBox* cbofyk_ = nullptr;
     QCheckBox* buckling_chbox_ = nullptr;
     QLabel* test_ = nullptr;

@@ -221,6 +221,29 @@ float Eq761(GirderState& st, bool write) {
 
 }  // namespace
 
+void SetRecommendedValues(GirderState& st) {
+    GirderInput& in = st.Input;
+    const Fmt f{st.DecimalSeparator};
+    st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
+    if (in.OwnValuesContinuous == 0) {
+        in.LkContinuous = in.Lg;
+        in.Km2Continuous = 24;
+        in.Km1Continuous = 12;
+        st.Boxes.ContinuousWritten = true;
+        st.Boxes.ilkc = f(in.LkContinuous, "#00");
+        st.Boxes.imcf = f(in.Km2Continuous, "#0.0");
+        st.Boxes.imcs = f(in.Km1Continuous, "#0.0");
+    }
+    if (in.OwnValuesSniped == 0) {
+        in.LkSniped = in.Lg;
+        in.Km2Sniped = 8;
+        st.Boxes.SnipedWritten = true;
+        st.Boxes.ilks = f(in.LkSniped, "#0");
+        st.Boxes.imsf = f(in.Km2Sniped, "#0.0");
+    }
+    st.Values.LkInUse = in.SnipedGirder == 1 ? in.LkSniped : in.LkContinuous;
+}
+
 float CheckInteractionEq750(GirderState& st) { return Eq750(st, true); }
 float CheckInteractionEq754(GirderState& st) { return Eq754(st, true); }
 float CheckInteractionEq759(GirderState& st) { return Eq759(st, true); }
@@ -256,25 +279,9 @@ void CheckGirderCapacity(GirderState& st) {
     // 2.
     v.iGe = Sqrt(Div(es.Ie, es.AeGross, "Ie/Ae"), "radius of gyration");
 
-    // 3. Recommended buckling lengths and moment factors.
-    st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
-    if (in.OwnValuesContinuous == 0) {
-        in.LkContinuous = in.Lg;
-        in.Km2Continuous = 24;
-        in.Km1Continuous = 12;
-        st.Boxes.ContinuousWritten = true;
-        st.Boxes.ilkc = f(in.LkContinuous, "#00");
-        st.Boxes.imcf = f(in.Km2Continuous, "#0.0");
-        st.Boxes.imcs = f(in.Km1Continuous, "#0.0");
-    }
-    if (in.OwnValuesSniped == 0) {
-        in.LkSniped = in.Lg;
-        in.Km2Sniped = 8;
-        st.Boxes.SnipedWritten = true;
-        st.Boxes.ilks = f(in.LkSniped, "#0");
-        st.Boxes.imsf = f(in.Km2Sniped, "#0.0");
-    }
-    v.LkInUse = sniped ? in.LkSniped : in.LkContinuous;
+    // 3. Recommended buckling lengths and moment factors (already in place
+    // when the driver runs; written again for a caller that runs this alone).
+    SetRecommendedValues(st);
 
     // 4.-6. Torsional buckling over Lt, tripping brackets.
     v.fETG = TorsionalElastic(st, in.Lt);

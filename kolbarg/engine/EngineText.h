@@ -14,6 +14,7 @@ namespace kolbarg {
 // takes the largest.
 inline constexpr double kUsageExceeded = 999;
 inline constexpr const char* kNoStrengthLeft = "stresses alone exceed the design strength = ";
+inline constexpr const char* kNegativeRatio = "negative ratio: no valid result for this input = ";
 inline constexpr const char* kAtOrAboveNe = "NSd >= Ne: elastic buckling load reached = ";
 
 // Formats with the state's decimal separator.

@@ -39,6 +39,16 @@ double ShearLagFactor(double x);
 void ComputeGirderSection(GirderState& st);
 double ClassifyWeb(double et, double pt, double c, double tw, double eps);
 
+// Puts the recommended buckling lengths and moment factors in place (for the
+// end kinds without own values) with their boxes, and sets the buckling length
+// in force. The driver runs it before any check reads them.
+void SetRecommendedValues(GirderState& st);
+
+// True when the class-4 web is taken into account: always for the kinds
+// whose dialogs do not offer the option (flat bar, bulb flat, RHS, trapezoid),
+// else as WebClass4Option says.
+bool WebClass4Considered(const GirderInput& in);
+
 // Yield, section-modulus and web-area checks.
 void CheckGirderYield(GirderState& st);
 

@@ -152,6 +152,8 @@ struct GirderResults {
     // True when a step could not be evaluated: CalcErrorText says why and the
     // rows that were not reached say "not evaluated" in red.
     bool CalcFailed = false;
+    // True when this run built the girder and the stiffener profiles.
+    bool ProfilesBuilt = false;
     // A note on the z* scan (empty unless the scan had to be limited).
     std::string ScanNote;
 };

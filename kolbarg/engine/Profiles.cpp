@@ -138,7 +138,22 @@ void SetGirderProfile(GirderState& st, int kind) {
         if (kind <= 3 || kind == kBulbFlat) st.Boxes.BracketGirderLabel = g.Label;
     }
 
-    // 4. Slenderness ratios.
+    // 4. Slenderness ratios. A web of no height (a flange as thick as the
+    // girder is high) or a plate of no thickness (the boxes only warn) gives
+    // no section to check: its areas and ratios would come out negative.
+    auto needPositive = [](double v, const char* what) {
+        if (!(v > 0)) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, what);
+    };
+    if (kind >= 0 && kind <= 8) {
+        needPositive(tw, "web thickness tw not positive");
+        needPositive(g.hw, "web height hw not positive");
+    }
+    if (kind >= 0 && kind <= 3) {
+        needPositive(B, "flange width B not positive");
+        needPositive(tf, "flange thickness tf not positive");
+    } else if (kind == kRhs || kind == kTrapezoid) {
+        needPositive(B, "flange width B not positive");
+    }
     g.WebRatio = Div(g.hw, tw, "web ratio");
     // The bulb's equivalent flange is classed like the flange of an L: its
     // outstand past the web over its equivalent thickness (otherwise the class

@@ -1,4 +1,5 @@
 // The recalculation driver: the whole girder check in its fixed order.
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -77,6 +78,7 @@ void ClearResults(GirderState& st) {
     r.TrippingLine = TextLine{};
     r.CalcErrorText.clear();
     r.CalcFailed = false;
+    r.ProfilesBuilt = false;
     r.ScanNote.clear();
     r.ZsMax = 0;
     UsageFactors& u = st.UFs;
@@ -88,6 +90,27 @@ void ClearResults(GirderState& st) {
     st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
 }
 
+// A quotient of load over resistance (shear, yield, section modulus, web
+// area) below 0 or not finite has a resistance or a length that came out
+// negative: it is no result, so the row is red and says why, whatever the
+// limit. (The interaction sums have terms of either sign; their resistances
+// are checked where they are built.)
+void RefuseNegativeRatios(GirderState& st) {
+    GirderResults& r = st.Results;
+    UsageFactors& u = st.UFs;
+    auto refuse = [](common::ResultRow& row, auto& uf) {
+        if (row.Label.empty() || row.Ratio.empty() || row.Ratio == "N/A") return;  // hidden or refused
+        if (std::isfinite(static_cast<double>(uf)) && uf >= 0) return;
+        MarkExceeded(row, uf, kNegativeRatio);
+    };
+    refuse(r.ShearRow, u.UFlv);
+    refuse(r.YieldRow2, u.UFyp);
+    refuse(r.YieldRow1, u.UFyg);
+    refuse(r.ModulusRow1, u.UFzp);
+    refuse(r.ModulusRow2, u.UFzg);
+    refuse(r.WebAreaRow, u.UFaw);
+}
+
 }  // namespace
 
 void Recalculate(GirderState& st, common::Notifier& notifier) {
@@ -97,6 +120,9 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
     Stage reached = kStart;
     const char* step = "input";
     try {
+        // The recommended values of this run are in place before any check
+        // reads them (the yield check reads the moment factors first).
+        SetRecommendedValues(st);
         step = "material";
         PlateYield(st, in.PlateGrade);
         MemberYield(st, in.GirderGrade);
@@ -104,6 +130,7 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         SetGirderProfile(st, in.GirderType);
         step = "stiffener profile";
         SetStiffenerProfile(st, in.StiffenerType);
+        st.Results.ProfilesBuilt = true;
         // Lengths and the modulus that are not positive (the boxes only warn)
         // give usage factors of either sign: such a case is not checked. The
         // profiles are built first, so that what is shown of them is this case's.
@@ -141,6 +168,7 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
             OptimizeZStar(st);
         }
         reached = kCapacityDone;
+        RefuseNegativeRatios(st);
     } catch (const common::CalcFailure& e) {
         st.Results.CalcErrorText = std::string("Calculation failed in the ") + step + ": " + e.what() +
                                    ". Check the input values.";

@@ -11,6 +11,10 @@ namespace kolbarg {
 using common::Div;
 using common::Sqrt;
 
+bool WebClass4Considered(const GirderInput& in) {
+    return in.GirderType > kBuiltUpT || in.WebClass4Option == 0;
+}
+
 double ClassifyWeb(double et, double pt, double c, double tw, double eps) {
     const double ct = Div(c, tw, "web c/t");
     double alpha = Div(c - pt, c, "web plastic ratio");
@@ -158,8 +162,7 @@ void ComputeGirderSection(GirderState& st) {
     GirderSection& g = st.CurrentGirder;
     EffectiveGirderSection& es = st.Section;
     const GirderCheckValues& v = st.Values;
-    const double t = in.t, H = in.GirderDims.H, B = in.GirderDims.B, tw = in.GirderDims.tw,
-                 tf = in.GirderDims.tf;
+    const double t = in.t, H = in.GirderDims.H, B = in.GirderDims.B, tw = in.GirderDims.tw;
     const double hw = g.hw;
     const int kind = in.GirderType;
     const bool flatBar = kind == kTableFlatBar || kind == kBuiltUpFlatBar;
@@ -238,39 +241,41 @@ void ComputeGirderSection(GirderState& st) {
     else es.FlangeClass = static_cast<std::int16_t>(Classed(g.FlangeRatio, eps, 9, 10, 14));
 
     // Step 4: class-4 web.
-    if (in.WebClass4Option == 0) {
+    if (WebClass4Considered(in)) {
         const double lpDen = 28.4 * eps;
-        // The reduced section in bending: the web pieces, the flange (none on
-        // a flat bar, whatever B and tf the last flanged girder left) and the
-        // plate of bending width, its neutral axis taken from these same parts.
-        const double Bf = flatBar ? 0 : B, tff = flatBar ? 0 : tf;
-        const double Lb = v.LeBending;
         if (es.WebClassAxial == 4) {
             const double lp = Div(webCt, lpDen * 2);  // sqrt(k_sigma) = 2
             const double rho = lp > 0.673 ? Div(lp - 0.22, lp * lp) : 1;
             es.Ae = es.AeGross - (1 - rho) * webs * tw * hw;
             es.Ae1 = common::ToSingle(es.Ae);
         }
+        // The reduced section in bending is the gross bending section (the
+        // girder's own plates with the plate of bending width) less the
+        // ineffective part of every web, all webs alike; with nothing reduced
+        // it is the gross section. A web starts on the plate, or on the RHS's
+        // bottom wall; the trapezoid's sloping webs are tw / cos(theta) wide
+        // in the horizontal, as in the gross section.
+        const double webBase = t / 2 + (kind == kRhs ? tw : 0);
+        const double slope = kind == kTrapezoid ? std::cos(std::atan(Div(g.a, H, "trapezoid angle"))) : 1;
+        const double holeWidth = webs * Div(tw, slope, "trapezoid angle");
         for (int item = 2; item <= 3; ++item) {
             const bool tension = item == 2;
             if ((tension ? es.WebClassTension : es.WebClassCompression) != 4) continue;
             const double bc = tension ? hw - (es.zp - t / 2) : es.zp - t / 2;
             const double psi = tension ? Div(-(es.zp - t / 2), bc, "web stress ratio")
                                        : Div(-(hw - bc), bc, "web stress ratio");
-            const double ht = hw - bc;
             const double lp = Div(webCt, lpDen * Sqrt(BucklingFactor(psi), "k_sigma"));
             double rho = lp <= 0.673 ? 1 : Div(lp - 0.055 * (3 + psi), lp * lp);
             if (rho > 1) rho = 1;  // a reduction never adds web
-            const double beff = rho * bc, be1 = 0.4 * beff, be2 = 0.6 * beff;
+            const double be1 = 0.4 * rho * bc;
             const double h0 = (1 - rho) * bc;
-            const double yh = tension ? hw - be1 - h0 / 2 + t / 2 : be1 + h0 / 2 + t / 2;
-            const double zn = Div(Bf * tff * (H + t / 2 - tff / 2) + hw * tw * (hw / 2 + t / 2) - h0 * tw * yh,
-                                  Bf * tff + hw * tw + Lb * t - h0 * tw, "reduced neutral axis");
-            const double y1 = tension ? hw - be1 / 2 + t / 2 : be1 / 2 + t / 2;
-            const double y2 = tension ? (ht + be2) / 2 + t / 2 : (ht + be2) / 2 + h0 + be1 + t / 2;
-            const double I = (Bf * tff * tff * tff + tw * be1 * be1 * be1 + tw * std::pow(ht + be2, 3)) / 12 +
-                             Lb * t * t * t / 12 + Lb * t * zn * zn + Bf * tff * std::pow(hw + t / 2 + tff / 2 - zn, 2) +
-                             be1 * tw * std::pow(y1 - zn, 2) + (ht + be2) * tw * std::pow(y2 - zn, 2);
+            // The hole lies be1 from the compressed edge: the web's top for
+            // the plate in tension, its foot for the plate in compression.
+            const double yh = tension ? webBase + hw - be1 - h0 / 2 : webBase + be1 + h0 / 2;
+            const double Ah = holeWidth * h0;
+            const double zn = Div(bend.A * bend.z - Ah * yh, bend.A - Ah, "reduced neutral axis");
+            const double I = bend.I + bend.A * std::pow(bend.z - zn, 2) - holeWidth * h0 * h0 * h0 / 12 -
+                             Ah * std::pow(yh - zn, 2);
             const double wp = Div(I, zn, "section modulus");
             const double wg = Div(I, static_cast<float>(H + t / 2 - zn), "section modulus");
             if (tension) es.Wep1 = wp, es.WeG1 = wg;

@@ -163,10 +163,13 @@ void CheckGirderYield(GirderState& st) {
     if (g.exceeded) MarkExceeded(res.ModulusRow2, uf.UFzg, kNoStrengthLeft);
 
     // 9. Web area at the support.
+    // The bands take UF as typed: a typed 0.70 held in single precision is
+    // 0.699999988 and must not fall into the band below 0.7.
+    const float ufTyped = static_cast<float>(in.UF);
     float tauD;
     if (lrfd) tauD = static_cast<float>(0.5 * in.fyg / in.gm);
-    else if (in.UF < 0.7) tauD = static_cast<float>(0.39 * in.fyg);
-    else if (in.UF < 0.9) tauD = static_cast<float>(0.46 * in.fyg);
+    else if (ufTyped < 0.7f) tauD = static_cast<float>(0.39 * in.fyg);
+    else if (ufTyped < 0.9f) tauD = static_cast<float>(0.46 * in.fyg);
     else tauD = static_cast<float>(0.5 * in.fyg);
     const double twReq = Div(Div(0.5 * in.Lg * st.Values.LMean * std::fabs(in.psd), tauD, "tau_d"),
                              st.CurrentGirder.hw, "web height");

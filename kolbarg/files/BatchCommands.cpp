@@ -1,5 +1,7 @@
 #include "BatchCommands.h"
 
+#include <string>
+
 #include "kolbarg/files/BatchLoad.h"
 #include "kolbarg/files/BatchResults.h"
 
@@ -16,10 +18,20 @@ BatchOpenOutcome OpenBatchFile(const std::filesystem::path& path, BatchTable& ta
         return o;
     }
     if (const auto first = table.FirstDataRow()) {
+        const BatchRow& row = table.rows[static_cast<std::size_t>(*first)];
+        if (!row.Refusal.empty()) {
+            o.rowMessage = RefusedRowMessage(row, *first);
+            return o;
+        }
         LoadBatchRow(table, *first, state, notifier);
         o.loadedRow = *first;
     }
     return o;
+}
+
+std::string RefusedRowMessage(const BatchRow& row, int position) {
+    return "Girder " + row.Identification + " (row " + std::to_string(position + 1) +
+           ") cannot be checked: " + row.Refusal;
 }
 
 BatchSaveOutcome SaveBatchResults(BatchTable& table, GirderState& state, common::Notifier& notifier,

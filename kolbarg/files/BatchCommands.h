@@ -15,8 +15,14 @@ struct BatchOpenOutcome {
     std::string message;        // the box to show; empty when the file was read
     bool warning = false;       // true: exclamation box ("can't find file - "); false: plain box
     int loadedRow = -1;         // the data row loaded into the case; -1 when none
+    // The file was read but its first data row is refused: why (the case is
+    // then left as it was). Empty otherwise.
+    std::string rowMessage;
     bool opened() const { return message.empty(); }
 };
+
+// The message for a refused row: which row and why it cannot be checked.
+std::string RefusedRowMessage(const BatchRow& row, int position);
 
 // Reads the batch file into the table and loads its first data row. A file
 // that cannot be read leaves the table and the case as they were.

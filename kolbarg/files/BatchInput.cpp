@@ -205,17 +205,28 @@ BatchRow ReadDataRow(const std::vector<std::string_view>& fields, int line, cons
     row.ConsiderShear = r.Flag(16, "consider shear");
     row.OnlyPoint2 = r.Flag(17, "only point 2");
 
-    const ProfileRead g = ReadProfile(r, 18, true, tables);
-    row.GirderType = g.type;
-    row.GirderSizes = g.sizes;
-    row.GirderRowL = g.rowL;
-    row.GirderRowBulb = g.rowBulb;
-    if (g.type == 0 || g.type == 1 || g.type == 3) row.WebClass4Option = r.Flag(20, "web class 4 option");
-    const ProfileRead s = ReadProfile(r, 21, false, tables);
-    row.StiffenerType = s.type;
-    row.StiffenerSizes = s.sizes;
-    row.StiffenerRowL = s.rowL;
-    row.StiffenerRowBulb = s.rowBulb;
+    // A profile that cannot be used refuses this row alone, with its reason.
+    auto profile = [&](int column, bool girder) -> std::optional<ProfileRead> {
+        try {
+            return ReadProfile(r, column, girder, tables);
+        } catch (const BatchFileError& e) {
+            if (row.Refusal.empty()) row.Refusal = e.what();
+            return std::nullopt;
+        }
+    };
+    if (const auto g = profile(18, true)) {
+        row.GirderType = g->type;
+        row.GirderSizes = g->sizes;
+        row.GirderRowL = g->rowL;
+        row.GirderRowBulb = g->rowBulb;
+        if (g->type == 0 || g->type == 1 || g->type == 3) row.WebClass4Option = r.Flag(20, "web class 4 option");
+    }
+    if (const auto s = profile(21, false)) {
+        row.StiffenerType = s->type;
+        row.StiffenerSizes = s->sizes;
+        row.StiffenerRowL = s->rowL;
+        row.StiffenerRowBulb = s->rowBulb;
+    }
 
     float* const geometry[] = {&row.L1, &row.L2, &row.Lg, &row.Lp, &row.Lt, &row.s, &row.t,
                                &row.Sigx1, &row.Sigx3, &row.Sigy, &row.Tau, &row.psd};
@@ -242,7 +253,10 @@ std::vector<std::string> BatchTable::ListEntries() const {
 }
 
 std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) {
-    return e.kind() == BatchFileError::Kind::NotFound ? kCantFindFile + path : kErrorInDatabaseFile;
+    if (e.kind() == BatchFileError::Kind::NotFound) return kCantFindFile + path;
+    std::string message = kErrorInDatabaseFile;
+    message += e.line() > 0 ? "\nLine " + std::to_string(e.line()) + ": " : std::string("\n");
+    return message + e.what();
 }
 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables) {

@@ -41,6 +41,9 @@ struct BatchRow {
     std::int16_t StiffenerRowL = 0, StiffenerRowBulb = 0;
     float L1 = 0, L2 = 0, Lg = 0, Lp = 0, Lt = 0, s = 0, t = 0;
     float Sigx1 = 0, Sigx3 = 0, Sigy = 0, Tau = 0, psd = 0;
+    // Why the row cannot be checked (a profile code or table profile that
+    // cannot be used); empty for a row that can. The other rows still run.
+    std::string Refusal;
 };
 
 struct BatchTable {
@@ -73,7 +76,8 @@ private:
     int line_;
 };
 
-// The program's own message for a failed read of `path`.
+// The program's own message for a failed read of `path`: "can't find file - "
+// and the path, or "Error in Database File" with the line and the reason.
 std::string BatchErrorMessage(const BatchFileError& e, const std::string& path);
 
 // Reads the batch file into `table` (rows, RowCount, SafetyFormat, path). On

@@ -11,6 +11,7 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
         throw std::out_of_range("batch row " + std::to_string(row) + " is not in the table");
     const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
     if (r.IsComment) throw std::out_of_range("batch row " + std::to_string(row) + " is a comment");
+    if (!r.Refusal.empty()) throw BatchRowRefused(r.Refusal);
     const std::int16_t plateGrade = state.PlateMaterialTable.LastGrade();
     const std::int16_t girderGrade = state.MemberMaterialTable.LastGrade();
     if (plateGrade < 0 || girderGrade < 0) throw std::out_of_range("the material table holds no grade");
@@ -75,8 +76,11 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
         case kTrapezoid: gb.Trapezoid = {g.H, g.B, g.a, g.tw}; break;
         default: break;
     }
-    if (r.GirderType == kTableL || r.GirderType == kBuiltUpL || r.GirderType == kBuiltUpT)
-        in.WebClass4Option = r.WebClass4Option;
+    // Only the L and T rows carry the web-class option; every other kind
+    // takes its class-4 web into account, whatever an earlier row said.
+    in.WebClass4Option = r.GirderType == kTableL || r.GirderType == kBuiltUpL || r.GirderType == kBuiltUpT
+                             ? r.WebClass4Option
+                             : std::int16_t{0};
 
     const BatchSizes& s = r.StiffenerSizes;
     in.StiffenerType = r.StiffenerType;

@@ -10,11 +10,18 @@
 
 namespace kolbarg {
 
+// A data row that cannot be checked (BatchRow::Refusal says why).
+class BatchRowRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Copies data row `row` of the table into the input record: texts, material
 // values (with the user-defined grade for plate and girder, so the row's
 // yield stresses are the ones used), options, buckling lengths and moment
 // factors, geometry, loads and both profiles. Throws std::out_of_range for a
-// position that holds no data row and leaves the case unchanged then.
+// position that holds no data row and BatchRowRefused for a refused row,
+// and leaves the case unchanged then.
 void ApplyBatchRow(const BatchTable& table, int row, GirderState& state);
 
 // Loads data row `row` into the case and checks it: ApplyBatchRow, then the

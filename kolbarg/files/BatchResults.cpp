@@ -140,20 +140,74 @@ std::vector<std::string> BatchResultCells(const GirderState& st, char sep) {
     c.push_back(" Yield");
     for (double x : {uf.UFyp, uf.UFyg, uf.UFzp, uf.UFzg, static_cast<double>(uf.UFaw)}) c.push_back(fmt(x, "0.00"));
     const std::size_t comment = c.size();
-    c.push_back(st.Results.CalcErrorText.empty() ? kCalcOk : kCalcErrorSigy);
+    c.push_back(kCalcOk);
     c.push_back(fmt(sec.le_yield, "0.0 "));
     for (double x : {sec.Ae_yield, sec.Iy_yield, sec.Wyp_yield, sec.Wyg_yield}) c.push_back(fmt(x, "0.00#E+0"));
 
     // A check that could not be evaluated leaves no result to report: every
-    // cell the check writes (and the profiles it builds) says so instead of
-    // showing what an earlier row left behind. The input cells stay.
+    // cell the check writes says so instead of showing what an earlier row
+    // left behind. The input cells stay, and so do the buckling length and
+    // the profiles where the run built them.
     if (st.Results.CalcFailed || !fmt.finite) {
         for (std::size_t i = 0; i < c.size(); ++i) {
             const bool input = i < 12 || (i >= 13 && i <= 17) || (i >= 20 && i <= 31) || i == 60;
-            if (!input) c[i] = kDash;
+            const bool built = i == 12 || ((i == 18 || i == 19) && st.Results.ProfilesBuilt);
+            if (!input && !built) c[i] = kDash;
         }
-        c[comment] = kCalcNotEvaluated;
     }
+    c[comment] = BatchCommentCell(st, fmt.finite);
+    return c;
+}
+
+std::string BatchCommentCell(const GirderState& st, bool finite) {
+    const GirderResults& r = st.Results;
+    if (r.CalcFailed) return kCalcError + r.CalcErrorText;
+    if (!finite) return std::string(kCalcError) + "a result is not a number";
+    // Eq 7.16 without a real root keeps the file's own words.
+    if (!r.CalcErrorText.empty()) return kCalcErrorSigy;
+    // A check that cannot pass (NSd >= Ne, no strength left, a negative
+    // ratio) says why beside its usage factor.
+    for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2, &r.BucklingRow4,
+                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow2,
+                                         &r.YieldRow1, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+        if (row->Ratio != "N/A") continue;
+        std::string why = row->Values;
+        if (why.size() >= 3 && why.compare(why.size() - 3, 3, " = ") == 0) why.resize(why.size() - 3);
+        return kCalcError + why;
+    }
+    return kCalcOk;
+}
+
+std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
+    std::vector<std::string> c(kBatchResultCells, kDash);
+    c[0] = row.Project;
+    c[1] = row.Identification;
+    c[2] = row.SafetyFormat == 0 ? "LRFD" : "WSD";
+    c[3] = common::FormatNumber(row.UF, "0.##", sep);
+    c[4] = common::FormatNumber(row.fyp, "0.##", sep);
+    c[5] = common::FormatNumber(row.fyg, "0.00", sep);
+    c[6] = common::FormatNumber(row.E, "0.00E+0", sep);
+    c[7] = common::FormatNumber(row.gm, "0.00", sep);
+    const bool sniped = row.SnipedGirder != 0;
+    c[8] = YesNo(row.OptimiseZStar != 0);
+    c[9] = row.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1";
+    c[10] = YesNo(!sniped);
+    const bool own = (sniped ? row.OwnValuesSniped : row.OwnValuesContinuous) != 0;
+    c[11] = YesNo(!own);
+    if (own) {
+        c[12] = common::FormatNumber(row.Lk, "0", sep);
+        c[13] = common::FormatNumber(sniped ? row.Km2Sniped : row.Km2Continuous, "0.0", sep);
+        if (!sniped) c[14] = common::FormatNumber(row.Km1Continuous, "0.0", sep);
+    }
+    c[15] = YesNo(row.StiffenerContinuous != 0);
+    c[16] = YesNo(row.ConsiderShear != 0);
+    if (!sniped) c[17] = YesNo(row.OnlyPoint2 == 1);
+    std::size_t i = 20;
+    for (float x : {row.L1, row.L2, row.Lg, row.Lp, row.Lt, row.s, row.t, row.Sigx1, row.Sigx3, row.Sigy, row.Tau,
+                    row.psd})
+        c[i++] = common::GeneralText(x, sep);
+    c[60] = " Yield";
+    c[66] = kCalcError + row.Refusal;
     return c;
 }
 
@@ -176,6 +230,10 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
             lines.push_back(r.Project);
             continue;
         }
+        if (!r.Refusal.empty()) {
+            lines.push_back(join(RefusedRowCells(r, sep)));
+            continue;
+        }
         LoadBatchRow(table, row, state, notifier);
         lines.push_back(join(BatchResultCells(state, sep)));
     }
@@ -184,13 +242,15 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
 
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
                               common::Notifier& notifier, char sep) {
-    const std::string message = std::string(kCantSaveFile) + resultPath.string();
+    // The message names the file and why it could not be written.
+    const std::string message = std::string(kCantSaveFile) + resultPath.string() + "\n";
     std::error_code ec;
     if (!table.path.empty() && std::filesystem::exists(resultPath, ec) &&
         std::filesystem::equivalent(resultPath, table.path, ec))
-        return message;
+        return message + "it is the batch file itself";
     const std::string bytes = BatchResultBytes(table, state, notifier, sep);
-    if (!common::SaveFileAtomic(resultPath, bytes)) return message;
+    std::string why;
+    if (!common::SaveFileAtomic(resultPath, bytes, &why)) return message + why;
     return {};
 }
 

@@ -15,8 +15,9 @@ namespace kolbarg {
 
 inline constexpr const char* kCalcOk = "Calc OK";
 inline constexpr const char* kCalcErrorSigy = "Calc Error, Sigy-stress too high";
-// A row the check could not evaluate: its result cells hold " - ".
-inline constexpr const char* kCalcNotEvaluated = "Calc Error, check could not be evaluated";
+// A row that cannot be checked or whose check cannot pass: this text and why.
+// A row the check could not evaluate holds " - " in its result cells.
+inline const std::string kCalcError = "Calc Error, ";
 inline constexpr int kBatchResultCells = 72;
 
 // The 72 header cells.
@@ -28,6 +29,16 @@ std::string BatchProfileText(const GirderState& state, bool girder, char decimal
 // The 72 cells of a data row from the case and the results of its check.
 std::vector<std::string> BatchResultCells(const GirderState& state, char decimalSeparator);
 
+// The "Comment" cell of a checked row: "Calc OK", "Calc Error, Sigy-stress
+// too high" for Eq 7.16 without a real root, else "Calc Error, " and why the
+// row could not be evaluated or which check cannot pass. `finite` is false
+// when a result cell is not a number.
+std::string BatchCommentCell(const GirderState& state, bool finite);
+
+// The 72 cells of a refused row: its input values, " - " for everything the
+// check would give and "Calc Error, " with the reason.
+std::vector<std::string> RefusedRowCells(const BatchRow& row, char decimalSeparator);
+
 // The whole result file: every row of the table loaded and checked in turn.
 // ChosenRow becomes 0; the case holds the last data row afterwards.
 std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier,
@@ -35,7 +46,8 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
 
 // Writes the result file (through a temporary file renamed over the target).
 // Refuses to write over the batch file itself. Returns an empty text on
-// success, else the message to show ("can't save file - " and the path).
+// success, else the message to show ("can't save file - ", the path and, on
+// a line of its own, why).
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
                               common::Notifier& notifier, char decimalSeparator);
 

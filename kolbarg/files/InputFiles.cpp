@@ -61,7 +61,14 @@ class FieldWriter {
 public:
     void Line(const std::string& s) { out_.PlainLine(s); }
     void Int(std::int16_t v) { out_.Integer(v).EndLine(); }
-    void Num(double v) { out_.Number(v).EndLine(); }
+    // A value that a single holds exactly (a batch row or a box gave it as a
+    // single) is written as the shortest text that reads back to that single:
+    // "0.05", not "0.05000000074505806".
+    void Num(double v) {
+        const float single = static_cast<float>(v);
+        if (std::isfinite(v) && static_cast<double>(single) == v) out_.Number(single).EndLine();
+        else out_.Number(v).EndLine();
+    }
     void Num(float v) { out_.Number(v).EndLine(); }
     const std::string& Bytes() const { return out_.Bytes(); }
 

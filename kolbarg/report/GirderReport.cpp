@@ -8,6 +8,7 @@
 #include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
+#include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/report/Drawings.h"
 
 namespace kolbarg {
@@ -235,7 +236,7 @@ void GirderArea(DrawingSurface& s, ReportPage& p, const GirderState& st, char se
     const EffectiveGirderSection& es = st.Section;
     if (SectionIsCurrent(st) && (es.WebClassAxial == 4 || es.WebClassTension == 4)) {
         s.SetCurrent(p.LeftMargin, p.ReportLine);
-        if (in.WebClass4Option == 0) {
+        if (WebClass4Considered(in)) {
             s.Print("Local buckling of web taken into account");
             p.ReportLine += 1;
             s.SetCurrent(p.LeftMargin, p.ReportLine);

@@ -87,12 +87,19 @@ void BatchWindow::OpenBatch() {
     cbodatabase_->setEnabled(table_.RowCount > 0);
     databasefile_->setText(choice->path);
     if (outcome.loadedRow >= 0) main_.ShowCheckedCase();
+    if (!outcome.rowMessage.empty()) main_.Notifier().Message(outcome.rowMessage);
 }
 
 void BatchWindow::ChooseRow(int position) {
     if (position < 0 || position >= table_.RowCount) return;
     table_.ChosenRow = static_cast<std::int16_t>(position);
-    if (table_.rows[static_cast<size_t>(position)].IsComment) return;
+    const BatchRow& row = table_.rows[static_cast<size_t>(position)];
+    if (row.IsComment) return;
+    // A refused row loads nothing: the case stays and the message says why.
+    if (!row.Refusal.empty()) {
+        main_.Notifier().Message(RefusedRowMessage(row, position));
+        return;
+    }
     LoadBatchRow(table_, position, main_.State(), main_.Notifier());
     main_.ShowCheckedCase();
 }

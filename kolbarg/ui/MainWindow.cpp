@@ -525,8 +525,10 @@ void MainWindow::BuildControls() {
     fr31_->setProperty("twips", QRect(3510, 225, 5115, 5775));
     {
         pic21_ = Named(new common::PictureBox(fr31_), "pic21");
-        // A box whose image had to be made anew (a new size) gets the sketch again.
-        connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(4, 2); });
+        // A box whose image had to be made anew (a new size) gets the sketch
+        // again, where the check draws it: a redraw never moves it, nor cuts
+        // the Lt dimension at the right edge.
+        connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
         pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
         auto* below = new QWidget(fr31_);
         below->setObjectName("fr31_below");
@@ -799,7 +801,11 @@ void MainWindow::LayOut() {
 
     const double fr11w = 5460;
     const double fr1w = fr11w + 2 * m;
-    const double fr1h = 7125;
+    // The error frame is 240 twips taller than designed, so that an error of
+    // three lines stands whole in it; the frames below it and the top frames
+    // grow by as much, the result list gets that much less.
+    const double errorExtra = 240;
+    const double fr1h = 7125 + errorExtra;
     place(fr1_, m, 0, fr1w, fr1h);
     for (QWidget* w : std::initializer_list<QWidget*>{
              fr11_, fr12_, fr13_, sstabcont_,
@@ -814,10 +820,10 @@ void MainWindow::LayOut() {
     const double fr21w = 3345;
     place(fr21_, 90, 1.5 * m, fr21w, 2970);
     place(fr22_, 90, 3195, fr21w, 2085);
-    place(fr_err_, 90, 5265, fr21w, 735);
+    place(fr_err_, 90, 5265, fr21w, 735 + errorExtra);
     const double fr31w = fr2w - fr21w - 1.5 * m;
     place(fr31_, 3510, 1.5 * m, fr31w, 5775);
-    place(fr23_, 90, 6030, 0.98 * fr2w, 960);
+    place(fr23_, 90, 6030 + errorExtra, 0.98 * fr2w, 960);
     place(pic21_, 135, 225, 0.95 * fr31w, 3585);
     place(findChild<QWidget*>("fr31_below"), 135, 3870, 0.95 * fr31w, 1860);
     const double fr3h = H - fr1h - 6 * m;
@@ -939,15 +945,15 @@ void MainWindow::Recalculate() {
     ApplyBoxValues();
     ShowProfileLabels();
     ShowView();
-    if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
+    if (state_.Input.ResultView == kBucklingView) DrawSketch();
     RefreshResultWindows();
 }
 
-void MainWindow::DrawSketch(double x0, double y0) {
+void MainWindow::DrawSketch() {
     common::DrawingSurface& surface = pic21_->surface();
     surface.Scale(0, 75, 100, 0);
     surface.Cls();
-    DrawPanelSketch(surface, state_.Input, x0, y0);
+    DrawPanelSketch(surface, state_.Input, 0, 5);
 }
 
 // The open chart and More Results windows show the check just made (curves
@@ -993,7 +999,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     state_.Results.CalcFailed = true;
     state_.Results.CalcErrorText = text.toStdString();
     RefreshResultWindows();
-    if (state_.Input.ResultView == kBucklingView) DrawSketch(0, 5);
+    if (state_.Input.ResultView == kBucklingView) DrawSketch();
     common::ShowNoResults(ListView1_, text);
     lab_err_->setText("The check could not be evaluated: " + text);
     fr_err_->show();

@@ -107,7 +107,7 @@ private:
     void AcceptText(QLineEdit* box, std::string GirderInput::*field);
     QWidget* EnterTargetOfE();
     void ShowResults(const ResultListing& listing);
-    void DrawSketch(double x0, double y0);
+    void DrawSketch();  // the panel sketch on pic21, origin (0, 5)
     void RefreshResultWindows();
     void ShowChartWindow();
     void ShowMoreResults();

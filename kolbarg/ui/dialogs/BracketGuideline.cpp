@@ -24,11 +24,21 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
         const float a = common::ToSingle(
             c * common::Sqrt(common::Div(in.Zs, 1000 * tb, "bracket thickness"), "arm length") - in.H);
         const double r = common::Sqrt(common::Div(in.E, in.fyp, "E / fyp"), "E / fyp");
-        const double aEdge = a / root2;
+        // A negative arm length is no requirement (no lateral pressure,
+        // or a girder as high as the rule's length): what applies then is the
+        // recommended length of the note, a = hw, and the free-edge verdict
+        // judges that one. No negative dimension is shown.
+        const bool required = a >= 0;
+        const double aEdge = required ? a / root2 : in.hw / root2;
         double limit = 0;
         const char* edgeName = in.type == 1 ? " ==> d0 >= " : " ==> d >= ";
-        out.armLength = "Bracket length a >= " + F(a, in.type == 3 ? "0.0" : "0") + edgeName + F(aEdge, "0") +
-                        " (Ref C303)";
+        if (required) {
+            out.armLength = "Bracket length a >= " + F(a, in.type == 3 ? "0.0" : "0") + edgeName + F(aEdge, "0") +
+                            " (Ref C303)";
+        } else {
+            out.armLength = std::string("Bracket length a: no requirement, ") + (in.Zs > 0 ? "a < 0" : "Zs = 0") +
+                            " (Ref C303); d judged at a = hw";
+        }
         if (in.type == 1) {
             const double d0 = 0.7 * tb * r;
             out.limit1 = "d0 <= " + F(d0, "0") + " mm";

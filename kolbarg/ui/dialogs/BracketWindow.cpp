@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include "common/ui/PictureBox.h"
 #include "kolbarg/report/Drawings.h"
 #include "kolbarg/ui/dialogs/BracketGuideline.h"
+#include "kolbarg/ui/dialogs/BracketPictures.h"
 
 namespace kolbarg {
 
@@ -42,6 +44,9 @@ BracketWindow::BracketWindow(DialogContext& context) : QWidget(context.owner, Qt
         const std::string name = "cmd_pic" + std::to_string(i + 1);
         cmd_pic_[i] = WithName(new QToolButton(frame), name.c_str());
         cmd_pic_[i]->setText(QString::number(i + 1));
+        cmd_pic_[i]->setIcon(BracketButtonIcon(i + 1));
+        cmd_pic_[i]->setIconSize(QSize(kBracketButtonPicture, kBracketButtonPicture));
+        cmd_pic_[i]->setToolTip(QString("Bracket type %1").arg(i + 1));
         cmd_pic_[i]->setCheckable(true);
         cmd_pic_[i]->setFixedSize(47, 47);
         group->addButton(cmd_pic_[i]);
@@ -49,11 +54,15 @@ BracketWindow::BracketWindow(DialogContext& context) : QWidget(context.owner, Qt
         connect(cmd_pic_[i], &QToolButton::clicked, this, [this, i] { SetType(i + 1); });
     }
     top->addWidget(frame);
-    // The stock pictures of the bracket types are not part of this version.
-    auto* pic = WithName(new common::PictureBox(this), "pic");
-    pic->setFixedSize(155, 148);
-    pic->setBorderStyle(1);
-    top->addWidget(pic);
+    // The picture of the chosen type, from the three the window holds
+    // ("pic1" to "pic3").
+    pic_ = WithName(new common::PictureBox(this), "pic");
+    pic_->setPictureSource([](const QString& name) {
+        return name.startsWith("pic") ? BracketPicture(name.mid(3).toInt()).toImage() : QImage();
+    });
+    pic_->setBorderStyle(1);
+    pic_->setFixedSize(kBracketPictureWidth + 2 * pic_->frameWidth(), kBracketPictureHeight + 2 * pic_->frameWidth());
+    top->addWidget(pic_);
     outer->addLayout(top);
 
     auto* girderLine = new QHBoxLayout;
@@ -100,6 +109,9 @@ BracketWindow::BracketWindow(DialogContext& context) : QWidget(context.owner, Qt
         labels_[name]->setFont(bold);
     }
     outer->addWidget(label("txt_rec2"));
+    // The arm-length text wraps within the window: a guideline that cannot
+    // be worked out says why at length.
+    labels_["txt_rec3"]->setWordWrap(true);
     auto* note = label("Label6", "Note: Stiffener to be buckling checked with KolbarS as a sniped stiffener.");
     note->setWordWrap(true);
     outer->addWidget(note);
@@ -141,6 +153,7 @@ void BracketWindow::ShowBracketGuideline() {
 
     labels_["girder"]->setText(QString::fromStdString(st.Boxes.BracketGirderLabel));
     for (int i = 0; i < 3; ++i) cmd_pic_[i]->setChecked(in.type == i + 1);
+    pic_->setPicture(QString("pic%1").arg(in.type));
     auto set = [this](const char* name, const std::string& text) {
         labels_[name]->setText(QString::fromStdString(text));
     };
@@ -164,6 +177,11 @@ void BracketWindow::ShowBracketGuideline() {
     };
     verdict("c1", g.thicknessVerdict, g.thicknessOk);
     verdict("c2", g.edgeVerdict, g.edgeOk);
+    // A text that wraps onto more lines than before makes the window taller.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
+    if (needed > height()) resize(width(), needed);
 }
 
 void BracketWindow::changeEvent(QEvent* event) {

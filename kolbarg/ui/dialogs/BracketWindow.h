@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace common {
 class InputBoxes;
+class PictureBox;
 class Notifier;
 }  // namespace common
 
@@ -50,6 +51,7 @@ private:
     QLineEdit* itb_ = nullptr;
     QRadioButton *opt_gird_0_ = nullptr, *opt_gird_1_ = nullptr;
     QToolButton* cmd_pic_[3] = {};
+    common::PictureBox* pic_ = nullptr;
 };
 
 }  // namespace kolbarg

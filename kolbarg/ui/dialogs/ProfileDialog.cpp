@@ -196,10 +196,18 @@ void ProfileDialog::Build() {
     }
 
     // The figure box: the girder's section or the stock picture of its kind
-    // (a click switches between them); the stiffener dialogs' box is empty.
+    // (a click switches between them); the stiffener dialogs' box holds the
+    // stock picture of the kind from the start, so that the dialog has its
+    // final size before it is placed.
     pic1_ = WithName(new common::PictureBox(this), "pic1");
-    pic1_->setFixedSize(girder ? QSize(227, 228) : QSize(114, 114));
-    pic1_->setBorderStyle(girder ? 1 : 0);
+    if (girder) {
+        pic1_->setFixedSize(227, 228);
+        pic1_->setBorderStyle(1);
+        // The figure's labels are lettered in the box's bold font.
+        pic1_->surface().SetBold(true);
+    } else {
+        ShowStockPicture();
+    }
     right->addWidget(pic1_, 0, Qt::AlignHCenter);
     if (girder) {
         figtoscale_ = WithName(new QLabel(this), "figtoscale");
@@ -228,6 +236,13 @@ void ProfileDialog::PlaceOnOwner() {
     const int top = o.top() + o.height() / 2 - d.height() / 2;
     const int left = o.left() + static_cast<int>((o.width() - d.width()) * info_.k);
     move(left, top);
+}
+
+void ProfileDialog::ShowStockPicture() {
+    // The stiffener's stock picture, without border, at its own size.
+    pic1_->setBorderStyle(0);
+    pic1_->setPicture(info_.stockPicture);
+    pic1_->setAutoSize(true);
 }
 
 void ProfileDialog::Run(const std::function<void()>& handler) {
@@ -267,10 +282,7 @@ void ProfileDialog::Activate() {
         if (info_.girder) {
             st.Input.GirderType = kind;
         } else {
-            // The stiffener's stock picture, without border, at its own size.
-            pic1_->setBorderStyle(0);
-            pic1_->setPicture(info_.stockPicture);
-            pic1_->setAutoSize(true);
+            ShowStockPicture();
             st.Input.StiffenerType = kind;
         }
         Rebuild();

@@ -58,6 +58,7 @@ private:
     void FillBoxes();
     void ShowPanel();
     void DrawFigure();
+    void ShowStockPicture();  // the stiffener dialogs' picture box
     void ShowWebClassOption();
     void AcceptBox(const DimensionBox& box);
     void ChooseRow(int row);

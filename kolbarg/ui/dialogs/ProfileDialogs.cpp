@@ -26,9 +26,14 @@ void ProfileDialogs::Show(bool girder, int kind) {
     QPointer<ProfileDialog>& slot =
         girder ? girder_[static_cast<std::size_t>(kind)] : stiffener_[static_cast<std::size_t>(kind)];
     const bool created = !slot;
-    if (created) slot = new ProfileDialog(*info, context_);
+    if (created) {
+        slot = new ProfileDialog(*info, context_);
+        // Placed with its final size before it is first shown, so that the
+        // window system opens it there, and once more when shown, when its
+        // frame is known.
+        slot->PlaceOnOwner();
+    }
     slot->show();
-    // Placed once shown, when the window frame is known.
     if (created) slot->PlaceOnOwner();
     slot->raise();
     slot->activateWindow();

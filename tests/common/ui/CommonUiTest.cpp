@@ -8,13 +8,18 @@
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
+#include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/RecentFileMenu.h"
+#include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QPointer>
@@ -44,6 +49,7 @@ private slots:
     void momentFactorWindowClosesOnPictureOrBackground();
     void decimalModeFollowsTheLocale();
     void typedNumberBeyondASingleIsRefusedWithAWarning();
+    void messageBoxesShowTheirWholeTitle();
 };
 
 namespace {
@@ -236,10 +242,27 @@ void CommonUiTest::aboutBoxClosesOnlyOnItsHeadingParts() {
 
 void CommonUiTest::aboutBoxLinksOpenTheirTargets() {
     std::vector<QUrl> opened;
-    AboutBox box({"K O L B A R G ", "d", "v"}, nullptr, [&](const QUrl& url) {
+    auto record = [&](const QUrl& url) {
         opened.push_back(url);
         return true;
-    });
+    };
+    {
+        // The project has no real addresses: the box offers no link.
+        AboutBox box({"K O L B A R G ", "d", "v"}, nullptr, record);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.WebLink()->isVisible());
+        QVERIFY(!box.MailLink()->isVisible());
+        windowtest::SaveScreenshot(&box, "about-box", 2);
+        QTest::mouseClick(box.WebLink(), Qt::LeftButton);
+        QTest::mouseClick(box.MailLink(), Qt::LeftButton);
+        QVERIFY(opened.empty());
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            QVERIFY2(!label->isVisible() || !label->text().contains("example"), qPrintable(label->text()));
+        }
+    }
+    AboutBox box({"K O L B A R G ", "d", "v"}, nullptr, record,
+                 common::ProjectLinks{"https://kolbar.test/suite", "help@kolbar.test"});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QVERIFY(!box.WebLink()->text().contains("://"));  // shown without its scheme
@@ -330,6 +353,25 @@ void CommonUiTest::typedNumberBeyondASingleIsRefusedWithAWarning() {
     box->setText("3.4e38");
     QCOMPARE(common::TypedNumber(box, 0, notifier), std::optional<float>(3.4e38f));
     QVERIFY(notifier.texts.empty());
+// A short warning (" H >= 5 ") still gets a box wide enough for the whole
+// program name in its title bar.
+void CommonUiTest::messageBoxesShowTheirWholeTitle() {
+    for (const QString title : {"KolbarG", "Mervane-Kolbar"}) {
+        int width = 0;
+        QString shownTitle;
+        QTimer::singleShot(100, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownTitle = box->windowTitle();
+                width = box->width();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        common::ShowWarningBox(nullptr, title, " H >= 5 ");
+        QCOMPARE(shownTitle, title);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        QVERIFY2(width >= QFontMetrics(font).horizontalAdvance(title) + 160, qPrintable(QString::number(width)));
+    }
 }
 
 QTEST_MAIN(CommonUiTest)

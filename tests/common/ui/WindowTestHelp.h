@@ -8,6 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -15,6 +21,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,11 +29,72 @@
 
 namespace windowtest {
 
+// The labels under `root` whose caption is wider than the label, or that a
+// control beside them covers: each as its caption.
+inline QStringList LabelsNotFitting(const QWidget* root) {
+    QStringList bad;
+    for (const QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty()) continue;
+        const QString text = label->text();
+        const QFontMetrics metrics = label->fontMetrics();
+        const int advance = metrics.horizontalAdvance(text);
+        bool fits = label->wordWrap() || advance <= label->width();
+        // Where a one-line caption is drawn: from the left edge, centred down.
+        const QRect g = label->geometry();
+        const QRect drawn(g.x(), g.y() + (g.height() - metrics.height()) / 2, std::min(advance, g.width()),
+                          std::min(metrics.height(), g.height()));
+        for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != label && other->isVisibleTo(root) && other->geometry().intersects(label->wordWrap() ? g : drawn))
+                fits = false;
+        if (!fits) bad << text;
+    }
+    return bad;
+}
+
+// The darkest grey level (0 black .. 255 white) in the rendered picture of
+// a widget: how dark its text is drawn.
+inline int DarkestGrey(QWidget* widget) {
+    const QImage picture = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < picture.height() - 3; ++y)  // inside the border
+        for (int x = 3; x < picture.width() - 3; ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
 // Shows `window`, makes it the active one and waits until it is.
 inline bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// When MERVANE_SCREENSHOTS names a folder (a run under Xvfb, to look at the
+// windows), the whole screen as it stands is saved there as <name>.png.
+inline void SaveScreenshot(const QString& name) {
+    const QString folder = qEnvironmentVariable("MERVANE_SCREENSHOTS");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen) return;
+    QTest::qWait(200);
+    screen->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
+}
+
+// The same for one widget as drawn, enlarged `zoom` times for a close look.
+inline void SaveScreenshot(QWidget* widget, const QString& name, int zoom = 1) {
+    const QString folder = qEnvironmentVariable("MERVANE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    const QPixmap shot = widget->grab();
+    shot.scaled(shot.size() * zoom).save(QDir(folder).filePath(name + ".png"));
+}
+
+// The label's whole text, wrapped as the label wraps it, fits in the label,
+// and the label lies within `within` (its window when null).
+inline bool TextFits(const QLabel* label, const QWidget* within = nullptr) {
+    if (!within) within = label->window();
+    const QRect inside(label->mapTo(within, QPoint(0, 0)), label->size());
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), flags, label->text());
+    return within->contentsRect().contains(inside) && text.width() <= label->width() &&
+           text.height() <= label->height();
 }
 
 // Focus into `box` by the mouse and select its whole text, so that typing

@@ -93,17 +93,49 @@ TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
     EXPECT_FALSE(none.Panel.LateralShown);
 }
 
-// SigjLateral = 250 > fy = 235 makes q, pRd and p/pRd negative; a negative
-// usage factor is no pass.
-TEST(Plate1Faults, NegativeLateralCapacityFails) {
-    Plate1State st = Stressed(-250, -250, 0, 0, 0, 0.1f);
-    Check(st);
-    // q = 1 - (250/235)^2 = -0.131734 and both psi factors take its sign, so pRd < 0.
-    EXPECT_LT(st.Check.pRd, 0);
-    EXPECT_FALSE(st.Check.UFlat.has_value());
-    EXPECT_EQ(st.Panel.Lateral.Ratio, "no capacity");
-    EXPECT_EQ(st.Panel.Lateral.Colour, common::kColourRed);
-    EXPECT_EQ(st.Panel.SigjText, "Sigj = 250.0 MPa");
+// When the in-plane stresses alone reach the yield stress the lateral check
+// has no capacity to compare with, and the row says so under the Sigj line:
+// Sigx = -250 gives q = 1 - (250/235)^2 < 0 (pRd < 0); Sigx = -500 leaves eq
+// 5.2 without a real root (1 - 0.75 (500/235)^2 < 0).
+TEST(Plate1Faults, LateralCheckWithoutCapacitySaysWhy) {
+    for (float sigx : {-250.0f, -500.0f}) {
+        Plate1State st = Stressed(sigx, sigx, 0, 0, 0, 0.1f);
+        Check(st);
+        EXPECT_FALSE(st.Check.UFlat.has_value()) << sigx;
+        EXPECT_TRUE(st.Panel.Evaluated) << sigx;
+        EXPECT_TRUE(st.Panel.LateralShown) << sigx;
+        EXPECT_EQ(st.Panel.SigjText, sigx == -250 ? "Sigj = 250.0 MPa" : "Sigj = 500.0 MPa");
+        EXPECT_EQ(st.Panel.Lateral.Values, "") << sigx;
+        EXPECT_EQ(st.Panel.Lateral.Ratio, "not evaluated") << sigx;
+        EXPECT_EQ(st.Panel.Lateral.Reference, " (the in-plane stresses alone reach the yield stress)  (Ch 5)") << sigx;
+        EXPECT_EQ(st.Panel.Lateral.Colour, common::kColourRed) << sigx;
+    }
+}
+
+// The plate resists a lateral pressure the same from either face: every
+// usage factor and every text of p = -x is that of p = +x, also where the
+// pressure lowers the transverse resistance (case 2, kp < 1 from p = 0.15).
+TEST(Plate1Driver, PressureFromEitherFaceGivesTheSameResults) {
+    struct Case { float xA, xB, yA, yC, tau, p; };
+    const Case cases[] = {{-100, -100, -20, -20, 10, 0.05f}, {0, 0, -50, -50, 0, 0.15f}, {-30, -30, 0, 0, 0, 1.0f}};
+    for (const Case& c : cases) {
+        Plate1State up = Stressed(c.xA, c.xB, c.yA, c.yC, c.tau, c.p);
+        Plate1State down = Stressed(c.xA, c.xB, c.yA, c.yC, c.tau, -c.p);
+        Check(up);
+        Check(down);
+        ASSERT_TRUE(up.Panel.Evaluated && down.Panel.Evaluated) << c.p;
+        EXPECT_EQ(down.Input.p, -c.p);  // the case keeps p as typed
+        ASSERT_TRUE(up.Check.UFlat && up.Check.UFbuck && up.Check.UFyield);
+        EXPECT_EQ(*down.Check.UFlat, *up.Check.UFlat) << c.p;
+        EXPECT_EQ(*down.Check.UFbuck, *up.Check.UFbuck) << c.p;
+        EXPECT_EQ(*down.Check.UFyield, *up.Check.UFyield) << c.p;
+        for (auto row : {&ResultPanel::Yield, &ResultPanel::Buckling, &ResultPanel::Lateral}) {
+            EXPECT_EQ((down.Panel.*row).Values, (up.Panel.*row).Values) << c.p;
+            EXPECT_EQ((down.Panel.*row).Ratio, (up.Panel.*row).Ratio) << c.p;
+            EXPECT_EQ((down.Panel.*row).Colour, (up.Panel.*row).Colour) << c.p;
+        }
+        EXPECT_GT(*up.Check.UFlat, 0.0);
+    }
 }
 
 // kp = 0 (p >= fy (1/h + 2 (t/s)^2) = 235 x (1/4.25 + 0.0002) = 55.34) makes
@@ -129,7 +161,8 @@ TEST(Plate1Faults, FailedRunLeavesNothingOfThePreviousCase) {
         {"t < 0", [](Plate1Input& in) { in.t = -10; }},
         {"gm < 0", [](Plate1Input& in) { in.gm = -1.15f; }},
         {"E = 0", [](Plate1Input& in) { in.E = 0; }},
-        {"p < 0", [](Plate1Input& in) { in.p = -0.1f; }},
+        {"s = 0", [](Plate1Input& in) { in.s = 0; }},
+        {"L = 0 (s set to it)", [](Plate1Input& in) { in.L = 0; }},
         {"fyk = 0 (own grade)", [](Plate1Input& in) { in.MaterialIndex = 4; in.fyk = 0; }},
         {"material index 30", [](Plate1Input& in) { in.MaterialIndex = 30; }},
         {"fyk above 8191 (4 fyk overflows)", [](Plate1Input& in) { in.MaterialIndex = 4; in.fyk = 9000; }},

@@ -4,6 +4,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
+#include "common/core/RecordingSurface.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using kolbar1::MainWindow;
@@ -115,6 +117,9 @@ private slots:
     void batchFileStartingWithAComment();
     void recentFileEntriesOpenAndMove();
     void layoutOfTheFrames();
+    void pressureFromEitherFace();
+    void correctedBreadthStaysGreen();
+    void boxesLookAsTheyWork();
 };
 
 // The default case, NV-32 at t = 10 (fyk 315), gm 1.15, SigxA = SigxB = -30:
@@ -198,7 +203,7 @@ void MainWindowTest::leavingABoxRechecksTheCase() {
 }
 
 // A value outside a box's rule: the box's message, the value stored, the
-// focus back on the box, no recheck.
+// focus back on the box, and no result on show until it is corrected.
 void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
     struct Case {
         const char* box;
@@ -209,7 +214,7 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         {"igm", "0.5", nullptr},  {"igm", "2.5", nullptr},  {"igm", "2.6", " 0.5 < gm < 2.5 "},
         {"iuf", "1.5", nullptr},  {"iuf", "0.4", " 0.5 < UF < 1.5 "},
         {"it", "0.1", nullptr},   {"it", "0.05", " 0.1 <= t "},
-        {"ip", "0", nullptr},     {"ip", "-0.1", " 0 <= p "},
+        {"ip", "0", nullptr},     {"ip", "-0.1", nullptr},  // pressure from the other face
         {"ia", "abc", " 50 <= a "},  // a point locale reads the leading number or 0
         {"ie", "999", " 1000 <= E-modulus "},
         {"ie", "1e12", " 1000 <= E-modulus "},  // beyond the 32-bit field
@@ -229,7 +234,13 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         }
         QCOMPARE(warnings, std::vector<std::string>{c.message});
         QVERIFY2(f.Box(c.box)->hasFocus(), c.box);
-        QCOMPARE(f.State().Panel.Buckling.Ratio, ratioBefore);
+        // The panel no longer shows the earlier case's results: it says which
+        // box holds a value that cannot be checked.
+        const kolbar1::ResultPanel& panel = f.State().Panel;
+        QVERIFY2(!ratioBefore.empty() && !panel.Evaluated, c.typed);
+        QVERIFY2(panel.Yield.Ratio.empty() && panel.Buckling.Ratio.empty(), c.typed);
+        QVERIFY2(panel.NotEvaluatedText.find(" = ") != std::string::npos, panel.NotEvaluatedText.c_str());
+        QVERIFY(!f.State().SketchCurrent);
     }
     Fixture f;
     QVERIFY(f.Start());
@@ -246,33 +257,51 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         QCOMPARE(g.State().Input.t, before.t);
         QCOMPARE(g.State().Input.SigxA, before.SigxA);
         QCOMPARE(g.Box(box)->text(), QString("1e39"));
-        QVERIFY(g.State().Panel.Evaluated);
+        QVERIFY(!g.State().Panel.Evaluated);
+        QVERIFY2(g.State().Panel.NotEvaluatedText.find("1e39 is beyond the number range") != std::string::npos,
+                 g.State().Panel.NotEvaluatedText.c_str());
     }
 }
 
-// t = 0 is refused but stored; the next recheck (here the window's
-// activation) cannot evaluate the case: the panel says so, and no usage
-// factor and no sketch of an earlier case stay.
+// A thickness that cannot be checked (0, or letters read as 0) is refused
+// but stored. No result of the earlier case stays as passing: not in the
+// panel, not after the window's next activation, not on the printed page.
 void MainWindowTest::failedCheckShowsNoResults() {
-    Fixture f;
-    QVERIFY(f.Start());
-    f.Type("it", "0", "isigx1");
-    QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
-    QVERIFY(f.Box("it")->hasFocus());
-    QVERIFY(f.State().Panel.Evaluated);  // not rechecked with the refused value
-    f.window->Activate();
-    const kolbar1::ResultPanel& panel = f.State().Panel;
-    QVERIFY(panel.Written);
-    QVERIFY(!panel.Evaluated);
-    QVERIFY(panel.Yield.Ratio.empty());
-    QVERIFY(!panel.BucklingRowShown);
-    QVERIFY(!f.State().SketchCurrent);
-    QVERIFY(!f.window->BucklingBox()->isVisible());
-    // Corrected, the case is checked again.
-    f.Type("it", "10", "isigx1");
-    QCOMPARE(f.State().Input.t, 10.0f);
-    QVERIFY(f.State().Panel.Evaluated);
-    QVERIFY(!f.State().Panel.Yield.Ratio.empty());
+    for (const char* typed : {"0", "abc"}) {
+        Fixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(f.State().Panel.Yield.Ratio, std::string("0.11"));
+        f.Type("it", typed, "isigx1");
+        QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
+        QVERIFY(f.Box("it")->hasFocus());
+        QCOMPARE(f.Box("it")->text(), QString("0.0"));
+        for (int pass = 0; pass < 2; ++pass) {
+            const kolbar1::ResultPanel& panel = f.State().Panel;
+            QVERIFY(panel.Written);
+            QVERIFY(!panel.Evaluated);
+            QCOMPARE(panel.NotEvaluatedText, std::string("The check could not be evaluated: t = 0.0 is refused (0.1 <= t)"));
+            QVERIFY(panel.Yield.Ratio.empty());
+            QVERIFY(!panel.BucklingRowShown);
+            QVERIFY(!f.State().SketchCurrent);
+            QVERIFY(!f.window->BucklingBox()->isVisible());
+            // The printed page: the input as it stands and why there is no result.
+            common::RecordingSurface page;
+            kolbar1::PrintReport(f.State(), page, kolbar1::ReportClock{"12.12.2026", 9, 5});
+            const std::vector<std::string> texts = page.Texts();
+            auto printed = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+            QVERIFY(printed(panel.NotEvaluatedText));
+            QVERIFY(printed("0.0"));
+            for (const char* passing : {"0.11", "0.25", "STRESS CONTROLL:", "BUCKLING CONTROL:"})
+                QVERIFY2(!printed(passing), passing);
+            f.window->Activate();  // the next return to the window rechecks nothing passing either
+        }
+        // Corrected, the case is checked again.
+        f.Type("it", "10", "isigx1");
+        QCOMPARE(f.State().Input.t, 10.0f);
+        QVERIFY(f.State().Panel.Evaluated);
+        QCOMPARE(f.State().Panel.Yield.Ratio, std::string("0.11"));
+        QVERIFY(f.State().SketchCurrent);
+    }
 }
 
 // The slender default plate forced the flag on (and the start-up showed it
@@ -444,6 +473,27 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     w->OpenBatchFile();
     QCOMPARE(f.Warnings().back(), "can't find file - " + dir.filePath("none.orva1i").toStdString());
     QCOMPARE(w->RowList()->count(), 3);
+    // A row with a number beyond the number range is listed; choosing it
+    // says why it cannot be loaded, and no result of the row before stays.
+    const QString ranges = dir.filePath("ranges.orva1i");
+    WriteText(ranges,
+              "Deck\tGood\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "Deck\tHuge L\t1.0\t355\t210000\t1.15\t1e40\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "End\r\n");
+    f.Warnings();
+    f.Answer(ranges);
+    w->OpenBatchFile();
+    QCOMPARE(w->RowList()->count(), 2);
+    QVERIFY(f.State().Panel.Evaluated);
+    w->ChooseRow(1);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
+    QVERIFY(!f.State().Panel.Evaluated);
+    QVERIFY(f.State().Panel.Yield.Ratio.empty());
+    w->SaveResults();
+    const QStringList rangeLines = ReadText(dir.filePath("ranges.orva1o")).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(rangeLines.size(), 3);
+    QCOMPARE(rangeLines[2].split('\t').mid(15),
+             (QStringList{"n/a", "n/a", "n/a", " NOK", "L = 1e40 is beyond the number range"}));
     // Closing the main window closes the batch window with it.
     f.window->close();
     QVERIFY(!w->isVisible());
@@ -558,7 +608,8 @@ void MainWindowTest::commaLocaleRejectsText() {
         QCOMPARE(f.State().Input.gm, 1.2f);
         QCOMPARE(f.Box("igm")->text(), QString("x"));
         QCOMPARE(common::BoxColour(f.Box("igm")), common::kFocusColour);
-        QCOMPARE(f.State().Panel.Yield.Ratio, ratio);
+        QVERIFY(!ratio.empty() && f.State().Panel.Yield.Ratio.empty());
+        QCOMPARE(f.State().Panel.NotEvaluatedText, std::string("The check could not be evaluated: gm = \"x\" is not a number"));
         f.Type("igm", "1,2", "iuf");
         // The input file keeps "." whatever the locale.
         f.Answer(dir.filePath("comma.kbr1"));
@@ -690,6 +741,72 @@ void MainWindowTest::layoutOfTheFrames() {
     // pic3 keeps its design left edge (135 twips = 9 pixels), 0.98 x W3 wide.
     QCOMPARE(frame("pic3").x(), 9);
     QCOMPARE(frame("pic3").width(), int(std::lround(0.98 * 14899.2 / 15)));
+}
+
+// The plate resists a lateral pressure the same from either face: p = -0.05
+// gives the usage factors of p = +0.05 (case 1 with the lateral check, the
+// default plate: pRd = (10/1000)^2 x 4 x 315/1.15 x (psi_y + 0.25 psi_x)
+// with Sigj = 30: q = 1 - (30/315)^2 = 0.99093, psi_y = 0.99093/sqrt(1 -
+// 0.75 (30/315)^2) = 0.99430, psi_x = 0.99093: pRd = 0.10957 x (0.99430 +
+// 0.24773) = 0.13609, UF = 0.05/0.13609 = 0.37), and the box and the printed
+// page show p as typed.
+void MainWindowTest::pressureFromEitherFace() {
+    std::vector<std::string> ratios[2];
+    for (int k = 0; k < 2; ++k) {
+        Fixture f;
+        QVERIFY(f.Start());
+        f.Type("ip", k == 0 ? "0.05" : "-0.05", "iproj");
+        QVERIFY(f.Warnings().empty());
+        QCOMPARE(f.Box("ip")->text(), QString(k == 0 ? "0.050" : "-0.050"));
+        const kolbar1::ResultPanel& panel = f.State().Panel;
+        QVERIFY(panel.Evaluated && panel.LateralShown);
+        ratios[k] = {panel.Yield.Ratio, panel.Buckling.Ratio, panel.Lateral.Ratio, panel.Lateral.Values,
+                     std::to_string(panel.Lateral.Colour)};
+        common::RecordingSurface page;
+        kolbar1::PrintReport(f.State(), page, kolbar1::ReportClock{"12.12.2026", 9, 5});
+        const std::vector<std::string> texts = page.Texts();
+        QVERIFY(std::find(texts.begin(), texts.end(), k == 0 ? "0.050" : "-0.050") != texts.end());
+    }
+    QCOMPARE(ratios[0], (std::vector<std::string>{"0.11", "0.25", "0.37", "0.050/0.136 = ", "2"}));
+    QCOMPARE(ratios[1], ratios[0]);
+}
+
+// s above L is set to L with " l >= s " and the breadth box turns green; it
+// stays green when the focus comes back to it as the warning box closes.
+void MainWindowTest::correctedBreadthStaysGreen() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("ib", "2500", "it");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" l >= s "});
+    QCOMPARE(f.Box("ib")->text(), QString("2000"));
+    QCOMPARE(common::BoxColour(f.Box("ib")), 0x00FF00u);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.Box("ib"), &back);
+    QCOMPARE(common::BoxColour(f.Box("ib")), 0x00FF00u);
+    // Left, the box is plain again.
+    f.Type("ib", "2000", "it");
+    QCOMPARE(common::BoxColour(f.Box("ib")), common::kPlainColour);
+}
+
+// What the boxes look like, as drawn: the fy box of a table grade looks
+// disabled (its text lighter than an enabled box's), and every caption fits
+// its place with no box over it ("Allowable Usage Factor UF =" keeps its "=").
+void MainWindowTest::boxesLookAsTheyWork() {
+    Fixture f;
+    QVERIFY(f.Start());
+    QLineEdit* ifyk = f.Box("ifyk");
+    QVERIFY(!ifyk->isEnabled());
+    f.Box("ie")->setText(ifyk->text());
+    const int enabledText = windowtest::DarkestGrey(f.Box("ie"));
+    QVERIFY2(windowtest::DarkestGrey(ifyk) > enabledText + 40,
+             qPrintable(QString("%1 vs %2").arg(windowtest::DarkestGrey(ifyk)).arg(enabledText)));
+    QVERIFY(ifyk->palette().color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+    QCOMPARE(windowtest::LabelsNotFitting(f.window.get()).join(" | "), QString());
+    // The user's own grade enables it and it looks so.
+    f.window->MaterialList()->setCurrentIndex(f.window->MaterialList()->count() - 1);
+    emit f.window->MaterialList()->activated(f.window->MaterialList()->count() - 1);
+    QVERIFY(ifyk->isEnabled());
+    QCOMPARE(windowtest::DarkestGrey(ifyk), enabledText);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -106,12 +106,8 @@ TEST(Plate2Defaults, ShippedTableGivesTheNewCase) {
     // New case at t 10: eps = Sqr(235 / 315) = 0.863731,
     // lambdap = 1.408451 / 0.863731 / 0.655744 = 2.48673, rho = 2.29873 / 6.18382 = 0.371733,
     // SigxRd = 315 * 0.371733 / 1.15 = 101.822, UFbuck = 30 / 101.822 = 0.29463, beff = 148.69.
-    Plate2State state;
-    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
-    SetDefaultInput(state);
     common::RecordingNotifier notes;
-    Recalculate(state, notes);
-    ASSERT_EQ(state.Status, CheckStatus::Done);
+    Plate2State state = test::ShippedNewCase(notes);
     EXPECT_EQ(state.Input.fyk, 315);
     EXPECT_NEAR(state.Check.eps, 0.863731, 1e-5);
     EXPECT_NEAR(state.Check.lambdap, 2.48673, 1e-3);

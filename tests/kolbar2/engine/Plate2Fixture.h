@@ -7,6 +7,7 @@
 
 #include "common/core/Materials.h"
 #include "kolbar2/engine/Plate2State.h"
+#include "kolbar2/engine/StripCheck.h"
 
 namespace kolbar2::test {
 
@@ -28,6 +29,16 @@ inline Plate2State StripCase(double sigxA, float sigxB) {
     state.Input.fyk = 235;
     state.Input.SigxA = TaggedNumber::Single(static_cast<float>(sigxA));
     state.Input.SigxB = sigxB;
+    return state;
+}
+
+// The new-project case with the shipped material table, checked once.
+inline Plate2State ShippedNewCase(common::Notifier& notes) {
+    Plate2State state;
+    EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+    SetDefaultInput(state);
+    Recalculate(state, notes);
+    EXPECT_EQ(state.Status, CheckStatus::Done);
     return state;
 }
 

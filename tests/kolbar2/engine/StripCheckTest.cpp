@@ -260,6 +260,34 @@ TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
     }
 }
 
+// Each new failure warns once, whatever failed before it: s = 0 then t = 0
+// gives two warnings, each naming its own value; the same failure met again
+// (the window's next recheck) gives none; after a corrected case the same
+// failure warns again.
+TEST(StripCheck, WarningsOverSuccessiveFailures) {
+    common::RecordingNotifier notes;
+    Plate2State state = StripCase(-30, -30);
+    Recalculate(state, notes);
+    ASSERT_TRUE(notes.texts.empty());
+    state.Input.s = 0;
+    Recalculate(state, notes);
+    Recalculate(state, notes);
+    state.Input.s = 400;
+    state.Input.t = 0;
+    Recalculate(state, notes);
+    Recalculate(state, notes);
+    ASSERT_EQ(notes.texts.size(), 2u);
+    EXPECT_EQ(notes.texts[0], "Buckling check not possible: s must be greater than 0 ");
+    EXPECT_EQ(notes.texts[1], "Buckling check not possible: t must be greater than 0 ");
+    state.Input.t = 10;
+    Recalculate(state, notes);
+    EXPECT_EQ(notes.texts.size(), 2u);
+    state.Input.t = 0;
+    Recalculate(state, notes);
+    EXPECT_EQ(notes.texts.size(), 3u);
+    EXPECT_EQ(notes.texts[2], notes.texts[1]);
+}
+
 TEST(StripCheck, FailureClearsOnceTheInputIsCorrected) {
     common::RecordingNotifier notes;
     Plate2State state = StripCase(-30, -30);

@@ -210,6 +210,24 @@ TEST_F(InputFiles, LayoutFollowsTheExtensionBeforeTheChosenEntry) {
     EXPECT_STREQ(kOpenFileTypes[1].pattern, "*.op2");
 }
 
+// Only the file's own extension is replaced on saving: a case in a folder
+// whose name holds ".op2" or ".qn2" is saved there, under its own name.
+TEST_F(InputFiles, SaveIntoAFolderNamedLikeAnOlderLayout) {
+    for (const char* folder : {"deck.op2", "old.qn2 cases", "x.OP2"}) {
+        const fs::path sub = dir_ / folder;
+        fs::create_directories(sub);
+        struct Case { const char* name, *saved; };
+        for (const Case c : {Case{"case.kbr2", "case.kbr2"}, Case{"case.op2", "case.kbr2"}, Case{"case.QN2", "case.kbr2"},
+                             Case{"case.op2.txt", "case.op2.txt"}}) {
+            EXPECT_EQ(SaveTarget(sub / c.name), sub / c.saved) << folder << " " << c.name;
+            Plate2State state = Fresh();
+            const FileOutcome out = WriteInputFile(sub / c.name, state);
+            EXPECT_TRUE(out.ok) << folder << " " << c.name << ": " << out.message;
+            EXPECT_TRUE(fs::is_regular_file(sub / c.saved)) << folder << " " << c.name;
+        }
+    }
+}
+
 TEST_F(InputFiles, OlderLayoutUnderAnotherNameIsNotTakenAsCurrent) {
     // An .op2 file without its extension, opened with the first (current) entry: the fields
     // shift (material 355, fyk 210000, E 0.9, gm the text "unused"), so the read fails.

@@ -100,6 +100,35 @@ TEST(ReportPage, NewCaseLinesValuesAndFrame) {
     EXPECT_TRUE(Near(strip.X1, 51) && Near(strip.Y1, 189) && Near(strip.X2, 91) && Near(strip.Y2, 209));
 }
 
+// On paper the supported edges (both ends and edge A) are clearly heavier
+// than everything else of the sketch: the dashed plate at the free edge, the
+// dimension and stress lines, and the frame around the sketch.
+TEST(ReportPage, SupportedEdgesAreHeavyOnPaper) {
+    Plate2State state = CheckedStrip(-30, -30);
+    common::RecordingNotifier notifier;
+    Recalculate(state, notifier);
+    const auto page = Print(state);
+    const auto lines = page->g.OpsOf(DrawOp::Kind::Line);
+    int heaviest = 0;
+    for (const DrawOp& op : lines) heaviest = std::max<int>(heaviest, op.State.DrawWidth);
+    // The sketch's other lines are all drawn after its edges.
+    std::vector<DrawOp> edges;
+    int others = 0;
+    for (const DrawOp& op : lines) {
+        if (op.State.DrawWidth == heaviest) edges.push_back(op);
+        else if (!edges.empty()) others = std::max<int>(others, op.State.DrawWidth);
+    }
+    EXPECT_GT(others, 0);
+    // Three edges: up the left end, along edge A, down the right end (40 long).
+    ASSERT_EQ(edges.size(), 3u);
+    EXPECT_EQ(edges[0].X1, edges[0].X2);
+    EXPECT_EQ(edges[1].Y1, edges[1].Y2);
+    EXPECT_NEAR(edges[1].X2 - edges[1].X1, 40, 1e-9);
+    EXPECT_EQ(edges[2].X1, edges[2].X2);
+    EXPECT_GE(heaviest, 3 * others);
+    for (const DrawOp& box : page->g.OpsOf(DrawOp::Kind::Box)) EXPECT_GE(heaviest, 2 * box.State.DrawWidth);
+}
+
 TEST(ReportPage, NegativeBreadthTakesTheTallLayout) {
     // A breadth of -100 from a file: L = -200 after the sketch, 0.65 L = -130 < -100.
     Plate2State state = CheckedStrip(-30, -30);

@@ -4,6 +4,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
+#include "common/core/RecordingSurface.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using kolbar2::Box;
@@ -94,6 +96,8 @@ private slots:
     void caseThatCannotBeCheckedShowsNoResult();
     void missingMaterialTableIsReported();
     void warningBoxesDoNotLoop();
+    void refusedThicknessShowsNoPassingResult();
+    void framesAndBoxesLookAsTheyWork();
 };
 
 void MainWindowTest::startShowsTheNewCaseAndItsResult() {
@@ -226,7 +230,12 @@ void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
         QCOMPARE(warnings, std::vector<std::string>{c.warning});
         QVERIFY2(f.Get(c.box)->hasFocus(), c.box);
         QCOMPARE(common::BoxColour(f.Get(c.box)), common::kFocusColour);
-        QCOMPARE(f.Row().Values, before);  // not rechecked
+        // Not rechecked, and the earlier result is not shown as this case's.
+        QVERIFY(!before.empty());
+        QVERIFY(!f.window->State().ResultsCurrent());
+        QVERIFY(!f.Row().Shown());
+        QVERIFY2(f.window->State().FailureText.find(" is refused (") != std::string::npos,
+                 f.window->State().FailureText.c_str());
     }
     // The rejected breadth stays stored; leaving the box again warns again
     // until the value is corrected.
@@ -518,4 +527,53 @@ void MainWindowTest::warningBoxesDoNotLoop() {
 }
 
 QTEST_MAIN(MainWindowTest)
+// A thickness the check cannot take (0, or letters read as 0) is refused
+// and stored: no passing result stays, on screen or on the printed page,
+// until it is corrected.
+void MainWindowTest::refusedThicknessShowsNoPassingResult() {
+    for (const char* typed : {"0", "abc"}) {
+        Fixture f;
+        QCOMPARE(f.Row().Ratio, std::string("0.29"));
+        f.Type("it", typed);
+        QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
+        QCOMPARE(f.Get("it")->text(), QString("0.0"));
+        for (int pass = 0; pass < 2; ++pass) {
+            const kolbar2::Plate2State& st = f.window->State();
+            QVERIFY(!st.ResultsCurrent());
+            QCOMPARE(st.FailureText, std::string("Buckling check not possible: t = 0.0 is refused (0.1 <= t) "));
+            common::RecordingSurface page;
+            kolbar2::PrintReport(page, f.window->State(), kolbar2::ReportStamp{"12.12.2026", 9, 5});
+            const std::vector<std::string> texts = page.Texts();
+            auto printed = [&texts](const std::string& t) {
+                return std::any_of(texts.begin(), texts.end(), [&t](const std::string& x) { return x.find(t) != std::string::npos; });
+            };
+            QVERIFY(printed(st.FailureText));
+            for (const char* passing : {"0.29", "101.8"}) QVERIFY2(!printed(passing), passing);
+            f.window->Activate();  // a return to the window shows no result either
+        }
+        f.Type("it", "10");
+        QVERIFY(f.window->State().ResultsCurrent());
+        QCOMPARE(f.Row().Ratio, std::string("0.29"));
+    }
+}
+
+// The two drawing areas are white and framed as in Kolbar1; every caption
+// fits its place, none behind a box ("Allowable Usage Factor, UF =" keeps
+// its "="); the fy box of a table grade looks disabled.
+void MainWindowTest::framesAndBoxesLookAsTheyWork() {
+    Fixture f;
+    for (const char* name : {"pic2", "pic3"}) {
+        auto* pic = f.window->findChild<common::PictureBox*>(name);
+        QVERIFY(pic);
+        QCOMPARE(pic->frameShape(), QFrame::Box);
+        const QImage picture = pic->grab().toImage();
+        QCOMPARE(QColor(picture.pixel(picture.width() / 2, 2)), QColor(Qt::white));
+    }
+    QCOMPARE(windowtest::LabelsNotFitting(f.window.get()).join(" | "), QString());
+    QLineEdit* ifyk = f.Get("ifyk");
+    QVERIFY(!ifyk->isEnabled());
+    f.Get("ie")->setText(ifyk->text());
+    QVERIFY(windowtest::DarkestGrey(ifyk) > windowtest::DarkestGrey(f.Get("ie")) + 40);
+}
+
 #include "MainWindowTest.moc"

@@ -108,6 +108,16 @@ TEST(GoldenKeys, EveryProfileCode) {
         //   TPZ-TPZ (trapezoid girder: LiNet = Li - 200 - 100): 903.00.
         {"TG-LR", 33, "2363.8"}, {"LW-BF", 33, "675.0"}, {"FB-FB", 33, "2861.5"}, {"BF-TG", 33, "662.6"},
         {"RHS-RHS", 33, "2371.9"}, {"TPZ-TPZ", 33, "903.0"}, {"LR-IG", 33, "1951.3"}, {"TG-LW", 33, "2807.0"},
+        // The RHS and trapezoid rows follow an LW row with the class-4 web off,
+        // yet take their class-4 webs into account (they have no such option).
+        // RHS 400 x 200 x 10: hw/tw = 38 > 42 eps = 34.2; lambda_p = 38 /
+        // (28.4 eps 2) = 0.822272, rho = 0.890762, both webs lose 0.109238 * 2
+        // * 10 * 380 = 830.21 mm2; A = 80000 - 180 * 380 = 11600:
+        // NRd2 = (355 * 20 * 2371.89 + 355 * (11600 - 830.21)) / 1.15 / 1000 = 17968.4.
+        // Trapezoid 400 x 200 x 50 x 10: hw/tw = 39, lambda_p = 0.843911,
+        // rho = 0.876051, 966.80 mm2 less: NRd2 falls by 355 * 966.80 / 1150 =
+        // 298.4 kN to 8320.6.
+        {"RHS-RHS", 38, "17968.4"}, {"RHS-RHS", 39, "17968.4"}, {"TPZ-TPZ", 39, "8320.6"},
         // le_yield, l = 0.6 Lg: LW-BF l 3360, x = 1.2 both sides, Cs 0.438: 0.438 2800 = 1226.4;
         //   FB-FB x = 1.2: 1314.0; BF-TG l 3000, x = 1.2: 1095.0; LR-IG l 2400, x = 1.2: 876.0;
         //   TG-LW l 4200, x = 1.4, Cs = 0.496: 1488.0.
@@ -130,6 +140,11 @@ TEST(GoldenKeys, SnipedContinuousWsdAndLrfd) {
         {"sniped-own", 12, "No"}, {"sniped-own", 13, "5000"}, {"sniped-own", 14, "10.0"},
         {"cont-own", 12, "No"}, {"cont-own", 13, "5500"}, {"cont-own", 14, "20.0"}, {"cont-own", 15, "10.0"},
         {"cont-lrfd", 13, "6000"}, {"cont-lrfd", 14, "24.0"}, {"cont-lrfd", 15, "12.0"},
+        // cont-lrfd after the own factors 20 / 10 of cont-own: its girder-side
+        // yield and section-modulus checks use its own recommended 12 / 24,
+        // with the default case's values (same girder, plate and loads):
+        // UFyg = 136.800 / 355 * 1.15 = 0.443 and UFzg = 0.383.
+        {"cont-lrfd", 63, "0.44"}, {"cont-lrfd", 65, "0.38"},
         // Point 1 of a sniped girder is not checked.
         {"sniped-own", 15, " - "}, {"sniped-own", 18, " - "}, {"sniped-own", 45, " - "},
         {"sniped-own", 46, " - "}, {"sniped-own", 49, " - "}, {"sniped-own", 51, " - "},
@@ -160,8 +175,12 @@ TEST(GoldenKeys, RowsThatFail) {
         // Le = 0.959505 0.980771 (1.975359 3000 + 1.587507 2000) / 2 = 4282.31.
         {"eq716", 33, "4282.3"}, {"eq716", 36, "-100.0"}, {"eq716", 67, "Calc Error, Sigy-stress too high"},
         // Tau 250 > 355 / sqrt(3) = 204.96: CtG has no real value. Nothing is reported
-        // as a result, nothing as passing.
-        {"shear", 67, "Calc Error, check could not be evaluated"}, {"shear", 33, " - "},
+        // as a result, nothing as passing; the comment says why, and the buckling
+        // length and profiles the run built stay.
+        {"shear", 67,
+         "Calc Error, Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau and the plate "
+         "geometry"},
+        {"shear", 13, "6000"}, {"shear", 19, "TG600x200x12.0x20.0"}, {"shear", 33, " - "},
         {"shear", 56, " - "}, {"shear", 62, " - "}, {"shear", 31, "250"},
         // The row after them is checked on its own.
         {"sound", 33, "2363.8"}, {"sound", 67, "Calc OK"},
@@ -204,6 +223,37 @@ TEST(GoldenKeys, AxialForceShearAndWebArea) {
         {"sniped-rec", 37, "1500.0"}, {"sniped-rec", 60, "0.26"}, {"sniped-rec", 66, "0.33"},
         {"cont-own", 37, "1717.2"}, {"cont-own", 60, "0.00"}, {"cont-own", 66, "0.47"},
         {"sniped-rec", 35, "77.1"}, {"sniped-own", 35, "76.6"}, {"cont-own", 35, "0.0"},
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// Two webs whose web is in class 4 in bending, on the plate of row TG-LR
+// (Le = 2363.79, LeBending = 0.3 * 6000 = 1800; fy 355, gm 1.15). Worked
+// independently by cutting the section into strips 0.001 mm high: plate
+// 1800 x 20, bottom wall, both webs, top wall or flange, less the hole of
+// both webs (h0 = (1 - rho) bc, be1 = 0.4 rho bc from the compressed edge).
+//   RHS 1185 x 219 x 8: A = 22208, zp = 192.567; plate in tension: bc = 986.433,
+//     psi = -0.185079, lambda_p = 2.072676, rho = 0.446430:
+//     Wp = 3.896327E+7, Wg = 5.177299E+6 -> Mst1Rd = 355 Wg / 1.15 / 1E6 = 1598.2,
+//     Mp1Rd = 12027.8; plate in compression: rho = 1, the gross section:
+//     Wp = 3.624069E+7, Wg = 8.631671E+6 -> Mst2Rd = 2664.6, Mp2Rd = 11187.3.
+//     (One web and a flange without the bottom wall gave about 0.7 of these.)
+//   Trapezoid 1000 x 300, a = 120, tw 8: A = 18385.87, zp = 159.960; tension:
+//     bc = 842.040, psi = -0.178092, lambda_p = 1.765382, rho = 0.516650:
+//     Mst1Rd = 1524.8, Mp1Rd = 9970.9; compression gross: Mst2Rd = 2193.9,
+//     Mp2Rd = 9279.7.
+TEST(GoldenKeys, TwoWebsInClassFourBending) {
+    const ResultFile f = Load("two_webs.fenko");
+    ASSERT_EQ(f.lines.size(), 4u);
+    ExpectKeys(f, {
+        {"RHS-class4", 33, "2363.8"}, {"RHS-class4", 51, "1598.2"}, {"RHS-class4", 49, "1598.2"},
+        {"RHS-class4", 53, "12027.8"}, {"RHS-class4", 52, "2664.6"}, {"RHS-class4", 54, "11187.3"},
+        {"RHS-class4", 67, "Calc OK"},
+        {"TPZ-class4", 51, "1524.8"}, {"TPZ-class4", 53, "9970.9"}, {"TPZ-class4", 52, "2193.9"},
+        {"TPZ-class4", 54, "9279.7"}, {"TPZ-class4", 67, "Calc OK"},
     });
 }
 

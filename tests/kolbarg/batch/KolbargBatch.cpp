@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         std::cerr << opened.message << "\n";
         return 1;
     }
+    if (!opened.rowMessage.empty()) std::cerr << "warning: " << opened.rowMessage << "\n";
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
     if (!saved.saved()) {
         std::cerr << saved.message << "\n";

@@ -46,16 +46,17 @@ const char* kRow =
     "3000\t2000\t6000\t12000\t3000\t600\t20\t-100\t-100\t-30\t40\t0.05\r\n";
 
 TEST_F(KolbargBatch, BadFilesGiveTheProgramsMessageAndNoResult) {
-    struct Case { const char* name; std::string bytes; };
+    struct Case { const char* name; std::string bytes; const char* why; };
     const Case cases[] = {
-        {"no_end.fenki", kRow},
-        {"blank_line.fenki", std::string(kRow) + "\r\nEnd\r\n"},
-        {"empty.fenki", ""},
+        {"no_end.fenki", kRow, "the file ends without an End line"},
+        {"blank_line.fenki", std::string(kRow) + "\r\nEnd\r\n", "Line 2: empty line before the End line"},
+        {"empty.fenki", "", "the file ends without an End line"},
     };
     for (const auto& c : cases) {
         std::string err;
         EXPECT_EQ(Run(Write(c.name, c.bytes), err), 1) << c.name;
         EXPECT_NE(err.find("Error in Database File"), std::string::npos) << c.name << ": " << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.name << ": " << err;
         EXPECT_FALSE(fs::exists(dir / (fs::path(c.name).stem().string() + ".fenko"))) << c.name;
     }
     std::string err;

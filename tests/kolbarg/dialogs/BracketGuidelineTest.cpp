@@ -121,6 +121,33 @@ TEST(BracketGuidelineTest, EdgeEqualToTheLimitIsNok) {
     EXPECT_FALSE(g.edgeOk);
 }
 
+// Without lateral pressure (Zs = 0) a = -H: no negative length is shown and no
+// verdict rests on one. The free edge is judged for the note's length a = hw:
+//   type 1: 580 / sqrt 2 = 410.1 is not below d0 = 251.1            -> NOK
+//   type 3: 410.1 is below d = 1101.2                               -> OK
+// A thick bracket with little pressure: Zs = 0.5E+6, tb 20:
+//   a = 63 sqrt(500 / 20) - 600 = 315 - 600 = -285: no requirement either.
+TEST(BracketGuidelineTest, NoNegativeRequirement) {
+    BracketInputs in = DefaultInputs();
+    in.Zs = 0;
+    BracketGuideline g = ComputeBracketGuideline(in, '.');
+    ASSERT_TRUE(g.computed);
+    EXPECT_EQ(g.armLength, "Bracket length a: no requirement, Zs = 0 (Ref C303); d judged at a = hw");
+    EXPECT_EQ(g.armLength.find('-'), std::string::npos);
+    EXPECT_EQ(g.limit1, "d0 <= 251 mm");
+    EXPECT_EQ(g.edgeVerdict, " NOK");
+    EXPECT_FALSE(g.edgeOk);
+    in.type = 3;
+    g = ComputeBracketGuideline(in, '.');
+    EXPECT_EQ(g.edgeVerdict, " OK");
+    EXPECT_TRUE(g.edgeOk);
+    in = DefaultInputs();
+    in.Zs = 0.5E+6;
+    in.tb = 20;
+    g = ComputeBracketGuideline(in, '.');
+    EXPECT_EQ(g.armLength, "Bracket length a: no requirement, a < 0 (Ref C303); d judged at a = hw");
+}
+
 // No guideline from a required section modulus that the check did not give
 // (it stopped before its yield check) or that is negative: a Zs of 0 would
 // give a = -H and an edge verdict of OK for any bracket.
@@ -145,13 +172,6 @@ TEST(BracketGuidelineTest, NoGuidelineWithoutARequiredModulus) {
         EXPECT_EQ(g.limit1, "") << c.why;
         EXPECT_EQ(g.area1, "") << c.why;
     }
-    // A Zs of 0 from a check that ran (no lateral pressure) is a result:
-    // a = 0 - 600, and any edge length passes.
-    BracketInputs in = DefaultInputs();
-    in.Zs = 0;
-    const BracketGuideline g = ComputeBracketGuideline(in, '.');
-    EXPECT_EQ(g.armLength, "Bracket length a >= -600 ==> d0 >= -424 (Ref C303)");
-    EXPECT_EQ(g.edgeVerdict, " OK");
 }
 
 // A thickness of 0 cannot give an arm length: no verdict, nothing that looks

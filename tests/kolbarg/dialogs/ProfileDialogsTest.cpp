@@ -7,6 +7,7 @@
 #include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/BracketPictures.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialog.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
@@ -22,6 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include "common/ui/PictureBox.h"
+#include "tests/common/ui/WindowTestHelp.h"
 
 #include <cmath>
 #include <memory>
@@ -83,6 +87,14 @@ struct Fixture {
 
 QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
+// How many pixels of the image are not white.
+int Inked(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) != QColor(Qt::white);
+    return n;
+}
+
 }  // namespace
 
 class ProfileDialogsTest : public QObject {
@@ -99,6 +111,7 @@ private slots:
     void bracketWindowWorksOutTheDefaultGuideline();
     void bracketWindowOnTheNewProjectsCheck();
     void stiffenerDialogShowsItsWholeStockPicture();
+    void bracketTypesShowTheirPictures();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -503,16 +516,91 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     QCOMPARE(Label(w, "od01"), QString(""));
     QCOMPARE(Label(w, "c1"), QString(""));
     QCOMPARE(Label(w, "c2"), QString(""));
+    // The reason stands whole within the window.
+    QVERIFY(windowtest::TextFits(w->findChild<QLabel*>("txt_rec3")));
+    windowtest::SaveScreenshot(w, "bracket-not-computed", 2);
+
+    // No lateral pressure: Zs = 0 asks for no bracket length, and no negative
+    // length is shown; the free edge is judged at a = hw = 580:
+    // 580 / sqrt 2 = 410 is not below d0 = 217.
+    f.State().Input.t = 20;
+    f.State().Input.psd = 0;
+    dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog);
+    QVERIFY(!f.State().Results.CalcFailed);
+    QCOMPARE(f.State().Results.ZsMax, 0.0f);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a: no requirement, Zs = 0 (Ref C303); d judged at a = hw"));
+    QCOMPARE(Label(w, "od01"), QString("d0 <= 217 mm"));
+    QCOMPARE(Label(w, "c2"), QString(" NOK"));
+    QVERIFY(windowtest::TextFits(w->findChild<QLabel*>("txt_rec3")));
+    windowtest::SaveScreenshot(w, "bracket-no-pressure");
 }
 
-// A stiffener dialog's picture box takes its stock picture (227 x 228
-// pixels) without border and at the picture's size.
+// A stiffener dialog's picture box shows its stock picture (227 x 228
+// pixels) whole, without border, the first time the dialog opens; the dialog
+// stands where its placement factor puts it with its final size (the
+// trapezoid's k = 0.9, the I's k = 1: right edges in line).
 void ProfileDialogsTest::stiffenerDialogShowsItsWholeStockPicture() {
     Fixture f;
-    ProfileDialog* dialog = f.OpenFromMenu("mnustiffenerusp", false, kolbarg::kTrapezoid);
-    QVERIFY(dialog);
-    auto* pic1 = dialog->findChild<QWidget*>("pic1");
-    QCOMPARE(pic1->size(), QSize(227, 228));
+    const QRect main = f.window->frameGeometry();
+    const struct {
+        const char* item;
+        int kind;
+        const char* picture;
+        double k;
+    } cases[] = {{"mnustiffenerusp", kolbarg::kTrapezoid, "pic_usp_stiff", 0.9},
+                 {"mnustiffenerib", kolbarg::kBuiltUpI, "pic_i_stiff", 1.0},
+                 {"mnustiffenerl", kolbarg::kTableL, "pic_l_stiff", 0.1}};
+    for (const auto& c : cases) {
+        ProfileDialog* dialog = f.OpenFromMenu(c.item, false, c.kind);
+        QVERIFY(dialog);
+        auto* pic1 = dialog->findChild<common::PictureBox*>("pic1");
+        QCOMPARE(pic1->size(), QSize(227, 228));
+        const QImage shown = pic1->grab(pic1->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage stock = QImage(QString(":/pictures/%1.png").arg(c.picture)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!stock.isNull());
+        QCOMPARE(shown, stock);
+        const QRect d = dialog->frameGeometry();
+        QVERIFY2(std::abs(d.left() - (main.left() + int((main.width() - d.width()) * c.k))) <= 1, c.item);
+        QVERIFY2(std::abs(d.center().y() - main.center().y()) <= 1, c.item);
+        windowtest::SaveScreenshot(dialog, QString("stiffener-%1").arg(c.kind));
+        windowtest::SaveScreenshot(QString("stiffener-screen-%1").arg(c.kind));
+    }
+}
+
+// Each type button shows its bracket and the picture box the chosen type's
+// picture whole, with its dimensions named; the three differ.
+void ProfileDialogsTest::bracketTypesShowTheirPictures() {
+    Fixture f;
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    kolbarg::BracketWindow* w = f.window->Dialogs().Bracket();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* pic = w->findChild<common::PictureBox*>("pic");
+    QVERIFY(pic);
+    QImage shown[3], faces[3];
+    for (int type = 1; type <= 3; ++type) {
+        auto* button = w->findChild<QToolButton*>(QString("cmd_pic%1").arg(type));
+        faces[type - 1] = button->icon().pixmap(button->iconSize()).toImage();
+        QVERIFY(!faces[type - 1].isNull());
+        button->click();
+        QApplication::processEvents();
+        QCOMPARE(f.State().Neighbours.BracketType, type);
+        // What the box shows on the screen is the type's picture, whole.
+        shown[type - 1] = pic->grab(pic->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown[type - 1], kolbarg::BracketPicture(type).toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(Inked(shown[type - 1]) > 1500);
+        windowtest::SaveScreenshot(w, QString("bracket-type-%1").arg(type), 2);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(shown[i] != shown[(i + 1) % 3]);
+        QVERIFY(faces[i] != faces[(i + 1) % 3]);
+    }
+    QVERIFY(kolbarg::BracketPicture(0).isNull());
+    QVERIFY(kolbarg::BracketPicture(4).isNull());
 }
 
 QTEST_MAIN(ProfileDialogsTest)

@@ -386,3 +386,173 @@ TEST(RecalculateTest, GeometryCorrectedBeforeTheCheck) {
 
 }  // namespace
 }  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+using fixture::NewState;
+
+const common::ResultRow* const* VisibleRows(const GirderResults& r, std::size_t& n) {
+    static const common::ResultRow* rows[10];
+    const common::ResultRow* all[] = {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
+                                      &r.ShearRow,     &r.YieldRow1,    &r.YieldRow2,    &r.ModulusRow1,
+                                      &r.ModulusRow2,  &r.WebAreaRow};
+    n = 0;
+    for (const common::ResultRow* row : all)
+        if (!row->Label.empty()) rows[n++] = row;
+    return rows;
+}
+
+// The yield check reads the moment factors before the capacity check puts
+// the recommended ones in place. Own factors km1 10 / km2 20 (or km1 0, which
+// cannot be checked), then back to the recommended ones: the results are the
+// default case's, by hand UFyg = 0.443154 and UFzg = 0.383212 (km1 12, km2 24).
+TEST(RecalculateTest, RecommendedValuesAreInPlaceBeforeAnyCheck) {
+    for (double km1 : {10.0, 0.0}) {
+        auto st = NewState();
+        common::SilentNotifier quiet;
+        st->Input.OwnValuesContinuous = 1;
+        st->Input.Km1Continuous = km1;
+        st->Input.Km2Continuous = 20;
+        Recalculate(*st, quiet);
+        EXPECT_EQ(st->Results.CalcFailed, km1 == 0);
+        st->Input.OwnValuesContinuous = 0;
+        Recalculate(*st, quiet);
+        ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+        EXPECT_EQ(st->Boxes.imcs, "12.0");
+        EXPECT_EQ(st->Boxes.imcf, "24.0");
+        EXPECT_NEAR(st->UFs.UFyg, 0.443154, 1e-6) << km1;
+        EXPECT_NEAR(st->UFs.UFzg, 0.383212, 1e-6) << km1;
+        EXPECT_EQ(st->Results.YieldRow1.Ratio, "0.44");
+    }
+}
+
+// The class-4 web of the kinds without the option is always taken into
+// account: a T girder with the option "No" before a flat bar changes nothing
+// of the flat bar. Flat bar 600 x 12 (hw/tw 50): axial class 4, lambda_p =
+// 50 / (28.4 eps 2) = 1.081937, rho = (1.081937 - 0.22) / 1.081937^2 =
+// 0.736329: the web loses (1 - rho) 12 * 600 = 1898.43 mm2.
+TEST(RecalculateTest, WebClassOptionStaysWithTheLAndTKinds) {
+    auto st = NewState();
+    common::SilentNotifier quiet;
+    st->Input.WebClass4Option = 1;  // "No", chosen in the T dialog
+    Recalculate(*st, quiet);
+    EXPECT_DOUBLE_EQ(st->Section.Ae, st->Section.AeGross);
+    st->Input.GirderType = kBuiltUpFlatBar;
+    Recalculate(*st, quiet);
+    ASSERT_EQ(st->Section.WebClassAxial, 4);
+    EXPECT_NEAR(st->Section.AeGross - st->Section.Ae, 1898.43, 0.01);
+    auto fresh = NewState();
+    fresh->Input.GirderType = kBuiltUpFlatBar;
+    Recalculate(*fresh, quiet);
+    EXPECT_EQ(st->Section.Ae, fresh->Section.Ae);
+    EXPECT_EQ(st->Values.NRd2, fresh->Values.NRd2);
+    EXPECT_EQ(st->UFs.UF2p, fresh->UFs.UF2p);
+}
+
+// A ratio below 0 never passes. A built-up T of height 3 (less than its
+// flange) has no web: its shear row showed Vsd/Vrd = -11.62 in green. The run
+// now says why and nothing shows a number.
+TEST(RecalculateTest, NegativeRatioNeverPasses) {
+    for (int kind : {kBuiltUpT, kBuiltUpL, kRhs, kTrapezoid}) {
+        auto st = NewState();
+        common::SilentNotifier quiet;
+        st->Input.GirderType = static_cast<std::int16_t>(kind);
+        st->Input.GirderBuiltUp.T.H = st->Input.GirderBuiltUp.L.H = 3;
+        st->Input.GirderBuiltUp.Rhs = {20, 200, 12};
+        st->Input.GirderBuiltUp.Trapezoid = {12, 200, 50, 12};
+        Recalculate(*st, quiet);
+        EXPECT_TRUE(st->Results.CalcFailed) << kind;
+        EXPECT_NE(st->Results.CalcErrorText.find("web height hw not positive"), std::string::npos)
+            << st->Results.CalcErrorText;
+        std::size_t n = 0;
+        const common::ResultRow* const* rows = VisibleRows(st->Results, n);
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(rows[i]->Ratio, "N/A") << rows[i]->Label;
+            EXPECT_EQ(rows[i]->Colour, common::kColourRed) << rows[i]->Label;
+        }
+    }
+}
+
+// A web, flange or wall of no thickness or width (the boxes only warn) gives
+// no section: the run says which, and no row shows a number.
+TEST(RecalculateTest, ProfileOfNoThicknessIsNotChecked) {
+    const struct {
+        int kind;
+        void (*set)(GirderInput&);
+        const char* why;
+    } cases[] = {
+        {kBuiltUpT, [](GirderInput& in) { in.GirderBuiltUp.T.tw = -12; }, "web thickness tw not positive"},
+        {kBuiltUpT, [](GirderInput& in) { in.GirderBuiltUp.T.tf = 0; }, "flange thickness tf not positive"},
+        {kBuiltUpL, [](GirderInput& in) { in.GirderBuiltUp.L.B = -200; }, "flange width B not positive"},
+        {kRhs, [](GirderInput& in) { in.GirderBuiltUp.Rhs.tw = 0; }, "web thickness tw not positive"},
+        {kBuiltUpFlatBar, [](GirderInput& in) { in.GirderBuiltUp.FlatBar.tw = -1; }, "web thickness tw not positive"},
+    };
+    for (const auto& c : cases) {
+        auto st = NewState();
+        common::SilentNotifier quiet;
+        st->Input.GirderType = static_cast<std::int16_t>(c.kind);
+        c.set(st->Input);
+        Recalculate(*st, quiet);
+        EXPECT_TRUE(st->Results.CalcFailed) << c.why;
+        EXPECT_NE(st->Results.CalcErrorText.find(c.why), std::string::npos) << st->Results.CalcErrorText;
+        std::size_t n = 0;
+        const common::ResultRow* const* rows = VisibleRows(st->Results, n);
+        for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(rows[i]->Ratio, "N/A") << c.why << rows[i]->Label;
+    }
+}
+
+// Tau enters the check by its size alone: +100 and -100 give the same case.
+TEST(RecalculateTest, SignOfTauChangesNothing) {
+    auto plus = NewState(), minus = NewState();
+    common::SilentNotifier quiet;
+    plus->Input.Tau = 100;
+    minus->Input.Tau = -100;
+    plus->Input.EffectiveWidthMethod = minus->Input.EffectiveWidthMethod = 1;
+    Recalculate(*plus, quiet);
+    Recalculate(*minus, quiet);
+    ASSERT_FALSE(plus->Results.CalcFailed) << plus->Results.CalcErrorText;
+    const UsageFactors &a = plus->UFs, &b = minus->UFs;
+    for (auto [x, y] : {std::pair{a.UF1g, b.UF1g}, {a.UF1p, b.UF1p}, {a.UF2p, b.UF2p}, {a.UFyg, b.UFyg},
+                        {a.UFyp, b.UFyp}, {a.UFzg, b.UFzg}, {a.UFzp, b.UFzp}})
+        EXPECT_EQ(x, y);
+    EXPECT_EQ(a.UF2g, b.UF2g);
+    EXPECT_EQ(plus->Values.p0, minus->Values.p0);
+    EXPECT_EQ(plus->Values.C, minus->Values.C);
+    EXPECT_EQ(plus->Values.u, minus->Values.u);
+    EXPECT_GT(plus->Values.C, 0);  // Tau takes part in p0
+    EXPECT_GT(plus->Values.u, 0);
+}
+
+// The web reduction for shear reaches the support's resistances. Default
+// case with psd 0.12: Vsd = 0.12 * 2500 * 6000 / 2 / 1000 = 900 kN,
+// Vrd = 6960 * 355 / (sqrt(3) 1.15) / 1000 = 1240.4496 kN, Vsd/Vrd =
+// 0.725543, rho_v = (2 * 0.725543 - 1)^2 = 0.203479; the support loses
+// rho_v tw hw = 1416.22 mm2 of area and rho_v tw hw^2 / 6 = 136900.9 mm3 of
+// every modulus. The field point keeps its resistances.
+TEST(RecalculateTest, ShearReductionReachesTheSupportResistances) {
+    auto off = NewState(), on = NewState();
+    common::SilentNotifier quiet;
+    off->Input.psd = on->Input.psd = 0.12;
+    on->Input.ConsiderShear = 1;
+    Recalculate(*off, quiet);
+    Recalculate(*on, quiet);
+    ASSERT_FALSE(on->Results.CalcFailed) << on->Results.CalcErrorText;
+    EXPECT_NEAR(on->UFs.UFlv, 0.725543, 1e-6);
+    const double rv = 0.203479, dA = 1416.22, dW = 136900.9;
+    EXPECT_NEAR(on->Section.WebAreaReduction, 100 * rv, 1e-3);
+    const GirderCheckValues &a = off->Values, &b = on->Values;
+    EXPECT_NEAR(b.NkpRd1, a.NkpRd1 * (1 - dA / off->Section.Ae1), 0.01);
+    EXPECT_NEAR(b.NksRd1, a.NksRd1 * (1 - dA / off->Section.Ae1), 0.01);
+    EXPECT_NEAR(b.Mp1Rd, a.Mp1Rd - 355 * dW / 1.15 / 1e6, 0.01);
+    EXPECT_NEAR(b.Mst1Rd, a.Mst1Rd - 355 * dW / 1.15 / 1e6, 0.01);
+    EXPECT_NE(on->UFs.UF1p, off->UFs.UF1p);
+    EXPECT_GT(on->UFs.UF1g, off->UFs.UF1g);
+    EXPECT_EQ(b.NkpRd2, a.NkpRd2);
+    EXPECT_EQ(b.Mp2Rd, a.Mp2Rd);
+    EXPECT_EQ(on->UFs.UF2p, off->UFs.UF2p);
+    EXPECT_NE(on->Results.ShearRow.Extra.find("20.3 %"), std::string::npos) << on->Results.ShearRow.Extra;
+}
+
+}  // namespace
+}  // namespace kolbarg

@@ -374,3 +374,91 @@ TEST(SectionTest, RhsReducesBothWebs) {
 
 }  // namespace
 }  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// The class-4 web of a girder with two webs, by an independent calculation:
+// the section is cut into horizontal strips 0.002 mm high (heights from the
+// plate's outer face), each as wide as the plate, the walls and the webs that
+// cross it, less the ineffective hole of both webs; area, centroid and
+// inertia are summed over the strips. The reduction itself is worked out
+// here from the web's own numbers: bc, psi, k_sigma, lambda_p, rho, be1 and
+// h0 = (1 - rho) bc, the hole be1 from the compressed edge.
+struct Strips {
+    double Wp, Wg;
+};
+
+Strips StripModuli(const GirderState& st, bool tension, bool reduced = true) {
+    const GirderInput& in = st.Input;
+    const double t = in.t, H = in.GirderDims.H, B = in.GirderDims.B, tw = in.GirderDims.tw;
+    const bool rhs = in.GirderType == kRhs;
+    const double hw = rhs ? H - 2 * tw : H - tw;
+    const double webWidth = rhs ? 2 * tw : 2 * tw * std::hypot(st.CurrentGirder.a, H) / H;
+    const double foot = rhs ? t + tw : t, top = foot + hw;  // the webs' ends
+    const double zp = st.Section.zp, eps = std::sqrt(235 / in.fyg);
+    const double bc = tension ? hw - (zp - t / 2) : zp - t / 2;
+    const double psi = tension ? -(zp - t / 2) / bc : -(hw - bc) / bc;
+    const double k = psi > 0 ? 8.2 / (1.05 + psi) : psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi
+                                                                : 5.98 * (1 - psi) * (1 - psi);
+    const double lp = (hw / tw) / (28.4 * eps * std::sqrt(k));
+    const double rho = lp <= 0.673 ? 1 : std::min(1.0, (lp - 0.055 * (3 + psi)) / (lp * lp));
+    const double be1 = 0.4 * rho * bc, h0 = reduced ? (1 - rho) * bc : 0;
+    const double holeLow = tension ? top - be1 - h0 : foot + be1;
+    auto width = [&](double z) {
+        if (z < t) return st.Values.LeBending;
+        if (z < foot) return B;  // the RHS's bottom wall
+        if (z < top) return z > holeLow && z < holeLow + h0 ? 0.0 : webWidth;
+        return B;  // the top wall or flange
+    };
+    const double dz = 0.002;
+    double A = 0, S = 0;
+    const int n = static_cast<int>(std::lround((t + H) / dz));
+    for (int i = 0; i < n; ++i) {
+        const double z = (i + 0.5) * dz, w = width(z);
+        A += w * dz, S += w * z * dz;
+    }
+    const double zc = S / A;
+    double I = 0;
+    for (int i = 0; i < n; ++i) {
+        const double z = (i + 0.5) * dz;
+        I += width(z) * dz * ((z - zc) * (z - zc) + dz * dz / 12);
+    }
+    const double zn = zc - t / 2;  // above the plate's mid-plane
+    return {I / zn, I / (t + H - zc)};
+}
+
+TEST(SectionTest, TwoWebClass4BendingSectionByStrips) {
+    struct Case {
+        int kind;
+        double H, B, a, tw;
+    } cases[] = {{kRhs, 1185, 219, 0, 8}, {kTrapezoid, 1000, 300, 120, 8}, {kRhs, 900, 300, 0, 6}};
+    for (const Case& c : cases) {
+        auto st = NewState();
+        st->Input.GirderType = static_cast<std::int16_t>(c.kind);
+        if (c.kind == kRhs) st->Input.GirderBuiltUp.Rhs = {c.H, c.B, c.tw};
+        else st->Input.GirderBuiltUp.Trapezoid = {c.H, c.B, c.a, c.tw};
+        RunToSection(*st);
+        const EffectiveGirderSection& es = st->Section;
+        SCOPED_TRACE(c.H);
+        ASSERT_EQ(es.WebClassTension, 4);
+        const Strips tension = StripModuli(*st, true);
+        EXPECT_NEAR(es.Wep1 / tension.Wp, 1, 2e-5);
+        EXPECT_NEAR(es.WeG1 / tension.Wg, 1, 2e-5);
+        if (es.WebClassCompression == 4) {
+            const Strips compression = StripModuli(*st, false);
+            EXPECT_NEAR(es.Wep2 / compression.Wp, 1, 2e-5);
+            EXPECT_NEAR(es.WeG2 / compression.Wg, 1, 2e-5);
+        }
+        // The strips without the hole are the gross section the field point keeps.
+        const Strips gross = StripModuli(*st, true, false);
+        if (es.WebClassCompression != 4) {  // the field point keeps the gross section
+            EXPECT_NEAR(es.Wep2 / gross.Wp, 1, 2e-5);
+            EXPECT_NEAR(es.WeG2 / gross.Wg, 1, 2e-5);
+        }
+        EXPECT_LT(es.WeG1, gross.Wg);
+    }
+}
+
+}  // namespace
+}  // namespace kolbarg

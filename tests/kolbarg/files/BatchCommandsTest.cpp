@@ -78,7 +78,7 @@ TEST_F(BatchCommands, FileOfCommentsOnly) {
 TEST_F(BatchCommands, FailuresChangeNothing) {
     ASSERT_TRUE(kolbarg::OpenBatchFile(Write("good.fenki", Row("A") + "End\r\n"), table, state, notifier).opened());
     auto o = kolbarg::OpenBatchFile(Write("bad.fenki", Row("B") + "\r\nEnd\r\n"), table, state, notifier);
-    EXPECT_EQ(o.message, "Error in Database File");
+    EXPECT_EQ(o.message, "Error in Database File\nLine 2: empty line before the End line");
     EXPECT_FALSE(o.warning);
     o = kolbarg::OpenBatchFile(dir / "none.fenki", table, state, notifier);
     EXPECT_EQ(o.message, "can't find file - " + (dir / "none.fenki").string());
@@ -90,7 +90,10 @@ TEST_F(BatchCommands, FailuresChangeNothing) {
     // A result file that cannot be written is reported, not passed over.
     table.path = (dir / "gone" / "good.fenki").string();
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
-    EXPECT_EQ(saved.message, "can't save file - " + (dir / "gone" / "good.fenko").string());
+    // It names the file and, on its own line, why.
+    const std::string head = "can't save file - " + (dir / "gone" / "good.fenko").string() + "\n";
+    ASSERT_EQ(saved.message.substr(0, head.size()), head);
+    EXPECT_EQ(saved.message.substr(head.size(), 6), "cannot") << saved.message;
 }
 
 TEST_F(BatchCommands, SnipedRowAfterOwnContinuousValues) {
@@ -121,6 +124,29 @@ TEST_F(BatchCommands, SnipedRowAfterOwnContinuousValues) {
     EXPECT_EQ(cell(lines[1], 15), "10.0");
     EXPECT_EQ(cell(lines[2], 14), "8.0");
     EXPECT_EQ(cell(lines[2], 15), " - ");
+}
+
+
+// A row whose profile cannot be used refuses that row alone: opening says
+// why and loads nothing when it is the first; the result file writes it with
+// its reason and checks the rows after it.
+TEST_F(BatchCommands, RefusedRowSaysWhyAndTheOthersRun) {
+    const auto path = Write("refused.fenki", DataLine({{1, "bad"}, {21, "LR"}, {22, "151x90x9x9"}}) +
+                                                 DataLine({{1, "good"}, {22, "150x90x9x9"}}) + "End\r\n");
+    const auto o = kolbarg::OpenBatchFile(path, table, state, notifier);
+    ASSERT_TRUE(o.opened()) << o.message;
+    EXPECT_EQ(o.loadedRow, -1);
+    EXPECT_EQ(o.rowMessage, "Girder bad (row 1) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table");
+    EXPECT_EQ(state.Input.Identification, "Test");
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    ASSERT_TRUE(saved.saved());
+    const auto lines = common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or(""));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("\t - \tCalc Error, stiffener profile LR151x90x9x9 is not in the L table\t"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[2].find("\tCalc OK\t"), std::string::npos) << lines[2];
+    EXPECT_EQ(state.Input.Identification, "good");
 }
 
 }  // namespace

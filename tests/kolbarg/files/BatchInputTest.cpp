@@ -174,13 +174,6 @@ TEST(BatchInput, BadFilesFailAndChangeNothing) {
         {"not a number", DataLine({{29, "20mm"}}) + "End\r\n", 1},
         {"empty number", DataLine({{3, ""}}) + "End\r\n", 1},
         {"number too large for single", DataLine({{6, "1e39"}}) + "End\r\n", 1},
-        {"too few dimension parts", DataLine({{19, "600x200x12"}}) + "End\r\n", 1},
-        {"capital X separator", DataLine({{21, "LR"}, {22, "150X75X9X11"}}) + "End\r\n", 1},
-        {"code in small letters", DataLine({{21, "lr"}}) + "End\r\n", 1},
-        {"unknown code", DataLine({{18, "HP"}}) + "End\r\n", 1},
-        {"I is no girder code", DataLine({{18, "IG"}, {19, "600x200x12x20"}}) + "End\r\n", 1},
-        {"L not in the table", DataLine({{22, "150x90x9x11"}}) + "End\r\n", 1},
-        {"bulb flat not in the table", DataLine({{21, "BF"}, {22, "200x9"}}) + "End\r\n", 1},
         {"flag 2", DataLine({{10, "2"}}) + "End\r\n", 1},
         {"negative flag", DataLine({{16, "-1"}}) + "End\r\n", 1},
         {"design format 3", DataLine({{2, "3"}}) + "End\r\n", 1},
@@ -198,12 +191,47 @@ TEST(BatchInput, BadFilesFailAndChangeNothing) {
         } catch (const BatchFileError& e) {
             EXPECT_EQ(e.kind(), BatchFileError::Kind::Bad) << c.name;
             EXPECT_EQ(e.line(), c.line) << c.name << ": " << e.what();
-            EXPECT_EQ(kolbarg::BatchErrorMessage(e, "x.fenki"), "Error in Database File");
+            // The message names the line at fault and why.
+            const std::string message = kolbarg::BatchErrorMessage(e, "x.fenki");
+            const std::string head = c.line > 0 ? "Error in Database File\nLine " + std::to_string(c.line) + ": "
+                                                : std::string("Error in Database File\n");
+            EXPECT_EQ(message.substr(0, head.size()), head) << c.name;
+            EXPECT_EQ(message.substr(head.size()), e.what()) << c.name;
+            EXPECT_FALSE(std::string(e.what()).empty()) << c.name;
         }
         EXPECT_EQ(table.RowCount, 1) << c.name;
         ASSERT_EQ(table.rows.size(), 1u) << c.name;
         EXPECT_EQ(table.rows[0].Identification, "old") << c.name;
         EXPECT_EQ(table.path, "old.fenki") << c.name;
+    }
+}
+
+// A profile that cannot be used refuses its own row with the reason; the
+// file is read and every other row stays a case.
+TEST(BatchInput, ProfileThatCannotBeUsedRefusesItsRow) {
+    const struct {
+        std::map<int, std::string> set;
+        const char* reason;
+    } cases[] = {
+        {{{19, "600x200x12"}}, "girder dimensions of \"TG\" need 4 parts joined by x"},
+        {{{21, "LR"}, {22, "150X75X9X11"}}, "stiffener dimensions of \"LR\" need 4 parts joined by x"},
+        {{{21, "lr"}}, "unknown stiffener profile code \"lr\""},
+        {{{18, "HP"}}, "unknown girder profile code \"HP\""},
+        {{{18, "IG"}, {19, "600x200x12x20"}}, "unknown girder profile code \"IG\""},
+        {{{22, "150x90x9x11"}}, "stiffener profile LR150x90x9x11 is not in the L table"},
+        {{{21, "BF"}, {22, "200x9"}}, "stiffener profile BF 200x9 is not in the bulb-flat table"},
+    };
+    for (const auto& c : cases) {
+        std::map<int, std::string> set = c.set;
+        set[1] = "bad";
+        const Parsed p = Parse(DataLine({{1, "good"}}) + DataLine(set) + DataLine({{1, "after"}}) + "End\r\n");
+        ASSERT_EQ(p.error, "") << c.reason;
+        ASSERT_EQ(p.table.RowCount, 3);
+        EXPECT_EQ(p.table.rows[0].Refusal, "");
+        EXPECT_EQ(p.table.rows[1].Refusal, c.reason);
+        EXPECT_EQ(p.table.rows[1].Identification, "bad");
+        EXPECT_EQ(p.table.rows[2].Refusal, "");
+        EXPECT_EQ(p.table.rows[2].psd, 0.05f);
     }
 }
 

@@ -76,7 +76,7 @@ TEST(BatchLoad, SnipedRowsAndRecommendedValues) {
     EXPECT_EQ(in.Km1Continuous, 12);  // not the sniped girder's: kept
     EXPECT_EQ(in.GirderType, kolbarg::kBulbFlat);
     EXPECT_EQ(in.GirderRows[kolbarg::kRowBulbFlat], 16);
-    EXPECT_EQ(in.WebClass4Option, 1);  // not a girder of the L or T kinds: kept
+    EXPECT_EQ(in.WebClass4Option, 0);  // not a girder of the L or T kinds: class 4 considered
     EXPECT_EQ(in.StiffenerBuiltUp.Trapezoid.a, 40);
     EXPECT_EQ(in.StiffenerBuiltUp.Trapezoid.tw, 8.0f);
     // The first row is LRFD and runs as LRFD although the last row is WSD.

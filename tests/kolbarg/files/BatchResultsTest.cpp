@@ -130,19 +130,38 @@ TEST(BatchResults, VerdictOfTheRow) {
     EXPECT_EQ(c[32], "05.2");
 
     // A check that could not be evaluated, or a value that is no number:
-    // never "Calc OK", and no number the check did not produce.
+    // never "Calc OK", the reason in the comment, and no number the check did
+    // not produce. The buckling length and the profiles it built stay.
     GirderState failed = Checked();
     failed.Results.CalcFailed = true;
-    failed.Results.CalcErrorText = "division by zero";
+    failed.Results.ProfilesBuilt = true;
+    failed.Results.CalcErrorText = "Calculation failed in the yield check: moment factor km1 not positive.";
+    GirderState early = failed;
+    early.Results.ProfilesBuilt = false;
     GirderState nan = Checked();
+    nan.Results.ProfilesBuilt = true;
     nan.UFs.UF2p = std::nan("");
-    for (const GirderState* s : {&failed, &nan}) {
+    c = BatchResultCells(failed, '.');
+    EXPECT_EQ(c[66], "Calc Error, Calculation failed in the yield check: moment factor km1 not positive.");
+    EXPECT_EQ(BatchResultCells(nan, '.')[66], "Calc Error, a result is not a number");
+    for (const GirderState* s : {&failed, &nan, &early}) {
         c = BatchResultCells(*s, '.');
-        EXPECT_EQ(c[66], "Calc Error, check could not be evaluated");
-        for (int cell : {13, 19, 20, 33, 35, 37, 56, 58, 59, 62, 65, 68, 69, 72})
+        for (int cell : {33, 35, 37, 56, 58, 59, 62, 65, 68, 69, 72})
             EXPECT_EQ(c[cell - 1], " - ") << "cell " << cell;
-        for (int cell : {1, 2, 3, 4, 14, 15, 21, 32, 61}) EXPECT_NE(c[cell - 1], " - ") << "cell " << cell;
+        for (int cell : {1, 2, 3, 4, 13, 14, 15, 21, 32, 61}) EXPECT_NE(c[cell - 1], " - ") << "cell " << cell;
+        EXPECT_EQ(c[12], "6000");
     }
+    EXPECT_EQ(BatchResultCells(early, '.')[18], " - ");
+    EXPECT_EQ(BatchResultCells(failed, '.')[18], BatchResultCells(Checked(), '.')[18]);
+
+    // A check that cannot pass says why beside its 999.00: NSd at or above Ne.
+    GirderState ne = Checked();
+    ne.Results.BucklingRow2.Values = "NSd >= Ne: elastic buckling load reached = ";
+    ne.Results.BucklingRow2.Ratio = "N/A";
+    ne.UFs.UF2g = 999;
+    c = BatchResultCells(ne, '.');
+    EXPECT_EQ(c[57], "999.00");
+    EXPECT_EQ(c[66], "Calc Error, NSd >= Ne: elastic buckling load reached");
 }
 
 }  // namespace

@@ -108,6 +108,36 @@ TEST(InputFiles, RoundTripGivesTheSameRecord) {
     ExpectSameStoredFields(fresh, DefaultCase());
 }
 
+// Values a batch row or a box gave as singles are written as the shortest
+// text of that single; a double that no single holds keeps its digits, and a
+// file with the long form still reads.
+TEST(InputFiles, SinglesAreWrittenShort) {
+    GirderInput in = DefaultCase();
+    in.psd = static_cast<double>(0.05f);  // 0.05000000074505806
+    in.UF = static_cast<double>(0.7f);    // 0.699999988079071
+    in.Sigy = static_cast<double>(-30.3f);
+    in.Lt = static_cast<double>(2718.28f);
+    in.Lp = 12000.1;  // a double value, no single
+    const std::string bytes = kolbarg::InputFileBytes(in);
+    for (const char* line : {"\r\n0.05\r\n", "\r\n0.7\r\n", "\r\n-30.3\r\n", "\r\n2718.28\r\n",
+                             "\r\n12000.1\r\n"})
+        EXPECT_NE(bytes.find(line), std::string::npos) << line;
+    EXPECT_EQ(bytes.find("0.0500000"), std::string::npos);
+    EXPECT_EQ(bytes.find("0.69999"), std::string::npos);
+
+    const Tables t;
+    GirderInput read;
+    kolbarg::ParseInputFile(bytes, read, t.Get());
+    EXPECT_EQ(static_cast<float>(read.psd), 0.05f);
+    EXPECT_EQ(static_cast<float>(read.UF), 0.7f);
+    EXPECT_EQ(read.Lp, 12000.1);
+    // Written before: the long form reads back to the same double.
+    std::string old = bytes;
+    old.replace(old.find("\r\n0.05\r\n"), 10, "\r\n0.05000000074505806\r\n");
+    kolbarg::ParseInputFile(old, read, t.Get());
+    EXPECT_EQ(read.psd, static_cast<double>(0.05f));
+}
+
 TEST(InputFiles, Version190) {
     // 58 lines: three local-force lines after the pressure, no aa, no OnlyPoint2.
     const Tables t;

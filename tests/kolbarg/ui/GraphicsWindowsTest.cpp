@@ -35,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 using kolbarg::MainWindow;
@@ -72,6 +73,30 @@ double RedCentre(const QImage& image) {
     return count ? sum / count / image.width() : -1;
 }
 
+// The first and last columns of the image that hold anything but its
+// background (its most frequent colour).
+std::pair<int, int> InkedColumns(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb back = 0;
+    int most = 0;
+    for (auto [colour, n] : counts) {
+        if (n > most) back = colour, most = n;
+    }
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != back) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
 QString RunTool(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -85,6 +110,7 @@ class GraphicsWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void sketchShowsTheStressSide();
+    void sketchStaysWholeWhenTheBoxIsRedrawn();
     void chartShowsTheScanAndFollowsTheCheck();
     void moreResultsRowsAndWheel();
     void failedCheckLeavesNoOldResults();
@@ -115,6 +141,23 @@ void GraphicsWindowsTest::sketchShowsTheStressSide() {
     f.Type("isigx1", "0");
     f.Type("isigx3", "0");
     QCOMPARE(RedCentre(box->image()), -1.0);
+}
+
+// Leaving the project box gives the sketch box its border, and the box
+// draws the sketch again: in the same place as the check drew it, the Lt
+// dimension at the right whole and clear of the edge.
+void GraphicsWindowsTest::sketchStaysWholeWhenTheBoxIsRedrawn() {
+    Fixture f;
+    auto* box = f.Get<common::PictureBox>("pic21");
+    const auto [left, right] = InkedColumns(box->image());
+    QVERIFY(right < box->image().width() - 2);
+    windowtest::TypeAndLeave(f.Get<QLineEdit>("iproj"), "Deck 3", f.Get<QLineEdit>("iident"));
+    QCOMPARE(box->frameWidth(), 1);
+    const QImage after = box->image();
+    const auto [leftAfter, rightAfter] = InkedColumns(after);
+    QVERIFY2(rightAfter < after.width() - 2, qPrintable(QString("%1 of %2").arg(rightAfter).arg(after.width())));
+    QVERIFY2(std::abs(leftAfter - left) <= 2, qPrintable(QString("%1 -> %2").arg(left).arg(leftAfter)));
+    windowtest::SaveScreenshot(box, "kolbarg-sketch-after-project", 2);
 }
 
 // Default case: built-up T, H = 600, t = 20, so H + t/2 = 610 mm. The scan runs

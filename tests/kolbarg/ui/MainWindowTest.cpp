@@ -110,6 +110,8 @@ private slots:
     void missingFileNeverBecomesTheCaseFile();
     void recentFilesFollowTheWorkedSequence();
     void batchWindowLoadsRowsAndWritesResults();
+    void ownFactorsThenRecommendedShowAFreshCase();
+    void batchWindowSaysWhyAFileOrRowIsRefused();
     void warningBoxesDoNotLoop();
     void missingTablesAreReportedAndTheWindowOpens();
     void failedHandlerShowsItsErrorAndNoOldResults();
@@ -790,6 +792,85 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     window->findChild<QPushButton*>("Command1")->click();
     QTRY_VERIFY(!f.window->findChild<QMainWindow*>("database"));
     QCOMPARE(f.window->Batch().RowCount, std::int16_t(3));  // the table outlives the window
+}
+
+// Own moment factors, then back to the recommended ones: the boxes show 12 and
+// 24 and the yield view is the new project's. On the shipped tables (fyg 315
+// for the 20 mm flange; Wyg_yield = 3.511250E+6, q Lg^2 = 4.5E+9 Nmm):
+//   UFyg = (30 + 4.5E9 / 12 / 3.511250E+6) / 315 * 1.15 = 136.80 / 273.91 = 0.50
+//   UFzg = (4.5E9 / 12 / (315 / 1.15 - 30)) / 3.511250E+6 = 0.44
+// (km1 10 / km2 20 left in place gave 0.58 and 0.53).
+void MainWindowTest::ownFactorsThenRecommendedShowAFreshCase() {
+    Fixture fresh;
+    QVERIFY(fresh.Start());
+    fresh.Get<QRadioButton>("optyield")->click();
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Get<QRadioButton>("optyield")->click();
+    f.Get<QRadioButton>("optcontno")->click();
+    f.Type("imcs", "10", "imcf");
+    f.Type("imcf", "20");
+    QCOMPARE(f.window->State().Input.Km2Continuous, 20.0f);
+    QVERIFY(f.Column(1) != fresh.Column(1));
+    f.Get<QRadioButton>("Optcontyes")->click();
+    QCOMPARE(f.Box("imcs")->text(), QString("12.0"));
+    QCOMPARE(f.Box("imcf")->text(), QString("24.0"));
+    QCOMPARE(f.Column(0), fresh.Column(0));
+    QCOMPARE(f.Column(1), fresh.Column(1));
+    QCOMPARE(f.Column(2), fresh.Column(2));
+    const QStringList labels = f.Column(0), ratios = f.Column(1);
+    int girderSide = -1, modulusGirder = -1;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (labels[i].startsWith("Point 1g: UF = Sigy/fyd")) girderSide = i;
+        if (labels[i].contains("g: Sigyd = ")) modulusGirder = i;
+    }
+    QVERIFY(girderSide >= 0 && modulusGirder >= 0);
+    QCOMPARE(ratios[girderSide], QString("0.50"));
+    QCOMPARE(ratios[modulusGirder], QString("0.44"));
+}
+
+// A batch file that cannot be read names the line and why; a row whose
+// profile is not in its table is listed, loads nothing when chosen and says
+// why, and the case on show stays as it was.
+void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
+    QTemporaryDir dir;
+    const std::string good =
+        "Deck\tG1\t0\t1\t355\t355\t210000\t1.15\t0\t0\t0\t0\t\t\t\t0\t0\t0\tTG\t600x200x12x20\t0\tLR\t150x90x9x9\t"
+        "3000\t2000\t6000\t12000\t3000\t600\t20\t-100\t-100\t-30\t40\t0.05\r\n";
+    std::string refused = good;
+    refused.replace(refused.find("G1"), 2, "G2");
+    refused.replace(refused.find("150x90x9x9"), 10, "151x90x9x9");
+    auto write = [&](const char* name, const std::string& bytes) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return dir.filePath(name);
+    };
+    Fixture f(true);
+    QVERIFY(f.Start());
+    f.Action("mnudatabase")->trigger();
+    auto* window = f.window->findChild<QMainWindow*>("database");
+    auto* list = window->findChild<QComboBox*>("cbodatabase");
+
+    f.files.answers.push_back(Choice(write("bad.fenki", good + "\r\nEnd\r\n")));
+    window->findChild<QAction*>("mnfileopen")->trigger();
+    QCOMPARE(f.notifier.texts.back(), std::string("Error in Database File\nLine 2: empty line before the End line"));
+    QCOMPARE(list->count(), 1);
+
+    f.files.answers.push_back(Choice(write("rows.fenki", good + refused + "End\r\n")));
+    window->findChild<QAction*>("mnfileopen")->trigger();
+    QCOMPARE(list->count(), 2);
+    auto& in = f.window->State().Input;
+    QCOMPARE(in.Identification, std::string("G1"));
+    const QStringList shown = f.Column(0) + f.Column(1);
+    const std::size_t before = f.notifier.texts.size();
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    QCOMPARE(f.notifier.texts.size(), before + 1);
+    QCOMPARE(f.notifier.texts.back(),
+             std::string("Girder G2 (row 2) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table"));
+    QCOMPARE(in.Identification, std::string("G1"));
+    QCOMPARE(f.Column(0) + f.Column(1), shown);
 }
 
 

@@ -18,10 +18,9 @@ namespace kolbars::fixture {
 
 inline std::string FixtureDir() { return std::string(MERVANE_TEST_DIR) + "/fixtures"; }
 
-inline StiffenerState StartedState() {
+inline StiffenerState StartedState(const std::string& dir = FixtureDir()) {
     StiffenerState s;
     SetDefaultInput(s);
-    const std::string dir = FixtureDir();
     EXPECT_TRUE(common::ReadProfileTables(dir, s.tables).ok());
     EXPECT_TRUE(common::ReadMaterials(dir, s.materials).ok());
     s.memberMaterials = s.materials;
