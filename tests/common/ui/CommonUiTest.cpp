@@ -353,6 +353,8 @@ void CommonUiTest::typedNumberBeyondASingleIsRefusedWithAWarning() {
     box->setText("3.4e38");
     QCOMPARE(common::TypedNumber(box, 0, notifier), std::optional<float>(3.4e38f));
     QVERIFY(notifier.texts.empty());
+}
+
 // A short warning (" H >= 5 ") still gets a box wide enough for the whole
 // program name in its title bar.
 void CommonUiTest::messageBoxesShowTheirWholeTitle() {
