@@ -1,10 +1,14 @@
 #pragma once
 // How an engine tells the user something without touching a widget: the
 // window shows a message box, tests record the texts.
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace common {
+
+// The answers to the question whether a changed case is saved first.
+enum class SaveAnswer { Save, Discard, Cancel };
 
 class Notifier {
 public:
@@ -13,6 +17,10 @@ public:
     virtual void Warning(const std::string& text) = 0;
     // A plain message box without icon.
     virtual void Message(const std::string& text) { Warning(text); }
+    // The question whether a changed case is saved before a command sets it
+    // aside: Save, Discard or Cancel. Where nobody can answer, nothing is
+    // asked and the case is set aside as before.
+    virtual SaveAnswer AskSave(const std::string& /*text*/) { return SaveAnswer::Discard; }
 };
 
 // Drops everything (batch runs, benchmarks).
@@ -26,7 +34,17 @@ class RecordingNotifier : public Notifier {
 public:
     void Warning(const std::string& text) override { texts.push_back(text); }
     void Message(const std::string& text) override { texts.push_back(text); }
+    // Keeps each question and answers it from `answers` (Discard when empty).
+    SaveAnswer AskSave(const std::string& text) override {
+        questions.push_back(text);
+        if (answers.empty()) return SaveAnswer::Discard;
+        const SaveAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     std::vector<std::string> texts;
+    std::vector<std::string> questions;
+    std::deque<SaveAnswer> answers;
 };
 
 }  // namespace common

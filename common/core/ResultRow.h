@@ -19,4 +19,22 @@ struct ResultRow {
     bool Shown() const { return !Label.empty(); }
 };
 
+// Writes the comparison in a row's reference the way it holds: a usage
+// factor above its limit turns " < 1.00  (Eq 7.50)" into " > 1.00  (Eq 7.50)",
+// so that a failing line never reads as a pass without its colour (a
+// black-and-white print). A passing row keeps its reference as it stands.
+inline void WriteComparison(ResultRow& row, double uf, double allowed) {
+    if (!(uf > allowed)) return;
+    const auto at = row.Reference.find('<');
+    if (at != std::string::npos) row.Reference[at] = '>';
+}
+
+// The verdict of a row whose reference is written: green within the limit,
+// red above it (and for a factor that is no number), and the comparison
+// written the way it holds.
+inline void SetVerdict(ResultRow& row, double uf, double allowed) {
+    row.Colour = uf <= allowed ? kColourGreen : kColourRed;
+    WriteComparison(row, uf, allowed);
+}
+
 }  // namespace common

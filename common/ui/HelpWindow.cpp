@@ -1,4 +1,5 @@
 #include "common/ui/HelpWindow.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -41,6 +42,7 @@ private:
 
 HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window) {
+    KeepOnScreen(this, owner);
     setWindowTitle(title);
     engine_ = new QHelpEngine(collectionFile, this);
     if (!QFileInfo::exists(collectionFile)) {

@@ -49,4 +49,16 @@ void BoxNotifier::Message(const std::string& text) {
     if (guard_) guard_->NoteBoxClosed();
 }
 
+SaveAnswer BoxNotifier::AskSave(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (guard_) guard_->NoteBoxClosed();
+    if (answer == QMessageBox::Save) return SaveAnswer::Save;
+    if (answer == QMessageBox::Discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;  // the Cancel button, Escape, the close box
+}
+
 }  // namespace common

@@ -32,6 +32,9 @@ public:
         : parent_(parent), title_(std::move(title)), guard_(guard) {}
     void Warning(const std::string& text) override;
     void Message(const std::string& text) override;
+    // Qt's standard question with Save, Discard and Cancel (Save the default,
+    // Escape cancels).
+    SaveAnswer AskSave(const std::string& text) override;
 
 private:
     QWidget* parent_;

@@ -26,8 +26,9 @@ public:
 
 private:
     std::optional<FileChoice> Next() {
-        if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
+        std::optional<FileChoice> answer;
+        if (answers.empty()) return answer;
+        if (answers.front()) answer.emplace(*answers.front());
         answers.pop_front();
         return answer;
     }

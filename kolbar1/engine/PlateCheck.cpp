@@ -137,6 +137,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
             c.LateralEvaluated = true;
             row.Ratio = common::FormatNumber(uf, "0.00", sep);
             row.Colour = VerdictColour(uf, in.UF);
+            common::WriteComparison(row, uf, in.UF);
             return;
         } catch (const CalcFailure& e) {
             failure = e.what();
@@ -177,6 +178,7 @@ void YieldCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     row.Ratio = common::FormatNumber(uf, "0.00", sep);
     row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Point " + c.SigjPoint + ")";
     row.Colour = VerdictColour(uf, in.UF);
+    common::WriteComparison(row, uf, in.UF);
 }
 
 struct CaseText { const char* label; const char* reference; };
@@ -275,6 +277,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     c.UFbuck = uf;
     row.Ratio = common::FormatNumber(uf, "0.00", sep);
     row.Colour = VerdictColour(uf, in.UF);
+    common::WriteComparison(row, uf, in.UF);
 }
 
 // Effective widths under longitudinal compression, for the sketch.

@@ -230,9 +230,15 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
             }
         }
         f.push_back(ok ? " OK" : " NOK");
-        // What could not be evaluated says why, in the comment cell.
-        if (!loaded) f.push_back(BatchRowRefusal(b));
-        else if (!c.FailureText.empty()) f.push_back(c.FailureText);
+        // What could not be evaluated says why, in the comment cell; so does
+        // a breadth above the length, printed as given but checked as L.
+        std::string comment = loaded ? c.FailureText : BatchRowRefusal(b);
+        if (loaded && state.BreadthCorrected) {
+            const std::string corrected = "s = " + common::GeneralText(b.s, sep) + " exceeds L: checked with s = L = " +
+                                          common::GeneralText(state.Input.s, sep);
+            comment = comment.empty() ? corrected : corrected + "; " + comment;
+        }
+        if (!comment.empty()) f.push_back(comment);
         lines.push_back(Join(f));
     }
     return common::JoinLines(lines);

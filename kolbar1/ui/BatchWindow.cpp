@@ -4,6 +4,7 @@
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar1/files/BatchFiles.h"
 #include "kolbar1/ui/MainWindow.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 namespace kolbar1 {
 
 BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+    common::KeepOnScreen(this, &main);
     setObjectName("database");
     setWindowTitle("Database ");
     setFont(main.font());

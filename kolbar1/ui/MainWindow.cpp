@@ -13,6 +13,7 @@
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/UnsavedWork.h"
 #include "common/ui/WindowServices.h"
 #include "kolbar1/engine/PlateCheck.h"
 #include "kolbar1/files/BatchFiles.h"
@@ -130,6 +131,23 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     StartUp();
+    unsaved_ = std::make_unique<common::UnsavedWork>(
+        *notifier_, common::UnsavedWork::Hooks{
+                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
+                                                       [](const Plate1Input& in) { return InputFileBytes(in); }),
+                        [this] {
+                            const std::string& file = state_.Input.FileName;
+                            return common::SaveQuestion("plate field", file == kNewFileName ? std::string() : file);
+                        },
+                        [this] { return SaveFile(); }});
+    unsaved_->MarkSaved();
+}
+
+// Closing the main window ends the program, once a changed case was saved
+// or let go.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    common::PlateMainWindow::closeEvent(event);
 }
 
 #undef FIELD
@@ -634,13 +652,16 @@ void MainWindow::InputToForm() {
 // ---------------------------------------------------------------- file commands
 
 void MainWindow::NewCase() {
+    if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
     state_.FileFormat = InputFormat::Current;
     InputToForm();
     Recalculate();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::OpenFile() {
+    if (!unsaved_->MaySetAside()) return;
     common::FileDialogSetup setup;
     setup.title = "Open";
     setup.folder = currentFolder_;
@@ -666,9 +687,11 @@ void MainWindow::OpenFile() {
     }
     Recalculate();
     InputToForm();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::OpenRecentFile(int entry) {
+    if (!unsaved_->MaySetAside()) return;
     const std::vector<std::string> shown = recentMenu_->ShownPaths();
     if (entry < 1 || entry > static_cast<int>(shown.size())) return;
     const std::string path = shown[static_cast<std::size_t>(entry - 1)];
@@ -685,16 +708,18 @@ void MainWindow::OpenRecentFile(int entry) {
     SetCaption();
     Recalculate();
     InputToForm();
+    unsaved_->MarkSaved();
 }
 
-void MainWindow::SaveFile() {
+bool MainWindow::SaveFile() {
     state_.Input.Identification = iident_->text().toStdString();
     state_.Input.Project = iproj_->text().toStdString();
     if (state_.Input.FileName != kNewFileName) {
         const FileOutcome r = WriteInputFile(state_, state_.Input.FileName, state_.FileFormat);
         if (!r.ok) Warn(r.message);
+        else unsaved_->MarkSaved();
         SetCaption();
-        return;
+        return r.ok;
     }
     common::FileDialogSetup setup;
     setup.title = "Save";
@@ -703,19 +728,21 @@ void MainWindow::SaveFile() {
     // An existing file is never replaced without the user's word.
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
-    if (!choice) return;
+    if (!choice) return false;
     const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), InputFormat::Current);
     if (!r.ok) {
         Warn(r.message);
-        return;
+        return false;
     }
+    unsaved_->MarkSaved();
     SetCaption();
     currentFolder_ = common::FolderOf(choice->path);
     recentMenu_->List().Saved(state_.Input.FileName);
     recentMenu_->Refresh();
+    return true;
 }
 
-void MainWindow::SaveFileAs() {
+bool MainWindow::SaveFileAs() {
     state_.Input.Identification = iident_->text().toStdString();
     state_.Input.Project = iproj_->text().toStdString();
     common::FileDialogSetup setup;
@@ -725,21 +752,23 @@ void MainWindow::SaveFileAs() {
     setup.defaultSuffix = "kbr1";
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
-    if (!choice) return;
+    if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
     const FileOutcome r =
         WriteInputFile(state_, path, samePath ? state_.FileFormat : InputFormat::Current);
     if (!r.ok) {
         Warn(r.message);
-        return;
+        return false;
     }
+    unsaved_->MarkSaved();
     SetCaption();
     currentFolder_ = common::FolderOf(choice->path);
     if (!samePath) {
         recentMenu_->List().Saved(state_.Input.FileName);
         recentMenu_->Refresh();
     }
+    return true;
 }
 
 void MainWindow::PrintReport() {

@@ -31,6 +31,7 @@ class HelpCommands;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
+class UnsavedWork;
 class WindowServices;
 }  // namespace common
 
@@ -70,8 +71,8 @@ public:
     // The commands of the menus.
     void NewCase();
     void OpenFile();
-    void SaveFile();
-    void SaveFileAs();
+    bool SaveFile();
+    bool SaveFileAs();
     void OpenRecentFile(int entry);
     void PrintReport();
     BatchWindow* OpenBatchWindow();
@@ -90,6 +91,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct NumberBox;
@@ -122,6 +124,7 @@ private:
     common::SettingsStore* settings_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
+    std::unique_ptr<common::UnsavedWork> unsaved_;
     std::unique_ptr<common::HelpCommands> help_;
     QPointer<BatchWindow> batchWindow_;
 

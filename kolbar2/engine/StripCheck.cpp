@@ -103,8 +103,8 @@ void RunPlateChecks(Plate2State& state) {
     c.BucklingRow.Values =
         common::FormatNumber(c.Sigx1, "0.0", sep) + "/" + common::FormatNumber(c.SigxRd, "0.0", sep) + " = ";
     c.BucklingRow.Ratio = common::FormatNumber(c.UFbuck, "0.00", sep);
-    // The limit reads " < " whether or not the check passes; the colour tells.
     c.BucklingRow.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Ch 6.7)";
+    common::WriteComparison(c.BucklingRow, c.UFbuck, in.UF);
 
     // Effective widths. With psi <= 0 only the part bc is compressed: at edge B
     // in cases 1 and 2 (the tension part next to edge A counts as effective),

@@ -13,6 +13,7 @@
 #include "common/ui/PrintCommand.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/UnsavedWork.h"
 #include "common/ui/WindowServices.h"
 #include "kolbar2/engine/StripCheck.h"
 #include "kolbar2/files/InputFiles.h"
@@ -77,9 +78,26 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     StartUp();
+    unsaved_ = std::make_unique<common::UnsavedWork>(
+        *notifier_, common::UnsavedWork::Hooks{
+                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
+                                                       [](const Plate2Input& in) { return InputFileBytes(in); }),
+                        [this] {
+                            const std::string& file = state_.Input.FileName;
+                            return common::SaveQuestion("plate strip", file == kNewFile ? std::string() : file);
+                        },
+                        [this] { return Save(); }});
+    unsaved_->MarkSaved();
 }
 
 MainWindow::~MainWindow() = default;
+
+// Closing the main window ends the program, once a changed case was saved
+// or let go.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    common::PlateMainWindow::closeEvent(event);
+}
 
 // ---------------------------------------------------------------- menus
 
@@ -470,12 +488,15 @@ void MainWindow::InputToForm() {
 // ---------------------------------------------------------------- file commands
 
 void MainWindow::NewCase() {
+    if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
     InputToForm();
     Recalculate();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::OpenFile() {
+    if (!unsaved_->MaySetAside()) return;
     common::FileDialogSetup setup;
     setup.title = "Open";
     setup.folder = currentFolder_;
@@ -511,9 +532,11 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
     }
     InputToForm();
     Recalculate();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::OpenRecent(int entry, const QString& path) {
+    if (!unsaved_->MaySetAside()) return;
     const std::string chosen = path.toStdString();
     if (chosen != state_.Input.FileName) {
         recentMenu_->List().Chosen(chosen, entry);
@@ -534,15 +557,13 @@ bool MainWindow::WriteTo(const QString& path) {
         return false;
     }
     SetCaption();
+    unsaved_->MarkSaved();
     return true;
 }
 
-void MainWindow::Save() {
+bool MainWindow::Save() {
     StoreTexts();
-    if (state_.Input.FileName != kNewFile) {
-        WriteTo(QString::fromStdString(state_.Input.FileName));
-        return;
-    }
+    if (state_.Input.FileName != kNewFile) return WriteTo(QString::fromStdString(state_.Input.FileName));
     common::FileDialogSetup setup;
     setup.title = "Save";
     setup.filters << "Kolbar2 (*.kbr2)";
@@ -550,14 +571,15 @@ void MainWindow::Save() {
     // An existing file is never replaced without the user's word.
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
-    if (!choice) return;
-    if (!WriteTo(choice->path)) return;
+    if (!choice) return false;
+    if (!WriteTo(choice->path)) return false;
     currentFolder_ = common::FolderOf(choice->path);
     recentMenu_->List().Saved(state_.Input.FileName);
     recentMenu_->Refresh();
+    return true;
 }
 
-void MainWindow::SaveAs() {
+bool MainWindow::SaveAs() {
     StoreTexts();
     common::FileDialogSetup setup;
     setup.title = "Save As";
@@ -566,14 +588,15 @@ void MainWindow::SaveAs() {
     setup.defaultSuffix = "kbr2";
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
-    if (!choice) return;
+    if (!choice) return false;
     const std::string before = state_.Input.FileName;
-    if (!WriteTo(choice->path)) return;
+    if (!WriteTo(choice->path)) return false;
     currentFolder_ = common::FolderOf(choice->path);
     if (state_.Input.FileName != before) {
         recentMenu_->List().Saved(state_.Input.FileName);
         recentMenu_->Refresh();
     }
+    return true;
 }
 
 void MainWindow::Print() {

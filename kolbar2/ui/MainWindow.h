@@ -31,6 +31,7 @@ class HelpCommands;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
+class UnsavedWork;
 class WindowServices;
 }  // namespace common
 
@@ -69,8 +70,8 @@ public:
     // The file commands.
     void NewCase();
     void OpenFile();
-    void Save();
-    void SaveAs();
+    bool Save();
+    bool SaveAs();
     void OpenRecent(int entry, const QString& path);
     void Print();
 
@@ -80,6 +81,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
@@ -111,6 +113,7 @@ private:
     common::FileChooser* fileChooser_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
+    std::unique_ptr<common::UnsavedWork> unsaved_;
     std::unique_ptr<common::HelpCommands> help_;
 
     QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;

@@ -132,7 +132,7 @@ void Evaluate(GirderState& st, const SetText& text, const Term& t, common::Resul
     uf = static_cast<T>(common::Finite(value, "usage factor"));
     if (text.write) {
         row.Ratio = f(uf, "0.00");
-        row.Colour = uf > st.Input.UF ? common::kColourRed : common::kColourGreen;
+        common::SetVerdict(row, uf, st.Input.UF);
     }
 }
 
@@ -433,7 +433,7 @@ void CheckGirderCapacity(GirderState& st) {
         r.Values = f(es.Vsd, "0.0") + "/" + f(es.Vrd, "0.0") + " = ";
         r.Ratio = f(uf.UFlv, "0.00");
         r.Reference = "  < " + f(limit, "0.00") + "  (Ch 7.8)";
-        r.Colour = uf.UFlv > limit ? common::kColourRed : common::kColourGreen;
+        common::SetVerdict(r, uf.UFlv, limit);
     }
     if (uf.UFlv > 0.5f && in.ConsiderShear == 1 && !sniped)
         res.ShearRow.Extra = " (Webarea reduced by " + f(es.WebAreaReduction, "0.0") + " %)";

@@ -16,6 +16,7 @@ inline constexpr double kUsageExceeded = 999;
 inline constexpr const char* kNoStrengthLeft = "stresses alone exceed the design strength = ";
 inline constexpr const char* kNegativeRatio = "negative ratio: no valid result for this input = ";
 inline constexpr const char* kAtOrAboveNe = "NSd >= Ne: elastic buckling load reached = ";
+inline constexpr const char* kNoRootEq716 = "Eq 7.16 has no real root: Sigy-stress too high for the plate = ";
 
 // Formats with the state's decimal separator.
 struct Fmt {
@@ -38,17 +39,19 @@ inline void ModulusRow(common::ResultRow& r, std::string label, std::string valu
     r.Values = std::move(values);
     r.Ratio = f(uf, "0.00");
     r.Reference = reference;
-    r.Colour = uf > limit ? common::kColourRed : common::kColourGreen;
+    common::SetVerdict(r, uf, limit);
 }
 
 // Marks a row whose check cannot pass: the values say why, the ratio is
-// "N/A", the row is red and the usage factor is kUsageExceeded.
+// "N/A", the row is red, its comparison reads " > " and the usage factor is
+// kUsageExceeded.
 template <class T>
 void MarkExceeded(common::ResultRow& r, T& uf, const char* why) {
     r.Values = why;
     r.Ratio = "N/A";
-    r.Colour = common::kColourRed;
     uf = static_cast<T>(kUsageExceeded);
+    r.Colour = common::kColourRed;
+    common::WriteComparison(r, kUsageExceeded, 0);
 }
 
 }  // namespace kolbarg

@@ -95,12 +95,12 @@ void CheckGirderYield(GirderState& st) {
     res.YieldRow2.Values = f(e, "0.0") + "/" + f(in.fyp / in.gm, "0.0") + " = ";
     res.YieldRow2.Ratio = f(uf.UFyp, "0.00");
     res.YieldRow2.Reference = limit;
-    res.YieldRow2.Colour = uf.UFyp > in.UF ? common::kColourRed : common::kColourGreen;
+    common::SetVerdict(res.YieldRow2, uf.UFyp, in.UF);
     res.YieldRow1.Label = std::string("Point ") + pg + (lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
     res.YieldRow1.Values = f(sg, "0.0") + "/" + f(in.fyg / in.gm, "0.0") + " = ";
     res.YieldRow1.Ratio = f(uf.UFyg, "0.00");
     res.YieldRow1.Reference = limit;
-    res.YieldRow1.Colour = uf.UFyg > in.UF ? common::kColourRed : common::kColourGreen;
+    common::SetVerdict(res.YieldRow1, uf.UFyg, in.UF);
 
     // 5. Stress available for bending.
     auto ap = [&](double x) {
@@ -178,7 +178,7 @@ void CheckGirderYield(GirderState& st) {
     res.WebAreaRow.Values = f(twReq, "0.00") + "/" + f(in.GirderDims.tw, "0.0") + " = ";
     res.WebAreaRow.Ratio = f(uf.UFaw, "0.00");
     res.WebAreaRow.Reference = " < 1.00";
-    res.WebAreaRow.Colour = uf.UFaw > 1 ? common::kColourRed : common::kColourGreen;
+    common::SetVerdict(res.WebAreaRow, uf.UFaw, 1);
 
     // 10.
     res.ZsMax = static_cast<float>(Zs > Zg ? Zs : Zg);

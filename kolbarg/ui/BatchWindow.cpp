@@ -5,6 +5,7 @@
 #include "kolbarg/files/BatchCommands.h"
 #include "kolbarg/files/BatchLoad.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -17,6 +18,7 @@ namespace kolbarg {
 
 BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     : QMainWindow(&main, Qt::Window), main_(main), table_(table) {
+    common::KeepOnScreen(this, &main);
     setObjectName("database");
     setWindowTitle("Database ");
     setFont(main.font());

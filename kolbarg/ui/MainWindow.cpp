@@ -18,10 +18,12 @@
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/TwipsLayout.h"
+#include "common/ui/UnsavedWork.h"
 #include "common/ui/ResultList.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
+#include "kolbarg/files/InputFiles.h"
 #include "kolbarg/report/Drawings.h"
 #include "kolbarg/report/GirderReport.h"
 #include "kolbarg/ui/BatchWindow.h"
@@ -170,6 +172,16 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     StartUp();
+    unsaved_ = std::make_unique<common::UnsavedWork>(
+        *notifier_, common::UnsavedWork::Hooks{
+                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
+                                                       [](const GirderInput& in) { return InputFileBytes(in); }),
+                        [this] {
+                            const std::string& file = state_.Input.CurrentFile;
+                            return common::SaveQuestion("girder", file == "New File" ? std::string() : file);
+                        },
+                        [this] { return Save(false); }});
+    unsaved_->MarkSaved();
     dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
         state_, this, *guard_, options.notifier, decimalMode_, [this] { Recalculate(); },
         [this](const std::function<void()>& handler) { RunHandler(handler); }});
@@ -203,14 +215,7 @@ void MainWindow::BuildMenus() {
     spacer->setObjectName("spacer");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
     recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, *settings_, this);
-    connect(mnunew, &QAction::triggered, this, [this] {
-        RunHandler([this] {
-            SetDefaultInput(state_);
-            InputToForm();
-            ShowCheckOptions();
-            Recalculate();
-        });
-    });
+    connect(mnunew, &QAction::triggered, this, [this] { RunHandler([this] { NewCase(); }); });
     connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
     connect(mnusave, &QAction::triggered, this, [this] { RunHandler([this] { Save(false); }); });
     connect(mnusaveas, &QAction::triggered, this, [this] { RunHandler([this] { Save(true); }); });
@@ -886,9 +891,10 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
-// Closing the main window ends the program at once, taking every other
-// window with it; nothing is saved and nothing is asked.
+// Closing the main window ends the program, taking every other window with
+// it, once a changed case was saved or let go.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }
@@ -1179,7 +1185,17 @@ namespace {
 QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 }  // namespace
 
+void MainWindow::NewCase() {
+    if (!unsaved_->MaySetAside()) return;
+    SetDefaultInput(state_);
+    InputToForm();
+    ShowCheckOptions();
+    Recalculate();
+    unsaved_->MarkSaved();
+}
+
 void MainWindow::OpenFile() {
+    if (!unsaved_->MaySetAside()) return;
     common::FileDialogSetup setup;
     setup.title = "Open";
     setup.folder = currentFolder_;
@@ -1209,9 +1225,11 @@ void MainWindow::OpenFile() {
     }
     dialogs_->CloseAll();
     ShowReadCase();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::OpenRecent(int k, const QString& chosen) {
+    if (!unsaved_->MaySetAside()) return;
     const std::string path = chosen.toStdString();
     // The list changes before the file is read: the entry goes to the top.
     if (path != state_.Input.CurrentFile) {
@@ -1229,18 +1247,23 @@ void MainWindow::OpenRecent(int k, const QString& chosen) {
     currentFolder_ = FolderOf(chosen);
     dialogs_->CloseAll();
     ShowReadCase();
+    unsaved_->MarkSaved();
 }
 
-void MainWindow::Save(bool saveAs) {
+bool MainWindow::Save(bool saveAs) {
     GirderInput& in = state_.Input;
     in.Identification = iident_->text().toStdString();
     in.Project = iproj_->text().toStdString();
     const bool known = in.CurrentFile != "New File";
     if (known && !saveAs) {
         const SaveOutcome outcome = SaveInputFile(state_, in.CurrentFile);
-        if (!outcome.saved) Warn(outcome.message);
-        else if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
-        return;
+        if (!outcome.saved) {
+            Warn(outcome.message);
+            return false;
+        }
+        if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
+        unsaved_->MarkSaved();
+        return true;
     }
     common::FileDialogSetup setup;
     setup.title = saveAs ? "Save As" : "Save";
@@ -1249,14 +1272,15 @@ void MainWindow::Save(bool saveAs) {
     setup.confirmOverwrite = saveAs;
     if (saveAs) setup.folder = currentFolder_;
     const auto choice = fileChooser_->Save(this, setup);
-    if (!choice) return;
+    if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool sameFile = path == in.CurrentFile;
     const SaveOutcome outcome = SaveInputFile(state_, path);
     if (!outcome.saved) {
         Warn(outcome.message);
-        return;
+        return false;
     }
+    unsaved_->MarkSaved();
     if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
     currentFolder_ = QString::fromStdString(outcome.folder);
     if (!saveAs) {
@@ -1266,6 +1290,7 @@ void MainWindow::Save(bool saveAs) {
         recentMenu_->List().Saved(outcome.path);  // the name as written
         recentMenu_->Refresh();
     }
+    return true;
 }
 
 void MainWindow::ShowBatchWindow() {

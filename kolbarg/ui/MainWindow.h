@@ -37,6 +37,7 @@ class InputBoxes;
 class Notifier;
 class PictureBox;
 class RecentFileMenu;
+class UnsavedWork;
 }  // namespace common
 
 namespace kolbarg {
@@ -116,7 +117,8 @@ private:
     void ShowReadCase();
     void OpenFile();
     void OpenRecent(int k, const QString& path);
-    void Save(bool saveAs);
+    bool Save(bool saveAs);
+    void NewCase();
     void ShowBatchWindow();
     void ShowCalcFailure(const QString& text);
     void ApplyBoxValues();
@@ -149,6 +151,7 @@ private:
     common::SettingsStore* settings_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
+    std::unique_ptr<common::UnsavedWork> unsaved_;
     QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;

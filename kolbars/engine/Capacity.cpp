@@ -144,7 +144,7 @@ float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
         r.Values = text;
         r.Ratio = Fmt(value, "0.00");
         r.Reference = reference + e.reference;
-        r.Colour = Verdict(value, UF);
+        common::SetVerdict(r, value, UF);
         if (first || value > largest) largest = value;
         first = false;
     }
@@ -393,7 +393,7 @@ void CheckStiffenerCapacity(StiffenerState& state) {
         r.Values = Fmt(sec.Vsd, "0.0") + "/" + Fmt(sec.Vrd, "0.0") + " = ";
         r.Ratio = Fmt(uf.UFv, "0.00");
         r.Reference = "  < " + Fmt(allowed, "0.00") + "  (Ch 7.8)";
-        r.Colour = Verdict(uf.UFv, allowed);
+        common::SetVerdict(r, uf.UFv, allowed);
         if (uf.UFv > 0.5 && in.ConsiderShear == 1 && !sniped)
             rows.WebReductionNote = " (Webarea reduced by " + Fmt(sec.WebReduction, "0.0") + " %)";
     }
@@ -454,7 +454,9 @@ void OptimizeZStar(StiffenerState& state) {
         optimum = ComputeUsageCurvesEq750(state);
         written = CheckInteractionEq750(state);
     } else {
-        optimum = ComputeUsageCurvesEq754(state);
+        // The curves and z* of the Eq 7.54 scan just run are the ones a new
+        // scan would give: it is run only where it was not.
+        optimum = v.psdMinusP0 <= 0 ? B : ComputeUsageCurvesEq754(state);
         written = CheckInteractionEq754(state);
     }
     if (!AmplificationDefined(v)) {

@@ -67,7 +67,7 @@ void CheckPlates(StiffenerState& state) {
         r.Values = Fmt(sigj[gov], "0.0") + "/" + Fmt(fydYield, "0.0") + " = ";
         r.Ratio = Fmt(uf.UFpyield, "0.00");
         r.Reference = " < " + Fmt(UF, "0.00");
-        r.Colour = Verdict(uf.UFpyield, UF);
+        common::SetVerdict(r, uf.UFpyield, UF);
     }
 
     // 3. Lateral-pressure capacity (ch 5).
@@ -125,7 +125,7 @@ void CheckPlates(StiffenerState& state) {
             r.Values = Fmt(psd, "0.000") + "/" + Fmt(pRd[shown], "0.000") + " = ";
             r.Ratio = Fmt(ufField[shown], "0.00");
             r.Reference = " < " + Fmt(UF, "0.00");
-            r.Colour = Verdict(ufField[shown], UF);
+            common::SetVerdict(r, ufField[shown], UF);
         }
     }
 
@@ -171,7 +171,7 @@ void CheckPlates(StiffenerState& state) {
     r.Ratio = Fmt(uf.UFt, "0.00");
     const double limit = wsd ? 1.0 : UF;
     r.Reference = wsd ? std::string(" < 1.00") : " < " + Fmt(UF, "0.00");
-    r.Colour = Verdict(uf.UFt, limit);
+    common::SetVerdict(r, uf.UFt, limit);
 }
 
 void CheckTransverseBuckling(StiffenerState& state) {
@@ -245,7 +245,7 @@ void CheckTransverseBuckling(StiffenerState& state) {
         r.Values = Fmt(sySd[k], "0.0") + "/(" + Fmt(ksp, "0.00") + "*" + Fmt(sigyRd[k], "0.0") + ") = ";
         r.Ratio = Fmt(ufp[k], "0.00");
         r.Reference = reference;
-        r.Colour = Verdict(ufp[k], UF);
+        common::SetVerdict(r, ufp[k], UF);
     };
     if (uf.UFp1 != 0)
         write(rows.PlateBucklingRow1, 0,

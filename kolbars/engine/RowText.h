@@ -10,9 +10,6 @@ namespace kolbars {
 inline std::string Fmt(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
 inline std::string Fmt(float v, const char* pattern) { return common::FormatNumber(v, pattern); }
 
-// Colour of a row: red only when the usage factor is strictly above the limit.
-inline std::int16_t Verdict(double uf, double limit) { return uf > limit ? common::kColourRed : common::kColourGreen; }
-
 inline void ClearTexts(common::ResultRow& row) {
     row.Label.clear();
     row.Values.clear();

@@ -158,7 +158,7 @@ void CheckStiffenerYield(StiffenerState& state) {
         r.Values = Fmt(stressMax, "0.0") + "/" + Fmt(fys / gm, "0.0") + " = ";
         r.Ratio = Fmt(uf.UFys, "0.00");
         r.Reference = ufLimit;
-        r.Colour = Verdict(uf.UFys, UF);
+        common::SetVerdict(r, uf.UFys, UF);
     }
     {
         ResultRow& r = rows.StiffenerYieldRowP;
@@ -166,7 +166,7 @@ void CheckStiffenerYield(StiffenerState& state) {
         r.Values = Fmt(sigjMax, "0.0") + "/" + Fmt(fyp / gm, "0.0") + " = ";
         r.Ratio = Fmt(uf.UFyp, "0.00");
         r.Reference = ufLimit;
-        r.Colour = Verdict(uf.UFyp, UF);
+        common::SetVerdict(r, uf.UFyp, UF);
     }
     const double zLimit = wsd ? 1.0 : UF;
     const std::string zLimitText = wsd ? std::string(" < 1.00") : ufLimit;
@@ -179,7 +179,7 @@ void CheckStiffenerYield(StiffenerState& state) {
         r.Values = Fmt(zs, "0.000E+0") + "/" + Fmt(w, "0.000E+0") + " = ";
         r.Ratio = Fmt(ratio, "0.00");
         r.Reference = zLimitText;
-        r.Colour = Verdict(ratio, zLimit);
+        common::SetVerdict(r, ratio, zLimit);
     };
     writeModulus(rows.SectionModulusRowP,
                  "Point " + std::to_string(zpGov) + "p: Sigjd = " + Fmt(sigjZ, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
@@ -215,7 +215,7 @@ void CheckStiffness(StiffenerState& state) {
     r.Values = Fmt(k.IsR, "0.000E+0") + "/" + Fmt(k.Ie, "0.000E+0") + " = ";
     r.Ratio = Fmt(state.uf.UFstiffness, "0.00");
     r.Reference = " < " + Fmt(UF, "0.00") + (transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
-    r.Colour = Verdict(state.uf.UFstiffness, UF);
+    common::SetVerdict(r, state.uf.UFstiffness, UF);
 }
 
 }  // namespace kolbars

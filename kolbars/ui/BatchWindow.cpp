@@ -4,6 +4,7 @@
 #include "common/ui/FileChooser.h"
 #include "kolbars/files/BatchFiles.h"
 #include "kolbars/ui/MainWindow.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,6 +29,7 @@ void Tell(common::Notifier& notifier, const std::string& message, const std::str
 }  // namespace
 
 BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+    common::KeepOnScreen(this, &main);
     setWindowTitle("Database ");
     setAttribute(Qt::WA_DeleteOnClose);
     auto* outer = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "common/ui/PictureBox.h"
 #include "kolbars/report/ResultData.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -20,7 +21,8 @@ int Px(double twips, double dpi) { return static_cast<int>(common::TwipsToPixels
 
 // ---------------------------------------------------------------- curves
 
-CapacityCurveWindow::CapacityCurveWindow() : QWidget(nullptr, Qt::Window) {
+CapacityCurveWindow::CapacityCurveWindow(const QWidget* mainWindow) : QWidget(nullptr, Qt::Window) {
+    common::KeepOnScreen(this, mainWindow);
     setObjectName("CapCurve1");
     setWindowTitle("KolbarS");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -15,6 +15,7 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/UnsavedWork.h"
 #include "common/ui/TwipsLayout.h"
 #include "common/ui/ResultList.h"
 #include "common/ui/WindowServices.h"
@@ -192,6 +193,18 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     StartUp();
+    unsaved_ = std::make_unique<common::UnsavedWork>(
+        *notifier_, common::UnsavedWork::Hooks{
+                        common::UnsavedWork::CaseBytes(state_.input, iproj_, iident_,
+                                                       [this](const StiffenerInput& in) {
+                                                           return InputFileBytes(in, state_.stiffener);
+                                                       }),
+                        [this] {
+                            return common::SaveQuestion(
+                                "stiffened panel", SaveNeedsName(state_.input) ? std::string() : state_.input.CurrentFile);
+                        },
+                        [this] { return SaveCase(); }});
+    unsaved_->MarkSaved();
 }
 
 #undef FIELD
@@ -856,9 +869,10 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
-// Closing the main window ends the program: the windows it owns close with
-// it, nothing is asked and nothing is saved.
+// Closing the main window ends the program, once a changed case was saved
+// or let go: the windows it owns close with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     // The curve window has no owner: it goes with the program.
     if (curveWindow_) curveWindow_->close();
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -1121,6 +1135,7 @@ void MainWindow::CloseProfileDialogs() {
 // ---------------------------------------------------------------- file commands
 
 void MainWindow::NewCase() {
+    if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
     state_.input.ApplicationFolder = applicationFolder_.toStdString();
     state_.input.CurrentFolder = currentFolder_.toStdString();
@@ -1136,9 +1151,11 @@ void MainWindow::NewCase() {
     // The caption names the case shown: a new one has no file yet.
     SetCaption(std::string(kCaptionPrefix) + state_.input.CurrentFile);
     Recalculate();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::OpenCase() {
+    if (!unsaved_->MaySetAside()) return;
     common::FileDialogSetup setup;
     setup.title = "Open";
     setup.folder = currentFolder_;
@@ -1171,9 +1188,11 @@ void MainWindow::OpenCase() {
     InputToForm();
     if (!outcome.detail.empty()) Warn(outcome.detail);
     Recalculate();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::OpenRecent(int k, const QString& path) {
+    if (!unsaved_->MaySetAside()) return;
     const std::string file = path.toStdString();
     if (file != state_.input.CurrentFile) {
         recentMenu_->List().Chosen(file, k);
@@ -1193,6 +1212,7 @@ void MainWindow::OpenRecent(int k, const QString& path) {
     InputToForm();
     if (!outcome.detail.empty()) Warn(outcome.detail);
     Recalculate();
+    unsaved_->MarkSaved();
 }
 
 void MainWindow::CopyProjectBoxes() {
@@ -1209,6 +1229,7 @@ bool MainWindow::WriteCase(const QString& path, bool chosen) {
         return false;
     }
     SetCaption(outcome.caption);
+    unsaved_->MarkSaved();
     if (chosen) {
         currentFolder_ = QFileInfo(Q(outcome.path)).absolutePath();
         state_.input.CurrentFolder = currentFolder_.toStdString();
@@ -1216,12 +1237,9 @@ bool MainWindow::WriteCase(const QString& path, bool chosen) {
     return true;
 }
 
-void MainWindow::SaveCase() {
+bool MainWindow::SaveCase() {
     CopyProjectBoxes();
-    if (!SaveNeedsName(state_.input)) {
-        WriteCase(Q(state_.input.CurrentFile), false);
-        return;
-    }
+    if (!SaveNeedsName(state_.input)) return WriteCase(Q(state_.input.CurrentFile), false);
     common::FileDialogSetup setup;
     setup.title = "Save";
     setup.folder = currentFolder_;
@@ -1229,14 +1247,14 @@ void MainWindow::SaveCase() {
     setup.defaultSuffix = kDefaultExtension;
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
-    if (!choice) return;
-    if (WriteCase(choice->path, true)) {
-        recentMenu_->List().Saved(state_.input.CurrentFile);
-        recentMenu_->Refresh();
-    }
+    if (!choice) return false;
+    if (!WriteCase(choice->path, true)) return false;
+    recentMenu_->List().Saved(state_.input.CurrentFile);
+    recentMenu_->Refresh();
+    return true;
 }
 
-void MainWindow::SaveCaseAs() {
+bool MainWindow::SaveCaseAs() {
     CopyProjectBoxes();
     common::FileDialogSetup setup;
     setup.title = "Save As";
@@ -1245,12 +1263,14 @@ void MainWindow::SaveCaseAs() {
     setup.defaultSuffix = kDefaultExtension;
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
-    if (!choice) return;
+    if (!choice) return false;
     const std::string previous = state_.input.CurrentFile;
-    if (WriteCase(choice->path, true) && state_.input.CurrentFile != previous) {
+    if (!WriteCase(choice->path, true)) return false;
+    if (state_.input.CurrentFile != previous) {
         recentMenu_->List().Saved(state_.input.CurrentFile);
         recentMenu_->Refresh();
     }
+    return true;
 }
 
 BatchWindow* MainWindow::ShowBatchWindow() {
@@ -1354,7 +1374,7 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
         }
         if (which != CurveDiagram::Plate) ComputeStiffenerCapacityCurve(state_);
     }
-    if (!curveWindow_) curveWindow_ = new CapacityCurveWindow;
+    if (!curveWindow_) curveWindow_ = new CapacityCurveWindow(this);
     curveWindow_->show();
     curveWindow_->raise();
     curveWindow_->activateWindow();

@@ -39,6 +39,7 @@ class HelpWindow;
 class InputBoxes;
 class Notifier;
 class RecentFileMenu;
+class UnsavedWork;
 class WindowServices;
 }  // namespace common
 
@@ -109,8 +110,8 @@ public:
     void NewCase();
     void OpenCase();
     void OpenRecent(int k, const QString& path);
-    void SaveCase();
-    void SaveCaseAs();
+    bool SaveCase();
+    bool SaveCaseAs();
     BatchWindow* ShowBatchWindow();
 
     // The drawings: the panel sketch of the case in `pic21` (cleared first;
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
+    std::unique_ptr<common::UnsavedWork> unsaved_;
     QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/ScreenPlacement.h"
 #include "kolbars/report/Drawings.h"
 #include "common/ui/StockPictures.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
@@ -236,7 +238,10 @@ void ProfileDialog::Place() {
     const QSize size = frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : sizeHint();
     const Placement p =
         PlaceDialog(main.left(), main.top(), main.width(), main.height(), size.width(), size.height(), kind_.placement);
-    move(p.left, p.top);
+    // Beside the main window, but never off its screen.
+    QScreen* screen = ctx_.mainWindow ? ctx_.mainWindow->screen() : nullptr;
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    move(common::FitInside(QRect(QPoint(p.left, p.top), size), area).topLeft());
 }
 
 void ProfileDialog::showEvent(QShowEvent* event) {

@@ -22,12 +22,12 @@ TEST(Plate1DatabaseManual, ExamplePlateAndItsResultsAreTheProgramsOwn) {
     ASSERT_EQ(example[1], "Field A");
     ASSERT_EQ(refused[1], "t = 0");
     ASSERT_GE(example.size(), 19u);
-    ASSERT_GE(refused.size(), 19u);
+    ASSERT_EQ(refused.size(), 20u);  // with its comment
 
     std::vector<manualtest::Computed> computed;
     manualtest::AddCells(computed, "in", input[0]);
     for (std::size_t i = 0; i < 19; ++i) computed.push_back({"out-" + std::to_string(i), example[i]});
-    for (std::size_t i = 15; i < 19; ++i) computed.push_back({"bad-" + std::to_string(i), refused[i]});
+    for (std::size_t i = 15; i < 20; ++i) computed.push_back({"bad-" + std::to_string(i), refused[i]});
     manualtest::ExpectManualMatches(MERVANE_DATA_DIR "/manuals/kolbar1/database-file.html", computed);
 }
 

@@ -161,6 +161,7 @@ TEST(Plate1Buckling, Case4BiaxialInteraction) {
     EXPECT_EQ(c.BucklingRow.Values, "(100.0/101.8)^2+(20.0/57.3)^2-0.17(100.0/101.8)(20.0/57.3)+(0.0/93.8)^2 = ");
     EXPECT_EQ(c.BucklingRow.Ratio, "1.03");
     EXPECT_EQ(c.BucklingRow.Colour, common::kColourRed);
+    EXPECT_EQ(c.BucklingRow.Reference, " > 1.00  (Ch 6.5)");  // 1.03 fails, and says so
 
     // s/t = 125 > 120: ci = 0.
     Plate1State slender = Stressed(-100, -100, -20, -20, 0);

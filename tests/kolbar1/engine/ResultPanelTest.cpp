@@ -78,12 +78,14 @@ TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
     EXPECT_NEAR(*c.UFyield, 300.0 / 235 * 1.15, 1e-6);  // 1.468 (gm held as a float)
     EXPECT_EQ(st.Panel.Yield.Ratio, "1.47");
     EXPECT_EQ(st.Panel.Yield.Colour, common::kColourRed);
+    EXPECT_EQ(st.Panel.Yield.Reference.substr(0, 7), " > 1.00");  // 1.47 fails, and says so
     EXPECT_TRUE(c.BucklingEvaluated);
     EXPECT_FALSE(c.LateralEvaluated);
     EXPECT_FALSE(c.UFlat.has_value());
     EXPECT_TRUE(st.Panel.LateralShown);
     EXPECT_EQ(st.Panel.Lateral.Ratio, "not evaluated");
     EXPECT_EQ(st.Panel.Lateral.Colour, common::kColourRed);
+    EXPECT_EQ(st.Panel.Lateral.Reference.find('>'), std::string::npos);  // no ratio: no failing comparison
 
     // Without pressure the capacity is not needed: no lateral row, UFlat 0.
     Plate1State none = Stressed(-300, -300, 0, 0, 0, 0);

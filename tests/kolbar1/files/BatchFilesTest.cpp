@@ -110,6 +110,11 @@ TEST(Plate1Batch, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
     const std::string out = common::SplitLines(BatchResultsBytes(st, n))[1];
     EXPECT_EQ(n.texts, std::vector<std::string>{" l >= s "});
     EXPECT_NE(out.find("\t2000\t2500\t12.0\t"), std::string::npos) << out;
+    // The usage factors are those of s = L = 2000 (by hand: lambda_p = 0.525 x 166.7 x sqrt(235/210000)
+    // = 2.927, Cx = 0.316, SigxRd = 64.57, UFbuck = 100/64.57 = 1.55; s = 2500 would give 1.90), and the
+    // comment cell says so beside the breadth printed as given.
+    EXPECT_NE(out.find("\t0.49\t1.55\t0.00\t NOK\ts = 2500 exceeds L: checked with s = L = 2000"), std::string::npos)
+        << out;
 }
 
 TEST(Plate1Batch, ResultsPathNeverTheBatchFile) {

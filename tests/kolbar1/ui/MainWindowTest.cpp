@@ -2,6 +2,7 @@
 // a box, leave it, read the result panel's data; the file dialogs are
 // answered by the test.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/RecordingSurface.h"
@@ -100,6 +101,7 @@ void WriteText(const QString& path, const std::string& text) { QVERIFY(common::S
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewProjectAndTheDefaultCase();
     void leavingABoxRechecksTheCase();
     void rangeRulesKeepTheValueWithoutRecheck();
@@ -807,6 +809,14 @@ void MainWindowTest::boxesLookAsTheyWork() {
     emit f.window->MaterialList()->activated(f.window->MaterialList()->count() - 1);
     QVERIFY(ifyk->isEnabled());
     QCOMPARE(windowtest::DarkestGrey(ifyk), enabledText);
+}
+
+// Closing, New, Open and a recent file ask before a changed case is set
+// aside; each answer of the real question box does what it says.
+void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
+    windowtest::UnsavedWorkChecks<kolbar1::MainWindow, kolbar1::MainWindowOptions>(
+        {"kbr1", "igm", "1.33", "iuf", "plate field"})
+        .Run();
 }
 
 QTEST_MAIN(MainWindowTest)

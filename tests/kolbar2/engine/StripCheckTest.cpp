@@ -215,11 +215,13 @@ TEST(StripCheck, UsageEqualToAllowedIsGreenOneStepAboveRed) {
     Recalculate(state, notes);
     EXPECT_EQ(state.Check.UFbuck, 1.0);
     EXPECT_EQ(state.Check.BucklingRow.Colour, common::kColourGreen);
+    EXPECT_EQ(state.Check.BucklingRow.Reference, " < 1.00  (Ch 6.7)");
     state.Input.SigxB = std::nextafter(-rd, -1000.0f);
     Recalculate(state, notes);
     EXPECT_GT(state.Check.UFbuck, 1.0);
     EXPECT_EQ(state.Check.BucklingRow.Colour, common::kColourRed);
-    EXPECT_EQ(state.Check.BucklingRow.Reference, " < 1.00  (Ch 6.7)");  // the colour alone tells
+    // Not by its colour alone: the comparison says it too.
+    EXPECT_EQ(state.Check.BucklingRow.Reference, " > 1.00  (Ch 6.7)");
 }
 
 TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {

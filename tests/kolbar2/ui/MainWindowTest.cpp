@@ -2,6 +2,7 @@
 // it, read what the boxes and the result panel show. Message boxes and file
 // dialogs are answered through the window's seams.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/RecordingSurface.h"
@@ -80,6 +81,7 @@ QByteArray ReadAll(const QString& path) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewCaseAndItsResult();
     void leavingABoxRechecksTheCase();
     void commaAndPointAreBothDecimalSeparators();
@@ -524,6 +526,14 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     QVERIFY(user.Settles());
     QCOMPARE(user.shown.size(), 1);
     QCOMPARE(f.Row().Ratio, std::string("0.29"));
+}
+
+// Closing, New, Open and a recent file ask before a changed case is set
+// aside; each answer of the real question box does what it says.
+void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
+    windowtest::UnsavedWorkChecks<kolbar2::MainWindow, kolbar2::MainWindowOptions>(
+        {"kbr2", "igm", "1.33", "iuf", "plate strip"})
+        .Run();
 }
 
 QTEST_MAIN(MainWindowTest)

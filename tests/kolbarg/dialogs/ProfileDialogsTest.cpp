@@ -22,8 +22,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
+#include "common/ui/HelpWindow.h"
 #include "common/ui/PictureBox.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
@@ -49,7 +51,7 @@ struct Fixture {
         window = std::make_unique<MainWindow>(options);
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
     }
     kolbarg::GirderState& State() { return window->State(); }
     QStringList Results() {
@@ -112,6 +114,7 @@ private slots:
     void bracketWindowOnTheNewProjectsCheck();
     void stiffenerDialogShowsItsWholeStockPicture();
     void bracketTypesShowTheirPictures();
+    void helpHasAPageOnTheDialogs();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -601,6 +604,20 @@ void ProfileDialogsTest::bracketTypesShowTheirPictures() {
     }
     QVERIFY(kolbarg::BracketPicture(0).isNull());
     QVERIFY(kolbarg::BracketPicture(4).isNull());
+}
+
+// Help > Contents leads to the page on the profile dialogs and the bracket
+// guideline.
+void ProfileDialogsTest::helpHasAPageOnTheDialogs() {
+    Fixture f;
+    f.window->findChild<QAction*>("mnuhelpcont")->trigger();
+    auto* help = f.window->findChild<common::HelpWindow*>("help");
+    QVERIFY(help && help->Ready());
+    QTRY_VERIFY(help->Page()->toPlainText().contains("KolbarG: girder check"));
+    help->Page()->setSource(help->Page()->source().resolved(QUrl("profiles.html")));
+    QTRY_VERIFY(help->Page()->toPlainText().contains("Girder Bracket Guideline"));
+    QVERIFY(!help->Page()->toPlainText().contains("not part of this version"));
+    windowtest::SaveScreenshot(help, "kolbarg-help-profiles");
 }
 
 QTEST_MAIN(ProfileDialogsTest)

@@ -129,7 +129,7 @@ TEST(CapacityTest, ShearRowWithReduction) {
     EXPECT_TRUE(st->Boxes.ShearCheckEnabled);
     st->Input.ConsiderShear = 0;  // limit 0.5 UF
     RunCapacity(*st);
-    EXPECT_EQ(st->Results.ShearRow.Reference, "  < 0.50  (Ch 7.8)");
+    EXPECT_EQ(st->Results.ShearRow.Reference, "  > 0.50  (Ch 7.8)");  // 0.60 fails
     EXPECT_EQ(st->Results.ShearRow.Colour, common::kColourRed);
     EXPECT_TRUE(st->Results.ShearRow.Extra.empty());
 }
@@ -389,7 +389,7 @@ TEST(ZStarTest, SetAboveTwoKeepsTheOtherSetsPosition) {
     OptimizeZStar(*st);
     const int zlo = st->Section.zlo;
     EXPECT_EQ(static_cast<float>(st->Section.zStar), static_cast<float>((1 - zlo) * 0.001));
-    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.50)");
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  > 1.00 (Eq 7.50)");  // 3 fails
     EXPECT_NEAR(st->UFs.UF1g, 3, 1e-12);
     EXPECT_EQ(st->Results.BucklingRow1.Colour, common::kColourRed);
 }

@@ -80,8 +80,11 @@ TEST(PanelSketch, NewProjectLoadsDrawPlanViewDiagramsAndLabelsAtTheirOffsets) {
     EXPECT_TRUE(HasLine(s, 81, 50, 79, 52));
     EXPECT_TRUE(HasBox(s, 85, 15, 91, 50));
     // The plate of the side view is drawn 2 pixels wide (1.8 rounded).
-    for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Line))
-        if (op.X1 == 85 && op.Y1 == 15 && op.X2 == 85 && op.Y2 == 50) EXPECT_EQ(op.State.DrawWidth, 2);
+    for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Line)) {
+        if (op.X1 == 85 && op.Y1 == 15 && op.X2 == 85 && op.Y2 == 50) {
+            EXPECT_EQ(op.State.DrawWidth, 2);
+        }
+    }
 
     EXPECT_TEXT_AT(s, "Lg", 9, 35);
     EXPECT_TEXT_AT(s, "s", 28, 40);

@@ -458,7 +458,9 @@ TEST(GirderReport, ProfileDataLinesPerKind) {
             EXPECT_TRUE(TextOp(s, "90"));        // B 90.4 with "#0"
             EXPECT_TRUE(TextOp(s, "1.234E+9"));  // Iy
         }
-        if (c.kind == kBulbFlat) EXPECT_TRUE(TextOp(s, "90.4"));  // B with "#0.0"
+        if (c.kind == kBulbFlat) {
+            EXPECT_TRUE(TextOp(s, "90.4"));  // B with "#0.0"
+        }
     }
 }
 
@@ -571,8 +573,11 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Text))
         if (op.Text.find("not evaluated") != std::string::npos) ++notEvaluated;
     EXPECT_GE(notEvaluated, 9);  // UF1g, UF1p, UF2g, UF2p, shear, two yield, two moduli
-    for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Text))
-        if (op.Text == "N/A") EXPECT_EQ(op.State.ForeColor, 0x000080u);
+    for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Text)) {
+        if (op.Text == "N/A") {
+            EXPECT_EQ(op.State.ForeColor, 0x000080u);
+        }
+    }
     // The effective section is not shown and neither is its figure.
     EXPECT_TRUE(HasTextContaining(s, "Not evaluated: the check failed"));
     EXPECT_FALSE(TextOp(s, "zp"));

@@ -1,9 +1,11 @@
 // The girder program's main window, driven as a user would: type into a box,
 // leave it, read the result list.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/RecordingSurface.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
@@ -14,6 +16,8 @@
 #include "kolbarg/ui/MainWindow.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QApplication>
 #include <QScreen>
 #include <QCheckBox>
@@ -92,6 +96,8 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void failingLineSaysItFailsOnScreenAndOnPaper();
+    void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewProjectAndItsResults();
     void plateThicknessRuleWarnsAndStillRecalculates();
     void commaAndPointAreBothDecimalSeparators();
@@ -1091,6 +1097,37 @@ void MainWindowTest::windowPicture() {
         QTest::qWait(500);
         QVERIFY(f.window->screen()->grabWindow(0).save(folder.filePath("kolbarg-main-screen.png")));
     }
+}
+
+// The new case gives UF1g = 0.71, UF1p = -0.01, UF2g = 0.19, UF2p = 0.18 and
+// a shear ratio of 0.34 (the manual's worked example). Against UF = 0.50
+// only UF1g fails (the shear limit is half of UF, 0.25): that line says so
+// in the list and on the printed page, the others read as before.
+void MainWindowTest::failingLineSaysItFailsOnScreenAndOnPaper() {
+    Fixture f;
+    QVERIFY(f.Start());
+    const QStringList before = windowtest::ListColumn(f.List(), 2);
+    QVERIFY(before.contains("  < 1.00 (Eq 7.50)"));
+    f.Type("iufa", "0.5");
+    const QStringList after = windowtest::ListColumn(f.List(), 2);
+    QCOMPARE(after.mid(2, 5), QStringList({"  > 0.50 (Eq 7.50)", "  < 0.50 (Eq 7.51)", "  < 0.50 (Eq 7.52)",
+                                           "  < 0.50 (Eq 7.53)", "  > 0.25  (Ch 7.8)"}));
+    QCOMPARE(windowtest::ListColumn(f.List(), 1).mid(2, 5), QStringList({"0.71", "-0.01", "0.19", "0.18", "0.34"}));
+    common::RecordingSurface page;
+    f.window->PrintPage(page);
+    const std::vector<std::string> texts = page.Texts();
+    auto printed = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    QVERIFY(printed("  > 0.50 (Eq 7.50)"));
+    QVERIFY(printed("  < 0.50 (Eq 7.52)"));
+    QVERIFY(!printed("  < 0.50 (Eq 7.50)"));
+}
+
+// Closing, New, Open and a recent file ask before a changed case is set
+// aside; each answer of the real question box does what it says.
+void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
+    windowtest::UnsavedWorkChecks<kolbarg::MainWindow, kolbarg::MainWindowOptions>(
+        {"kbrg", "igm", "1.33", "iufa", "girder"})
+        .Run();
 }
 
 QTEST_MAIN(MainWindowTest)

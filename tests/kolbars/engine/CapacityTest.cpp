@@ -216,8 +216,11 @@ namespace kolbars {
 namespace {
 
 TEST(Interaction, EqualityIsGreen) {
-    EXPECT_EQ(Verdict(1.0, 1.0), common::kColourGreen);
-    EXPECT_EQ(Verdict(std::nextafter(1.0, 2.0), 1.0), common::kColourRed);
+    common::ResultRow row;
+    common::SetVerdict(row, 1.0, 1.0);
+    EXPECT_EQ(row.Colour, common::kColourGreen);
+    common::SetVerdict(row, std::nextafter(1.0, 2.0), 1.0);
+    EXPECT_EQ(row.Colour, common::kColourRed);
 }
 
 }  // namespace

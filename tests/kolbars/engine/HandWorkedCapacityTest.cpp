@@ -408,7 +408,7 @@ TEST(HandWorked, ShearRowAgainstHalfTheAllowedValue) {
     EXPECT_EQ(r.Label, "Shear check:  Vsd/Vrd = ");
     EXPECT_EQ(r.Values, "226.2/301.6 = ");
     EXPECT_EQ(r.Ratio, "0.75");
-    EXPECT_EQ(r.Reference, "  < 0.50  (Ch 7.8)");
+    EXPECT_EQ(r.Reference, "  > 0.50  (Ch 7.8)");
     EXPECT_EQ(r.Colour, common::kColourRed);
     EXPECT_TRUE(s.hints.ShearBoxEnabled);
     EXPECT_EQ(s.rows.WebReductionNote, "");

@@ -90,7 +90,7 @@ TEST(Stiffness, WebStiffenerRequirementKeepsTheSectionApart) {
     EXPECT_NEAR(s.uf.UFstiffness, 1.0944, 1e-4);
     EXPECT_EQ(s.rows.StiffnessRow.Label, "IsR/Is = ");
     EXPECT_EQ(s.rows.StiffnessRow.Values, "6.425E+7/5.871E+7 = ");
-    EXPECT_EQ(s.rows.StiffnessRow.Reference, " < 1.00  (Eq 9.3)");
+    EXPECT_EQ(s.rows.StiffnessRow.Reference, " > 1.00  (Eq 9.3)");  // 1.09 fails
     EXPECT_EQ(s.rows.StiffnessRow.Colour, common::kColourRed);
     // The effective section that the other views read is not overwritten.
     EXPECT_DOUBLE_EQ(s.section.zp, zp);

@@ -296,7 +296,9 @@ TEST(StiffenerReport, BothSelection) {
     const auto first = FindText(s, plate ? "PLATE BUCKLING CHECK (DNV-RP-C201):" : "STIFFENER BUCKLING CHECK (DNV-RP-C201):");
     ASSERT_TRUE(first);
     EXPECT_DOUBLE_EQ(first->X1, 13);
-    if (plate) EXPECT_NEAR(first->Y1, start, 1e-9);
+    if (plate) {
+        EXPECT_NEAR(first->Y1, start, 1e-9);
+    }
     EXPECT_DOUBLE_EQ(first->State.ScaleWidth, 132);
     EXPECT_TRUE(FindText(s, "STIFFENER BUCKLING CHECK (DNV-RP-C201):"));
     EXPECT_TRUE(FindText(s, "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"));

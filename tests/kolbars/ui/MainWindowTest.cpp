@@ -2,6 +2,7 @@
 // would: type into a box, leave it, read the result list; the message boxes
 // and file dialogs are answered through the window's seams.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/FileChooser.h"
@@ -88,6 +89,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewProjectAndItsResults();
     void leavingABoxRechecksAndTheListFollows();
     void brokenRulesWarnAndKeepTheValue();
@@ -895,6 +897,14 @@ void MainWindowTest::windowPicture() {
     }
     QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window-t.png")));
 #endif
+}
+
+// Closing, New, Open and a recent file ask before a changed case is set
+// aside; each answer of the real question box does what it says.
+void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
+    windowtest::UnsavedWorkChecks<kolbars::MainWindow, kolbars::MainWindowOptions>(
+        {"kbrs", "igm", "1.33", "iufa", "stiffened panel"})
+        .Run();
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,64 @@
+#include "common/ui/ScreenPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace common {
+
+QRect FitInside(QRect frame, const QRect& area) {
+    if (!area.isValid()) return frame;
+    frame.setWidth(std::min(frame.width(), area.width()));
+    frame.setHeight(std::min(frame.height(), area.height()));
+    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - frame.width() + 1));
+    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1));
+    return frame;
+}
+
+namespace {
+
+class Placement : public QObject {
+public:
+    Placement(QWidget* window, const QWidget* owner, bool centre)
+        : QObject(window), window_(window), owner_(const_cast<QWidget*>(owner)), centre_(centre) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) Place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Place() {
+        const QWidget* anchor = owner_ ? owner_.data() : nullptr;
+        QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        QRect frame = window_->frameGeometry();
+        // A window the program has not placed itself goes over its owner.
+        if (std::exchange(centre_, false) && anchor && !window_->testAttribute(Qt::WA_Moved))
+            frame.moveCenter(anchor->frameGeometry().center());
+        const QRect fitted = FitInside(frame, area);
+        if (fitted.size() != frame.size()) window_->resize(window_->size() - (frame.size() - fitted.size()));
+        window_->move(fitted.topLeft());
+    }
+
+    QWidget* window_;
+    QPointer<QWidget> owner_;
+    bool centre_;
+};
+
+}  // namespace
+
+void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner) {
+    new Placement(window, owner, centreOverOwner);
+}
+
+}  // namespace common

@@ -1,0 +1,21 @@
+#pragma once
+// Keeps the program's secondary windows (batch, chart, curve, help, result
+// grid) on the screen: each is placed once it has its final size, inside the
+// available area of its main window's screen.
+#include <QRect>
+
+class QWidget;
+
+namespace common {
+
+// `frame` moved, and made smaller where it is larger than `area`, so that it
+// lies inside `area`. A frame already inside stays where it is.
+QRect FitInside(QRect frame, const QRect& area);
+
+// From now on, each time `window` is shown (when it has its final size), its
+// frame is kept within QScreen::availableGeometry() of `owner`'s screen (the
+// primary screen without owner). With `centreOverOwner` a window with no
+// place of its own is first centred over `owner` on its first showing.
+void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = true);
+
+}  // namespace common

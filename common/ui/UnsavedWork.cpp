@@ -1,0 +1,45 @@
+#include "common/ui/UnsavedWork.h"
+
+#include "common/core/Notifier.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QString>
+
+#include <utility>
+
+namespace common {
+
+UnsavedWork::UnsavedWork(Notifier& notifier, Hooks hooks) : notifier_(notifier), hooks_(std::move(hooks)) {}
+
+void UnsavedWork::MarkSaved() { saved_ = hooks_.snapshot(); }
+
+bool UnsavedWork::Changed() const { return hooks_.snapshot() != saved_; }
+
+bool UnsavedWork::MaySetAside() {
+    if (!Changed()) return true;
+    switch (notifier_.AskSave(hooks_.question())) {
+    case SaveAnswer::Save: return hooks_.save() && !Changed();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
+}
+
+bool UnsavedWork::Close(QWidget* window, QCloseEvent* event,
+                        const std::function<void(const std::function<void()>&)>& run) {
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->clearFocus();
+    bool close = false;
+    run([&] { close = MaySetAside(); });
+    if (!close) event->ignore();
+    return close;
+}
+
+std::string SaveQuestion(const std::string& kind, const std::string& file) {
+    if (file.empty()) return "The new " + kind + " case is not saved.\nSave it now?";
+    const std::string name = QFileInfo(QString::fromStdString(file)).fileName().toStdString();
+    return "The changes to the " + kind + " case in " + name + " are not saved.\nSave them now?";
+}
+
+}  // namespace common

@@ -1,0 +1,70 @@
+#pragma once
+// Keeps a changed case from being lost without a word. A window remembers
+// the case as it was last opened, saved or begun anew, and before a command
+// sets the case aside (closing, New, Open, a recent file) asks once whether
+// to save it, discard it or cancel the command.
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+class QCloseEvent;
+
+namespace common {
+
+class Notifier;
+
+class UnsavedWork {
+public:
+    struct Hooks {
+        // The case as Save would write it (the file's bytes, the texts of
+        // the boxes included).
+        std::function<std::string()> snapshot;
+        // The question, in the program's own words.
+        std::function<std::string()> question;
+        // The window's Save (Save As when the case has no file yet): true
+        // when the case was written.
+        std::function<bool()> save;
+    };
+
+    UnsavedWork(Notifier& notifier, Hooks hooks);
+
+    // The case as it stands is the one last opened or saved.
+    void MarkSaved();
+    // The case differs from the one last opened or saved.
+    bool Changed() const;
+    // Before a command sets the case aside: true when it may go on (the case
+    // is unchanged, was saved, or the user discards it); false when the user
+    // cancelled, or the save failed or was cancelled, so that the command
+    // changes nothing.
+    bool MaySetAside();
+    // The same for closing `window`, asked through the window's handler
+    // wrapper `run`: false (the event ignored) keeps the window open. A box
+    // of the window still being typed in is left first, so that its value
+    // counts as the user's.
+    bool Close(QWidget* window, QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run);
+
+    // A snapshot hook: the bytes `write` makes of a copy of `input` that holds
+    // the texts of the project and identification boxes, as Save takes them.
+    template <class Input, class Write>
+    static std::function<std::string()> CaseBytes(const Input& input, const QLineEdit* project,
+                                                  const QLineEdit* identification, Write write) {
+        return [&input, project, identification, write] {
+            Input copy = input;
+            copy.Project = project->text().toStdString();
+            copy.Identification = identification->text().toStdString();
+            return write(copy);
+        };
+    }
+
+private:
+    Notifier& notifier_;
+    Hooks hooks_;
+    std::string saved_;
+};
+
+// The question in the programs' words: `kind` names the case ("girder"),
+// `file` is the case's file, empty for a case that has none yet.
+std::string SaveQuestion(const std::string& kind, const std::string& file);
+
+}  // namespace common

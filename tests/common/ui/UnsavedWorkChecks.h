@@ -1,0 +1,245 @@
+#pragma once
+// The question every main window asks before a changed case is set aside:
+// closing, File > New, File > Open and a recent file, each answered Save,
+// Discard and Cancel in the real message box, and an unchanged case that is
+// set aside without a question.
+#include "common/core/RecentFiles.h"
+#include "common/ui/RecentFileMenu.h"
+#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/WindowTestHelp.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace windowtest {
+
+// A user who answers every message box that comes up: a save question with
+// the next of `answers` (Cancel when none is left), any other box with OK.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (QAbstractButton* save = box->button(QMessageBox::Save)) {
+                questions << box->text();
+                titles << box->windowTitle();
+                const auto answer = answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+                (answer == QMessageBox::Save ? save : box->button(answer))->click();
+            } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                warnings << box->text();
+                ok->click();
+            }
+        });
+        timer_.start(20);
+    }
+    QList<QMessageBox::StandardButton> answers;
+    QStringList questions, titles, warnings;
+
+private:
+    QTimer timer_;
+};
+
+enum class SetAside { Close, New, Open, Recent };
+
+// What the checks need of a program: its window type and options, the
+// extension of its files, a number box with a changed value and a box to
+// leave it for, and the words the question uses for the case.
+struct UnsavedProgram {
+    QString extension;   // "kbrg"
+    const char* box;     // a number box
+    QString changed;     // a value it accepts, other than the new case's
+    const char* next;    // where the focus goes on leaving it
+    QString kind;        // "girder"
+};
+
+template <class Window, class Options>
+class UnsavedWorkChecks {
+public:
+    explicit UnsavedWorkChecks(UnsavedProgram program) : program_(std::move(program)) {}
+
+    // Every command with every answer, and each command on an unchanged case.
+    void Run() {
+        for (SetAside command : {SetAside::Close, SetAside::New, SetAside::Open, SetAside::Recent}) {
+            for (auto answer : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save}) {
+                Check(command, answer);
+                if (QTest::currentTestFailed()) return;
+            }
+            Unchanged(command);
+            if (QTest::currentTestFailed()) return;
+        }
+        SaveOfANewCaseCancelled();
+        ClosedWhileTyping();
+    }
+
+private:
+    struct Scene {
+        QTemporaryDir dir;
+        common::MemorySettingsStore settings;
+        common::ScriptedFileChooser files;
+        std::unique_ptr<Window> window;
+        QString path;       // the case's file, saved before the change
+        QString original;   // the box's text as saved
+        QByteArray bytes;   // the file as saved
+    };
+
+    // A window whose case was saved under a name (so that it is the first
+    // recent file), real message boxes.
+    std::unique_ptr<Scene> Start() {
+        auto scene = std::make_unique<Scene>();
+        Options options;
+        options.applicationFolder = QDir::currentPath();
+        options.settings = &scene->settings;
+        options.fileChooser = &scene->files;
+        scene->window = std::make_unique<Window>(options);
+        if (!ShowActive(scene->window.get())) return nullptr;
+        scene->path = scene->dir.filePath("case." + program_.extension);
+        scene->files.Answer(scene->path);
+        Trigger(*scene, "mnusaveas");
+        scene->original = Box(*scene)->text();
+        scene->bytes = Read(scene->path);
+        scene->files.saved.clear();
+        return scene;
+    }
+
+    QLineEdit* Box(Scene& scene) { return scene.window->template findChild<QLineEdit*>(program_.box); }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void Trigger(Scene& scene, const char* action) {
+        scene.window->template findChild<QAction*>(action)->trigger();
+        QApplication::processEvents();
+    }
+
+    void Change(Scene& scene) {
+        TypeAndLeave(Box(scene), program_.changed, scene.window->template findChild<QWidget*>(program_.next));
+    }
+
+    // Runs the command; the open dialog, if it comes, opens the case's file.
+    void Do(Scene& scene, SetAside command) {
+        switch (command) {
+        case SetAside::Close: scene.window->close(); break;
+        case SetAside::New: Trigger(scene, "mnunew"); break;
+        case SetAside::Open:
+            scene.files.Answer(scene.path);
+            Trigger(scene, "mnuopen");
+            break;
+        case SetAside::Recent: {
+            auto* recent = scene.window->template findChild<common::RecentFileMenu*>();
+            QVERIFY(recent && recent->Entry(1)->isVisible());
+            recent->Entry(1)->trigger();
+            QApplication::processEvents();
+            break;
+        }
+        }
+        QApplication::processEvents();
+    }
+
+    void Check(SetAside command, QMessageBox::StandardButton answer) {
+        const QByteArray where = "command " + QByteArray::number(int(command)) + ", answer " +
+                                 QByteArray::number(int(answer));
+        auto scene = Start();
+        QVERIFY2(scene, where);
+        QVERIFY2(Box(*scene)->text() != program_.changed, where);
+        Change(*scene);
+        QCOMPARE(Box(*scene)->text(), program_.changed);
+        BoxAnswerer user;
+        user.answers << answer;
+        Do(*scene, command);
+        QVERIFY2(user.warnings.isEmpty(), qPrintable(where + " " + user.warnings.join("|")));
+        QCOMPARE(user.questions.size(), 1);
+        QVERIFY2(user.questions[0].contains("The changes to the " + program_.kind + " case in case." +
+                                            program_.extension + " are not saved"),
+                 qPrintable(user.questions[0]));
+        QVERIFY(!user.titles[0].isEmpty());
+        const QByteArray onDisk = Read(scene->path);
+        if (answer == QMessageBox::Cancel) {
+            // Everything as it was: the window, the changed case, the file,
+            // and no open dialog shown.
+            QVERIFY2(scene->window->isVisible(), where);
+            QCOMPARE(Box(*scene)->text(), program_.changed);
+            QCOMPARE(onDisk, scene->bytes);
+            QVERIFY2(scene->files.opened.empty(), where);
+            return;
+        }
+        // Save writes the known file without a dialog; Discard leaves it.
+        QVERIFY2(scene->files.saved.empty(), where);
+        if (answer == QMessageBox::Save) QVERIFY2(onDisk != scene->bytes, where);
+        else QCOMPARE(onDisk, scene->bytes);
+        switch (command) {
+        case SetAside::Close: QVERIFY2(!scene->window->isVisible(), where); break;
+        case SetAside::New: QCOMPARE(Box(*scene)->text(), scene->original); break;
+        case SetAside::Open:
+        case SetAside::Recent:
+            // The file read is the one just saved, or the one left alone.
+            QCOMPARE(Box(*scene)->text(), answer == QMessageBox::Save ? program_.changed : scene->original);
+            break;
+        }
+    }
+
+    // A case as last opened or saved is set aside without a question.
+    void Unchanged(SetAside command) {
+        auto scene = Start();
+        QVERIFY(scene);
+        BoxAnswerer user;
+        Do(*scene, command);
+        QVERIFY2(user.questions.isEmpty(), qPrintable(user.questions.join("|")));
+        if (command == SetAside::Close) QVERIFY(!scene->window->isVisible());
+        // Opened again, then changed back by hand: still the case on disk.
+        if (command == SetAside::Open) {
+            const QString saved = Box(*scene)->text();
+            Change(*scene);
+            TypeAndLeave(Box(*scene), saved, scene->window->template findChild<QWidget*>(program_.next));
+            Trigger(*scene, "mnunew");
+            QVERIFY2(user.questions.isEmpty(), qPrintable(user.questions.join("|")));
+        }
+    }
+
+    // A new case has no file: Save asks for a name, and cancelling that
+    // dialog cancels the command.
+    void SaveOfANewCaseCancelled() {
+        auto scene = Start();
+        QVERIFY(scene);
+        Trigger(*scene, "mnunew");  // unchanged since saved: no question
+        Change(*scene);
+        BoxAnswerer user;
+        user.answers << QMessageBox::Save;
+        scene->window->close();  // the save dialog is cancelled
+        QCOMPARE(user.questions.size(), 1);
+        QVERIFY2(user.questions[0].contains("The new " + program_.kind + " case is not saved"),
+                 qPrintable(user.questions[0]));
+        QCOMPARE(scene->files.saved.size(), std::size_t(1));
+        QVERIFY(scene->window->isVisible());
+        QCOMPARE(Box(*scene)->text(), program_.changed);
+    }
+
+    // A value typed into a box that the user has not left yet counts: closing
+    // asks, and Cancel keeps the window with the value.
+    void ClosedWhileTyping() {
+        auto scene = Start();
+        QVERIFY(scene);
+        FocusAndSelectAll(Box(*scene));
+        QTest::keyClicks(Box(*scene), program_.changed);
+        BoxAnswerer user;
+        user.answers << QMessageBox::Cancel;
+        scene->window->close();
+        QApplication::processEvents();
+        QCOMPARE(user.questions.size(), 1);
+        QVERIFY(scene->window->isVisible());
+        QCOMPARE(Box(*scene)->text(), program_.changed);
+    }
+
+    UnsavedProgram program_;
+};
+
+}  // namespace windowtest
