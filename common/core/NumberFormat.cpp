@@ -1,6 +1,7 @@
 #include "NumberFormat.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -242,84 +243,166 @@ std::string Literal(std::string_view p, std::size_t& i, Stop stop) {
     return out;
 }
 
-}  // namespace
-
-NumberPattern::NumberPattern(std::string_view p) : general_(p.empty()) {
-    std::size_t i = 0;
-    prefix_ = Literal(p, i, IsPlaceholder);
-    number_ = i < p.size();
+// Reads the number part of a pattern from p[i] on; i ends after it.
+void ParseNumberPart(std::string_view p, std::size_t& i, detail::NumberLayout& l) {
+    l.number = i < p.size();
     for (; i < p.size(); ++i) {
         const char c = p[i];
         if (c == '0' || c == '#') {
-            if (point_) {
-                if (c == '0') ++decZeros_;
-                else ++decHashes_;
+            if (l.point) {
+                if (c == '0') ++l.decZeros;
+                else ++l.decHashes;
             } else if (c == '0') {
-                ++intZeros_;
+                ++l.intZeros;
             }
-        } else if (c == '.' && !point_) {
-            point_ = true;
+        } else if (c == '.' && !l.point) {
+            l.point = true;
         } else if ((c == 'E' || c == 'e') && i + 2 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-') &&
                    (p[i + 2] == '0' || p[i + 2] == '#')) {
-            scientific_ = true;
-            expLetter_ = c;
-            expPlus_ = p[i + 1] == '+';
+            l.scientific = true;
+            l.expLetter = c;
+            l.expPlus = p[i + 1] == '+';
             i += 2;
             while (i < p.size() && (p[i] == '0' || p[i] == '#')) {
-                if (p[i] == '0') ++expDigits_;
+                if (p[i] == '0') ++l.expDigits;
                 ++i;
             }
-            break;
+            return;
         } else {
-            break;
+            return;
         }
     }
-    suffix_ = Literal(p, i, [](char) { return false; });
 }
 
-void NumberPattern::Append(std::string& out, bool negative, double magnitude, int significant, char sep) const {
-    if (general_) {
+bool Plain(std::string_view literal) { return literal.find_first_of("\"\\") == std::string_view::npos; }
+
+// The pattern's parts where its literal texts hold no quotes or escapes
+// (every pattern the programs write): nothing is copied. False otherwise.
+bool ParsePlain(std::string_view p, detail::NumberLayout& l, std::string_view& prefix, std::string_view& suffix) {
+    l.general = p.empty();
+    std::size_t i = p.find_first_of("0#.\"\\");
+    if (i == std::string_view::npos) i = p.size();
+    else if (p[i] == '"' || p[i] == '\\') return false;
+    prefix = p.substr(0, i);
+    ParseNumberPart(p, i, l);
+    suffix = p.substr(i);
+    return Plain(suffix);
+}
+
+constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The fixed layout by integer arithmetic, where it gives the same digits as
+// the rounding of the 15-digit (7-digit) decimal form: x = |v| 10^decimals
+// is below 1E+9, so that form differs from the value by less than 6E-6
+// (float: 6E-7 |x|) units of the last decimal, and the product is off by
+// less than 1.2E-7 units. Rounding to the nearest whole unit then gives the
+// same whole number unless x lies that close to a half, where the caller
+// takes the exact conversion. False where this way cannot decide.
+bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
+                     std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
+    const int decimals = l.decZeros + l.decHashes;
+    if (l.scientific || !l.number || decimals >= static_cast<int>(std::size(kTens))) return false;
+    const double x = magnitude * kTens[decimals];
+    if (!(x < 1e9)) return false;
+    const double whole = std::floor(x);
+    const double half = x - whole - 0.5;  // exact: x and its whole part are close
+    const double tolerance = significant >= 15 ? 1e-5 : 6e-7 * x + 1e-5;
+    if (std::fabs(half) <= tolerance) return false;
+    const auto n = static_cast<std::uint64_t>(whole) + (half > 0 ? 1 : 0);
+    const auto unit = static_cast<std::uint64_t>(kTens[decimals]);
+    if (negative && n != 0) out += '-';
+    out.append(prefix.data(), prefix.size());
+    char buf[24];
+    const std::uint64_t wholePart = n / unit;
+    const char* end = wholePart == 0 ? buf : std::to_chars(buf, buf + sizeof buf, wholePart).ptr;
+    const auto len = static_cast<int>(end - buf);
+    if (len < l.intZeros) out.append(static_cast<std::size_t>(l.intZeros - len), '0');
+    out.append(buf, static_cast<std::size_t>(len));
+    if (l.point) {
+        out += sep;
+        std::uint64_t frac = n % unit;
+        char digits[16];
+        for (int k = decimals - 1; k >= 0; --k) {
+            digits[k] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        int count = decimals;
+        while (count > l.decZeros && digits[count - 1] == '0') --count;
+        out.append(digits, static_cast<std::size_t>(count));
+    }
+    out.append(suffix.data(), suffix.size());
+    return true;
+}
+
+void AppendWith(std::string& out, const detail::NumberLayout& l, std::string_view prefix, std::string_view suffix,
+                bool negative, double magnitude, int significant, char sep) {
+    if (l.general) {
         AppendGeneral(out, negative, ToDecimal(magnitude, significant), significant, sep);
         return;
     }
+    if (AppendFixedFast(out, l, prefix, suffix, negative, magnitude, significant, sep)) return;
     Decimal d;
     int exponent = 0;
-    const int intDigits = scientific_ && intZeros_ == 0 ? 1 : intZeros_;
-    if (number_) {
+    const int intDigits = l.scientific && l.intZeros == 0 ? 1 : l.intZeros;
+    if (l.number) {
         d = ToDecimal(magnitude, significant);
-        if (scientific_ && !d.Zero()) {
+        if (l.scientific && !d.Zero()) {
             exponent = d.exp10 - intDigits;
             d.exp10 = intDigits;
         }
-        RoundTo(d, decZeros_ + decHashes_);
-        if (scientific_ && d.exp10 > intDigits) {  // 9.996 -> 10.00
+        RoundTo(d, l.decZeros + l.decHashes);
+        if (l.scientific && d.exp10 > intDigits) {  // 9.996 -> 10.00
             d.exp10 -= 1;
             exponent += 1;
         }
     }
     // No minus on a value that shows as zero.
     if (negative && !d.Zero()) out += '-';
-    out += prefix_;
-    if (number_) {
-        AppendFixed(out, d, intDigits, decZeros_, decZeros_ + decHashes_, point_, sep);
-        if (scientific_) {
-            out += expLetter_;
+    out.append(prefix.data(), prefix.size());
+    if (l.number) {
+        AppendFixed(out, d, intDigits, l.decZeros, l.decZeros + l.decHashes, l.point, sep);
+        if (l.scientific) {
+            out += l.expLetter;
             if (exponent < 0) out += '-';
-            else if (expPlus_) out += '+';
-            AppendInt(out, exponent < 0 ? -exponent : exponent, expDigits_);
+            else if (l.expPlus) out += '+';
+            AppendInt(out, exponent < 0 ? -exponent : exponent, l.expDigits);
         }
     }
-    out += suffix_;
+    out.append(suffix.data(), suffix.size());
+}
+
+template <typename T>
+void AppendValue(std::string& out, const detail::NumberLayout& l, std::string_view prefix, std::string_view suffix,
+                 T value, char sep) {
+    if (!std::isfinite(value)) out += NonFinite(value);
+    else AppendWith(out, l, prefix, suffix, value < 0, std::fabs(static_cast<double>(value)),
+                    sizeof(T) == sizeof(float) ? 7 : 15, sep);
+}
+
+template <typename T>
+void AppendByPattern(std::string& out, T value, std::string_view pattern, char sep) {
+    detail::NumberLayout l;
+    std::string_view prefix, suffix;
+    if (ParsePlain(pattern, l, prefix, suffix)) AppendValue(out, l, prefix, suffix, value, sep);
+    else NumberPattern(pattern).AppendTo(out, value, sep);
+}
+
+}  // namespace
+
+NumberPattern::NumberPattern(std::string_view p) {
+    layout_.general = p.empty();
+    std::size_t i = 0;
+    prefix_ = Literal(p, i, IsPlaceholder);
+    ParseNumberPart(p, i, layout_);
+    suffix_ = Literal(p, i, [](char) { return false; });
 }
 
 void NumberPattern::AppendTo(std::string& out, double value, char sep) const {
-    if (!std::isfinite(value)) out += NonFinite(value);
-    else Append(out, value < 0, std::fabs(value), 15, sep);
+    AppendValue(out, layout_, prefix_, suffix_, value, sep);
 }
 
 void NumberPattern::AppendTo(std::string& out, float value, char sep) const {
-    if (!std::isfinite(value)) out += NonFinite(value);
-    else Append(out, value < 0, std::fabs(static_cast<double>(value)), 7, sep);
+    AppendValue(out, layout_, prefix_, suffix_, value, sep);
 }
 
 std::string NumberPattern::Format(double value, char sep) const {
@@ -335,19 +418,23 @@ std::string NumberPattern::Format(float value, char sep) const {
 }
 
 std::string FormatNumber(double value, std::string_view pattern, char sep) {
-    return NumberPattern(pattern).Format(value, sep);
+    std::string out;
+    AppendByPattern(out, value, pattern, sep);
+    return out;
 }
 
 std::string FormatNumber(float value, std::string_view pattern, char sep) {
-    return NumberPattern(pattern).Format(value, sep);
+    std::string out;
+    AppendByPattern(out, value, pattern, sep);
+    return out;
 }
 
 void AppendNumber(std::string& out, double value, std::string_view pattern, char sep) {
-    NumberPattern(pattern).AppendTo(out, value, sep);
+    AppendByPattern(out, value, pattern, sep);
 }
 
 void AppendNumber(std::string& out, float value, std::string_view pattern, char sep) {
-    NumberPattern(pattern).AppendTo(out, value, sep);
+    AppendByPattern(out, value, pattern, sep);
 }
 
 std::string GeneralText(float value, char sep) { return General(value, 7, sep); }

@@ -45,6 +45,22 @@ namespace common {
 // call site is fine: it never changes after construction). Formatting takes
 // the value's decimal digits with one exact conversion and writes the text in
 // one pass, without temporary strings.
+namespace detail {
+// What a pattern's number part asks for.
+struct NumberLayout {
+    bool general = false;   // the empty pattern: GeneralText
+    bool number = false;    // the pattern has a number part at all
+    bool point = false;
+    bool scientific = false;
+    bool expPlus = false;   // "E+" writes a plus sign
+    char expLetter = 'E';   // "E" or "e", as the pattern writes it
+    int intZeros = 0;       // '0' before the point
+    int decZeros = 0;       // '0' after the point
+    int decHashes = 0;      // '#' after the point
+    int expDigits = 0;      // least number of exponent digits
+};
+}  // namespace detail
+
 class NumberPattern {
 public:
     explicit NumberPattern(std::string_view pattern);
@@ -56,20 +72,9 @@ public:
     void AppendTo(std::string& out, float value, char decimalSeparator = '.') const;
 
 private:
-    void Append(std::string& out, bool negative, double magnitude, int significant, char sep) const;
-
-    std::string prefix_;   // literal text before the number
-    std::string suffix_;   // literal text after the number
-    bool general_ = false; // the empty pattern: GeneralText
-    bool number_ = false;  // the pattern has a number part at all
-    bool point_ = false;
-    bool scientific_ = false;
-    bool expPlus_ = false;   // "E+" writes a plus sign
-    char expLetter_ = 'E';   // "E" or "e", as the pattern writes it
-    int intZeros_ = 0;       // '0' before the point
-    int decZeros_ = 0;       // '0' after the point
-    int decHashes_ = 0;      // '#' after the point
-    int expDigits_ = 0;      // least number of exponent digits
+    detail::NumberLayout layout_;
+    std::string prefix_;  // literal text before the number
+    std::string suffix_;  // literal text after the number
 };
 
 std::string FormatNumber(double value, std::string_view pattern, char decimalSeparator = '.');

@@ -4,10 +4,13 @@
 // colours), the pictures (as drawn) and the menu commands. Two windows show
 // the same when their snapshots are equal; a difference names the widget.
 #include "common/ui/PictureBox.h"
+#include "common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <vector>
 #include <memory>
 #include <QTemporaryDir>
 
@@ -46,12 +49,17 @@ inline QString Colours(const QWidget* w) {
            p.color(QPalette::WindowText).name() + " " + w->styleSheet();
 }
 
+// A widget the window does not show counts only as hidden: what it holds
+// is shown again (and set) when it shows.
+inline bool Shown(const QWidget* w, const QWidget* root) { return w->window() == root && w->isVisibleTo(root); }
+
 inline QStringList WindowSnapshot(const QWidget* root) {
-    // Only the window's own widgets: dialogs it owns are windows of their own.
+    // Only the window's own widgets that it shows: dialogs it owns are windows
+    // of their own.
     QStringList lines;
     lines << "title " + root->windowTitle();
     for (const QLineEdit* b : root->findChildren<QLineEdit*>())
-        if (b->window() == root)
+        if (Shown(b, root))
         lines << QString("box %1 \"%2\" %3 %4 %5 %6")
                      .arg(Name(b), b->text())
                      .arg(b->isEnabled())
@@ -59,24 +67,24 @@ inline QStringList WindowSnapshot(const QWidget* root) {
                      .arg(b->isVisibleTo(root))
                      .arg(Colours(b));
     for (const QLabel* l : root->findChildren<QLabel*>())
-        if (l->window() == root)
+        if (Shown(l, root))
         lines << QString("label %1 \"%2\" %3 %4").arg(Name(l), l->text()).arg(l->isVisibleTo(root)).arg(Colours(l));
     for (const QAbstractButton* b : root->findChildren<QAbstractButton*>())
-        if (b->window() == root)
+        if (Shown(b, root))
         lines << QString("button %1 \"%2\" %3 %4 %5").arg(Name(b), b->text()).arg(b->isChecked()).arg(b->isEnabled())
                      .arg(b->isVisibleTo(root));
     for (const QComboBox* c : root->findChildren<QComboBox*>())
-        if (c->window() == root)
+        if (Shown(c, root))
         lines << QString("choice %1 %2 \"%3\" %4").arg(Name(c)).arg(c->currentIndex()).arg(c->currentText())
                      .arg(c->isEnabled());
     for (const QGroupBox* g : root->findChildren<QGroupBox*>())
-        if (g->window() == root)
+        if (Shown(g, root))
         lines << QString("frame %1 \"%2\" %3").arg(Name(g), g->title()).arg(g->isVisibleTo(root));
     for (const QTabWidget* t : root->findChildren<QTabWidget*>())
-        if (t->window() == root)
+        if (Shown(t, root))
         lines << QString("tabs %1 %2").arg(Name(t)).arg(t->currentIndex());
     for (const QTreeWidget* list : root->findChildren<QTreeWidget*>())
-        if (list->window() == root)
+        if (Shown(list, root))
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
             QString line = "row " + Name(list) + " " + QString::number(i);
@@ -85,7 +93,7 @@ inline QStringList WindowSnapshot(const QWidget* root) {
             lines << line;
         }
     for (const common::PictureBox* p : root->findChildren<common::PictureBox*>())
-        if (p->window() == root) {
+        if (Shown(p, root)) {
         const QImage& image = p->image();
         const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
         lines << "picture " + Name(p) + " " + QString::number(image.width()) + "x" + QString::number(image.height()) +
@@ -109,6 +117,35 @@ inline QString SnapshotDifference(const QStringList& before, const QStringList& 
         if (a != b) out += "\n  was: " + a + "\n  now: " + b;
     }
     return out;
+}
+
+// A program's main window for these checks: the tables beside the programs
+// (the tests run in the build's program folder), warnings recorded, file
+// dialogs scripted, settings in memory. Not shown yet.
+template <class Window, class Options>
+struct TestedWindow {
+    common::RecordingNotifier notifier;
+    common::ScriptedFileChooser files;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<Window> window;
+
+    TestedWindow() {
+        Options options;
+        options.applicationFolder = QDir::currentPath();
+        options.notifier = &notifier;
+        options.fileChooser = &files;
+        options.settings = &settings;
+        window = std::make_unique<Window>(options);
+    }
+};
+
+// Typed boxes: each name with its text, typed over the box's text and left
+// for the project box "iproj", as the user does.
+using TypedBoxes = std::vector<std::pair<const char*, QString>>;
+
+inline void TypeBoxes(QWidget* window, const TypedBoxes& typed) {
+    for (const auto& [name, text] : typed)
+        TypeAndLeave(window->findChild<QLineEdit*>(name), text, window->findChild<QLineEdit*>("iproj"));
 }
 
 // While it lives, a modal window that a click opens is closed again at once
@@ -234,6 +271,38 @@ void ExpectWindowShowsOnlyTheCase(const std::function<void(Holder&)>& typeCase,
     (void)ShowActive(fresh.window.get());
     typeCase(fresh);
     QCOMPARE(SnapshotDifference(before, WindowSnapshot(fresh.window.get()), "in a fresh window"), QString("in a fresh window"));
+}
+
+// Choosing the rows of a batch file in the batch window, in file order and
+// back, the main window shows for each row what a fresh window shows with
+// only that row chosen. `open` opens the batch file in the holder's batch
+// window, `choose` chooses a row there.
+template <class Holder>
+void ExpectBatchRowsShowOnlyTheirCase(const std::vector<int>& rows, const std::function<void(Holder&)>& open,
+                                      const std::function<void(Holder&, int)>& choose) {
+    std::map<int, QStringList> alone;
+    for (int row : rows) {
+        Holder fresh;
+        (void)ShowActive(fresh.window.get());
+        open(fresh);
+        choose(fresh, row);
+        QApplication::processEvents();
+        alone[row] = WindowSnapshot(fresh.window.get());
+        CloseOtherWindows(fresh.window.get());
+    }
+    Holder used;
+    (void)ShowActive(used.window.get());
+    open(used);
+    std::vector<int> order = rows;
+    order.insert(order.end(), rows.rbegin(), rows.rend());
+    for (int row : order) {
+        choose(used, row);
+        QApplication::processEvents();
+        const QString when = "row " + QString::number(row);
+        if (qEnvironmentVariableIsSet("MERVANE_SNAPSHOTS"))  // the whole difference, to read
+            qInfo().noquote() << SnapshotDifference(alone[row], WindowSnapshot(used.window.get()), when);
+        QCOMPARE(SnapshotDifference(alone[row], WindowSnapshot(used.window.get()), when), when);
+    }
 }
 
 }  // namespace windowtest

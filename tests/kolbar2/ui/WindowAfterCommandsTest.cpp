@@ -13,24 +13,10 @@
 
 namespace {
 
-using Case = std::vector<std::pair<const char*, QString>>;
+using Case = windowtest::TypedBoxes;
 
-struct Window {
-    common::RecordingNotifier notifier;
-    common::MemorySettingsStore settings;
-    std::unique_ptr<kolbar2::MainWindow> window;
-
-    Window() {
-        kolbar2::MainWindowOptions options;
-        options.applicationFolder = QDir::currentPath();
-        options.notifier = &notifier;
-        options.settings = &settings;
-        window = std::make_unique<kolbar2::MainWindow>(options);
-    }
-    void TypeCase(const Case& typed) {
-        for (const auto& [name, text] : typed)
-            windowtest::TypeAndLeave(window->findChild<QLineEdit*>(name), text, window->findChild<QLineEdit*>("iproj"));
-    }
+struct Window : windowtest::TestedWindow<kolbar2::MainWindow, kolbar2::MainWindowOptions> {
+    void TypeCase(const Case& typed) { windowtest::TypeBoxes(window.get(), typed); }
 };
 
 }  // namespace

@@ -15,23 +15,10 @@
 
 namespace {
 
-using Case = std::vector<std::pair<const char*, QString>>;
+using Case = windowtest::TypedBoxes;
 
-struct Window : windowtest::MainWindowFinders<Window> {
-    common::RecordingNotifier notifier;
-    common::MemorySettingsStore settings;
-    std::unique_ptr<kolbarg::MainWindow> window;
-
-    Window() {
-        kolbarg::MainWindowOptions options;
-        options.applicationFolder = QDir::currentPath();
-        options.notifier = &notifier;
-        options.settings = &settings;
-        window = std::make_unique<kolbarg::MainWindow>(options);
-    }
-    void TypeCase(const Case& typed) {
-        for (const auto& [name, text] : typed) windowtest::TypeAndLeave(Box(name), text, Box("iproj"));
-    }
+struct Window : windowtest::TestedWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions> {
+    void TypeCase(const Case& typed) { windowtest::TypeBoxes(window.get(), typed); }
 };
 
 }  // namespace
@@ -60,7 +47,7 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
         [](Window& w) {
             // The chart and More Results, the profile dialogs of the girder
             // and the stiffener in force and the bracket guideline.
-            for (const char* button : {"chart1", "CmdResult"}) w.Get<QPushButton>(button)->click();
+            for (const char* button : {"chart1", "CmdResult"}) w.window->findChild<QPushButton*>(button)->click();
             QApplication::processEvents();
             windowtest::CloseOtherWindows(w.window.get());
             const kolbarg::GirderInput& in = w.window->State().Input;

@@ -78,7 +78,7 @@ TEST(BadInput, WebOfNoAreaStopsTheCheck) {
     ASSERT_NO_THROW(Recalculate(s, notes));
     EXPECT_NE(s.CalcErrorText.find("web has no area"), std::string::npos) << s.CalcErrorText;
     EXPECT_NE(s.rows.ShearRow.Colour, common::kColourGreen) << s.rows.ShearRow.Ratio;
-    EXPECT_FALSE(CapacityEvaluated(s));
+    EXPECT_FALSE(s.CapacityEvaluated);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/core/TextFile.h"
 #include "kolbars/files/BatchFiles.h"
 #include "tests/common/BatchRowIndependence.h"
+#include "tests/kolbars/files/BatchLines.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
 namespace kolbars::test {
@@ -55,15 +56,11 @@ const std::vector<Row>& Rows() {
     return rows;
 }
 
-// The default panel of the batch tests; `set` replaces fields by number.
+// The row's line: the default panel of the batch tests with its own fields.
 std::string Line(const Row& r) {
-    std::vector<std::string> f = {"Deck", r.name, "0", "1", "355", "355", "210000", "1.15", "0", "0",
-                                  "0", "0", "0", "0", "0", "0", "LW", "200x90x9x12x0", "3000", "3000",
-                                  "20", "600", "700", "3000", "-100", "-100", "-30", "-30", "40", "0.03"};
-    for (const auto& [i, text] : r.set) f[static_cast<std::size_t>(i)] = text;
-    std::string line;
-    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "\t" : "") + f[i];
-    return line + "\r\n";
+    std::map<int, std::string> set = r.set;
+    set[1] = r.name;
+    return DataLine(set) + "\r\n";
 }
 
 using BatchRows = FilesTest;
