@@ -164,19 +164,8 @@ void BatchWindow::SaveResults() {
     const StiffenerState before = main_.State();
     const int chosen = main_.Batch().ChosenRow;
     const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
-<<<<<<< HEAD
     main_.State() = before;
     main_.Batch().ChosenRow = chosen;
-=======
-    main_.InputToForm();
-    main_.ShowResults();
-    main_.DrawSketch();
-    main_.RefillOpenWindows();
-    {
-        QSignalBlocker block(cbodatabase_);
-        cbodatabase_->setCurrentIndex(0);
-    }
->>>>>>> main
     if (!written.ok) {
         Tell(main_.Notifier(), written.message, written.detail);
         return;
