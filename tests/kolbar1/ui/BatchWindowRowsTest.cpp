@@ -1,11 +1,9 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
 #include "tests/common/ui/WindowSnapshot.h"
-#include "common/core/TextFile.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -21,9 +19,6 @@ private slots:
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("rows.orva1i");
     // Every buckling case, pressure on either face, a breadth above the
     // length, other factors and rows that fail, one after the other.
     const std::string file =
@@ -40,10 +35,10 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         "Deck\tfault-s0\t1\t235\t210000\t1.15\t2000\t0\t12\t-100\t-100\t0\t0\t0\t0\r\n"
         "Deck\tcase7\t1\t235\t210000\t1.15\t2000\t800\t12\t20\t30\t-40\t-10\t0\t0\r\n"
         "End\r\n";
-    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        "rows.orva1i", file,
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-        [&](Window& w) {
+        [](Window& w, const QString& path) {
             w.files.Answer(path);
             w.window->OpenBatchWindow()->OpenBatchFile();
         },
