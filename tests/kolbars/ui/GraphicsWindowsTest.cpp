@@ -302,6 +302,15 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
         QApplication::sendEvent(grid->viewport(), &wheel);
         QCOMPARE(more->TopRow(), expected);
     }
+    // Open beside the main window it follows every check. With SigxA = SigxB
+    // = Sigxsd and no tension field Nsd = -Sigx * (s * t + Ax) / 1000 (Eq 7.1):
+    // Sigx -100 -> -120 makes it 1.2 times as large.
+    const double nsd100 = grid->item(1, 1)->text().toDouble();
+    QVERIFY(nsd100 > 1000);
+    f.Type("isigx1", "-120");
+    f.Type("isigx2", "-120");
+    QVERIFY(more->isVisible());
+    QCOMPARE(grid->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
     // After a check that could not be evaluated no value of the old run stands.
     more->hide();
     f.Type("it", "0");
