@@ -3,6 +3,7 @@
 // colours), every caption, every choice, the result list (texts and
 // colours), the pictures (as drawn) and the menu commands. Two windows show
 // the same when their snapshots are equal; a difference names the widget.
+#include "common/core/TextFile.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
@@ -275,11 +276,18 @@ void ExpectWindowShowsOnlyTheCase(const std::function<void(Holder&)>& typeCase,
 
 // Choosing the rows of a batch file in the batch window, in file order and
 // back, the main window shows for each row what a fresh window shows with
-// only that row chosen. `open` opens the batch file in the holder's batch
-// window, `choose` chooses a row there.
+// only that row chosen. The file `fileName` holding `bytes` is written to a
+// scratch folder; `open` opens it in the holder's batch window, `choose`
+// chooses a row there.
 template <class Holder>
-void ExpectBatchRowsShowOnlyTheirCase(const std::vector<int>& rows, const std::function<void(Holder&)>& open,
+void ExpectBatchRowsShowOnlyTheirCase(const QString& fileName, const std::string& bytes, const std::vector<int>& rows,
+                                      const std::function<void(Holder&, const QString& path)>& openPath,
                                       const std::function<void(Holder&, int)>& choose) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(fileName);
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes));
+    const auto open = [&](Holder& h) { openPath(h, path); };
     std::map<int, QStringList> alone;
     for (int row : rows) {
         Holder fresh;

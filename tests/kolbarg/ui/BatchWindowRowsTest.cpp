@@ -1,7 +1,6 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
 #include "tests/common/ui/WindowSnapshot.h"
-#include "common/core/TextFile.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "tests/kolbarg/files/BatchLines.h"
@@ -32,9 +31,6 @@ private slots:
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("rows.fenki");
     // Every row with a rolled L of the shipped table, but the refused one.
     auto line = [](std::map<int, std::string> set) {
         set.emplace(22, "150x90x9x9");
@@ -49,10 +45,10 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
                              line({{1, "own-km1-0"}, {11, "1"}, {12, "6000"}, {13, "24"}, {14, "0"}}) +
                              line({{1, "rhs-shear"}, {18, "RHS"}, {19, "1185x219x8"}, {16, "1"}, {34, "0.3"}}) +
                              line({{1, "refused-code"}, {18, "XX"}}) + "End\r\n";
-    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        "rows.fenki", file,
         {1, 2, 3, 4, 5, 6, 7},
-        [&](Window& w) {
+        [](Window& w, const QString& path) {
             w.files.Answer(path);
             Batch(w)->OpenBatch();
         },
@@ -60,6 +56,10 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
 
     // A refused row keeps the case in force (it cannot be loaded) but shows
     // none of its results as the row's: the list says why, in red.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("rows.fenki");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
     Window w;
     (void)windowtest::ShowActive(w.window.get());
     w.files.Answer(path);

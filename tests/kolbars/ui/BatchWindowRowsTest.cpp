@@ -37,9 +37,6 @@ private slots:
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("rows.tolmi");
     const std::vector<std::string> lines = {
         "% rows that leave something behind",
         Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
@@ -51,10 +48,10 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         Row("tpz-no-pressure", {{16, "TPZ"}, {17, "200x150x50x8"}, {29, "0"}}),
         Row("sniped-rec-fb", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}),
         "End"};
-    QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines(lines)));
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        "rows.tolmi", common::JoinLines(lines),
         {1, 2, 3, 4, 5, 6, 7, 8},
-        [&](Window& w) {
+        [](Window& w, const QString& path) {
             w.files.Answer(path);
             w.window->ShowBatchWindow()->OpenBatchFile();
         },
