@@ -32,7 +32,7 @@ void BM_Recalculate(benchmark::State& bench) {
         benchmark::DoNotOptimize(s.uf.GoverningBucklingUF);
     }
 }
-BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->ArgName("zstar");
+BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->ArgName("zstar")->Unit(benchmark::kMicrosecond);
 
 void BM_StiffenerCapacityCurve(benchmark::State& bench) {
     kolbars::StiffenerState s = DefaultCase();

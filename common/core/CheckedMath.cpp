@@ -8,43 +8,25 @@ namespace {
 std::string Msg(const char* what, const char* problem) { return std::string(what) + ": " + problem; }
 }  // namespace
 
-double Finite(double v, const char* what) {
+namespace detail {
+
+void ThrowNotFinite(double v, const char* what) {
     if (std::isnan(v)) throw CalcFailure(CalcFailure::Kind::NotANumber, Msg(what, "not a number"));
-    if (std::isinf(v)) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
-    return v;
+    throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
 }
 
-float Finite(float v, const char* what) {
-    if (std::isnan(v)) throw CalcFailure(CalcFailure::Kind::NotANumber, Msg(what, "not a number"));
-    if (std::isinf(v)) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
-    return v;
-}
-
-double Sqrt(double x, const char* what) {
+void ThrowSqrt(double x, const char* what) {
     Finite(x, what);
-    if (x < 0) throw CalcFailure(CalcFailure::Kind::NegativeRoot, Msg(what, "square root of a negative number"));
-    return std::sqrt(x);
+    throw CalcFailure(CalcFailure::Kind::NegativeRoot, Msg(what, "square root of a negative number"));
 }
 
-float SqrtF(float x, const char* what) {
-    Finite(x, what);
-    if (x < 0) throw CalcFailure(CalcFailure::Kind::NegativeRoot, Msg(what, "square root of a negative number"));
-    return std::sqrt(x);
-}
-
-double Div(double a, double b, const char* what) {
+void ThrowDiv(double a, double b, const char* what) {
     Finite(a, what);
     Finite(b, what);
-    if (b == 0) throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
-    return Finite(a / b, what);
+    throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
 }
 
-float DivF(float a, float b, const char* what) {
-    Finite(a, what);
-    Finite(b, what);
-    if (b == 0) throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
-    return Finite(a / b, what);
-}
+}  // namespace detail
 
 double Pow(double base, double exponent, const char* what) {
     Finite(base, what);

@@ -20,19 +20,52 @@ private:
     Kind kind_;
 };
 
-// Throws NotANumber for NaN and Overflow for an infinity; returns v otherwise.
-double Finite(double v, const char* what = "value");
-float Finite(float v, const char* what = "value");
+namespace detail {
+// The failures of the inline checks below, kept out of line so that the
+// checks cost a compare where nothing fails (they run millions of times in a
+// scan).
+[[noreturn]] void ThrowNotFinite(double v, const char* what);
+[[noreturn]] void ThrowSqrt(double x, const char* what);
+[[noreturn]] void ThrowDiv(double a, double b, const char* what);
+}  // namespace detail
 
-double Sqrt(double x, const char* what = "square root");
-double Div(double a, double b, const char* what = "division");
+// Throws NotANumber for NaN and Overflow for an infinity; returns v otherwise.
+inline double Finite(double v, const char* what = "value") {
+    if (!std::isfinite(v)) [[unlikely]]
+        detail::ThrowNotFinite(v, what);
+    return v;
+}
+inline float Finite(float v, const char* what = "value") {
+    if (!std::isfinite(v)) [[unlikely]]
+        detail::ThrowNotFinite(v, what);
+    return v;
+}
+
+inline double Sqrt(double x, const char* what = "square root") {
+    if (!std::isfinite(x) || x < 0) [[unlikely]]
+        detail::ThrowSqrt(x, what);
+    return std::sqrt(x);
+}
+inline double Div(double a, double b, const char* what = "division") {
+    if (!std::isfinite(a) || !std::isfinite(b) || b == 0) [[unlikely]]
+        detail::ThrowDiv(a, b, what);
+    return Finite(a / b, what);
+}
 double Pow(double base, double exponent, const char* what = "power");
 double Log(double x, const char* what = "logarithm");
 double Exp(double x, const char* what = "exponential");
 
 // Single-precision forms: the operation is done in float and checked.
-float SqrtF(float x, const char* what = "square root");
-float DivF(float a, float b, const char* what = "division");
+inline float SqrtF(float x, const char* what = "square root") {
+    if (!std::isfinite(x) || x < 0) [[unlikely]]
+        detail::ThrowSqrt(x, what);
+    return std::sqrt(x);
+}
+inline float DivF(float a, float b, const char* what = "division") {
+    if (!std::isfinite(a) || !std::isfinite(b) || b == 0) [[unlikely]]
+        detail::ThrowDiv(a, b, what);
+    return Finite(a / b, what);
+}
 
 // Narrowing with overflow check (the value is rounded half to even first).
 std::int16_t ToInt16(double v, const char* what = "integer");

@@ -1,101 +1,224 @@
 #include "NumberFormat.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 namespace common {
 
 namespace {
 
-// A non-negative number as decimal digits: value = 0.d1d2d3... x 10^exp10.
+// A non-negative number as decimal digits, value = 0.d1d2d3... x 10^exp10,
+// held in place: formatting allocates nothing but its result.
 struct Decimal {
-    std::string digits;  // no leading or trailing zeros; empty for zero
+    char digits[32];  // no leading or trailing zeros; n == 0 for zero
+    int n = 0;
     int exp10 = 0;
+
+    bool Zero() const { return n == 0; }
+    // The digit at index i of `digits`, '0' outside them.
+    char At(int i) const { return i >= 0 && i < n ? digits[i] : '0'; }
 };
 
-// Reads the digits and exponent of a text "d.ddde[+-]xx" (std::to_chars'
-// scientific form).
-Decimal FromScientific(std::string_view s) {
+// Reads the digits and exponent of std::to_chars' scientific form
+// "d.ddde[+-]xx".
+Decimal FromScientific(const char* p, const char* end) {
     Decimal d;
-    const auto e = s.find_first_of("eE");
-    const std::string_view mantissa = s.substr(0, e);
-    for (char c : mantissa)
-        if (c >= '0' && c <= '9') d.digits += c;
+    for (; p < end && *p != 'e' && *p != 'E'; ++p)
+        if (*p >= '0' && *p <= '9' && d.n < static_cast<int>(sizeof d.digits)) d.digits[d.n++] = *p;
     int exponent = 0;
-    if (e != std::string_view::npos) exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
-    std::size_t lead = 0;
-    while (lead < d.digits.size() && d.digits[lead] == '0') ++lead;
-    d.digits.erase(0, lead);
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    d.exp10 = d.digits.empty() ? 0 : exponent + 1 - static_cast<int>(lead);
+    if (p < end) {
+        ++p;
+        const bool minus = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+        if (minus) exponent = -exponent;
+    }
+    int lead = 0;
+    while (lead < d.n && d.digits[lead] == '0') ++lead;
+    if (lead > 0) {
+        for (int i = lead; i < d.n; ++i) d.digits[i - lead] = d.digits[i];
+        d.n -= lead;
+    }
+    while (d.n > 0 && d.digits[d.n - 1] == '0') --d.n;
+    d.exp10 = d.n == 0 ? 0 : exponent + 1 - lead;
     return d;
 }
 
-// |v| rounded to `significant` decimal digits (v finite).
-Decimal ToDecimal(double v, int significant) {
-    if (v == 0) return {};
-    char buf[64];  // to_chars, unlike printf, ignores the C locale
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
-    return FromScientific(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+// The scientific text of a positive finite number with `significant` digits
+// (std::to_chars rounds exactly and, unlike printf, ignores the C locale).
+struct Scientific {
+    char text[64];
+    const char* end;
+};
+
+Scientific ToScientific(double magnitude, int significant) {
+    Scientific s;
+    s.end = std::to_chars(s.text, s.text + sizeof s.text, magnitude, std::chars_format::scientific, significant - 1).ptr;
+    return s;
 }
 
-// |v| with the fewest digits that read back as v (v finite).
-template <typename T>
-Decimal ShortestDecimal(T v) {
-    if (v == 0) return {};
+// A magnitude (finite, not negative) rounded to `significant` digits (15 or
+// 7), exactly as ToScientific rounds it.
+//
+// The shortest text that reads back as the double (std::to_chars without a
+// precision, several times faster) lies within half a binary step of the
+// value, and for a normal double a binary step is less than 0.23 units of
+// the 15th digit (of the 7th digit, far less; a float is always a normal
+// double). So where that text has no more digits than wanted it
+// is the rounded value; where it has more, the value rounds the same way as
+// the text unless the text's dropped digits lie near a half (0.38 to 0.62
+// units of the last kept digit for 15 digits, 0.48 to 0.52 for 7), and only
+// there the exact conversion runs.
+Decimal ToDecimal(double magnitude, int significant) {
+    if (magnitude == 0) return {};
+    if (magnitude < std::numeric_limits<double>::min()) {  // subnormal: fewer binary digits
+        const Scientific s = ToScientific(magnitude, significant);
+        return FromScientific(s.text, s.end);
+    }
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    return FromScientific(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-}
-
-// True when the decimal reads back as exactly |v|.
-template <typename T>
-bool ReadsBackAs(const Decimal& d, T v) {
-    if (d.digits.empty()) return v == 0;
-    const std::string text = "0." + d.digits + "e" + std::to_string(d.exp10);
-    T back{};
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
-    return r.ec == std::errc() && back == std::fabs(v);
+    const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+    Decimal d = FromScientific(buf, end);
+    if (d.n <= significant) return d;
+    const int dropped = (d.digits[significant] - '0') * 10 + d.At(significant + 1) - '0';
+    const bool nearHalf = significant >= 15 ? dropped >= 38 && dropped <= 62 : dropped >= 48 && dropped <= 52;
+    if (nearHalf) {
+        const Scientific s = ToScientific(magnitude, significant);
+        return FromScientific(s.text, s.end);
+    }
+    d.n = significant;
+    if (dropped > 50) {
+        int i = significant - 1;
+        while (i >= 0 && d.digits[i] == '9') --i;
+        if (i < 0) {  // 9.99...97 -> 10
+            d.digits[0] = '1';
+            d.n = 1;
+            d.exp10 += 1;
+            return d;
+        }
+        d.digits[i] += 1;
+        d.n = i + 1;
+    }
+    while (d.n > 0 && d.digits[d.n - 1] == '0') --d.n;
+    return d;
 }
 
 // Rounds half away from zero so that at most `decimals` digits follow the point.
 void RoundTo(Decimal& d, int decimals) {
     const int keep = d.exp10 + decimals;  // digits kept
-    if (static_cast<int>(d.digits.size()) <= keep) return;
-    if (keep < 0) { d = {}; return; }
+    if (d.n <= keep) return;
+    if (keep < 0) {
+        d = {};
+        return;
+    }
     const bool up = d.digits[keep] >= '5';
-    d.digits.resize(keep);
+    d.n = keep;
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9') { d.digits[i] = '0'; --i; }
-        if (i < 0) { d.digits.insert(d.digits.begin(), '1'); d.exp10 += 1; }
-        else d.digits[i] += 1;
+        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+        if (i < 0) {  // all nines (or nothing kept): 0.999 -> 1.00
+            d.digits[0] = '1';
+            d.n = 1;
+            d.exp10 += 1;
+            return;
+        }
+        d.digits[i] += 1;
     }
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    if (d.digits.empty()) d.exp10 = 0;
+    while (d.n > 0 && d.digits[d.n - 1] == '0') --d.n;
+    if (d.n == 0) d.exp10 = 0;
 }
 
-char DigitAt(const Decimal& d, int pos) {  // pos 0 = first digit after the point
-    const int i = d.exp10 + pos;
-    if (i < 0 || i >= static_cast<int>(d.digits.size())) return '0';
-    return d.digits[i];
+// The digits of d laid out with `intZeros` least whole digits and up to
+// `decimals` decimals of which `decZeros` are always written.
+void AppendFixed(std::string& out, const Decimal& d, int intZeros, int decZeros, int decimals, bool point,
+                 char sep) {
+    const int whole = d.exp10 > 0 ? d.exp10 : 0;
+    if (whole < intZeros) out.append(static_cast<std::size_t>(intZeros - whole), '0');
+    const int written = whole < d.n ? whole : d.n;
+    out.append(d.digits, static_cast<std::size_t>(written));
+    if (whole > written) out.append(static_cast<std::size_t>(whole - written), '0');
+    if (!point) return;
+    out += sep;
+    int count = d.n - d.exp10;  // digits after the point
+    if (count > decimals) count = decimals;
+    while (count > decZeros && d.At(d.exp10 + count - 1) == '0') --count;
+    if (count < decZeros) count = decZeros;
+    for (int i = 0; i < count; ++i) out += d.At(d.exp10 + i);
 }
 
-struct Pattern {
-    std::string prefix;      // literal text before the number
-    bool number = false;     // the pattern has a number part at all
-    int intZeros = 0;        // '0' before the point
-    int decZeros = 0;        // '0' after the point
-    int decHashes = 0;       // '#' after the point
-    bool point = false;
-    bool scientific = false;
-    bool expPlus = false;    // "E+" writes a plus sign
-    char expLetter = 'E';    // "E" or "e", as the pattern writes it
-    int expDigits = 0;       // least number of exponent digits
-    std::string suffix;      // literal text after the number
-};
+void AppendInt(std::string& out, int v, int leastDigits) {
+    char buf[16];
+    const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    const auto len = static_cast<int>(end - buf);
+    if (len < leastDigits) out.append(static_cast<std::size_t>(leastDigits - len), '0');
+    out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+const char* NonFinite(double v) { return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf"); }
+
+// The general layout of a decimal; `precision` is 7 (single) or 15 (double)
+// and fixes where the exponent form begins.
+void AppendGeneral(std::string& out, bool negative, const Decimal& d, int precision, char sep) {
+    if (d.Zero()) {
+        out += '0';
+        return;
+    }
+    if (negative) out += '-';
+    const int e = d.exp10 - 1;  // value = d.ddd x 10^e
+    if (e >= precision || e < -4) {
+        out += d.digits[0];
+        if (d.n > 1) {
+            out += sep;
+            out.append(d.digits + 1, static_cast<std::size_t>(d.n - 1));
+        }
+        out += 'E';
+        out += e < 0 ? '-' : '+';
+        AppendInt(out, e < 0 ? -e : e, 2);
+    } else if (d.exp10 <= 0) {
+        out += '0';
+        out += sep;
+        out.append(static_cast<std::size_t>(-d.exp10), '0');
+        out.append(d.digits, static_cast<std::size_t>(d.n));
+    } else {
+        const int decimals = d.n - d.exp10;
+        AppendFixed(out, d, 0, 0, decimals > 0 ? decimals : 0, decimals > 0, sep);
+    }
+}
+
+template <typename T>
+std::string General(T v, int precision, char sep) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    std::string out;
+    AppendGeneral(out, v < 0, ToDecimal(std::fabs(static_cast<double>(v)), precision), precision, sep);
+    return out;
+}
+
+// The general text where it reads back as exactly v, else the shortest text
+// that does.
+template <typename T>
+std::string RoundTrip(T v, int precision, char sep) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    std::string out;
+    if (v == 0) {
+        AppendGeneral(out, false, Decimal{}, precision, sep);
+        return out;
+    }
+    const T magnitude = std::fabs(v);
+    const Scientific s = ToScientific(static_cast<double>(magnitude), precision);
+    T back{};
+    const auto r = std::from_chars(s.text, s.end, back);
+    Decimal d;
+    if (r.ec == std::errc() && back == magnitude) {
+        d = FromScientific(s.text, s.end);
+    } else {
+        char buf[64];
+        const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+        d = FromScientific(buf, end);
+    }
+    AppendGeneral(out, v < 0, d, precision, sep);
+    return out;
+}
 
 bool IsPlaceholder(char c) { return c == '0' || c == '#' || c == '.'; }
 
@@ -120,128 +243,202 @@ std::string Literal(std::string_view p, std::size_t& i, Stop stop) {
     return out;
 }
 
-Pattern ParsePattern(std::string_view p) {
-    Pattern r;
-    std::size_t i = 0;
-    r.prefix = Literal(p, i, IsPlaceholder);
-    r.number = i < p.size();
+// Reads the number part of a pattern from p[i] on; i ends after it.
+void ParseNumberPart(std::string_view p, std::size_t& i, detail::NumberLayout& l) {
+    l.number = i < p.size();
     for (; i < p.size(); ++i) {
         const char c = p[i];
         if (c == '0' || c == '#') {
-            if (r.point) { if (c == '0') ++r.decZeros; else ++r.decHashes; }
-            else if (c == '0') ++r.intZeros;
-        } else if (c == '.' && !r.point) {
-            r.point = true;
+            if (l.point) {
+                if (c == '0') ++l.decZeros;
+                else ++l.decHashes;
+            } else if (c == '0') {
+                ++l.intZeros;
+            }
+        } else if (c == '.' && !l.point) {
+            l.point = true;
         } else if ((c == 'E' || c == 'e') && i + 2 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-') &&
                    (p[i + 2] == '0' || p[i + 2] == '#')) {
-            r.scientific = true;
-            r.expLetter = c;
-            r.expPlus = p[i + 1] == '+';
+            l.scientific = true;
+            l.expLetter = c;
+            l.expPlus = p[i + 1] == '+';
             i += 2;
-            while (i < p.size() && (p[i] == '0' || p[i] == '#')) { if (p[i] == '0') ++r.expDigits; ++i; }
-            break;
+            while (i < p.size() && (p[i] == '0' || p[i] == '#')) {
+                if (p[i] == '0') ++l.expDigits;
+                ++i;
+            }
+            return;
         } else {
-            break;
+            return;
         }
     }
-    r.suffix = Literal(p, i, [](char) { return false; });
-    return r;
 }
 
-// The digits of d laid out with the pattern's whole and decimal digits.
-std::string Fixed(const Decimal& d, int intZeros, int decZeros, int decHashes, bool point, char sep) {
-    std::string out;
-    for (int i = 0; i < d.exp10 && i < static_cast<int>(d.digits.size()); ++i) out += d.digits[i];
-    for (int i = static_cast<int>(d.digits.size()); i < d.exp10; ++i) out += '0';
-    if (static_cast<int>(out.size()) < intZeros) out.insert(0, intZeros - out.size(), '0');
-    if (!point) return out;
-    std::string dec;
-    for (int i = 0; i < decZeros + decHashes; ++i) dec += DigitAt(d, i);
-    while (static_cast<int>(dec.size()) > decZeros && dec.back() == '0') dec.pop_back();
-    return out + sep + dec;
+bool Plain(std::string_view literal) { return literal.find_first_of("\"\\") == std::string_view::npos; }
+
+// The pattern's parts where its literal texts hold no quotes or escapes
+// (every pattern the programs write): nothing is copied. False otherwise.
+bool ParsePlain(std::string_view p, detail::NumberLayout& l, std::string_view& prefix, std::string_view& suffix) {
+    l.general = p.empty();
+    std::size_t i = p.find_first_of("0#.\"\\");
+    if (i == std::string_view::npos) i = p.size();
+    else if (p[i] == '"' || p[i] == '\\') return false;
+    prefix = p.substr(0, i);
+    ParseNumberPart(p, i, l);
+    suffix = p.substr(i);
+    return Plain(suffix);
 }
 
-std::string Format(bool negative, Decimal d, const Pattern& p, char sep) {
-    std::string body;
-    if (!p.number) {
-        d = {};
-    } else if (!p.scientific) {
-        RoundTo(d, p.decZeros + p.decHashes);
-        body = Fixed(d, p.intZeros, p.decZeros, p.decHashes, p.point, sep);
-    } else {
-        const int intDigits = p.intZeros > 0 ? p.intZeros : 1;
-        int exponent = 0;
-        if (!d.digits.empty()) {
+constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The fixed layout by integer arithmetic, where it gives the same digits as
+// the rounding of the 15-digit (7-digit) decimal form: x = |v| 10^decimals
+// is below 1E+9, so that form differs from the value by less than 6E-6
+// (float: 6E-7 |x|) units of the last decimal, and the product is off by
+// less than 1.2E-7 units. Rounding to the nearest whole unit then gives the
+// same whole number unless x lies that close to a half, where the caller
+// takes the exact conversion. False where this way cannot decide.
+bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
+                     std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
+    const int decimals = l.decZeros + l.decHashes;
+    if (l.scientific || !l.number || decimals >= static_cast<int>(std::size(kTens))) return false;
+    const double x = magnitude * kTens[decimals];
+    if (!(x < 1e9)) return false;
+    const double whole = std::floor(x);
+    const double half = x - whole - 0.5;  // exact: x and its whole part are close
+    const double tolerance = significant >= 15 ? 1e-5 : 6e-7 * x + 1e-5;
+    if (std::fabs(half) <= tolerance) return false;
+    const auto n = static_cast<std::uint64_t>(whole) + (half > 0 ? 1 : 0);
+    const auto unit = static_cast<std::uint64_t>(kTens[decimals]);
+    if (negative && n != 0) out += '-';
+    out.append(prefix.data(), prefix.size());
+    char buf[24];
+    const std::uint64_t wholePart = n / unit;
+    const char* end = wholePart == 0 ? buf : std::to_chars(buf, buf + sizeof buf, wholePart).ptr;
+    const auto len = static_cast<int>(end - buf);
+    if (len < l.intZeros) out.append(static_cast<std::size_t>(l.intZeros - len), '0');
+    out.append(buf, static_cast<std::size_t>(len));
+    if (l.point) {
+        out += sep;
+        std::uint64_t frac = n % unit;
+        char digits[16];
+        for (int k = decimals - 1; k >= 0; --k) {
+            digits[k] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        int count = decimals;
+        while (count > l.decZeros && digits[count - 1] == '0') --count;
+        out.append(digits, static_cast<std::size_t>(count));
+    }
+    out.append(suffix.data(), suffix.size());
+    return true;
+}
+
+void AppendWith(std::string& out, const detail::NumberLayout& l, std::string_view prefix, std::string_view suffix,
+                bool negative, double magnitude, int significant, char sep) {
+    if (l.general) {
+        AppendGeneral(out, negative, ToDecimal(magnitude, significant), significant, sep);
+        return;
+    }
+    if (AppendFixedFast(out, l, prefix, suffix, negative, magnitude, significant, sep)) return;
+    Decimal d;
+    int exponent = 0;
+    const int intDigits = l.scientific && l.intZeros == 0 ? 1 : l.intZeros;
+    if (l.number) {
+        d = ToDecimal(magnitude, significant);
+        if (l.scientific && !d.Zero()) {
             exponent = d.exp10 - intDigits;
             d.exp10 = intDigits;
-            RoundTo(d, p.decZeros + p.decHashes);
-            if (d.exp10 > intDigits) { d.exp10 -= 1; exponent += 1; }  // 9.996 -> 10.00
         }
-        body = Fixed(d, intDigits, p.decZeros, p.decHashes, p.point, sep);
-        std::string e = std::to_string(std::abs(exponent));
-        if (static_cast<int>(e.size()) < p.expDigits) e.insert(0, p.expDigits - e.size(), '0');
-        body += p.expLetter;
-        body += exponent < 0 ? "-" : (p.expPlus ? "+" : "");
-        body += e;
+        RoundTo(d, l.decZeros + l.decHashes);
+        if (l.scientific && d.exp10 > intDigits) {  // 9.996 -> 10.00
+            d.exp10 -= 1;
+            exponent += 1;
+        }
     }
     // No minus on a value that shows as zero.
-    return (negative && !d.digits.empty() ? "-" : "") + p.prefix + body + p.suffix;
-}
-
-const char* NonFinite(double v) { return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf"); }
-
-// The general layout of a decimal; `precision` is 7 (single) or 15 (double)
-// and fixes where the exponent form begins.
-std::string General(bool negative, const Decimal& d, int precision, char sep) {
-    if (d.digits.empty()) return "0";
-    std::string out = negative ? "-" : "";
-    const int e = d.exp10 - 1;  // value = d.ddd x 10^e
-    if (e >= precision || e < -4) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) out += sep + d.digits.substr(1);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-        out += buf;
-    } else if (d.exp10 <= 0) {
-        out += std::string("0") + sep + std::string(-d.exp10, '0') + d.digits;
-    } else {
-        const int decimals = static_cast<int>(d.digits.size()) - d.exp10;
-        out += Fixed(d, 0, 0, decimals > 0 ? decimals : 0, decimals > 0, sep);
+    if (negative && !d.Zero()) out += '-';
+    out.append(prefix.data(), prefix.size());
+    if (l.number) {
+        AppendFixed(out, d, intDigits, l.decZeros, l.decZeros + l.decHashes, l.point, sep);
+        if (l.scientific) {
+            out += l.expLetter;
+            if (exponent < 0) out += '-';
+            else if (l.expPlus) out += '+';
+            AppendInt(out, exponent < 0 ? -exponent : exponent, l.expDigits);
+        }
     }
-    return out;
+    out.append(suffix.data(), suffix.size());
 }
 
 template <typename T>
-std::string RoundTrip(T v, int precision, char sep) {
-    if (!std::isfinite(v)) return NonFinite(v);
-    Decimal d = ToDecimal(v, precision);
-    if (!ReadsBackAs(d, v)) d = ShortestDecimal(v);
-    return General(v < 0, d, precision, sep);
+void AppendValue(std::string& out, const detail::NumberLayout& l, std::string_view prefix, std::string_view suffix,
+                 T value, char sep) {
+    if (!std::isfinite(value)) out += NonFinite(value);
+    else AppendWith(out, l, prefix, suffix, value < 0, std::fabs(static_cast<double>(value)),
+                    sizeof(T) == sizeof(float) ? 7 : 15, sep);
+}
+
+template <typename T>
+void AppendByPattern(std::string& out, T value, std::string_view pattern, char sep) {
+    detail::NumberLayout l;
+    std::string_view prefix, suffix;
+    if (ParsePlain(pattern, l, prefix, suffix)) AppendValue(out, l, prefix, suffix, value, sep);
+    else NumberPattern(pattern).AppendTo(out, value, sep);
 }
 
 }  // namespace
 
+NumberPattern::NumberPattern(std::string_view p) {
+    layout_.general = p.empty();
+    std::size_t i = 0;
+    prefix_ = Literal(p, i, IsPlaceholder);
+    ParseNumberPart(p, i, layout_);
+    suffix_ = Literal(p, i, [](char) { return false; });
+}
+
+void NumberPattern::AppendTo(std::string& out, double value, char sep) const {
+    AppendValue(out, layout_, prefix_, suffix_, value, sep);
+}
+
+void NumberPattern::AppendTo(std::string& out, float value, char sep) const {
+    AppendValue(out, layout_, prefix_, suffix_, value, sep);
+}
+
+std::string NumberPattern::Format(double value, char sep) const {
+    std::string out;
+    AppendTo(out, value, sep);
+    return out;
+}
+
+std::string NumberPattern::Format(float value, char sep) const {
+    std::string out;
+    AppendTo(out, value, sep);
+    return out;
+}
+
 std::string FormatNumber(double value, std::string_view pattern, char sep) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    if (pattern.empty()) return GeneralText(value, sep);
-    return Format(value < 0, ToDecimal(value, 15), ParsePattern(pattern), sep);
+    std::string out;
+    AppendByPattern(out, value, pattern, sep);
+    return out;
 }
 
 std::string FormatNumber(float value, std::string_view pattern, char sep) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    if (pattern.empty()) return GeneralText(value, sep);
-    return Format(value < 0, ToDecimal(value, 7), ParsePattern(pattern), sep);
+    std::string out;
+    AppendByPattern(out, value, pattern, sep);
+    return out;
 }
 
-std::string GeneralText(float value, char sep) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    return General(value < 0, ToDecimal(value, 7), 7, sep);
+void AppendNumber(std::string& out, double value, std::string_view pattern, char sep) {
+    AppendByPattern(out, value, pattern, sep);
 }
 
-std::string GeneralText(double value, char sep) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    return General(value < 0, ToDecimal(value, 15), 15, sep);
+void AppendNumber(std::string& out, float value, std::string_view pattern, char sep) {
+    AppendByPattern(out, value, pattern, sep);
 }
+
+std::string GeneralText(float value, char sep) { return General(value, 7, sep); }
+std::string GeneralText(double value, char sep) { return General(value, 15, sep); }
 
 std::string RoundTripText(float value, char sep) { return RoundTrip(value, 7, sep); }
 std::string RoundTripText(double value, char sep) { return RoundTrip(value, 15, sep); }

@@ -40,8 +40,48 @@
 
 namespace common {
 
+// A display pattern read once. The programs' patterns are fixed texts, so a
+// caller that writes one often keeps it (a `static const NumberPattern` at the
+// call site is fine: it never changes after construction). Formatting takes
+// the value's decimal digits with one exact conversion and writes the text in
+// one pass, without temporary strings.
+namespace detail {
+// What a pattern's number part asks for.
+struct NumberLayout {
+    bool general = false;   // the empty pattern: GeneralText
+    bool number = false;    // the pattern has a number part at all
+    bool point = false;
+    bool scientific = false;
+    bool expPlus = false;   // "E+" writes a plus sign
+    char expLetter = 'E';   // "E" or "e", as the pattern writes it
+    int intZeros = 0;       // '0' before the point
+    int decZeros = 0;       // '0' after the point
+    int decHashes = 0;      // '#' after the point
+    int expDigits = 0;      // least number of exponent digits
+};
+}  // namespace detail
+
+class NumberPattern {
+public:
+    explicit NumberPattern(std::string_view pattern);
+
+    std::string Format(double value, char decimalSeparator = '.') const;
+    std::string Format(float value, char decimalSeparator = '.') const;
+    // Appends the text to `out` (a row's text built without a string per part).
+    void AppendTo(std::string& out, double value, char decimalSeparator = '.') const;
+    void AppendTo(std::string& out, float value, char decimalSeparator = '.') const;
+
+private:
+    detail::NumberLayout layout_;
+    std::string prefix_;  // literal text before the number
+    std::string suffix_;  // literal text after the number
+};
+
 std::string FormatNumber(double value, std::string_view pattern, char decimalSeparator = '.');
 std::string FormatNumber(float value, std::string_view pattern, char decimalSeparator = '.');
+// FormatNumber appended to `out`.
+void AppendNumber(std::string& out, double value, std::string_view pattern, char decimalSeparator = '.');
+void AppendNumber(std::string& out, float value, std::string_view pattern, char decimalSeparator = '.');
 
 // The general conversion of a number to text: the value rounded to 7
 // (single) or 15 (double) significant digits, trailing zeros dropped, no

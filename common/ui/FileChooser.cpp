@@ -4,21 +4,33 @@
 
 namespace common {
 
+int FilterPosition(const QStringList& filters, const QString& chosen) {
+    // The dialog keeps its filters with runs of blanks made one ("OrvaS  (*.ops)"
+    // shows as "OrvaS (*.ops)"): compare the texts as it shows them.
+    const QString shown = chosen.simplified();
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters[i].simplified() == shown) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 namespace {
 std::optional<FileChoice> Run(QWidget* parent, const FileDialogSetup& setup, bool save) {
     QFileDialog dialog(parent, setup.title, setup.folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(setup.filters);
-    if (setup.filterIndex >= 1 && setup.filterIndex <= setup.filters.size()) {
-        dialog.selectNameFilter(setup.filters[setup.filterIndex - 1]);
+    // Select by the dialog's own text of the filter: it is not the text given.
+    const QStringList shown = dialog.nameFilters();
+    if (setup.filterIndex >= 1 && setup.filterIndex <= shown.size()) {
+        dialog.selectNameFilter(shown[setup.filterIndex - 1]);
     }
     dialog.setDefaultSuffix(setup.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     FileChoice choice;
     choice.path = dialog.selectedFiles().first();
-    choice.filterIndex = static_cast<int>(setup.filters.indexOf(dialog.selectedNameFilter())) + 1;
+    choice.filterIndex = FilterPosition(setup.filters, dialog.selectedNameFilter());
     if (choice.filterIndex < 1) choice.filterIndex = 1;
     return choice;
 }

@@ -31,6 +31,10 @@ public:
     virtual std::optional<FileChoice> Save(QWidget* parent, const FileDialogSetup& setup) = 0;
 };
 
+// The 1-based place in `filters` of the filter text a dialog reports as
+// chosen, whatever the dialog did to its blanks; 0 when none matches.
+int FilterPosition(const QStringList& filters, const QString& chosen);
+
 // The platform's file dialogs.
 class DialogFileChooser : public FileChooser {
 public:

@@ -54,6 +54,7 @@ SaveAnswer BoxNotifier::AskSave(const std::string& text) {
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    WidenForTitle(box);
     const int answer = box.exec();
     if (guard_) guard_->NoteBoxClosed();
     if (answer == QMessageBox::Save) return SaveAnswer::Save;

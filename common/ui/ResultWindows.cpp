@@ -157,8 +157,24 @@ ResultGridWindow::ResultGridWindow(QWidget* owner, GridLayout layout, std::funct
     buttons->addWidget(ok_);
     box->addLayout(buttons);
     const double dpi = logicalDpiX();
-    resize(Px(layout_.WidthTwips, dpi), Px(layout_.HeightTwips, dpi));
-    if (QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen()) {
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    int windowHeight = Px(layout_.HeightTwips, dpi);
+    if (layout_.ShownRows > 0) {
+        // Rows of one text line, and room for the rows asked for: a long
+        // table is read at a glance rather than scrolled through.
+        const int rowHeight = grid_->fontMetrics().height() + 6;
+        grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+        grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+        const int gridHeight = grid_->horizontalHeader()->sizeHint().height() + layout_.ShownRows * rowHeight +
+                               2 * grid_->frameWidth();
+        const int chrome = ok_->sizeHint().height() + box->spacing() + box->contentsMargins().top() +
+                           box->contentsMargins().bottom();
+        windowHeight = std::max(windowHeight, gridHeight + chrome);
+        // The title bar of the window system comes on top.
+        if (screen) windowHeight = std::min(windowHeight, screen->availableGeometry().height() - 40);
+    }
+    resize(Px(layout_.WidthTwips, dpi), windowHeight);
+    if (screen) {
         const QRect area = screen->geometry();
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
@@ -185,6 +201,7 @@ void ResultGridWindow::Fill() {
         grid_->setHorizontalHeaderItem(static_cast<int>(c), head);
     }
     const QBrush buttonFace = palette().button();
+    grid_->clearSpans();
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const GridRow* row = r < static_cast<int>(data.size()) ? &data[static_cast<std::size_t>(r)] : nullptr;
         for (std::size_t c = 0; c < cols; ++c) {
@@ -197,6 +214,9 @@ void ResultGridWindow::Fill() {
             }
             grid_->setItem(r, static_cast<int>(c), item);
         }
+        // A chapter's other cells are empty: its title runs across them
+        // rather than being cut off in the first column.
+        if (row && row->Chapter && cols > 1) grid_->setSpan(r, 0, 1, static_cast<int>(cols));
     }
     SetColumnWidths();
     grid_->verticalScrollBar()->setValue(top);

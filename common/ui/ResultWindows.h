@@ -125,6 +125,10 @@ struct GridLayout {
     // Every wheel event moves one row, however far it turns; otherwise one
     // notch (120 eighths of a degree) moves one row and finer turns add up.
     bool RowPerWheelEvent = false;
+    // Above 0: the rows are one line of text high and the window is made
+    // tall enough to show this many of them, as far as its screen allows
+    // (HeightTwips is then the least height).
+    int ShownRows = 0;
 };
 
 // Grid rows from a program's rows, each with its `Cells` (strings) and the

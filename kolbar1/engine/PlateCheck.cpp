@@ -196,10 +196,11 @@ CaseText CaseTexts(int bucklingCase) {
 
 // Eq 6.8 with kp = 0: a lateral pressure this high leaves no resistance to
 // transverse compression, and the usage factor has no value.
+inline constexpr const char* kBucklingPrefix = "buckling: ";
 void RequireTransverseResistance(double sigyRd) {
     if (!(sigyRd > 0))
         throw CalcFailure(CalcFailure::Kind::DivisionByZero,
-                          "buckling: the lateral pressure leaves no transverse resistance (SigyRd = 0)");
+                          std::string(kBucklingPrefix) + "the lateral pressure leaves no transverse resistance (SigyRd = 0)");
 }
 
 double TauRdOf(float ctau, float gm, double fy) { return Div(ctau, gm, "TauRd") * fy / std::sqrt(3.0); }
@@ -450,6 +451,11 @@ void RunPlateChecks(Plate1State& state) {
         c.BucklingRow.Values.clear();
         c.BucklingRow.Ratio = kNotEvaluated;
         c.BucklingRow.Colour = common::kColourRed;
+        // The row says why, as the lateral row does, in place of a limit it
+        // was never compared with.
+        std::string why = e.what();
+        if (why.rfind(kBucklingPrefix, 0) == 0) why.erase(0, std::string(kBucklingPrefix).size());
+        c.BucklingRow.Reference = " (" + why + ")" + CaseTexts(c.BucklingCase).reference;
         c.EffectiveWidthsCurrent = false;
         AddFailure(c, e.what());
     }

@@ -21,13 +21,21 @@ void Heading(DrawingSurface& s, const std::string& text) {
     s.SetBold(false);
 }
 
-// The ratio in bold in its verdict colour, then the limit and reference.
-void RatioAndReference(DrawingSurface& s, const common::ResultRow& row) {
+// The ratio in bold in its verdict colour, then the limit and reference. A
+// reference that would run past 0.95 of the width (where the page's rules and
+// the screen's wrapping end) - the reason why a check could not be evaluated -
+// goes on the next line from x + 3, as a wrapped row does, so that the page
+// does not cut it off; `y` then moves down one line.
+void RatioAndReference(DrawingSurface& s, const common::ResultRow& row, double x, double& y) {
     s.SetBold(true);
     s.SetForeColor(common::PaletteColour(row.Colour));
     s.PrintOn(row.Ratio);
     s.SetForeColor(common::PaletteColour(0));
     s.SetBold(false);
+    if (s.CurrentX() + s.TextWidth(row.Reference) > s.ScaleLeft() + 0.95 * s.ScaleWidth()) {
+        y += 1;
+        s.SetCurrent(x + 3, y);
+    }
     s.PrintOn(row.Reference);
 }
 
@@ -70,7 +78,7 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
     if (panel.Yield.Label != " ") {
         s.PrintOn(panel.Yield.Label + panel.Yield.Values);
         if (col > 15) s.SetCurrentX(x + col);
-        RatioAndReference(s, panel.Yield);
+        RatioAndReference(s, panel.Yield, x, y);
         y += 2;
         s.SetCurrent(x, y);
     }
@@ -107,7 +115,7 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
             }
             s.PrintOn(line);
             s.SetCurrentX(x + col);
-            RatioAndReference(s, row);
+            RatioAndReference(s, row, x, y);
             s.SetCurrent(x, y);
         }
     }
@@ -120,11 +128,11 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
         y += 1.3;
         s.SetCurrent(x, y);
         s.PrintOn(panel.SigjText);
-        s.SetCurrent(x, y + 1);
+        y += 1;
+        s.SetCurrent(x, y);
         s.PrintOn(panel.Lateral.Label + panel.Lateral.Values);
         if (col > 15) s.SetCurrentX(x + col);
-        RatioAndReference(s, panel.Lateral);
-        y += 1;
+        RatioAndReference(s, panel.Lateral, x, y);
         s.SetCurrent(x, y);
     }
     return box;

@@ -16,6 +16,7 @@ inline constexpr double kUsageExceeded = 999;
 inline constexpr const char* kNoStrengthLeft = "stresses alone exceed the design strength = ";
 inline constexpr const char* kNegativeRatio = "negative ratio: no valid result for this input = ";
 inline constexpr const char* kAtOrAboveNe = "NSd >= Ne: elastic buckling load reached = ";
+inline constexpr const char* kNoRootEq716 = "Eq 7.16 has no real root: Sigy-stress too high for the plate = ";
 
 // Formats with the state's decimal separator.
 struct Fmt {

@@ -176,12 +176,19 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         return;
     }
     // Eq 7.16 without a real root: the plate flange width rests on a factor
-    // that is not a reduction, so the buckling results must not read as a pass.
+    // that is not a reduction, so no buckling result stands (a red "0.77 <
+    // 1.00" still read as a pass on paper) and no z* curve is drawn from it.
     if (!st.Results.CalcErrorText.empty()) {
-        for (common::ResultRow* r : {&st.Results.BucklingRow1, &st.Results.BucklingRow2, &st.Results.BucklingRow3,
-                                     &st.Results.BucklingRow4}) {
-            if (!r->Ratio.empty()) r->Colour = common::kColourRed;
-        }
+        GirderResults& r = st.Results;
+        UsageFactors& u = st.UFs;
+        auto refuse = [](common::ResultRow& row, auto& uf) {
+            if (!row.Ratio.empty()) MarkExceeded(row, uf, kNoRootEq716);
+        };
+        refuse(r.BucklingRow1, u.UF1g);
+        refuse(r.BucklingRow3, u.UF1p);
+        refuse(r.BucklingRow2, u.UF2g);
+        refuse(r.BucklingRow4, u.UF2p);
+        ClearCurves(st.Curves);
     }
 }
 

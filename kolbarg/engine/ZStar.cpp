@@ -101,7 +101,9 @@ void OptimizeZStar(GirderState& st) {
         ComputeUsageCurvesEq750(st);
         CheckInteractionEq750(st);
     } else {
-        ComputeUsageCurvesEq754(st);
+        // The curves and z* of the Eq 7.54 scan just run are the ones a new
+        // scan would give: it is run only where it was not.
+        if (!(v.psdMinusP0 <= 0)) ComputeUsageCurvesEq754(st);
         CheckInteractionEq754(st);
     }
 }

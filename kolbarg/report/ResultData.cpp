@@ -55,7 +55,7 @@ MoreResultsGrid MoreResultsRows(const GirderState& st) {
     value(" WeG", es.WeG2, "0.000E+0", " mm3", " point 2");
     value(" Wep", es.Wep2, "0.000E+0", " mm3", " point 2");
     value(" Ne", v.Ne, "0.000", " kN", "Eq 8.16");
-    value(" iGe", v.iGe, "0.000E+0", " mm4", "Eq 8.17");
+    value(" iGe", v.iGe, "0.000E+0", " mm", "Eq 8.17");
     heading(" Ch 8.4 Effective width");
     value(" CxG", v.CxG, "#0.000", "", "");
     value(" CyG1", v.CyG1, "#0.000", "", "");

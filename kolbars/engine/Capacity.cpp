@@ -96,18 +96,34 @@ bool AmplificationDefined(const StiffenerCheckValues& v) {
     return v.Ne > 0 && 1 - v.Nsd / v.Ne > 0;
 }
 
-double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
+// The parts of an equation that do not depend on z (a scan works them out
+// once per set, not at every z).
+struct FixedTerms {
+    double axial;        // Nsd/NkRd (- 2 Nsd/NRd)
+    double denominator;  // MRd (1 - Nsd/Ne)
+};
+
+FixedTerms TermsOf(const StiffenerCheckValues& v, const Equation& e) {
     const double Nsd = v.Nsd;
     double axial = Div(Nsd, e.NkRd, "axial buckling resistance");
     if (e.NRd != 0) axial -= 2 * Div(Nsd, e.NRd, "axial resistance");
+    return {axial, e.MRd * (1 - Nsd / double(v.Ne))};
+}
+
+double EvaluateAt(const StiffenerCheckValues& v, const Equation& e, const FixedTerms& t, double z) {
+    const double Nsd = v.Nsd;
     double T;
     switch (e.form) {
     case Moment::MinusNz: T = e.MSd - Nsd * z; break;
     case Moment::PlusNz: T = e.MSd + Nsd * z; break;
     default: T = Nsd * z - e.MSd; break;
     }
-    const double bending = Div(T, e.MRd * (1 - Nsd / double(v.Ne)), "bending resistance");
-    return common::Finite(axial + bending + double(v.u), "interaction usage factor");
+    const double bending = Div(T, t.denominator, "bending resistance");
+    return common::Finite(t.axial + bending + double(v.u), "interaction usage factor");
+}
+
+double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
+    return EvaluateAt(v, e, TermsOf(v, e), z);
 }
 
 float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
@@ -177,8 +193,10 @@ double TorsionalStrength(const StiffenerState& state, double lT, float* fETout) 
         break;
     }
     }
-    if (fETout) *fETout = static_cast<float>(fET);
-    const double lamT = Sqrt(Div(fys, fET, "torsional buckling strength"));
+    // fET is a single-precision value: lamT is formed from the stored one.
+    const float fETs = common::ToSingle(fET, "torsional buckling strength");
+    if (fETout) *fETout = fETs;
+    const double lamT = Sqrt(Div(fys, double(fETs), "torsional buckling strength"));
     if (lamT <= 0.6) return fys;
     const double mu = 0.35 * (lamT - 0.6);
     const double phi = 1 + mu + lamT * lamT;
@@ -215,10 +233,15 @@ double ScanSet(StiffenerState& state, bool plateSide) {
         return 2;
     }
     const std::vector<Equation> set = plateSide ? SetEq750(v) : SetEq754(v);
+    FixedTerms terms[4] = {};
     for (int i = from; i <= to; ++i) {
         const float z = static_cast<float>(i * 0.001 + 0.001);
         float values[4];
-        for (const Equation& e : set) values[e.slot] = static_cast<float>(Evaluate(v, e, z));
+        for (std::size_t n = 0; n < set.size(); ++n) {
+            // Worked out at the first z, in the order a failure is reported in.
+            if (i == from) terms[n] = TermsOf(v, set[n]);
+            values[set[n].slot] = static_cast<float>(EvaluateAt(v, set[n], terms[n], z));
+        }
         const std::size_t k = UsageFactorCurves::Slot(i);
         c.UF1sCurve[k] = values[0];
         c.UF1pCurve[k] = values[1];
@@ -454,7 +477,9 @@ void OptimizeZStar(StiffenerState& state) {
         optimum = ComputeUsageCurvesEq750(state);
         written = CheckInteractionEq750(state);
     } else {
-        optimum = ComputeUsageCurvesEq754(state);
+        // The curves and z* of the Eq 7.54 scan just run are the ones a new
+        // scan would give: it is run only where it was not.
+        optimum = v.psdMinusP0 <= 0 ? B : ComputeUsageCurvesEq754(state);
         written = CheckInteractionEq754(state);
     }
     if (!AmplificationDefined(v)) {

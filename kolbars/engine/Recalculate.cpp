@@ -26,6 +26,7 @@ enum Step : unsigned {
     kStiffness = 1u << 8,
     kPlates = 1u << 9,
     kYield = 1u << 10,
+    kEffectivePlate = 1u << 11,  // Eq 7.16 gave the plate fields an effective width
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
@@ -91,15 +92,25 @@ public:
             body(s_);
             CheckUsageFactorsFinite(s_.uf);
         } catch (const common::CalcFailure& e) {
-            s_.CalcErrorText = std::string("Error:  ") + name + " could not be evaluated (" + e.what() + "). ";
+            const std::string what = std::string(name) + " could not be evaluated (" + e.what() + ")";
+            s_.CalcErrorText = "Error:  " + what + ". ";
+            if (firstFailure_.empty()) firstFailure_ = what;
             markNotEvaluated(s_);
             failed_ |= step;
         }
     }
+    // The first step that threw, in words ("the design stresses could not be
+    // evaluated (...)"); empty when none did.
+    const std::string& FirstFailure() const { return firstFailure_; }
+
+    // A step that ran but left part of its results unknown.
+    void Fail(Step step) { failed_ |= step; }
+    bool Failed(unsigned steps) const { return (failed_ & steps) != 0; }
 
 private:
     StiffenerState& s_;
     unsigned failed_ = 0;
+    std::string firstFailure_;
 };
 
 // Steps 1 to 5 of both drivers.
@@ -116,12 +127,19 @@ void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
 constexpr unsigned kNeedsWidth = kProfile | kStresses;
 constexpr unsigned kNeedsTransverse = kProfile | kStresses | kWidth;
 constexpr unsigned kNeedsSection = kProfile | kStresses | kWidth | kShearLag;
-constexpr unsigned kNeedsCapacity = kProfile | kStresses | kWidth | kTransverse | kSection;
-constexpr unsigned kNeedsStiffness = kProfile | kStresses | kWidth;
+constexpr unsigned kNeedsCapacity = kProfile | kStresses | kWidth | kEffectivePlate | kTransverse | kSection;
+constexpr unsigned kNeedsStiffness = kProfile | kStresses | kWidth | kEffectivePlate;
 constexpr unsigned kNeedsPlates = kStresses | kWidth;
 constexpr unsigned kNeedsYield = kProfile | kStresses | kSection | kShearLag;
 
-void RunWidth(Chain& c) { c.Run(kWidth, kNeedsWidth, "the effective width", ComputeEffectiveWidth, Nothing); }
+// The width step names a field without a root of Eq 7.16 itself; what
+// stands on the effective plate (capacity, interaction, z*, stiffness) is
+// then not evaluated.
+void RunWidth(Chain& c, StiffenerState& s) {
+    s.plates.NoEffectivePlate = false;
+    c.Run(kWidth, kNeedsWidth, "the effective width", ComputeEffectiveWidth, Nothing);
+    if (s.plates.NoEffectivePlate) c.Fail(kEffectivePlate);
+}
 void RunShearLag(Chain& c) { c.Run(kShearLag, kStresses, "the plate-flange width", ComputeShearLagWidth, Nothing); }
 void RunTransverse(Chain& c) {
     c.Run(kTransverse, kNeedsTransverse, "the transverse buckling check", CheckTransverseBuckling,
@@ -135,6 +153,7 @@ void RunCapacity(Chain& c, StiffenerState& s) {
           MarkCapacityNotEvaluated);
     if (s.input.SnipedStiffener == 0 && s.input.OptimiseZStar == 1)
         c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);
+    s.CapacityEvaluated = !c.Failed(kCapacity | kZStar);
 }
 void RunPlates(Chain& c) { c.Run(kPlates, kNeedsPlates, "the plate check", CheckPlates, MarkPlatesNotEvaluated); }
 void RunYield(Chain& c) {
@@ -162,10 +181,10 @@ void CorrectGeometry(StiffenerState& state, common::Notifier& notifier) {
     }
 }
 
-void Recalculate(StiffenerState& state, common::Notifier& notifier) {
+void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) {
     Chain chain(state);
     Head(chain, state, notifier);
-    RunWidth(chain);
+    RunWidth(chain, state);
     RunShearLag(chain);
     RunTransverse(chain);
     RunSection(chain);
@@ -174,19 +193,18 @@ void Recalculate(StiffenerState& state, common::Notifier& notifier) {
         chain.Run(kStiffness, kNeedsStiffness, "the stiffness check", CheckStiffness, MarkStiffnessNotEvaluated);
     RunPlates(chain);
     RunYield(chain);
+    if (state.input.ResultView == 0) state.hints.DeformationBoxVisible = true;
+    else if (state.input.ResultView == 1) state.hints.DeformationBoxVisible = false;
+}
 
-    switch (state.input.ResultView) {
-    case 0:
-        state.hints.DeformationBoxVisible = true;
-        if (!state.CalcErrorText.empty()) notifier.Warning(state.CalcErrorText);
-        break;
-    case 1:
-        state.hints.DeformationBoxVisible = false;
-        break;
-    default:
-        if (!state.CalcErrorText.empty()) notifier.Warning(state.CalcErrorText);
-        break;
-    }
+void ShowCalcError(const StiffenerState& state, common::Notifier& notifier) {
+    // The yield view shows no error box.
+    if (state.input.ResultView != 1 && !state.CalcErrorText.empty()) notifier.Warning(state.CalcErrorText);
+}
+
+void Recalculate(StiffenerState& state, common::Notifier& notifier) {
+    RecalculateChecks(state, notifier);
+    ShowCalcError(state, notifier);
 }
 
 void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
@@ -194,7 +212,7 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
     Head(chain, state, notifier);
     const int view = state.input.ResultView;
     if (view == 0 || view == 2) {
-        RunWidth(chain);
+        RunWidth(chain, state);
         RunSection(chain);
         RunPlates(chain);
         RunTransverse(chain);
@@ -207,20 +225,35 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
     }
 }
 
-void RunBatchCheckChain(StiffenerState& state) {
+BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     Chain chain(state);
+    const StiffenerInput& in = state.input;
     // The error text is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     state.CalcErrorText.clear();
+    chain.Run(kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); },
+              Nothing);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
-    RunWidth(chain);
+    RunWidth(chain, state);
+    // The plate-flange width is set before the first section as well, so
+    // that no row reads the width the row before it left.
+    RunShearLag(chain);
     RunTransverse(chain);
     RunSection(chain);
     RunCapacity(chain, state);
+    // The section is built again for the yield checks; the z* that the usage
+    // factors were found at stays the z* of the row.
+    const bool optimised = in.SnipedStiffener == 0 && in.OptimiseZStar == 1;
+    const float zStar = state.section.ZStar;
     RunShearLag(chain);
     RunSection(chain);
+    if (optimised) state.section.ZStar = zStar;
     RunPlates(chain);
     RunYield(chain);
+    BatchChainOutcome out;
+    out.profileBuilt = !chain.Failed(kProfile);
+    out.failure = chain.FirstFailure();
+    return out;
 }
 
 std::optional<std::string> TauRangeWarning(const StiffenerInput& input) {

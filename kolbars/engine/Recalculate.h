@@ -21,18 +21,28 @@ void CorrectGeometry(StiffenerState& state, common::Notifier& notifier);
 // `ResultView` (for the buckling and the combined view a non-empty
 // `CalcErrorText` is shown through the notifier).
 void Recalculate(StiffenerState& state, common::Notifier& notifier);
+// Its two halves, for a window that shows the error box over the rebuilt
+// result list: the chain with the hints of the view, then the error box of
+// the buckling and the combined view.
+void RecalculateChecks(StiffenerState& state, common::Notifier& notifier);
+void ShowCalcError(const StiffenerState& state, common::Notifier& notifier);
 
 // The driver of the capacity-curve loops: only the checks that the result
 // view needs, no hand-over.
 void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier);
 
 // The check chain of a loaded batch row, in the batch loader's order (error
-// text cleared, design stresses, effective width, transverse
-// buckling, section, capacity, z* when asked for, plate-flange width, the
-// section again, plate checks, stiffener yield), with the same handling of
-// steps that cannot be evaluated. No geometry correction, no yield look-up,
-// no stiffness check, no hand-over.
-void RunBatchCheckChain(StiffenerState& state);
+// text cleared, the stiffener profile, design stresses, effective width,
+// plate-flange width, transverse buckling, section, capacity, z* when asked
+// for, plate-flange width and section again with the z* of the capacity
+// kept, plate checks, stiffener yield), with the same handling of steps that
+// cannot be evaluated. No geometry correction, no yield look-up, no
+// stiffness check, no hand-over.
+struct BatchChainOutcome {
+    bool profileBuilt = false;
+    std::string failure;  // the first step that threw, in words; empty when none
+};
+BatchChainOutcome RunBatchCheckChain(StiffenerState& state);
 
 // The range check of the Tau box: the warning text when |Tau| exceeds
 // fyp / (sqrt(3) gm), nothing otherwise (nothing either when gm is 0).

@@ -78,6 +78,7 @@ FieldWidth EffectiveFieldWidth(StiffenerState& state, double w, double Sx, doubl
         }
         if (noRoot) {
             state.CalcErrorText = errorText;
+            state.plates.NoEffectivePlate = true;
             f.Cy = 0;  // no transverse capacity: no plate acts with the stiffener
         } else {
             f.Cy = Sqrt(1 - D);
@@ -162,6 +163,7 @@ void ComputeEffectiveWidth(StiffenerState& state) {
         p.FieldWidth2 = s2;
     }
     p.MeanFieldWidth = static_cast<float>((p.FieldWidth1 + p.FieldWidth2) / 2);
+    p.NoEffectivePlate = false;
 
     static const char* kError1 = "Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. ";
     static const char* kError2 = "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ";

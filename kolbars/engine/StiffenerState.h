@@ -44,6 +44,9 @@ struct PlateFields {
     double SigyR1 = 0;
     double SigyR2 = 0;
     float SigyR3 = 0;
+    // Eq 7.16 had no real root for a plate field: the effective width, and
+    // with it the section with effective plate, is not known.
+    bool NoEffectivePlate = false;
 };
 
 // The stiffener with its plate flange.
@@ -220,6 +223,9 @@ struct StiffenerState {
 
     // Error text of the last check; empty when every check could be evaluated.
     std::string CalcErrorText;
+    // False when the last check could not evaluate the stiffener capacity:
+    // se, p0 and z* of the buckling check are then not valid.
+    bool CapacityEvaluated = true;
 };
 
 }  // namespace kolbars

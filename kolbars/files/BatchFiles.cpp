@@ -12,6 +12,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/Rounding.h"
 #include "common/core/TextFile.h"
+#include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/StiffenerChecks.h"
 #include "kolbars/files/FileText.h"
 #include "kolbars/files/InputFiles.h"
@@ -36,6 +37,13 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 
 struct BadBatch {
     std::string detail;
+};
+
+// A data row that can be read but not checked (an unknown profile code, a
+// flag other than 0 or 1): that row is refused with its reason, the others
+// run.
+struct RowRefused {
+    std::string reason;
 };
 
 // The fields of one data line, read with their line number in every message.
@@ -73,12 +81,13 @@ public:
     }
 
     // A yes/no column: 0 or 1 after rounding. Any other value would be read
-    // as yes by some steps and as no by others, so the file is refused.
+    // as yes by some steps and as no by others, so the row is refused.
     std::int16_t Flag(int i, const char* name) const {
-        const std::int16_t v = Whole(i, name);
-        if (v != 0 && v != 1) throw Bad(name, Text(i), "must be 0 or 1");
-        return v;
+        const double r = common::RoundHalfEven(Number(i, name));
+        if (r != 0 && r != 1) throw RowRefused{Bad(name, Text(i), "must be 0 or 1").detail};
+        return static_cast<std::int16_t>(r);
     }
+    RowRefused Refuse(const std::string& why) const { return RowRefused{Bad(why).detail}; }
 
     BadBatch Bad(const char* name, const std::string& text, const char* why) const {
         return BadBatch{"line " + std::to_string(line_) + ", " + name + ": \"" + text + "\" " + why};
@@ -110,10 +119,11 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     const std::string& code = f.Text(16);
     const auto it = std::find_if(kProfileCodes.begin(), kProfileCodes.end(),
                                  [&](const ProfileCode& p) { return code == p.code; });
-    if (it == kProfileCodes.end()) throw f.Bad("the profile code \"" + code + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
+    if (it == kProfileCodes.end())
+        throw f.Refuse("the profile code \"" + code + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
     const std::vector<std::string> dims = Split(f.Text(17), 'x');
     if (static_cast<int>(dims.size()) < it->dimensions)
-        throw f.Bad("the profile " + code + " needs " + std::to_string(it->dimensions) + " dimensions joined by \"x\", not \"" +
+        throw f.Refuse("the profile " + code + " needs " + std::to_string(it->dimensions) + " dimensions joined by \"x\", not \"" +
                     f.Text(17) + "\"");
     std::array<float, 5> d{};
     for (int i = 0; i < it->dimensions; ++i) d[i] = f.NumberText(dims[i], "profile dimension");
@@ -145,11 +155,27 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     }
 }
 
+void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state, common::Notifier& notifier);
+
 BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state, common::Notifier& notifier) {
     BatchRow r;
     r.Line = line;
     r.Text = f.Text(0);
     r.Identification = f.Text(1);
+    try {
+        ReadDataFields(f, r, state, notifier);
+    } catch (const RowRefused& refused) {
+        BatchRow kept;
+        kept.Line = line;
+        kept.Text = r.Text;
+        kept.Identification = r.Identification;
+        kept.Refusal = refused.reason;
+        return kept;
+    }
+    return r;
+}
+
+void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state, common::Notifier& notifier) {
     r.SafetyFormat = f.Flag(2, "design format");
     r.UF = f.Number(3, "usage factor");
     r.fyp = f.Number(4, "fyp");
@@ -180,7 +206,6 @@ BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state,
     r.SigyC = f.Number(27, "SigyC");
     r.Tau = f.Number(28, "Tau");
     r.psd = f.Number(29, "psd");
-    return r;
 }
 
 // ------------------------------------------------------------ result file
@@ -247,16 +272,6 @@ std::string Join(const std::vector<std::string>& cells) {
         line += cells[i];
     }
     return line;
-}
-
-// A failing step of the chain names itself in the row's comment.
-template <class Step>
-void RunStep(const char* name, Step step) {
-    try {
-        step();
-    } catch (const common::CalcFailure& e) {
-        throw BadBatch{std::string(name) + " could not be evaluated (" + e.what() + ")"};
-    }
 }
 
 }  // namespace
@@ -360,6 +375,10 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     if (index < 0 || index >= static_cast<int>(table.Rows.size())) return run;
     const BatchRow& r = table.Rows[static_cast<std::size_t>(index)];
     if (r.Comment) return run;
+    if (!r.Refusal.empty()) {
+        run.failure = r.Refusal;
+        return run;
+    }
 
     StiffenerInput& in = state.input;
     in.Project = r.Text;
@@ -423,35 +442,16 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     }
     run.loaded = true;
 
-    // The check chain in the batch order. The plate-flange width is set
-    // before the first section as well, so that no row reads the width that
-    // the row before it left.
-    state.CalcErrorText.clear();
-    try {
-        RunStep("the stiffener profile", [&] { SetStiffenerProfile(state, in.ProfileType); });
-        run.profileBuilt = true;
-        RunStep("the design stresses", [&] { ComputeDesignStresses(state); });
-        state.CalcErrorText.clear();
-        RunStep("the effective width", [&] { ComputeEffectiveWidth(state); });
-        RunStep("the plate-flange width", [&] { ComputeShearLagWidth(state); });
-        RunStep("the transverse buckling check", [&] { CheckTransverseBuckling(state); });
-        RunStep("the stiffener section", [&] { ComputeStiffenerSection(state); });
-        RunStep("the stiffener capacity check", [&] { CheckStiffenerCapacity(state); });
-        const bool optimise = in.SnipedStiffener == 0 && in.OptimiseZStar == 1;
-        if (optimise) RunStep("the z* optimisation", [&] { OptimizeZStar(state); });
-        const float zStar = state.section.ZStar;
-        RunStep("the plate-flange width", [&] { ComputeShearLagWidth(state); });
-        RunStep("the stiffener section", [&] { ComputeStiffenerSection(state); });
-        // The section is built again for the yield checks; the z* that the
-        // usage factors were found at stays the z* of the row.
-        if (optimise) state.section.ZStar = zStar;
-        RunStep("the plate check", [&] { CheckPlates(state); });
-        RunStep("the stiffener yield check", [&] { CheckStiffenerYield(state); });
-        if (!AllFinite(CellsOf(state))) throw BadBatch{"a result is not a number"};
-    } catch (const BadBatch& failed) {
-        run.failure = failed.detail;
+    // The batch check chain; a step that throws leaves the whole row not
+    // evaluated, with its reason in the comment cell.
+    const BatchChainOutcome chain = RunBatchCheckChain(state);
+    run.profileBuilt = chain.profileBuilt;
+    std::string failure = chain.failure;
+    if (failure.empty() && !AllFinite(CellsOf(state))) failure = "a result is not a number";
+    if (!failure.empty()) {
+        run.failure = failure;
         // Whatever shows the case next shows that its check failed.
-        state.CalcErrorText = "Error:  " + failed.detail + ". ";
+        state.CalcErrorText = "Error:  " + failure + ". ";
         return run;
     }
     run.evaluated = true;
@@ -492,7 +492,10 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, cha
     const CheckCells v = CellsOf(s);
     const bool ok = run.evaluated;
     const std::string na = "n/a";
-    c.push_back(ok ? F(v.lk, "0") : na);
+    // Without an effective plate (Eq 7.16 has no root) the capacity check
+    // was not evaluated: none of its values is written as if it had been.
+    const bool capacity = ok && s.CapacityEvaluated;
+    c.push_back(capacity ? F(v.lk, "0") : na);
     // Recommended moment factors are written into the case by the check
     // itself: a row that could not be evaluated still holds the row before's.
     const bool ownValues = (sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) != 0;
@@ -517,36 +520,51 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, cha
 
     // Cells 30 to 67: the check's values, or "n/a" for a row that could not
     // be evaluated (no value of another row is ever written for it).
-    auto put = [&](double value, const char* pattern, bool dashedWhenSniped = false) {
+    auto put = [&](double value, const char* pattern, bool dashedWhenSniped = false, bool known = true) {
         if (!ok) c.push_back(na);
         else if (dashedWhenSniped && sniped) c.push_back(dash);
+        else if (!known) c.push_back(na);
         else c.push_back(F(value, pattern));
     };
-    put(v.ZStar, "0.0");
-    put(v.se, "00.0");
+    // A value of the capacity check.
+    auto cap = [&](double value, const char* pattern, bool dashedWhenSniped = false) {
+        put(value, pattern, dashedWhenSniped, capacity);
+    };
+    cap(v.ZStar, "0.0");
+    cap(v.se, "00.0");
     put(v.Sigxsd, "00.0");
-    put(v.p0, "0.000");
-    put(v.Nsd, "00.0");
-    put(v.NRd1, "00.0");
-    put(v.NRd2, "00.0");
-    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) put(x, "0.0");
-    put(v.M1Sdmax, "0.0", true);
-    put(v.M1Sdmin, "0.0", true);
-    put(v.M2Sdmax, "0.0");
-    put(v.M2Sdmin, "0.0");
-    put(v.Ms1Rd, "0.0", true);
-    for (double x : {v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd}) put(x, "0.0");
-    put(v.u, "0.000");
+    cap(v.p0, "0.000");
+    cap(v.Nsd, "00.0");
+    cap(v.NRd1, "00.0");
+    cap(v.NRd2, "00.0");
+    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) cap(x, "0.0");
+    cap(v.M1Sdmax, "0.0", true);
+    cap(v.M1Sdmin, "0.0", true);
+    cap(v.M2Sdmax, "0.0");
+    cap(v.M2Sdmin, "0.0");
+    cap(v.Ms1Rd, "0.0", true);
+    for (double x : {v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd}) cap(x, "0.0");
+    cap(v.u, "0.000");
     put(v.UFp1, "0.00");
     put(v.UFp2, "0.00");
-    put(v.UF1s, "0.00", true);
-    put(v.UF1p, "0.00", true);
-    put(v.UF2s, "0.00");
-    put(v.UF2p, "0.00");
+    cap(v.UF1s, "0.00", true);
+    cap(v.UF1p, "0.00", true);
+    cap(v.UF2s, "0.00");
+    cap(v.UF2p, "0.00");
     put(v.UFv, "0.00");
     c.push_back("Yield");
     for (double x : {v.UFpyield, v.UFplat, v.UFt, v.UFyp, v.UFys, v.UFzp, v.UFzs}) put(x, "0.00");
     c.push_back(CommentCell(s, run));
+    return Join(c);
+}
+
+std::string RefusedResultLine(const BatchRow& row) {
+    // Nothing of the case in force belongs to a refused row: only its own
+    // names and the reason are written.
+    std::vector<std::string> c(kResultCells, "n/a");
+    c.front() = row.Text;
+    c[1] = row.Identification;
+    c.back() = "Refused, " + row.Refusal;
     return Join(c);
 }
 
@@ -564,6 +582,10 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
         StiffenerCheckValues& v = state.values;
         v.Nsd = 0, v.NRd2 = 0, v.NksRd2 = 0, v.NkpRd2 = 0, v.Ne = 0;
         v.Ms1Rd = 0, v.Ms2Rd = 0, v.Mst2Rd = 0, v.Mp2Rd = 0;
+        if (!row.Refusal.empty()) {
+            lines.push_back(RefusedResultLine(row));
+            continue;
+        }
         const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
         lines.push_back(BatchResultLine(state, run, sep));
     }

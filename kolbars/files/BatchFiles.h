@@ -43,6 +43,9 @@ struct BatchRow {
     float H = 0, B = 0, a = 0, tw = 0, tf = 0, aa = 0;
     float l = 0, Lg = 0, t = 0, s1 = 0, s2 = 0, Lt = 0;
     float SigxA = 0, SigxB = 0, SigyA = 0, SigyC = 0, Tau = 0, psd = 0;
+    // Why the row cannot be checked ("line 4, sniped: \"2\" must be 0 or
+    // 1"); empty for a row that can. A refused row keeps only its texts.
+    std::string Refusal;
 };
 
 struct BatchTable {
@@ -58,10 +61,10 @@ struct BatchOutcome {
 
 // Parses the bytes of a batch file. Every field is checked before anything
 // uses it: a data line with fewer than 30 fields, a number field that is no
-// number (in any locale), a flag too large for its field, an unknown profile
-// code, too few dimensions for the code, an empty line, a missing "End" line
-// or more than 10000 rows refuse the whole file, and `table` is left as it
-// was. A bulb flat that is not in the table warns (" Profile not found,
+// number (in any locale), an empty line, a missing "End" line or more than
+// 10000 rows refuse the whole file, naming the line and the reason, and
+// `table` is left as it was. A flag other than 0 or 1, an unknown profile code
+// or too few dimensions for the code refuse only that row (`Refusal`). A bulb flat that is not in the table warns (" Profile not found,
 // program choo default ") and takes the bulb-flat row of the case in force.
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
                              common::Notifier& notifier);
@@ -95,7 +98,8 @@ struct BatchRowRun {
 // stiffness control off, longitudinal web stiffener), rebuilds the stiffener
 // and runs the check chain in the batch order. A check that cannot be
 // evaluated ends the chain: the row is reported as failed. A row number
-// outside the table or a comment row loads nothing.
+// outside the table, a comment row or a refused row loads nothing (a refused
+// row's reason stands in `failure`).
 BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int row);
 
 // The result file's header line (68 cells, no line end).
@@ -103,6 +107,9 @@ std::string BatchResultHeader();
 // The result line of the row just loaded and run (68 cells, no line end).
 // Its numbers are written with the locale's decimal separator.
 std::string BatchResultLine(const StiffenerState& state, const BatchRowRun& run, char decimalSeparator = '.');
+// The result line of a refused row: its project and identification, "n/a"
+// in every other cell and "Refused, " + the reason in the comment cell.
+std::string RefusedResultLine(const BatchRow& row);
 // Runs every row and gives the bytes of the result file (header, then one
 // line per row, CRLF). The case ends as the last data row left it, and the
 // chosen row is 0.

@@ -102,7 +102,9 @@ CurveRanges DiagramRanges(const StiffenerState& st, CurveDiagram which) {
     case CurveDiagram::Plate: return {finite(p.SigxLimit), finite(p.SigyLimit)};
     default: {
         CurveRanges r{finite(s.SigxLimit), finite(s.SigyLimit)};
-        if (p.Computed) {
+        // Without lateral pressure the plate curve is not drawn: a plate
+        // curve of an earlier case must not widen the axes either.
+        if (p.Computed && st.input.psd != 0) {
             r.Sigx = std::min(r.Sigx, finite(p.SigxLimit));
             r.Sigy = std::min(r.Sigy, finite(static_cast<double>(p.SigyLimit)));
         }

@@ -42,6 +42,27 @@ UsageFactorChart FillUsageFactorChart(const StiffenerState& st) {
 
 namespace kolbars {
 
+BucklingSummary BucklingSummaryLine(const StiffenerState& st, char sep) {
+    BucklingSummary out;
+    if (!st.CapacityEvaluated) {
+        out.evaluated = false;
+        out.text = "se, p0, z*: not evaluated (" + st.CalcErrorText + ")";
+        return out;
+    }
+    auto F = [sep](double x, const char* pattern) { return common::FormatNumber(x, pattern, sep); };
+    const DesignStresses& d = st.stresses;
+    out.text = "se = " + F(st.section.se, "#0.0") + " mm" + "    Sigxsd = " + F(d.Sigxsd, "#0.0") + " MPa";
+    if (d.SigySd1 == double(d.SigySd2)) {
+        out.text += "    Sigysd = " + F(d.SigySd1, "#0.0") + " MPa";
+    } else {
+        out.text += "    Sigysd(PL1) = " + F(d.SigySd1, "#0.0") + " MPa" + "    Sigysd(PL2) = " +
+                    F(d.SigySd2, "#0.0") + " MPa";
+    }
+    out.text += "    p0 = " + F(st.values.p0, "#0.000") + " MPa" + "    z* = " +
+                F(double(st.section.ZStar) * 1000, "#0.0") + " mm";
+    return out;
+}
+
 MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     MoreResultsGrid g;
     const StiffenerCheckValues& v = st.values;

@@ -52,6 +52,16 @@ struct MoreResultsGrid {
     std::vector<MoreResultsRow> Rows;  // rows 1 to 47
 };
 
+// The summary line of the stiffener buckling check: "se = ... mm    Sigxsd
+// = ... MPa ... z* = ... mm". When the check could not evaluate the capacity
+// (no effective plate, a failed step) se, p0 and z* are not valid and the
+// line says so instead of showing them.
+struct BucklingSummary {
+    bool evaluated = true;
+    std::string text;  // the values, or the reason they are missing
+};
+BucklingSummary BucklingSummaryLine(const StiffenerState& st, char separator = '.');
+
 // The intermediate values of the last chapter 7 check. After a failed check
 // every value reads "not evaluated" rather than a number of an earlier run.
 MoreResultsGrid MoreResultsRows(const StiffenerState& st);

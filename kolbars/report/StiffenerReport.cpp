@@ -7,6 +7,7 @@
 #include "common/core/Rounding.h"
 #include "kolbars/engine/CapacityCurves.h"
 #include "kolbars/report/Drawings.h"
+#include "kolbars/report/ResultData.h"
 
 namespace kolbars {
 
@@ -383,6 +384,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     const StiffenerInput& in = st.input;
     const ResultRows& rows = st.rows;
     const bool failed = !st.CalcErrorText.empty();
+    const BucklingSummary summary = BucklingSummaryLine(st);
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
@@ -396,24 +398,16 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     common::PrintSectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
                                 in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
                                                         : " (2 = field; s = stiffener, p = plate)");
-    if (lkCaption) *lkCaption = failed ? std::string(kNotEvaluated) : F(st.values.RecommendedLkContinuous, "#00") + " mm";
+    if (lkCaption)
+        *lkCaption = summary.evaluated ? F(st.values.RecommendedLkContinuous, "#00") + " mm" : std::string(kNotEvaluated);
     R += 1.1;
-    if (failed) {
+    if (!summary.evaluated) {
         common::PrintRedLine(s, C, R,
-                             "CHECK FAILED: se, Sigxsd, Sigysd, p0 and z* not evaluated; no usage factor of this "
+                             "CHECK FAILED: se, p0 and z* not evaluated; no stiffener buckling usage factor of this "
                              "case is valid");
     } else {
-        const DesignStresses& d = st.stresses;
-        std::string line = "se = " + F(st.section.se, "#0.0") + " mm" + "    Sigxsd = " + F(d.Sigxsd, "#0.0") + " MPa";
-        if (d.SigySd1 == static_cast<double>(d.SigySd2))
-            line += "    Sigysd = " + F(d.SigySd1, "#0.0") + " MPa";
-        else
-            line += "    Sigysd(PL1) = " + F(d.SigySd1, "#0.0") + " MPa" + "    Sigysd(PL2) = " +
-                    F(d.SigySd2, "#0.0") + " MPa";
-        line += "    p0 = " + F(st.values.p0, "#0.000") + " MPa" + "    z* = " + F(1000.0 * st.section.ZStar, "#0.0") +
-                " mm";
         s.SetCurrent(C, R);
-        s.Print(line);
+        s.Print(summary.text);
     }
     R += 1.1;
     for (const common::ResultRow* row :

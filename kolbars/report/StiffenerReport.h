@@ -36,8 +36,8 @@ struct ReportPage {
     double StiffenerLine = 0;  // R: "Stiffener:"; the figure's top is R + 1.5
     float FigureLeft = 0, FigureTop = 0, FigureWidth = 0, FigureHeight = 0;
     bool Drawn = false;        // false: the page had no size, nothing was drawn
-    // The caption the main window's label `olk` takes after a buckling
-    // section ("3000 mm"): the recommended continuous buckling length.
+    // The recommended continuous buckling length the buckling section
+    // printed ("3000 mm"; "not evaluated" after a failed check).
     std::string LkCaption;
 };
 

@@ -137,11 +137,22 @@ void BatchWindow::LoadRow(int row) {
         cbodatabase_->setCurrentIndex(row);
     }
     const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
-    main_.InputToForm();
-    main_.ShowResults();
-    if (run.loaded && !run.evaluated) {
-        main_.Notifier().Warning("The check of this stiffener could not be evaluated: " + run.failure);
+    if (!run.loaded) {
+        // A refused row: nothing of the case before it may look like its
+        // results.
+        const std::string why = "This stiffener is not checked: " + run.failure;
+        main_.ShowNoResults(Q(why));
+        main_.Notifier().Warning(why);
+        return;
     }
+    main_.InputToForm();
+    if (!run.evaluated) {
+        main_.ShowNotEvaluated(QString::fromStdString(run.failure),
+                               "The check of this stiffener could not be evaluated: " + run.failure);
+        return;
+    }
+    main_.ShowResults();
+    main_.DrawSketch();  // the panel of this row beside its results
 }
 
 void BatchWindow::SaveResults() {
@@ -149,6 +160,7 @@ void BatchWindow::SaveResults() {
     const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
     main_.InputToForm();
     main_.ShowResults();
+    main_.DrawSketch();
     {
         QSignalBlocker block(cbodatabase_);
         cbodatabase_->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/ActivationWatch.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/FileChooser.h"
@@ -157,6 +158,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     fileChooser_ = &services_->files();
     settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
+    ownWindowReturn_ = new common::OwnWindowReturn(this);
     // The separator is known before the dialogs are made.
     decimalMode_ = common::DetectLocaleDecimalMode();
     separator_ = common::DisplaySeparator(decimalMode_);
@@ -775,9 +777,15 @@ void MainWindow::LayOut() {
     auto whole = [](double x) { return std::nearbyint(x); };  // halves to even
 
     // The outer size in twips is the same at every dots per inch: 1024 by
-    // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96.
-    const double W = 1024 * 15.0;
-    const double H = 0.95 * 768 * 15.0;
+    // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96. A maximised window
+    // keeps its size and is laid out from it.
+    double W = 1024 * 15.0;
+    double H = 0.95 * 768 * 15.0;
+    if (windowState() & Qt::WindowMaximized) {
+        const double twipsPerPixel = 1440.0 / common::ScreenDpi(this);
+        W = width() * twipsPerPixel;
+        H = (height() + 30) * twipsPerPixel;
+    }
     const double m = 0.01 * W;
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The title bar is the window manager's: the client gets the rest.
@@ -862,10 +870,22 @@ void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(Q(capti
 
 // ---------------------------------------------------------------- activation
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // Only a maximised window follows its size; otherwise the layout is
+    // the designed one.
+    if (windowState() & Qt::WindowMaximized) LayOut();
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) {
-        Activate();
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        LayOut();  // back from maximised: the designed size and layout
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Coming back from another application is no activation: only a
+        // return from one of the program's own windows rechecks the case.
+        const bool fromOwnWindow = ownWindowReturn_->Take();
+        if (guard_->TakeActivation() && fromOwnWindow) Activate();
     }
 }
 
@@ -946,26 +966,49 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
 
 void MainWindow::Recalculate() {
     try {
-        kolbars::Recalculate(state_, *notifier_);
+        RecalculateChecks(state_, *notifier_);
     } catch (const std::exception& e) {
         // The drawings and windows read the error text: nothing of an
         // earlier run may stand in them as current.
         if (state_.CalcErrorText.empty()) state_.CalcErrorText = e.what();
-        ShowCalcFailure(Q(e.what()));
-        sketch_->surface().Cls();  // the case may not be drawable: no sketch rather than an old one
-        if (chart_ && chart_->isVisible()) chart_->Fill();
+        ShowNotEvaluated(Q(e.what()), "The check could not be evaluated: " + std::string(e.what()));
         return;
     }
     ApplyCheckValues();
     ShowResults();
     DrawSketch();
     if (chart_ && chart_->isVisible() && state_.input.ResultView == kBucklingView) chart_->Fill();
+    // The error box stands over the finished list, which already shows what
+    // could not be evaluated.
+    ShowCalcError(state_, *notifier_);
 }
 
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current.
     common::ShowNoResults(ListView1_, text);
     notifier_->Warning("The check could not be evaluated: " + text.toStdString());
+}
+
+void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning) {
+    // Nothing of the previous results (of this case or of an earlier batch
+    // row) may stand as if it were current.
+    ShowNoResults(why);  // the case may not be drawable: no sketch rather than an old one
+    {
+        QSignalBlocker block(z_chbox_);
+        z_chbox_->setChecked(state_.input.OptimiseZStar == 1);
+    }
+    chart1_->setEnabled(false);  // no usage factors to chart
+    ClearRecommendedValues();
+    if (chart_ && chart_->isVisible()) chart_->Fill();
+    notifier_->Warning(warning);
+}
+
+void MainWindow::ClearRecommendedValues() {
+    const StiffenerInput& in = state_.input;
+    if (in.OwnValuesContinuous == 0)
+        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->clear();
+    if (in.OwnValuesSniped == 0)
+        for (const char* name : {"ilks", "imsf"}) boxes_[name]->clear();
 }
 
 // What a check writes back into the window: the yield stresses, the
@@ -1006,7 +1049,18 @@ void MainWindow::ApplyCheckValues() {
     cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
 }
 
-void MainWindow::ShowResults() { ShowListing(ResultsForView(state_, separator_)); }
+void MainWindow::ShowResults() {
+    ShowListing(ResultsForView(state_, separator_));
+    // A capacity check that did not run found no recommended buckling
+    // length: its greyed box shows none rather than one of an earlier case.
+    if (!state_.CapacityEvaluated && state_.input.OwnValuesContinuous == 0) boxes_["ilkc"]->clear();
+}
+
+void MainWindow::ShowNoResults(const QString& reason) {
+    common::ShowNoResults(ListView1_, reason);
+    sketch_->surface().Cls();
+    sketch_->update();
+}
 
 void MainWindow::ShowListing(const ResultListing& listing) {
     // Before the window is first shown the viewport has no size of its own
@@ -1015,7 +1069,7 @@ void MainWindow::ShowListing(const ResultListing& listing) {
     common::FillResultList(ListView1_, listing.lines, 0.10, width);
     if (listing.bucklingPart) {
         z_chbox_->setEnabled(listing.zBoxEnabled);
-        if (listing.zBoxEnabled) {
+        {
             QSignalBlocker block(z_chbox_);
             z_chbox_->setChecked(listing.zBoxTicked);
         }
@@ -1412,10 +1466,8 @@ void MainWindow::PrintPage(common::DrawingSurface& surface) {
     const QDateTime now = QDateTime::currentDateTime();
     const common::ReportStamp stamp{QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(),
                                     now.time().hour(), now.time().minute()};
-    const ReportPage page = PrintReport(surface, state_, stamp);
-    if (!page.LkCaption.empty()) {
-        if (auto* olk = findChild<QLabel*>("olk")) olk->setText(Q(page.LkCaption));
-    }
+    // Printing reads the case: nothing on screen changes with it.
+    PrintReport(surface, state_, stamp);
 }
 
 }  // namespace kolbars

@@ -38,6 +38,7 @@ class HandlerGuard;
 class HelpWindow;
 class InputBoxes;
 class Notifier;
+class OwnWindowReturn;
 class RecentFileMenu;
 class UnsavedWork;
 class WindowServices;
@@ -93,6 +94,9 @@ public:
     void InputToForm();
     // The result list from what the last check left (no recalculation).
     void ShowResults();
+    // No result of any case: the list says why, the sketch is blank (a batch
+    // row that was refused).
+    void ShowNoResults(const QString& reason);
     // The activation handling: hide the Database menu, recalculate, refresh
     // the recent files.
     void Activate();
@@ -120,6 +124,11 @@ public:
     // demand, on a copy of the case; the case and its results stay as they
     // were).
     void DrawSketch();
+    // A check that could not be evaluated: the result list says `why`, the
+    // greyed boxes of the recommended buckling lengths and moment factors
+    // and the sketch show nothing (never a value of an earlier case or
+    // batch row), and `warning` is shown.
+    void ShowNotEvaluated(const QString& why, const std::string& warning);
     ChartWindow* ShowChart();
     MoreResultsWindow* ShowMoreResults();
     CapacityCurveWindow* ShowCapacityCurve(CurveDiagram which);
@@ -137,6 +146,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,6 +162,7 @@ private:
     QWidget* EnterTargetOfE();
     void ShowListing(const ResultListing& listing);
     void ShowCalcFailure(const QString& text);
+    void ClearRecommendedValues();
     void ApplyCheckValues();
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);
@@ -180,6 +191,7 @@ private:
     common::SettingsStore* settings_ = nullptr;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
     common::InputBoxes* inputBoxes_ = nullptr;
+    common::OwnWindowReturn* ownWindowReturn_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
     QPointer<common::HelpWindow> helpWindow_;

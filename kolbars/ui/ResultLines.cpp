@@ -1,6 +1,7 @@
 #include "kolbars/ui/ResultLines.h"
 
 #include "common/core/NumberFormat.h"
+#include "kolbars/report/ResultData.h"
 
 namespace kolbars {
 
@@ -29,12 +30,14 @@ std::string Legend(const StiffenerState& st) {
     return Sniped(st) ? " (2 = field; s = stiffener, p = plate)" : " (1 = Support, 2 = field; s = stiffener, p = plate)";
 }
 
-// z* can be optimised for a continuous stiffener only.
+// z* can be optimised for a continuous stiffener only. The box shows the
+// case's own choice either way (greyed for a sniped stiffener), never the
+// tick an earlier case left in it.
 void ZControls(ResultListing& out, const StiffenerState& st) {
     out.bucklingPart = true;
+    out.zBoxTicked = st.input.OptimiseZStar == 1;
     if (st.input.SnipedStiffener != 1) {
         out.zBoxEnabled = true;
-        out.zBoxTicked = st.input.OptimiseZStar == 1;
         out.chartEnabled = st.input.OptimiseZStar == 1;
     }
 }
@@ -107,17 +110,7 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
     }
     Heading(out, "STIFFENER BUCKLING CHECK (DNV-RP-C201):" + Legend(st));
     ZControls(out, st);
-    std::string info = "se = " + F(st.section.se, "#0.0", sep) + " mm" + "    Sigxsd = " +
-                       F(st.stresses.Sigxsd, "#0.0", sep) + " MPa";
-    if (st.stresses.SigySd1 == double(st.stresses.SigySd2)) {
-        info += "    Sigysd = " + F(st.stresses.SigySd1, "#0.0", sep) + " MPa";
-    } else {
-        info += "    Sigysd(PL1) = " + F(st.stresses.SigySd1, "#0.0", sep) + " MPa" + "    Sigysd(PL2) = " +
-                F(st.stresses.SigySd2, "#0.0", sep) + " MPa";
-    }
-    info += "    p0 = " + F(st.values.p0, "#0.000", sep) + " MPa";
-    info += "    z* = " + F(double(st.section.ZStar) * 1000, "#0.0", sep) + " mm";
-    Plain(out, info);
+    Plain(out, BucklingSummaryLine(st, sep).text);
     RowIfShown(out, r.InteractionRowUF1s);
     RowIfShown(out, r.InteractionRowUF1p);
     RowIfShown(out, r.InteractionRowUF2s);

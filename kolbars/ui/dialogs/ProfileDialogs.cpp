@@ -19,6 +19,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/ActivationWatch.h"
 #include "common/ui/ScreenPlacement.h"
 #include "kolbars/report/Drawings.h"
 #include "common/ui/StockPictures.h"
@@ -95,7 +96,8 @@ ProfileDialog::ProfileDialog(const DialogServices& services, const DialogKind& k
       ctx_(services),
       kind_(kind),
       separator_(common::DisplaySeparator(services.decimalMode)),
-      guard_(new common::HandlerGuard(this)) {
+      guard_(new common::HandlerGuard(this)),
+      ownReturn_(new common::OwnWindowReturn(this, true)) {
     setObjectName(kind.form);
     setWindowTitle(kind.caption);
     setModal(false);
@@ -254,7 +256,12 @@ void ProfileDialog::showEvent(QShowEvent* event) {
 
 void ProfileDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_->TakeActivation()) Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Coming back from another application is no activation: only the
+        // first showing and a return from the program's own windows are.
+        const bool fromOwnWindow = ownReturn_->Take();
+        if (guard_->TakeActivation() && fromOwnWindow) Activate();
+    }
 }
 
 void ProfileDialog::done(int result) {

@@ -43,6 +43,7 @@ class QWidget;
 
 namespace common {
 class HandlerGuard;
+class OwnWindowReturn;
 class InputBoxes;
 }  // namespace common
 
@@ -115,6 +116,9 @@ private:
     char separator_;
     // Keeps the dialog's handlers from running inside one another.
     common::HandlerGuard* guard_ = nullptr;
+    // Tells a return from the program's own windows from one from another
+    // application.
+    common::OwnWindowReturn* ownReturn_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QLineEdit*> boxes_;

@@ -348,6 +348,18 @@ void CommonUiTest::messageBoxesShowTheirWholeTitle() {
         font.setBold(true);
         QVERIFY2(width >= QFontMetrics(font).horizontalAdvance(title) + 160, qPrintable(QString::number(width)));
     }
+    // The save question too, whose caption is a long file-less title here.
+    const QString title = "Mervane-Kolbar: a long caption for a short question";
+    int width = 0;
+    QTimer::singleShot(100, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            width = box->width();
+            box->button(QMessageBox::Cancel)->click();
+        }
+    });
+    common::BoxNotifier notifier(nullptr, title);
+    QCOMPARE(notifier.AskSave("Save it now?"), common::SaveAnswer::Cancel);
+    QVERIFY2(width >= common::TitleWidth(title), qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(CommonUiTest)

@@ -31,6 +31,9 @@ std::set<std::string> ProjectFiles(const fs::path& folder) {
     return files;
 }
 
+// A page's text with every run of white space as one blank, as it reads.
+std::string Flat(const std::string& page) { return std::regex_replace(page, std::regex("\\s+"), " "); }
+
 TEST(HelpPages, EveryLinkLeadsToAPageOfTheSameHelp) {
     int pages = 0;
     for (const auto& program : fs::directory_iterator(kHelp)) {
@@ -68,7 +71,7 @@ TEST(HelpPages, NoneOfTheOutgrownStatements) {
     for (const auto& program : fs::directory_iterator(kHelp)) {
         for (const auto& entry : fs::directory_iterator(program.path())) {
             if (entry.path().extension() != ".html") continue;
-            const std::string page = manualtest::ReadPage(entry.path().string());
+            const std::string page = Flat(manualtest::ReadPage(entry.path().string()));
             for (auto [who, text] : outgrown) {
                 if (*who && program.path().filename() != who) continue;
                 EXPECT_EQ(page.find(text), std::string::npos) << entry.path() << ": \"" << text << "\"";
@@ -80,13 +83,25 @@ TEST(HelpPages, NoneOfTheOutgrownStatements) {
 // The girder help describes the windows the program has: the profile
 // dialogs of every kind of the Profile menu and the bracket guideline.
 TEST(HelpPages, GirderHelpDescribesTheProfileDialogsAndTheBracketGuideline) {
-    const std::string page = manualtest::ReadPage((kHelp / "kolbarg" / "profiles.html").string());
+    const std::string page = Flat(manualtest::ReadPage((kHelp / "kolbarg" / "profiles.html").string()));
     for (const char* text : {"Girder Profile", "Stiffener profile", "built-up I", "trapezoid", "Web in Section class 4",
                              "Figure to Scale", "Girder Bracket Guideline", "d0", "d1", "d2"}) {
         EXPECT_NE(page.find(text), std::string::npos) << text;
     }
     const std::string index = manualtest::ReadPage((kHelp / "kolbarg" / "index.html").string());
     EXPECT_NE(index.find("href=\"profiles.html\""), std::string::npos);
+}
+
+// Every program asks before a changed case is set aside, and writes a
+// failing line with ">": each help says so.
+TEST(HelpPages, EveryHelpTellsOfTheSaveQuestionAndFailingLines) {
+    for (const char* program : {"kolbarg", "kolbars", "kolbar1", "kolbar2"}) {
+        SCOPED_TRACE(program);
+        const std::string files = Flat(manualtest::ReadPage((kHelp / program / "files.html").string()));
+        EXPECT_NE(files.find("Save, Discard or Cancel"), std::string::npos);
+        const std::string results = Flat(manualtest::ReadPage((kHelp / program / "results.html").string()));
+        EXPECT_NE(results.find("written with \"&gt;\""), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -501,6 +501,42 @@ TEST(ReportPage, FactorsPrintFromTheirDoubleValue) {
     EXPECT_EQ(f.TextOp("1.02"), nullptr);
 }
 
+// A check that cannot be evaluated says why in its own row, and the page
+// keeps the whole reason within its rules, which end at 0.95 of the 119
+// columns (113.05). Cases by hand (fy 315):
+// - SigxA -500, SigxB -300, SigyA -50, Tau 20, p 0.1: Sigj = sqrt(500^2 + 50^2
+//   - 500 x 50 + 3 x 20^2) = 478.2 > fy, the lateral check has no capacity;
+// - SigxA = SigxB = -100, SigyA -20, Tau 10, p 80: h = 0.05 x 100 - 0.75 = 4.25
+//   and p >= 315 (1/4.25 + 2 (10/1000)^2) = 74.2 give kp = 0, no SigyRd.
+TEST(ReportPage, ReasonsOfUnevaluatedChecksStayOnThePage) {
+    struct Case {
+        float SigxA, SigxB, SigyA, Tau, p;
+        const char* reason;
+        bool lateral;
+    };
+    const Case cases[] = {
+        {-500, -300, -50, 20, 0.1f, "the in-plane stresses alone reach the yield stress", true},
+        {-100, -100, -20, 10, 80, "the lateral pressure leaves no transverse resistance (SigyRd = 0)", false},
+    };
+    for (const Case& c : cases) {
+        ReportFixture f;
+        Plate1Input& in = f.state.Input;
+        in.SigxA = c.SigxA;
+        in.SigxB = c.SigxB;
+        in.SigyA = c.SigyA;
+        in.Tau = c.Tau;
+        in.p = c.p;
+        f.Print();
+        const common::ResultRow& row = c.lateral ? f.state.Check.LateralRow : f.state.Check.BucklingRow;
+        EXPECT_EQ(row.Ratio, "not evaluated") << c.reason;
+        EXPECT_NE(row.Reference.find(c.reason), std::string::npos) << row.Reference;
+        EXPECT_EQ(row.Reference.find(" < "), std::string::npos) << row.Reference;
+        const DrawOp* reference = f.TextOp(row.Reference);
+        ASSERT_TRUE(reference) << row.Reference;
+        EXPECT_LE(reference->X1 + reference->X2, 0.95 * 119 + kTol) << row.Reference;
+    }
+}
+
 TEST(ReportPage, PressureLineAndTallLayout) {
     struct Case {
         float p, SigyA, SigyC, s;

@@ -174,6 +174,9 @@ TEST(GoldenKeys, RowsThatFail) {
         // and dy2 = 1.587507 >= 1: no root on either side; the factors keep dy and
         // Le = 0.959505 0.980771 (1.975359 3000 + 1.587507 2000) / 2 = 4282.31.
         {"eq716", 33, "4282.3"}, {"eq716", 36, "-100.0"}, {"eq716", 67, "Calc Error, Sigy-stress too high"},
+        // A width of 4282 mm from a girder spacing of 2500 mm is no width: no buckling usage
+        // factor stands, none passes.
+        {"eq716", 56, "999.00"}, {"eq716", 57, "999.00"}, {"eq716", 58, "999.00"}, {"eq716", 59, "999.00"},
         // Tau 250 > 355 / sqrt(3) = 204.96: CtG has no real value. Nothing is reported
         // as a result, nothing as passing; the comment says why, and the buckling
         // length and profiles the run built stay.

@@ -340,8 +340,21 @@ TEST(RecalculateTest, NoRealRootOfEq716ShowsErrorAndNoGreenBuckling) {
     Recalculate(*st, n);
     EXPECT_FALSE(st->Results.CalcFailed);
     EXPECT_EQ(st->Results.CalcErrorText, "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ");
-    for (const common::ResultRow* row : {&st->Results.BucklingRow2, &st->Results.BucklingRow4})
-        EXPECT_EQ(row->Colour, common::kColourRed);
+    // Every buckling line rests on the width built with C_yG = d >= 1: none reads as a number that
+    // passes, in colour or in black and white, and no usage factor or z* curve is left that could.
+    const GirderResults& r = st->Results;
+    for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2, &r.BucklingRow4}) {
+        EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
+        EXPECT_EQ(row->Ratio, "N/A") << row->Label;
+        EXPECT_NE(row->Values.find("Eq 7.16"), std::string::npos) << row->Values;
+        EXPECT_EQ(row->Reference.find('<'), std::string::npos) << row->Reference;
+    }
+    for (double uf : {st->UFs.UF1g, st->UFs.UF1p, static_cast<double>(st->UFs.UF2g), st->UFs.UF2p})
+        EXPECT_GT(uf, st->Input.UF);
+    st->Input.OptimiseZStar = 1;
+    Recalculate(*st, n);
+    EXPECT_EQ(st->Results.BucklingRow2.Ratio, "N/A");
+    EXPECT_EQ(st->Curves.ScanLast, -1);
     // The next change that removes the cause clears the text.
     st->Input.Sigy = -30;
     Recalculate(*st, n);

@@ -13,6 +13,7 @@
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/GirderInput.h"
 #include "kolbarg/files/BatchResults.h"
+#include "tests/common/BatchRowIndependence.h"
 
 namespace {
 
@@ -88,47 +89,24 @@ std::map<std::string, std::string> RunBatch(const std::string& file, kolbarg::Gi
     kolbarg::BatchTable table;
     kolbarg::ParseBatchInput(file, table, st.Profiles);
     common::SilentNotifier quiet;
-    const auto lines = common::SplitLines(kolbarg::BatchResultBytes(table, st, quiet, '.'));
-    std::map<std::string, std::string> byName;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::size_t a = lines[i].find('\t');
-        const std::size_t b = lines[i].find('\t', a + 1);
-        if (a != std::string::npos) byName[lines[i].substr(a + 1, b - a - 1)] = lines[i];
-    }
-    return byName;
+    return batchtest::LinesByCell(common::SplitLines(kolbarg::BatchResultBytes(table, st, quiet, '.')), 1);
 }
 
 TEST(BatchRowIndependence, EveryRowGivesWhatItGivesAlone) {
-    std::map<std::string, std::string> alone;
-    for (const Row& r : Rows()) {
-        kolbarg::GirderState st = FreshCase();
-        const auto one = RunBatch(Line(r) + "End\r\n", st);
-        ASSERT_EQ(one.size(), 1u) << r.name;
-        alone[r.name] = one.begin()->second;
-    }
-
-    std::string forward, backward;
-    for (const Row& r : Rows()) forward += Line(r);
-    for (auto it = Rows().rbegin(); it != Rows().rend(); ++it) backward += Line(*it);
-    for (const std::string* file : {&forward, &backward}) {
-        kolbarg::GirderState st = FreshCase();
-        const auto all = RunBatch(*file + "End\r\n", st);
-        ASSERT_EQ(all.size(), Rows().size());
-        for (const Row& r : Rows()) EXPECT_EQ(all.at(r.name), alone.at(r.name)) << r.name;
-    }
+    std::vector<batchtest::NamedLine> rows;
+    for (const Row& r : Rows()) rows.push_back({r.name, Line(r)});
+    const auto alone = batchtest::ExpectRowsIndependent(
+        rows,
+        [](const std::string& file) {
+            kolbarg::GirderState st = FreshCase();
+            return RunBatch(file, st);
+        },
+        "End\r\n");
 
     // The table reaches what it is meant to: a refused row and rows that fail
     // or cannot pass say why, and the others are checked.
     auto comment = [&](const char* name) {
-        const std::string& line = alone.at(name);
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t tab = line.find('\t', start);
-            cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-            if (tab == std::string::npos) break;
-            start = tab + 1;
-        }
+        const auto cells = batchtest::Cells(alone.at(name));
         return cells.size() == 72 ? cells[66] : std::string("(no 72 cells)");
     };
     EXPECT_EQ(comment("recommended"), "Calc OK");

@@ -80,6 +80,8 @@ TEST(MoreResults, RowsHeadingsFormatsAndUnits) {
     EXPECT_EQ(g.Rows[5].Cells, (std::array<std::string, 4>{" p0", "0.0200", "", " Eq 8.3"}));
     EXPECT_EQ(g.Rows[12].Cells, (std::array<std::string, 4>{" WeG", "3.565E+6", " mm3", " point 1"}));
     EXPECT_EQ(g.Rows[16].Cells, (std::array<std::string, 4>{" Ne", "110134.500", " kN", "Eq 8.16"}));
+    EXPECT_EQ(g.Rows[17].Cells[0], " iGe");
+    EXPECT_EQ(g.Rows[17].Cells[2], " mm");  // a radius of gyration is a length
     EXPECT_EQ(g.Rows[23].Cells, (std::array<std::string, 4>{" Le", "2327.544", " mm", "Eq 8.18"}));
     EXPECT_EQ(g.Rows[26].Cells, (std::array<std::string, 4>{" fTG", "250.000", " MPa", "Eq 8.27"}));
 

@@ -217,11 +217,19 @@ TEST(BatchGolden, RowsOfEveryKind) {
 
 // SigyA = SigyC = -250 with the default panel: for field 1
 // D = (250/198.01)^2 - 0.75*100*250/(355*198.01) = 1.5940 - 0.2667 = 1.327 > 1,
-// so Cy = sqrt(1 - D) has no real root (Eq 7.16). A zero plate thickness
-// cannot be evaluated at all: no number of it is written.
+// so Cy = sqrt(1 - D) has no real root (Eq 7.16): there is no effective
+// plate, and nothing of the capacity check that stands on it is written (lk,
+// z*, se, p0, the forces and resistances, u, UF1s to UF2p); the design stress,
+// the transverse buckling, the shear and the yield checks are. A zero plate
+// thickness cannot be evaluated at all: no number of it is written.
 TEST(BatchGolden, FailedRowsSayThatTheyFailed) {
     auto rows = RowsOf(Bytes(Golden("panels.tolmo")));
-    EXPECT_EQ(rows.at("Eq 7.16 root")[68], "Calc Error, Sigy-stress too high");
+    const auto& root = rows.at("Eq 7.16 root");
+    EXPECT_EQ(root[68], "Calc Error, Sigy-stress too high");
+    for (int cell : {12, 30, 31, 33, 34, 41, 42, 52, 55, 56, 57, 58}) EXPECT_EQ(root[cell], "n/a") << cell;
+    EXPECT_EQ(root[32], "-100.0");  // Sigxsd
+    EXPECT_EQ(root[53], "1.48");    // UFp1
+    EXPECT_EQ(root[59], "0.10");    // UFv
     const auto& zero = rows.at("Zero plate thickness");
     EXPECT_EQ(zero[68].rfind("Calc Error, ", 0), 0u) << zero[68];
     for (int cell = 30; cell <= 67; ++cell) {

@@ -96,6 +96,7 @@ private slots:
     void builtUpTEnterCyclesAndCloseRereadsHAndB();
     void commaLocaleTextThatIsNoNumberStoresNothing();
     void oneDialogPerKindAndActivationSwitchesTheKind();
+    void onlyAReturnFromOwnWindowsActivatesADialog();
     void closingByTheProgramKeepsTheCaseAsRead();
     void dialogMadeForTheMainWindowsOwnSlots();
     void figureClickSwitchesTheSharedMode();
@@ -376,6 +377,26 @@ void ProfileDialogsTest::oneDialogPerKindAndActivationSwitchesTheKind() {
     first->Activate();
     QCOMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpI));
     QCOMPARE(Shown(first, "stiz"), QString("7.290E+5 mm4 (one flange)"));
+}
+
+// Coming back to a dialog from another application changes nothing; coming
+// back from another window of the program makes its kind the stiffener in
+// force again and rechecks.
+void ProfileDialogsTest::onlyAReturnFromOwnWindowsActivatesADialog() {
+    Harness h;
+    ProfileDialog* tee = h.Open(kBuiltUpT);
+    QVERIFY(tee);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), tee->windowHandle());
+    const int before = h.recalculations;
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(tee);
+    QTest::qWait(50);
+    QCOMPARE(h.recalculations, before);
+    ProfileDialog* table = h.Open(kRolledT);
+    QVERIFY(table);
+    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRolledT));
+    tee->activateWindow();
+    QTRY_COMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpT));
 }
 
 void ProfileDialogsTest::closingByTheProgramKeepsTheCaseAsRead() {

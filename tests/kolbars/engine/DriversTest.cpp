@@ -44,7 +44,8 @@ TEST(CorrectGeometry, EqualValuesAreAccepted) {
 }
 
 // The yield view still runs the whole chain; the deformation box is hidden and
-// no error is shown there.
+// no error is shown there. Without an effective plate the interaction is not
+// evaluated.
 TEST(Recalculate, ResultViews) {
     StiffenerState s = StartedState();
     s.input.ResultView = 1;
@@ -52,7 +53,7 @@ TEST(Recalculate, ResultViews) {
     common::RecordingNotifier notes;
     Recalculate(s, notes);
     EXPECT_FALSE(s.hints.DeformationBoxVisible);
-    EXPECT_NE(s.uf.UF2p, kNotComputed);
+    EXPECT_EQ(s.uf.UF2p, kNotComputed);
     EXPECT_FALSE(s.CalcErrorText.empty());
     EXPECT_TRUE(notes.texts.empty());
     s.input.ResultView = 2;

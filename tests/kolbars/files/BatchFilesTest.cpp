@@ -7,23 +7,13 @@
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
 #include "kolbars/files/InputFiles.h"
+#include "tests/kolbars/files/BatchLines.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
 namespace kolbars::test {
 namespace {
 
 using Batch = FilesTest;
-
-// A data line of the default panel; fields given by number replace its own.
-std::string DataLine(const std::map<int, std::string>& change = {}) {
-    std::vector<std::string> f = {"Deck", "Row", "0", "1", "355", "355", "210000", "1.15", "0", "0",
-                                  "0", "0", "0", "0", "0", "0", "LW", "200x90x9x12x0", "3000", "3000",
-                                  "20", "600", "700", "3000", "-100", "-100", "-30", "-30", "40", "0.03"};
-    for (const auto& [i, text] : change) f[static_cast<std::size_t>(i)] = text;
-    std::string line;
-    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "\t" : "") + f[i];
-    return line;
-}
 
 std::string File(const std::vector<std::string>& lines) { return common::JoinLines(lines); }
 
@@ -175,13 +165,13 @@ TEST_F(Batch, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
     EXPECT_EQ(table.Rows[0].SnipedStiffener, 1);  // 1.49 -> 1
     EXPECT_EQ(table.Rows[0].UF, 0.9f);
     EXPECT_EQ(table.Rows[0].psd, -0.03f);
-    // A yes/no column that rounds to neither 0 nor 1 refuses the file: the
+    // A yes/no column that rounds to neither 0 nor 1 refuses its row: the
     // check would read it as yes in one step and as no in another.
     for (const auto& [column, text] : std::vector<std::pair<int, const char*>>{
              {9, "1.5"}, {15, "2"}, {10, "-1"}, {2, "3"}, {8, "7"}}) {
         BatchTable refused;
-        EXPECT_FALSE(ParseBatchInput(File({DataLine({{column, text}}), "End"}), state, refused, notes).ok)
-            << column << " " << text;
+        ASSERT_TRUE(ParseBatchInput(File({DataLine({{column, text}}), "End"}), state, refused, notes).ok);
+        EXPECT_NE(refused.Rows.at(0).Refusal.find("must be 0 or 1"), std::string::npos) << column << " " << text;
     }
 }
 
@@ -235,11 +225,8 @@ TEST_F(Batch, BadFileIsRefusedAndChangesNothing) {
         {"a number that is no number", File({DataLine({{18, "3000mm"}}), "End"})},
         {"an empty number", File({DataLine({{20, ""}}), "End"})},
         {"own values asked for but no number", File({DataLine({{10, "1"}, {11, "x"}}), "End"})},
-        {"a flag too large for 16 bits", File({DataLine({{9, "70000"}}), "End"})},
+        {"a flag that is no number", File({DataLine({{9, "yes"}}), "End"})},
         {"a number too large for a single", File({DataLine({{6, "1e40"}}), "End"})},
-        {"profile code in other letters", File({DataLine({{16, "lr"}}), "End"})},
-        {"profile code of no kind", File({DataLine({{16, "XX"}}), "End"})},
-        {"fewer dimensions than the code needs", File({DataLine({{16, "LW"}, {17, "200x90x9x12"}}), "End"})},
         {"a dimension that is no number", File({DataLine({{16, "RHS"}, {17, "200xx8"}}), "End"})},
         {"more than 10000 rows", File(tooMany)},
     };
@@ -263,6 +250,43 @@ TEST_F(Batch, BadFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(out.message, "Error in input file" + path.string());
     EXPECT_EQ(ReadBatchInput(dir / "none.tolmi", state, table, notes).message,
               "can't find file - " + (dir / "none.tolmi").string());
+}
+
+// A flag other than 0 or 1 or a profile code the file format does not know
+// refuses only its own row, with the line and the reason; the other rows
+// are checked and written as ever, and a refused row writes nothing of
+// another case.
+TEST_F(Batch, RowRefusedWithItsReasonTheOthersRun) {
+    const std::string bytes = File({DataLine({{1, "good"}}), "% a comment", DataLine({{1, "flag"}, {9, "2"}}),
+                                    DataLine({{1, "huge flag"}, {8, "70000"}}), DataLine({{1, "code"}, {16, "lr"}}),
+                                    DataLine({{1, "dims"}, {16, "LW"}, {17, "200x90x9x12"}}), "End"});
+    common::RecordingNotifier notes;
+    BatchTable table;
+    const auto out = ParseBatchInput(bytes, state, table, notes);
+    ASSERT_TRUE(out.ok) << out.detail;
+    ASSERT_EQ(table.Rows.size(), 6u);
+    EXPECT_EQ(table.Rows[0].Refusal, "");
+    EXPECT_EQ(table.Rows[2].Refusal, "line 3, sniped: \"2\" must be 0 or 1");
+    EXPECT_EQ(table.Rows[3].Refusal, "line 4, z* optimisation: \"70000\" must be 0 or 1");
+    EXPECT_EQ(table.Rows[4].Refusal, "line 5: the profile code \"lr\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
+    EXPECT_EQ(table.Rows[5].Refusal.rfind("line 6: the profile LW needs 5 dimensions", 0), 0u) << table.Rows[5].Refusal;
+    EXPECT_EQ(table.Rows[2].Identification, "flag");
+
+    // The good row first, so that the case in force is a checked one.
+    ASSERT_TRUE(LoadBatchRow(state, table, 0).evaluated);
+    const std::string identification = state.input.Identification;
+    const BatchRowRun refused = LoadBatchRow(state, table, 2);
+    EXPECT_FALSE(refused.loaded);
+    EXPECT_EQ(refused.failure, table.Rows[2].Refusal);
+    EXPECT_EQ(state.input.Identification, identification);
+
+    const std::vector<std::string> lines = common::SplitLines(BatchResultBytes(state, table, '.'));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(CellOf(lines[1], 68), "Calc OK");
+    EXPECT_EQ(CellOf(lines[3], 2), "flag");
+    EXPECT_EQ(CellOf(lines[3], 68), "Refused, line 3, sniped: \"2\" must be 0 or 1");
+    for (int cell = 3; cell <= 67; ++cell) EXPECT_EQ(CellOf(lines[3], cell), "n/a") << cell;
+    EXPECT_EQ(CellOf(lines[5], 68).rfind("Refused, line 5: the profile code", 0), 0u);
 }
 
 TEST_F(Batch, ResultPathBesideTheBatchFile) {

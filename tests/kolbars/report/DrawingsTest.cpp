@@ -375,8 +375,8 @@ TEST(CapacityCurve, IncompleteAndMissingCurvesSaySo) {
     EXPECT_NE(title.find("Stiffener curve incomplete"), std::string::npos);
 
     // Both curves with psd = 0: no plate entry or curve, the stiffener entry in
-    // the second row; a plate curve computed earlier (Sigx -50) still widens
-    // the axis: nX = 6, ticks every 25.
+    // the second row; a plate curve computed earlier (Sigx -50) does not
+    // widen the axis: the stiffener's -30 gives nX = 4, ticks every 37.5.
     st = CurveCase();
     st.input.psd = 0;
     st.capacity.Plate.Points = {{0, 10}, {10, 0}};
@@ -388,7 +388,8 @@ TEST(CapacityCurve, IncompleteAndMissingCurvesSaySo) {
     EXPECT_TRUE(LinesIn(b, 0xFF0000).empty());
     EXPECT_DOUBLE_EQ(FindText(b, "  Stiffener: Buckling, ref DNV-RP ")->Y1, 21);
     EXPECT_TRUE(HasLine(b, 170, 177, 170, 182));
-    EXPECT_TRUE(HasLine(b, 45, 177, 45, 182));
+    EXPECT_TRUE(HasLine(b, 57.5, 177, 57.5, 182));
+    EXPECT_FALSE(HasLine(b, 45, 177, 45, 182));
 
     // A curve never computed: no curve, and the legend says so.
     StiffenerState fresh;

@@ -418,8 +418,8 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     st->input.PrintSelection = 2;
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
-    const auto failed = FindText(s, "CHECK FAILED: se, Sigxsd, Sigysd, p0 and z* not evaluated; no usage factor of "
-                                    "this case is valid");
+    const auto failed = FindText(s, "CHECK FAILED: se, p0 and z* not evaluated; no stiffener buckling usage factor "
+                                    "of this case is valid");
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->State.ForeColor, common::kRed);
     EXPECT_TRUE(failed->State.Bold);
@@ -433,6 +433,15 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
         EXPECT_EQ(t.find("-2.00"), std::string::npos) << t;
     }
     EXPECT_EQ(notEvaluated, 6);  // the effective-plate values
+    // The four interaction rows stand on the effective plate: on paper they
+    // read "n/a" in red, never a ratio.
+    int notApplicable = 0;
+    for (const auto& op : s.Ops()) {
+        if (op.What != common::DrawOp::Kind::Text || op.Text != "n/a") continue;
+        ++notApplicable;
+        EXPECT_EQ(op.State.ForeColor, common::PaletteColour(common::kColourRed));
+    }
+    EXPECT_EQ(notApplicable, 4);
     EXPECT_TRUE(HasTextStartingWith(s, "Effective width se = not evaluated"));
     EXPECT_FALSE(HasTextStartingWith(s, "Flange: c = "));
     EXPECT_EQ(p.LkCaption, "not evaluated");

@@ -269,6 +269,16 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QCOMPARE(grid->item(35, 0)->text(), QString(" lT"));
     QCOMPARE(grid->item(35, 1)->text(), QString("3000.000"));
     more->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-more-results.png"));
+    // The 47 rows are one text line high, and the window shows as many of
+    // them as its screen has room for (all where it can), inside the screen.
+    const int rowHeight = grid->rowHeight(1);
+    QVERIFY2(rowHeight <= grid->fontMetrics().height() + 8, qPrintable(QString::number(rowHeight)));
+    const QRect area = more->screen()->availableGeometry();
+    const int fit = (area.height() - 40 - 100) / rowHeight;
+    const int shown = grid->viewport()->height() / rowHeight;
+    QVERIFY2(shown >= std::min(47, fit), qPrintable(QString("%1 rows shown, %2 fit").arg(shown).arg(fit)));
+    QVERIFY(shown >= 20);
+    QVERIFY(area.contains(more->frameGeometry().topLeft()));
     // One wheel notch, one row, down and back up; two half notches of a fine
     // wheel make one row.
     grid->resize(grid->width(), 200);
@@ -297,6 +307,7 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     Fixture f;
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
+    const QString olkBefore = f.Get<QLabel>("olk")->text();
     f.State().input.PrintSelection = 0;
     const common::PrintRun run =
         common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
@@ -324,8 +335,11 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     QVERIFY(curveText.contains("Stiffener: Buckling, ref DNV-RP"));
     QVERIFY(!curveText.contains("STIFFENER BUCKLING CHECK"));
     QFile::copy(curvePdf, "/tmp/kolbars-curve.pdf");
-    // The label olk takes the recommended buckling length.
-    QVERIFY(f.Get<QLabel>("olk")->text().endsWith(" mm"));
+    // Printing changes nothing on screen: the lk label keeps its caption,
+    // also after File > New.
+    QCOMPARE(f.Get<QLabel>("olk")->text(), olkBefore);
+    f.window->findChild<QAction*>("mnunew")->trigger();
+    QCOMPARE(f.Get<QLabel>("olk")->text(), olkBefore);
     // The File menu's yield print without lateral pressure warns and prints nothing.
     f.Type("ip1", "0");
     f.notifier.texts.clear();

@@ -8,6 +8,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/PictureBox.h"
 #include "common/ui/ScriptedFileChooser.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
@@ -95,6 +96,8 @@ private slots:
     void brokenRulesWarnAndKeepTheValue();
     void geometryCorrectionAndSpan();
     void failedCheckIsNeverShownAsPassing();
+    void noEffectivePlateListsNotEvaluatedUnderTheBox();
+    void onlyAReturnFromOwnWindowsRechecks();
     void warningBoxesDoNotLoop();
     void missingTablesStillOpenTheWindow();
     void rightClickShowsTheProfileMenu();
@@ -107,9 +110,11 @@ private slots:
     void failedOpenKeepsTheCaseAndItsName();
     void batchWindowLoadsRowsAndWritesResults();
     void badBatchFileChangesNothing();
+    void refusedBatchRowSaysWhy();
     void profileCommandsFollowTheDialogs();
     void menusOfTheTwoVariants();
     void explanationWindows();
+    void maximisedStartIsLaidOutFromItsSize();
     void windowPicture();
 };
 
@@ -306,6 +311,111 @@ void MainWindowTest::failedCheckIsNeverShownAsPassing() {
     f.Type("it", "20", "isigx1");
     QVERIFY(f.window->State().CalcErrorText.empty());
     QVERIFY(f.Has("UF2s="));
+}
+
+// Eq 7.16 without a root (SigyA = SigyC = -250): the error box comes over
+// the finished list, which already shows the interaction rows "not
+// evaluated" in red and no se, p0 or z*; after the box nothing green of the
+// interaction stands either.
+void MainWindowTest::noEffectivePlateListsNotEvaluatedUnderTheBox() {
+    Fixture f(false, {}, true);
+    QVERIFY(f.Start());
+    QVERIFY(f.Has("UF2s="));
+    struct Seen {
+        QString box;
+        QStringList rows, ratios;
+        QList<QColor> colours;
+    };
+    QList<Seen> seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Seen now{box->text(), f.Column(0), f.Column(1), {}};
+            for (int i = 0; i < f.List()->topLevelItemCount(); ++i)
+                now.colours << f.List()->topLevelItem(i)->foreground(1).color();
+            seen << now;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    f.Type("isigy1", "-250", "isigy3");
+    f.Type("isigy3", "-250", "itau1");
+    QTRY_VERIFY(!seen.isEmpty() && seen.last().box.contains("ref eq 7.16"));
+    QTest::qWait(200);
+    closer.stop();
+    auto check = [](const QStringList& rows, const QStringList& ratios, const QList<QColor>& colours) {
+        int notEvaluated = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            QVERIFY2(!rows[i].startsWith("se = "), qPrintable(rows[i]));
+            if (!rows[i].startsWith("UF")) continue;
+            QCOMPARE(ratios[i], QString("n/a"));
+            QCOMPARE(colours[i], QColor(128, 0, 0));
+            ++notEvaluated;
+        }
+        QCOMPARE(notEvaluated, 4);
+        QVERIFY(std::any_of(rows.begin(), rows.end(),
+                            [](const QString& r) { return r.startsWith("se, p0, z*: not evaluated (Error:"); }));
+    };
+    const Seen& under = seen.last();
+    check(under.rows, under.ratios, under.colours);
+    QList<QColor> now;
+    for (int i = 0; i < f.List()->topLevelItemCount(); ++i) now << f.List()->topLevelItem(i)->foreground(1).color();
+    check(f.Column(0), f.Column(1), now);
+}
+
+// Coming back from another application does not check the case again (nor
+// show its error box again); coming back from one of the program's own
+// windows (the about box) does.
+void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("isigy1", "-250", "isigy3");
+    f.Type("isigy3", "-250", "itau1");
+    QVERIFY(!f.window->State().CalcErrorText.empty());
+    f.Warnings();
+    f.List()->clear();
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!f.window->isActiveWindow());
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(f.window->isActiveWindow());
+    QTest::qWait(50);
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    QVERIFY(f.Warnings().empty());
+    f.Action("mnuabout")->trigger();
+    QWidget* about = QApplication::activeWindow();
+    QTRY_VERIFY((about = QApplication::activeWindow()) != nullptr && about != f.window.get());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QCOMPARE(f.List()->topLevelItemCount(), 0);
+    f.window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), std::size_t(1));
+    QCOMPARE(warnings[0], f.window->State().CalcErrorText);
+}
+
+// A window that starts maximised keeps that size and is laid out from it:
+// the result frame spans the window less its margins and the frames stay
+// inside it. Back to the normal state it takes the designed layout again.
+void MainWindowTest::maximisedStartIsLaidOutFromItsSize() {
+    Fixture f;
+    const QSize designed = f.window->size();
+    f.window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_VERIFY(f.window->isMaximized());
+    QTRY_VERIFY(f.window->width() != designed.width() || f.window->height() != designed.height());
+    auto* fr3 = f.Get<QGroupBox>("fr3");
+    auto* fr2 = f.Get<QGroupBox>("fr2");
+    QVERIFY(fr3 && fr2);
+    const int width = f.window->centralWidget() ? f.window->centralWidget()->width() : f.window->width();
+    // fr3 is W - 2.5 m wide with m = 0.01 W.
+    QVERIFY2(std::abs(fr3->width() - 0.975 * f.window->width()) <= 2,
+             qPrintable(QString("%1 of %2").arg(fr3->width()).arg(f.window->width())));
+    QVERIFY(fr2->geometry().right() <= width);
+    QVERIFY(f.List()->topLevelItemCount() > 0);
+    f.window->showNormal();
+    QTRY_VERIFY(!f.window->isMaximized());
+    QTRY_COMPARE(f.window->size(), designed);
 }
 
 // With the real message boxes: a warning takes the focus from the box and
@@ -657,9 +767,16 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.Box("is2")->text(), QString("600"));
     QCOMPARE(f.Box("iident")->text(), QString("B1"));
     QCOMPARE(f.Column(0).filter("    Sigxsd = -80.0 MPa").size(), 1);  // the list follows the row
-    // The second row is sniped.
+    // The second row is sniped, on another span and spacing: the sketch
+    // beside the results is its own at once, without a click in the main
+    // window.
+    const QImage firstSketch = f.window->Sketch()->grab().toImage();
     window->ChooseRow(2);
     QCOMPARE(f.Box("il")->text(), QString("2000"));
+    const QImage shown = f.window->Sketch()->grab().toImage();
+    QVERIFY(shown != firstSketch);
+    f.window->DrawSketch();
+    QCOMPARE(f.window->Sketch()->grab().toImage(), shown);
     QCOMPARE(f.Get<QTabWidget>("sstabcont")->currentIndex(), 1);
     // A comment loads nothing.
     window->ChooseRow(0);
@@ -687,6 +804,42 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(sniped[9], QByteArray("No"));    // Cont Stiffener:
     QCOMPARE(sniped[13], QByteArray(" - "));  // ms
     QCOMPARE(sniped[16], QByteArray("FB250x14.0"));
+}
+
+// A row with a flag other than 0 or 1 is refused with its reason; the other
+// rows load, and choosing the refused one leaves no result of another row on
+// show.
+void MainWindowTest::refusedBatchRowSaysWhy() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("deck.tolmi");
+    QFile fixture(QString(MERVANE_TEST_DIR) + "/fixtures/deck.tolmi");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    // The sniped flag of the second row (B2) becomes 2.
+    const QByteArray good = "Deck 4\tB2\t0\t1\t355\t355\t210000\t1.15\t0\t1\t";
+    QVERIFY(bytes.contains(good));
+    bytes.replace(good, "Deck 4\tB2\t0\t1\t355\t355\t210000\t1.15\t0\t2\t");
+    QFile out(batch);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    Fixture f(true);
+    QVERIFY(f.Start());
+    f.Action("mnuDatabase")->trigger();
+    auto* window = f.window->findChild<kolbars::BatchWindow*>("database");
+    QVERIFY(window);
+    f.files.Answer(batch);
+    window->OpenBatchFile();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(window->RowList()->count(), 3);
+    QCOMPARE(f.Box("iident")->text(), QString("B1"));
+    QVERIFY(f.Has("UF2"));
+    window->ChooseRow(2);
+    const auto warnings = f.Warnings();
+    QCOMPARE(warnings.size(), std::size_t(1));
+    QCOMPARE(warnings[0], std::string("This stiffener is not checked: line 3, sniped: \"2\" must be 0 or 1"));
+    QVERIFY(!f.Has("UF2"));
+    QVERIFY(f.Column(0).join(" ").contains("must be 0 or 1"));
 }
 
 // A batch file that cannot be taken is refused whole: the row list, the

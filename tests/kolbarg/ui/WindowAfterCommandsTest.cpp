@@ -1,0 +1,66 @@
+// After printing, opening and closing the chart, More Results, the
+// explanation windows, the profile dialogs and the bracket guideline, and
+// switching every option there and back, the main window shows exactly what
+// it showed before and what a fresh window shows for the same case.
+#include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/WindowTestHelp.h"
+#include "common/ui/PrintCommand.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Case = windowtest::TypedBoxes;
+
+struct Window : windowtest::TestedWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions> {
+    void TypeCase(const Case& typed) { windowtest::TypeBoxes(window.get(), typed); }
+};
+
+}  // namespace
+
+class WindowAfterCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowShowsOnlyTheCase_data();
+    void windowShowsOnlyTheCase();
+};
+
+void WindowAfterCommandsTest::windowShowsOnlyTheCase_data() {
+    QTest::addColumn<Case>("typed");
+    QTest::newRow("lateral pressure and shear") << Case{{"ip1", "0.05"}, {"itau1", "30"}};
+    QTest::newRow("pressure on the plate side") << Case{{"ip1", "-0.04"}};
+    QTest::newRow("check fails (Eq 7.16)") << Case{{"isigy1", "-300"}};
+}
+
+void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
+    QFETCH(Case, typed);
+    windowtest::ExpectWindowShowsOnlyTheCase<Window>(
+        [&](Window& w) { w.TypeCase(typed); },
+        [](Window& w, const QString& pdf) {
+            QVERIFY(!common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); }).Failed);
+        },
+        [](Window& w) {
+            // The chart and More Results, the profile dialogs of the girder
+            // and the stiffener in force and the bracket guideline.
+            for (const char* button : {"chart1", "CmdResult"}) w.window->findChild<QPushButton*>(button)->click();
+            QApplication::processEvents();
+            windowtest::CloseOtherWindows(w.window.get());
+            const kolbarg::GirderInput& in = w.window->State().Input;
+            w.window->Dialogs().ShowGirderDialog(in.GirderType);
+            QApplication::processEvents();
+            windowtest::CloseOtherWindows(w.window.get());
+            w.window->Dialogs().ShowStiffenerDialog(in.StiffenerType);
+            QApplication::processEvents();
+            windowtest::CloseOtherWindows(w.window.get());
+            w.window->Dialogs().ShowBracket();
+        },
+        4);
+}
+
+QTEST_MAIN(WindowAfterCommandsTest)
+#include "WindowAfterCommandsTest.moc"

@@ -1,0 +1,93 @@
+// What stands on a step that could not be evaluated, and the precision of
+// the torsional buckling strength.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+
+namespace kolbars {
+namespace {
+
+using common::kNotComputed;
+using fixture::Recalculated;
+using fixture::StartedState;
+
+// RHS 200x90x9 under SigyA = SigyC = -300: Eq 7.16 has no real root for the
+// plate fields, so there is no effective plate. Everything that stands on it
+// (capacity, interaction, z*) is not evaluated; the checks that do not (the
+// plate yield, the stiffener yield with its full plate flange) still are.
+// The next case with a root is evaluated again.
+TEST(FailedSteps, NoEffectivePlateLeavesNoInteractionNumber) {
+    StiffenerState s = StartedState();
+    s.input.ProfileType = kRHS;
+    s.input.SigyA = -300;
+    s.input.SigyC = -300;
+    s = Recalculated(s);
+    EXPECT_NE(s.CalcErrorText.find("ref eq 7.16"), std::string::npos) << s.CalcErrorText;
+    EXPECT_FALSE(s.CapacityEvaluated);
+    for (double uf : {s.uf.UF1s, s.uf.UF1p, s.uf.UF2s, s.uf.UF2p, s.uf.GoverningBucklingUF})
+        EXPECT_EQ(uf, kNotComputed);
+    for (const ResultRow* r : {&s.rows.InteractionRowUF1s, &s.rows.InteractionRowUF1p, &s.rows.InteractionRowUF2s,
+                               &s.rows.InteractionRowUF2p}) {
+        EXPECT_EQ(r->Ratio, "n/a") << r->Label;
+        EXPECT_EQ(r->Colour, common::kColourRed) << r->Label;
+    }
+    EXPECT_NE(s.uf.UFpyield, kNotComputed);
+    EXPECT_NE(s.uf.UFys, kNotComputed);
+
+    // The batch chain of the same case says the same.
+    StiffenerState b = StartedState();
+    b.input.ProfileType = kRHS;
+    b.input.SigyA = -300;
+    b.input.SigyC = -300;
+    const BatchChainOutcome chain = RunBatchCheckChain(b);
+    EXPECT_TRUE(chain.profileBuilt);
+    EXPECT_EQ(chain.failure, "");  // no step threw: the row is written, its capacity cells are not
+    EXPECT_FALSE(b.CapacityEvaluated);
+    EXPECT_EQ(b.uf.UF2p, kNotComputed);
+
+    s.input.SigyA = -30;
+    s.input.SigyC = -30;
+    s = Recalculated(s);
+    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_TRUE(s.CapacityEvaluated);
+    EXPECT_GT(s.uf.UF2p, 0);
+}
+
+// The yield view runs the whole chain too and shows no error box; the
+// buckling and the combined view show one.
+TEST(FailedSteps, ErrorBoxByView) {
+    StiffenerState s = StartedState();
+    s.input.SigyA = -250;
+    s.input.SigyC = -250;  // Eq 7.16 fails
+    common::RecordingNotifier notes;
+    for (int view : {1, 2, 0}) {
+        s.input.ResultView = static_cast<std::int16_t>(view);
+        RecalculateChecks(s, notes);
+        EXPECT_TRUE(notes.texts.empty());  // the chain itself shows nothing
+        ShowCalcError(s, notes);
+        EXPECT_EQ(notes.texts.size(), view == 1 ? 0u : 1u);
+        notes.texts.clear();
+    }
+}
+
+// fET is a single-precision value and lamT is formed from the stored value:
+// fT = fys (Phi - sqrt(Phi^2 - 4 lamT^2)) / (2 lamT^2), lamT = sqrt(fys /
+// fET) with fET the float 639.944 of the default case (see
+// HandWorkedCapacityTest). A lamT from the unrounded fET moves fT by about
+// 1e-8 of its value, which flips the choice between two interaction sets
+// whose largest usage factors tie that closely.
+TEST(FailedSteps, TorsionalStrengthFromTheSingleFET) {
+    const StiffenerState s = Recalculated(StartedState());
+    const StiffenerCheckValues& v = s.values;
+    ASSERT_NEAR(v.fET, 639.944, 1e-3);
+    const double fys = 355, lamT = std::sqrt(fys / double(v.fET));
+    const double mu = 0.35 * (lamT - 0.6), phi = 1 + mu + lamT * lamT;
+    const double fT = fys * (phi - std::sqrt(phi * phi - 4 * lamT * lamT)) / (2 * lamT * lamT);
+    EXPECT_NEAR(fT, 322.127, 1e-3);
+    EXPECT_DOUBLE_EQ(v.fT, fT);
+}
+
+}  // namespace
+}  // namespace kolbars

@@ -1,0 +1,60 @@
+// Rows chosen in the batch window show their own case: the main window
+// shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/WindowTestHelp.h"
+#include "common/core/TextFile.h"
+#include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/MainWindow.h"
+#include "tests/kolbars/files/BatchLines.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using Window = windowtest::TestedWindow<kolbars::MainWindow, kolbars::MainWindowOptions>;
+
+// A data row of the default panel with its own name and fields.
+std::string Row(const char* name, std::map<int, std::string> set) {
+    set[1] = name;
+    return kolbars::test::DataLine(set);
+}
+
+}  // namespace
+
+class BatchWindowRowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chosenRowsShowOnlyTheirCase();
+};
+
+void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("rows.tolmi");
+    const std::vector<std::string> lines = {
+        "% rows that leave something behind",
+        Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
+        Row("recommended", {}),
+        Row("sniped-own-bf", {{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "99"}, {16, "BF"}, {17, "200x10"}, {29, "-0.02"}}),
+        Row("wsd-tg-shear", {{2, "1"}, {3, "0.8"}, {7, "1"}, {14, "1"}, {15, "1"}, {16, "TG"}, {17, "250x100x10x15"}}),
+        Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}}),
+        Row("t-zero", {{20, "0"}}),
+        Row("tpz-no-pressure", {{16, "TPZ"}, {17, "200x150x50x8"}, {29, "0"}}),
+        Row("sniped-rec-fb", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}),
+        "End"};
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines(lines)));
+    windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        {1, 2, 3, 4, 5, 6, 7, 8},
+        [&](Window& w) {
+            w.files.Answer(path);
+            w.window->ShowBatchWindow()->OpenBatchFile();
+        },
+        [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
+}
+
+QTEST_MAIN(BatchWindowRowsTest)
+#include "BatchWindowRowsTest.moc"
