@@ -304,23 +304,23 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
     if (l.scientific || !l.number || decimals >= static_cast<int>(std::size(kTens))) return false;
     const double x = magnitude * kTens[decimals];
     if (!(x < 1e9)) return false;
-    const double whole = std::floor(x);
-    const double half = x - whole - 0.5;  // exact: x and its whole part are close
+    const auto truncated = static_cast<std::uint32_t>(x);  // the whole part: 0 <= x < 1E+9
+    const double half = x - truncated - 0.5;  // exact: x and its whole part are close
     const double tolerance = significant >= 15 ? 1e-5 : 6e-7 * x + 1e-5;
     if (std::fabs(half) <= tolerance) return false;
-    const auto n = static_cast<std::uint64_t>(whole) + (half > 0 ? 1 : 0);
-    const auto unit = static_cast<std::uint64_t>(kTens[decimals]);
+    const std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
+    const auto unit = static_cast<std::uint32_t>(kTens[decimals]);
     if (negative && n != 0) out += '-';
     out.append(prefix.data(), prefix.size());
     char buf[24];
-    const std::uint64_t wholePart = n / unit;
+    const std::uint32_t wholePart = n / unit;
     const char* end = wholePart == 0 ? buf : std::to_chars(buf, buf + sizeof buf, wholePart).ptr;
     const auto len = static_cast<int>(end - buf);
     if (len < l.intZeros) out.append(static_cast<std::size_t>(l.intZeros - len), '0');
     out.append(buf, static_cast<std::size_t>(len));
     if (l.point) {
         out += sep;
-        std::uint64_t frac = n % unit;
+        std::uint32_t frac = n % unit;
         char digits[16];
         for (int k = decimals - 1; k >= 0; --k) {
             digits[k] = static_cast<char>('0' + frac % 10);

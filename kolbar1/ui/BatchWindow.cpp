@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +45,10 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     cbodatabase_ = new QComboBox(this);
     cbodatabase_->setObjectName("cbodatabase");
     cbodatabase_->setEditable(true);
+    // Typed text never becomes an entry of its own (it would name no row):
+    // Enter on a listed name loads that plate, other text says why not.
+    cbodatabase_->setInsertPolicy(QComboBox::NoInsert);
+    cbodatabase_->setCompleter(nullptr);
     cbodatabase_->addItem(" ");
     cbodatabase_->setEnabled(false);
     place(cbodatabase_, 1935, 1170, 3615, 345);
@@ -60,6 +65,7 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     connect(open, &QAction::triggered, this, &BatchWindow::OpenBatchFile);
     connect(save, &QAction::triggered, this, &BatchWindow::SaveResults);
     connect(cbodatabase_, &QComboBox::activated, this, &BatchWindow::ChooseRow);
+    connect(cbodatabase_->lineEdit(), &QLineEdit::returnPressed, this, &BatchWindow::ChooseTypedRow);
     connect(back_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -95,6 +101,18 @@ void BatchWindow::ChooseRow(int index) {
     if (index < 0 || index >= static_cast<int>(table.Rows.size())) return;
     if (table.Rows[static_cast<std::size_t>(index)].Comment) return;
     main_.LoadBatchRowIntoWindow(index);
+}
+
+void BatchWindow::ChooseTypedRow() {
+    const QString typed = cbodatabase_->lineEdit()->text();
+    const int index = cbodatabase_->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        main_.Notifier().Warning("No plate \"" + typed.toStdString() + "\" in the database file");
+        cbodatabase_->lineEdit()->setText(cbodatabase_->itemText(cbodatabase_->currentIndex()));
+        return;
+    }
+    cbodatabase_->setCurrentIndex(index);
+    ChooseRow(index);
 }
 
 void BatchWindow::SaveResults() {

@@ -23,6 +23,8 @@ public:
     void SaveResults();
     // A list entry was chosen: load it unless it is a comment row.
     void ChooseRow(int index);
+    // Enter in the list's text: load the plate of that name, or say why not.
+    void ChooseTypedRow();
 
     QComboBox* RowList() const { return cbodatabase_; }
     QLabel* InputFileLabel() const { return databasefile_; }

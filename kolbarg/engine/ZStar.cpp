@@ -97,13 +97,15 @@ void OptimizeZStar(GirderState& st) {
     float a = 0, b = 0;
     if (v.psdPlusP0 >= 0) a = ComputeUsageCurvesEq750(st);
     if (v.psdMinusP0 <= 0) b = ComputeUsageCurvesEq754(st);
+    // The curves and z* of the scan run last are the ones a new scan of the
+    // same set would give: a set is scanned again only where the other set
+    // was scanned after it.
+    const bool scanned754 = v.psdMinusP0 <= 0;
     if (a > b) {
-        ComputeUsageCurvesEq750(st);
+        if (scanned754) ComputeUsageCurvesEq750(st);
         CheckInteractionEq750(st);
     } else {
-        // The curves and z* of the Eq 7.54 scan just run are the ones a new
-        // scan would give: it is run only where it was not.
-        if (!(v.psdMinusP0 <= 0)) ComputeUsageCurvesEq754(st);
+        if (!scanned754) ComputeUsageCurvesEq754(st);
         CheckInteractionEq754(st);
     }
 }

@@ -97,9 +97,12 @@ void BatchWindow::ChooseRow(int position) {
     table_.ChosenRow = static_cast<std::int16_t>(position);
     const BatchRow& row = table_.rows[static_cast<size_t>(position)];
     if (row.IsComment) return;
-    // A refused row loads nothing: the case stays and the message says why.
+    // A refused row loads nothing: the case stays, and neither the list nor
+    // anything else shows its results as this row's; the message says why.
     if (!row.Refusal.empty()) {
-        main_.Notifier().Message(RefusedRowMessage(row, position));
+        const std::string why = RefusedRowMessage(row, position);
+        main_.ShowCalcFailure(QString::fromStdString(why));
+        main_.Notifier().Message(why);
         return;
     }
     LoadBatchRow(table_, position, main_.State(), main_.Notifier());

@@ -87,6 +87,10 @@ public:
     // The window's notifier and handler wrapper, for the batch window.
     void RunHandler(const std::function<void()>& handler);
     BatchTable& Batch() { return *batch_; }
+    // A check that could not be evaluated, or a batch row that cannot be
+    // checked: the list, the error frame, the report, the chart and More
+    // Results say so with `text`, and nothing of an earlier result stands.
+    void ShowCalcFailure(const QString& text);
     // The report page for the Print menu, on a printer or PDF surface.
     void PrintPage(common::DrawingSurface& surface);
     // The profile dialogs and the bracket guideline window.
@@ -120,7 +124,6 @@ private:
     bool Save(bool saveAs);
     void NewCase();
     void ShowBatchWindow();
-    void ShowCalcFailure(const QString& text);
     void ApplyBoxValues();
     void Warn(const std::string& text);
     void ShowProfileLabels();

@@ -381,17 +381,26 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     v.u = tensionField ? 0.0f : static_cast<float>(std::pow(Div(tau, v.TauRd, "shear resistance"), 2));
 
     // 11. Interaction sets.
+    // The governing set's rows are written last. A set's rows stay as its own
+    // run left them, so it is run again only where the other set ran after it.
     double A = 0, B = 0;
+    const bool secondRan = v.psdMinusP0 < 0;
     if (!sniped) {
         if (v.psdPlusP0 > 0) A = CheckInteractionEq750(state);
-        if (v.psdMinusP0 < 0) B = CheckInteractionEq754(state);
-        if (A > B) CheckInteractionEq750(state);
-        else CheckInteractionEq754(state);
+        if (secondRan) B = CheckInteractionEq754(state);
+        if (A > B) {
+            if (secondRan) CheckInteractionEq750(state);
+        } else if (!secondRan) {
+            CheckInteractionEq754(state);
+        }
     } else {
         if (v.psdPlusP0 > 0) A = CheckInteractionEq759(state);
-        if (v.psdMinusP0 < 0) B = CheckInteractionEq761(state);
-        if (A > B) CheckInteractionEq759(state);
-        else CheckInteractionEq761(state);
+        if (secondRan) B = CheckInteractionEq761(state);
+        if (A > B) {
+            if (secondRan) CheckInteractionEq759(state);
+        } else if (!secondRan) {
+            CheckInteractionEq761(state);
+        }
     }
 
     // 12. Governing interaction value.
@@ -473,13 +482,15 @@ void OptimizeZStar(StiffenerState& state) {
     if (v.psdMinusP0 <= 0) B = ComputeUsageCurvesEq754(state);
     float written;
     double optimum;
+    // The curves and z* of the scan run last are the ones a new scan of the
+    // same set would give: a set is scanned again only where the other set
+    // was scanned after it.
+    const bool scanned754 = v.psdMinusP0 <= 0;
     if (A > B) {
-        optimum = ComputeUsageCurvesEq750(state);
+        optimum = scanned754 ? ComputeUsageCurvesEq750(state) : A;
         written = CheckInteractionEq750(state);
     } else {
-        // The curves and z* of the Eq 7.54 scan just run are the ones a new
-        // scan would give: it is run only where it was not.
-        optimum = v.psdMinusP0 <= 0 ? B : ComputeUsageCurvesEq754(state);
+        optimum = scanned754 ? B : ComputeUsageCurvesEq754(state);
         written = CheckInteractionEq754(state);
     }
     if (!AmplificationDefined(v)) {

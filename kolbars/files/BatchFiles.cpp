@@ -10,6 +10,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
 #include "common/core/TextFile.h"
 #include "kolbars/engine/Recalculate.h"
@@ -545,15 +546,22 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, cha
     cap(v.Ms1Rd, "0.0", true);
     for (double x : {v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd}) cap(x, "0.0");
     cap(v.u, "0.000");
-    put(v.UFp1, "0.00");
-    put(v.UFp2, "0.00");
-    cap(v.UF1s, "0.00", true);
-    cap(v.UF1p, "0.00", true);
-    cap(v.UF2s, "0.00");
-    cap(v.UF2p, "0.00");
-    put(v.UFv, "0.00");
+    // A usage factor that a step of an evaluated row could not work out
+    // holds the not-computed marker (Nsd >= Ne, no lateral capacity, no
+    // section modulus sufficient, ksp without a value): "-2.00" would read as
+    // a passing value.
+    const auto computed = [](double x) { return x != common::kNotComputed; };
+    const auto factor = [&](double x) { put(x, "0.00", false, computed(x)); };
+    const auto capacityFactor = [&](double x) { put(x, "0.00", true, capacity && computed(x)); };
+    factor(v.UFp1);
+    factor(v.UFp2);
+    capacityFactor(v.UF1s);
+    capacityFactor(v.UF1p);
+    put(v.UF2s, "0.00", false, capacity && computed(v.UF2s));
+    put(v.UF2p, "0.00", false, capacity && computed(v.UF2p));
+    factor(v.UFv);
     c.push_back("Yield");
-    for (double x : {v.UFpyield, v.UFplat, v.UFt, v.UFyp, v.UFys, v.UFzp, v.UFzs}) put(x, "0.00");
+    for (double x : {v.UFpyield, v.UFplat, v.UFt, v.UFyp, v.UFys, v.UFzp, v.UFzs}) factor(x);
     c.push_back(CommentCell(s, run));
     return Join(c);
 }

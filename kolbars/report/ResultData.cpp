@@ -11,6 +11,10 @@ namespace kolbars {
 UsageFactorChart FillUsageFactorChart(const StiffenerState& st) {
     UsageFactorChart chart;
     if (!st.CalcErrorText.empty()) return chart;
+    // The curves are those of the last z* scan, which runs for a continuous
+    // stiffener with z* optimised only: in any other case they belong to a
+    // case checked before and are not charted.
+    if (st.input.SnipedStiffener != 0 || st.input.OptimiseZStar != 1 || !st.CapacityEvaluated) return chart;
     const EffectiveStiffenerSection& sec = st.section;
     const UsageFactorCurves& c = st.curves;
     if (!std::isfinite(sec.zlo)) return chart;

@@ -72,7 +72,15 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     common::PrintHeading(s, x, L, "General:", true, true, true);
     if (in.PrintSelection != 1) {
         L += 1;
-        InputLine(s, x, L, "Buckling length", "Lk", F(st.values.lk, "###"), "mm");
+        // The length in force is worked out by the capacity check; when that
+        // did not run, lk holds the case checked before (unless it is the
+        // user's own value).
+        const bool own = in.SnipedStiffener == 1 ? in.OwnValuesSniped == 1 : in.OwnValuesContinuous == 1;
+        const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
+        const std::string lk = st.CapacityEvaluated ? F(st.values.lk, "###")
+                               : own                ? F(ownLk, "###")
+                                                    : std::string(kNotEvaluated);
+        InputLine(s, x, L, "Buckling length", "Lk", lk, "mm");
     }
     L += 1;
     InputLine(s, x, L, "Mom fact - Field", "km2",

@@ -153,6 +153,7 @@ void BatchWindow::LoadRow(int row) {
     }
     main_.ShowResults();
     main_.DrawSketch();  // the panel of this row beside its results
+    main_.RefillOpenWindows();
 }
 
 void BatchWindow::SaveResults() {
@@ -161,6 +162,7 @@ void BatchWindow::SaveResults() {
     main_.InputToForm();
     main_.ShowResults();
     main_.DrawSketch();
+    main_.RefillOpenWindows();
     {
         QSignalBlocker block(cbodatabase_);
         cbodatabase_->setCurrentIndex(0);

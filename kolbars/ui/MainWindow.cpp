@@ -977,7 +977,7 @@ void MainWindow::Recalculate() {
     ApplyCheckValues();
     ShowResults();
     DrawSketch();
-    if (chart_ && chart_->isVisible() && state_.input.ResultView == kBucklingView) chart_->Fill();
+    RefillOpenWindows();
     // The error box stands over the finished list, which already shows what
     // could not be evaluated.
     ShowCalcError(state_, *notifier_);
@@ -1000,7 +1000,15 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     chart1_->setEnabled(false);  // no usage factors to chart
     ClearRecommendedValues();
     if (chart_ && chart_->isVisible()) chart_->Fill();
+    if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
     notifier_->Warning(warning);
+}
+
+void MainWindow::RefillOpenWindows() {
+    if (chart_ && chart_->isVisible() && state_.input.ResultView == kBucklingView) chart_->Fill();
+    // More Results also reads the values again when the user comes back to
+    // it; an open one beside the main window must not show the case before.
+    if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
 }
 
 void MainWindow::ClearRecommendedValues() {

@@ -129,6 +129,8 @@ public:
     // and the sketch show nothing (never a value of an earlier case or
     // batch row), and `warning` is shown.
     void ShowNotEvaluated(const QString& why, const std::string& warning);
+    // Fills the open usage-factor chart and More Results from the case.
+    void RefillOpenWindows();
     ChartWindow* ShowChart();
     MoreResultsWindow* ShowMoreResults();
     CapacityCurveWindow* ShowCapacityCurve(CurveDiagram which);

@@ -110,6 +110,7 @@ private slots:
     void saveOpenAndSaveAsRoundTrip();
     void openedLayoutFollowsTheFileNotTheFilter();
     void batchWindowLoadsRowsAndWritesResults();
+    void typedPlateNameInTheBatchList();
     void databaseMenuOnlyInTheBatchVariant();
     void reportPageOnAPdfPage();
     void helpManualsAndAbout();
@@ -419,6 +420,42 @@ void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
     QCOMPARE(ReadText(old).toStdString(), oldBytes);
     QVERIFY(QFileInfo::exists(dir.filePath("case.kbr1")));
     QCOMPARE(f.window->windowTitle(), "Kolbar1: " + dir.filePath("case.kbr1"));
+}
+
+// The list's text can be typed: Enter on a listed name loads that plate,
+// any other text says why nothing is loaded; the list never grows.
+void MainWindowTest::typedPlateNameInTheBatchList() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("typed.orva1i");
+    WriteText(batch,
+              "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "Deck\tRow2\t1.0\t235\t210000\t1.15\t2500\t800\t12\t-40\t-40\t0\t0\t0\t0\r\n"
+              "End\r\n");
+    Fixture f(true);
+    QVERIFY(f.Start());
+    kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    f.Answer(batch);
+    w->OpenBatchFile();
+    QCOMPARE(f.State().Input.Identification, std::string("Row1"));
+    f.Warnings();
+    QLineEdit* text = w->RowList()->lineEdit();
+    QVERIFY(text);
+    auto enter = [&](const QString& typed) {
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, typed);
+        QTest::keyClick(text, Qt::Key_Return);
+    };
+    enter("Row2");
+    QCOMPARE(w->RowList()->count(), 2);
+    QCOMPARE(f.State().Input.Identification, std::string("Row2"));
+    QCOMPARE(f.Box("ib")->text(), QString("800"));
+    QVERIFY(f.Warnings().empty());
+    enter("Row9");
+    QCOMPARE(w->RowList()->count(), 2);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"No plate \"Row9\" in the database file"});
+    QCOMPARE(f.State().Input.Identification, std::string("Row2"));
+    QCOMPARE(text->text(), QString("Row2"));
 }
 
 // Two data rows, a comment between them and an End line in lower case.

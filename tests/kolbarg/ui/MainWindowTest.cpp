@@ -876,7 +876,11 @@ void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
     QCOMPARE(f.notifier.texts.back(),
              std::string("Girder G2 (row 2) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table"));
     QCOMPARE(in.Identification, std::string("G1"));
-    QCOMPARE(f.Column(0) + f.Column(1), shown);
+    // The case in force stays, but its results are not shown as the
+    // refused row's: the list says why the row has none.
+    QVERIFY(shown.size() > 2);
+    QCOMPARE(f.Column(0).size(), qsizetype(1));
+    QVERIFY2(f.Column(0)[0].contains("Girder G2 (row 2) cannot be checked"), qPrintable(f.Column(0)[0]));
 }
 
 

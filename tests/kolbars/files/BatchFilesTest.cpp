@@ -17,6 +17,14 @@ using Batch = FilesTest;
 
 std::string File(const std::vector<std::string>& lines) { return common::JoinLines(lines); }
 
+// The result lines of a batch file of these lines, checked in `state`.
+std::vector<std::string> ResultLinesOf(StiffenerState& state, const std::vector<std::string>& lines) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    EXPECT_TRUE(ParseBatchInput(File(lines), state, table, notes).ok);
+    return common::SplitLines(BatchResultBytes(state, table));
+}
+
 // Cell `number` (from 1, as the header counts) of a result line.
 std::string CellOf(const std::string& line, int number) {
     std::vector<std::string> cells;
@@ -386,16 +394,10 @@ TEST_F(Batch, ResultNumbersTakeTheLocaleDecimalSeparator) {
 // cells 12 to 14 of the failed row are "n/a"; a failed row with own values
 // shows its own (25 and 11, as typed).
 TEST_F(Batch, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
-    common::RecordingNotifier notes;
-    BatchTable table;
-    ASSERT_TRUE(ParseBatchInput(File({DataLine({{1, "own"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
-                                      DataLine({{1, "recommended, t 0"}, {20, "0"}}),
-                                      DataLine({{1, "own, t 0"}, {20, "0"}, {10, "1"}, {11, "2500"}, {12, "25"},
-                                                {13, "11"}}),
-                                      "End"}),
-                                state, table, notes)
-                    .ok);
-    const auto lines = common::SplitLines(BatchResultBytes(state, table));
+    const auto lines = ResultLinesOf(
+        state, {DataLine({{1, "own"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
+                DataLine({{1, "recommended, t 0"}, {20, "0"}}),
+                DataLine({{1, "own, t 0"}, {20, "0"}, {10, "1"}, {11, "2500"}, {12, "25"}, {13, "11"}}), "End"});
     ASSERT_EQ(lines.size(), 4u);
     auto cell = [&](int line, int number) { return CellOf(lines[static_cast<std::size_t>(line)], number); };
     EXPECT_EQ(cell(1, 13), "20.0");
@@ -404,6 +406,36 @@ TEST_F(Batch, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
     EXPECT_EQ(cell(3, 12), "n/a");
     EXPECT_EQ(cell(3, 13), "25.0");
     EXPECT_EQ(cell(3, 14), "11.0");
+}
+
+// A row whose steps ran but could not work out some usage factors writes
+// "n/a" for them, never the marker -2.00 that reads as a passing value.
+// - Flat bar 100x10 on a 12 mm plate, l = 6000, Sigx = -200: Nsd =
+//   (200 * 600 * 12 + 200 * 1000) / 1000 = 1640 kN; with se = 443 mm the radius
+//   of gyration is about 23.7 mm, so even at the shortest recommended lk =
+//   l / 2 Ne = pi^2 * E * 6311 / (3000 / 23.7)^2 = 814 kN < Nsd (Eq 7.72).
+// - Tau = 200 MPa: 0.75 * (100/355)^2 + 3 * (200/355)^2 = 1.01 >= 1, Eq 5.2 has
+//   no root, so the lateral usage factor is not worked out.
+// - Sigx = -330 MPa above fyd = 355 / 1.15 = 308.7 MPa with a pressure: no
+//   section modulus is sufficient on either side.
+TEST_F(Batch, UsageFactorsNotWorkedOutAreNotApplicable) {
+    const auto lines = ResultLinesOf(
+        state, {DataLine({{1, "Nsd above Ne"}, {16, "FB"}, {17, "100x10"}, {18, "6000"}, {19, "6000"}, {20, "12"},
+                          {21, "600"}, {22, "600"}, {23, "6000"}, {24, "-200"}, {25, "-200"}, {26, "0"}, {27, "0"},
+                          {28, "0"}, {29, "0.01"}}),
+                DataLine({{1, "Eq 5.2 without root"}, {28, "200"}}),
+                DataLine({{1, "no Zs"}, {24, "-330"}, {25, "-330"}, {26, "0"}, {27, "0"}, {28, "0"}}), "End"});
+    ASSERT_EQ(lines.size(), 4u);
+    auto cell = [&](int line, int number) { return CellOf(lines[static_cast<std::size_t>(line)], number); };
+    for (int number = 55; number <= 58; ++number) EXPECT_EQ(cell(1, number), "n/a") << "UF1s..UF2p " << number;
+    EXPECT_NE(cell(1, 68).find("Nsd >= Ne"), std::string::npos) << cell(1, 68);
+    EXPECT_EQ(cell(2, 62), "n/a");  // UFplat
+    EXPECT_EQ(cell(3, 66), "n/a");  // UFzp
+    EXPECT_EQ(cell(3, 67), "n/a");  // UFzs
+    for (int line = 1; line <= 3; ++line) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(line)].find("-2.00"), std::string::npos) << lines[line];
+        EXPECT_NE(cell(line, 68), "Calc OK");
+    }
 }
 
 }  // namespace

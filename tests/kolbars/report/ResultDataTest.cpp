@@ -11,6 +11,7 @@ namespace {
 // the indexes -150 to 39: 190 rows.
 TEST(UsageFactorChart, ScannedRangeOnly) {
     StiffenerState st;
+    st.input.OptimiseZStar = 1;  // a continuous stiffener with z* scanned
     st.section.zhi = 150;
     st.section.zlo = 40;
     const std::size_t k = UsageFactorCurves::Slot(-25);
@@ -30,6 +31,7 @@ TEST(UsageFactorChart, ScannedRangeOnly) {
 
 TEST(UsageFactorChart, EmptyFailedOrNotComputed) {
     StiffenerState st;
+    st.input.OptimiseZStar = 1;
     st.section.zhi = 0;
     st.section.zlo = 0;  // last index -1 below the first, 0
     EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty());
@@ -46,11 +48,36 @@ TEST(UsageFactorChart, EmptyFailedOrNotComputed) {
 
     // A range beyond the curve tables is clipped to them.
     StiffenerState tall;
+    tall.input.OptimiseZStar = 1;
     tall.section.zhi = 3500;
     tall.section.zlo = 3200;
     const UsageFactorChart t = FillUsageFactorChart(tall);
     EXPECT_EQ(t.Rows.front().Index, -3000);
     EXPECT_EQ(t.Rows.back().Index, 3000);
+}
+
+// The curves hold the last z* scan; a check that ran none (z* not optimised, a
+// sniped stiffener, a capacity step that failed) leaves the curves of a case
+// checked before, which must not be charted as this case's.
+TEST(UsageFactorChart, NothingWithoutAScanOfThisCase) {
+    StiffenerState scanned;
+    scanned.input.OptimiseZStar = 1;
+    scanned.section.zhi = 10;
+    scanned.section.zlo = 10;
+    ASSERT_EQ(FillUsageFactorChart(scanned).Rows.size(), 20u);  // indexes -10 to 9
+    struct Case {
+        const char* what;
+        std::int16_t optimise, sniped;
+        bool capacity;
+    };
+    for (const Case& c : {Case{"z* not optimised", 0, 0, true}, Case{"sniped stiffener", 1, 1, true},
+                          Case{"capacity not evaluated", 1, 0, false}}) {
+        StiffenerState st = scanned;
+        st.input.OptimiseZStar = c.optimise;
+        st.input.SnipedStiffener = c.sniped;
+        st.CapacityEvaluated = c.capacity;
+        EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty()) << c.what;
+    }
 }
 
 }  // namespace

@@ -432,7 +432,7 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
         notEvaluated += t == "not evaluated";
         EXPECT_EQ(t.find("-2.00"), std::string::npos) << t;
     }
-    EXPECT_EQ(notEvaluated, 6);  // the effective-plate values
+    EXPECT_EQ(notEvaluated, 7);  // the effective-plate values and the recommended lk
     // The four interaction rows stand on the effective plate: on paper they
     // read "n/a" in red, never a ratio.
     int notApplicable = 0;
@@ -448,6 +448,39 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     // The figure's frame stands, empty: no outline of an earlier run.
     EXPECT_FALSE(FindText(s, "Z"));
     EXPECT_FALSE(FindText(s, "Y"));
+}
+
+// The value printed after a line's symbol ("Lk", "=", value, unit).
+std::string ValueAfter(const RecordingSurface& s, const std::string& symbol) {
+    const std::vector<std::string> texts = s.Texts();
+    for (std::size_t i = 0; i + 2 < texts.size(); ++i)
+        if (texts[i] == symbol && texts[i + 1] == "=") return texts[i + 2];
+    return "(no " + symbol + " line)";
+}
+
+// The buckling length in force is worked out by the capacity check. When it
+// does not run (Eq 7.16 without a root), the page prints the user's own length
+// or "not evaluated", never the length of the case checked before.
+TEST(StiffenerReport, BucklingLengthOfAFailedCheck) {
+    struct Case {
+        const char* what;
+        std::int16_t own;
+        std::string lk;
+    };
+    for (const Case& c : {Case{"recommended", 0, "not evaluated"}, Case{"own", 1, "2500"}}) {
+        auto st = DefaultCase();
+        ASSERT_TRUE(st->CapacityEvaluated);
+        st->input.OwnValuesContinuous = c.own;
+        st->input.lkc = 2500;
+        st->input.SigyA = -250;
+        st->input.SigyC = -250;
+        kolbars::testing::Recheck(*st);
+        ASSERT_FALSE(st->CapacityEvaluated) << c.what;
+        st->input.PrintSelection = 0;
+        RecordingSurface s;
+        PrintReport(s, *st, kStamp);
+        EXPECT_EQ(ValueAfter(s, "Lk"), c.lk) << c.what;
+    }
 }
 
 // The profile blocks by kind: line counts, and the patterns that differ.

@@ -7,6 +7,7 @@
 #include "kolbars/ui/MainWindow.h"
 #include "tests/kolbars/files/BatchLines.h"
 
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,7 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void openMoreResultsFollowsTheChosenRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -54,6 +56,32 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
             w.window->ShowBatchWindow()->OpenBatchFile();
         },
         [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
+}
+
+// More Results open beside the windows shows the values of the row chosen
+// last. With SigxA = SigxB = Sigxsd and no tension field Nsd = -Sigx * (s * t
+// + Ax) / 1000 (Eq 7.1): the row at -120 MPa has 1.2 times the Nsd of the row
+// at -100 MPa.
+void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("sigx.tolmi");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                   common::JoinLines({Row("sigx-100", {}),
+                                                      Row("sigx-120", {{24, "-120"}, {25, "-120"}}), "End"})));
+    Window w;
+    w.window->show();
+    w.files.Answer(path);
+    kolbars::BatchWindow* batch = w.window->ShowBatchWindow();
+    batch->OpenBatchFile();
+    batch->ChooseRow(0);
+    kolbars::MoreResultsWindow* more = w.window->ShowMoreResults();
+    more->Fill();  // as when it is first activated
+    const double nsd100 = more->Grid()->item(1, 1)->text().toDouble();
+    QVERIFY(nsd100 > 1000);
+    batch->ChooseRow(1);
+    QVERIFY(more->isVisible());
+    QCOMPARE(more->Grid()->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

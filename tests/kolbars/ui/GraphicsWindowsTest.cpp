@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -249,6 +250,17 @@ void GraphicsWindowsTest::chartShowsTheScannedRange() {
     f.Type("it", "20");
     f.notifier.texts.clear();
     f.window->ShowChart();
+    QCOMPARE(chart->Series(0)->count(), last - first + 1);
+    // A sniped stiffener has no z* scan: the open chart shows no curves of
+    // the continuous case checked before, and takes them up again with it.
+    auto* kind = f.Get<QTabWidget>("sstabcont");
+    kind->setCurrentIndex(1);
+    f.notifier.texts.clear();
+    QCOMPARE(f.State().input.SnipedStiffener, std::int16_t(1));
+    for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
+    kind->setCurrentIndex(0);
+    f.notifier.texts.clear();
+    QCOMPARE(chart->Series(0)->count(), last - first + 1);
     f.Get<QCheckBox>("z_chbox")->click();
     QTRY_VERIFY(!f.window->Chart());
 }
@@ -290,6 +302,15 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
         QApplication::sendEvent(grid->viewport(), &wheel);
         QCOMPARE(more->TopRow(), expected);
     }
+    // Open beside the main window it follows every check. With SigxA = SigxB
+    // = Sigxsd and no tension field Nsd = -Sigx * (s * t + Ax) / 1000 (Eq 7.1):
+    // Sigx -100 -> -120 makes it 1.2 times as large.
+    const double nsd100 = grid->item(1, 1)->text().toDouble();
+    QVERIFY(nsd100 > 1000);
+    f.Type("isigx1", "-120");
+    f.Type("isigx2", "-120");
+    QVERIFY(more->isVisible());
+    QCOMPARE(grid->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
     // After a check that could not be evaluated no value of the old run stands.
     more->hide();
     f.Type("it", "0");

@@ -1,0 +1,75 @@
+// Rows chosen in the batch window show their own case: the main window
+// shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/WindowSnapshot.h"
+#include "common/core/TextFile.h"
+#include "kolbarg/ui/BatchWindow.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "tests/kolbarg/files/BatchLines.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <map>
+
+namespace {
+
+using Window = windowtest::TestedWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions>;
+
+kolbarg::BatchWindow* Batch(Window& w) {
+    w.window->findChild<QAction*>("mnudatabase")->trigger();
+    return w.window->findChild<kolbarg::BatchWindow*>();
+}
+
+}  // namespace
+
+class BatchWindowRowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chosenRowsShowOnlyTheirCase();
+};
+
+void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("rows.fenki");
+    // Every row with a rolled L of the shipped table, but the refused one.
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    const std::string file = "% rows that leave something behind\r\n" +
+                             line({{1, "own-10-20"}, {11, "1"}, {12, "5000"}, {13, "20"}, {14, "10"}, {30, "-90"}}) +
+                             line({{1, "recommended"}}) +
+                             line({{1, "sniped-zstar"}, {10, "1"}, {8, "1"}, {21, "BF"}, {22, "300x11"}}) +
+                             line({{1, "wsd-tg-no-class4"}, {2, "1"}, {3, "0.7"}, {7, "1"}, {20, "1"}, {19, "900x200x10x20"}}) +
+                             line({{1, "eq716"}, {32, "-300"}}) +
+                             line({{1, "own-km1-0"}, {11, "1"}, {12, "6000"}, {13, "24"}, {14, "0"}}) +
+                             line({{1, "rhs-shear"}, {18, "RHS"}, {19, "1185x219x8"}, {16, "1"}, {34, "0.3"}}) +
+                             line({{1, "refused-code"}, {18, "XX"}}) + "End\r\n";
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
+    windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        {1, 2, 3, 4, 5, 6, 7},
+        [&](Window& w) {
+            w.files.Answer(path);
+            Batch(w)->OpenBatch();
+        },
+        [](Window& w, int row) { Batch(w)->ChooseRow(row); });
+
+    // A refused row keeps the case in force (it cannot be loaded) but shows
+    // none of its results as the row's: the list says why, in red.
+    Window w;
+    (void)windowtest::ShowActive(w.window.get());
+    w.files.Answer(path);
+    Batch(w)->OpenBatch();
+    Batch(w)->ChooseRow(2);
+    QTreeWidget* list = w.window->findChild<QTreeWidget*>("ListView1");
+    QVERIFY(list->topLevelItemCount() > 3);  // the recommended row's results
+    Batch(w)->ChooseRow(8);
+    const QStringList shown = windowtest::WindowSnapshot(w.window.get()).filter("row kolbarg/");
+    QVERIFY2(shown.size() == 1 && shown[0].contains("unknown girder profile code") && shown[0].contains("#800000"),
+             qPrintable(shown.join('\n')));
+}
+
+QTEST_MAIN(BatchWindowRowsTest)
+#include "BatchWindowRowsTest.moc"
