@@ -1,5 +1,6 @@
 #include "common/ui/BoxNumbers.h"
 
+#include "common/core/CheckedMath.h"
 #include "common/core/Notifier.h"
 
 #include <QLineEdit>
@@ -13,10 +14,12 @@ std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& not
     try {
         return ParseNumber(text, mode);
     } catch (const TypeMismatch&) {
-        notifier.Warning(kInputStringMismatch);
-        box->setFocus(Qt::OtherFocusReason);
-        return std::nullopt;
+    } catch (const CalcFailure&) {
+        // A number beyond the single range cannot be held either.
     }
+    notifier.Warning(kInputStringMismatch);
+    box->setFocus(Qt::OtherFocusReason);
+    return std::nullopt;
 }
 
 double ShownNumber(const QString& shown, float value, DecimalMode mode) {

@@ -285,6 +285,10 @@ void ComputeGirderSection(GirderState& st) {
 
     // Step 5: shear.
     st.UFs.UFlv = 0;
+    // A web of no area (a web height or thickness that is not positive) has
+    // no shear resistance: Vsd/Vrd would come out negative and pass.
+    if (!(g.Aw > 0))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "the girder web has no area left");
     es.Vrd = common::ToSingle(Div(g.Aw * in.fyg, std::sqrt(3.0) * in.gm) / 1000);
     es.Vsd = std::fabs(in.psd * v.LMean * in.Lg / 2 / 1000 + in.LegacyLocalForces.ShearForce);
     st.UFs.UFlv = common::ToSingle(Div(es.Vsd, es.Vrd, "Vsd/Vrd"));

@@ -2,8 +2,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 
+#include "common/core/NumberFormat.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
@@ -65,9 +67,16 @@ public:
     // single) is written as the shortest text that reads back to that single:
     // "0.05", not "0.05000000074505806".
     void Num(double v) {
-        const float single = static_cast<float>(v);
-        if (std::isfinite(v) && static_cast<double>(single) == v) out_.Number(single).EndLine();
-        else out_.Number(v).EndLine();
+        // A value beyond the single range has no single to compare (casting
+        // it is undefined): it is written with the digits of its double.
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) {
+            const float single = static_cast<float>(v);
+            if (static_cast<double>(single) == v) {
+                out_.Number(single).EndLine();
+                return;
+            }
+        }
+        out_.Number(v).EndLine();
     }
     void Num(float v) { out_.Number(v).EndLine(); }
     const std::string& Bytes() const { return out_.Bytes(); }
@@ -244,7 +253,11 @@ void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
     const auto& s = in.StiffenerDims;
     RefindRows(in.StiffenerType, s, in.StiffenerRows, tables);
     auto& sb = in.StiffenerBuiltUp;
-    const auto single = [](double v) { return static_cast<float>(v); };
+    const auto single = [](double v) {
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+            Bad("a stiffener dimension is too large for its field: " + common::GeneralText(v));
+        return static_cast<float>(v);
+    };
     switch (in.StiffenerType) {
         case kBuiltUpL: sb.L = {s.H, s.B, s.tw, single(s.tf)}; break;
         case kBuiltUpT: sb.T = {s.H, s.B, s.tw, single(s.tf)}; break;

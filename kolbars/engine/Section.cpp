@@ -227,7 +227,10 @@ void ComputeStiffenerSection(StiffenerState& state) {
     sec.Wep1 = sec.Wep2;
     sec.Wes1 = sec.Wes2;
     sec.AeSupport = static_cast<float>(sec.Ae);
-    // 6. Shear.
+    // 6. Shear. A web of no area (a web height or thickness that is not
+    // positive) has no shear resistance: Vsd/Vrd would come out negative.
+    if (!(st.Aw > 0))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "the stiffener web has no area left");
     sec.Vrd = static_cast<float>(st.Aw * fys / std::sqrt(3.0) / gm / 1000);
     sec.Vsd = std::fabs(psd * state.stresses.MeanSpacing * l / 2 / 1000);
     state.uf.UFv = Div(sec.Vsd, sec.Vrd, "shear resistance of the web");

@@ -158,15 +158,14 @@ void BatchWindow::LoadRow(int row) {
 
 void BatchWindow::SaveResults() {
     if (batchPath_.empty()) return;
+    // The run loads every row into the case in turn. Afterwards the case is
+    // again the one the window shows (the row the list names, or whatever
+    // was there before): the results on screen are never a different row's.
+    const StiffenerState before = main_.State();
+    const int chosen = main_.Batch().ChosenRow;
     const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
-    main_.InputToForm();
-    main_.ShowResults();
-    main_.DrawSketch();
-    main_.RefillOpenWindows();
-    {
-        QSignalBlocker block(cbodatabase_);
-        cbodatabase_->setCurrentIndex(0);
-    }
+    main_.State() = before;
+    main_.Batch().ChosenRow = chosen;
     if (!written.ok) {
         Tell(main_.Notifier(), written.message, written.detail);
         return;

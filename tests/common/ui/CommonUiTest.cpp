@@ -2,6 +2,8 @@
 // recent-file menu, the about box, the explanation windows and the locale's
 // decimal separator.
 #include "common/ui/AboutBox.h"
+#include "common/ui/BoxNumbers.h"
+#include "common/core/Notifier.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
@@ -46,6 +48,7 @@ private slots:
     void explanationClosesOnItsTextOnly();
     void momentFactorWindowClosesOnPictureOrBackground();
     void decimalModeFollowsTheLocale();
+    void typedNumberBeyondASingleIsRefusedWithAWarning();
     void messageBoxesShowTheirWholeTitle();
 };
 
@@ -327,6 +330,29 @@ void CommonUiTest::decimalModeFollowsTheLocale() {
     QCOMPARE(DetectLocaleDecimalMode(), DecimalMode(-1));  // "1,1" sorts before "1.1"
     QCOMPARE(DisplaySeparator(-1), ',');
     QLocale::setDefault(saved);
+}
+
+// A number no single can hold (FLT_MAX is 3.40282e38) is refused like a
+// text that is no number: a warning, the focus back, nothing to store.
+void CommonUiTest::typedNumberBeyondASingleIsRefusedWithAWarning() {
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    common::RecordingNotifier notifier;
+    for (const char* text : {"1e40", "-1.7e295", "3.5e38"}) {
+        other->setFocus();
+        box->setText(text);
+        QVERIFY2(!common::TypedNumber(box, 0, notifier).has_value(), text);
+        QCOMPARE(notifier.texts, std::vector<std::string>{common::kInputStringMismatch});
+        QVERIFY2(box->hasFocus(), text);
+        QCOMPARE(box->text(), QString(text));
+        notifier.texts.clear();
+    }
+    box->setText("3.4e38");
+    QCOMPARE(common::TypedNumber(box, 0, notifier), std::optional<float>(3.4e38f));
+    QVERIFY(notifier.texts.empty());
 }
 
 // A short warning (" H >= 5 ") still gets a box wide enough for the whole

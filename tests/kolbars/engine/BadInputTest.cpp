@@ -67,5 +67,19 @@ TEST(BadInput, EveryRunEndsNormally) {
     }
 }
 
+// A flange thicker than the whole built-up T leaves a web of negative area:
+// the check stops at the section with its reason instead of a negative,
+// green shear usage factor.
+TEST(BadInput, WebOfNoAreaStopsTheCheck) {
+    StiffenerState s = fixture::StartedState();
+    s.input.ProfileType = kBuiltUpT;
+    s.input.BuiltUpT = {100, 90, 9, 150};
+    common::RecordingNotifier notes;
+    ASSERT_NO_THROW(Recalculate(s, notes));
+    EXPECT_NE(s.CalcErrorText.find("web has no area"), std::string::npos) << s.CalcErrorText;
+    EXPECT_NE(s.rows.ShearRow.Colour, common::kColourGreen) << s.rows.ShearRow.Ratio;
+    EXPECT_FALSE(s.CapacityEvaluated);
+}
+
 }  // namespace
 }  // namespace kolbars

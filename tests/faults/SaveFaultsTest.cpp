@@ -1,0 +1,307 @@
+// Every program's saves and result files under faults of the disk: a full
+// disk, a read-only file, a folder that cannot be written and a folder that
+// has vanished. Each save must fail, say so with the program's message
+// naming the file, leave the old file byte for byte as it was, leave no
+// temporary file behind, and leave the case's file name as it was.
+//
+// The faults are made as root would meet them: a small tmpfs filled up, a
+// tmpfs mounted read-only, an immutable file (chattr +i). Where the test may
+// not mount or set the flag it says so and skips that fault.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/core/Materials.h"
+#include "common/core/Notifier.h"
+#include "common/core/ProfileTables.h"
+#include "common/core/TextFile.h"
+#include "kolbar1/engine/PlateCheck.h"
+#include "kolbar1/files/BatchFiles.h"
+#include "kolbar1/files/InputFiles.h"
+#include "kolbar2/engine/StripCheck.h"
+#include "kolbar2/files/InputFiles.h"
+#include "kolbarg/engine/GirderEngine.h"
+#include "kolbarg/files/BatchInput.h"
+#include "kolbarg/files/BatchResults.h"
+#include "kolbarg/files/FileCommands.h"
+#include "kolbars/engine/StiffenerProfile.h"
+#include "kolbars/files/BatchFiles.h"
+#include "kolbars/files/InputFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = MERVANE_DATA_DIR;
+const fs::path kTests = fs::path(MERVANE_TEST_DIR) / "..";
+
+std::string Bytes(const fs::path& p) {
+    auto b = common::ReadFileBytes(p);
+    return b ? *b : std::string("<unreadable>");
+}
+
+// What a save did: whether it wrote, the message it gave, and the file name
+// the case holds afterwards.
+struct SaveResult {
+    bool ok = false;
+    std::string message;
+    std::string caseFile;
+};
+
+// One save of one program: its file name and the save itself (the case is
+// made afresh for each call).
+struct Saver {
+    const char* name;
+    const char* file;
+    std::function<SaveResult(const fs::path&)> save;
+};
+
+kolbarg::GirderState GirderCase() {
+    kolbarg::GirderState state;
+    common::ReadMaterials(kData, state.PlateMaterialTable);
+    common::ReadProfileTables(kData, state.Profiles);
+    state.MemberMaterialTable = state.PlateMaterialTable;
+    kolbarg::SetDefaultInput(state);
+    state.Input.CurrentFile = "/cases/girder.kbrg";
+    return state;
+}
+
+kolbars::StiffenerState StiffenerCase() {
+    kolbars::StiffenerState state;
+    common::ReadMaterials(kData, state.materials);
+    common::ReadProfileTables(kData, state.tables);
+    state.memberMaterials = state.materials;
+    kolbars::SetDefaultInput(state);
+    kolbars::PlateYield(state);
+    kolbars::SetStiffenerProfile(state, state.input.ProfileType);
+    state.input.CurrentFile = "/cases/panel.kbrs";
+    return state;
+}
+
+kolbar1::Plate1State PlateFieldCase() {
+    kolbar1::Plate1State state;
+    kolbar1::SetDefaultInput(state);
+    common::ReadMaterials(kData, state.Materials);
+    kolbar1::PlateYield(state, state.Input.MaterialIndex);
+    state.Input.FileName = "/cases/field.kbr1";
+    return state;
+}
+
+kolbar2::Plate2State StripCase() {
+    kolbar2::Plate2State state;
+    kolbar2::SetDefaultInput(state);
+    common::ReadMaterials(kData, state.Materials);
+    kolbar2::PlateYield(state);
+    state.Input.FileName = "/cases/strip.kbr2";
+    return state;
+}
+
+const std::vector<Saver>& Savers() {
+    static const std::vector<Saver> savers = {
+        {"KolbarG case", "girder.kbrg",
+         [](const fs::path& p) {
+             auto state = GirderCase();
+             const auto out = kolbarg::SaveInputFile(state, p.string());
+             return SaveResult{out.saved, out.message, state.Input.CurrentFile};
+         }},
+        {"KolbarG batch results", "girder.fenko",
+         [](const fs::path& p) {
+             auto state = GirderCase();
+             kolbarg::BatchTable table;
+             kolbarg::ParseBatchInput(Bytes(kTests / "kolbarg/batch/golden/eq716.fenki"), table, state.Profiles);
+             common::SilentNotifier silent;
+             const std::string message = kolbarg::WriteBatchResults(p, table, state, silent, '.');
+             return SaveResult{message.empty(), message, "/cases/girder.kbrg"};
+         }},
+        {"KolbarS case", "panel.kbrs",
+         [](const fs::path& p) {
+             auto state = StiffenerCase();
+             const auto out = kolbars::WriteInputFile(p, state);
+             return SaveResult{out.ok, out.message, state.input.CurrentFile};
+         }},
+        {"KolbarS batch results", "panels.tolmo",
+         [](const fs::path& p) {
+             auto state = StiffenerCase();
+             kolbars::BatchTable table;
+             common::SilentNotifier silent;
+             kolbars::ParseBatchInput(Bytes(kTests / "kolbars/batch/golden/panels.tolmi"), state, table, silent);
+             const auto out = kolbars::WriteBatchResults(fs::path(p).replace_extension(".tolmi"), state, table);
+             return SaveResult{out.ok, out.message, "/cases/panel.kbrs"};
+         }},
+        {"Kolbar1 case", "field.kbr1",
+         [](const fs::path& p) {
+             auto state = PlateFieldCase();
+             const auto out = kolbar1::WriteInputFile(state, p.string(), kolbar1::InputFormat::Current);
+             return SaveResult{out.ok, out.message, state.Input.FileName};
+         }},
+        {"Kolbar1 batch results", "cases.orva1o",
+         [](const fs::path& p) {
+             auto state = PlateFieldCase();
+             common::SilentNotifier silent;
+             kolbar1::ParseBatchInput(Bytes(kTests / "kolbar1/batch/fixtures/cases.orva1i"), state.DecimalMode,
+                                      state.Batch);
+             const auto out = kolbar1::WriteBatchResults(state, p.string(), silent);
+             return SaveResult{out.ok, out.message, state.Input.FileName};
+         }},
+        {"Kolbar2 case", "strip.kbr2",
+         [](const fs::path& p) {
+             auto state = StripCase();
+             const auto out = kolbar2::WriteInputFile(p, state);
+             return SaveResult{out.ok, out.message, state.Input.FileName};
+         }},
+    };
+    return savers;
+}
+
+const char* const kOldBytes = "the old file, which no failed save may touch\r\n";
+
+// A scratch folder of the test; a tmpfs mounted on it (and unmounted again)
+// when asked for.
+class Scratch {
+public:
+    Scratch() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() /
+                ("mervane_savefaults_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Scratch() {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    // Mounts a tmpfs of `size` on the folder; the reason when it cannot.
+    std::string MountTmpfs(const std::string& options, unsigned long flags = 0) {
+        if (::mount("tmpfs", path_.c_str(), "tmpfs", flags, options.c_str()) != 0)
+            return std::string("cannot mount a tmpfs here (") + std::strerror(errno) + ")";
+        mounted_ = true;
+        return {};
+    }
+    std::string Remount(const std::string& options, unsigned long flags) {
+        if (::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | flags, options.c_str()) != 0)
+            return std::string("cannot remount the tmpfs (") + std::strerror(errno) + ")";
+        return {};
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+    bool mounted_ = false;
+};
+
+void WriteOld(const fs::path& p) { std::ofstream(p, std::ios::binary) << kOldBytes; }
+
+std::vector<std::string> FolderEntries(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The save failed, said so naming the file, and changed nothing.
+void ExpectRefusedAndWhole(const Saver& s, const SaveResult& r, const fs::path& target, const std::string& before,
+                           const std::vector<std::string>& entries) {
+    SCOPED_TRACE(s.name);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("can't save file"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(target.filename().string()), std::string::npos) << r.message;
+    EXPECT_EQ(Bytes(target), before);
+    EXPECT_EQ(FolderEntries(target.parent_path()), entries) << "a temporary file was left behind";
+    EXPECT_EQ(r.caseFile.rfind("/cases/", 0), 0u) << "the case took the file name of a failed save: " << r.caseFile;
+}
+
+// The file a save writes: the result file of a batch is the named one.
+fs::path Target(const Scratch& dir, const Saver& s) { return dir.path() / s.file; }
+
+TEST(SaveFaults, EverySaveWritesInASoundFolder) {
+    Scratch dir;
+    for (const Saver& s : Savers()) {
+        const fs::path target = Target(dir, s);
+        WriteOld(target);
+        const SaveResult r = s.save(target);
+        EXPECT_TRUE(r.ok) << s.name << ": " << r.message;
+        EXPECT_NE(Bytes(target), kOldBytes) << s.name;
+    }
+}
+
+TEST(SaveFaults, FullDiskLeavesTheOldFileWhole) {
+    Scratch dir;
+    if (const std::string why = dir.MountTmpfs("size=256k"); !why.empty()) GTEST_SKIP() << why;
+    for (const Saver& s : Savers()) WriteOld(Target(dir, s));
+    // Fill the disk to the last block.
+    {
+        std::ofstream filler(dir.path() / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    {
+        std::ofstream last(dir.path() / "filler2", std::ios::binary);
+        while (last.put('x')) {
+        }
+    }
+    const auto entries = FolderEntries(dir.path());
+    for (const Saver& s : Savers()) ExpectRefusedAndWhole(s, s.save(Target(dir, s)), Target(dir, s), kOldBytes, entries);
+}
+
+TEST(SaveFaults, ReadOnlyFileIsLeftWhole) {
+    Scratch dir;
+    for (const Saver& s : Savers()) {
+        const fs::path target = Target(dir, s);
+        WriteOld(target);
+        const int fd = ::open(target.c_str(), O_RDONLY);
+        int flags = 0;
+        const bool immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                               (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (fd >= 0) ::close(fd);
+        if (!immutable) GTEST_SKIP() << "cannot make a file immutable here (" << std::strerror(errno) << ")";
+        const auto entries = FolderEntries(dir.path());
+        const SaveResult r = s.save(target);
+        const int fd2 = ::open(target.c_str(), O_RDONLY);
+        flags &= ~FS_IMMUTABLE_FL;
+        if (fd2 >= 0) ::ioctl(fd2, FS_IOC_SETFLAGS, &flags), ::close(fd2);
+        ExpectRefusedAndWhole(s, r, target, kOldBytes, entries);
+    }
+}
+
+TEST(SaveFaults, ReadOnlyFolderLeavesTheOldFileWhole) {
+    Scratch dir;
+    if (const std::string why = dir.MountTmpfs("size=1m"); !why.empty()) GTEST_SKIP() << why;
+    for (const Saver& s : Savers()) WriteOld(Target(dir, s));
+    if (const std::string why = dir.Remount("size=1m", MS_RDONLY); !why.empty()) GTEST_SKIP() << why;
+    const auto entries = FolderEntries(dir.path());
+    for (const Saver& s : Savers()) ExpectRefusedAndWhole(s, s.save(Target(dir, s)), Target(dir, s), kOldBytes, entries);
+}
+
+TEST(SaveFaults, VanishedFolderIsReportedAndCreatesNothing) {
+    Scratch dir;
+    const fs::path gone = dir.path() / "share";
+    fs::create_directories(gone);
+    for (const Saver& s : Savers()) WriteOld(gone / s.file);
+    fs::remove_all(gone);
+    for (const Saver& s : Savers()) {
+        SCOPED_TRACE(s.name);
+        const SaveResult r = s.save(gone / s.file);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("can't save file"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(s.file), std::string::npos) << r.message;
+        EXPECT_FALSE(fs::exists(gone)) << "the save made the vanished folder again";
+        EXPECT_EQ(r.caseFile.rfind("/cases/", 0), 0u) << r.caseFile;
+    }
+}
+
+}  // namespace

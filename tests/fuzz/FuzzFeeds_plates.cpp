@@ -1,0 +1,97 @@
+// The plate programs' readers. Kolbar1: ".kbr1", ".op1", ".qn1" through
+// Open, then the check and a Save that must open again; ".orva1i" read, its
+// first row loaded and the result file written. Kolbar2: ".kbr2", ".op2",
+// ".qn2" through Open, the check and a Save that must open again.
+#include "FuzzReaders.h"
+
+#include "common/core/CheckedMath.h"
+#include "common/core/Notifier.h"
+#include "kolbar1/engine/PlateCheck.h"
+#include "kolbar1/files/BatchFiles.h"
+#include "kolbar1/files/InputFiles.h"
+#include "kolbar2/engine/StripCheck.h"
+#include "kolbar2/files/InputFiles.h"
+
+namespace mervane::fuzz {
+
+namespace {
+
+const kolbar1::Plate1State& NewPlateFieldCase() {
+    static const kolbar1::Plate1State fresh = [] {
+        kolbar1::Plate1State state;
+        kolbar1::SetDefaultInput(state);
+        if (!common::ReadMaterials(DataFolder(), state.Materials)) FuzzFault("the shipped tables cannot be read");
+        kolbar1::PlateYield(state, state.Input.MaterialIndex);
+        return state;
+    }();
+    return fresh;
+}
+
+bool FeedPlateFieldFile(std::string_view bytes, kolbar1::InputFormat format, const char* extension) {
+    kolbar1::Plate1State state = NewPlateFieldCase();
+    common::SilentNotifier notifier;
+    const auto file = ScratchFile(std::string("case.") + extension, bytes);
+    if (!kolbar1::OpenInputFile(state, file.string(), format).ok) return false;
+    kolbar1::Recalculate(state, notifier);
+    const std::string target = ScratchPath("saved.kbr1").string();
+    const auto saved = kolbar1::WriteInputFile(state, target, kolbar1::InputFormat::Current);
+    if (!saved.ok) FuzzFault("the case read cannot be saved: " + saved.message);
+    ExpectNoNonNumbers(WrittenBytes(target), "the saved .kbr1 file", bytes);
+    kolbar1::Plate1State again = NewPlateFieldCase();
+    const auto reopened = kolbar1::OpenInputFile(again, target, kolbar1::InputFormat::Current);
+    if (!reopened.ok) FuzzFault("the saved case does not open again: " + reopened.message);
+    return true;
+}
+
+const kolbar2::Plate2State& NewStripCase() {
+    static const kolbar2::Plate2State fresh = [] {
+        kolbar2::Plate2State state;
+        kolbar2::SetDefaultInput(state);
+        if (!common::ReadMaterials(DataFolder(), state.Materials)) FuzzFault("the shipped tables cannot be read");
+        kolbar2::PlateYield(state);
+        return state;
+    }();
+    return fresh;
+}
+
+bool FeedStripFile(std::string_view bytes, kolbar2::FileFormat format, const char* extension) {
+    kolbar2::Plate2State state = NewStripCase();
+    common::SilentNotifier notifier;
+    const auto file = ScratchFile(std::string("case.") + extension, bytes);
+    if (!kolbar2::OpenInputFile(file, format, state).ok) return false;
+    kolbar2::Recalculate(state, notifier);
+    const auto target = ScratchPath("saved.kbr2");
+    const auto saved = kolbar2::WriteInputFile(target, state);
+    if (!saved.ok) FuzzFault("the case read cannot be saved: " + saved.message);
+    ExpectNoNonNumbers(WrittenBytes(target), "the saved .kbr2 file", bytes);
+    kolbar2::Plate2State again = NewStripCase();
+    const auto reopened = kolbar2::OpenInputFile(target, kolbar2::FileFormat::Current, again);
+    if (!reopened.ok) FuzzFault("the saved case does not open again: " + reopened.message);
+    return true;
+}
+
+}  // namespace
+
+bool FeedKbr1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::InputFormat::Current, "kbr1"); }
+bool FeedOp1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::InputFormat::Old, "op1"); }
+bool FeedQn1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::InputFormat::Oldest, "qn1"); }
+
+bool FeedOrva1i(std::string_view bytes) {
+    kolbar1::Plate1State state = NewPlateFieldCase();
+    common::SilentNotifier notifier;
+    const auto file = ScratchFile("batch.orva1i", bytes);
+    if (!kolbar1::ReadBatchInput(state, file.string()).ok) return false;
+    const int first = kolbar1::FirstDataRow(state.Batch);
+    if (first >= 0) kolbar1::LoadBatchRow(state, first, notifier);
+    const std::string results = kolbar1::ResultsPath(state.Batch.FileName);
+    const auto written = kolbar1::WriteBatchResults(state, results, notifier);
+    if (!written.ok) FuzzFault("the result file cannot be written: " + written.message);
+    ExpectNoNonNumbers(WrittenBytes(results), "the .orva1o result file", bytes);
+    return true;
+}
+
+bool FeedKbr2(std::string_view b) { return FeedStripFile(b, kolbar2::FileFormat::Current, "kbr2"); }
+bool FeedOp2(std::string_view b) { return FeedStripFile(b, kolbar2::FileFormat::Old, "op2"); }
+bool FeedQn2(std::string_view b) { return FeedStripFile(b, kolbar2::FileFormat::Oldest, "qn2"); }
+
+}  // namespace mervane::fuzz

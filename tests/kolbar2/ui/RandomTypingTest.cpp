@@ -1,0 +1,78 @@
+// Random typing into every box of the Kolbar2 main window: the window never
+// ends, never shows a number that is none, never shows an out-of-bounds usage
+// factor in green, and always shows what a fresh window shows for the same
+// case.
+#include "tests/common/ui/RandomTyping.h"
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "kolbar2/ui/MainWindow.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Window {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<kolbar2::MainWindow> window;
+    Window() {
+        kolbar2::MainWindowOptions options;
+        options.applicationFolder = QDir::currentPath();
+        options.notifier = &notifier;
+        options.settings = &settings;
+        options.print = [] {};
+        options.openManual = [](const QString&) {};
+        window = std::make_unique<kolbar2::MainWindow>(options);
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+    }
+    kolbar2::Plate2State& State() { return window->State(); }
+    QStringList Results() {
+        const auto& s = State();
+        return {QString::number(static_cast<int>(s.Status)), QString::fromStdString(s.FailureText),
+                windowtest::RowSnapshot(s.Check.BucklingRow)};
+    }
+    QString Fault(bool settled, const QString& typed) {
+        const QString shown = windowtest::NonNumberShown(window.get(), typed);
+        if (!shown.isEmpty()) return "shows " + shown;
+        if (windowtest::ShowsNonNumber(QString::fromStdString(State().FailureText)))
+            return "panel shows " + QString::fromStdString(State().FailureText);
+        return windowtest::RowFault(State().Check.BucklingRow, settled ? State().Input.UF : HUGE_VAL);
+    }
+};
+
+}  // namespace
+
+class RandomTypingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomTypingKeepsTheWindowSound();
+};
+
+void RandomTypingTest::randomTypingKeepsTheWindowSound() {
+    common::MessageBoxCloser closer;  // a box that would wait for a user is closed, and counted
+    Window w;
+    windowtest::RandomTypist typist(15002);
+    windowtest::TypingRun run;
+    run.boxes = [&] { return windowtest::TypingBoxes(w.window.get()); };
+    run.notifier = &w.notifier;
+    run.fault = [&](bool settled, const QString& typed) { return w.Fault(settled, typed); };
+    run.results = [&] { return w.Results(); };
+    run.freshResults = [&] {
+        Window fresh;
+        fresh.State().Input = w.State().Input;
+        fresh.window->InputToForm();
+        fresh.window->Recalculate();
+        return fresh.Results();
+    };
+    run.sequences = windowtest::TypingSequences(400);
+    const QString failure = windowtest::TypeAndJudge(typist, run, 2000, closer);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_MAIN(RandomTypingTest)
+#include "RandomTypingTest.moc"

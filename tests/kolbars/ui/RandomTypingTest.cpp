@@ -1,0 +1,72 @@
+// Random typing into every box of the stiffener main window and of its
+// built-up profile dialogs: the program never ends, never shows a number
+// that is none, never shows an out-of-bounds usage factor in green, and
+// always shows what a fresh window shows for the same case.
+#include "tests/common/ui/RandomTyping.h"
+#include "kolbars/ui/MainWindow.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+using Window = windowtest::ShownMainWindow<kolbars::MainWindow, kolbars::MainWindowOptions>;
+
+windowtest::TypingRun RunOn(Window& w, QWidget* typedInto) {
+    return windowtest::ListWindowRun<Window>(
+        w, typedInto, [&w] { return double(w.window->State().input.UF); },
+        [](Window& fresh, Window& from) {
+            fresh.window->State().input = from.window->State().input;
+            fresh.window->State().stiffener = from.window->State().stiffener;
+            fresh.window->InputToForm();
+            fresh.window->Recalculate();
+        });
+}
+
+}  // namespace
+
+class RandomTypingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomTypingKeepsTheMainWindowSound();
+    void randomTypingKeepsTheProfileDialogsSound();
+};
+
+void RandomTypingTest::randomTypingKeepsTheMainWindowSound() {
+    common::MessageBoxCloser closer;  // a box that would wait for a user is closed, and counted
+    Window w;
+    windowtest::RandomTypist typist(15005);
+    windowtest::TypingRun run = RunOn(w, w.window.get());
+    run.sequences = windowtest::TypingSequences(400);
+    const QString failure = windowtest::TypeAndJudge(typist, run, 2000, closer);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void RandomTypingTest::randomTypingKeepsTheProfileDialogsSound() {
+    common::MessageBoxCloser closer;
+    Window w;
+    QVERIFY(w.window->ProfileDialogsAvailable());
+    windowtest::RandomTypist typist(15006);
+    for (const char* item : {"mnustifflb", "mnustifftb", "mnustifffb", "mnustiffrhs", "mnustiffusp", "mnustiffib"}) {
+        w.window->findChild<QAction*>(item)->trigger();
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY2((dialog = [&]() -> QDialog* {
+                          for (QDialog* d : w.window->findChildren<QDialog*>())
+                              if (d->isVisible() && !windowtest::TypingBoxes(d).isEmpty()) return d;
+                          return nullptr;
+                      }()),
+                     item);
+        QVERIFY2(QTest::qWaitForWindowActive(dialog), item);
+        windowtest::TypingRun run = RunOn(w, dialog);
+        run.sequences = windowtest::TypingSequences(60);
+        run.compareEvery = 10;
+        const QString failure = windowtest::TypeAndJudge(typist, run, 300, closer);
+        QVERIFY2(failure.isEmpty(), qPrintable(QString(item) + ": " + failure));
+        dialog->close();
+        QApplication::processEvents();
+    }
+}
+
+QTEST_MAIN(RandomTypingTest)
+#include "RandomTypingTest.moc"
