@@ -31,6 +31,7 @@ class BatchWindowRowsTest : public QObject {
 private slots:
     void chosenRowsShowOnlyTheirCase();
     void openMoreResultsFollowsTheChosenRow();
+    void batchRunLeavesTheLastRowAsChosen();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -79,6 +80,31 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
     batch->ChooseRow(1);
     QVERIFY(more->isVisible());
     QCOMPARE(more->Grid()->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
+}
+
+// After a batch run the main window shows the last row as choosing it
+// shows it, also when its check could not be evaluated.
+void BatchWindowRowsTest::batchRunLeavesTheLastRowAsChosen() {
+    for (const auto& last : {Row("t-zero", {{20, "0"}}), Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}})}) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("run.tolmi");
+        QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                       common::JoinLines({Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}}), last, "End"})));
+        Window chosen, run;
+        for (Window* w : {&chosen, &run}) {
+            (void)windowtest::ShowActive(w->window.get());
+            w->files.Answer(path);
+            w->window->ShowBatchWindow()->OpenBatchFile();
+        }
+        chosen.window->ShowBatchWindow()->ChooseRow(1);
+        run.window->ShowBatchWindow()->SaveResults();
+        QApplication::processEvents();
+        const QString when = QString::fromStdString(last.substr(5, last.find('\t', 5) - 5));
+        QCOMPARE(windowtest::SnapshotDifference(windowtest::WindowSnapshot(chosen.window.get()),
+                                                windowtest::WindowSnapshot(run.window.get()), when),
+                 when);
+    }
 }
 
 QTEST_MAIN(BatchWindowRowsTest)
