@@ -122,9 +122,12 @@ void BatchWindow::SaveResults() {
         return;
     }
     const std::string path = ResultsPath(state.Batch.FileName);
+    // The run loads every row into the case in turn. Afterwards the case is
+    // again the one the window shows (the row the list names, or whatever
+    // was there before): the results on screen are never a different row's.
+    const Plate1State before = state;
     const FileOutcome r = WriteBatchResults(state, path, main_.Notifier());
-    // The run leaves the last data row in the case: the main window shows it.
-    main_.ShowCaseAfterBatchRun();
+    state = before;
     if (!r.ok) {
         main_.Notifier().Warning(r.message);
         return;

@@ -110,14 +110,20 @@ void BatchWindow::ChooseRow(int position) {
 }
 
 void BatchWindow::SaveResults() {
+    // The run loads every row into the case in turn. Afterwards the case is
+    // again the one the window shows (the row the list names, or whatever
+    // was there before): the results on screen are never a different row's.
+    const GirderState before = main_.State();
+    const std::int16_t chosen = table_.ChosenRow;
     const BatchSaveOutcome outcome =
         SaveBatchResults(table_, main_.State(), main_.Notifier(), main_.State().DecimalSeparator);
+    main_.State() = before;
+    table_.ChosenRow = chosen;
     if (!outcome.saved()) {
         main_.Notifier().Warning(outcome.message);
         return;
     }
     outputfile_->setText(QString::fromStdString(outcome.resultPath.string()));
-    main_.ShowCheckedCase();
 }
 
 }  // namespace kolbarg

@@ -136,22 +136,19 @@ void BatchWindow::LoadRow(int row) {
         QSignalBlocker block(cbodatabase_);
         cbodatabase_->setCurrentIndex(row);
     }
-    ShowRun(LoadBatchRow(main_.State(), table, row), true);
-}
-
-void BatchWindow::ShowRun(const BatchRowRun& run, bool warn) {
+    const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
     if (!run.loaded) {
         // A refused row: nothing of the case before it may look like its
         // results.
         const std::string why = "This stiffener is not checked: " + run.failure;
         main_.ShowNoResults(Q(why));
-        if (warn) main_.Notifier().Warning(why);
+        main_.Notifier().Warning(why);
         return;
     }
     main_.InputToForm();
     if (!run.evaluated) {
         main_.ShowNotEvaluated(QString::fromStdString(run.failure),
-                               warn ? "The check of this stiffener could not be evaluated: " + run.failure : "");
+                               "The check of this stiffener could not be evaluated: " + run.failure);
         return;
     }
     main_.ShowResults();
@@ -161,26 +158,14 @@ void BatchWindow::ShowRun(const BatchRowRun& run, bool warn) {
 
 void BatchWindow::SaveResults() {
     if (batchPath_.empty()) return;
-    BatchTable& table = main_.Batch();
-    const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), table, main_.Separator());
-    // The run leaves the last data row in the case: the window shows it as
-    // choosing that row shows it (a row that failed or was refused shows no
-    // results), without its warning again.
-    int last = -1;
-    for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
-        if (!table.Rows[static_cast<std::size_t>(i)].Comment) last = i;
-    if (last >= 0) {
-        ShowRun(LoadBatchRow(main_.State(), table, last), false);
-    } else {
-        main_.InputToForm();
-        main_.ShowResults();
-        main_.DrawSketch();
-        main_.RefillOpenWindows();
-    }
-    {
-        QSignalBlocker block(cbodatabase_);
-        cbodatabase_->setCurrentIndex(0);
-    }
+    // The run loads every row into the case in turn. Afterwards the case is
+    // again the one the window shows (the row the list names, or whatever
+    // was there before): the results on screen are never a different row's.
+    const StiffenerState before = main_.State();
+    const int chosen = main_.Batch().ChosenRow;
+    const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
+    main_.State() = before;
+    main_.Batch().ChosenRow = chosen;
     if (!written.ok) {
         Tell(main_.Notifier(), written.message, written.detail);
         return;

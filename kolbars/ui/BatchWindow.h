@@ -15,7 +15,6 @@ class QPushButton;
 namespace kolbars {
 
 class MainWindow;
-struct BatchRowRun;
 
 class BatchWindow : public QWidget {
     Q_OBJECT
@@ -33,9 +32,6 @@ public:
 
 private:
     void LoadRow(int row);
-    // Shows the case a row's run left, as choosing the row does; `warn`
-    // adds the warning of a row that failed or was refused.
-    void ShowRun(const BatchRowRun& run, bool warn);
     MainWindow& main_;
     std::filesystem::path batchPath_;
     QComboBox* cbodatabase_;

@@ -1001,7 +1001,7 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     ClearRecommendedValues();
     if (chart_ && chart_->isVisible()) chart_->Fill();
     if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
-    if (!warning.empty()) notifier_->Warning(warning);
+    notifier_->Warning(warning);
 }
 
 void MainWindow::RefillOpenWindows() {

@@ -127,7 +127,7 @@ public:
     // A check that could not be evaluated: the result list says `why`, the
     // greyed boxes of the recommended buckling lengths and moment factors
     // and the sketch show nothing (never a value of an earlier case or
-    // batch row), and `warning` is shown unless empty.
+    // batch row), and `warning` is shown.
     void ShowNotEvaluated(const QString& why, const std::string& warning);
     // Fills the open usage-factor chart and More Results from the case.
     void RefillOpenWindows();

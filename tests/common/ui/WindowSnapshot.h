@@ -313,4 +313,44 @@ void ExpectBatchRowsShowOnlyTheirCase(const QString& fileName, const std::string
     }
 }
 
+// Chooses entry `row` of the batch window's list "cbodatabase" as a click
+// on it does.
+inline void ChooseInBatchList(QWidget* window, int row) {
+    auto* list = window->findChild<QComboBox*>("cbodatabase");
+    QVERIFY(list);
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+}
+
+// "Save Result to File" goes through every row of the batch file; after it
+// the main window shows what a fresh window shows with only the chosen row
+// chosen, and the list still names that row. `open` opens the batch file in
+// the holder's batch window, `save` saves the results there.
+template <class Holder>
+void ExpectSavingShowsTheChosenRow(const std::vector<int>& rows, const std::function<void(Holder&)>& open,
+                                   const std::function<void(Holder&)>& save) {
+    for (int row : rows) {
+        const QString when = "after saving with row " + QString::number(row) + " chosen";
+        QStringList alone;
+        {
+            Holder fresh;
+            (void)ShowActive(fresh.window.get());
+            open(fresh);
+            ChooseInBatchList(fresh.window.get(), row);
+            QApplication::processEvents();
+            alone = WindowSnapshot(fresh.window.get());
+            CloseOtherWindows(fresh.window.get());
+        }
+        Holder used;
+        (void)ShowActive(used.window.get());
+        open(used);
+        ChooseInBatchList(used.window.get(), row);
+        save(used);
+        QApplication::processEvents();
+        QCOMPARE(SnapshotDifference(alone, WindowSnapshot(used.window.get()), when), when);
+        QCOMPARE(used.window->template findChild<QComboBox*>("cbodatabase")->currentIndex(), row);
+        CloseOtherWindows(used.window.get());
+    }
+}
+
 }  // namespace windowtest

@@ -5,6 +5,7 @@
 #include "kolbarg/ui/MainWindow.h"
 #include "tests/kolbarg/files/BatchLines.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -26,6 +27,7 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void savingResultsKeepsTheChosenRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -69,6 +71,33 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
     const QStringList shown = windowtest::WindowSnapshot(w.window.get()).filter("row kolbarg/");
     QVERIFY2(shown.size() == 1 && shown[0].contains("unknown girder profile code") && shown[0].contains("#800000"),
              qPrintable(shown.join('\n')));
+}
+
+// The results run goes through every row; the window still shows the row
+// the list names (a data row, or the comment row with the first data row
+// loaded on opening), never the last row of the file.
+void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("three.fenki");
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    const std::string file = "% three girders\r\n" + line({{1, "first"}}) +
+                             line({{1, "second"}, {11, "1"}, {12, "5000"}, {13, "20"}, {14, "10"}, {30, "-90"}}) +
+                             line({{1, "third"}, {10, "1"}, {21, "BF"}, {22, "300x11"}, {32, "-60"}}) + "End\r\n";
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
+    windowtest::ExpectSavingShowsTheChosenRow<Window>(
+        {2, 0},
+        [&](Window& w) {
+            w.files.Answer(path);
+            Batch(w)->OpenBatch();
+        },
+        [&](Window& w) {
+            Batch(w)->findChild<QAction*>("mnufilesave")->trigger();
+            QVERIFY(QFileInfo::exists(dir.filePath("three.fenko")));
+        });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)
