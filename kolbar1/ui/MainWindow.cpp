@@ -806,8 +806,4 @@ void MainWindow::LoadBatchRowIntoWindow(int row) {
     });
 }
 
-void MainWindow::ShowCaseAfterBatchRun() {
-    RunHandler([this] { InputToForm(); });
-}
-
 }  // namespace kolbar1

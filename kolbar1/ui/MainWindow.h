@@ -78,8 +78,6 @@ public:
     BatchWindow* OpenBatchWindow();
     // A batch row into the case (from the batch window).
     void LoadBatchRowIntoWindow(int row);
-    // After a batch run: the controls show the case the run left.
-    void ShowCaseAfterBatchRun();
 
     QLineEdit* Box(const std::string& name) const;
     QComboBox* MaterialList() const { return cbofyk_; }

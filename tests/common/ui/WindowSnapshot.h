@@ -3,6 +3,7 @@
 // colours), every caption, every choice, the result list (texts and
 // colours), the pictures (as drawn) and the menu commands. Two windows show
 // the same when their snapshots are equal; a difference names the widget.
+#include "common/core/TextFile.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
@@ -275,11 +276,18 @@ void ExpectWindowShowsOnlyTheCase(const std::function<void(Holder&)>& typeCase,
 
 // Choosing the rows of a batch file in the batch window, in file order and
 // back, the main window shows for each row what a fresh window shows with
-// only that row chosen. `open` opens the batch file in the holder's batch
-// window, `choose` chooses a row there.
+// only that row chosen. The file `fileName` holding `bytes` is written to a
+// scratch folder; `open` opens it in the holder's batch window, `choose`
+// chooses a row there.
 template <class Holder>
-void ExpectBatchRowsShowOnlyTheirCase(const std::vector<int>& rows, const std::function<void(Holder&)>& open,
+void ExpectBatchRowsShowOnlyTheirCase(const QString& fileName, const std::string& bytes, const std::vector<int>& rows,
+                                      const std::function<void(Holder&, const QString& path)>& openPath,
                                       const std::function<void(Holder&, int)>& choose) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(fileName);
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes));
+    const auto open = [&](Holder& h) { openPath(h, path); };
     std::map<int, QStringList> alone;
     for (int row : rows) {
         Holder fresh;
@@ -298,10 +306,51 @@ void ExpectBatchRowsShowOnlyTheirCase(const std::vector<int>& rows, const std::f
     for (int row : order) {
         choose(used, row);
         QApplication::processEvents();
+        SaveScreenshot(used.window.get(), used.window->objectName() + "-batch-row-" + QString::number(row));
         const QString when = "row " + QString::number(row);
         if (qEnvironmentVariableIsSet("MERVANE_SNAPSHOTS"))  // the whole difference, to read
             qInfo().noquote() << SnapshotDifference(alone[row], WindowSnapshot(used.window.get()), when);
         QCOMPARE(SnapshotDifference(alone[row], WindowSnapshot(used.window.get()), when), when);
+    }
+}
+
+// Chooses entry `row` of the batch window's list "cbodatabase" as a click
+// on it does.
+inline void ChooseInBatchList(QWidget* window, int row) {
+    auto* list = window->findChild<QComboBox*>("cbodatabase");
+    QVERIFY(list);
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+}
+
+// "Save Result to File" goes through every row of the batch file; after it
+// the main window shows what a fresh window shows with only the chosen row
+// chosen, and the list still names that row. `open` opens the batch file in
+// the holder's batch window, `save` saves the results there.
+template <class Holder>
+void ExpectSavingShowsTheChosenRow(const std::vector<int>& rows, const std::function<void(Holder&)>& open,
+                                   const std::function<void(Holder&)>& save) {
+    for (int row : rows) {
+        const QString when = "after saving with row " + QString::number(row) + " chosen";
+        QStringList alone;
+        {
+            Holder fresh;
+            (void)ShowActive(fresh.window.get());
+            open(fresh);
+            ChooseInBatchList(fresh.window.get(), row);
+            QApplication::processEvents();
+            alone = WindowSnapshot(fresh.window.get());
+            CloseOtherWindows(fresh.window.get());
+        }
+        Holder used;
+        (void)ShowActive(used.window.get());
+        open(used);
+        ChooseInBatchList(used.window.get(), row);
+        save(used);
+        QApplication::processEvents();
+        QCOMPARE(SnapshotDifference(alone, WindowSnapshot(used.window.get()), when), when);
+        QCOMPARE(used.window->template findChild<QComboBox*>("cbodatabase")->currentIndex(), row);
+        CloseOtherWindows(used.window.get());
     }
 }
 

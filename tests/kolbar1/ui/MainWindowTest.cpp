@@ -504,7 +504,8 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(lines[1].split('\t').value(4), QString("2.10E+5"));
     QCOMPARE(lines[2], QString("% a comment"));
     QCOMPARE(lines[3].split('\t').value(1), QString("Row2"));
-    // The main window shows the last data row; Save still goes to its file.
+    // The main window still shows the row chosen (here the last); Save still
+    // goes to its own file.
     QCOMPARE(f.window->findChild<QLineEdit*>("iident")->text(), QString("Row2"));
     QCOMPARE(f.State().Input.FileName, std::string("New File"));
     // A missing batch file: the message, the list as it was.

@@ -8,6 +8,11 @@
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 
+#include "common/core/TextFile.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -27,6 +32,7 @@ class WindowAfterCommandsTest : public QObject {
 private slots:
     void windowShowsOnlyTheCase_data();
     void windowShowsOnlyTheCase();
+    void savingBatchResultsKeepsTheChosenRow();
 };
 
 void WindowAfterCommandsTest::windowShowsOnlyTheCase_data() {
@@ -47,6 +53,31 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
                        }).Failed);
         },
         [](Window& w) { w.window->OpenBatchWindow(); (void)w; }, 1);
+}
+
+// The results run goes through every row; the window still shows the row
+// the list names (the comment row with the first data row loaded on
+// opening, or a data row), never the last row of the file.
+void WindowAfterCommandsTest::savingBatchResultsKeepsTheChosenRow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("three.orva1i");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                   "Deck\tFirst\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+                                   "% a comment\r\n"
+                                   "Deck\tSecond\t0.8\t235\t210000\t1.15\t2500\t800\t12\t-40\t-20\t10\t5\t0\t0.05\r\n"
+                                   "Deck\tThird\t1.0\t355\t210000\t1.15\t3000\t700\t14\t-150\t-150\t0\t40\t0\t0\r\n"
+                                   "End\r\n"));
+    windowtest::ExpectSavingShowsTheChosenRow<Window>(
+        {2, 1},
+        [&](Window& w) {
+            w.files.Answer(path);
+            w.window->OpenBatchWindow()->OpenBatchFile();
+        },
+        [&](Window& w) {
+            w.window->OpenBatchWindow()->findChild<QAction*>("mnufilesave")->trigger();
+            QVERIFY(QFileInfo::exists(dir.filePath("three.orva1o")));
+        });
 }
 
 QTEST_MAIN(WindowAfterCommandsTest)

@@ -1,11 +1,11 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
 #include "tests/common/ui/WindowSnapshot.h"
-#include "common/core/TextFile.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "tests/kolbarg/files/BatchLines.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -27,12 +27,10 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void savingResultsKeepsTheChosenRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("rows.fenki");
     // Every row with a rolled L of the shipped table, but the refused one.
     auto line = [](std::map<int, std::string> set) {
         set.emplace(22, "150x90x9x9");
@@ -47,10 +45,10 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
                              line({{1, "own-km1-0"}, {11, "1"}, {12, "6000"}, {13, "24"}, {14, "0"}}) +
                              line({{1, "rhs-shear"}, {18, "RHS"}, {19, "1185x219x8"}, {16, "1"}, {34, "0.3"}}) +
                              line({{1, "refused-code"}, {18, "XX"}}) + "End\r\n";
-    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        "rows.fenki", file,
         {1, 2, 3, 4, 5, 6, 7},
-        [&](Window& w) {
+        [](Window& w, const QString& path) {
             w.files.Answer(path);
             Batch(w)->OpenBatch();
         },
@@ -58,6 +56,10 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
 
     // A refused row keeps the case in force (it cannot be loaded) but shows
     // none of its results as the row's: the list says why, in red.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("rows.fenki");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
     Window w;
     (void)windowtest::ShowActive(w.window.get());
     w.files.Answer(path);
@@ -69,6 +71,33 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
     const QStringList shown = windowtest::WindowSnapshot(w.window.get()).filter("row kolbarg/");
     QVERIFY2(shown.size() == 1 && shown[0].contains("unknown girder profile code") && shown[0].contains("#800000"),
              qPrintable(shown.join('\n')));
+}
+
+// The results run goes through every row; the window still shows the row
+// the list names (a data row, or the comment row with the first data row
+// loaded on opening), never the last row of the file.
+void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("three.fenki");
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    const std::string file = "% three girders\r\n" + line({{1, "first"}}) +
+                             line({{1, "second"}, {11, "1"}, {12, "5000"}, {13, "20"}, {14, "10"}, {30, "-90"}}) +
+                             line({{1, "third"}, {10, "1"}, {21, "BF"}, {22, "300x11"}, {32, "-60"}}) + "End\r\n";
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), file));
+    windowtest::ExpectSavingShowsTheChosenRow<Window>(
+        {2, 0},
+        [&](Window& w) {
+            w.files.Answer(path);
+            Batch(w)->OpenBatch();
+        },
+        [&](Window& w) {
+            Batch(w)->findChild<QAction*>("mnufilesave")->trigger();
+            QVERIFY(QFileInfo::exists(dir.filePath("three.fenko")));
+        });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -7,6 +7,8 @@
 #include "kolbars/ui/MainWindow.h"
 #include "tests/kolbars/files/BatchLines.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +32,12 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
+    void batchRunLeavesTheWindowAsItWas();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("rows.tolmi");
     const std::vector<std::string> lines = {
         "% rows that leave something behind",
         Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
@@ -48,14 +49,38 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         Row("tpz-no-pressure", {{16, "TPZ"}, {17, "200x150x50x8"}, {29, "0"}}),
         Row("sniped-rec-fb", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}),
         "End"};
-    QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines(lines)));
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        "rows.tolmi", common::JoinLines(lines),
         {1, 2, 3, 4, 5, 6, 7, 8},
-        [&](Window& w) {
+        [](Window& w, const QString& path) {
             w.files.Answer(path);
             w.window->ShowBatchWindow()->OpenBatchFile();
         },
         [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
+}
+
+// The results run goes through every row; the window still shows the row
+// the list names (a data row, or the comment row with the first data row
+// loaded on opening), never the last row of the file.
+void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("three.tolmi");
+    const std::vector<std::string> lines = {
+        "% three stiffeners", Row("first", {}),
+        Row("second", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
+        Row("third", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}), "End"};
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines(lines)));
+    windowtest::ExpectSavingShowsTheChosenRow<Window>(
+        {2, 0},
+        [&](Window& w) {
+            w.files.Answer(path);
+            w.window->ShowBatchWindow()->OpenBatchFile();
+        },
+        [&](Window& w) {
+            w.window->ShowBatchWindow()->findChild<QAction*>("mnufilesave")->trigger();
+            QVERIFY(QFileInfo::exists(dir.filePath("three.tolmo")));
+        });
 }
 
 // More Results open beside the windows shows the values of the row chosen
@@ -82,6 +107,27 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
     batch->ChooseRow(1);
     QVERIFY(more->isVisible());
     QCOMPARE(more->Grid()->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
+}
+
+// A batch run leaves the main window as it was, also when the last row's
+// check could not be evaluated or its capacity check could not run.
+void BatchWindowRowsTest::batchRunLeavesTheWindowAsItWas() {
+    for (const auto& last : {Row("t-zero", {{20, "0"}}), Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}})}) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("run.tolmi");
+        QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                       common::JoinLines({Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}}), last, "End"})));
+        Window w;
+        (void)windowtest::ShowActive(w.window.get());
+        w.files.Answer(path);
+        w.window->ShowBatchWindow()->OpenBatchFile();
+        const QStringList before = windowtest::WindowSnapshot(w.window.get());
+        w.window->ShowBatchWindow()->SaveResults();
+        QApplication::processEvents();
+        const QString when = QString::fromStdString(last.substr(5, last.find('\t', 5) - 5));
+        QCOMPARE(windowtest::SnapshotDifference(before, windowtest::WindowSnapshot(w.window.get()), when), when);
+    }
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -1,0 +1,49 @@
+// Rows chosen in the batch window show their own case: the main window
+// shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/WindowSnapshot.h"
+#include "kolbar1/ui/BatchWindow.h"
+#include "kolbar1/ui/MainWindow.h"
+
+#include <QTest>
+
+namespace {
+
+using Window = windowtest::TestedWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions>;
+
+}  // namespace
+
+class BatchWindowRowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chosenRowsShowOnlyTheirCase();
+};
+
+void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
+    // Every buckling case, pressure on either face, a breadth above the
+    // length, other factors and rows that fail, one after the other.
+    const std::string file =
+        "% rows that leave something behind\r\n"
+        "Deck\tcase2-p\t1\t235\t210000\t1.15\t2000\t800\t12\t0\t0\t-50\t-50\t0\t0.15\r\n"
+        "Deck\tcase1\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+        "Deck\tcase3\t1\t235\t210000\t1.15\t2000\t800\t8\t0\t0\t0\t0\t-40\t0\r\n"
+        "Deck\tfault-t0\t1\t235\t210000\t1.15\t2000\t800\t0\t-100\t-100\t0\t0\t0\t0\r\n"
+        "Deck\tcase4\t0.9\t355\t210000\t1.1\t2000\t800\t12\t-100\t-100\t-20\t-20\t10\t0.05\r\n"
+        "Deck\tfault-no-lateral\t1\t235\t210000\t1.15\t2000\t800\t12\t-250\t-250\t0\t0\t0\t0.1\r\n"
+        "Deck\tcase5\t1\t235\t210000\t1.15\t2000\t800\t8\t-100\t50\t0\t0\t0\t0\r\n"
+        "Deck\ts-above-l\t0.8\t315\t200000\t1\t700\t2000\t10\t-60\t-80\t-10\t-30\t20\t-0.05\r\n"
+        "Deck\tcase6\t1\t235\t210000\t1.15\t2000\t800\t12\t0\t0\t-50\t0\t0\t0\r\n"
+        "Deck\tfault-s0\t1\t235\t210000\t1.15\t2000\t0\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+        "Deck\tcase7\t1\t235\t210000\t1.15\t2000\t800\t12\t20\t30\t-40\t-10\t0\t0\r\n"
+        "End\r\n";
+    windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
+        "rows.orva1i", file,
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        [](Window& w, const QString& path) {
+            w.files.Answer(path);
+            w.window->OpenBatchWindow()->OpenBatchFile();
+        },
+        [](Window& w, int row) { w.window->OpenBatchWindow()->ChooseRow(row); });
+}
+
+QTEST_MAIN(BatchWindowRowsTest)
+#include "BatchWindowRowsTest.moc"
