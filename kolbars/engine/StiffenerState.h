@@ -11,7 +11,7 @@
 #include "common/core/Materials.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/ResultRow.h"
-#include "common/core/ScopedSwitch.h"
+#include "common/core/RestoredAtExit.h"
 #include "kolbars/engine/StiffenerInput.h"
 #include "kolbars/engine/StiffenerProfile.h"
 
@@ -237,10 +237,10 @@ struct StiffenerState {
 // The checks of `state` leave their row texts out for the length of a scope.
 class RowTextsOff {
 public:
-    explicit RowTextsOff(StiffenerState& state) : off_(state.WriteRowTexts, false) {}
+    explicit RowTextsOff(StiffenerState& state) : restore_(state.WriteRowTexts) { state.WriteRowTexts = false; }
 
 private:
-    common::ScopedSwitch off_;
+    common::RestoredAtExit<bool> restore_;
 };
 
 }  // namespace kolbars
