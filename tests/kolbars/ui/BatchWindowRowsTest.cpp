@@ -34,6 +34,7 @@ private slots:
     void chosenRowsShowOnlyTheirCase();
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
+    void batchRunLeavesTheWindowAsItWas();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -106,6 +107,27 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
     batch->ChooseRow(1);
     QVERIFY(more->isVisible());
     QCOMPARE(more->Grid()->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
+}
+
+// A batch run leaves the main window as it was, also when the last row's
+// check could not be evaluated or its capacity check could not run.
+void BatchWindowRowsTest::batchRunLeavesTheWindowAsItWas() {
+    for (const auto& last : {Row("t-zero", {{20, "0"}}), Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}})}) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("run.tolmi");
+        QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                       common::JoinLines({Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}}), last, "End"})));
+        Window w;
+        (void)windowtest::ShowActive(w.window.get());
+        w.files.Answer(path);
+        w.window->ShowBatchWindow()->OpenBatchFile();
+        const QStringList before = windowtest::WindowSnapshot(w.window.get());
+        w.window->ShowBatchWindow()->SaveResults();
+        QApplication::processEvents();
+        const QString when = QString::fromStdString(last.substr(5, last.find('\t', 5) - 5));
+        QCOMPARE(windowtest::SnapshotDifference(before, windowtest::WindowSnapshot(w.window.get()), when), when);
+    }
 }
 
 QTEST_MAIN(BatchWindowRowsTest)
