@@ -10,6 +10,7 @@
 
 namespace kolbars {
 
+using common::AppendNumber;
 using common::Div;
 using common::kNotComputed;
 using common::Sqrt;
@@ -156,18 +157,42 @@ float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
         if (!texts) continue;
         ResultRow& r = RowOf(state.rows, e.slot);
         r.Label = e.label;
-        std::string text = nsd + "/" + Fmt(e.NkRd, "0.0");
-        if (e.NRd != 0) text += "-2*" + nsd + "/" + Fmt(e.NRd, "0.0");
-        text += "+(";
-        switch (e.form) {
-        case Moment::MinusNz: text += Fmt(e.MSd, "0.0") + "-" + nsd + "*" + zs; break;
-        case Moment::PlusNz: text += Fmt(e.MSd, "0.0") + "+" + nsd + "*" + zs; break;
-        default: text += nsd + "*" + zs + "-" + Fmt(e.MSd, "0.0"); break;
+        // Written in place: the row's strings keep their room from one check to the next.
+        std::string& text = r.Values;
+        text.clear();
+        text += nsd;
+        text += '/';
+        AppendNumber(text, e.NkRd, "0.0");
+        if (e.NRd != 0) {
+            text += "-2*";
+            text += nsd;
+            text += '/';
+            AppendNumber(text, e.NRd, "0.0");
         }
-        text += ")/(" + Fmt(e.MRd, "0.0") + "*(1-" + nsd + "/" + Fmt(v.Ne, "0.0") + "))+" + Fmt(v.u, "0.000") + " = ";
-        r.Values = text;
-        r.Ratio = Fmt(value, "0.00");
-        r.Reference = reference + e.reference;
+        text += "+(";
+        const auto nz = [&] {
+            text += nsd;
+            text += '*';
+            text += zs;
+        };
+        switch (e.form) {
+        case Moment::MinusNz: AppendNumber(text, e.MSd, "0.0"); text += '-'; nz(); break;
+        case Moment::PlusNz: AppendNumber(text, e.MSd, "0.0"); text += '+'; nz(); break;
+        default: nz(); text += '-'; AppendNumber(text, e.MSd, "0.0"); break;
+        }
+        text += ")/(";
+        AppendNumber(text, e.MRd, "0.0");
+        text += "*(1-";
+        text += nsd;
+        text += '/';
+        AppendNumber(text, v.Ne, "0.0");
+        text += "))+";
+        AppendNumber(text, v.u, "0.000");
+        text += " = ";
+        r.Ratio.clear();
+        AppendNumber(r.Ratio, value, "0.00");
+        r.Reference = reference;
+        r.Reference += e.reference;
         common::SetVerdict(r, value, UF);
     }
     return static_cast<float>(largest);
