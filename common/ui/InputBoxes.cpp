@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QVector>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -20,6 +22,26 @@ void SetBoxColour(QWidget* box, unsigned rgb) {
 
 unsigned BoxColour(const QWidget* box) {
     return box->palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
+}
+
+namespace {
+// Asks the box's handling to take its value now.
+QEvent::Type TakeRequest() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+}  // namespace
+
+void TakeTypedValues(QWidget* window) {
+    QVector<QPointer<QWidget>> windows{window};
+    for (QWidget* owned : window->findChildren<QWidget*>())
+        if (owned->isWindow() && owned->isVisible()) windows << owned;
+    for (const QPointer<QWidget>& w : windows) {
+        auto* box = w ? qobject_cast<QLineEdit*>(w->focusWidget()) : nullptr;
+        if (!box || !box->isModified()) continue;
+        QEvent request(TakeRequest());
+        QCoreApplication::sendEvent(box, &request);
+    }
 }
 
 InputBoxes::InputBoxes(HandlerGuard& guard, QObject* parent) : QObject(parent), guard_(guard) {}
@@ -47,6 +69,17 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
     auto it = boxes_.find(watched);
     if (it == boxes_.end()) return QObject::eventFilter(watched, event);
     auto* box = static_cast<QLineEdit*>(watched);
+    if (event->type() == TakeRequest()) {
+        // A command asked, not a focus change the program made: the box's
+        // handling runs even inside the command's handler. The box may keep
+        // the focus (a shortcut key), and then its colour.
+        if (it->second.accept) {
+            HandlerGuard::Scope scope(guard_);
+            it->second.accept();
+        }
+        if (box->hasFocus()) SetBoxColour(box, kFocusColour);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::FocusIn: {
         SetBoxColour(box, kFocusColour);

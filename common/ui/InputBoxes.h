@@ -30,6 +30,13 @@ void SetBoxColour(QWidget* box, unsigned rgb);
 // The background colour of a box, RGB.
 unsigned BoxColour(const QWidget* box);
 
+// Takes the value typed into a box of `window`, or of a window it owns, that
+// the user has not left yet, exactly as leaving the box would (its checks and
+// warnings included), so that a command about to set the case aside counts
+// it. The box is each window's focus widget, which a popup menu taking the
+// focus leaves in place; a box showing what it was last given is not touched.
+void TakeTypedValues(QWidget* window);
+
 class InputBoxes : public QObject {
     Q_OBJECT
 public:

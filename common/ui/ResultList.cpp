@@ -4,10 +4,36 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace common {
+
+namespace {
+
+// Every line of the list is readable whole: each cell of a row tells the
+// whole row in its tool tip, and where a text is wider than the "Control"
+// column the column grows to the widest text (the list then scrolls
+// sideways); the columns stay as the program set them otherwise.
+void ShowWholeTexts(QTreeWidget* list) {
+    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    int widest = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        QString whole = item->text(0);
+        for (int column = 1; column < list->columnCount(); ++column)
+            if (!item->text(column).isEmpty()) whole += "   " + item->text(column);
+        for (int column = 0; column < list->columnCount(); ++column) item->setToolTip(column, whole);
+        widest = std::max(widest, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + margin);
+    }
+    if (widest > list->columnWidth(0)) list->setColumnWidth(0, widest);
+}
+
+}  // namespace
 
 QTreeWidget* MakeResultList(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
@@ -56,6 +82,7 @@ void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, dou
             item->setForeground(1, colour);
         }
     }
+    ShowWholeTexts(list);
 }
 
 void ShowNoResults(QTreeWidget* list, const QString& text) {
@@ -66,6 +93,7 @@ void ShowNoResults(QTreeWidget* list, const QString& text) {
     bold.setBold(true);
     item->setFont(0, bold);
     item->setForeground(0, QColor(128, 0, 0));
+    ShowWholeTexts(list);
 }
 
 }  // namespace common

@@ -31,7 +31,9 @@ QTreeWidget* MakeResultList(QWidget* parent);
 // their usage factor bold, centred and green, red or black by `colour`, and
 // their reference. The columns take 0.79, `ratioWidth` and 0.12 of `width`;
 // where `ratioWidth` is too narrow for the header "Interaction Ratio", the
-// second column takes the width the header needs from the first.
+// second column takes the width the header needs from the first. Every cell
+// of a row has the whole row as its tool tip, and a text wider than the
+// first column widens it to that text (the list scrolls sideways).
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width);
 
 // `list` emptied but for one bold dark-red line, "No results: the check

@@ -1,8 +1,8 @@
 #include "common/ui/UnsavedWork.h"
 
 #include "common/core/Notifier.h"
+#include "common/ui/InputBoxes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QString>
@@ -11,13 +11,15 @@
 
 namespace common {
 
-UnsavedWork::UnsavedWork(Notifier& notifier, Hooks hooks) : notifier_(notifier), hooks_(std::move(hooks)) {}
+UnsavedWork::UnsavedWork(QWidget& window, Notifier& notifier, Hooks hooks)
+    : window_(window), notifier_(notifier), hooks_(std::move(hooks)) {}
 
 void UnsavedWork::MarkSaved() { saved_ = hooks_.snapshot(); }
 
 bool UnsavedWork::Changed() const { return hooks_.snapshot() != saved_; }
 
 bool UnsavedWork::MaySetAside() {
+    TakeTypedValues(&window_);
     if (!Changed()) return true;
     switch (notifier_.AskSave(hooks_.question())) {
     case SaveAnswer::Save: return hooks_.save() && !Changed();
@@ -27,9 +29,7 @@ bool UnsavedWork::MaySetAside() {
     return false;
 }
 
-bool UnsavedWork::Close(QWidget* window, QCloseEvent* event,
-                        const std::function<void(const std::function<void()>&)>& run) {
-    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->clearFocus();
+bool UnsavedWork::Close(QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run) {
     bool close = false;
     run([&] { close = MaySetAside(); });
     if (!close) event->ignore();

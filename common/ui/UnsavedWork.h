@@ -27,7 +27,8 @@ public:
         std::function<bool()> save;
     };
 
-    UnsavedWork(Notifier& notifier, Hooks hooks);
+    // `window` is the main window whose case it keeps.
+    UnsavedWork(QWidget& window, Notifier& notifier, Hooks hooks);
 
     // The case as it stands is the one last opened or saved.
     void MarkSaved();
@@ -36,13 +37,13 @@ public:
     // Before a command sets the case aside: true when it may go on (the case
     // is unchanged, was saved, or the user discards it); false when the user
     // cancelled, or the save failed or was cancelled, so that the command
-    // changes nothing.
+    // changes nothing. A box of the window, or of a window it owns, still
+    // being typed in is taken first, as leaving it would, so that its value
+    // counts as the user's: a menu takes the focus without leaving the box.
     bool MaySetAside();
-    // The same for closing `window`, asked through the window's handler
-    // wrapper `run`: false (the event ignored) keeps the window open. A box
-    // of the window still being typed in is left first, so that its value
-    // counts as the user's.
-    bool Close(QWidget* window, QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run);
+    // The same for closing the window, asked through the window's handler
+    // wrapper `run`: false (the event ignored) keeps the window open.
+    bool Close(QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run);
 
     // A snapshot hook: the bytes `write` makes of a copy of `input` that holds
     // the texts of the project and identification boxes, as Save takes them.
@@ -58,6 +59,7 @@ public:
     }
 
 private:
+    QWidget& window_;
     Notifier& notifier_;
     Hooks hooks_;
     std::string saved_;

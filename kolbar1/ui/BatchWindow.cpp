@@ -1,5 +1,6 @@
 #include "kolbar1/ui/BatchWindow.h"
 
+#include "common/core/RestoredAtExit.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar1/files/BatchFiles.h"
@@ -122,12 +123,15 @@ void BatchWindow::SaveResults() {
         return;
     }
     const std::string path = ResultsPath(state.Batch.FileName);
-    // The run loads every row into the case in turn. Afterwards the case is
-    // again the one the window shows (the row the list names, or whatever
-    // was there before): the results on screen are never a different row's.
-    const Plate1State before = state;
-    const FileOutcome r = WriteBatchResults(state, path, main_.Notifier());
-    state = before;
+    // The run loads every row into the case in turn. Afterwards, however it
+    // ends, the case is again the one the window shows (the row the list
+    // names, or whatever was there before): the results on screen are never
+    // a different row's.
+    FileOutcome r;
+    {
+        const common::RestoredAtExit keepCase(state);
+        r = WriteBatchResults(state, path, main_.Notifier());
+    }
     if (!r.ok) {
         main_.Notifier().Warning(r.message);
         return;

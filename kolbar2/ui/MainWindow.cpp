@@ -79,7 +79,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
-        *notifier_, common::UnsavedWork::Hooks{
+        *this, *notifier_, common::UnsavedWork::Hooks{
                         common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
                                                        [](const Plate2Input& in) { return InputFileBytes(in); }),
                         [this] {
@@ -95,7 +95,7 @@ MainWindow::~MainWindow() = default;
 // Closing the main window ends the program, once a changed case was saved
 // or let go.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     common::PlateMainWindow::closeEvent(event);
 }
 

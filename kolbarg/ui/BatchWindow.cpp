@@ -1,6 +1,7 @@
 #include "kolbarg/ui/BatchWindow.h"
 
 #include "common/core/Notifier.h"
+#include "common/core/RestoredAtExit.h"
 #include "common/ui/FileChooser.h"
 #include "kolbarg/files/BatchCommands.h"
 #include "kolbarg/files/BatchLoad.h"
@@ -110,15 +111,16 @@ void BatchWindow::ChooseRow(int position) {
 }
 
 void BatchWindow::SaveResults() {
-    // The run loads every row into the case in turn. Afterwards the case is
-    // again the one the window shows (the row the list names, or whatever
-    // was there before): the results on screen are never a different row's.
-    const GirderState before = main_.State();
-    const std::int16_t chosen = table_.ChosenRow;
-    const BatchSaveOutcome outcome =
-        SaveBatchResults(table_, main_.State(), main_.Notifier(), main_.State().DecimalSeparator);
-    main_.State() = before;
-    table_.ChosenRow = chosen;
+    // The run loads every row into the case in turn. Afterwards, however it
+    // ends, the case is again the one the window shows (the row the list
+    // names, or whatever was there before): the results on screen are never
+    // a different row's.
+    BatchSaveOutcome outcome;
+    {
+        const common::RestoredAtExit keepCase(main_.State());
+        const common::RestoredAtExit keepChoice(table_.ChosenRow);
+        outcome = SaveBatchResults(table_, main_.State(), main_.Notifier(), main_.State().DecimalSeparator);
+    }
     if (!outcome.saved()) {
         main_.Notifier().Warning(outcome.message);
         return;

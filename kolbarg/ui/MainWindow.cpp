@@ -173,7 +173,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
-        *notifier_, common::UnsavedWork::Hooks{
+        *this, *notifier_, common::UnsavedWork::Hooks{
                         common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
                                                        [](const GirderInput& in) { return InputFileBytes(in); }),
                         [this] {
@@ -894,7 +894,7 @@ void MainWindow::changeEvent(QEvent* event) {
 // Closing the main window ends the program, taking every other window with
 // it, once a changed case was saved or let go.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }

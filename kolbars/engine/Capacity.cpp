@@ -10,6 +10,7 @@
 
 namespace kolbars {
 
+using common::AppendNumber;
 using common::Div;
 using common::kNotComputed;
 using common::Sqrt;
@@ -129,8 +130,8 @@ double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
 float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
     const StiffenerCheckValues& v = state.values;
     const double UF = state.input.UF;
-    const std::string reference = "  < " + Fmt(UF, "0.00");
     if (!AmplificationDefined(v)) {
+        const std::string reference = "  < " + Fmt(UF, "0.00");
         for (const Equation& e : set) {
             *Slot(state.uf, e.slot) = kNotComputed;
             MarkNotEvaluated(RowOf(state.rows, e.slot), e.label, reference + e.reference);
@@ -139,30 +140,60 @@ float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
         return static_cast<float>(kNotComputed);
     }
     const float z = state.section.ZStar;
-    const std::string nsd = Fmt(v.Nsd, "0.0");
-    const std::string zs = Fmt(z, "0.000");
+    const bool texts = state.WriteRowTexts;
+    std::string reference, nsd, zs;
+    if (texts) {
+        reference = "  < " + Fmt(UF, "0.00");
+        nsd = Fmt(v.Nsd, "0.0");
+        zs = Fmt(z, "0.000");
+    }
     double largest = 0;
     bool first = true;
     for (const Equation& e : set) {
         const double value = Evaluate(v, e, z);
         *Slot(state.uf, e.slot) = value;
-        ResultRow& r = RowOf(state.rows, e.slot);
-        r.Label = e.label;
-        std::string text = nsd + "/" + Fmt(e.NkRd, "0.0");
-        if (e.NRd != 0) text += "-2*" + nsd + "/" + Fmt(e.NRd, "0.0");
-        text += "+(";
-        switch (e.form) {
-        case Moment::MinusNz: text += Fmt(e.MSd, "0.0") + "-" + nsd + "*" + zs; break;
-        case Moment::PlusNz: text += Fmt(e.MSd, "0.0") + "+" + nsd + "*" + zs; break;
-        default: text += nsd + "*" + zs + "-" + Fmt(e.MSd, "0.0"); break;
-        }
-        text += ")/(" + Fmt(e.MRd, "0.0") + "*(1-" + nsd + "/" + Fmt(v.Ne, "0.0") + "))+" + Fmt(v.u, "0.000") + " = ";
-        r.Values = text;
-        r.Ratio = Fmt(value, "0.00");
-        r.Reference = reference + e.reference;
-        common::SetVerdict(r, value, UF);
         if (first || value > largest) largest = value;
         first = false;
+        if (!texts) continue;
+        ResultRow& r = RowOf(state.rows, e.slot);
+        r.Label = e.label;
+        // Written in place: the row's strings keep their room from one check to the next.
+        std::string& text = r.Values;
+        text.clear();
+        text += nsd;
+        text += '/';
+        AppendNumber(text, e.NkRd, "0.0");
+        if (e.NRd != 0) {
+            text += "-2*";
+            text += nsd;
+            text += '/';
+            AppendNumber(text, e.NRd, "0.0");
+        }
+        text += "+(";
+        const auto nz = [&] {
+            text += nsd;
+            text += '*';
+            text += zs;
+        };
+        switch (e.form) {
+        case Moment::MinusNz: AppendNumber(text, e.MSd, "0.0"); text += '-'; nz(); break;
+        case Moment::PlusNz: AppendNumber(text, e.MSd, "0.0"); text += '+'; nz(); break;
+        default: nz(); text += '-'; AppendNumber(text, e.MSd, "0.0"); break;
+        }
+        text += ")/(";
+        AppendNumber(text, e.MRd, "0.0");
+        text += "*(1-";
+        text += nsd;
+        text += '/';
+        AppendNumber(text, v.Ne, "0.0");
+        text += "))+";
+        AppendNumber(text, v.u, "0.000");
+        text += " = ";
+        r.Ratio.clear();
+        AppendNumber(r.Ratio, value, "0.00");
+        r.Reference = reference;
+        r.Reference += e.reference;
+        common::SetVerdict(r, value, UF);
     }
     return static_cast<float>(largest);
 }
@@ -418,7 +449,7 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     state.hints.ShearBoxEnabled = uf.UFv > 0.5;
 
     // 14. Shear row (ch 7.8).
-    if (uf.UFv != 0) {
+    if (uf.UFv != 0 && state.WriteRowTexts) {
         const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
         ResultRow& r = rows.ShearRow;
         r.Label = "Shear check:  Vsd/Vrd = ";
@@ -433,7 +464,7 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     // 15. Deformation row.
     double y = Div(std::fabs(psd) * s * std::pow(l, 4), 384 * E * sec.Iyeff, "Iyeff");
     if (sniped) y *= 5;
-    if (y != 0) {
+    if (y != 0 && state.WriteRowTexts) {
         ResultRow& r = rows.DeformationRow;
         r.Label = sniped ? "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = "
                          : "Deformation y = psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ";

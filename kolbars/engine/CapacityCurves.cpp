@@ -40,6 +40,8 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
     curve.Computed = true;
     curve.Complete = true;
     StiffenerInput& in = trial.input;
+    // Only the trials' usage factors are read: their rows are not written.
+    const RowTextsOff quiet(trial);
 
     // Sigx search with Sigy = 0.
     int k = 1;

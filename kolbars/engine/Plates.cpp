@@ -61,7 +61,7 @@ void CheckPlates(StiffenerState& state) {
     const char* letters = "ABCD";
     const double fydYield = Div(fyp, gm, "material factor");
     uf.UFpyield = Div(sigj[gov], fydYield, "plate yield stress");
-    if (uf.UFpyield != 0) {
+    if (uf.UFpyield != 0 && state.WriteRowTexts) {
         ResultRow& r = rows.PlateYieldRow;
         r.Label = std::string("Yield, max in point: ") + letters[gov] + ":  " + (wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
         r.Values = Fmt(sigj[gov], "0.0") + "/" + Fmt(fydYield, "0.0") + " = ";
@@ -113,14 +113,18 @@ void CheckPlates(StiffenerState& state) {
         uf.UFplat2 = ufField[1];
         const int shown = failed[1] && !failed[0] ? 1 : (failed[0] ? 0 : (uf.UFplat2 > uf.UFplat1 ? 1 : 0));
         ResultRow& r = rows.LateralPressureRow;
-        const std::string label = std::string(shown == 1 ? "Lateral: PL2 - UF = " : "Lateral: PL1 - UF = ") +
-                                  (wsd ? "p/pR = " : "p/pRd = ");
+        const auto label = [&] {
+            return std::string(shown == 1 ? "Lateral: PL2 - UF = " : "Lateral: PL1 - UF = ") +
+                   (wsd ? "p/pR = " : "p/pRd = ");
+        };
         if (failed[0] || failed[1]) {
             uf.UFplat = kNotComputed;
-            MarkNotEvaluated(r, label, " < " + Fmt(UF, "0.00"));
+            MarkNotEvaluated(r, label(), " < " + Fmt(UF, "0.00"));
         } else {
             uf.UFplat = uf.UFplat1 > uf.UFplat2 ? uf.UFplat1 : uf.UFplat2;
-            r.Label = label;
+        }
+        if (!failed[0] && !failed[1] && state.WriteRowTexts) {
+            r.Label = label();
             r.Values = Fmt(psd, "0.000") + "/" + Fmt(pRd[shown], "0.000") + " = ";
             r.Ratio = Fmt(ufField[shown], "0.00");
             r.Reference = " < " + Fmt(UF, "0.00");
@@ -159,6 +163,7 @@ void CheckPlates(StiffenerState& state) {
     uf.PlateCurveUF = uf.UFt;
 
     // 7.
+    if (!state.WriteRowTexts) return;
     rows.ThicknessNote = "  Check in points A-D (see figure)";
     ResultRow& r = rows.ThicknessRow;
     if (psd != 0)
@@ -234,8 +239,10 @@ void CheckTransverseBuckling(StiffenerState& state) {
 
     // 3. Rows.
     const bool equal = double(in.s1) == double(in.s2);
-    const std::string reference = " < " + Fmt(UF, "0.00") + "  (Ch 7.4)";
+    const bool texts = state.WriteRowTexts;
+    const std::string reference = texts ? " < " + Fmt(UF, "0.00") + "  (Ch 7.4)" : std::string();
     auto write = [&](ResultRow& r, int k, const char* label) {
+        if (!texts) return;
         if (failed[k]) {
             MarkNotEvaluated(r, label, reference);
             return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
@@ -149,10 +150,17 @@ void RunSection(Chain& c) {
     c.Run(kSection, kNeedsSection, "the stiffener section", ComputeStiffenerSection, MarkSectionNotEvaluated);
 }
 void RunCapacity(Chain& c, StiffenerState& s) {
-    c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check", CheckStiffenerCapacity,
-          MarkCapacityNotEvaluated);
-    if (s.input.SnipedStiffener == 0 && s.input.OptimiseZStar == 1)
-        c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);
+    const bool zStar = s.input.SnipedStiffener == 0 && s.input.OptimiseZStar == 1;
+    {
+        // The z* optimisation runs the capacity check again and writes every
+        // row of it (or marks them not evaluated): the first run's rows
+        // would not be read.
+        std::optional<RowTextsOff> quiet;
+        if (zStar) quiet.emplace(s);
+        c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check", CheckStiffenerCapacity,
+              MarkCapacityNotEvaluated);
+    }
+    if (zStar) c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);
     s.CapacityEvaluated = !c.Failed(kCapacity | kZStar);
 }
 void RunPlates(Chain& c) { c.Run(kPlates, kNeedsPlates, "the plate check", CheckPlates, MarkPlatesNotEvaluated); }

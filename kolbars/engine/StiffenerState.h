@@ -12,6 +12,7 @@
 #include "common/core/Materials.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/ResultRow.h"
+#include "common/core/ScopedSwitch.h"
 #include "kolbars/engine/StiffenerInput.h"
 #include "kolbars/engine/StiffenerProfile.h"
 
@@ -227,6 +228,20 @@ struct StiffenerState {
     // False when the last check could not evaluate the stiffener capacity:
     // se, p0 and z* of the buckling check are then not valid.
     bool CapacityEvaluated = true;
+    // False while a capacity curve or a batch run evaluates trials whose rows
+    // nobody reads: the checks work out every usage factor, error text and
+    // value as always but leave the row texts empty. Set it with
+    // `RowTextsOff`, which puts it back when its scope ends.
+    bool WriteRowTexts = true;
+};
+
+// The checks of `state` leave their row texts out for the length of a scope.
+class RowTextsOff {
+public:
+    explicit RowTextsOff(StiffenerState& state) : off_(state.WriteRowTexts, false) {}
+
+private:
+    common::ScopedSwitch off_;
 };
 
 // Notes an error of the running check. The first cause stands: a later step

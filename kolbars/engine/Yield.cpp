@@ -151,6 +151,7 @@ void CheckStiffenerYield(StiffenerState& state) {
     }
 
     // 6. Rows.
+    if (!state.WriteRowTexts) return;
     const std::string ufLimit = " < " + Fmt(UF, "0.00");
     {
         ResultRow& r = rows.StiffenerYieldRowS;
@@ -211,6 +212,7 @@ void CheckStiffness(StiffenerState& state) {
     if (!(k.IsR >= 0) || !(k.Ie > 0))
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "moment of inertia: below 0");
     state.uf.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
+    if (!state.WriteRowTexts) return;
     r.Label = "IsR/Is = ";
     r.Values = Fmt(k.IsR, "0.000E+0") + "/" + Fmt(k.Ie, "0.000E+0") + " = ";
     r.Ratio = Fmt(state.uf.UFstiffness, "0.00");

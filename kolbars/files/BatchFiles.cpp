@@ -581,8 +581,15 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
     lines.reserve(table.Rows.size() + 1);
     table.ChosenRow = 0;
     lines.push_back(BatchResultHeader());
+    // The result line is written from the values of each row; only the last
+    // row checked stays in the case and shows its rows in the window.
+    std::size_t lastChecked = table.Rows.size();
+    for (std::size_t i = 0; i < table.Rows.size(); ++i)
+        if (!table.Rows[i].Comment && table.Rows[i].Refusal.empty()) lastChecked = i;
+    std::optional<RowTextsOff> quiet(std::in_place, state);
     for (std::size_t i = 0; i < table.Rows.size(); ++i) {
         const BatchRow& row = table.Rows[i];
+        if (i == lastChecked) quiet.reset();
         if (row.Comment) {
             lines.push_back(row.Text);
             continue;

@@ -1,6 +1,7 @@
 #include "kolbars/ui/BatchWindow.h"
 
 #include "common/core/Notifier.h"
+#include "common/core/RestoredAtExit.h"
 #include "common/ui/FileChooser.h"
 #include "kolbars/files/BatchFiles.h"
 #include "kolbars/ui/MainWindow.h"
@@ -157,14 +158,16 @@ void BatchWindow::LoadRow(int row) {
 
 void BatchWindow::SaveResults() {
     if (batchPath_.empty()) return;
-    // The run loads every row into the case in turn. Afterwards the case is
-    // again the one the window shows (the row the list names, or whatever
-    // was there before): the results on screen are never a different row's.
-    const StiffenerState before = main_.State();
-    const int chosen = main_.Batch().ChosenRow;
-    const BatchWriteOutcome written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
-    main_.State() = before;
-    main_.Batch().ChosenRow = chosen;
+    // The run loads every row into the case in turn. Afterwards, however it
+    // ends, the case is again the one the window shows (the row the list
+    // names, or whatever was there before): the results on screen are never
+    // a different row's.
+    BatchWriteOutcome written;
+    {
+        const common::RestoredAtExit keepCase(main_.State());
+        const common::RestoredAtExit keepChoice(main_.Batch().ChosenRow);
+        written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
+    }
     if (!written.ok) {
         Tell(main_.Notifier(), written.message, written.detail);
         return;

@@ -196,7 +196,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
-        *notifier_, common::UnsavedWork::Hooks{
+        *this, *notifier_, common::UnsavedWork::Hooks{
                         common::UnsavedWork::CaseBytes(state_.input, iproj_, iident_,
                                                        [this](const StiffenerInput& in) {
                                                            return InputFileBytes(in, state_.stiffener);
@@ -892,7 +892,7 @@ void MainWindow::changeEvent(QEvent* event) {
 // Closing the main window ends the program, once a changed case was saved
 // or let go: the windows it owns close with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(this, event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     // The curve window has no owner: it goes with the program.
     if (curveWindow_) curveWindow_->close();
     for (QWidget* child : findChildren<QWidget*>()) {

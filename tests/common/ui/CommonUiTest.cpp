@@ -11,9 +11,14 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/core/ResultRow.h"
+#include "common/ui/ResultList.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +55,7 @@ private slots:
     void decimalModeFollowsTheLocale();
     void typedNumberBeyondASingleIsRefusedWithAWarning();
     void messageBoxesShowTheirWholeTitle();
+    void resultListLinesReadWhole();
 };
 
 namespace {
@@ -386,6 +392,48 @@ void CommonUiTest::messageBoxesShowTheirWholeTitle() {
     common::BoxNotifier notifier(nullptr, title);
     QCOMPARE(notifier.AskSave("Save it now?"), common::SaveAnswer::Cancel);
     QVERIFY2(width >= common::TitleWidth(title), qPrintable(QString::number(width)));
+}
+
+// A line wider than the "Control" column is readable whole: every cell of
+// its row tells the whole row as a tool tip, and the column grows to the
+// text (the list scrolls sideways). Short lines leave the columns as set.
+void CommonUiTest::resultListLinesReadWhole() {
+    QWidget window;
+    window.resize(500, 300);
+    QTreeWidget* list = MakeResultList(&window);
+    list->setGeometry(0, 0, 500, 300);
+    (void)windowtest::ShowActive(&window);
+    const int width = list->viewport()->width();
+    using Kind = ResultLine::Kind;
+    const std::vector<ResultLine> shortLines = {{Kind::Heading, "Buckling", "", "", 0},
+                                                {Kind::Row, "Plate", "0.50 < 1.00", "(Eq 7.50)", kColourGreen}};
+    FillResultList(list, shortLines, 0.09, width);
+    const int set[] = {list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)};
+    QVERIFY(set[0] + set[1] + set[2] <= width);
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QCOMPARE(list->topLevelItem(1)->toolTip(2), QString("Plate   0.50 < 1.00   (Eq 7.50)"));
+
+    const QString text = "Stiffener induced failure: Eq 7.16 has no real root: Sigy-stress too high for the plate = 300";
+    std::vector<ResultLine> longLines = shortLines;
+    longLines.push_back({Kind::Row, text.toStdString(), "not evaluated", "(Eq 7.16)", kColourRed});
+    FillResultList(list, longLines, 0.09, width);
+    QApplication::processEvents();
+    QTreeWidgetItem* item = list->topLevelItem(2);
+    for (int column = 0; column < 3; ++column)
+        QCOMPARE(item->toolTip(column), text + "   not evaluated   (Eq 7.16)");
+    QVERIFY(list->columnWidth(0) >= QFontMetrics(item->font(0)).horizontalAdvance(text));
+    QCOMPARE(list->columnWidth(1), set[1]);
+    QVERIFY(list->columnWidth(2) <= set[2]);
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    // A later short listing takes the columns as set again.
+    FillResultList(list, shortLines, 0.09, width);
+    QCOMPARE(list->columnWidth(0), set[0]);
+
+    const QString why = "the effective width cannot be worked out: the stresses reach the yield stress of the plate";
+    ShowNoResults(list, why);
+    QVERIFY(list->topLevelItem(0)->toolTip(0).contains(why));
+    QVERIFY(list->columnWidth(0) >=
+            QFontMetrics(list->topLevelItem(0)->font(0)).horizontalAdvance(list->topLevelItem(0)->text(0)));
 }
 
 QTEST_MAIN(CommonUiTest)

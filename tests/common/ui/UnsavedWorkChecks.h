@@ -2,7 +2,9 @@
 // The question every main window asks before a changed case is set aside:
 // closing, File > New, File > Open and a recent file, each answered Save,
 // Discard and Cancel in the real message box, and an unchanged case that is
-// set aside without a question.
+// set aside without a question. A value typed into a box and not yet left
+// counts, also when the command is chosen from the File menu, which takes
+// the focus without leaving the box.
 #include "common/core/RecentFiles.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/ScriptedFileChooser.h"
@@ -11,6 +13,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +52,12 @@ private:
 
 enum class SetAside { Close, New, Open, Recent };
 
+// How the user changes the box and gives the command: typed and left, then
+// the command given straight; or typed and not left, then the command
+// chosen from the open File menu with the keyboard (the menu closes, then
+// the command runs), or triggered while the menu is still open.
+enum class Via { Left, MenuKey, OpenMenu };
+
 // What the checks need of a program: its window type and options, the
 // extension of its files, a number box with a changed value and a box to
 // leave it for, and the words the question uses for the case.
@@ -69,9 +78,13 @@ public:
     void Run() {
         for (SetAside command : {SetAside::Close, SetAside::New, SetAside::Open, SetAside::Recent}) {
             for (auto answer : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save}) {
-                Check(command, answer);
+                Check(command, answer, Via::Left);
                 if (QTest::currentTestFailed()) return;
             }
+            Check(command, QMessageBox::Save, Via::MenuKey);
+            if (QTest::currentTestFailed()) return;
+            Check(command, QMessageBox::Cancel, Via::OpenMenu);
+            if (QTest::currentTestFailed()) return;
             Unchanged(command);
             if (QTest::currentTestFailed()) return;
         }
@@ -125,8 +138,45 @@ private:
         TypeAndLeave(Box(scene), program_.changed, scene.window->template findChild<QWidget*>(program_.next));
     }
 
+    // The File menu item of a command.
+    QAction* ItemOf(Scene& scene, SetAside command) {
+        switch (command) {
+        case SetAside::Close: return scene.window->template findChild<QAction*>("mnuexit");
+        case SetAside::New: return scene.window->template findChild<QAction*>("mnunew");
+        case SetAside::Open: return scene.window->template findChild<QAction*>("mnuopen");
+        case SetAside::Recent: return scene.window->template findChild<common::RecentFileMenu*>()->Entry(1);
+        }
+        return nullptr;
+    }
+
+    // Types into the box without leaving it, opens the File menu (the box
+    // loses the focus to it) and chooses the command's item there.
+    void TypeAndChoose(Scene& scene, SetAside command, Via via) {
+        if (command == SetAside::Open) scene.files.Answer(scene.path);
+        FocusAndSelectAll(Box(scene));
+        QTest::keyClicks(Box(scene), program_.changed);
+        QAction* item = ItemOf(scene, command);
+        QMenu* menu = nullptr;
+        for (QObject* owner : item->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(owner)) menu = m;
+        QVERIFY(menu && item->isVisible() && item->isEnabled());
+        menu->popup(scene.window->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QCOMPARE(scene.window->focusWidget(), Box(scene));
+        if (via == Via::MenuKey) {
+            menu->setActiveAction(item);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            item->trigger();
+            menu->hide();
+        }
+        QApplication::processEvents();
+    }
+
     // Runs the command; the open dialog, if it comes, opens the case's file.
-    void Do(Scene& scene, SetAside command) {
+    void Do(Scene& scene, SetAside command, Via via = Via::Left) {
+        if (via != Via::Left) return TypeAndChoose(scene, command, via);
         switch (command) {
         case SetAside::Close: scene.window->close(); break;
         case SetAside::New: Trigger(scene, "mnunew"); break;
@@ -145,19 +195,19 @@ private:
         QApplication::processEvents();
     }
 
-    void Check(SetAside command, QMessageBox::StandardButton answer) {
+    void Check(SetAside command, QMessageBox::StandardButton answer, Via via) {
         const QByteArray where = "command " + QByteArray::number(int(command)) + ", answer " +
-                                 QByteArray::number(int(answer));
+                                 QByteArray::number(int(answer)) + ", via " + QByteArray::number(int(via));
         auto scene = Start();
         QVERIFY2(scene, where);
         QVERIFY2(Box(*scene)->text() != program_.changed, where);
-        Change(*scene);
-        QCOMPARE(Box(*scene)->text(), program_.changed);
+        if (via == Via::Left) Change(*scene);
         BoxAnswerer user;
         user.answers << answer;
-        Do(*scene, command);
+        Do(*scene, command, via);
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(user.warnings.isEmpty(), qPrintable(where + " " + user.warnings.join("|")));
-        QCOMPARE(user.questions.size(), 1);
+        QVERIFY2(user.questions.size() == 1, where);
         QVERIFY2(user.questions[0].contains("The changes to the " + program_.kind + " case in case." +
                                             program_.extension + " are not saved"),
                  qPrintable(user.questions[0]));

@@ -306,6 +306,7 @@ void ExpectBatchRowsShowOnlyTheirCase(const QString& fileName, const std::string
     for (int row : order) {
         choose(used, row);
         QApplication::processEvents();
+        SaveScreenshot(used.window.get(), used.window->objectName() + "-batch-row-" + QString::number(row));
         const QString when = "row " + QString::number(row);
         if (qEnvironmentVariableIsSet("MERVANE_SNAPSHOTS"))  // the whole difference, to read
             qInfo().noquote() << SnapshotDifference(alone[row], WindowSnapshot(used.window.get()), when);

@@ -109,6 +109,7 @@ private slots:
     void decimalCommaLocaleRejectsText();
     void oneOfEachPlacedOnTheMainWindow();
     void closingRechecksAndAFileOpenDoesNot();
+    void typedDimensionCountsWhenTheCaseIsSetAside();
     void stiffenerDialogsSwitchTheKindAndKeepTheRecords();
     void bracketWindowWorksOutTheDefaultGuideline();
     void bracketWindowOnTheNewProjectsCheck();
@@ -370,6 +371,48 @@ void ProfileDialogsTest::closingRechecksAndAFileOpenDoesNot() {
     QApplication::processEvents();
     QVERIFY(f.Warnings().empty());
     QCOMPARE(f.State().Input.GirderBuiltUp.Trapezoid.H, 480.0);
+}
+
+// A built-up dialog is modeless: the user can go back to the main window
+// with a dimension typed and not left. File > New and closing the program
+// take it first, as leaving the box would, so that the question counts it.
+void ProfileDialogsTest::typedDimensionCountsWhenTheCaseIsSetAside() {
+    Fixture f;
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    const auto& T = f.State().Input.GirderBuiltUp.T;
+    auto* h = dialog->findChild<QLineEdit*>("isth");
+    auto type = [h](const char* text) {
+        h->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        h->selectAll();
+        QTest::keyClicks(h, text);
+    };
+    type("650");
+    f.window->activateWindow();  // back to the main window: the box is not left
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(T.H, 600.0);
+
+    f.notifier.answers = {common::SaveAnswer::Cancel};
+    f.window->findChild<QAction*>("mnunew")->trigger();
+    QApplication::processEvents();
+    QCOMPARE(f.notifier.questions.size(), std::size_t(1));
+    QCOMPARE(T.H, 650.0);
+    QCOMPARE(f.State().Input.GirderDims.H, 650.0);  // the girder was rebuilt
+    QVERIFY(dialog->isVisible());
+
+    // Closing the program while the dialog is the active window.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    type("700");
+    f.notifier.answers = {common::SaveAnswer::Cancel};
+    f.window->close();
+    QApplication::processEvents();
+    QCOMPARE(f.notifier.questions.size(), std::size_t(2));
+    QCOMPARE(T.H, 700.0);
+    QVERIFY(f.window->isVisible() && dialog->isVisible());
+    QVERIFY(f.Warnings().empty());
 }
 
 // Stiffener dialogs: opening the flat-bar table while the stiffener is a

@@ -5,6 +5,7 @@
 #include "kolbarg/ui/MainWindow.h"
 #include "tests/kolbarg/files/BatchLines.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,25 @@ void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
         [&](Window& w) {
             Batch(w)->findChild<QAction*>("mnufilesave")->trigger();
             QVERIFY(QFileInfo::exists(dir.filePath("three.fenko")));
+        });
+    // A results file that cannot be written (a folder stands in its place):
+    // the run went through every row all the same, and nothing of it stays,
+    // neither on screen nor in the case a print or a save would take.
+    const QString blocked = dir.filePath("blocked.fenki");
+    QVERIFY(common::SaveFileAtomic(blocked.toStdString(), file));
+    QVERIFY(QDir(dir.path()).mkdir("blocked.fenko"));
+    windowtest::ExpectSavingShowsTheChosenRow<Window>(
+        {2},
+        [&](Window& w) {
+            w.files.Answer(blocked);
+            Batch(w)->OpenBatch();
+        },
+        [&](Window& w) {
+            (void)windowtest::TakeWarnings(w.notifier);
+            Batch(w)->findChild<QAction*>("mnufilesave")->trigger();
+            const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
+            QVERIFY(!warnings.empty() && warnings.back().rfind("can't save file - ", 0) == 0);
+            QCOMPARE(w.window->State().Input.Identification, std::string("second"));
         });
 }
 

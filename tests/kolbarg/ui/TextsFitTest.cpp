@@ -33,6 +33,7 @@ private slots:
     void errorFrameHoldsTheWholeError();
     void ratioHeaderFitsInEveryView();
     void figureBoxLabelsAreBold();
+    void resultLinesReadWhole();
 };
 
 // Tau = 250 leaves the effective width without a value: the error frame's
@@ -69,9 +70,15 @@ void TextsFitTest::ratioHeaderFitsInEveryView() {
         QVERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1),
                  qPrintable(QString("%1: %2 < %3").arg(view).arg(header->sectionSize(1)).arg(header->sectionSizeHint(1))));
         QVERIFY(header->sectionSize(1) > needed);
-        // The three columns still span the list as before.
+        // The three columns still span the list as before, unless the first
+        // one grew to take a text wider than it (the list scrolls sideways).
+        auto* list = f.Get<QTreeWidget>("ListView1");
+        int widest = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            widest = std::max(widest, QFontMetrics(list->topLevelItem(i)->font(0))
+                                          .horizontalAdvance(list->topLevelItem(i)->text(0)));
         const int total = header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2);
-        QVERIFY(total <= f.Get<QTreeWidget>("ListView1")->width() * 1.02);
+        QVERIFY(total <= list->width() * 1.02 || header->sectionSize(0) < widest + 2 * header->fontMetrics().averageCharWidth());
     }
     windowtest::SaveScreenshot(f.window.get(), "kolbarg-ratio-header");
 }
@@ -89,6 +96,24 @@ void TextsFitTest::figureBoxLabelsAreBold() {
     QVERIFY(pic1->surface().Bold());
     QCOMPARE(pic1->surface().FontSize(), 11.0);
     windowtest::SaveScreenshot(pic1, "kolbarg-figure-to-scale", 2);
+}
+
+// A buckling line that tells why Eq 7.16 has no root is longer than the
+// "Control" column: its whole text can be read (the column takes it, and the
+// row's tool tip tells it).
+void TextsFitTest::resultLinesReadWhole() {
+    Fixture f;
+    Type(f, "isigy1", "-300");
+    QApplication::processEvents();
+    auto* list = f.Get<QTreeWidget>("ListView1");
+    QTreeWidgetItem* found = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0).contains("Eq 7.16 has no real root")) found = list->topLevelItem(i);
+    QVERIFY(found);
+    const int needed = QFontMetrics(found->font(0)).horizontalAdvance(found->text(0));
+    QVERIFY2(list->columnWidth(0) >= needed, qPrintable(QString("%1 < %2").arg(list->columnWidth(0)).arg(needed)));
+    QVERIFY(found->toolTip(1).startsWith(found->text(0)));
+    windowtest::SaveScreenshot(f.window.get(), "kolbarg-long-result-line");
 }
 
 QTEST_MAIN(TextsFitTest)

@@ -48,6 +48,7 @@ private slots:
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
     void refusedRowLeavesNoResultOfTheRowBefore();
+    void batchRunLeavesTheWindowAsItWas();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -161,6 +162,27 @@ void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
         }
         QVERIFY(chart->isVisible());
         for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
+    }
+}
+
+// A batch run leaves the main window as it was, also when the last row's
+// check could not be evaluated or its capacity check could not run.
+void BatchWindowRowsTest::batchRunLeavesTheWindowAsItWas() {
+    for (const auto& last : {Row("t-zero", {{20, "0"}}), Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}})}) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("run.tolmi");
+        QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                       common::JoinLines({Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}}), last, "End"})));
+        Window w;
+        (void)windowtest::ShowActive(w.window.get());
+        w.files.Answer(path);
+        w.window->ShowBatchWindow()->OpenBatchFile();
+        const QStringList before = windowtest::WindowSnapshot(w.window.get());
+        w.window->ShowBatchWindow()->SaveResults();
+        QApplication::processEvents();
+        const QString when = QString::fromStdString(last.substr(5, last.find('\t', 5) - 5));
+        QCOMPARE(windowtest::SnapshotDifference(before, windowtest::WindowSnapshot(w.window.get()), when), when);
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// Puts a value back as it was when the scope ends, however it ends (an
+// exception included): work that goes through other cases, such as a batch
+// run, leaves the case in force untouched.
+#include <utility>
+
+namespace common {
+
+template <class T>
+class RestoredAtExit {
+public:
+    explicit RestoredAtExit(T& value) : value_(value), saved_(value) {}
+    ~RestoredAtExit() { value_ = std::move(saved_); }
+    RestoredAtExit(const RestoredAtExit&) = delete;
+    RestoredAtExit& operator=(const RestoredAtExit&) = delete;
+
+private:
+    T& value_;
+    T saved_;
+};
+
+}  // namespace common

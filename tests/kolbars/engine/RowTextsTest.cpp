@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "kolbars/engine/CapacityCurves.h"
+
+namespace kolbars {
+namespace {
+
+using fixture::StartedState;
+
+std::vector<double> Numbers(const StiffenerState& s) {
+    const UsageFactors& u = s.uf;
+    return {u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.InteractionUF, u.GoverningBucklingUF, u.UFv, u.UFpyield, u.UFplat,
+            u.UFplat1, u.UFplat2, u.UFt, u.PlateCurveUF, u.UFp1, u.UFp2, u.UFyp, u.UFys, u.UFzp, u.UFzs,
+            u.StiffenerCurveUF, u.UFstiffness, s.section.ZStar, s.values.Nsd, s.values.lk, s.values.p0};
+}
+
+std::vector<const common::ResultRow*> Rows(const StiffenerState& s) {
+    const ResultRows& r = s.rows;
+    return {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,
+            &r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p,
+            &r.ShearRow, &r.StiffnessRow, &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP,
+            &r.SectionModulusRowP, &r.SectionModulusRowS, &r.DeformationRow};
+}
+
+// A check run with its row texts left out works out the same usage factors,
+// z* and error text as the one the user sees, and writes no row of its own:
+// continuous and sniped, z* on, WSD, the stiffness check, a failed effective
+// width and an axial force above the Euler force.
+TEST(RowTextsOff, SameNumbersAndNoRows) {
+    struct Case {
+        const char* name;
+        void (*edit)(StiffenerInput&);
+    };
+    const Case cases[] = {
+        {"default", [](StiffenerInput&) {}},
+        {"z* optimised", [](StiffenerInput& in) { in.OptimiseZStar = 1; }},
+        {"z* with both sets", [](StiffenerInput& in) { in.OptimiseZStar = 1; in.psd = -0.05; }},
+        {"sniped with stiffness", [](StiffenerInput& in) { in.SnipedStiffener = 1; in.StiffnessControl = 1; }},
+        {"wsd", [](StiffenerInput& in) { in.SafetyFormat = 1; }},
+        {"no effective plate", [](StiffenerInput& in) { in.SigyA = -250; in.SigyC = -250; }},
+        {"above the Euler force", [](StiffenerInput& in) { in.l = 9000; in.SigxA = -300; in.SigxB = -300; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StiffenerState shown = StartedState();
+        c.edit(shown.input);
+        StiffenerState quiet = shown;
+        common::SilentNotifier silent;
+        Recalculate(shown, silent);
+        {
+            const RowTextsOff off(quiet);
+            Recalculate(quiet, silent);
+        }
+        EXPECT_TRUE(quiet.WriteRowTexts);
+        EXPECT_EQ(Numbers(quiet), Numbers(shown));
+        EXPECT_EQ(quiet.CalcErrorText, shown.CalcErrorText);
+        EXPECT_EQ(quiet.CapacityEvaluated, shown.CapacityEvaluated);
+        bool anyShown = false;
+        for (const common::ResultRow* row : Rows(shown)) anyShown |= !row->Label.empty();
+        EXPECT_TRUE(anyShown);
+        // Only a step that could not be evaluated marks its rows, texts or not.
+        for (const common::ResultRow* row : Rows(quiet))
+            if (!row->Label.empty()) EXPECT_EQ(row->Ratio, "n/a") << row->Label;
+    }
+}
+
+// The switch is back on after a scope that ends by an exception, and a scope
+// inside another puts back what the outer one set.
+TEST(RowTextsOff, PutsTheSwitchBack) {
+    StiffenerState s;
+    try {
+        const RowTextsOff off(s);
+        EXPECT_FALSE(s.WriteRowTexts);
+        {
+            const RowTextsOff inner(s);
+        }
+        EXPECT_FALSE(s.WriteRowTexts);
+        throw std::runtime_error("trial failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(s.WriteRowTexts);
+}
+
+// The capacity curve evaluates its trials without rows: the case's own rows
+// stay as the last check wrote them.
+TEST(RowTextsOff, CapacityCurveKeepsTheRowsOfTheCase) {
+    StiffenerState s = fixture::Recalculated(StartedState());
+    const StiffenerState before = s;
+    ComputeStiffenerCapacityCurve(s);
+    ASSERT_TRUE(s.capacity.Stiffener.Computed);
+    EXPECT_TRUE(s.WriteRowTexts);
+    const auto now = Rows(s), then = Rows(before);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(now[i]->Label, then[i]->Label);
+        EXPECT_EQ(now[i]->Values, then[i]->Values);
+        EXPECT_EQ(now[i]->Ratio, then[i]->Ratio);
+    }
+}
+
+}  // namespace
+}  // namespace kolbars
