@@ -136,7 +136,7 @@ float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
             *Slot(state.uf, e.slot) = kNotComputed;
             MarkNotEvaluated(RowOf(state.rows, e.slot), e.label, reference + e.reference);
         }
-        state.CalcErrorText = kNsdAboveNe;
+        NoteCalcError(state, kNsdAboveNe);
         return static_cast<float>(kNotComputed);
     }
     const float z = state.section.ZStar;

@@ -88,13 +88,13 @@ void CheckPlates(StiffenerState& state) {
             if (a < 1) {
                 psiA = K / std::sqrt(1 - a);
             } else {
-                state.CalcErrorText = "Error:  Neg root for plate " + field + " , ref eq 5.2 ";
+                NoteCalcError(state, "Error:  Neg root for plate " + field + " , ref eq 5.2 ");
                 failed[k] = true;
             }
             if (b < 1) {
                 psiB = K / std::sqrt(1 - b);
             } else {
-                state.CalcErrorText = "Error:  Neg root for plate " + field + " , ref eq 5.3 ";
+                NoteCalcError(state, "Error:  Neg root for plate " + field + " , ref eq 5.3 ");
                 failed[k] = true;
             }
             pRd[k] = 4 * fydYield * std::pow(Div(t, w, "plate breadth"), 2) *
@@ -105,8 +105,7 @@ void CheckPlates(StiffenerState& state) {
             // own stands unless the run already has one.
             if (!failed[k] && pRd[k] <= 0) {
                 failed[k] = true;
-                if (state.CalcErrorText.empty())
-                    state.CalcErrorText = "Error:  No lateral capacity left for plate " + field + " , pRd <= 0 ";
+                NoteCalcError(state, "Error:  No lateral capacity left for plate " + field + " , pRd <= 0 ");
             }
             ufField[k] = failed[k] ? kNotComputed : std::fabs(psd / pRd[k]);
         }
@@ -236,7 +235,7 @@ void CheckTransverseBuckling(StiffenerState& state) {
     uf.UFp1 = ufp[0];
     uf.UFp2 = ufp[1];
     if (failed[0] || failed[1])
-        state.CalcErrorText = "Error:  ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress. ";
+        NoteCalcError(state, "Error:  ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress. ");
 
     // 3. Rows.
     const bool equal = double(in.s1) == double(in.s2);

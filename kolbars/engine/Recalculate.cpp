@@ -94,7 +94,7 @@ public:
             CheckUsageFactorsFinite(s_.uf);
         } catch (const common::CalcFailure& e) {
             const std::string what = std::string(name) + " could not be evaluated (" + e.what() + ")";
-            s_.CalcErrorText = "Error:  " + what + ". ";
+            NoteCalcError(s_, "Error:  " + what + ". ");
             if (firstFailure_.empty()) firstFailure_ = what;
             markNotEvaluated(s_);
             failed_ |= step;

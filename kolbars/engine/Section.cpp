@@ -77,7 +77,7 @@ FieldWidth EffectiveFieldWidth(StiffenerState& state, double w, double Sx, doubl
             }
         }
         if (noRoot) {
-            state.CalcErrorText = errorText;
+            NoteCalcError(state, errorText);
             state.plates.NoEffectivePlate = true;
             f.Cy = 0;  // no transverse capacity: no plate acts with the stiffener
         } else {

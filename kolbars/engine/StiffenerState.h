@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/Materials.h"
@@ -242,5 +243,12 @@ public:
 private:
     common::RestoredAtExit<bool> restore_;
 };
+
+// Notes an error of the running check. The first cause stands: a later step
+// that fails because of it (or on its own) does not hide it from the message
+// and the batch comment.
+inline void NoteCalcError(StiffenerState& state, std::string text) {
+    if (state.CalcErrorText.empty()) state.CalcErrorText = std::move(text);
+}
 
 }  // namespace kolbars

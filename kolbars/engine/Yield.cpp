@@ -139,8 +139,8 @@ void CheckStiffenerYield(StiffenerState& state) {
     const double WsUsed = zsGov == 2 ? double(sec.WsField) : sec.WsSupport;
     if (!pUnbounded) uf.UFzp = Div(ZsP, WpUsed, "plate-side section modulus");
     if (!sUnbounded) uf.UFzs = Div(ZsS, WsUsed, "stiffener-side section modulus");
-    if ((pUnbounded || sUnbounded) && state.CalcErrorText.empty())
-        state.CalcErrorText = "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ";
+    if (pUnbounded || sUnbounded)
+        NoteCalcError(state, "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
 
     // 5.
     if (!pUnbounded && !sUnbounded) {

@@ -142,8 +142,7 @@ void BatchWindow::LoadRow(int row) {
         // A refused row: nothing of the case before it may look like its
         // results.
         const std::string why = "This stiffener is not checked: " + run.failure;
-        main_.ShowNoResults(Q(why));
-        main_.Notifier().Warning(why);
+        main_.ShowRefusal(Q(why));
         return;
     }
     main_.InputToForm();

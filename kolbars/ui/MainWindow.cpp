@@ -1004,6 +1004,15 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     notifier_->Warning(warning);
 }
 
+void MainWindow::ShowRefusal(const QString& why) {
+    // The case in force stays, but it is not the refused row's: the list,
+    // the chart and More Results show none of its results, and whatever
+    // reads the case next (a window opened later, a print) says why.
+    state_.CalcErrorText = why.toStdString();
+    state_.CapacityEvaluated = false;
+    ShowNotEvaluated(why, why.toStdString());
+}
+
 void MainWindow::RefillOpenWindows() {
     if (chart_ && chart_->isVisible() && state_.input.ResultView == kBucklingView) chart_->Fill();
     // More Results also reads the values again when the user comes back to

@@ -291,7 +291,7 @@ void ProfileDialogsTest::newCaseLPanelWorkedByHand() {
 // has no real root in either field. Field 1: D = (300 / 198.010)^2 - 0.75 x
 // 100 x 300 / (355 x 198.010) = 2.2954 - 0.3201 = 1.975 >= 1; field 2:
 // D = (300 / 169.951)^2 - 0.708333 x 100 x 300 / (0.938193 x 355 x 169.951)
-// = 3.1159 - 0.3754 = 2.740 >= 1, and its text is the last one written.
+// = 3.1159 - 0.3754 = 2.740 >= 1; field 1 fails first and its text stands.
 // The plate checks find their roots (0.75 (300/355)^2 + 3 (40/355)^2
 // = 0.574 < 1). The gross values do not depend on the stresses and stay.
 void ProfileDialogsTest::checkThatCannotBeEvaluatedSaysSoUnderThePanel() {
@@ -300,7 +300,7 @@ void ProfileDialogsTest::checkThatCannotBeEvaluatedSaysSoUnderThePanel() {
     h.state.input.SigyC = -300;
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
-    QCOMPARE(d->FailureText(), QString("Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. "));
+    QCOMPARE(d->FailureText(), QString("Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. "));
     QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
     // Back to the case's own stresses: the text goes with the next refresh.
     h.state.input.SigyA = -30;

@@ -129,14 +129,14 @@ TEST(PlateChecks, RecommendedAndOwnValues) {
 }
 
 // SigxA = SigxB = -420: 0.75*(420/355)^2 + 3*(40/355)^2 = 1.088 >= 1 (Eq 5.2);
-// with SigyA = SigyC = -250 Eq 7.16 fails as well, earlier in the run: the
-// lateral text, written last, stands. The lateral row is red and shows no number.
-TEST(PlateChecks, LateralRootFailureIsTheLastError) {
+// both plate fields fail it and field 1, checked first, names the cause. The
+// lateral row is red and shows no number.
+TEST(PlateChecks, LateralRootFailureKeepsTheFirstError) {
     StiffenerState s = StartedState();
     s.input.SigxA = -420; s.input.SigxB = -420;
     s.input.SigyA = -250; s.input.SigyC = -250;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "Error:  Neg root for plate 2 , ref eq 5.2 ");
+    EXPECT_EQ(s.CalcErrorText, "Error:  Neg root for plate 1 , ref eq 5.2 ");
     EXPECT_DOUBLE_EQ(s.uf.UFplat, common::kNotComputed);
     EXPECT_EQ(s.rows.LateralPressureRow.Ratio, "n/a");
     EXPECT_EQ(s.rows.LateralPressureRow.Colour, common::kColourRed);

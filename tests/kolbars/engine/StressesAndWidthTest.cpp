@@ -160,8 +160,8 @@ TEST(EffectiveWidth, TransverseFactor) {
     EXPECT_NEAR(s.values.Cy2, 0.82894, 1e-5);
 }
 
-// SigyA = SigyC = -250: D = (250/198)^2 - ... > 1 in both fields; field 2 runs
-// last, so its text (one blank after the colon) stands.
+// SigyA = SigyC = -250: D = (250/198)^2 - ... > 1 in both fields; field 1 runs
+// first, so its text (two blanks after the colon) stands.
 TEST(EffectiveWidth, BothFieldsFailEq716) {
     StiffenerState s = StartedState();
     s.input.SigyA = -250;
@@ -169,7 +169,7 @@ TEST(EffectiveWidth, BothFieldsFailEq716) {
     s.input.psd = 0.0;
     ComputeDesignStresses(s);
     ComputeEffectiveWidth(s);
-    EXPECT_EQ(s.CalcErrorText, "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ");
+    EXPECT_EQ(s.CalcErrorText, "Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. ");
 }
 
 // Strong longitudinal with slight transverse compression: X = 200, Y = 10 on

@@ -440,3 +440,45 @@ TEST_F(Batch, UsageFactorsNotWorkedOutAreNotApplicable) {
 
 }  // namespace
 }  // namespace kolbars::test
+
+namespace kolbars::test {
+namespace {
+
+using BatchErrors = FilesTest;
+
+// A row whose shear stress leaves ksp without a value (Tau 210 above
+// fyp/sqrt(3) = 204.96) also fails the lateral-pressure roots later in the
+// run: its comment and the window's message name the shear stress, the cause
+// that came first. A row with only the transverse stresses too high keeps the
+// file's own wording.
+TEST_F(BatchErrors, CommentNamesTheFirstCause) {
+    const std::string ksp = "ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress.";
+    const struct {
+        std::map<int, std::string> set;
+        std::string comment;
+        std::string message;  // the start of the window's error text
+    } cases[] = {
+        {{{1, "shear"}, {28, "210"}}, "Calc Error, " + ksp, "Error:  " + ksp},
+        {{{1, "sigy"}, {26, "-300"}, {27, "-300"}}, kCalcErrorSigy, "Error:  "},
+        {{{1, "good"}}, kCalcOk, ""},
+    };
+    std::vector<std::string> lines;
+    for (const auto& c : cases) lines.push_back(DataLine(c.set));
+    lines.push_back("End");
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(common::JoinLines(lines), state, table, notes).ok);
+    const auto out = common::SplitLines(BatchResultBytes(state, table));
+    ASSERT_EQ(out.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& line = out[i + 1];
+        EXPECT_EQ(line.substr(line.rfind('\t') + 1), cases[i].comment) << i;
+        const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
+        EXPECT_TRUE(run.evaluated) << i;
+        EXPECT_EQ(state.CalcErrorText.rfind(cases[i].message, 0), 0u) << state.CalcErrorText;
+        EXPECT_EQ(state.CalcErrorText.empty(), cases[i].message.empty()) << state.CalcErrorText;
+    }
+}
+
+}  // namespace
+}  // namespace kolbars::test

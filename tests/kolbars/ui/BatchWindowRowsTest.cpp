@@ -8,6 +8,8 @@
 #include "tests/kolbars/files/BatchLines.h"
 
 #include <QAction>
+#include <QLineSeries>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,6 +28,17 @@ std::string Row(const char* name, std::map<int, std::string> set) {
     return kolbars::test::DataLine(set);
 }
 
+// The main window shown, the batch file at `path` opened in its batch
+// window and its first row chosen.
+kolbars::BatchWindow* OpenAndChooseFirst(Window& w, const QString& path) {
+    w.window->show();
+    w.files.Answer(path);
+    kolbars::BatchWindow* batch = w.window->ShowBatchWindow();
+    batch->OpenBatchFile();
+    batch->ChooseRow(0);
+    return batch;
+}
+
 }  // namespace
 
 class BatchWindowRowsTest : public QObject {
@@ -34,6 +47,7 @@ private slots:
     void chosenRowsShowOnlyTheirCase();
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
+    void refusedRowLeavesNoResultOfTheRowBefore();
     void batchRunLeavesTheWindowAsItWas();
 };
 
@@ -95,11 +109,7 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
                                    common::JoinLines({Row("sigx-100", {}),
                                                       Row("sigx-120", {{24, "-120"}, {25, "-120"}}), "End"})));
     Window w;
-    w.window->show();
-    w.files.Answer(path);
-    kolbars::BatchWindow* batch = w.window->ShowBatchWindow();
-    batch->OpenBatchFile();
-    batch->ChooseRow(0);
+    kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
     kolbars::MoreResultsWindow* more = w.window->ShowMoreResults();
     more->Fill();  // as when it is first activated
     const double nsd100 = more->Grid()->item(1, 1)->text().toDouble();
@@ -107,6 +117,52 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
     batch->ChooseRow(1);
     QVERIFY(more->isVisible());
     QCOMPARE(more->Grid()->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
+}
+
+// A good row with z* optimised (its chart has curves), then rows the file
+// refuses: a sniped flag of 2 and an unknown profile code. Each refused row
+// leaves no usage factor of the good row in the list, the chart or More
+// Results, and the list and the message name the reason.
+void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("refused.tolmi");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                   common::JoinLines({Row("good", {{8, "1"}}), Row("flag", {{9, "2"}}),
+                                                      Row("code", {{16, "XX"}}), "End"})));
+    const struct {
+        int row;
+        const char* reason;
+    } refused[] = {{1, "line 2"}, {2, "line 3"}};
+    for (const auto& r : refused) {
+        Window w;
+        kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
+        auto* list = w.window->findChild<QTreeWidget*>("ListView1");
+        QVERIFY(windowtest::ListColumn(list, 0).join(' ').contains("UF"));
+        kolbars::MoreResultsWindow* more = w.window->ShowMoreResults();
+        more->Fill();
+        QVERIFY(more->Grid()->item(1, 1)->text().toDouble() > 1000);  // Nsd of the good row
+        kolbars::ChartWindow* chart = w.window->ShowChart();
+        QVERIFY(chart->Series(0)->count() > 0);
+        w.notifier.texts.clear();
+
+        batch->ChooseRow(r.row);
+        const QString listed = windowtest::ListColumn(list, 0).join(' ');
+        QVERIFY2(!listed.contains("UF"), qPrintable(listed));
+        QVERIFY2(listed.contains("not checked") && listed.contains(r.reason), qPrintable(listed));
+        QCOMPARE(w.notifier.texts.size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(w.notifier.texts[0]).contains(r.reason));
+        QVERIFY(more->isVisible());
+        more->Fill();  // as when it is activated again
+        for (int i = 1; i < more->Grid()->rowCount(); ++i) {
+            const QTableWidgetItem* name = more->Grid()->item(i, 0);
+            const QTableWidgetItem* value = more->Grid()->item(i, 1);
+            if (!value || value->text().trimmed().isEmpty() || name->text().trimmed() == "lT") continue;
+            QCOMPARE(value->text(), QString("not evaluated"));
+        }
+        QVERIFY(chart->isVisible());
+        for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
+    }
 }
 
 // A batch run leaves the main window as it was, also when the last row's
