@@ -4,33 +4,25 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 namespace common {
 
 namespace {
 
 // Every line of the list is readable whole: each cell of a row tells the
-// whole row in its tool tip, and where a text is wider than the "Control"
-// column the column grows to the widest text (the list then scrolls
-// sideways); the columns stay as the program set them otherwise.
+// whole row in its tool tip. The columns stay as the program set them, so the
+// usage factor and its limit are always in view beside the line they belong to
+// (a line wider than the "Control" column is cut there on screen).
 void ShowWholeTexts(QTreeWidget* list) {
-    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    int widest = 0;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list->topLevelItem(i);
         QString whole = item->text(0);
         for (int column = 1; column < list->columnCount(); ++column)
             if (!item->text(column).isEmpty()) whole += "   " + item->text(column);
         for (int column = 0; column < list->columnCount(); ++column) item->setToolTip(column, whole);
-        widest = std::max(widest, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + margin);
     }
-    if (widest > list->columnWidth(0)) list->setColumnWidth(0, widest);
 }
 
 }  // namespace

@@ -421,19 +421,14 @@ void CommonUiTest::resultListLinesReadWhole() {
     QTreeWidgetItem* item = list->topLevelItem(2);
     for (int column = 0; column < 3; ++column)
         QCOMPARE(item->toolTip(column), text + "   not evaluated   (Eq 7.16)");
-    QVERIFY(list->columnWidth(0) >= QFontMetrics(item->font(0)).horizontalAdvance(text));
-    QCOMPARE(list->columnWidth(1), set[1]);
-    QVERIFY(list->columnWidth(2) <= set[2]);
-    QVERIFY(list->horizontalScrollBar()->isVisible());
-    // A later short listing takes the columns as set again.
-    FillResultList(list, shortLines, 0.09, width);
-    QCOMPARE(list->columnWidth(0), set[0]);
+    // The columns stay as set: the usage factor and its limit stay in view
+    // beside their line, and the list does not scroll sideways.
+    for (int column = 0; column < 3; ++column) QCOMPARE(list->columnWidth(column), set[column]);
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
 
     const QString why = "the effective width cannot be worked out: the stresses reach the yield stress of the plate";
     ShowNoResults(list, why);
     QVERIFY(list->topLevelItem(0)->toolTip(0).contains(why));
-    QVERIFY(list->columnWidth(0) >=
-            QFontMetrics(list->topLevelItem(0)->font(0)).horizontalAdvance(list->topLevelItem(0)->text(0)));
 }
 
 QTEST_MAIN(CommonUiTest)

@@ -70,15 +70,12 @@ void TextsFitTest::ratioHeaderFitsInEveryView() {
         QVERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1),
                  qPrintable(QString("%1: %2 < %3").arg(view).arg(header->sectionSize(1)).arg(header->sectionSizeHint(1))));
         QVERIFY(header->sectionSize(1) > needed);
-        // The three columns still span the list as before, unless the first
-        // one grew to take a text wider than it (the list scrolls sideways).
+        // The three columns span the list as set, and the usage factors
+        // stand in view without scrolling sideways.
         auto* list = f.Get<QTreeWidget>("ListView1");
-        int widest = 0;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            widest = std::max(widest, QFontMetrics(list->topLevelItem(i)->font(0))
-                                          .horizontalAdvance(list->topLevelItem(i)->text(0)));
         const int total = header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2);
-        QVERIFY(total <= list->width() * 1.02 || header->sectionSize(0) < widest + 2 * header->fontMetrics().averageCharWidth());
+        QVERIFY2(total <= list->width() * 1.02, qPrintable(QString("%1: %2 > %3").arg(view).arg(total).arg(list->width())));
+        QVERIFY(header->sectionViewportPosition(1) + header->sectionSize(1) <= list->viewport()->width());
     }
     windowtest::SaveScreenshot(f.window.get(), "kolbarg-ratio-header");
 }
@@ -98,9 +95,9 @@ void TextsFitTest::figureBoxLabelsAreBold() {
     windowtest::SaveScreenshot(pic1, "kolbarg-figure-to-scale", 2);
 }
 
-// A buckling line that tells why Eq 7.16 has no root is longer than the
-// "Control" column: its whole text can be read (the column takes it, and the
-// row's tool tip tells it).
+// A buckling line that tells why Eq 7.16 has no real root is longer than the
+// "Control" column: its whole text can be read in the row's tool tip, and its
+// "N/A" and limit stay in view beside it (the list does not scroll sideways).
 void TextsFitTest::resultLinesReadWhole() {
     Fixture f;
     Type(f, "isigy1", "-300");
@@ -110,9 +107,11 @@ void TextsFitTest::resultLinesReadWhole() {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->text(0).contains("Eq 7.16 has no real root")) found = list->topLevelItem(i);
     QVERIFY(found);
-    const int needed = QFontMetrics(found->font(0)).horizontalAdvance(found->text(0));
-    QVERIFY2(list->columnWidth(0) >= needed, qPrintable(QString("%1 < %2").arg(list->columnWidth(0)).arg(needed)));
     QVERIFY(found->toolTip(1).startsWith(found->text(0)));
+    QVERIFY(found->toolTip(0).contains(found->text(1)));
+    const int ratioRight = list->header()->sectionViewportPosition(1) + list->header()->sectionSize(1);
+    QVERIFY2(ratioRight <= list->viewport()->width(),
+             qPrintable(QString("%1 > %2").arg(ratioRight).arg(list->viewport()->width())));
     windowtest::SaveScreenshot(f.window.get(), "kolbarg-long-result-line");
 }
 
