@@ -19,4 +19,14 @@ private:
     T saved_;
 };
 
+// A switch turned off for the length of a scope and put back as it was when
+// the scope ends, however it ends.
+class SwitchedOff {
+public:
+    explicit SwitchedOff(bool& flag) : restore_(flag) { flag = false; }
+
+private:
+    RestoredAtExit<bool> restore_;
+};
+
 }  // namespace common

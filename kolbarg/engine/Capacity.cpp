@@ -81,13 +81,14 @@ struct Term {
 // The texts every row of a set shares, formatted once.
 struct SetText {
     bool write;  // false: numbers only (a set tried for the governing choice)
+    bool texts;  // false: the governing set's rows are cleared and marked only
     std::string NSd, Ne, z, limit;
 };
 
 SetText MakeSetText(const GirderState& st, bool write) {
-    if (!write) return SetText{false, {}, {}, {}, {}};
+    if (!write || !st.WriteRowTexts) return SetText{write, false, {}, {}, {}, {}};
     const Fmt f{st.DecimalSeparator};
-    return SetText{true, f(st.Values.NSd, "0.0"), f(st.Values.Ne, "0.0"), f(st.Section.zStar, "0.000"),
+    return SetText{true, true, f(st.Values.NSd, "0.0"), f(st.Values.Ne, "0.0"), f(st.Section.zStar, "0.000"),
                    "  < " + f(st.Input.UF, "0.00")};
 }
 
@@ -96,8 +97,8 @@ void Evaluate(GirderState& st, const SetText& text, const Term& t, common::Resul
     const GirderCheckValues& v = st.Values;
     const Fmt f{st.DecimalSeparator};
     const double NSd = v.NSd, z = st.Section.zStar;
-    if (text.write) {
-        ClearTexts(row);
+    if (text.write) ClearTexts(row);
+    if (text.texts) {
         row.Label = t.label;
         std::string values = text.NSd + "/" + t.Nk.Text(f, "0.0");
         if (t.NR) values += "-2*" + text.NSd + "/" + t.NR->Text(f, "0.0");
@@ -130,7 +131,7 @@ void Evaluate(GirderState& st, const SetText& text, const Term& t, common::Resul
     if (t.NR) value -= 2 * Div(NSd, t.NR->v, "axial resistance");
     value += Div(mom, t.MRd.v * A, "bending resistance");
     uf = static_cast<T>(common::Finite(value, "usage factor"));
-    if (text.write) {
+    if (text.texts) {
         row.Ratio = f(uf, "0.00");
         common::SetVerdict(row, uf, st.Input.UF);
     }
@@ -426,7 +427,7 @@ void CheckGirderCapacity(GirderState& st) {
     }
 
     // 17.-20. Shear control of the web (Ch 7.8).
-    if (uf.UFlv != 0) {
+    if (uf.UFlv != 0 && st.WriteRowTexts) {
         ShearResultRow& r = res.ShearRow;
         const double limit = in.ConsiderShear == 1 ? in.UF : 0.5 * in.UF;
         r.Label = "Shear control  Vsd/Vrd = ";
@@ -435,7 +436,7 @@ void CheckGirderCapacity(GirderState& st) {
         r.Reference = "  < " + f(limit, "0.00") + "  (Ch 7.8)";
         common::SetVerdict(r, uf.UFlv, limit);
     }
-    if (uf.UFlv > 0.5f && in.ConsiderShear == 1 && !sniped)
+    if (uf.UFlv > 0.5f && in.ConsiderShear == 1 && !sniped && st.WriteRowTexts)
         res.ShearRow.Extra = " (Webarea reduced by " + f(es.WebAreaReduction, "0.0") + " %)";
     if (in.OnlyPoint2 == 1) {
         res.ShearRow.Label.clear();

@@ -9,6 +9,7 @@
 
 #include "common/core/Materials.h"
 #include "common/core/ProfileTables.h"
+#include "common/core/RestoredAtExit.h"
 #include "common/core/ResultRow.h"
 #include "kolbarg/engine/GirderInput.h"
 
@@ -209,6 +210,19 @@ struct GirderState {
 
     // The decimal separator of the numbers the engine writes into texts.
     char DecimalSeparator = '.';
+
+    // False while a batch run checks rows whose result rows nobody reads: the
+    // checks work out every usage factor, error text and value as always and
+    // mark the rows of a step that could not be evaluated, but leave the other
+    // row texts empty. Set it with `RowTextsOff`, which puts it back when its
+    // scope ends.
+    bool WriteRowTexts = true;
+};
+
+// The checks of `state` leave their row texts out for the length of a scope.
+class RowTextsOff : common::SwitchedOff {
+public:
+    explicit RowTextsOff(GirderState& state) : SwitchedOff(state.WriteRowTexts) {}
 };
 
 // Puts the input record and the neighbouring values of a new project in place.

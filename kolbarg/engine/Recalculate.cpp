@@ -98,17 +98,23 @@ void ClearResults(GirderState& st) {
 void RefuseNegativeRatios(GirderState& st) {
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    auto refuse = [](common::ResultRow& row, auto& uf) {
-        if (row.Label.empty() || row.Ratio.empty() || row.Ratio == "N/A") return;  // hidden or refused
+    // Without row texts, the rows that would be hidden or empty are known
+    // from the input: every row is written but the shear row without a
+    // shear usage factor and the rows of point 1, which only show point 2.
+    const bool texts = st.WriteRowTexts;
+    const bool only2 = st.Input.OnlyPoint2 == 1;
+    auto refuse = [&](common::ResultRow& row, auto& uf, bool shown) {
+        if (row.Ratio == "N/A") return;  // refused
+        if (texts ? row.Label.empty() || row.Ratio.empty() : !shown) return;  // hidden
         if (std::isfinite(static_cast<double>(uf)) && uf >= 0) return;
         MarkExceeded(row, uf, kNegativeRatio);
     };
-    refuse(r.ShearRow, u.UFlv);
-    refuse(r.YieldRow2, u.UFyp);
-    refuse(r.YieldRow1, u.UFyg);
-    refuse(r.ModulusRow1, u.UFzp);
-    refuse(r.ModulusRow2, u.UFzg);
-    refuse(r.WebAreaRow, u.UFaw);
+    refuse(r.ShearRow, u.UFlv, u.UFlv != 0 && !only2);
+    refuse(r.YieldRow2, u.UFyp, true);
+    refuse(r.YieldRow1, u.UFyg, true);
+    refuse(r.ModulusRow1, u.UFzp, true);
+    refuse(r.ModulusRow2, u.UFzg, true);
+    refuse(r.WebAreaRow, u.UFaw, !only2);
 }
 
 }  // namespace
@@ -181,13 +187,15 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
     if (!st.Results.CalcErrorText.empty()) {
         GirderResults& r = st.Results;
         UsageFactors& u = st.UFs;
-        auto refuse = [](common::ResultRow& row, auto& uf) {
-            if (!row.Ratio.empty()) MarkExceeded(row, uf, kNoRootEq716);
+        // Without row texts: a sniped girder checks point 2 only.
+        const bool point1 = in.SnipedGirder == 0;
+        auto refuse = [&](common::ResultRow& row, auto& uf, bool checked) {
+            if (st.WriteRowTexts ? !row.Ratio.empty() : checked) MarkExceeded(row, uf, kNoRootEq716);
         };
-        refuse(r.BucklingRow1, u.UF1g);
-        refuse(r.BucklingRow3, u.UF1p);
-        refuse(r.BucklingRow2, u.UF2g);
-        refuse(r.BucklingRow4, u.UF2p);
+        refuse(r.BucklingRow1, u.UF1g, point1);
+        refuse(r.BucklingRow3, u.UF1p, point1);
+        refuse(r.BucklingRow2, u.UF2g, true);
+        refuse(r.BucklingRow4, u.UF2p, true);
         ClearCurves(st.Curves);
     }
 }

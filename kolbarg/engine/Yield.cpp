@@ -90,17 +90,20 @@ void CheckGirderYield(GirderState& st) {
     uf.UFyg = Div(sg, in.fyg, "fyg") * in.gm;
 
     // 4. Yield rows.
-    const std::string limit = " < " + f(in.UF, "0.00");
-    res.YieldRow2.Label = std::string("Point ") + pp + (lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
-    res.YieldRow2.Values = f(e, "0.0") + "/" + f(in.fyp / in.gm, "0.0") + " = ";
-    res.YieldRow2.Ratio = f(uf.UFyp, "0.00");
-    res.YieldRow2.Reference = limit;
-    common::SetVerdict(res.YieldRow2, uf.UFyp, in.UF);
-    res.YieldRow1.Label = std::string("Point ") + pg + (lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
-    res.YieldRow1.Values = f(sg, "0.0") + "/" + f(in.fyg / in.gm, "0.0") + " = ";
-    res.YieldRow1.Ratio = f(uf.UFyg, "0.00");
-    res.YieldRow1.Reference = limit;
-    common::SetVerdict(res.YieldRow1, uf.UFyg, in.UF);
+    const bool texts = st.WriteRowTexts;
+    const std::string limit = texts ? " < " + f(in.UF, "0.00") : std::string();
+    if (texts) {
+        res.YieldRow2.Label = std::string("Point ") + pp + (lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
+        res.YieldRow2.Values = f(e, "0.0") + "/" + f(in.fyp / in.gm, "0.0") + " = ";
+        res.YieldRow2.Ratio = f(uf.UFyp, "0.00");
+        res.YieldRow2.Reference = limit;
+        common::SetVerdict(res.YieldRow2, uf.UFyp, in.UF);
+        res.YieldRow1.Label = std::string("Point ") + pg + (lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
+        res.YieldRow1.Values = f(sg, "0.0") + "/" + f(in.fyg / in.gm, "0.0") + " = ";
+        res.YieldRow1.Ratio = f(uf.UFyg, "0.00");
+        res.YieldRow1.Reference = limit;
+        common::SetVerdict(res.YieldRow1, uf.UFyg, in.UF);
+    }
 
     // 5. Stress available for bending.
     auto ap = [&](double x) {
@@ -109,7 +112,7 @@ void CheckGirderYield(GirderState& st) {
     const double ag = lrfd ? in.fyg / in.gm - std::fabs(in.Sigy) : in.UF * in.fyg - std::fabs(in.Sigy);
     const double P = Lg2 * st.Values.LMean * std::fabs(in.psd);
     const double modLimit = lrfd ? in.UF : 1.0;
-    const std::string modRef = lrfd ? limit : std::string(" < 1.00");
+    const std::string modRef = !texts ? std::string() : lrfd ? limit : std::string(" < 1.00");
 
     // 6./7. Section modulus. Where the stresses alone use up the design
     // strength (available stress not positive) no section modulus suffices:
@@ -152,13 +155,15 @@ void CheckGirderYield(GirderState& st) {
     uf.UFzg = Zg / g.W;
 
     // 8. Section-modulus rows.
-    ModulusRow(res.ModulusRow1,
-               std::string("Point ") + p.point + "p: Sigjd = " + f(p.j, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
-               f(Zs, "0.000E+0") + "/" + f(p.W, "0.000E+0") + " = ", uf.UFzp, modLimit, modRef, f);
-    ModulusRow(res.ModulusRow2,
-               std::string("Point ") + g.point + "g: Sigyd = " + f(std::fabs(in.Sigy), "0.0") + " MPa" +
-                   "  UF = Zs/Ws  = ",
-               f(Zg, "0.000E+0") + "/" + f(g.W, "0.000E+0") + " = ", uf.UFzg, modLimit, modRef, f);
+    if (texts) {
+        ModulusRow(res.ModulusRow1,
+                   std::string("Point ") + p.point + "p: Sigjd = " + f(p.j, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
+                   f(Zs, "0.000E+0") + "/" + f(p.W, "0.000E+0") + " = ", uf.UFzp, modLimit, modRef, f);
+        ModulusRow(res.ModulusRow2,
+                   std::string("Point ") + g.point + "g: Sigyd = " + f(std::fabs(in.Sigy), "0.0") + " MPa" +
+                       "  UF = Zs/Ws  = ",
+                   f(Zg, "0.000E+0") + "/" + f(g.W, "0.000E+0") + " = ", uf.UFzg, modLimit, modRef, f);
+    }
     if (p.exceeded) MarkExceeded(res.ModulusRow1, uf.UFzp, kNoStrengthLeft);
     if (g.exceeded) MarkExceeded(res.ModulusRow2, uf.UFzg, kNoStrengthLeft);
 
@@ -174,11 +179,13 @@ void CheckGirderYield(GirderState& st) {
     const double twReq = Div(Div(0.5 * in.Lg * st.Values.LMean * std::fabs(in.psd), tauD, "tau_d"),
                              st.CurrentGirder.hw, "web height");
     uf.UFaw = common::ToSingle(Div(twReq, in.GirderDims.tw, "web thickness"));
-    res.WebAreaRow.Label = "Web area at support: tw/t = ";
-    res.WebAreaRow.Values = f(twReq, "0.00") + "/" + f(in.GirderDims.tw, "0.0") + " = ";
-    res.WebAreaRow.Ratio = f(uf.UFaw, "0.00");
-    res.WebAreaRow.Reference = " < 1.00";
-    common::SetVerdict(res.WebAreaRow, uf.UFaw, 1);
+    if (texts) {
+        res.WebAreaRow.Label = "Web area at support: tw/t = ";
+        res.WebAreaRow.Values = f(twReq, "0.00") + "/" + f(in.GirderDims.tw, "0.0") + " = ";
+        res.WebAreaRow.Ratio = f(uf.UFaw, "0.00");
+        res.WebAreaRow.Reference = " < 1.00";
+        common::SetVerdict(res.WebAreaRow, uf.UFaw, 1);
+    }
 
     // 10.
     res.ZsMax = static_cast<float>(Zs > Zg ? Zs : Zg);

@@ -1,6 +1,8 @@
 #include "BatchResults.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "common/core/NumberFormat.h"
@@ -224,7 +226,17 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
         return line;
     };
     lines.push_back(join(BatchResultHeader()));
-    for (int row = 0; row < table.RowCount && row < static_cast<int>(table.rows.size()); ++row) {
+    const int rows = std::min<int>(table.RowCount, static_cast<int>(table.rows.size()));
+    // The result line is written from the values of each row; only the last
+    // row checked stays in the case with its result rows written.
+    int lastChecked = rows;
+    for (int row = 0; row < rows; ++row) {
+        const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
+        if (!r.IsComment && r.Refusal.empty()) lastChecked = row;
+    }
+    std::optional<RowTextsOff> quiet(std::in_place, state);
+    for (int row = 0; row < rows; ++row) {
+        if (row == lastChecked) quiet.reset();
         const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
         if (r.IsComment) {
             lines.push_back(r.Project);

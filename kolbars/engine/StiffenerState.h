@@ -236,12 +236,9 @@ struct StiffenerState {
 };
 
 // The checks of `state` leave their row texts out for the length of a scope.
-class RowTextsOff {
+class RowTextsOff : common::SwitchedOff {
 public:
-    explicit RowTextsOff(StiffenerState& state) : restore_(state.WriteRowTexts) { state.WriteRowTexts = false; }
-
-private:
-    common::RestoredAtExit<bool> restore_;
+    explicit RowTextsOff(StiffenerState& state) : SwitchedOff(state.WriteRowTexts) {}
 };
 
 // Notes an error of the running check. The first cause stands: a later step
