@@ -43,6 +43,19 @@ static void BM_FormatNumberRow(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatNumberRow);
 
+// The same five numbers as one row's text, built in a string that keeps its
+// storage from one recalculation to the next, with patterns read at compile time.
+static void BM_WriteTextRow(benchmark::State& state) {
+    std::string row;
+    for (auto _ : state) {
+        common::WriteText(row, ',', common::Num(1.15f, "#0.00"), '/', common::Num(210000.0f, "0.00E+0"), " + ",
+                          common::Num(0.05, "##0.000"), '/', common::Num(355.0, "0.##"), " = ",
+                          common::Num(0.0, "###"));
+        benchmark::DoNotOptimize(row.data());
+    }
+}
+BENCHMARK(BM_WriteTextRow);
+
 static void BM_GeneralTextFloat(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(common::GeneralText(12345678.0f));
 }

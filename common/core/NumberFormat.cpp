@@ -243,52 +243,6 @@ std::string Literal(std::string_view p, std::size_t& i, Stop stop) {
     return out;
 }
 
-// Reads the number part of a pattern from p[i] on; i ends after it.
-void ParseNumberPart(std::string_view p, std::size_t& i, detail::NumberLayout& l) {
-    l.number = i < p.size();
-    for (; i < p.size(); ++i) {
-        const char c = p[i];
-        if (c == '0' || c == '#') {
-            if (l.point) {
-                if (c == '0') ++l.decZeros;
-                else ++l.decHashes;
-            } else if (c == '0') {
-                ++l.intZeros;
-            }
-        } else if (c == '.' && !l.point) {
-            l.point = true;
-        } else if ((c == 'E' || c == 'e') && i + 2 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-') &&
-                   (p[i + 2] == '0' || p[i + 2] == '#')) {
-            l.scientific = true;
-            l.expLetter = c;
-            l.expPlus = p[i + 1] == '+';
-            i += 2;
-            while (i < p.size() && (p[i] == '0' || p[i] == '#')) {
-                if (p[i] == '0') ++l.expDigits;
-                ++i;
-            }
-            return;
-        } else {
-            return;
-        }
-    }
-}
-
-bool Plain(std::string_view literal) { return literal.find_first_of("\"\\") == std::string_view::npos; }
-
-// The pattern's parts where its literal texts hold no quotes or escapes
-// (every pattern the programs write): nothing is copied. False otherwise.
-bool ParsePlain(std::string_view p, detail::NumberLayout& l, std::string_view& prefix, std::string_view& suffix) {
-    l.general = p.empty();
-    std::size_t i = p.find_first_of("0#.\"\\");
-    if (i == std::string_view::npos) i = p.size();
-    else if (p[i] == '"' || p[i] == '\\') return false;
-    prefix = p.substr(0, i);
-    ParseNumberPart(p, i, l);
-    suffix = p.substr(i);
-    return Plain(suffix);
-}
-
 constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // The fixed layout by integer arithmetic, where it gives the same digits as
@@ -383,17 +337,32 @@ template <typename T>
 void AppendByPattern(std::string& out, T value, std::string_view pattern, char sep) {
     detail::NumberLayout l;
     std::string_view prefix, suffix;
-    if (ParsePlain(pattern, l, prefix, suffix)) AppendValue(out, l, prefix, suffix, value, sep);
+    if (detail::ParsePlain(pattern, l, prefix, suffix)) AppendValue(out, l, prefix, suffix, value, sep);
     else NumberPattern(pattern).AppendTo(out, value, sep);
 }
 
+template <typename T>
+void AppendFixedPattern(std::string& out, T value, const detail::NumberLayout& l, std::string_view prefix,
+                        std::string_view suffix, std::string_view text, bool plain, char sep) {
+    if (plain) AppendValue(out, l, prefix, suffix, value, sep);
+    else NumberPattern(text).AppendTo(out, value, sep);
+}
+
 }  // namespace
+
+void FixedPattern::AppendTo(std::string& out, double value, char sep) const {
+    AppendFixedPattern(out, value, layout_, prefix_, suffix_, text_, plain_, sep);
+}
+
+void FixedPattern::AppendTo(std::string& out, float value, char sep) const {
+    AppendFixedPattern(out, value, layout_, prefix_, suffix_, text_, plain_, sep);
+}
 
 NumberPattern::NumberPattern(std::string_view p) {
     layout_.general = p.empty();
     std::size_t i = 0;
     prefix_ = Literal(p, i, IsPlaceholder);
-    ParseNumberPart(p, i, layout_);
+    detail::ParseNumberPart(p, i, layout_);
     suffix_ = Literal(p, i, [](char) { return false; });
 }
 

@@ -35,6 +35,8 @@
 //     "NaN", "Inf" and "-Inf" so that they cannot pass for a number.
 //   - An empty pattern gives the general text form (GeneralText); a pattern
 //     without any "0", "#" or "." writes its literal text only.
+#include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,51 @@ struct NumberLayout {
     int decHashes = 0;      // '#' after the point
     int expDigits = 0;      // least number of exponent digits
 };
+
+// Reads the number part of a pattern from p[i] on; i ends after it.
+constexpr void ParseNumberPart(std::string_view p, std::size_t& i, NumberLayout& l) {
+    l.number = i < p.size();
+    for (; i < p.size(); ++i) {
+        const char c = p[i];
+        if (c == '0' || c == '#') {
+            if (l.point) {
+                if (c == '0') ++l.decZeros;
+                else ++l.decHashes;
+            } else if (c == '0') {
+                ++l.intZeros;
+            }
+        } else if (c == '.' && !l.point) {
+            l.point = true;
+        } else if ((c == 'E' || c == 'e') && i + 2 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-') &&
+                   (p[i + 2] == '0' || p[i + 2] == '#')) {
+            l.scientific = true;
+            l.expLetter = c;
+            l.expPlus = p[i + 1] == '+';
+            i += 2;
+            while (i < p.size() && (p[i] == '0' || p[i] == '#')) {
+                if (p[i] == '0') ++l.expDigits;
+                ++i;
+            }
+            return;
+        } else {
+            return;
+        }
+    }
+}
+
+// The pattern's parts where its literal texts hold no quotes or escapes
+// (every pattern the programs write): nothing is copied. False otherwise.
+constexpr bool ParsePlain(std::string_view p, NumberLayout& l, std::string_view& prefix,
+                          std::string_view& suffix) {
+    l.general = p.empty();
+    std::size_t i = p.find_first_of("0#.\"\\");
+    if (i == std::string_view::npos) i = p.size();
+    else if (p[i] == '"' || p[i] == '\\') return false;
+    prefix = p.substr(0, i);
+    ParseNumberPart(p, i, l);
+    suffix = p.substr(i);
+    return suffix.find_first_of("\"\\") == std::string_view::npos;
+}
 }  // namespace detail
 
 class NumberPattern {
@@ -76,6 +123,66 @@ private:
     std::string prefix_;  // literal text before the number
     std::string suffix_;  // literal text after the number
 };
+
+// A display pattern written as a literal in the program's source, read when
+// the program is compiled: `FixedPattern p = "0.00";`. Writing with it does
+// no reading of the pattern at all.
+class FixedPattern {
+public:
+    template <std::size_t N>
+    consteval FixedPattern(const char (&pattern)[N]) : text_(pattern, N - 1) {
+        plain_ = detail::ParsePlain(text_, layout_, prefix_, suffix_);
+    }
+
+    void AppendTo(std::string& out, double value, char decimalSeparator = '.') const;
+    void AppendTo(std::string& out, float value, char decimalSeparator = '.') const;
+    constexpr std::string_view Text() const { return text_; }
+
+private:
+    detail::NumberLayout layout_;
+    std::string_view text_;
+    std::string_view prefix_;
+    std::string_view suffix_;
+    bool plain_ = false;  // false: quotes or escapes, read when used
+};
+
+// A number with the pattern it is shown with, one part of a row's text
+// (AppendText / WriteText): `common::Num(NSd, "0.0")`.
+template <typename T>
+struct ShownNumber {
+    T value;
+    FixedPattern pattern;
+};
+inline ShownNumber<double> Num(double value, FixedPattern pattern) { return {value, pattern}; }
+inline ShownNumber<float> Num(float value, FixedPattern pattern) { return {value, pattern}; }
+
+inline void AppendTextPart(std::string& out, char, std::string_view text) { out.append(text); }
+template <std::same_as<char> C>  // a char only: a number is never taken for one
+void AppendTextPart(std::string& out, char, C c) {
+    out += c;
+}
+template <typename T>
+void AppendTextPart(std::string& out, char sep, const ShownNumber<T>& n) {
+    n.pattern.AppendTo(out, n.value, sep);
+}
+
+// Appends texts, characters and shown numbers to `out` in order, numbers with
+// the decimal separator `sep`, without a temporary string per part:
+//   AppendText(row.Values, sep, Num(NSd, "0.0"), "/", Num(NkRd, "0.0"), " = ");
+// A caller's own part type takes part by an AppendTextPart found beside it.
+// `out` itself must not be one of the parts.
+template <typename... Parts>
+void AppendText(std::string& out, char sep, const Parts&... parts) {
+    (AppendTextPart(out, sep, parts), ...);
+}
+
+// AppendText into an emptied `out`: the text is replaced, and the string keeps
+// its storage, so a row rewritten on every recalculation allocates nothing.
+template <typename... Parts>
+void WriteText(std::string& out, char sep, const Parts&... parts) {
+    out.clear();
+    AppendText(out, sep, parts...);
+}
 
 std::string FormatNumber(double value, std::string_view pattern, char decimalSeparator = '.');
 std::string FormatNumber(float value, std::string_view pattern, char decimalSeparator = '.');

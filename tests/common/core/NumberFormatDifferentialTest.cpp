@@ -18,8 +18,9 @@
 namespace {
 
 // The patterns of the programs' result rows, reports, files and windows, and
-// a few more that exercise quotes, escapes, hashes and exponent forms.
-const char* const kPatterns[] = {
+// a few more that exercise quotes, escapes, hashes and exponent forms; each
+// is also read when the test is compiled, as the programs' rows read theirs.
+constexpr common::FixedPattern kPatterns[] = {
     "0.0", "0.00", "#0.0", "##0.0", "00", "#00", "0.000E+0", "##0", "0", "#0.000", "0.00E+0", "0.000", "#0",
     "#000", "##0.000", "00.0", "#0.00", "###", "0.##", "###0.0", "#.00", "###.0", "#####", "#", "00.0E+0",
     "0.5", "0.0 ", "0 ", "##.00", "0.80", "0.1", "0.0001", "0.00#E+0", "0.", "#0.0000", "#0.0 mm", "#.00 ",
@@ -44,13 +45,19 @@ float ToFloat(double d) {
 }
 
 template <typename T>
-void Compare(T v, const char* pattern, char sep, Mismatch& m) {
+void Compare(T v, const common::FixedPattern& fixed, char sep, Mismatch& m) {
+    const std::string_view pattern = fixed.Text();
     const std::string got = common::FormatNumber(v, pattern, sep);
     const std::string want = reference_format::FormatNumber(v, pattern, sep);
-    if (got != want) {
+    // The same number as a part of a row's text, with the pattern read at compile time.
+    std::string row = "x";
+    common::AppendText(row, sep, common::Num(v, fixed), '|');
+    if (got != want || row != "x" + want + "|") {
         std::ostringstream s;
         s.precision(std::numeric_limits<T>::max_digits10);
-        s << v << " with \"" << pattern << "\" sep " << sep << ": \"" << got << "\", was \"" << want << '"';
+        s << v << " with \"" << pattern << "\" sep " << sep << ": \"" << got << "\", in a row \"" << row
+          << "\", was \"" << want
+          << '"';
         m.Add(s.str());
     }
 }
@@ -153,7 +160,7 @@ TEST(FormatNumberDifferential, SameBytesOnBoundariesOfEveryPattern) {
             for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) specials.push_back(w);
     }
     Mismatch m;
-    for (const char* pattern : kPatterns)
+    for (const common::FixedPattern& pattern : kPatterns)
         for (double v : specials)
             for (char sep : {'.', ','})
                 for (double s : {v, -v}) {
@@ -180,7 +187,7 @@ TEST(FormatNumberDifferential, SameBytesAtHalvesOfTheLastSignificantDigit) {
                                                                (single ? 1e8 : 1.0);
         const double v = (std::floor(whole) + 0.5) * std::pow(10.0, exponent - digits + 1);
         for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)}) {
-            const char* pattern = kPatterns[rng() % std::size(kPatterns)];
+            const common::FixedPattern& pattern = kPatterns[rng() % std::size(kPatterns)];
             if (single) {
                 if (std::fabs(w) < 1e38 && std::fabs(w) > 1e-38) Compare(static_cast<float>(w), pattern, '.', m);
             } else {

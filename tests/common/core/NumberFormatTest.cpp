@@ -244,3 +244,19 @@ TEST(RoundTripText, FloatsReadBackExactly) {
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), d) << text;
     }
 }
+
+// A row's text from its parts: numbers with their patterns (read when the
+// program is compiled) and the separator, texts and characters, in order.
+TEST(WriteText, BuildsARowAndKeepsItsStorage) {
+    std::string row;
+    const std::string nsd = "120.5";
+    common::WriteText(row, ',', nsd, "/", common::Num(1234.56, "0.0"), '+', common::Num(0.125f, "0.00"),
+                      std::string_view(" = "));
+    EXPECT_EQ(row, "120.5/1234,6+0,13 = ");  // float 0.125 rounds half away from zero
+    const char* storage = row.data();
+    common::WriteText(row, '.', common::Num(-0.004, "#0.0"), " mm");
+    EXPECT_EQ(row, "0.0 mm");  // no minus on a value that shows as zero
+    EXPECT_EQ(row.data(), storage);  // rewritten in place
+    common::AppendText(row, '.', common::Num(2.1e5, "0.00E+0"), common::Num(12.5, "\"L = \"0 m"));
+    EXPECT_EQ(row, "0.0 mm2.10E+5L = 13 m");
+}
