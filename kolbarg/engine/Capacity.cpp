@@ -256,7 +256,7 @@ float CheckInteractionEq754(GirderState& st) { return Eq754(st, true); }
 float CheckInteractionEq759(GirderState& st) { return Eq759(st, true); }
 float CheckInteractionEq761(GirderState& st) { return Eq761(st, true); }
 
-void CheckGirderCapacity(GirderState& st) {
+void CheckGirderCapacity(GirderState& st, bool interactionTexts) {
     GirderInput& in = st.Input;
     const GirderSection& g = st.CurrentGirder;
     const StiffenerSection& sf = st.CurrentStiffener;
@@ -423,6 +423,8 @@ void CheckGirderCapacity(GirderState& st) {
         // The sets are tried for numbers only; the governing one writes its rows.
         if (v.psdPlusP0 > 0) a = Eq750(st, false);
         if (v.psdMinusP0 < 0) b = Eq754(st, false);
+        std::optional<RowTextsOff> textsOff;
+        if (!interactionTexts) textsOff.emplace(st);
         if (a > b) CheckInteractionEq750(st);
         else CheckInteractionEq754(st);
     } else {

@@ -175,8 +175,9 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         CheckGirderYield(st);
         reached = kYieldDone;
         step = "girder capacity";
-        CheckGirderCapacity(st);
-        if (in.SnipedGirder == 0 && in.OptimiseZStar == 1) {
+        const bool optimise = in.SnipedGirder == 0 && in.OptimiseZStar == 1;
+        CheckGirderCapacity(st, !optimise);
+        if (optimise) {
             step = "z* optimisation";
             OptimizeZStar(st);
         }
