@@ -6,6 +6,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "kolbars/engine/NumberText.h"
 #include "kolbars/engine/StiffenerState.h"
 
 namespace kolbars {
@@ -15,17 +16,7 @@ using common::Div;
 
 namespace {
 
-// A dimension shown in the precision it was stored with: a part of a label
-// written with common::WriteText.
-struct Dimension {
-    const Number& n;
-    common::FixedPattern pattern;
-};
-Dimension D(const Number& n, common::FixedPattern pattern) { return {n, pattern}; }
-void AppendTextPart(std::string& out, char sep, const Dimension& d) {
-    if (d.n.StoredKind() == Number::Kind::Single) d.pattern.AppendTo(out, d.n.AsSingle(), sep);
-    else d.pattern.AppendTo(out, d.n.Value(), sep);
-}
+StoredNumberPart D(const Number& n, common::FixedPattern pattern) { return StoredNum(n, pattern); }
 
 // The caption of the profile from its dimensions as the table row or the
 // built-up record gave them.
