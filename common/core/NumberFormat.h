@@ -149,12 +149,12 @@ private:
 // A number with the pattern it is shown with, one part of a row's text
 // (AppendText / WriteText): `common::Num(NSd, "0.0")`.
 template <typename T>
-struct ShownNumber {
+struct NumberPart {
     T value;
     FixedPattern pattern;
 };
-inline ShownNumber<double> Num(double value, FixedPattern pattern) { return {value, pattern}; }
-inline ShownNumber<float> Num(float value, FixedPattern pattern) { return {value, pattern}; }
+inline NumberPart<double> Num(double value, FixedPattern pattern) { return {value, pattern}; }
+inline NumberPart<float> Num(float value, FixedPattern pattern) { return {value, pattern}; }
 
 inline void AppendTextPart(std::string& out, char, std::string_view text) { out.append(text); }
 template <std::same_as<char> C>  // a char only: a number is never taken for one
@@ -162,7 +162,7 @@ void AppendTextPart(std::string& out, char, C c) {
     out += c;
 }
 template <typename T>
-void AppendTextPart(std::string& out, char sep, const ShownNumber<T>& n) {
+void AppendTextPart(std::string& out, char sep, const NumberPart<T>& n) {
     n.pattern.AppendTo(out, n.value, sep);
 }
 

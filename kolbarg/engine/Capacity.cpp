@@ -57,16 +57,18 @@ double Positive(double v, const char* what) {
 enum class MomentPart { MinusNz, PlusNz, NzMinus };  // M - NSd z, M + NSd z, NSd z - M
 
 // A value of the check with its precision: a single-precision field is shown
-// from its single-precision form.
+// from its single-precision form. It takes part in a row text as "0.0".
 struct Val {
     double v;
     bool single;
     Val(double d) : v(d), single(false) {}
     Val(float x) : v(x), single(true) {}
-    std::string Text(const Fmt& f, std::string_view pattern) const {
-        return single ? f(static_cast<float>(v), pattern) : f(v, pattern);
-    }
 };
+
+void AppendTextPart(std::string& out, char sep, const Val& x) {
+    if (x.single) common::AppendTextPart(out, sep, common::Num(static_cast<float>(x.v), "0.0"));
+    else common::AppendTextPart(out, sep, common::Num(x.v, "0.0"));
+}
 
 struct Term {
     Val Nk;
@@ -87,30 +89,34 @@ struct SetText {
 
 SetText MakeSetText(const GirderState& st, bool write) {
     if (!write || !st.WriteRowTexts) return SetText{write, false, {}, {}, {}, {}};
-    const Fmt f{st.DecimalSeparator};
-    return SetText{true, true, f(st.Values.NSd, "0.0"), f(st.Values.Ne, "0.0"), f(st.Section.zStar, "0.000"),
-                   "  < " + f(st.Input.UF, "0.00")};
+    const char sep = st.DecimalSeparator;
+    SetText text{true, true, {}, {}, {}, {}};
+    common::WriteText(text.NSd, sep, common::Num(st.Values.NSd, "0.0"));
+    common::WriteText(text.Ne, sep, common::Num(st.Values.Ne, "0.0"));
+    common::WriteText(text.z, sep, common::Num(st.Section.zStar, "0.000"));
+    common::WriteText(text.limit, sep, "  < ", common::Num(st.Input.UF, "0.00"));
+    return text;
 }
 
 template <class T>
 void Evaluate(GirderState& st, const SetText& text, const Term& t, common::ResultRow& row, T& uf) {
     const GirderCheckValues& v = st.Values;
-    const Fmt f{st.DecimalSeparator};
+    const char sep = st.DecimalSeparator;
     const double NSd = v.NSd, z = st.Section.zStar;
     if (text.write) ClearTexts(row);
     if (text.texts) {
+        using common::AppendText;
         row.Label = t.label;
-        std::string values = text.NSd + "/" + t.Nk.Text(f, "0.0");
-        if (t.NR) values += "-2*" + text.NSd + "/" + t.NR->Text(f, "0.0");
-        const std::string M = t.M.Text(f, "0.0"), Nz = text.NSd + "*" + text.z;
+        std::string& out = row.Values;
+        AppendText(out, sep, text.NSd, '/', t.Nk);
+        if (t.NR) AppendText(out, sep, "-2*", text.NSd, '/', *t.NR);
         switch (t.part) {
-        case MomentPart::MinusNz: values += "+(" + M + "-" + Nz; break;
-        case MomentPart::PlusNz: values += "+(" + M + "+" + Nz; break;
-        case MomentPart::NzMinus: values += "+(" + Nz + "-" + M; break;
+        case MomentPart::MinusNz: AppendText(out, sep, "+(", t.M, '-', text.NSd, '*', text.z); break;
+        case MomentPart::PlusNz: AppendText(out, sep, "+(", t.M, '+', text.NSd, '*', text.z); break;
+        case MomentPart::NzMinus: AppendText(out, sep, "+(", text.NSd, '*', text.z, '-', t.M); break;
         }
-        values += ")/(" + t.MRd.Text(f, "0.0") + "*(1-" + text.NSd + "/" + text.Ne + ")) = ";
-        row.Values = std::move(values);
-        row.Reference = text.limit + t.reference;
+        AppendText(out, sep, ")/(", t.MRd, "*(1-", text.NSd, '/', text.Ne, ")) = ");
+        AppendText(row.Reference, sep, text.limit, t.reference);
     }
 
     const double A = 1 - Div(NSd, v.Ne, "NSd/Ne");
@@ -132,7 +138,7 @@ void Evaluate(GirderState& st, const SetText& text, const Term& t, common::Resul
     value += Div(mom, t.MRd.v * A, "bending resistance");
     uf = static_cast<T>(common::Finite(value, "usage factor"));
     if (text.texts) {
-        row.Ratio = f(uf, "0.00");
+        common::WriteText(row.Ratio, sep, common::Num(uf, "0.00"));
         common::SetVerdict(row, uf, st.Input.UF);
     }
 }
@@ -224,23 +230,23 @@ float Eq761(GirderState& st, bool write) {
 
 void SetRecommendedValues(GirderState& st) {
     GirderInput& in = st.Input;
-    const Fmt f{st.DecimalSeparator};
+    const char sep = st.DecimalSeparator;
     st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
     if (in.OwnValuesContinuous == 0) {
         in.LkContinuous = in.Lg;
         in.Km2Continuous = 24;
         in.Km1Continuous = 12;
         st.Boxes.ContinuousWritten = true;
-        st.Boxes.ilkc = f(in.LkContinuous, "#00");
-        st.Boxes.imcf = f(in.Km2Continuous, "#0.0");
-        st.Boxes.imcs = f(in.Km1Continuous, "#0.0");
+        common::WriteText(st.Boxes.ilkc, sep, common::Num(in.LkContinuous, "#00"));
+        common::WriteText(st.Boxes.imcf, sep, common::Num(in.Km2Continuous, "#0.0"));
+        common::WriteText(st.Boxes.imcs, sep, common::Num(in.Km1Continuous, "#0.0"));
     }
     if (in.OwnValuesSniped == 0) {
         in.LkSniped = in.Lg;
         in.Km2Sniped = 8;
         st.Boxes.SnipedWritten = true;
-        st.Boxes.ilks = f(in.LkSniped, "#0");
-        st.Boxes.imsf = f(in.Km2Sniped, "#0.0");
+        common::WriteText(st.Boxes.ilks, sep, common::Num(in.LkSniped, "#0"));
+        common::WriteText(st.Boxes.imsf, sep, common::Num(in.Km2Sniped, "#0.0"));
     }
     st.Values.LkInUse = in.SnipedGirder == 1 ? in.LkSniped : in.LkContinuous;
 }
@@ -250,7 +256,7 @@ float CheckInteractionEq754(GirderState& st) { return Eq754(st, true); }
 float CheckInteractionEq759(GirderState& st) { return Eq759(st, true); }
 float CheckInteractionEq761(GirderState& st) { return Eq761(st, true); }
 
-void CheckGirderCapacity(GirderState& st) {
+void CheckGirderCapacity(GirderState& st, bool interactionTexts) {
     GirderInput& in = st.Input;
     const GirderSection& g = st.CurrentGirder;
     const StiffenerSection& sf = st.CurrentStiffener;
@@ -258,7 +264,7 @@ void CheckGirderCapacity(GirderState& st) {
     GirderCheckValues& v = st.Values;
     GirderResults& res = st.Results;
     UsageFactors& uf = st.UFs;
-    const Fmt f{st.DecimalSeparator};
+    const char sep = st.DecimalSeparator;
     const bool sniped = in.SnipedGirder == 1;
     const int kind = in.GirderType;
     const double E = in.E, fyp = in.fyp, fyg = in.fyg, gm = in.gm, t = in.t, s = in.s;
@@ -292,7 +298,7 @@ void CheckGirderCapacity(GirderState& st) {
     if (HasFlange(kind)) {
         const double C = (kind == kTableT || kind == kBuiltUpT) ? 0.55 : 1.1;
         v.Lgt0 = C * in.GirderDims.B * Sqrt(Div(E * g.Af, fyg * (g.Af + g.Aw / 3), "Eq 8.31"));
-        res.TrippingLine.Values = f(v.Lgt0, "#0") + " mm";
+        common::WriteText(res.TrippingLine.Values, sep, common::Num(v.Lgt0, "#0"), " mm");
     } else {
         // Eq 8.31 needs a flange: no distance is recommended for this girder.
         v.Lgt0 = 0;
@@ -417,6 +423,8 @@ void CheckGirderCapacity(GirderState& st) {
         // The sets are tried for numbers only; the governing one writes its rows.
         if (v.psdPlusP0 > 0) a = Eq750(st, false);
         if (v.psdMinusP0 < 0) b = Eq754(st, false);
+        std::optional<RowTextsOff> textsOff;
+        if (!interactionTexts) textsOff.emplace(st);
         if (a > b) CheckInteractionEq750(st);
         else CheckInteractionEq754(st);
     } else {
@@ -431,13 +439,14 @@ void CheckGirderCapacity(GirderState& st) {
         ShearResultRow& r = res.ShearRow;
         const double limit = in.ConsiderShear == 1 ? in.UF : 0.5 * in.UF;
         r.Label = "Shear control  Vsd/Vrd = ";
-        r.Values = f(es.Vsd, "0.0") + "/" + f(es.Vrd, "0.0") + " = ";
-        r.Ratio = f(uf.UFlv, "0.00");
-        r.Reference = "  < " + f(limit, "0.00") + "  (Ch 7.8)";
+        common::WriteText(r.Values, sep, common::Num(es.Vsd, "0.0"), '/', common::Num(es.Vrd, "0.0"), " = ");
+        common::WriteText(r.Ratio, sep, common::Num(uf.UFlv, "0.00"));
+        common::WriteText(r.Reference, sep, "  < ", common::Num(limit, "0.00"), "  (Ch 7.8)");
         common::SetVerdict(r, uf.UFlv, limit);
     }
     if (uf.UFlv > 0.5f && in.ConsiderShear == 1 && !sniped && st.WriteRowTexts)
-        res.ShearRow.Extra = " (Webarea reduced by " + f(es.WebAreaReduction, "0.0") + " %)";
+        common::WriteText(res.ShearRow.Extra, sep, " (Webarea reduced by ", common::Num(es.WebAreaReduction, "0.0"),
+                          " %)");
     if (in.OnlyPoint2 == 1) {
         res.ShearRow.Label.clear();
         uf.UFlv = 0;

@@ -18,13 +18,6 @@ inline constexpr const char* kNegativeRatio = "negative ratio: no valid result f
 inline constexpr const char* kAtOrAboveNe = "NSd >= Ne: elastic buckling load reached = ";
 inline constexpr const char* kNoRootEq716 = "Eq 7.16 has no real root: Sigy-stress too high for the plate = ";
 
-// Formats with the state's decimal separator.
-struct Fmt {
-    char sep;
-    std::string operator()(double v, std::string_view pattern) const { return common::FormatNumber(v, pattern, sep); }
-    std::string operator()(float v, std::string_view pattern) const { return common::FormatNumber(v, pattern, sep); }
-};
-
 inline void ClearTexts(common::ResultRow& r) {
     r.Label.clear();
     r.Values.clear();
@@ -32,13 +25,12 @@ inline void ClearTexts(common::ResultRow& r) {
     r.Reference.clear();
 }
 
-// A section-modulus row: ratio "0.00", red above the limit.
-inline void ModulusRow(common::ResultRow& r, std::string label, std::string values, double uf, double limit,
-                       const std::string& reference, const Fmt& f) {
-    r.Label = std::move(label);
-    r.Values = std::move(values);
-    r.Ratio = f(uf, "0.00");
-    r.Reference = reference;
+// The ratio and reference of a section-modulus row whose label and values are
+// written: ratio "0.00", limit " < UF" (LRFD) or " < 1.00" (WSD), red above it.
+inline void ModulusRow(common::ResultRow& r, double uf, double limit, bool lrfd, char sep) {
+    common::WriteText(r.Ratio, sep, common::Num(uf, "0.00"));
+    if (lrfd) common::WriteText(r.Reference, sep, " < ", common::Num(limit, "0.00"));
+    else r.Reference = " < 1.00";
     common::SetVerdict(r, uf, limit);
 }
 

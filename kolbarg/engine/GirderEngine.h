@@ -54,7 +54,10 @@ void CheckGirderYield(GirderState& st);
 
 // Girder capacity and the interaction equation sets (each returns the largest
 // usage factor of its set).
-void CheckGirderCapacity(GirderState& st);
+// interactionTexts false: the rows of the governing interaction set are
+// cleared and marked but get no texts (a z* optimisation that follows checks
+// that set again and writes them).
+void CheckGirderCapacity(GirderState& st, bool interactionTexts = true);
 float CheckInteractionEq750(GirderState& st);
 float CheckInteractionEq754(GirderState& st);
 float CheckInteractionEq759(GirderState& st);

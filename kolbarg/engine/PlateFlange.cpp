@@ -16,12 +16,12 @@ void CorrectGeometry(GirderState& st, common::Notifier& notifier) {
     if (in.Lp < in.L1 + in.L2) {
         notifier.Warning(" Lp >= (L1+L2),Program corrects the value  ");
         in.Lp = in.L1 + in.L2;
-        st.Boxes.ilpp = common::FormatNumber(in.Lp, "#00", st.DecimalSeparator);
+        common::WriteText(st.Boxes.ilpp, st.DecimalSeparator, common::Num(in.Lp, "#00"));
         st.Boxes.Focus = FocusRequest::Lp;
     } else if (in.Lg < 2 * in.s) {
         notifier.Warning(" Lg >= 2*s, Program corrects the value  ");
         in.Lg = 2 * in.s;
-        st.Boxes.ilg = common::FormatNumber(in.Lg, "#00", st.DecimalSeparator);
+        common::WriteText(st.Boxes.ilg, st.DecimalSeparator, common::Num(in.Lg, "#00"));
         st.Boxes.Focus = FocusRequest::Lg;
     }
 }

@@ -13,13 +13,13 @@ using common::Div;
 void PlateYield(GirderState& st, int grade) {
     GirderInput& in = st.Input;
     in.fyp = common::LookupYield(st.PlateMaterialTable, grade, in.t, in.fyp);
-    st.Boxes.ifyp = common::FormatNumber(in.fyp, "#000", st.DecimalSeparator);
+    common::WriteText(st.Boxes.ifyp, st.DecimalSeparator, common::Num(in.fyp, "#000"));
 }
 
 void MemberYield(GirderState& st, int grade) {
     GirderInput& in = st.Input;
     in.fyg = common::LookupYield(st.MemberMaterialTable, grade, st.CurrentGirder.tg, in.fyg);
-    st.Boxes.ifys = common::FormatNumber(in.fyg, "#000", st.DecimalSeparator);
+    common::WriteText(st.Boxes.ifys, st.DecimalSeparator, common::Num(in.fyg, "#000"));
 }
 
 namespace {
@@ -33,16 +33,19 @@ const auto& TableRow(const Table& table, int row, const char* what) {
     return table.rows[static_cast<std::size_t>(row)];
 }
 
-// "H x B x tw x tf", "H x tw" or "H x B x tw" with the display patterns of the
-// profile texts.
-std::string ProfileText(int kind, double H, double B, double tw, double tf, char sep) {
-    using common::FormatNumber;
+// Writes the profile text: the kind's prefix, then "H x B x tw x tf",
+// "H x tw" or "H x B x tw" with the display patterns of the profile texts.
+void WriteProfileText(std::string& out, const char* prefix, int kind, double H, double B, double tw, double tf,
+                      char sep) {
+    using common::Num;
     if (kind <= 3 || kind == kBuiltUpI) {
-        return FormatNumber(H, "00", sep) + "x" + FormatNumber(B, "00", sep) + "x" + FormatNumber(tw, "0.0", sep) +
-               "x" + FormatNumber(tf, "#0.0", sep);
+        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(B, "00"), 'x', Num(tw, "0.0"), 'x',
+                          Num(tf, "#0.0"));
+    } else if (kind <= 6) {
+        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(tw, "0.0"));
+    } else {
+        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(B, "00"), 'x', Num(tw, "0.0"));
     }
-    if (kind <= 6) return FormatNumber(H, "00", sep) + "x" + FormatNumber(tw, "0.0", sep);
-    return FormatNumber(H, "00", sep) + "x" + FormatNumber(B, "00", sep) + "x" + FormatNumber(tw, "0.0", sep);
 }
 
 const char* kPrefix[] = {"L ", "Built-up: L ", "T ", "Built-up: T ", "Fb ", "Fb ", "BF ", "RHS ", "Trapez ",
@@ -133,7 +136,7 @@ void SetGirderProfile(GirderState& st, int kind) {
 
     // 3. Profile text and picture.
     if (kind >= 0 && kind <= 8) {
-        g.Label = std::string(kPrefix[kind]) + ProfileText(kind, H, B, tw, tf, st.DecimalSeparator);
+        WriteProfileText(g.Label, kPrefix[kind], kind, H, B, tw, tf, st.DecimalSeparator);
         st.Boxes.GirderPicture = kGirderPicture[kind];
         if (kind <= 3 || kind == kBulbFlat) st.Boxes.BracketGirderLabel = g.Label;
     }
@@ -244,7 +247,7 @@ void SetStiffenerProfile(GirderState& st, int kind) {
     }
     const double H = d.H, B = d.B, tw = d.tw, tf = d.tf;
 
-    sf.Label = std::string(kPrefix[kind]) + ProfileText(kind, H, B, tw, tf, st.DecimalSeparator);
+    WriteProfileText(sf.Label, kPrefix[kind], kind, H, B, tw, tf, st.DecimalSeparator);
     st.Boxes.StiffenerPicture = kStiffenerPicture[kind];
 
     double As = 0, zs = 0, I0 = 0;

@@ -23,9 +23,16 @@ void ClearCurves(UsageFactorCurves& c) {
     c.ScanLast = -1;
 }
 
+// Empties a text line and keeps its strings' storage.
+void ClearLine(TextLine& line) {
+    line.Label.clear();
+    line.Values.clear();
+    line.Reference.clear();
+}
+
 void Mark(common::ResultRow& row, const char* what, const std::string& why) {
     ClearTexts(row);
-    row.Label = std::string(what) + " not evaluated: ";
+    common::AppendText(row.Label, '.', what, " not evaluated: ");
     row.Values = why;
     row.Ratio = "N/A";
     row.Colour = common::kColourRed;
@@ -58,7 +65,7 @@ void MarkNotEvaluated(GirderState& st, Stage reached, const std::string& why) {
         Mark(r.BucklingRow4, "UF2p", why);
         Mark(r.ShearRow, "Shear control", why);
         r.ShearRow.Extra.clear();
-        r.TrippingLine = TextLine{};
+        ClearLine(r.TrippingLine);
         st.UFs.UF1g = st.UFs.UF1p = st.UFs.UF2p = common::kNotComputed;
         st.UFs.UF2g = static_cast<float>(common::kNotComputed);
         st.Boxes.ShearCheckEnabled = false;
@@ -75,7 +82,7 @@ void ClearResults(GirderState& st) {
         ClearTexts(*row);
     }
     r.ShearRow.Extra.clear();
-    r.TrippingLine = TextLine{};
+    ClearLine(r.TrippingLine);
     r.CalcErrorText.clear();
     r.CalcFailed = false;
     r.ProfilesBuilt = false;
@@ -168,8 +175,9 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         CheckGirderYield(st);
         reached = kYieldDone;
         step = "girder capacity";
-        CheckGirderCapacity(st);
-        if (in.SnipedGirder == 0 && in.OptimiseZStar == 1) {
+        const bool optimise = in.SnipedGirder == 0 && in.OptimiseZStar == 1;
+        CheckGirderCapacity(st, !optimise);
+        if (optimise) {
             step = "z* optimisation";
             OptimizeZStar(st);
         }

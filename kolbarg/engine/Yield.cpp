@@ -32,7 +32,6 @@ void CheckGirderYield(GirderState& st) {
     GirderResults& res = st.Results;
     UsageFactors& uf = st.UFs;
     const char sep = st.DecimalSeparator;
-    const Fmt f{sep};
     const bool lrfd = in.SafetyFormat == 0;
     const bool sniped = in.SnipedGirder != 0;
     const bool only2 = in.OnlyPoint2 == 1;
@@ -91,17 +90,18 @@ void CheckGirderYield(GirderState& st) {
 
     // 4. Yield rows.
     const bool texts = st.WriteRowTexts;
-    const std::string limit = texts ? " < " + f(in.UF, "0.00") : std::string();
     if (texts) {
-        res.YieldRow2.Label = std::string("Point ") + pp + (lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
-        res.YieldRow2.Values = f(e, "0.0") + "/" + f(in.fyp / in.gm, "0.0") + " = ";
-        res.YieldRow2.Ratio = f(uf.UFyp, "0.00");
-        res.YieldRow2.Reference = limit;
+        using common::Num;
+        using common::WriteText;
+        WriteText(res.YieldRow2.Label, sep, "Point ", pp, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
+        WriteText(res.YieldRow2.Values, sep, Num(e, "0.0"), '/', Num(in.fyp / in.gm, "0.0"), " = ");
+        WriteText(res.YieldRow2.Ratio, sep, Num(uf.UFyp, "0.00"));
+        WriteText(res.YieldRow2.Reference, sep, " < ", Num(in.UF, "0.00"));
         common::SetVerdict(res.YieldRow2, uf.UFyp, in.UF);
-        res.YieldRow1.Label = std::string("Point ") + pg + (lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
-        res.YieldRow1.Values = f(sg, "0.0") + "/" + f(in.fyg / in.gm, "0.0") + " = ";
-        res.YieldRow1.Ratio = f(uf.UFyg, "0.00");
-        res.YieldRow1.Reference = limit;
+        WriteText(res.YieldRow1.Label, sep, "Point ", pg, lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
+        WriteText(res.YieldRow1.Values, sep, Num(sg, "0.0"), '/', Num(in.fyg / in.gm, "0.0"), " = ");
+        WriteText(res.YieldRow1.Ratio, sep, Num(uf.UFyg, "0.00"));
+        WriteText(res.YieldRow1.Reference, sep, " < ", Num(in.UF, "0.00"));
         common::SetVerdict(res.YieldRow1, uf.UFyg, in.UF);
     }
 
@@ -112,7 +112,6 @@ void CheckGirderYield(GirderState& st) {
     const double ag = lrfd ? in.fyg / in.gm - std::fabs(in.Sigy) : in.UF * in.fyg - std::fabs(in.Sigy);
     const double P = Lg2 * st.Values.LMean * std::fabs(in.psd);
     const double modLimit = lrfd ? in.UF : 1.0;
-    const std::string modRef = !texts ? std::string() : lrfd ? limit : std::string(" < 1.00");
 
     // 6./7. Section modulus. Where the stresses alone use up the design
     // strength (available stress not positive) no section modulus suffices:
@@ -156,13 +155,16 @@ void CheckGirderYield(GirderState& st) {
 
     // 8. Section-modulus rows.
     if (texts) {
-        ModulusRow(res.ModulusRow1,
-                   std::string("Point ") + p.point + "p: Sigjd = " + f(p.j, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
-                   f(Zs, "0.000E+0") + "/" + f(p.W, "0.000E+0") + " = ", uf.UFzp, modLimit, modRef, f);
-        ModulusRow(res.ModulusRow2,
-                   std::string("Point ") + g.point + "g: Sigyd = " + f(std::fabs(in.Sigy), "0.0") + " MPa" +
-                       "  UF = Zs/Ws  = ",
-                   f(Zg, "0.000E+0") + "/" + f(g.W, "0.000E+0") + " = ", uf.UFzg, modLimit, modRef, f);
+        using common::Num;
+        using common::WriteText;
+        WriteText(res.ModulusRow1.Label, sep, "Point ", p.point, "p: Sigjd = ", Num(p.j, "0.0"),
+                  " MPa  UF = Zs/Wp  = ");
+        WriteText(res.ModulusRow1.Values, sep, Num(Zs, "0.000E+0"), '/', Num(p.W, "0.000E+0"), " = ");
+        ModulusRow(res.ModulusRow1, uf.UFzp, modLimit, lrfd, sep);
+        WriteText(res.ModulusRow2.Label, sep, "Point ", g.point, "g: Sigyd = ", Num(std::fabs(in.Sigy), "0.0"),
+                  " MPa  UF = Zs/Ws  = ");
+        WriteText(res.ModulusRow2.Values, sep, Num(Zg, "0.000E+0"), '/', Num(g.W, "0.000E+0"), " = ");
+        ModulusRow(res.ModulusRow2, uf.UFzg, modLimit, lrfd, sep);
     }
     if (p.exceeded) MarkExceeded(res.ModulusRow1, uf.UFzp, kNoStrengthLeft);
     if (g.exceeded) MarkExceeded(res.ModulusRow2, uf.UFzg, kNoStrengthLeft);
@@ -181,8 +183,9 @@ void CheckGirderYield(GirderState& st) {
     uf.UFaw = common::ToSingle(Div(twReq, in.GirderDims.tw, "web thickness"));
     if (texts) {
         res.WebAreaRow.Label = "Web area at support: tw/t = ";
-        res.WebAreaRow.Values = f(twReq, "0.00") + "/" + f(in.GirderDims.tw, "0.0") + " = ";
-        res.WebAreaRow.Ratio = f(uf.UFaw, "0.00");
+        common::WriteText(res.WebAreaRow.Values, sep, common::Num(twReq, "0.00"), '/',
+                          common::Num(in.GirderDims.tw, "0.0"), " = ");
+        common::WriteText(res.WebAreaRow.Ratio, sep, common::Num(uf.UFaw, "0.00"));
         res.WebAreaRow.Reference = " < 1.00";
         common::SetVerdict(res.WebAreaRow, uf.UFaw, 1);
     }

@@ -1,6 +1,7 @@
 // z* optimisation: scan the position of the axial force over the section
 // height in 1 mm steps and keep the one whose largest usage factor is least.
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,12 @@ namespace {
 // uf = n + (m0 + dz z) / d with d = MRd (1 - NSd/Ne)
 struct Line {
     double n, m0, dz, d;
-    float At(double z) const { return static_cast<float>(n + (m0 + dz * z) / d); }
 };
+
+// Two neighbouring scan steps are worked out at once, with the same
+// operations in the same order as for one (so the same values).
+using Pair = double __attribute__((vector_size(16)));
+using FloatPair = float __attribute__((vector_size(8)));
 
 float Scan(GirderState& st, const Line (&lines)[4]) {
     const EffectiveGirderSection& es = st.Section;
@@ -37,20 +42,41 @@ float Scan(GirderState& st, const Line (&lines)[4]) {
     c.ScanFirst = first;
     c.ScanLast = last;
 
+    float* curve[4] = {c.CurveUF1g.data() + UsageFactorCurves::kOffset, c.CurveUF1p.data() + UsageFactorCurves::kOffset,
+                       c.CurveUF2g.data() + UsageFactorCurves::kOffset, c.CurveUF2p.data() + UsageFactorCurves::kOffset};
+    // At or above the elastic buckling load no position passes.
+    if (!(A > 0)) {
+        for (float* k : curve) std::fill(k + first, k + last + 1, static_cast<float>(kUsageExceeded));
+        return 2;
+    }
+    // The least of the largest usage factor of each step, the first on a tie.
     float best = 2;
-    float* curve[4] = {c.CurveUF1g.data(), c.CurveUF1p.data(), c.CurveUF2g.data(), c.CurveUF2p.data()};
-    for (int i = first; i <= last; ++i) {
-        const double z = static_cast<float>(i * 0.001 + 0.001);
-        float m = 0;
+    for (int i = first; i <= last; i += 2) {
+        const bool both = i < last;  // an odd count ends on a single step
+        // z of step i, metres, rounded as the curves hold it: float(i 0.001 + 0.001)
+        const Pair steps = {static_cast<double>(i), static_cast<double>(i) + 1};
+        const Pair z = __builtin_convertvector(__builtin_convertvector(steps * 0.001 + 0.001, FloatPair), Pair);
+        FloatPair u[4];
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
-            // At or above the elastic buckling load no position passes.
-            const float u = A > 0 ? lines[k].At(z) : static_cast<float>(kUsageExceeded);
-            curve[k][i + UsageFactorCurves::kOffset] = u;
-            if (k == 0 || u > m) m = u;
+            const Line& l = lines[k];
+            u[k] = __builtin_convertvector(l.n + (l.m0 + l.dz * z) / l.d, FloatPair);
         }
-        if (m < best) {
-            best = m;
-            st.Section.zStar = z;
+        FloatPair m = u[0];
+#pragma GCC unroll 3
+        for (int k = 1; k < 4; ++k) m = u[k] > m ? u[k] : m;
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) {
+            if (both) std::memcpy(curve[k] + i, &u[k], sizeof u[k]);
+            else curve[k][i] = u[k][0];
+        }
+        if (m[0] < best) {
+            best = m[0];
+            st.Section.zStar = z[0];
+        }
+        if (both && m[1] < best) {
+            best = m[1];
+            st.Section.zStar = z[1];
         }
     }
     return best;

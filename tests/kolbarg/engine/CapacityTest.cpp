@@ -329,6 +329,47 @@ TEST(ZStarTest, DefaultOptimum) {
     EXPECT_NEAR(st->Curves.CurveUF1g[3076], 0.53119f, 1e-5f);
 }
 
+// Every step of a scan holds the usage factors its interaction set gives
+// with z* at that step, and z* ends at the step whose largest usage factor is
+// least (the first on a tie); over scans of an odd (the default girder) and
+// an even number of steps, for both sets.
+TEST(ZStarTest, CurvesHoldTheSetsUsageFactors) {
+    bool parity[2] = {false, false};
+    for (double H : {600.0, 601.0}) {
+        for (bool set750 : {true, false}) {
+            auto st = NewState();
+            st->Input.GirderBuiltUp.T.H = H;
+            RunCapacity(*st);
+            const float best = set750 ? ComputeUsageCurvesEq750(*st) : ComputeUsageCurvesEq754(*st);
+            const double found = st->Section.zStar;
+            const UsageFactorCurves& c = st->Curves;
+            parity[(c.ScanLast - c.ScanFirst + 1) % 2] = true;
+            float least = 2;
+            double at = found;
+            for (int i = c.ScanFirst; i <= c.ScanLast; ++i) {
+                st->Section.zStar = static_cast<float>(i * 0.001 + 0.001);
+                if (set750) CheckInteractionEq750(*st);
+                else CheckInteractionEq754(*st);
+                const UsageFactors& u = st->UFs;
+                const float uf[4] = {static_cast<float>(u.UF1g), static_cast<float>(u.UF1p), u.UF2g,
+                                     static_cast<float>(u.UF2p)};
+                const auto k = static_cast<std::size_t>(i + UsageFactorCurves::kOffset);
+                ASSERT_EQ(c.CurveUF1g[k], uf[0]) << "H " << H << " step " << i;
+                ASSERT_EQ(c.CurveUF1p[k], uf[1]) << "H " << H << " step " << i;
+                ASSERT_EQ(c.CurveUF2g[k], uf[2]) << "H " << H << " step " << i;
+                ASSERT_EQ(c.CurveUF2p[k], uf[3]) << "H " << H << " step " << i;
+                float m = uf[0];
+                for (float x : uf)
+                    if (x > m) m = x;
+                if (m < least) least = m, at = st->Section.zStar;
+            }
+            EXPECT_EQ(best, least) << "H " << H;
+            EXPECT_EQ(found, at) << "H " << H;
+        }
+    }
+    EXPECT_TRUE(parity[0] && parity[1]);
+}
+
 TEST(ZStarTest, DeepSectionStaysInsideCurves) {
     auto st = NewState();
     st->Input.GirderBuiltUp.T = {6000, 800, 40, 50};
