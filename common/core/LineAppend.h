@@ -1,7 +1,6 @@
 #pragma once
-// A line of a Windows-1252 file appended to bytes being built, without a
-// string of its own where the line is plain ASCII (the common case: numbers
-// and fixed words), where its bytes are those LineBytes gives.
+// A file's lines appended one by one to the bytes being written, without a
+// list of lines or a string per line: the same bytes as JoinLines.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,31 +10,37 @@
 
 namespace common {
 
+// Appends the Windows-1252 bytes of one UTF-8 line and its CRLF to `out`
+// (LineBytes(text) + "\r\n"). A line of plain ASCII without line ends, as
+// result lines mostly are, is its own bytes and is copied as it stands.
 namespace detail {
-// True when the text has only ASCII bytes and no line end, eight bytes at a
-// time: a byte's top bit, or a zero byte once the text is xor-ed with CR or LF.
+// True when the text has no byte of 0x80 or above, no CR and no LF; eight
+// bytes at a time.
 inline bool PlainLine(std::string_view text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
-    auto hasZeroByte = [](std::uint64_t w) { return ((w - kOnes) & ~w & kTops) != 0; };
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    // A byte of w equal to b (the exact "has a zero byte" test of w ^ b...b).
+    const auto has = [](std::uint64_t w, unsigned char b) {
+        const std::uint64_t x = w ^ (kOnes * b);
+        return ((x - kOnes) & ~x & kHighs) != 0;
+    };
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, text.data() + i, 8);
-        if ((w & kTops) != 0 || hasZeroByte(w ^ (kOnes * '\r')) || hasZeroByte(w ^ (kOnes * '\n'))) return false;
+        if ((w & kHighs) != 0 || has(w, '\r') || has(w, '\n')) return false;
     }
     for (; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 || c == '\r' || c == '\n') return false;
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x80 || b == '\r' || b == '\n') return false;
     }
     return true;
 }
 }  // namespace detail
 
-// Appends LineBytes(line) and a CRLF to `out`.
-inline void AppendLine(std::string& out, std::string_view line) {
-    if (detail::PlainLine(line)) out.append(line);
-    else out += LineBytes(line);
-    out += "\r\n";
+inline void AppendLineBytes(std::string& out, std::string_view text) {
+    if (detail::PlainLine(text)) out.append(text);
+    else out.append(LineBytes(text));
+    out.append("\r\n");
 }
 
 }  // namespace common

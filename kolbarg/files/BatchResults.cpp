@@ -252,7 +252,7 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
             if (i) line += '\t';
             line += lineCells[i];
         }
-        common::AppendLine(bytes, line);
+        common::AppendLineBytes(bytes, line);
     };
     add(BatchResultHeader());
     const int rows = std::min<int>(table.RowCount, static_cast<int>(table.rows.size()));
@@ -269,7 +269,7 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
         if (row == lastChecked) quiet.reset();
         const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
         if (r.IsComment) {
-            common::AppendLine(bytes, r.Project);
+            common::AppendLineBytes(bytes, r.Project);
             continue;
         }
         if (!r.Refusal.empty()) {

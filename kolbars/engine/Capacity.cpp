@@ -1,8 +1,10 @@
 // Capacity of the stiffener with its plate flange (ch 7), the interaction
 // sets (ch 7.7) and the z* scan.
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <cstddef>
+#include <string>
 
 #include "common/core/CheckedMath.h"
 #include "kolbars/engine/RowText.h"
@@ -10,7 +12,6 @@
 
 namespace kolbars {
 
-using common::AppendNumber;
 using common::Div;
 using common::kNotComputed;
 using common::Sqrt;
@@ -44,6 +45,16 @@ double* Slot(UsageFactors& uf, int slot) {
     }
 }
 
+// The two or four equations of a set, held in place.
+struct EquationSet {
+    std::array<Equation, 4> equations;
+    std::size_t count;
+    const Equation* begin() const { return equations.data(); }
+    const Equation* end() const { return equations.data() + count; }
+    std::size_t size() const { return count; }
+    const Equation& operator[](std::size_t i) const { return equations[i]; }
+};
+
 ResultRow& RowOf(ResultRows& rows, int slot) {
     switch (slot) {
     case 0: return rows.InteractionRowUF1s;
@@ -53,41 +64,41 @@ ResultRow& RowOf(ResultRows& rows, int slot) {
     }
 }
 
-std::vector<Equation> SetEq750(const StiffenerCheckValues& v) {
-    return {
+EquationSet SetEq750(const StiffenerCheckValues& v) {
+    return {{{
         {0, "UF1s=Nsd/Nks1Rd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.50)", v.NksRd1, 0, v.M1Sdmax, Moment::MinusNz, v.Ms1Rd},
         {1, "UF1p=Nsd/Nkp1Rd-2*NSd/N1Rd+(M1Sd-Nsd*z*)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.51)", v.NkpRd1, v.NRd1, v.M1Sdmax, Moment::MinusNz, v.Mp1Rd},
         {2, "UF2s=Nsd/Nks2Rd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.52)", v.NksRd2, v.NRd2, v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
         {3, "UF2p=Nsd/Nkp2Rd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.53)", v.NkpRd2, 0, v.M2Sdmax, Moment::PlusNz, v.Mp2Rd},
-    };
+    }}, 4};
 }
 
-std::vector<Equation> SetEq754(const StiffenerCheckValues& v) {
-    return {
+EquationSet SetEq754(const StiffenerCheckValues& v) {
+    return {{{
         {0, "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.54)", v.NksRd1, v.NRd1, v.M1Sdmin, Moment::PlusNz, v.Mst1Rd},
         {1, "UF1p=Nsd/Nkp1Rd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.55)", v.NkpRd1, 0, v.M1Sdmin, Moment::PlusNz, v.Mp1Rd},
         {2, "UF2s=Nsd/Nks2Rd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.56)", v.NksRd2, 0, v.M2Sdmin, Moment::MinusNz, v.Ms2Rd},
         {3, "UF2p=Nsd/Nkp2Rd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.57)", v.NkpRd2, v.NRd2, v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
-    };
+    }}, 4};
 }
 
-std::vector<Equation> SetEq759(const StiffenerCheckValues& v) {
-    return {
+EquationSet SetEq759(const StiffenerCheckValues& v) {
+    return {{{
         {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.59)", v.NksRd2, v.NRd2, v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
         {3, "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.60)", v.NkpRd2, 0, v.M2Sdmax, Moment::PlusNz, v.Mp2Rd},
-    };
+    }}, 2};
 }
 
-std::vector<Equation> SetEq761(const StiffenerCheckValues& v, float z) {
+EquationSet SetEq761(const StiffenerCheckValues& v, float z) {
     if (double(v.M2Sdmin) >= v.Nsd * z)
-        return {
+        return {{{
             {2, "UF2s=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.61)", v.NksRd2, 0, v.M2Sdmin, Moment::MinusNz, v.Ms2Rd},
             {3, "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.62)", v.NkpRd2, v.NRd2, v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
-        };
-    return {
+        }}, 2};
+    return {{{
         {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.63)", v.NksRd2, v.NRd2, v.M2Sdmin, Moment::NzMinus, v.Mst2Rd},
         {3, "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.64)", v.NkpRd2, 0, v.M2Sdmin, Moment::NzMinus, v.Mp2Rd},
-    };
+    }}, 2};
 }
 
 // The amplification 1 - Nsd/Ne of the bending part; at or below 0 the
@@ -127,25 +138,24 @@ double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
     return EvaluateAt(v, e, TermsOf(v, e), z);
 }
 
-float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
+float RunSet(StiffenerState& state, const EquationSet& set) {
     const StiffenerCheckValues& v = state.values;
     const double UF = state.input.UF;
     if (!AmplificationDefined(v)) {
-        const std::string reference = "  < " + Fmt(UF, "0.00");
         for (const Equation& e : set) {
             *Slot(state.uf, e.slot) = kNotComputed;
-            MarkNotEvaluated(RowOf(state.rows, e.slot), e.label, reference + e.reference);
+            MarkNotEvaluated(RowOf(state.rows, e.slot), e.label, "  < ", Num(UF, "0.00"), e.reference);
         }
         NoteCalcError(state, kNsdAboveNe);
         return static_cast<float>(kNotComputed);
     }
     const float z = state.section.ZStar;
     const bool texts = state.WriteRowTexts;
-    std::string reference, nsd, zs;
+    // Nsd and z* stand in every row: written once (short texts, held in place).
+    std::string nsd, zs;
     if (texts) {
-        reference = "  < " + Fmt(UF, "0.00");
-        nsd = Fmt(v.Nsd, "0.0");
-        zs = Fmt(z, "0.000");
+        Write(nsd, Num(v.Nsd, "0.0"));
+        Write(zs, Num(z, "0.000"));
     }
     double largest = 0;
     bool first = true;
@@ -156,43 +166,19 @@ float RunSet(StiffenerState& state, const std::vector<Equation>& set) {
         first = false;
         if (!texts) continue;
         ResultRow& r = RowOf(state.rows, e.slot);
-        r.Label = e.label;
-        // Written in place: the row's strings keep their room from one check to the next.
+        r.Label.assign(e.label);
         std::string& text = r.Values;
-        text.clear();
-        text += nsd;
-        text += '/';
-        AppendNumber(text, e.NkRd, "0.0");
-        if (e.NRd != 0) {
-            text += "-2*";
-            text += nsd;
-            text += '/';
-            AppendNumber(text, e.NRd, "0.0");
-        }
-        text += "+(";
-        const auto nz = [&] {
-            text += nsd;
-            text += '*';
-            text += zs;
-        };
+        Write(text, nsd, '/', Num(e.NkRd, "0.0"));
+        if (e.NRd != 0) common::AppendText(text, kPoint, "-2*", nsd, '/', Num(e.NRd, "0.0"));
         switch (e.form) {
-        case Moment::MinusNz: AppendNumber(text, e.MSd, "0.0"); text += '-'; nz(); break;
-        case Moment::PlusNz: AppendNumber(text, e.MSd, "0.0"); text += '+'; nz(); break;
-        default: nz(); text += '-'; AppendNumber(text, e.MSd, "0.0"); break;
+        case Moment::MinusNz: common::AppendText(text, kPoint, "+(", Num(e.MSd, "0.0"), '-', nsd, '*', zs); break;
+        case Moment::PlusNz: common::AppendText(text, kPoint, "+(", Num(e.MSd, "0.0"), '+', nsd, '*', zs); break;
+        default: common::AppendText(text, kPoint, "+(", nsd, '*', zs, '-', Num(e.MSd, "0.0")); break;
         }
-        text += ")/(";
-        AppendNumber(text, e.MRd, "0.0");
-        text += "*(1-";
-        text += nsd;
-        text += '/';
-        AppendNumber(text, v.Ne, "0.0");
-        text += "))+";
-        AppendNumber(text, v.u, "0.000");
-        text += " = ";
-        r.Ratio.clear();
-        AppendNumber(r.Ratio, value, "0.00");
-        r.Reference = reference;
-        r.Reference += e.reference;
+        common::AppendText(text, kPoint, ")/(", Num(e.MRd, "0.0"), "*(1-", nsd, '/', Num(v.Ne, "0.0"), "))+",
+                           Num(v.u, "0.000"), " = ");
+        Write(r.Ratio, Num(value, "0.00"));
+        Write(r.Reference, "  < ", Num(UF, "0.00"), e.reference);
         common::SetVerdict(r, value, UF);
     }
     return static_cast<float>(largest);
@@ -263,7 +249,7 @@ double ScanSet(StiffenerState& state, bool plateSide) {
         }
         return 2;
     }
-    const std::vector<Equation> set = plateSide ? SetEq750(v) : SetEq754(v);
+    const EquationSet set = plateSide ? SetEq750(v) : SetEq754(v);
     FixedTerms terms[4] = {};
     for (int i = from; i <= to; ++i) {
         const float z = static_cast<float>(i * 0.001 + 0.001);
@@ -452,13 +438,13 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     if (uf.UFv != 0 && state.WriteRowTexts) {
         const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
         ResultRow& r = rows.ShearRow;
-        r.Label = "Shear check:  Vsd/Vrd = ";
-        r.Values = Fmt(sec.Vsd, "0.0") + "/" + Fmt(sec.Vrd, "0.0") + " = ";
-        r.Ratio = Fmt(uf.UFv, "0.00");
-        r.Reference = "  < " + Fmt(allowed, "0.00") + "  (Ch 7.8)";
+        r.Label.assign("Shear check:  Vsd/Vrd = ");
+        Write(r.Values, Num(sec.Vsd, "0.0"), '/', Num(sec.Vrd, "0.0"), " = ");
+        Write(r.Ratio, Num(uf.UFv, "0.00"));
+        Write(r.Reference, "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
         common::SetVerdict(r, uf.UFv, allowed);
         if (uf.UFv > 0.5 && in.ConsiderShear == 1 && !sniped)
-            rows.WebReductionNote = " (Webarea reduced by " + Fmt(sec.WebReduction, "0.0") + " %)";
+            Write(rows.WebReductionNote, " (Webarea reduced by ", Num(sec.WebReduction, "0.0"), " %)");
     }
 
     // 15. Deformation row.
@@ -466,12 +452,12 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     if (sniped) y *= 5;
     if (y != 0 && state.WriteRowTexts) {
         ResultRow& r = rows.DeformationRow;
-        r.Label = sniped ? "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = "
-                         : "Deformation y = psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ";
-        r.Values = std::string(sniped ? "5*" : "") + Fmt(std::fabs(psd), "0.00") + "*(" + Fmt(s1, "00") + "+" +
-                   Fmt(s2, "00") + ")/2*" + Fmt(l, "00") + "^4/(384*E*" + Fmt(sec.Iyeff, "00.0E+0") + ") = ";
-        r.Ratio = Fmt(y, "0.0") + " mm ";
-        r.Reference = " ==> l/" + Fmt(l / y, "00");
+        r.Label.assign(sniped ? "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = "
+                              : "Deformation y = psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ");
+        Write(r.Values, sniped ? "5*" : "", Num(std::fabs(psd), "0.00"), "*(", Num(s1, "00"), '+', Num(s2, "00"),
+              ")/2*", Num(l, "00"), "^4/(384*E*", Num(sec.Iyeff, "00.0E+0"), ") = ");
+        Write(r.Ratio, Num(y, "0.0"), " mm ");
+        Write(r.Reference, " ==> l/", Num(l / y, "00"));
         r.Colour = 0;
     }
 }
@@ -483,11 +469,11 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
     ClearTexts(state.rows.DeformationRow);
     UsageFactors& uf = state.uf;
     ResultRows& rows = state.rows;
-    const std::string ref = "  < " + Fmt(double(state.input.UF), "0.00");
+    const auto ref = Num(double(state.input.UF), "0.00");
     uf.UF1s = uf.UF1p = kNotComputed;
     if (!sniped) {
-        MarkNotEvaluated(rows.InteractionRowUF1s, "UF1s = ", ref);
-        MarkNotEvaluated(rows.InteractionRowUF1p, "UF1p = ", ref);
+        MarkNotEvaluated(rows.InteractionRowUF1s, "UF1s = ", "  < ", ref);
+        MarkNotEvaluated(rows.InteractionRowUF1p, "UF1p = ", "  < ", ref);
     } else {
         // A sniped stiffener has no support rows: none of an earlier
         // continuous run may stay on show.
@@ -495,8 +481,8 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
         ClearTexts(rows.InteractionRowUF1p);
     }
     uf.UF2s = uf.UF2p = kNotComputed;
-    MarkNotEvaluated(rows.InteractionRowUF2s, "UF2s = ", ref);
-    MarkNotEvaluated(rows.InteractionRowUF2p, "UF2p = ", ref);
+    MarkNotEvaluated(rows.InteractionRowUF2s, "UF2s = ", "  < ", ref);
+    MarkNotEvaluated(rows.InteractionRowUF2p, "UF2p = ", "  < ", ref);
     uf.InteractionUF = kNotComputed;
     uf.GoverningBucklingUF = kNotComputed;
 }

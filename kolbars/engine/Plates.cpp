@@ -63,10 +63,10 @@ void CheckPlates(StiffenerState& state) {
     uf.UFpyield = Div(sigj[gov], fydYield, "plate yield stress");
     if (uf.UFpyield != 0 && state.WriteRowTexts) {
         ResultRow& r = rows.PlateYieldRow;
-        r.Label = std::string("Yield, max in point: ") + letters[gov] + ":  " + (wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
-        r.Values = Fmt(sigj[gov], "0.0") + "/" + Fmt(fydYield, "0.0") + " = ";
-        r.Ratio = Fmt(uf.UFpyield, "0.00");
-        r.Reference = " < " + Fmt(UF, "0.00");
+        Write(r.Label, "Yield, max in point: ", letters[gov], ":  ", wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
+        Write(r.Values, Num(sigj[gov], "0.0"), '/', Num(fydYield, "0.0"), " = ");
+        Write(r.Ratio, Num(uf.UFpyield, "0.00"));
+        Write(r.Reference, " < ", Num(UF, "0.00"));
         common::SetVerdict(r, uf.UFpyield, UF);
     }
 
@@ -113,21 +113,21 @@ void CheckPlates(StiffenerState& state) {
         uf.UFplat2 = ufField[1];
         const int shown = failed[1] && !failed[0] ? 1 : (failed[0] ? 0 : (uf.UFplat2 > uf.UFplat1 ? 1 : 0));
         ResultRow& r = rows.LateralPressureRow;
-        const auto label = [&] {
-            return std::string(shown == 1 ? "Lateral: PL2 - UF = " : "Lateral: PL1 - UF = ") +
-                   (wsd ? "p/pR = " : "p/pRd = ");
+        const auto label = [&](std::string& out) {
+            Write(out, shown == 1 ? "Lateral: PL2 - UF = " : "Lateral: PL1 - UF = ", wsd ? "p/pR = " : "p/pRd = ");
         };
         if (failed[0] || failed[1]) {
             uf.UFplat = kNotComputed;
-            MarkNotEvaluated(r, label(), " < " + Fmt(UF, "0.00"));
+            MarkNotEvaluated(r, "", " < ", Num(UF, "0.00"));
+            label(r.Label);
         } else {
             uf.UFplat = uf.UFplat1 > uf.UFplat2 ? uf.UFplat1 : uf.UFplat2;
         }
         if (!failed[0] && !failed[1] && state.WriteRowTexts) {
-            r.Label = label();
-            r.Values = Fmt(psd, "0.000") + "/" + Fmt(pRd[shown], "0.000") + " = ";
-            r.Ratio = Fmt(ufField[shown], "0.00");
-            r.Reference = " < " + Fmt(UF, "0.00");
+            label(r.Label);
+            Write(r.Values, Num(psd, "0.000"), '/', Num(pRd[shown], "0.000"), " = ");
+            Write(r.Ratio, Num(ufField[shown], "0.00"));
+            Write(r.Reference, " < ", Num(UF, "0.00"));
             common::SetVerdict(r, ufField[shown], UF);
         }
     }
@@ -164,17 +164,18 @@ void CheckPlates(StiffenerState& state) {
 
     // 7.
     if (!state.WriteRowTexts) return;
-    rows.ThicknessNote = "  Check in points A-D (see figure)";
+    rows.ThicknessNote.assign("  Check in points A-D (see figure)");
     ResultRow& r = rows.ThicknessRow;
     if (psd != 0)
-        r.Label = std::string("Point: ") + letters[tGov] + (wsd ? ":  Sigj = " : ":  Sigjd = ") + Fmt(sigj[tGov], "0.0") +
-                  " MPa  " + "UF = tmin/t = ";
+        Write(r.Label, "Point: ", letters[tGov], wsd ? ":  Sigj = " : ":  Sigjd = ", Num(sigj[tGov], "0.0"),
+              " MPa  UF = tmin/t = ");
     else
-        r.Label = "Primary structure: UF = tmin/t = ";
-    r.Values = Fmt(tmin, "0.00") + "/" + Fmt(t, "0.00") + " = ";
-    r.Ratio = Fmt(uf.UFt, "0.00");
+        r.Label.assign("Primary structure: UF = tmin/t = ");
+    Write(r.Values, Num(tmin, "0.00"), '/', Num(t, "0.00"), " = ");
+    Write(r.Ratio, Num(uf.UFt, "0.00"));
     const double limit = wsd ? 1.0 : UF;
-    r.Reference = wsd ? std::string(" < 1.00") : " < " + Fmt(UF, "0.00");
+    if (wsd) r.Reference.assign(" < 1.00");
+    else Write(r.Reference, " < ", Num(UF, "0.00"));
     common::SetVerdict(r, uf.UFt, limit);
 }
 
@@ -240,17 +241,16 @@ void CheckTransverseBuckling(StiffenerState& state) {
     // 3. Rows.
     const bool equal = double(in.s1) == double(in.s2);
     const bool texts = state.WriteRowTexts;
-    const std::string reference = texts ? " < " + Fmt(UF, "0.00") + "  (Ch 7.4)" : std::string();
     auto write = [&](ResultRow& r, int k, const char* label) {
         if (!texts) return;
         if (failed[k]) {
-            MarkNotEvaluated(r, label, reference);
+            MarkNotEvaluated(r, label, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
             return;
         }
-        r.Label = label;
-        r.Values = Fmt(sySd[k], "0.0") + "/(" + Fmt(ksp, "0.00") + "*" + Fmt(sigyRd[k], "0.0") + ") = ";
-        r.Ratio = Fmt(ufp[k], "0.00");
-        r.Reference = reference;
+        r.Label.assign(label);
+        Write(r.Values, Num(sySd[k], "0.0"), "/(", Num(ksp, "0.00"), '*', Num(sigyRd[k], "0.0"), ") = ");
+        Write(r.Ratio, Num(ufp[k], "0.00"));
+        Write(r.Reference, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
         common::SetVerdict(r, ufp[k], UF);
     };
     if (uf.UFp1 != 0)

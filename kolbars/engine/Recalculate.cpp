@@ -1,7 +1,6 @@
 #include "kolbars/engine/Recalculate.h"
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "common/core/CheckedMath.h"
@@ -31,36 +30,36 @@ enum Step : unsigned {
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
-    const std::string ref = " < " + Fmt(double(s.input.UF), "0.00") + "  (Ch 7.4)";
+    const auto uf = Num(double(s.input.UF), "0.00");
     s.uf.UFp1 = s.uf.UFp2 = kNotComputed;
-    MarkNotEvaluated(s.rows.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", ref);
-    MarkNotEvaluated(s.rows.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", ref);
+    MarkNotEvaluated(s.rows.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    MarkNotEvaluated(s.rows.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
 }
 
 void MarkPlatesNotEvaluated(StiffenerState& s) {
-    const std::string ref = " < " + Fmt(double(s.input.UF), "0.00");
+    const auto uf = Num(double(s.input.UF), "0.00");
     s.uf.UFpyield = s.uf.UFplat = s.uf.UFplat1 = s.uf.UFplat2 = kNotComputed;
     s.uf.UFt = s.uf.PlateCurveUF = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.rows.PlateYieldRow, "Yield, max in point: ", ref);
-    if (double(s.input.psd) != 0) MarkNotEvaluated(s.rows.LateralPressureRow, "Lateral: UF = ", ref);
+    MarkNotEvaluated(s.rows.PlateYieldRow, "Yield, max in point: ", " < ", uf);
+    if (double(s.input.psd) != 0) MarkNotEvaluated(s.rows.LateralPressureRow, "Lateral: UF = ", " < ", uf);
     else ClearTexts(s.rows.LateralPressureRow);
-    s.rows.ThicknessNote = "  Check in points A-D (see figure)";
-    MarkNotEvaluated(s.rows.ThicknessRow, "UF = tmin/t = ", ref);
+    s.rows.ThicknessNote.assign("  Check in points A-D (see figure)");
+    MarkNotEvaluated(s.rows.ThicknessRow, "UF = tmin/t = ", " < ", uf);
 }
 
 void MarkYieldNotEvaluated(StiffenerState& s) {
-    const std::string ref = " < " + Fmt(double(s.input.UF), "0.00");
+    const auto uf = Num(double(s.input.UF), "0.00");
     s.uf.UFyp = s.uf.UFys = s.uf.UFzp = s.uf.UFzs = kNotComputed;
     s.uf.StiffenerCurveUF = kNotComputed;
-    MarkNotEvaluated(s.rows.StiffenerYieldRowS, "Points: UF = Sigx/fyd  = ", ref);
-    MarkNotEvaluated(s.rows.StiffenerYieldRowP, "Pointp: UF = Sigjd/fyd  = ", ref);
-    MarkNotEvaluated(s.rows.SectionModulusRowP, "UF = Zs/Wp  = ", ref);
-    MarkNotEvaluated(s.rows.SectionModulusRowS, "UF = Zs/Ws  = ", ref);
+    MarkNotEvaluated(s.rows.StiffenerYieldRowS, "Points: UF = Sigx/fyd  = ", " < ", uf);
+    MarkNotEvaluated(s.rows.StiffenerYieldRowP, "Pointp: UF = Sigjd/fyd  = ", " < ", uf);
+    MarkNotEvaluated(s.rows.SectionModulusRowP, "UF = Zs/Wp  = ", " < ", uf);
+    MarkNotEvaluated(s.rows.SectionModulusRowS, "UF = Zs/Ws  = ", " < ", uf);
 }
 
 void MarkStiffnessNotEvaluated(StiffenerState& s) {
     s.uf.UFstiffness = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.rows.StiffnessRow, "IsR/Is = ", " < " + Fmt(double(s.input.UF), "0.00"));
+    MarkNotEvaluated(s.rows.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.input.UF), "0.00"));
 }
 
 void MarkSectionNotEvaluated(StiffenerState& s) { s.uf.UFv = kNotComputed; }
@@ -82,7 +81,7 @@ class Chain {
 public:
     explicit Chain(StiffenerState& s) : s_(s) {}
 
-    void Run(Step step, unsigned needs, const char* name, const std::function<void(StiffenerState&)>& body,
+    void Run(Step step, unsigned needs, const char* name, void (*body)(StiffenerState&),
              void (*markNotEvaluated)(StiffenerState&)) {
         if (failed_ & needs) {
             markNotEvaluated(s_);

@@ -13,7 +13,7 @@
 namespace kolbars {
 
 using common::Div;
-using common::FormatNumber;
+using common::Num;
 using common::Sqrt;
 
 namespace {
@@ -88,9 +88,6 @@ FieldWidth EffectiveFieldWidth(StiffenerState& state, double w, double Sx, doubl
     f.se = w * f.Cx * f.Cy;
     return f;
 }
-
-std::string F(double v, const char* p) { return FormatNumber(v, p); }
-std::string F(float v, const char* p) { return FormatNumber(v, p); }
 
 }  // namespace
 
@@ -252,11 +249,11 @@ void ComputeStiffenerSection(StiffenerState& state) {
     }
     // 8. Local buckling (ch 9.1.1).
     if (kind == kRolledFlatBar || kind == kBuiltUpFlatBar) {
-        sec.LocalWebText = " ";
+        sec.LocalWebText.assign(" ");
     } else {
         sec.LocalWebHeight = static_cast<float>(hw);
         sec.LocalWebLimit = static_cast<float>(42 * tw * eps);
-        sec.LocalWebText = "Web: hw = " + F(hw, "0.0") + " <= " + F(sec.LocalWebLimit, "0.0");
+        common::WriteText(sec.LocalWebText, '.', "Web: hw = ", Num(hw, "0.0"), " <= ", Num(sec.LocalWebLimit, "0.0"));
     }
     double c = 0, limit = 0;
     bool flange = true;
@@ -271,9 +268,10 @@ void ComputeStiffenerSection(StiffenerState& state) {
     if (flange) {
         sec.LocalFlangeOutstand = static_cast<float>(c);
         sec.LocalFlangeLimit = static_cast<float>(limit);
-        sec.LocalFlangeText = "Flange: c = " + F(c, "0.0") + " <= " + F(sec.LocalFlangeLimit, "0.0");
+        common::WriteText(sec.LocalFlangeText, '.', "Flange: c = ", Num(c, "0.0"), " <= ",
+                          Num(sec.LocalFlangeLimit, "0.0"));
     } else {
-        sec.LocalFlangeText = " ";
+        sec.LocalFlangeText.assign(" ");
     }
 
     // 9. Outline.

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "kolbars/engine/NumberText.h"
 #include "kolbars/engine/StiffenerState.h"
 
 namespace kolbars {
@@ -14,9 +16,35 @@ using common::Div;
 
 namespace {
 
-std::string F(const Number& n, const char* pattern) {
-    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern)
-                                                  : common::FormatNumber(n.Value(), pattern);
+StoredNumberPart D(const Number& n, common::FixedPattern pattern) { return StoredNum(n, pattern); }
+
+// The caption of the profile from its dimensions as the table row or the
+// built-up record gave them.
+void WriteLabel(std::string& label, int kind, const Number& H, const Number& B, const Number& tw, const Number& tf,
+                const StiffenerInput& in) {
+    const auto write = [&label](const auto&... parts) { common::WriteText(label, '.', parts...); };
+    switch (kind) {
+    case kRolledL: write("L ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
+    case kBuiltUpL:
+        write("Built-up: L ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0"));
+        break;
+    case kRolledT: write("T ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
+    case kBuiltUpT:
+        write("Built-up: T ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0"));
+        break;
+    case kRolledFlatBar:
+    case kBuiltUpFlatBar: write("Fb ", D(H, "00"), 'x', D(tw, "0.0")); break;
+    case kBulbFlat: write("BF ", D(H, "00"), 'x', D(tw, "0.0")); break;
+    case kRHS: write("RHS ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0")); break;
+    case kTrapezoid: {
+        const Number& a = in.BuiltUpTrapezoid.a;
+        if (double(a) == 0) write("Trapez ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"));
+        else write("Trapez ", D(H, "00"), 'x', D(B, "00"), '/', D(a, "00"), 'x', D(tw, "0.0"));
+        break;
+    }
+    case kBuiltUpI: write("I ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "0.0")); break;
+    default: break;
+    }
 }
 
 template <class Table>
@@ -43,16 +71,19 @@ void MemberYield(StiffenerState& state) {
 void SetStiffenerProfile(StiffenerState& state, int kind) {
     const StiffenerInput& in = state.input;
     const common::ProfileTables& tb = state.tables;
-    CurrentStiffener st = state.stiffener;  // written back only when the whole build succeeds
-    std::string label;
+    // Written back only when the whole build succeeds. The label stays aside
+    // while the copy is taken (so nothing is allocated for it) and is written
+    // in place at the end.
+    std::string labelAside = std::move(state.stiffener.Label);
+    CurrentStiffener st = state.stiffener;
+    state.stiffener.Label = std::move(labelAside);
     double flangeShift = 0;  // aa of the built-up L; a rolled L has none
 
-    // Stage 1: dimensions, label and picture.
+    // Stage 1: dimensions and picture.
     switch (kind) {
     case kRolledL: {
         const auto& row = TableRow(tb.l, in.LRow, "L");
         st.H = row.H; st.B = row.B; st.tw = row.tw; st.tf = row.tf;
-        label = "L " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
         st.Picture = ProfilePicture::L;
         break;
     }
@@ -60,71 +91,62 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
         const BuiltUpLProfile& p = in.BuiltUpL;
         st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf; st.a = p.a;
         flangeShift = p.a;
-        label = "Built-up: L " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
         st.Picture = ProfilePicture::L;
         break;
     }
     case kRolledT: {
         const auto& row = TableRow(tb.t, in.TRow, "T");
         st.H = row.H; st.B = row.B; st.tw = row.tw; st.tf = row.tf;
-        label = "T " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
         st.Picture = ProfilePicture::T;
         break;
     }
     case kBuiltUpT: {
         const BuiltUpTProfile& p = in.BuiltUpT;
         st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf;
-        label = "Built-up: T " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "#0.0");
         st.Picture = ProfilePicture::T;
         break;
     }
     case kRolledFlatBar: {
         const auto& row = TableRow(tb.flat, in.FlatBarRow, "flat-bar");
         st.H = row.H; st.tw = row.tw;
-        label = "Fb " + F(st.H, "00") + "x" + F(st.tw, "0.0");
         st.Picture = ProfilePicture::FlatBar;
         break;
     }
     case kBuiltUpFlatBar: {
         st.H = in.BuiltUpFlatBar.H; st.tw = in.BuiltUpFlatBar.tw;
-        label = "Fb " + F(st.H, "00") + "x" + F(st.tw, "0.0");
         st.Picture = ProfilePicture::FlatBar;
         break;
     }
     case kBulbFlat: {
         const auto& row = TableRow(tb.bulb, in.BulbFlatRow, "bulb-flat");
         st.H = row.H; st.tw = row.tw; st.c = row.c; st.r = row.r; st.Ax = row.As;
-        label = "BF " + F(st.H, "00") + "x" + F(st.tw, "0.0");
         st.Picture = ProfilePicture::BulbFlat;
         break;
     }
     case kRHS: {
         const BuiltUpRHSProfile& p = in.BuiltUpRHS;
         st.H = p.H; st.B = p.B; st.tw = p.tw;
-        label = "RHS " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0");
         st.Picture = ProfilePicture::RHS;
         break;
     }
     case kTrapezoid: {
         const BuiltUpTrapezoidProfile& p = in.BuiltUpTrapezoid;
         st.H = p.H; st.B = p.B; st.c = p.a; st.tw = p.tw;
-        if (double(p.a) == 0)
-            label = "Trapez " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0");
-        else
-            label = "Trapez " + F(st.H, "00") + "x" + F(st.B, "00") + "/" + F(p.a, "00") + "x" + F(st.tw, "0.0");
         st.Picture = ProfilePicture::Trapezoid;
         break;
     }
     case kBuiltUpI: {
         const BuiltUpIProfile& p = in.BuiltUpI;
         st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf;
-        label = "I " + F(st.H, "00") + "x" + F(st.B, "00") + "x" + F(st.tw, "0.0") + "x" + F(st.tf, "0.0");
         st.Picture = ProfilePicture::I;
         break;
     }
     default:
         throw CalcFailure(CalcFailure::Kind::OutOfRange, "unknown stiffener profile kind " + std::to_string(kind));
     }
+
+    // The dimensions the label shows (stage 2 derives some of them again).
+    const Number labelH = st.H, labelB = st.B, labelTw = st.tw, labelTf = st.tf;
 
     // Stage 2: gross section.
     const double H = st.H, tw = st.tw;
@@ -217,9 +239,9 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     st.g = 7850 * double(st.Ax) / 1000000;
     common::Finite(st.Iy, "moment of inertia of the profile");
     common::Finite(st.Iz, "moment of inertia of the profile");
-    st.Label = label;
 
-    state.stiffener = st;
+    state.stiffener = st;  // the label's storage is kept; its text follows
+    WriteLabel(state.stiffener.Label, kind, labelH, labelB, labelTw, labelTf, in);
     // Stage 3: the stiffener's yield stress.
     MemberYield(state);
 }

@@ -152,43 +152,45 @@ void CheckStiffenerYield(StiffenerState& state) {
 
     // 6. Rows.
     if (!state.WriteRowTexts) return;
-    const std::string ufLimit = " < " + Fmt(UF, "0.00");
+    // The check points are 1 to 3: one digit.
+    const auto point = [](int p) { return static_cast<char>('0' + p); };
     {
         ResultRow& r = rows.StiffenerYieldRowS;
-        r.Label = "Point " + std::to_string(sGov) + (wsd ? "s: UF = Sigx/fy  = " : "s: UF = Sigx/fyd  = ");
-        r.Values = Fmt(stressMax, "0.0") + "/" + Fmt(fys / gm, "0.0") + " = ";
-        r.Ratio = Fmt(uf.UFys, "0.00");
-        r.Reference = ufLimit;
+        Write(r.Label, "Point ", point(sGov), wsd ? "s: UF = Sigx/fy  = " : "s: UF = Sigx/fyd  = ");
+        Write(r.Values, Num(stressMax, "0.0"), '/', Num(fys / gm, "0.0"), " = ");
+        Write(r.Ratio, Num(uf.UFys, "0.00"));
+        Write(r.Reference, " < ", Num(UF, "0.00"));
         common::SetVerdict(r, uf.UFys, UF);
     }
     {
         ResultRow& r = rows.StiffenerYieldRowP;
-        r.Label = "Point " + std::to_string(pGov) + (wsd ? "p: UF = Sigj/fy  = " : "p: UF = Sigjd/fyd  = ");
-        r.Values = Fmt(sigjMax, "0.0") + "/" + Fmt(fyp / gm, "0.0") + " = ";
-        r.Ratio = Fmt(uf.UFyp, "0.00");
-        r.Reference = ufLimit;
+        Write(r.Label, "Point ", point(pGov), wsd ? "p: UF = Sigj/fy  = " : "p: UF = Sigjd/fyd  = ");
+        Write(r.Values, Num(sigjMax, "0.0"), '/', Num(fyp / gm, "0.0"), " = ");
+        Write(r.Ratio, Num(uf.UFyp, "0.00"));
+        Write(r.Reference, " < ", Num(UF, "0.00"));
         common::SetVerdict(r, uf.UFyp, UF);
     }
     const double zLimit = wsd ? 1.0 : UF;
-    const std::string zLimitText = wsd ? std::string(" < 1.00") : ufLimit;
-    auto writeModulus = [&](ResultRow& r, const std::string& label, bool unbounded, double zs, double w, double ratio) {
+    // The label is written first (its own parts); the rest of the row after it.
+    auto writeModulus = [&](ResultRow& r, bool unbounded, double zs, double w, double ratio) {
+        if (wsd) r.Reference.assign(" < 1.00");
+        else Write(r.Reference, " < ", Num(UF, "0.00"));
         if (unbounded) {
-            MarkNotEvaluated(r, label, zLimitText);
+            r.Values.assign("not evaluated = ");
+            r.Ratio.assign("n/a");
+            r.Colour = common::kColourRed;
             return;
         }
-        r.Label = label;
-        r.Values = Fmt(zs, "0.000E+0") + "/" + Fmt(w, "0.000E+0") + " = ";
-        r.Ratio = Fmt(ratio, "0.00");
-        r.Reference = zLimitText;
+        Write(r.Values, Num(zs, "0.000E+0"), '/', Num(w, "0.000E+0"), " = ");
+        Write(r.Ratio, Num(ratio, "0.00"));
         common::SetVerdict(r, ratio, zLimit);
     };
-    writeModulus(rows.SectionModulusRowP,
-                 "Point " + std::to_string(zpGov) + "p: Sigjd = " + Fmt(sigjZ, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
-                 pUnbounded, ZsP, WpUsed, uf.UFzp);
-    writeModulus(rows.SectionModulusRowS,
-                 "Point " + std::to_string(zsGov) + "s: Sigxd = " + Fmt(std::fabs(sigxsd), "0.0") + " MPa" +
-                     "  UF = Zs/Ws  = ",
-                 sUnbounded, ZsS, WsUsed, uf.UFzs);
+    Write(rows.SectionModulusRowP.Label, "Point ", point(zpGov), "p: Sigjd = ", Num(sigjZ, "0.0"),
+          " MPa  UF = Zs/Wp  = ");
+    writeModulus(rows.SectionModulusRowP, pUnbounded, ZsP, WpUsed, uf.UFzp);
+    Write(rows.SectionModulusRowS.Label, "Point ", point(zsGov), "s: Sigxd = ", Num(std::fabs(sigxsd), "0.0"),
+          " MPa  UF = Zs/Ws  = ");
+    writeModulus(rows.SectionModulusRowS, sUnbounded, ZsS, WsUsed, uf.UFzs);
 }
 
 void CheckStiffness(StiffenerState& state) {
@@ -213,10 +215,10 @@ void CheckStiffness(StiffenerState& state) {
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "moment of inertia: below 0");
     state.uf.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
     if (!state.WriteRowTexts) return;
-    r.Label = "IsR/Is = ";
-    r.Values = Fmt(k.IsR, "0.000E+0") + "/" + Fmt(k.Ie, "0.000E+0") + " = ";
-    r.Ratio = Fmt(state.uf.UFstiffness, "0.00");
-    r.Reference = " < " + Fmt(UF, "0.00") + (transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
+    r.Label.assign("IsR/Is = ");
+    Write(r.Values, Num(k.IsR, "0.000E+0"), '/', Num(k.Ie, "0.000E+0"), " = ");
+    Write(r.Ratio, Num(state.uf.UFstiffness, "0.00"));
+    Write(r.Reference, " < ", Num(UF, "0.00"), transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
     common::SetVerdict(r, state.uf.UFstiffness, UF);
 }
 

@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
 #include "common/core/TextFile.h"
 #include "kolbars/engine/Recalculate.h"
+#include "kolbars/engine/NumberText.h"
 #include "kolbars/engine/StiffenerChecks.h"
 #include "kolbars/files/FileText.h"
 #include "kolbars/files/InputFiles.h"
@@ -234,24 +236,7 @@ bool AllFinite(const CheckCells& c) {
     return std::all_of(first, first + n, [](double v) { return std::isfinite(v); });
 }
 
-std::string YesNo(bool yes) { return yes ? "Yes" : "No"; }
-
-std::string ProfileCell(const StiffenerState& s, char sep) {
-    const CurrentStiffener& st = s.stiffener;
-    const std::string H = PatternText(st.H, "00", sep), B = PatternText(st.B, "00", sep),
-                      tw = PatternText(st.tw, "0.0", sep), tf = PatternText(st.tf, "#0.0", sep);
-    switch (s.input.ProfileType) {
-        case kRolledL: return "LR" + H + "x" + B + "x" + tw + "x" + tf;
-        case kBuiltUpL: return "LW" + H + "x" + B + "x" + tw + "x" + tf + "x" + PatternText(st.a, "#0.0", sep);
-        case kBuiltUpT: return "TG" + H + "x" + B + "x" + tw + "x" + tf;
-        case kBuiltUpFlatBar: return "FB" + H + "x" + tw;
-        case kBulbFlat: return "BF" + H + "x" + tw;
-        case kRHS: return "RHS" + H + "x" + B + "x" + tw;
-        case kTrapezoid: return "TPZ" + H + "x" + B + "x" + tw;
-        case kBuiltUpI: return "IG" + H + "x" + B + "x" + tw + "x" + tf;
-        default: return "";  // the table T and flat bar have no code
-    }
-}
+const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
 
 // The comment cell. The error texts of Eq 7.16 and of the lateral-pressure
 // roots keep the file's own wording; any other error text names itself.
@@ -471,64 +456,110 @@ std::string BatchResultHeader() {
     return Join(std::vector<std::string>(std::begin(kHeader), std::end(kHeader)));
 }
 
-std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, char sep) {
-    const auto F = [sep](auto v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
+namespace {
+
+// Writes the cells of a result line one after the other, tab-separated; a
+// cell is written from parts (texts, common::Num and StoredNum numbers) with
+// the line's decimal separator.
+class CellWriter {
+public:
+    CellWriter(std::string& out, char sep) : out_(out), sep_(sep) {}
+    template <typename... Parts>
+    void operator()(const Parts&... parts) {
+        if (!first_) out_ += '\t';
+        first_ = false;
+        common::AppendText(out_, sep_, parts...);
+    }
+
+private:
+    std::string& out_;
+    char sep_;
+    bool first_ = true;
+};
+
+// The profile cell (ProfileCell) written in place.
+void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
+    const CurrentStiffener& st = s.stiffener;
+    const auto H = StoredNum(st.H, "00"), B = StoredNum(st.B, "00"), tw = StoredNum(st.tw, "0.0"),
+               tf = StoredNum(st.tf, "#0.0");
+    switch (s.input.ProfileType) {
+        case kRolledL: cell("LR", H, 'x', B, 'x', tw, 'x', tf); break;
+        case kBuiltUpL: cell("LW", H, 'x', B, 'x', tw, 'x', tf, 'x', StoredNum(st.a, "#0.0")); break;
+        case kBuiltUpT: cell("TG", H, 'x', B, 'x', tw, 'x', tf); break;
+        case kBuiltUpFlatBar: cell("FB", H, 'x', tw); break;
+        case kBulbFlat: cell("BF", H, 'x', tw); break;
+        case kRHS: cell("RHS", H, 'x', B, 'x', tw); break;
+        case kTrapezoid: cell("TPZ", H, 'x', B, 'x', tw); break;
+        case kBuiltUpI: cell("IG", H, 'x', B, 'x', tw, 'x', tf); break;
+        default: cell(""); break;  // the table T and flat bar have no code
+    }
+}
+
+}  // namespace
+
+void AppendBatchResultLine(std::string& out, const StiffenerState& s, const BatchRowRun& run, char sep) {
+    using common::Num;
     const auto G = [sep](float v) { return common::GeneralText(v, sep); };
     const StiffenerInput& in = s.input;
     const bool sniped = in.SnipedStiffener != 0;
-    const std::string dash = " - ";
-    std::vector<std::string> c;
-    c.reserve(kResultCells);
-    c.push_back(in.Project);
-    c.push_back(in.Identification);
-    c.push_back(in.SafetyFormat == 0 ? "LRFD" : "WSD");
-    c.push_back(F(in.UF, "0.##"));
-    c.push_back(F(in.fyp, "0.##"));
-    c.push_back(F(in.fys, "0.00"));
-    c.push_back(F(in.E, "0.00E+0"));
-    c.push_back(F(in.gm, "0.00"));
-    c.push_back(YesNo(in.OptimiseZStar != 0));
-    c.push_back(YesNo(!sniped));
-    c.push_back(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
+    const char* const dash = " - ";
+    CellWriter cell(out, sep);
+    cell(in.Project);
+    cell(in.Identification);
+    cell(in.SafetyFormat == 0 ? "LRFD" : "WSD");
+    cell(Num(in.UF, "0.##"));
+    cell(Num(in.fyp, "0.##"));
+    cell(Num(in.fys, "0.00"));
+    cell(Num(in.E, "0.00E+0"));
+    cell(Num(in.gm, "0.00"));
+    cell(YesNo(in.OptimiseZStar != 0));
+    cell(YesNo(!sniped));
+    cell(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
     const CheckCells v = CellsOf(s);
     const bool ok = run.evaluated;
-    const std::string na = "n/a";
+    const char* const na = "n/a";
     // Without an effective plate (Eq 7.16 has no root) the capacity check
     // was not evaluated: none of its values is written as if it had been.
     const bool capacity = ok && s.CapacityEvaluated;
-    c.push_back(capacity ? F(v.lk, "0") : na);
+    if (capacity) cell(Num(v.lk, "0"));
+    else cell(na);
     // Recommended moment factors are written into the case by the check
     // itself: a row that could not be evaluated still holds the row before's.
     const bool ownValues = (sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) != 0;
     const bool factorsKnown = ok || ownValues;
-    c.push_back(!factorsKnown ? na : sniped ? F(in.Km2Sniped, "0.0") : F(in.Km2Continuous, "0.0"));
-    c.push_back(sniped ? dash : factorsKnown ? PatternText(in.Km1Continuous, "0.0", sep) : na);
-    c.push_back(in.PlateFixation == 0 ? "1.0" : "0.5");
-    c.push_back(YesNo(in.ConsiderShear != 0));
-    c.push_back(run.profileBuilt ? ProfileCell(s, sep) : na);
-    c.push_back(GeneralNumberText(in.l, sep));
-    c.push_back(G(in.Lg));
-    c.push_back(GeneralNumberText(in.t, sep));
-    c.push_back(GeneralNumberText(in.s1, sep));
-    c.push_back(GeneralNumberText(in.s2, sep));
-    c.push_back(G(in.lt));
-    c.push_back(GeneralNumberText(in.SigxA, sep));
-    c.push_back(G(in.SigxB));
-    c.push_back(GeneralNumberText(in.SigyA, sep));
-    c.push_back(G(in.SigyC));
-    c.push_back(G(in.Tau));
-    c.push_back(GeneralNumberText(in.psd, sep));
+    if (!factorsKnown) cell(na);
+    else if (sniped) cell(Num(in.Km2Sniped, "0.0"));
+    else cell(Num(in.Km2Continuous, "0.0"));
+    if (sniped) cell(dash);
+    else if (factorsKnown) cell(StoredNum(in.Km1Continuous, "0.0"));
+    else cell(na);
+    cell(in.PlateFixation == 0 ? "1.0" : "0.5");
+    cell(YesNo(in.ConsiderShear != 0));
+    if (run.profileBuilt) WriteProfileCell(cell, s);
+    else cell(na);
+    cell(GeneralNumberText(in.l, sep));
+    cell(G(in.Lg));
+    cell(GeneralNumberText(in.t, sep));
+    cell(GeneralNumberText(in.s1, sep));
+    cell(GeneralNumberText(in.s2, sep));
+    cell(G(in.lt));
+    cell(GeneralNumberText(in.SigxA, sep));
+    cell(G(in.SigxB));
+    cell(GeneralNumberText(in.SigyA, sep));
+    cell(G(in.SigyC));
+    cell(G(in.Tau));
+    cell(GeneralNumberText(in.psd, sep));
 
     // Cells 30 to 67: the check's values, or "n/a" for a row that could not
     // be evaluated (no value of another row is ever written for it).
-    auto put = [&](double value, const char* pattern, bool dashedWhenSniped = false, bool known = true) {
-        if (!ok) c.push_back(na);
-        else if (dashedWhenSniped && sniped) c.push_back(dash);
-        else if (!known) c.push_back(na);
-        else c.push_back(F(value, pattern));
+    auto put = [&](double value, common::FixedPattern pattern, bool dashedWhenSniped = false, bool known = true) {
+        if (!ok) cell(na);
+        else if (dashedWhenSniped && sniped) cell(dash);
+        else if (!known) cell(na);
+        else cell(common::NumberPart<double>{value, pattern});
     };
     // A value of the capacity check.
-    auto cap = [&](double value, const char* pattern, bool dashedWhenSniped = false) {
+    auto cap = [&](double value, common::FixedPattern pattern, bool dashedWhenSniped = false) {
         put(value, pattern, dashedWhenSniped, capacity);
     };
     cap(v.ZStar, "0.0");
@@ -560,10 +591,15 @@ std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, cha
     put(v.UF2s, "0.00", false, capacity && computed(v.UF2s));
     put(v.UF2p, "0.00", false, capacity && computed(v.UF2p));
     factor(v.UFv);
-    c.push_back("Yield");
+    cell("Yield");
     for (double x : {v.UFpyield, v.UFplat, v.UFt, v.UFyp, v.UFys, v.UFzp, v.UFzs}) factor(x);
-    c.push_back(CommentCell(s, run));
-    return Join(c);
+    cell(CommentCell(s, run));
+}
+
+std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, char sep) {
+    std::string line;
+    AppendBatchResultLine(line, s, run, sep);
+    return line;
 }
 
 std::string RefusedResultLine(const BatchRow& row) {
@@ -577,10 +613,11 @@ std::string RefusedResultLine(const BatchRow& row) {
 }
 
 std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep) {
-    std::vector<std::string> lines;
-    lines.reserve(table.Rows.size() + 1);
+    // The lines are written one after the other into the file's bytes; one
+    // line's text is built in place at a time.
+    std::string bytes, line;
     table.ChosenRow = 0;
-    lines.push_back(BatchResultHeader());
+    common::AppendLineBytes(bytes, BatchResultHeader());
     // The result line is written from the values of each row; only the last
     // row checked stays in the case and shows its rows in the window.
     std::size_t lastChecked = table.Rows.size();
@@ -591,20 +628,22 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
         const BatchRow& row = table.Rows[i];
         if (i == lastChecked) quiet.reset();
         if (row.Comment) {
-            lines.push_back(row.Text);
+            common::AppendLineBytes(bytes, row.Text);
             continue;
         }
         StiffenerCheckValues& v = state.values;
         v.Nsd = 0, v.NRd2 = 0, v.NksRd2 = 0, v.NkpRd2 = 0, v.Ne = 0;
         v.Ms1Rd = 0, v.Ms2Rd = 0, v.Mst2Rd = 0, v.Mp2Rd = 0;
         if (!row.Refusal.empty()) {
-            lines.push_back(RefusedResultLine(row));
+            common::AppendLineBytes(bytes, RefusedResultLine(row));
             continue;
         }
         const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
-        lines.push_back(BatchResultLine(state, run, sep));
+        line.clear();
+        AppendBatchResultLine(line, state, run, sep);
+        common::AppendLineBytes(bytes, line);
     }
-    return common::JoinLines(lines);
+    return bytes;
 }
 
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {

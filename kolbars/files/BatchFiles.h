@@ -107,6 +107,9 @@ std::string BatchResultHeader();
 // The result line of the row just loaded and run (68 cells, no line end).
 // Its numbers are written with the locale's decimal separator.
 std::string BatchResultLine(const StiffenerState& state, const BatchRowRun& run, char decimalSeparator = '.');
+// The same line appended to `out`.
+void AppendBatchResultLine(std::string& out, const StiffenerState& state, const BatchRowRun& run,
+                           char decimalSeparator = '.');
 // The result line of a refused row: its project and identification, "n/a"
 // in every other cell and "Refused, " + the reason in the comment cell.
 std::string RefusedResultLine(const BatchRow& row);

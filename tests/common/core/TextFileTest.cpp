@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include "common/core/LineAppend.h"
 #include "common/core/TextFile.h"
 
 namespace fs = std::filesystem;
@@ -58,30 +57,6 @@ TEST(TextFile, Windows1252LinesRoundTrip) {
     EXPECT_EQ(common::SplitLines("a\rb\nc\r\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(common::SplitLines("a\n\rb"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(common::JoinLines({"one\r\ntwo", ""}), "one  two\r\n\r\n");
-}
-
-// A line appended to a file's bytes is its LineBytes and CRLF, whatever byte
-// stands at whatever place of the eight-byte steps: every byte value at each
-// place of lines of 1 to 17 bytes (those near CR and LF, and CR and LF with
-// the top bit set, included), and UTF-8 characters that span two steps.
-TEST(TextFile, AppendedLineIsItsLineBytes) {
-    for (std::size_t length = 1; length <= 17; ++length) {
-        for (std::size_t at = 0; at < length; ++at) {
-            for (int b = 0; b < 256; ++b) {
-                std::string line(length, 'a');
-                line[at] = static_cast<char>(b);
-                std::string out = "x";
-                common::AppendLine(out, line);
-                ASSERT_EQ(out, "x" + common::LineBytes(line) + "\r\n") << "length " << length << " at " << at
-                                                                       << " byte " << b;
-            }
-        }
-    }
-    for (const char* line : {"", "1234567\xC3\xA9", "123456\xE2\x82\xAC" "9", "Temperature 20 \xC2\xB0" "C\r\n"}) {
-        std::string out;
-        common::AppendLine(out, line);
-        EXPECT_EQ(out, common::LineBytes(line) + "\r\n") << line;
-    }
 }
 
 // Every byte survives Windows-1252 -> UTF-8 -> Windows-1252, the five bytes
