@@ -56,6 +56,18 @@ static void BM_WriteTextRow(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTextRow);
 
+// Section moduli and an E-modulus in exponent form, as the girder's yield
+// rows and section panels write them.
+static void BM_FormatExponent(benchmark::State& state) {
+    std::string row;
+    for (auto _ : state) {
+        common::WriteText(row, ',', common::Num(3.1832571e7, "0.000E+0"), '/', common::Num(1.2046e9, "0.000E+0"),
+                          " = ", common::Num(0.02642514, "0.000E+0"), ' ', common::Num(210000.0f, "0.00E+0"));
+        benchmark::DoNotOptimize(row.data());
+    }
+}
+BENCHMARK(BM_FormatExponent);
+
 static void BM_GeneralTextFloat(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(common::GeneralText(12345678.0f));
 }

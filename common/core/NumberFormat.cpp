@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -288,13 +289,113 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
     return true;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLastExactTen = static_cast<int>(std::size(kExactTens)) - 1;
+constexpr std::uint32_t kWholeTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The exponent layout by integer arithmetic, for mantissas of up to nine
+// digits, fewer than the 15 (7) of the decimal form, and values whose scale
+// is an exact power of ten away (|q| <= 22 below: about 1E-19 to 1E+25).
+//
+// With e the decimal exponent of the value m and K the mantissa's digits, the
+// mantissa is the whole number N nearest to x = m 10^q, q = K - 1 - e, with x
+// in [10^(K-1), 10^K). The decimal form first rounds m to 15 (7) digits, that
+// is x to 15 - K (7 - K) decimals, which moves x by at most 0.5 10^(K-15)
+// (0.5 10^(K-7)); the half-away rounding of that gives N = round(x) unless x
+// lies that close to a half. The scaled value is computed with one rounding
+// (the power is exact), so it is off by less than 2^-53 x < 1.2E-16 10^K.
+// Together 10^K (5E-16 + 1.2E-16) < 1E-15 10^K (float: 10^K (5E-8 +
+// 1.2E-16) < 1E-7 10^K); outside that distance from a half, rounding the
+// computed value gives N, and within it the exact path decides.
+//
+// The exponent: e is first taken from the binary exponent (floor(b log10 2),
+// the decimal exponent or one less) and raised by one when x comes out at or
+// above 10^K. Where the computed x and the exact one fall on different sides
+// of 10^K or 10^(K-1), both lie within 1.2E-16 10^K of that power, far from
+// a half, and both ways end in the same text: x just below 10^K rounds up to
+// 10^K, which carries to 10^(K-1) with the exponent one higher, the same
+// mantissa and exponent as x/10 just above 10^(K-1) gives; the carry also
+// covers values that the 15-digit rounding lifts to the next power of ten
+// (9.99999999999999995E+3). A value the estimate leaves outside [10^(K-1),
+// 10^K) goes the exact way. False where this way cannot decide.
+bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
+                          std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
+    const int intDigits = l.intZeros == 0 ? 1 : l.intZeros;
+    const int decimals = l.decZeros + l.decHashes;
+    const int digits = intDigits + decimals;
+    // Zero, subnormals and mantissas as long as the decimal form go the exact way.
+    if (digits >= significant || digits > 9 || !(magnitude >= std::numeric_limits<double>::min())) return false;
+    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    int e = (binaryExponent * 78913) >> 18;  // floor(b log10 2): 78913 / 2^18 is log10 2 to 8E-7
+    const auto scaled = [magnitude](int q) {
+        return q >= 0 ? magnitude * kExactTens[q] : magnitude / kExactTens[-q];
+    };
+    int q = digits - 1 - e;
+    if (q > kLastExactTen || q <= -kLastExactTen) return false;
+    double x = scaled(q);
+    if (x >= kWholeTens[digits]) {
+        ++e;
+        x = scaled(--q);
+    }
+    if (!(x >= kWholeTens[digits - 1] && x < kWholeTens[digits])) return false;
+    const auto truncated = static_cast<std::uint32_t>(x);
+    const double half = x - truncated - 0.5;  // exact: x < 1E+9
+    const double tolerance = kWholeTens[digits] * (significant >= 15 ? 1e-15 : 1e-7);
+    if (std::fabs(half) <= tolerance) return false;
+    std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
+    int exponent = e + 1 - intDigits;
+    if (n == kWholeTens[digits]) {  // 9.9996E+3 -> 1.000E+4
+        n = kWholeTens[digits - 1];
+        ++exponent;
+    }
+    // Sign, digits, point and exponent in one piece: at most 1 + 9 + 1 + 2 + 3 + the exponent's least digits.
+    char buf[32];
+    char* p = buf;
+    std::uint32_t frac = n % kWholeTens[decimals];
+    std::uint32_t whole = n / kWholeTens[decimals];
+    for (int k = intDigits - 1; k >= 0; --k) {
+        p[k] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    p += intDigits;
+    if (l.point) {
+        *p++ = sep;
+        int count = decimals;
+        for (int k = decimals - 1; k >= 0; --k) {
+            p[k] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        while (count > l.decZeros && p[count - 1] == '0') --count;
+        p += count;
+    }
+    *p++ = l.expLetter;
+    if (exponent < 0) *p++ = '-';
+    else if (l.expPlus) *p++ = '+';
+    const int absExponent = exponent < 0 ? -exponent : exponent;  // below 50
+    const int expLength = absExponent >= 10 ? 2 : 1;
+    if (negative) out += '-';
+    out.append(prefix.data(), prefix.size());
+    out.append(buf, static_cast<std::size_t>(p - buf));
+    if (expLength < l.expDigits) out.append(static_cast<std::size_t>(l.expDigits - expLength), '0');
+    char expText[2] = {static_cast<char>('0' + absExponent / 10), static_cast<char>('0' + absExponent % 10)};
+    out.append(expText + 2 - expLength, static_cast<std::size_t>(expLength));
+    out.append(suffix.data(), suffix.size());
+    return true;
+}
+
 void AppendWith(std::string& out, const detail::NumberLayout& l, std::string_view prefix, std::string_view suffix,
                 bool negative, double magnitude, int significant, char sep) {
     if (l.general) {
         AppendGeneral(out, negative, ToDecimal(magnitude, significant), significant, sep);
         return;
     }
-    if (AppendFixedFast(out, l, prefix, suffix, negative, magnitude, significant, sep)) return;
+    if (l.scientific) {
+        if (l.number && AppendScientificFast(out, l, prefix, suffix, negative, magnitude, significant, sep)) return;
+    } else if (AppendFixedFast(out, l, prefix, suffix, negative, magnitude, significant, sep)) {
+        return;
+    }
     Decimal d;
     int exponent = 0;
     const int intDigits = l.scientific && l.intZeros == 0 ? 1 : l.intZeros;

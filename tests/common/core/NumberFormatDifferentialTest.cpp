@@ -82,7 +82,7 @@ public:
     explicit Values(std::uint64_t seed) : rng_(seed) {}
 
     double Next() {
-        switch (Pick(6)) {
+        switch (Pick(7)) {
         case 0: {  // any finite bit pattern
             double d;
             do {
@@ -102,8 +102,21 @@ public:
         }
         case 4:  // a smooth magnitude between 1E-12 and 1E+18
             return Signed(std::pow(10.0, std::uniform_real_distribution<double>(-12, 18)(rng_)));
-        default:  // nines and zeros that carry: 0.0049999, 9.995, 999.96
+        case 5:  // nines and zeros that carry: 0.0049999, 9.995, 999.96
             return Signed((kTens[Pick(8)] - static_cast<double>(Pick(3)) * 0.5) / kTens[Pick(12)]);
+        default: {  // a mantissa of 2 to 5 digits at a half or a carry, at any scale: 1.2345E-17, 9.9995E+40
+            const int digits = 2 + static_cast<int>(Pick(4));
+            const double whole = Pick(4) == 0 ? kTens[digits] - 1
+                                              : kTens[digits - 1] + static_cast<double>(Pick(9 * static_cast<std::uint64_t>(kTens[digits - 1])));
+            const double v = (whole + 0.5) * std::pow(10.0, static_cast<int>(Pick(100)) - 50 - digits);
+            // Exactly as computed, a binary step beside it, or a few units of the 15th (7th) digit off it.
+            static constexpr double kOff[] = {0, 0, 1e-15, -1e-15, 5e-15, -5e-15, 1e-14, -1e-14, 5e-8, -5e-8, 1e-7, -1e-7};
+            switch (Pick(3)) {
+            case 0: return Signed(v);
+            case 1: return Signed(std::nextafter(v, Pick(2) ? 1e300 : 0.0));
+            default: return Signed(v * (1 + kOff[Pick(std::size(kOff))]));
+            }
+        }
         }
     }
 
@@ -196,6 +209,53 @@ TEST(FormatNumberDifferential, SameBytesAtHalvesOfTheLastSignificantDigit) {
             }
         }
     }
+    EXPECT_EQ(m.count, 0) << "first: " << m.first;
+}
+
+// The exponent patterns where the mantissa's rounding is closest to a wrong
+// call: powers of ten and the values just below and above them, carries
+// (9.9995E+k, 9.995E+k), halves of the last mantissa digit for 2 to 5
+// significant digits and values a few units of the 15th (double) or 7th
+// (float) digit beside them, from the subnormals to the largest values.
+TEST(FormatNumberDifferential, SameBytesOfExponentPatternsAtCarriesAndHalves) {
+    std::vector<common::FixedPattern> exponentPatterns;
+    for (const common::FixedPattern& p : kPatterns)
+        if (p.Text().find_first_of("Ee") != std::string_view::npos) exponentPatterns.push_back(p);
+    std::mt19937_64 rng(14);
+    std::vector<double> values = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::max(), std::numeric_limits<float>::denorm_min(),
+                                  std::numeric_limits<float>::min(), std::numeric_limits<float>::max()};
+    for (int k = -325; k <= 308; ++k) {
+        const double unit = std::pow(10.0, k);
+        for (double v : {unit, 9.5 * unit, 9.95 * unit, 9.995 * unit, 9.9995 * unit, 9.99995 * unit,
+                         9.9996 * unit, 9.9994 * unit})
+            values.push_back(v);
+        for (int digits = 2; digits <= 5; ++digits) {
+            const double scale = std::pow(10.0, k - digits + 1);
+            for (int j = 0; j < 3; ++j) {
+                const double whole = std::pow(10.0, digits - 1) + static_cast<double>(rng() % 9000);
+                const double half = (std::floor(whole) + 0.5) * scale;
+                values.push_back(half);
+                for (double off : {1e-15, 4e-15, 6e-15, 1e-14, 3e-8, 5e-8, 7e-8, 1e-7})
+                    for (double sign : {-1.0, 1.0}) values.push_back(half * (1 + sign * off));
+            }
+        }
+    }
+    Mismatch m;
+    for (double v : values)
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)}) {
+            if (!std::isfinite(w) || w == 0) continue;
+            const float f = ToFloat(w);
+            const bool negative = rng() % 2;
+            for (const common::FixedPattern& pattern : exponentPatterns) {
+                const char sep = rng() % 2 ? '.' : ',';
+                Compare(negative ? -w : w, pattern, sep, m);
+                Compare(negative ? -f : f, pattern, sep, m);
+            }
+            const common::FixedPattern& pattern = exponentPatterns[rng() % exponentPatterns.size()];
+            Compare(std::nextafter(f, 0.0f), pattern, '.', m);
+            Compare(std::nextafter(f, 3e38f), pattern, ',', m);
+        }
     EXPECT_EQ(m.count, 0) << "first: " << m.first;
 }
 
