@@ -83,6 +83,12 @@ struct PanelText {
     std::int16_t Colour = 0;  // palette: 0 black, 2 green, 4 red
 };
 
+// The fixed texts of the result panel.
+inline constexpr const char* kYieldHeading = "STRESS CONTROLL:";
+inline constexpr const char* kYieldNote = " (max of the four corners and mid of the plate)";
+inline constexpr const char* kBucklingHeading = "BUCKLING CONTROL:";
+inline constexpr const char* kLateralHeading = "LATERAL CONTROL:";
+
 // The result panel as the screen and the report write it: three groups, each
 // under an underlined bold heading. The window (or the report page) does the
 // layout; everything it writes comes from here.
@@ -91,18 +97,18 @@ struct ResultPanel {
     bool Evaluated = false;  // false: the check could not be evaluated
     std::string NotEvaluatedText;  // shown in red in place of the rows when !Evaluated
 
-    std::string YieldHeading = "STRESS CONTROLL:";
-    std::string YieldNote = " (max of the four corners and mid of the plate)";
+    std::string YieldHeading = kYieldHeading;
+    std::string YieldNote = kYieldNote;
     common::ResultRow Yield;
 
-    std::string BucklingHeading = "BUCKLING CONTROL:";
+    std::string BucklingHeading = kBucklingHeading;
     bool CheckBoxShown = false;  // s/t < StLimit eps: the check may be skipped (screen only)
     std::vector<PanelText> NotNecessaryLine;  // empty unless CheckBoxShown
     bool BucklingRowShown = false;
     common::ResultRow Buckling;
 
     bool LateralShown = false;  // p > 0
-    std::string LateralHeading = "LATERAL CONTROL:";
+    std::string LateralHeading = kLateralHeading;
     std::string SigjText;
     common::ResultRow Lateral;
 };

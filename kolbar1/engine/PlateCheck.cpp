@@ -23,10 +23,22 @@ std::int16_t VerdictColour(double uf, float allowed) {
 
 inline constexpr const char* kNotEvaluated = "not evaluated";
 
+using common::Num;
+using common::WriteText;
+
+// Empties a row; its strings keep their storage for the next check.
+void ClearRow(common::ResultRow& row) {
+    row.Label.clear();
+    row.Values.clear();
+    row.Ratio.clear();
+    row.Reference.clear();
+    row.Colour = 0;
+}
+
 void ClearResults(PlateCheckValues& c) {
-    c.YieldRow = {};
-    c.BucklingRow = {};
-    c.LateralRow = {};
+    ClearRow(c.YieldRow);
+    ClearRow(c.BucklingRow);
+    ClearRow(c.LateralRow);
     c.SigjText.clear();
     c.UFyield.reset();
     c.UFbuck.reset();
@@ -124,18 +136,16 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     }
     auto& row = c.LateralRow;
     row.Label = "UF = p/pRd = ";
-    const std::string limit = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Ch 5)";
-    row.Reference = limit;
+    WriteText(row.Reference, sep, " < ", Num(in.UF, "0.00"), "  (Ch 5)");
     // Sigj of the in-plane stresses has a value whenever they are finite.
-    if (std::isfinite(c.SigjLateral))
-        c.SigjText = "Sigj = " + common::FormatNumber(c.SigjLateral, "0.0", sep) + " MPa";
+    if (std::isfinite(c.SigjLateral)) WriteText(c.SigjText, sep, "Sigj = ", Num(c.SigjLateral, "0.0"), " MPa");
     if (capacity && c.pRd > 0) {
-        row.Values = common::FormatNumber(p, "0.000", sep) + "/" + common::FormatNumber(c.pRd, "0.000", sep) + " = ";
+        WriteText(row.Values, sep, Num(p, "0.000"), '/', Num(c.pRd, "0.000"), " = ");
         try {
             const float uf = DivF(p, c.pRd, "UFlat");
             c.UFlat = uf;
             c.LateralEvaluated = true;
-            row.Ratio = common::FormatNumber(uf, "0.00", sep);
+            WriteText(row.Ratio, sep, Num(uf, "0.00"));
             row.Colour = VerdictColour(uf, in.UF);
             common::WriteComparison(row, uf, in.UF);
             return;
@@ -149,7 +159,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     // never shows a passing ratio.
     row.Values.clear();
     row.Ratio = kNotEvaluated;
-    row.Reference = " (" + failure + ")  (Ch 5)";
+    WriteText(row.Reference, sep, " (", failure, ")  (Ch 5)");
     AddFailure(c, "lateral pressure: " + failure);
     row.Colour = common::kColourRed;
 }
@@ -173,10 +183,10 @@ void YieldCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     c.UFyield = uf;
     auto& row = c.YieldRow;
     row.Label = "UF = Sigj/SigRd = ";
-    row.Values = common::FormatNumber(c.Sigj, "0.0", sep) + "/" +
-                 common::FormatNumber(DivF(static_cast<float>(in.fyk), in.gm, "fyk/gm"), "0.0", sep) + " = ";
-    row.Ratio = common::FormatNumber(uf, "0.00", sep);
-    row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Point " + c.SigjPoint + ")";
+    WriteText(row.Values, sep, Num(c.Sigj, "0.0"), '/', Num(DivF(static_cast<float>(in.fyk), in.gm, "fyk/gm"), "0.0"),
+              " = ");
+    WriteText(row.Ratio, sep, Num(uf, "0.00"));
+    WriteText(row.Reference, sep, " < ", Num(in.UF, "0.00"), "  (Point ", c.SigjPoint, ')');
     row.Colour = VerdictColour(uf, in.UF);
     common::WriteComparison(row, uf, in.UF);
 }
@@ -213,8 +223,9 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     const CaseText text = CaseTexts(c.BucklingCase);
     auto& row = c.BucklingRow;
     row.Label = text.label;
-    row.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + text.reference;
-    auto F = [sep](double v) { return common::FormatNumber(v, "0.0", sep); };
+    WriteText(row.Reference, sep, " < ", Num(in.UF, "0.00"), text.reference);
+    // The stresses and resistances of the row show in double precision.
+    auto F = [](double v) { return Num(v, "0.0"); };
     double uf = 0;
     switch (c.BucklingCase) {
     case 1:
@@ -224,7 +235,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
         c.SigxRd = Div(fy * c.Cx, gm, "SigxRd");
         c.Sigx1 = std::fabs(c.Sigx1);
         uf = Div(c.Sigx1, c.SigxRd, "UFbuck");
-        row.Values = F(c.Sigx1) + "/" + F(c.SigxRd) + " = ";
+        WriteText(row.Values, sep, F(c.Sigx1), '/', F(c.SigxRd), " = ");
         break;
     case 2:
     case 6:
@@ -233,7 +244,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
         RequireTransverseResistance(c.SigyRd);
         c.SigySd = std::fabs(c.SigySd);
         uf = Div(c.SigySd, c.SigyRd, "UFbuck");
-        row.Values = F(c.SigySd) + "/" + F(c.SigyRd) + " = ";
+        WriteText(row.Values, sep, F(c.SigySd), '/', F(c.SigyRd), " = ");
         break;
     case 3: {
         c.StLimit = 70;
@@ -241,7 +252,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
         c.TauRd = ToSingle(TauRdOf(c.Ctau, gm, fy), "TauRd");
         const float absTau = std::fabs(in.Tau);
         uf = DivF(absTau, c.TauRd, "UFbuck");
-        row.Values = F(absTau) + "/" + F(c.TauRd) + " = ";
+        WriteText(row.Values, sep, F(absTau), '/', F(c.TauRd), " = ");
         break;
     }
     default: {  // cases 4 and 7: interaction of ch 6.5
@@ -267,16 +278,25 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
         const double rx = Div(c.Sigx1, c.SigxRd, "UFbuck"), ry = Div(c.SigySd, c.SigyRd, "UFbuck");
         const double rt = Div(in.Tau, c.TauRd, "UFbuck");
         uf = rx * rx + ry * ry - c.ci * rx * ry + rt * rt;
-        const std::string sx = "(" + F(c.Sigx1) + "/" + F(c.SigxRd) + ")";
-        const std::string sy = "(" + F(c.SigySd) + "/" + F(c.SigyRd) + ")";
-        row.Values = sx + "^2+" + sy + "^2-" + common::FormatNumber(c.ci, "0.00", sep) + sx + sy + "+(" + F(in.Tau) +
-                     "/" + F(c.TauRd) + ")^2 = ";
+        // "(x)^2+(y)^2-ci(x)(y)+(t)^2 = ": (x) and (y) are written once
+        // and copied where they come again.
+        std::string& v = row.Values;
+        WriteText(v, sep, '(', F(c.Sigx1), '/', F(c.SigxRd), ')');
+        const std::size_t sxLength = v.size();
+        common::AppendText(v, sep, "^2+");
+        const std::size_t syStart = v.size();
+        common::AppendText(v, sep, '(', F(c.SigySd), '/', F(c.SigyRd), ')');
+        const std::size_t syLength = v.size() - syStart;
+        common::AppendText(v, sep, "^2-", Num(c.ci, "0.00"));
+        v.append(v, 0, sxLength);
+        v.append(v, syStart, syLength);
+        common::AppendText(v, sep, "+(", F(in.Tau), '/', F(c.TauRd), ")^2 = ");
         break;
     }
     }
     common::Finite(uf, "UFbuck");
     c.UFbuck = uf;
-    row.Ratio = common::FormatNumber(uf, "0.00", sep);
+    WriteText(row.Ratio, sep, Num(uf, "0.00"));
     row.Colour = VerdictColour(uf, in.UF);
     common::WriteComparison(row, uf, in.UF);
 }
@@ -455,15 +475,38 @@ void RunPlateChecks(Plate1State& state) {
         // was never compared with.
         std::string why = e.what();
         if (why.rfind(kBucklingPrefix, 0) == 0) why.erase(0, std::string(kBucklingPrefix).size());
-        c.BucklingRow.Reference = " (" + why + ")" + CaseTexts(c.BucklingCase).reference;
+        WriteText(c.BucklingRow.Reference, sep, " (", why, ')', CaseTexts(c.BucklingCase).reference);
         c.EffectiveWidthsCurrent = false;
         AddFailure(c, e.what());
     }
 }
 
+namespace {
+
+// A panel as a new one is, its strings keeping their storage.
+void ClearPanel(ResultPanel& panel) {
+    panel.Written = false;
+    panel.Evaluated = false;
+    panel.NotEvaluatedText.clear();
+    panel.YieldHeading = kYieldHeading;
+    panel.YieldNote = kYieldNote;
+    ClearRow(panel.Yield);
+    panel.BucklingHeading = kBucklingHeading;
+    panel.CheckBoxShown = false;
+    panel.NotNecessaryLine.clear();
+    panel.BucklingRowShown = false;
+    ClearRow(panel.Buckling);
+    panel.LateralShown = false;
+    panel.LateralHeading = kLateralHeading;
+    panel.SigjText.clear();
+    ClearRow(panel.Lateral);
+}
+
+}  // namespace
+
 void Recalculate(Plate1State& state, common::Notifier& notifier) {
     Plate1Input& in = state.Input;
-    state.Panel = ResultPanel{};
+    ClearPanel(state.Panel);
     state.SketchCurrent = false;
     state.BreadthCorrected = false;
     if (in.s > in.L) {
@@ -491,7 +534,7 @@ void BuildResultPanel(Plate1State& state) {
     const PlateCheckValues& c = state.Check;
     ResultPanel& panel = state.Panel;
     const char sep = state.DecimalSeparator;
-    panel = ResultPanel{};
+    ClearPanel(panel);
     panel.Written = true;
     state.CurrentFontSize = 10;
     if (!c.Evaluated) {
@@ -505,12 +548,16 @@ void BuildResultPanel(Plate1State& state) {
     const double limit = static_cast<double>(c.StLimit) * c.eps;
     if (static_cast<double>(slenderness) < limit) {
         panel.CheckBoxShown = true;
-        panel.NotNecessaryLine.push_back(
-            {"Buckling check is not necessary if: s/t <= " + common::FormatNumber(c.StLimit, "#.0", sep) +
-                 "  epsilon" + " ==> " + common::FormatNumber(slenderness, "#.00", sep) + " <= " +
-                 common::FormatNumber(limit, "#.00 ", sep),
-             false, 0});
-        panel.NotNecessaryLine.push_back({" OK", true, common::kColourGreen});
+        panel.NotNecessaryLine.resize(2);
+        PanelText& condition = panel.NotNecessaryLine[0];
+        WriteText(condition.Text, sep, "Buckling check is not necessary if: s/t <= ", Num(c.StLimit, "#.0"),
+                  "  epsilon ==> ", Num(slenderness, "#.00"), " <= ", Num(limit, "#.00 "));
+        condition.Bold = false;
+        condition.Colour = 0;
+        PanelText& verdict = panel.NotNecessaryLine[1];
+        verdict.Text = " OK";
+        verdict.Bold = true;
+        verdict.Colour = common::kColourGreen;
     } else {
         in.BucklingCheck = 1.0f;
     }

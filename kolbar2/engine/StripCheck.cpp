@@ -51,30 +51,40 @@ std::int16_t UsageColour(double usage, float allowed) {
 
 void RunPlateChecks(Plate2State& state) {
     const Plate2Input& in = state.Input;
-    PlateCheckValues c = state.Check;  // written back only when the check ran to its end
-    c.BucklingRow = common::ResultRow{};
+    // Everything is worked out in local values first; state.Check is written
+    // only once nothing can fail any more, so a failed check leaves it as it
+    // was. The row keeps its strings' storage from one check to the next.
+    PlateCheckValues& out = state.Check;
 
     RequirePositive(in.fyk, "fyk must be greater than 0");
     const double sigxA = common::Finite(in.SigxA.AsDouble(), "SigxA");
     const double sigxB = common::Finite(static_cast<double>(in.SigxB), "SigxB");
 
-    c.eps = common::ToSingle(common::Sqrt(common::Div(235.0, in.fyk, "235 / fyk"), "eps"), "eps");
+    const float eps = common::ToSingle(common::Sqrt(common::Div(235.0, in.fyk, "235 / fyk"), "eps"), "eps");
 
     // The more compressive edge and the stress ratio (not limited).
     double psi;
+    float sigx1;
     if (sigxA >= sigxB) {
-        c.Sigx1 = in.SigxB;
+        sigx1 = in.SigxB;
         psi = sigxB == 0 ? 1 : sigxA / sigxB;
     } else {
-        c.Sigx1 = in.SigxA.AsSingle();
+        sigx1 = in.SigxA.AsSingle();
         psi = sigxA == 0 ? 1 : sigxB / sigxA;
     }
     psi = common::Finite(psi, "psi");
 
-    c.BucklingCase = StressCase(sigxA, sigxB);
-    if (c.BucklingCase == 5) {
-        c.BucklingRow.Label = kNoBuckling;
-        state.Check = c;
+    const std::int16_t bucklingCase = StressCase(sigxA, sigxB);
+    common::ResultRow& row = out.BucklingRow;
+    if (bucklingCase == 5) {
+        out.eps = eps;
+        out.Sigx1 = sigx1;
+        out.BucklingCase = bucklingCase;
+        row.Label.assign(kNoBuckling);
+        row.Values.clear();
+        row.Ratio.clear();
+        row.Reference.clear();
+        row.Colour = 0;
         return;
     }
 
@@ -87,44 +97,54 @@ void RunPlateChecks(Plate2State& state) {
     RequirePositive(in.t, "t must be greater than 0");
     common::Finite(in.UF, "UF");
 
-    const double k = BucklingFactor(c.BucklingCase, psi);
-    const double slenderness =
-        static_cast<double>(in.s) / in.t / 28.4 / c.eps / common::Sqrt(k, "Sqr(k)");
-    c.lambdap = common::ToSingle(slenderness, "lambdap");
-    c.rho = ReductionFactor(c.lambdap);
-    c.SigxRd = common::ToSingle(static_cast<double>(in.fyk) * c.rho / in.gm, "SigxRd");
-    RequirePositive(c.SigxRd, "SigxRd must be greater than 0");
-    c.Sigx1 = std::fabs(c.Sigx1);
-    c.UFbuck = common::Div(c.Sigx1, c.SigxRd, "UFbuck");
-
-    const char sep = state.DecimalSeparator;
-    c.BucklingRow.Colour = UsageColour(c.UFbuck, in.UF);
-    c.BucklingRow.Label = "UF = Sigx/SigxRd = ";
-    c.BucklingRow.Values =
-        common::FormatNumber(c.Sigx1, "0.0", sep) + "/" + common::FormatNumber(c.SigxRd, "0.0", sep) + " = ";
-    c.BucklingRow.Ratio = common::FormatNumber(c.UFbuck, "0.00", sep);
-    c.BucklingRow.Reference = " < " + common::FormatNumber(in.UF, "0.00", sep) + "  (Ch 6.7)";
-    common::WriteComparison(c.BucklingRow, c.UFbuck, in.UF);
+    const double k = BucklingFactor(bucklingCase, psi);
+    const double slenderness = static_cast<double>(in.s) / in.t / 28.4 / eps / common::Sqrt(k, "Sqr(k)");
+    const float lambdap = common::ToSingle(slenderness, "lambdap");
+    const float rho = ReductionFactor(lambdap);
+    const float sigxRd = common::ToSingle(static_cast<double>(in.fyk) * rho / in.gm, "SigxRd");
+    RequirePositive(sigxRd, "SigxRd must be greater than 0");
+    sigx1 = std::fabs(sigx1);
+    const double ufBuck = common::Div(sigx1, sigxRd, "UFbuck");
 
     // Effective widths. With psi <= 0 only the part bc is compressed: at edge B
     // in cases 1 and 2 (the tension part next to edge A counts as effective),
-    // at edge A in cases 3 and 4.
+    // at edge A in cases 3 and 4. bc is written only there.
+    float beff, beffFromA, bcFromA, bc = out.bc;
     if (psi > 0) {
-        c.beff = common::ToSingle(static_cast<double>(c.rho) * in.s, "beff");
-        c.beffFromA = c.beff;
-        c.bcFromA = in.s;
+        beff = common::ToSingle(static_cast<double>(rho) * in.s, "beff");
+        beffFromA = beff;
+        bcFromA = in.s;
     } else {
-        c.bc = common::ToSingle(in.s / (1 - psi), "bc");
-        c.beff = common::ToSingle(static_cast<double>(c.rho) * c.bc, "beff");
-        if (c.BucklingCase <= 2) {
-            c.beffFromA = common::ToSingle(static_cast<double>(in.s) - c.bc + c.beff, "beffFromA");
-            c.bcFromA = in.s;
+        bc = common::ToSingle(in.s / (1 - psi), "bc");
+        beff = common::ToSingle(static_cast<double>(rho) * bc, "beff");
+        if (bucklingCase <= 2) {
+            beffFromA = common::ToSingle(static_cast<double>(in.s) - bc + beff, "beffFromA");
+            bcFromA = in.s;
         } else {
-            c.beffFromA = c.beff;
-            c.bcFromA = c.bc;
+            beffFromA = beff;
+            bcFromA = bc;
         }
     }
-    state.Check = c;
+
+    out.BucklingCase = bucklingCase;
+    out.eps = eps;
+    out.Sigx1 = sigx1;
+    out.lambdap = lambdap;
+    out.rho = rho;
+    out.SigxRd = sigxRd;
+    out.UFbuck = ufBuck;
+    out.beff = beff;
+    out.beffFromA = beffFromA;
+    out.bcFromA = bcFromA;
+    out.bc = bc;
+
+    const char sep = state.DecimalSeparator;
+    row.Colour = UsageColour(ufBuck, in.UF);
+    row.Label.assign("UF = Sigx/SigxRd = ");
+    common::WriteText(row.Values, sep, common::Num(sigx1, "0.0"), '/', common::Num(sigxRd, "0.0"), " = ");
+    common::WriteText(row.Ratio, sep, common::Num(ufBuck, "0.00"));
+    common::WriteText(row.Reference, sep, " < ", common::Num(in.UF, "0.00"), "  (Ch 6.7)");
+    common::WriteComparison(row, ufBuck, in.UF);
 }
 
 void Recalculate(Plate2State& state, common::Notifier& notifier) {

@@ -67,6 +67,76 @@ TEST(Plate1Panel, LateralGroupWithPressure) {
     EXPECT_EQ(st.Panel.Lateral.Ratio, "0.99");
 }
 
+void ExpectSameRow(const common::ResultRow& a, const common::ResultRow& b, const char* which) {
+    EXPECT_EQ(a.Label, b.Label) << which;
+    EXPECT_EQ(a.Values, b.Values) << which;
+    EXPECT_EQ(a.Ratio, b.Ratio) << which;
+    EXPECT_EQ(a.Reference, b.Reference) << which;
+    EXPECT_EQ(a.Colour, b.Colour) << which;
+}
+
+// The rows and the panel are rewritten in place on every check: whatever ran
+// before, they read exactly as those of a new window given the same input.
+TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
+    struct Step { const char* what; Plate1State input; };
+    Plate1State stocky = Stressed(-100, -100, 0, 0, 0, 0.1f);
+    stocky.Input.s = 400;
+    Plate1State unusable = Stressed(-100, -100, 0, 0, 0);
+    unusable.Input.t = 0;
+    const Step steps[] = {
+        {"stocky with pressure", stocky},
+        {"interaction with pressure", Stressed(-100, -100, -20, -20, 10, 0.05f)},
+        {"cannot be evaluated", unusable},
+        {"lateral capacity fails", Stressed(-300, -300, 0, 0, 0, 0.1f)},
+        {"buckling fails", Stressed(0, 0, -50, -50, 0, 60)},
+        {"stocky again", stocky},
+        {"shear without pressure", Stressed(0, 0, 0, 0, 50)},
+    };
+    Plate1State st = test::DefaultState();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const float bucklingCheck = st.Input.BucklingCheck;  // the box keeps its state
+        st.Input = step.input.Input;
+        st.Input.BucklingCheck = bucklingCheck;
+        Plate1State fresh = test::DefaultState();
+        fresh.Input = st.Input;
+        Check(st);
+        Check(fresh);
+        const PlateCheckValues &c = st.Check, &f = fresh.Check;
+        ExpectSameRow(c.YieldRow, f.YieldRow, "yield row");
+        ExpectSameRow(c.BucklingRow, f.BucklingRow, "buckling row");
+        ExpectSameRow(c.LateralRow, f.LateralRow, "lateral row");
+        EXPECT_EQ(c.SigjText, f.SigjText);
+        EXPECT_EQ(c.FailureText, f.FailureText);
+        EXPECT_EQ(c.UFyield, f.UFyield);
+        EXPECT_EQ(c.UFbuck, f.UFbuck);
+        EXPECT_EQ(c.UFlat, f.UFlat);
+        const ResultPanel &p = st.Panel, &q = fresh.Panel;
+        EXPECT_EQ(p.Written, q.Written);
+        EXPECT_EQ(p.Evaluated, q.Evaluated);
+        EXPECT_EQ(p.NotEvaluatedText, q.NotEvaluatedText);
+        EXPECT_EQ(p.YieldHeading, q.YieldHeading);
+        EXPECT_EQ(p.YieldNote, q.YieldNote);
+        EXPECT_EQ(p.BucklingHeading, q.BucklingHeading);
+        EXPECT_EQ(p.LateralHeading, q.LateralHeading);
+        EXPECT_EQ(p.CheckBoxShown, q.CheckBoxShown);
+        ASSERT_EQ(p.NotNecessaryLine.size(), q.NotNecessaryLine.size());
+        for (std::size_t i = 0; i < p.NotNecessaryLine.size(); ++i) {
+            EXPECT_EQ(p.NotNecessaryLine[i].Text, q.NotNecessaryLine[i].Text);
+            EXPECT_EQ(p.NotNecessaryLine[i].Bold, q.NotNecessaryLine[i].Bold);
+            EXPECT_EQ(p.NotNecessaryLine[i].Colour, q.NotNecessaryLine[i].Colour);
+        }
+        EXPECT_EQ(p.BucklingRowShown, q.BucklingRowShown);
+        ExpectSameRow(p.Yield, q.Yield, "panel yield");
+        ExpectSameRow(p.Buckling, q.Buckling, "panel buckling");
+        ExpectSameRow(p.Lateral, q.Lateral, "panel lateral");
+        EXPECT_EQ(p.LateralShown, q.LateralShown);
+        EXPECT_EQ(p.SigjText, q.SigjText);
+        EXPECT_EQ(st.SketchCurrent, fresh.SketchCurrent);
+        EXPECT_EQ(st.Input.BucklingCheck, fresh.Input.BucklingCheck);
+    }
+}
+
 // A lateral capacity without a value (radicand 1 - 0.75 (300/235)^2 < 0)
 // still leaves the yield and buckling rows; the lateral row fails in red.
 TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {

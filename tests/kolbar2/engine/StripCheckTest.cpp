@@ -303,6 +303,55 @@ TEST(StripCheck, FailureClearsOnceTheInputIsCorrected) {
     EXPECT_EQ(state.Check.BucklingRow.Ratio, "0.35");
 }
 
+// The row is rewritten in place on every check: whatever ran before, it reads
+// as a new window's row for the same input; and a check that fails leaves
+// every value of the one before it.
+TEST(StripCheck, RowDependsOnlyOnTheCaseAndAFailureKeepsEveryValue) {
+    struct Step { const char* what; double sigxA; float sigxB; float t; };
+    const Step steps[] = {
+        {"both edges compressed", -30, -30, 10},          {"edge A compressed, B in tension", -30, 20, 10},
+        {"no compression", 10, 10, 10},                   {"t = 0", -30, -30, 0},
+        {"edge B compressed, A in tension, red", 50, -300, 10}, {"t = 0 again", -250, -200, 0},
+        {"both compressed, edge A more", -250, -200, 10},
+    };
+    common::RecordingNotifier notes;
+    Plate2State state = StripCase(-30, -30);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Plate2State fresh = StripCase(step.sigxA, step.sigxB);
+        fresh.Input.t = step.t;
+        state.Input = fresh.Input;
+        const PlateCheckValues before = state.Check;
+        Recalculate(state, notes);
+        Recalculate(fresh, notes);
+        const common::ResultRow &row = state.Check.BucklingRow, &expected = fresh.Check.BucklingRow;
+        EXPECT_EQ(row.Label, expected.Label);
+        EXPECT_EQ(row.Values, expected.Values);
+        EXPECT_EQ(row.Ratio, expected.Ratio);
+        EXPECT_EQ(row.Reference, expected.Reference);
+        EXPECT_EQ(row.Colour, expected.Colour);
+        EXPECT_EQ(state.Status, fresh.Status);
+        const PlateCheckValues& c = state.Check;
+        if (state.Status == CheckStatus::Failed) {
+            EXPECT_EQ(c.BucklingCase, before.BucklingCase);
+            EXPECT_EQ(c.eps, before.eps);
+            EXPECT_EQ(c.Sigx1, before.Sigx1);
+            EXPECT_EQ(c.lambdap, before.lambdap);
+            EXPECT_EQ(c.rho, before.rho);
+            EXPECT_EQ(c.SigxRd, before.SigxRd);
+            EXPECT_EQ(c.UFbuck, before.UFbuck);
+            EXPECT_EQ(c.beff, before.beff);
+            EXPECT_EQ(c.beffFromA, before.beffFromA);
+            EXPECT_EQ(c.bcFromA, before.bcFromA);
+            EXPECT_EQ(c.bc, before.bc);
+        } else if (c.BucklingCase != 5) {
+            EXPECT_EQ(c.UFbuck, fresh.Check.UFbuck);
+            EXPECT_EQ(c.beff, fresh.Check.beff);
+            EXPECT_EQ(c.beffFromA, fresh.Check.beffFromA);
+        }
+    }
+}
+
 TEST(StripCheck, RecalculationKeepsTheSketchLengthAtTwiceTheBreadth) {
     common::RecordingNotifier notes;
     Plate2State state = StripCase(-30, -30);
