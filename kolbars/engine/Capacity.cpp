@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/core/CheckedMath.h"
 #include "kolbars/engine/RowText.h"
@@ -227,6 +229,18 @@ double ColumnStrength(double f, double lambda, double eta) {
     return f * (phi - Sqrt(phi * phi - 4 * lambda * lambda)) / (2 * lambda * lambda);
 }
 
+// The z* steps of a scan, from .. to (none when to < from). The curves hold
+// z* from -3000 to 3000 mm: a taller section is scanned over the part of its
+// range that they hold.
+struct ScanRange {
+    int from, to;
+};
+ScanRange RangeOf(const EffectiveStiffenerSection& sec) {
+    return {std::max(-int(sec.zhi), UsageFactorCurves::kLow),
+            static_cast<int>(
+                std::clamp(sec.zlo - 1, double(UsageFactorCurves::kLow - 1), double(UsageFactorCurves::kHigh)))};
+}
+
 // Scan of one continuous set over the z* range.
 double ScanSet(StiffenerState& state, bool plateSide) {
     UsageFactors& uf = state.uf;
@@ -235,11 +249,7 @@ double ScanSet(StiffenerState& state, bool plateSide) {
     const StiffenerCheckValues& v = state.values;
     uf.InteractionUF = 2;
     c.InteractionUFAtZ = 0;
-    // The curves hold z* from -3000 to 3000 mm: a taller section is scanned
-    // over the part of its range that they hold.
-    const int from = std::max(-int(sec.zhi), UsageFactorCurves::kLow);
-    const int to = static_cast<int>(
-        std::clamp(sec.zlo - 1, double(UsageFactorCurves::kLow - 1), double(UsageFactorCurves::kHigh)));
+    const auto [from, to] = RangeOf(sec);
     if (!AmplificationDefined(v)) {
         // No value exists anywhere in the range: the chart must not show the
         // curves of an earlier run as current.
@@ -490,21 +500,73 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
 double ComputeUsageCurvesEq750(StiffenerState& state) { return ScanSet(state, true); }
 double ComputeUsageCurvesEq754(StiffenerState& state) { return ScanSet(state, false); }
 
+namespace {
+
+// What a scan of the Eq 7.50 set leaves, held while the Eq 7.54 set is
+// scanned after it: put back, it is what a second scan of the Eq 7.50 set
+// would leave (the scan depends only on the check's values and the range).
+class HeldScan {
+public:
+    explicit HeldScan(StiffenerState& state) : state_(state), range_(RangeOf(state.section)) {
+        const UsageFactorCurves& c = state.curves;
+        interactionUF_ = state.uf.InteractionUF;
+        atZ_ = c.InteractionUFAtZ;
+        zStar_ = state.section.ZStar;
+        std::vector<float>& held = state_.curves.HeldScan;
+        held.clear();
+        for (const std::vector<float>* curve : {&c.UF1sCurve, &c.UF1pCurve, &c.UF2sCurve, &c.UF2pCurve})
+            if (range_.to >= range_.from)
+                held.insert(held.end(), curve->begin() + UsageFactorCurves::Slot(range_.from),
+                            curve->begin() + UsageFactorCurves::Slot(range_.to) + 1);
+    }
+
+    // Puts the held scan back; gives its optimum, as the scan gave it.
+    double Restore() {
+        UsageFactorCurves& c = state_.curves;
+        if (range_.to >= range_.from) {
+            const std::size_t n = UsageFactorCurves::Slot(range_.to) + 1 - UsageFactorCurves::Slot(range_.from);
+            auto held = c.HeldScan.cbegin();
+            for (std::vector<float>* curve : {&c.UF1sCurve, &c.UF1pCurve, &c.UF2sCurve, &c.UF2pCurve}) {
+                std::copy(held, held + static_cast<std::ptrdiff_t>(n),
+                          curve->begin() + UsageFactorCurves::Slot(range_.from));
+                held += static_cast<std::ptrdiff_t>(n);
+            }
+        }
+        state_.uf.InteractionUF = interactionUF_;
+        c.InteractionUFAtZ = atZ_;
+        // A scan moves z* only to a step below 2; without one, z* stays where
+        // the scan before it left it.
+        if (interactionUF_ < 2) state_.section.ZStar = zStar_;
+        return interactionUF_;
+    }
+
+private:
+    StiffenerState& state_;
+    ScanRange range_;
+    double interactionUF_;
+    float atZ_;
+    float zStar_;
+};
+
+}  // namespace
+
 void OptimizeZStar(StiffenerState& state) {
-    CheckStiffenerCapacity(state);
     UsageFactors& uf = state.uf;
     const StiffenerCheckValues& v = state.values;
     double A = 0, B = 0;
-    if (v.psdPlusP0 >= 0) A = ComputeUsageCurvesEq750(state);
-    if (v.psdMinusP0 <= 0) B = ComputeUsageCurvesEq754(state);
+    const bool scanned750 = v.psdPlusP0 >= 0;
+    const bool scanned754 = v.psdMinusP0 <= 0;
+    std::optional<HeldScan> held750;
+    if (scanned750) A = ComputeUsageCurvesEq750(state);
+    if (scanned750 && scanned754) held750.emplace(state);
+    if (scanned754) B = ComputeUsageCurvesEq754(state);
     float written;
     double optimum;
     // The curves and z* of the scan run last are the ones a new scan of the
-    // same set would give: a set is scanned again only where the other set
-    // was scanned after it.
-    const bool scanned754 = v.psdMinusP0 <= 0;
+    // same set would give; where the other set was scanned after the Eq 7.50
+    // set, the Eq 7.50 scan is put back as it was.
     if (A > B) {
-        optimum = scanned754 ? ComputeUsageCurvesEq750(state) : A;
+        optimum = !scanned754 ? A : held750 ? held750->Restore() : ComputeUsageCurvesEq750(state);
         written = CheckInteractionEq750(state);
     } else {
         optimum = scanned754 ? B : ComputeUsageCurvesEq754(state);

@@ -150,15 +150,10 @@ void RunSection(Chain& c) {
 }
 void RunCapacity(Chain& c, StiffenerState& s) {
     const bool zStar = s.input.SnipedStiffener == 0 && s.input.OptimiseZStar == 1;
-    {
-        // The z* optimisation runs the capacity check again and writes every
-        // row of it (or marks them not evaluated): the first run's rows
-        // would not be read.
-        std::optional<RowTextsOff> quiet;
-        if (zStar) quiet.emplace(s);
-        c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check", CheckStiffenerCapacity,
-              MarkCapacityNotEvaluated);
-    }
+    c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check", CheckStiffenerCapacity,
+          MarkCapacityNotEvaluated);
+    // The z* optimisation scans the values of that check and writes the
+    // governing set's rows again at the optimum.
     if (zStar) c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);
     s.CapacityEvaluated = !c.Failed(kCapacity | kZStar);
 }

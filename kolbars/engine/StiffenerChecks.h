@@ -34,7 +34,9 @@ float CheckInteractionEq761(StiffenerState& state);
 // Marks the interaction values and rows of a capacity check that could not
 // be evaluated (red rows, usage factors not computed).
 void MarkCapacityNotEvaluated(StiffenerState& state);
-// z* scan of a continuous stiffener.
+// z* scan of a continuous stiffener, run right after CheckStiffenerCapacity
+// of the same case (whose values it scans and whose rows it rewrites for the
+// governing set at the optimum).
 void OptimizeZStar(StiffenerState& state);
 double ComputeUsageCurvesEq750(StiffenerState& state);
 double ComputeUsageCurvesEq754(StiffenerState& state);

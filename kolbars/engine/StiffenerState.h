@@ -150,6 +150,10 @@ struct UsageFactorCurves {
     std::vector<float> UF2sCurve = std::vector<float>(kSize, 0.0f);
     std::vector<float> UF2pCurve = std::vector<float>(kSize, 0.0f);
     float InteractionUFAtZ = 0;
+    // Working room of the z* optimisation, not a result: the curves of the
+    // first set scanned over the range, held while the other set is scanned.
+    // Written before it is read, in the same optimisation.
+    std::vector<float> HeldScan;
     static bool HasIndex(int i) { return i >= kLow && i <= kHigh; }
     static std::size_t Slot(int i) { return static_cast<std::size_t>(i - kLow); }
 };

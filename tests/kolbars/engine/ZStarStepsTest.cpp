@@ -1,0 +1,105 @@
+// The z*-optimised recalculation against the plain sequence of its steps,
+// run one after the other on the case recalculated without z*: the capacity
+// check at z* = 0, the scan of each set the loads call for, the governing set
+// scanned again where the other one was scanned after it, and its rows
+// written at the optimum. The recalculation does less work than that sequence
+// (no second capacity check, no second scan); every number, curve and row
+// must be the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace kolbars {
+namespace {
+
+using fixture::StartedState;
+
+// The z* optimisation of a case as the plain sequence of its steps.
+void PlainZStarSteps(StiffenerState& s) {
+    CheckStiffenerCapacity(s);
+    const StiffenerCheckValues& v = s.values;
+    double a = 0, b = 0;
+    if (v.psdPlusP0 >= 0) a = ComputeUsageCurvesEq750(s);
+    if (v.psdMinusP0 <= 0) b = ComputeUsageCurvesEq754(s);
+    double optimum;
+    float written;
+    if (a > b) {
+        optimum = v.psdMinusP0 <= 0 ? ComputeUsageCurvesEq750(s) : a;
+        written = CheckInteractionEq750(s);
+    } else {
+        optimum = ComputeUsageCurvesEq754(s);
+        written = CheckInteractionEq754(s);
+    }
+    const bool defined = v.Ne > 0 && 1 - v.Nsd / v.Ne > 0;
+    if (!defined) s.uf.InteractionUF = common::kNotComputed;
+    else if (optimum >= 2) s.uf.InteractionUF = written;
+    s.uf.GoverningBucklingUF = s.uf.InteractionUF;
+}
+
+std::vector<std::string> RowTexts(const StiffenerState& s) {
+    std::vector<std::string> out;
+    const ResultRows& r = s.rows;
+    for (const common::ResultRow* row :
+         {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2, &r.InteractionRowUF1s,
+          &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p, &r.ShearRow, &r.StiffnessRow,
+          &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP, &r.SectionModulusRowP,
+          &r.SectionModulusRowS, &r.DeformationRow})
+        out.push_back(row->Label + '|' + row->Values + '|' + row->Ratio + '|' + row->Reference + '|' +
+                      std::to_string(row->Colour));
+    out.push_back(r.WebReductionNote);
+    return out;
+}
+
+TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {
+    struct Case {
+        const char* name;
+        void (*edit)(StiffenerInput&);
+    };
+    const Case cases[] = {
+        // Both sets scanned, Eq 7.50 governs (0.526 against 0.464).
+        {"default", [](StiffenerInput&) {}},
+        // Both sets scanned, equal optima (0.474): Eq 7.54 is written.
+        {"no lateral load", [](StiffenerInput& in) { in.psd = 0.0; in.SigyA = 0; in.SigyC = 0; }},
+        // Both sets scanned, Eq 7.54 governs (0.554 against 0.547).
+        {"small suction", [](StiffenerInput& in) { in.psd = -0.002; in.SigyA = -60; in.SigyC = -60; }},
+        // Eq 7.54 alone, Eq 7.50 alone.
+        {"suction", [](StiffenerInput& in) { in.psd = -0.05; }},
+        {"no transverse stress", [](StiffenerInput& in) { in.SigyA = 0; in.SigyC = 0; }},
+        // Both sets scanned, Eq 7.50 governs with no value below 2: z* stays
+        // where the Eq 7.54 scan left it.
+        {"near the Euler force", [](StiffenerInput& in) { in.l = 9000; in.SigxA = -300; in.SigxB = -300; }},
+        // No value anywhere (Nsd above Ne): the curves read -2.
+        {"above the Euler force", [](StiffenerInput& in) { in.OwnValuesContinuous = 1; in.lkc = 30000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StiffenerState plain = StartedState();
+        c.edit(plain.input);
+        StiffenerState optimised = plain;
+        optimised.input.OptimiseZStar = 1;
+        plain = fixture::Recalculated(plain);
+        optimised = fixture::Recalculated(optimised);
+        plain.input.OptimiseZStar = 1;
+        PlainZStarSteps(plain);
+
+        EXPECT_EQ(optimised.section.ZStar, plain.section.ZStar);
+        const UsageFactors& u = optimised.uf;
+        const UsageFactors& p = plain.uf;
+        EXPECT_EQ((std::vector<double>{u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.InteractionUF, u.GoverningBucklingUF}),
+                  (std::vector<double>{p.UF1s, p.UF1p, p.UF2s, p.UF2p, p.InteractionUF, p.GoverningBucklingUF}));
+        EXPECT_EQ(optimised.curves.UF1sCurve, plain.curves.UF1sCurve);
+        EXPECT_EQ(optimised.curves.UF1pCurve, plain.curves.UF1pCurve);
+        EXPECT_EQ(optimised.curves.UF2sCurve, plain.curves.UF2sCurve);
+        EXPECT_EQ(optimised.curves.UF2pCurve, plain.curves.UF2pCurve);
+        EXPECT_EQ(optimised.curves.InteractionUFAtZ, plain.curves.InteractionUFAtZ);
+        EXPECT_EQ(RowTexts(optimised), RowTexts(plain));
+        EXPECT_EQ(optimised.CalcErrorText, plain.CalcErrorText);
+        // Which sets the case scans (for the reader of a failure).
+    }
+}
+
+}  // namespace
+}  // namespace kolbars
