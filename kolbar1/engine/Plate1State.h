@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/Materials.h"
@@ -83,12 +84,6 @@ struct PanelText {
     std::int16_t Colour = 0;  // palette: 0 black, 2 green, 4 red
 };
 
-// The fixed texts of the result panel.
-inline constexpr const char* kYieldHeading = "STRESS CONTROLL:";
-inline constexpr const char* kYieldNote = " (max of the four corners and mid of the plate)";
-inline constexpr const char* kBucklingHeading = "BUCKLING CONTROL:";
-inline constexpr const char* kLateralHeading = "LATERAL CONTROL:";
-
 // The result panel as the screen and the report write it: three groups, each
 // under an underlined bold heading. The window (or the report page) does the
 // layout; everything it writes comes from here.
@@ -97,18 +92,18 @@ struct ResultPanel {
     bool Evaluated = false;  // false: the check could not be evaluated
     std::string NotEvaluatedText;  // shown in red in place of the rows when !Evaluated
 
-    std::string YieldHeading = kYieldHeading;
-    std::string YieldNote = kYieldNote;
+    static constexpr std::string_view YieldHeading = "STRESS CONTROLL:";
+    static constexpr std::string_view YieldNote = " (max of the four corners and mid of the plate)";
     common::ResultRow Yield;
 
-    std::string BucklingHeading = kBucklingHeading;
+    static constexpr std::string_view BucklingHeading = "BUCKLING CONTROL:";
     bool CheckBoxShown = false;  // s/t < StLimit eps: the check may be skipped (screen only)
     std::vector<PanelText> NotNecessaryLine;  // empty unless CheckBoxShown
     bool BucklingRowShown = false;
     common::ResultRow Buckling;
 
     bool LateralShown = false;  // p > 0
-    std::string LateralHeading = kLateralHeading;
+    static constexpr std::string_view LateralHeading = "LATERAL CONTROL:";
     std::string SigjText;
     common::ResultRow Lateral;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
@@ -118,7 +120,7 @@ void LateralCapacity(const Plate1Input& in, PlateCheckValues& c) {
 
 // The plate resists a lateral pressure the same from either face: the check
 // takes the magnitude of p, the case keeps p as typed.
-void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
+void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view limit, char sep) {
     std::string failure;
     bool capacity = false;
     try {
@@ -136,7 +138,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     }
     auto& row = c.LateralRow;
     row.Label = "UF = p/pRd = ";
-    WriteText(row.Reference, sep, " < ", Num(in.UF, "0.00"), "  (Ch 5)");
+    WriteText(row.Reference, sep, limit, "  (Ch 5)");
     // Sigj of the in-plane stresses has a value whenever they are finite.
     if (std::isfinite(c.SigjLateral)) WriteText(c.SigjText, sep, "Sigj = ", Num(c.SigjLateral, "0.0"), " MPa");
     if (capacity && c.pRd > 0) {
@@ -164,7 +166,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     row.Colour = common::kColourRed;
 }
 
-void YieldCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
+void YieldCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view limit, char sep) {
     const double tau = in.Tau;
     const float sxMid = (in.SigxA + in.SigxB) / 2, syMid = (in.SigyA + in.SigyC) / 2;
     struct Point { const char* name; double sx, sy; };
@@ -186,7 +188,7 @@ void YieldCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
     WriteText(row.Values, sep, Num(c.Sigj, "0.0"), '/', Num(DivF(static_cast<float>(in.fyk), in.gm, "fyk/gm"), "0.0"),
               " = ");
     WriteText(row.Ratio, sep, Num(uf, "0.00"));
-    WriteText(row.Reference, sep, " < ", Num(in.UF, "0.00"), "  (Point ", c.SigjPoint, ')');
+    WriteText(row.Reference, sep, limit, "  (Point ", c.SigjPoint, ')');
     row.Colour = VerdictColour(uf, in.UF);
     common::WriteComparison(row, uf, in.UF);
 }
@@ -216,14 +218,14 @@ void RequireTransverseResistance(double sigyRd) {
 double TauRdOf(float ctau, float gm, double fy) { return Div(ctau, gm, "TauRd") * fy / std::sqrt(3.0); }
 
 // The governing buckling case and its check (ch 6.2 to 6.6, 6.8).
-void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, char sep) {
+void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view limit, char sep) {
     const double fy = in.fyk, E = in.E;
     const float gm = in.gm;
     c.BucklingCase = buckling::SelectCase(in.SigxA, in.SigxB, in.SigyA, in.SigyC, in.Tau);
     const CaseText text = CaseTexts(c.BucklingCase);
     auto& row = c.BucklingRow;
     row.Label = text.label;
-    WriteText(row.Reference, sep, " < ", Num(in.UF, "0.00"), text.reference);
+    WriteText(row.Reference, sep, limit, text.reference);
     // The stresses and resistances of the row show in double precision.
     auto F = [](double v) { return Num(v, "0.0"); };
     double uf = 0;
@@ -458,12 +460,15 @@ void RunPlateChecks(Plate1State& state) {
     if (c.psi > 2) c.psi = 2;
     DesignTransverseStress(in, c);
 
-    LateralCheck(in, c, sep);
-    YieldCheck(in, c, sep);
+    // The comparison every row writes before its reference (" < 1.00").
+    std::string limit;
+    WriteText(limit, sep, " < ", Num(in.UF, "0.00"));
+    LateralCheck(in, c, limit, sep);
+    YieldCheck(in, c, limit, sep);
     c.Evaluated = true;
 
     try {
-        BucklingCheck(in, c, sep);
+        BucklingCheck(in, c, limit, sep);
         c.BucklingEvaluated = true;
         EffectiveWidths(in, c);
     } catch (const CalcFailure& e) {
@@ -483,21 +488,18 @@ void RunPlateChecks(Plate1State& state) {
 
 namespace {
 
-// A panel as a new one is, its strings keeping their storage.
+// A panel as a new one is (its headings are fixed), its strings keeping
+// their storage.
 void ClearPanel(ResultPanel& panel) {
     panel.Written = false;
     panel.Evaluated = false;
     panel.NotEvaluatedText.clear();
-    panel.YieldHeading = kYieldHeading;
-    panel.YieldNote = kYieldNote;
     ClearRow(panel.Yield);
-    panel.BucklingHeading = kBucklingHeading;
     panel.CheckBoxShown = false;
     panel.NotNecessaryLine.clear();
     panel.BucklingRowShown = false;
     ClearRow(panel.Buckling);
     panel.LateralShown = false;
-    panel.LateralHeading = kLateralHeading;
     panel.SigjText.clear();
     ClearRow(panel.Lateral);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
 #include "common/core/Rounding.h"
@@ -47,14 +48,6 @@ FileOutcome LineFailure(std::size_t line, const std::string& why) {
     return {false, "Database file not read: line " + std::to_string(line) + ": " + why};
 }
 
-std::string Join(const std::vector<std::string>& fields) {
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) out += '\t';
-        out += fields[i];
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -186,62 +179,74 @@ std::string ResultsPath(const std::string& batchFile) {
 
 std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
     const char sep = state.DecimalSeparator;
-    auto F = [sep](double v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
-    auto Fs = [sep](float v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
-    std::vector<std::string> lines;
-    lines.push_back(Join({"Project:", "Identification:", "Allow/Basic Usage Factor", "Material:", "E-modulus:",
-                          "Materialfactor:", "L", "s", "t", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "p", "UFyield",
-                          "UFbuck", "UFlat", "Calc", "Comment"}));
+    using common::Num;
+    // Each line is written into `line` (which keeps its storage from row to
+    // row) and appended to the file's bytes; no list of cells or lines.
+    std::string out;
+    std::string line =
+        "Project:\tIdentification:\tAllow/Basic Usage Factor\tMaterial:\tE-modulus:\tMaterialfactor:\tL\ts\tt\t"
+        "SigxA\tSigxB\tSigyA\tSigyC\tTau\tp\tUFyield\tUFbuck\tUFlat\tCalc\tComment";
+    common::AppendLineBytes(out, line);
+    BatchRow b;  // the row's own copy, whatever a warning shown while loading it does
     for (int r = 0; r < static_cast<int>(state.Batch.Rows.size()); ++r) {
-        const BatchRow b = state.Batch.Rows[static_cast<std::size_t>(r)];
+        b = state.Batch.Rows[static_cast<std::size_t>(r)];
         if (b.Comment) {
-            lines.push_back(b.Project);
+            common::AppendLineBytes(out, b.Project);
             continue;
         }
-        std::vector<std::string> f;
         const FileOutcome load = LoadBatchRow(state, r, notifier);
         const bool loaded = load.ok;
         // A column the file gave beyond the number range shows as typed.
-        auto column = [&b, &Fs](int k, float v, const char* pattern) {
+        auto column = [&b, &line, sep](int k, float v, const common::FixedPattern& pattern) {
             const std::string& typed = b.Unread[static_cast<std::size_t>(k)];
-            return typed.empty() ? Fs(v, pattern) : typed;
+            line += '\t';
+            if (typed.empty()) pattern.AppendTo(line, v, sep);
+            else line += typed;
         };
         if (loaded) {
             const Plate1Input& in = state.Input;
-            f = {in.Project, in.Identification, Fs(in.UF, "0.00"), F(in.fyk, "0.##"), F(in.E, "0.00E+0"),
-                 Fs(in.gm, "0.00")};
+            common::WriteText(line, sep, in.Project, '\t', in.Identification, '\t', Num(in.UF, "0.00"), '\t',
+                              Num(static_cast<double>(in.fyk), "0.##"), '\t', Num(static_cast<double>(in.E), "0.00E+0"),
+                              '\t', Num(in.gm, "0.00"));
         } else {
-            f = {b.Project, b.Identification, column(0, b.UF, "0.00"), column(1, b.fyk, "0.##"),
-                 column(2, b.E, "0.00E+0"), column(3, b.gm, "0.00")};
+            common::WriteText(line, sep, b.Project, '\t', b.Identification);
+            column(0, b.UF, "0.00");
+            column(1, b.fyk, "0.##");
+            column(2, b.E, "0.00E+0");
+            column(3, b.gm, "0.00");
         }
-        const std::pair<float, const char*> geometryAndLoads[] = {
+        struct ShownColumn { float value; common::FixedPattern pattern; };
+        const ShownColumn geometryAndLoads[] = {
             {b.L, "00"}, {b.s, "00"}, {b.t, "0.0"}, {b.SigxA, "0.0"}, {b.SigxB, "0.0"},
             {b.SigyA, "0.0"}, {b.SigyC, "0.0"}, {b.Tau, "0.0"}, {b.p, "0.000"}};
-        for (int k = 0; k < 9; ++k) f.push_back(column(k + 4, geometryAndLoads[k].first, geometryAndLoads[k].second));
+        for (int k = 0; k < 9; ++k) column(k + 4, geometryAndLoads[k].value, geometryAndLoads[k].pattern);
         const PlateCheckValues& c = state.Check;
         bool ok = loaded;
         for (const std::optional<double>& uf : {c.UFyield, c.UFbuck, c.UFlat}) {
             if (loaded && uf) {
-                f.push_back(F(*uf, "0.00"));
+                common::AppendText(line, sep, '\t', Num(*uf, "0.00"));
                 ok = ok && *uf >= 0 && *uf <= static_cast<double>(b.UF);
             } else {
-                f.push_back(kNotAvailable);
+                common::AppendText(line, sep, '\t', kNotAvailable);
                 ok = false;
             }
         }
-        f.push_back(ok ? " OK" : " NOK");
+        common::AppendText(line, sep, '\t', ok ? " OK" : " NOK");
         // What could not be evaluated says why, in the comment cell; so does
         // a breadth above the length, printed as given but checked as L.
-        std::string comment = loaded ? c.FailureText : BatchRowRefusal(b);
-        if (loaded && state.BreadthCorrected) {
-            const std::string corrected = "s = " + common::GeneralText(b.s, sep) + " exceeds L: checked with s = L = " +
-                                          common::GeneralText(state.Input.s, sep);
-            comment = comment.empty() ? corrected : corrected + "; " + comment;
+        const std::string refusal = loaded ? std::string() : BatchRowRefusal(b);
+        const std::string& why = loaded ? c.FailureText : refusal;
+        const bool corrected = loaded && state.BreadthCorrected;
+        if (corrected || !why.empty()) line += '\t';
+        if (corrected) {
+            common::AppendText(line, sep, "s = ", common::GeneralText(b.s, sep), " exceeds L: checked with s = L = ",
+                               common::GeneralText(state.Input.s, sep));
+            if (!why.empty()) line += "; ";
         }
-        if (!comment.empty()) f.push_back(comment);
-        lines.push_back(Join(f));
+        line += why;
+        common::AppendLineBytes(out, line);
     }
-    return common::JoinLines(lines);
+    return out;
 }
 
 FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier) {

@@ -13,7 +13,7 @@ using common::DrawingSurface;
 
 namespace {
 
-void Heading(DrawingSurface& s, const std::string& text) {
+void Heading(DrawingSurface& s, std::string_view text) {
     s.SetUnderline(true);
     s.SetBold(true);
     s.PrintOn(text);

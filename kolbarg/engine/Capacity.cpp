@@ -256,7 +256,7 @@ float CheckInteractionEq754(GirderState& st) { return Eq754(st, true); }
 float CheckInteractionEq759(GirderState& st) { return Eq759(st, true); }
 float CheckInteractionEq761(GirderState& st) { return Eq761(st, true); }
 
-void CheckGirderCapacity(GirderState& st, bool interactionTexts) {
+void CheckGirderCapacity(GirderState& st, CapacityRun run) {
     GirderInput& in = st.Input;
     const GirderSection& g = st.CurrentGirder;
     const StiffenerSection& sf = st.CurrentStiffener;
@@ -287,8 +287,8 @@ void CheckGirderCapacity(GirderState& st, bool interactionTexts) {
     v.iGe = Sqrt(Div(es.Ie, es.AeGross, "Ie/Ae"), "radius of gyration");
 
     // 3. Recommended buckling lengths and moment factors (already in place
-    // when the driver runs; written again for a caller that runs this alone).
-    SetRecommendedValues(st);
+    // when the driver runs; written for a caller that runs this alone).
+    if (run.setRecommended) SetRecommendedValues(st);
 
     // 4.-6. Torsional buckling over Lt, tripping brackets.
     v.fETG = TorsionalElastic(st, in.Lt);
@@ -424,7 +424,7 @@ void CheckGirderCapacity(GirderState& st, bool interactionTexts) {
         if (v.psdPlusP0 > 0) a = Eq750(st, false);
         if (v.psdMinusP0 < 0) b = Eq754(st, false);
         std::optional<RowTextsOff> textsOff;
-        if (!interactionTexts) textsOff.emplace(st);
+        if (!run.interactionTexts) textsOff.emplace(st);
         if (a > b) CheckInteractionEq750(st);
         else CheckInteractionEq754(st);
     } else {

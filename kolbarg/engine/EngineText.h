@@ -26,11 +26,10 @@ inline void ClearTexts(common::ResultRow& r) {
 }
 
 // The ratio and reference of a section-modulus row whose label and values are
-// written: ratio "0.00", limit " < UF" (LRFD) or " < 1.00" (WSD), red above it.
-inline void ModulusRow(common::ResultRow& r, double uf, double limit, bool lrfd, char sep) {
+// written: ratio "0.00", red above the limit.
+inline void ModulusRow(common::ResultRow& r, double uf, double limit, std::string_view reference, char sep) {
     common::WriteText(r.Ratio, sep, common::Num(uf, "0.00"));
-    if (lrfd) common::WriteText(r.Reference, sep, " < ", common::Num(limit, "0.00"));
-    else r.Reference = " < 1.00";
+    r.Reference = reference;
     common::SetVerdict(r, uf, limit);
 }
 

@@ -54,10 +54,18 @@ void CheckGirderYield(GirderState& st);
 
 // Girder capacity and the interaction equation sets (each returns the largest
 // usage factor of its set).
-// interactionTexts false: the rows of the governing interaction set are
-// cleared and marked but get no texts (a z* optimisation that follows checks
-// that set again and writes them).
-void CheckGirderCapacity(GirderState& st, bool interactionTexts = true);
+// How the recalculation runs the capacity check; a caller that runs it alone
+// takes the defaults.
+struct CapacityRun {
+    // false: the recommended buckling lengths and moment factors of this case
+    // are in place already (SetRecommendedValues ran for it).
+    bool setRecommended = true;
+    // false: the rows of the governing interaction set are cleared and marked
+    // but get no texts (a z* optimisation that follows checks that set again
+    // and writes them).
+    bool interactionTexts = true;
+};
+void CheckGirderCapacity(GirderState& st, CapacityRun run = {});
 float CheckInteractionEq750(GirderState& st);
 float CheckInteractionEq754(GirderState& st);
 float CheckInteractionEq759(GirderState& st);

@@ -176,7 +176,7 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         reached = kYieldDone;
         step = "girder capacity";
         const bool optimise = in.SnipedGirder == 0 && in.OptimiseZStar == 1;
-        CheckGirderCapacity(st, !optimise);
+        CheckGirderCapacity(st, {.setRecommended = false, .interactionTexts = !optimise});
         if (optimise) {
             step = "z* optimisation";
             OptimizeZStar(st);

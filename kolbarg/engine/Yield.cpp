@@ -90,18 +90,20 @@ void CheckGirderYield(GirderState& st) {
 
     // 4. Yield rows.
     const bool texts = st.WriteRowTexts;
+    std::string limit;  // " < UF", a few characters: held without an allocation
     if (texts) {
         using common::Num;
         using common::WriteText;
+        WriteText(limit, sep, " < ", Num(in.UF, "0.00"));
         WriteText(res.YieldRow2.Label, sep, "Point ", pp, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
         WriteText(res.YieldRow2.Values, sep, Num(e, "0.0"), '/', Num(in.fyp / in.gm, "0.0"), " = ");
         WriteText(res.YieldRow2.Ratio, sep, Num(uf.UFyp, "0.00"));
-        WriteText(res.YieldRow2.Reference, sep, " < ", Num(in.UF, "0.00"));
+        res.YieldRow2.Reference = limit;
         common::SetVerdict(res.YieldRow2, uf.UFyp, in.UF);
         WriteText(res.YieldRow1.Label, sep, "Point ", pg, lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
         WriteText(res.YieldRow1.Values, sep, Num(sg, "0.0"), '/', Num(in.fyg / in.gm, "0.0"), " = ");
         WriteText(res.YieldRow1.Ratio, sep, Num(uf.UFyg, "0.00"));
-        WriteText(res.YieldRow1.Reference, sep, " < ", Num(in.UF, "0.00"));
+        res.YieldRow1.Reference = limit;
         common::SetVerdict(res.YieldRow1, uf.UFyg, in.UF);
     }
 
@@ -160,11 +162,11 @@ void CheckGirderYield(GirderState& st) {
         WriteText(res.ModulusRow1.Label, sep, "Point ", p.point, "p: Sigjd = ", Num(p.j, "0.0"),
                   " MPa  UF = Zs/Wp  = ");
         WriteText(res.ModulusRow1.Values, sep, Num(Zs, "0.000E+0"), '/', Num(p.W, "0.000E+0"), " = ");
-        ModulusRow(res.ModulusRow1, uf.UFzp, modLimit, lrfd, sep);
+        ModulusRow(res.ModulusRow1, uf.UFzp, modLimit, lrfd ? std::string_view(limit) : std::string_view(" < 1.00"), sep);
         WriteText(res.ModulusRow2.Label, sep, "Point ", g.point, "g: Sigyd = ", Num(std::fabs(in.Sigy), "0.0"),
                   " MPa  UF = Zs/Ws  = ");
         WriteText(res.ModulusRow2.Values, sep, Num(Zg, "0.000E+0"), '/', Num(g.W, "0.000E+0"), " = ");
-        ModulusRow(res.ModulusRow2, uf.UFzg, modLimit, lrfd, sep);
+        ModulusRow(res.ModulusRow2, uf.UFzg, modLimit, lrfd ? std::string_view(limit) : std::string_view(" < 1.00"), sep);
     }
     if (p.exceeded) MarkExceeded(res.ModulusRow1, uf.UFzp, kNoStrengthLeft);
     if (g.exceeded) MarkExceeded(res.ModulusRow2, uf.UFzg, kNoStrengthLeft);

@@ -22,18 +22,25 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
+// The parts of `s` between the separators, into `parts` (emptied first).
+void SplitInto(std::string_view s, char sep, std::vector<std::string_view>& parts) {
+    parts.clear();
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = s.find(sep, start);
         if (at == std::string_view::npos) {
             parts.push_back(s.substr(start));
-            return parts;
+            return;
         }
         parts.push_back(s.substr(start, at - start));
         start = at + 1;
     }
+}
+
+std::vector<std::string_view> Split(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    SplitInto(s, sep, parts);
+    return parts;
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -261,6 +268,7 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) 
 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables) {
     std::vector<BatchRow> rows;
+    std::vector<std::string_view> fields;  // of the line being read, kept from line to line
     std::int16_t safetyFormat = table.SafetyFormat;
     int line = 0;
     // Lines are split without decoding: the texts are converted field by field.
@@ -280,7 +288,7 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
 
         const std::string_view text = TrimBlanks(raw);
         if (text.empty()) Bad(line, "empty line before the End line");
-        const auto fields = Split(text, '\t');
+        SplitInto(text, '\t', fields);
         if (EqualsNoCase(fields[0], "End")) {
             table.rows = std::move(rows);
             table.RowCount = static_cast<std::int16_t>(table.rows.size());

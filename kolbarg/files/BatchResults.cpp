@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/files/BatchLoad.h"
@@ -17,24 +18,33 @@ constexpr const char* kDash = " - ";
 
 const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
 
-// A number of the check in its pattern; a value that is not finite is no
-// result and makes the whole row "not evaluated".
-struct CellFormatter {
+// Writes the cells of a row in place, one after the other. A number of the
+// check in its pattern; a value that is not finite is no result and makes
+// the whole row "not evaluated".
+struct CellWriter {
+    std::vector<std::string>& cells;
     char sep;
+    std::size_t next = 0;
     bool finite = true;
-    std::string operator()(double v, const char* pattern) {
-        if (!std::isfinite(v)) finite = false;
-        return common::FormatNumber(v, pattern, sep);
-    }
-    std::string operator()(float v, const char* pattern) {
-        if (!std::isfinite(v)) finite = false;
-        return common::FormatNumber(v, pattern, sep);
-    }
-};
 
-// The batch loads single-precision values into double fields: their general
-// text is that of the single value (at most seven significant digits).
-std::string General(double v, char sep) { return common::GeneralText(static_cast<float>(v), sep); }
+    std::string& Cell() { return cells[next++]; }
+    void Text(std::string_view text) { Cell().assign(text); }
+    template <typename T>
+    void Number(T v, common::FixedPattern pattern) {
+        if (!std::isfinite(v)) finite = false;
+        common::WriteText(Cell(), sep, common::Num(v, pattern));
+    }
+    // The number, or the dash where the girder kind has no such value.
+    template <typename T>
+    void NumberOrDash(bool dash, T v, common::FixedPattern pattern) {
+        if (dash) Text(kDash);
+        else Number(v, pattern);
+    }
+    // The batch loads single-precision values into double fields: their
+    // general text is that of the single value (at most seven significant
+    // digits).
+    void General(double v) { Cell() = common::GeneralText(static_cast<float>(v), sep); }
+};
 
 }  // namespace
 
@@ -52,7 +62,10 @@ const std::vector<std::string>& BatchResultHeader() {
     return header;
 }
 
-std::string BatchProfileText(const GirderState& state, bool girder, char sep) {
+namespace {
+
+// BatchProfileText written into `out`.
+void WriteBatchProfileText(std::string& out, const GirderState& state, bool girder, char sep) {
     const GirderInput& in = state.Input;
     const int kind = girder ? in.GirderType : in.StiffenerType;
     double H, B, tw, tf, aa = 0;
@@ -61,103 +74,117 @@ std::string BatchProfileText(const GirderState& state, bool girder, char sep) {
     } else {
         H = in.StiffenerDims.H, B = in.StiffenerDims.B, tw = in.StiffenerDims.tw, tf = in.StiffenerDims.tf;
     }
-    const auto h = [&] { return common::FormatNumber(H, "00", sep); };
-    const auto b = [&] { return common::FormatNumber(B, "00", sep); };
-    const auto w = [&] { return common::FormatNumber(tw, "0.0", sep); };
-    const auto f = [&] { return common::FormatNumber(tf, "#0.0", sep); };
+    using common::Num;
+    using common::WriteText;
+    const auto h = Num(H, "00"), b = Num(B, "00"), w = Num(tw, "0.0"), f = Num(tf, "#0.0");
     switch (kind) {
-        case kTableL: return "LR" + h() + "x" + b() + "x" + w() + "x" + f();
-        case kBuiltUpL: {
-            std::string text = "LW" + h() + "x" + b() + "x" + w() + "x" + f();
-            if (girder) text += "x" + common::FormatNumber(aa, "#0.0", sep);
-            return text;
-        }
-        case kBuiltUpT: return "TG" + h() + "x" + b() + "x" + w() + "x" + f();
-        case kBuiltUpFlatBar: return "FB" + h() + "x" + w();
-        case kBulbFlat: return "BF " + h() + "x" + w();
-        case kRhs: return "RHS" + h() + "x" + b() + "x" + w();
-        case kTrapezoid: return "TPZ" + h() + "x" + b() + "x" + w();
-        case kBuiltUpI: return girder ? std::string() : "IG" + h() + "x" + b() + "x" + w() + "x" + f();
-        default: return {};
+        case kTableL: WriteText(out, sep, "LR", h, 'x', b, 'x', w, 'x', f); break;
+        case kBuiltUpL:
+            WriteText(out, sep, "LW", h, 'x', b, 'x', w, 'x', f);
+            if (girder) common::AppendText(out, sep, 'x', Num(aa, "#0.0"));
+            break;
+        case kBuiltUpT: WriteText(out, sep, "TG", h, 'x', b, 'x', w, 'x', f); break;
+        case kBuiltUpFlatBar: WriteText(out, sep, "FB", h, 'x', w); break;
+        case kBulbFlat: WriteText(out, sep, "BF ", h, 'x', w); break;
+        case kRhs: WriteText(out, sep, "RHS", h, 'x', b, 'x', w); break;
+        case kTrapezoid: WriteText(out, sep, "TPZ", h, 'x', b, 'x', w); break;
+        case kBuiltUpI:
+            if (girder) out.clear();
+            else WriteText(out, sep, "IG", h, 'x', b, 'x', w, 'x', f);
+            break;
+        default: out.clear(); break;
     }
 }
 
-std::vector<std::string> BatchResultCells(const GirderState& st, char sep) {
+}  // namespace
+
+std::string BatchProfileText(const GirderState& state, bool girder, char sep) {
+    std::string text;
+    WriteBatchProfileText(text, state, girder, sep);
+    return text;
+}
+
+void WriteBatchResultCells(const GirderState& st, char sep, std::vector<std::string>& c) {
     const GirderInput& in = st.Input;
     const GirderCheckValues& v = st.Values;
     const UsageFactors& uf = st.UFs;
     const EffectiveGirderSection& sec = st.Section;
     const bool sniped = in.SnipedGirder != 0;
-    CellFormatter fmt{sep};
+    c.resize(kBatchResultCells);
+    CellWriter w{c, sep};
 
-    std::vector<std::string> c;
-    c.reserve(kBatchResultCells);
-    c.push_back(in.Project);
-    c.push_back(in.Identification);
-    c.push_back(in.SafetyFormat == 0 ? "LRFD" : "WSD");
-    c.push_back(fmt(in.UF, "0.##"));
-    c.push_back(fmt(in.fyp, "0.##"));
-    c.push_back(fmt(in.fyg, "0.00"));
-    c.push_back(fmt(in.E, "0.00E+0"));
-    c.push_back(fmt(in.gm, "0.00"));
-    c.push_back(YesNo(in.OptimiseZStar != 0));
-    c.push_back(in.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1");
-    c.push_back(YesNo(!sniped));
-    c.push_back(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
-    c.push_back(fmt(v.LkInUse, "0"));
-    c.push_back(sniped ? fmt(in.Km2Sniped, "0.0") : fmt(in.Km2Continuous, "0.0"));
-    c.push_back(sniped ? kDash : fmt(in.Km1Continuous, "0.0"));
-    c.push_back(YesNo(in.StiffenerContinuous != 0));
-    c.push_back(YesNo(in.ConsiderShear != 0));
-    c.push_back(sniped ? kDash : YesNo(in.OnlyPoint2 == 1));
-    c.push_back(BatchProfileText(st, true, sep));
-    c.push_back(BatchProfileText(st, false, sep));
+    w.Text(in.Project);
+    w.Text(in.Identification);
+    w.Text(in.SafetyFormat == 0 ? "LRFD" : "WSD");
+    w.Number(in.UF, "0.##");
+    w.Number(in.fyp, "0.##");
+    w.Number(in.fyg, "0.00");
+    w.Number(in.E, "0.00E+0");
+    w.Number(in.gm, "0.00");
+    w.Text(YesNo(in.OptimiseZStar != 0));
+    w.Text(in.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1");
+    w.Text(YesNo(!sniped));
+    w.Text(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
+    w.Number(v.LkInUse, "0");
+    if (sniped) w.Number(in.Km2Sniped, "0.0");
+    else w.Number(in.Km2Continuous, "0.0");
+    w.NumberOrDash(sniped, in.Km1Continuous, "0.0");
+    w.Text(YesNo(in.StiffenerContinuous != 0));
+    w.Text(YesNo(in.ConsiderShear != 0));
+    w.Text(sniped ? kDash : YesNo(in.OnlyPoint2 == 1));
+    WriteBatchProfileText(w.Cell(), st, true, sep);
+    WriteBatchProfileText(w.Cell(), st, false, sep);
     for (double x : {in.L1, in.L2, in.Lg, in.Lp, in.Lt, in.s, in.t, in.Sigx1, static_cast<double>(in.Sigx3), in.Sigy,
                      static_cast<double>(in.Tau), in.psd})
-        c.push_back(General(x, sep));
-    c.push_back(fmt(v.Le, "00.0"));
-    c.push_back(fmt(v.p0, "0.000"));
-    c.push_back(fmt(1000 * sec.zStar, "0.0"));
-    c.push_back(fmt(v.Sigxsd, "00.0"));
-    c.push_back(fmt(v.NSd, "00.0"));
-    c.push_back(fmt(v.NRd1, "00.0"));
-    c.push_back(fmt(v.NRd2, "00.0"));
-    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) c.push_back(fmt(x, "0.0"));
-    c.push_back(sniped ? kDash : fmt(v.M1Sdmax, "0.0"));
-    c.push_back(sniped ? kDash : fmt(v.M1Sdmin, "0.0"));
-    c.push_back(fmt(v.M2Sdmax, "0.0"));
-    c.push_back(fmt(v.M2Sdmin, "0.0"));
-    c.push_back(sniped ? kDash : fmt(v.Ms1Rd, "0.0"));
-    c.push_back(fmt(v.Ms2Rd, "0.0"));
-    c.push_back(sniped ? kDash : fmt(v.Mst1Rd, "0.0"));
-    c.push_back(fmt(v.Mst2Rd, "0.0"));
-    c.push_back(sniped ? kDash : fmt(v.Mp1Rd, "0.0"));
-    c.push_back(fmt(v.Mp2Rd, "0.0"));
-    c.push_back(fmt(v.u, "0.000"));
-    c.push_back(sniped ? kDash : fmt(uf.UF1g, "0.00"));
-    c.push_back(sniped ? kDash : fmt(uf.UF1p, "0.00"));
-    c.push_back(fmt(uf.UF2g, "0.00"));
-    c.push_back(fmt(uf.UF2p, "0.00"));
-    c.push_back(fmt(uf.UFlv, "0.00"));
-    c.push_back(" Yield");
-    for (double x : {uf.UFyp, uf.UFyg, uf.UFzp, uf.UFzg, static_cast<double>(uf.UFaw)}) c.push_back(fmt(x, "0.00"));
-    const std::size_t comment = c.size();
-    c.push_back(kCalcOk);
-    c.push_back(fmt(sec.le_yield, "0.0 "));
-    for (double x : {sec.Ae_yield, sec.Iy_yield, sec.Wyp_yield, sec.Wyg_yield}) c.push_back(fmt(x, "0.00#E+0"));
+        w.General(x);
+    w.Number(v.Le, "00.0");
+    w.Number(v.p0, "0.000");
+    w.Number(1000 * sec.zStar, "0.0");
+    w.Number(v.Sigxsd, "00.0");
+    w.Number(v.NSd, "00.0");
+    w.Number(v.NRd1, "00.0");
+    w.Number(v.NRd2, "00.0");
+    for (double x : {v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, v.Ne}) w.Number(x, "0.0");
+    w.NumberOrDash(sniped, v.M1Sdmax, "0.0");
+    w.NumberOrDash(sniped, v.M1Sdmin, "0.0");
+    w.Number(v.M2Sdmax, "0.0");
+    w.Number(v.M2Sdmin, "0.0");
+    w.NumberOrDash(sniped, v.Ms1Rd, "0.0");
+    w.Number(v.Ms2Rd, "0.0");
+    w.NumberOrDash(sniped, v.Mst1Rd, "0.0");
+    w.Number(v.Mst2Rd, "0.0");
+    w.NumberOrDash(sniped, v.Mp1Rd, "0.0");
+    w.Number(v.Mp2Rd, "0.0");
+    w.Number(v.u, "0.000");
+    w.NumberOrDash(sniped, uf.UF1g, "0.00");
+    w.NumberOrDash(sniped, uf.UF1p, "0.00");
+    w.Number(uf.UF2g, "0.00");
+    w.Number(uf.UF2p, "0.00");
+    w.Number(uf.UFlv, "0.00");
+    w.Text(" Yield");
+    for (double x : {uf.UFyp, uf.UFyg, uf.UFzp, uf.UFzg, static_cast<double>(uf.UFaw)}) w.Number(x, "0.00");
+    const std::size_t comment = w.next;
+    w.Text(kCalcOk);
+    w.Number(sec.le_yield, "0.0 ");
+    for (double x : {sec.Ae_yield, sec.Iy_yield, sec.Wyp_yield, sec.Wyg_yield}) w.Number(x, "0.00#E+0");
 
     // A check that could not be evaluated leaves no result to report: every
     // cell the check writes says so instead of showing what an earlier row
     // left behind. The input cells stay, and so do the buckling length and
     // the profiles where the run built them.
-    if (st.Results.CalcFailed || !fmt.finite) {
+    if (st.Results.CalcFailed || !w.finite) {
         for (std::size_t i = 0; i < c.size(); ++i) {
             const bool input = i < 12 || (i >= 13 && i <= 17) || (i >= 20 && i <= 31) || i == 60;
             const bool built = i == 12 || ((i == 18 || i == 19) && st.Results.ProfilesBuilt);
             if (!input && !built) c[i] = kDash;
         }
     }
-    c[comment] = BatchCommentCell(st, fmt.finite);
+    c[comment] = BatchCommentCell(st, w.finite);
+}
+
+std::vector<std::string> BatchResultCells(const GirderState& st, char sep) {
+    std::vector<std::string> c;
+    WriteBatchResultCells(st, sep, c);
     return c;
 }
 
@@ -215,18 +242,21 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
 
 std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char sep) {
     table.ChosenRow = 0;
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(table.RowCount) + 1);
-    auto join = [](const std::vector<std::string>& cells) {
-        std::string line;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
+    std::string bytes;
+    // One line at a time, in a line and cells that keep their storage.
+    std::string line;
+    std::vector<std::string> cells;
+    auto add = [&](const std::vector<std::string>& lineCells) {
+        line.clear();
+        for (std::size_t i = 0; i < lineCells.size(); ++i) {
             if (i) line += '\t';
-            line += cells[i];
+            line += lineCells[i];
         }
-        return line;
+        common::AppendLineBytes(bytes, line);
     };
-    lines.push_back(join(BatchResultHeader()));
+    add(BatchResultHeader());
     const int rows = std::min<int>(table.RowCount, static_cast<int>(table.rows.size()));
+    bytes.reserve(bytes.size() * (static_cast<std::size_t>(rows) + 1));  // a data line is about a header line
     // The result line is written from the values of each row; only the last
     // row checked stays in the case with its result rows written.
     int lastChecked = rows;
@@ -239,17 +269,18 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
         if (row == lastChecked) quiet.reset();
         const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
         if (r.IsComment) {
-            lines.push_back(r.Project);
+            common::AppendLineBytes(bytes, r.Project);
             continue;
         }
         if (!r.Refusal.empty()) {
-            lines.push_back(join(RefusedRowCells(r, sep)));
+            add(RefusedRowCells(r, sep));
             continue;
         }
         LoadBatchRow(table, row, state, notifier);
-        lines.push_back(join(BatchResultCells(state, sep)));
+        WriteBatchResultCells(state, sep, cells);
+        add(cells);
     }
-    return common::JoinLines(lines);
+    return bytes;
 }
 
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,

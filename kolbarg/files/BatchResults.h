@@ -28,6 +28,9 @@ std::string BatchProfileText(const GirderState& state, bool girder, char decimal
 
 // The 72 cells of a data row from the case and the results of its check.
 std::vector<std::string> BatchResultCells(const GirderState& state, char decimalSeparator);
+// The same cells written into `cells` (resized to 72), whose strings keep
+// their storage from row to row.
+void WriteBatchResultCells(const GirderState& state, char decimalSeparator, std::vector<std::string>& cells);
 
 // The "Comment" cell of a checked row: "Calc OK", "Calc Error, Sigy-stress
 // too high" for Eq 7.16 without a real root, else "Calc Error, " and why the

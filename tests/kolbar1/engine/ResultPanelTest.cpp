@@ -115,10 +115,6 @@ TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
         EXPECT_EQ(p.Written, q.Written);
         EXPECT_EQ(p.Evaluated, q.Evaluated);
         EXPECT_EQ(p.NotEvaluatedText, q.NotEvaluatedText);
-        EXPECT_EQ(p.YieldHeading, q.YieldHeading);
-        EXPECT_EQ(p.YieldNote, q.YieldNote);
-        EXPECT_EQ(p.BucklingHeading, q.BucklingHeading);
-        EXPECT_EQ(p.LateralHeading, q.LateralHeading);
         EXPECT_EQ(p.CheckBoxShown, q.CheckBoxShown);
         ASSERT_EQ(p.NotNecessaryLine.size(), q.NotNecessaryLine.size());
         for (std::size_t i = 0; i < p.NotNecessaryLine.size(); ++i) {
