@@ -1,6 +1,8 @@
 #include "BatchInput.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "common/core/Rounding.h"
 #include "common/core/TextFile.h"
@@ -54,6 +56,22 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Most cells are whole numbers of a few digits: "-" and up to seven digits
+// are the value ParseNumber gives them (exact in single precision, -0 kept),
+// read without its general path. Anything else gives nothing.
+std::optional<float> ShortWholeNumber(std::string_view field) {
+    const bool negative = !field.empty() && field.front() == '-';
+    if (negative) field.remove_prefix(1);
+    if (field.empty() || field.size() > 7) return std::nullopt;
+    std::int32_t v = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    const float f = static_cast<float>(v);
+    return negative ? -f : f;
+}
+
 // Reads one line's fields. Every number must be a whole number in either
 // decimal notation ("," or "."), whatever the locale: a text that is no
 // number stops the read instead of silently becoming 0.
@@ -64,6 +82,7 @@ public:
     float Number(int column, const char* what) const { return Parse(fields_[column], column, what); }
 
     float Parse(std::string_view field, int column, const char* what) const {
+        if (const auto whole = ShortWholeNumber(field)) return *whole;
         std::string text(field);
         float v = 0;
         try {

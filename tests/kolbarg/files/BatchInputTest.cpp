@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <map>
 
 #include "BatchLines.h"
 #include "TestTables.h"
+#include "common/core/NumberParse.h"
 #include "kolbarg/files/BatchInput.h"
 
 namespace {
@@ -83,6 +85,21 @@ TEST(BatchInput, DataRowColumns) {
     const float geometry[] = {r.L1, r.L2, r.Lg, r.Lp, r.Lt, r.s, r.t, r.Sigx1, r.Sigx3, r.Sigy, r.Tau, r.psd};
     const float expected[] = {3000, 2000, 6000, 12000, 3000, 600, 20, -100, -100, -30, 40, -0.05f};
     for (int k = 0; k < 12; ++k) EXPECT_EQ(geometry[k], expected[k]) << "column " << 23 + k;
+}
+
+// A number cell reads as ParseNumber reads it, to the bit, whatever its form:
+// the short whole numbers most cells hold (-0, leading zeros, seven digits)
+// and the longer or other forms around them.
+TEST(BatchInput, NumberCellsReadAsTyped) {
+    for (const char* text : {"0", "-0", "7", "-7", "0000000", "0000001", "9999999", "-9999999", "10000000",
+                             "16777217", "99999999999", "-12345678901", "1.5", "-0,5", "+5", "00012", "1E3"}) {
+        const Parsed p = Parse(DataLine({{30, text}}) + "End\r\n");
+        ASSERT_EQ(p.error, "") << text;
+        std::string typed = text;
+        const float expected = common::ParseNumber(typed, 1);
+        const float got = p.table.rows[0].Sigx1;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << ": " << got << " against " << expected;
+    }
 }
 
 TEST(BatchInput, OwnValuesAreReadOnlyWhenAsked) {
