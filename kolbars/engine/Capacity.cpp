@@ -295,7 +295,11 @@ float CheckInteractionEq761(StiffenerState& state) {
     return RunSet(state, SetEq761(state.values, state.section.ZStar));
 }
 
-void CheckStiffenerCapacity(StiffenerState& state) {
+namespace {
+
+// The capacity check; `interactionTexts` false leaves the texts of the
+// interaction rows out (the z* optimisation writes them afterwards).
+void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     StiffenerInput& in = state.input;
     const CurrentStiffener& st = state.stiffener;
     const DesignStresses& d = state.stresses;
@@ -408,25 +412,31 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     v.u = tensionField ? 0.0f : static_cast<float>(std::pow(Div(tau, v.TauRd, "shear resistance"), 2));
 
     // 11. Interaction sets.
-    // The governing set's rows are written last. A set's rows stay as its own
-    // run left them, so it is run again only where the other set ran after it.
+    // The governing set's usage factors and rows are written last. A set's
+    // rows stay as its own run left them, so it is run again only where the
+    // other set ran after it. Where both sets run, their first runs only
+    // decide which governs: they leave their texts out, and the governing
+    // set runs again with them.
     double A = 0, B = 0;
+    const bool firstRan = v.psdPlusP0 > 0;
     const bool secondRan = v.psdMinusP0 < 0;
-    if (!sniped) {
-        if (v.psdPlusP0 > 0) A = CheckInteractionEq750(state);
-        if (secondRan) B = CheckInteractionEq754(state);
+    float (*const first)(StiffenerState&) = sniped ? CheckInteractionEq759 : CheckInteractionEq750;
+    float (*const second)(StiffenerState&) = sniped ? CheckInteractionEq761 : CheckInteractionEq754;
+    {
+        std::optional<RowTextsOff> quiet;
+        if (!interactionTexts || (firstRan && secondRan)) quiet.emplace(state);
+        if (firstRan) A = first(state);
+        if (secondRan) B = second(state);
+    }
+    {
+        std::optional<RowTextsOff> quiet;
+        if (!interactionTexts) quiet.emplace(state);
         if (A > B) {
-            if (secondRan) CheckInteractionEq750(state);
+            if (secondRan) first(state);
         } else if (!secondRan) {
-            CheckInteractionEq754(state);
-        }
-    } else {
-        if (v.psdPlusP0 > 0) A = CheckInteractionEq759(state);
-        if (secondRan) B = CheckInteractionEq761(state);
-        if (A > B) {
-            if (secondRan) CheckInteractionEq759(state);
-        } else if (!secondRan) {
-            CheckInteractionEq761(state);
+            second(state);
+        } else if (firstRan) {
+            second(state);
         }
     }
 
@@ -471,6 +481,11 @@ void CheckStiffenerCapacity(StiffenerState& state) {
         r.Colour = 0;
     }
 }
+
+}  // namespace
+
+void CheckStiffenerCapacity(StiffenerState& state) { CapacityCheck(state, true); }
+void CheckStiffenerCapacityBeforeZStar(StiffenerState& state) { CapacityCheck(state, false); }
 
 void MarkCapacityNotEvaluated(StiffenerState& state) {
     const bool sniped = state.input.SnipedStiffener == 1;
