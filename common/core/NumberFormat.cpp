@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -60,8 +61,137 @@ Scientific ToScientific(double magnitude, int significant) {
     return s;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLastExactTen = static_cast<int>(std::size(kExactTens)) - 1;
+constexpr std::uint64_t kWholeTens[] = {1,
+                                        10,
+                                        100,
+                                        1000,
+                                        10000,
+                                        100000,
+                                        1000000,
+                                        10000000,
+                                        100000000,
+                                        1000000000,
+                                        10000000000,
+                                        100000000000,
+                                        1000000000000,
+                                        10000000000000,
+                                        100000000000000,
+                                        1000000000000000};
+
+// "00" "01" ... "99": two digits per division by 100.
+struct DigitPairs {
+    char text[200];
+    constexpr DigitPairs() : text() {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+// Writes the last `count` decimal digits of v at p, leading zeros included;
+// returns p + count.
+char* PutDigits(char* p, std::uint64_t v, int count) {
+    char* const end = p + count;
+    char* q = end;
+    for (; count >= 2; count -= 2) {
+        q -= 2;
+        std::memcpy(q, kDigitPairs.text + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (count > 0) *--q = static_cast<char>('0' + v % 10);
+    return end;
+}
+
+// The number of decimal digits of v (v < 10^16; 1 for 0).
+int DigitCount(std::uint64_t v) {
+    int n = 1;
+    while (n < static_cast<int>(std::size(kWholeTens)) && v >= kWholeTens[n]) ++n;
+    return n;
+}
+
+// Appends the text before the number: the sign, then the pattern's literal text.
+void AppendLead(std::string& out, bool minus, std::string_view prefix) {
+    if (minus) out += '-';
+    if (!prefix.empty()) out.append(prefix.data(), prefix.size());
+}
+
+// m 10^q for |q| <= 22, with one rounding (the power is exact).
+double Scaled(double m, int q) { return q >= 0 ? m * kExactTens[q] : m / kExactTens[-q]; }
+
+// The binary exponent b of a normal positive double, m in [2^b, 2^(b+1)).
+int BinaryExponent(double m) { return static_cast<int>(std::bit_cast<std::uint64_t>(m) >> 52) - 1023; }
+
+// floor(b log10 2): the decimal exponent of a value in [2^b, 2^(b+1)) or one
+// less (78913 / 2^18 is log10 2 to 8E-7).
+int DecimalExponentEstimate(int b) { return (b * 78913) >> 18; }
+
+// A normal magnitude m scaled to `digits` whole digits (digits <= 15):
+// x = m 10^q in [10^(digits-1), 10^digits), q = digits - 1 - e with e the
+// decimal exponent of m, for |q| <= 22. The estimate of e is raised by one
+// where x comes out at or above 10^digits. False where q is out of reach or
+// the computed x falls outside the range (next to a power of ten, where the
+// estimate and the rounding of x disagree).
+bool ScaledToDigits(double m, int digits, double& x, int& e) {
+    e = DecimalExponentEstimate(BinaryExponent(m));
+    int q = digits - 1 - e;
+    if (q > kLastExactTen || q <= -kLastExactTen) return false;
+    x = Scaled(m, q);
+    if (x >= static_cast<double>(kWholeTens[digits])) {
+        ++e;
+        x = Scaled(m, --q);
+    }
+    return x >= static_cast<double>(kWholeTens[digits - 1]) && x < static_cast<double>(kWholeTens[digits]);
+}
+
+// A normal magnitude m rounded to `digits` significant digits (at most 15),
+// exactly: m = N 10^(e - digits + 1) with N in [10^(digits-1), 10^digits).
+//
+// x = m 10^q is computed with one rounding, so the computed x differs from
+// the exact one by at most half its binary step u (u <= 1/8: x < 2^50). The
+// computed x minus its whole part minus 0.5 is exact and a multiple of u, so
+// where it is not zero it is at least u, more than the error: the exact x lies
+// on the same side of the half and rounds to the same whole number (x next to
+// a power of two is whole and far from a half). Where it is zero (an exact
+// tie or a value within half a binary step of one) this gives up. A whole
+// number 10^digits carries into the exponent. Where x computed and exact lie
+// on different sides of 10^digits or 10^(digits-1), both are within u of that
+// power and end in the same digits and exponent after the carry.
+bool RoundedDigits(double m, int digits, std::uint64_t& n, int& e, double& x) {
+    if (!ScaledToDigits(m, digits, x, e)) return false;
+    const auto whole = static_cast<std::uint64_t>(x);
+    const double half = x - static_cast<double>(whole) - 0.5;
+    if (half == 0) return false;
+    n = whole + (half > 0 ? 1u : 0u);
+    return true;
+}
+
+// The decimal of N 10^(e - digits + 1), N of `digits` digits (or 10^digits).
+Decimal FromWhole(std::uint64_t n, int digits, int e) {
+    Decimal d;
+    if (n == kWholeTens[digits]) {  // 9.99...96 -> 10
+        d.digits[0] = '1';
+        d.n = 1;
+        d.exp10 = e + 2;
+        return d;
+    }
+    while (n % 10 == 0) n /= 10;  // n > 0: no trailing zeros
+    d.n = DigitCount(n);
+    PutDigits(d.digits, n, d.n);
+    d.exp10 = e + 1;
+    return d;
+}
+
 // A magnitude (finite, not negative) rounded to `significant` digits (15 or
 // 7), exactly as ToScientific rounds it.
+//
+// Where the value is within reach of an exact power of ten (about 1E-8 to
+// 1E+35 for 15 digits) RoundedDigits gives the digits. Elsewhere:
 //
 // The shortest text that reads back as the double (std::to_chars without a
 // precision, several times faster) lies within half a binary step of the
@@ -78,6 +208,10 @@ Decimal ToDecimal(double magnitude, int significant) {
         const Scientific s = ToScientific(magnitude, significant);
         return FromScientific(s.text, s.end);
     }
+    std::uint64_t n;
+    int e;
+    double x;
+    if (RoundedDigits(magnitude, significant, n, e, x)) return FromWhole(n, significant, e);
     char buf[64];
     const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
     Decimal d = FromScientific(buf, end);
@@ -165,26 +299,40 @@ void AppendGeneral(std::string& out, bool negative, const Decimal& d, int precis
         out += '0';
         return;
     }
-    if (negative) out += '-';
+    // At most a sign, "0.", four zeros or 15 whole digits, 17 digits and "E+308".
+    char buf[64];
+    char* p = buf;
+    if (negative) *p++ = '-';
     const int e = d.exp10 - 1;  // value = d.ddd x 10^e
     if (e >= precision || e < -4) {
-        out += d.digits[0];
+        *p++ = d.digits[0];
         if (d.n > 1) {
-            out += sep;
-            out.append(d.digits + 1, static_cast<std::size_t>(d.n - 1));
+            *p++ = sep;
+            std::memcpy(p, d.digits + 1, static_cast<std::size_t>(d.n - 1));
+            p += d.n - 1;
         }
-        out += 'E';
-        out += e < 0 ? '-' : '+';
-        AppendInt(out, e < 0 ? -e : e, 2);
+        *p++ = 'E';
+        *p++ = e < 0 ? '-' : '+';
+        const int a = e < 0 ? -e : e;
+        p = PutDigits(p, static_cast<std::uint64_t>(a), a >= 100 ? 3 : 2);
     } else if (d.exp10 <= 0) {
-        out += '0';
-        out += sep;
-        out.append(static_cast<std::size_t>(-d.exp10), '0');
-        out.append(d.digits, static_cast<std::size_t>(d.n));
+        *p++ = '0';
+        *p++ = sep;
+        for (int i = d.exp10; i < 0; ++i) *p++ = '0';
+        std::memcpy(p, d.digits, static_cast<std::size_t>(d.n));
+        p += d.n;
     } else {
-        const int decimals = d.n - d.exp10;
-        AppendFixed(out, d, 0, 0, decimals > 0 ? decimals : 0, decimals > 0, sep);
+        const int written = d.exp10 < d.n ? d.exp10 : d.n;  // whole digits among the digits
+        std::memcpy(p, d.digits, static_cast<std::size_t>(written));
+        p += written;
+        for (int i = written; i < d.exp10; ++i) *p++ = '0';
+        if (d.n > d.exp10) {
+            *p++ = sep;
+            std::memcpy(p, d.digits + d.exp10, static_cast<std::size_t>(d.n - d.exp10));
+            p += d.n - d.exp10;
+        }
     }
+    out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 template <typename T>
@@ -193,6 +341,62 @@ std::string General(T v, int precision, char sep) {
     std::string out;
     AppendGeneral(out, v < 0, ToDecimal(std::fabs(static_cast<double>(v)), precision), precision, sep);
     return out;
+}
+
+// The digits of the shortest text that reads back as exactly the magnitude.
+template <typename T>
+Decimal Shortest(T magnitude) {
+    char buf[64];
+    const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+    return FromScientific(buf, end);
+}
+
+// The magnitude rounded to `precision` digits where that reads back as
+// exactly the magnitude, else the shortest digits that do, by conversions.
+template <typename T>
+Decimal RoundTripByText(T magnitude, int precision) {
+    const Scientific s = ToScientific(static_cast<double>(magnitude), precision);
+    T back{};
+    const auto r = std::from_chars(s.text, s.end, back);
+    if (r.ec == std::errc() && back == magnitude) return FromScientific(s.text, s.end);
+    return Shortest(magnitude);
+}
+
+// For a normal double the 15-digit rounding reads back exactly where the
+// shortest text has no more than 15 digits, and is that text: the values that
+// read back as the double lie within 2^-52 of it (relative), less than the
+// 1E-15 between numbers of 15 digits, so at most one number of 15 digits reads
+// back, and it is then both the shortest text and the nearest 15-digit number.
+// Where the shortest text is longer, no 15-digit number reads back. Subnormals
+// have fewer binary digits and go by the texts.
+Decimal RoundTripDecimal(double magnitude) {
+    if (magnitude >= std::numeric_limits<double>::min()) return Shortest(magnitude);
+    return RoundTripByText(magnitude, 15);
+}
+
+// A float's 7-digit rounding N 10^(e-6) (RoundedDigits) reads back as the
+// float where it lies within half the binary step on its side: in units of
+// the 7th digit (x = v 10^q), where |N - x| is below 2^(b-24) 10^q (half that
+// below a power of two 2^b). N - x computed is exact (Sterbenz), and off the
+// exact one by at most 2^-30 (x < 2^24); the half step is computed with one
+// rounding. Beyond 1E-8 on either side of it the answer is sure; nearer, and
+// where RoundedDigits gives up, the texts decide.
+Decimal RoundTripDecimal(float magnitude) {
+    const double m = magnitude;
+    std::uint64_t n;
+    int e;
+    double x;
+    if (magnitude >= std::numeric_limits<float>::min() && RoundedDigits(m, 7, n, e, x)) {
+        const int b = BinaryExponent(m);
+        const double halfStep = Scaled(std::bit_cast<double>(static_cast<std::uint64_t>(b - 24 + 1023) << 52), 6 - e);
+        const double below = static_cast<double>(n) - x;  // N - x
+        const bool powerOfTwo = (std::bit_cast<std::uint32_t>(magnitude) & 0x7FFFFFu) == 0;
+        const double limit = below < 0 && powerOfTwo ? halfStep / 2 : halfStep;
+        const double distance = std::fabs(below);
+        if (distance < limit - 1e-8) return FromWhole(n, 7, e);
+        if (distance > limit + 1e-8) return Shortest(magnitude);
+    }
+    return RoundTripByText(magnitude, 7);
 }
 
 // The general text where it reads back as exactly v, else the shortest text
@@ -205,19 +409,7 @@ std::string RoundTrip(T v, int precision, char sep) {
         AppendGeneral(out, false, Decimal{}, precision, sep);
         return out;
     }
-    const T magnitude = std::fabs(v);
-    const Scientific s = ToScientific(static_cast<double>(magnitude), precision);
-    T back{};
-    const auto r = std::from_chars(s.text, s.end, back);
-    Decimal d;
-    if (r.ec == std::errc() && back == magnitude) {
-        d = FromScientific(s.text, s.end);
-    } else {
-        char buf[64];
-        const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
-        d = FromScientific(buf, end);
-    }
-    AppendGeneral(out, v < 0, d, precision, sep);
+    AppendGeneral(out, v < 0, RoundTripDecimal(std::fabs(v)), precision, sep);
     return out;
 }
 
@@ -256,7 +448,7 @@ constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
                      std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
     const int decimals = l.decZeros + l.decHashes;
-    if (l.scientific || !l.number || decimals >= static_cast<int>(std::size(kTens))) return false;
+    if (l.scientific || !l.number || decimals >= static_cast<int>(std::size(kTens)) || l.intZeros > 20) return false;
     const double x = magnitude * kTens[decimals];
     if (!(x < 1e9)) return false;
     const auto truncated = static_cast<std::uint32_t>(x);  // the whole part: 0 <= x < 1E+9
@@ -264,36 +456,23 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
     const double tolerance = significant >= 15 ? 1e-5 : 6e-7 * x + 1e-5;
     if (std::fabs(half) <= tolerance) return false;
     const std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
-    const auto unit = static_cast<std::uint32_t>(kTens[decimals]);
-    if (negative && n != 0) out += '-';
-    out.append(prefix.data(), prefix.size());
-    char buf[24];
+    const auto unit = static_cast<std::uint32_t>(kWholeTens[decimals]);
+    AppendLead(out, negative && n != 0, prefix);
+    char buf[48];  // up to 20 whole digits (more go the exact way), the point and 9 decimals
     const std::uint32_t wholePart = n / unit;
-    const char* end = wholePart == 0 ? buf : std::to_chars(buf, buf + sizeof buf, wholePart).ptr;
-    const auto len = static_cast<int>(end - buf);
-    if (len < l.intZeros) out.append(static_cast<std::size_t>(l.intZeros - len), '0');
-    out.append(buf, static_cast<std::size_t>(len));
+    const int len = wholePart == 0 ? 0 : DigitCount(wholePart);
+    char* p = PutDigits(buf, wholePart, len > l.intZeros ? len : l.intZeros);
     if (l.point) {
-        out += sep;
-        std::uint32_t frac = n % unit;
-        char digits[16];
-        for (int k = decimals - 1; k >= 0; --k) {
-            digits[k] = static_cast<char>('0' + frac % 10);
-            frac /= 10;
-        }
+        *p++ = sep;
+        PutDigits(p, n % unit, decimals);
         int count = decimals;
-        while (count > l.decZeros && digits[count - 1] == '0') --count;
-        out.append(digits, static_cast<std::size_t>(count));
+        while (count > l.decZeros && p[count - 1] == '0') --count;
+        p += count;
     }
+    out.append(buf, static_cast<std::size_t>(p - buf));
     out.append(suffix.data(), suffix.size());
     return true;
 }
-
-// The powers of ten that a double holds exactly.
-constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLastExactTen = static_cast<int>(std::size(kExactTens)) - 1;
-constexpr std::uint32_t kWholeTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // The exponent layout by integer arithmetic, for mantissas of up to nine
 // digits, fewer than the 15 (7) of the decimal form, and values whose scale
@@ -310,9 +489,9 @@ constexpr std::uint32_t kWholeTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000
 // 1.2E-16) < 1E-7 10^K); outside that distance from a half, rounding the
 // computed value gives N, and within it the exact path decides.
 //
-// The exponent: e is first taken from the binary exponent (floor(b log10 2),
-// the decimal exponent or one less) and raised by one when x comes out at or
-// above 10^K. Where the computed x and the exact one fall on different sides
+// The exponent (ScaledToDigits): e is first taken from the binary exponent
+// and raised by one when x comes out at or above 10^K. Where the computed x
+// and the exact one fall on different sides
 // of 10^K or 10^(K-1), both lie within 1.2E-16 10^K of that power, far from
 // a half, and both ways end in the same text: x just below 10^K rounds up to
 // 10^K, which carries to 10^(K-1) with the exponent one higher, the same
@@ -327,46 +506,30 @@ bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::
     const int digits = intDigits + decimals;
     // Zero, subnormals and mantissas as long as the decimal form go the exact way.
     if (digits >= significant || digits > 9 || !(magnitude >= std::numeric_limits<double>::min())) return false;
-    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-    int e = (binaryExponent * 78913) >> 18;  // floor(b log10 2): 78913 / 2^18 is log10 2 to 8E-7
-    const auto scaled = [magnitude](int q) {
-        return q >= 0 ? magnitude * kExactTens[q] : magnitude / kExactTens[-q];
-    };
-    int q = digits - 1 - e;
-    if (q > kLastExactTen || q <= -kLastExactTen) return false;
-    double x = scaled(q);
-    if (x >= kWholeTens[digits]) {
-        ++e;
-        x = scaled(--q);
-    }
-    if (!(x >= kWholeTens[digits - 1] && x < kWholeTens[digits])) return false;
+    double x;
+    int e;
+    if (!ScaledToDigits(magnitude, digits, x, e)) return false;
     const auto truncated = static_cast<std::uint32_t>(x);
     const double half = x - truncated - 0.5;  // exact: x < 1E+9
-    const double tolerance = kWholeTens[digits] * (significant >= 15 ? 1e-15 : 1e-7);
+    const double tolerance = static_cast<double>(kWholeTens[digits]) * (significant >= 15 ? 1e-15 : 1e-7);
     if (std::fabs(half) <= tolerance) return false;
-    std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
+    auto n = static_cast<std::uint32_t>(truncated + (half > 0 ? 1u : 0u));
     int exponent = e + 1 - intDigits;
     if (n == kWholeTens[digits]) {  // 9.9996E+3 -> 1.000E+4
-        n = kWholeTens[digits - 1];
+        n = static_cast<std::uint32_t>(kWholeTens[digits - 1]);
         ++exponent;
     }
-    // Sign, digits, point and exponent in one piece: at most 1 + 9 + 1 + 2 + 3 + the exponent's least digits.
+    // Digits, point and exponent in one piece: at most 9 digits, the point and
+    // "E+", and an exponent of two digits or the pattern's least digits.
+    if (l.expDigits > 8) return false;
+    AppendLead(out, negative, prefix);
     char buf[32];
-    char* p = buf;
-    std::uint32_t frac = n % kWholeTens[decimals];
-    std::uint32_t whole = n / kWholeTens[decimals];
-    for (int k = intDigits - 1; k >= 0; --k) {
-        p[k] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    }
-    p += intDigits;
+    const std::uint32_t unit = static_cast<std::uint32_t>(kWholeTens[decimals]);
+    char* p = PutDigits(buf, n / unit, intDigits);
     if (l.point) {
         *p++ = sep;
+        PutDigits(p, n % unit, decimals);
         int count = decimals;
-        for (int k = decimals - 1; k >= 0; --k) {
-            p[k] = static_cast<char>('0' + frac % 10);
-            frac /= 10;
-        }
         while (count > l.decZeros && p[count - 1] == '0') --count;
         p += count;
     }
@@ -375,12 +538,8 @@ bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::
     else if (l.expPlus) *p++ = '+';
     const int absExponent = exponent < 0 ? -exponent : exponent;  // below 50
     const int expLength = absExponent >= 10 ? 2 : 1;
-    if (negative) out += '-';
-    out.append(prefix.data(), prefix.size());
+    p = PutDigits(p, static_cast<std::uint64_t>(absExponent), expLength > l.expDigits ? expLength : l.expDigits);
     out.append(buf, static_cast<std::size_t>(p - buf));
-    if (expLength < l.expDigits) out.append(static_cast<std::size_t>(l.expDigits - expLength), '0');
-    char expText[2] = {static_cast<char>('0' + absExponent / 10), static_cast<char>('0' + absExponent % 10)};
-    out.append(expText + 2 - expLength, static_cast<std::size_t>(expLength));
     out.append(suffix.data(), suffix.size());
     return true;
 }

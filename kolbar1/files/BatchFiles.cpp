@@ -27,21 +27,28 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::string StripSpaces(const std::string& line) {
+std::string_view StripSpaces(std::string_view line) {
     const auto first = line.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
+    if (first == std::string_view::npos) return {};
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> fields;
+// The tab-separated fields of a line, into `fields` (views of the line).
+void SplitTabs(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
     std::size_t start = 0;
     for (;;) {
         const auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) return fields;
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) return;
         start = tab + 1;
     }
+}
+
+bool IsEndLine(std::string_view field) {
+    return field.size() == 3 && std::tolower(static_cast<unsigned char>(field[0])) == 'e' &&
+           std::tolower(static_cast<unsigned char>(field[1])) == 'n' &&
+           std::tolower(static_cast<unsigned char>(field[2])) == 'd';
 }
 
 FileOutcome LineFailure(std::size_t line, const std::string& why) {
@@ -54,9 +61,12 @@ FileOutcome LineFailure(std::size_t line, const std::string& why) {
 FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, BatchTable& table) {
     const auto lines = common::SplitLines(bytes);
     std::vector<BatchRow> rows;
+    rows.reserve(std::min(lines.size(), static_cast<std::size_t>(BatchTable::kMaxRows)));
+    std::vector<std::string_view> fields;
+    std::string text;
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        const auto fields = SplitTabs(StripSpaces(lines[n]));
-        if (Lower(fields[0]) == "end") {
+        SplitTabs(StripSpaces(lines[n]), fields);
+        if (IsEndLine(fields[0])) {
             table.Rows = std::move(rows);
             return {};
         }
@@ -74,8 +84,8 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, Ba
         float* const columns[] = {&row.UF,    &row.fyk,   &row.E,     &row.gm,    &row.L,   &row.s,  &row.t,
                                   &row.SigxA, &row.SigxB, &row.SigyA, &row.SigyC, &row.Tau, &row.p};
         for (int k = 0; k < kDataFields - 2; ++k) {
-            const std::string& typed = fields[static_cast<std::size_t>(k + 2)];
-            std::string text = typed;
+            const std::string_view typed = fields[static_cast<std::size_t>(k + 2)];
+            text.assign(typed);
             float v = 0;
             bool held = true;
             try {
@@ -91,7 +101,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, Ba
                 // row is kept and refused with its reason, the others run.
                 row.Unread[static_cast<std::size_t>(k)] = typed;
                 if (!row.Refusal.empty()) row.Refusal += "; ";
-                row.Refusal += std::string(kColumnNames[k]) + " = " + typed + " is beyond the number range";
+                row.Refusal.append(kColumnNames[k]).append(" = ").append(typed).append(" is beyond the number range");
                 continue;
             }
             *columns[k] = v;

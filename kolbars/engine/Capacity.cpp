@@ -124,7 +124,8 @@ FixedTerms TermsOf(const StiffenerCheckValues& v, const Equation& e) {
     return {axial, e.MRd * (1 - Nsd / double(v.Ne))};
 }
 
-double EvaluateAt(const StiffenerCheckValues& v, const Equation& e, const FixedTerms& t, double z) {
+[[gnu::always_inline]] inline double EvaluateAt(const StiffenerCheckValues& v, const Equation& e, const FixedTerms& t,
+                                                double z) {
     const double Nsd = v.Nsd;
     double T;
     switch (e.form) {
@@ -260,20 +261,13 @@ double ScanSet(StiffenerState& state, bool plateSide) {
         return 2;
     }
     const EquationSet set = plateSide ? SetEq750(v) : SetEq754(v);
-    FixedTerms terms[4] = {};
-    for (int i = from; i <= to; ++i) {
-        const float z = static_cast<float>(i * 0.001 + 0.001);
-        float values[4];
-        for (std::size_t n = 0; n < set.size(); ++n) {
-            // Worked out at the first z, in the order a failure is reported in.
-            if (i == from) terms[n] = TermsOf(v, set[n]);
-            values[set[n].slot] = static_cast<float>(EvaluateAt(v, set[n], terms[n], z));
-        }
+    if (from > to) return uf.InteractionUF;
+    float* const curve[4] = {c.UF1sCurve.data(), c.UF1pCurve.data(), c.UF2sCurve.data(), c.UF2pCurve.data()};
+    // One step: the four values stored, the governing one kept where it is
+    // the smallest so far.
+    const auto record = [&](int i, float z, const float (&values)[4]) {
         const std::size_t k = UsageFactorCurves::Slot(i);
-        c.UF1sCurve[k] = values[0];
-        c.UF1pCurve[k] = values[1];
-        c.UF2sCurve[k] = values[2];
-        c.UF2pCurve[k] = values[3];
+        for (int j = 0; j < 4; ++j) curve[j][k] = values[j];
         float g = values[0];
         for (int j = 1; j < 4; ++j)
             if (values[j] > g) g = values[j];
@@ -282,6 +276,44 @@ double ScanSet(StiffenerState& state, bool plateSide) {
             uf.InteractionUF = g;
             sec.ZStar = z;
         }
+    };
+    // The fixed terms are worked out at the first z, each just before the
+    // equation's first value, in the order a failure is reported in.
+    FixedTerms terms[4] = {};
+    float values[4];
+    {
+        const float z = static_cast<float>(from * 0.001 + 0.001);
+        for (std::size_t n = 0; n < 4; ++n) {
+            terms[n] = TermsOf(v, set[n]);
+            values[set[n].slot] = static_cast<float>(EvaluateAt(v, set[n], terms[n], z));
+        }
+        record(from, z, values);
+    }
+    // The other steps do the same arithmetic without a test per operation:
+    // the moment term M +- Nsd z is written as p + q Nsd z with q = +-1
+    // (exact), and a step whose four values are all finite had every
+    // operation finite (a failed one leaves a value that is not). A step that
+    // is not finite is worked out again with the tests, which report it.
+    double p[4], q[4];
+    for (std::size_t n = 0; n < 4; ++n) {
+        const Equation& e = set[n];
+        p[n] = e.form == Moment::NzMinus ? -e.MSd : e.MSd;
+        q[n] = e.form == Moment::MinusNz ? -1.0 : 1.0;
+    }
+    const double Nsd = v.Nsd, u = double(v.u);
+    for (int i = from + 1; i <= to; ++i) {
+        const float z = static_cast<float>(i * 0.001 + 0.001);
+        const double nz = Nsd * double(z);
+        double value[4];
+        bool finite = true;
+        for (std::size_t n = 0; n < 4; ++n) {
+            value[n] = terms[n].axial + (p[n] + q[n] * nz) / terms[n].denominator + u;
+            finite &= std::isfinite(value[n]);
+        }
+        if (!finite) [[unlikely]]
+            for (std::size_t n = 0; n < 4; ++n) value[n] = EvaluateAt(v, set[n], terms[n], z);
+        for (std::size_t n = 0; n < 4; ++n) values[set[n].slot] = static_cast<float>(value[n]);
+        record(i, z, values);
     }
     return uf.InteractionUF;
 }
@@ -295,7 +327,11 @@ float CheckInteractionEq761(StiffenerState& state) {
     return RunSet(state, SetEq761(state.values, state.section.ZStar));
 }
 
-void CheckStiffenerCapacity(StiffenerState& state) {
+namespace {
+
+// The capacity check; `interactionTexts` false leaves the texts of the
+// interaction rows out (the z* optimisation writes them afterwards).
+void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     StiffenerInput& in = state.input;
     const CurrentStiffener& st = state.stiffener;
     const DesignStresses& d = state.stresses;
@@ -408,25 +444,31 @@ void CheckStiffenerCapacity(StiffenerState& state) {
     v.u = tensionField ? 0.0f : static_cast<float>(std::pow(Div(tau, v.TauRd, "shear resistance"), 2));
 
     // 11. Interaction sets.
-    // The governing set's rows are written last. A set's rows stay as its own
-    // run left them, so it is run again only where the other set ran after it.
+    // The governing set's usage factors and rows are written last. A set's
+    // rows stay as its own run left them, so it is run again only where the
+    // other set ran after it. Where both sets run, their first runs only
+    // decide which governs: they leave their texts out, and the governing
+    // set runs again with them.
     double A = 0, B = 0;
+    const bool firstRan = v.psdPlusP0 > 0;
     const bool secondRan = v.psdMinusP0 < 0;
-    if (!sniped) {
-        if (v.psdPlusP0 > 0) A = CheckInteractionEq750(state);
-        if (secondRan) B = CheckInteractionEq754(state);
+    float (*const first)(StiffenerState&) = sniped ? CheckInteractionEq759 : CheckInteractionEq750;
+    float (*const second)(StiffenerState&) = sniped ? CheckInteractionEq761 : CheckInteractionEq754;
+    {
+        std::optional<RowTextsOff> quiet;
+        if (!interactionTexts || (firstRan && secondRan)) quiet.emplace(state);
+        if (firstRan) A = first(state);
+        if (secondRan) B = second(state);
+    }
+    {
+        std::optional<RowTextsOff> quiet;
+        if (!interactionTexts) quiet.emplace(state);
         if (A > B) {
-            if (secondRan) CheckInteractionEq750(state);
+            if (secondRan) first(state);
         } else if (!secondRan) {
-            CheckInteractionEq754(state);
-        }
-    } else {
-        if (v.psdPlusP0 > 0) A = CheckInteractionEq759(state);
-        if (secondRan) B = CheckInteractionEq761(state);
-        if (A > B) {
-            if (secondRan) CheckInteractionEq759(state);
-        } else if (!secondRan) {
-            CheckInteractionEq761(state);
+            second(state);
+        } else if (firstRan) {
+            second(state);
         }
     }
 
@@ -471,6 +513,11 @@ void CheckStiffenerCapacity(StiffenerState& state) {
         r.Colour = 0;
     }
 }
+
+}  // namespace
+
+void CheckStiffenerCapacity(StiffenerState& state) { CapacityCheck(state, true); }
+void CheckStiffenerCapacityBeforeZStar(StiffenerState& state) { CapacityCheck(state, false); }
 
 void MarkCapacityNotEvaluated(StiffenerState& state) {
     const bool sniped = state.input.SnipedStiffener == 1;

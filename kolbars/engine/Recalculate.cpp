@@ -150,8 +150,8 @@ void RunSection(Chain& c) {
 }
 void RunCapacity(Chain& c, StiffenerState& s) {
     const bool zStar = s.input.SnipedStiffener == 0 && s.input.OptimiseZStar == 1;
-    c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check", CheckStiffenerCapacity,
-          MarkCapacityNotEvaluated);
+    c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check",
+          zStar ? CheckStiffenerCapacityBeforeZStar : CheckStiffenerCapacity, MarkCapacityNotEvaluated);
     // The z* optimisation scans the values of that check and writes the
     // governing set's rows again at the optimum.
     if (zStar) c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);

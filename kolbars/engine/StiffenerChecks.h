@@ -25,6 +25,10 @@ void CheckPlates(StiffenerState& state);
 void CheckTransverseBuckling(StiffenerState& state);
 // Capacity of the stiffener with its plate flange and the interaction sets.
 void CheckStiffenerCapacity(StiffenerState& state);
+// The same check for a z* optimisation that follows it: the interaction rows
+// are left without texts (rows that cannot be evaluated are still marked);
+// OptimizeZStar writes them.
+void CheckStiffenerCapacityBeforeZStar(StiffenerState& state);
 // The interaction sets at the z* in force; each returns the largest usage
 // factor it wrote.
 float CheckInteractionEq750(StiffenerState& state);

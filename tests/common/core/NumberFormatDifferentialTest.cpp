@@ -212,6 +212,29 @@ TEST(FormatNumberDifferential, SameBytesAtHalvesOfTheLastSignificantDigit) {
     EXPECT_EQ(m.count, 0) << "first: " << m.first;
 }
 
+// Powers of two and their neighbours: below a power of two the binary step is
+// half as wide, which decides whether a short text reads back (float 2^-47 is
+// 7.10542735760100186E-15, and 7.105427E-15 lies closer to it than half the
+// step above but not than half the step below).
+TEST(FormatNumberDifferential, SameBytesAtPowersOfTwo) {
+    Mismatch m;
+    for (int b = -1074; b <= 1023; ++b) {
+        const double v = std::ldexp(1.0, b);
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)})
+            for (char sep : {'.', ','}) CompareGeneral(w, sep, m);
+        if (b < -149 || b > 127) continue;
+        const auto f = static_cast<float>(v);
+        for (float g : {f, std::nextafter(f, 0.0f), std::nextafter(f, 3e38f)}) {
+            CompareGeneral(g, '.', m);
+            for (const common::FixedPattern& pattern : kPatterns) {
+                Compare(g, pattern, ',', m);
+                Compare(static_cast<double>(g), pattern, '.', m);
+            }
+        }
+    }
+    EXPECT_EQ(m.count, 0) << "first: " << m.first;
+}
+
 // The exponent patterns where the mantissa's rounding is closest to a wrong
 // call: powers of ten and the values just below and above them, carries
 // (9.9995E+k, 9.995E+k), halves of the last mantissa digit for 2 to 5

@@ -53,11 +53,97 @@ std::vector<std::string> RowTexts(const StiffenerState& s) {
     return out;
 }
 
-TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {
-    struct Case {
-        const char* name;
-        void (*edit)(StiffenerInput&);
+// The interaction sets of the capacity check as the plain sequence of runs,
+// each writing its rows: the first set where psd + p0 > 0, the second where
+// psd - p0 < 0, and the first again where it governs after the second ran;
+// or the second alone where the first gave no larger value.
+void PlainInteractionRuns(StiffenerState& s) {
+    const bool sniped = s.input.SnipedStiffener == 1;
+    float (*const first)(StiffenerState&) = sniped ? CheckInteractionEq759 : CheckInteractionEq750;
+    float (*const second)(StiffenerState&) = sniped ? CheckInteractionEq761 : CheckInteractionEq754;
+    const StiffenerCheckValues& v = s.values;
+    double a = 0, b = 0;
+    if (v.psdPlusP0 > 0) a = first(s);
+    if (v.psdMinusP0 < 0) b = second(s);
+    if (a > b) {
+        if (v.psdMinusP0 < 0) first(s);
+    } else if (!(v.psdMinusP0 < 0)) {
+        second(s);
+    }
+}
+
+struct Case {
+    const char* name;
+    void (*edit)(StiffenerInput&);
+};
+
+// The capacity check runs the set that governs with its texts once more
+// instead of writing every run's rows: the rows and usage factors are those
+// of the plain sequence.
+TEST(InteractionRuns, CapacityCheckWritesWhatThePlainRunsWrite) {
+    const Case cases[] = {
+        {"both sets, Eq 7.50 governs", [](StiffenerInput&) {}},
+        {"both sets, Eq 7.54 governs", [](StiffenerInput& in) { in.psd = -0.002; in.SigyA = -60; in.SigyC = -60; }},
+        {"Eq 7.54 alone", [](StiffenerInput& in) { in.psd = -0.05; }},
+        {"Eq 7.50 alone", [](StiffenerInput& in) { in.SigyA = 0; in.SigyC = 0; }},
+        {"sniped, both sets", [](StiffenerInput& in) { in.SnipedStiffener = 1; }},
+        {"sniped, both sets, suction", [](StiffenerInput& in) { in.SnipedStiffener = 1; in.psd = -0.002; in.SigyA = -60; in.SigyC = -60; }},
+        {"sniped, Eq 7.61 alone", [](StiffenerInput& in) { in.SnipedStiffener = 1; in.psd = -0.05; }},
+        {"above the Euler force", [](StiffenerInput& in) { in.OwnValuesContinuous = 1; in.lkc = 30000; }},
     };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StiffenerState s = StartedState();
+        c.edit(s.input);
+        s = fixture::Recalculated(s);
+        StiffenerState plain = s;
+        PlainInteractionRuns(plain);
+        const UsageFactors& u = s.uf;
+        const UsageFactors& p = plain.uf;
+        EXPECT_EQ((std::vector<double>{u.UF1s, u.UF1p, u.UF2s, u.UF2p}),
+                  (std::vector<double>{p.UF1s, p.UF1p, p.UF2s, p.UF2p}));
+        EXPECT_EQ(RowTexts(s), RowTexts(plain));
+        EXPECT_EQ(s.CalcErrorText, plain.CalcErrorText);
+    }
+}
+
+// A scan works out its first step with a test on every operation and the
+// others without: each step of a whole scan equals that step scanned alone
+// (a range of one step), both sets, on either side of the plate.
+TEST(ZStarSteps, EveryStepIsTheStepScannedAlone) {
+    const Case cases[] = {
+        {"default", [](StiffenerInput&) {}},
+        {"suction", [](StiffenerInput& in) { in.psd = -0.05; }},
+        {"near the Euler force", [](StiffenerInput& in) { in.l = 9000; in.SigxA = -300; in.SigxB = -300; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StiffenerState s = StartedState();
+        c.edit(s.input);
+        s.input.OptimiseZStar = 1;
+        s = fixture::Recalculated(s);
+        for (double (*scan)(StiffenerState&) : {ComputeUsageCurvesEq750, ComputeUsageCurvesEq754}) {
+            StiffenerState whole = s;
+            scan(whole);
+            const int from = -whole.section.zhi, to = static_cast<int>(whole.section.zlo) - 1;
+            ASSERT_LT(from + 100, to);
+            int differing = 0;
+            for (int i = from; i <= to; ++i) {
+                StiffenerState alone = s;
+                alone.section.zhi = static_cast<std::int16_t>(-i);
+                alone.section.zlo = i + 1;
+                scan(alone);
+                const std::size_t k = UsageFactorCurves::Slot(i);
+                for (const auto curve : {&UsageFactorCurves::UF1sCurve, &UsageFactorCurves::UF1pCurve,
+                                         &UsageFactorCurves::UF2sCurve, &UsageFactorCurves::UF2pCurve})
+                    differing += (alone.curves.*curve)[k] != (whole.curves.*curve)[k];
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
+TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {
     const Case cases[] = {
         // Both sets scanned, Eq 7.50 governs (0.526 against 0.464).
         {"default", [](StiffenerInput&) {}},
