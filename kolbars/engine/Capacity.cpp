@@ -154,11 +154,15 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
     }
     const float z = state.section.ZStar;
     const bool texts = state.WriteRowTexts;
-    // Nsd and z* stand in every row: written once (short texts, held in place).
-    std::string nsd, zs;
+    // Nsd, z*, Ne, u and the allowed value stand in every row: written once
+    // (short texts, held in place).
+    std::string nsd, zs, ne, u, limit;
     if (texts) {
         Write(nsd, Num(v.Nsd, "0.0"));
         Write(zs, Num(z, "0.000"));
+        Write(ne, Num(v.Ne, "0.0"));
+        Write(u, Num(v.u, "0.000"));
+        Write(limit, "  < ", Num(UF, "0.00"));
     }
     double largest = 0;
     bool first = true;
@@ -178,10 +182,9 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
         case Moment::PlusNz: common::AppendText(text, kPoint, "+(", Num(e.MSd, "0.0"), '+', nsd, '*', zs); break;
         default: common::AppendText(text, kPoint, "+(", nsd, '*', zs, '-', Num(e.MSd, "0.0")); break;
         }
-        common::AppendText(text, kPoint, ")/(", Num(e.MRd, "0.0"), "*(1-", nsd, '/', Num(v.Ne, "0.0"), "))+",
-                           Num(v.u, "0.000"), " = ");
+        common::AppendText(text, kPoint, ")/(", Num(e.MRd, "0.0"), "*(1-", nsd, '/', ne, "))+", u, " = ");
         Write(r.Ratio, Num(value, "0.00"));
-        Write(r.Reference, "  < ", Num(UF, "0.00"), e.reference);
+        Write(r.Reference, limit, e.reference);
         common::SetVerdict(r, value, UF);
     }
     return static_cast<float>(largest);
