@@ -11,6 +11,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
 #include "common/core/Rounding.h"
+#include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/engine/PlateCheck.h"
 
@@ -85,6 +86,10 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, Ba
                                   &row.SigxA, &row.SigxB, &row.SigyA, &row.SigyC, &row.Tau, &row.p};
         for (int k = 0; k < kDataFields - 2; ++k) {
             const std::string_view typed = fields[static_cast<std::size_t>(k + 2)];
+            if (const auto whole = common::ShortWholeNumber(typed)) {
+                *columns[k] = *whole;
+                continue;
+            }
             text.assign(typed);
             float v = 0;
             bool held = true;

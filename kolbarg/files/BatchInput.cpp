@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/core/Rounding.h"
+#include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
 
 namespace kolbarg {
@@ -56,21 +57,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Most cells are whole numbers of a few digits: "-" and up to seven digits
-// are the value ParseNumber gives them (exact in single precision, -0 kept),
-// read without its general path. Anything else gives nothing.
-std::optional<float> ShortWholeNumber(std::string_view field) {
-    const bool negative = !field.empty() && field.front() == '-';
-    if (negative) field.remove_prefix(1);
-    if (field.empty() || field.size() > 7) return std::nullopt;
-    std::int32_t v = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    const float f = static_cast<float>(v);
-    return negative ? -f : f;
-}
+using common::ShortWholeNumber;
 
 // Reads one line's fields. Every number must be a whole number in either
 // decimal notation ("," or "."), whatever the locale: a text that is no

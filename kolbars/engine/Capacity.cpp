@@ -124,7 +124,8 @@ FixedTerms TermsOf(const StiffenerCheckValues& v, const Equation& e) {
     return {axial, e.MRd * (1 - Nsd / double(v.Ne))};
 }
 
-double EvaluateAt(const StiffenerCheckValues& v, const Equation& e, const FixedTerms& t, double z) {
+[[gnu::always_inline]] inline double EvaluateAt(const StiffenerCheckValues& v, const Equation& e, const FixedTerms& t,
+                                                double z) {
     const double Nsd = v.Nsd;
     double T;
     switch (e.form) {
@@ -153,11 +154,15 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
     }
     const float z = state.section.ZStar;
     const bool texts = state.WriteRowTexts;
-    // Nsd and z* stand in every row: written once (short texts, held in place).
-    std::string nsd, zs;
+    // Nsd, z*, Ne, u and the allowed value stand in every row: written once
+    // (short texts, held in place).
+    std::string nsd, zs, ne, u, limit;
     if (texts) {
         Write(nsd, Num(v.Nsd, "0.0"));
         Write(zs, Num(z, "0.000"));
+        Write(ne, Num(v.Ne, "0.0"));
+        Write(u, Num(v.u, "0.000"));
+        Write(limit, "  < ", Num(UF, "0.00"));
     }
     double largest = 0;
     bool first = true;
@@ -177,10 +182,9 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
         case Moment::PlusNz: common::AppendText(text, kPoint, "+(", Num(e.MSd, "0.0"), '+', nsd, '*', zs); break;
         default: common::AppendText(text, kPoint, "+(", nsd, '*', zs, '-', Num(e.MSd, "0.0")); break;
         }
-        common::AppendText(text, kPoint, ")/(", Num(e.MRd, "0.0"), "*(1-", nsd, '/', Num(v.Ne, "0.0"), "))+",
-                           Num(v.u, "0.000"), " = ");
+        common::AppendText(text, kPoint, ")/(", Num(e.MRd, "0.0"), "*(1-", nsd, '/', ne, "))+", u, " = ");
         Write(r.Ratio, Num(value, "0.00"));
-        Write(r.Reference, "  < ", Num(UF, "0.00"), e.reference);
+        Write(r.Reference, limit, e.reference);
         common::SetVerdict(r, value, UF);
     }
     return static_cast<float>(largest);
@@ -260,20 +264,13 @@ double ScanSet(StiffenerState& state, bool plateSide) {
         return 2;
     }
     const EquationSet set = plateSide ? SetEq750(v) : SetEq754(v);
-    FixedTerms terms[4] = {};
-    for (int i = from; i <= to; ++i) {
-        const float z = static_cast<float>(i * 0.001 + 0.001);
-        float values[4];
-        for (std::size_t n = 0; n < set.size(); ++n) {
-            // Worked out at the first z, in the order a failure is reported in.
-            if (i == from) terms[n] = TermsOf(v, set[n]);
-            values[set[n].slot] = static_cast<float>(EvaluateAt(v, set[n], terms[n], z));
-        }
+    if (from > to) return uf.InteractionUF;
+    float* const curve[4] = {c.UF1sCurve.data(), c.UF1pCurve.data(), c.UF2sCurve.data(), c.UF2pCurve.data()};
+    // One step: the four values stored, the governing one kept where it is
+    // the smallest so far.
+    const auto record = [&](int i, float z, const float (&values)[4]) {
         const std::size_t k = UsageFactorCurves::Slot(i);
-        c.UF1sCurve[k] = values[0];
-        c.UF1pCurve[k] = values[1];
-        c.UF2sCurve[k] = values[2];
-        c.UF2pCurve[k] = values[3];
+        for (int j = 0; j < 4; ++j) curve[j][k] = values[j];
         float g = values[0];
         for (int j = 1; j < 4; ++j)
             if (values[j] > g) g = values[j];
@@ -282,6 +279,44 @@ double ScanSet(StiffenerState& state, bool plateSide) {
             uf.InteractionUF = g;
             sec.ZStar = z;
         }
+    };
+    // The fixed terms are worked out at the first z, each just before the
+    // equation's first value, in the order a failure is reported in.
+    FixedTerms terms[4] = {};
+    float values[4];
+    {
+        const float z = static_cast<float>(from * 0.001 + 0.001);
+        for (std::size_t n = 0; n < 4; ++n) {
+            terms[n] = TermsOf(v, set[n]);
+            values[set[n].slot] = static_cast<float>(EvaluateAt(v, set[n], terms[n], z));
+        }
+        record(from, z, values);
+    }
+    // The other steps do the same arithmetic without a test per operation:
+    // the moment term M +- Nsd z is written as p + q Nsd z with q = +-1
+    // (exact), and a step whose four values are all finite had every
+    // operation finite (a failed one leaves a value that is not). A step that
+    // is not finite is worked out again with the tests, which report it.
+    double p[4], q[4];
+    for (std::size_t n = 0; n < 4; ++n) {
+        const Equation& e = set[n];
+        p[n] = e.form == Moment::NzMinus ? -e.MSd : e.MSd;
+        q[n] = e.form == Moment::MinusNz ? -1.0 : 1.0;
+    }
+    const double Nsd = v.Nsd, u = double(v.u);
+    for (int i = from + 1; i <= to; ++i) {
+        const float z = static_cast<float>(i * 0.001 + 0.001);
+        const double nz = Nsd * double(z);
+        double value[4];
+        bool finite = true;
+        for (std::size_t n = 0; n < 4; ++n) {
+            value[n] = terms[n].axial + (p[n] + q[n] * nz) / terms[n].denominator + u;
+            finite &= std::isfinite(value[n]);
+        }
+        if (!finite) [[unlikely]]
+            for (std::size_t n = 0; n < 4; ++n) value[n] = EvaluateAt(v, set[n], terms[n], z);
+        for (std::size_t n = 0; n < 4; ++n) values[set[n].slot] = static_cast<float>(value[n]);
+        record(i, z, values);
     }
     return uf.InteractionUF;
 }

@@ -37,6 +37,9 @@ void CheckPlates(StiffenerState& state) {
     ResultRows& rows = state.rows;
     const bool wsd = in.SafetyFormat != 0;
     const double fyp = in.fyp, gm = in.gm, UF = in.UF, t = in.t, l = in.l, psd = in.psd, tau = in.Tau;
+    // " < UF", the reference of the rows here (short: held in place).
+    std::string ufLimit;
+    if (state.WriteRowTexts) Write(ufLimit, " < ", Num(UF, "0.00"));
 
     // 1.
     ClearTexts(rows.PlateYieldRow);
@@ -66,7 +69,7 @@ void CheckPlates(StiffenerState& state) {
         Write(r.Label, "Yield, max in point: ", letters[gov], ":  ", wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
         Write(r.Values, Num(sigj[gov], "0.0"), '/', Num(fydYield, "0.0"), " = ");
         Write(r.Ratio, Num(uf.UFpyield, "0.00"));
-        Write(r.Reference, " < ", Num(UF, "0.00"));
+        r.Reference.assign(ufLimit);
         common::SetVerdict(r, uf.UFpyield, UF);
     }
 
@@ -127,7 +130,7 @@ void CheckPlates(StiffenerState& state) {
             label(r.Label);
             Write(r.Values, Num(psd, "0.000"), '/', Num(pRd[shown], "0.000"), " = ");
             Write(r.Ratio, Num(ufField[shown], "0.00"));
-            Write(r.Reference, " < ", Num(UF, "0.00"));
+            r.Reference.assign(ufLimit);
             common::SetVerdict(r, ufField[shown], UF);
         }
     }
@@ -175,7 +178,7 @@ void CheckPlates(StiffenerState& state) {
     Write(r.Ratio, Num(uf.UFt, "0.00"));
     const double limit = wsd ? 1.0 : UF;
     if (wsd) r.Reference.assign(" < 1.00");
-    else Write(r.Reference, " < ", Num(UF, "0.00"));
+    else r.Reference.assign(ufLimit);
     common::SetVerdict(r, uf.UFt, limit);
 }
 

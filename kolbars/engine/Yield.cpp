@@ -154,12 +154,14 @@ void CheckStiffenerYield(StiffenerState& state) {
     if (!state.WriteRowTexts) return;
     // The check points are 1 to 3: one digit.
     const auto point = [](int p) { return static_cast<char>('0' + p); };
+    std::string limit;  // " < UF", the reference of every row here (short: held in place)
+    Write(limit, " < ", Num(UF, "0.00"));
     {
         ResultRow& r = rows.StiffenerYieldRowS;
         Write(r.Label, "Point ", point(sGov), wsd ? "s: UF = Sigx/fy  = " : "s: UF = Sigx/fyd  = ");
         Write(r.Values, Num(stressMax, "0.0"), '/', Num(fys / gm, "0.0"), " = ");
         Write(r.Ratio, Num(uf.UFys, "0.00"));
-        Write(r.Reference, " < ", Num(UF, "0.00"));
+        r.Reference.assign(limit);
         common::SetVerdict(r, uf.UFys, UF);
     }
     {
@@ -167,14 +169,13 @@ void CheckStiffenerYield(StiffenerState& state) {
         Write(r.Label, "Point ", point(pGov), wsd ? "p: UF = Sigj/fy  = " : "p: UF = Sigjd/fyd  = ");
         Write(r.Values, Num(sigjMax, "0.0"), '/', Num(fyp / gm, "0.0"), " = ");
         Write(r.Ratio, Num(uf.UFyp, "0.00"));
-        Write(r.Reference, " < ", Num(UF, "0.00"));
+        r.Reference.assign(limit);
         common::SetVerdict(r, uf.UFyp, UF);
     }
     const double zLimit = wsd ? 1.0 : UF;
     // The label is written first (its own parts); the rest of the row after it.
     auto writeModulus = [&](ResultRow& r, bool unbounded, double zs, double w, double ratio) {
-        if (wsd) r.Reference.assign(" < 1.00");
-        else Write(r.Reference, " < ", Num(UF, "0.00"));
+        r.Reference.assign(wsd ? std::string_view(" < 1.00") : std::string_view(limit));
         if (unbounded) {
             r.Values.assign("not evaluated = ");
             r.Ratio.assign("n/a");

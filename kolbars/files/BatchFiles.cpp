@@ -13,6 +13,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
+#include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/NumberText.h"
@@ -29,6 +30,7 @@ std::string TrimBlanks(const std::string& s) { return TrimChars(s, " "); }
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), sep)) + 1);
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = s.find(sep, start);
@@ -61,6 +63,7 @@ public:
     float Number(int i, const char* name) const { return NumberText(Text(i), name); }
 
     float NumberText(const std::string& text, const char* name) const {
+        if (const auto whole = common::ShortWholeNumber(text)) return *whole;
         std::string copy = text;
         float v = 0;
         try {

@@ -107,6 +107,42 @@ TEST(InteractionRuns, CapacityCheckWritesWhatThePlainRunsWrite) {
     }
 }
 
+// A scan works out its first step with a test on every operation and the
+// others without: each step of a whole scan equals that step scanned alone
+// (a range of one step), both sets, on either side of the plate.
+TEST(ZStarSteps, EveryStepIsTheStepScannedAlone) {
+    const Case cases[] = {
+        {"default", [](StiffenerInput&) {}},
+        {"suction", [](StiffenerInput& in) { in.psd = -0.05; }},
+        {"near the Euler force", [](StiffenerInput& in) { in.l = 9000; in.SigxA = -300; in.SigxB = -300; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StiffenerState s = StartedState();
+        c.edit(s.input);
+        s.input.OptimiseZStar = 1;
+        s = fixture::Recalculated(s);
+        for (double (*scan)(StiffenerState&) : {ComputeUsageCurvesEq750, ComputeUsageCurvesEq754}) {
+            StiffenerState whole = s;
+            scan(whole);
+            const int from = -whole.section.zhi, to = static_cast<int>(whole.section.zlo) - 1;
+            ASSERT_LT(from + 100, to);
+            int differing = 0;
+            for (int i = from; i <= to; ++i) {
+                StiffenerState alone = s;
+                alone.section.zhi = static_cast<std::int16_t>(-i);
+                alone.section.zlo = i + 1;
+                scan(alone);
+                const std::size_t k = UsageFactorCurves::Slot(i);
+                for (const auto curve : {&UsageFactorCurves::UF1sCurve, &UsageFactorCurves::UF1pCurve,
+                                         &UsageFactorCurves::UF2sCurve, &UsageFactorCurves::UF2pCurve})
+                    differing += (alone.curves.*curve)[k] != (whole.curves.*curve)[k];
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {
     const Case cases[] = {
         // Both sets scanned, Eq 7.50 governs (0.526 against 0.464).
