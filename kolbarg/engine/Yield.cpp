@@ -159,14 +159,15 @@ void CheckGirderYield(GirderState& st) {
     if (texts) {
         using common::Num;
         using common::WriteText;
+        const std::string_view modRef = lrfd ? std::string_view(limit) : std::string_view(" < 1.00");
         WriteText(res.ModulusRow1.Label, sep, "Point ", p.point, "p: Sigjd = ", Num(p.j, "0.0"),
                   " MPa  UF = Zs/Wp  = ");
         WriteText(res.ModulusRow1.Values, sep, Num(Zs, "0.000E+0"), '/', Num(p.W, "0.000E+0"), " = ");
-        ModulusRow(res.ModulusRow1, uf.UFzp, modLimit, lrfd ? std::string_view(limit) : std::string_view(" < 1.00"), sep);
+        ModulusRow(res.ModulusRow1, uf.UFzp, modLimit, modRef, sep);
         WriteText(res.ModulusRow2.Label, sep, "Point ", g.point, "g: Sigyd = ", Num(std::fabs(in.Sigy), "0.0"),
                   " MPa  UF = Zs/Ws  = ");
         WriteText(res.ModulusRow2.Values, sep, Num(Zg, "0.000E+0"), '/', Num(g.W, "0.000E+0"), " = ");
-        ModulusRow(res.ModulusRow2, uf.UFzg, modLimit, lrfd ? std::string_view(limit) : std::string_view(" < 1.00"), sep);
+        ModulusRow(res.ModulusRow2, uf.UFzg, modLimit, modRef, sep);
     }
     if (p.exceeded) MarkExceeded(res.ModulusRow1, uf.UFzp, kNoStrengthLeft);
     if (g.exceeded) MarkExceeded(res.ModulusRow2, uf.UFzg, kNoStrengthLeft);

@@ -42,11 +42,14 @@ float Scan(GirderState& st, const Line (&lines)[4]) {
     c.ScanFirst = first;
     c.ScanLast = last;
 
-    float* curve[4] = {c.CurveUF1g.data() + UsageFactorCurves::kOffset, c.CurveUF1p.data() + UsageFactorCurves::kOffset,
-                       c.CurveUF2g.data() + UsageFactorCurves::kOffset, c.CurveUF2p.data() + UsageFactorCurves::kOffset};
+    // The curves indexed by step (step i at position i + kOffset).
+    constexpr int kOffset = UsageFactorCurves::kOffset;
+    float* curve[4] = {c.CurveUF1g.data() + kOffset, c.CurveUF1p.data() + kOffset, c.CurveUF2g.data() + kOffset,
+                       c.CurveUF2p.data() + kOffset};
     // At or above the elastic buckling load no position passes.
     if (!(A > 0)) {
-        for (float* k : curve) std::fill(k + first, k + last + 1, static_cast<float>(kUsageExceeded));
+        for (int i = first; i <= last; ++i)
+            for (float* k : curve) k[i] = static_cast<float>(kUsageExceeded);
         return 2;
     }
     // The least of the largest usage factor of each step, the first on a tie.

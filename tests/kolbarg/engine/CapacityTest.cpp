@@ -186,6 +186,16 @@ TEST(CapacityTest, AxialForceAboveNeFails) {
     OptimizeZStar(*st);
     EXPECT_EQ(st->Section.zStar, 0);
     EXPECT_EQ(st->UFs.UF2p, 999);
+    // Its curves read 999 at every step scanned.
+    const UsageFactorCurves& c = st->Curves;
+    ASSERT_LT(c.ScanFirst, c.ScanLast);
+    for (int i = c.ScanFirst; i <= c.ScanLast; ++i) {
+        const auto k = static_cast<std::size_t>(i + UsageFactorCurves::kOffset);
+        ASSERT_EQ(c.CurveUF1g[k], 999.0f) << i;
+        ASSERT_EQ(c.CurveUF1p[k], 999.0f) << i;
+        ASSERT_EQ(c.CurveUF2g[k], 999.0f) << i;
+        ASSERT_EQ(c.CurveUF2p[k], 999.0f) << i;
+    }
 }
 
 // The torsional strengths over Lt, min(Lt, 0.4 Lg) and min(Lt, 0.8 Lg), Lg =
