@@ -480,21 +480,27 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
     const double half = x - truncated - 0.5;  // exact: x and its whole part are close
     const double tolerance = significant >= 15 ? 1e-5 : 6e-7 * x + 1e-5;
     if (std::fabs(half) <= tolerance) return false;
-    const std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
-    const auto unit = static_cast<std::uint32_t>(kWholeTens[decimals]);
-    AppendLead(out, negative && n != 0, prefix);
-    char buf[48];  // up to 20 whole digits (more go the exact way), the point and 9 decimals
-    const std::uint32_t wholePart = n / unit;
-    const int len = wholePart == 0 ? 0 : DigitCount(wholePart);
-    char* p = PutDigits(buf, wholePart, len > l.intZeros ? len : l.intZeros);
-    if (l.point) {
-        *p++ = sep;
-        PutDigits(p, n % unit, decimals);
-        int count = decimals;
-        while (count > l.decZeros && p[count - 1] == '0') --count;
-        p += count;
+    std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
+    // Written backwards from the last decimal: at most 9 decimals, the point,
+    // 20 whole digits (more go the exact way) and the sign.
+    char buf[40];
+    char* const end = buf + sizeof buf;
+    char* q = end;
+    const bool minus = negative && n != 0;
+    for (int k = 0; k < decimals; ++k) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
     }
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    if (l.point) *--q = sep;
+    for (int k = 0; n != 0 || k < l.intZeros; ++k) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    const char* last = end;  // decimals beyond the pattern's zeros are dropped where they are 0
+    for (int count = decimals; count > l.decZeros && last[-1] == '0'; --count) --last;
+    if (minus && prefix.empty()) *--q = '-';
+    else AppendLead(out, minus, prefix);
+    out.append(q, static_cast<std::size_t>(last - q));
     if (!suffix.empty()) out.append(suffix.data(), suffix.size());
     return true;
 }
@@ -547,24 +553,29 @@ bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::
     // Digits, point and exponent in one piece: at most 9 digits, the point and
     // "E+", and an exponent of two digits or the pattern's least digits.
     if (l.expDigits > 8) return false;
-    AppendLead(out, negative, prefix);
     char buf[32];
-    const std::uint32_t unit = static_cast<std::uint32_t>(kWholeTens[decimals]);
-    char* p = PutDigits(buf, n / unit, intDigits);
-    if (l.point) {
-        *p++ = sep;
-        PutDigits(p, n % unit, decimals);
-        int count = decimals;
-        while (count > l.decZeros && p[count - 1] == '0') --count;
-        p += count;
+    char* const mantissaEnd = buf + 1 + intDigits + (l.point ? 1 : 0) + decimals;  // buf[0]: the sign
+    char* q = mantissaEnd;
+    for (int k = 0; k < decimals; ++k) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
     }
+    if (l.point) *--q = sep;
+    for (int k = 0; k < intDigits; ++k) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    char* p = mantissaEnd;
+    for (int count = decimals; count > l.decZeros && p[-1] == '0'; --count) --p;
+    if (negative && prefix.empty()) *--q = '-';
+    else AppendLead(out, negative, prefix);
     *p++ = l.expLetter;
     if (exponent < 0) *p++ = '-';
     else if (l.expPlus) *p++ = '+';
     const int absExponent = exponent < 0 ? -exponent : exponent;  // below 50
     const int expLength = absExponent >= 10 ? 2 : 1;
     p = PutDigits(p, static_cast<std::uint64_t>(absExponent), expLength > l.expDigits ? expLength : l.expDigits);
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.append(q, static_cast<std::size_t>(p - q));
     if (!suffix.empty()) out.append(suffix.data(), suffix.size());
     return true;
 }
