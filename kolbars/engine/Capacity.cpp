@@ -297,26 +297,59 @@ double ScanSet(StiffenerState& state, bool plateSide) {
     // (exact), and a step whose four values are all finite had every
     // operation finite (a failed one leaves a value that is not). A step that
     // is not finite is worked out again with the tests, which report it.
-    double p[4], q[4];
-    for (std::size_t n = 0; n < 4; ++n) {
-        const Equation& e = set[n];
-        p[n] = e.form == Moment::NzMinus ? -e.MSd : e.MSd;
-        q[n] = e.form == Moment::MinusNz ? -1.0 : 1.0;
-    }
+    // The sets scanned hold their equations in slot order (UF1s, UF1p, UF2s,
+    // UF2p), so value n goes to curve n.
+    const auto p = [&](std::size_t n) { return set[n].form == Moment::NzMinus ? -set[n].MSd : set[n].MSd; };
+    const auto q = [&](std::size_t n) { return set[n].form == Moment::MinusNz ? -1.0 : 1.0; };
+    const double p0 = p(0), p1 = p(1), p2 = p(2), p3 = p(3), q0 = q(0), q1 = q(1), q2 = q(2), q3 = q(3);
+    const double a0 = terms[0].axial, a1 = terms[1].axial, a2 = terms[2].axial, a3 = terms[3].axial;
+    const double d0 = terms[0].denominator, d1 = terms[1].denominator, d2 = terms[2].denominator,
+                 d3 = terms[3].denominator;
     const double Nsd = v.Nsd, u = double(v.u);
+    float* const c0 = curve[0];
+    float* const c1 = curve[1];
+    float* const c2 = curve[2];
+    float* const c3 = curve[3];
+    double least = uf.InteractionUF;
+    float zAtLeast = sec.ZStar;
+    float g = 0;
     for (int i = from + 1; i <= to; ++i) {
         const float z = static_cast<float>(i * 0.001 + 0.001);
         const double nz = Nsd * double(z);
-        double value[4];
-        bool finite = true;
-        for (std::size_t n = 0; n < 4; ++n) {
-            value[n] = terms[n].axial + (p[n] + q[n] * nz) / terms[n].denominator + u;
-            finite &= std::isfinite(value[n]);
+        double w0 = a0 + (p0 + q0 * nz) / d0 + u;
+        double w1 = a1 + (p1 + q1 * nz) / d1 + u;
+        double w2 = a2 + (p2 + q2 * nz) / d2 + u;
+        double w3 = a3 + (p3 + q3 * nz) / d3 + u;
+        if (!(std::isfinite(w0) && std::isfinite(w1) && std::isfinite(w2) && std::isfinite(w3))) [[unlikely]] {
+            // The scan's results so far stand where the tests stop it.
+            if (i > from + 1) c.InteractionUFAtZ = g;
+            uf.InteractionUF = least;
+            sec.ZStar = zAtLeast;
+            w0 = EvaluateAt(v, set[0], terms[0], z);
+            w1 = EvaluateAt(v, set[1], terms[1], z);
+            w2 = EvaluateAt(v, set[2], terms[2], z);
+            w3 = EvaluateAt(v, set[3], terms[3], z);
         }
-        if (!finite) [[unlikely]]
-            for (std::size_t n = 0; n < 4; ++n) value[n] = EvaluateAt(v, set[n], terms[n], z);
-        for (std::size_t n = 0; n < 4; ++n) values[set[n].slot] = static_cast<float>(value[n]);
-        record(i, z, values);
+        const float f0 = static_cast<float>(w0), f1 = static_cast<float>(w1), f2 = static_cast<float>(w2),
+                    f3 = static_cast<float>(w3);
+        const std::size_t k = UsageFactorCurves::Slot(i);
+        c0[k] = f0;
+        c1[k] = f1;
+        c2[k] = f2;
+        c3[k] = f3;
+        g = f0;
+        if (f1 > g) g = f1;
+        if (f2 > g) g = f2;
+        if (f3 > g) g = f3;
+        if (g < least) {
+            least = g;
+            zAtLeast = z;
+        }
+    }
+    if (to > from) {
+        c.InteractionUFAtZ = g;
+        uf.InteractionUF = least;
+        sec.ZStar = zAtLeast;
     }
     return uf.InteractionUF;
 }
