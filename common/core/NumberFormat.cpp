@@ -374,27 +374,52 @@ Decimal RoundTripDecimal(double magnitude) {
     return RoundTripByText(magnitude, 15);
 }
 
-// A float's 7-digit rounding N 10^(e-6) (RoundedDigits) reads back as the
-// float where it lies within half the binary step on its side: in units of
-// the 7th digit (x = v 10^q), where |N - x| is below 2^(b-24) 10^q (half that
-// below a power of two 2^b). N - x computed is exact (Sterbenz), and off the
-// exact one by at most 2^-30 (x < 2^24); the half step is computed with one
-// rounding. Beyond 1E-8 on either side of it the answer is sure; nearer, and
-// where RoundedDigits gives up, the texts decide.
-Decimal RoundTripDecimal(float magnitude) {
+// Whether a float's rounding to `digits` digits (7 to 9), N 10^(e-digits+1)
+// (RoundedDigits), reads back as the float: 1 yes, 0 no, -1 undecided.
+// It does where it lies within half the binary step on its side: in units of
+// the last digit (x = v 10^q), where |N - x| is below 2^(b-24) 10^q (half that
+// below a power of two 2^b). N - x computed is exact (Sterbenz) and off the
+// exact one by at most half a binary step of x (x < 10^digits: below
+// 2.3E-16 10^digits); the half step is computed with one rounding. Beyond
+// 1E-15 10^digits on either side of it the answer is sure.
+[[gnu::always_inline]] inline int ReadsBack(float magnitude, int digits, std::uint64_t& n, int& e) {
     const double m = magnitude;
+    double x;
+    if (!RoundedDigits(m, digits, n, e, x)) return -1;
+    const int b = BinaryExponent(m);
+    const double halfStep =
+        Scaled(std::bit_cast<double>(static_cast<std::uint64_t>(b - 24 + 1023) << 52), digits - 1 - e);
+    const double below = static_cast<double>(n) - x;  // N - x
+    const bool powerOfTwo = (std::bit_cast<std::uint32_t>(magnitude) & 0x7FFFFFu) == 0;
+    const double limit = below < 0 && powerOfTwo ? halfStep / 2 : halfStep;
+    const double distance = std::fabs(below);
+    const double margin = static_cast<double>(kWholeTens[digits]) * 1e-15;
+    if (distance < limit - margin) return 1;
+    if (distance > limit + margin) return 0;
+    return -1;
+}
+
+// A float's round-trip digits. Where the 7-digit rounding does not read back
+// and the float is no power of two, the values that read back as it lie
+// evenly around it, so no number of up to 7 digits reads back (the nearest
+// does not), and the shortest text is the nearest number of 8 digits if that
+// reads back, else the nearest of 9 (9 digits always read back); the
+// shortest conversion picks the nearest among texts of its length.
+Decimal RoundTripDecimal(float magnitude) {
     std::uint64_t n;
     int e;
-    double x;
-    if (magnitude >= std::numeric_limits<float>::min() && RoundedDigits(m, 7, n, e, x)) {
-        const int b = BinaryExponent(m);
-        const double halfStep = Scaled(std::bit_cast<double>(static_cast<std::uint64_t>(b - 24 + 1023) << 52), 6 - e);
-        const double below = static_cast<double>(n) - x;  // N - x
-        const bool powerOfTwo = (std::bit_cast<std::uint32_t>(magnitude) & 0x7FFFFFu) == 0;
-        const double limit = below < 0 && powerOfTwo ? halfStep / 2 : halfStep;
-        const double distance = std::fabs(below);
-        if (distance < limit - 1e-8) return FromWhole(n, 7, e);
-        if (distance > limit + 1e-8) return Shortest(magnitude);
+    if (magnitude >= std::numeric_limits<float>::min()) {
+        const int sevenDigits = ReadsBack(magnitude, 7, n, e);
+        if (sevenDigits > 0) return FromWhole(n, 7, e);
+        if (sevenDigits == 0) {
+            if ((std::bit_cast<std::uint32_t>(magnitude) & 0x7FFFFFu) != 0) {
+                const int eightDigits = ReadsBack(magnitude, 8, n, e);
+                if (eightDigits > 0) return FromWhole(n, 8, e);
+                double x;
+                if (eightDigits == 0 && RoundedDigits(magnitude, 9, n, e, x)) return FromWhole(n, 9, e);
+            }
+            return Shortest(magnitude);
+        }
     }
     return RoundTripByText(magnitude, 7);
 }
@@ -470,7 +495,7 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
         p += count;
     }
     out.append(buf, static_cast<std::size_t>(p - buf));
-    out.append(suffix.data(), suffix.size());
+    if (!suffix.empty()) out.append(suffix.data(), suffix.size());
     return true;
 }
 
@@ -540,7 +565,7 @@ bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::
     const int expLength = absExponent >= 10 ? 2 : 1;
     p = PutDigits(p, static_cast<std::uint64_t>(absExponent), expLength > l.expDigits ? expLength : l.expDigits);
     out.append(buf, static_cast<std::size_t>(p - buf));
-    out.append(suffix.data(), suffix.size());
+    if (!suffix.empty()) out.append(suffix.data(), suffix.size());
     return true;
 }
 

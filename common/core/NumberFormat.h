@@ -98,13 +98,19 @@ constexpr void ParseNumberPart(std::string_view p, std::size_t& i, NumberLayout&
 constexpr bool ParsePlain(std::string_view p, NumberLayout& l, std::string_view& prefix,
                           std::string_view& suffix) {
     l.general = p.empty();
-    std::size_t i = p.find_first_of("0#.\"\\");
-    if (i == std::string_view::npos) i = p.size();
-    else if (p[i] == '"' || p[i] == '\\') return false;
+    // Plain loops: most patterns are a few characters, read on every call of
+    // FormatNumber with a pattern text.
+    std::size_t i = 0;
+    while (i < p.size() && p[i] != '0' && p[i] != '#' && p[i] != '.') {
+        if (p[i] == '"' || p[i] == '\\') return false;
+        ++i;
+    }
     prefix = p.substr(0, i);
     ParseNumberPart(p, i, l);
     suffix = p.substr(i);
-    return suffix.find_first_of("\"\\") == std::string_view::npos;
+    for (const char c : suffix)
+        if (c == '"' || c == '\\') return false;
+    return true;
 }
 }  // namespace detail
 
