@@ -26,18 +26,29 @@ namespace kolbars {
 namespace {
 
 // Blanks at both ends go; tabs are field separators and stay.
-std::string TrimBlanks(const std::string& s) { return TrimChars(s, " "); }
+std::string_view TrimBlanks(std::string_view s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), sep)) + 1);
+// The parts of `s` between the separators, into `out` (emptied first; it
+// keeps its room from one line to the next). The parts view `s`.
+void Split(std::string_view s, char sep, std::vector<std::string_view>& out) {
+    out.clear();
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
+        out.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return;
         start = at + 1;
     }
+}
+
+// "End" in any case of its letters.
+bool IsEndMark(std::string_view s) {
+    return s.size() == 3 && std::tolower(static_cast<unsigned char>(s[0])) == 'e' &&
+           std::tolower(static_cast<unsigned char>(s[1])) == 'n' && std::tolower(static_cast<unsigned char>(s[2])) == 'd';
 }
 
 struct BadBatch {
@@ -54,17 +65,18 @@ struct RowRefused {
 // The fields of one data line, read with their line number in every message.
 class LineFields {
 public:
-    LineFields(std::vector<std::string> fields, int line) : f_(std::move(fields)), line_(line) {}
+    // The fields view the line, which outlives this reader.
+    LineFields(const std::vector<std::string_view>& fields, int line) : f_(fields), line_(line) {}
 
-    const std::string& Text(int i) const { return f_[static_cast<std::size_t>(i)]; }
+    std::string_view Text(int i) const { return f_[static_cast<std::size_t>(i)]; }
 
     // A number is read strictly, whatever the locale: "." or "," as the
     // decimal separator, and nothing else in the field.
     float Number(int i, const char* name) const { return NumberText(Text(i), name); }
 
-    float NumberText(const std::string& text, const char* name) const {
+    float NumberText(std::string_view text, const char* name) const {
         if (const auto whole = common::ShortWholeNumber(text)) return *whole;
-        std::string copy = text;
+        std::string copy(text);
         float v = 0;
         try {
             v = common::ParseNumber(copy, /*decimal comma: whole text must be a number*/ 1);
@@ -95,13 +107,13 @@ public:
     }
     RowRefused Refuse(const std::string& why) const { return RowRefused{Bad(why).detail}; }
 
-    BadBatch Bad(const char* name, const std::string& text, const char* why) const {
-        return BadBatch{"line " + std::to_string(line_) + ", " + name + ": \"" + text + "\" " + why};
+    BadBatch Bad(const char* name, std::string_view text, const char* why) const {
+        return BadBatch{"line " + std::to_string(line_) + ", " + name + ": \"" + std::string(text) + "\" " + why};
     }
     BadBatch Bad(const std::string& why) const { return BadBatch{"line " + std::to_string(line_) + ": " + why}; }
 
 private:
-    std::vector<std::string> f_;
+    const std::vector<std::string_view>& f_;
     int line_;
 };
 
@@ -122,15 +134,16 @@ constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
                                                        {"IG", kBuiltUpI, 4}}};
 
 void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row, common::Notifier& notifier) {
-    const std::string& code = f.Text(16);
+    const std::string_view code = f.Text(16);
     const auto it = std::find_if(kProfileCodes.begin(), kProfileCodes.end(),
                                  [&](const ProfileCode& p) { return code == p.code; });
     if (it == kProfileCodes.end())
-        throw f.Refuse("the profile code \"" + code + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
-    const std::vector<std::string> dims = Split(f.Text(17), 'x');
+        throw f.Refuse("the profile code \"" + std::string(code) + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
+    std::vector<std::string_view> dims;
+    Split(f.Text(17), 'x', dims);
     if (static_cast<int>(dims.size()) < it->dimensions)
-        throw f.Refuse("the profile " + code + " needs " + std::to_string(it->dimensions) + " dimensions joined by \"x\", not \"" +
-                    f.Text(17) + "\"");
+        throw f.Refuse("the profile " + std::string(code) + " needs " + std::to_string(it->dimensions) +
+                       " dimensions joined by \"x\", not \"" + std::string(f.Text(17)) + "\"");
     std::array<float, 5> d{};
     for (int i = 0; i < it->dimensions; ++i) d[i] = f.NumberText(dims[i], "profile dimension");
     row.ProfileType = it->kind;
@@ -290,19 +303,20 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
     try {
         const std::vector<std::string> lines = common::SplitLines(bytes);
         bool ended = false;
+        std::vector<std::string_view> fields;  // of the line being read; views `lines`
         for (std::size_t i = 0; i < lines.size() && !ended; ++i) {
             const int lineNo = static_cast<int>(i) + 1;
-            const std::string line = TrimBlanks(lines[i]);
-            std::vector<std::string> fields = Split(line, '\t');
-            const std::string& first = fields[0];
-            if (LowerAscii(first) == "end") {
+            const std::string_view line = TrimBlanks(lines[i]);
+            Split(line, '\t', fields);
+            const std::string_view first = fields[0];
+            if (IsEndMark(first)) {
                 ended = true;
                 break;
             }
             if (static_cast<int>(rows.size()) >= kMaxBatchRows)
                 throw BadBatch{"more than " + std::to_string(kMaxBatchRows) + " rows before the \"End\" line"};
             if (line.empty()) throw BadBatch{"line " + std::to_string(lineNo) + " is empty"};
-            if (first.rfind('%', 0) == 0) {
+            if (!first.empty() && first.front() == '%') {
                 BatchRow c;
                 c.Comment = true;
                 c.Line = lineNo;
@@ -313,7 +327,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
             if (static_cast<int>(fields.size()) < kBatchFields)
                 throw BadBatch{"line " + std::to_string(lineNo) + " has " + std::to_string(fields.size()) +
                                " fields, a data row needs " + std::to_string(kBatchFields)};
-            const LineFields f(std::move(fields), lineNo);
+            const LineFields f(fields, lineNo);
             rows.push_back(ReadDataRow(f, lineNo, state, notifier));
         }
         if (!ended) throw BadBatch{"the \"End\" line is missing"};
