@@ -44,9 +44,10 @@ namespace common {
 
 // A display pattern read once. The programs' patterns are fixed texts, so a
 // caller that writes one often keeps it (a `static const NumberPattern` at the
-// call site is fine: it never changes after construction). Formatting takes
-// the value's decimal digits with one exact conversion and writes the text in
-// one pass, without temporary strings.
+// call site is fine: it never changes after construction). Formatting rounds
+// by whole-number arithmetic where that decides the digits exactly, else with
+// one exact conversion, and writes the text in one pass, without temporary
+// strings.
 namespace detail {
 // What a pattern's number part asks for.
 struct NumberLayout {
