@@ -108,6 +108,39 @@ char* PutDigits(char* p, std::uint64_t v, int count) {
     return end;
 }
 
+// Writes the last `count` digits of n backwards, ending at q, leading zeros
+// included, and drops them from n; returns where they begin.
+[[gnu::always_inline]] inline char* PutLastDigits(char* q, std::uint32_t& n, int count) {
+    for (; count >= 2; count -= 2) {
+        q -= 2;
+        std::memcpy(q, kDigitPairs.text + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (count > 0) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return q;
+}
+
+// Writes the digits of n (none for 0) backwards, ending at q, with leading
+// zeros up to `least` digits; returns where they begin.
+[[gnu::always_inline]] inline char* PutWholeDigits(char* q, std::uint32_t n, int least) {
+    char* const end = q;
+    for (; n >= 100; n /= 100) {
+        q -= 2;
+        std::memcpy(q, kDigitPairs.text + 2 * (n % 100), 2);
+    }
+    if (n >= 10) {
+        q -= 2;
+        std::memcpy(q, kDigitPairs.text + 2 * n, 2);
+    } else if (n > 0) {
+        *--q = static_cast<char>('0' + n);
+    }
+    while (end - q < least) *--q = '0';
+    return q;
+}
+
 // The number of decimal digits of v (v < 10^16; 1 for 0).
 int DigitCount(std::uint64_t v) {
     int n = 1;
@@ -487,15 +520,9 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
     char* const end = buf + sizeof buf;
     char* q = end;
     const bool minus = negative && n != 0;
-    for (int k = 0; k < decimals; ++k) {
-        *--q = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    q = PutLastDigits(q, n, decimals);
     if (l.point) *--q = sep;
-    for (int k = 0; n != 0 || k < l.intZeros; ++k) {
-        *--q = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    q = PutWholeDigits(q, n, l.intZeros);
     const char* last = end;  // decimals beyond the pattern's zeros are dropped where they are 0
     for (int count = decimals; count > l.decZeros && last[-1] == '0'; --count) --last;
     if (minus && prefix.empty()) *--q = '-';
@@ -556,15 +583,9 @@ bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::
     char buf[32];
     char* const mantissaEnd = buf + 1 + intDigits + (l.point ? 1 : 0) + decimals;  // buf[0]: the sign
     char* q = mantissaEnd;
-    for (int k = 0; k < decimals; ++k) {
-        *--q = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    q = PutLastDigits(q, n, decimals);
     if (l.point) *--q = sep;
-    for (int k = 0; k < intDigits; ++k) {
-        *--q = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    q = PutLastDigits(q, n, intDigits);
     char* p = mantissaEnd;
     for (int count = decimals; count > l.decZeros && p[-1] == '0'; --count) --p;
     if (negative && prefix.empty()) *--q = '-';
