@@ -633,6 +633,7 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
     // The lines are written one after the other into the file's bytes; one
     // line's text is built in place at a time.
     std::string bytes, line;
+    bytes.reserve((table.Rows.size() + 1) * 512);  // a result line is about 400 bytes
     table.ChosenRow = 0;
     common::AppendLineBytes(bytes, BatchResultHeader());
     // The result line is written from the values of each row; only the last
