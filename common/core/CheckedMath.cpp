@@ -62,13 +62,4 @@ std::int32_t ToInt32(double v, const char* what) {
     return static_cast<std::int32_t>(r);
 }
 
-float ToSingle(double v, const char* what) {
-    Finite(v, what);
-    // Rounded to the nearest single; only what rounds beyond the largest
-    // single (not what lies just above it) overflows.
-    const float f = static_cast<float>(v);
-    if (std::isinf(f)) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
-    return f;
-}
-
 }  // namespace common

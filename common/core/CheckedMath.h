@@ -71,7 +71,13 @@ inline float DivF(float a, float b, const char* what = "division") {
 std::int16_t ToInt16(double v, const char* what = "integer");
 std::int32_t ToInt32(double v, const char* what = "long integer");
 // Narrowing a double to single precision (to the nearest single); a value
-// that rounds beyond the largest single throws Overflow.
-float ToSingle(double v, const char* what = "single");
+// that rounds beyond the largest single throws Overflow, as an infinity does,
+// and NaN throws NotANumber.
+inline float ToSingle(double v, const char* what = "single") {
+    const float f = static_cast<float>(v);
+    if (!std::isfinite(f)) [[unlikely]]
+        detail::ThrowNotFinite(v, what);  // a finite v here rounded beyond the largest single: overflow
+    return f;
+}
 
 }  // namespace common

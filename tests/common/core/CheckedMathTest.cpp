@@ -60,11 +60,15 @@ TEST(CheckedMath, EachHelperFailsOnItsOwnFault) {
         {"ToInt16(-32768.6)", kindOf([] { common::ToInt16(-32768.6); })},
         {"ToInt32(2147483647.5)", kindOf([] { common::ToInt32(2147483647.5); })},
         {"ToInt16(NaN)", kindOf([] { common::ToInt16(std::nan("")); })},
+        {"ToSingle(NaN)", kindOf([] { common::ToSingle(std::nan("")); })},
+        {"ToSingle(-inf)", kindOf([&] { common::ToSingle(-inf); })},
+        {"ToSingle(-3.41e38)", kindOf([] { common::ToSingle(-3.41e38); })},
     };
     const Kind expected[] = {Kind::NegativeRoot, Kind::DivisionByZero, Kind::Overflow, Kind::OutOfRange,
                              Kind::OutOfRange, Kind::Overflow, Kind::NegativeRoot, Kind::Overflow,
                              Kind::DivisionByZero, Kind::DivisionByZero, Kind::NotANumber, Kind::Overflow,
-                             Kind::Overflow, Kind::Overflow, Kind::Overflow, Kind::NotANumber};
+                             Kind::Overflow, Kind::Overflow, Kind::Overflow, Kind::NotANumber,
+                             Kind::NotANumber, Kind::Overflow, Kind::Overflow};
     static_assert(std::size(cases) == std::size(expected));
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].kind, static_cast<int>(expected[i])) << cases[i].name;
@@ -85,6 +89,12 @@ TEST(CheckedMath, EachHelperFailsOnItsOwnFault) {
         ADD_FAILURE();
     } catch (const CalcFailure& e) {
         EXPECT_NE(std::string(e.what()).find("Eq 7.16 root"), std::string::npos);
+    }
+    try {
+        common::ToSingle(1e39, "Ne");
+        ADD_FAILURE();
+    } catch (const CalcFailure& e) {
+        EXPECT_EQ(std::string(e.what()), "Ne: overflow");
     }
 }
 
