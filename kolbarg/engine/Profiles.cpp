@@ -96,10 +96,12 @@ void SetGirderProfile(GirderState& st, int kind) {
         break;
     case kBulbFlat: {
         const auto& row = TableRow(tab.bulb, in.GirderRows[kRowBulbFlat], "bulb flat table");
+        // Worked out before anything changes: a row of no section (after the
+        // table's last row) fails like a row outside the table.
+        const double rowH = row.H, rowTw = row.tw, rowB = rowTw + row.c - 0.45 * static_cast<double>(row.r);
+        const double rowTf = Div(row.As - rowH * rowTw, rowB - rowTw, "bulb flat flange");
         g.c = row.c, g.r = row.r;
-        d.H = row.H, d.tw = row.tw;
-        d.B = d.tw + g.c - 0.45 * g.r;
-        d.tf = Div(row.As - d.H * d.tw, d.B - d.tw, "bulb flat flange");
+        d.H = rowH, d.tw = rowTw, d.B = rowB, d.tf = rowTf;
         g.A = row.As;
         break;
     }
@@ -116,6 +118,14 @@ void SetGirderProfile(GirderState& st, int kind) {
         break;
     }
     const double H = d.H, B = d.B, tw = d.tw, tf = d.tf;
+    // The section values of the girder built before never stand beside these
+    // dimensions: a profile refused below keeps 0 (the kinds that do not set
+    // a value, such as the Iz of an RHS, keep 0 too).
+    if (kind >= 0 && kind <= 8) {
+        g.Aw = g.Af = g.zg = g.Iy = g.WebRatio = g.g = 0;
+        g.Iz = g.FlangeRatio = 0;
+        if (kind != kBulbFlat) g.A = 0;
+    }
 
     // 2. Web height, flange outstand, eccentricity, governing thickness.
     double outstand = 0, ef = 0;
@@ -231,10 +241,11 @@ void SetStiffenerProfile(GirderState& st, int kind) {
     case kBuiltUpFlatBar: d.H = rec.FlatBar.H, d.tw = rec.FlatBar.tw, hw = d.H; break;
     case kBulbFlat: {
         const auto& row = TableRow(tab.bulb, in.StiffenerRows[kRowBulbFlat], "bulb flat table");
+        // Worked out before anything changes, as for the girder.
+        const double rowH = row.H, rowTw = row.tw, rowB = rowTw + row.c - 0.45 * static_cast<double>(row.r);
+        const double rowTf = Div(row.As - rowH * rowTw, rowB - rowTw, "bulb flat flange");
         sf.c = row.c, sf.r = row.r;
-        d.H = row.H, d.tw = row.tw;
-        d.B = d.tw + sf.c - 0.45 * sf.r;
-        d.tf = Div(row.As - d.H * d.tw, d.B - d.tw, "bulb flat flange");
+        d.H = rowH, d.tw = rowTw, d.B = rowB, d.tf = rowTf;
         hw = d.H - d.tf;
         break;
     }
@@ -250,6 +261,10 @@ void SetStiffenerProfile(GirderState& st, int kind) {
 
     WriteProfileText(sf.Label, kPrefix[kind], kind, H, B, tw, tf, st.DecimalSeparator);
     st.Boxes.StiffenerPicture = kStiffenerPicture[kind];
+    // The area and inertia of the stiffener built before never stand beside
+    // this text: a stiffener refused below keeps 0.
+    sf.As = 0;
+    sf.Is = 0;
 
     double As = 0, zs = 0, I0 = 0;
     if (kind < 4 || kind == kBulbFlat) {

@@ -140,7 +140,18 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         PlateYield(st, in.PlateGrade);
         MemberYield(st, in.GirderGrade);
         step = "girder profile";
-        SetGirderProfile(st, in.GirderType);
+        try {
+            SetGirderProfile(st, in.GirderType);
+        } catch (const common::CalcFailure&) {
+            // The stiffener shown beside a refused girder is this case's, not
+            // the one of the case checked before (its own refusal keeps the
+            // stiffener in force, as always).
+            try {
+                SetStiffenerProfile(st, in.StiffenerType);
+            } catch (const common::CalcFailure&) {
+            }
+            throw;
+        }
         step = "stiffener profile";
         SetStiffenerProfile(st, in.StiffenerType);
         st.Results.ProfilesBuilt = true;

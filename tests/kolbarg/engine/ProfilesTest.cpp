@@ -135,9 +135,43 @@ TEST(GirderProfileTest, RowOutsideTableFailsBeforeChanging) {
     EXPECT_THROW(SetGirderProfile(*st, kTableL), common::CalcFailure);
     EXPECT_EQ(st->Input.GirderDims.H, 600);
     EXPECT_EQ(st->CurrentGirder.Label, "Built-up: T 600x200x12.0x20.0");
-    // A row inside the bounds but after the last row read holds zeros.
+    // A row inside the bounds but after the last row read holds zeros: the
+    // L is refused, and none of the T's section values stays beside its text.
     st->Input.GirderRows[kRowL] = 30;
     EXPECT_THROW(SetGirderProfile(*st, kTableL), common::CalcFailure);
+    const GirderSection& g = st->CurrentGirder;
+    EXPECT_EQ(g.Label, "L 00x00x0.0x0.0");
+    for (double v : {g.A, g.Aw, g.Af, g.Iy, g.zg, g.g, static_cast<double>(g.Iz)}) EXPECT_EQ(v, 0);
+    // A bulb-flat row after the last one has no section at all: it fails
+    // before anything changes, like a row outside the table.
+    SetGirderProfile(*st, kBuiltUpT);
+    st->Input.GirderRows[kRowBulbFlat] = 18;
+    EXPECT_THROW(SetGirderProfile(*st, kBulbFlat), common::CalcFailure);
+    EXPECT_EQ(g.Label, "Built-up: T 600x200x12.0x20.0");
+    EXPECT_EQ(st->Input.GirderDims.H, 600);
+    EXPECT_EQ(st->Input.GirderDims.B, 200);
+    EXPECT_EQ(g.c, 1);
+    EXPECT_EQ(g.r, 10);
+    EXPECT_EQ(g.A, 10960);
+}
+
+// A refused stiffener keeps nothing of the one before: no area or inertia
+// beside its text; a bulb-flat row without a section changes nothing.
+TEST(StiffenerProfileTest, RefusedStiffenerKeepsNoValuesOfTheOneBefore) {
+    auto st = NewState();
+    ASSERT_EQ(st->CurrentStiffener.As, 2772.0f);  // L 200x90x9x12
+    st->Input.StiffenerBuiltUp.L = {200, 90, 0, 0};
+    EXPECT_THROW(SetStiffenerProfile(*st, kBuiltUpL), common::CalcFailure);
+    EXPECT_EQ(st->CurrentStiffener.Label, "Built-up: L 200x90x0.0x0.0");
+    EXPECT_EQ(st->CurrentStiffener.As, 0);
+    EXPECT_EQ(st->CurrentStiffener.Is, 0);
+    SetStiffenerProfile(*st, kTableL);
+    st->Input.StiffenerRows[kRowBulbFlat] = 18;
+    EXPECT_THROW(SetStiffenerProfile(*st, kBulbFlat), common::CalcFailure);
+    EXPECT_EQ(st->CurrentStiffener.Label, "L 200x90x9.0x12.0");
+    EXPECT_EQ(st->Input.StiffenerDims.H, 200);
+    EXPECT_EQ(st->CurrentStiffener.c, 0);
+    EXPECT_EQ(st->CurrentStiffener.As, 2772.0f);
 }
 
 TEST(StiffenerProfileTest, FlatBarWithPlate) {

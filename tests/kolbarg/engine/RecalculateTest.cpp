@@ -544,6 +544,28 @@ TEST(RecalculateTest, RefusedGirderShowsTheStrengthOfItsOwnThickness) {
     EXPECT_EQ(fresh->Boxes.ifys, st->Boxes.ifys);
 }
 
+// A refused girder is shown beside its own stiffener: the stiffener was not
+// built, so the one of the case checked before stayed on show. Here a
+// built-up flat bar 200 x 9 (As = 200 * 9 = 1800 mm2) after the default L
+// 200x90x9x12 (As = 90 * 12 + 188 * 9 = 2772 mm2).
+TEST(RecalculateTest, RefusedGirderShowsItsOwnStiffener) {
+    common::SilentNotifier quiet;
+    auto st = NewState();
+    Recalculate(*st, quiet);
+    ASSERT_EQ(st->CurrentStiffener.As, 2772.0f);
+    st->Input.GirderBuiltUp.T.tf = 0;  // refused
+    st->Input.StiffenerType = kBuiltUpFlatBar;
+    st->Input.StiffenerBuiltUp.FlatBar = {200, 9};
+    Recalculate(*st, quiet);
+    ASSERT_TRUE(st->Results.CalcFailed);
+    EXPECT_FALSE(st->Results.ProfilesBuilt);
+    EXPECT_EQ(st->CurrentStiffener.Label, "Fb 200x9.0");
+    EXPECT_EQ(st->Boxes.StiffenerPicture, "pic_small_fb");
+    EXPECT_EQ(st->CurrentStiffener.As, 1800.0f);
+    // Nor does the girder keep the area of the T checked before (10960 mm2).
+    EXPECT_EQ(st->CurrentGirder.A, 0);
+}
+
 // Tau enters the check by its size alone: +100 and -100 give the same case.
 TEST(RecalculateTest, SignOfTauChangesNothing) {
     auto plus = NewState(), minus = NewState();
