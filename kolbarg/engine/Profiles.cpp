@@ -133,6 +133,10 @@ void SetGirderProfile(GirderState& st, int kind) {
     }
     if (kind >= 0 && kind <= 3) g.tg = static_cast<float>(tf < tw ? tw : tf);
     else if (kind >= 4 && kind <= 8) g.tg = static_cast<float>(tw);
+    // Yield stress of the girder steel for this governing thickness, before a
+    // later step can refuse the profile: a refused girder still shows the
+    // strength of its own thickness, not of the girder built before it.
+    MemberYield(st, in.GirderGrade);
 
     // 3. Profile text and picture.
     if (kind >= 0 && kind <= 8) {
@@ -198,9 +202,6 @@ void SetGirderProfile(GirderState& st, int kind) {
     }
     g.g = 7850 * g.A / 1000000;
     common::Finite(g.Iy, "girder moment of inertia");
-
-    // 7. Yield stress of the girder steel for the new governing thickness.
-    MemberYield(st, in.GirderGrade);
 }
 
 void SetStiffenerProfile(GirderState& st, int kind) {

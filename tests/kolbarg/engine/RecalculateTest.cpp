@@ -515,6 +515,35 @@ TEST(RecalculateTest, ProfileOfNoThicknessIsNotChecked) {
     }
 }
 
+// A refused girder shows the yield strength of its own thickness: the
+// lookup once used the thickness of the girder built before it (grade 2 of
+// the test table, S355: 355 MPa up to 40 mm, 345 up to 63 mm).
+TEST(RecalculateTest, RefusedGirderShowsTheStrengthOfItsOwnThickness) {
+    common::SilentNotifier quiet;
+    auto refuse = [](GirderInput& in) {
+        in.GirderType = kBuiltUpT;
+        in.GirderBuiltUp.T = {3, 200, 12, 20};  // no web: refused; governing thickness 20 mm
+    };
+    auto st = NewState();
+    st->Input.GirderGrade = 2;
+    st->Input.GirderType = kBuiltUpT;
+    st->Input.GirderBuiltUp.T = {600, 200, 12, 60};
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Results.CalcFailed);
+    EXPECT_EQ(st->Input.fyg, 345.0f);
+    refuse(st->Input);
+    Recalculate(*st, quiet);
+    ASSERT_TRUE(st->Results.CalcFailed);
+    EXPECT_EQ(st->Input.fyg, 355.0f);
+    EXPECT_EQ(st->Boxes.ifys, "355");
+    auto fresh = NewState();
+    fresh->Input.GirderGrade = 2;
+    refuse(fresh->Input);
+    Recalculate(*fresh, quiet);
+    EXPECT_EQ(fresh->Input.fyg, st->Input.fyg);
+    EXPECT_EQ(fresh->Boxes.ifys, st->Boxes.ifys);
+}
+
 // Tau enters the check by its size alone: +100 and -100 give the same case.
 TEST(RecalculateTest, SignOfTauChangesNothing) {
     auto plus = NewState(), minus = NewState();
