@@ -203,6 +203,7 @@ public:
     }
     constexpr std::string_view Prefix() const { return {text_, prefixEnd_}; }
     constexpr std::string_view Suffix() const { return {text_ + suffixBegin_, static_cast<std::size_t>(size_ - suffixBegin_)}; }
+    constexpr bool HasSuffix() const { return suffixBegin_ != size_; }
     constexpr bool Point() const { return point_; }
     constexpr int IntZeros() const { return intZeros_; }
     constexpr int DecZeros() const { return decZeros_; }
@@ -252,7 +253,7 @@ inline NumberPart<float> Num(float value, FixedPattern pattern) { return {value,
 inline void AppendTextPart(std::string& out, char, std::string_view text) { out.append(text); }
 template <std::same_as<char> C>  // a char only: a number is never taken for one
 void AppendTextPart(std::string& out, char, C c) {
-    out += c;
+    out.append(&c, 1);  // folds to a store where it inlines; push_back is a call
 }
 template <typename T>
 void AppendTextPart(std::string& out, char sep, const NumberPart<T>& n) {
