@@ -667,13 +667,56 @@ void AppendFixedPattern(std::string& out, T value, const detail::NumberLayout& l
 
 }  // namespace
 
-void FixedPattern::AppendTo(std::string& out, double value, char sep) const {
+void FixedPattern::AppendByLayout(std::string& out, double value, char sep) const {
     AppendFixedPattern(out, value, layout_, prefix_, suffix_, text_, plain_, sep);
 }
 
-void FixedPattern::AppendTo(std::string& out, float value, char sep) const {
+void FixedPattern::AppendByLayout(std::string& out, float value, char sep) const {
     AppendFixedPattern(out, value, layout_, prefix_, suffix_, text_, plain_, sep);
 }
+
+// AppendFixedFast with the count of decimals known when compiled, for a
+// pattern without text before its number: the same arithmetic, so the same
+// digits and the same cases left to the exact way (and NaN, infinities and
+// values of 1E+9 units of the last decimal or more).
+template <int Decimals>
+bool detail::WriteFixed(std::string& out, const FixedPattern& pattern, double value, bool single, char sep) {
+    static_assert(Decimals >= 0 && Decimals < static_cast<int>(std::size(kTens)));
+    const detail::NumberLayout& l = pattern.Layout();
+    const double x = std::fabs(value) * kTens[Decimals];
+    if (!(x < 1e9)) return false;
+    const auto truncated = static_cast<std::uint32_t>(x);
+    const double half = x - truncated - 0.5;  // exact: x and its whole part are close
+    const double tolerance = single ? 6e-7 * x + 1e-5 : 1e-5;
+    if (std::fabs(half) <= tolerance) return false;
+    std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
+    const bool minus = value < 0 && n != 0;
+    // At most 9 decimals, the point, 9 whole digits (the pattern's zeros: at
+    // most 9 too) and the sign.
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* q = PutLastDigits(end, n, Decimals);
+    if (l.point) *--q = sep;
+    q = PutWholeDigits(q, n, l.intZeros);
+    const char* last = end;  // decimals beyond the pattern's zeros are dropped where they are 0
+    for (int count = Decimals; count > l.decZeros && last[-1] == '0'; --count) --last;
+    if (minus) *--q = '-';
+    out.append(q, static_cast<std::size_t>(last - q));
+    const std::string_view suffix = pattern.Suffix();
+    if (!suffix.empty()) out.append(suffix.data(), suffix.size());
+    return true;
+}
+
+template bool detail::WriteFixed<0>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<1>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<2>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<3>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<4>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<5>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<6>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<7>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<8>(std::string&, const FixedPattern&, double, bool, char);
+template bool detail::WriteFixed<9>(std::string&, const FixedPattern&, double, bool, char);
 
 NumberPattern::NumberPattern(std::string_view p) {
     layout_.general = p.empty();

@@ -131,26 +131,70 @@ private:
     std::string suffix_;  // literal text after the number
 };
 
+class FixedPattern;
+namespace detail {
+// Writes a value with a fixed pattern of `Decimals` decimals and no text
+// before the number by whole-number arithmetic; false (nothing written) where
+// that way cannot decide the digits. `single`: the value is a float's.
+using FixedWriter = bool (*)(std::string& out, const FixedPattern& pattern, double value, bool single, char sep);
+template <int Decimals>
+bool WriteFixed(std::string& out, const FixedPattern& pattern, double value, bool single, char sep);
+}  // namespace detail
+
 // A display pattern written as a literal in the program's source, read when
 // the program is compiled: `FixedPattern p = "0.00";`. Writing with it does
-// no reading of the pattern at all.
+// no reading of the pattern at all, and a plain fixed pattern (no exponent,
+// no text before the number, up to nine decimals) goes straight to a writer
+// made for its count of decimals.
 class FixedPattern {
 public:
     template <std::size_t N>
     consteval FixedPattern(const char (&pattern)[N]) : text_(pattern, N - 1) {
         plain_ = detail::ParsePlain(text_, layout_, prefix_, suffix_);
+        writer_ = ChooseWriter();
     }
 
-    void AppendTo(std::string& out, double value, char decimalSeparator = '.') const;
-    void AppendTo(std::string& out, float value, char decimalSeparator = '.') const;
+    void AppendTo(std::string& out, double value, char decimalSeparator = '.') const {
+        if (writer_ == nullptr || !writer_(out, *this, value, false, decimalSeparator))
+            AppendByLayout(out, value, decimalSeparator);
+    }
+    void AppendTo(std::string& out, float value, char decimalSeparator = '.') const {
+        if (writer_ == nullptr || !writer_(out, *this, value, true, decimalSeparator))
+            AppendByLayout(out, value, decimalSeparator);
+    }
     constexpr std::string_view Text() const { return text_; }
+    constexpr const detail::NumberLayout& Layout() const { return layout_; }
+    constexpr std::string_view Suffix() const { return suffix_; }
 
 private:
+    consteval detail::FixedWriter ChooseWriter() const {
+        if (!plain_ || layout_.general || !layout_.number || layout_.scientific || !prefix_.empty() ||
+            layout_.intZeros > 9)
+            return nullptr;
+        switch (layout_.decZeros + layout_.decHashes) {
+        case 0: return &detail::WriteFixed<0>;
+        case 1: return &detail::WriteFixed<1>;
+        case 2: return &detail::WriteFixed<2>;
+        case 3: return &detail::WriteFixed<3>;
+        case 4: return &detail::WriteFixed<4>;
+        case 5: return &detail::WriteFixed<5>;
+        case 6: return &detail::WriteFixed<6>;
+        case 7: return &detail::WriteFixed<7>;
+        case 8: return &detail::WriteFixed<8>;
+        case 9: return &detail::WriteFixed<9>;
+        default: return nullptr;
+        }
+    }
+    // Every pattern and value: the layout's general way.
+    void AppendByLayout(std::string& out, double value, char decimalSeparator) const;
+    void AppendByLayout(std::string& out, float value, char decimalSeparator) const;
+
     detail::NumberLayout layout_;
     std::string_view text_;
     std::string_view prefix_;
     std::string_view suffix_;
     bool plain_ = false;  // false: quotes or escapes, read when used
+    detail::FixedWriter writer_ = nullptr;
 };
 
 // A number with the pattern it is shown with, one part of a row's text

@@ -137,7 +137,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view l
         return;
     }
     auto& row = c.LateralRow;
-    row.Label = "UF = p/pRd = ";
+    WriteText(row.Label, sep, "UF = p/pRd = ");
     WriteText(row.Reference, sep, limit, "  (Ch 5)");
     // Sigj of the in-plane stresses has a value whenever they are finite.
     if (std::isfinite(c.SigjLateral)) WriteText(c.SigjText, sep, "Sigj = ", Num(c.SigjLateral, "0.0"), " MPa");
@@ -169,22 +169,24 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view l
 void YieldCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view limit, char sep) {
     const double tau = in.Tau;
     const float sxMid = (in.SigxA + in.SigxB) / 2, syMid = (in.SigyA + in.SigyC) / 2;
-    struct Point { const char* name; double sx, sy; };
+    struct Point { std::string_view name; double sx, sy; };
     const Point points[] = {{"A", in.SigxA, in.SigyA}, {"B", in.SigxB, in.SigyA}, {"C", in.SigxA, in.SigyC},
                             {"D", in.SigxB, in.SigyC}, {"Mid", sxMid, syMid}};
     bool first = true;
+    std::string_view governing;
     for (const auto& pt : points) {
         const double sj = Sqrt(pt.sx * pt.sx + pt.sy * pt.sy - pt.sx * pt.sy + 3 * tau * tau, "Sigj");
         if (first || sj > c.Sigj) {
             c.Sigj = sj;
-            c.SigjPoint = pt.name;
+            governing = pt.name;
             first = false;
         }
     }
+    WriteText(c.SigjPoint, sep, governing);
     const double uf = Div(c.Sigj, in.fyk, "UFyield") * in.gm;
     c.UFyield = uf;
     auto& row = c.YieldRow;
-    row.Label = "UF = Sigj/SigRd = ";
+    WriteText(row.Label, sep, "UF = Sigj/SigRd = ");
     WriteText(row.Values, sep, Num(c.Sigj, "0.0"), '/', Num(DivF(static_cast<float>(in.fyk), in.gm, "fyk/gm"), "0.0"),
               " = ");
     WriteText(row.Ratio, sep, Num(uf, "0.00"));
@@ -193,7 +195,7 @@ void YieldCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view lim
     common::WriteComparison(row, uf, in.UF);
 }
 
-struct CaseText { const char* label; const char* reference; };
+struct CaseText { std::string_view label, reference; };
 CaseText CaseTexts(int bucklingCase) {
     switch (bucklingCase) {
     case 1: return {"UF = Sigx/SigxRd = ", "  (Ch 6.2)"};
@@ -224,7 +226,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view 
     c.BucklingCase = buckling::SelectCase(in.SigxA, in.SigxB, in.SigyA, in.SigyC, in.Tau);
     const CaseText text = CaseTexts(c.BucklingCase);
     auto& row = c.BucklingRow;
-    row.Label = text.label;
+    WriteText(row.Label, sep, text.label);
     WriteText(row.Reference, sep, limit, text.reference);
     // The stresses and resistances of the row show in double precision.
     auto F = [](double v) { return Num(v, "0.0"); };
@@ -504,6 +506,9 @@ void ClearPanel(ResultPanel& panel) {
     ClearRow(panel.Lateral);
 }
 
+// Fills a cleared panel from state.Check (BuildResultPanel).
+void FillResultPanel(Plate1State& state);
+
 }  // namespace
 
 void Recalculate(Plate1State& state, common::Notifier& notifier) {
@@ -522,21 +527,27 @@ void Recalculate(Plate1State& state, common::Notifier& notifier) {
     } catch (const CalcFailure& e) {
         ClearResults(state.Check);
         state.Check.FailureText = e.what();
-        BuildResultPanel(state);
+        FillResultPanel(state);
         return;
     }
-    BuildResultPanel(state);
+    FillResultPanel(state);  // the panel was cleared above and nothing wrote it since
     const float limit = static_cast<float>(0.65 * in.L);
     state.SketchOffset = (limit < in.s || in.SigyA != 0 || in.SigyC != 0) ? -6 : 0;
     state.SketchCurrent = true;
 }
 
 void BuildResultPanel(Plate1State& state) {
+    ClearPanel(state.Panel);
+    FillResultPanel(state);
+}
+
+namespace {
+
+void FillResultPanel(Plate1State& state) {
     Plate1Input& in = state.Input;
     const PlateCheckValues& c = state.Check;
     ResultPanel& panel = state.Panel;
     const char sep = state.DecimalSeparator;
-    ClearPanel(panel);
     panel.Written = true;
     state.CurrentFontSize = 10;
     if (!c.Evaluated) {
@@ -572,5 +583,7 @@ void BuildResultPanel(Plate1State& state) {
         panel.Lateral = c.LateralRow;
     }
 }
+
+}  // namespace
 
 }  // namespace kolbar1

@@ -27,6 +27,9 @@ constexpr common::FixedPattern kPatterns[] = {
     "#.0", "", "0.0E-00", "0.00e+0", "\"x = \"0.0", "\\#0", "0.0 m.", "#0.00000000000000", "0.000000000000000000",
     "#,##0.00", "text only", "E+0", "0E+0", "#E-0", "00.##E+000", "0.0#", "0.#0", ".0", ".", "#.", "0.0.0",
     "0.00%", "\"unclosed", "0\\", "0.0E+", "000000.000000",
+    // Beside the limits of the writers made for a count of decimals (nine
+    // decimals, nine whole zeros, no text before the number).
+    "0.000000000", "0.0000000000", "#.#########", "000000000.0", "0000000000.0", "= 0.00", "0.00000#", "0.0000 m",
 };
 
 struct Mismatch {
