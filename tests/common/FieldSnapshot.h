@@ -7,9 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/core/ResultRow.h"
 
@@ -73,6 +79,66 @@ inline std::vector<std::string> DifferingNames(const Fields& afterHistory, const
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         if (a[i].second != b[i].second) names.push_back(a[i].first);
     return names;
+}
+
+// Seeded choices for a generator of cases.
+class Picker {
+public:
+    explicit Picker(unsigned seed) : rng_(seed) {}
+    template <class T>
+    T Pick(std::initializer_list<T> values) {
+        std::uniform_int_distribution<std::size_t> d(0, values.size() - 1);
+        return *(values.begin() + d(rng_));
+    }
+    double Between(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+private:
+    std::mt19937 rng_;
+};
+
+// How a program's pairs are run and read. `snapshot(state, gate)` reads a
+// state; `gate` is the fresh run of the same case, for fields that the views
+// read only in some cases.
+template <class State, class Input>
+struct PairRun {
+    std::function<Input()> make;
+    std::function<void(State&, const Input&)> enter;
+    std::function<void(State&)> run;
+    std::function<Fields(const State&, const State& gate)> snapshot;
+    std::function<std::string(const Input&)> describe;
+};
+
+// For `pairs` pairs (A, B): B run after A on one state must leave what B
+// leaves on `started`. The first three failing pairs are reported with both
+// cases and their differing fields, then a tally of the fields over all.
+template <class State, class Input>
+void ExpectPairsHistoryFree(const State& started, int pairs, const PairRun<State, Input>& r) {
+    std::map<std::string, int> tally;
+    int failing = 0;
+    for (int i = 0; i < pairs; ++i) {
+        const Input a = r.make();
+        const Input b = r.make();
+        State history = started;
+        r.enter(history, a);
+        r.run(history);
+        r.enter(history, b);
+        r.run(history);
+        State fresh = started;
+        r.enter(fresh, b);
+        r.run(fresh);
+        const Fields after = r.snapshot(history, fresh), alone = r.snapshot(fresh, fresh);
+        const std::string diff = Differences(after, alone);
+        if (diff.empty()) continue;
+        for (const auto& n : DifferingNames(after, alone)) ++tally[n];
+        if (++failing <= 3)
+            ADD_FAILURE() << "pair " << i << "\n A: " << r.describe(a) << "\n B: " << r.describe(b) << "\n" << diff;
+    }
+    if (failing > 0) {
+        std::string names;
+        for (const auto& [n, c] : tally) names += "  " + n + " x" + std::to_string(c) + "\n";
+        ADD_FAILURE() << failing << " of " << pairs << " pairs depend on the case before; fields:\n" << names;
+    }
 }
 
 }  // namespace fieldsnapshot

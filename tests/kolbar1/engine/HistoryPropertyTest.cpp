@@ -5,8 +5,7 @@
 // field the result panel, the report, the sketch and a batch line read.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <random>
+#include <memory>
 #include <string>
 
 #include "tests/common/FieldSnapshot.h"
@@ -17,14 +16,9 @@ namespace {
 
 using fieldsnapshot::Fields;
 
-class CaseMaker {
+class CaseMaker : public fieldsnapshot::Picker {
 public:
-    explicit CaseMaker(unsigned seed) : rng_(seed) {}
-    template <class T>
-    T Pick(std::initializer_list<T> values) {
-        std::uniform_int_distribution<std::size_t> d(0, values.size() - 1);
-        return *(values.begin() + d(rng_));
-    }
+    using Picker::Picker;
     float Stress() { return Pick({-250.0f, -120.0f, -60.0f, -20.0f, 40.0f, 150.0f}); }
 
     Plate1Input Case() {
@@ -49,9 +43,6 @@ public:
         in.BucklingCheck = Pick({0.0f, 1.0f});
         return in;
     }
-
-private:
-    std::mt19937 rng_;
 };
 
 void Enter(Plate1State& st, const Plate1Input& in) { st.Input = in; }
@@ -125,33 +116,14 @@ std::string Describe(const Plate1Input& in) {
 }
 
 TEST(HistoryProperty, CheckDependsOnlyOnTheCase) {
-    const Plate1State started = DefaultState();
-    CaseMaker maker(20261212);
-    std::map<std::string, int> tally;
-    int failing = 0;
-    const int pairs = 3000;
-    for (int i = 0; i < pairs; ++i) {
-        const Plate1Input a = maker.Case(), b = maker.Case();
-        Plate1State history = started;
-        Enter(history, a);
-        Check(history);
-        Enter(history, b);
-        Check(history);
-        Plate1State fresh = started;
-        Enter(fresh, b);
-        Check(fresh);
-        const Fields after = Snapshot(history), alone = Snapshot(fresh);
-        const std::string diff = fieldsnapshot::Differences(after, alone);
-        if (diff.empty()) continue;
-        for (const auto& n : fieldsnapshot::DifferingNames(after, alone)) ++tally[n];
-        if (++failing <= 3)
-            ADD_FAILURE() << "pair " << i << "\n A: " << Describe(a) << "\n B: " << Describe(b) << "\n" << diff;
-    }
-    if (failing > 0) {
-        std::string names;
-        for (const auto& [n, c] : tally) names += "  " + n + " x" + std::to_string(c) + "\n";
-        ADD_FAILURE() << failing << " of " << pairs << " pairs depend on the case before; fields:\n" << names;
-    }
+    auto maker = std::make_shared<CaseMaker>(20261212);
+    fieldsnapshot::PairRun<Plate1State, Plate1Input> r;
+    r.make = [maker] { return maker->Case(); };
+    r.enter = Enter;
+    r.run = [](Plate1State& st) { Check(st); };
+    r.snapshot = [](const Plate1State& st, const Plate1State&) { return Snapshot(st); };
+    r.describe = Describe;
+    fieldsnapshot::ExpectPairsHistoryFree(DefaultState(), 3000, r);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <random>
+#include <memory>
 #include <string>
 
 #include "kolbars/engine/CapacityCurves.h"
@@ -19,17 +18,9 @@ namespace {
 
 using fieldsnapshot::Fields;
 
-class CaseMaker {
+class CaseMaker : public fieldsnapshot::Picker {
 public:
-    explicit CaseMaker(unsigned seed) : rng_(seed) {}
-
-    template <class T>
-    T Pick(std::initializer_list<T> values) {
-        std::uniform_int_distribution<std::size_t> d(0, values.size() - 1);
-        return *(values.begin() + d(rng_));
-    }
-    double Between(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+    using Picker::Picker;
     std::int16_t Flag() { return static_cast<std::int16_t>(Chance(0.5) ? 1 : 0); }
     // A stress of either sign, now and then 0 or far into compression.
     double Stress(double lo, double hi) {
@@ -91,9 +82,6 @@ public:
         in.BulbFlatRow = Pick<std::int16_t>({0, 4, 10, 10, 20});
         return in;
     }
-
-private:
-    std::mt19937 rng_;
 };
 
 // The case as opening a file puts it in the state (the folders stay).
@@ -371,34 +359,14 @@ std::string Describe(const StiffenerInput& in) {
 // Runs `pairs` pairs through `run`; every pair's B after A must leave what
 // B leaves fresh.
 void ExpectHistoryFree(unsigned seed, int pairs, Driver run, bool withCurves) {
-    const StiffenerState started = fixture::StartedState();
-    CaseMaker maker(seed);
-    std::map<std::string, int> tally;
-    int failing = 0;
-    for (int i = 0; i < pairs; ++i) {
-        const StiffenerInput a = maker.Case();
-        const StiffenerInput b = maker.Case();
-        StiffenerState history = started;
-        Enter(history, a);
-        run(history);
-        Enter(history, b);
-        run(history);
-        StiffenerState fresh = started;
-        Enter(fresh, b);
-        run(fresh);
-        const Fields after = Snapshot(history, fresh, withCurves), alone = Snapshot(fresh, fresh, withCurves);
-        const std::string diff = fieldsnapshot::Differences(after, alone);
-        if (diff.empty()) continue;
-        for (const auto& n : fieldsnapshot::DifferingNames(after, alone)) ++tally[n];
-        if (++failing <= 3)
-            ADD_FAILURE() << "pair " << i << " (seed " << seed << ")\n A: " << Describe(a) << "\n B: " << Describe(b)
-                          << "\n" << diff;
-    }
-    if (failing > 0) {
-        std::string names;
-        for (const auto& [n, c] : tally) names += "  " + n + " x" + std::to_string(c) + "\n";
-        ADD_FAILURE() << failing << " of " << pairs << " pairs depend on the case before; fields:\n" << names;
-    }
+    auto maker = std::make_shared<CaseMaker>(seed);
+    fieldsnapshot::PairRun<StiffenerState, StiffenerInput> r;
+    r.make = [maker] { return maker->Case(); };
+    r.enter = Enter;
+    r.run = run;
+    r.snapshot = [withCurves](const StiffenerState& s, const StiffenerState& gate) { return Snapshot(s, gate, withCurves); };
+    r.describe = Describe;
+    fieldsnapshot::ExpectPairsHistoryFree(fixture::StartedState(), pairs, r);
 }
 
 // What a case that cannot be evaluated used to take from the case before it.
