@@ -117,13 +117,10 @@ std::string Describe(const Plate1Input& in) {
 
 TEST(HistoryProperty, CheckDependsOnlyOnTheCase) {
     auto maker = std::make_shared<CaseMaker>(20261212);
-    fieldsnapshot::PairRun<Plate1State, Plate1Input> r;
-    r.make = [maker] { return maker->Case(); };
-    r.enter = Enter;
-    r.run = [](Plate1State& st) { Check(st); };
-    r.snapshot = [](const Plate1State& st, const Plate1State&) { return Snapshot(st); };
-    r.describe = Describe;
-    fieldsnapshot::ExpectPairsHistoryFree(DefaultState(), 3000, r);
+    fieldsnapshot::ExpectPairsHistoryFree<Plate1State, Plate1Input>(
+        DefaultState(), 3000,
+        {[maker] { return maker->Case(); }, Enter, [](Plate1State& st) { Check(st); },
+         [](const Plate1State& st, const Plate1State&) { return Snapshot(st); }, Describe});
 }
 
 }  // namespace

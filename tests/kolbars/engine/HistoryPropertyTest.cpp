@@ -142,15 +142,18 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
     const CurrentStiffener& st = s.stiffener;
     // A refused profile (a table row outside its table, an unknown kind, a
     // built-up section without area) is refused before anything changes:
-    // the stiffener in force, its label, picture and the thickness its
-    // yield strength is looked up with stay, and the refusal is named in
-    // the error text.
+    // the stiffener in force, its label and picture stay, and the refusal is
+    // named in the error text. Its yield strength is that of its own
+    // thickness once the dimensions are known; a row outside its table or an
+    // unknown kind has none, and the strength of the stiffener in force stays.
     const bool profileRefused = gate.CalcErrorText.find("the stiffener profile could not") != std::string::npos;
+    const bool noDimensions = gate.CalcErrorText.find(" is not in the ") != std::string::npos ||
+                              gate.CalcErrorText.find("unknown stiffener profile kind") != std::string::npos;
     if (!profileRefused) {
         f.Add("stiffener.Label", st.Label);
         f.Add("stiffener.Picture", int(st.Picture));
-        f.Add("input.fys", s.input.fys);
     }
+    if (!noDimensions) f.Add("input.fys", s.input.fys);
 
     const UsageFactors& u = s.uf;
     for (auto [n, x] : {std::pair{"UF1s", u.UF1s}, {"UF1p", u.UF1p}, {"UF2s", u.UF2s}, {"UF2p", u.UF2p},
@@ -412,6 +415,29 @@ TEST(HistoryProperty, FailedCaseShowsNothingOfTheCaseBefore) {
     EXPECT_FALSE(s.capacity.Plate.Computed);
     EXPECT_EQ(s.capacity.Plate.Message,
               "The plate capacity curve needs the plate check of the case, which could not be evaluated.");
+}
+
+// A built-up L of 50 mm plates with no web (H = tf) is refused; its yield
+// strength is that of 50 mm of NV-36, 345 MPa (band 40 to 63 mm), after any
+// stiffener and in a fresh state alike, not the 355 MPa of the 12 mm
+// flange of the rolled L checked before it.
+TEST(HistoryProperty, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) {
+    const StiffenerState started = fixture::StartedState();
+    StiffenerInput refused = started.input;
+    refused.ProfileType = kBuiltUpL;
+    refused.StiffenerGrade = 2;
+    refused.BuiltUpL = {50, 90, 50, 50, 0};
+    for (const bool afterRolledL : {true, false}) {
+        StiffenerState s = started;
+        if (afterRolledL) {
+            Window(s);
+            ASSERT_EQ(s.input.fys, 355.0f);
+        }
+        Enter(s, refused);
+        Window(s);
+        ASSERT_NE(s.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << s.CalcErrorText;
+        EXPECT_EQ(s.input.fys, 345.0f) << (afterRolledL ? "after the rolled L" : "fresh");
+    }
 }
 
 TEST(HistoryProperty, WindowRunDependsOnlyOnTheCase) { ExpectHistoryFree(20261212, 800, Window, false); }
