@@ -668,11 +668,11 @@ void AppendFixedPattern(std::string& out, T value, const detail::NumberLayout& l
 }  // namespace
 
 void FixedPattern::AppendByLayout(std::string& out, double value, char sep) const {
-    AppendFixedPattern(out, value, layout_, prefix_, suffix_, text_, plain_, sep);
+    AppendFixedPattern(out, value, Layout(), Prefix(), Suffix(), Text(), plain_, sep);
 }
 
 void FixedPattern::AppendByLayout(std::string& out, float value, char sep) const {
-    AppendFixedPattern(out, value, layout_, prefix_, suffix_, text_, plain_, sep);
+    AppendFixedPattern(out, value, Layout(), Prefix(), Suffix(), Text(), plain_, sep);
 }
 
 // AppendFixedFast with the count of decimals known when compiled, for a
@@ -682,7 +682,6 @@ void FixedPattern::AppendByLayout(std::string& out, float value, char sep) const
 template <int Decimals>
 bool detail::WriteFixed(std::string& out, const FixedPattern& pattern, double value, bool single, char sep) {
     static_assert(Decimals >= 0 && Decimals < static_cast<int>(std::size(kTens)));
-    const detail::NumberLayout& l = pattern.Layout();
     const double x = std::fabs(value) * kTens[Decimals];
     if (!(x < 1e9)) return false;
     const auto truncated = static_cast<std::uint32_t>(x);
@@ -696,10 +695,10 @@ bool detail::WriteFixed(std::string& out, const FixedPattern& pattern, double va
     char buf[24];
     char* const end = buf + sizeof buf;
     char* q = PutLastDigits(end, n, Decimals);
-    if (l.point) *--q = sep;
-    q = PutWholeDigits(q, n, l.intZeros);
+    if (pattern.Point()) *--q = sep;
+    q = PutWholeDigits(q, n, pattern.IntZeros());
     const char* last = end;  // decimals beyond the pattern's zeros are dropped where they are 0
-    for (int count = Decimals; count > l.decZeros && last[-1] == '0'; --count) --last;
+    for (int count = Decimals, zeros = pattern.DecZeros(); count > zeros && last[-1] == '0'; --count) --last;
     if (minus) *--q = '-';
     out.append(q, static_cast<std::size_t>(last - q));
     const std::string_view suffix = pattern.Suffix();

@@ -37,6 +37,7 @@
 //     without any "0", "#" or "." writes its literal text only.
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -149,8 +150,30 @@ bool WriteFixed(std::string& out, const FixedPattern& pattern, double value, boo
 class FixedPattern {
 public:
     template <std::size_t N>
-    consteval FixedPattern(const char (&pattern)[N]) : text_(pattern, N - 1) {
-        plain_ = detail::ParsePlain(text_, layout_, prefix_, suffix_);
+    consteval FixedPattern(const char (&pattern)[N]) : text_(pattern) {
+        const std::string_view text(pattern, N - 1);
+        detail::NumberLayout l;
+        std::string_view prefix, suffix;
+        plain_ = detail::ParsePlain(text, l, prefix, suffix);
+        // Held in a few bytes, so that a row's part is cheap to set up; a
+        // pattern beyond them is read when used, as one with quotes is.
+        if (l.intZeros > 0xFF || l.decZeros > 0xFF || l.decHashes > 0xFF ||
+            l.expDigits > 0xFF)
+            plain_ = false;
+        if (text.size() > 0xFFFF) throw "a display pattern is at most 65535 characters";
+        size_ = static_cast<std::uint16_t>(text.size());
+        prefixEnd_ = static_cast<std::uint16_t>(plain_ ? prefix.size() : 0);
+        suffixBegin_ = static_cast<std::uint16_t>(plain_ ? text.size() - suffix.size() : 0);
+        general_ = l.general;
+        number_ = l.number;
+        point_ = l.point;
+        scientific_ = l.scientific;
+        expPlus_ = l.expPlus;
+        expLetter_ = l.expLetter;
+        intZeros_ = static_cast<std::uint8_t>(plain_ ? l.intZeros : 0);
+        decZeros_ = static_cast<std::uint8_t>(plain_ ? l.decZeros : 0);
+        decHashes_ = static_cast<std::uint8_t>(plain_ ? l.decHashes : 0);
+        expDigits_ = static_cast<std::uint8_t>(plain_ ? l.expDigits : 0);
         writer_ = ChooseWriter();
     }
 
@@ -162,16 +185,32 @@ public:
         if (writer_ == nullptr || !writer_(out, *this, value, true, decimalSeparator))
             AppendByLayout(out, value, decimalSeparator);
     }
-    constexpr std::string_view Text() const { return text_; }
-    constexpr const detail::NumberLayout& Layout() const { return layout_; }
-    constexpr std::string_view Suffix() const { return suffix_; }
+    constexpr std::string_view Text() const { return {text_, size_}; }
+    // The pattern as read (a plain pattern's; see plain_).
+    constexpr detail::NumberLayout Layout() const {
+        detail::NumberLayout l;
+        l.general = general_;
+        l.number = number_;
+        l.point = point_;
+        l.scientific = scientific_;
+        l.expPlus = expPlus_;
+        l.expLetter = expLetter_;
+        l.intZeros = intZeros_;
+        l.decZeros = decZeros_;
+        l.decHashes = decHashes_;
+        l.expDigits = expDigits_;
+        return l;
+    }
+    constexpr std::string_view Prefix() const { return {text_, prefixEnd_}; }
+    constexpr std::string_view Suffix() const { return {text_ + suffixBegin_, static_cast<std::size_t>(size_ - suffixBegin_)}; }
+    constexpr bool Point() const { return point_; }
+    constexpr int IntZeros() const { return intZeros_; }
+    constexpr int DecZeros() const { return decZeros_; }
 
 private:
     consteval detail::FixedWriter ChooseWriter() const {
-        if (!plain_ || layout_.general || !layout_.number || layout_.scientific || !prefix_.empty() ||
-            layout_.intZeros > 9)
-            return nullptr;
-        switch (layout_.decZeros + layout_.decHashes) {
+        if (!plain_ || general_ || !number_ || scientific_ || prefixEnd_ != 0 || intZeros_ > 9) return nullptr;
+        switch (decZeros_ + decHashes_) {
         case 0: return &detail::WriteFixed<0>;
         case 1: return &detail::WriteFixed<1>;
         case 2: return &detail::WriteFixed<2>;
@@ -189,12 +228,15 @@ private:
     void AppendByLayout(std::string& out, double value, char decimalSeparator) const;
     void AppendByLayout(std::string& out, float value, char decimalSeparator) const;
 
-    detail::NumberLayout layout_;
-    std::string_view text_;
-    std::string_view prefix_;
-    std::string_view suffix_;
-    bool plain_ = false;  // false: quotes or escapes, read when used
+    const char* text_;
     detail::FixedWriter writer_ = nullptr;
+    std::uint16_t size_ = 0;
+    std::uint16_t prefixEnd_ = 0;    // the literal text before the number: text_[0, prefixEnd_)
+    std::uint16_t suffixBegin_ = 0;  // after it: text_[suffixBegin_, size_)
+    bool plain_ = false;             // false: quotes or escapes (or a pattern too long to hold), read when used
+    bool general_ = false, number_ = false, point_ = false, scientific_ = false, expPlus_ = false;
+    char expLetter_ = 'E';
+    std::uint8_t intZeros_ = 0, decZeros_ = 0, decHashes_ = 0, expDigits_ = 0;
 };
 
 // A number with the pattern it is shown with, one part of a row's text
