@@ -701,8 +701,10 @@ bool detail::WriteFixed(std::string& out, const FixedPattern& pattern, double va
     for (int count = Decimals, zeros = pattern.DecZeros(); count > zeros && last[-1] == '0'; --count) --last;
     if (minus) *--q = '-';
     out.append(q, static_cast<std::size_t>(last - q));
-    const std::string_view suffix = pattern.Suffix();
-    if (!suffix.empty()) out.append(suffix.data(), suffix.size());
+    if (pattern.HasSuffix()) {
+        const std::string_view suffix = pattern.Suffix();
+        out.append(suffix.data(), suffix.size());
+    }
     return true;
 }
 

@@ -203,6 +203,7 @@ public:
     }
     constexpr std::string_view Prefix() const { return {text_, prefixEnd_}; }
     constexpr std::string_view Suffix() const { return {text_ + suffixBegin_, static_cast<std::size_t>(size_ - suffixBegin_)}; }
+    constexpr bool HasSuffix() const { return suffixBegin_ != size_; }
     constexpr bool Point() const { return point_; }
     constexpr int IntZeros() const { return intZeros_; }
     constexpr int DecZeros() const { return decZeros_; }
