@@ -253,7 +253,7 @@ inline NumberPart<float> Num(float value, FixedPattern pattern) { return {value,
 inline void AppendTextPart(std::string& out, char, std::string_view text) { out.append(text); }
 template <std::same_as<char> C>  // a char only: a number is never taken for one
 void AppendTextPart(std::string& out, char, C c) {
-    out += c;
+    out.append(&c, 1);  // folds to a store where it inlines; push_back is a call
 }
 template <typename T>
 void AppendTextPart(std::string& out, char sep, const NumberPart<T>& n) {
