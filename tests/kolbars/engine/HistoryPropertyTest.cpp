@@ -68,9 +68,10 @@ public:
         in.Km2Sniped = Pick({6.0f, 8.0f, 10.0f});
         in.lks = Pick({1500.0, 3000.0, 5000.0});
         in.lkc = Pick({1000.0, 3000.0, 5000.0});
-        in.BuiltUpL = {Dim({150, 250, 400}), Dim({60, 90, 150}), Dim({8, 11}), Dim({10, 16, 260}), float(Pick({0.0, 20.0}))};
-        in.BuiltUpT = {Dim({150, 250, 400}), Dim({80, 120}), Dim({8, 11}), float(Dim({12, 18}))};
-        in.BuiltUpFlatBar = {Dim({100, 180, 300}), float(Dim({8, 12, 20}))};
+        // Plates above 40 and 63 mm change the NV-36 yield band.
+        in.BuiltUpL = {Dim({150, 250, 400}), Dim({60, 90, 150}), Dim({8, 11, 45}), Dim({10, 16, 70, 260}), float(Pick({0.0, 20.0}))};
+        in.BuiltUpT = {Dim({150, 250, 400}), Dim({80, 120}), Dim({8, 11, 45}), float(Dim({12, 18, 70}))};
+        in.BuiltUpFlatBar = {Dim({100, 180, 300}), float(Dim({8, 12, 20, 45}))};
         in.BuiltUpRHS = {Dim({120, 200}), Dim({80, 100}), float(Dim({6, 10}))};
         in.BuiltUpTrapezoid = {Dim({150, 250}), Dim({100, 150}), Dim({0, 40, 60}), float(Dim({6, 8}))};
         in.BuiltUpI = {Dim({200, 300}), Dim({80, 120}), Dim({8, 10}), float(Dim({10, 15, 200}))};
@@ -444,7 +445,7 @@ TEST(HistoryProperty, WindowRunDependsOnlyOnTheCase) { ExpectHistoryFree(2026121
 
 TEST(HistoryProperty, BatchChainDependsOnlyOnTheCase) { ExpectHistoryFree(7, 800, Batch, false); }
 
-TEST(HistoryProperty, CapacityCurvesDependOnlyOnTheCase) { ExpectHistoryFree(99, 40, WindowAndCurves, true); }
+TEST(HistoryProperty, CapacityCurvesDependOnlyOnTheCase) { ExpectHistoryFree(99, 120, WindowAndCurves, true); }
 
 }  // namespace
 }  // namespace kolbars
