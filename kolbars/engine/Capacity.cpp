@@ -578,6 +578,9 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
     MarkNotEvaluated(rows.InteractionRowUF2p, "UF2p = ", "  < ", ref);
     uf.InteractionUF = kNotComputed;
     uf.GoverningBucklingUF = kNotComputed;
+    // The shear box follows this case's shear ratio (not computed: disabled),
+    // not that of the case checked before.
+    state.hints.ShearBoxEnabled = uf.UFv > 0.5;
 }
 
 double ComputeUsageCurvesEq750(StiffenerState& state) { return ScanSet(state, true); }

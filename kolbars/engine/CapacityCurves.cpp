@@ -124,6 +124,16 @@ void ComputePlateCapacityCurve(StiffenerState& state, CurveBounds bounds) {
         state.capacity.Plate = refused;
         return;
     }
+    // The trials rerun the design stresses and the plate check only: they
+    // stand on the plate fields of the case's own effective-width step. When
+    // the case's plate check could not be evaluated those fields are not
+    // this case's (they may be a case checked before), and no curve is drawn.
+    if (state.uf.PlateCurveUF == static_cast<float>(common::kNotComputed)) {
+        CapacityCurve refused;
+        refused.Message = "The plate capacity curve needs the plate check of the case, which could not be evaluated.";
+        state.capacity.Plate = refused;
+        return;
+    }
     // The trial's plate check reads the design stresses of the trial.
     const Trial run = [](StiffenerState& s) {
         ComputeDesignStresses(s);

@@ -113,9 +113,17 @@ private:
     std::string firstFailure_;
 };
 
+// What every run starts from: no error, and no recommended buckling length
+// until this run's capacity check has worked it out (the recommended-value
+// boxes would otherwise show the length of the case checked before).
+void BeginRun(StiffenerState& state) {
+    state.CalcErrorText.clear();
+    state.values.RecommendedLkContinuous = 0;
+}
+
 // Steps 1 to 5 of both drivers.
 void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
-    state.CalcErrorText.clear();
+    BeginRun(state);
     CorrectGeometry(state, notifier);
     chain.Run(kProfile, 0, "the stiffener profile",
               [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); }, Nothing);
@@ -232,7 +240,7 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     const StiffenerInput& in = state.input;
     // The error text is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
-    state.CalcErrorText.clear();
+    BeginRun(state);
     chain.Run(kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); },
               Nothing);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);

@@ -55,6 +55,20 @@ const auto& TableRow(const Table& table, int row, const char* name) {
     return table.rows[static_cast<std::size_t>(row)];
 }
 
+// The thickness that sets the stiffener's yield stress: the thicker of web
+// and flange of an L or T, the flange of an I, the web of the others (the
+// bulb's equivalent flange is not a plate of its own).
+double YieldThickness(int kind, const CurrentStiffener& st) {
+    switch (kind) {
+    case kRolledL:
+    case kBuiltUpL:
+    case kRolledT:
+    case kBuiltUpT: return std::max(double(st.tw), double(st.tf));
+    case kBuiltUpI: return st.tf;
+    default: return st.tw;
+    }
+}
+
 }  // namespace
 
 void PlateYield(StiffenerState& state) {
@@ -148,6 +162,14 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     // The dimensions the label shows (stage 2 derives some of them again).
     const Number labelH = st.H, labelB = st.B, labelTw = st.tw, labelTf = st.tf;
 
+    // The thickness the stiffener's yield stress is looked up with, and the
+    // stress itself, before stage 2 can refuse the section: a refused
+    // built-up stiffener shows the strength of its own thickness, not that
+    // of the stiffener built before it.
+    st.StiffenerYieldThickness = static_cast<float>(YieldThickness(kind, st));
+    state.stiffener.StiffenerYieldThickness = st.StiffenerYieldThickness;
+    MemberYield(state);
+
     // Stage 2: gross section.
     const double H = st.H, tw = st.tw;
     switch (kind) {
@@ -157,12 +179,9 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     case kBuiltUpT:
     case kBulbFlat: {
         if (kind == kBulbFlat) {
-            st.StiffenerYieldThickness = static_cast<float>(tw);
             const double B = tw + double(st.c) - 0.45 * double(st.r);
             st.B = B;
             st.tf = Div(double(st.Ax) - H * tw, B - tw, "equivalent flange of the bulb flat");
-        } else {
-            st.StiffenerYieldThickness = static_cast<float>(std::max(tw, double(st.tf)));
         }
         const double B = st.B, tf = st.tf;
         const double hw = H - tf;
@@ -183,7 +202,6 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     }
     case kRolledFlatBar:
     case kBuiltUpFlatBar:
-        st.StiffenerYieldThickness = static_cast<float>(tw);
         st.hw = H;
         st.Aw = H * tw;
         st.Af = 0;
@@ -194,7 +212,6 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
         break;
     case kRHS: {
         const double B = st.B;
-        st.StiffenerYieldThickness = static_cast<float>(tw);
         st.tf = tw;
         st.hw = H - tw;
         st.Aw = 2 * tw * (H - 2 * tw);
@@ -205,7 +222,6 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     }
     case kTrapezoid: {
         const double B = st.B, a = st.c;
-        st.StiffenerYieldThickness = static_cast<float>(tw);
         st.tf = tw;
         const double tf = tw;
         const double hw = H - tw;
@@ -222,7 +238,6 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     }
     case kBuiltUpI: {
         const double B = st.B, tf = st.tf;
-        st.StiffenerYieldThickness = static_cast<float>(tf);
         const double hw = H - 2 * tf;
         st.hw = hw;
         st.Aw = tw * hw;
@@ -242,8 +257,6 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
 
     state.stiffener = st;  // the label's storage is kept; its text follows
     WriteLabel(state.stiffener.Label, kind, labelH, labelB, labelTw, labelTf, in);
-    // Stage 3: the stiffener's yield stress.
-    MemberYield(state);
 }
 
 }  // namespace kolbars

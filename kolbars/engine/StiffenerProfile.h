@@ -37,9 +37,12 @@ struct CurrentStiffener {
 };
 
 // Rebuilds the current stiffener from the profile kind and its table row or
-// built-up record, then looks up the stiffener's yield stress. An unknown kind
+// built-up record, and looks up the stiffener's yield stress. An unknown kind
 // or a table row outside its table is refused with common::CalcFailure
-// (OutOfRange) and leaves the stiffener as it was.
+// (OutOfRange) and leaves the stiffener as it was. A section refused once its
+// dimensions are known (no area, a zero division) leaves the stiffener as it
+// was except for its yield-look-up thickness and yield stress, which are
+// those of the refused dimensions.
 void SetStiffenerProfile(StiffenerState& state, int kind);
 
 }  // namespace kolbars

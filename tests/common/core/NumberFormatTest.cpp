@@ -260,3 +260,16 @@ TEST(WriteText, BuildsARowAndKeepsItsStorage) {
     common::AppendText(row, '.', common::Num(2.1e5, "0.00E+0"), common::Num(12.5, "\"L = \"0 m"));
     EXPECT_EQ(row, "0.0 mm2.10E+5L = 13 m");
 }
+
+// A pattern read at compile time keeps its counts in single bytes; one with
+// more zeros than that is read when used and writes every zero all the same.
+#define ZEROS10 "0000000000"
+#define ZEROS100 ZEROS10 ZEROS10 ZEROS10 ZEROS10 ZEROS10 ZEROS10 ZEROS10 ZEROS10 ZEROS10 ZEROS10
+TEST(WriteText, PatternsWithMoreZerosThanAByteHolds) {
+    std::string row;
+    common::WriteText(row, ',', common::Num(1.5, "0." ZEROS100 ZEROS100 ZEROS100), '|',
+                      common::Num(7.0f, ZEROS100 ZEROS100 ZEROS100 " m"));
+    EXPECT_EQ(row, "1,5" + std::string(299, '0') + "|" + std::string(299, '0') + "7 m");
+}
+#undef ZEROS100
+#undef ZEROS10

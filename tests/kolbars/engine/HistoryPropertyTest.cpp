@@ -1,0 +1,451 @@
+// A result depends only on the case: for many seeded pairs of cases (A, B)
+// that differ in everything that matters, B run after A on one state leaves
+// exactly what B leaves on a fresh state, in every field a window, a report,
+// More Results, the charts, the capacity curves or a batch line reads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "kolbars/engine/CapacityCurves.h"
+#include "tests/common/FieldSnapshot.h"
+#include "tests/kolbars/engine/EngineFixture.h"
+
+namespace kolbars {
+namespace {
+
+using fieldsnapshot::Fields;
+
+class CaseMaker : public fieldsnapshot::Picker {
+public:
+    using Picker::Picker;
+    std::int16_t Flag() { return static_cast<std::int16_t>(Chance(0.5) ? 1 : 0); }
+    // A stress of either sign, now and then 0 or far into compression.
+    double Stress(double lo, double hi) {
+        if (Chance(0.1)) return 0;
+        if (Chance(0.1)) return -Between(250, 500);
+        return std::round(Between(lo, hi));
+    }
+    // A built-up dimension, now and then refused (0 or negative).
+    double Dim(std::initializer_list<double> good) { return Chance(0.06) ? Pick({0.0, -5.0}) : Pick(good); }
+
+    StiffenerInput Case() {
+        StiffenerInput in;
+        in.PlateGrade = Pick<std::int16_t>({0, 1, 2, 2, 3});
+        in.StiffenerGrade = Pick<std::int16_t>({0, 1, 2, 2, 3});
+        in.fyp = Pick({235.0f, 315.0f, 355.0f, 420.0f});  // kept for the user-defined grade only
+        in.fys = Pick({235.0f, 315.0f, 355.0f, 460.0f});
+        in.SnipedStiffener = Flag();
+        in.OwnValuesContinuous = Flag();
+        in.OwnValuesSniped = Flag();
+        in.OptimiseZStar = Flag();
+        in.ResultView = Pick<std::int16_t>({0, 1, 2});
+        in.SafetyFormat = Flag();
+        in.IncludeDeformation = Flag();
+        in.ConsiderShear = Flag();
+        in.StiffnessControl = Flag();
+        in.WebStiffenerTransverse = Flag();
+        in.SigxA = Stress(-250, 150);
+        in.SigxB = static_cast<float>(Stress(-250, 150));
+        in.SigyA = Stress(-150, 80);
+        in.SigyC = static_cast<float>(Stress(-150, 80));
+        in.Tau = static_cast<float>(Chance(0.2) ? 0 : std::round(Between(-120, 120)));
+        in.psd = Chance(0.2) ? 0.0 : Pick({-0.3, -0.05, -0.01, 0.02, 0.06, 0.4});
+        in.PlateFixation = Pick({0.0f, 1.0f});
+        in.kpp = Pick({1.0f, 0.9f});
+        in.gm = in.SafetyFormat ? 1.0f : Pick({1.15f, 1.0f});
+        in.UF = in.SafetyFormat ? Pick({0.8f, 0.9f}) : Pick({1.0f, 0.9f});
+        in.t = Pick({0.0, 6.0, 10.0, 16.0, 20.0, 45.0, 70.0});  // grade NV-36 changes band above 40 and 63
+        in.l = Pick({1500.0, 3000.0, 4200.0});
+        in.lt = static_cast<float>(in.l);
+        in.s1 = Pick({400.0, 600.0, 800.0, 2000.0});  // 2000 > l sometimes: the program corrects it
+        in.s2 = Pick({450.0, 700.0, 900.0});
+        in.Lg = Pick({1200.0f, 3000.0f, 6000.0f});
+        in.Km1Continuous = Pick({8.0, 12.0, 16.0});
+        in.Km2Continuous = Pick({12.0f, 24.0f});
+        in.Km2Sniped = Pick({6.0f, 8.0f, 10.0f});
+        in.lks = Pick({1500.0, 3000.0, 5000.0});
+        in.lkc = Pick({1000.0, 3000.0, 5000.0});
+        // Plates above 40 and 63 mm change the NV-36 yield band.
+        in.BuiltUpL = {Dim({150, 250, 400}), Dim({60, 90, 150}), Dim({8, 11, 45}), Dim({10, 16, 70, 260}), float(Pick({0.0, 20.0}))};
+        in.BuiltUpT = {Dim({150, 250, 400}), Dim({80, 120}), Dim({8, 11, 45}), float(Dim({12, 18, 70}))};
+        in.BuiltUpFlatBar = {Dim({100, 180, 300}), float(Dim({8, 12, 20, 45}))};
+        in.BuiltUpRHS = {Dim({120, 200}), Dim({80, 100}), float(Dim({6, 10}))};
+        in.BuiltUpTrapezoid = {Dim({150, 250}), Dim({100, 150}), Dim({0, 40, 60}), float(Dim({6, 8}))};
+        in.BuiltUpI = {Dim({200, 300}), Dim({80, 120}), Dim({8, 10}), float(Dim({10, 15, 200}))};
+        in.ProfileType = static_cast<std::int16_t>(Chance(0.03) ? 10 : Pick({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        // Rows inside their fixture tables, and now and then outside them.
+        in.LRow = Pick<std::int16_t>({0, 0, 0, 3, -1});
+        in.TRow = Pick<std::int16_t>({0, 0, 0, 3});
+        in.FlatBarRow = Pick<std::int16_t>({0, 0, 0, 7});
+        in.BulbFlatRow = Pick<std::int16_t>({0, 4, 10, 10, 20});
+        return in;
+    }
+};
+
+// The case as opening a file puts it in the state (the folders stay).
+void Enter(StiffenerState& s, const StiffenerInput& in) {
+    StiffenerInput next = in;
+    next.ApplicationFolder = s.input.ApplicationFolder;
+    next.CurrentFolder = s.input.CurrentFolder;
+    s.input = next;
+}
+
+void AddCapacityCurves(Fields& f, const StiffenerState& s) {
+    for (auto [n, c] : {std::pair{"capacity.Stiffener", &s.capacity.Stiffener}, {"capacity.Plate", &s.capacity.Plate}}) {
+        const std::string name = n;
+        f.Add(name + ".Computed", c->Computed);
+        f.Add(name + ".Complete", c->Complete);
+        f.Add(name + ".Message", c->Message);
+        f.Add(name + ".SigxLimit", c->SigxLimit);
+        f.Add(name + ".SigyLimit", c->SigyLimit);
+        f.Add(name + ".Points", int(c->Points.size()));
+        for (std::size_t i = 0; i < c->Points.size(); ++i) {
+            f.Add(name + ".Point[" + std::to_string(i) + "].x", c->Points[i][0]);
+            f.Add(name + ".Point[" + std::to_string(i) + "].y", c->Points[i][1]);
+        }
+    }
+}
+
+void AddInput(Fields& f, const StiffenerInput& in) {
+    // The boxes show the input after the run (the geometry correction and
+    // the recommended values write into it).
+    f.Add("input.fyp", in.fyp);
+    f.Add("input.s1", double(in.s1));
+    f.Add("input.s2", double(in.s2));
+    f.Add("input.Lg", in.Lg);
+    f.Add("input.lkc", double(in.lkc));
+    f.Add("input.lks", double(in.lks));
+    f.Add("input.Km1Continuous", double(in.Km1Continuous));
+    f.Add("input.Km2Continuous", in.Km2Continuous);
+    f.Add("input.Km2Sniped", in.Km2Sniped);
+}
+
+// A result row as the list and the report read it: a row without a label
+// is not shown, whatever its other texts and colour hold.
+void AddRow(Fields& f, const std::string& name, const common::ResultRow& r) {
+    if (r.Shown()) f.Add(name, r);
+    else f.Add(name, common::ResultRow{});
+}
+
+// Everything of the state that a view of the results reads. `gate` is the
+// fresh run of the same case: the views read the intermediate values only
+// when the check ran through (More Results, the section drawing, the chart
+// say "not evaluated" or stay empty otherwise), so after a failed step the
+// values of the steps that did not run are left out of the comparison.
+Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCurves) {
+    Fields f;
+    AddInput(f, s.input);
+    f.Add("CalcErrorText", s.CalcErrorText);
+    f.Add("CapacityEvaluated", s.CapacityEvaluated);
+    const CurrentStiffener& st = s.stiffener;
+    // A refused profile (a table row outside its table, an unknown kind, a
+    // built-up section without area) is refused before anything changes:
+    // the stiffener in force, its label and picture stay, and the refusal is
+    // named in the error text. Its yield strength is that of its own
+    // thickness once the dimensions are known; a row outside its table or an
+    // unknown kind has none, and the strength of the stiffener in force stays.
+    const bool profileRefused = gate.CalcErrorText.find("the stiffener profile could not") != std::string::npos;
+    const bool noDimensions = gate.CalcErrorText.find(" is not in the ") != std::string::npos ||
+                              gate.CalcErrorText.find("unknown stiffener profile kind") != std::string::npos;
+    if (!profileRefused) {
+        f.Add("stiffener.Label", st.Label);
+        f.Add("stiffener.Picture", int(st.Picture));
+    }
+    if (!noDimensions) f.Add("input.fys", s.input.fys);
+
+    const UsageFactors& u = s.uf;
+    for (auto [n, x] : {std::pair{"UF1s", u.UF1s}, {"UF1p", u.UF1p}, {"UF2s", u.UF2s}, {"UF2p", u.UF2p},
+                        {"InteractionUF", u.InteractionUF}, {"GoverningBucklingUF", u.GoverningBucklingUF},
+                        {"UFv", u.UFv}, {"UFpyield", u.UFpyield}, {"UFplat", u.UFplat}, {"UFplat1", u.UFplat1},
+                        {"UFplat2", u.UFplat2}, {"UFt", double(u.UFt)}, {"PlateCurveUF", double(u.PlateCurveUF)},
+                        {"UFp1", u.UFp1}, {"UFp2", u.UFp2}, {"UFyp", u.UFyp}, {"UFys", u.UFys}, {"UFzp", u.UFzp},
+                        {"UFzs", u.UFzs}, {"StiffenerCurveUF", u.StiffenerCurveUF}})
+        f.Add(std::string("uf.") + n, x);
+
+    const ResultRows& r = s.rows;
+    AddRow(f, "rows.PlateYieldRow", r.PlateYieldRow);
+    AddRow(f, "rows.LateralPressureRow", r.LateralPressureRow);
+    AddRow(f, "rows.PlateBucklingRow1", r.PlateBucklingRow1);
+    AddRow(f, "rows.PlateBucklingRow2", r.PlateBucklingRow2);
+    AddRow(f, "rows.InteractionRowUF1s", r.InteractionRowUF1s);
+    AddRow(f, "rows.InteractionRowUF1p", r.InteractionRowUF1p);
+    AddRow(f, "rows.InteractionRowUF2s", r.InteractionRowUF2s);
+    AddRow(f, "rows.InteractionRowUF2p", r.InteractionRowUF2p);
+    AddRow(f, "rows.ShearRow", r.ShearRow);
+    f.Add("rows.WebReductionNote", r.WebReductionNote);
+    AddRow(f, "rows.ThicknessRow", r.ThicknessRow);
+    f.Add("rows.ThicknessNote", r.ThicknessNote);
+    AddRow(f, "rows.StiffenerYieldRowS", r.StiffenerYieldRowS);
+    AddRow(f, "rows.StiffenerYieldRowP", r.StiffenerYieldRowP);
+    AddRow(f, "rows.SectionModulusRowP", r.SectionModulusRowP);
+    AddRow(f, "rows.SectionModulusRowS", r.SectionModulusRowS);
+    AddRow(f, "rows.DeformationRow", r.DeformationRow);
+    // The stiffness group is listed and printed for a sniped stiffener with
+    // the stiffness check asked for only; otherwise its row is not read.
+    if (gate.input.SnipedStiffener == 1 && gate.input.StiffnessControl == 1) {
+        AddRow(f, "rows.StiffnessRow", r.StiffnessRow);
+        f.Add("uf.UFstiffness", u.UFstiffness);
+    }
+
+    f.Add("hints.ShearBoxEnabled", s.hints.ShearBoxEnabled);
+    f.Add("hints.CorrectedBox", int(s.hints.CorrectedBox));
+    // The deformation box is left as it is by the combined view (2): a
+    // control's visibility kept from the view before, no result.
+    if (gate.input.ResultView != 2) f.Add("hints.DeformationBoxVisible", s.hints.DeformationBoxVisible);
+
+    // The buckling summary line and the report's buckling length read these
+    // whenever the capacity was evaluated.
+    if (gate.CapacityEvaluated) {
+        f.Add("summary.se", s.section.se);
+        f.Add("summary.Sigxsd", s.stresses.Sigxsd);
+        f.Add("summary.SigySd1", s.stresses.SigySd1);
+        f.Add("summary.SigySd2", s.stresses.SigySd2);
+        f.Add("summary.p0", s.values.p0);
+        f.Add("summary.ZStar", s.section.ZStar);
+        f.Add("summary.RecommendedLkContinuous", s.values.RecommendedLkContinuous);
+        f.Add("summary.lk", s.values.lk);
+    }
+    if (withCurves) AddCapacityCurves(f, s);
+    if (!gate.CalcErrorText.empty()) return f;
+    // The working dimensions a kind does not use keep what the kind before
+    // left (the bulb's c and r behind an L, the flange behind a flat bar):
+    // nothing reads them for this kind, and the next build sets them.
+    const int kind = gate.input.ProfileType;
+    const bool flanged = kind == kRolledL || kind == kBuiltUpL || kind == kRolledT || kind == kBuiltUpT ||
+                         kind == kBulbFlat || kind == kBuiltUpI;
+    for (auto [n, v] : {std::pair{"H", double(st.H)}, {"tw", double(st.tw)}, {"Ax", double(st.Ax)},
+                        {"StiffenerYieldThickness", double(st.StiffenerYieldThickness)}, {"hw", st.hw}, {"Aw", st.Aw},
+                        {"g", st.g}, {"ez", st.ez}, {"Iy", st.Iy}})
+        f.Add(std::string("stiffener.") + n, v);
+    if (flanged || kind == kRHS || kind == kTrapezoid) {
+        f.Add("stiffener.B", double(st.B));
+        f.Add("stiffener.tf", double(st.tf));
+    }
+    if (flanged) {
+        f.Add("stiffener.Af", st.Af);
+        f.Add("stiffener.Iz", st.Iz);
+    }
+    if (kind == kBulbFlat || kind == kTrapezoid) f.Add("stiffener.c", double(st.c));
+    if (kind == kBulbFlat) f.Add("stiffener.r", double(st.r));
+    if (kind == kBuiltUpL) f.Add("stiffener.a", double(st.a));
+
+    const DesignStresses& d = s.stresses;
+    for (auto [n, v] : {std::pair{"SpacingSum", d.SpacingSum}, {"MeanSpacing", d.MeanSpacing}, {"Sigxsd", d.Sigxsd},
+                        {"SigxPlate1", d.SigxPlate1}, {"SigxPlate2", d.SigxPlate2}, {"SigyMax", double(d.SigyMax)},
+                        {"Sigy1", d.Sigy1}, {"Sigy2", double(d.Sigy2)}, {"SigxMin1", d.SigxMin1},
+                        {"SigxMin2", double(d.SigxMin2)}, {"SigySd1", d.SigySd1}, {"SigySd2", double(d.SigySd2)}})
+        f.Add(std::string("stresses.") + n, v);
+
+    const PlateFields& p = s.plates;
+    for (auto [n, v] : {std::pair{"FieldWidth1", p.FieldWidth1}, {"FieldWidth2", p.FieldWidth2},
+                        {"MeanFieldWidth", double(p.MeanFieldWidth)},
+                        {"LambdaP1", p.LambdaP1}, {"LambdaP2", p.LambdaP2}, {"SigyR1", p.SigyR1}, {"SigyR2", p.SigyR2},
+})
+        f.Add(std::string("plates.") + n, v);
+    // The plating under a trapezoid exists for that kind only.
+    if (kind == kTrapezoid) {
+        f.Add("plates.FieldWidth3", p.FieldWidth3);
+        f.Add("plates.SigyR3", p.SigyR3);
+    }
+    f.Add("plates.NoEffectivePlate", p.NoEffectivePlate);
+
+    const EffectiveStiffenerSection& e = s.section;
+    for (auto [n, v] : {std::pair{"se", double(e.se)}, {"Ae", e.Ae}, {"zp", e.zp}, {"zt", e.zt}, {"Ie", e.Ie},
+                        {"ie", e.ie}, {"Wep2", e.Wep2}, {"Wes2", e.Wes2}, {"Wep1", e.Wep1}, {"Wes1", e.Wes1},
+                        {"AeSupport", double(e.AeSupport)}, {"AxSupport", e.AxSupport},
+                        {"WebReduction", double(e.WebReduction)}, {"PlateFlangeWidth", e.PlateFlangeWidth},
+                        {"Iyeff", e.Iyeff}, {"WpField", double(e.WpField)}, {"WsField", double(e.WsField)},
+                        {"WpSupport", e.WpSupport}, {"WsSupport", e.WsSupport}, {"Vsd", e.Vsd}, {"Vrd", double(e.Vrd)},
+                        {"ZStar", double(e.ZStar)}})
+        f.Add(std::string("section.") + n, v);
+    // The z* range bounds the chart's rows, compared with the chart below;
+    // the local-buckling numbers are read beside their texts only (" ":
+    // no such check for the kind).
+    f.Add("section.LocalWebText", e.LocalWebText);
+    f.Add("section.LocalFlangeText", e.LocalFlangeText);
+    if (e.LocalWebText != " ") {
+        f.Add("section.LocalWebHeight", e.LocalWebHeight);
+        f.Add("section.LocalWebLimit", e.LocalWebLimit);
+    }
+    if (e.LocalFlangeText != " ") {
+        f.Add("section.LocalFlangeOutstand", e.LocalFlangeOutstand);
+        f.Add("section.LocalFlangeLimit", e.LocalFlangeLimit);
+    }
+
+    const SectionOutline& o = s.outline;
+    f.Add("outline.RectangleCount", o.RectangleCount);
+    f.Add("outline.PolygonCount", o.PolygonCount);
+    f.Add("outline.OutlineHeight", o.OutlineHeight);
+    f.Add("outline.OutlineWidth", o.OutlineWidth);
+    f.Add("outline.NeutralAxisHeight", o.NeutralAxisHeight);
+    f.Add("outline.LabelX", o.LabelX);
+    // The drawing reads the points up to its count (both forms).
+    const int lastPoint = std::max(2 * gate.outline.RectangleCount, gate.outline.PolygonCount + 2);
+    for (std::size_t i = 1; i <= std::size_t(lastPoint) && i < o.OutlinePoints.size(); ++i) {
+        f.Add("outline.Point[" + std::to_string(i) + "].x", o.OutlinePoints[i].x);
+        f.Add("outline.Point[" + std::to_string(i) + "].y", o.OutlinePoints[i].y);
+    }
+
+    const StiffenerCheckValues& v = s.values;
+    for (auto [n, x] : {std::pair{"Nsd", v.Nsd}, {"Tautf", v.Tautf}, {"Taucrg", double(v.Taucrg)}, {"kg", v.kg},
+                        {"Taucrl", v.Taucrl}, {"kl", v.kl}, {"p0", v.p0}, {"c01", v.c01}, {"c02", double(v.c02)},
+                        {"kc1", v.kc1}, {"kc2", v.kc2}, {"Is", double(v.Is)}, {"Cx1", v.Cx1}, {"Cy1", v.Cy1},
+                        {"Cx2", v.Cx2}, {"Cy2", v.Cy2}, {"fe", v.fe}, {"lamdast", v.lamdast}, {"fks", v.fks},
+                        {"lamdapl", double(v.lamdapl)}, {"fkp", v.fkp}, {"lamdae1", v.lamdae1}, {"lamdae2", v.lamdae2},
+                        {"fep1", double(v.fep1)}, {"fep2", double(v.fep2)}, {"nPL1", v.nPL1}, {"nPL2", v.nPL2},
+                        {"n", v.n}, {"C", v.C}, {"Beta", v.Beta}, {"fET", double(v.fET)}, {"fT", v.fT},
+                        {"Ne", double(v.Ne)}, {"lk", v.lk}, {"pf", double(v.pf)},
+                        {"RecommendedLkContinuous", double(v.RecommendedLkContinuous)}, {"frSupport", v.frSupport},
+                        {"frField", v.frField}, {"psdPlusP0", v.psdPlusP0}, {"psdMinusP0", double(v.psdMinusP0)},
+                        {"M1Sdmax", v.M1Sdmax}, {"M1Sdmin", v.M1Sdmin}, {"M2Sdmax", v.M2Sdmax},
+                        {"M2Sdmin", double(v.M2Sdmin)}, {"NRd1", double(v.NRd1)}, {"NRd2", v.NRd2},
+                        {"NksRd1", v.NksRd1}, {"NksRd2", v.NksRd2}, {"NkpRd1", v.NkpRd1}, {"NkpRd2", v.NkpRd2},
+                        {"Ms1Rd", v.Ms1Rd}, {"Ms2Rd", v.Ms2Rd}, {"Mst1Rd", v.Mst1Rd}, {"Mst2Rd", v.Mst2Rd},
+                        {"Mp1Rd", v.Mp1Rd}, {"Mp2Rd", v.Mp2Rd}, {"u", double(v.u)}, {"SigyRd1", v.SigyRd1},
+                        {"SigyRd2", v.SigyRd2}, {"TauRdy", v.TauRdy}, {"TauRd", v.TauRd}})
+        f.Add(std::string("values.") + n, x);
+
+    // The usage-factor chart: the scanned z* range of a continuous
+    // stiffener with z* optimised.
+    if (gate.input.SnipedStiffener == 0 && gate.input.OptimiseZStar == 1 && gate.CapacityEvaluated) {
+        const int first = std::max(-int(gate.section.zhi), UsageFactorCurves::kLow);
+        const double last = std::min(gate.section.zlo - 1, double(UsageFactorCurves::kHigh));
+        for (int i = first; i <= last; ++i) {
+            const std::size_t k = UsageFactorCurves::Slot(i);
+            const std::string at = "[" + std::to_string(i) + "]";
+            f.Add("curves.UF1s" + at, s.curves.UF1sCurve[k]);
+            f.Add("curves.UF1p" + at, s.curves.UF1pCurve[k]);
+            f.Add("curves.UF2s" + at, s.curves.UF2sCurve[k]);
+            f.Add("curves.UF2p" + at, s.curves.UF2pCurve[k]);
+        }
+        f.Add("curves.InteractionUFAtZ", s.curves.InteractionUFAtZ);
+    }
+
+    // The full-flange section of the stiffness check, for that check only.
+    if (gate.input.SnipedStiffener == 1 && gate.input.StiffnessControl == 1) {
+        f.Add("stiffness.zp", s.stiffness.zp);
+        f.Add("stiffness.Ie", s.stiffness.Ie);
+        f.Add("stiffness.IsR", s.stiffness.IsR);
+    }
+
+    return f;
+}
+
+using Driver = void (*)(StiffenerState&);
+
+void Window(StiffenerState& s) {
+    common::SilentNotifier quiet;
+    Recalculate(s, quiet);
+}
+void Batch(StiffenerState& s) { RunBatchCheckChain(s); }
+void WindowAndCurves(StiffenerState& s) {
+    Window(s);
+    const CurveBounds small{40, 80};
+    ComputeStiffenerCapacityCurve(s, small);
+    ComputePlateCapacityCurve(s, small);
+}
+
+std::string Describe(const StiffenerInput& in) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf,
+                  "kind %d rows L%d T%d F%d BF%d, grades %d/%d, t %g, sniped %d, own %d/%d, z* %d, def %d, view %d, "
+                  "WSD %d, shear %d, Sigx %g/%g, Sigy %g/%g, Tau %g, psd %g",
+                  in.ProfileType, in.LRow, in.TRow, in.FlatBarRow, in.BulbFlatRow, in.PlateGrade, in.StiffenerGrade,
+                  double(in.t), in.SnipedStiffener, in.OwnValuesContinuous, in.OwnValuesSniped, in.OptimiseZStar,
+                  in.IncludeDeformation, in.ResultView, in.SafetyFormat, in.ConsiderShear, double(in.SigxA),
+                  double(in.SigxB), double(in.SigyA), double(in.SigyC), double(in.Tau), double(in.psd));
+    return buf;
+}
+
+// Runs `pairs` pairs through `run`; every pair's B after A must leave what
+// B leaves fresh.
+void ExpectHistoryFree(unsigned seed, int pairs, Driver run, bool withCurves) {
+    auto maker = std::make_shared<CaseMaker>(seed);
+    fieldsnapshot::PairRun<StiffenerState, StiffenerInput> r;
+    r.make = [maker] { return maker->Case(); };
+    r.enter = Enter;
+    r.run = run;
+    r.snapshot = [withCurves](const StiffenerState& s, const StiffenerState& gate) { return Snapshot(s, gate, withCurves); };
+    r.describe = Describe;
+    fieldsnapshot::ExpectPairsHistoryFree(fixture::StartedState(), pairs, r);
+}
+
+// What a case that cannot be evaluated used to take from the case before it.
+TEST(HistoryProperty, FailedCaseShowsNothingOfTheCaseBefore) {
+    const StiffenerState started = fixture::StartedState();
+    StiffenerInput good = started.input;
+    // psd s l / 2 = 0.2 * 650 * 3000 / 2 = 195 kN against about 300 kN of
+    // the default L's web: Vsd/Vrd above 0.5 enables the shear box; with a
+    // pressure a plate capacity curve can be drawn.
+    good.psd = 0.2;
+    StiffenerInput refused = good;
+    refused.LRow = 3;  // outside the fixture's L table
+    StiffenerInput noRoot = good;
+    noRoot.SigyA = -250;  // Eq 7.16 has no real root for these plate fields
+    noRoot.SigyC = -250;
+
+    StiffenerState s = started;
+    Enter(s, good);
+    Window(s);
+    ASSERT_TRUE(s.CalcErrorText.empty()) << s.CalcErrorText;
+    ASSERT_TRUE(s.hints.ShearBoxEnabled);
+    // The recommended length of this case by hand: l (1 - 0.5 |psd / pf|),
+    // not below l / 2; the box shows it.
+    const double lkRec = std::max(1500.0, 3000 * (1 - 0.5 * std::fabs(0.2 / double(s.values.pf))));
+    EXPECT_NEAR(double(s.input.lkc), lkRec, 0.01);
+
+    // Eq 7.16 without a root: no capacity, no recommended length (0, as in a
+    // fresh window), and no shear box from the case before.
+    Enter(s, noRoot);
+    Window(s);
+    ASSERT_FALSE(s.CapacityEvaluated);
+    EXPECT_EQ(double(s.input.lkc), 0.0) << "the recommended length of the case before stayed in the box";
+
+    // A refused profile: no shear ratio, so the box is disabled, and no plate
+    // capacity curve drawn on the plate fields of the case before.
+    Enter(s, good);
+    Window(s);
+    Enter(s, refused);
+    Window(s);
+    ASSERT_NE(s.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << s.CalcErrorText;
+    EXPECT_FALSE(s.hints.ShearBoxEnabled);
+    ComputePlateCapacityCurve(s, CurveBounds{40, 80});
+    EXPECT_FALSE(s.capacity.Plate.Computed);
+    EXPECT_EQ(s.capacity.Plate.Message,
+              "The plate capacity curve needs the plate check of the case, which could not be evaluated.");
+}
+
+// A built-up L of 50 mm plates with no web (H = tf) is refused; its yield
+// strength is that of 50 mm of NV-36, 345 MPa (band 40 to 63 mm), after any
+// stiffener and in a fresh state alike, not the 355 MPa of the 12 mm
+// flange of the rolled L checked before it.
+TEST(HistoryProperty, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) {
+    const StiffenerState started = fixture::StartedState();
+    StiffenerInput refused = started.input;
+    refused.ProfileType = kBuiltUpL;
+    refused.StiffenerGrade = 2;
+    refused.BuiltUpL = {50, 90, 50, 50, 0};
+    for (const bool afterRolledL : {true, false}) {
+        StiffenerState s = started;
+        if (afterRolledL) {
+            Window(s);
+            ASSERT_EQ(s.input.fys, 355.0f);
+        }
+        Enter(s, refused);
+        Window(s);
+        ASSERT_NE(s.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << s.CalcErrorText;
+        EXPECT_EQ(s.input.fys, 345.0f) << (afterRolledL ? "after the rolled L" : "fresh");
+    }
+}
+
+TEST(HistoryProperty, WindowRunDependsOnlyOnTheCase) { ExpectHistoryFree(20261212, 800, Window, false); }
+
+TEST(HistoryProperty, BatchChainDependsOnlyOnTheCase) { ExpectHistoryFree(7, 800, Batch, false); }
+
+TEST(HistoryProperty, CapacityCurvesDependOnlyOnTheCase) { ExpectHistoryFree(99, 120, WindowAndCurves, true); }
+
+}  // namespace
+}  // namespace kolbars
