@@ -448,7 +448,33 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
     return out;
 }
 
-std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& st) {
+// The dimensions a file stores for the case: those of the stiffener in
+// force, with a built-up kind's own record over them. A built-up stiffener
+// the check refused leaves the stiffener in force as it was (the one built
+// before it); its typed dimensions are the case and are what the file keeps.
+CurrentStiffener StoredDimensions(const StiffenerInput& in, CurrentStiffener st) {
+    switch (in.ProfileType) {
+        case kBuiltUpL: {
+            const BuiltUpLProfile& p = in.BuiltUpL;
+            st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf; st.a = p.a;
+            break;
+        }
+        case kBuiltUpT: st.H = in.BuiltUpT.H; st.B = in.BuiltUpT.B; st.tw = in.BuiltUpT.tw; st.tf = in.BuiltUpT.tf; break;
+        case kBuiltUpFlatBar: st.H = in.BuiltUpFlatBar.H; st.tw = in.BuiltUpFlatBar.tw; break;
+        case kRHS: st.H = in.BuiltUpRHS.H; st.B = in.BuiltUpRHS.B; st.tw = in.BuiltUpRHS.tw; break;
+        case kTrapezoid: {
+            const BuiltUpTrapezoidProfile& p = in.BuiltUpTrapezoid;
+            st.H = p.H; st.B = p.B; st.c = p.a; st.tw = p.tw;
+            break;
+        }
+        case kBuiltUpI: st.H = in.BuiltUpI.H; st.B = in.BuiltUpI.B; st.tw = in.BuiltUpI.tw; st.tf = in.BuiltUpI.tf; break;
+        default: break;
+    }
+    return st;
+}
+
+std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& built) {
+    const CurrentStiffener st = StoredDimensions(in, built);
     common::SeqWriter w;
     w.Integer(kInputFileVersion).EndLine();
     w.PlainLine(OneLine(in.Project));

@@ -466,6 +466,27 @@ TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
     EXPECT_NE(state.CalcErrorText, "");
 }
 
+TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
+    // A built-up L of 50 mm plates with no web is refused by the check, which
+    // leaves the rolled L checked before it in force; the file keeps
+    // the typed 50/90/50/50 (H, B, tw, tf on lines 37 to 40) and opens
+    // them again.
+    common::SilentNotifier silent;
+    Recalculate(state, silent);
+    state.input.ProfileType = kBuiltUpL;
+    state.input.BuiltUpL = {50, 90, 50, 50, 0};
+    Recalculate(state, silent);
+    ASSERT_NE(state.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << state.CalcErrorText;
+    const auto path = dir / "refused.kbrs";
+    ASSERT_TRUE(WriteInputFile(path, state).ok);
+    const auto lines = Lines(ReadBytes(path));
+    EXPECT_EQ((std::vector<std::string>{lines[36], lines[37], lines[38], lines[39]}),
+              (std::vector<std::string>{"50", "90", "50", "50"}));
+    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    EXPECT_EQ(state.input.BuiltUpL.H.Value(), 50);
+    EXPECT_EQ(state.input.BuiltUpL.tw.Value(), 50);
+}
+
 TEST_F(Files, NumbersReadInEveryWrittenForm) {
     // Leading zero or not, exponent forms, blanks around the field, a
     // trailing comma: all read as the same value.
