@@ -127,6 +127,7 @@ void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
     CorrectGeometry(state, notifier);
     chain.Run(kProfile, 0, "the stiffener profile",
               [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); }, Nothing);
+    state.StiffenerCurrent = !chain.Failed(kProfile);
     PlateYield(state);
     MemberYield(state);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
@@ -243,6 +244,7 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     BeginRun(state);
     chain.Run(kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); },
               Nothing);
+    state.StiffenerCurrent = !chain.Failed(kProfile);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
     RunWidth(chain, state);
     // The plate-flange width is set before the first section as well, so

@@ -229,6 +229,10 @@ struct StiffenerState {
 
     // Error text of the last check; empty when every check could be evaluated.
     std::string CalcErrorText;
+    // False when the last check (or the file opened) could not build the
+    // stiffener of the case: `stiffener` is then the one built before it,
+    // and nothing may show its dimensions as this case's.
+    bool StiffenerCurrent = true;
     // False when the last check could not evaluate the stiffener capacity:
     // se, p0 and z* of the buckling check are then not valid.
     bool CapacityEvaluated = true;

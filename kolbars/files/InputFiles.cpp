@@ -438,8 +438,10 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
     PlateYield(state);
     try {
         SetStiffenerProfile(state, state.input.ProfileType);
+        state.StiffenerCurrent = true;
     } catch (const common::CalcFailure& e) {
         out.detail = std::string("the stiffener cannot be built: ") + e.what();
+        state.StiffenerCurrent = false;
     }
     out.ok = true;
     // After an older-format file the caption has no program name (the open

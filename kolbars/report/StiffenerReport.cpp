@@ -60,7 +60,10 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
                   common::GradeNameOf(st.memberMaterials, in.StiffenerGrade),
               "", false);
     L += 1;
-    InputLine(s, x, L, "Yield stress", "fyp/fys", F(in.fyp, "###") + "/" + F(in.fys, "###"), "MPa");
+    // The stiffener's strength belongs to the stiffener built: after a refused
+    // stiffener it may be that of the one built before it.
+    InputLine(s, x, L, "Yield stress", "fyp/fys",
+              F(in.fyp, "###") + "/" + (st.StiffenerCurrent ? F(in.fys, "###") : std::string(kNotEvaluated)), "MPa");
     L += 1;
     InputLine(s, x, L, "Youngs modulus", "E", F(in.E, "0.00E+0"), "MPa");
 }
@@ -302,6 +305,9 @@ std::string ReportBasisText(const StiffenerInput& in) {
 }
 
 std::string ReportProfileText(const StiffenerState& st) {
+    // A stiffener the check could not build has no dimensions of its own to
+    // print: the stiffener in force is the one built before it.
+    if (!st.StiffenerCurrent) return std::string("  ") + kNotEvaluated;
     const CurrentStiffener& d = st.stiffener;
     const std::string H = F(d.H, "00"), B = F(d.B, "00"), tw = F(d.tw, "0.0"), tf = F(d.tf, "#0.0");
     switch (st.input.ProfileType) {
@@ -343,6 +349,15 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
     case kRHS: items = {H, Bw, tw, A, g, ez, Iy}; break;
     case kTrapezoid: items = {H, Bw, {"a", d.c, "#0", "mm"}, tw, A, g, ez, Iy}; break;
     default: return 0;
+    }
+    if (!st.StiffenerCurrent) {
+        // The symbols of the kind, without the values of the stiffener built
+        // before this case's was refused.
+        for (const Item& it : items) {
+            line += 1;
+            common::PrintValueLine(s, line, labelColumn, it.Symbol, equalsColumn, valueEdge, kNotEvaluated, "");
+        }
+        return static_cast<int>(items.size());
     }
     line = common::PrintValueLines(s, line, labelColumn, equalsColumn, valueEdge, items);
     int count = static_cast<int>(items.size());
