@@ -5,43 +5,38 @@
 // user-defined grade, options, loads of both signs, failing checks) are run
 // A then B on one state and B alone, and every value a window, a report,
 // More Results, the chart or a batch line reads from the state is compared.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "kolbarg/engine/EngineText.h"
+#include "tests/common/FieldSnapshot.h"
 
 namespace kolbarg {
 namespace {
 
 // ---------------------------------------------------------------- cases
 
-class Draw {
+using fieldsnapshot::Fields;
+
+// The seeded choices of the shared picker, with whole numbers and table rows.
+class Draw : public fieldsnapshot::Picker {
 public:
-    explicit Draw(std::uint32_t seed) : rng_(seed) {}
-    template <class T>
-    T Pick(std::initializer_list<T> values) {
-        std::uniform_int_distribution<std::size_t> d(0, values.size() - 1);
-        return *(values.begin() + static_cast<std::ptrdiff_t>(d(rng_)));
-    }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    using Picker::Picker;
+    int Int(int lo, int hi) { return std::min(hi, lo + static_cast<int>(std::floor(Between(0, hi - lo + 1)))); }
     // A row index: mostly a listed row, sometimes one after the last listed
     // row (a zero row inside the table's bounds) or outside the bounds.
     std::int16_t Row(int lastRow, int bound) {
         if (Chance(0.85)) return static_cast<std::int16_t>(Int(0, lastRow));
         return static_cast<std::int16_t>(Pick({-1, lastRow + 1, bound - 1, bound}));
     }
-
-private:
-    std::mt19937 rng_;
 };
 
 // A thickness: mostly a plain one, sometimes in a higher band of the grades
@@ -182,39 +177,35 @@ std::string Describe(const GirderInput& in) {
 
 // ---------------------------------------------------------------- what is read
 
-// Every value a reader takes from the state after a check, by name.
-using Reading = std::map<std::string, std::string>;
-
-std::string Text(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
-std::string Text(float v) { return Text(static_cast<double>(v)); }
-std::string Text(const std::string& v) { return '"' + v + '"'; }
-std::string Text(bool v) { return v ? "true" : "false"; }
-template <class T>
-    requires std::is_integral_v<T> || std::is_enum_v<T>
-std::string Text(T v) {
-    return std::to_string(static_cast<long long>(v));
-}
-
+// Every value a reader takes from a state after a check, by name, in the
+// shared list of named values. Whether a reader takes a value at all is
+// decided on `gate`, the fresh run of the same case, so that both lists have
+// the same layout.
 struct Reader {
-    Reading r;
-    template <class T>
-    void operator()(const std::string& name, const T& v) {
-        r[name] = Text(v);
-    }
+    Fields fields;
+    void operator()(const std::string& name, double v) { fields.Add(name, v); }
+    void operator()(const std::string& name, float v) { fields.Add(name, v); }
+    void operator()(const std::string& name, int v) { fields.Add(name, v); }
+    void operator()(const std::string& name, std::int16_t v) { fields.Add(name, v); }
+    void operator()(const std::string& name, bool v) { fields.Add(name, v); }
+    void operator()(const std::string& name, const std::string& v) { fields.Add(name, v); }
+    void operator()(const std::string& name, FocusRequest v) { fields.Add(name, static_cast<int>(v)); }
     // The batch comment reads the values and ratio of every row; a row
     // without a label is neither listed nor printed, so its colour (which a
     // clearing leaves as it was) is not read.
-    void Row(const std::string& name, const common::ResultRow& row) {
+    void Row(const std::string& name, const common::ResultRow& row, const common::ResultRow& gate) {
         (*this)(name + ".Label", row.Label);
         (*this)(name + ".Values", row.Values);
         (*this)(name + ".Ratio", row.Ratio);
         (*this)(name + ".Reference", row.Reference);
-        if (row.Shown()) (*this)(name + ".Colour", row.Colour);
+        if (gate.Shown()) (*this)(name + ".Colour", row.Colour);
     }
+};
+
+// A state after its check with the messages the check gave.
+struct Checked {
+    GirderState st;
+    std::vector<std::string> messages;
 };
 
 // A table row that fails before anything changes: one outside the table's
@@ -233,35 +224,40 @@ bool KeepsProfileBefore(const GirderState& st, int kind, const std::array<std::i
 }
 
 // What the readers take, each under the condition they take it.
-Reading Read(const GirderState& st, const std::vector<std::string>& messages) {
+Fields Read(const Checked& run, const Checked& gateRun) {
     Reader f;
-    const GirderInput& in = st.Input;
+    const GirderState& st = run.st;
+    const GirderState& gate = gateRun.st;
+    const GirderInput& in = st.Input;  // typed alike in both runs
     const GirderResults& res = st.Results;
-    const bool failed = res.CalcFailed;
+    const GirderResults& gres = gate.Results;
+    const bool failed = gres.CalcFailed;
     // The report, the profile dialogs and the bracket window take the
     // section and its drawing once the yield check ran (it follows the
     // section).
-    const bool sectionCurrent = !failed || st.UFs.UFyg != common::kNotComputed;
+    const bool sectionCurrent = !failed || gate.UFs.UFyg != common::kNotComputed;
 
-    for (std::size_t i = 0; i < messages.size(); ++i) f("message " + std::to_string(i), messages[i]);
+    f("messages", static_cast<int>(run.messages.size()));
+    for (std::size_t i = 0; i < gateRun.messages.size(); ++i)
+        f("message " + std::to_string(i), i < run.messages.size() ? run.messages[i] : std::string());
 
     // The result list, the report and the batch comment: every row, the
     // error text, the scan note, the tripping line.
-    f.Row("BucklingRow1", res.BucklingRow1);
-    f.Row("BucklingRow2", res.BucklingRow2);
-    f.Row("BucklingRow3", res.BucklingRow3);
-    f.Row("BucklingRow4", res.BucklingRow4);
-    f.Row("ShearRow", res.ShearRow);
+    f.Row("BucklingRow1", res.BucklingRow1, gres.BucklingRow1);
+    f.Row("BucklingRow2", res.BucklingRow2, gres.BucklingRow2);
+    f.Row("BucklingRow3", res.BucklingRow3, gres.BucklingRow3);
+    f.Row("BucklingRow4", res.BucklingRow4, gres.BucklingRow4);
+    f.Row("ShearRow", res.ShearRow, gres.ShearRow);
     f("ShearRow.Extra", res.ShearRow.Extra);
     f("TrippingLine.Label", res.TrippingLine.Label);
     f("TrippingLine.Values", res.TrippingLine.Values);
     f("TrippingLine.Reference", res.TrippingLine.Reference);
     f("CalcErrorText", res.CalcErrorText);
-    f.Row("YieldRow1", res.YieldRow1);
-    f.Row("YieldRow2", res.YieldRow2);
-    f.Row("ModulusRow1", res.ModulusRow1);
-    f.Row("ModulusRow2", res.ModulusRow2);
-    f.Row("WebAreaRow", res.WebAreaRow);
+    f.Row("YieldRow1", res.YieldRow1, gres.YieldRow1);
+    f.Row("YieldRow2", res.YieldRow2, gres.YieldRow2);
+    f.Row("ModulusRow1", res.ModulusRow1, gres.ModulusRow1);
+    f.Row("ModulusRow2", res.ModulusRow2, gres.ModulusRow2);
+    f.Row("WebAreaRow", res.WebAreaRow, gres.WebAreaRow);
     f("ZsMax", res.ZsMax);
     f("CalcFailed", res.CalcFailed);
     f("ProfilesBuilt", res.ProfilesBuilt);
@@ -278,15 +274,16 @@ Reading Read(const GirderState& st, const std::vector<std::string>& messages) {
     const bool stiffenerKept = KeepsProfileBefore(st, in.StiffenerType, in.StiffenerRows);
     const bool girderStrengthKept = girderKept && !st.MemberMaterialTable.IsUserDefined(in.GirderGrade);
     const BoxValues& bx = st.Boxes;
+    const BoxValues& gbx = gate.Boxes;
     f("Boxes.ifyp", bx.ifyp);
     if (!girderStrengthKept) f("Boxes.ifys", bx.ifys), f("fyg", in.fyg);
     f("Boxes.ContinuousWritten", bx.ContinuousWritten), f("Boxes.SnipedWritten", bx.SnipedWritten);
-    if (bx.ContinuousWritten) f("Boxes.ilkc", bx.ilkc), f("Boxes.imcf", bx.imcf), f("Boxes.imcs", bx.imcs);
-    if (bx.SnipedWritten) f("Boxes.ilks", bx.ilks), f("Boxes.imsf", bx.imsf);
+    if (gbx.ContinuousWritten) f("Boxes.ilkc", bx.ilkc), f("Boxes.imcf", bx.imcf), f("Boxes.imcs", bx.imcs);
+    if (gbx.SnipedWritten) f("Boxes.ilks", bx.ilks), f("Boxes.imsf", bx.imsf);
     f("Boxes.ShearCheckEnabled", bx.ShearCheckEnabled);
     f("Boxes.Focus", bx.Focus);
-    if (bx.Focus == FocusRequest::Lp) f("Boxes.ilpp", bx.ilpp);
-    if (bx.Focus == FocusRequest::Lg) f("Boxes.ilg", bx.ilg);
+    if (gbx.Focus == FocusRequest::Lp) f("Boxes.ilpp", bx.ilpp);
+    if (gbx.Focus == FocusRequest::Lg) f("Boxes.ilg", bx.ilg);
     if (!girderKept) f("Boxes.GirderPicture", bx.GirderPicture);
     if (!stiffenerKept) f("Boxes.StiffenerPicture", bx.StiffenerPicture);
     // The bracket window's girder text is written by the L, T and bulb-flat
@@ -359,7 +356,8 @@ Reading Read(const GirderState& st, const std::vector<std::string>& messages) {
         // as a line (L, bulb flat, trapezoid).
         const SectionOutline& o = st.Outline;
         const bool line = gk == kTableL || gk == kBulbFlat || gk == kTrapezoid;
-        const int last = line ? o.OutlinePolyline + 2 : 2 * o.OutlineBoxes;
+        const SectionOutline& go = gate.Outline;
+        const int last = line ? go.OutlinePolyline + 2 : 2 * go.OutlineBoxes;
         if (line) f("OutlinePolyline", o.OutlinePolyline);
         else f("OutlineBoxes", o.OutlineBoxes);
         for (int k = 1; k <= last && k < static_cast<int>(o.OutlinePoints.size()); ++k) {
@@ -387,108 +385,64 @@ Reading Read(const GirderState& st, const std::vector<std::string>& messages) {
         f("Mp1Rd", v.Mp1Rd), f("Mp2Rd", v.Mp2Rd), f("u", v.u);
         const UsageFactorCurves& c = st.Curves;
         f("ScanFirst", c.ScanFirst), f("ScanLast", c.ScanLast);
-        for (int i = c.ScanFirst; i <= c.ScanLast; ++i) {
+        for (int i = gate.Curves.ScanFirst; i <= gate.Curves.ScanLast; ++i) {
             const auto k = static_cast<std::size_t>(i + UsageFactorCurves::kOffset);
             const std::string at = " at " + std::to_string(i);
             f("CurveUF1g" + at, c.CurveUF1g[k]), f("CurveUF1p" + at, c.CurveUF1p[k]);
             f("CurveUF2g" + at, c.CurveUF2g[k]), f("CurveUF2p" + at, c.CurveUF2p[k]);
         }
     }
-    return f.r;
-}
-
-struct Difference {
-    std::string field, afterA, alone;
-};
-
-std::vector<Difference> Compare(const Reading& afterA, const Reading& alone) {
-    std::vector<Difference> out;
-    const std::string none = "(not read)";
-    auto a = afterA.begin();
-    auto b = alone.begin();
-    while (a != afterA.end() || b != alone.end()) {
-        if (b == alone.end() || (a != afterA.end() && a->first < b->first)) {
-            out.push_back({a->first, a->second, none});
-            ++a;
-        } else if (a == afterA.end() || b->first < a->first) {
-            out.push_back({b->first, none, b->second});
-            ++b;
-        } else {
-            if (a->second != b->second) out.push_back({a->first, a->second, b->second});
-            ++a, ++b;
-        }
-    }
-    return out;
+    return f.fields;
 }
 
 // ---------------------------------------------------------------- the property
 
+// One case as it is entered: its typed input, the decimal separator it is
+// shown with and whether its check writes row texts (a batch run checks
+// every row but the last without).
+struct Entry {
+    GirderInput input;
+    char sep;
+    bool texts;
+};
+
 TEST(CaseIndependenceTest, CaseAfterAnotherShowsWhatItShowsAlone) {
-    const auto proto = fixture::NewState();
+    Checked started{*fixture::NewState(), {}};
     Draw draw(20261212);
     constexpr int kPairs = 2000;
-    int failedPairs = 0;
-    // How often B reached each outcome: the draw must keep reaching them.
+    // How often B alone reached each outcome: the draw must keep reaching them.
     std::map<std::string, int> reached;
-    std::map<std::string, int> fieldCounts;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        const GirderInput a = RandomCase(draw, *proto);
-        const GirderInput b = RandomCase(draw, *proto);
-        // Both runs of B write their texts with the same separator; A and B
-        // run with or without row texts as the rows of a batch run do (every
-        // row but the last without).
-        const char sep = draw.Pick({'.', ','});
-        const bool textsA = draw.Chance(0.5), textsB = draw.Chance(0.7);
-
-        GirderState used = *proto;
-        used.DecimalSeparator = sep;
-        common::RecordingNotifier first;
-        Type(a, used);
-        used.WriteRowTexts = textsA;
-        Recalculate(used, first);
-        Type(b, used);
-        used.WriteRowTexts = textsB;
-        common::RecordingNotifier afterA;
-        Recalculate(used, afterA);
-
-        GirderState fresh = *proto;
-        fresh.DecimalSeparator = sep;
-        Type(b, fresh);
-        fresh.WriteRowTexts = textsB;
-        common::RecordingNotifier alone;
-        Recalculate(fresh, alone);
-
-        const GirderResults& r = fresh.Results;
-        reached["profile refused"] += !r.ProfilesBuilt;
-        reached["check failed"] += r.CalcFailed;
-        reached["check ran through"] += !r.CalcFailed;
-        reached["Eq 7.16 without a real root"] += !r.CalcFailed && !r.CalcErrorText.empty();
-        reached["NSd >= Ne"] += r.BucklingRow2.Values.rfind(kAtOrAboveNe, 0) == 0;
-        reached["geometry corrected"] += fresh.Boxes.Focus != FocusRequest::None;
-        reached["z* scanned"] += !r.CalcFailed && fresh.Curves.ScanLast >= fresh.Curves.ScanFirst;
-        reached["z* scan limited"] += !r.ScanNote.empty();
-        reached["web reduced for shear"] += !r.ShearRow.Extra.empty();
-
-        const std::vector<Difference> diff = Compare(Read(used, afterA.texts), Read(fresh, alone.texts));
-        if (diff.empty()) continue;
-        for (const Difference& d : diff) ++fieldCounts[d.field];
-        if (++failedPairs > 3) continue;  // the first few in full
-        std::ostringstream msg;
-        msg << "pair " << pair << " (separator '" << sep << "', row texts " << textsA << '/' << textsB
-            << ")\n  A: " << Describe(a) << "\n  B: " << Describe(b) << '\n';
-        std::size_t shown = 0;
-        for (const Difference& d : diff) {
-            if (++shown > 12) {
-                msg << "  ... " << diff.size() - 12 << " more\n";
-                break;
-            }
-            msg << "  " << d.field << ": after A " << d.afterA << ", alone " << d.alone << '\n';
+    fieldsnapshot::PairRun<Checked, Entry> r;
+    r.make = [&] { return Entry{RandomCase(draw, started.st), draw.Pick({'.', ','}), draw.Chance(0.7)}; };
+    r.enter = [](Checked& run, const Entry& e) {
+        Type(e.input, run.st);
+        run.st.DecimalSeparator = e.sep;
+        run.st.WriteRowTexts = e.texts;
+    };
+    r.run = [](Checked& run) {
+        common::RecordingNotifier notifier;
+        Recalculate(run.st, notifier);
+        run.messages = notifier.texts;
+    };
+    r.snapshot = [&](const Checked& run, const Checked& gate) {
+        if (&run == &gate) {  // B alone, read once a pair
+            const GirderResults& res = gate.st.Results;
+            reached["profile refused"] += !res.ProfilesBuilt;
+            reached["check failed"] += res.CalcFailed;
+            reached["check ran through"] += !res.CalcFailed;
+            reached["Eq 7.16 without a real root"] += !res.CalcFailed && !res.CalcErrorText.empty();
+            reached["NSd >= Ne"] += res.BucklingRow2.Values.rfind(kAtOrAboveNe, 0) == 0;
+            reached["geometry corrected"] += gate.st.Boxes.Focus != FocusRequest::None;
+            reached["z* scanned"] += !res.CalcFailed && gate.st.Curves.ScanLast >= gate.st.Curves.ScanFirst;
+            reached["z* scan limited"] += !res.ScanNote.empty();
+            reached["web reduced for shear"] += !res.ShearRow.Extra.empty();
         }
-        ADD_FAILURE() << msg.str();
-    }
-    std::ostringstream fields;
-    for (const auto& [field, n] : fieldCounts) fields << "  " << field << ": " << n << " pairs\n";
-    EXPECT_EQ(failedPairs, 0) << "pairs where B after A differs from B alone, by field:\n" << fields.str();
+        return Read(run, gate);
+    };
+    r.describe = [](const Entry& e) {
+        return Describe(e.input) + ", separator '" + e.sep + "', row texts " + (e.texts ? "on" : "off");
+    };
+    fieldsnapshot::ExpectPairsHistoryFree(started, kPairs, r);
     for (const auto& [outcome, n] : reached) {
         EXPECT_GT(n, 0) << outcome;
         std::printf("  %-30s %d of %d\n", outcome.c_str(), n, kPairs);
