@@ -496,24 +496,32 @@ std::string Literal(std::string_view p, std::size_t& i, Stop stop) {
 
 constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-// The fixed layout by integer arithmetic, where it gives the same digits as
-// the rounding of the 15-digit (7-digit) decimal form: x = |v| 10^decimals
-// is below 1E+9, so that form differs from the value by less than 6E-6
-// (float: 6E-7 |x|) units of the last decimal, and the product is off by
-// less than 1.2E-7 units. Rounding to the nearest whole unit then gives the
-// same whole number unless x lies that close to a half, where the caller
-// takes the exact conversion. False where this way cannot decide.
+// x = |v| 10^decimals rounded half away from zero to whole units of the last
+// decimal, where integer arithmetic gives the same digits as the rounding of
+// the 15-digit (single: 7-digit) decimal form: x is below 1E+9, so that form
+// differs from the value by less than 6E-6 (single: 6E-7 x) units of the last
+// decimal, and the product is off by less than 1.2E-7 units. Rounding to the
+// nearest whole unit then gives the same whole number unless x lies that
+// close to a half, where the caller takes the exact conversion. False where
+// this way cannot decide (also for NaN and infinities).
+[[gnu::always_inline]] inline bool RoundedUnits(double x, bool single, std::uint32_t& n) {
+    if (!(x < 1e9)) return false;
+    const auto truncated = static_cast<std::uint32_t>(x);  // the whole part: 0 <= x < 1E+9
+    const double half = x - truncated - 0.5;  // exact: x and its whole part are close
+    const double tolerance = single ? 6e-7 * x + 1e-5 : 1e-5;
+    if (std::fabs(half) <= tolerance) return false;
+    n = truncated + (half > 0 ? 1u : 0u);
+    return true;
+}
+
+// The fixed layout by integer arithmetic (RoundedUnits). False where this way
+// cannot decide.
 bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
                      std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
     const int decimals = l.decZeros + l.decHashes;
     if (l.scientific || !l.number || decimals >= static_cast<int>(std::size(kTens)) || l.intZeros > 20) return false;
-    const double x = magnitude * kTens[decimals];
-    if (!(x < 1e9)) return false;
-    const auto truncated = static_cast<std::uint32_t>(x);  // the whole part: 0 <= x < 1E+9
-    const double half = x - truncated - 0.5;  // exact: x and its whole part are close
-    const double tolerance = significant >= 15 ? 1e-5 : 6e-7 * x + 1e-5;
-    if (std::fabs(half) <= tolerance) return false;
-    std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
+    std::uint32_t n = 0;
+    if (!RoundedUnits(magnitude * kTens[decimals], significant < 15, n)) return false;
     // Written backwards from the last decimal: at most 9 decimals, the point,
     // 20 whole digits (more go the exact way) and the sign.
     char buf[40];
@@ -682,13 +690,8 @@ void FixedPattern::AppendByLayout(std::string& out, float value, char sep) const
 template <int Decimals>
 bool detail::WriteFixed(std::string& out, const FixedPattern& pattern, double value, bool single, char sep) {
     static_assert(Decimals >= 0 && Decimals < static_cast<int>(std::size(kTens)));
-    const double x = std::fabs(value) * kTens[Decimals];
-    if (!(x < 1e9)) return false;
-    const auto truncated = static_cast<std::uint32_t>(x);
-    const double half = x - truncated - 0.5;  // exact: x and its whole part are close
-    const double tolerance = single ? 6e-7 * x + 1e-5 : 1e-5;
-    if (std::fabs(half) <= tolerance) return false;
-    std::uint32_t n = truncated + (half > 0 ? 1u : 0u);
+    std::uint32_t n = 0;
+    if (!RoundedUnits(std::fabs(value) * kTens[Decimals], single, n)) return false;
     const bool minus = value < 0 && n != 0;
     // At most 9 decimals, the point, 9 whole digits (the pattern's zeros: at
     // most 9 too) and the sign.
