@@ -100,10 +100,12 @@ inline QStringList WindowSnapshot(const QWidget* root) {
         lines << "picture " + Name(p) + " " + QString::number(image.width()) + "x" + QString::number(image.height()) +
                      " " + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     }
-    for (const QAction* a : root->findChildren<QAction*>())
-        if (!a->objectName().isEmpty() && a->parentWidget() && a->parentWidget()->window() == root)
+    for (const QAction* a : root->findChildren<QAction*>()) {
+        const auto* owner = qobject_cast<const QWidget*>(a->parent());
+        if (!a->objectName().isEmpty() && owner && owner->window() == root)
             lines << QString("command %1 \"%2\" %3 %4 %5").arg(Name(a), a->text()).arg(a->isEnabled())
                          .arg(a->isChecked()).arg(a->isVisible());
+    }
     return lines;
 }
 

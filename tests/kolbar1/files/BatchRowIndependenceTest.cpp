@@ -94,8 +94,9 @@ TEST(Plate1BatchRows, EveryRowGivesWhatItGivesAlone) {
             // A refused row keeps the inputs of the case in force (its boxes
             // are not refilled, so that nothing reruns them): only its
             // results are compared.
-            if (BatchRowRefusal(st.Batch.Rows[static_cast<std::size_t>(i)]).empty())
+            if (BatchRowRefusal(st.Batch.Rows[static_cast<std::size_t>(i)]).empty()) {
                 EXPECT_EQ(Page(st), pages[static_cast<std::size_t>(i)]) << name << ", pass " << pass;
+            }
         }
 
     // The table reaches what it is meant to: refused and failing rows say

@@ -63,8 +63,11 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
         for (const common::ResultRow* row : Rows(shown)) anyShown |= !row->Label.empty();
         EXPECT_TRUE(anyShown);
         // Only a step that could not be evaluated marks its rows, texts or not.
-        for (const common::ResultRow* row : Rows(quiet))
-            if (!row->Label.empty()) EXPECT_EQ(row->Ratio, "n/a") << row->Label;
+        for (const common::ResultRow* row : Rows(quiet)) {
+            if (!row->Label.empty()) {
+                EXPECT_EQ(row->Ratio, "n/a") << row->Label;
+            }
+        }
     }
 }
 
