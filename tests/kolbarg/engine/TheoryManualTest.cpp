@@ -37,6 +37,10 @@ TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
     EXPECT_NEAR(u.UFyg, 0.49943, 1e-5);
     EXPECT_NEAR(u.UFaw, 0.39340, 1e-5);
     EXPECT_NEAR(u.UFlv, 0.34070, 1e-5);
+    // The shear term: tauRd = 315 / sqrt(3) / 1.15 = 158.144 governs, u = (40 / 158.144)^2 = 0.06398;
+    // Eq 7.50 without it: 1828.8 / 11835.8 + 521.74 / (951.79 x 0.983395) = 0.71195.
+    EXPECT_NEAR(st->Values.u, 0.06398, 1e-5);
+    EXPECT_NEAR(u.UF1g, 0.71195, 1e-4);
     const double q = in.psd * v.LMean;  // N/mm
     const char* const E3 = "0.000E+0";
     manualtest::ExpectManualMatches(
@@ -147,6 +151,10 @@ TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
             {"mp2rd", F(v.Mp2Rd, "0.00")},
             {"zstar", F(x.zStar, "0.000")},
             {"uf1g", F(u.UF1g, "0.0000")},
+            // The shear term is worked out but not added to the usage factors.
+            {"u", F(v.u, "0.0000")},
+            {"uf1g3", F(u.UF1g, "0.000")},
+            {"uf1gu", F(u.UF1g + v.u, "0.000")},
             {"uf1p", F(u.UF1p, "0.0000")},
             {"uf2g", F(u.UF2g, "0.0000")},
             {"uf2p", F(u.UF2p, "0.0000")},

@@ -15,6 +15,56 @@ namespace {
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern, '.'); }
 std::string Line(const common::ResultRow& r) { return r.Label + r.Values + r.Ratio + r.Reference; }
 
+// The new-project case with some inputs changed, checked as the window does.
+template <class Change>
+StiffenerState NewCaseWith(Change change) {
+    common::RecordingNotifier notes;
+    StiffenerState s = fixture::StartedState(MERVANE_DATA_DIR);
+    change(s.input);
+    Recalculate(s, notes);
+    return s;
+}
+
+// The values the manual's notes quote, each from a run of the case the note
+// names; the claims the notes make about those runs are checked here too.
+std::vector<manualtest::Computed> NoteValues() {
+    std::vector<manualtest::Computed> values;
+    {
+        // Eq 7.16 without a root in field 2 only: field 1's transverse
+        // buckling is checked, the capacity check is not evaluated.
+        const StiffenerState s = NewCaseWith([](StiffenerInput& in) {
+            in.s1 = 300;
+            in.s2 = 900;
+            in.SigyA = -160;
+            in.SigyC = -160;
+        });
+        EXPECT_TRUE(s.plates.NoEffectivePlate);
+        EXPECT_FALSE(s.CapacityEvaluated);
+        EXPECT_NE(s.CalcErrorText.find("Cy neg root for plate: 2"), std::string::npos) << s.CalcErrorText;
+        for (double uf : {s.uf.UF1s, s.uf.UF1p, s.uf.UF2s, s.uf.UF2p}) EXPECT_EQ(uf, common::kNotComputed);
+        EXPECT_GT(s.uf.UFp1, 0);
+        values.push_back({"noroot-ufp1", F(s.uf.UFp1, "0.00")});
+        values.push_back({"noroot-ufp2", F(s.uf.UFp2, "0.00")});
+    }
+    {
+        // Cy of field 1 is not cut at 1: se exceeds the mean spacing.
+        const StiffenerState s = NewCaseWith([](StiffenerInput& in) { in.s2 = 600; });
+        EXPECT_GT(s.section.se, 600.0);
+        values.push_back({"equal-cy1", F(s.values.Cy1, "0.0000")});
+        values.push_back({"equal-se", F(s.section.se, "0.0")});
+    }
+    {
+        // sigma_pd1 below zero is taken as 0.001.
+        const StiffenerState s = NewCaseWith([](StiffenerInput& in) {
+            in.SigxA = -320;
+            in.SigxB = -320;
+        });
+        values.push_back({"nobending-uft", F(s.uf.UFt, "0.00")});
+        values.push_back({"nobending-row", Line(s.rows.ThicknessRow)});
+    }
+    return values;
+}
+
 TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
     common::RecordingNotifier notes;
     StiffenerState s = fixture::StartedState(MERVANE_DATA_DIR);
@@ -38,8 +88,9 @@ TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
     EXPECT_NEAR(u.UFt, 0.20922, 1e-5);
     EXPECT_NEAR(u.UFv, 0.14575, 1e-5);
     const char* const E3 = "0.000E+0";
-    manualtest::ExpectManualMatches(
-        MERVANE_DATA_DIR "/manuals/kolbars/theory.html",
+    std::vector<manualtest::Computed> computed = NoteValues();
+    computed.insert(
+        computed.end(),
         {
             {"grade", s.materials.grades.at(in.PlateGrade).name},
             {"fyp", F(in.fyp, "0")},
@@ -160,6 +211,7 @@ TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
             {"modrowp", Line(r.SectionModulusRowP)},
             {"modrows", Line(r.SectionModulusRowS)},
         });
+    manualtest::ExpectManualMatches(MERVANE_DATA_DIR "/manuals/kolbars/theory.html", computed);
 }
 
 }  // namespace
