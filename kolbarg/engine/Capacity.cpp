@@ -16,6 +16,7 @@ using common::Sqrt;
 
 namespace {
 
+// pi to seven figures on purpose: every girder result is worked out with this value.
 constexpr double kPi = 3.141593;
 
 bool HasFlange(int kind) { return kind <= 3 || kind == kBulbFlat; }

@@ -20,6 +20,7 @@ using common::Sqrt;
 
 namespace {
 
+// pi to seven figures, a single, on purpose: every stiffener result is worked out with this value.
 constexpr float kPi = 3.141593f;
 
 const char* const kNsdAboveNe = "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ";

@@ -1,14 +1,9 @@
 #include "kolbars/ui/ProfileDialogHost.h"
 
 #include "kolbars/ui/MainWindow.h"
-
-#if KOLBARS_PROFILE_DIALOGS
 #include "kolbars/ui/dialogs/ProfileDialogs.h"
-#endif
 
 namespace kolbars {
-
-#if KOLBARS_PROFILE_DIALOGS
 
 namespace {
 
@@ -30,11 +25,5 @@ private:
 std::unique_ptr<ProfileDialogHost> BuiltInProfileDialogs(MainWindow& window) {
     return std::make_unique<DialogHost>(window);
 }
-
-#else
-
-std::unique_ptr<ProfileDialogHost> BuiltInProfileDialogs(MainWindow&) { return nullptr; }
-
-#endif
 
 }  // namespace kolbars

@@ -18,8 +18,7 @@ public:
     virtual void CloseAll() = 0;
 };
 
-// The dialogs built into the program for `window`; nullptr when the program
-// is built without them.
+// The dialogs built into the program for `window`.
 std::unique_ptr<ProfileDialogHost> BuiltInProfileDialogs(MainWindow& window);
 
 }  // namespace kolbars

@@ -370,7 +370,6 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
 }
 
 void GraphicsWindowsTest::profileDialogFigure() {
-#ifdef KOLBARS_PROFILE_DIALOGS
     Fixture f;
     f.window->findChild<QAction*>("mnustiffl")->trigger();
     QDialog* dialog = nullptr;
@@ -390,7 +389,6 @@ void GraphicsWindowsTest::profileDialogFigure() {
     QCOMPARE(caption->text(), QString(!notToScale ? "Figure not to scale" : "Figure to scale"));
     QVERIFY(figure->image() != first);
     QVERIFY(NonWhite(figure->image()) > 200);
-#endif
     // Every kind's stock picture exists; the blank one and unknown names give none.
     for (const char* name : {"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_rhs", "pic_usp", "pic_i"})
         QVERIFY2(!kolbars::StockPicture(name).isNull(), name);

@@ -922,7 +922,6 @@ void MainWindowTest::profileCommandsFollowTheDialogs() {
     f.files.Answer(dir.filePath("none.kbrs"));
     f.Action("mnuopen")->trigger();
     QCOMPARE(calls, (std::vector<std::string>{"show 3", "current", "show 9", "close"}));
-#if KOLBARS_PROFILE_DIALOGS
     // The dialogs built into the program.
     Fixture built;
     QVERIFY(built.Start());
@@ -930,7 +929,6 @@ void MainWindowTest::profileCommandsFollowTheDialogs() {
     built.Action("mnustifftb")->trigger();
     QCOMPARE(built.In().ProfileType, std::int16_t(3));
     QTRY_VERIFY(!built.window->findChildren<QDialog*>().isEmpty());
-#endif
 }
 
 void MainWindowTest::menusOfTheTwoVariants() {
@@ -1040,7 +1038,6 @@ void MainWindowTest::windowPicture() {
     window->OpenBatchFile();
     window->SaveResults();
     QVERIFY(window->grab().save(folder.filePath("kolbars-database.png")));
-#if KOLBARS_PROFILE_DIALOGS
     f.Action("mnustifftb")->trigger();
     QTRY_VERIFY(!f.window->findChildren<QDialog*>().isEmpty());
     for (QDialog* dialog : f.window->findChildren<QDialog*>()) {
@@ -1049,7 +1046,6 @@ void MainWindowTest::windowPicture() {
         }
     }
     QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window-t.png")));
-#endif
 }
 
 // Closing, New, Open and a recent file ask before a changed case is set
