@@ -139,3 +139,16 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
 }
 
 }  // namespace kolbars
+
+namespace kolbars {
+
+const char* ThicknessHeading(const StiffenerState& st) {
+    const bool pressure = double(st.input.psd) != 0;
+    if (st.input.SafetyFormat == 0)
+        return pressure ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):"
+                        : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):";
+    return pressure ? "PLATE THICKNESS CHECK (DNV-OS-C201, sec 6, B 300):"
+                    : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):";
+}
+
+}  // namespace kolbars

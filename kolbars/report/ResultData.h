@@ -33,6 +33,10 @@ struct UsageFactorChart {
 // failed check (the curves would be those of an earlier run).
 UsageFactorChart FillUsageFactorChart(const StiffenerState& st);
 
+// The heading of the plate thickness check, the same on screen and on paper:
+// the clause of the design format's own standard, with or without pressure.
+const char* ThicknessHeading(const StiffenerState& st);
+
 }  // namespace kolbars
 
 namespace kolbars {

@@ -500,11 +500,7 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
     R += 0.2;
     if (rows.ThicknessRow.Shown()) {
-        const char* heading = lrfd ? (in.psd != 0 ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):"
-                                                  : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):")
-                                   : (in.psd != 0 ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 300):"
-                                                  : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):");
-        common::PrintSectionHeading(s, R, C, heading, rows.ThicknessNote);
+        common::PrintSectionHeading(s, R, C, ThicknessHeading(st), rows.ThicknessNote);
         R += 1;
         StandardRow(s, rows.ThicknessRow, R, C, ratioColumn);
     }

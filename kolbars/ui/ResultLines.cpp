@@ -64,14 +64,7 @@ std::string PlateYieldHeading(const StiffenerState& st) {
 
 void ThicknessGroup(ResultListing& out, const StiffenerState& st) {
     if (!st.rows.ThicknessRow.Shown()) return;
-    const bool pressure = double(st.input.psd) != 0;
-    if (Lrfd(st)) {
-        Heading(out, pressure ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):"
-                              : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):");
-    } else {
-        Heading(out, pressure ? "PLATE THICKNESS CHECK (DNV-OS-C201, sec 6, B 300):"
-                              : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):");
-    }
+    Heading(out, ThicknessHeading(st));
     Row(out, st.rows.ThicknessRow);
 }
 

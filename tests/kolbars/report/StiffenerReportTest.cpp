@@ -572,7 +572,7 @@ TEST(StiffenerReport, YieldHeadingsAndStiffnessSection) {
     };
     for (const Case& c : {Case{0, 0.03, "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):", true},
                           Case{0, 0, "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):", false},
-                          Case{1, 0.03, "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 300):", true},
+                          Case{1, 0.03, "PLATE THICKNESS CHECK (DNV-OS-C201, sec 6, B 300):", true},
                           Case{1, 0, "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):", false}}) {
         auto st = DefaultCase();
         st->input.SafetyFormat = static_cast<std::int16_t>(c.safety);
