@@ -90,6 +90,13 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, box, [guarded] {
                 if (guarded && guarded->hasFocus()) guarded->selectAll();
             });
+        } else if (it->second.selectNothingOnFocus) {
+            // The line edit selects its whole text when the Tab key brings
+            // the focus, after this filter has seen the event.
+            QPointer<QLineEdit> guarded(box);
+            QTimer::singleShot(0, box, [guarded] {
+                if (guarded && guarded->hasFocus()) guarded->deselect();
+            });
         }
         break;
     }

@@ -44,6 +44,7 @@ public:
         std::function<void()> accept;          // runs when the box is left
         std::function<QWidget*()> enterTarget; // where Enter moves the focus
         bool selectAllOnFocus = true;          // typing replaces the value
+        bool selectNothingOnFocus = false;     // not even the Tab key's selection: the caret only
     };
 
     explicit InputBoxes(HandlerGuard& guard, QObject* parent = nullptr);

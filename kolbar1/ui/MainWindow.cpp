@@ -320,6 +320,7 @@ void MainWindow::BuildControls() {
             return boxes_[next];
         };
         options.selectAllOnFocus = false;
+        options.selectNothingOnFocus = true;
         inputBoxes_->Add(box, std::move(options));
     };
     textBox(iproj_, &Plate1Input::Project, "iident");

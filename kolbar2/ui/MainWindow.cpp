@@ -259,6 +259,7 @@ void MainWindow::BuildControls() {
             return enter;
         };
         options.selectAllOnFocus = false;
+        options.selectNothingOnFocus = true;
         inputBoxes_->Add(box, std::move(options));
     };
     textBox(iproj_, &Plate2Input::Project, iident_);

@@ -28,6 +28,8 @@ TEST(ParseNumber, PointModeReadsEitherSeparatorAndLeadingNumber) {
         {"\n7", 7.0f, "\n7"},       {"\r7", 0.0f, "\r7"},      {"--5", 0.0f, "--5"},
         {"+5", 5.0f, "+5"},        {"mm7", 0.0f, "mm7"},       {"E5", 0.0f, "E5"},
         {"1E-50", 0.0f, "1E-50"},
+        // The exponent letter D, in either case, as E.
+        {"1.5d2", 150.0f, "1.5d2"}, {"2d-1", 0.2f, "2d-1"}, {"-4D+1", -40.0f, "-4D+1"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

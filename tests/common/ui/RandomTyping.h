@@ -153,12 +153,20 @@ inline bool ShowsNonNumber(const QString& text) {
     return kWord.match(text).hasMatch();
 }
 
+// The free-text boxes of every program (project name, identification):
+// whatever they hold is the user's words, "NaN" included.
+inline bool FreeTextBox(const QLineEdit* box) {
+    return box->objectName() == "iproj" || box->objectName() == "iident";
+}
+
 // The first text of `root` (a box, a label, a result list cell) that shows a
 // number that is none; empty when there is none. A box that still holds
-// what was typed into it (`typed`, a text it refused) is the user's text.
+// what was typed into it (`typed`, a text it refused) and a free-text box
+// hold the user's text.
 inline QString NonNumberShown(QWidget* root, const QString& typed = QString()) {
     for (QLineEdit* box : root->findChildren<QLineEdit*>())
-        if (box->text() != typed && ShowsNonNumber(box->text())) return box->objectName() + ": " + box->text();
+        if (!FreeTextBox(box) && box->text() != typed && ShowsNonNumber(box->text()))
+            return box->objectName() + ": " + box->text();
     for (QLabel* label : root->findChildren<QLabel*>())
         if (ShowsNonNumber(label->text())) return label->objectName() + ": " + label->text();
     for (QTreeWidget* list : root->findChildren<QTreeWidget*>())

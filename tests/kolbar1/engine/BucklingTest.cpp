@@ -44,6 +44,34 @@ TEST(Plate1Buckling, Case1UniformCompression) {
     EXPECT_EQ(c.BucklingRow.Colour, common::kColourGreen);
 }
 
+// Just above the slenderness limit the curves give a factor above 1; the
+// reduction factor is then 1, so the resistance never exceeds fy / gm.
+// t 20, fy 235, E 210000, SigxA = -100:
+//   case 1, s 766.5: lambda_p = 0.525 x 38.325 x 0.0334523 = 0.673079 > 0.673,
+//     (0.673079 - 0.22)/0.673079^2 = 1.000097 -> Cx = 1;
+//   case 5, s 774.6, SigxB = -95 (psi 0.95): k = 8.2/2.0 = 4.1,
+//     lambda_p = 38.73/28.4/2.024846 = 0.673496 > 0.673,
+//     (0.673496 - 0.055 x 3.95)/0.673496^2 = 1.005838 -> Cx = 1.
+// Either way SigxRd = 235/1.15 = 204.348 and UFbuck = 100/204.348 = 0.489362.
+TEST(Plate1Buckling, ReductionFactorNeverAboveOne) {
+    const struct {
+        float s, SigxB;
+        int bucklingCase;
+    } cases[] = {{766.5f, -100, 1}, {774.6f, -95, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bucklingCase);
+        Plate1State st = Stressed(-100, c.SigxB, 0, 0, 0);
+        st.Input.s = c.s;
+        st.Input.t = 20;
+        Check(st);
+        ASSERT_EQ(st.Input.fyk, 235);
+        EXPECT_EQ(st.Check.BucklingCase, c.bucklingCase);
+        EXPECT_EQ(st.Check.Cx, 1.0f);
+        EXPECT_NEAR(st.Check.SigxRd, 204.348, 1e-3);
+        EXPECT_NEAR(*st.Check.UFbuck, 0.489362, 1e-6);
+    }
+}
+
 TEST(Plate1Buckling, Case5VaryingCompressionAndItsEffectiveWidths) {
     Plate1State st = Stressed(-100, 50, 0, 0, 0);
     Check(st);

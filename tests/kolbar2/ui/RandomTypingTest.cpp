@@ -51,6 +51,7 @@ class RandomTypingTest : public QObject {
     Q_OBJECT
 private slots:
     void randomTypingKeepsTheWindowSound();
+    void freeTextIsNoFalseAlarm();
 };
 
 void RandomTypingTest::randomTypingKeepsTheWindowSound() {
@@ -72,6 +73,23 @@ void RandomTypingTest::randomTypingKeepsTheWindowSound() {
     run.sequences = windowtest::TypingSequences(400);
     const QString failure = windowtest::TypeAndJudge(typist, run, 2000, closer);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// "NaN" and "Inf" are words a user may give a project or a case: the check
+// that a box shows a number that is none leaves the project and
+// identification boxes out, and still finds such a text in a number box.
+void RandomTypingTest::freeTextIsNoFalseAlarm() {
+    Window w;
+    auto* project = w.window->findChild<QLineEdit*>("iproj");
+    auto* ident = w.window->findChild<QLineEdit*>("iident");
+    auto* t = w.window->findChild<QLineEdit*>("it");
+    windowtest::TypeAndLeave(project, "NaN", ident);
+    windowtest::TypeAndLeave(ident, "Inf deck", t);
+    windowtest::TypeAndLeave(t, "12", project);
+    QCOMPARE(w.State().Input.Project, std::string("NaN"));
+    QCOMPARE(w.Fault(true, "12"), QString());
+    t->setText("inf");
+    QCOMPARE(windowtest::NonNumberShown(w.window.get()), QString("it: inf"));
 }
 
 QTEST_MAIN(RandomTypingTest)

@@ -30,6 +30,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 using kolbarg::MainWindow;
@@ -89,6 +90,26 @@ struct Fixture {
 
 QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
+// Every member of the built-up records, read by its own name (not through
+// the boxes' mapping), keyed "<record> <member>".
+std::map<std::string, double> BuiltUpMembers(const GirderInput& in) {
+    const auto& g = in.GirderBuiltUp;
+    const auto& s = in.StiffenerBuiltUp;
+    return {{"girder L H", g.L.H},           {"girder L B", g.L.B},           {"girder L tw", g.L.tw},
+            {"girder L tf", g.L.tf},         {"girder L aa", g.L.aa},         {"girder T H", g.T.H},
+            {"girder T B", g.T.B},           {"girder T tw", g.T.tw},         {"girder T tf", g.T.tf},
+            {"girder Fb H", g.FlatBar.H},    {"girder Fb tw", g.FlatBar.tw},  {"girder RHS H", g.Rhs.H},
+            {"girder RHS B", g.Rhs.B},       {"girder RHS tw", g.Rhs.tw},     {"girder Trap H", g.Trapezoid.H},
+            {"girder Trap B", g.Trapezoid.B}, {"girder Trap a", g.Trapezoid.a}, {"girder Trap tw", g.Trapezoid.tw},
+            {"stiff L H", s.L.H},            {"stiff L B", s.L.B},            {"stiff L tw", s.L.tw},
+            {"stiff L tf", s.L.tf},          {"stiff T H", s.T.H},            {"stiff T B", s.T.B},
+            {"stiff T tw", s.T.tw},          {"stiff T tf", s.T.tf},          {"stiff Fb H", s.FlatBar.H},
+            {"stiff Fb tw", s.FlatBar.tw},   {"stiff RHS H", s.Rhs.H},        {"stiff RHS B", s.Rhs.B},
+            {"stiff RHS tw", s.Rhs.tw},      {"stiff Trap H", s.Trapezoid.H}, {"stiff Trap B", s.Trapezoid.B},
+            {"stiff Trap a", s.Trapezoid.a}, {"stiff Trap tw", s.Trapezoid.tw}, {"stiff I H", s.I.H},
+            {"stiff I B", s.I.B},            {"stiff I tw", s.I.tw},          {"stiff I tf", s.I.tf}};
+}
+
 // How many pixels of the image are not white.
 int Inked(const QImage& image) {
     int n = 0;
@@ -106,6 +127,7 @@ private slots:
     void storedRowOutsideTheTableShowsNoRow();
     void builtUpValueIsStoredWarnedAndRechecked();
     void rangeRulesOfTheBoxes();
+    void everyBoxWritesTheMemberItNames();
     void decimalCommaLocaleRejectsText();
     void oneOfEachPlacedOnTheMainWindow();
     void closingRechecksAndAFileOpenDoesNot();
@@ -291,6 +313,59 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
         QVERIFY2(dialog->findChild<QLineEdit*>(c.warning ? c.box : c.next)->hasFocus(), what);
         QVERIFY2(f.Results() != before || c.stored == kolbarg::StoredDimension(GirderInput{}, dialog->Info(), c.box),
                  what);
+    }
+}
+
+// Every box of every built-up dialog: a value of its own typed and left
+// lands in the member the box names (H, B, tw, tf, a) of that dialog's
+// record; every other member of every record keeps its value.
+void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
+    struct Case {
+        const char* item;
+        bool girder;
+        int kind;
+        const char* record;
+    };
+    using namespace kolbarg;
+    const Case cases[] = {
+        {"mnugirderlb", true, kBuiltUpL, "girder L"},       {"mnugirdertb", true, kBuiltUpT, "girder T"},
+        {"mnugirderfb", true, kBuiltUpFlatBar, "girder Fb"}, {"mnugirderrhs", true, kRhs, "girder RHS"},
+        {"mnugirderusp", true, kTrapezoid, "girder Trap"},   {"mnustiffenerlb", false, kBuiltUpL, "stiff L"},
+        {"mnustiffenertb", false, kBuiltUpT, "stiff T"},     {"mnustiffenerfb", false, kBuiltUpFlatBar, "stiff Fb"},
+        {"mnustiffenerrhs", false, kRhs, "stiff RHS"},       {"mnustiffenerusp", false, kTrapezoid, "stiff Trap"},
+        {"mnustiffenerib", false, kBuiltUpI, "stiff I"},
+    };
+    // The box of each member and the value typed into it, each unlike every
+    // default of the records.
+    const std::map<std::string, std::pair<const char*, double>> typed = {
+        {"H", {"isth", 301}}, {"B", {"istb", 151}}, {"tw", {"isttw", 11.5}},
+        {"tf", {"isttf", 13.5}}, {"a", {"ista", 21}}, {"aa", {"istaa", 7.5}}};
+    for (const Case& c : cases) {
+        Fixture f;
+        ProfileDialog* dialog = f.OpenFromMenu(c.item, c.girder, c.kind);
+        QVERIFY2(dialog, c.item);
+        const std::string prefix = std::string(c.record) + " ";
+        std::vector<std::string> members;
+        for (const auto& [key, value] : BuiltUpMembers(f.State().Input))
+            if (key.rfind(prefix, 0) == 0) members.push_back(key.substr(prefix.size()));
+        // The dialog has a box for each member and no other.
+        int boxes = 0;
+        for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            boxes += edit->objectName().startsWith("ist");
+        QVERIFY2(boxes == static_cast<int>(members.size()), c.item);
+        for (const std::string& member : members) {
+            const auto& [box, value] = typed.at(member);
+            const char* next = typed.at(members[0] == member ? members[1] : members[0]).first;
+            auto expected = BuiltUpMembers(f.State().Input);
+            expected[prefix + member] = value;
+            Fixture::Type(dialog, box, QString::number(value), next);
+            const QByteArray what = QByteArray(c.item) + " " + box;
+            QVERIFY2(f.Warnings().empty(), what);
+            const auto stored = BuiltUpMembers(f.State().Input);
+            for (const auto& [key, want] : expected)
+                QVERIFY2(stored.at(key) == want, what + ": " + QByteArray::fromStdString(key) + " is " +
+                                                     QByteArray::number(stored.at(key)));
+        }
     }
 }
 

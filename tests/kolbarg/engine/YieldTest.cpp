@@ -127,6 +127,40 @@ TEST(YieldTest, NoStrengthLeftFails) {
     EXPECT_EQ(st->Results.ModulusRow1.Colour, common::kColourRed);
 }
 
+// A transverse stress exactly at the design strength leaves no stress for
+// bending on the girder side (ag = 0, WSD: 1.0 x 355 - 355; LRFD with
+// gm 1.0: 355/1.0 - 355): that row is exceeded, red, and the rest of the
+// case is still evaluated, and the plate side keeps stress for bending:
+// vm(-355, -100) with Tau 40 = sqrt(126025 + 10000 - 35500 + 4800) = 324.54,
+// below fyp 355 (LRFD 355/1.0; WSD 1.0 x 355).
+TEST(YieldTest, StressAtTheDesignStrengthExceedsOnlyItsRow) {
+    const struct {
+        std::int16_t safetyFormat;
+        float gm;
+    } cases[] = {{1, 1.15f}, {0, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.safetyFormat);
+        auto st = NewState();
+        st->Input.SafetyFormat = c.safetyFormat;
+        st->Input.UF = 1.0;
+        st->Input.gm = c.gm;
+        st->Input.EffectiveWidthMethod = 1;
+        st->Input.Sigy = -355;
+        common::SilentNotifier quiet;
+        Recalculate(*st, quiet);
+        ASSERT_EQ(st->Input.fyg, 355.0f);
+        ASSERT_EQ(st->Input.fyp, 355.0f);
+        ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+        EXPECT_EQ(st->UFs.UFzg, 999);
+        EXPECT_EQ(st->Results.ModulusRow2.Colour, common::kColourRed);
+        EXPECT_FALSE(st->Results.YieldRow1.Ratio.empty());
+        EXPECT_GT(st->UFs.UFzp, 0);
+        EXPECT_LT(st->UFs.UFzp, 999);
+        EXPECT_NE(st->Results.ModulusRow1.Colour, common::kColourRed);
+        EXPECT_GT(st->UFs.UFaw, 0);
+    }
+}
+
 // A usage factor exactly at its limit passes; only a larger one is red.
 TEST(YieldTest, UsageFactorAtLimitPasses) {
     auto st = NewState();

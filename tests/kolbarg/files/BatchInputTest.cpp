@@ -223,6 +223,26 @@ TEST(BatchInput, BadFilesFailAndChangeNothing) {
     }
 }
 
+// A number cell that cannot be read names its column (counted from 0) and
+// what the column holds: the first, a middle and the last of the twelve
+// geometry and load columns, and one before the profiles.
+TEST(BatchInput, RefusalNamesTheCellAtFault) {
+    const struct {
+        int column;
+        const char* message;
+    } cases[] = {
+        {3, "column 3 (UF) is not a number: \"x\""},
+        {23, "column 23 (L1) is not a number: \"x\""},
+        {32, "column 32 (Sigy) is not a number: \"x\""},
+        {34, "column 34 (psd) is not a number: \"x\""},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(DataLine() + DataLine({{c.column, "x"}}) + "End\r\n");
+        EXPECT_EQ(p.error, c.message);
+        EXPECT_EQ(p.line, 2) << c.message;
+    }
+}
+
 // A profile that cannot be used refuses its own row with the reason; the
 // file is read and every other row stays a case.
 TEST(BatchInput, ProfileThatCannotBeUsedRefusesItsRow) {
@@ -237,6 +257,8 @@ TEST(BatchInput, ProfileThatCannotBeUsedRefusesItsRow) {
         {{{18, "IG"}, {19, "600x200x12x20"}}, "unknown girder profile code \"IG\""},
         {{{22, "150x90x9x11"}}, "stiffener profile LR150x90x9x11 is not in the L table"},
         {{{21, "BF"}, {22, "200x9"}}, "stiffener profile BF 200x9 is not in the bulb-flat table"},
+        // Both codes bad: the girder's, read first, is named.
+        {{{18, "HP"}, {21, "lr"}}, "unknown girder profile code \"HP\""},
     };
     for (const auto& c : cases) {
         std::map<int, std::string> set = c.set;

@@ -4,6 +4,8 @@
 //
 // Fixture tables as in ProfileDialogLogicTest.cpp: rolled T 200x100x10x15
 // and 300x120x12x20.
+#include <map>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -83,6 +85,19 @@ void TypeAndLeave(QLineEdit* box, const QString& text) {
     QCoreApplication::processEvents();
 }
 
+// Every member of the built-up records, read by its own name (not through
+// the boxes' mapping), keyed "<record> <member>".
+std::map<std::string, double> BuiltUpMembers(const StiffenerInput& in) {
+    return {{"L H", in.BuiltUpL.H},         {"L B", in.BuiltUpL.B},         {"L tw", in.BuiltUpL.tw},
+            {"L tf", in.BuiltUpL.tf},       {"L a", in.BuiltUpL.a},         {"T H", in.BuiltUpT.H},
+            {"T B", in.BuiltUpT.B},         {"T tw", in.BuiltUpT.tw},       {"T tf", in.BuiltUpT.tf},
+            {"Fb H", in.BuiltUpFlatBar.H},  {"Fb tw", in.BuiltUpFlatBar.tw}, {"RHS H", in.BuiltUpRHS.H},
+            {"RHS B", in.BuiltUpRHS.B},     {"RHS tw", in.BuiltUpRHS.tw},   {"Trap H", in.BuiltUpTrapezoid.H},
+            {"Trap B", in.BuiltUpTrapezoid.B}, {"Trap a", in.BuiltUpTrapezoid.a},
+            {"Trap tw", in.BuiltUpTrapezoid.tw}, {"I H", in.BuiltUpI.H}, {"I B", in.BuiltUpI.B},
+            {"I tw", in.BuiltUpI.tw},       {"I tf", in.BuiltUpI.tf}};
+}
+
 }  // namespace
 
 class ProfileDialogsTest : public QObject {
@@ -90,6 +105,7 @@ class ProfileDialogsTest : public QObject {
 private slots:
     void tableDialogChoiceStoresTheRowAndRecalculates();
     void builtUpTDimensionIsStoredWarnedAndRecalculated();
+    void everyBoxWritesTheMemberItNames();
     void builtUpTPanelOfTheNewCaseWorkedByHand();
     void newCaseLPanelWorkedByHand();
     void checkThatCannotBeEvaluatedSaysSoUnderThePanel();
@@ -192,6 +208,48 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
     QCOMPARE(d->Box("isth")->text(), QString("5"));
     QCOMPARE(double(h.state.input.BuiltUpT.H), double(4.9f));
+}
+
+// Every box of every built-up dialog: a value of its own typed and left
+// lands in the member the box names (H, B, tw, tf, a) of that dialog's
+// record; every other member of every record keeps its value.
+void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
+    const struct {
+        int kind;
+        const char* record;
+    } cases[] = {{kBuiltUpL, "L"}, {kBuiltUpT, "T"},     {kBuiltUpFlatBar, "Fb"},
+                 {kRHS, "RHS"},    {kTrapezoid, "Trap"}, {kBuiltUpI, "I"}};
+    // The box of each member and the value typed into it, each unlike every
+    // default of the records.
+    const std::map<std::string, std::pair<const char*, double>> typed = {
+        {"H", {"isth", 301}}, {"B", {"istb", 151}}, {"tw", {"isttw", 11.5}}, {"tf", {"isttf", 13.5}}, {"a", {"ista", 21}}};
+    for (const auto& c : cases) {
+        Harness h;
+        ProfileDialog* d = h.Open(c.kind);
+        QVERIFY2(d, c.record);
+        const std::string prefix = std::string(c.record) + " ";
+        std::vector<std::string> members;
+        for (const auto& [key, value] : BuiltUpMembers(h.state.input))
+            if (key.rfind(prefix, 0) == 0) members.push_back(key.substr(prefix.size()));
+        // The dialog has a box for each member and no other.
+        int boxes = 0;
+        for (const QLineEdit* edit : d->findChildren<QLineEdit*>()) boxes += edit->objectName().startsWith("ist");
+        QVERIFY2(boxes == static_cast<int>(members.size()), c.record);
+        for (const std::string& member : members) {
+            auto [box, value] = typed.at(member);
+            if (member == "a" && c.kind == kBuiltUpL) box = "istaa";  // the L's offset of the flange
+            auto expected = BuiltUpMembers(h.state.input);
+            expected[prefix + member] = value;
+            h.notifier.texts.clear();
+            TypeAndLeave(d->Box(box), QString::number(value));
+            const QByteArray what = QByteArray(c.record) + " " + box;
+            QVERIFY2(h.notifier.texts.empty(), what);
+            const auto stored = BuiltUpMembers(h.state.input);
+            for (const auto& [key, want] : expected)
+                QVERIFY2(stored.at(key) == want, what + ": " + QByteArray::fromStdString(key) + " is " +
+                                                     QByteArray::number(stored.at(key)));
+        }
+    }
 }
 
 // The built-up T 200x90x9x12 of a new case, its whole panel worked by hand.

@@ -97,6 +97,37 @@ TEST(HandWorked, ContinuousCapacityAndInteraction) {
               "1577.2/3939.3-2*1577.2/4743.6+(31.1-1577.2*0.000)/(699.6*(1-1577.2/15718.4))+0.050 = ");
 }
 
+// The bending resistances under the web reduction for shear: the support
+// (point 1) takes the reduced moduli, the field (point 2) the whole ones,
+// except Ms2Rd, which takes Wes1 at either point. Default case with
+// "Consider Vsd/Vrd > 0.5" and psd 0.24 (kp stays 1: 0.24 < 2 (20/700)^2 355
+// = 0.5796, so se, Wep and Wes are as above):
+//   Vrd = 1692*355/sqrt(3)/1.15/1000 = 301.5576, Vsd = 0.24*650*3000/2/1000
+//   = 234.0, UFv = 0.775971, rho = (2*0.775971 - 1)^2 = 0.304640,
+//   dW = 0.304640*9*188^2/6 = 16150.82 mm3;
+//   Mp1Rd = (2.266156e6 - 16150.82)*355/1.15/1e6 = 694.567,
+//   Mp2Rd = 2.266156e6*355/1.15/1e6 = 699.553,
+//   Mst1Rd = Ms1Rd = (317257.6 - 16150.82)*355/1.15/1e6 = 92.9504 (frSupport 355),
+//   Mst2Rd = 317257.6*355/1.15/1e6 = 97.9360,
+//   Ms2Rd = (317257.6 - 16150.82)*339.566/1.15/1e6 = 88.9092.
+TEST(HandWorked, ResistancesUnderTheWebReduction) {
+    StiffenerState s = StartedState();
+    s.input.ConsiderShear = 1;
+    s.input.psd = 0.24;
+    s = Recalculated(s);
+    ASSERT_NEAR(s.uf.UFv, 0.775971, 1e-6);
+    const StiffenerCheckValues& v = s.values;
+    const struct {
+        const char* name;
+        double value, byHand, tolerance;
+    } cases[] = {
+        {"Mp1Rd", v.Mp1Rd, 694.567, 1e-3}, {"Mp2Rd", v.Mp2Rd, 699.553, 1e-3},
+        {"Mst1Rd", v.Mst1Rd, 92.9504, 2e-4}, {"Mst2Rd", v.Mst2Rd, 97.9360, 2e-4},
+        {"Ms1Rd", v.Ms1Rd, 92.9504, 2e-4}, {"Ms2Rd", v.Ms2Rd, 88.9092, 2e-4},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.value, c.byHand, c.tolerance) << c.name;
+}
+
 // Pressure on the stiffener side (psd = -0.03): |psd/pf| and so lk and every
 // resistance are as above; psd + p0 = 0.0038727 > 0 and psd - p0 = -0.0638727 < 0,
 // both sets run. M1Sdmax = 1.88796, M1Sdmin = 31.1380, M2Sdmax = 0.943979, M2Sdmin = 15.5690:

@@ -1,0 +1,138 @@
+// What every program's main window does alike, one table over the programs:
+// Help opens the program's own help collection; in a decimal-comma setting
+// every number box shows the comma once its value is taken; the project and
+// identification boxes of the plate programs select nothing when they get
+// the focus.
+#include "common/ui/HelpWindow.h"
+#include "kolbar1/ui/MainWindow.h"
+#include "kolbar2/ui/MainWindow.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "kolbars/ui/MainWindow.h"
+#include "tests/common/ui/RandomTyping.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHelpEngine>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A program's main window, shown, with its notifier.
+struct Program {
+    const char* name;  // as the help collection and its namespace name it
+    const char* title;
+    std::function<std::unique_ptr<QWidget>(common::RecordingNotifier&, common::MemorySettingsStore&)> make;
+};
+
+template <class Window, class Options>
+std::unique_ptr<QWidget> Make(common::RecordingNotifier& notifier, common::MemorySettingsStore& settings) {
+    Options options;
+    options.applicationFolder = QDir::currentPath();  // the tables and help beside the programs
+    options.notifier = &notifier;
+    options.settings = &settings;
+    auto window = std::make_unique<Window>(options);
+    if (!windowtest::ShowActive(window.get())) qWarning("the main window did not become active");
+    return window;
+}
+
+const Program kPrograms[] = {
+    {"kolbarg", "KolbarG Help", Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>},
+    {"kolbars", "KolbarS Help", Make<kolbars::MainWindow, kolbars::MainWindowOptions>},
+    {"kolbar1", "Kolbar1 Help", Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>},
+    {"kolbar2", "Kolbar2 Help", Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>},
+};
+
+}  // namespace
+
+class EveryProgramWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpOpensTheProgramsOwnCollection();
+    void commaSettingShowsTheCommaInEveryNumberBox();
+    void freeTextBoxesSelectNothingOnFocus();
+};
+
+void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
+    for (const Program& p : kPrograms) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        window->findChild<QAction*>("mnuhelpcont")->trigger();
+        auto* help = window->findChild<common::HelpWindow*>("help");
+        QVERIFY2(help && help->Ready(), p.name);
+        QCOMPARE(QFileInfo(help->Engine()->collectionFile()).fileName(), QString(p.name) + ".qhc");
+        QCOMPARE(help->windowTitle(), QString(p.title));
+        QTRY_COMPARE(help->Page()->source().host(), QString("org.mervane.") + p.name);
+        QCOMPARE(help->Page()->documentTitle(), QString(p.title));
+    }
+}
+
+// Each number box a user can type into gets its own value back with a
+// decimal point typed; once taken, the box shows it in the setting's form
+// (a comma, never a point) as the window showed it at the start.
+void EveryProgramWindowTest::commaSettingShowsTheCommaInEveryNumberBox() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const Program& p : kPrograms) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        auto* project = window->findChild<QLineEdit*>("iproj");
+        int commas = 0;
+        for (QLineEdit* box : windowtest::TypingBoxes(window.get())) {
+            if (windowtest::FreeTextBox(box)) continue;
+            const QString shown = box->text();
+            const QByteArray what = QByteArray(p.name) + " " + box->objectName().toUtf8() + " " + shown.toUtf8();
+            QVERIFY2(!shown.contains('.'), what);
+            commas += shown.contains(',');
+            windowtest::TypeAndLeave(box, QString(shown).replace(',', '.'), project);
+            QVERIFY2(notifier.texts.empty(), what + ": " + QByteArray::fromStdString(notifier.texts.empty() ? "" : notifier.texts.front()));
+            QVERIFY2(box->text() == shown, what + " shows " + box->text().toUtf8());
+        }
+        QVERIFY2(commas >= 2, p.name);
+        // The boxes a user cannot type into now (disabled, on a hidden tab)
+        // show their values in the same form.
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+            QVERIFY2(windowtest::FreeTextBox(box) || !box->text().contains('.'),
+                     QByteArray(p.name) + " " + box->objectName().toUtf8() + " shows " + box->text().toUtf8());
+    }
+    QLocale::setDefault(saved);
+}
+
+// The plate programs' "Project name" and "Identification" are texts the
+// user edits in place: focused by a click or by the Tab key they select
+// nothing (the girder and stiffener programs leave the caret where the
+// platform puts it).
+void EveryProgramWindowTest::freeTextBoxesSelectNothingOnFocus() {
+    for (const Program& p : {kPrograms[2], kPrograms[3]}) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        auto* project = window->findChild<QLineEdit*>("iproj");
+        auto* ident = window->findChild<QLineEdit*>("iident");
+        windowtest::TypeAndLeave(project, "Deck A", ident);
+        windowtest::TypeAndLeave(ident, "Girder 7", project);
+        for (QLineEdit* box : {project, ident}) {
+            const QByteArray what = QByteArray(p.name) + " " + box->objectName().toUtf8();
+            window->findChild<QLineEdit*>(box == project ? "iident" : "iproj")->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            box->setFocus(Qt::MouseFocusReason);
+            QTest::qWait(20);
+            QVERIFY2(box->hasFocus() && !box->hasSelectedText(), what + " by a click");
+            box->clearFocus();
+            QApplication::processEvents();
+            box->setFocus(Qt::TabFocusReason);
+            QTest::qWait(20);
+            QVERIFY2(box->hasFocus() && !box->hasSelectedText(), what + " by Tab");
+        }
+    }
+}
+
+QTEST_MAIN(EveryProgramWindowTest)
+#include "EveryProgramWindowTest.moc"
