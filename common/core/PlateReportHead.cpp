@@ -1,6 +1,8 @@
 #include "common/core/PlateReportHead.h"
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ProjectMaker.h"
+#include "common/core/ReportText.h"
 
 namespace common {
 
@@ -85,7 +87,7 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     s.SetFontSize(small);
     ReportText(s, X0 + 0.5, row + 1.5, "Plate buckling based on DNV-RP-C201");
     ReportText(s, X0 + 0.5, row + 2.2, "Version 2.2");
-    ReportText(s, X0 + 0.5, row + 2.9, "Hallbrant AB");
+    ReportText(s, X0 + 0.5, row + 2.9, kProjectMaker);
     ReportText(s, X0 + 37.5, row + 0.05 * row, "Project: ");
     ReportText(s, X0 + 43, row + 0.05 * row, ReportCharacters(f.project, 0, 45));
     ReportText(s, X0 + 43, row + 1, ReportCharacters(f.project, 45, 60));
@@ -97,7 +99,7 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     ReportText(s, X0 + 88.5, row + 0.9, "1/1");
     s.SetFontSize(small);
     ReportText(s, X0 + 80.5, row + 2.1, "Date: " + f.date);
-    ReportText(s, X0 + 80.5, row + 3, "Time: " + std::to_string(f.hour) + ":" + std::to_string(f.minute));
+    ReportText(s, X0 + 80.5, row + 3, "Time: " + ClockText(f.hour, f.minute));
     ReportText(s, X0 + 0.5, row + 3.9, "File: " + LowerCase(f.fileName));
 
     // Body grid and its columns.

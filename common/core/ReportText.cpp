@@ -75,13 +75,25 @@ void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, 
     s.SetUnderline(false);
 }
 
-void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line) {
-    s.SetCurrent(ratioColumn, line);
+bool ShowsFailure(std::int16_t colour) { return colour == kColourRed; }
+
+void SetRatioType(DrawingSurface& s, std::int16_t colour) {
     s.SetBold(true);
-    s.SetForeColor(PaletteColour(row.Colour));
-    s.PrintOn(row.Ratio);
+    s.SetUnderline(ShowsFailure(colour));
+    s.SetForeColor(PaletteColour(colour));
+}
+
+void SetPlainResultType(DrawingSurface& s) {
     s.SetForeColor(kBlack);
     s.SetBold(false);
+    s.SetUnderline(false);
+}
+
+void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line) {
+    s.SetCurrent(ratioColumn, line);
+    SetRatioType(s, row.Colour);
+    s.PrintOn(row.Ratio);
+    SetPlainResultType(s);
     s.Print(row.Reference);
 }
 
@@ -127,6 +139,12 @@ bool PageHasGrid(const ReportGrid& grid) {
     for (int size = ReportGrid::kSmallestSize; size <= ReportGrid::kLargestSize; ++size)
         if (!(grid.Columns(size) >= 1) || !(grid.Lines(size) >= 1)) return false;
     return true;
+}
+
+std::string ClockText(int hour, int minute) {
+    std::string text = std::to_string(hour) + ":";
+    if (minute >= 0 && minute < 10) text += '0';
+    return text + std::to_string(minute);
 }
 
 void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHeader& h, const ReportStamp& stamp) {
@@ -176,7 +194,7 @@ void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHe
     s.SetCurrent(x0 + 80.5, 4.1);
     s.Print("Date: " + stamp.Date);
     s.SetCurrent(x0 + 80.5, 5.0);
-    s.Print("Time: " + std::to_string(stamp.Hour) + ":" + std::to_string(stamp.Minute));
+    s.Print("Time: " + ClockText(stamp.Hour, stamp.Minute));
     s.SetCurrent(x0 + 0.5, 5.9);
     s.Print("File: " + LowerAscii(h.File));
 }

@@ -56,8 +56,21 @@ double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, dou
 void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
                   bool endLine);
 
-// The ratio of a result row at (ratioColumn, line) in bold and the row's
-// palette colour, then its limit and reference in black, ending the line.
+// Whether a row's colour shows a failure: a usage factor above its limit, or a
+// check not evaluated (both red).
+bool ShowsFailure(std::int16_t colour);
+
+// Puts the type of a result row's ratio in force: bold, in the row's palette
+// colour, and underlined where the row fails, so that a black-and-white print
+// tells a failing line at a glance and not by its colour alone. The same rule
+// serves every program's result lines, on paper and on screen.
+void SetRatioType(DrawingSurface& s, std::int16_t colour);
+
+// Back to the plain type of a result line: black, not bold, not underlined.
+void SetPlainResultType(DrawingSurface& s);
+
+// The ratio of a result row at (ratioColumn, line) in the ratio type (see
+// SetRatioType), then its limit and reference in plain black, ending the line.
 void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line);
 
 // A result section's heading at (column, line): the heading in bold and
@@ -93,6 +106,10 @@ struct ReportStamp {
     int Hour = 0;
     int Minute = 0;
 };
+
+// The time of a report stamp as a clock shows it, "23:09": the hour as it is,
+// the minute always in two digits.
+std::string ClockText(int hour, int minute);
 
 // The texts and the one column that set the header box of a report page
 // apart from program to program.

@@ -68,7 +68,7 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     title_ = MakeLabel(texts.spacedTitle, this, true, 6);
     description_ = MakeLabel(texts.description, this, false);
     version_ = MakeLabel(texts.version, this, false);
-    rights_ = MakeLabel(kProjectRightsLine, this, false);
+    rights_ = MakeLabel(QString(kProjectRightsPrefix) + kProjectMaker, this, false);
     const QUrl web(webAddress_);
     web_ = MakeLabel(web.host() + web.path(), this, true);
     mail_ = MakeLabel(mailAddress_, this, true);

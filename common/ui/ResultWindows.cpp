@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace common {
 
@@ -43,7 +45,6 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
     axisX_->setLabelFormat("%d");
     axisX_->setTickType(QValueAxis::TicksDynamic);
     axisX_->setTickInterval(layout_.StepsPerLabel);
-    axisX_->setLabelsAngle(-90);  // a label every few steps, however narrow the window
     axisY_ = new QValueAxis;
     axisY_->setTitleText(layout_.YTitle);
     axisY_->setRange(layout_.YMinimum, layout_.YMaximum);
@@ -77,6 +78,66 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
     }
 }
 
+namespace {
+
+// The nice steps of an axis (the multipliers times a power of ten) from
+// `least` up: the first one for which `fits` holds.
+template <class Fits>
+double NiceStep(double least, std::initializer_list<double> multipliers, Fits fits) {
+    double decade = std::pow(10.0, std::floor(std::log10(std::max(least, 1e-9))));
+    for (int guard = 0; guard < 40; ++guard, decade *= 10) {
+        for (double m : multipliers) {
+            const double step = m * decade;
+            if (step >= least && fits(step)) return step;
+        }
+    }
+    return least;
+}
+
+}  // namespace
+
+void UsageFactorChartWindow::SetXTicks() {
+    // Upright labels ran into each other and were cut to nothing at the
+    // window's opening size: the labels stand level, and as many as fit
+    // side by side with a gap of a label between them.
+    const double first = axisX_->min(), last = axisX_->max();
+    const QFontMetrics metrics(axisX_->labelsFont());
+    const int label = std::max(metrics.horizontalAdvance(QString::number(static_cast<int>(first))),
+                               metrics.horizontalAdvance(QString::number(static_cast<int>(last))));
+    const double plot = chart_->plotArea().width() > 0 ? chart_->plotArea().width() : 0.75 * width();
+    const double step = NiceStep(layout_.StepsPerLabel, {1.0, 2.0, 2.5, 5.0}, [&](double step) {
+        return (std::floor((last - first) / step) + 1) * 2 * label <= plot;
+    });
+    axisX_->setTickInterval(step);
+    axisX_->setTickAnchor(std::ceil(first / step) * step);  // labels on round numbers
+}
+
+void UsageFactorChartWindow::SetYRange(const ChartCurves& data) {
+    // The designed range, widened to whole units until every point of every
+    // curve lies inside the plot.
+    double low = layout_.YMinimum, high = layout_.YMaximum;
+    for (const std::vector<double>& curve : data.Values) {
+        for (double v : curve) {
+            if (!std::isfinite(v)) continue;
+            low = std::min(low, std::floor(v));
+            high = std::max(high, std::ceil(v));
+        }
+    }
+    const double designedStep = (layout_.YMaximum - layout_.YMinimum) / std::max(1, layout_.YMajorDivisions);
+    const double step = NiceStep(designedStep, {1.0, 2.0, 5.0}, [&](double step) {
+        return std::ceil(high / step) - std::floor(low / step) <= std::max(layout_.YMajorDivisions, 8);
+    });
+    low = std::floor(low / step) * step;
+    high = std::ceil(high / step) * step;
+    axisY_->setRange(low, high);
+    axisY_->setTickCount(static_cast<int>(std::lround((high - low) / step)) + 1);
+}
+
+void UsageFactorChartWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    SetXTicks();
+}
+
 void UsageFactorChartWindow::Fill() {
     const ChartCurves data = curves_();
     for (std::size_t k = 0; k < series_.size(); ++k) {
@@ -100,6 +161,8 @@ void UsageFactorChartWindow::Fill() {
         axisX_->setRange(first, std::max(last, first + 1));
         axisX_->setTickAnchor(first);
     }
+    SetYRange(data);
+    SetXTicks();
 }
 
 void UsageFactorChartWindow::showEvent(QShowEvent* event) {

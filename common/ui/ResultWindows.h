@@ -4,7 +4,9 @@
 //
 // UsageFactorChartWindow: curves of usage factors over the steps of a scan
 // (QChartView, one QLineSeries a curve), refilled whenever it is shown and
-// whenever the program asks; a click on the chart closes it.
+// whenever the program asks; a click on the chart closes it. The y axis
+// widens from its designed range to hold every curve, and the x labels are
+// spaced to fit the window.
 //
 // ResultGridWindow: a read-only grid with a header row, rows in bold on the
 // button face for chapters, and the columns at fixed shares of the width;
@@ -91,9 +93,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The x labels level, spaced so that they fit side by side in the plot:
+    // StepsPerLabel, or the next of 1, 2, 2.5, 5 x 10^n above it that fits.
+    void SetXTicks();
+    // The designed y range, widened to hold every point of the curves, with
+    // whole-numbered ticks of a nice step.
+    void SetYRange(const ChartCurves& data);
     ChartLayout layout_;
     std::function<ChartCurves()> curves_;
     QChart* chart_ = nullptr;

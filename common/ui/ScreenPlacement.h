@@ -12,6 +12,13 @@ namespace common {
 // lies inside `area`. A frame already inside stays where it is.
 QRect FitInside(QRect frame, const QRect& area);
 
+// Where a window whose frame is `frame` (its size counts) opens beside its
+// owner's frame without covering `keepClear` (a part of the owner the user
+// reads beside it), inside `area`: to the right of the owner, to its left,
+// below it, above it, or else over the owner just above `keepClear`. Returns
+// the frame's top left corner.
+QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClear, const QRect& area);
+
 // From now on, each time `window` is shown (when it has its final size), its
 // frame is kept within QScreen::availableGeometry() of `owner`'s screen (the
 // primary screen without owner). With `centreOverOwner` a window with no

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
 
 namespace kolbar1 {
@@ -21,17 +22,15 @@ void Heading(DrawingSurface& s, std::string_view text) {
     s.SetBold(false);
 }
 
-// The ratio in bold in its verdict colour, then the limit and reference. A
+// The ratio in the ratio type of its verdict, then the limit and reference. A
 // reference that would run past 0.95 of the width (where the page's rules and
 // the screen's wrapping end) - the reason why a check could not be evaluated -
 // goes on the next line from x + 3, as a wrapped row does, so that the page
 // does not cut it off; `y` then moves down one line.
 void RatioAndReference(DrawingSurface& s, const common::ResultRow& row, double x, double& y) {
-    s.SetBold(true);
-    s.SetForeColor(common::PaletteColour(row.Colour));
+    common::SetRatioType(s, row.Colour);
     s.PrintOn(row.Ratio);
-    s.SetForeColor(common::PaletteColour(0));
-    s.SetBold(false);
+    common::SetPlainResultType(s);
     if (s.CurrentX() + s.TextWidth(row.Reference) > s.ScaleLeft() + 0.95 * s.ScaleWidth()) {
         y += 1;
         s.SetCurrent(x + 3, y);
@@ -51,11 +50,9 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
     if (!panel.Evaluated) {
         // No usage factor of any earlier case stands here: only why there is none.
         s.SetCurrent(x, y - 0.5);
-        s.SetBold(true);
-        s.SetForeColor(common::PaletteColour(common::kColourRed));
+        common::SetRatioType(s, common::kColourRed);
         s.PrintOn(panel.NotEvaluatedText);
-        s.SetForeColor(common::PaletteColour(0));
-        s.SetBold(false);
+        common::SetPlainResultType(s);
         y += 0.8;
         s.SetCurrent(x, y);
         return box;

@@ -1,5 +1,6 @@
 #include "kolbar1/ui/BatchWindow.h"
 
+#include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/PlateWindowParts.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kolbar1 {
@@ -92,7 +94,8 @@ void BatchWindow::OpenBatchFile() {
     const int first = FirstDataRow(state.Batch);
     if (first >= 0) main_.LoadBatchRowIntoWindow(first);
     else main_.Notifier().Warning("The database file holds no plate before its End line");
-    if (cbodatabase_->count() > 0) cbodatabase_->setCurrentIndex(0);
+    // The list names the row loaded, never a comment line before it.
+    if (cbodatabase_->count() > 0) cbodatabase_->setCurrentIndex(std::max(first, 0));
     cbodatabase_->setEnabled(true);
     databasefile_->setText(QString::fromStdString(state.Batch.FileName));
 }
@@ -127,10 +130,13 @@ void BatchWindow::SaveResults() {
     // ends, the case is again the one the window shows (the row the list
     // names, or whatever was there before): the results on screen are never
     // a different row's.
+    // What a row would warn of on loading (" l >= s ") is written in its
+    // comment cell: no box stops the run.
     FileOutcome r;
     {
         const common::RestoredAtExit keepCase(state);
-        r = WriteBatchResults(state, path, main_.Notifier());
+        common::SilentNotifier quiet;
+        r = WriteBatchResults(state, path, quiet);
     }
     if (!r.ok) {
         main_.Notifier().Warning(r.message);

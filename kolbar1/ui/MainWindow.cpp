@@ -20,6 +20,7 @@
 #include "kolbar1/files/InputFiles.h"
 #include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -785,6 +786,16 @@ BatchWindow* MainWindow::OpenBatchWindow() {
     if (!batchWindow_) {
         batchWindow_ = new BatchWindow(*this);
         batchWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the result panel, whose reason for a row that could not be
+        // checked is read with the window open; the title bar as the main
+        // window's.
+        if (QScreen* screen = this->screen()) {
+            const QSize margins = frameGeometry().size() - size();
+            const QRect frame(QPoint(), batchWindow_->size() + margins);
+            const QRect panel(pic3_->mapToGlobal(QPoint(0, 0)), pic3_->size());
+            const QPoint corner = common::BesideOwner(frame, frameGeometry(), panel, screen->availableGeometry());
+            batchWindow_->move(corner);
+        }
     }
     batchWindow_->show();
     batchWindow_->raise();

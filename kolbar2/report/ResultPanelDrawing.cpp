@@ -1,5 +1,7 @@
 #include "kolbar2/report/Drawing.h"
 
+#include "common/core/ReportText.h"
+
 namespace kolbar2 {
 
 PanelLayout DrawResultText(common::DrawingSurface& surface, Plate2State& state, double& y, double x, int mode) {
@@ -13,9 +15,13 @@ PanelLayout DrawResultText(common::DrawingSurface& surface, Plate2State& state, 
     for (const PanelText& t : layout.texts) {
         // The limit text follows the bold ratio directly, whatever the ratio's width in bold.
         if (!(afterRatio && t.y == ratioY)) surface.SetCurrent(t.x, t.y);
-        surface.SetBold(t.bold);
-        surface.SetUnderline(t.underline);
-        surface.SetForeColor(common::PaletteColour(t.colour));
+        if (common::ShowsFailure(t.colour)) {
+            common::SetRatioType(surface, t.colour);  // the failing ratio, or why there is none
+        } else {
+            surface.SetBold(t.bold);
+            surface.SetUnderline(t.underline);
+            surface.SetForeColor(common::PaletteColour(t.colour));
+        }
         surface.PrintOn(t.text);
         afterRatio = t.bold && !t.underline;
         ratioY = t.y;

@@ -132,11 +132,17 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
         const double th = g.TextHeight();
         auto extension = [&](double level) { g.Line(x + 21, level, x + 26, level); };
         auto dimension = [&](double from, double to) { g.Line(x + 23, from, x + 23, to); };
+        // The value on a white ground as wide as its text: the dimension and
+        // extension lines drawn before it do not strike it through.
         auto label = [&](double value, double centre) {
+            const std::string text = common::FormatNumber(value, "##0.0", sep) + "*)";
             g.SetForeColor(common::kWhite);
-            g.BoxStep(x + 23, centre - th / 2, 5, th);
+            g.SetFillColor(common::kWhite);
+            g.SetFillStyle(common::FillStyle::Solid);
+            g.BoxStep(x + 20, centre - th / 2, g.TextWidth(text), th);
+            g.SetFillStyle(common::FillStyle::Transparent);
             g.SetForeColor(common::kBlack);
-            Text(g, common::FormatNumber(value, "##0.0", sep) + "*)", x + 20, centre - th / 2);
+            Text(g, text, x + 20, centre - th / 2);
         };
         switch (cv.BucklingCase) {
             case 1:

@@ -12,10 +12,13 @@ common::ChartLayout GirderChartLayout() {
     layout.Caption = "Diagram of Usage Factors";
     // The rows are the scan steps i; step i stands for z* = i + 1 mm.
     layout.XTitle = "i   (z* = i + 1 mm, positive towards the plate)";
+    layout.YTitle = "Usage Factor";
     common::TakeChartAxes<UsageFactorChart>(layout);
     layout.YLabelFormat = "%.0f";
     layout.EmptyNote = ": no usage factors, the last check did not scan z*";
-    layout.WidthTwips = 6735;  // the window's client area, 6735 x 6645 twips
+    // The client area: as wide as KolbarS's chart, for the x labels and the
+    // legend of four curves in a line (6735 twips squeezed both).
+    layout.WidthTwips = 9600;
     layout.HeightTwips = 6645;
     layout.FontFamily = common::FontFamilyFor("Arial");
     layout.CloseOnDoubleClick = true;

@@ -14,8 +14,12 @@ common::GridLayout GirderGridLayout() {
     for (const char* head : MoreResultsGrid::kHeader) layout.Header.push_back(QString::fromUtf8(head));
     layout.ColumnShares.assign(MoreResultsGrid::kColumnShares.begin(), MoreResultsGrid::kColumnShares.end());
     layout.Rows = MoreResultsGrid::kRows - 1;  // row 0 of the grid is its header
-    layout.WidthTwips = 6405;                  // client area 6405 x 4620 twips
+    // Wide enough for every reference on one line, and tall enough for all
+    // the rows where the screen has room (the least client area 6405 x 4620
+    // twips showed a dozen rows).
+    layout.WidthTwips = 9000;
     layout.HeightTwips = 4620;
+    layout.ShownRows = MoreResultsGrid::kRows - 1;
     layout.FontFamily = common::FontFamilyFor("Arial");
     layout.WrapCells = true;
     layout.BlockSelection = true;

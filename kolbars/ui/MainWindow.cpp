@@ -219,6 +219,15 @@ QString MainWindow::Format(double value, const char* pattern) const {
 
 void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
 
+void MainWindow::ShowErrorBoxOnce(const std::string& text) {
+    std::string shownFor = InputFileBytes(state_.input, state_.stiffener);
+    shownFor += '\0';
+    shownFor += text;
+    if (shownFor == errorBoxCase_) return;
+    errorBoxCase_ = std::move(shownFor);
+    notifier_->Warning(text);
+}
+
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
@@ -980,7 +989,17 @@ void MainWindow::Recalculate() {
     RefillOpenWindows();
     // The error box stands over the finished list, which already shows what
     // could not be evaluated.
-    ShowCalcError(state_, *notifier_);
+    struct OncePerCase : common::Notifier {
+        MainWindow& window;
+        bool asked = false;
+        explicit OncePerCase(MainWindow& w) : window(w) {}
+        void Warning(const std::string& text) override {
+            asked = true;
+            window.ShowErrorBoxOnce(text);
+        }
+    } oncePerCase{*this};
+    ShowCalcError(state_, oncePerCase);
+    if (!oncePerCase.asked) NoErrorBox();  // nothing to show: the next error of this case shows
 }
 
 void MainWindow::ShowCalcFailure(const QString& text) {
@@ -1001,7 +1020,7 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     ClearRecommendedValues();
     if (chart_ && chart_->isVisible()) chart_->Fill();
     if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
-    notifier_->Warning(warning);
+    ShowErrorBoxOnce(warning);
 }
 
 void MainWindow::ShowRefusal(const QString& why) {
@@ -1010,6 +1029,7 @@ void MainWindow::ShowRefusal(const QString& why) {
     // reads the case next (a window opened later, a print) says why.
     state_.CalcErrorText = why.toStdString();
     state_.CapacityEvaluated = false;
+    NoErrorBox();  // a row chosen says why each time it is chosen
     ShowNotEvaluated(why, why.toStdString());
 }
 

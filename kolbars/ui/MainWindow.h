@@ -172,6 +172,13 @@ private:
     void ApplyCheckValues();
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);
+    // The error box of a check that could not be evaluated, once for a case:
+    // a recheck of the same case with the same error (the user back from
+    // the chart, More Results or a dialog) shows no box again, which would
+    // take the click that brought the user back. NoErrorBox forgets it.
+    void ShowErrorBoxOnce(const std::string& text);
+    void NoErrorBox() { errorBoxCase_.clear(); }
+    std::string errorBoxCase_;  // the case and text of the box last shown
     void SetGrade(bool plate, int index);
     void SetCaption(const std::string& caption);
     void ShowExplanation(const QString& key);

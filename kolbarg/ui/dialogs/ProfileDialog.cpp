@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -229,6 +230,14 @@ void ProfileDialog::Build() {
 
 void ProfileDialog::PlaceOnOwner() {
     adjustSize();
+    // A wrapped text (the note on the class-4 web) takes more lines at the
+    // width the dialog got than its size hint counted: the dialog takes the
+    // height its layout needs at that width, so that nothing is squeezed
+    // (the figure's caption lay over the figure).
+    if (layout() && layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > height()) resize(width(), needed);
+    }
     QWidget* owner = context_.owner;
     if (!owner) return;
     const QRect o = owner->frameGeometry();

@@ -14,6 +14,9 @@
 #include "common/core/ResultRow.h"
 #include "common/ui/ResultList.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/ChartChecks.h"
+#include "common/ui/ResultWindows.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -56,6 +59,8 @@ private slots:
     void typedNumberBeyondASingleIsRefusedWithAWarning();
     void messageBoxesShowTheirWholeTitle();
     void resultListLinesReadWhole();
+    void chartHoldsEveryCurveWithLevelLabels();
+    void besideOwnerLeavesThePartReadInView();
 };
 
 namespace {
@@ -429,6 +434,52 @@ void CommonUiTest::resultListLinesReadWhole() {
     const QString why = "the effective width cannot be worked out: the stresses reach the yield stress of the plate";
     ShowNoResults(list, why);
     QVERIFY(list->topLevelItem(0)->toolTip(0).contains(why));
+}
+
+// Curves from -2.4 to 5.2 over 1201 steps: the y axis widens from its
+// designed -1 to 3 to hold them (a curve below -1 was cut off), and the x
+// labels stand level, no more than fit.
+void CommonUiTest::chartHoldsEveryCurveWithLevelLabels() {
+    ChartLayout layout;
+    layout.Caption = "Diagram of Usage Factors";
+    layout.XTitle = "z*";
+    layout.YTitle = "Usage Factor";
+    layout.SeriesNames = {"a", "b", "c", "d"};
+    layout.StepsPerLabel = 25;
+    ChartCurves curves;
+    for (int i = -600; i <= 600; ++i) curves.Steps.push_back(i);
+    curves.Values.resize(4);
+    for (std::size_t k = 0; k < 4; ++k)
+        for (int i = -600; i <= 600; ++i) curves.Values[k].push_back(k == 2 ? 1.4 + 3.8 * i / 600.0 : 0.5);
+    auto* chart = new UsageFactorChartWindow(nullptr, layout, [curves] { return curves; });
+    chart->show();
+    windowtest::ChartIsReadable(chart, "common-chart-wide-range");
+    // -3 to 6 in whole units is nine divisions, more than eight: steps of 2.
+    QCOMPARE(chart->AxisY()->min(), -4.0);
+    QCOMPARE(chart->AxisY()->max(), 6.0);
+    QCOMPARE(chart->AxisY()->tickCount(), 6);
+    chart->close();
+}
+
+// The window goes right of its owner, else left, below or above, wherever
+// it lies inside the screen's area and off the part kept clear.
+void CommonUiTest::besideOwnerLeavesThePartReadInView() {
+    const QRect area(0, 0, 1280, 800);
+    const QRect panel(100, 500, 700, 200);
+    const QRect frame(0, 0, 500, 200);
+    const struct {
+        QRect owner;
+        QPoint corner;
+    } cases[] = {
+        {QRect(50, 50, 700, 700), QPoint(750, 50)},    // room on the right
+        {QRect(600, 50, 680, 700), QPoint(100, 50)},   // only on the left
+        {QRect(0, 0, 1280, 250), QPoint(0, 250)},      // below
+        {QRect(0, 0, 1280, 800), QPoint(0, 300)},      // no room: over the owner, just above the panel
+    };
+    for (const auto& c : cases) {
+        const QPoint at = BesideOwner(frame, c.owner, panel, area);
+        QCOMPARE(at, c.corner);
+    }
 }
 
 QTEST_MAIN(CommonUiTest)

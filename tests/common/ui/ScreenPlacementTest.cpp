@@ -170,7 +170,8 @@ void ScreenPlacementTest::stiffenerWindowsOpenOnTheScreen() {
 
 void ScreenPlacementTest::plateBatchWindowOpensOnTheScreen() {
     CornerWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions> w;
-    VerifyOnScreen(w.main->OpenBatchWindow(), "batch window");
+    // The program places it itself, clear of the result panel, not over its owner.
+    VerifyOnScreen(w.main->OpenBatchWindow(), "batch window", false);
 }
 
 // The offscreen platform with one screen of 1600 x 1000 at 96 dots per inch.

@@ -1,6 +1,7 @@
 // The result panel, the plate sketch and the report page of Kolbar1 on a
 // recording surface: the operations, texts and positions are checked against
 // positions worked out by hand from the layout rules.
+#include "tests/common/FailingLines.h"
 #include "kolbar1/report/PlateDrawing.h"
 
 #include <gtest/gtest.h>
@@ -427,7 +428,8 @@ TEST(ReportPage, TitleBlockAndBodyPositions) {
     EXPECT_NEAR(f.TextOp(std::string(45, 'a'))->X1, 54, kTol);
     ASSERT_TRUE(f.TextOp("bcdef"));
     EXPECT_NEAR(f.TextOp("bcdef")->Y1, 3, kTol);
-    EXPECT_TRUE(f.TextOp("Time: 9:5"));
+    EXPECT_TRUE(f.TextOp("Time: 9:05"));  // minutes in two digits
+    EXPECT_TRUE(f.TextOp("The Mervane project"));  // the maker of the about boxes
     EXPECT_TRUE(f.TextOp("Date: 12.12.2026"));
     EXPECT_TRUE(f.TextOp("File: /work/deck.kbr1"));
     EXPECT_EQ(f.TextOp("Identification: ")->State.FontSize, 8);
@@ -571,6 +573,26 @@ TEST(ReportPage, PressureLineAndTallLayout) {
         // Frame height 69 (normal) or 77 (tall) above base + 1.
         const DrawOp& frame = f.paper.OpsOf(DrawOp::Kind::Box)[1];
         EXPECT_NEAR(frame.Y2 - frame.Y1, c.lLine == 36 ? 77 : 69, kTol) << c.s;
+    }
+}
+
+// A failing line stands out on a black-and-white print, the same on the
+// screen's panel: usage factors above their limit (-250 MPa on both edges of
+// a 10 mm plate) and the reason of a check not evaluated (t 0) underlined
+// besides bold; a passing ratio (the default case) is not.
+TEST(ReportPage, FailingLinesStandOutWithoutColour) {
+    const struct {
+        float t, sigx;
+        bool fails;
+    } cases[] = {{10, -250, true}, {0, -30, true}, {10, -30, false}};
+    for (const auto& c : cases) {
+        ReportFixture f;
+        f.state.Input.t = c.t;
+        f.state.Input.SigxA = f.state.Input.SigxB = c.sigx;
+        f.Print();
+        const int red = drawtest::ExpectFailuresStandOut(f.paper);
+        if (c.fails) EXPECT_GE(red, 1) << c.t << " " << c.sigx;
+        else EXPECT_EQ(red, 0);
     }
 }
 

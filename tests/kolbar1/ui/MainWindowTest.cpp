@@ -571,7 +571,7 @@ void MainWindowTest::reportPageOnAPdfPage() {
         // The spaced title comes out of the text layer as one word.
         QVERIFY(QString(page).remove(' ').contains("KOLBAR1"));
         for (const char* expected : {"Material/Safety Format:", "Geometry/Loading:", "STRESS CONTROLL:",
-                                     "BUCKLING CONTROL:", "LATERAL CONTROL:", "Time: 9:5", "File: new file",
+                                     "BUCKLING CONTROL:", "LATERAL CONTROL:", "Time: 9:05", "File: new file",
                                      "0.050", "L (L>=s)"})
             QVERIFY2(page.contains(expected), expected);
     }
@@ -712,25 +712,43 @@ void MainWindowTest::missingMaterialTableIsReported() {
     QVERIFY(!f.State().SketchCurrent);
 }
 
-// A first line that is a comment: the first data row is loaded while the
-// list shows the comment. The results command before any batch file says so.
+// A first line that is a comment: the first data row is loaded and the list
+// names it, not the comment. The results command before any batch file says
+// so. The window opens beside the result panel, which it does not cover, and
+// a row whose breadth exceeds its length (the row in view) stops no run with
+// its " l >= s " box: its comment cell says it.
 void MainWindowTest::batchFileStartingWithAComment() {
     QTemporaryDir dir;
     const QString batch = dir.filePath("two.orva1i");
     WriteText(batch,
               "%deck rows\r\n"
-              "Deck\tA1\t1\t235\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+              "Deck\tA1\t1\t235\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\n"
               "END\r\n");
     Fixture f(true);
     QVERIFY(f.Start());
     kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect panel(f.window->PanelBox()->mapToGlobal(QPoint(0, 0)), f.window->PanelBox()->size());
+    QVERIFY2(!w->frameGeometry().intersects(panel),
+             qPrintable(QString("batch %1,%2 %3x%4 over the panel %5,%6 %7x%8")
+                            .arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
+                            .arg(w->frameGeometry().width()).arg(w->frameGeometry().height())
+                            .arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+    windowtest::SaveScreenshot("kolbar1-batch-beside-panel");
     w->SaveResults();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Open a database file first"});
     f.Answer(batch);
     w->OpenBatchFile();
-    QCOMPARE(w->RowList()->currentText(), QString("%deck rows"));
+    QCOMPARE(w->RowList()->currentText(), QString("A1"));
     QCOMPARE(f.State().Input.Identification, std::string("A1"));
     QCOMPARE(f.State().Input.fyk, std::int16_t(235));
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" l >= s "});  // on loading the row, once
+    w->SaveResults();
+    QVERIFY(f.Warnings().empty());
+    const QStringList lines = ReadText(dir.filePath("two.orva1o")).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[2].section('\t', -1), QString("s = 2500 exceeds L: checked with s = L = 2000"));
+    QCOMPARE(w->RowList()->currentText(), QString("A1"));
 }
 
 // Two saved files are listed newest first; choosing the second entry opens

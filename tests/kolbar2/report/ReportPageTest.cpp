@@ -6,6 +6,7 @@
 //   size 10: columns nearest(11906 / 2000 x 20) = nearest(119.06) = 119,
 //            lines nearest(16838 / 230) = nearest(73.2) = 73, left margin 12.
 // Body columns: A 12, B 18, C 30, D 36, E 44, F 50, G 62.
+#include "tests/common/FailingLines.h"
 #include "ReportFixture.h"
 #include "kolbar2/report/Drawing.h"
 
@@ -63,8 +64,8 @@ TEST(ReportPage, NewCaseLinesValuesAndFrame) {
     EXPECT_NEAR(boxes[0].X2, 11 + 0.85 * 108, 1e-9);
     EXPECT_NEAR(boxes[0].Y2, 6.8, 1e-9);
     EXPECT_EQ(boxes[0].State.DrawWidth, 6);
-    for (const char* text : {"Plate buckling based on DNV-RP-C201", "Version 2.2", "Hallbrant AB", "Page:",
-                             "1/1", "Date: 12.12.2026", "Time: 9:5", "File: new file", "Project", "Test"})
+    for (const char* text : {"Plate buckling based on DNV-RP-C201", "Version 2.2", "The Mervane project", "Page:",
+                             "1/1", "Date: 12.12.2026", "Time: 9:05", "File: new file", "Project", "Test"})
         EXPECT_TRUE(HasText(g, text)) << text;
 
     // Body: headings at 8 and 13, rules at 12.5 and 33.5, s and SigxA at 31,
@@ -173,6 +174,21 @@ TEST(ReportPage, TwoCopiesDrawTheSamePage) {
     PrintReport(second, state, {"d", 1, 2});
     ASSERT_EQ(first.Ops().size(), second.Ops().size());
     EXPECT_EQ(first.Texts(), second.Texts());
+}
+
+// A failing line stands out on a black-and-white print: a usage factor above
+// its limit (both edges at -200 MPa) and the reason of a check not evaluated
+// (t 0) underlined besides bold; a passing ratio is not.
+TEST(ReportPage, FailingLinesStandOutWithoutColour) {
+    Plate2State failing = CheckedStrip(-200, -200);
+    EXPECT_GE(drawtest::ExpectFailuresStandOut(Print(failing)->g), 1);
+    Plate2State refused = CheckedStrip(-30, -30);
+    refused.Input.t = 0;
+    common::RecordingNotifier notifier;
+    Recalculate(refused, notifier);
+    EXPECT_GE(drawtest::ExpectFailuresStandOut(Print(refused)->g), 1);
+    Plate2State passing = CheckedStrip(-30, -30);
+    EXPECT_EQ(drawtest::ExpectFailuresStandOut(Print(passing)->g), 0);
 }
 
 }  // namespace

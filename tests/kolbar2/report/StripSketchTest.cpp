@@ -21,6 +21,37 @@ int CountLinesAt(const RecordingSurface& g, double x1) {
         std::count_if(lines.begin(), lines.end(), [&](const DrawOp& op) { return Near(op.X1, x1, 1e-9); }));
 }
 
+// A label of the effective width is legible: every line drawn before it
+// that crosses its text lies under a white filled box that covers the text
+// (the dimension line at x 23 used to run through the figures).
+void ExpectLabelNotStruckThrough(const RecordingSurface& g, const std::string& label) {
+    const auto& ops = g.Ops();
+    std::size_t at = ops.size();
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (ops[i].What == DrawOp::Kind::Text && ops[i].Text == label) at = i;
+    ASSERT_LT(at, ops.size()) << label;
+    const DrawOp& text = ops[at];
+    const double left = text.X1, right = text.X1 + text.X2;
+    const double low = std::min(text.Y1, text.Y1 + text.Y2), high = std::max(text.Y1, text.Y1 + text.Y2);
+    auto covers = [&](const DrawOp& box) {
+        return box.What == DrawOp::Kind::Box && box.State.Fill == common::FillStyle::Solid &&
+               box.State.FillColor == common::kWhite && std::min(box.X1, box.X2) <= left + 1e-9 &&
+               std::max(box.X1, box.X2) >= right - 1e-9 && std::min(box.Y1, box.Y2) <= low + 1e-9 &&
+               std::max(box.Y1, box.Y2) >= high - 1e-9;
+    };
+    for (std::size_t i = 0; i < at; ++i) {
+        const DrawOp& line = ops[i];
+        if (line.What != DrawOp::Kind::Line) continue;
+        const bool crosses = std::max(line.X1, line.X2) > left && std::min(line.X1, line.X2) < right &&
+                             std::max(line.Y1, line.Y2) > low && std::min(line.Y1, line.Y2) < high;
+        if (!crosses) continue;
+        bool hidden = false;
+        for (std::size_t j = i + 1; j < at && !hidden; ++j) hidden = covers(ops[j]);
+        EXPECT_TRUE(hidden) << label << " struck through by the line (" << line.X1 << ", " << line.Y1 << ") - ("
+                            << line.X2 << ", " << line.Y2 << ")";
+    }
+}
+
 TEST(StripSketch, DefaultStressesGiveCaseOneWithItsEffectiveWidth) {
     Plate2State state = CheckedStrip(-30, -30);
     state.Input.L = 1234;  // whatever an older file left
@@ -81,6 +112,7 @@ TEST(StripSketch, DefaultStressesGiveCaseOneWithItsEffectiveWidth) {
     EXPECT_TRUE(HasLine(g, 23, Ye, 28, Ye, 1e-4));
     EXPECT_TRUE(HasLine(g, 25, 47, 25, Ye, 1e-4));
     EXPECT_TRUE(HasText(g, "169.9*)"));
+    ExpectLabelNotStruckThrough(g, "169.9*)");
 
     // The dots at the left ends of the long edges, black and filled.
     const auto circles = g.OpsOf(DrawOp::Kind::Circle);
@@ -105,6 +137,8 @@ TEST(StripSketch, EdgeAInTensionDividesTheDimensionAtZeroStress) {
     EXPECT_TRUE(HasLine(g, 23, 42, 28, 42));
     EXPECT_TRUE(HasLine(g, 25, 47, 25, Ye, 1e-4));
     EXPECT_TRUE(HasText(g, "153.0*)"));
+    ExpectLabelNotStruckThrough(g, "153.0*)");
+    ExpectLabelNotStruckThrough(g, "100.0*)");
     const DrawOp tension = TextOp(g, "100.0*)");
     ASSERT_EQ(tension.What, DrawOp::Kind::Text);
     const double th = g.TextHeight();  // negative: y points up

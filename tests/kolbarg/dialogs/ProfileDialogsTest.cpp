@@ -138,6 +138,7 @@ private slots:
     void stiffenerDialogShowsItsWholeStockPicture();
     void bracketTypesShowTheirPictures();
     void helpHasAPageOnTheDialogs();
+    void builtUpTDialogIsNotSqueezed();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -736,6 +737,31 @@ void ProfileDialogsTest::helpHasAPageOnTheDialogs() {
     QTRY_VERIFY(help->Page()->toPlainText().contains("Girder Bracket Guideline"));
     QVERIFY(!help->Page()->toPlainText().contains("not part of this version"));
     windowtest::SaveScreenshot(help, "kolbarg-help-profiles");
+}
+
+// The girder's built-up T dialog opens at its whole size, inside the screen:
+// the caption under the figure stands below it, and every box and caption
+// has the room its layout asks (at 1280 x 800 the dialog was squeezed and
+// the caption lay over the figure).
+void ProfileDialogsTest::builtUpTDialogIsNotSqueezed() {
+    Fixture f;
+    ProfileDialog* tb = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+    QVERIFY(tb);
+    QVERIFY(QTest::qWaitForWindowExposed(tb));
+    QApplication::processEvents();
+    windowtest::SaveScreenshot(tb, "kolbarg-girder-built-up-t");
+    windowtest::SaveScreenshot("kolbarg-girder-built-up-t-screen");
+    auto* figure = tb->findChild<common::PictureBox*>("pic1");
+    auto* caption = tb->findChild<QLabel*>("figtoscale");
+    QVERIFY(figure && caption);
+    const QRect picture(figure->mapTo(tb, QPoint(0, 0)), figure->size());
+    const QRect text(caption->mapTo(tb, QPoint(0, 0)), caption->size());
+    QVERIFY2(!picture.intersects(text), qPrintable(QString("caption at %1, figure %2..%3")
+                                                       .arg(text.top()).arg(picture.top()).arg(picture.bottom())));
+    QVERIFY2(tb->height() >= tb->minimumSizeHint().height() && tb->width() >= tb->minimumSizeHint().width(),
+             qPrintable(QString("%1x%2 for %3x%4").arg(tb->width()).arg(tb->height())
+                            .arg(tb->minimumSizeHint().width()).arg(tb->minimumSizeHint().height())));
+    QVERIFY(tb->screen()->availableGeometry().contains(tb->frameGeometry()));
 }
 
 QTEST_MAIN(ProfileDialogsTest)

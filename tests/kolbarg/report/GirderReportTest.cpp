@@ -9,6 +9,7 @@
 //    9 pt: 132.3 -> 132 columns, 81.3 -> 81 lines, margin 13.2 -> 13
 // On the 10-point grid a column is 11906 / 119 = 100.05 twips, so an
 // 8-point character (80 twips) is 0.7996 columns and a 7-point one 0.6996.
+#include "tests/common/FailingLines.h"
 #include "kolbarg/report/GirderReport.h"
 
 #include "tests/kolbarg/report/ReportFixture.h"
@@ -66,7 +67,7 @@ TEST(GirderReport, DefaultCaseHeaderAndFrame) {
     EXPECT_TEXT_AT(s, "1/1", 99.5, 2.9);
     EXPECT_EQ(TextOp(s, "1/1")->State.FontSize, 9);
     EXPECT_TEXT_AT(s, "Date: 12.12.2026", 91.5, 4.1);
-    EXPECT_TEXT_AT(s, "Time: 9:5", 91.5, 5);
+    EXPECT_TEXT_AT(s, "Time: 9:05", 91.5, 5);
     EXPECT_TEXT_AT(s, "File: new file", 11.5, 5.9);
     EXPECT_EQ(TextOp(s, "File: new file")->State.FontSize, 8);
 }
@@ -368,7 +369,7 @@ TEST(GirderReport, HeaderTextsFollowSelectionSafetyFormatAndTexts) {
     EXPECT_TEXT_AT(s, std::string(45, 'a'), 54, 2.1);
     EXPECT_TEXT_AT(s, "bcdef", 54, 3);
     EXPECT_TEXT_AT(s, "j", 58, 5);
-    EXPECT_TEXT_AT(s, "Time: 14:7", 91.5, 5);
+    EXPECT_TEXT_AT(s, "Time: 14:07", 91.5, 5);
     EXPECT_TEXT_AT(s, "File: /home/cases/deck.gir", 11.5, 5.9);
 }
 
@@ -612,6 +613,20 @@ TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
     ASSERT_TRUE(ratio);
     EXPECT_EQ(ratio->State.ForeColor, common::PaletteColour(r.YieldRow2.Colour));
     EXPECT_EQ(r.YieldRow2.Label.find("not evaluated"), std::string::npos);
+}
+
+// A failing line stands out on a black-and-white print: its ratio is
+// underlined besides bold, a passing ratio is not.
+TEST(GirderReport, FailingRatiosStandOutWithoutColour) {
+    auto st = DefaultCase();
+    GirderResults& r = st->Results;
+    r.BucklingRow2 = {"UF2g = ", "1/2 = ", "1.39", " > 1.00 (Eq 8.31)", common::kColourRed};
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_GE(drawtest::ExpectFailuresStandOut(s), 1);
+    auto failing = TextOp(s, "1.39");
+    ASSERT_TRUE(failing);
+    EXPECT_TRUE(failing->State.Underline);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // window: the panel sketch, the usage-factor chart, More Results, printing
 // and the stock pictures.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/ChartChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/PictureBox.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -183,10 +185,7 @@ void GraphicsWindowsTest::chartShowsTheScanAndFollowsTheCheck() {
         QCOMPARE(s->at(0).x(), double(curves.ScanFirst));
         QCOMPARE(s->at(608).x(), double(curves.ScanLast));
     }
-    QCOMPARE(chart->AxisY()->min(), -1.0);
-    QCOMPARE(chart->AxisY()->max(), 3.0);
-    QCOMPARE(chart->AxisY()->tickCount(), 5);
-    QCOMPARE(chart->AxisX()->tickInterval(), 50.0);
+    windowtest::ChartIsReadable(chart, "kolbarg-chart");
     // The curve UF1g at z* step 0, rounded to 3 decimals.
     auto shown = [&] { return chart->Series(0)->at(-curves.ScanFirst).y(); };
     auto stored = [&] {
@@ -231,7 +230,22 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QVERIFY(grid->item(23, 1)->text() != le);
     QCOMPARE(grid->item(23, 1)->text().toStdString(), kolbarg::MoreResultsRows(f.State()).Rows[23].Cells[1]);
 
-    // One notch, one row: up at the top stays at row 1, then down and up.
+    // At its opening size every row with a text is in view (it opened 427 x
+    // 308 pixels, a dozen rows), where the screen has room.
+    QVERIFY(QTest::qWaitForWindowExposed(more));
+    const int room = more->screen()->availableGeometry().height();
+    int inView = 0;
+    for (int row = 0; row < 27; ++row) inView += grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0)));
+    const int rowHeight = grid->rowHeight(1);
+    QVERIFY2(inView >= std::min(27, (room - 150) / rowHeight),
+             qPrintable(QString("%1 rows of %2 px in view on a screen %3 px high").arg(inView).arg(rowHeight).arg(room)));
+    QVERIFY(grid->viewport()->width() >= grid->fontMetrics().horizontalAdvance(" Ch 8.3 Resistance parameters") * 2);
+    windowtest::SaveScreenshot(more, "kolbarg-more-results");
+
+    // One notch, one row: up at the top stays at row 1, then down and up
+    // (in a window made small enough to scroll).
+    more->resize(more->width(), 300);
+    QTest::qWait(50);
     auto wheel = [&](int delta) {
         QWheelEvent event(QPointF(20, 20), grid->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

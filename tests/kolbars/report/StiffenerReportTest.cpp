@@ -14,6 +14,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "tests/common/FailingLines.h"
 #include "ReportFixture.h"
 #include "common/core/NumberFormat.h"
 #include "kolbars/engine/CapacityCurves.h"
@@ -88,7 +89,7 @@ TEST(StiffenerReport, HeaderOfTheDefaultCase) {
                      {"Page:", 99.5, 2.1},
                      {"1/1", 99.5, 2.9},
                      {"Date: 12.12.2026", 91.5, 4.1},
-                     {"Time: 9:5", 91.5, 5},
+                     {"Time: 9:05", 91.5, 5},
                      {"File: new file", 11.5, 5.9}});
     const auto title = FindText(s, "K O L B A R S ");
     EXPECT_EQ(title->State.FontSize, 15);
@@ -747,6 +748,19 @@ TEST(StiffenerReport, PageWithoutSizeDrawsNothing) {
     const ReportPage p = PrintReport(s, *st, kStamp);
     EXPECT_FALSE(p.Drawn);
     EXPECT_TRUE(s.OpsOf(DrawOp::Kind::Text).empty());
+}
+
+// A failing line stands out on a black-and-white print: its ratio is
+// underlined besides bold, a passing ratio is not.
+TEST(StiffenerReport, FailingRatiosStandOutWithoutColour) {
+    auto st = DefaultCase();
+    st->rows.InteractionRowUF1p = {"UF1p = ", "3/4 = ", "1.20", " > 1.00 (Eq 7.51)", common::kColourRed};
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_GE(drawtest::ExpectFailuresStandOut(s), 1);
+    const auto failing = FindText(s, "1.20");
+    ASSERT_TRUE(failing);
+    EXPECT_TRUE(failing->State.Underline);
 }
 
 }  // namespace

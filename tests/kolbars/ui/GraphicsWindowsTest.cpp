@@ -2,6 +2,7 @@
 // main window: the panel sketch, the capacity-curve window, the usage-factor
 // chart, More Results, printing and the profile dialogs' figure.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/ChartChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/PictureBox.h"
@@ -238,8 +239,7 @@ void GraphicsWindowsTest::chartShowsTheScannedRange() {
         QCOMPARE(chart->Series(k)->at(last - first).x(), double(last));
     }
     QCOMPARE(chart->Series(0)->name(), QString("UF1s"));
-    QCOMPARE(chart->AxisY()->min(), -1.0);
-    QCOMPARE(chart->AxisY()->max(), 3.0);
+    windowtest::ChartIsReadable(chart, "kolbars-chart-opening");
     chart->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-chart.png"));
     // A check that could not be evaluated leaves no curves looking current.
     f.Type("it", "0");

@@ -365,7 +365,8 @@ void MainWindowTest::noEffectivePlateListsNotEvaluatedUnderTheBox() {
 
 // Coming back from another application does not check the case again (nor
 // show its error box again); coming back from one of the program's own
-// windows (the about box) does.
+// windows (the about box) does, but shows the error box of the unchanged
+// case no second time. A changed case that cannot be evaluated shows its box.
 void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
     Fixture f;
     QVERIFY(f.Start());
@@ -389,6 +390,8 @@ void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
     f.window->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
     QVERIFY(f.List()->topLevelItemCount() > 0);
+    QVERIFY(f.Warnings().empty());
+    f.Type("isigy1", "-260", "isigy3");
     const auto warnings = f.Warnings();
     QCOMPARE(warnings.size(), std::size_t(1));
     QCOMPARE(warnings[0], f.window->State().CalcErrorText);
@@ -442,10 +445,11 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     QCOMPARE(first[1], QString::fromStdString(f.window->State().CalcErrorText));
     QTest::qWait(400);
     QCOMPARE(shown, first);
-    // A real return of the user to the window checks again, and warns again.
+    // A real return of the user to the window checks again, but the case is
+    // unchanged: no box comes to take the click that brought the user back.
     f.window->Activate();
     QTest::qWait(300);
-    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown, first);
     closer.stop();
 }
 
