@@ -93,42 +93,12 @@ void ReplaceAll(std::string& s, char from, char to) {
         if (c == from) c = to;
 }
 
-// The leading number of s, "." decimal; blanks, tabs and line feeds anywhere
-// are skipped (a carriage return is not). Never fails: no number gives 0; a
-// number too large for a double gives an infinity.
-double ReadLeadingNumber(const std::string& s) {
-    std::string n;
-    bool digits = false, point = false, exp = false, expDigits = false;
-    for (char c : s) {
-        if (c == ' ' || c == '\t' || c == '\n') continue;
-        if (IsDigit(c)) {
-            n += c;
-            if (exp) expDigits = true; else digits = true;
-        } else if ((c == '+' || c == '-') && (n.empty() || (exp && (n.back() == 'E')))) {
-            n += c;
-        } else if (c == '.' && !point && !exp) {
-            n += c;
-            point = true;
-        } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && digits && !exp) {
-            n += 'E';
-            exp = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return 0.0;
-    if (exp && !expDigits) {
-        // "1.5E" or "1.5E-": the exponent is incomplete and reads as none.
-        while (!n.empty() && (n.back() == 'E' || n.back() == '+' || n.back() == '-')) n.pop_back();
-    }
-    double v = 0;
-    ParseDot(n, v);
-    return v;
-}
-
-// A whole text in the locale's form with "," decimal: optional blanks, sign,
-// digits with at most one ",", optional exponent, optional blanks.
-bool ReadCommaNumber(const std::string& s, double& out) {
+// A whole text in the locale's form with `separator` as the decimal
+// separator: optional blanks (spaces, tabs), an optional sign, digits with at
+// most one separator (one digit at least), an optional exponent (one of
+// `exponentLetters`, optional sign, digits), optional blanks. Nothing else:
+// "1.5mm", "1.2.3", "1.5E", "inf", "nan" and the empty text are no number.
+bool ReadWholeNumber(const std::string& s, char separator, std::string_view exponentLetters, double& out) {
     std::size_t i = 0;
     auto skipBlanks = [&] { while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i; };
     skipBlanks();
@@ -136,13 +106,13 @@ bool ReadCommaNumber(const std::string& s, double& out) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) n += s[i++];
     bool digits = false;
     while (i < s.size() && IsDigit(s[i])) { n += s[i++]; digits = true; }
-    if (i < s.size() && s[i] == ',') {
+    if (i < s.size() && s[i] == separator) {
         n += '.';
         ++i;
         while (i < s.size() && IsDigit(s[i])) { n += s[i++]; digits = true; }
     }
     if (!digits) return false;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    if (i < s.size() && exponentLetters.find(s[i]) != std::string_view::npos) {
         std::string e = "E";
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) e += s[j++];
@@ -168,16 +138,23 @@ bool ParseDotNumber(std::string_view text, float& value) { return ParseDot(text,
 float ParseNumber(std::string& text, DecimalMode mode) {
     std::string s = text;
     StripLeadingSpaces(s);
-    if (mode == 0) {
-        ReplaceAll(s, ',', '.');
-        text = s;
-        return ToSingleValue(ReadLeadingNumber(s));
-    }
-    ReplaceAll(s, '.', ',');
+    const bool point = mode == 0;
+    ReplaceAll(s, point ? ',' : '.', point ? '.' : ',');
     text = s;
     double v = 0;
-    if (!ReadCommaNumber(s, v)) throw TypeMismatch();
+    // The decimal-point setting also reads the D exponent of older files' numbers.
+    if (!ReadWholeNumber(s, point ? '.' : ',', point ? "EeDd" : "Ee", v)) throw TypeMismatch();
     return ToSingleValue(v);
+}
+
+TypedReading ReadTypedNumber(std::string& text, DecimalMode mode) {
+    try {
+        return {ParseNumber(text, mode), TypedReading::Refusal::None};
+    } catch (const TypeMismatch&) {
+        return {0, TypedReading::Refusal::NotANumber};
+    } catch (const CalcFailure&) {
+        return {0, TypedReading::Refusal::BeyondRange};
+    }
 }
 
 }  // namespace common

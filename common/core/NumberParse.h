@@ -19,7 +19,7 @@ using DecimalMode = std::int16_t;
 // -1 when it sorts before (so "1,1" gives -1), 1 when after.
 DecimalMode DetectDecimalSeparator(std::string_view localeFormattedOnePointOne);
 
-// A text that is no number where the locale writes a decimal comma.
+// A text that is not wholly a number.
 class TypeMismatch : public std::runtime_error {
 public:
     TypeMismatch() : std::runtime_error("Input string mismatch ") {}
@@ -28,29 +28,47 @@ public:
 // The text shown for a TypeMismatch.
 inline constexpr const char* kInputStringMismatch = "Input string mismatch ";
 
+// The text shown for a typed number that its field cannot hold (1e40 in a
+// single, 1e12 in a 32-bit whole number): it is refused for its size, never
+// with a range rule that it may well meet.
+inline constexpr const char* kBeyondNumberRange = "Number beyond the number range ";
+
 // Parses a typed number and normalises the caller's text in place: leading
 // space characters removed (trailing ones stay), and in decimal-point mode
 // every "," replaced by ".", in decimal-comma mode every "." by ",". So either
 // separator is a decimal separator and neither is ever digit grouping: "1,000"
 // and "1.000" both read as 1.
 //
-// Decimal-point mode (mode 0) reads the leading number of the text: blanks,
-// tabs and line feeds anywhere are skipped; an optional sign, digits with at
-// most one ".", and an optional exponent (E or D, optional sign, digits) are
-// read up to the first other character; an exponent without digits counts as
-// none. A text with no leading number reads as 0 ("abc", "", "mm7"), and
-// "  7.5mm" reads as 7.5. This mode does not reject text.
-//
-// Decimal-comma mode (any other mode) takes the whole text as a number in the
-// locale's form: optional blanks, an optional sign, digits with at most one
-// ",", an optional exponent, optional blanks. Anything else, the empty text
-// included, throws TypeMismatch ("Input string mismatch ").
+// The whole text must be one number: optional blanks (spaces, tabs), an
+// optional sign, digits with at most one decimal separator (one digit at
+// least: ".5" and "5." are numbers), an optional exponent, optional blanks.
+// The exponent is E or e with an optional sign and digits; in decimal-point
+// mode (mode 0) D or d as well. Anything else throws TypeMismatch ("Input
+// string mismatch "): letters ("O.25", "-1OO", "abc", "7.5mm"), a second
+// separator ("1.2.3"), an exponent without digits ("1.5E"), blanks inside
+// ("1 000"), "inf", "nan" and the empty text.
 //
 // The result is rounded to single precision. In either mode a number that
 // rounds beyond the single range (such as "1E39") throws
 // CalcFailure(Overflow) instead of giving an infinity; one too small for a
 // single reads as 0 or the nearest tiny single.
 float ParseNumber(std::string& text, DecimalMode mode);
+
+// A typed text read for an input box: its value, or why it is refused.
+struct TypedReading {
+    enum class Refusal { None, NotANumber, BeyondRange };
+    float value = 0;
+    Refusal refusal = Refusal::None;
+    // The warning of a refused text: kInputStringMismatch or kBeyondNumberRange.
+    const char* Warning() const {
+        return refusal == Refusal::NotANumber ? kInputStringMismatch : kBeyondNumberRange;
+    }
+};
+
+// ParseNumber for a box: the text normalised as there, and in place of the
+// failures the box's warning (a text that is no number, one beyond the
+// single range).
+TypedReading ReadTypedNumber(std::string& text, DecimalMode mode);
 
 // Converts a whole number text in "." notation to a value, whatever the C
 // locale of the process says (Qt sets it from the environment, and strtod

@@ -11,13 +11,9 @@ namespace common {
 
 std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier) {
     std::string text = box->text().toStdString();
-    try {
-        return ParseNumber(text, mode);
-    } catch (const TypeMismatch&) {
-    } catch (const CalcFailure&) {
-        // A number beyond the single range cannot be held either.
-    }
-    notifier.Warning(kInputStringMismatch);
+    const TypedReading read = ReadTypedNumber(text, mode);
+    if (read.refusal == TypedReading::Refusal::None) return read.value;
+    notifier.Warning(read.Warning());
     box->setFocus(Qt::OtherFocusReason);
     return std::nullopt;
 }

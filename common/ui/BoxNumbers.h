@@ -13,9 +13,10 @@ namespace common {
 class Notifier;
 
 // The number typed into `box`. A text that is no number, or a number beyond
-// the single range (1e40), gives nothing: the user is warned "Input string
-// mismatch " and the focus goes back to the box, which keeps its text and its
-// colour (the case keeps its value).
+// the single range (1e40), gives nothing: the user is warned why ("Input
+// string mismatch ", "Number beyond the number range ") and the focus goes
+// back to the box, which keeps its text and its colour (the case keeps its
+// value).
 std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier);
 
 // What the shown text `shown` reads back as; `value` where it cannot be read.

@@ -3,6 +3,11 @@
 #include "common/core/Notifier.h"
 #include "common/ui/HelpWindow.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
 namespace common {
 
 HelpCommands::HelpCommands(QWidget* owner, QString collection, QString title)
@@ -24,6 +29,18 @@ void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& colle
     }
     if (search) window->ShowSearch();
     else window->ShowContents();
+}
+
+void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,
+                const std::function<bool(const QUrl&)>& open) {
+    const QString path = QDir(applicationFolder).filePath("Documentation/" + fileName);
+    if (!QFileInfo(path).isFile()) {
+        notifier.Warning("can't find file - " + QDir::toNativeSeparators(path).toStdString());
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (!(open ? open(url) : QDesktopServices::openUrl(url)))
+        notifier.Warning("No program to show PDF files opened the manual - " + QDir::toNativeSeparators(path).toStdString());
 }
 
 void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget* owner) {

@@ -5,9 +5,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 #include "common/ui/AboutBox.h"
 #include "common/ui/HelpWindow.h"
 
+class QUrl;
 class QWidget;
 
 namespace common {
@@ -33,6 +36,13 @@ private:
 // The same for a window that keeps its help window in `window` itself.
 void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& collection, const QString& title,
               bool search, Notifier& notifier);
+
+// Help > Theory Manual and Help > Database File: opens `fileName` from the
+// Documentation folder beside the program with the desktop's handler
+// (`open`; QDesktopServices::openUrl when empty). A manual that is not there,
+// or one that no program opens, is reported through `notifier` with its path.
+void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,
+                const std::function<bool(const QUrl&)>& open = {});
 
 // The about box of a window that keeps one in `box`: an open one is brought
 // to the front; otherwise a new one, owned by `owner` and not modal, that is

@@ -6,14 +6,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
-#include <QUrl>
 #include <QWidget>
 
 #include <cmath>
@@ -147,9 +145,5 @@ void PlateMainWindow::changeEvent(QEvent* event) {
 }
 
 QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
-
-void OpenManual(const QString& applicationFolder, const QString& fileName) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(applicationFolder).filePath("Documentation/" + fileName)));
-}
 
 }  // namespace common

@@ -116,9 +116,4 @@ private:
     HandlerGuard* activationGuard_ = nullptr;
 };
 
-// Opens `fileName` from the Documentation folder beside the program with the
-// desktop's handler; like any document opened that way, a failure shows
-// nothing.
-void OpenManual(const QString& applicationFolder, const QString& fileName);
-
 }  // namespace common

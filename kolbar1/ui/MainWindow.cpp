@@ -94,7 +94,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar1.qhc"), "Kolbar1 Help");
 
     // Whole-number fields take the value rounded half to even; a value that
-    // the field cannot hold is refused with the box's own range message.
+    // the field cannot hold is refused as beyond the number range.
     auto int16Field = [](Plate1Input& in, float v) {
         const double r = common::RoundHalfEven(v);
         if (!(r >= -32768 && r <= 32767)) return false;
@@ -114,8 +114,8 @@ MainWindow::MainWindow(MainWindowOptions options)
          " 50 <= fyk <= 2000 ", "ie"},
         {"ie", "E", int32Field, [](const Plate1Input& in) { return double(in.E); }, "0.00E+0", 1000, kNoBound,
          " 1000 <= E-modulus ", "ia", true},
-        {"ia", "L", FIELD(L), "#00", 50, kNoBound, " 50 <= a ", "ib"},
-        {"ib", "s", FIELD(s), "#00", 50, kNoBound, " 50 <= b ", "it"},
+        {"ia", "L", FIELD(L), "#00", 50, kNoBound, " 50 <= L ", "ib"},
+        {"ib", "s", FIELD(s), "#00", 50, kNoBound, " 50 <= s ", "it"},
         {"it", "t", FIELD(t), "#0.0", 0.1f, kNoBound, " 0.1 <= t ", "isigx1"},
         {"isigx1", "SigxA", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, "isigx2"},
         {"isigx2", "SigxB", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
@@ -209,9 +209,9 @@ void MainWindow::BuildMenus() {
     connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
             [this] { help_->Show(true, *notifier_); });
     connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this,
-            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Theory Manual.pdf"); });
+            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Theory Manual.pdf", *notifier_); });
     connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this,
-            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Database File.pdf"); });
+            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Database File.pdf", *notifier_); });
     help->addSeparator()->setObjectName("line");
     connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [] {
         common::ShowAboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"});
@@ -535,24 +535,18 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         ShowRefusal();
     };
     const std::string typed = box->text().toStdString();
-    float value = 0;
-    try {
-        value = common::ParseNumber(text, state_.DecimalMode);
-    } catch (const common::TypeMismatch&) {
+    const common::TypedReading read = common::ReadTypedNumber(text, state_.DecimalMode);
+    // A text that is no number, or a number beyond what its field holds (a
+    // single, or the whole-number field of fyk or E), is not stored and the
+    // text stays as typed, so the box never shows a value that the case does
+    // not hold. It is refused for what it is, never with a rule it may meet.
+    using Refusal = common::TypedReading::Refusal;
+    if (read.refusal == Refusal::NotANumber) {
         refuse(common::kInputStringMismatch, "\"" + typed + "\" is not a number");
         return;
-    } catch (const common::CalcFailure&) {
-        // A number beyond the single range cannot be held: nothing is stored
-        // and the text stays as typed, so the box never shows a value that
-        // the case does not hold. A box with a rule says so with its rule, a
-        // stress box as a text it cannot read.
-        refuse(numberBox.warning ? numberBox.warning : common::kInputStringMismatch,
-               typed + " is beyond the number range");
-        return;
     }
-    if (!std::isfinite(value) || !numberBox.store(state_.Input, value)) {
-        // A number the field cannot hold is refused and not stored.
-        refuse(numberBox.warning ? numberBox.warning : "Number out of range", typed + " is beyond the number range");
+    if (read.refusal == Refusal::BeyondRange || !std::isfinite(read.value) || !numberBox.store(state_.Input, read.value)) {
+        refuse(common::kBeyondNumberRange, typed + " is beyond the number range");
         return;
     }
     const double stored = numberBox.stored(state_.Input);

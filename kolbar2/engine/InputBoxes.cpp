@@ -17,7 +17,7 @@ BoxRule RuleOf(Box box) {
         case Box::gm: return {"#0.00", " 0.5 < gm < 2.5 "};
         case Box::UF: return {"#0.00", " 0.5 < UF < 1.5 "};
         case Box::E: return {"0.00E+0", " 1000 <= E-modulus "};
-        case Box::s: return {"#00", " 50 <= b "};
+        case Box::s: return {"#00", " 50 <= s "};
         case Box::t: return {"#0.0", " 0.1 <= t "};
         case Box::SigxA:
         case Box::SigxB: break;
@@ -42,26 +42,20 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
         out.text = std::move(shown);
         return out;
     };
-    auto mismatch = [&] {
-        notifier.Warning(common::kInputStringMismatch);
-        out.result = BoxOutcome::Result::Mismatch;
+    // A text that is no number, or a number beyond what its field holds, is
+    // not stored: the box keeps the text as typed and is told what it is,
+    // never a rule that the number may well meet.
+    using Refusal = common::TypedReading::Refusal;
+    auto unread = [&](Refusal why) {
+        notifier.Warning(common::TypedReading{0, why}.Warning());
+        out.result = why == Refusal::NotANumber ? BoxOutcome::Result::Mismatch : BoxOutcome::Result::Beyond;
         out.text = typed;
         return out;
     };
 
-    float value;
-    try {
-        value = common::ParseNumber(text, state.DecimalMode);
-    } catch (const common::TypeMismatch&) {
-        return mismatch();
-    } catch (const common::CalcFailure&) {
-        // A number beyond the single range cannot be held: nothing is stored (an
-        // infinite thickness would pass its rule and check as a plate of no
-        // slenderness). A box with a rule says so with its rule; a stress box
-        // treats the text as one it cannot read.
-        if (*rule.warning != '\0') return reject(typed);
-        return mismatch();
-    }
+    const common::TypedReading read = common::ReadTypedNumber(text, state.DecimalMode);
+    if (read.refusal != Refusal::None) return unread(read.refusal);
+    const float value = read.value;
 
     Plate2Input& in = state.Input;
 
@@ -70,7 +64,7 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
         case Box::fyk: {
             const double r = common::RoundHalfEven(value);
             if (!FitsInteger(r, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()))
-                return reject(text);  // cannot be held: the field keeps its value
+                return unread(Refusal::BeyondRange);  // the field keeps its value
             in.fyk = static_cast<std::int16_t>(r);
             out.text = common::FormatNumber(static_cast<double>(in.fyk), rule.pattern, sep);
             ok = in.fyk >= 50 && in.fyk <= 2000;
@@ -79,7 +73,7 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
         case Box::E: {
             const double r = common::RoundHalfEven(value);
             if (!FitsInteger(r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
-                return reject(text);
+                return unread(Refusal::BeyondRange);
             in.E = static_cast<std::int32_t>(r);
             out.text = common::FormatNumber(static_cast<double>(in.E), rule.pattern, sep);
             // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.

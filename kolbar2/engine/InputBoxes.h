@@ -22,10 +22,10 @@ BoxRule RuleOf(Box box);
 struct BoxOutcome {
     enum class Result {
         Accepted,  // stored, in range, the case was rechecked
-        Rejected,  // out of range: the warning was shown; the value stays stored unless it
-                   // does not fit the field's type, in which case the field is unchanged
-        Mismatch,  // not a number where the locale writes a decimal comma, or a stress
-                   // beyond the single range: nothing stored
+        Rejected,  // out of its rule: the rule was shown, the value stays stored
+        Mismatch,  // not wholly a number: nothing stored
+        Beyond,    // beyond what its field holds (a single, or the whole number of fyk
+                   // or E): nothing stored
     };
     Result result = Result::Accepted;
     std::string text;     // what the box shows afterwards
@@ -33,7 +33,7 @@ struct BoxOutcome {
 };
 
 // Leaving a numeric box with the typed text. Warnings ("Input string
-// mismatch ", the range texts) go to the notifier; an accepted value runs
+// mismatch ", "Number beyond the number range ", the range texts) go to the notifier; an accepted value runs
 // Recalculate (the thickness box first refreshes fyk with PlateYield).
 BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& typed, common::Notifier& notifier);
 

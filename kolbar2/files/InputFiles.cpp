@@ -115,7 +115,7 @@ Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& stat
     if (!(in.E >= 1000)) warnings.push_back(" 1000 <= E-modulus ");
     if (!(in.gm >= 0.5f && in.gm <= 2.5f)) warnings.push_back(" 0.5 < gm < 2.5 ");
     if (!(in.UF >= 0.5f && in.UF <= 1.5f)) warnings.push_back(" 0.5 < UF < 1.5 ");
-    if (!(in.s >= 50)) warnings.push_back(" 50 <= b ");
+    if (!(in.s >= 50)) warnings.push_back(" 50 <= s ");
     if (!(in.t >= 0.1f)) warnings.push_back(" 0.1 <= t ");
     return in;
 }

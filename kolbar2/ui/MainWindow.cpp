@@ -136,11 +136,8 @@ void MainWindow::BuildMenus() {
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
     connect(contents, &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
     connect(search, &QAction::triggered, this, [this] { help_->Show(true, *notifier_); });
-    connect(theory, &QAction::triggered, this, [this] {
-        const QString name = "Kolbar2 Theory Manual.pdf";
-        if (openManual_) openManual_(QDir(applicationFolder_).filePath("Documentation/" + name));
-        else common::OpenManual(applicationFolder_, name);
-    });
+    connect(theory, &QAction::triggered, this,
+            [this] { common::OpenManual(applicationFolder_, "Kolbar2 Theory Manual.pdf", *notifier_, openManual_); });
     connect(about, &QAction::triggered, this,
             [] { common::ShowAboutBox({"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}); });
 }
@@ -369,6 +366,8 @@ void MainWindow::AcceptNumber(kolbar2::Box which) {
         // yellow, and no result shows until it holds one the case can take.
         if (out.result == BoxOutcome::Result::Mismatch) {
             refused_[which] = "\"" + typed + "\" is not a number";
+        } else if (out.result == BoxOutcome::Result::Beyond) {
+            refused_[which] = typed + " is beyond the number range";
         } else {
             std::string rule = RuleOf(which).warning;
             rule = rule.substr(rule.find_first_not_of(' '));
@@ -449,6 +448,9 @@ void MainWindow::DrawPanel() {
 void MainWindow::DrawSketch() {
     common::DrawingSurface& surface = pic2_->surface();
     surface.Cls();
+    // A box holding a value the case does not take shows no sketch of the
+    // values the case still holds.
+    if (!refused_.empty()) return;
     DrawPlateSketch(surface, state_, 2, 0, 0);
 }
 

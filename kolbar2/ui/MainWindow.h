@@ -4,6 +4,7 @@
 // Plate2State and rechecks the case after every accepted change and on every
 // return of the user to the window.
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <map>
@@ -44,8 +45,8 @@ struct MainWindowOptions {
     common::SettingsStore* settings = nullptr;   // empty: QSettings "kolbar2"
     // The print command; empty: the printer dialog and the printer.
     std::function<void()> print;
-    // Opens a manual or a link; empty: the desktop's handler.
-    std::function<void(const QString& path)> openManual;
+    // Opens a manual and tells whether a program showed it; empty: the desktop's handler.
+    std::function<bool(const QUrl& url)> openManual;
 };
 
 class MainWindow : public common::PlateMainWindow {
@@ -105,7 +106,7 @@ private:
     QString applicationFolder_;
     QString currentFolder_;
     std::function<void()> print_;
-    std::function<void(const QString&)> openManual_;
+    std::function<bool(const QUrl&)> openManual_;
 
     std::unique_ptr<common::HandlerGuard> guard_;
     std::unique_ptr<common::WindowServices> services_;

@@ -280,11 +280,8 @@ void MainWindow::BuildMenus() {
     QAction* about = action(help, "mnuabout", "&About KolbarG");
     connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
     connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
-    // The manuals lie in "Documentation" beside the program; as with any
-    // document opened by the desktop, a failure to open one shows nothing.
-    auto manual = [this](const char* name) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(applicationFolder_).filePath(QString("Documentation/") + name)));
-    };
+    // The manuals lie in "Documentation" beside the program.
+    auto manual = [this](const char* name) { common::OpenManual(applicationFolder_, name, *notifier_); };
     connect(theory, &QAction::triggered, this, [manual] { manual("KolbarG Theory Manual.pdf"); });
     connect(dbdoc, &QAction::triggered, this, [manual] { manual("KolbarG Database File.pdf"); });
     connect(about, &QAction::triggered, this, [this] { ShowAbout(); });

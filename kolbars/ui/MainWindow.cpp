@@ -298,15 +298,9 @@ void MainWindow::BuildMenus() {
     QAction* about = action(help, "mnuabout", "&About KolbarS");
     connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
     connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
-    // The manuals lie in "Documentation" beside the program. A manual that
-    // is not there keeps its command disabled rather than doing nothing.
+    // The manuals lie in "Documentation" beside the program.
     auto manual = [this](QAction* a, const char* name) {
-        const QString path = QDir(applicationFolder_).filePath(QString("Documentation/") + name);
-        if (!QFileInfo::exists(path)) {
-            Unavailable(a);
-            return;
-        }
-        connect(a, &QAction::triggered, this, [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+        connect(a, &QAction::triggered, this, [this, name] { common::OpenManual(applicationFolder_, name, *notifier_); });
     };
     manual(theory, "KolbarS Theory Manual.pdf");
     manual(dbdoc, "KolbarS Database File.pdf");

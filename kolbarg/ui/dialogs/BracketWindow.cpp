@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/NumberFormat.h"
+#include "common/ui/BoxNumbers.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -209,17 +210,9 @@ void BracketWindow::SetGirderKind(int kind) {
 }
 
 void BracketWindow::AcceptThickness() {
-    std::string text = itb_->text().toStdString();
-    float tb = 0;
-    try {
-        tb = common::ParseNumber(text, context_.decimalMode);
-    } catch (const common::TypeMismatch&) {
-        notifier_->Warning(common::kInputStringMismatch);
-        itb_->setFocus(Qt::OtherFocusReason);
-        return;
-    } catch (const std::exception&) {
-        return;
-    }
+    const std::optional<float> typed = common::TypedNumber(itb_, context_.decimalMode, *notifier_);
+    if (!typed) return;
+    const float tb = *typed;
     context_.state.Neighbours.BracketThickness = tb;
     itb_->setText(common::FormatText(tb, "#00", context_.state.DecimalSeparator));
     if (tb < 1) {

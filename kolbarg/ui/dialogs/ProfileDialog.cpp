@@ -17,6 +17,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/ui/BoxNumbers.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -393,18 +394,11 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
     Run([this, &box] {
         QLineEdit* edit = boxes_[box.name];
         GirderState& st = context_.state;
-        std::string text = edit->text().toStdString();
-        float value = 0;
-        try {
-            value = common::ParseNumber(text, context_.decimalMode);
-        } catch (const common::TypeMismatch&) {
-            // Nothing stored, no recheck: the box keeps the typed text.
-            Warn(common::kInputStringMismatch);
-            edit->setFocus(Qt::OtherFocusReason);
-            return;
-        } catch (const common::CalcFailure&) {
-            return;  // beyond any length: nothing stored
-        }
+        // A text that is no number or none a single holds: nothing stored, no
+        // recheck, the box keeps the typed text and is told why.
+        const std::optional<float> typed = common::TypedNumber(edit, context_.decimalMode, *notifier_);
+        if (!typed) return;
+        const float value = *typed;
         StoreDimension(st.Input, info_, box.name, value);
         edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
         if (value < box.bound) {

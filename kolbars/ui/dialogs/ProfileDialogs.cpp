@@ -409,13 +409,11 @@ void ProfileDialog::SelectProfileRow(int index) {
 
 std::optional<float> ProfileDialog::ReadBox(QLineEdit* box) {
     std::string text = box->text().toStdString();
-    try {
-        return common::ParseNumber(text, ctx_.decimalMode);
-    } catch (const std::exception&) {
-        // Not a number (or none a single can hold): nothing is stored.
-        Warn(common::kInputStringMismatch);
-        return std::nullopt;
-    }
+    const common::TypedReading read = common::ReadTypedNumber(text, ctx_.decimalMode);
+    if (read.refusal == common::TypedReading::Refusal::None) return read.value;
+    // Not a number, or none a single can hold: nothing is stored.
+    Warn(read.Warning());
+    return std::nullopt;
 }
 
 void ProfileDialog::AcceptBox(const BoxRule& rule) {

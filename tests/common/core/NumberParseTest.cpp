@@ -13,28 +13,32 @@ TEST(DetectDecimalSeparator, PointIsZeroCommaSortsBefore) {
     EXPECT_EQ(common::DetectDecimalSeparator("1_1"), 1);
 }
 
-TEST(ParseNumber, PointModeReadsEitherSeparatorAndLeadingNumber) {
+TEST(ParseNumber, PointModeReadsEitherSeparatorAndRefusesText) {
     struct Case { const char* in; float value; const char* normalised; };
     const Case cases[] = {
         {"12,5", 12.5f, "12.5"},   {"12.5", 12.5f, "12.5"},   {"1,000", 1.0f, "1.000"},
-        {"1.000", 1.0f, "1.000"},  {"  7.5mm", 7.5f, "7.5mm"}, {"abc", 0.0f, "abc"},
-        {"", 0.0f, ""},            {"-3,25", -3.25f, "-3.25"}, {"2.1E+5", 210000.0f, "2.1E+5"},
-        {"1 2", 12.0f, "1 2"},     {"0.1", 0.1f, "0.1"},
-        // Only spaces lead off; tabs stay in the text but are skipped in reading.
-        {"\t5", 5.0f, "\t5"},       {"5  ", 5.0f, "5  "},       {"- 3", -3.0f, "- 3"},
-        {".5", 0.5f, ".5"},        {",5", 0.5f, ".5"},        {"1.5.3", 1.5f, "1.5.3"},
-        {"1,5,3", 1.5f, "1.5.3"},  {"1.5E", 1.5f, "1.5E"},    {"1.5E-", 1.5f, "1.5E-"},
-        {"2e3", 2000.0f, "2e3"},   {"1.5D2", 150.0f, "1.5D2"}, {"1.5E 2", 150.0f, "1.5E 2"},
-        {"\n7", 7.0f, "\n7"},       {"\r7", 0.0f, "\r7"},      {"--5", 0.0f, "--5"},
-        {"+5", 5.0f, "+5"},        {"mm7", 0.0f, "mm7"},       {"E5", 0.0f, "E5"},
-        {"1E-50", 0.0f, "1E-50"},
+        {"1.000", 1.0f, "1.000"},  {"-3,25", -3.25f, "-3.25"}, {"2.1E+5", 210000.0f, "2.1E+5"},
+        {"0.1", 0.1f, "0.1"},
+        // Only spaces lead off; tabs and trailing blanks stay in the text.
+        {"\t5", 5.0f, "\t5"},       {"5  ", 5.0f, "5  "},       {"  7.5 ", 7.5f, "7.5 "},
+        {".5", 0.5f, ".5"},        {",5", 0.5f, ".5"},        {"5.", 5.0f, "5."},
+        {"2e3", 2000.0f, "2e3"},   {"1.5D2", 150.0f, "1.5D2"}, {"1.5d-1", 0.15f, "1.5d-1"},
+        {"+5", 5.0f, "+5"},        {"1E-50", 0.0f, "1E-50"},   {"-.5e+1", -5.0f, "-.5e+1"},
         // The exponent letter D, in either case, as E.
-        {"1.5d2", 150.0f, "1.5d2"}, {"2d-1", 0.2f, "2d-1"}, {"-4D+1", -40.0f, "-4D+1"},
+        {"2d-1", 0.2f, "2d-1"},    {"-4D+1", -40.0f, "-4D+1"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
         EXPECT_EQ(ParseNumber(text, 0), c.value) << c.in;
         EXPECT_EQ(text, c.normalised) << c.in;
+    }
+    // A text that is not wholly a number is refused as in the comma mode,
+    // never read as its leading number or 0.
+    for (const char* bad : {"O.25", "-1OO", "xyz", "1.2.3", "1,2.3", "nan", "inf", "-inf", "+Inf", "", "   ",
+                            "abc", "  7.5mm", "1 2", "- 3", "1.5E", "1.5E-", "1.5E 2", "\n7", "\r7", "--5", "mm7",
+                            "E5", "0x10", "1e5x", "5-", "."}) {
+        std::string t = bad;
+        EXPECT_THROW(ParseNumber(t, 0), common::TypeMismatch) << bad;
     }
 }
 

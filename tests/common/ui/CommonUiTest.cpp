@@ -343,8 +343,8 @@ void CommonUiTest::decimalModeFollowsTheLocale() {
     QLocale::setDefault(saved);
 }
 
-// A number no single can hold (FLT_MAX is 3.40282e38) is refused like a
-// text that is no number: a warning, the focus back, nothing to store.
+// A number no single can hold (FLT_MAX is 3.40282e38) is refused for its
+// size: a warning, the focus back, nothing to store.
 void CommonUiTest::typedNumberBeyondASingleIsRefusedWithAWarning() {
     QWidget window;
     auto* box = new QLineEdit(&window);
@@ -356,7 +356,7 @@ void CommonUiTest::typedNumberBeyondASingleIsRefusedWithAWarning() {
         other->setFocus();
         box->setText(text);
         QVERIFY2(!common::TypedNumber(box, 0, notifier).has_value(), text);
-        QCOMPARE(notifier.texts, std::vector<std::string>{common::kInputStringMismatch});
+        QCOMPARE(notifier.texts, std::vector<std::string>{common::kBeyondNumberRange});
         QVERIFY2(box->hasFocus(), text);
         QCOMPARE(box->text(), QString(text));
         notifier.texts.clear();

@@ -159,6 +159,13 @@ inline bool FreeTextBox(const QLineEdit* box) {
     return box->objectName() == "iproj" || box->objectName() == "iident";
 }
 
+// A panel text without the typed texts it quotes as refused ("p = \"-Infinity\"
+// is not a number"): those are the user's own text, not a number shown.
+inline QString WithoutRefusedTexts(QString text) {
+    static const QRegularExpression kQuoted("\".*?\" is not a number");
+    return text.remove(kQuoted);
+}
+
 // The first text of `root` (a box, a label, a result list cell) that shows a
 // number that is none; empty when there is none. A box that still holds
 // what was typed into it (`typed`, a text it refused) and a free-text box

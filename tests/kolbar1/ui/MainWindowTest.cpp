@@ -218,11 +218,13 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         {"iuf", "1.5", nullptr},  {"iuf", "0.4", " 0.5 < UF < 1.5 "},
         {"it", "0.1", nullptr},   {"it", "0.05", " 0.1 <= t "},
         {"ip", "0", nullptr},     {"ip", "-0.1", nullptr},  // pressure from the other face
-        {"ia", "abc", " 50 <= a "},  // a point locale reads the leading number or 0
+        {"ia", "30", " 50 <= L "},  // the rule names the box's L
+        {"ib", "30", " 50 <= s "},
+        {"ia", "abc", "Input string mismatch "},  // not read as its leading number or 0
         {"ie", "999", " 1000 <= E-modulus "},
-        {"ie", "1e12", " 1000 <= E-modulus "},  // beyond the 32-bit field
-        {"it", "1e39", " 0.1 <= t "},           // beyond the single range
-        {"isigx1", "1e39", "Input string mismatch "},
+        {"ie", "1e12", "Number beyond the number range "},  // meets the rule; beyond the 32-bit field
+        {"it", "1e39", "Number beyond the number range "},   // beyond the single range
+        {"isigx1", "1e39", "Number beyond the number range "},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -266,11 +268,11 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
     }
 }
 
-// A thickness that cannot be checked (0, or letters read as 0) is refused
-// but stored. No result of the earlier case stays as passing: not in the
-// panel, not after the window's next activation, not on the printed page.
+// A thickness that cannot be checked (0) is refused but stored. No result
+// of the earlier case stays as passing: not in the panel, not after the
+// window's next activation, not on the printed page.
 void MainWindowTest::failedCheckShowsNoResults() {
-    for (const char* typed : {"0", "abc"}) {
+    for (const char* typed : {"0"}) {
         Fixture f;
         QVERIFY(f.Start());
         QCOMPARE(f.State().Panel.Yield.Ratio, std::string("0.11"));

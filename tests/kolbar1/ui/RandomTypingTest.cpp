@@ -30,7 +30,7 @@ QString Fault(Window& w, bool settled, const QString& typed) {
     if (!shown.isEmpty()) return "shows " + shown;
     const auto& state = w.window->State();
     for (const QString& text : PanelTexts(state.Panel))
-        if (windowtest::ShowsNonNumber(text)) return "panel shows " + text;
+        if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(text))) return "panel shows " + text;
     for (const auto* row : {&state.Panel.Yield, &state.Panel.Buckling, &state.Panel.Lateral}) {
         const QString fault = windowtest::RowFault(*row, settled ? state.Input.UF : HUGE_VAL);
         if (!fault.isEmpty()) return fault;

@@ -25,7 +25,7 @@ TEST(InputBoxes, RangeRulesAcceptTheirBoundsAndRejectBeyond) {
         {Box::gm, "2.51", Result::Rejected, "2.51", " 0.5 < gm < 2.5 "},
         {Box::UF, "1.5", Result::Accepted, "1.50", nullptr},
         {Box::UF, "0.49", Result::Rejected, "0.49", " 0.5 < UF < 1.5 "},
-        {Box::s, "30", Result::Rejected, "30", " 50 <= b "},
+        {Box::s, "30", Result::Rejected, "30", " 50 <= s "},  // names the box's s, not b
         {Box::s, "50", Result::Accepted, "50", nullptr},
         {Box::t, "0.1", Result::Accepted, "0.1", nullptr},
         {Box::t, "0.09", Result::Rejected, "0.1", " 0.1 <= t "},  // shown rounded, stored 0.09
@@ -35,8 +35,10 @@ TEST(InputBoxes, RangeRulesAcceptTheirBoundsAndRejectBeyond) {
         {Box::fyk, "2000", Result::Accepted, "2000", nullptr},
         {Box::SigxA, "-300", Result::Accepted, "-300.0", nullptr},
         {Box::SigxB, "1e4", Result::Accepted, "10000.0", nullptr},
-        // Text that is no number reads as 0 with a decimal point, and the range decides.
-        {Box::gm, "abc", Result::Rejected, "0.00", " 0.5 < gm < 2.5 "},
+        // Text that is not wholly a number is refused with a decimal point too,
+        // never read as its leading number or 0.
+        {Box::gm, "abc", Result::Mismatch, "abc", "Input string mismatch "},
+        {Box::SigxA, "-1OO", Result::Mismatch, "-1OO", "Input string mismatch "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -78,12 +80,15 @@ TEST(InputBoxes, WholeNumbersRoundHalvesToEvenAndOverflowIsRefused) {
     EXPECT_EQ(state.Input.fyk, 236);
     EXPECT_EQ(AcceptInputValue(state, Box::fyk, "236.5", notes).text, "236");
     EXPECT_EQ(state.Input.fyk, 236);
-    // Too large for the 16-bit field: the range warning, and fyk keeps its value.
+    // Too large for the 16-bit field: beyond the number range, and fyk keeps its value.
     const BoxOutcome big = AcceptInputValue(state, Box::fyk, "40000", notes);
-    EXPECT_EQ(big.result, Result::Rejected);
-    EXPECT_EQ(notes.texts.back(), " 50 <= fyk <= 2000 ");
+    EXPECT_EQ(big.result, Result::Beyond);
+    EXPECT_EQ(big.text, "40000");
+    EXPECT_EQ(notes.texts.back(), "Number beyond the number range ");
     EXPECT_EQ(state.Input.fyk, 236);
-    EXPECT_EQ(AcceptInputValue(state, Box::E, "1e12", notes).result, Result::Rejected);
+    // 1e12 meets " 1000 <= E-modulus " but no 32-bit field holds it.
+    EXPECT_EQ(AcceptInputValue(state, Box::E, "1e12", notes).result, Result::Beyond);
+    EXPECT_EQ(notes.texts.back(), "Number beyond the number range ");
     EXPECT_EQ(state.Input.E, 210000);
 }
 
@@ -94,16 +99,16 @@ TEST(InputBoxes, NumberBeyondTheSingleRangeIsNotStored) {
     Plate2State state = Checked();
     const std::string ratio = state.Check.BucklingRow.Ratio;
     BoxOutcome out = AcceptInputValue(state, Box::t, "1e50", notes);
-    EXPECT_EQ(out.result, Result::Rejected);
+    EXPECT_EQ(out.result, Result::Beyond);
     EXPECT_EQ(out.text, "1e50");
     EXPECT_EQ(state.Input.t, 10.0f);
-    EXPECT_EQ(notes.texts.back(), " 0.1 <= t ");
+    EXPECT_EQ(notes.texts.back(), "Number beyond the number range ");  // not " 0.1 <= t ", which it meets
     EXPECT_EQ(state.Check.BucklingRow.Ratio, ratio);
 
     out = AcceptInputValue(state, Box::SigxA, "-1e50", notes);
-    EXPECT_EQ(out.result, Result::Mismatch);
+    EXPECT_EQ(out.result, Result::Beyond);
     EXPECT_EQ(state.Input.SigxA.AsDouble(), -30);
-    EXPECT_EQ(notes.texts.back(), "Input string mismatch ");
+    EXPECT_EQ(notes.texts.back(), "Number beyond the number range ");  // a number, not a text it cannot read
     EXPECT_EQ(notes.texts.size(), 2u);
 }
 

@@ -292,7 +292,7 @@ TEST_F(InputFiles, ValuesOutsideTheBoxRangesAreReadAndListed) {
     const FileOutcome out = OpenInputFile(dir_ / "narrow.kbr2", FileFormat::Current, state);
     ASSERT_TRUE(out.ok);
     const std::vector<std::string> expected = {" 50 <= fyk <= 2000 ", " 1000 <= E-modulus ", " 0.5 < gm < 2.5 ",
-                                               " 0.5 < UF < 1.5 ",    " 50 <= b ",           " 0.1 <= t "};
+                                               " 0.5 < UF < 1.5 ",    " 50 <= s ",           " 0.1 <= t "};
     EXPECT_EQ(out.warnings, expected);
     EXPECT_EQ(state.Input.s, 30);
 }

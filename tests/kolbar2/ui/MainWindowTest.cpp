@@ -54,7 +54,10 @@ struct Fixture {
         options.fileChooser = &files;
         options.settings = &settings;
         options.print = [this] { ++prints; };
-        options.openManual = [this](const QString& path) { manuals << path; };
+        options.openManual = [this](const QUrl& url) {
+            manuals << url.toLocalFile();
+            return true;
+        };
         window = std::make_unique<MainWindow>(options);
         window->show();
         window->activateWindow();
@@ -178,10 +181,11 @@ void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
     QCOMPARE(f.Get("it")->text(), QString("7.3"));  // "#0.0" rounds 7.25 away from zero
     f.Type("igm", "1,2");
     QCOMPARE(f.Get("igm")->text(), QString("1.20"));
-    // Text without a number reads as 0 and meets the box's rule.
+    // Text that is not wholly a number is refused, the breadth kept.
+    const float s = f.window->State().Input.s;
     f.Type("ib", "abc");
-    QCOMPARE(f.Warnings(), std::vector<std::string>{" 50 <= b "});
-    QCOMPARE(f.window->State().Input.s, 0.0f);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+    QCOMPARE(f.window->State().Input.s, s);
 }
 
 void MainWindowTest::decimalCommaLocaleRejectsText() {
@@ -211,7 +215,7 @@ void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
         const char* shown;    // the box's text afterwards
     };
     const Case cases[] = {
-        {"ib", "30", " 50 <= b ", "30"},           {"ib", "50", nullptr, "50"},
+        {"ib", "30", " 50 <= s ", "30"},           {"ib", "50", nullptr, "50"},
         {"it", "0.05", " 0.1 <= t ", "0.1"},       {"it", "0.1", nullptr, "0.1"},
         {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.40"}, {"igm", "0.5", nullptr, "0.50"},
         {"igm", "2.5", nullptr, "2.50"},           {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.60"},
@@ -247,7 +251,7 @@ void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
     f.Warnings();
     f.Get("ie")->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    QCOMPARE(f.Warnings(), std::vector<std::string>{" 50 <= b "});
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" 50 <= s "});
     QVERIFY(f.Get("ib")->hasFocus());
     f.Type("ib", "400");
     QVERIFY(f.Warnings().empty());
@@ -512,7 +516,7 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     common::MessageBoxCloser user;
     f.Type("ib", "30", "it");
     QVERIFY(user.Settles());
-    QCOMPARE(user.shown, QStringList{" 50 <= b "});
+    QCOMPARE(user.shown, QStringList{" 50 <= s "});
     QCOMPARE(user.titles, QStringList{"Kolbar2"});
     // The window's activation after the box brings no further box, and the
     // focus is back in the box that warned.
@@ -537,11 +541,10 @@ void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
 }
 
 QTEST_MAIN(MainWindowTest)
-// A thickness the check cannot take (0, or letters read as 0) is refused
-// and stored: no passing result stays, on screen or on the printed page,
-// until it is corrected.
+// A thickness the check cannot take (0) is refused and stored: no passing
+// result stays, on screen or on the printed page, until it is corrected.
 void MainWindowTest::refusedThicknessShowsNoPassingResult() {
-    for (const char* typed : {"0", "abc"}) {
+    for (const char* typed : {"0"}) {
         Fixture f;
         QCOMPARE(f.Row().Ratio, std::string("0.29"));
         f.Type("it", typed);

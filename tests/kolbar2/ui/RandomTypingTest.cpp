@@ -24,7 +24,7 @@ struct Window {
         options.notifier = &notifier;
         options.settings = &settings;
         options.print = [] {};
-        options.openManual = [](const QString&) {};
+        options.openManual = [](const QUrl&) { return true; };
         window = std::make_unique<kolbar2::MainWindow>(options);
         window->show();
         window->activateWindow();
@@ -39,7 +39,7 @@ struct Window {
     QString Fault(bool settled, const QString& typed) {
         const QString shown = windowtest::NonNumberShown(window.get(), typed);
         if (!shown.isEmpty()) return "shows " + shown;
-        if (windowtest::ShowsNonNumber(QString::fromStdString(State().FailureText)))
+        if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(QString::fromStdString(State().FailureText))))
             return "panel shows " + QString::fromStdString(State().FailureText);
         return windowtest::RowFault(State().Check.BucklingRow, settled ? State().Input.UF : HUGE_VAL);
     }

@@ -266,10 +266,17 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
     QCOMPARE(Label(dialog, "webclass2"), QString(""));
     f.State().Input.t = 20;
 
-    // Text that is no number reads as 0 in a decimal-point locale: warned.
+    // Text that is not wholly a number, and a number no single holds, are
+    // refused for what they are (the latter used to be dropped without a
+    // word): B keeps its value and the box its text.
+    const double b = T.B;
     Fixture::Type(dialog, "istb", "abc", "isttw");
-    QCOMPARE(f.Warnings(), std::vector<std::string>{" B >= 5 "});
-    QCOMPARE(T.B, 0.0);
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+    QCOMPARE(T.B, b);
+    Fixture::Type(dialog, "istb", "1e40", "isttw");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Number beyond the number range "});
+    QCOMPARE(T.B, b);
+    QCOMPARE(dialog->findChild<QLineEdit*>("istb")->text(), QString("1e40"));
 }
 
 // Each row: a value typed into a box and left; the warning it gives, what
@@ -295,7 +302,7 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
         {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", static_cast<double>(4.9f), "5"},
         {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
         {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
-        {"mnustiffenerib", false, kBuiltUpI, "isttf", "", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.0"},
+        {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.0"},
         {"mnustiffenerusp", false, kTrapezoid, "ista", "-2", "isttw", " a >= 0 ", -2, "-2"},
     };
     for (const Case& c : cases) {
@@ -573,6 +580,22 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
     QCOMPARE(f.State().Neighbours.BracketThickness, 0.0);
     QVERIFY(Label(w, "txt_rec3").contains("not computed"));
     QCOMPARE(Label(w, "c2"), QString(""));
+    // Text that is not wholly a number, and a number no single holds, are
+    // refused for what they are; tb keeps its value (the latter used to be
+    // dropped without a word).
+    for (const auto& [typed, warning] : {std::pair{"1O", "Input string mismatch "},
+                                         std::pair{"1e40", "Number beyond the number range "}}) {
+        itb->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        itb->selectAll();
+        QTest::keyClicks(itb, typed);
+        QTest::keyClick(itb, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(itb->hasFocus());
+        QCOMPARE(f.Warnings(), std::vector<std::string>{warning});
+        QCOMPARE(f.State().Neighbours.BracketThickness, 0.0);
+        QCOMPARE(itb->text(), QString(typed));
+    }
 }
 
 // The new project as it stands: built-up T 600 x 200 x 12 x 20 (tw 12,

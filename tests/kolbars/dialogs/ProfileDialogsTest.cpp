@@ -396,6 +396,17 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
 }
 
 void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
+    // A decimal point refuses such text alike ("O.25" was read as 0, "9O" as 9).
+    for (const char* typed : {"O.25", "9O", "1.2.3"}) {
+        Harness h;
+        ProfileDialog* d = h.Open(kBuiltUpT);
+        QVERIFY(d);
+        FocusBox(d->Box("istb"));
+        TypeAndLeave(d->Box("istb"), typed);
+        QCOMPARE(h.notifier.texts, std::vector<std::string>{"Input string mismatch "});
+        QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
+        QCOMPARE(d->Box("istb")->text(), QString(typed));
+    }
     Harness h(1);  // the locale writes a decimal comma
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
@@ -594,9 +605,9 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
     QCOMPARE(Shown(d, "sta"), QString());
     QCOMPARE(Shown(d, "se"), QString());
     QVERIFY(d->Verdict()->Lines().empty());
-    // A number too large for a single is no number: nothing is stored.
+    // A number too large for a single is refused for its size: nothing is stored.
     TypeAndLeave(d->Box("istb"), "1E39");
-    QCOMPARE(h.notifier.texts, std::vector<std::string>{"Input string mismatch "});
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{"Number beyond the number range "});
     QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
     // A sound height mends it: T 200x90x9x12, Ax = 2772 mm2.
     TypeAndLeave(d->Box("istb"), "90");

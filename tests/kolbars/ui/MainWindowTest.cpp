@@ -539,7 +539,7 @@ void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
     Fixture f;
     QVERIFY(f.Start());
     const std::tuple<const char*, double, const char*> cases[] = {
-        {"12,5", 12.5, "12.5"}, {"12.5", 12.5, "12.5"}, {"  7.5mm", 7.5, "7.5"}};
+        {"12,5", 12.5, "12.5"}, {"12.5", 12.5, "12.5"}, {"  7.5 ", 7.5, "7.5"}};
     for (auto [typed, stored, shown] : cases) {
         f.Type("it", typed, "isigx1");
         QCOMPARE(f.In().t.Value(), stored);

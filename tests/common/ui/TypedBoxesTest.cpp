@@ -1,0 +1,237 @@
+// The number boxes of every program's main window, in both decimal settings:
+// a text that is not wholly a number, or a number that its field cannot
+// hold, is refused for what it is. The user types into the real box and
+// leaves it; the warning shown, the box, the focus, the case's value and the
+// results are read back.
+#include "common/core/Notifier.h"
+#include "common/core/NumberParse.h"
+#include "common/ui/InputBoxes.h"
+#include "common/ui/PictureBox.h"
+#include "kolbar1/ui/MainWindow.h"
+#include "kolbar2/ui/MainWindow.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "kolbars/ui/MainWindow.h"
+#include "tests/common/ui/WindowTestHelp.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts that are no number; a comma setting reads "." as "," first, so
+// "1.2.3" is "1,2,3" there and refused all the same.
+const char* const kNotNumbers[] = {"O.25", "-1OO", "xyz", "1.2.3", "nan", "inf", "  ", "7.5mm", "1 000", "1.5E"};
+// Numbers no single holds.
+const char* const kBeyondSingle[] = {"1e40", "-1E40"};
+
+struct BoxUnderTest {
+    const char* box;
+    const char* next;  // the box the focus goes to on leaving
+};
+
+// What a program's window lets the test read: the value of the field behind
+// a box, and what the window shows as results.
+template <class Window>
+struct Reader {
+    std::function<double(Window&, const char* box)> field;
+    std::function<std::string(Window&)> results;
+    // The results of a refused box: unchanged (the girder and stiffener
+    // lists), or replaced by the refusal naming the reason (the plate panels).
+    bool resultsKept;
+};
+
+// Types `typed` into each box of `boxes` in a fresh window and leaves it:
+// the warning is `warning` and nothing else, the box keeps the text and the
+// focus, the field keeps its value, and no result is recomputed from the text.
+template <class Window, class Options>
+void Refused(const std::vector<BoxUnderTest>& boxes, const std::vector<const char*>& texts, const char* warning,
+             const char* panelReason, const Reader<Window>& read) {
+    for (const BoxUnderTest& b : boxes) {
+        for (const char* typed : texts) {
+            windowtest::ShownMainWindow<Window, Options> w;
+            Window& window = *w.window;
+            QLineEdit* box = w.template Get<QLineEdit>(b.box);
+            QVERIFY2(box, b.box);
+            const double before = read.field(window, b.box);
+            const std::string resultsBefore = read.results(window);
+            w.notifier.texts.clear();
+            windowtest::TypeAndLeave(box, typed, w.template Get<QLineEdit>(b.next));
+            const std::string what = std::string(b.box) + " <- \"" + typed + "\"";
+            QVERIFY2(windowtest::TakeWarnings(w.notifier) == std::vector<std::string>{warning}, what.c_str());
+            QVERIFY2(box->text() == typed, what.c_str());
+            QVERIFY2(box->hasFocus(), what.c_str());
+            QVERIFY2(common::BoxColour(box) == common::kFocusColour, what.c_str());
+            QVERIFY2(read.field(window, b.box) == before, what.c_str());
+            if (read.resultsKept) {
+                QVERIFY2(read.results(window) == resultsBefore, what.c_str());
+            } else {
+                const std::string shown = read.results(window);
+                QVERIFY2(shown.find(panelReason) != std::string::npos, (what + ": " + shown).c_str());
+            }
+        }
+    }
+}
+
+template <class Window, class Options>
+void EveryRefusal(const std::vector<BoxUnderTest>& boxes, const Reader<Window>& read) {
+    Refused<Window, Options>(boxes, {std::begin(kNotNumbers), std::end(kNotNumbers)}, common::kInputStringMismatch,
+                             "is not a number", read);
+    if (QTest::currentTestFailed()) return;
+    Refused<Window, Options>(boxes, {std::begin(kBeyondSingle), std::end(kBeyondSingle)},
+                             "Number beyond the number range ", "is beyond the number range", read);
+}
+
+std::string ListText(QWidget& window) {
+    const auto* list = window.findChild<QTreeWidget*>("ListView1");
+    return (windowtest::ListColumn(list, 0) + windowtest::ListColumn(list, 1)).join("|").toStdString();
+}
+
+// E of a plate program: 1e12 is refused for its size and not stored, 999 with
+// the rule and stored.
+template <class Window, class Options>
+void WholeNumberField() {
+    windowtest::ShownMainWindow<Window, Options> w;
+    auto* ie = w.template Get<QLineEdit>("ie");
+    auto* next = w.template Get<QLineEdit>("igm");
+    w.notifier.texts.clear();
+    windowtest::TypeAndLeave(ie, "1e12", next);
+    QCOMPARE(windowtest::TakeWarnings(w.notifier), std::vector<std::string>{common::kBeyondNumberRange});
+    QCOMPARE(ie->text(), QString("1e12"));
+    QCOMPARE(w.window->State().Input.E, 210000);
+    windowtest::TypeAndLeave(ie, "999", next);
+    QCOMPARE(windowtest::TakeWarnings(w.notifier), std::vector<std::string>{" 1000 <= E-modulus "});
+    QCOMPARE(w.window->State().Input.E, 999);
+}
+
+// Runs `check` in the decimal-point and the decimal-comma setting.
+void InBothSettings(const std::function<void()>& check) {
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        check();
+        if (QTest::currentTestFailed()) {
+            qWarning("in the %s setting", qPrintable(locale.name()));
+            break;
+        }
+    }
+    QLocale::setDefault(saved);
+}
+
+}  // namespace
+
+class TypedBoxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    // KolbarG: psd "O.25" was read as 0 with a decimal point and the girder
+    // passed; t = 1e40 said "Input string mismatch ".
+    void girderProgram() {
+        using W = kolbarg::MainWindow;
+        const Reader<W> read{[](W& w, const char* box) {
+                                 const auto& in = w.State().Input;
+                                 return std::string(box) == "ip1" ? in.psd : in.t;
+                             },
+                             [](W& w) { return ListText(w); }, true};
+        InBothSettings([&] { EveryRefusal<W, kolbarg::MainWindowOptions>({{"ip1", "iproj"}, {"it", "isigx1"}}, read); });
+    }
+    void stiffenerProgram() {
+        using W = kolbars::MainWindow;
+        const Reader<W> read{[](W& w, const char* box) {
+                                 const auto& in = w.State().input;
+                                 return double(std::string(box) == "it" ? in.t : in.SigxA);
+                             },
+                             [](W& w) { return ListText(w); }, true};
+        InBothSettings([&] { EveryRefusal<W, kolbars::MainWindowOptions>({{"it", "is1"}, {"isigx1", "isigx2"}}, read); });
+    }
+    // Kolbar1: SigxA "-1OO" was read as -1 and "xyz" as 0, both green; L
+    // "abc" was refused as "L = 00" with " 50 <= a "; t = 1e40 with " 0.1 <= t ".
+    void plateProgram() {
+        using W = kolbar1::MainWindow;
+        const Reader<W> read{[](W& w, const char* box) {
+                                 const auto& in = w.State().Input;
+                                 const std::string b = box;
+                                 return b == "ia" ? in.L : b == "it" ? in.t : in.SigxA;
+                             },
+                             [](W& w) { return w.State().Panel.NotEvaluatedText; }, false};
+        InBothSettings([&] {
+            EveryRefusal<W, kolbar1::MainWindowOptions>({{"isigx1", "isigx2"}, {"ia", "ib"}, {"it", "isigx1"}}, read);
+        });
+    }
+    // Kolbar2: SigxA = 1e40 said it is not a number.
+    void stripProgram() {
+        using W = kolbar2::MainWindow;
+        const Reader<W> read{[](W& w, const char* box) {
+                                 const auto& in = w.State().Input;
+                                 const std::string b = box;
+                                 return b == "ib" ? in.s : b == "it" ? in.t : in.SigxA.AsSingle();
+                             },
+                             [](W& w) { return w.State().FailureText; }, false};
+        InBothSettings([&] {
+            EveryRefusal<W, kolbar2::MainWindowOptions>({{"isigx1", "isigx2"}, {"ib", "it"}, {"it", "isigx1"}}, read);
+        });
+    }
+
+    // The strip's sketch shows no stress that its box does not hold: with
+    // SigxA refused it is blank, and it comes back with the corrected value.
+    void stripSketchFollowsTheRefusal() {
+        windowtest::ShownMainWindow<kolbar2::MainWindow, kolbar2::MainWindowOptions> w;
+        auto drawn = [&w] {
+            const QImage image = w.window->SketchBox()->image();
+            for (int y = 0; y < image.height(); y += 2)
+                for (int x = 0; x < image.width(); x += 2)
+                    if (image.pixelColor(x, y).lightness() < 100) return true;
+            return false;
+        };
+        QVERIFY(drawn());
+        windowtest::TypeAndLeave(w.Get<QLineEdit>("isigx1"), "1e40", w.Get<QLineEdit>("isigx2"));
+        QCOMPARE(windowtest::TakeWarnings(w.notifier), std::vector<std::string>{common::kBeyondNumberRange});
+        QVERIFY(!drawn());
+        windowtest::TypeAndLeave(w.Get<QLineEdit>("isigx1"), "-120", w.Get<QLineEdit>("isigx2"));
+        QVERIFY(windowtest::TakeWarnings(w.notifier).empty());
+        QVERIFY(drawn());
+    }
+
+    // A whole-number field (E in the plate programs) refuses a number beyond
+    // its 32-bit range for its size, not with " 1000 <= E-modulus ", which it
+    // meets; below the range the rule is the reason.
+    void wholeNumberFieldsBeyondTheirRange() {
+        InBothSettings([] {
+            WholeNumberField<kolbar1::MainWindow, kolbar1::MainWindowOptions>();
+            if (QTest::currentTestFailed()) return;
+            WholeNumberField<kolbar2::MainWindow, kolbar2::MainWindowOptions>();
+        });
+    }
+
+    // Numbers that were taken stay taken in both settings: either separator,
+    // blanks around, a leading sign, no digit before or after the separator,
+    // exponents with E, e, and in the decimal-point setting D and d.
+    void numbersStayAccepted() {
+        struct Case {
+            const char* typed;
+            float value;
+            bool pointOnly;
+        };
+        const Case cases[] = {{" 12.5 ", 12.5f, false}, {"12,5", 12.5f, false}, {"+8", 8.0f, false},
+                              {".5", 0.5f, false},      {"5.", 5.0f, false},    {"1.2E1", 12.0f, false},
+                              {"1.5e+1", 15.0f, false}, {"1.5D1", 15.0f, true}, {"2.5d0", 2.5f, true}};
+        InBothSettings([&] {
+            windowtest::ShownMainWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions> w;
+            const bool point = QLocale().decimalPoint() == ".";
+            for (const Case& c : cases) {
+                if (c.pointOnly && !point) continue;
+                windowtest::TypeAndLeave(w.Get<QLineEdit>("it"), c.typed, w.Get<QLineEdit>("isigx1"));
+                const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
+                QVERIFY2(warnings.empty(), (std::string(c.typed) + ": " + (warnings.empty() ? "" : warnings[0])).c_str());
+                QVERIFY2(w.window->State().Input.t == c.value, c.typed);
+                QVERIFY2(w.window->State().Panel.Evaluated, c.typed);
+            }
+        });
+    }
+};
+
+QTEST_MAIN(TypedBoxesTest)
+#include "TypedBoxesTest.moc"
