@@ -39,8 +39,4 @@ void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& colle
 // deleted when closed.
 void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget* owner);
 
-// The about box: modal and owned by no window (the program takes no other
-// input until it is closed); it is deleted when closed.
-void ShowAboutBox(const AboutTexts& texts);
-
 }  // namespace common
