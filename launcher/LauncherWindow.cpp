@@ -1,10 +1,12 @@
 #include "launcher/LauncherWindow.h"
 
 #include "common/core/Notifier.h"
+#include "common/ui/DesktopConventions.h"
 #include "common/ui/MessageBoxes.h"
 #include "launcher/Pictograms.h"
 #include "launcher/ProgramStart.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -16,7 +18,7 @@ namespace launcher {
 
 namespace {
 
-const char* const kCaption = " Mervane DNV-RP_C201";
+const char* const kCaption = "Mervane DNV-RP-C201";
 
 // Places and sizes in twips, as the window was designed (15 twips to a
 // pixel at 96 dots per inch).
@@ -172,6 +174,12 @@ void LauncherWindow::BuildButtons() {
     exitButton->setAutoDefault(false);
     exitButton->setStyleSheet(ButtonStyle("QPushButton", Qt::white));
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    // The platform's quit keys do what Exit does.
+    auto* quit = new QAction(this);
+    quit->setObjectName("quit");
+    common::GiveStandardKeys(quit, QKeySequence::Quit);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
     if (previous) setTabOrder(previous, exitButton);
 }
 

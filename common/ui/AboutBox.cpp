@@ -4,11 +4,13 @@
 #include "common/ui/ProjectLinks.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -92,6 +94,11 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     layout->addWidget(rights_);
     layout->addWidget(web_);
     layout->addWidget(mail_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    closeButton_ = buttons->button(QDialogButtonBox::Close);
+    closeButton_->setObjectName("close");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    layout->addWidget(buttons);
     // No address, no link.
     web_->setVisible(!webAddress_.isEmpty());
     mail_->setVisible(!mailAddress_.isEmpty());

@@ -2,7 +2,8 @@
 // The about box every program of the suite builds in: spaced title,
 // description, version, rights line and the project's links, each shown only
 // when it has an address. A click on the title, description, version or
-// small picture closes it; a click on a link opens it; the rest does nothing.
+// small picture closes it, as does its Close button; a click on a link opens
+// it; the rest does nothing.
 #include <QDialog>
 #include <QString>
 
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 
 namespace common {
 
@@ -36,6 +38,7 @@ public:
     QLabel* MailLink() const { return mail_; }
     QLabel* SmallPicture() const { return smallPicture_; }
     QLabel* LargePicture() const { return largePicture_; }
+    QPushButton* CloseButton() const { return closeButton_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,7 @@ private:
     QLabel* mail_;
     QLabel* smallPicture_;
     QLabel* largePicture_;
+    QPushButton* closeButton_;
 };
 
 // RGB(0, 85, 152): the colour of the title and the links.

@@ -57,12 +57,4 @@ void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget*
     made->show();
 }
 
-void ShowAboutBox(const AboutTexts& texts) {
-    auto* box = new AboutBox(texts, nullptr);
-    box->setObjectName("about");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-}
-
 }  // namespace common

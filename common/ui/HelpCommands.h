@@ -49,8 +49,4 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
 // deleted when closed.
 void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget* owner);
 
-// The about box: modal and owned by no window (the program takes no other
-// input until it is closed); it is deleted when closed.
-void ShowAboutBox(const AboutTexts& texts);
-
 }  // namespace common

@@ -14,9 +14,24 @@ namespace common {
 UnsavedWork::UnsavedWork(QWidget& window, Notifier& notifier, Hooks hooks)
     : window_(window), notifier_(notifier), hooks_(std::move(hooks)) {}
 
-void UnsavedWork::MarkSaved() { saved_ = hooks_.snapshot(); }
+void UnsavedWork::MarkSaved() {
+    saved_ = hooks_.snapshot();
+    ShowMark(false);
+}
 
 bool UnsavedWork::Changed() const { return hooks_.snapshot() != saved_; }
+
+void UnsavedWork::Track() { ShowMark(Changed()); }
+
+void UnsavedWork::TrackTexts(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) QObject::connect(box, &QLineEdit::textChanged, &window_, [this] { Track(); });
+}
+
+void UnsavedWork::ShowMark(bool changed) {
+    // A window whose caption has no place for the mark (its tables could not
+    // be read, so it has no case caption) shows none.
+    if (window_.windowTitle().contains("[*]")) window_.setWindowModified(changed);
+}
 
 bool UnsavedWork::MaySetAside() {
     TakeTypedValues(&window_);

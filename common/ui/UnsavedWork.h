@@ -2,10 +2,13 @@
 // Keeps a changed case from being lost without a word. A window remembers
 // the case as it was last opened, saved or begun anew, and before a command
 // sets the case aside (closing, New, Open, a recent file) asks once whether
-// to save it, discard it or cancel the command.
+// to save it, discard it or cancel the command. The window's title bar shows
+// the same state: marked while the case differs from the one last opened,
+// saved or begun anew (the caption holds the "[*]" place, SetCaseCaption).
 #include <QLineEdit>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class QCloseEvent;
@@ -30,10 +33,18 @@ public:
     // `window` is the main window whose case it keeps.
     UnsavedWork(QWidget& window, Notifier& notifier, Hooks hooks);
 
-    // The case as it stands is the one last opened or saved.
+    // The case as it stands is the one last opened or saved; the title bar
+    // loses its mark.
     void MarkSaved();
     // The case differs from the one last opened or saved.
     bool Changed() const;
+    // Marks the title bar when the case differs from the one last opened or
+    // saved, and clears the mark when it no longer does: called after every
+    // recheck of the case.
+    void Track();
+    // Tracks every change of the text of `boxes` (the project and
+    // identification boxes, which no recheck follows).
+    void TrackTexts(std::initializer_list<QLineEdit*> boxes);
     // Before a command sets the case aside: true when it may go on (the case
     // is unchanged, was saved, or the user discards it); false when the user
     // cancelled, or the save failed or was cancelled, so that the command
@@ -59,6 +70,7 @@ public:
     }
 
 private:
+    void ShowMark(bool changed);
     QWidget& window_;
     Notifier& notifier_;
     Hooks hooks_;

@@ -92,7 +92,7 @@ struct ResultPanel {
     bool Evaluated = false;  // false: the check could not be evaluated
     std::string NotEvaluatedText;  // shown in red in place of the rows when !Evaluated
 
-    static constexpr std::string_view YieldHeading = "STRESS CONTROLL:";
+    static constexpr std::string_view YieldHeading = "STRESS CONTROL:";
     static constexpr std::string_view YieldNote = " (max of the four corners and mid of the plate)";
     common::ResultRow Yield;
 

@@ -44,7 +44,7 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     databasefile_ = label(" ", "databasefile", 1080, 225, 6450, 285);
     label("Output file:", "Label4", 180, 630, 825, 240);
     outputfile_ = label(" ", "outputfile", 1080, 630, 6450, 285);
-    label("Show reults for plate:", "Label1", 180, 1215, 1770, 285);
+    label("Show results for plate:", "Label1", 180, 1215, 1770, 285);
     cbodatabase_ = new QComboBox(this);
     cbodatabase_->setObjectName("cbodatabase");
     cbodatabase_->setEditable(true);

@@ -3,6 +3,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
+#include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
@@ -142,6 +143,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                         },
                         [this] { return SaveFile(); }});
     unsaved_->MarkSaved();
+    unsaved_->TrackTexts({iproj_, iident_});
 }
 
 // Closing the main window ends the program, once a changed case was saved
@@ -179,18 +181,21 @@ void MainWindow::BuildMenus() {
     const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
+        return a;
     };
 
     mnufile_ = common::Named(menuBar()->addMenu("&File"), "mnufile");
-    command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
-    command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenFile(); });
-    command(action(mnufile_, "mnusave", "&Save"), [this] { SaveFile(); });
-    command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveFileAs(); });
+    QAction* mnunew = command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
+    QAction* mnuopen = command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenFile(); });
+    QAction* mnusave = command(action(mnufile_, "mnusave", "&Save"), [this] { SaveFile(); });
+    QAction* mnusaveas = command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveFileAs(); });
     mnufile_->addSeparator()->setObjectName("mnuline");
-    connect(action(mnufile_, "mnuprint1", "Print"), &QAction::triggered, this, [this] { PrintReport(); });
+    QAction* mnuprint1 = action(mnufile_, "mnuprint1", "Print");
+    connect(mnuprint1, &QAction::triggered, this, [this] { PrintReport(); });
     QAction* space = mnufile_->addSeparator();
     space->setObjectName("mnuspace");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
+    common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, mnuprint1, mnuexit});
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     recentMenu_ = new common::RecentFileMenu(mnufile_, space, *settings_, this);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
@@ -213,8 +218,9 @@ void MainWindow::BuildMenus() {
     connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this,
             [this] { common::OpenManual(applicationFolder_, "Kolbar1 Database File.pdf", *notifier_); });
     help->addSeparator()->setObjectName("line");
-    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [] {
-        common::ShowAboutBox({"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"});
+    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [this] {
+        common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
+                                  this);
     });
 }
 
@@ -266,7 +272,7 @@ void MainWindow::BuildControls() {
     SetTwips(cbofyk_, 90, 270, 1815, 345);
     label("fy =", fr11, 2070, 315, 330, 255);
     lineEdit("ifyk", fr11, 2520, 270, 735, 285);
-    label("Youngs modulus:", fr11, 135, 675, 1245, 210);
+    label("Young's modulus:", fr11, 135, 675, 1245, 210);
     label("E =", fr11, 2070, 675, 300, 255);
     lineEdit("ie", fr11, 2520, 630, 1050, 285);
 
@@ -424,7 +430,7 @@ void MainWindow::StartUp() {
     state_.DecimalMode = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     state_.ApplicationFolder = applicationFolder_.toStdString();
-    currentFolder_ = applicationFolder_;
+    currentFolder_ = common::StartFolder(*settings_);
     LayOut();
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     recentMenu_->Refresh();
@@ -451,7 +457,12 @@ void MainWindow::StartUp() {
     SetCaption();
 }
 
-void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_))); }
+void MainWindow::SetCaption() { common::SetCaseCaption(this, QString::fromStdString(Caption(state_))); }
+
+void MainWindow::SetCurrentFolder(const QString& folder) {
+    currentFolder_ = folder;
+    common::RememberFolder(*settings_, folder);
+}
 
 // ---------------------------------------------------------------- activation
 
@@ -479,6 +490,11 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
 // ---------------------------------------------------------------- recalculation
 
 void MainWindow::Recalculate() {
+    RecheckCase();
+    if (unsaved_) unsaved_->Track();
+}
+
+void MainWindow::RecheckCase() {
     if (!tablesRead_) {
         DrawPanelAndSketch();
         return;
@@ -661,7 +677,7 @@ void MainWindow::OpenFile() {
     common::FileDialogSetup setup;
     setup.title = "Open";
     setup.folder = currentFolder_;
-    setup.filters = {"Kolbar1 ver 1.0 (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"};
+    setup.filters = {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"};
     setup.filterIndex = 1;
     setup.defaultSuffix = "kbr1";
     const auto choice = fileChooser_->Open(this, setup);
@@ -673,7 +689,7 @@ void MainWindow::OpenFile() {
         Warn(r.message);
         return;
     }
-    currentFolder_ = common::FolderOf(choice->path);
+    SetCurrentFolder(common::FolderOf(choice->path));
     SetCaption();
     // Only files in the current format enter the list: a recent file is
     // always read as one.
@@ -700,7 +716,7 @@ void MainWindow::OpenRecentFile(int entry) {
         Warn(r.message);
         return;
     }
-    currentFolder_ = common::FolderOf(QString::fromStdString(path));
+    SetCurrentFolder(common::FolderOf(QString::fromStdString(path)));
     SetCaption();
     Recalculate();
     InputToForm();
@@ -719,7 +735,8 @@ bool MainWindow::SaveFile() {
     }
     common::FileDialogSetup setup;
     setup.title = "Save";
-    setup.filters = {"Kolbar1 (*.kbr1)"};
+    setup.folder = currentFolder_;
+    setup.filters = {"Kolbar1 case (*.kbr1)"};
     setup.defaultSuffix = "kbr1";
     // An existing file is never replaced without the user's word.
     setup.confirmOverwrite = true;
@@ -732,7 +749,7 @@ bool MainWindow::SaveFile() {
     }
     unsaved_->MarkSaved();
     SetCaption();
-    currentFolder_ = common::FolderOf(choice->path);
+    SetCurrentFolder(common::FolderOf(choice->path));
     recentMenu_->List().Saved(state_.Input.FileName);
     recentMenu_->Refresh();
     return true;
@@ -744,7 +761,7 @@ bool MainWindow::SaveFileAs() {
     common::FileDialogSetup setup;
     setup.title = "Save As";
     setup.folder = currentFolder_;
-    setup.filters = {"Kolbar1 (*.kbr1)"};
+    setup.filters = {"Kolbar1 case (*.kbr1)"};
     setup.defaultSuffix = "kbr1";
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
@@ -759,7 +776,7 @@ bool MainWindow::SaveFileAs() {
     }
     unsaved_->MarkSaved();
     SetCaption();
-    currentFolder_ = common::FolderOf(choice->path);
+    SetCurrentFolder(common::FolderOf(choice->path));
     if (!samePath) {
         recentMenu_->List().Saved(state_.Input.FileName);
         recentMenu_->Refresh();

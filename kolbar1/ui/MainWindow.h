@@ -56,12 +56,15 @@ public:
     Plate1State& State() { return state_; }
     const QString& ApplicationFolder() const { return applicationFolder_; }
     const QString& CurrentFolder() const { return currentFolder_; }
-    void SetCurrentFolder(const QString& folder) { currentFolder_ = folder; }
+    // The folder the file dialogs start in, remembered for the next start.
+    void SetCurrentFolder(const QString& folder);
     common::Notifier& Notifier() { return *notifier_; }
     common::FileChooser& Files() { return *fileChooser_; }
     bool TablesRead() const { return tablesRead_; }
 
     // The check, the result panel and the plate sketch from the case.
+    // The title bar then marks a case that differs from the one last opened
+    // or saved.
     void Recalculate();
     // The case into every control; the material choice it makes rechecks.
     void InputToForm();
@@ -104,6 +107,7 @@ private:
     void RunHandler(const std::function<void()>& handler);
     void Warn(const std::string& text);
     void SetCaption();
+    void RecheckCase();
     void DrawPanelAndSketch();
     QString Format(double value, const char* pattern) const;
     QString Format(float value, const char* pattern) const;
@@ -111,6 +115,7 @@ private:
     Plate1State state_;
     QString applicationFolder_;
     QString currentFolder_;
+    QPointer<QWidget> aboutBox_;
     bool showDatabaseMenu_ = false;
     bool tablesRead_ = false;
     bool breadthCorrected_ = false;  // the breadth box shows green until it is left

@@ -22,7 +22,7 @@ struct FileTypeEntry {
 };
 // The open dialog's file-type list, in this order; the first is selected.
 inline constexpr FileTypeEntry kOpenFileTypes[] = {
-    {"Kolbar2 ver 1.0", "*.kbr2"}, {"Orva2 ver 5.0", "*.op2"}, {"Quen2 ver 1.2", "*.qn2"}};
+    {"Kolbar2 case", "*.kbr2"}, {"Orva2 ver 5.0", "*.op2"}, {"Quen2 ver 1.2", "*.qn2"}};
 
 inline constexpr const char* kCantFindFile = "can't find file - ";
 inline constexpr const char* kCantOpenFile = "can't open file - ";

@@ -3,6 +3,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                         },
                         [this] { return Save(); }});
     unsaved_->MarkSaved();
+    unsaved_->TrackTexts({iproj_, iident_});
 }
 
 MainWindow::~MainWindow() = default;
@@ -113,6 +115,7 @@ void MainWindow::BuildMenus() {
     QAction* mnuspace = file->addSeparator();
     mnuspace->setObjectName("mnuspace");
     QAction* mnuexit = action(file, "mnuexit", "&Exit");
+    common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, mnuprint1, mnuexit});
     recentMenu_ = new common::RecentFileMenu(file, mnuspace, services_->settings(), this);
 
     QAction* mnuprint = menuBar()->addAction("&Print");
@@ -138,8 +141,10 @@ void MainWindow::BuildMenus() {
     connect(search, &QAction::triggered, this, [this] { help_->Show(true, *notifier_); });
     connect(theory, &QAction::triggered, this,
             [this] { common::OpenManual(applicationFolder_, "Kolbar2 Theory Manual.pdf", *notifier_, openManual_); });
-    connect(about, &QAction::triggered, this,
-            [] { common::ShowAboutBox({"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}); });
+    connect(about, &QAction::triggered, this, [this] {
+        common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
+                                  this);
+    });
 }
 
 // ---------------------------------------------------------------- controls
@@ -190,7 +195,7 @@ void MainWindow::BuildControls() {
     MakeLabel("Label3", "fy =", fr11, 2025, 315, 600, 255);
     boxes_[Box::fyk] = lineEdit("ifyk", fr11, 2340, 270, 735, 285);
     boxes_[Box::fyk]->setEnabled(false);
-    MakeLabel("Label4", "Youngs modulus:", fr11, 135, 675, 1470, 210);
+    MakeLabel("Label4", "Young's modulus:", fr11, 135, 675, 1470, 210);
     MakeLabel("Label18", "E =", fr11, 1980, 675, 300, 255);
     boxes_[Box::E] = lineEdit("ie", fr11, 2340, 630, 915, 285);
 
@@ -293,7 +298,7 @@ void MainWindow::StartUp() {
 
     state_.DecimalMode = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
-    currentFolder_ = applicationFolder_;
+    currentFolder_ = common::StartFolder(services_->settings());
     recentMenu_->Refresh();
     LayOut();  // the drawing boxes get their scales before the first recalculation
 
@@ -334,7 +339,12 @@ void MainWindow::LayOut() {
     test_->hide();
 }
 
-void MainWindow::SetCaption() { setWindowTitle(QString::fromStdString(Caption(state_.Input))); }
+void MainWindow::SetCaption() { common::SetCaseCaption(this, QString::fromStdString(Caption(state_.Input))); }
+
+void MainWindow::SetCurrentFolder(const QString& folder) {
+    currentFolder_ = folder;
+    common::RememberFolder(services_->settings(), folder);
+}
 
 void MainWindow::Activate() {
     RunHandler([this] {
@@ -357,6 +367,11 @@ void MainWindow::AcceptText(QLineEdit* box, std::string Plate2Input::*field) {
 }
 
 void MainWindow::AcceptNumber(kolbar2::Box which) {
+    TakeNumber(which);
+    if (unsaved_) unsaved_->Track();
+}
+
+void MainWindow::TakeNumber(kolbar2::Box which) {
     QLineEdit* box = boxes_[which];
     const std::string typed = box->text().toStdString();
     const BoxOutcome out = AcceptInputValue(state_, which, typed, *notifier_);
@@ -428,6 +443,11 @@ void MainWindow::ChooseMaterial(int row) {
 // ---------------------------------------------------------------- recalculation
 
 void MainWindow::Recalculate() {
+    RecheckCase();
+    if (unsaved_) unsaved_->Track();
+}
+
+void MainWindow::RecheckCase() {
     if (!refused_.empty()) {
         ShowRefusal();
         return;
@@ -527,7 +547,7 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
         recentMenu_->Refresh();
     }
     SetCaption();
-    currentFolder_ = common::FolderOf(path);
+    SetCurrentFolder(common::FolderOf(path));
     if (!out.warnings.empty()) {
         std::string text = "The file holds values the input boxes do not accept:";
         for (const std::string& w : out.warnings) text += "\n" + w;
@@ -569,14 +589,15 @@ bool MainWindow::Save() {
     if (state_.Input.FileName != kNewFile) return WriteTo(QString::fromStdString(state_.Input.FileName));
     common::FileDialogSetup setup;
     setup.title = "Save";
-    setup.filters << "Kolbar2 (*.kbr2)";
+    setup.folder = currentFolder_;
+    setup.filters << "Kolbar2 case (*.kbr2)";
     setup.defaultSuffix = "kbr2";
     // An existing file is never replaced without the user's word.
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return false;
     if (!WriteTo(choice->path)) return false;
-    currentFolder_ = common::FolderOf(choice->path);
+    SetCurrentFolder(common::FolderOf(choice->path));
     recentMenu_->List().Saved(state_.Input.FileName);
     recentMenu_->Refresh();
     return true;
@@ -587,14 +608,14 @@ bool MainWindow::SaveAs() {
     common::FileDialogSetup setup;
     setup.title = "Save As";
     setup.folder = currentFolder_;
-    setup.filters << "Kolbar2 (*.kbr2)";
+    setup.filters << "Kolbar2 case (*.kbr2)";
     setup.defaultSuffix = "kbr2";
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return false;
     const std::string before = state_.Input.FileName;
     if (!WriteTo(choice->path)) return false;
-    currentFolder_ = common::FolderOf(choice->path);
+    SetCurrentFolder(common::FolderOf(choice->path));
     if (state_.Input.FileName != before) {
         recentMenu_->List().Saved(state_.Input.FileName);
         recentMenu_->Refresh();

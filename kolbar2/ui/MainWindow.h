@@ -58,9 +58,13 @@ public:
     Plate2State& State() { return state_; }
     const QString& ApplicationFolder() const { return applicationFolder_; }
     const QString& CurrentFolder() const { return currentFolder_; }
+    // The folder the file dialogs start in, remembered for the next start.
+    void SetCurrentFolder(const QString& folder);
     QLineEdit* InputBox(kolbar2::Box box) const { return boxes_.at(box); }
 
     // The strip check, the result panel and the sketch.
+    // The title bar then marks a case that differs from the one last opened
+    // or saved.
     void Recalculate();
     // The case into every control; selecting the material rechecks.
     void InputToForm();
@@ -89,7 +93,10 @@ private:
     void BuildControls();
     void LayOut();
     void StartUp();
+    // The value typed into a box, taken (the check then runs) or refused;
+    // the title bar then marks a case that differs from the saved one.
     void AcceptNumber(kolbar2::Box box);
+    void TakeNumber(kolbar2::Box box);
     // The panel says which boxes hold a refused value; no result shows.
     void ShowRefusal();
     void AcceptText(QLineEdit* box, std::string Plate2Input::*field);
@@ -98,6 +105,7 @@ private:
     bool WriteTo(const QString& path);
     void StoreTexts();
     void SetCaption();
+    void RecheckCase();
     void DrawPanel();
     void DrawSketch();
     void RunHandler(const std::function<void()>& handler);
@@ -105,6 +113,7 @@ private:
     Plate2State state_;
     QString applicationFolder_;
     QString currentFolder_;
+    QPointer<QWidget> aboutBox_;
     std::function<void()> print_;
     std::function<bool(const QUrl&)> openManual_;
 

@@ -48,7 +48,7 @@ void MaterialBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
     InputLine(s, p, c, p.ReportLine, "Yield stress", "fyp/fyg",
               common::FormatNumber(in.fyp, "###", sep) + "/" + common::FormatNumber(in.fyg, "###", sep), "MPa");
     p.ReportLine += 1;
-    InputLine(s, p, c, p.ReportLine, "Youngs modulus", "E", common::FormatNumber(in.E, "0.00E+0", sep), "MPa");
+    InputLine(s, p, c, p.ReportLine, "Young's modulus", "E", common::FormatNumber(in.E, "0.00E+0", sep), "MPa");
     p.ReportLine += 1;
     InputLine(s, p, c, p.ReportLine, "Material Factor:", "gm", common::FormatNumber(in.gm, "#.00", sep), "");
     p.ReportLine += 1;
@@ -112,8 +112,8 @@ void GeometryBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
     s.Print(StiffenerProfileText(st));
     p.ReportLine += 1;
     s.SetCurrent(X, p.ReportLine);
-    s.Print(in.StiffenerContinuous != 0 ? "Stiffener continuos through girder (Eq 8.4)"
-                                        : "Stiffener not continuos through girder (Eq 8.4)");
+    s.Print(in.StiffenerContinuous != 0 ? "Stiffener continuous through girder (Eq 8.4)"
+                                        : "Stiffener not continuous through girder (Eq 8.4)");
 }
 
 void StressBlock(DrawingSurface& s, ReportPage& p, const GirderInput& in, char sep) {

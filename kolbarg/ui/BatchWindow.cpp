@@ -46,7 +46,7 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     layout->addWidget(label("Output file:", "Label4"), 1, 0);
     outputfile_ = label("", "outputfile");
     layout->addWidget(outputfile_, 1, 1, 1, 2);
-    layout->addWidget(label("Show reults for girder:", "Label1"), 2, 0);
+    layout->addWidget(label("Show results for girder:", "Label1"), 2, 0);
     cbodatabase_ = new QComboBox(central);
     cbodatabase_->setObjectName("cbodatabase");
     cbodatabase_->setMinimumWidth(240);
@@ -69,7 +69,7 @@ void BatchWindow::OpenBatch() {
     common::FileDialogSetup setup;
     setup.title = "Open Database File";
     setup.folder = main_.CurrentFolder();
-    setup.filters = {"*.fenki"};
+    setup.filters = {"KolbarG batch input (*.fenki)"};
     setup.defaultSuffix = "fenki";
     const auto choice = main_.Files().Open(this, setup);
     if (!choice) return;

@@ -6,6 +6,7 @@
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/BoxNumbers.h"
+#include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
@@ -182,6 +183,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                         },
                         [this] { return Save(false); }});
     unsaved_->MarkSaved();
+    unsaved_->TrackTexts({iproj_, iident_});
     dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
         state_, this, *guard_, options.notifier, decimalMode_, [this] { Recalculate(); },
         [this](const std::function<void()>& handler) { RunHandler(handler); }});
@@ -263,6 +265,8 @@ void MainWindow::BuildMenus() {
     const char* printItems[][2] = {{"mnuprbu", "Buckling"}, {"mnupryi", "Yield"}, {"mnuprbuyi", "Buckling/Yield"}};
     for (std::int16_t selection = 0; selection < 3; ++selection) {
         QAction* item = action(print, printItems[selection][0], printItems[selection][1]);
+        // The full report is the one printed by the platform's print keys.
+        if (selection == 2) common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, item, mnuexit});
         connect(item, &QAction::triggered, this, [this, selection] {
             RunHandler([this, selection] {
                 state_.Input.PrintSelection = selection;
@@ -357,7 +361,7 @@ void MainWindow::BuildControls() {
         layout->addWidget(cbofys_, 1, 1);
         layout->addWidget(MakeLabel("fyg:", fr12_), 1, 2, Qt::AlignRight);
         layout->addWidget(lineEdit("ifys", fr12_), 1, 3);
-        layout->addWidget(MakeLabel("Youngs modulus E:", fr12_), 2, 0, 1, 3, Qt::AlignRight);
+        layout->addWidget(MakeLabel("Young's modulus E:", fr12_), 2, 0, 1, 3, Qt::AlignRight);
         layout->addWidget(lineEdit("ie", fr12_), 2, 3);
         layout->setColumnStretch(1, 1);
         for (QLineEdit* box : {boxes_["ifyp"], boxes_["ifys"], boxes_["ie"]}) box->setFixedWidth(70);
@@ -389,7 +393,7 @@ void MainWindow::BuildControls() {
              {{"ilkc", "Buckling length Lk:", "Lk = Lg"},
               {"imcs", "Support moment factor km1:", "km1 = 12"},
               {"imcf", "Field moment factor km2:", "km2 = 24"}}},
-            {"Sniped girder", "Use recommended values for momentfactor and buckling length:", "Frame4",
+            {"Sniped girder", "Use recommended values for moment factor and buckling length:", "Frame4",
              "optsnipedyes", "optsnipedno", "fr1s", "glasses6",
              {{"ilks", "Buckling length Lk:", "Lk = Lg"}, {"imsf", "Field moment factor km2:", "km2 = 8"}}},
         };
@@ -549,7 +553,7 @@ void MainWindow::BuildControls() {
         layout->addWidget(stiffenerprof_, 1, 1);
         cmdpic_stiff_ = Named(new QPushButton("Stiffener...", below), "cmdpic_stiff");
         layout->addWidget(cmdpic_stiff_, 1, 2);
-        stiff_chbox_ = check("Stiffener continuos through girder (Eq 8.4)", "stiff_chbox", below);
+        stiff_chbox_ = check("Stiffener continuous through girder (Eq 8.4)", "stiff_chbox", below);
         stiff_chbox_->setToolTip(" (See also DNV-OS-C101, Sec5 G501)  ");
         layout->addWidget(stiff_chbox_, 2, 0, 1, 3, Qt::AlignLeft);
         layout->setColumnStretch(1, 1);
@@ -838,7 +842,7 @@ void MainWindow::LayOut() {
 // ---------------------------------------------------------------- start-up
 
 void MainWindow::StartUp() {
-    currentFolder_ = applicationFolder_;
+    currentFolder_ = common::StartFolder(*settings_);
     decimalMode_ = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(decimalMode_);
     LayOut();
@@ -872,8 +876,13 @@ void MainWindow::StartUp() {
     ShowProfileLabels();
 }
 
+void MainWindow::SetCurrentFolder(const QString& folder) {
+    currentFolder_ = folder;
+    common::RememberFolder(*settings_, folder);
+}
+
 void MainWindow::SetCaption() {
-    setWindowTitle(QString("KolbarG: ") + QString::fromStdString(state_.Input.CurrentFile));
+    common::SetCaseCaption(this, QString("KolbarG: ") + QString::fromStdString(state_.Input.CurrentFile));
 }
 
 // ---------------------------------------------------------------- activation
@@ -938,6 +947,11 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
 // ---------------------------------------------------------------- recalculation
 
 void MainWindow::Recalculate() {
+    RecheckCase();
+    if (unsaved_) unsaved_->Track();
+}
+
+void MainWindow::RecheckCase() {
     fr_err_->hide();
     try {
         kolbarg::Recalculate(state_, *notifier_);
@@ -1196,7 +1210,7 @@ void MainWindow::OpenFile() {
     common::FileDialogSetup setup;
     setup.title = "Open";
     setup.folder = currentFolder_;
-    setup.filters = {"KolbarG (*.kbrg)", "Fenk (*.fg)", "QuenG (*.qng)"};
+    setup.filters = {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"};
     setup.filterIndex = 1;
     setup.defaultSuffix = kInputFileExtension;
     const auto choice = fileChooser_->Open(this, setup);
@@ -1214,8 +1228,8 @@ void MainWindow::OpenFile() {
         Warn(outcome.message);
         return;
     }
-    if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
-    if (!outcome.folder.empty()) currentFolder_ = QString::fromStdString(outcome.folder);
+    if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
+    if (!outcome.folder.empty()) SetCurrentFolder(QString::fromStdString(outcome.folder));
     if (outcome.addToRecent) {
         recentMenu_->List().Opened(path, recentMenu_->ShownPaths());
         recentMenu_->Refresh();
@@ -1240,8 +1254,8 @@ void MainWindow::OpenRecent(int k, const QString& chosen) {
         Warn(outcome.message);
         return;
     }
-    if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
-    currentFolder_ = FolderOf(chosen);
+    if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
+    SetCurrentFolder(FolderOf(chosen));
     dialogs_->CloseAll();
     ShowReadCase();
     unsaved_->MarkSaved();
@@ -1258,16 +1272,16 @@ bool MainWindow::Save(bool saveAs) {
             Warn(outcome.message);
             return false;
         }
-        if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
+        if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
         unsaved_->MarkSaved();
         return true;
     }
     common::FileDialogSetup setup;
     setup.title = saveAs ? "Save As" : "Save";
-    setup.filters = {"*.kbrg"};
+    setup.filters = {"KolbarG case (*.kbrg)"};
     setup.defaultSuffix = kInputFileExtension;
     setup.confirmOverwrite = saveAs;
-    if (saveAs) setup.folder = currentFolder_;
+    setup.folder = currentFolder_;
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return false;
     const std::string path = choice->path.toStdString();
@@ -1278,8 +1292,8 @@ bool MainWindow::Save(bool saveAs) {
         return false;
     }
     unsaved_->MarkSaved();
-    if (!outcome.caption.empty()) setWindowTitle(QString::fromStdString(outcome.caption));
-    currentFolder_ = QString::fromStdString(outcome.folder);
+    if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
+    SetCurrentFolder(QString::fromStdString(outcome.folder));
     if (!saveAs) {
         recentMenu_->List().Saved(path);  // the name as typed in the dialog
         recentMenu_->Refresh();

@@ -66,14 +66,16 @@ public:
     GirderState& State() { return state_; }
     const QString& ApplicationFolder() const { return applicationFolder_; }
     QString CurrentFolder() const { return currentFolder_; }
-    void SetCurrentFolder(const QString& folder) { currentFolder_ = folder; }
+    // The folder the file dialogs start in, remembered for the next start.
+    void SetCurrentFolder(const QString& folder);
     common::FileChooser& Files() { return *fileChooser_; }
     common::DecimalMode DecimalMode() const { return decimalMode_; }
     common::Notifier& Notifier() { return *notifier_; }
 
     // The window's recalculation: the check, then the boxes the check sets
     // and the chosen result view. A failure of the check is shown in the
-    // error frame and the result list, never left looking current.
+    // error frame and the result list, never left looking current. The title
+    // bar then marks a case that differs from the one last opened or saved.
     void Recalculate();
     // The case into every control (no recalculation).
     void InputToForm();
@@ -129,6 +131,7 @@ private:
     void ShowProfileLabels();
     void SetGrade(bool plate, int index);
     void SetCaption();
+    void RecheckCase();
     void ShowExplanation(const QString& key);
     void ShowAbout();
     void ShowHelp(bool search);

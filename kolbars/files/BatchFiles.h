@@ -18,7 +18,7 @@ namespace kolbars {
 inline constexpr int kMaxBatchRows = 10000;
 inline constexpr int kBatchFields = 30;
 inline constexpr int kResultCells = 68;
-inline constexpr const char* kBulbNotFound = " Profile not found, program choo default ";
+inline constexpr const char* kBulbNotFound = " Profile not found, program chooses default ";
 inline constexpr const char* kCalcOk = "Calc OK";
 inline constexpr const char* kCalcErrorSigy = "Calc Error, Sigy-stress too high";
 inline constexpr const char* kBatchInputExtension = ".tolmi";
@@ -65,7 +65,7 @@ struct BatchOutcome {
 // 10000 rows refuse the whole file, naming the line and the reason, and
 // `table` is left as it was. A flag other than 0 or 1, an unknown profile code
 // or too few dimensions for the code refuse only that row (`Refusal`). A bulb flat that is not in the table warns (" Profile not found,
-// program choo default ") and takes the bulb-flat row of the case in force.
+// program chooses default ") and takes the bulb-flat row of the case in force.
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
                              common::Notifier& notifier);
 // The same from a file; "can't find file - " + path when there is none, else

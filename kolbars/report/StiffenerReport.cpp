@@ -65,7 +65,7 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     InputLine(s, x, L, "Yield stress", "fyp/fys",
               F(in.fyp, "###") + "/" + (st.StiffenerCurrent ? F(in.fys, "###") : std::string(kNotEvaluated)), "MPa");
     L += 1;
-    InputLine(s, x, L, "Youngs modulus", "E", F(in.E, "0.00E+0"), "MPa");
+    InputLine(s, x, L, "Young's modulus", "E", F(in.E, "0.00E+0"), "MPa");
 }
 
 void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {

@@ -47,7 +47,7 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     connect(save_, &QAction::triggered, this, [this] { SaveResults(); });
 
     auto* grid = new QGridLayout;
-    auto* label1 = new QLabel("Show reults for stiffener:", this);
+    auto* label1 = new QLabel("Show results for stiffener:", this);
     label1->setObjectName("Label1");
     cbodatabase_ = new QComboBox(this);
     cbodatabase_->setObjectName("cbodatabase");

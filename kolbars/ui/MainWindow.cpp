@@ -2,6 +2,7 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/DesktopConventions.h"
 #include "common/ui/ActivationWatch.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/BoxNumbers.h"
@@ -207,6 +208,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                         },
                         [this] { return SaveCase(); }});
     unsaved_->MarkSaved();
+    unsaved_->TrackTexts({iproj_, iident_});
 }
 
 #undef FIELD
@@ -234,24 +236,27 @@ void MainWindow::BuildMenus() {
     const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
         connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
+        return a;
     };
 
     mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
-    command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
-    command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
-    command(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
-    command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
+    QAction* mnunew = command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
+    QAction* mnuopen = command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
+    QAction* mnusave = command(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
+    QAction* mnusaveas = command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
     mnufile_->addSeparator()->setObjectName("mnuline");
     QMenu* print1 = Named(mnufile_->addMenu("Print"), "mnuprint1");
     command(action(print1, "mnuprbu", "Buckling"), [this] { PrintCommand(0, true); });
     command(action(print1, "mnupryi", "Yield"), [this] { PrintCommand(1, true); });
-    command(action(print1, "mnuprbuyi", "Buckling/Yield"), [this] { PrintCommand(2, true); });
+    QAction* mnuprbuyi = command(action(print1, "mnuprbuyi", "Buckling/Yield"), [this] { PrintCommand(2, true); });
     // The curves are printed from the Print menu's own submenu; this item
     // only points there.
     Unavailable(action(print1, "mnuprCapCurve", "Capacity Curve"));
     QAction* spacer = mnufile_->addSeparator();
     spacer->setObjectName("spacer");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
+    // The full report is the one printed by the platform's print keys.
+    common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, mnuprbuyi, mnuexit});
     recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, *settings_, this);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
@@ -368,7 +373,7 @@ void MainWindow::BuildControls() {
         layout->addWidget(cbofys_, 1, 1);
         layout->addWidget(label("fys (MPa):", "Label6", fr12_), 1, 2, Qt::AlignRight);
         layout->addWidget(lineEdit("ifys", fr12_), 1, 3);
-        layout->addWidget(label("Youngs modulus E (MPa):", "Label9", fr12_), 2, 0, 1, 3, Qt::AlignRight);
+        layout->addWidget(label("Young's modulus E (MPa):", "Label9", fr12_), 2, 0, 1, 3, Qt::AlignRight);
         layout->addWidget(lineEdit("ie", fr12_), 2, 3);
         layout->setColumnStretch(1, 1);
         for (const char* name : {"ifyp", "ifys", "ie"}) boxes_[name]->setFixedWidth(70);
@@ -421,7 +426,7 @@ void MainWindow::BuildControls() {
             return widget;
         };
         QWidget* continuous =
-            page({"Frame3", "Use recommended values for momentfactor and buckling length:", "Label10", "Optcontyes",
+            page({"Frame3", "Use recommended values for moment factor and buckling length:", "Label10", "Optcontyes",
                   "optcontno", "Label12", "Command2"},
                  Frame3_, Optcontyes_, optcontno_, Command2_, "fr1c", fr1c_,
                  {{"ilkc", "Buckling length lk (mm):", "olk"},
@@ -499,7 +504,7 @@ void MainWindow::BuildControls() {
     {
         auto* layout = grid(fr24_);
         optTrans_ = radio("Transverse", "optTrans", fr24_);
-        optLong_ = radio("Longiudinal ", "optLong", fr24_);
+        optLong_ = radio("Longitudinal ", "optLong", fr24_);
         layout->addWidget(optTrans_, 0, 0);
         layout->addWidget(optLong_, 0, 1);
     }
@@ -831,9 +836,9 @@ void MainWindow::LayOut() {
 // ---------------------------------------------------------------- start-up
 
 void MainWindow::StartUp() {
-    currentFolder_ = applicationFolder_;
     SetDefaultInput(state_);
     state_.input.ApplicationFolder = applicationFolder_.toStdString();
+    currentFolder_ = common::StartFolder(*settings_);
     state_.input.CurrentFolder = currentFolder_.toStdString();
     const std::filesystem::path folder = applicationFolder_.toStdString();
     try {
@@ -869,7 +874,13 @@ void MainWindow::StartUp() {
     RunHandler([this] { Recalculate(); });
 }
 
-void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+void MainWindow::SetCaption(const std::string& caption) { common::SetCaseCaption(this, Q(caption)); }
+
+void MainWindow::SetCurrentFolder(const QString& folder) {
+    currentFolder_ = folder;
+    state_.input.CurrentFolder = folder.toStdString();
+    common::RememberFolder(*settings_, folder);
+}
 
 // ---------------------------------------------------------------- activation
 
@@ -968,6 +979,11 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
 // ---------------------------------------------------------------- recalculation
 
 void MainWindow::Recalculate() {
+    RecheckCase();
+    if (unsaved_) unsaved_->Track();
+}
+
+void MainWindow::RecheckCase() {
     try {
         RecalculateChecks(state_, *notifier_);
     } catch (const std::exception& e) {
@@ -1244,7 +1260,7 @@ void MainWindow::OpenCase() {
     common::FileDialogSetup setup;
     setup.title = "Open";
     setup.folder = currentFolder_;
-    setup.filters = {"KolbarS (*.kbrs)", "OrvaS  (*.ops)", "QuenS  (*.qns)"};
+    setup.filters = {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"};
     setup.filterIndex = 1;
     setup.defaultSuffix = kDefaultExtension;
     const auto choice = fileChooser_->Open(this, setup);
@@ -1267,8 +1283,7 @@ void MainWindow::OpenCase() {
         recentMenu_->List().Opened(outcome.path, recentMenu_->ShownPaths());
         recentMenu_->Refresh();
     }
-    currentFolder_ = QFileInfo(choice->path).absolutePath();
-    state_.input.CurrentFolder = currentFolder_.toStdString();
+    SetCurrentFolder(QFileInfo(choice->path).absolutePath());
     SetCaption(outcome.caption);
     InputToForm();
     if (!outcome.detail.empty()) Warn(outcome.detail);
@@ -1291,8 +1306,7 @@ void MainWindow::OpenRecent(int k, const QString& path) {
         Warn(text);
         return;
     }
-    currentFolder_ = QFileInfo(path).absolutePath();
-    state_.input.CurrentFolder = currentFolder_.toStdString();
+    SetCurrentFolder(QFileInfo(path).absolutePath());
     SetCaption(outcome.caption);
     InputToForm();
     if (!outcome.detail.empty()) Warn(outcome.detail);
@@ -1316,8 +1330,7 @@ bool MainWindow::WriteCase(const QString& path, bool chosen) {
     SetCaption(outcome.caption);
     unsaved_->MarkSaved();
     if (chosen) {
-        currentFolder_ = QFileInfo(Q(outcome.path)).absolutePath();
-        state_.input.CurrentFolder = currentFolder_.toStdString();
+        SetCurrentFolder(QFileInfo(Q(outcome.path)).absolutePath());
     }
     return true;
 }
@@ -1328,7 +1341,7 @@ bool MainWindow::SaveCase() {
     common::FileDialogSetup setup;
     setup.title = "Save";
     setup.folder = currentFolder_;
-    setup.filters = {"KolbarS (*.kbrs)"};
+    setup.filters = {"KolbarS case (*.kbrs)"};
     setup.defaultSuffix = kDefaultExtension;
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
@@ -1344,7 +1357,7 @@ bool MainWindow::SaveCaseAs() {
     common::FileDialogSetup setup;
     setup.title = "Save As";
     setup.folder = currentFolder_;
-    setup.filters = {"KolbarS (*.kbrs)"};
+    setup.filters = {"KolbarS case (*.kbrs)"};
     setup.defaultSuffix = kDefaultExtension;
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);

@@ -77,7 +77,8 @@ public:
     BatchTable& Batch() { return batch_; }
     const QString& ApplicationFolder() const { return applicationFolder_; }
     QString CurrentFolder() const { return currentFolder_; }
-    void SetCurrentFolder(const QString& folder) { currentFolder_ = folder; }
+    // The folder the file dialogs start in, remembered for the next start.
+    void SetCurrentFolder(const QString& folder);
     common::DecimalMode DecimalMode() const { return decimalMode_; }
     char Separator() const { return separator_; }
     common::Notifier& Notifier() { return *notifier_; }
@@ -88,7 +89,8 @@ public:
 
     // The window's recalculation: the check, then the boxes the check sets
     // and the chosen result view. A failure of the check is shown in the
-    // result list, never left looking current.
+    // result list, never left looking current. The title bar then marks a
+    // case that differs from the one last opened or saved.
     void Recalculate();
     // The case into every control (no recalculation).
     void InputToForm();
@@ -181,6 +183,7 @@ private:
     std::string errorBoxCase_;  // the case and text of the box last shown
     void SetGrade(bool plate, int index);
     void SetCaption(const std::string& caption);
+    void RecheckCase();
     void ShowExplanation(const QString& key);
     void ShowAbout();
     void ShowHelp(bool search);

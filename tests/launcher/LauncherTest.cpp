@@ -73,7 +73,7 @@ bool At96Dpi() {
 void LauncherTest::showsItsTextsAndButtons() {
     common::RecordingNotifier notes;
     LauncherWindow window({QDir::tempPath(), 0, &notes});
-    QCOMPARE(window.windowTitle(), QString(" Mervane DNV-RP_C201"));
+    QCOMPARE(window.windowTitle(), QString("Mervane DNV-RP-C201"));
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QCOMPARE(window.BatchMode(), int16_t{0});

@@ -78,14 +78,14 @@ private slots:
     void stiffenerProgram() {
         using W = kolbars::MainWindow;
         using O = kolbars::MainWindowOptions;
-        OpenThroughDialog<W, O>({"kolbars/files/fixtures/case.ops", 1, "Frame 12", "OrvaS (*.ops)"});
-        OpenThroughDialog<W, O>({"kolbars/files/fixtures/case.qns", 2, "Frame 3", "QuenS (*.qns)"});
+        OpenThroughDialog<W, O>({"kolbars/files/fixtures/case.ops", 1, "Frame 12", "OrvaS case (*.ops)"});
+        OpenThroughDialog<W, O>({"kolbars/files/fixtures/case.qns", 2, "Frame 3", "QuenS case (*.qns)"});
     }
     void girderProgram() {
         using W = kolbarg::MainWindow;
         using O = kolbarg::MainWindowOptions;
-        OpenThroughDialog<W, O>({"kolbarg/files/fixtures/case.fg", 1, "G-7", "Fenk (*.fg)"});
-        OpenThroughDialog<W, O>({"kolbarg/files/fixtures/case.qng", 2, "B2", "QuenG (*.qng)"});
+        OpenThroughDialog<W, O>({"kolbarg/files/fixtures/case.fg", 1, "G-7", "Fenk case (*.fg)"});
+        OpenThroughDialog<W, O>({"kolbarg/files/fixtures/case.qng", 2, "B2", "QuenG case (*.qng)"});
     }
     void plateProgram() {
         using W = kolbar1::MainWindow;

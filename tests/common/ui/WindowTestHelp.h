@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -59,6 +60,14 @@ inline int DarkestGrey(QWidget* widget) {
     for (int y = 3; y < picture.height() - 3; ++y)  // inside the border
         for (int x = 3; x < picture.width() - 3; ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
     return darkest;
+}
+
+// The window's caption as its title bar shows it: the caption's place of the
+// unsaved-changes mark ("[*]") reads "*" while the window is modified and
+// nothing otherwise.
+inline QString ShownTitle(QWidget* window) {
+    (void)window->winId();  // a window not shown yet gets its title bar now
+    return window->windowHandle()->title();
 }
 
 // Shows `window`, makes it the active one and waits until it is.

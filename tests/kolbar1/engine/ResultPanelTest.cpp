@@ -15,7 +15,7 @@ TEST(Plate1Panel, SlenderPlateForcesTheBucklingRow) {
     Check(st);
     const ResultPanel& p = st.Panel;
     EXPECT_TRUE(p.Evaluated);
-    EXPECT_EQ(p.YieldHeading, "STRESS CONTROLL:");
+    EXPECT_EQ(p.YieldHeading, "STRESS CONTROL:");
     EXPECT_EQ(p.YieldNote, " (max of the four corners and mid of the plate)");
     EXPECT_EQ(p.BucklingHeading, "BUCKLING CONTROL:");
     EXPECT_FALSE(p.CheckBoxShown);

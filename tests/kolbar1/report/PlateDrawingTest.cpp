@@ -309,7 +309,7 @@ TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
     EXPECT_FALSE(box.Shown);  // s/t = 100 is slender: no check box
     const auto texts = s.OpsOf(DrawOp::Kind::Text);
     ASSERT_GE(texts.size(), 6u);
-    EXPECT_EQ(texts[0].Text, "STRESS CONTROLL:");
+    EXPECT_EQ(texts[0].Text, "STRESS CONTROL:");
     EXPECT_TRUE(texts[0].State.Bold && texts[0].State.Underline);
     EXPECT_NEAR(texts[0].Y1, 0.5, kTol);
     EXPECT_EQ(texts[1].Text, " (max of the four corners and mid of the plate)");
@@ -466,8 +466,8 @@ TEST(ReportPage, TitleBlockAndBodyPositions) {
             ++rules;
     EXPECT_EQ(rules, 2);
     // The panel starts at 40.5 (its heading half a line higher).
-    ASSERT_TRUE(f.TextOp("STRESS CONTROLL:"));
-    EXPECT_NEAR(f.TextOp("STRESS CONTROLL:")->Y1, 40, kTol);
+    ASSERT_TRUE(f.TextOp("STRESS CONTROL:"));
+    EXPECT_NEAR(f.TextOp("STRESS CONTROL:")->Y1, 40, kTol);
     // Sketch base: 200 x 1.41 x (73 - 33) / 73 = 154.5 -> 155; the frame
     // from (20, 156) to (120, 225) in millimetres, the plate's lower left
     // corner at (21 + 30, 155 + 27).
@@ -569,7 +569,7 @@ TEST(ReportPage, PressureLineAndTallLayout) {
             if (std::fabs(op.X1 - 12) < kTol && std::fabs(op.X2 - 113) < kTol && std::fabs(op.Y1 - c.rule) < kTol)
                 ++rules;
         EXPECT_EQ(rules, 1) << c.s;
-        EXPECT_NEAR(f.TextOp("STRESS CONTROLL:")->Y1, c.panelHeading, kTol) << c.s;
+        EXPECT_NEAR(f.TextOp("STRESS CONTROL:")->Y1, c.panelHeading, kTol) << c.s;
         // Frame height 69 (normal) or 77 (tall) above base + 1.
         const DrawOp& frame = f.paper.OpsOf(DrawOp::Kind::Box)[1];
         EXPECT_NEAR(frame.Y2 - frame.Y1, c.lLine == 36 ? 77 : 69, kTol) << c.s;

@@ -132,7 +132,7 @@ private slots:
 // UF = 30 / 120.1 = 0.2497 -> "0.25".
 void MainWindowTest::startShowsTheNewProjectAndTheDefaultCase() {
     Fixture f;
-    QCOMPARE(f.window->windowTitle(), QString("Kolbar1: New File"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar1: New File"));
     QVERIFY(f.notifier.texts.empty());
     const std::pair<const char*, const char*> shown[] = {
         {"igm", "1.15"},   {"iuf", "1.00"},     {"ifyk", "315"},    {"ie", "2.10E+5"},  {"ia", "2000"},
@@ -296,7 +296,7 @@ void MainWindowTest::failedCheckShowsNoResults() {
             auto printed = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
             QVERIFY(printed(panel.NotEvaluatedText));
             QVERIFY(printed("0.0"));
-            for (const char* passing : {"0.11", "0.25", "STRESS CONTROLL:", "BUCKLING CONTROL:"})
+            for (const char* passing : {"0.11", "0.25", "STRESS CONTROL:", "BUCKLING CONTROL:"})
                 QVERIFY2(!printed(passing), passing);
             f.window->Activate();  // the next return to the window rechecks nothing passing either
         }
@@ -354,7 +354,7 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
     QCOMPARE(lines.value(1), QString("Deck 3, \"aft\""));
     QCOMPARE(lines.value(2), QString("Test"));
     QCOMPARE(lines.value(8), QString("2400"));
-    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + first);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + first);
     QCOMPARE(f.window->CurrentFolder(), dir.path());
     QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
 
@@ -387,7 +387,7 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
     // New keeps the caption and asks for a name at the next Save.
     f.window->NewCase();
     QCOMPARE(f.State().Input.L, 2000.0f);
-    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + second);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + second);
     f.window->SaveFile();  // cancelled
     QCOMPARE(f.files.saved.size(), std::size_t(3));
 }
@@ -421,7 +421,7 @@ void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
     f.window->SaveFile();
     QCOMPARE(ReadText(old).toStdString(), oldBytes);
     QVERIFY(QFileInfo::exists(dir.filePath("case.kbr1")));
-    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + dir.filePath("case.kbr1"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + dir.filePath("case.kbr1"));
 }
 
 // The list's text can be typed: Enter on a listed name loads that plate,
@@ -572,7 +572,7 @@ void MainWindowTest::reportPageOnAPdfPage() {
         const QString page = QString::fromUtf8(text.readAllStandardOutput());
         // The spaced title comes out of the text layer as one word.
         QVERIFY(QString(page).remove(' ').contains("KOLBAR1"));
-        for (const char* expected : {"Material/Safety Format:", "Geometry/Loading:", "STRESS CONTROLL:",
+        for (const char* expected : {"Material/Safety Format:", "Geometry/Loading:", "STRESS CONTROL:",
                                      "BUCKLING CONTROL:", "LATERAL CONTROL:", "Time: 9:05", "File: new file",
                                      "0.050", "L (L>=s)"})
             QVERIFY2(page.contains(expected), expected);
@@ -617,11 +617,10 @@ void MainWindowTest::helpManualsAndAbout() {
     }
 
     f.window->findChild<QAction*>("mnuabout")->trigger();
-    QDialog* about = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "about" && w->isVisible()) about = qobject_cast<QDialog*>(w);
-    QVERIFY(about);
-    QVERIFY(about->isModal());
+    // Owned by the main window and not modal, as every program's about box.
+    auto* about = f.window->findChild<QDialog*>("about");
+    QVERIFY(about && about->isVisible());
+    QVERIFY(!about->isModal());
     QCOMPARE(about->windowTitle(), QString("About K O L B A R 1 "));
     QStringList texts;
     for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
@@ -773,7 +772,7 @@ void MainWindowTest::recentFileEntriesOpenAndMove() {
     f.window->OpenRecentFile(2);
     QCOMPARE(f.State().Input.L, 2100.0f);
     QCOMPARE(f.Box("ia")->text(), QString("2100"));
-    QCOMPARE(f.window->windowTitle(), "Kolbar1: " + a);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + a);
     QCOMPARE(menu->Entry(1)->text(), "1. " + a);
     QCOMPARE(menu->Entry(2)->text(), "2. " + b);
     QVERIFY(QFile::remove(b));

@@ -204,7 +204,7 @@ TEST_F(InputFiles, LayoutFollowsTheExtensionBeforeTheChosenEntry) {
     EXPECT_EQ(FormatForOpen("a/b.txt", FileFormat::Oldest), FileFormat::Oldest);
     EXPECT_EQ(SaveTarget("a/b.kbr2"), fs::path("a/b.kbr2"));
     EXPECT_EQ(SaveTarget("a/b.qn2"), fs::path("a/b.kbr2"));
-    EXPECT_STREQ(kOpenFileTypes[0].caption, "Kolbar2 ver 1.0");
+    EXPECT_STREQ(kOpenFileTypes[0].caption, "Kolbar2 case");
     EXPECT_STREQ(kOpenFileTypes[0].pattern, "*.kbr2");
     EXPECT_STREQ(kOpenFileTypes[1].caption, "Orva2 ver 5.0");
     EXPECT_STREQ(kOpenFileTypes[1].pattern, "*.op2");

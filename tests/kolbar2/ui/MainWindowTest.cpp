@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,7 +108,7 @@ private slots:
 
 void MainWindowTest::startShowsTheNewCaseAndItsResult() {
     Fixture f;
-    QCOMPARE(f.window->windowTitle(), QString("Kolbar2: New File"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar2: New File"));
     QVERIFY(f.notifier.texts.empty());
     const std::pair<const char*, const char*> shown[] = {
         {"iproj", "Project"}, {"iident", "Test"}, {"ifyk", "315"},   {"igm", "1.15"},     {"iuf", "1.00"},
@@ -328,7 +329,7 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
         f.Action("mnusave")->trigger();
         QCOMPARE(f.files.saved.size(), std::size_t(1));
         QVERIFY(f.files.saved[0].confirmOverwrite);
-        QCOMPARE(f.window->windowTitle(), "Kolbar2: " + path);
+        QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar2: " + path);
         QCOMPARE(f.settings.Get("RecentFile1"), path.toStdString());
         QCOMPARE(ReadAll(path), QByteArray("220\r\nDeck 7\r\nTest\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n450\r\n"
                                            "12.5\r\n10\r\n-40.5\r\n"));
@@ -351,13 +352,14 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     f.files.answers.push_back(common::FileChoice{path, 1});
     f.Action("mnuopen")->trigger();
     const common::FileDialogSetup& setup = f.files.opened.at(0);
-    QCOMPARE(setup.filters, QStringList({"Kolbar2 ver 1.0 (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}));
-    QCOMPARE(setup.folder, QDir::currentPath());
+    QCOMPARE(setup.filters, QStringList({"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}));
+    // A first run starts in the documents folder, never in the program's own.
+    QCOMPARE(setup.folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const std::pair<const char*, const char*> shown[] = {
         {"iproj", "Deck 7"}, {"iident", "Field 2"}, {"ib", "450"}, {"it", "12.5"}, {"isigx1", "10.0"},
         {"isigx2", "-40.5"}};
     for (auto [name, text] : shown) QVERIFY2(f.Get(name)->text() == text, name);
-    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + path);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar2: " + path);
     QCOMPARE(f.window->CurrentFolder(), dir.path());
     QCOMPARE(f.Row().Label, std::string("UF = Sigx/SigxRd = "));
     QCOMPARE(f.window->State().Input.L, 900.0f);
@@ -376,12 +378,12 @@ void MainWindowTest::olderFileOpensAndSavesBesideIt() {
     QCOMPARE(f.Get("isigx1")->text(), QString("-50.0"));
     QCOMPARE(f.Get("isigx2")->text(), QString("-50.0"));
     QCOMPARE(f.Get("iproj")->text(), QString("Deck 3"));
-    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + old);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar2: " + old);
     QVERIFY(f.settings.Get("RecentFile1").empty());  // older files are not listed
     f.Action("mnusave")->trigger();
     QVERIFY(QFile::exists(dir.filePath("deck.kbr2")));
     QCOMPARE(ReadAll(old), oldBytes);
-    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + dir.filePath("deck.kbr2"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar2: " + dir.filePath("deck.kbr2"));
 }
 
 void MainWindowTest::missingFileChangesNothing() {
@@ -392,7 +394,8 @@ void MainWindowTest::missingFileChangesNothing() {
     f.Action("mnuopen")->trigger();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + missing.toStdString()});
     QCOMPARE(f.window->State().Input.s, 600.0f);
-    QCOMPARE(f.window->windowTitle(), QString("Kolbar2: New File"));
+    // Still the new case, with the change not saved.
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar2: New File*"));
     // A cancelled dialog does nothing either.
     f.Action("mnuopen")->trigger();
     f.Action("mnusaveas")->trigger();
@@ -414,17 +417,16 @@ void MainWindowTest::menusAndPrintCommand() {
     f.Action("mnuTheory")->trigger();
     QCOMPARE(f.manuals, QStringList{QDir::currentPath() + "/Documentation/Kolbar2 Theory Manual.pdf"});
     QVERIFY(QFile::exists(f.manuals[0]));
-    // The about box: modal, owned by no window.
+    // The about box: owned by the main window and not modal, as every
+    // program's about box.
     f.Action("mnuabout")->trigger();
-    common::AboutBox* about = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<common::AboutBox*>(w); box && box->isVisible()) about = box;
-    QVERIFY(about);
+    auto* about = f.window->findChild<common::AboutBox*>("about");
+    QVERIFY(about && about->isVisible());
     QCOMPARE(about->windowTitle(), QString("About K O L B A R 2 "));
     QCOMPARE(about->DescriptionLabel()->text(), QString("Plate buckling based on DNV-RP-C201"));
     QCOMPARE(about->VersionLabel()->text(), QString("Version 2.2"));
-    QVERIFY(about->isModal());
-    QVERIFY(!about->parentWidget());
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->parentWidget(), f.window.get());
     about->close();
     // The help collection beside the program opens at its contents.
     f.Action("mnuhelpcont")->trigger();
@@ -461,7 +463,7 @@ void MainWindowTest::recentFileEntryOpensItsFile() {
     entry2->trigger();
     QCOMPARE(f.window->State().Input.s, 700.0f);
     QCOMPARE(f.Get("ib")->text(), QString("700"));
-    QCOMPARE(f.window->windowTitle(), "Kolbar2: " + first);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar2: " + first);
     QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
     QCOMPARE(f.settings.Get("RecentFile2"), second.toStdString());
 }

@@ -109,7 +109,7 @@ TEST(GirderReport, DefaultCaseInputBlocks) {
     ExpectEndsAt(s, "20.0", 50, 22);
     EXPECT_TEXT_AT(s, "Stiffener: ", 12, 23);
     EXPECT_TEXT_AT(s, "  L 150x90x9.0x9.0", 12 + 11 * kChar8, 23);
-    EXPECT_TEXT_AT(s, "Stiffener not continuos through girder (Eq 8.4)", 12, 24);
+    EXPECT_TEXT_AT(s, "Stiffener not continuous through girder (Eq 8.4)", 12, 24);
 
     // Stress block 1.5 lines lower: symbol 12, "=" 18, values end on 27.
     EXPECT_TEXT_AT(s, "Stress/Force:", 12, 25.5);
@@ -386,7 +386,7 @@ TEST(GirderReport, GeneralStressAndPlateBlocksFollowTheCase) {
     ExpectEndsAt(s, "8.0", 98, 10);
     EXPECT_FALSE(TextOp(s, " - Support"));
     EXPECT_TEXT_AT(s, "Sniped girder", 60, 11);
-    EXPECT_TEXT_AT(s, "Stiffener continuos through girder (Eq 8.4)", 12, 24);
+    EXPECT_TEXT_AT(s, "Stiffener continuous through girder (Eq 8.4)", 12, 24);
     EXPECT_TEXT_AT(s, " MPa (On girder side)", 27, 30.5);
     EXPECT_TEXT_AT(s, "Stiffened plate not effective against Sigy-stress (Method 2 ch 8.4.3)", 60, 31.5);
     EXPECT_TEXT_AT(s, " (2 = field  g = girder, p = plate)", 12 + 24 * kChar7, 48.7);

@@ -130,7 +130,7 @@ private slots:
 
 void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     Fixture f;
-    QCOMPARE(f.window->windowTitle(), QString("KolbarG: New File"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarG: New File"));
     QVERIFY(f.notifier.texts.empty());  // the tables were read
     const std::pair<const char*, const char*> shown[] = {
         {"it", "20.0"},      {"is1", "600"},       {"il1", "3000"},       {"il2", "2000"},  {"ilt", "3000"},
@@ -603,9 +603,9 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     f.Action("mnusave")->trigger();
     QVERIFY(f.Warnings().empty());
     QVERIFY(QFile::exists(a));
-    QCOMPARE(f.window->windowTitle(), "KolbarG: " + a);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), "KolbarG: " + a);
     QCOMPARE(Recent(f.settings), std::vector<std::string>{a.toStdString()});
-    QCOMPARE(f.files.saved.back().filters, QStringList{"*.kbrg"});
+    QCOMPARE(f.files.saved.back().filters, QStringList{"KolbarG case (*.kbrg)"});
 
     // New, then Open: the case comes back and is shown.
     f.Action("mnunew")->trigger();

@@ -119,7 +119,7 @@ TEST_F(Batch, TableRowsOfRolledLAndBulbFlat) {
     EXPECT_EQ(table.Rows[1].LRow, 0);
     EXPECT_EQ(table.Rows[2].BulbFlatRow, 13);
     EXPECT_EQ(table.Rows[3].BulbFlatRow, 5);
-    EXPECT_EQ(notes.texts, std::vector<std::string>{" Profile not found, program choo default "});
+    EXPECT_EQ(notes.texts, std::vector<std::string>{" Profile not found, program chooses default "});
 }
 
 TEST_F(Batch, OwnValuesAreReadOnlyWhenAskedFor) {

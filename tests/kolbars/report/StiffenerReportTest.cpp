@@ -629,7 +629,7 @@ TEST(StiffenerReport, WsdBlocksSuctionAndTwoTransverseStresses) {
                      {"Basic Usage Factor:", 12, 10},
                      {"n0", 33, 10},
                      {"Plate/Stiffener:", 12, 11},
-                     {"Youngs modulus", 12, 13},
+                     {"Young's modulus", 12, 13},
                      {"Geometry:", 12, 15},
                      {"Figure:", 60, 15},
                      {"Lat tors buckl length", 12, 21},

@@ -120,7 +120,7 @@ private slots:
 
 void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     Fixture f;
-    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
     QVERIFY(f.notifier.texts.empty());  // the tables were read
     // The new-project values in their display patterns; fyp and fys are the
     // NV-32 values of the material table for t = 20 <= 50: 315.
@@ -461,7 +461,7 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
     QVERIFY(f.Start());
     QVERIFY(!f.notifier.texts.empty());
     QCOMPARE(f.notifier.texts[0], std::string("Error in databasefile"));
-    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
     for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = f.List()->topLevelItem(i);
         if (item->text(1).isEmpty()) continue;
@@ -669,7 +669,7 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     f.Action("mnusave")->trigger();
     QCOMPARE(f.files.saved.size(), size_t(1));
     QVERIFY(QFile::exists(first));
-    QCOMPARE(f.window->windowTitle(), QString("KolbarS: ") + first);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: ") + first);
     QCOMPARE(f.settings.Get("RecentFile1"), first.toStdString());
     // A second Save writes under that name without a dialog.
     f.Type("il", "2800", "isigx1");
@@ -686,7 +686,7 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     // New, then Open the first file: its values come back.
     f.Action("mnunew")->trigger();
     QCOMPARE(f.Box("it")->text(), QString("20.0"));
-    QCOMPARE(f.window->windowTitle(), QString("KolbarS: New File"));
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
     f.files.Answer(first, 1);
     f.Action("mnuopen")->trigger();
     QVERIFY(f.Warnings().empty());
@@ -695,7 +695,7 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     QCOMPARE(f.Box("isigx1")->text(), QString("-100.0"));
     QCOMPARE(f.Box("iproj")->text(), QString("Hull 7"));
     QCOMPARE(f.In().CurrentFile, first.toStdString());
-    QCOMPARE(f.window->windowTitle(), QString("KolbarS: ") + first);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: ") + first);
     QCOMPARE(f.window->CurrentFolder(), dir.path());
     QVERIFY(f.Column(0)[4].contains("    Sigxsd = -100.0 MPa"));  // rechecked
     // The open dialog offers the three layouts.
