@@ -1,5 +1,6 @@
 #include "common/core/ReportText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -38,7 +39,9 @@ void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view sym
     }
     s.SetCurrentX(ex);
     s.PrintOn("=");
-    s.SetCurrentX(edge - s.TextWidth(value));
+    // A value too wide for its field ("not evaluated") starts after the "="
+    // rather than over it.
+    s.SetCurrentX(std::max(edge - s.TextWidth(value), s.CurrentX() + s.TextWidth(" ")));
     if (unit.empty()) {
         s.Print(value, endLine);
         return;

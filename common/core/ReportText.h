@@ -22,7 +22,8 @@ std::string MidText(std::string_view text, std::size_t first, std::size_t count)
 std::string LowerAscii(std::string_view text);
 
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
-// right-aligned on `edge`, then one blank and the unit when there is one.
+// right-aligned on `edge` (one blank after the "=" when it is too wide for
+// that), then one blank and the unit when there is one.
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine = true);
 

@@ -29,6 +29,14 @@ inline void WriteComparison(ResultRow& row, double uf, double allowed) {
     if (at != std::string::npos) row.Reference[at] = '>';
 }
 
+// The one rule of every program for a row that could not be evaluated: red,
+// and a comparison in its reference written as a failing row's (" > 1.00"),
+// never as a pass (" < 1.00") on screen or on a black-and-white page.
+inline void SetNotEvaluated(ResultRow& row) {
+    row.Colour = kColourRed;
+    WriteComparison(row, 1, 0);
+}
+
 // The verdict of a row whose reference is written: green within the limit,
 // red above it (and for a factor that is no number), and the comparison
 // written the way it holds.

@@ -163,7 +163,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view l
     row.Ratio = kNotEvaluated;
     WriteText(row.Reference, sep, " (", failure, ")  (Ch 5)");
     AddFailure(c, "lateral pressure: " + failure);
-    row.Colour = common::kColourRed;
+    common::SetNotEvaluated(row);
 }
 
 void YieldCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view limit, char sep) {
@@ -477,12 +477,12 @@ void RunPlateChecks(Plate1State& state) {
         c.UFbuck.reset();
         c.BucklingRow.Values.clear();
         c.BucklingRow.Ratio = kNotEvaluated;
-        c.BucklingRow.Colour = common::kColourRed;
         // The row says why, as the lateral row does, in place of a limit it
         // was never compared with.
         std::string why = e.what();
         if (why.rfind(kBucklingPrefix, 0) == 0) why.erase(0, std::string(kBucklingPrefix).size());
         WriteText(c.BucklingRow.Reference, sep, " (", why, ')', CaseTexts(c.BucklingCase).reference);
+        common::SetNotEvaluated(c.BucklingRow);
         c.EffectiveWidthsCurrent = false;
         AddFailure(c, e.what());
     }

@@ -41,8 +41,7 @@ void MarkExceeded(common::ResultRow& r, T& uf, const char* why) {
     r.Values = why;
     r.Ratio = "N/A";
     uf = static_cast<T>(kUsageExceeded);
-    r.Colour = common::kColourRed;
-    common::WriteComparison(r, kUsageExceeded, 0);
+    common::SetNotEvaluated(r);
 }
 
 }  // namespace kolbarg

@@ -153,6 +153,10 @@ struct GirderResults {
     // True when a step could not be evaluated: CalcErrorText says why and the
     // rows that were not reached say "not evaluated" in red.
     bool CalcFailed = false;
+    // True when Eq 7.16 has no real root: there is no effective plate flange,
+    // and nothing that rests on it (Le, the section with it, its classes in
+    // bending, the resistances, p0, the moments, z*) is a result of this run.
+    bool NoEffectivePlate = false;
     // True when this run built the girder and the stiffener profiles.
     bool ProfilesBuilt = false;
     // A note on the z* scan (empty unless the scan had to be limited).
@@ -218,6 +222,12 @@ struct GirderState {
     // scope ends.
     bool WriteRowTexts = true;
 };
+
+// True when the run found the effective plate flange and everything built on
+// it: the check did not stop, and Eq 7.16 had a real root.
+inline bool EffectivePlateFound(const GirderState& st) {
+    return !st.Results.CalcFailed && !st.Results.NoEffectivePlate;
+}
 
 // The checks of `state` leave their row texts out for the length of a scope.
 class RowTextsOff : common::SwitchedOff {

@@ -35,7 +35,7 @@ void Mark(common::ResultRow& row, const char* what, const std::string& why) {
     common::AppendText(row.Label, '.', what, " not evaluated: ");
     row.Values = why;
     row.Ratio = "N/A";
-    row.Colour = common::kColourRed;
+    common::SetNotEvaluated(row);
 }
 
 // A run that stopped: the rows of the checks that did not finish say so, in
@@ -86,6 +86,7 @@ void ClearResults(GirderState& st) {
     r.CalcErrorText.clear();
     r.CalcFailed = false;
     r.ProfilesBuilt = false;
+    r.NoEffectivePlate = false;
     r.ScanNote.clear();
     r.ZsMax = 0;
     UsageFactors& u = st.UFs;
@@ -178,6 +179,8 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         } else {
             ComputeEffectiveWidthMethod2(st);
         }
+        // Eq 7.16 without a real root leaves its text and no plate flange.
+        st.Results.NoEffectivePlate = !st.Results.CalcErrorText.empty();
         step = "shear-lag width";
         ComputeShearLagWidth(st);
         step = "girder section";

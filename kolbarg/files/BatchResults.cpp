@@ -15,6 +15,7 @@ namespace kolbarg {
 namespace {
 
 constexpr const char* kDash = " - ";
+constexpr const char* kNotAvailable = "n/a";
 
 const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
 
@@ -178,6 +179,14 @@ void WriteBatchResultCells(const GirderState& st, char sep, std::vector<std::str
             const bool built = i == 12 || ((i == 18 || i == 19) && st.Results.ProfilesBuilt);
             if (!input && !built) c[i] = kDash;
         }
+    } else if (st.Results.NoEffectivePlate) {
+        // Eq 7.16 without a real root: no effective plate flange. What rests
+        // on it (le, p0 and z*, the resistances and Ne, the moments from p0)
+        // is no result. Sigxs, NSd, u, UFlv and the yield cells rest on the
+        // gross girder and the shear-lag width and stay; the buckling usage
+        // factors keep 999.00.
+        for (std::size_t i = 32; i <= 53; ++i)
+            if ((i <= 34 || i >= 37) && c[i] != kDash) c[i] = kNotAvailable;
     }
     c[comment] = BatchCommentCell(st, w.finite);
 }

@@ -354,6 +354,10 @@ bool SectionIsCurrent(const GirderState& st) {
     return !st.Results.CalcFailed || st.UFs.UFyg != common::kNotComputed;
 }
 
+bool EffectiveSectionIsCurrent(const GirderState& st) {
+    return SectionIsCurrent(st) && !st.Results.NoEffectivePlate;
+}
+
 ProfileFigure DrawProfileFigure(DrawingSurface& surface, const GirderState& st) {
     ProfileFigure f;
     const int kind = st.Input.GirderType;
@@ -373,7 +377,7 @@ ProfileFigure DrawProfileFigure(DrawingSurface& surface, const GirderState& st) 
     }
     f.Caption = "Figure to Scale";
     const SectionOutline& o = st.Outline;
-    if (!SectionIsCurrent(st) || !OutlineDrawable(o, OutlineFormOf(kind))) return f;
+    if (!EffectiveSectionIsCurrent(st) || !OutlineDrawable(o, OutlineFormOf(kind))) return f;
     const double S = o.OutlineWidth, M = o.OutlineHeight;
     const double D = S > M ? 1.8 * S : 1.8 * M;
     surface.Scale(0, 0, D, D);

@@ -56,6 +56,9 @@ bool DrawOutlineOfKind(common::DrawingSurface& surface, const SectionOutline& o,
 // True when the state's section (outline, effective section values) belongs
 // to the last check: it ran clean, or it failed only after the yield check.
 bool SectionIsCurrent(const GirderState& st);
+// The girder with its effective plate flange is this run's: the section is
+// current and Eq 7.16 had a real root.
+bool EffectiveSectionIsCurrent(const GirderState& st);
 
 // What a girder dialog's figure box was given (the surface has had the same
 // through SetPicture, SetBorderStyle and SetAutoSize).

@@ -10,6 +10,7 @@
 #include "common/core/Rounding.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/report/Drawings.h"
+#include "kolbarg/report/ResultData.h"
 
 namespace kolbarg {
 
@@ -169,19 +170,25 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
         s.SetForeColor(common::kBlack);
         return;
     }
+    // Without a real root of Eq 7.16 there is no effective plate: the block
+    // says so value by value.
+    const bool plate = EffectiveSectionIsCurrent(st);
+    auto number = [&](double v, const char* pattern) {
+        return plate ? common::FormatNumber(v, pattern, sep) : std::string("not evaluated");
+    };
     p.SectionLine += 1;
-    value("zp", common::FormatNumber(es.zp, "##0.0", sep), "mm (elastic)");
+    value("zp", number(es.zp, "##0.0"), plate ? "mm (elastic)" : "(elastic)");
     p.SectionLine += 1;
-    value("zp", common::FormatNumber(es.zpl - in.t / 2, "##0.0", sep), "mm (plastic)");
+    value("zp", number(es.zpl - in.t / 2, "##0.0"), plate ? "mm (plastic)" : "(plastic)");
     p.SectionLine += 1;
-    value("Ae", common::FormatNumber(es.Ae, "0.000E+0", sep), "mm2");
+    value("Ae", number(es.Ae, "0.000E+0"), plate ? "mm2" : "");
     p.SectionLine += 1;
-    value("Ie", common::FormatNumber(es.Ie, "0.000E+0", sep), "mm4");
+    value("Ie", number(es.Ie, "0.000E+0"), plate ? "mm4" : "");
     p.SectionLine += 1;
     const int kind = in.GirderType;
     if (kind < kTableL || kind > kTrapezoid) return;
-    auto modulus = [&](const char* symbol, double v) { value(symbol, common::FormatNumber(v, "0.000E+0", sep), "mm3"); };
-    const bool caseA = kind <= kBuiltUpT && in.WebClass4Option == 0 && es.WebClassTension == 4;
+    auto modulus = [&](const char* symbol, double v) { value(symbol, number(v, "0.000E+0"), plate ? "mm3" : ""); };
+    const bool caseA = plate && kind <= kBuiltUpT && in.WebClass4Option == 0 && es.WebClassTension == 4;
     if (caseA) {
         s.SetCurrent(X, p.SectionLine);
         s.Print("Plate in compression: ");
@@ -201,16 +208,17 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
     s.Line(X, p.SectionLine, p.Grid.Columns(static_cast<int>(p.PrintFontSize)) - p.LeftMargin / 2.0, p.SectionLine);
     p.SectionLine += 0.2f;
     const double numberX = X + s.TextWidth("Flangeclass: ");
-    auto classLine = [&](const char* label, double cls, const char* suffix) {
+    auto classLine = [&](const char* label, double cls, const char* suffix, bool shown = true) {
         s.SetCurrent(X, p.SectionLine);
         s.PrintOn(label);
         s.SetCurrentX(numberX);
-        s.PrintOn(common::NumberFieldText(cls, sep));
+        s.PrintOn(shown ? common::NumberFieldText(cls, sep) : std::string("not evaluated"));
         s.Print(suffix);
     };
-    classLine("Webclass: ", es.WebClassCompression, " M - Pl in compr.");
+    // The classes in bending rest on the neutral axes with the plate.
+    classLine("Webclass: ", es.WebClassCompression, " M - Pl in compr.", plate);
     p.SectionLine += 1;
-    classLine("Webclass: ", es.WebClassTension, " M - Pl in tens.");
+    classLine("Webclass: ", es.WebClassTension, " M - Pl in tens.", plate);
     p.SectionLine += 1;
     classLine("Webclass: ", es.WebClassAxial, " N - Axial force");
     const bool flange = kind <= kBuiltUpT || kind == kRhs || kind == kTrapezoid;
@@ -234,7 +242,7 @@ void GirderArea(DrawingSurface& s, ReportPage& p, const GirderState& st, char se
     // Local web buckling note below the section figure.
     p.ReportLine = p.GirderLine + 12;
     const EffectiveGirderSection& es = st.Section;
-    if (SectionIsCurrent(st) && (es.WebClassAxial == 4 || es.WebClassTension == 4)) {
+    if (SectionIsCurrent(st) && (es.WebClassAxial == 4 || (EffectiveSectionIsCurrent(st) && es.WebClassTension == 4))) {
         s.SetCurrent(p.LeftMargin, p.ReportLine);
         if (WebClass4Considered(in)) {
             s.Print("Local buckling of web taken into account");
@@ -293,7 +301,7 @@ void Figures(DrawingSurface& s, ReportPage& p, const GirderState& st) {
     } else {
         s.BoxStep(x, y, w, h);
         const SectionOutline& o = st.Outline;
-        if (SectionIsCurrent(st) && OutlineDrawable(o, OutlineFormOf(kind))) {
+        if (EffectiveSectionIsCurrent(st) && OutlineDrawable(o, OutlineFormOf(kind))) {
             const double S = o.OutlineWidth, M = o.OutlineHeight;
             if (S >= M) {
                 s.Scale(0, 0, 7 * S, 9.94 * S);
@@ -398,8 +406,6 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
 void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, std::int16_t C) {
     const GirderInput& in = st.Input;
     const GirderResults& r = st.Results;
-    const GirderCheckValues& v = st.Values;
-    const char sep = st.DecimalSeparator;
     s.SetFontSize(10 - 3);
     double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
@@ -413,16 +419,8 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
             s, C, R,
             "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no buckling usage factor of this case is valid");
     } else {
-        std::string summary = "Le = " + common::FormatNumber(v.Le, "#0.0", sep);
-        if (in.EffectiveWidthMethod == 0 && v.Le != v.LeBending)
-            summary += " / " + common::FormatNumber(v.LeBending, "#0.0", sep) + " mm (buckling/bending, ref ch 8.4.2)";
-        else
-            summary += " mm";
-        summary += "    Sigxsd = " + common::FormatNumber(v.Sigxsd, "#0.0", sep) + " MPa" +
-                   "    p0 = " + common::FormatNumber(v.p0, "#0.000", sep) + " MPa" +
-                   "    z* = " + common::FormatNumber(1000 * st.Section.zStar, "#0.0", sep) + " mm";
         s.SetCurrent(C, R);
-        s.Print(summary);
+        s.Print(BucklingSummaryText(st));
     }
     R += 1;
     for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2, &r.BucklingRow4})

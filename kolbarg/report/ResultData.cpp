@@ -32,40 +32,69 @@ MoreResultsGrid MoreResultsRows(const GirderState& st) {
     const GirderCheckValues& v = st.Values;
     const EffectiveGirderSection& es = st.Section;
     const bool valid = !st.Results.CalcFailed;
+    const bool plate = EffectivePlateFound(st);
     const char sep = st.DecimalSeparator;
     MoreResultsGrid g;
     auto heading = [&](const char* text) { g.Rows.push_back({{text, "", "", ""}, true}); };
-    auto value = [&](const char* name, double x, const char* pattern, const char* unit, const char* ref) {
-        g.Rows.push_back({{name, valid ? common::FormatNumber(x, pattern, sep) : "not evaluated", unit, ref}, false});
+    // `onPlate`: the value rests on the effective plate flange.
+    auto row = [&](bool onPlate, const char* name, double x, const char* pattern, const char* unit, const char* ref) {
+        const bool shown = onPlate ? plate : valid;
+        g.Rows.push_back({{name, shown ? common::FormatNumber(x, pattern, sep) : "not evaluated", unit, ref}, false});
     };
+    auto value = [&](auto&&... a) { row(false, a...); };
+    auto onPlate = [&](auto&&... a) { row(true, a...); };
     heading(" Ch 8.2 Girder forces");
-    value(" Q", v.Q, "#0.000", "", "");
-    value(" C", v.C, "#0.000", "", "Eq 8.4/8.5");
+    // Q comes from fe, which rests on Ie and Ae of the girder with its plate.
+    onPlate(" Q", v.Q, "#0.000", "", "");
+    onPlate(" C", v.C, "#0.000", "", "Eq 8.4/8.5");
     value(" Taucrl", v.Taucrl, "#0.000", " MPa", "");
     value(" Taucrg", v.Taucrg, "#0.000", " MPa", "");
-    value(" p0", v.p0, "#0.0000", "", " Eq 8.3");
+    onPlate(" p0", v.p0, "#0.0000", "", " Eq 8.3");
     heading(" Ch 8.3 Resistance parameters");
-    value(" fe", v.fe, "#0.000", " MPa", "");
-    value(" lamdast", v.lamdast, "#0.000", "", "");
-    value(" fks", v.fks, "#0.000", " MPa", "");
-    value(" lamdapl", v.lamdapl, "#0.000", "", "");
-    value(" fkp", v.fkp, "#0.000", " MPa", "");
-    value(" WeG", es.WeG1, "0.000E+0", " mm3", " point 1");
-    value(" Wep", es.Wep1, "0.000E+0", " mm3", " point 1");
-    value(" WeG", es.WeG2, "0.000E+0", " mm3", " point 2");
-    value(" Wep", es.Wep2, "0.000E+0", " mm3", " point 2");
-    value(" Ne", v.Ne, "0.000", " kN", "Eq 8.16");
-    value(" iGe", v.iGe, "0.000E+0", " mm", "Eq 8.17");
+    onPlate(" fe", v.fe, "#0.000", " MPa", "");
+    onPlate(" lamdast", v.lamdast, "#0.000", "", "");
+    onPlate(" fks", v.fks, "#0.000", " MPa", "");
+    onPlate(" lamdapl", v.lamdapl, "#0.000", "", "");
+    onPlate(" fkp", v.fkp, "#0.000", " MPa", "");
+    onPlate(" WeG", es.WeG1, "0.000E+0", " mm3", " point 1");
+    onPlate(" Wep", es.Wep1, "0.000E+0", " mm3", " point 1");
+    onPlate(" WeG", es.WeG2, "0.000E+0", " mm3", " point 2");
+    onPlate(" Wep", es.Wep2, "0.000E+0", " mm3", " point 2");
+    onPlate(" Ne", v.Ne, "0.000", " kN", "Eq 8.16");
+    onPlate(" iGe", v.iGe, "0.000E+0", " mm", "Eq 8.17");
     heading(" Ch 8.4 Effective width");
     value(" CxG", v.CxG, "#0.000", "", "");
-    value(" CyG1", v.CyG1, "#0.000", "", "");
-    value(" CyG2", v.CyG2, "#0.000", "", "");
+    // Without a real root of Eq 7.16 these hold no reduction factor.
+    onPlate(" CyG1", v.CyG1, "#0.000", "", "");
+    onPlate(" CyG2", v.CyG2, "#0.000", "", "");
     value(" CtG", v.CtG, "#0.000", "", "");
-    value(" Le", v.Le, "#0.000", " mm", "Eq 8.18");
+    onPlate(" Le", v.Le, "#0.000", " mm", "Eq 8.18");
     heading(" Ch 8.5 Torsional");
     value(" fETG", v.fETG, "#0.000", " MPa", "Eq 8.30");
     value(" fTG", v.fTG, "#0.000", " MPa", "Eq 8.27");
     return g;
+}
+
+std::string BucklingSummaryText(const GirderState& st) {
+    const GirderCheckValues& v = st.Values;
+    const char sep = st.DecimalSeparator;
+    const bool plate = EffectivePlateFound(st);
+    auto F = [sep](double x, const char* pattern) { return common::FormatNumber(x, pattern, sep); };
+    const std::string none = "not evaluated";
+    std::string text = "Le = ";
+    if (!plate) {
+        text += none;
+    } else {
+        text += F(v.Le, "#0.0");
+        if (st.Input.EffectiveWidthMethod == 0 && v.LeBending != v.Le)
+            text += " / " + F(v.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
+        else
+            text += " mm";
+    }
+    text += "    Sigxsd = " + F(v.Sigxsd, "#0.0") + " MPa";
+    text += "    p0 = " + (plate ? F(v.p0, "#0.000") + " MPa" : none);
+    text += "    z* = " + (plate ? F(1000 * st.Section.zStar, "#0.0") + " mm" : none);
+    return text;
 }
 
 int ScrollTopRowByWheel(int topRow, int wheelDelta, int rows) {

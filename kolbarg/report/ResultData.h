@@ -45,8 +45,16 @@ struct MoreResultsGrid {
 };
 
 // The intermediate values of the last check. After a failed check every
-// value reads "not evaluated" rather than a number of an earlier run.
+// value reads "not evaluated" rather than a number of an earlier run, and
+// without an effective plate flange (Eq 7.16) so does every value that rests
+// on it.
 MoreResultsGrid MoreResultsRows(const GirderState& st);
+
+// The line over the buckling results, on screen and on paper: "Le = ...
+// Sigxsd = ...    p0 = ...    z* = ..."; without an effective plate flange
+// (Eq 7.16 without a real root) Le, p0 and z* read "not evaluated". Only for a
+// check that did not stop.
+std::string BucklingSummaryText(const GirderState& st);
 
 // The grid's new top row after one wheel notch (delta > 0: up one row, not
 // above row 1; otherwise down one row, not past the last row).

@@ -1,6 +1,7 @@
 #include "kolbarg/ui/ResultLines.h"
 
 #include "common/core/NumberFormat.h"
+#include "kolbarg/report/ResultData.h"
 
 namespace kolbarg {
 
@@ -84,20 +85,11 @@ ResultListing BucklingResults(const GirderState& st) {
     ResultListing out;
     out.ratioWidth = 0.10;
     out.bucklingPart = true;
-    const GirderCheckValues& v = st.Values;
     Heading(out, BucklingHeading(st));
     if (st.Results.CalcFailed) {
         Plain(out, std::string("Le, Sigxsd, p0, z*: ") + kNotEvaluated + " (" + st.Results.CalcErrorText + ")");
     } else {
-        std::string values = "Le = " + F(st, v.Le, "#0.0");
-        if (st.Input.EffectiveWidthMethod == 0 && v.LeBending != v.Le) {
-            values += " / " + F(st, v.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
-        } else {
-            values += " mm";
-        }
-        values += "    Sigxsd = " + F(st, v.Sigxsd, "#0.0") + " MPa" + "    p0 = " + F(st, v.p0, "#0.000") +
-                  " MPa" + "    z* = " + F(st, 1000 * st.Section.zStar, "#0.0") + " mm";
-        Plain(out, values);
+        Plain(out, BucklingSummaryText(st));
     }
     const GirderResults& r = st.Results;
     RowIfShown(out, r.BucklingRow1);

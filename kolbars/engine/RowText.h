@@ -37,7 +37,7 @@ void MarkNotEvaluated(common::ResultRow& row, std::string_view label, const Refe
     row.Values.assign("not evaluated = ");
     row.Ratio.assign("n/a");
     Write(row.Reference, reference...);
-    row.Colour = common::kColourRed;
+    common::SetNotEvaluated(row);
 }
 
 }  // namespace kolbars

@@ -179,7 +179,7 @@ void CheckStiffenerYield(StiffenerState& state) {
         if (unbounded) {
             r.Values.assign("not evaluated = ");
             r.Ratio.assign("n/a");
-            r.Colour = common::kColourRed;
+            common::SetNotEvaluated(r);
             return;
         }
         Write(r.Values, Num(zs, "0.000E+0"), '/', Num(w, "0.000E+0"), " = ");

@@ -67,6 +67,18 @@ BucklingSummary BucklingSummaryLine(const StiffenerState& st, char sep) {
     return out;
 }
 
+std::string PlateFlangeText(const StiffenerState& st, char sep) {
+    // The yield check ran in this run when its usage factors are computed.
+    const bool evaluated = st.uf.UFyp != common::kNotComputed && st.uf.UFys != common::kNotComputed;
+    return "s = " + (evaluated ? common::FormatNumber(st.section.PlateFlangeWidth, "#0.0", sep) + " mm"
+                               : std::string("not evaluated"));
+}
+
+std::string ModulusFlangeText(const StiffenerState& st, char sep) {
+    return "Plate flange " + PlateFlangeText(st, sep) + ", full width: no shear-lag reduction after " +
+           (st.input.SafetyFormat == 0 ? "DNV OS C101, sec 5, G400" : "DNV OS C201, sec 6, C400");
+}
+
 MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     MoreResultsGrid g;
     const StiffenerCheckValues& v = st.values;

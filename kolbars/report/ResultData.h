@@ -66,6 +66,17 @@ struct BucklingSummary {
 };
 BucklingSummary BucklingSummaryLine(const StiffenerState& st, char separator = '.');
 
+// The plate flange that the stiffener yield, section-modulus and deformation
+// checks work with: the full flange s = (s1 + s2) / 2, with no shear-lag
+// reduction. "s = 750.0 mm", or "s = not evaluated" when the yield check did
+// not run; the screen and the page print the same.
+std::string PlateFlangeText(const StiffenerState& st, char separator = '.');
+// The line under the section-modulus heading: that width and the clause
+// whose shear-lag reduction it does not take.
+std::string ModulusFlangeText(const StiffenerState& st, char separator = '.');
+// The deformation check's heading note: it works with the full plate flange.
+inline constexpr const char* kDeformationBasis = " (Based on the full plate flange s = (s1+s2)/2, as the yield check) ";
+
 // The intermediate values of the last chapter 7 check. After a failed check
 // every value reads "not evaluated" rather than a number of an earlier run.
 MoreResultsGrid MoreResultsRows(const StiffenerState& st);

@@ -83,7 +83,7 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         const std::string lk = st.CapacityEvaluated ? F(st.values.lk, "###")
                                : own                ? F(ownLk, "###")
                                                     : std::string(kNotEvaluated);
-        InputLine(s, x, L, "Buckling length", "Lk", lk, "mm");
+        InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
     }
     L += 1;
     InputLine(s, x, L, "Mom fact - Field", "km2",
@@ -458,8 +458,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     }
     if (in.IncludeDeformation == 1 && in.psd != 0) {
         R += 0.3;
-        common::PrintSectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:",
-                                    " (Based on same effective width for plate as for Stiffener buckling check) ");
+        common::PrintSectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:", kDeformationBasis);
         R += 1.1;
         const common::ResultRow& row = rows.DeformationRow;
         if (row.Shown()) {
@@ -488,7 +487,6 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     const ResultRows& rows = st.rows;
     const bool lrfd = in.SafetyFormat == 0;
     const bool continuous = in.SnipedStiffener == 0;
-    const bool failed = !st.CalcErrorText.empty();
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
@@ -505,9 +503,9 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
         StandardRow(s, rows.ThicknessRow, R, C, ratioColumn);
     }
     R += 0.2;
-    const std::string width = failed ? std::string(kNotEvaluated) : F(st.section.PlateFlangeWidth, "#0.0");
+    // The width the yield rows were worked out with, as on screen.
     common::PrintSectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
-                                "Effective width se = " + width +
+                                "Plate flange " + PlateFlangeText(st) +
                                     (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
                                                 : " (check at point 2, plate(p) and stiffener(s)). "));
     R += 1;
@@ -520,7 +518,7 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
                                          : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
                                     std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
                                                            : " (check at point 2, plate(p) and stiffener(s))  ") +
-                                        "Effective width se = " + width + (failed ? "" : " mm"));
+                                        ModulusFlangeText(st));
         R += 1;
         if (rows.SectionModulusRowP.Shown()) StandardRow(s, rows.SectionModulusRowP, R, C, ratioColumn);
         if (rows.SectionModulusRowS.Shown()) StandardRow(s, rows.SectionModulusRowS, R, C, ratioColumn, false);

@@ -1044,7 +1044,9 @@ void MainWindow::ShowRefusal(const QString& why) {
 }
 
 void MainWindow::RefillOpenWindows() {
-    if (chart_ && chart_->isVisible() && state_.input.ResultView == kBucklingView) chart_->Fill();
+    // Every view runs the whole check: an open chart follows it whichever
+    // view is chosen.
+    if (chart_ && chart_->isVisible()) chart_->Fill();
     // More Results also reads the values again when the user comes back to
     // it; an open one beside the main window must not show the case before.
     if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();

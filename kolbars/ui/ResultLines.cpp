@@ -9,8 +9,6 @@ namespace {
 
 using Kind = ResultLine::Kind;
 
-std::string F(double x, const char* pattern, char sep) { return common::FormatNumber(x, pattern, sep); }
-
 void Heading(ResultListing& out, std::string text) { out.lines.push_back({Kind::Heading, std::move(text), {}, {}, 0}); }
 
 void Plain(ResultListing& out, std::string text) { out.lines.push_back({Kind::Plain, std::move(text), {}, {}, 0}); }
@@ -110,8 +108,7 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
     RowIfShown(out, r.InteractionRowUF2p);
     ShearLine(out, st);
     if (st.input.IncludeDeformation == 1 && double(st.input.psd) != 0) {
-        Heading(out, "STIFFENER DEFORMATION CHECK: (Based on same effective width for plate as for Stiffener "
-                     "buckling check) ");
+        Heading(out, std::string("STIFFENER DEFORMATION CHECK:") + kDeformationBasis);
         RowIfShown(out, r.DeformationRow);
     }
     StiffnessGroup(out, st);
@@ -121,19 +118,18 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
 ResultListing YieldResults(const StiffenerState& st, char sep) {
     ResultListing out;
     const ResultRows& r = st.rows;
-    const std::string width = F(st.section.PlateFlangeWidth, "#0.0", sep);
     Heading(out, PlateYieldHeading(st));
     RowIfShown(out, r.PlateYieldRow);
     RowIfShown(out, r.LateralPressureRow);
     ThicknessGroup(out, st);
-    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + " Effective width se = " + width);
+    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + " Plate flange " + PlateFlangeText(st, sep));
     Row(out, r.StiffenerYieldRowP);
     Row(out, r.StiffenerYieldRowS);
     if (double(st.input.psd) != 0) {
         Heading(out, ModulusHeading(st));
         Plain(out, std::string(Sniped(st) ? " (check at point 2, plate(p) and stiffener(s)) "
                                           : " (check at points 1-3, plate(p) and stiffener(s)) ") +
-                       "Effective width se = " + width + " mm");
+                       ModulusFlangeText(st, sep));
         RowIfShown(out, r.SectionModulusRowP);
         RowIfShown(out, r.SectionModulusRowS);
     }
@@ -173,17 +169,15 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
     }
     if (pick >= 0) Row(out, *rows[pick]);
     ShearLine(out, st);
-    const std::string width = F(st.section.PlateFlangeWidth, "#0.0", sep);
     Heading(out, PlateYieldHeading(st));
     RowIfShown(out, Governing(uf.UFpyield, r.PlateYieldRow, uf.UFplat, r.LateralPressureRow));
     ThicknessGroup(out, st);
-    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Effective width se = " + width);
+    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Plate flange " + PlateFlangeText(st, sep));
     Row(out, Governing(uf.UFyp, r.StiffenerYieldRowP, uf.UFys, r.StiffenerYieldRowS));
     if (double(st.input.psd) != 0) {
         Heading(out, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and stiffener(s))"
                                                       : " (check at points 1-3, plate(p) and stiffener(s))"));
-        Plain(out, "Effective width se = " + width + " mm calculated according to " +
-                       (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
+        Plain(out, ModulusFlangeText(st, sep));
         RowIfShown(out, Governing(uf.UFzp, r.SectionModulusRowP, uf.UFzs, r.SectionModulusRowS));
     }
     StiffnessGroup(out, st);

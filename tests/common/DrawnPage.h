@@ -1,8 +1,11 @@
 #pragma once
 // Everything a recording surface was given, as one text: two drawings are
 // the same when their texts are. Coordinates are kept to 0.01 of a unit.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/core/RecordingSurface.h"
 
@@ -24,6 +27,40 @@ inline std::string DrawnPage(const common::RecordingSurface& surface) {
         out += "\"" + op.Text + "\"\n";
     }
     return out;
+}
+
+// Texts drawn over one another, one of them holding `part`: two texts on one
+// line (tops within half a text height) whose spans overlap by more than half
+// a character of the shorter, blanks at either end left out. Each as "<a>"
+// over "<b>".
+inline std::vector<std::string> Overprints(const common::RecordingSurface& surface, const std::string& part) {
+    struct Span {
+        double left, right, top, height;
+        std::string text;
+    };
+    std::vector<Span> spans;
+    for (const common::DrawOp& op : surface.Ops()) {
+        if (op.What != common::DrawOp::Kind::Text || op.Text.empty()) continue;
+        const std::size_t first = op.Text.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const std::size_t last = op.Text.find_last_not_of(' ');
+        const double perChar = op.X2 / static_cast<double>(op.Text.size());
+        spans.push_back({op.X1 + perChar * static_cast<double>(first), op.X1 + perChar * static_cast<double>(last + 1),
+                         op.Y1, op.Y2, op.Text});
+    }
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        for (std::size_t j = i + 1; j < spans.size(); ++j) {
+            const Span& a = spans[i];
+            const Span& b = spans[j];
+            if (a.text.find(part) == std::string::npos && b.text.find(part) == std::string::npos) continue;
+            if (std::fabs(a.top - b.top) > 0.5 * std::min(a.height, b.height)) continue;
+            const double overlap = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const auto chars = [](const Span& x) { return (x.right - x.left) / std::max<std::size_t>(1, x.text.size()); };
+            if (overlap > 0.5 * std::min(chars(a), chars(b))) found.push_back("\"" + a.text + "\" over \"" + b.text + "\"");
+        }
+    }
+    return found;
 }
 
 }  // namespace drawtest

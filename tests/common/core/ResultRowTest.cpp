@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,24 @@ TEST(ResultRowTest, VerdictWritesTheComparisonTheWayItHolds) {
         // Writing it again changes nothing more.
         common::WriteComparison(row, c.uf, c.allowed);
         EXPECT_EQ(row.Reference, c.written) << c.uf;
+    }
+}
+
+// One rule for every program: a line that is not evaluated is red and never
+// shows "<" before its limit; a reference without a limit stays as it is.
+TEST(ResultRowTest, NotEvaluatedNeverReadsAsAPass) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  < 1.00  (Eq 7.50)", "  > 1.00  (Eq 7.50)"},
+        {" < 0.90", " > 0.90"},
+        {"  > 1.00  (Eq 7.50)", "  > 1.00  (Eq 7.50)"},
+        {" (no transverse resistance)  (Ch 6.3)", " (no transverse resistance)  (Ch 6.3)"},
+        {"", ""},
+    };
+    for (const auto& [reference, written] : cases) {
+        common::ResultRow row{"UF1s = ", "not evaluated = ", "n/a", reference, common::kColourGreen};
+        common::SetNotEvaluated(row);
+        EXPECT_EQ(row.Reference, written) << reference;
+        EXPECT_EQ(row.Colour, common::kColourRed) << reference;
     }
 }
 

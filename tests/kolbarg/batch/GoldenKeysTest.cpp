@@ -171,12 +171,20 @@ TEST(GoldenKeys, RowsThatFail) {
     ASSERT_EQ(f.lines.size(), 4u);
     ExpectKeys(f, {
         // Sigy -300: dy1 = (300/198.0103)^2 - 0.75 100 300 / (355 198.0103) = 1.975359 >= 1
-        // and dy2 = 1.587507 >= 1: no root on either side; the factors keep dy and
-        // Le = 0.959505 0.980771 (1.975359 3000 + 1.587507 2000) / 2 = 4282.31.
-        {"eq716", 33, "4282.3"}, {"eq716", 36, "-100.0"}, {"eq716", 67, "Calc Error, Sigy-stress too high"},
-        // A width of 4282 mm from a girder spacing of 2500 mm is no width: no buckling usage
-        // factor stands, none passes.
+        // and dy2 = 1.587507 >= 1: no root on either side, so no effective plate flange
+        // (the factors would keep dy, and Le = 0.959505 0.980771 (1.975359 3000 +
+        // 1.587507 2000) / 2 = 4282.31 from a girder spacing of 2500 mm). le and
+        // everything on it are "n/a": p0 and z*, NRd, NksRd and NkpRd (Ae, fe from Ie),
+        // Ne (Ie), the moments (from p0) and Ms, Mst, Mp (We); Sigxs and NSd rest on
+        // the gross girder and stay.
+        {"eq716", 33, "n/a"}, {"eq716", 34, "n/a"}, {"eq716", 35, "n/a"}, {"eq716", 36, "-100.0"},
+        {"eq716", 38, "n/a"}, {"eq716", 44, "n/a"}, {"eq716", 45, "n/a"}, {"eq716", 49, "n/a"},
+        {"eq716", 54, "n/a"}, {"eq716", 67, "Calc Error, Sigy-stress too high"},
+        // No buckling usage factor stands, none passes.
         {"eq716", 56, "999.00"}, {"eq716", 57, "999.00"}, {"eq716", 58, "999.00"}, {"eq716", 59, "999.00"},
+        // The shear of the web and the yield check (shear-lag width) rest on the gross
+        // girder: Vsd/Vrd as in "sound", 0.30; le_yield 1269.0.
+        {"eq716", 60, "0.30"}, {"eq716", 68, "1269.0 "},
         // Tau 250 > 355 / sqrt(3) = 204.96: CtG has no real value. Nothing is reported
         // as a result, nothing as passing; the comment says why, and the buckling
         // length and profiles the run built stay.

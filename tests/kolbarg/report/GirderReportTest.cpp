@@ -12,6 +12,13 @@
 #include "tests/common/FailingLines.h"
 #include "kolbarg/report/GirderReport.h"
 
+#include <set>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/ReportText.h"
+#include "kolbarg/engine/SectionPanels.h"
+#include "kolbarg/report/ResultData.h"
+#include "tests/common/DrawnPage.h"
 #include "tests/kolbarg/report/ReportFixture.h"
 
 namespace kolbarg {
@@ -627,6 +634,80 @@ TEST(GirderReport, FailingRatiosStandOutWithoutColour) {
     auto failing = TextOp(s, "1.39");
     ASSERT_TRUE(failing);
     EXPECT_TRUE(failing->State.Underline);
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+using common::RecordingSurface;
+using namespace kolbarg::testing;
+
+// Eq 7.16 without a real root (the new project with Sigy = -300): there is no
+// effective plate flange. The factors CyG keep dy >= 1, so the width worked
+// out from them exceeds the most the plate can give, (L1 + L2) / 2. Nothing
+// that rests on it is a value on screen, on paper, in More Results or in the
+// profile dialog's panel; what rests on the gross girder (Sigxsd, the
+// shear-lag width of the yield check, Taucrl, CxG, CtG, the torsional
+// stresses, the axial web class) stays.
+TEST(GirderReport, NoEffectivePlateLeavesNothingThatRestsOnIt) {
+    auto st = DefaultCase();
+    st->Input.Sigy = -300;
+    st->Input.PrintSelection = 2;
+    st->Neighbours.FigureNotToScale = 0;
+    Recheck(*st);
+    ASSERT_FALSE(st->Results.CalcFailed);
+    ASSERT_TRUE(st->Results.NoEffectivePlate);
+    const GirderInput& in = st->Input;
+    ASSERT_GT(st->Values.Le, (in.L1 + in.L2) / 2);
+    const auto F = [](double v, const char* pattern) { return common::FormatNumber(v, pattern); };
+    const EffectiveGirderSection& es = st->Section;
+
+    // The line over the buckling results, the same on screen and on paper.
+    const std::string summary = BucklingSummaryText(*st);
+    EXPECT_EQ(summary, "Le = not evaluated    Sigxsd = " + F(st->Values.Sigxsd, "#0.0") +
+                           " MPa    p0 = not evaluated    z* = not evaluated");
+
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_TRUE(TextOp(s, summary));
+    for (const std::string& stale : {F(st->Values.Le, "#0.0"), F(es.zp, "##0.0"), F(es.Ae, "0.000E+0"),
+                                     F(es.Ie, "0.000E+0"), F(es.Wep1, "0.000E+0"), F(es.WeG1, "0.000E+0")})
+        EXPECT_FALSE(HasTextContaining(s, stale)) << stale;
+    // The block of the girder with its plate says so line by line; the
+    // axial web class rests on the web alone.
+    int notEvaluated = 0;
+    for (const std::string& t : s.Texts()) notEvaluated += t == "not evaluated";
+    EXPECT_EQ(notEvaluated, 8);  // zp twice, Ae, Ie, Wep, Weg, the web classes in bending
+    EXPECT_TRUE(TextOp(s, common::NumberFieldText(es.WebClassAxial, '.')));
+    // "not evaluated" is laid out without overprint.
+    for (const std::string& over : drawtest::Overprints(s, "not evaluated")) ADD_FAILURE() << over;
+    // No section figure drawn with that width.
+    EXPECT_FALSE(TextOp(s, "Le"));
+    // The yield check's shear-lag width stands.
+    EXPECT_TRUE(HasTextContaining(s, "Effective width Le = " + F(es.le_yield, "#0.0")));
+
+    // More Results: the values that rest on Le, Ie or Ae (through fe and Q).
+    for (const MoreResultsRow& r : MoreResultsRows(*st).Rows) {
+        if (r.Heading) continue;
+        static const std::set<std::string> onPlate = {" Q", " C", " p0", " fe", " lamdast", " fks", " lamdapl", " fkp",
+                                                      " WeG", " Wep", " Ne", " iGe", " CyG1", " CyG2", " Le"};
+        EXPECT_EQ(r.Cells[1] == "not evaluated", onPlate.count(r.Cells[0]) == 1) << r.Cells[0] << " " << r.Cells[1];
+    }
+
+    // The profile dialog's panel of the girder with its plate.
+    for (const ControlText& t : GirderSectionPanel(*st, in.GirderType)) {
+        static const std::set<std::string> onPlate = {"ae", "zp", "ez", "iy", "wep1", "wep2", "weg1", "weg2"};
+        if (onPlate.count(t.control)) {
+            EXPECT_EQ(t.text, "not evaluated") << t.control;
+        } else if (t.control == "webclass1" || t.control == "webclass2") {
+            EXPECT_EQ(t.text, "Webclass: not evaluated");
+        } else if (t.control == "sta") {
+            EXPECT_EQ(t.text, F(st->CurrentGirder.A, "##0") + " mm2");
+        }
+    }
 }
 
 }  // namespace

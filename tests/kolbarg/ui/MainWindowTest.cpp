@@ -97,6 +97,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void failingLineSaysItFailsOnScreenAndOnPaper();
+    void noEffectivePlateOnScreenAndOnPaper();
     void changedCaseIsNeverSetAsideWithoutAsking();
     void startShowsTheNewProjectAndItsResults();
     void plateThicknessRuleWarnsAndStillRecalculates();
@@ -1123,6 +1124,32 @@ void MainWindowTest::failingLineSaysItFailsOnScreenAndOnPaper() {
     QVERIFY(printed("  > 0.50 (Eq 7.50)"));
     QVERIFY(printed("  < 0.50 (Eq 7.52)"));
     QVERIFY(!printed("  < 0.50 (Eq 7.50)"));
+}
+
+// Sigy = -300 leaves Eq 7.16 without a real root: the list and the page say
+// the same line over the buckling results, with Le, p0 and z* not evaluated
+// (the width worked out from CyG = dy >= 1 is wider than the plate), and no
+// buckling line shows "<" before its limit.
+void MainWindowTest::noEffectivePlateOnScreenAndOnPaper() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("isigy1", "-300");
+    QVERIFY(f.window->State().Results.NoEffectivePlate);
+    const QStringList lines = windowtest::ListColumn(f.List(), 0);
+    const QString summary = "Le = not evaluated    Sigxsd = -100.0 MPa    p0 = not evaluated    z* = not evaluated";
+    QVERIFY2(lines.contains(summary), qPrintable(lines.join("\n")));
+    const QStringList ratios = windowtest::ListColumn(f.List(), 1), references = windowtest::ListColumn(f.List(), 2);
+    int notAvailable = 0;
+    for (qsizetype i = 0; i < ratios.size(); ++i) {
+        if (ratios[i] != "N/A") continue;
+        ++notAvailable;
+        QVERIFY2(!references[i].contains('<'), qPrintable(references[i]));
+    }
+    QVERIFY(notAvailable >= 2);
+    common::RecordingSurface page;
+    f.window->PrintPage(page);
+    const std::vector<std::string> texts = page.Texts();
+    QVERIFY(std::find(texts.begin(), texts.end(), summary.toStdString()) != texts.end());
 }
 
 // Closing, New, Open and a recent file ask before a changed case is set

@@ -2,10 +2,13 @@
 // explanation windows, the profile dialogs and the bracket guideline, and
 // switching every option there and back, the main window shows exactly what
 // it showed before and what a fresh window shows for the same case.
+#include "tests/common/ui/ResultWindowsSnapshot.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
+#include "kolbarg/ui/ChartWindow.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/MoreResultsWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
 #include <QPushButton>
@@ -28,6 +31,8 @@ class WindowAfterCommandsTest : public QObject {
 private slots:
     void windowShowsOnlyTheCase_data();
     void windowShowsOnlyTheCase();
+    void resultWindowsFollowTheCaseInEveryView_data();
+    void resultWindowsFollowTheCaseInEveryView();
 };
 
 void WindowAfterCommandsTest::windowShowsOnlyTheCase_data() {
@@ -60,6 +65,31 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
             w.window->Dialogs().ShowBracket();
         },
         4);
+}
+
+void WindowAfterCommandsTest::resultWindowsFollowTheCaseInEveryView_data() {
+    windowtest::AddResultWindowsRows();
+    // Tau 250 leaves CtG without a value: the check stops.
+    QTest::newRow("shear too high, then a valid case") << Case{{"itau1", "250"}} << Case{{"itau1", "30"}};
+}
+
+// The z* scan is ticked first; the chart (where its button lets the user
+// open it) and More Results stay open while the cases are typed.
+void WindowAfterCommandsTest::resultWindowsFollowTheCaseInEveryView() {
+    QFETCH(Case, a);
+    QFETCH(Case, b);
+    windowtest::ResultWindowsDriver<Window> d;
+    d.open = [](Window& w) {
+        for (const char* button : {"chart1", "CmdResult"}) w.window->findChild<QPushButton*>(button)->click();
+    };
+    d.shown = [](Window& w) {
+        QStringList lines;
+        auto* chart = w.window->findChild<kolbarg::ChartWindow*>();
+        if (chart && chart->isVisible()) lines << windowtest::ChartSnapshot(*chart);
+        else lines << "no chart";
+        return lines + windowtest::GridSnapshot(*w.window->findChild<kolbarg::MoreResultsWindow*>());
+    };
+    windowtest::ExpectResultWindowsFollowTheCase<Window>(d, a, b);
 }
 
 QTEST_MAIN(WindowAfterCommandsTest)

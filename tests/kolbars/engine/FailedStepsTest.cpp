@@ -32,6 +32,8 @@ TEST(FailedSteps, NoEffectivePlateLeavesNoInteractionNumber) {
                                &s.rows.InteractionRowUF2p}) {
         EXPECT_EQ(r->Ratio, "n/a") << r->Label;
         EXPECT_EQ(r->Colour, common::kColourRed) << r->Label;
+        // Written as a failing line's comparison: "n/a > 1.00 (Eq 7.50)", never "<".
+        EXPECT_EQ(r->Reference.rfind("  > ", 0), 0u) << r->Reference;
     }
     EXPECT_NE(s.uf.UFpyield, kNotComputed);
     EXPECT_NE(s.uf.UFys, kNotComputed);

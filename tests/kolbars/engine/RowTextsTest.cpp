@@ -61,6 +61,12 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
         EXPECT_EQ(quiet.CapacityEvaluated, shown.CapacityEvaluated);
         bool anyShown = false;
         for (const common::ResultRow* row : Rows(shown)) anyShown |= !row->Label.empty();
+        // A line that is not evaluated never reads as a pass: no "<" before its limit.
+        for (const common::ResultRow* row : Rows(shown)) {
+            if (row->Ratio == "n/a") {
+                EXPECT_EQ(row->Reference.find('<'), std::string::npos) << row->Label << row->Reference;
+            }
+        }
         EXPECT_TRUE(anyShown);
         // Only a step that could not be evaluated marks its rows, texts or not.
         for (const common::ResultRow* row : Rows(quiet)) {

@@ -443,7 +443,10 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
         EXPECT_EQ(op.State.ForeColor, common::PaletteColour(common::kColourRed));
     }
     EXPECT_EQ(notApplicable, 4);
-    EXPECT_TRUE(HasTextStartingWith(s, "Effective width se = not evaluated"));
+    // The yield check ran, with the full plate flange (s1 + s2) / 2.
+    EXPECT_TRUE(HasTextStartingWith(s, "Plate flange s = " +
+                                           common::FormatNumber((double(st->input.s1) + st->input.s2) / 2, "#0.0") +
+                                           " mm (check at points 1-3"));
     EXPECT_FALSE(HasTextStartingWith(s, "Flange: c = "));
     EXPECT_EQ(p.LkCaption, "not evaluated");
     // The figure's frame stands, empty: no outline of an earlier run.
@@ -730,11 +733,12 @@ TEST(StiffenerReport, YieldSectionLineSteps) {
                      {"PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):", 12, 48.9},
                      {"UF = tmin/t = 10/20 = ", 12, 49.9},
                      {"STIFFENER YIELD CHECK:", 12, 51.1},
-                     {"Effective width se = 600.0 (check at points 1-3, plate(p) and stiffener(s)). ",
+                     {"Plate flange s = 600.0 mm (check at points 1-3, plate(p) and stiffener(s)). ",
                       12 + 22 * 70 / kColumn10, 51.1},
                      {"Points: UF = Sigx/fyd  = 1/3 = ", 12, 53.1},
                      {"STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):", 12, 54.4},
-                     {" (check at points 1-3, plate(p) and stiffener(s))  Effective width se = 600.0 mm",
+                     {" (check at points 1-3, plate(p) and stiffener(s))  Plate flange s = 600.0 mm, full width: no "
+                      "shear-lag reduction after DNV OS C101, sec 5, G400",
                       12 + 60 * 70 / kColumn10, 54.4},
                      {"UF = Zs/Wp  = 1/5 = ", 12, 55.4},
                      {"UF = Zs/Ws  = 1/4 = ", 12, 56.4},

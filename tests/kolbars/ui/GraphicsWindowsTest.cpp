@@ -12,6 +12,9 @@
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/RecordingSurface.h"
+#include "tests/common/DrawnPage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -111,6 +116,7 @@ private slots:
     void chartShowsTheScannedRange();
     void moreResultsRowsAndWheel();
     void printedPageHoldsHeaderAndResults();
+    void pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays();
     void profileDialogFigure();
 };
 
@@ -367,6 +373,65 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     f.window->findChild<QAction*>("mnupryi")->trigger();
     QCOMPARE(f.notifier.texts, std::vector<std::string>{"No lateral pressure ==> No main scantling calculations"});
     QCOMPARE(f.State().input.PrintSelection, std::int16_t(1));
+}
+
+// Eq 7.16 without a real root (Sigy = -300 on both plate fields) in the
+// Buckling + Yield view: the capacity is not evaluated, the yield checks are.
+// The page says what the list says, laid out without one text over another,
+// and no line that was not evaluated shows "<" before its limit.
+void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays() {
+    Fixture f;
+    f.Get<QRadioButton>("Option1")->click();
+    f.Type("isigy1", "-300");
+    f.Type("isigy3", "-300");
+    QVERIFY(!f.State().CapacityEvaluated);
+    QVERIFY(f.State().uf.UFyp != common::kNotComputed);
+    // The yield checks work with the full plate flange s = (s1 + s2) / 2.
+    const kolbars::StiffenerInput& in = f.State().input;
+    const std::string flange =
+        "Plate flange s = " + common::FormatNumber((double(in.s1) + double(in.s2)) / 2, "#0.0") + " mm";
+    auto* list = f.Get<QTreeWidget>("ListView1");
+    QStringList screen;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        screen << item->text(0);
+        if (item->text(1) == "n/a") QVERIFY2(!item->text(2).contains('<'), qPrintable(item->text(2)));
+    }
+    const auto onScreen = [&](const std::string& part) {
+        return std::any_of(screen.begin(), screen.end(), [&](const QString& t) { return t.contains(QString::fromStdString(part)); });
+    };
+    QVERIFY2(onScreen(flange), qPrintable(screen.join("\n")));
+    QVERIFY(!onScreen("Effective width se"));
+
+    f.State().input.PrintSelection = 2;
+    common::RecordingSurface page;
+    f.window->PrintPage(page);
+    const std::vector<std::string> texts = page.Texts();
+    const auto onPage = [&](const std::string& part) {
+        return std::count_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    QCOMPARE(onPage(flange), 2);  // the yield heading and the section-modulus line
+    QCOMPARE(onPage("se = not evaluated"), 0);
+    QCOMPARE(onPage("Effective width se"), 0);
+    const std::vector<std::string> over = drawtest::Overprints(page, "not evaluated");
+    std::string all;
+    for (const std::string& o : over) all += o + "\n";
+    QVERIFY2(over.empty(), all.c_str());
+    // The buckling length was not worked out: "Lk", "=", "not evaluated", no unit.
+    const auto lk = std::find(texts.begin(), texts.end(), "Lk");
+    QVERIFY(lk != texts.end() && texts.end() - lk > 3);
+    QCOMPARE(lk[1], std::string("="));
+    QCOMPARE(lk[2], std::string("not evaluated"));
+    QVERIFY(lk[3].find("mm") == std::string::npos);
+    // The interaction lines read "n/a", with no "<" on their line.
+    int notAvailable = 0;
+    for (const common::DrawOp& na : page.OpsOf(common::DrawOp::Kind::Text)) {
+        if (na.Text != "n/a") continue;
+        ++notAvailable;
+        for (const common::DrawOp& op : page.OpsOf(common::DrawOp::Kind::Text))
+            if (std::fabs(op.Y1 - na.Y1) < 0.01 && op.X1 > na.X1) QVERIFY2(op.Text.find('<') == std::string::npos, op.Text.c_str());
+    }
+    QVERIFY(notAvailable >= 4);
 }
 
 void GraphicsWindowsTest::profileDialogFigure() {

@@ -576,7 +576,7 @@ void MainWindowTest::viewsSwitch() {
     QVERIFY(f.Start());
     f.Get<QRadioButton>("optyield")->click();
     QCOMPARE(f.In().ResultView, std::int16_t(1));
-    QVERIFY(f.Has("STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)).  Effective width se = "));
+    QVERIFY(f.Has("STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)).  Plate flange s = "));
     QVERIFY(!f.Get<QCheckBox>("z_chbox")->isEnabled());
     QVERIFY(f.Get<QCheckBox>("def_chbox")->isHidden());
     QVERIFY(!f.Get<QGroupBox>("fr23")->isHidden());
@@ -606,7 +606,7 @@ void MainWindowTest::viewsSwitch() {
     // The deformation group on request, with a pressure.
     f.Get<QCheckBox>("def_chbox")->click();
     QCOMPARE(f.In().IncludeDeformation, std::int16_t(1));
-    QVERIFY(f.Has("STIFFENER DEFORMATION CHECK: (Based on same effective width for plate as for Stiffener buckling check) "));
+    QVERIFY(f.Has("STIFFENER DEFORMATION CHECK: (Based on the full plate flange s = (s1+s2)/2, as the yield check) "));
     QVERIFY(f.Has("Deformation y = "));
 }
 

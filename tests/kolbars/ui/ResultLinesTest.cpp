@@ -87,8 +87,7 @@ TEST(ResultLines, BucklingViewOfAContinuousStiffener) {
     EXPECT_EQ(t[4], "se = 641,8 mm    Sigxsd = -100,0 MPa    Sigysd(PL1) = -30,0 MPa    Sigysd(PL2) = -20,0 MPa"
                     "    p0 = 0,025 MPa    z* = 12,5 mm");
     EXPECT_EQ(t[9], "Shear check:  Vsd/Vrd = v =      No web reduction");
-    EXPECT_EQ(t[10], "STIFFENER DEFORMATION CHECK: (Based on same effective width for plate as for Stiffener buckling "
-                     "check) ");
+    EXPECT_EQ(t[10], "STIFFENER DEFORMATION CHECK: (Based on the full plate flange s = (s1+s2)/2, as the yield check) ");
     EXPECT_EQ(t[11], "Deformation y = v = ");
     EXPECT_TRUE(m.zBoxTicked);
     EXPECT_TRUE(m.chartEnabled);
@@ -127,11 +126,12 @@ TEST(ResultLines, YieldViewWithAndWithoutPressure) {
         "Lateral: PL1 - UF = v = ",
         "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):",
         "Point: v = ",
-        "STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)).  Effective width se = 600.0",
+        "STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)).  Plate flange s = 600.0 mm",
         "Point 2p: UF = Sigjd/fyd  = v = ",
         "Point 2s: UF = Sigx/fyd  = v = ",
         "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):",
-        " (check at points 1-3, plate(p) and stiffener(s)) Effective width se = 600.0 mm",
+        " (check at points 1-3, plate(p) and stiffener(s)) Plate flange s = 600.0 mm, full width: no shear-lag "
+        "reduction after DNV OS C101, sec 5, G400",
         "Point 2p: Sigjd = v = ",
         "Point 2s: Sigxd = v = "};
     EXPECT_EQ(Texts(kolbars::YieldResults(st)), expected);
@@ -163,11 +163,11 @@ TEST(ResultLines, CombinedViewPicksTheGoverningLines) {
         "Lateral: PL1 - UF = v = ",  // 0.60 > 0.50
         "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):",
         "Point: v = ",
-        "STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)). Effective width se = 600.0",
+        "STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)). Plate flange s = 600.0 mm",
         "Point 2s: UF = Sigx/fyd  = v = ",  // 0.55 > 0.45
         "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400): (check at points 1-3, plate(p) and "
         "stiffener(s))",
-        "Effective width se = 600.0 mm calculated according to DNV OS C101, sec 5, G400, Np>5",
+        "Plate flange s = 600.0 mm, full width: no shear-lag reduction after DNV OS C101, sec 5, G400",
         "Point 2p: Sigjd = v = "};  // 0.65 > 0.60
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st)), expected);
     EXPECT_EQ(Texts(kolbars::ResultsForView(st)), Texts(kolbars::BucklingResults(st)));

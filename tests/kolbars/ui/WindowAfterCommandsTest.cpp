@@ -2,6 +2,7 @@
 // windows and a profile dialog, and switching every option there and back,
 // the main window shows exactly what it showed before and what a fresh
 // window shows for the same case.
+#include "tests/common/ui/ResultWindowsSnapshot.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
@@ -28,6 +29,8 @@ class WindowAfterCommandsTest : public QObject {
 private slots:
     void windowShowsOnlyTheCase_data();
     void windowShowsOnlyTheCase();
+    void resultWindowsFollowTheCaseInEveryView_data();
+    void resultWindowsFollowTheCaseInEveryView();
 };
 
 void WindowAfterCommandsTest::windowShowsOnlyTheCase_data() {
@@ -60,6 +63,28 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
             w.window->ShowStiffenerDialog();
         },
         4);
+}
+
+void WindowAfterCommandsTest::resultWindowsFollowTheCaseInEveryView_data() {
+    windowtest::AddResultWindowsRows("isigy3");
+    // A thickness of 0 is refused in its box.
+    QTest::newRow("plate thickness of 0, then 12") << Case{{"it", "0"}} << Case{{"it", "12"}};
+}
+
+// The z* scan is ticked before the chart is opened; the chart and More
+// Results stay open while the cases are typed.
+void WindowAfterCommandsTest::resultWindowsFollowTheCaseInEveryView() {
+    QFETCH(Case, a);
+    QFETCH(Case, b);
+    windowtest::ResultWindowsDriver<Window> d;
+    d.open = [](Window& w) {
+        w.window->ShowChart();
+        w.window->ShowMoreResults();
+    };
+    d.shown = [](Window& w) {
+        return windowtest::ChartSnapshot(*w.window->Chart()) + windowtest::GridSnapshot(*w.window->MoreResults());
+    };
+    windowtest::ExpectResultWindowsFollowTheCase<Window>(d, a, b);
 }
 
 QTEST_MAIN(WindowAfterCommandsTest)
