@@ -75,13 +75,13 @@ TEST(Plate1Batch, BadFilesFailAndKeepThePreviousTable) {
         "P\tI\t1\t235\r\nEnd\r\n",                         // fewer than 15 fields
     };
     for (const auto& b : bad) EXPECT_FALSE(ParseBatchInput(b, 0, t).ok) << b;
-    // A text that is no number fails only where the locale writes a comma.
+    // A text that is no number refuses its row, in either decimal setting.
     const std::string text = "P\tI\t1\tx\t210000\t1\t2000\t800\t12\t0\t0\t0\t0\t0\t0\r\nEnd\r\n";
-    EXPECT_FALSE(ParseBatchInput(text, -1, t).ok);
-    EXPECT_EQ(t.Rows.size(), 1u);
-    EXPECT_EQ(t.Rows[0].Identification, "Field A");
-    EXPECT_TRUE(ParseBatchInput(text, 0, t).ok);  // point locale: x reads as 0
-    EXPECT_EQ(t.Rows[0].fyk, 0);
+    for (common::DecimalMode mode : {common::DecimalMode{0}, common::DecimalMode{-1}}) {
+        ASSERT_TRUE(ParseBatchInput(text, mode, t).ok) << mode;
+        ASSERT_EQ(t.Rows.size(), 1u);
+        EXPECT_EQ(t.Rows[0].Refusal, "fyk = x is not a number") << mode;
+    }
 }
 
 TEST(Plate1Batch, LoadingARowTakesEveryFieldFromIt) {

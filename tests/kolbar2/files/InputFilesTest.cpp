@@ -229,15 +229,16 @@ TEST_F(InputFiles, SaveIntoAFolderNamedLikeAnOlderLayout) {
 }
 
 TEST_F(InputFiles, OlderLayoutUnderAnotherNameIsNotTakenAsCurrent) {
-    // An .op2 file without its extension, opened with the first (current) entry: the fields
-    // shift (material 355, fyk 210000, E 0.9, gm the text "unused"), so the read fails.
+    // An .op2 file without its extension, opened with the first (current) entry: its first
+    // line holds two fields where the version stands alone, so the read fails.
     // Nothing is taken and a later Save cannot scramble the file.
     const fs::path path = Copy("strip.op2", "legacy.dat");
     Plate2State state = Fresh();
     const Plate2Input before = state.Input;
     const FileOutcome out = OpenInputFile(path, FileFormat::Current, state);
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.message, "Input file not compatible with this version ");
+    EXPECT_EQ(out.message, "Input file not compatible with this version - " + path.string() +
+                               "\nline 1 (format version): \"Deck 3,Field A\" holds more than one value");
     EXPECT_EQ(state.Input.FileName, before.FileName);
     EXPECT_EQ(state.Input.Project, before.Project);
     // The same file with its layout chosen reads.
@@ -302,7 +303,8 @@ TEST_F(InputFiles, FailedSaveKeepsTheNameAndSaysSo) {
     const fs::path path = dir_ / "no such folder" / "x.kbr2";
     const FileOutcome out = WriteInputFile(path, state);
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.message, "can't save file - " + path.string());
+    EXPECT_EQ(out.message.rfind("can't save file - " + path.string() + "\n", 0), 0u) << out.message;
+    EXPECT_NE(out.message.find("No such file or directory"), std::string::npos) << out.message;
     EXPECT_EQ(state.Input.FileName, "New File");
 }
 
