@@ -136,8 +136,9 @@ LineFieldReader::LineFieldReader(std::string_view bytes) : lines_(SplitLines(byt
 
 const std::string& LineFieldReader::Line(const char* field) {
     if (next_ >= lines_.size())
-        throw LineFieldError(static_cast<int>(next_) + 1, "the file ends at line " + std::to_string(next_) +
-                                                              ", before " + field);
+        throw LineFieldError(static_cast<int>(next_) + 1,
+                             (next_ == 0 ? std::string("the file is empty") : "the file ends at line " + std::to_string(next_)) +
+                                 ", before " + field);
     return lines_[next_++];
 }
 

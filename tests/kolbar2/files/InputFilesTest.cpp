@@ -252,12 +252,20 @@ TEST_F(InputFiles, BadFilesChangeNothing) {
         return dir / name;
     };
     struct Case { const char* name; fs::path path; FileFormat entry; std::string message; };
+    // The layout refused: the file and where and why, on a line of its own.
+    const auto notCompatible = [](const fs::path& path, const std::string& reason) {
+        return "Input file not compatible with this version - " + path.string() + "\n" + reason;
+    };
     const Case cases[] = {
         {"missing", dir / "none.kbr2", FileFormat::Current, "can't find file - " + (dir / "none.kbr2").string()},
-        {"short", kFixtures / "short.kbr2", FileFormat::Current, kNotCompatible},
-        {"empty", write("empty.kbr2", ""), FileFormat::Current, kNotCompatible},
+        {"short", kFixtures / "short.kbr2", FileFormat::Current,
+         notCompatible(kFixtures / "short.kbr2", "the file ends at line 7, before UF")},
+        {"empty", write("empty.kbr2", ""), FileFormat::Current,
+         notCompatible(dir / "empty.kbr2", "the file is empty, before format version")},
         {"not a number", write("nan.kbr2", "220\r\nP\r\nI\r\n2\r\nabc\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
-         FileFormat::Current, kNotCompatible},
+         FileFormat::Current, notCompatible(dir / "nan.kbr2", "line 5 (fyk): \"abc\" is not a number")},
+        {"older layout cut short", write("cut.op2", "P,I,2,355\r\n210000\r\n"), FileFormat::Old,
+         notCompatible(dir / "cut.op2", "line 3: Input past end of file")},
         {"material outside the table",
          write("mat.kbr2", "220\r\nP\r\nI\r\n9\r\n355\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
          FileFormat::Current,
