@@ -350,12 +350,12 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
         return out;
     }
     if (!file.ok()) {
-        out.message = kErrorInInputFile + path.string();
+        out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
         out.detail = file.reason;
         return out;
     }
     out = ParseBatchInput(file.bytes, state, table, notifier);
-    if (!out.ok) out.message = kErrorInInputFile + path.string();
+    if (!out.ok) out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
     return out;
 }
 

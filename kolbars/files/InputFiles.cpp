@@ -385,7 +385,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
         return out;
     }
     if (!file.ok()) {
-        out.message = kErrorInInputFile + out.path;
+        out.message = common::FileMessage(kErrorInInputFile, out.path, "");
         out.detail = file.reason;
         return out;
     }
@@ -403,7 +403,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
     try {
         ParseInputFile(file.bytes, format, state, input, stiffener);
     } catch (const InputFileError& e) {
-        out.message = kErrorInInputFile + out.path;
+        out.message = common::FileMessage(kErrorInInputFile, out.path, "");
         out.detail = e.detail;
         return out;
     }

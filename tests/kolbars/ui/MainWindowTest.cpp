@@ -729,7 +729,7 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     QCOMPARE(f.In().CurrentFile, kept.toStdString());
     f.Action("mnusave")->trigger();
     QVERIFY(!QFile::exists(missing));
-    // A file with wrong contents: "Error in input file" and the path.
+    // A file with wrong contents: "Error in input file - " and the path.
     const QString broken = dir.filePath("broken.kbrs");
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -737,7 +737,7 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     file.close();
     f.files.Answer(broken);
     f.Action("mnuopen")->trigger();
-    QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "Error in input file" + broken);
+    QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "Error in input file - " + broken);
     QCOMPARE(f.Box("it")->text(), QString("18.0"));
     QCOMPARE(f.In().CurrentFile, kept.toStdString());
     // A recent file that is gone: its message; the list has moved it up.
@@ -760,13 +760,13 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
         QVERIFY(common::SaveFileAtomic(path.toStdString(), huge.join("\r\n").toStdString()));
         f.files.Answer(path);
         f.Action("mnuopen")->trigger();
-        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file" + path.toStdString() + "\n" +
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + path.toStdString() + "\n" +
                                                         (line == 40 ? "tf" : "a") + ": 1E+40 is too large for its field"});
         QCOMPARE(f.In().CurrentFile, kept.toStdString());
     }
     f.files.Answer(dir.path());
     f.Action("mnuopen")->trigger();
-    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file" + dir.path().toStdString() +
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + dir.path().toStdString() +
                                                     "\nit is a folder, not a file"});
     // A byte-order mark before the version line is no part of the file.
     const QString bom = dir.filePath("bom.kbrs");
@@ -899,7 +899,7 @@ void MainWindowTest::badBatchFileChangesNothing() {
     window->OpenBatchFile();
     const auto warnings = f.Warnings();
     QCOMPARE(warnings.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(warnings[0]).section('\n', 0, 0), "Error in input file" + noEnd);
+    QCOMPARE(QString::fromStdString(warnings[0]).section('\n', 0, 0), "Error in input file - " + noEnd);
     QCOMPARE(window->RowList()->count(), 1);
     QVERIFY(!window->RowList()->isEnabled());
     QVERIFY(!window->findChild<QAction*>("mnufilesave")->isEnabled());
