@@ -49,6 +49,12 @@ class ChartWindow;
 class MoreResultsWindow;
 class ProfileDialogs;
 
+// The input boxes of the main window, named after the fields they hold.
+enum class Box {
+    Project, Identification, gm, UF, fyp, fyg, E, LkContinuous, Km1Continuous, Km2Continuous, LkSniped, Km2Sniped,
+    L1, L2, Lg, Lp, Lt, s, t, Sigx1, Sigx3, Sigy, Tau, psd
+};
+
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
     bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
@@ -176,7 +182,7 @@ private:
     QGroupBox *fr1_, *fr11_, *fr12_, *fr13_, *fr2_, *fr21_, *fr22_, *fr_err_, *fr31_, *fr23_, *fr3_;
     QGroupBox *Frame3_, *Frame4_, *fr1c_, *fr1s_;
     QLineEdit *iproj_, *iident_;
-    std::map<std::string, QLineEdit*> boxes_;
+    std::map<Box, QLineEdit*> boxes_;
     QComboBox *cbofyp_, *cbofys_;
     QRadioButton *opt_lrfd_, *opt_wsd_, *Optcontyes_, *optcontno_, *optsnipedyes_, *optsnipedno_;
     QRadioButton *owidthyes_, *owidthno_, *optbuckling_, *optyield_, *Option1_;
