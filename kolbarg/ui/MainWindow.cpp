@@ -20,6 +20,7 @@
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/TwipsLayout.h"
 #include "common/ui/UnsavedWork.h"
+#include "common/ui/WindowServices.h"
 #include "common/ui/ResultList.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchInput.h"
@@ -126,24 +127,11 @@ MainWindow::MainWindow(MainWindowOptions options)
     : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
-    if (options.notifier) {
-        notifier_ = options.notifier;
-    } else {
-        ownNotifier_ = std::make_unique<common::BoxNotifier>(this, kProgramTitle, guard_.get());
-        notifier_ = ownNotifier_.get();
-    }
-    if (options.fileChooser) {
-        fileChooser_ = options.fileChooser;
-    } else {
-        ownFileChooser_ = std::make_unique<common::DialogFileChooser>();
-        fileChooser_ = ownFileChooser_.get();
-    }
-    if (options.settings) {
-        settings_ = options.settings;
-    } else {
-        ownSettings_ = std::make_unique<common::QtSettingsStore>(kProgramTitle);
-        settings_ = ownSettings_.get();
-    }
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, kProgramTitle);
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
+    settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
         if (focus && focus != windowHandle()) returnPending_ = true;

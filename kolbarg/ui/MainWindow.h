@@ -38,6 +38,7 @@ class Notifier;
 class PictureBox;
 class RecentFileMenu;
 class UnsavedWork;
+class WindowServices;
 }  // namespace common
 
 namespace kolbarg {
@@ -155,11 +156,9 @@ private:
     bool returnPending_ = true;
 
     std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::Notifier> ownNotifier_;
+    std::unique_ptr<common::WindowServices> services_;
     common::Notifier* notifier_ = nullptr;
-    std::unique_ptr<common::FileChooser> ownFileChooser_;
     common::FileChooser* fileChooser_ = nullptr;
-    std::unique_ptr<common::SettingsStore> ownSettings_;
     common::SettingsStore* settings_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
