@@ -252,8 +252,6 @@ bool AllFinite(const CheckCells& c) {
     return std::all_of(first, first + n, [](double v) { return std::isfinite(v); });
 }
 
-const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
-
 // The comment cell. The error texts of Eq 7.16 and of the lateral-pressure
 // roots keep the file's own wording; any other error text names itself.
 std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
@@ -529,9 +527,9 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     cell(Num(in.fys, "0.00"));
     cell(Num(in.E, "0.00E+0"));
     cell(Num(in.gm, "0.00"));
-    cell(YesNo(in.OptimiseZStar != 0));
-    cell(YesNo(!sniped));
-    cell(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
+    cell(common::YesNo(in.OptimiseZStar != 0));
+    cell(common::YesNo(!sniped));
+    cell(common::YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
     const CheckCells v = CellsOf(s);
     const bool ok = run.evaluated;
     const char* const na = "n/a";
@@ -551,7 +549,7 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     else if (factorsKnown) cell(StoredNum(in.Km1Continuous, "0.0"));
     else cell(na);
     cell(in.PlateFixation == 0 ? "1.0" : "0.5");
-    cell(YesNo(in.ConsiderShear != 0));
+    cell(common::YesNo(in.ConsiderShear != 0));
     if (run.profileBuilt) WriteProfileCell(cell, s);
     else cell(na);
     cell(GeneralNumberText(in.l, sep));
