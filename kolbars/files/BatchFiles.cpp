@@ -396,16 +396,16 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.OwnValuesSniped = r.OwnValuesSniped;
     in.PlateFixation = r.PlateEdges;
     in.ConsiderShear = r.ConsiderShear;
-    in.s1 = Number(r.s1);
-    in.s2 = Number(r.s2);
-    in.SigxA = Number(r.SigxA);
+    in.s1 = StoredNumber(r.s1);
+    in.s2 = StoredNumber(r.s2);
+    in.SigxA = StoredNumber(r.SigxA);
     in.SigxB = r.SigxB;
-    in.SigyA = Number(r.SigyA);
+    in.SigyA = StoredNumber(r.SigyA);
     in.SigyC = r.SigyC;
     in.Tau = r.Tau;
-    in.psd = Number(r.psd);
-    in.t = Number(r.t);
-    in.l = Number(r.l);
+    in.psd = StoredNumber(r.psd);
+    in.t = StoredNumber(r.t);
+    in.l = StoredNumber(r.l);
     in.lt = r.Lt;
     in.Lg = r.Lg;
 
@@ -417,28 +417,30 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.StiffenerGrade = state.memberMaterials.LastGrade();
 
     if (r.SnipedStiffener == 0 && r.OwnValuesContinuous == 1) {
-        in.lkc = Number(r.Lk);
+        in.lkc = StoredNumber(r.Lk);
         in.Km2Continuous = r.FieldMoment;
-        in.Km1Continuous = Number(r.SupportMoment);
+        in.Km1Continuous = StoredNumber(r.SupportMoment);
     }
     if (r.SnipedStiffener != 0) {
         if (r.OwnValuesSniped != 0) {
-            in.lks = Number(r.Lk);
+            in.lks = StoredNumber(r.Lk);
             in.Km2Sniped = r.FieldMoment;
         }
-        in.Km1Continuous = Number(0);
+        in.Km1Continuous = StoredNumber(0);
     }
 
     in.ProfileType = r.ProfileType;
     switch (r.ProfileType) {
         case kRolledL: in.LRow = r.LRow; break;
-        case kBuiltUpL: in.BuiltUpL = {Number(r.H), Number(r.B), Number(r.tw), Number(r.tf), r.aa}; break;
-        case kBuiltUpT: in.BuiltUpT = {Number(r.H), Number(r.B), Number(r.tw), r.tf}; break;
-        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {Number(r.H), r.tw}; break;
+        case kBuiltUpL:
+            in.BuiltUpL = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), StoredNumber(r.tf), r.aa};
+            break;
+        case kBuiltUpT: in.BuiltUpT = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
+        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {StoredNumber(r.H), r.tw}; break;
         case kBulbFlat: in.BulbFlatRow = r.BulbFlatRow; break;
-        case kRHS: in.BuiltUpRHS = {Number(r.H), Number(r.B), r.tw}; break;
-        case kTrapezoid: in.BuiltUpTrapezoid = {Number(r.H), Number(r.B), Number(r.a), r.tw}; break;
-        case kBuiltUpI: in.BuiltUpI = {Number(r.H), Number(r.B), Number(r.tw), r.tf}; break;
+        case kRHS: in.BuiltUpRHS = {StoredNumber(r.H), StoredNumber(r.B), r.tw}; break;
+        case kTrapezoid: in.BuiltUpTrapezoid = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.a), r.tw}; break;
+        case kBuiltUpI: in.BuiltUpI = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
         default: break;
     }
     run.loaded = true;
