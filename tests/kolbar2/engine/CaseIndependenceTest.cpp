@@ -106,7 +106,7 @@ void Check(Plate2State& st) {
     Recalculate(st, quiet);
 }
 
-TEST(HistoryProperty, CheckDependsOnlyOnTheCase) {
+TEST(CaseIndependenceTest, CheckDependsOnlyOnTheCase) {
     auto maker = std::make_shared<CaseMaker>(20261212);
     fieldsnapshot::ExpectPairsHistoryFree<Plate2State, Plate2Input>(
         FixtureState(), 3000,
