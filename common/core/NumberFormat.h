@@ -307,4 +307,7 @@ std::string GeneralText(double value, char decimalSeparator = '.');
 std::string RoundTripText(float value, char decimalSeparator = '.');
 std::string RoundTripText(double value, char decimalSeparator = '.');
 
+// A yes/no answer as the batch result files write it: "Yes" or "No".
+inline const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
+
 }  // namespace common

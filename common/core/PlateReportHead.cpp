@@ -98,8 +98,8 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     s.SetFontSize(currentFontSize - 2);
     ReportText(s, X0 + 88.5, row + 0.9, "1/1");
     s.SetFontSize(small);
-    ReportText(s, X0 + 80.5, row + 2.1, "Date: " + f.date);
-    ReportText(s, X0 + 80.5, row + 3, "Time: " + ClockText(f.hour, f.minute));
+    ReportText(s, X0 + 80.5, row + 2.1, "Date: " + f.stamp.Date);
+    ReportText(s, X0 + 80.5, row + 3, "Time: " + ClockText(f.stamp.Hour, f.stamp.Minute));
     ReportText(s, X0 + 0.5, row + 3.9, "File: " + LowerCase(f.fileName));
 
     // Body grid and its columns.

@@ -11,6 +11,7 @@
 
 #include "common/core/DrawingSurface.h"
 #include "common/core/ReportGrid.h"
+#include "common/core/ReportText.h"
 
 namespace common {
 
@@ -28,8 +29,7 @@ struct PlateReportFacts {
     // program keeps its own.
     bool factorsAsDouble = false;
     char decimalSeparator = '.';
-    std::string date;              // the system's short date
-    int hour = 0, minute = 0;
+    ReportStamp stamp;  // the date and time of printing
 };
 
 // The facts a plate program's case holds under the same names in both

@@ -19,6 +19,14 @@ struct ResultRow {
     bool Shown() const { return !Label.empty(); }
 };
 
+// Empties the four texts of a row (its colour stays): a row not shown.
+inline void ClearTexts(ResultRow& row) {
+    row.Label.clear();
+    row.Values.clear();
+    row.Ratio.clear();
+    row.Reference.clear();
+}
+
 // Writes the comparison in a row's reference the way it holds: a usage
 // factor above its limit turns " < 1.00  (Eq 7.50)" into " > 1.00  (Eq 7.50)",
 // so that a failing line never reads as a pass without its colour (a

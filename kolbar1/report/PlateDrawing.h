@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/DrawingSurface.h"
+#include "common/core/ReportText.h"
 #include "kolbar1/engine/Plate1State.h"
 
 namespace kolbar1 {
@@ -29,14 +30,7 @@ CheckBoxPlace ShowResultText(Plate1State& state, common::DrawingSurface& surface
 // The plate sketch at the origin (x, y) in the surface's user units, y up.
 void DrawPlateSketch(Plate1State& state, common::DrawingSurface& surface, double x, std::int16_t y);
 
-// The clock of the report's title block.
-struct ReportClock {
-    std::string Date;  // the system's short date form
-    int Hour = 0;
-    int Minute = 0;
-};
-
 // One report page of the current case (the caller ends the document).
-void PrintReport(Plate1State& state, common::DrawingSurface& printer, const ReportClock& now);
+void PrintReport(Plate1State& state, common::DrawingSurface& printer, const common::ReportStamp& now);
 
 }  // namespace kolbar1

@@ -16,7 +16,7 @@ using common::DrawingSurface;
 using common::ReportText;
 using common::ReportTextRight;
 
-void PrintReport(Plate1State& state, DrawingSurface& s, const ReportClock& now) {
+void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStamp& now) {
     const Plate1Input& in = state.Input;
     const char sep = state.DecimalSeparator;
     auto fmt = [sep](double v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
@@ -26,9 +26,7 @@ void PrintReport(Plate1State& state, DrawingSurface& s, const ReportClock& now) 
     facts.spacedTitle = common::ReportGrid::kTitleKolbar1;
     facts.factorsAsDouble = true;
     facts.decimalSeparator = sep;
-    facts.date = now.Date;
-    facts.hour = now.Hour;
-    facts.minute = now.Minute;
+    facts.stamp = now;
     const common::PlateReportBody body = common::PrintPlateReportHead(s, facts, state.CurrentFontSize, state.PrintLineWidth);
     const common::ReportGrid& grid = body.grid;
     const double X0 = body.X0;

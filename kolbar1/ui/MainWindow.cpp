@@ -785,8 +785,8 @@ bool MainWindow::SaveFileAs() {
 }
 
 void MainWindow::PrintReport() {
-    const ReportClock now{QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
-                          QTime::currentTime().hour(), QTime::currentTime().minute()};
+    const common::ReportStamp now{QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
+                                  QTime::currentTime().hour(), QTime::currentTime().minute()};
     common::PrintReportCopies(this, kProgramTitle,
                               [this, now](common::DrawingSurface& printer) { kolbar1::PrintReport(state_, printer, now); });
 }

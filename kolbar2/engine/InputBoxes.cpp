@@ -102,7 +102,7 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
             ok = value >= 0.1f;
             break;
         case Box::SigxA:
-            in.SigxA = TaggedNumber::Single(value);
+            in.SigxA = value;  // a single
             out.text = common::FormatNumber(value, rule.pattern, sep);
             break;
         case Box::SigxB:

@@ -9,20 +9,6 @@
 
 namespace kolbar2 {
 
-std::string TaggedNumber::Format(std::string_view pattern, char decimalSeparator) const {
-    if (kind == Kind::Double) return common::FormatNumber(value, pattern, decimalSeparator);
-    return common::FormatNumber(static_cast<float>(value), pattern, decimalSeparator);
-}
-
-std::string TaggedNumber::FileText() const {
-    switch (kind) {
-        case Kind::Integer: return std::to_string(static_cast<long long>(value));
-        case Kind::Single: return common::SeqNumberText(static_cast<float>(value));
-        case Kind::Double: break;
-    }
-    return common::SeqNumberText(value);
-}
-
 void SetDefaultInput(Plate2State& state) {
     state.LinkColour = 0x985500;
     Plate2Input& in = state.Input;

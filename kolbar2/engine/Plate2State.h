@@ -10,30 +10,9 @@
 #include "common/core/Materials.h"
 #include "common/core/NumberParse.h"
 #include "common/core/ResultRow.h"
+#include "common/core/StoredNumber.h"
 
 namespace kolbar2 {
-
-// A number that remembers the type it was stored as: the defaults store a
-// 16-bit integer, the input box a single, the file readers the number read.
-// Comparisons and arithmetic use its value; formatting keeps the type's
-// precision, so the integer -30 and the single -30 both show as "-30.0".
-struct TaggedNumber {
-    enum class Kind : std::uint8_t { Integer, Single, Double };
-    Kind kind = Kind::Integer;
-    double value = 0;
-
-    static TaggedNumber Integer(std::int16_t v) { return {Kind::Integer, static_cast<double>(v)}; }
-    static TaggedNumber Single(float v) { return {Kind::Single, static_cast<double>(v)}; }
-    static TaggedNumber Double(double v) { return {Kind::Double, v}; }
-
-    double AsDouble() const { return value; }
-    // The value as a single, the type the edge-B stress has.
-    float AsSingle() const { return static_cast<float>(value); }
-    // Display text with one of the display patterns ("##0.0").
-    std::string Format(std::string_view pattern, char decimalSeparator) const;
-    // The number as an input file holds it ("." decimals, general form).
-    std::string FileText() const;
-};
 
 struct Plate2Input {
     std::string FileName = "New File";
@@ -47,9 +26,11 @@ struct Plate2Input {
     float L = 2000;                  // mm; not used by the check, the sketch keeps it at 2 s
     float s = 400;                   // mm, breadth of the strip (edge A to edge B)
     float t = 10;                    // mm
-    TaggedNumber SigxA = TaggedNumber::Integer(-30);  // MPa at the supported edge A, compression negative
-    float SigxB = -30;                                // MPa at the free edge B
-    float BucklingCheck = 0;                          // 1.0 on, 0.0 off; the panel sets 1.0
+    // MPa at the supported edge A, compression negative; the defaults store a
+    // 16-bit integer, the input box a single, the file readers the number read.
+    common::StoredNumber SigxA = std::int16_t{-30};
+    float SigxB = -30;        // MPa at the free edge B
+    float BucklingCheck = 0;  // 1.0 on, 0.0 off; the panel sets 1.0
 };
 
 // Results of the last strip check. A case without compression (case 5)

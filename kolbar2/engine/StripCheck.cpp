@@ -57,7 +57,7 @@ void RunPlateChecks(Plate2State& state) {
     PlateCheckValues& out = state.Check;
 
     RequirePositive(in.fyk, "fyk must be greater than 0");
-    const double sigxA = common::Finite(in.SigxA.AsDouble(), "SigxA");
+    const double sigxA = common::Finite(in.SigxA.Value(), "SigxA");
     const double sigxB = common::Finite(static_cast<double>(in.SigxB), "SigxB");
 
     const float eps = common::ToSingle(common::Sqrt(common::Div(235.0, in.fyk, "235 / fyk"), "eps"), "eps");

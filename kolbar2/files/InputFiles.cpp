@@ -15,6 +15,17 @@ namespace kolbar2 {
 
 namespace {
 
+// A stored number as an input file holds it ("." decimals, general form):
+// an integer, a single or a double, each with its own digits.
+std::string StoredText(const common::StoredNumber& n) {
+    switch (n.StoredKind()) {
+        case common::StoredNumber::Kind::Integer: return std::to_string(static_cast<long long>(n.Value()));
+        case common::StoredNumber::Kind::Single: return common::SeqNumberText(n.AsSingle());
+        case common::StoredNumber::Kind::Double: break;
+    }
+    return common::SeqNumberText(n.Value());
+}
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -129,7 +140,7 @@ Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& stat
     if (format == FileFormat::Old) in.L = Single(c.L, path, "L");
     in.s = Single(c.s, path, "s");
     in.t = Single(c.t, path, "t");
-    in.SigxA = TaggedNumber::Double(c.sigxA);
+    in.SigxA = c.sigxA;  // a double
     Single(c.sigxA, path, "SigxA");
     in.SigxB = Single(c.sigxB, path, "SigxB");
 
@@ -202,7 +213,7 @@ std::string InputFileBytes(const Plate2Input& in) {
     w.Number(in.UF).EndLine();
     w.Number(in.s).EndLine();
     w.Number(in.t).EndLine();
-    w.PlainLine(in.SigxA.FileText());
+    w.PlainLine(StoredText(in.SigxA));
     w.Number(in.SigxB).EndLine();
     return w.Bytes();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/core/DrawingSurface.h"
+#include "common/core/ReportText.h"
 #include "kolbar2/engine/Plate2State.h"
 #include "kolbar2/engine/ResultPanel.h"
 
@@ -22,13 +23,6 @@ PanelLayout DrawResultText(common::DrawingSurface& surface, Plate2State& state, 
 // while the check values belong to the current input.
 void DrawPlateSketch(common::DrawingSurface& surface, Plate2State& state, double x, double y, int mode);
 
-// When the page is printed: the date in the system's short form, and the time.
-struct ReportStamp {
-    std::string date;
-    int hour = 0;
-    int minute = 0;
-};
-
 // Where the page put the sketch, in millimetres from the page's lower left corner.
 struct SketchOrigin {
     int x0 = 0;
@@ -37,6 +31,6 @@ struct SketchOrigin {
 
 // One report page on a printer-like surface; the caller ends the document.
 // Returns the sketch origin it used.
-SketchOrigin PrintReport(common::DrawingSurface& surface, Plate2State& state, const ReportStamp& stamp);
+SketchOrigin PrintReport(common::DrawingSurface& surface, Plate2State& state, const common::ReportStamp& stamp);
 
 }  // namespace kolbar2

@@ -12,7 +12,7 @@ namespace kolbar2 {
 using common::ReportText;
 using common::ReportTextRight;
 
-SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const ReportStamp& stamp) {
+SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const common::ReportStamp& stamp) {
     const Plate2Input& in = state.Input;
     const char sep = state.DecimalSeparator;
 
@@ -20,9 +20,7 @@ SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const Re
     common::PlateReportFacts facts = common::PlateCaseFacts(in, state.Materials.grades);
     facts.spacedTitle = common::ReportGrid::kTitleKolbar2;
     facts.decimalSeparator = sep;
-    facts.date = stamp.date;
-    facts.hour = stamp.hour;
-    facts.minute = stamp.minute;
+    facts.stamp = stamp;
     const common::PlateReportBody body = common::PrintPlateReportHead(g, facts, state.CurrentFontSize, state.PrintLineWidth);
     const double X0 = body.X0;
     double PrintRow = body.row;

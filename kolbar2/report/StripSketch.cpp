@@ -94,7 +94,7 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
 
     // 7. The stress diagram: the larger stress 6 units from the base line,
     // compression to the left.
-    const double A = in.SigxA.AsDouble();
+    const double A = in.SigxA.Value();
     const double B = in.SigxB;
     g.SetForeColor(kSketchRed);
     g.Line(Xs, Yu, Xs, Yd);

@@ -630,8 +630,8 @@ void MainWindow::Print() {
     }
     common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& surface) {
         const QDateTime now = QDateTime::currentDateTime();
-        const ReportStamp stamp{QLocale().toString(now.date(), QLocale::ShortFormat).toStdString(),
-                                now.time().hour(), now.time().minute()};
+        const common::ReportStamp stamp{QLocale().toString(now.date(), QLocale::ShortFormat).toStdString(),
+                                        now.time().hour(), now.time().minute()};
         PrintReport(surface, state_, stamp);
     });
 }

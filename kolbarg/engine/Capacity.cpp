@@ -6,18 +6,17 @@
 #include <string>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/Pi.h"
 #include "kolbarg/engine/EngineText.h"
 #include "kolbarg/engine/GirderEngine.h"
 
 namespace kolbarg {
 
 using common::Div;
+using common::kPi;
 using common::Sqrt;
 
 namespace {
-
-// pi to seven figures on purpose: every girder result is worked out with this value.
-constexpr double kPi = 3.141593;
 
 bool HasFlange(int kind) { return kind <= 3 || kind == kBulbFlat; }
 

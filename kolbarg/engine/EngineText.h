@@ -18,13 +18,6 @@ inline constexpr const char* kNegativeRatio = "negative ratio: no valid result f
 inline constexpr const char* kAtOrAboveNe = "NSd >= Ne: elastic buckling load reached = ";
 inline constexpr const char* kNoRootEq716 = "Eq 7.16 has no real root: Sigy-stress too high for the plate = ";
 
-inline void ClearTexts(common::ResultRow& r) {
-    r.Label.clear();
-    r.Values.clear();
-    r.Ratio.clear();
-    r.Reference.clear();
-}
-
 // The ratio and reference of a section-modulus row whose label and values are
 // written: ratio "0.00", red above the limit.
 inline void ModulusRow(common::ResultRow& r, double uf, double limit, std::string_view reference, char sep) {

@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kDash = " - ";
 constexpr const char* kNotAvailable = "n/a";
 
-const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
-
 // Writes the cells of a row in place, one after the other. A number of the
 // check in its pattern; a value that is not finite is no result and makes
 // the whole row "not evaluated".
@@ -122,17 +120,17 @@ void WriteBatchResultCells(const GirderState& st, char sep, std::vector<std::str
     w.Number(in.fyg, "0.00");
     w.Number(in.E, "0.00E+0");
     w.Number(in.gm, "0.00");
-    w.Text(YesNo(in.OptimiseZStar != 0));
+    w.Text(common::YesNo(in.OptimiseZStar != 0));
     w.Text(in.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1");
-    w.Text(YesNo(!sniped));
-    w.Text(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
+    w.Text(common::YesNo(!sniped));
+    w.Text(common::YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
     w.Number(v.LkInUse, "0");
     if (sniped) w.Number(in.Km2Sniped, "0.0");
     else w.Number(in.Km2Continuous, "0.0");
     w.NumberOrDash(sniped, in.Km1Continuous, "0.0");
-    w.Text(YesNo(in.StiffenerContinuous != 0));
-    w.Text(YesNo(in.ConsiderShear != 0));
-    w.Text(sniped ? kDash : YesNo(in.OnlyPoint2 == 1));
+    w.Text(common::YesNo(in.StiffenerContinuous != 0));
+    w.Text(common::YesNo(in.ConsiderShear != 0));
+    w.Text(sniped ? kDash : common::YesNo(in.OnlyPoint2 == 1));
     WriteBatchProfileText(w.Cell(), st, true, sep);
     WriteBatchProfileText(w.Cell(), st, false, sep);
     for (double x : {in.L1, in.L2, in.Lg, in.Lp, in.Lt, in.s, in.t, in.Sigx1, static_cast<double>(in.Sigx3), in.Sigy,
@@ -227,19 +225,19 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
     c[6] = common::FormatNumber(row.E, "0.00E+0", sep);
     c[7] = common::FormatNumber(row.gm, "0.00", sep);
     const bool sniped = row.SnipedGirder != 0;
-    c[8] = YesNo(row.OptimiseZStar != 0);
+    c[8] = common::YesNo(row.OptimiseZStar != 0);
     c[9] = row.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1";
-    c[10] = YesNo(!sniped);
+    c[10] = common::YesNo(!sniped);
     const bool own = (sniped ? row.OwnValuesSniped : row.OwnValuesContinuous) != 0;
-    c[11] = YesNo(!own);
+    c[11] = common::YesNo(!own);
     if (own) {
         c[12] = common::FormatNumber(row.Lk, "0", sep);
         c[13] = common::FormatNumber(sniped ? row.Km2Sniped : row.Km2Continuous, "0.0", sep);
         if (!sniped) c[14] = common::FormatNumber(row.Km1Continuous, "0.0", sep);
     }
-    c[15] = YesNo(row.StiffenerContinuous != 0);
-    c[16] = YesNo(row.ConsiderShear != 0);
-    if (!sniped) c[17] = YesNo(row.OnlyPoint2 == 1);
+    c[15] = common::YesNo(row.StiffenerContinuous != 0);
+    c[16] = common::YesNo(row.ConsiderShear != 0);
+    if (!sniped) c[17] = common::YesNo(row.OnlyPoint2 == 1);
     std::size_t i = 20;
     for (float x : {row.L1, row.L2, row.Lg, row.Lp, row.Lt, row.s, row.t, row.Sigx1, row.Sigx3, row.Sigy, row.Tau,
                     row.psd})

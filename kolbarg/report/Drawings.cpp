@@ -200,8 +200,6 @@ void Pressure(Sketch& k, double psd) {
     k.Label(column, 14, "psd");
 }
 
-bool Finite(double v) { return std::isfinite(v); }
-
 struct Point {
     double x, y;
 };
@@ -299,8 +297,8 @@ std::string_view StockPictureOf(int girderType) {
 
 bool OutlineDrawable(const SectionOutline& o, OutlineForm form) {
     const double S = o.OutlineWidth, M = o.OutlineHeight;
-    if (!(S > 0) || !(M > 0) || !Finite(S) || !Finite(M)) return false;
-    if (!Finite(o.OutlineNeutralAxis) || !Finite(o.OutlineLabelX)) return false;
+    if (!(S > 0) || !(M > 0) || !std::isfinite(S) || !std::isfinite(M)) return false;
+    if (!std::isfinite(o.OutlineNeutralAxis) || !std::isfinite(o.OutlineLabelX)) return false;
     constexpr int kLast = 80;
     int last = 0;
     if (form == OutlineForm::Rectangles) {
@@ -314,7 +312,7 @@ bool OutlineDrawable(const SectionOutline& o, OutlineForm form) {
     }
     for (int i = 1; i <= last; ++i) {
         const Point p = P(o, i);
-        if (!Finite(p.x) || !Finite(p.y)) return false;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/Pi.h"
 #include "kolbars/engine/RowText.h"
 #include "kolbars/engine/StiffenerChecks.h"
 
@@ -16,12 +17,10 @@ namespace kolbars {
 
 using common::Div;
 using common::kNotComputed;
+using common::kPiSingle;
 using common::Sqrt;
 
 namespace {
-
-// pi to seven figures, a single, on purpose: every stiffener result is worked out with this value.
-constexpr float kPi = 3.141593f;
 
 const char* const kNsdAboveNe = "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ";
 
@@ -213,7 +212,7 @@ double TorsionalStrength(const StiffenerState& state, double lT, float* fETout) 
         const double webHeight = kind == kBuiltUpI ? H - 2 * tf : H - tf;
         fET = beta * Div(Aw + std::pow(Div(tf, tw, "web thickness"), 2) * Af, Aw + 3 * Af, "profile areas") * G *
                   std::pow(Div(tw, webHeight, "web height"), 2) +
-              Div(double(kPi) * kPi * E * st.Iz, (Aw / 3 + Af) * lT * lT, "torsional buckling length");
+              Div(double(kPiSingle) * kPiSingle * E * st.Iz, (Aw / 3 + Af) * lT * lT, "torsional buckling length");
         break;
     }
     }
@@ -411,7 +410,7 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     v.Beta = (3 * v.C + 0.2) / (v.C + 0.2);
 
     // 4.
-    v.fe = Div(double(kPi) * kPi * E * ie * ie, v.lk * v.lk, "buckling length");
+    v.fe = Div(double(kPiSingle) * kPiSingle * E * ie * ie, v.lk * v.lk, "buckling length");
 
     // 5.
     const double Lt = in.lt;
@@ -469,7 +468,8 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     v.NkpRd1 = double(sec.AeSupport) * v.fkp / gm / 1000;
     v.NRd2 = (Ax * fys + se * t * fyp) / gm / 1000;
     v.NRd1 = static_cast<float>((sec.AxSupport * fys + se * t * fyp) / gm / 1000);
-    v.Ne = static_cast<float>(double(kPi) * kPi * E * sec.Ae / std::pow(Div(v.lk, ie, "radius of gyration"), 2) / 1000);
+    v.Ne = static_cast<float>(double(kPiSingle) * kPiSingle * E * sec.Ae /
+                              std::pow(Div(v.lk, ie, "radius of gyration"), 2) / 1000);
     v.Mst1Rd = sec.Wes1 * fys / gm / 1e6;
     v.Mst2Rd = sec.Wes2 * fys / gm / 1e6;
     v.Mp1Rd = sec.Wep1 * fyp / gm / 1e6;

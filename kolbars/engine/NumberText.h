@@ -5,19 +5,21 @@
 #include <string>
 
 #include "common/core/NumberFormat.h"
-#include "kolbars/engine/Number.h"
+#include "common/core/StoredNumber.h"
 
 namespace kolbars {
 
+using common::StoredNumber;
+
 struct StoredNumberPart {
-    const Number& n;
+    const StoredNumber& n;
     common::FixedPattern pattern;
 };
 
-inline StoredNumberPart StoredNum(const Number& n, common::FixedPattern pattern) { return {n, pattern}; }
+inline StoredNumberPart StoredNum(const StoredNumber& n, common::FixedPattern pattern) { return {n, pattern}; }
 
 inline void AppendTextPart(std::string& out, char sep, const StoredNumberPart& part) {
-    if (part.n.StoredKind() == Number::Kind::Single) part.pattern.AppendTo(out, part.n.AsSingle(), sep);
+    if (part.n.StoredKind() == StoredNumber::Kind::Single) part.pattern.AppendTo(out, part.n.AsSingle(), sep);
     else part.pattern.AppendTo(out, part.n.Value(), sep);
 }
 

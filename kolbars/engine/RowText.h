@@ -22,13 +22,6 @@ void Write(std::string& out, const Parts&... parts) {
     common::WriteText(out, kPoint, parts...);
 }
 
-inline void ClearTexts(common::ResultRow& row) {
-    row.Label.clear();
-    row.Values.clear();
-    row.Ratio.clear();
-    row.Reference.clear();
-}
-
 // The row of a check that could not be evaluated: no number is shown as
 // current, and the verdict is red. The reference is written from its parts.
 template <typename... ReferenceParts>

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "kolbars/engine/Number.h"
+#include "common/core/StoredNumber.h"
 
 namespace kolbars {
+
+using common::StoredNumber;
 
 struct StiffenerState;
 
@@ -25,12 +27,12 @@ enum ProfileKind : std::int16_t {
 };
 
 // Dimensions of the built-up kinds, mm; the last field of each is a single.
-struct BuiltUpLProfile { Number H = 200, B = 90, tw = 9, tf = 12; float a = 0; };
-struct BuiltUpTProfile { Number H = 200, B = 90, tw = 9; float tf = 12; };
-struct BuiltUpFlatBarProfile { Number H = 200; float tw = 9; };
-struct BuiltUpRHSProfile { Number H = 200, B = 90; float tw = 9; };
-struct BuiltUpTrapezoidProfile { Number H = 200, B = 90, a = 50; float tw = 9; };
-struct BuiltUpIProfile { Number H = 200, B = 90, tw = 9; float tf = 12; };
+struct BuiltUpLProfile { StoredNumber H = 200, B = 90, tw = 9, tf = 12; float a = 0; };
+struct BuiltUpTProfile { StoredNumber H = 200, B = 90, tw = 9; float tf = 12; };
+struct BuiltUpFlatBarProfile { StoredNumber H = 200; float tw = 9; };
+struct BuiltUpRHSProfile { StoredNumber H = 200, B = 90; float tw = 9; };
+struct BuiltUpTrapezoidProfile { StoredNumber H = 200, B = 90, a = 50; float tw = 9; };
+struct BuiltUpIProfile { StoredNumber H = 200, B = 90, tw = 9; float tf = 12; };
 
 // RGB colour packed as 0x00BBGGRR.
 constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | (g << 8) | (b << 16); }
@@ -56,12 +58,12 @@ struct StiffenerInput {
     std::int16_t ConsiderShear = 0;
     std::int16_t StiffnessControl = 0;
     std::int16_t WebStiffenerTransverse = 1;  // 1 transverse (Eq 9.3), 0 longitudinal (Eq 9.4)
-    Number SigxA = -100;
+    StoredNumber SigxA = -100;
     float SigxB = -100;
-    Number SigyA = -30;
+    StoredNumber SigyA = -30;
     float SigyC = -30;
     float Tau = 40;
-    Number psd = 0.03;                      // positive on the plate side
+    StoredNumber psd = 0.03;                // positive on the plate side
     float PlateFixation = 0;                // 0 clamped, otherwise simply supported
     float kpp = 1.0f;
     float E = 210000;
@@ -69,17 +71,17 @@ struct StiffenerInput {
     float UF = 1.0f;
     float fyp = 0;                          // set by the material look-up
     float fys = 0;
-    Number t = 20;
-    Number l = 3000;
+    StoredNumber t = 20;
+    StoredNumber l = 3000;
     float lt = 3000;
-    Number s1 = 600;
-    Number s2 = 700;
+    StoredNumber s1 = 600;
+    StoredNumber s2 = 700;
     float Lg = 3000;
-    Number Km1Continuous = 12;
+    StoredNumber Km1Continuous = 12;
     float Km2Continuous = 24;
     float Km2Sniped = 8;
-    Number lks = 3000;
-    Number lkc = 3000;
+    StoredNumber lks = 3000;
+    StoredNumber lkc = 3000;
     BuiltUpLProfile BuiltUpL;
     BuiltUpTProfile BuiltUpT;
     BuiltUpFlatBarProfile BuiltUpFlatBar;

@@ -16,12 +16,12 @@ using common::Div;
 
 namespace {
 
-StoredNumberPart D(const Number& n, common::FixedPattern pattern) { return StoredNum(n, pattern); }
+StoredNumberPart D(const StoredNumber& n, common::FixedPattern pattern) { return StoredNum(n, pattern); }
 
 // The caption of the profile from its dimensions as the table row or the
 // built-up record gave them.
-void WriteLabel(std::string& label, int kind, const Number& H, const Number& B, const Number& tw, const Number& tf,
-                const StiffenerInput& in) {
+void WriteLabel(std::string& label, int kind, const StoredNumber& H, const StoredNumber& B, const StoredNumber& tw,
+                const StoredNumber& tf, const StiffenerInput& in) {
     const auto write = [&label](const auto&... parts) { common::WriteText(label, '.', parts...); };
     switch (kind) {
     case kRolledL: write("L ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
@@ -37,7 +37,7 @@ void WriteLabel(std::string& label, int kind, const Number& H, const Number& B, 
     case kBulbFlat: write("BF ", D(H, "00"), 'x', D(tw, "0.0")); break;
     case kRHS: write("RHS ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0")); break;
     case kTrapezoid: {
-        const Number& a = in.BuiltUpTrapezoid.a;
+        const StoredNumber& a = in.BuiltUpTrapezoid.a;
         if (double(a) == 0) write("Trapez ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"));
         else write("Trapez ", D(H, "00"), 'x', D(B, "00"), '/', D(a, "00"), 'x', D(tw, "0.0"));
         break;
@@ -160,7 +160,7 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     }
 
     // The dimensions the label shows (stage 2 derives some of them again).
-    const Number labelH = st.H, labelB = st.B, labelTw = st.tw, labelTf = st.tf;
+    const StoredNumber labelH = st.H, labelB = st.B, labelTw = st.tw, labelTf = st.tf;
 
     // The thickness the stiffener's yield stress is looked up with, and the
     // stress itself, before stage 2 can refuse the section: a refused

@@ -3,9 +3,11 @@
 // plate, rebuilt from the input record before every check.
 #include <string>
 
-#include "kolbars/engine/Number.h"
+#include "common/core/StoredNumber.h"
 
 namespace kolbars {
+
+using common::StoredNumber;
 
 struct StiffenerState;
 
@@ -14,14 +16,14 @@ enum class ProfilePicture { L, T, FlatBar, BulbFlat, RHS, Trapezoid, I };
 
 struct CurrentStiffener {
     // Working dimensions (mm); stored in the input file beside the record.
-    Number H = 200;   // total height, plate to the flange's outer face
-    Number B = 90;    // flange breadth (bulb flat: equivalent flange)
-    Number tw = 9;    // web thickness
-    Number tf = 12;   // flange thickness (bulb flat: equivalent; RHS, trapezoid: tw)
-    Number Ax = 0;    // gross area, mm2
-    Number c = 50;    // bulb dimension c; trapezoid: its dimension a
-    Number r = 10;    // bulb radius
-    Number a = 0;     // built-up L: reach of the flange past the web
+    StoredNumber H = 200;  // total height, plate to the flange's outer face
+    StoredNumber B = 90;   // flange breadth (bulb flat: equivalent flange)
+    StoredNumber tw = 9;   // web thickness
+    StoredNumber tf = 12;  // flange thickness (bulb flat: equivalent; RHS, trapezoid: tw)
+    StoredNumber Ax = 0;   // gross area, mm2
+    StoredNumber c = 50;   // bulb dimension c; trapezoid: its dimension a
+    StoredNumber r = 10;   // bulb radius
+    StoredNumber a = 0;    // built-up L: reach of the flange past the web
     float StiffenerYieldThickness = 12;
 
     double hw = 0;    // web height used by the section with plate

@@ -252,8 +252,6 @@ bool AllFinite(const CheckCells& c) {
     return std::all_of(first, first + n, [](double v) { return std::isfinite(v); });
 }
 
-const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
-
 // The comment cell. The error texts of Eq 7.16 and of the lateral-pressure
 // roots keep the file's own wording; any other error text names itself.
 std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
@@ -397,16 +395,16 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.OwnValuesSniped = r.OwnValuesSniped;
     in.PlateFixation = r.PlateEdges;
     in.ConsiderShear = r.ConsiderShear;
-    in.s1 = Number(r.s1);
-    in.s2 = Number(r.s2);
-    in.SigxA = Number(r.SigxA);
+    in.s1 = StoredNumber(r.s1);
+    in.s2 = StoredNumber(r.s2);
+    in.SigxA = StoredNumber(r.SigxA);
     in.SigxB = r.SigxB;
-    in.SigyA = Number(r.SigyA);
+    in.SigyA = StoredNumber(r.SigyA);
     in.SigyC = r.SigyC;
     in.Tau = r.Tau;
-    in.psd = Number(r.psd);
-    in.t = Number(r.t);
-    in.l = Number(r.l);
+    in.psd = StoredNumber(r.psd);
+    in.t = StoredNumber(r.t);
+    in.l = StoredNumber(r.l);
     in.lt = r.Lt;
     in.Lg = r.Lg;
 
@@ -418,28 +416,30 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.StiffenerGrade = state.memberMaterials.LastGrade();
 
     if (r.SnipedStiffener == 0 && r.OwnValuesContinuous == 1) {
-        in.lkc = Number(r.Lk);
+        in.lkc = StoredNumber(r.Lk);
         in.Km2Continuous = r.FieldMoment;
-        in.Km1Continuous = Number(r.SupportMoment);
+        in.Km1Continuous = StoredNumber(r.SupportMoment);
     }
     if (r.SnipedStiffener != 0) {
         if (r.OwnValuesSniped != 0) {
-            in.lks = Number(r.Lk);
+            in.lks = StoredNumber(r.Lk);
             in.Km2Sniped = r.FieldMoment;
         }
-        in.Km1Continuous = Number(0);
+        in.Km1Continuous = StoredNumber(0);
     }
 
     in.ProfileType = r.ProfileType;
     switch (r.ProfileType) {
         case kRolledL: in.LRow = r.LRow; break;
-        case kBuiltUpL: in.BuiltUpL = {Number(r.H), Number(r.B), Number(r.tw), Number(r.tf), r.aa}; break;
-        case kBuiltUpT: in.BuiltUpT = {Number(r.H), Number(r.B), Number(r.tw), r.tf}; break;
-        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {Number(r.H), r.tw}; break;
+        case kBuiltUpL:
+            in.BuiltUpL = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), StoredNumber(r.tf), r.aa};
+            break;
+        case kBuiltUpT: in.BuiltUpT = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
+        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {StoredNumber(r.H), r.tw}; break;
         case kBulbFlat: in.BulbFlatRow = r.BulbFlatRow; break;
-        case kRHS: in.BuiltUpRHS = {Number(r.H), Number(r.B), r.tw}; break;
-        case kTrapezoid: in.BuiltUpTrapezoid = {Number(r.H), Number(r.B), Number(r.a), r.tw}; break;
-        case kBuiltUpI: in.BuiltUpI = {Number(r.H), Number(r.B), Number(r.tw), r.tf}; break;
+        case kRHS: in.BuiltUpRHS = {StoredNumber(r.H), StoredNumber(r.B), r.tw}; break;
+        case kTrapezoid: in.BuiltUpTrapezoid = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.a), r.tw}; break;
+        case kBuiltUpI: in.BuiltUpI = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
         default: break;
     }
     run.loaded = true;
@@ -528,9 +528,9 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     cell(Num(in.fys, "0.00"));
     cell(Num(in.E, "0.00E+0"));
     cell(Num(in.gm, "0.00"));
-    cell(YesNo(in.OptimiseZStar != 0));
-    cell(YesNo(!sniped));
-    cell(YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
+    cell(common::YesNo(in.OptimiseZStar != 0));
+    cell(common::YesNo(!sniped));
+    cell(common::YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
     const CheckCells v = CellsOf(s);
     const bool ok = run.evaluated;
     const char* const na = "n/a";
@@ -550,7 +550,7 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     else if (factorsKnown) cell(StoredNum(in.Km1Continuous, "0.0"));
     else cell(na);
     cell(in.PlateFixation == 0 ? "1.0" : "0.5");
-    cell(YesNo(in.ConsiderShear != 0));
+    cell(common::YesNo(in.ConsiderShear != 0));
     if (run.profileBuilt) WriteProfileCell(cell, s);
     else cell(na);
     cell(GeneralNumberText(in.l, sep));

@@ -8,21 +8,17 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/TextFile.h"
-#include "kolbars/engine/Number.h"
+#include "common/core/StoredNumber.h"
 
 namespace kolbars {
 
+using common::StoredNumber;
+
 // The general form with the digits of the kind the number holds: a value
 // typed as 0.1 (a single) is written 0.1, not with the digits of its double.
-inline std::string GeneralNumberText(const Number& n, char decimalSeparator = '.') {
-    return n.StoredKind() == Number::Kind::Single ? common::GeneralText(n.AsSingle(), decimalSeparator)
-                                                  : common::GeneralText(n.Value(), decimalSeparator);
-}
-
-// A display pattern applied in the precision the number holds.
-inline std::string PatternText(const Number& n, const char* pattern, char decimalSeparator = '.') {
-    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern, decimalSeparator)
-                                                  : common::FormatNumber(n.Value(), pattern, decimalSeparator);
+inline std::string GeneralNumberText(const StoredNumber& n, char decimalSeparator = '.') {
+    return n.StoredKind() == StoredNumber::Kind::Single ? common::GeneralText(n.AsSingle(), decimalSeparator)
+                                                        : common::GeneralText(n.Value(), decimalSeparator);
 }
 
 inline std::string LowerAscii(std::string s) {

@@ -46,7 +46,7 @@ public:
     using LineFieldReader::LineFieldReader;
     std::int16_t Int16(const char* field) { const double v = Number(field); return ToInt16Field(v, Where(field)); }
     float Single(const char* field) { const double v = Number(field); return ToSingleField(v, Where(field)); }
-    kolbars::Number Double(const char* field) { const double v = Number(field); return kolbars::Number(v); }
+    StoredNumber Double(const char* field) { const double v = Number(field); return StoredNumber(v); }
 };
 
 void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st);
@@ -104,7 +104,7 @@ void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, CurrentStiff
     in.SigyC = f.Single("SigyC");
     in.Tau = f.Single("Tau");
     in.psd = f.Double("psd");
-    if (version < 220) in.psd = Number(Negated(in.psd.Value()));
+    if (version < 220) in.psd = StoredNumber(Negated(in.psd.Value()));
     st.Ax = f.Double("Ax");
     st.H = f.Double("H");
     st.B = f.Double("B");
@@ -112,7 +112,7 @@ void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, CurrentStiff
     st.tf = f.Double("tf");
     st.r = f.Double("r");
     st.c = f.Double("c");
-    st.a = version > 190 ? f.Double("a") : Number(0);
+    st.a = version > 190 ? f.Double("a") : StoredNumber(0);
     in.Km1Continuous = f.Double("Km1Continuous");
     in.Km2Sniped = f.Single("Km2Sniped");
     in.Km2Continuous = f.Single("Km2Continuous");
@@ -157,7 +157,7 @@ public:
     }
     std::int16_t Int16() { const double v = Number(); return ToInt16Field(v, Where()); }
     float Single() { const double v = Number(); return ToSingleField(v, Where()); }
-    kolbars::Number Double() { return kolbars::Number(Number()); }
+    StoredNumber Double() { return StoredNumber(Number()); }
 
 private:
     void Next() { ++field_; }
@@ -191,7 +191,7 @@ void ReadLoadsAndProfile(FieldReader& f, StiffenerInput& in, CurrentStiffener& s
     in.SigyA = f.Double();
     in.SigyC = f.Single();
     in.Tau = f.Single();
-    in.psd = Number(Negated(f.Number()));
+    in.psd = StoredNumber(Negated(f.Number()));
     st.Ax = f.Double();
     st.H = f.Double();
     st.B = f.Double();
@@ -229,8 +229,8 @@ void ReadOlder(const std::string& bytes, StiffenerInput& in, CurrentStiffener& s
     in.Km1Continuous = f.Double();         // 44
     in.Km2Sniped = f.Single();             // 45
     const double lksFraction = f.Number(); // 46: a fraction of the span
-    in.lkc = Number(in.l.Value() * lkcFraction);
-    in.lks = Number(in.l.Value() * lksFraction);
+    in.lkc = StoredNumber(in.l.Value() * lkcFraction);
+    in.lks = StoredNumber(in.l.Value() * lksFraction);
     if (!std::isfinite(in.lkc.Value()) || !std::isfinite(in.lks.Value()))
         throw InputFileError{"the buckling lengths (fields 41 and 46, fractions of l) are too large"};
     in.gm = 1.0f;
@@ -272,7 +272,7 @@ void ReadOldest(const std::string& bytes, StiffenerInput& in, CurrentStiffener& 
 
 // ------------------------------------------------------------ after reading
 
-bool Same(float tableValue, const Number& stored) { return tableValue == stored.AsSingle(); }
+bool Same(float tableValue, const StoredNumber& stored) { return tableValue == stored.AsSingle(); }
 
 // The table row of a table profile, found again by its stored dimensions; the
 // last matching row wins, and without a match the stored row stays.
@@ -468,7 +468,7 @@ std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& bui
                            in.FlatBarRow, in.StiffnessControl, in.WebStiffenerTransverse})
         w.Integer(v).EndLine();
     for (float v : {in.gm, in.UF, in.fyp, in.fys, in.E}) w.Number(v).EndLine();
-    auto number = [&](const Number& n) { w.PlainLine(GeneralNumberText(n)); };
+    auto number = [&](const StoredNumber& n) { w.PlainLine(GeneralNumberText(n)); };
     number(in.s1);
     number(in.s2);
     number(in.l);
@@ -483,7 +483,7 @@ std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& bui
     w.Number(in.SigyC).EndLine();
     w.Number(in.Tau).EndLine();
     number(in.psd);
-    for (const Number* n : {&st.Ax, &st.H, &st.B, &st.tw, &st.tf, &st.r, &st.c, &st.a}) number(*n);
+    for (const StoredNumber* n : {&st.Ax, &st.H, &st.B, &st.tw, &st.tf, &st.r, &st.c, &st.a}) number(*n);
     number(in.Km1Continuous);
     w.Number(in.Km2Sniped).EndLine();
     w.Number(in.Km2Continuous).EndLine();

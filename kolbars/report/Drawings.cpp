@@ -166,8 +166,6 @@ void PointsAndAxes(const Sketch& k) {
     s.SetFillColor(common::kWhite);
 }
 
-bool Finite(double v) { return std::isfinite(v); }
-
 struct Pt {
     double x, y;
 };
@@ -256,8 +254,8 @@ std::string_view StockPictureOf(int kind) {
 
 bool OutlineDrawable(const SectionOutline& o, OutlineForm form) {
     const double W = o.OutlineWidth, Ht = o.OutlineHeight;
-    if (!(W > 0) || !(Ht > 0) || !Finite(W) || !Finite(Ht)) return false;
-    if (!Finite(o.LabelX) || !Finite(o.NeutralAxisHeight)) return false;
+    if (!(W > 0) || !(Ht > 0) || !std::isfinite(W) || !std::isfinite(Ht)) return false;
+    if (!std::isfinite(o.LabelX) || !std::isfinite(o.NeutralAxisHeight)) return false;
     constexpr int kLast = 80;
     int last = 0;
     if (form == OutlineForm::Rectangles) {
@@ -271,7 +269,7 @@ bool OutlineDrawable(const SectionOutline& o, OutlineForm form) {
     }
     for (int i = 1; i <= last; ++i) {
         const Pt p = Row(o, i);
-        if (!Finite(p.x) || !Finite(p.y)) return false;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     }
     return true;
 }

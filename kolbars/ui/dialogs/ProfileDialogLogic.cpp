@@ -33,12 +33,6 @@ const std::vector<DialogKind>& Kinds() {
     return kinds;
 }
 
-// A number in the precision it was stored with.
-std::string Fmt(const Number& n, const char* pattern, char sep) {
-    return n.StoredKind() == Number::Kind::Single ? common::FormatNumber(n.AsSingle(), pattern, sep)
-                                                  : common::FormatNumber(n.Value(), pattern, sep);
-}
-
 double CurrentValue(const CurrentStiffener& st, int kind, Dimension d) {
     switch (d) {
     case Dimension::H: return st.H;
@@ -50,7 +44,7 @@ double CurrentValue(const CurrentStiffener& st, int kind, Dimension d) {
     return 0;
 }
 
-Number CurrentNumber(const CurrentStiffener& st, int kind, Dimension d) {
+StoredNumber CurrentNumber(const CurrentStiffener& st, int kind, Dimension d) {
     switch (d) {
     case Dimension::H: return st.H;
     case Dimension::B: return st.B;
@@ -58,7 +52,7 @@ Number CurrentNumber(const CurrentStiffener& st, int kind, Dimension d) {
     case Dimension::tf: return st.tf;
     case Dimension::a: return kind == kTrapezoid ? st.c : st.a;
     }
-    return Number(CurrentValue(st, kind, d));
+    return StoredNumber(CurrentValue(st, kind, d));
 }
 
 }  // namespace
@@ -117,8 +111,8 @@ std::int16_t StoredRowValue(const StiffenerInput& input, int kind) {
 }
 
 std::vector<LabelText> ProfileDimensionTexts(const CurrentStiffener& st, int kind, char sep) {
-    auto mm = [sep](const char* name, const Number& v, const char* pattern) {
-        return LabelText{name, Fmt(v, pattern, sep) + " mm"};
+    auto mm = [sep](const char* name, const StoredNumber& v, const char* pattern) {
+        return LabelText{name, v.Format(pattern, sep) + " mm"};
     };
     switch (kind) {
     case kRolledL:
@@ -140,7 +134,7 @@ std::vector<LabelText> BuiltUpBoxTexts(const CurrentStiffener& st, int kind, cha
     const DialogKind* dialog = DialogFor(kind);
     if (!dialog) return texts;
     for (const BoxRule& rule : dialog->boxes)
-        texts.push_back({rule.box, Fmt(CurrentNumber(st, kind, rule.dimension), rule.pattern, sep)});
+        texts.push_back({rule.box, CurrentNumber(st, kind, rule.dimension).Format(rule.pattern, sep)});
     return texts;
 }
 
@@ -153,8 +147,8 @@ std::vector<LabelText> PropertyTexts(const StiffenerState& state, int kind, char
     auto put = [&](const char* name, double v, const char* pattern, const char* unit) {
         texts.push_back({name, common::FormatNumber(v, pattern, sep) + unit});
     };
-    if (kind == kBulbFlat) texts.push_back({"sttf", Fmt(st.tf, "##0.0", sep) + " mm"});
-    texts.push_back({"sta", Fmt(st.Ax, "##0", sep) + " mm2"});
+    if (kind == kBulbFlat) texts.push_back({"sttf", st.tf.Format("##0.0", sep) + " mm"});
+    texts.push_back({"sta", st.Ax.Format("##0", sep) + " mm2"});
     put("stg", st.g, "##0.0", " kg/m");
     put("stiy", st.Iy, "0.000E+0", " mm4");
     if (dialog->hasIz) put("stiz", st.Iz, "0.000E+0", kind == kBuiltUpI ? " mm4 (one flange)" : " mm4");
@@ -185,7 +179,7 @@ std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, 
 
 namespace {
 
-// Calls f with the field of the built-up record behind a dimension (a Number
+// Calls f with the field of the built-up record behind a dimension (a StoredNumber
 // or a float); a dimension the kind does not have calls nothing.
 template <class Input, class F>
 void WithField(Input& in, int kind, Dimension d, F f) {

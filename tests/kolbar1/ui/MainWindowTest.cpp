@@ -292,7 +292,7 @@ void MainWindowTest::failedCheckShowsNoResults() {
             QVERIFY(!f.window->BucklingBox()->isVisible());
             // The printed page: the input as it stands and why there is no result.
             common::RecordingSurface page;
-            kolbar1::PrintReport(f.State(), page, kolbar1::ReportClock{"12.12.2026", 9, 5});
+            kolbar1::PrintReport(f.State(), page, common::ReportStamp{"12.12.2026", 9, 5});
             const std::vector<std::string> texts = page.Texts();
             auto printed = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
             QVERIFY(printed(panel.NotEvaluatedText));
@@ -638,7 +638,7 @@ void MainWindowTest::reportPageOnAPdfPage() {
     QVERIFY(f.Start());
     f.Type("ip", "0.05", "iproj");
     const QString pdf = dir.filePath("report.pdf");
-    const kolbar1::ReportClock now{"12.12.2026", 9, 5};
+    const common::ReportStamp now{"12.12.2026", 9, 5};
     const common::PrintRun run = common::PrintReportToPdf(
         pdf, [&](common::DrawingSurface& page) { kolbar1::PrintReport(f.State(), page, now); });
     QVERIFY2(!run.Failed, qPrintable(run.Error));
@@ -900,7 +900,7 @@ void MainWindowTest::pressureFromEitherFace() {
         ratios[k] = {panel.Yield.Ratio, panel.Buckling.Ratio, panel.Lateral.Ratio, panel.Lateral.Values,
                      std::to_string(panel.Lateral.Colour)};
         common::RecordingSurface page;
-        kolbar1::PrintReport(f.State(), page, kolbar1::ReportClock{"12.12.2026", 9, 5});
+        kolbar1::PrintReport(f.State(), page, common::ReportStamp{"12.12.2026", 9, 5});
         const std::vector<std::string> texts = page.Texts();
         QVERIFY(std::find(texts.begin(), texts.end(), k == 0 ? "0.050" : "-0.050") != texts.end());
     }

@@ -35,7 +35,7 @@ TEST(Plate2Defaults, NewCaseShowsTheStatedValues) {
     EXPECT_EQ(state.LinkColour, 0 + 85 * 256 + 152 * 65536);  // RGB(0, 85, 152)
 
     // A typed single -30 shows as the integer default does; a comma locale uses its separator.
-    state.Input.SigxA = TaggedNumber::Single(-30.0f);
+    state.Input.SigxA = common::StoredNumber(-30.0f);
     state.DecimalSeparator = ',';
     EXPECT_EQ(InputToFormTexts(state).SigxA, "-30,0");
     EXPECT_EQ(InputToFormTexts(state).gm, "1,15");

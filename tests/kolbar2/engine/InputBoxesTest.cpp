@@ -107,7 +107,7 @@ TEST(InputBoxes, NumberBeyondTheSingleRangeIsNotStored) {
 
     out = AcceptInputValue(state, Box::SigxA, "-1e50", notes);
     EXPECT_EQ(out.result, Result::Beyond);
-    EXPECT_EQ(state.Input.SigxA.AsDouble(), -30);
+    EXPECT_EQ(state.Input.SigxA.Value(), -30);
     EXPECT_EQ(notes.texts.back(), "Number beyond the number range ");  // a number, not a text it cannot read
     EXPECT_EQ(notes.texts.size(), 2u);
 }
@@ -144,7 +144,7 @@ TEST(InputBoxes, AcceptedThicknessRefreshesYieldAndRechecks) {
     EXPECT_NEAR(state.Check.lambdap, 1.76242, 1e-3);
     // A stress accepted from the box is a single, shown as typed values are.
     AcceptInputValue(state, Box::SigxA, "-45", notes);
-    EXPECT_EQ(state.Input.SigxA.kind, TaggedNumber::Kind::Single);
+    EXPECT_EQ(state.Input.SigxA.StoredKind(), common::StoredNumber::Kind::Single);
     EXPECT_EQ(state.Check.Sigx1, 45.0f);
     EXPECT_TRUE(notes.texts.empty());
 }

@@ -27,7 +27,7 @@ inline Plate2State StripCase(double sigxA, float sigxB) {
     Plate2State state = FixtureState();
     state.Input.MaterialIndex = kUserGrade;
     state.Input.fyk = 235;
-    state.Input.SigxA = TaggedNumber::Single(static_cast<float>(sigxA));
+    state.Input.SigxA = common::StoredNumber(static_cast<float>(sigxA));
     state.Input.SigxB = sigxB;
     return state;
 }

@@ -210,7 +210,7 @@ TEST(StripCheck, UsageEqualToAllowedIsGreenOneStepAboveRed) {
     Plate2State state = StripCase(-30, -30);
     Recalculate(state, notes);
     const float rd = state.Check.SigxRd;
-    state.Input.SigxA = TaggedNumber::Single(-rd);
+    state.Input.SigxA = common::StoredNumber(static_cast<float>(-rd));
     state.Input.SigxB = -rd;
     Recalculate(state, notes);
     EXPECT_EQ(state.Check.UFbuck, 1.0);
@@ -234,9 +234,9 @@ TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
         {"gm negative", [](Plate2Input& in) { in.gm = -1.15f; }},
         {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }},
         {"fyk negative", [](Plate2Input& in) { in.fyk = -235; }},
-        {"psi overflows k", [](Plate2Input& in) { in.SigxA = TaggedNumber::Double(-1e-300); in.SigxB = 1e30f; }},
+        {"psi overflows k", [](Plate2Input& in) { in.SigxA = common::StoredNumber(-1e-300); in.SigxB = 1e30f; }},
         {"material outside the table", [](Plate2Input& in) { in.MaterialIndex = 9; }},
-        {"SigxA not finite", [](Plate2Input& in) { in.SigxA = TaggedNumber::Double(std::nan("")); }},
+        {"SigxA not finite", [](Plate2Input& in) { in.SigxA = common::StoredNumber(std::nan("")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,7 @@ TEST(Plate2TheoryManual, WorkedExampleIsTheNewCase) {
     ASSERT_EQ(state.Status, CheckStatus::Done);
     const Plate2Input& in = state.Input;
     const PlateCheckValues& c = state.Check;
-    const double sigxA = in.SigxA.AsDouble(), sigxB = in.SigxB;
+    const double sigxA = in.SigxA.Value(), sigxB = in.SigxB;
     const double psi = sigxA >= sigxB ? (sigxB == 0 ? 1 : sigxA / sigxB) : (sigxA == 0 ? 1 : sigxB / sigxA);
     const double k = BucklingFactor(c.BucklingCase, psi);
     const common::ResultRow& row = c.BucklingRow;

@@ -83,7 +83,7 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     in.UF = 0.9f;
     in.s = 450.5f;
     in.t = 11.3f;
-    in.SigxA = TaggedNumber::Single(-80.7f);
+    in.SigxA = common::StoredNumber(-80.7f);
     in.SigxB = 12.25f;
     const fs::path path = dir_ / "trip.kbr2";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
@@ -125,7 +125,7 @@ TEST_F(InputFiles, CurrentLayoutFixtureReadsLinesWhole) {
     EXPECT_EQ(state.Input.fyk, 275);
     EXPECT_EQ(state.Input.s, 450.0f);
     EXPECT_EQ(state.Input.t, 11.5f);
-    EXPECT_EQ(state.Input.SigxA.AsDouble(), -80.5);
+    EXPECT_EQ(state.Input.SigxA.Value(), -80.5);
     EXPECT_EQ(state.Input.SigxB, 20.0f);
     EXPECT_EQ(Caption(state.Input), "Kolbar2: " + path.string());
 }
@@ -160,7 +160,7 @@ TEST_F(InputFiles, OlderLayoutsFillWhatTheyLack) {
     EXPECT_EQ(op.Input.L, 1500);
     EXPECT_EQ(op.Input.s, 500);
     EXPECT_EQ(op.Input.t, 12);
-    EXPECT_EQ(op.Input.SigxA.AsDouble(), -50);
+    EXPECT_EQ(op.Input.SigxA.Value(), -50);
     EXPECT_EQ(op.Input.SigxB, -50);
 
     // strip.qn2: quoted texts with commas, material 4 (own grade), fyk 275, E 206000, gm 1.1,

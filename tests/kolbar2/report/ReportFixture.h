@@ -21,7 +21,7 @@ inline Plate2State CheckedStrip(float sigxA, float sigxB) {
     EXPECT_TRUE(r.ok()) << r.detail;
     SetDefaultInput(state);
     state.Input.MaterialIndex = 0;
-    state.Input.SigxA = TaggedNumber::Single(sigxA);
+    state.Input.SigxA = common::StoredNumber(static_cast<float>(sigxA));
     state.Input.SigxB = sigxB;
     common::RecordingNotifier notifier;
     Recalculate(state, notifier);

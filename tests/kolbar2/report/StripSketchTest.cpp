@@ -163,7 +163,7 @@ TEST(StripSketch, NoMarksWithoutReductionOrWithoutCurrentResults) {
     };
     for (const Case& c : cases) {
         Plate2State state = CheckedStrip(-30, -30);  // leaves rho 0.42 behind
-        state.Input.SigxA = TaggedNumber::Single(c.a);
+        state.Input.SigxA = common::StoredNumber(static_cast<float>(c.a));
         state.Input.SigxB = c.b;
         if (c.fail) state.Input.t = 0;
         common::RecordingNotifier notifier;

@@ -595,7 +595,7 @@ void MainWindowTest::refusedThicknessShowsNoPassingResult() {
             QVERIFY(!st.ResultsCurrent());
             QCOMPARE(st.FailureText, std::string("Buckling check not possible: t = 0.0 is refused (0.1 <= t) "));
             common::RecordingSurface page;
-            kolbar2::PrintReport(page, f.window->State(), kolbar2::ReportStamp{"12.12.2026", 9, 5});
+            kolbar2::PrintReport(page, f.window->State(), common::ReportStamp{"12.12.2026", 9, 5});
             const std::vector<std::string> texts = page.Texts();
             auto printed = [&texts](const std::string& t) {
                 return std::any_of(texts.begin(), texts.end(), [&t](const std::string& x) { return x.find(t) != std::string::npos; });

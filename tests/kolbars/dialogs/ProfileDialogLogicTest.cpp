@@ -271,7 +271,7 @@ TEST(AcceptDimension, EachBoxWritesItsOwnRecord) {
     EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.a, 13); EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.tw, 14);
     EXPECT_DOUBLE_EQ(in.BuiltUpI.H, 11); EXPECT_DOUBLE_EQ(in.BuiltUpI.tf, 14);
     // A typed value keeps its single precision for the file writer.
-    EXPECT_EQ(in.BuiltUpT.H.StoredKind(), Number::Kind::Single);
+    EXPECT_EQ(in.BuiltUpT.H.StoredKind(), StoredNumber::Kind::Single);
 }
 
 TEST(CloseRereads, HAndBAgainWithTheirClosePatterns) {

@@ -183,11 +183,11 @@ TEST(StiffenerInputDefaults, KeepsFoldersAndLookedUpYieldStresses) {
 TEST(StiffenerInputDefaults, NumbersKeepTheKindStored) {
     StiffenerState s = EditedState();
     SetDefaultInput(s);
-    EXPECT_EQ(s.input.SigxA.StoredKind(), Number::Kind::Integer);
-    EXPECT_EQ(s.input.t.StoredKind(), Number::Kind::Integer);
-    EXPECT_EQ(s.input.psd.StoredKind(), Number::Kind::Double);
+    EXPECT_EQ(s.input.SigxA.StoredKind(), StoredNumber::Kind::Integer);
+    EXPECT_EQ(s.input.t.StoredKind(), StoredNumber::Kind::Integer);
+    EXPECT_EQ(s.input.psd.StoredKind(), StoredNumber::Kind::Double);
     s.input.t = 0.1f;
-    EXPECT_EQ(s.input.t.StoredKind(), Number::Kind::Single);
+    EXPECT_EQ(s.input.t.StoredKind(), StoredNumber::Kind::Single);
     EXPECT_EQ(s.input.t.AsSingle(), 0.1f);
     EXPECT_EQ(double(s.input.t), double(0.1f));
 }

@@ -57,7 +57,7 @@ TEST_F(Files, WrittenCaseReadsBackTheSame) {
     in.OwnValuesSniped = 1;
     in.OptimiseZStar = 1;
     in.ProfileType = kBuiltUpT;
-    in.BuiltUpT = {Number(250.0f), Number(100.0f), Number(10.5f), 14.2f};
+    in.BuiltUpT = {StoredNumber(250.0f), StoredNumber(100.0f), StoredNumber(10.5f), 14.2f};
     in.BulbFlatRow = 4;
     in.LRow = 2;
     in.TRow = 1;
@@ -67,21 +67,21 @@ TEST_F(Files, WrittenCaseReadsBackTheSame) {
     in.gm = 1.1f;
     in.UF = 0.9f;
     in.E = 206000;
-    in.s1 = Number(650.5f);
-    in.s2 = Number(720.0f);
-    in.l = Number(3200.0f);
-    in.lks = Number(2800.0f);
-    in.lkc = Number(2400.0f);
+    in.s1 = StoredNumber(650.5f);
+    in.s2 = StoredNumber(720.0f);
+    in.l = StoredNumber(3200.0f);
+    in.lks = StoredNumber(2800.0f);
+    in.lkc = StoredNumber(2400.0f);
     in.lt = 2500;
     in.Lg = 4000;
-    in.t = Number(14.1f);
-    in.SigxA = Number(-120.3f);
+    in.t = StoredNumber(14.1f);
+    in.SigxA = StoredNumber(-120.3f);
     in.SigxB = -80.7f;
-    in.SigyA = Number(-20.0f);
+    in.SigyA = StoredNumber(-20.0f);
     in.SigyC = -0.1f;
     in.Tau = 25.5f;
-    in.psd = Number(-0.1f);
-    in.Km1Continuous = Number(10.5f);
+    in.psd = StoredNumber(-0.1f);
+    in.Km1Continuous = StoredNumber(10.5f);
     in.Km2Sniped = 8.5f;
     in.Km2Continuous = 20.25f;
     in.PlateFixation = 1;
@@ -256,10 +256,10 @@ void MakeCaseInForce(StiffenerState& s) {
     s.input.PlateFixation = 1;
     s.input.kpp = 0.5f;
     s.input.ConsiderShear = 1;
-    s.input.BuiltUpL = {Number(300), Number(120), Number(11), Number(16), 40.0f};
-    s.input.BuiltUpT = {Number(310), Number(130), Number(12), 17.0f};
-    s.stiffener.r = Number(7);
-    s.stiffener.a = Number(40);
+    s.input.BuiltUpL = {StoredNumber(300), StoredNumber(120), StoredNumber(11), StoredNumber(16), 40.0f};
+    s.input.BuiltUpT = {StoredNumber(310), StoredNumber(130), StoredNumber(12), 17.0f};
+    s.stiffener.r = StoredNumber(7);
+    s.stiffener.a = StoredNumber(40);
 }
 
 TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
@@ -572,12 +572,12 @@ TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
 TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
     state.input.PlateGrade = state.input.StiffenerGrade = 3;
     state.input.ProfileType = kBuiltUpL;
-    state.input.BuiltUpL = {Number(200), Number(90), Number(9), Number(12), 0.0f};
-    state.input.Km1Continuous = Number(10.0f);  // typed, then recommended values chosen
+    state.input.BuiltUpL = {StoredNumber(200), StoredNumber(90), StoredNumber(9), StoredNumber(12), 0.0f};
+    state.input.Km1Continuous = StoredNumber(10.0f);  // typed, then recommended values chosen
     state.input.Km2Continuous = 20;
-    state.input.lkc = Number(2000.0f);
+    state.input.lkc = StoredNumber(2000.0f);
     state.input.Km2Sniped = 6;
-    state.input.lks = Number(1000.0f);
+    state.input.lks = StoredNumber(1000.0f);
     common::SilentNotifier silent;
     Recalculate(state, silent);
     ASSERT_EQ(state.CalcErrorText, "");

@@ -33,7 +33,8 @@ public:
         in.L = Pick({1000.0f, 2000.0f});
         in.s = Pick({0.0f, 150.0f, 400.0f, 900.0f});
         in.t = Pick({0.0f, 6.0f, 10.0f, 20.0f, 45.0f, 70.0f});  // the table grades change band with t
-        in.SigxA = Pick({true, false}) ? TaggedNumber::Single(Stress()) : TaggedNumber::Double(double(Stress()) - 0.1);
+        in.SigxA = Pick({true, false}) ? common::StoredNumber(static_cast<float>(Stress()))
+                                       : common::StoredNumber(double(Stress()) - 0.1);
         in.SigxB = Stress();
         in.BucklingCheck = Pick({0.0f, 1.0f});
         return in;
@@ -96,7 +97,7 @@ Fields Snapshot(const Plate2State& st) {
 std::string Describe(const Plate2Input& in) {
     char buf[300];
     std::snprintf(buf, sizeof buf, "grade %d fyk %d gm %g UF %g s %g t %g SigxA %g SigxB %g", in.MaterialIndex, in.fyk,
-                  double(in.gm), double(in.UF), double(in.s), double(in.t), in.SigxA.AsDouble(), double(in.SigxB));
+                  double(in.gm), double(in.UF), double(in.s), double(in.t), in.SigxA.Value(), double(in.SigxB));
     return buf;
 }
 
@@ -105,7 +106,7 @@ void Check(Plate2State& st) {
     Recalculate(st, quiet);
 }
 
-TEST(HistoryProperty, CheckDependsOnlyOnTheCase) {
+TEST(CaseIndependenceTest, CheckDependsOnlyOnTheCase) {
     auto maker = std::make_shared<CaseMaker>(20261212);
     fieldsnapshot::ExpectPairsHistoryFree<Plate2State, Plate2Input>(
         FixtureState(), 3000,

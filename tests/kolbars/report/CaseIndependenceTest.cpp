@@ -53,7 +53,7 @@ Fields Outputs(const StiffenerState& st) {
 // A rolled L whose table row is refused leaves the L 150x90x9x9 checked
 // before it in force; the page prints neither its dimensions, its section
 // values nor the strength looked up for its 9 mm as this case's.
-TEST(ReportHistoryProperty, RefusedStiffenerPrintsNothingOfTheOneBefore) {
+TEST(ReportCaseIndependenceTest, RefusedStiffenerPrintsNothingOfTheOneBefore) {
     auto st = DefaultCase();
     common::RecordingSurface before;
     PrintReport(before, *st, kStamp);
@@ -71,7 +71,7 @@ TEST(ReportHistoryProperty, RefusedStiffenerPrintsNothingOfTheOneBefore) {
     EXPECT_FALSE(HasTextStartingWith(page, "4.889E+6"));
 }
 
-TEST(ReportHistoryProperty, PrintoutsAndResultWindowsDependOnlyOnTheCase) {
+TEST(ReportCaseIndependenceTest, PrintoutsAndResultWindowsDependOnlyOnTheCase) {
     auto started = DefaultCase();
     auto maker = std::make_shared<pairs::CaseMaker>(4242);
     fieldsnapshot::ExpectPairsHistoryFree<StiffenerState, StiffenerInput>(

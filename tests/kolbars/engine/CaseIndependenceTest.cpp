@@ -291,7 +291,7 @@ void ExpectHistoryFree(unsigned seed, int pairs, Driver run, bool withCurves) {
 }
 
 // What a case that cannot be evaluated used to take from the case before it.
-TEST(HistoryProperty, FailedCaseShowsNothingOfTheCaseBefore) {
+TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     const StiffenerState started = fixture::StartedState();
     StiffenerInput good = started.input;
     // psd s l / 2 = 0.2 * 650 * 3000 / 2 = 195 kN against about 300 kN of
@@ -339,7 +339,7 @@ TEST(HistoryProperty, FailedCaseShowsNothingOfTheCaseBefore) {
 // strength is that of 50 mm of NV-36, 345 MPa (band 40 to 63 mm), after any
 // stiffener and in a fresh state alike, not the 355 MPa of the 12 mm
 // flange of the rolled L checked before it.
-TEST(HistoryProperty, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) {
+TEST(CaseIndependenceTest, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) {
     const StiffenerState started = fixture::StartedState();
     StiffenerInput refused = started.input;
     refused.ProfileType = kBuiltUpL;
@@ -358,11 +358,11 @@ TEST(HistoryProperty, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) {
     }
 }
 
-TEST(HistoryProperty, WindowRunDependsOnlyOnTheCase) { ExpectHistoryFree(20261212, 800, Window, false); }
+TEST(CaseIndependenceTest, WindowRunDependsOnlyOnTheCase) { ExpectHistoryFree(20261212, 800, Window, false); }
 
-TEST(HistoryProperty, BatchChainDependsOnlyOnTheCase) { ExpectHistoryFree(7, 800, Batch, false); }
+TEST(CaseIndependenceTest, BatchChainDependsOnlyOnTheCase) { ExpectHistoryFree(7, 800, Batch, false); }
 
-TEST(HistoryProperty, CapacityCurvesDependOnlyOnTheCase) { ExpectHistoryFree(99, 120, WindowAndCurves, true); }
+TEST(CaseIndependenceTest, CapacityCurvesDependOnlyOnTheCase) { ExpectHistoryFree(99, 120, WindowAndCurves, true); }
 
 }  // namespace
 }  // namespace kolbars

@@ -115,7 +115,7 @@ std::string Describe(const Plate1Input& in) {
     return buf;
 }
 
-TEST(HistoryProperty, CheckDependsOnlyOnTheCase) {
+TEST(CaseIndependenceTest, CheckDependsOnlyOnTheCase) {
     auto maker = std::make_shared<CaseMaker>(20261212);
     fieldsnapshot::ExpectPairsHistoryFree<Plate1State, Plate1Input>(
         DefaultState(), 3000,
