@@ -346,12 +346,25 @@ void MainWindow::BuildControls() {
     // fr1: General Input, its contents in pic1.
     fr1_ = group("General Input", "fr1", central);
     pic1_ = Named(new QWidget(fr1_), "pic1");
+    // The other frames; their contents follow below.
+    const common::FrameRow<MainWindow> frames[] = {
+        {&MainWindow::fr11_, "fr11", "Safety format", "pic1", {}},
+        {&MainWindow::fr12_, "fr12", "Material", "pic1", {}},
+        {&MainWindow::fr2_, "fr2", "Geometry && Stresses", nullptr, {}},
+        {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2", {}},
+        {&MainWindow::fr22_, "fr22", "Stresses (MPa)", "fr2", {}},
+        {&MainWindow::fr23_, "fr23", "Fixation parameter for plate (F300)", "fr2", {}},
+        {&MainWindow::fr24_, "fr24", "Webstiffener", "fr2", {}},
+        {&MainWindow::fr31_, "fr31", "Figure", "fr2", {}},
+        {&MainWindow::fr32_, "fr32", "Buckling/Section Scantling", "fr31", {}},
+        {&MainWindow::fr3_, "fr3", "Result", nullptr, {}},
+    };
+    common::BuildFrames(*this, central, frames);
     label("Project name:", "Label1", pic1_)->setGeometry(0, 2, 200, 14);
     iproj_ = lineEdit(Box::Project, pic1_);
     label("Identification:", "Label2", pic1_)->setGeometry(0, 38, 200, 14);
     iident_ = lineEdit(Box::Identification, pic1_);
 
-    fr11_ = group("Safety format", "fr11", pic1_);
     {
         auto* layout = grid(fr11_);
         opt_lrfd_ = radio("LRFD", "opt_lrfd", fr11_);
@@ -368,7 +381,6 @@ void MainWindow::BuildControls() {
         boxes_[Box::UF]->setFixedWidth(60);
     }
 
-    fr12_ = group("Material", "fr12", pic1_);
     {
         auto* layout = grid(fr12_);
         cbofyp_ = Named(new QComboBox(fr12_), "cbofyp");
@@ -456,8 +468,6 @@ void MainWindow::BuildControls() {
     }
 
     // fr2: Geometry & Stresses
-    fr2_ = group("Geometry && Stresses", "fr2", central);
-    fr21_ = group("Geometry (mm)", "fr21", fr2_);
     {
         auto* layout = grid(fr21_);
         struct Row {
@@ -486,7 +496,6 @@ void MainWindow::BuildControls() {
         layout->addWidget(picfig_, 0, 2);
         layout->setColumnStretch(2, 1);
     }
-    fr22_ = group("Stresses (MPa)", "fr22", fr2_);
     {
         auto* layout = grid(fr22_);
         struct Row {
@@ -510,7 +519,6 @@ void MainWindow::BuildControls() {
         glasses2_ = InfoButton("glasses2", fr22_);
         layout->addWidget(glasses2_, 0, 4);
     }
-    fr23_ = group("Fixation parameter for plate (F300)", "fr23", fr2_);
     {
         auto* layout = grid(fr23_);
         optkpp_clamped_ = radio("Clamped edges (kpp=1.0)", "optkpp_clamped", fr23_);
@@ -518,7 +526,6 @@ void MainWindow::BuildControls() {
         layout->addWidget(optkpp_clamped_, 0, 0);
         layout->addWidget(optkpp_simple_, 1, 0);
     }
-    fr24_ = group("Webstiffener", "fr24", fr2_);
     {
         auto* layout = grid(fr24_);
         optTrans_ = radio("Transverse", "optTrans", fr24_);
@@ -526,7 +533,6 @@ void MainWindow::BuildControls() {
         layout->addWidget(optTrans_, 0, 0);
         layout->addWidget(optLong_, 0, 1);
     }
-    fr31_ = group("Figure", "fr31", fr2_);
     {
         sketch_ = Named(new common::PictureBox(fr31_), "pic21");
         sketch_->setBackColour(0xFFFFFF);
@@ -548,7 +554,6 @@ void MainWindow::BuildControls() {
         layout->addWidget(cmdpic_);
         if (!ProfileDialogsAvailable()) Unavailable(cmdpic_);
 
-        fr32_ = group("Buckling/Section Scantling", "fr32", fr31_);
         auto* g = grid(fr32_);
         optbuckling_ = radio("Buckling", "optbuckling", fr32_);
         optyield_ = radio("Yield", "optyield", fr32_);
@@ -577,7 +582,6 @@ void MainWindow::BuildControls() {
     }
 
     // fr3: Result
-    fr3_ = group("Result", "fr3", central);
     ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
