@@ -2,6 +2,7 @@
 // Small parts the programs' main windows build their forms and menus from:
 // every control gets the object name tests and settings find it by.
 #include <QFont>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRect>
 #include <QVariant>
@@ -12,7 +13,6 @@
 
 class QAbstractButton;
 class QAction;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -40,6 +40,41 @@ struct EnterTarget {
     Kind kind = kBox;
     Box box{};
 };
+
+// Where a control stands in the grid of its frame.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    Qt::Alignment alignment = {};
+};
+
+// One plain control of a form as data (a radio button, check box or push
+// button): the member of `Window` that keeps it, its object name and caption,
+// its cell in the grid of its frame, and whether the caption stands before
+// the box (check boxes).
+template <class Window, class Control>
+struct ControlRow {
+    Control* Window::*control;
+    const char* name;
+    const char* caption;
+    GridCell cell;
+    bool captionFirst = false;
+};
+
+// Makes the controls of `rows` in their order in `parent`, each into its cell
+// of `grid` and its member of `window`.
+template <class Window, class Control, std::size_t N>
+void PlaceControls(Window& window, QWidget* parent, QGridLayout* grid, const ControlRow<Window, Control> (&rows)[N]) {
+    for (const ControlRow<Window, Control>& row : rows) {
+        Control* control = Named(new Control(row.caption, parent), row.name);
+        if (row.captionFirst) control->setLayoutDirection(Qt::RightToLeft);
+        const GridCell& cell = row.cell;
+        grid->addWidget(control, cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.alignment);
+        window.*row.control = control;
+    }
+}
 
 // The name of `item` in `names`, which lists them in the order of the enum.
 template <class Enum, std::size_t N>

@@ -570,27 +570,28 @@ void MainWindow::BuildControls() {
     fr23_->setContextMenuPolicy(Qt::PreventContextMenu);
     {
         auto* layout = grid(fr23_);
-        optbuckling_ = radio("Buckling", "optbuckling", fr23_);
-        optyield_ = radio("Yield", "optyield", fr23_);
-        Option1_ = radio("Buckling + Yield  ", "Option1", fr23_);
-        z_chbox_ = check("Optimize z*:", "z_chbox", fr23_);
+        const common::ControlRow<MainWindow, QRadioButton> views[] = {
+            {&MainWindow::optbuckling_, "optbuckling", "Buckling", {0, 0}},
+            {&MainWindow::optyield_, "optyield", "Yield", {0, 1}},
+            {&MainWindow::Option1_, "Option1", "Buckling + Yield  ", {0, 2}},
+        };
+        common::PlaceControls(*this, fr23_, layout, views);
+        const common::ControlRow<MainWindow, QCheckBox> options[] = {
+            {&MainWindow::z_chbox_, "z_chbox", "Optimize z*:", {1, 0, 1, 1, Qt::AlignLeft}, true},
+            {&MainWindow::shear_chbox_, "shear_chbox", "Consider Vsd/Vrd > 0.5", {1, 1, 1, 1, Qt::AlignLeft}, true},
+            {&MainWindow::yield_chbox_, "yield_chbox", "Only point 2:", {1, 2, 1, 1, Qt::AlignLeft}, true},
+        };
+        common::PlaceControls(*this, fr23_, layout, options);
         z_chbox_->setToolTip("z* positive against plate");
-        shear_chbox_ = check("Consider Vsd/Vrd > 0.5", "shear_chbox", fr23_);
-        yield_chbox_ = check("Only point 2:", "yield_chbox", fr23_);
-        chart1_ = Named(new QPushButton("Diagram of Usage Factors", fr23_), "chart1");
-        CmdResult_ = Named(new QPushButton("More Results", fr23_), "CmdResult");
+        const common::ControlRow<MainWindow, QPushButton> buttons[] = {
+            {&MainWindow::chart1_, "chart1", "Diagram of Usage Factors", {0, 3}},
+            {&MainWindow::CmdResult_, "CmdResult", "More Results", {1, 3}},
+        };
+        common::PlaceControls(*this, fr23_, layout, buttons);
         bracket_pic_ = Named(new QPushButton(fr23_), "bracket_pic");
         bracket_pic_->setIcon(BracketPicture());
         bracket_pic_->setIconSize(QSize(28, 28));
         layout->setHorizontalSpacing(8);
-        layout->addWidget(optbuckling_, 0, 0);
-        layout->addWidget(optyield_, 0, 1);
-        layout->addWidget(Option1_, 0, 2);
-        layout->addWidget(z_chbox_, 1, 0, Qt::AlignLeft);
-        layout->addWidget(shear_chbox_, 1, 1, Qt::AlignLeft);
-        layout->addWidget(yield_chbox_, 1, 2, Qt::AlignLeft);
-        layout->addWidget(chart1_, 0, 3);
-        layout->addWidget(CmdResult_, 1, 3);
         layout->addWidget(bracket_pic_, 0, 4, 2, 1);
         layout->setColumnStretch(2, 1);
         chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
