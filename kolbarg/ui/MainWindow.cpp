@@ -465,11 +465,12 @@ void MainWindow::BuildControls() {
     {
         auto* layout = grid(fr13_);
         layout->addWidget(MakeLabel("Stiffened plate effective against Sigy-stress:", fr13_), 0, 0, 1, 2);
-        owidthyes_ = radio("Yes (Method 1)", "owidthyes", fr13_);
-        owidthno_ = radio("No (Method 2)", "owidthno", fr13_);
+        const common::ControlRow<MainWindow, QRadioButton> methods[] = {
+            {&MainWindow::owidthyes_, "owidthyes", "Yes (Method 1)", {1, 0}},
+            {&MainWindow::owidthno_, "owidthno", "No (Method 2)", {1, 1}},
+        };
+        common::PlaceControls(*this, fr13_, layout, methods);
         glasses3_ = InfoButton("glasses3", fr13_);
-        layout->addWidget(owidthyes_, 1, 0);
-        layout->addWidget(owidthno_, 1, 1);
         layout->addWidget(glasses3_, 1, 2);
     }
 
