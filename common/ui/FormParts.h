@@ -2,13 +2,17 @@
 // Small parts the programs' main windows build their forms and menus from:
 // every control gets the object name tests and settings find it by.
 #include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRect>
+#include <QVariant>
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 class QAbstractButton;
 class QAction;
-class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -37,6 +41,41 @@ struct EnterTarget {
     Box box{};
 };
 
+// Where a control stands in the grid of its frame.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    Qt::Alignment alignment = {};
+};
+
+// One plain control of a form as data (a radio button, check box or push
+// button): the member of `Window` that keeps it, its object name and caption,
+// its cell in the grid of its frame, and whether the caption stands before
+// the box (check boxes).
+template <class Window, class Control>
+struct ControlRow {
+    Control* Window::*control;
+    const char* name;
+    const char* caption;
+    GridCell cell;
+    bool captionFirst = false;
+};
+
+// Makes the controls of `rows` in their order in `parent`, each into its cell
+// of `grid` and its member of `window`.
+template <class Window, class Control, std::size_t N>
+void PlaceControls(Window& window, QWidget* parent, QGridLayout* grid, const ControlRow<Window, Control> (&rows)[N]) {
+    for (const ControlRow<Window, Control>& row : rows) {
+        Control* control = Named(new Control(row.caption, parent), row.name);
+        if (row.captionFirst) control->setLayoutDirection(Qt::RightToLeft);
+        const GridCell& cell = row.cell;
+        grid->addWidget(control, cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.alignment);
+        window.*row.control = control;
+    }
+}
+
 // The name of `item` in `names`, which lists them in the order of the enum.
 template <class Enum, std::size_t N>
 const char* NameOf(Enum item, const char* const (&names)[N]) {
@@ -57,6 +96,33 @@ QAction* NamedAction(QMenu* menu, const char* name, const QString& caption);
 
 // A frame with its title and object name.
 QGroupBox* NamedGroup(const QString& title, const char* name, QWidget* parent);
+
+// One frame of a main window's form as data: the member of `Window` that
+// keeps it, its object name and caption, the object name of its parent
+// (nullptr: the form's root), and its design rectangle in twips (null: the
+// window's layout code places it). BuildFrames makes the frames of a table.
+template <class Window>
+struct FrameRow {
+    QGroupBox* Window::*frame;
+    const char* name;
+    const char* caption;
+    const char* parent;
+    QRect twips;
+};
+
+// Makes the frames of `rows` in their order, each into its member of `window`.
+// A parent no frame before it and nothing below `root` is named is a fault of
+// the table, thrown at once.
+template <class Window, std::size_t N>
+void BuildFrames(Window& window, QWidget* root, const FrameRow<Window> (&rows)[N]) {
+    for (const FrameRow<Window>& row : rows) {
+        QWidget* parent = row.parent ? root->findChild<QWidget*>(row.parent) : root;
+        if (!parent) throw std::logic_error(std::string("no parent ") + row.parent + " for frame " + row.name);
+        QGroupBox* frame = NamedGroup(row.caption, row.name, parent);
+        if (!row.twips.isNull()) frame->setProperty("twips", row.twips);
+        window.*row.frame = frame;
+    }
+}
 
 // The close grid of the input frames: margins 6, 2, 6, 2; 4 pixels between
 // columns and 2 between rows.

@@ -310,8 +310,24 @@ void MainWindow::BuildControls() {
         return box;
     };
 
+    // The frames; their contents follow below.
+    const common::FrameRow<MainWindow> frames[] = {
+        {&MainWindow::fr1_, "fr1", "General Input", nullptr, {}},
+        {&MainWindow::fr11_, "fr11", "Safety format", "fr1", {135, 1305, 5460, 870}},
+        {&MainWindow::fr12_, "fr12", "Material (MPa)", "fr1", {135, 2160, 5460, 1320}},
+        {&MainWindow::fr13_, "fr13", "Effective width of plate (ref ch 8.4 in DNV-RP-C201)", "fr1",
+         {180, 6165, 5205, 870}},
+        {&MainWindow::fr2_, "fr2", "Geometry && Stresses/Local forces", nullptr, {}},
+        {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2", {90, 225, 3345, 2970}},
+        {&MainWindow::fr22_, "fr22", "Stress  (MPa)", "fr2", {90, 3195, 3345, 2085}},
+        {&MainWindow::fr_err_, "fr_err", "Error", "fr2", {90, 5265, 3345, 735}},
+        {&MainWindow::fr31_, "fr31", "Stiffened plate", "fr2", {3510, 225, 5115, 5775}},
+        {&MainWindow::fr23_, "fr23", "Buckling/Section Scantling", "fr2", {90, 6030, 8535, 960}},
+        {&MainWindow::fr3_, "fr3", "Result", nullptr, {}},
+    };
+    common::BuildFrames(*this, central, frames);
+
     // fr1: General Input
-    fr1_ = group("General Input", "fr1", central);
     auto* projLabel = Named(MakeLabel("Project name:", fr1_), "Label_proj");
     iproj_ = lineEdit(Box::Project, fr1_);
     auto* identLabel = Named(MakeLabel("Identification:", fr1_), "Label_ident");
@@ -325,8 +341,6 @@ void MainWindow::BuildControls() {
     identLabel->setProperty("twips", QRect(135, 780, 2000, 240));
     iident_->setProperty("twips", QRect(135, 1005, 5460, 285));
 
-    fr11_ = group("Safety format", "fr11", fr1_);
-    fr11_->setProperty("twips", QRect(135, 1305, 5460, 870));
     {
         auto* layout = grid(fr11_);
         opt_lrfd_ = radio("LRFD", "opt_lrfd", fr11_);
@@ -343,8 +357,6 @@ void MainWindow::BuildControls() {
         common::LaySafetyFormat(layout, opt_lrfd_, text_gm, igm, opt_wsd_, text_uf_, iufa, cmd_uf_);
     }
 
-    fr12_ = group("Material (MPa)", "fr12", fr1_);
-    fr12_->setProperty("twips", QRect(135, 2160, 5460, 1320));
     {
         auto* layout = grid(fr12_);
         cbofyp_ = Named(new QComboBox(fr12_), "cbofyp");
@@ -449,24 +461,20 @@ void MainWindow::BuildControls() {
         }
     }
 
-    fr13_ = group("Effective width of plate (ref ch 8.4 in DNV-RP-C201)", "fr13", fr1_);
-    fr13_->setProperty("twips", QRect(180, 6165, 5205, 870));
     fr13_->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
     {
         auto* layout = grid(fr13_);
         layout->addWidget(MakeLabel("Stiffened plate effective against Sigy-stress:", fr13_), 0, 0, 1, 2);
-        owidthyes_ = radio("Yes (Method 1)", "owidthyes", fr13_);
-        owidthno_ = radio("No (Method 2)", "owidthno", fr13_);
+        const common::ControlRow<MainWindow, QRadioButton> methods[] = {
+            {&MainWindow::owidthyes_, "owidthyes", "Yes (Method 1)", {1, 0}},
+            {&MainWindow::owidthno_, "owidthno", "No (Method 2)", {1, 1}},
+        };
+        common::PlaceControls(*this, fr13_, layout, methods);
         glasses3_ = InfoButton("glasses3", fr13_);
-        layout->addWidget(owidthyes_, 1, 0);
-        layout->addWidget(owidthno_, 1, 1);
         layout->addWidget(glasses3_, 1, 2);
     }
 
     // fr2: Geometry & Stresses
-    fr2_ = group("Geometry && Stresses/Local forces", "fr2", central);
-    fr21_ = group("Geometry (mm)", "fr21", fr2_);
-    fr21_->setProperty("twips", QRect(90, 225, 3345, 2970));
     {
         auto* layout = grid(fr21_);
         struct Row {
@@ -494,8 +502,6 @@ void MainWindow::BuildControls() {
         glasses4_ = InfoButton("glasses4", fr21_);
         layout->addWidget(glasses4_, 4, 2);
     }
-    fr22_ = group("Stress  (MPa)", "fr22", fr2_);
-    fr22_->setProperty("twips", QRect(90, 3195, 3345, 2085));
     {
         auto* layout = grid(fr22_);
         const std::pair<Box, const char*> rows[] = {{Box::Sigx1, "Sigx1:"}, {Box::Sigx3, "Sigx3:"},
@@ -516,8 +522,6 @@ void MainWindow::BuildControls() {
         glasses2_ = InfoButton("glasses2", fr22_);
         layout->addWidget(glasses2_, 0, 2);
     }
-    fr_err_ = group("Error", "fr_err", fr2_);
-    fr_err_->setProperty("twips", QRect(90, 5265, 3345, 735));
     {
         auto* layout = new QVBoxLayout(fr_err_);
         layout->setContentsMargins(6, 0, 6, 2);
@@ -530,8 +534,6 @@ void MainWindow::BuildControls() {
         fr_err_->setContextMenuPolicy(Qt::PreventContextMenu);
         fr_err_->hide();
     }
-    fr31_ = group("Stiffened plate", "fr31", fr2_);
-    fr31_->setProperty("twips", QRect(3510, 225, 5115, 5775));
     {
         pic21_ = Named(new common::PictureBox(fr31_), "pic21");
         // A box whose image had to be made anew (a new size) gets the sketch
@@ -566,32 +568,31 @@ void MainWindow::BuildControls() {
         connect(cmdpic_stiff_, &QPushButton::clicked, this,
                 [this] { RunHandler([this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); }); });
     }
-    fr23_ = group("Buckling/Section Scantling", "fr23", fr2_);
-    fr23_->setProperty("twips", QRect(90, 6030, 8535, 960));
     fr23_->setContextMenuPolicy(Qt::PreventContextMenu);
     {
         auto* layout = grid(fr23_);
-        optbuckling_ = radio("Buckling", "optbuckling", fr23_);
-        optyield_ = radio("Yield", "optyield", fr23_);
-        Option1_ = radio("Buckling + Yield  ", "Option1", fr23_);
-        z_chbox_ = check("Optimize z*:", "z_chbox", fr23_);
+        const common::ControlRow<MainWindow, QRadioButton> views[] = {
+            {&MainWindow::optbuckling_, "optbuckling", "Buckling", {0, 0}},
+            {&MainWindow::optyield_, "optyield", "Yield", {0, 1}},
+            {&MainWindow::Option1_, "Option1", "Buckling + Yield  ", {0, 2}},
+        };
+        common::PlaceControls(*this, fr23_, layout, views);
+        const common::ControlRow<MainWindow, QCheckBox> options[] = {
+            {&MainWindow::z_chbox_, "z_chbox", "Optimize z*:", {1, 0, 1, 1, Qt::AlignLeft}, true},
+            {&MainWindow::shear_chbox_, "shear_chbox", "Consider Vsd/Vrd > 0.5", {1, 1, 1, 1, Qt::AlignLeft}, true},
+            {&MainWindow::yield_chbox_, "yield_chbox", "Only point 2:", {1, 2, 1, 1, Qt::AlignLeft}, true},
+        };
+        common::PlaceControls(*this, fr23_, layout, options);
         z_chbox_->setToolTip("z* positive against plate");
-        shear_chbox_ = check("Consider Vsd/Vrd > 0.5", "shear_chbox", fr23_);
-        yield_chbox_ = check("Only point 2:", "yield_chbox", fr23_);
-        chart1_ = Named(new QPushButton("Diagram of Usage Factors", fr23_), "chart1");
-        CmdResult_ = Named(new QPushButton("More Results", fr23_), "CmdResult");
+        const common::ControlRow<MainWindow, QPushButton> buttons[] = {
+            {&MainWindow::chart1_, "chart1", "Diagram of Usage Factors", {0, 3}},
+            {&MainWindow::CmdResult_, "CmdResult", "More Results", {1, 3}},
+        };
+        common::PlaceControls(*this, fr23_, layout, buttons);
         bracket_pic_ = Named(new QPushButton(fr23_), "bracket_pic");
         bracket_pic_->setIcon(BracketPicture());
         bracket_pic_->setIconSize(QSize(28, 28));
         layout->setHorizontalSpacing(8);
-        layout->addWidget(optbuckling_, 0, 0);
-        layout->addWidget(optyield_, 0, 1);
-        layout->addWidget(Option1_, 0, 2);
-        layout->addWidget(z_chbox_, 1, 0, Qt::AlignLeft);
-        layout->addWidget(shear_chbox_, 1, 1, Qt::AlignLeft);
-        layout->addWidget(yield_chbox_, 1, 2, Qt::AlignLeft);
-        layout->addWidget(chart1_, 0, 3);
-        layout->addWidget(CmdResult_, 1, 3);
         layout->addWidget(bracket_pic_, 0, 4, 2, 1);
         layout->setColumnStretch(2, 1);
         chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
@@ -603,7 +604,6 @@ void MainWindow::BuildControls() {
     }
 
     // fr3: Result
-    fr3_ = group("Result", "fr3", central);
     ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.

@@ -346,12 +346,25 @@ void MainWindow::BuildControls() {
     // fr1: General Input, its contents in pic1.
     fr1_ = group("General Input", "fr1", central);
     pic1_ = Named(new QWidget(fr1_), "pic1");
+    // The other frames; their contents follow below.
+    const common::FrameRow<MainWindow> frames[] = {
+        {&MainWindow::fr11_, "fr11", "Safety format", "pic1", {}},
+        {&MainWindow::fr12_, "fr12", "Material", "pic1", {}},
+        {&MainWindow::fr2_, "fr2", "Geometry && Stresses", nullptr, {}},
+        {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2", {}},
+        {&MainWindow::fr22_, "fr22", "Stresses (MPa)", "fr2", {}},
+        {&MainWindow::fr23_, "fr23", "Fixation parameter for plate (F300)", "fr2", {}},
+        {&MainWindow::fr24_, "fr24", "Webstiffener", "fr2", {}},
+        {&MainWindow::fr31_, "fr31", "Figure", "fr2", {}},
+        {&MainWindow::fr32_, "fr32", "Buckling/Section Scantling", "fr31", {}},
+        {&MainWindow::fr3_, "fr3", "Result", nullptr, {}},
+    };
+    common::BuildFrames(*this, central, frames);
     label("Project name:", "Label1", pic1_)->setGeometry(0, 2, 200, 14);
     iproj_ = lineEdit(Box::Project, pic1_);
     label("Identification:", "Label2", pic1_)->setGeometry(0, 38, 200, 14);
     iident_ = lineEdit(Box::Identification, pic1_);
 
-    fr11_ = group("Safety format", "fr11", pic1_);
     {
         auto* layout = grid(fr11_);
         opt_lrfd_ = radio("LRFD", "opt_lrfd", fr11_);
@@ -368,7 +381,6 @@ void MainWindow::BuildControls() {
         boxes_[Box::UF]->setFixedWidth(60);
     }
 
-    fr12_ = group("Material", "fr12", pic1_);
     {
         auto* layout = grid(fr12_);
         cbofyp_ = Named(new QComboBox(fr12_), "cbofyp");
@@ -456,8 +468,6 @@ void MainWindow::BuildControls() {
     }
 
     // fr2: Geometry & Stresses
-    fr2_ = group("Geometry && Stresses", "fr2", central);
-    fr21_ = group("Geometry (mm)", "fr21", fr2_);
     {
         auto* layout = grid(fr21_);
         struct Row {
@@ -486,7 +496,6 @@ void MainWindow::BuildControls() {
         layout->addWidget(picfig_, 0, 2);
         layout->setColumnStretch(2, 1);
     }
-    fr22_ = group("Stresses (MPa)", "fr22", fr2_);
     {
         auto* layout = grid(fr22_);
         struct Row {
@@ -510,23 +519,20 @@ void MainWindow::BuildControls() {
         glasses2_ = InfoButton("glasses2", fr22_);
         layout->addWidget(glasses2_, 0, 4);
     }
-    fr23_ = group("Fixation parameter for plate (F300)", "fr23", fr2_);
     {
-        auto* layout = grid(fr23_);
-        optkpp_clamped_ = radio("Clamped edges (kpp=1.0)", "optkpp_clamped", fr23_);
-        optkpp_simple_ = radio("Simply supported edges (kpp=0.5)", "optkpp_simple", fr23_);
-        layout->addWidget(optkpp_clamped_, 0, 0);
-        layout->addWidget(optkpp_simple_, 1, 0);
+        const common::ControlRow<MainWindow, QRadioButton> fixations[] = {
+            {&MainWindow::optkpp_clamped_, "optkpp_clamped", "Clamped edges (kpp=1.0)", {0, 0}},
+            {&MainWindow::optkpp_simple_, "optkpp_simple", "Simply supported edges (kpp=0.5)", {1, 0}},
+        };
+        common::PlaceControls(*this, fr23_, grid(fr23_), fixations);
     }
-    fr24_ = group("Webstiffener", "fr24", fr2_);
     {
-        auto* layout = grid(fr24_);
-        optTrans_ = radio("Transverse", "optTrans", fr24_);
-        optLong_ = radio("Longitudinal ", "optLong", fr24_);
-        layout->addWidget(optTrans_, 0, 0);
-        layout->addWidget(optLong_, 0, 1);
+        const common::ControlRow<MainWindow, QRadioButton> directions[] = {
+            {&MainWindow::optTrans_, "optTrans", "Transverse", {0, 0}},
+            {&MainWindow::optLong_, "optLong", "Longitudinal ", {0, 1}},
+        };
+        common::PlaceControls(*this, fr24_, grid(fr24_), directions);
     }
-    fr31_ = group("Figure", "fr31", fr2_);
     {
         sketch_ = Named(new common::PictureBox(fr31_), "pic21");
         sketch_->setBackColour(0xFFFFFF);
@@ -548,36 +554,32 @@ void MainWindow::BuildControls() {
         layout->addWidget(cmdpic_);
         if (!ProfileDialogsAvailable()) Unavailable(cmdpic_);
 
-        fr32_ = group("Buckling/Section Scantling", "fr32", fr31_);
         auto* g = grid(fr32_);
-        optbuckling_ = radio("Buckling", "optbuckling", fr32_);
-        optyield_ = radio("Yield", "optyield", fr32_);
-        Option1_ = radio("Buckling + Yield  ", "Option1", fr32_);
-        z_chbox_ = check("Optimize z*:", "z_chbox", fr32_);
+        const common::ControlRow<MainWindow, QRadioButton> views[] = {
+            {&MainWindow::optbuckling_, "optbuckling", "Buckling", {0, 0}},
+            {&MainWindow::optyield_, "optyield", "Yield", {0, 1}},
+            {&MainWindow::Option1_, "Option1", "Buckling + Yield  ", {0, 2}},
+        };
+        common::PlaceControls(*this, fr32_, g, views);
+        const common::ControlRow<MainWindow, QCheckBox> options[] = {
+            {&MainWindow::z_chbox_, "z_chbox", "Optimize z*:", {1, 0, 1, 1, Qt::AlignLeft}, true},
+            {&MainWindow::def_chbox_, "def_chbox", "- Incl. deformation", {1, 1, 1, 2, Qt::AlignLeft}},
+            {&MainWindow::shear_chbox_, "shear_chbox", "Consider Vsd/Vrd > 0.5", {2, 0, 1, 2, Qt::AlignLeft}, true},
+        };
+        common::PlaceControls(*this, fr32_, g, options);
         z_chbox_->setToolTip("z* positive against plate");
-        def_chbox_ = Named(new QCheckBox("- Incl. deformation", fr32_), "def_chbox");
-        shear_chbox_ = check("Consider Vsd/Vrd > 0.5", "shear_chbox", fr32_);
-        chart1_ = Named(new QPushButton("Diagram of Usage Factors", fr32_), "chart1");
-        Command5_ = Named(new QPushButton("More Results", fr32_), "Command5");
-        Command6_ = Named(new QPushButton("Plate Curve", fr32_), "Command6");
-        Command7_ = Named(new QPushButton("Stiff Curve", fr32_), "Command7");
-        Command4_ = Named(new QPushButton("Plate/Stiff Curve", fr32_), "Command4");
-        g->addWidget(optbuckling_, 0, 0);
-        g->addWidget(optyield_, 0, 1);
-        g->addWidget(Option1_, 0, 2);
-        g->addWidget(z_chbox_, 1, 0, Qt::AlignLeft);
-        g->addWidget(def_chbox_, 1, 1, 1, 2, Qt::AlignLeft);
-        g->addWidget(shear_chbox_, 2, 0, 1, 2, Qt::AlignLeft);
-        g->addWidget(chart1_, 3, 0, 1, 2);
-        g->addWidget(Command5_, 3, 2);
-        g->addWidget(Command6_, 4, 0);
-        g->addWidget(Command7_, 4, 1);
-        g->addWidget(Command4_, 4, 2);
+        const common::ControlRow<MainWindow, QPushButton> buttons[] = {
+            {&MainWindow::chart1_, "chart1", "Diagram of Usage Factors", {3, 0, 1, 2}},
+            {&MainWindow::Command5_, "Command5", "More Results", {3, 2}},
+            {&MainWindow::Command6_, "Command6", "Plate Curve", {4, 0}},
+            {&MainWindow::Command7_, "Command7", "Stiff Curve", {4, 1}},
+            {&MainWindow::Command4_, "Command4", "Plate/Stiff Curve", {4, 2}},
+        };
+        common::PlaceControls(*this, fr32_, g, buttons);
         g->setVerticalSpacing(1);
     }
 
     // fr3: Result
-    fr3_ = group("Result", "fr3", central);
     ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
