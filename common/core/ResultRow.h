@@ -34,9 +34,10 @@ inline void ClearTexts(ResultRow& row) {
 // Writes the comparison in a row's reference the way it holds: a usage
 // factor above its limit turns " < 1.00  (Eq 7.50)" into " > 1.00  (Eq 7.50)",
 // so that a failing line never reads as a pass without its colour (a
-// black-and-white print). A passing row keeps its reference as it stands.
+// black-and-white print). A passing row keeps its reference as it stands; a
+// factor that is no number is no pass and is written as a failing one.
 inline void WriteComparison(ResultRow& row, double uf, double allowed) {
-    if (!(uf > allowed)) return;
+    if (uf <= allowed) return;
     const auto at = row.Reference.find('<');
     if (at != std::string::npos) row.Reference[at] = '>';
 }

@@ -1,5 +1,6 @@
 #include "SeqFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CheckedMath.h"
@@ -21,8 +22,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 template <typename T>
 T ParseToken(const std::string& token) {
     T v{};
-    if (!ParseDotNumber(token, v)) Fail(SeqFieldError::Kind::NotANumber, "Type mismatch: " + Cp1252ToUtf8(token));
-    if (std::isinf(v)) Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + token);
+    if (!ParseDotNumber(token, v))
+        Fail(SeqFieldError::Kind::NotANumber, "Type mismatch: " + QuoteShort(Cp1252ToUtf8(token)) + " is not a number");
+    if (std::isinf(v))
+        Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + QuoteShort(Cp1252ToUtf8(token)) + " is beyond the number range");
     return v;
 }
 }  // namespace
@@ -41,6 +44,16 @@ void SeqReader::SkipBlanks() {
 
 void SeqReader::SkipSeparatorsBeforeField() {
     while (pos_ < data_.size() && (IsBlank(data_[pos_]) || IsLineEnd(data_[pos_]))) ++pos_;
+    fieldStart_ = pos_;
+}
+
+int SeqReader::FieldLine() const {
+    int line = 1;
+    const std::size_t end = std::min(fieldStart_, data_.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (data_[i] == '\n' || (data_[i] == '\r' && (i + 1 >= data_.size() || data_[i + 1] != '\n'))) ++line;
+    }
+    return line;
 }
 
 void SeqReader::ConsumeDelimiter() {
@@ -104,17 +117,65 @@ float SeqReader::ReadSingle() { return ParseToken<float>(NumberToken()); }
 std::int16_t SeqReader::ReadInt16() {
     const std::string token = NumberToken();
     const double v = RoundHalfEven(ParseToken<double>(token));
-    if (v < -32768.0 || v > 32767.0) Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + token);
+    if (v < -32768.0 || v > 32767.0)
+        Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + QuoteShort(Cp1252ToUtf8(token)) + " is beyond the range of a whole-number field");
     return static_cast<std::int16_t>(v);
 }
 
 std::string SeqReader::ReadLine() {
+    fieldStart_ = pos_;
     if (pos_ >= data_.size()) Fail(SeqFieldError::Kind::PastEnd, "Input past end of file");
     std::string line;
     while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) line += data_[pos_++];
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
     return Cp1252ToUtf8(line);
+}
+
+LineFieldReader::LineFieldReader(std::string_view bytes) : lines_(SplitLines(bytes)) {}
+
+const std::string& LineFieldReader::Line(const char* field) {
+    if (next_ >= lines_.size())
+        throw LineFieldError(static_cast<int>(next_) + 1,
+                             (next_ == 0 ? std::string("the file is empty") : "the file ends at line " + std::to_string(next_)) +
+                                 ", before " + field);
+    return lines_[next_++];
+}
+
+std::string LineFieldReader::Where(const char* field) const {
+    return "line " + std::to_string(next_) + " (" + field + ")";
+}
+
+void LineFieldReader::Refuse(const char* field, const std::string& line, const std::string& why) const {
+    throw LineFieldError(static_cast<int>(next_), Where(field) + ": " + QuoteShort(line) + " " + why);
+}
+
+double LineFieldReader::Number(const char* field) {
+    const std::string& line = Line(field);
+    SeqReader r(Utf8ToCp1252(line));
+    double v = 0;
+    try {
+        v = r.ReadNumber();
+    } catch (const SeqFieldError& e) {
+        if (e.kind() == SeqFieldError::Kind::OutOfRange) Refuse(field, line, "is beyond the number range");
+        Refuse(field, line, "is not a number");
+    }
+    // A trailing comma with nothing after it is allowed; a second value is not.
+    if (!r.AtEnd()) Refuse(field, line, "holds more than one value");
+    return v;
+}
+
+std::string LineFieldReader::Text(const char* field) {
+    const std::string& line = Line(field);
+    SeqReader r(Utf8ToCp1252(line));
+    std::string text;
+    try {
+        text = r.ReadText();
+    } catch (const SeqFieldError&) {
+        Refuse(field, line, "holds no value");
+    }
+    if (!r.AtEnd()) Refuse(field, line, "holds more than one value");
+    return text;
 }
 
 namespace {

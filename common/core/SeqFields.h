@@ -32,6 +32,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -75,6 +76,10 @@ public:
     // Throws PastEnd at the end of the data.
     std::string ReadLine();
 
+    // The line (1-based) on which the field last read, or the one that could
+    // not be read, begins; for a messages's "line 12".
+    int FieldLine() const;
+
 private:
     void SkipBlanks();
     void SkipSeparatorsBeforeField();
@@ -82,6 +87,43 @@ private:
     std::string NumberToken();
     std::string data_;
     std::size_t pos_ = 0;
+    std::size_t fieldStart_ = 0;
+};
+
+// A file whose values each stand on a line of their own (the current case
+// formats): a value never runs on into the next line, an empty line is not
+// skipped, and a line holding more than its one value is refused. A failure
+// throws LineFieldError, whose text names the line and the reason.
+class LineFieldError : public std::runtime_error {
+public:
+    LineFieldError(int line, const std::string& why) : std::runtime_error(why), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+class LineFieldReader {
+public:
+    explicit LineFieldReader(std::string_view bytes);
+
+    // The next line as a whole (a text such as the project name); `field`
+    // names it in the message when the file ends before it.
+    const std::string& Line(const char* field);
+    // The next line as one number: a number field of the sequential rules,
+    // blanks around it allowed, and at most an empty field after a comma.
+    // "1,5" is two values on one line and is refused.
+    double Number(const char* field);
+    // The next line as one text field of the sequential rules (quoted or not).
+    std::string Text(const char* field);
+    // "line 12 (p)" of the line last read, for a caller's own refusal.
+    std::string Where(const char* field) const;
+    int LineNumber() const { return static_cast<int>(next_); }
+
+private:
+    [[noreturn]] void Refuse(const char* field, const std::string& line, const std::string& why) const;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
 };
 
 // Builds the bytes of a sequential file: fields written with "Write" rules

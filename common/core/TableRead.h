@@ -34,20 +34,21 @@ inline float ReadTableSingle(SeqReader& in) {
 }
 
 // Reads the file of a folder and hands its bytes to `parse(bytes, path, table)`;
-// a file that cannot be opened gives Missing and leaves the table alone.
+// a file that cannot be opened, or is larger than a table can be, gives
+// Missing with its reason and leaves the table alone.
 template <class Table, class Parse>
 TableRead ReadTableFile(const std::filesystem::path& folder, const char* file, Table& table, Parse parse) {
     const auto path = folder / file;
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
+    const InputFileRead read = ReadInputFile(path, kMaxCaseFileBytes);
+    if (!read.ok()) {
         TableRead r;
         r.status = TableRead::Status::Missing;
         r.file = path.string();
-        r.detail = "cannot open";
+        r.detail = read.reason;
         r.row = 0;
         return r;
     }
-    return parse(*bytes, path.string(), table);
+    return parse(read.bytes, path.string(), table);
 }
 
 }  // namespace common

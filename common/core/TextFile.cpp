@@ -26,6 +26,79 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return out.str();
 }
 
+InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit) {
+    namespace fs = std::filesystem;
+    InputFileRead r;
+    auto refuse = [&r](InputFileRead::Status status, std::string why) {
+        r.status = status;
+        r.reason = std::move(why);
+        return r;
+    };
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) {
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+            return refuse(InputFileRead::Status::Unreadable, ec.message());
+        return refuse(InputFileRead::Status::Missing, "no such file");
+    }
+    if (fs::is_directory(st)) return refuse(InputFileRead::Status::Unreadable, "it is a folder, not a file");
+    if (!fs::is_regular_file(st)) return refuse(InputFileRead::Status::Unreadable, "it is not a plain file");
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return refuse(InputFileRead::Status::Unreadable, ec.message());
+    if (size > limit)
+        return refuse(InputFileRead::Status::TooLarge, "the file holds " + std::to_string(size) +
+                                                           " bytes, more than such a file can (" +
+                                                           std::to_string(limit) + ")");
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse(InputFileRead::Status::Unreadable, errno ? std::strerror(errno) : "it cannot be opened");
+    // At most one byte more than the limit is read, in case the file grew.
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return refuse(InputFileRead::Status::Unreadable, errno ? std::strerror(errno) : "it cannot be read");
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > limit)
+        return refuse(InputFileRead::Status::TooLarge,
+                      "the file holds more bytes than such a file can (" + std::to_string(limit) + ")");
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    r.bytes = std::move(bytes);
+    return r;
+}
+
+std::string ShortText(std::string_view utf8, std::size_t maxChars) {
+    std::string out;
+    std::size_t chars = 0, i = 0;
+    for (; i < utf8.size(); ++i) {
+        const unsigned char c = utf8[i];
+        if ((c & 0xC0) != 0x80) {  // the first byte of a character
+            if (chars == maxChars) break;
+            ++chars;
+        }
+        out += c < 0x20 ? '?' : static_cast<char>(c);  // no line end or NUL into a message
+    }
+    if (i < utf8.size()) out += "...";
+    return out;
+}
+
+std::string QuoteShort(std::string_view utf8, std::size_t maxChars) {
+    return "\"" + ShortText(utf8, maxChars) + "\"";
+}
+
+std::string FileMessage(std::string_view words, const std::string& path, std::string_view reason) {
+    // The words may end in the joining " - " already ("can't save file - ").
+    while (!words.empty() && words.back() == ' ') words.remove_suffix(1);
+    if (!words.empty() && words.back() == '-') words.remove_suffix(1);
+    while (!words.empty() && words.back() == ' ') words.remove_suffix(1);
+    std::string out(words);
+    out += " - ";
+    out += path;
+    if (!reason.empty()) {
+        out += '\n';
+        out += reason;
+    }
+    return out;
+}
+
 namespace {
 // Creates a file that must not exist yet, for writing bytes.
 std::FILE* CreateNew(const std::filesystem::path& p) {

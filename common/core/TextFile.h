@@ -3,6 +3,7 @@
 // target, so a failed save leaves the old file whole), Windows-1252 <-> UTF-8,
 // and CRLF line files. Text inside the programs is UTF-8; files hold bytes in
 // Windows-1252 with CRLF line ends.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,42 @@ namespace common {
 
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// The largest files the readers take. A case file or a table holds a few
+// dozen short lines; a batch file at most 10,000 rows of a few dozen cells.
+// A larger file is refused before it is read.
+inline constexpr std::uintmax_t kMaxCaseFileBytes = std::uintmax_t{1} << 20;
+inline constexpr std::uintmax_t kMaxBatchFileBytes = std::uintmax_t{16} << 20;
+
+// A file given to one of the readers, as read.
+struct InputFileRead {
+    enum class Status { Ok, Missing, Unreadable, TooLarge };
+    Status status = Status::Ok;
+    std::string bytes;   // when Ok: the file's bytes, without a UTF-8 byte-order mark at its start
+    std::string reason;  // otherwise: why not ("no such file", "it is a folder", the system's reason)
+    bool ok() const { return status == Status::Ok; }
+};
+
+// Reads a file for a reader: a missing file, a folder or another thing that is
+// no plain file, a file the system will not let us read, and a file larger
+// than `limit` bytes (found before it is read) are refused with their reason.
+// A UTF-8 byte-order mark at the start is dropped, so that it cannot become
+// part of the first field.
+InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit);
+
+// A piece of a file's text for a message: in double quotes, cut after
+// `maxChars` characters with "..." so that a huge line cannot fill a message
+// box. The text is UTF-8; a cut never splits a character; control
+// characters (a NUL, a line end) show as "?".
+// ShortText is the same piece without the quotes.
+std::string QuoteShort(std::string_view utf8, std::size_t maxChars = 40);
+std::string ShortText(std::string_view utf8, std::size_t maxChars = 40);
+
+// The message of a file that could not be read or written: the program's own
+// words and the path, then on a line of its own where and why
+// ("line 12: ..." or the system's reason). A " - " or blanks at the end of
+// `words` are dropped before the " - " that joins them to the path.
+std::string FileMessage(std::string_view words, const std::string& path, std::string_view reason);
 
 // Writes the bytes to a new temporary file in the target's folder (created
 // exclusively, flushed to the disk) and renames it over the target, so the

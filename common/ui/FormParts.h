@@ -3,6 +3,8 @@
 // every control gets the object name tests and settings find it by.
 #include <QFont>
 
+#include <cstddef>
+
 class QAbstractButton;
 class QAction;
 class QGridLayout;
@@ -21,6 +23,24 @@ template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(name);
     return widget;
+}
+
+// Where Enter goes from a numeric input box of a main window, `Box` being
+// the window's enum of its boxes: the next box, the plate's grade list, or a
+// box the case decides.
+template <class Box>
+struct EnterTarget {
+    enum Kind { kBox, kPlateGrade, kByCase };
+    EnterTarget(Box next) : box(next) {}
+    EnterTarget(Kind where) : kind(where) {}
+    Kind kind = kBox;
+    Box box{};
+};
+
+// The name of `item` in `names`, which lists them in the order of the enum.
+template <class Enum, std::size_t N>
+const char* NameOf(Enum item, const char* const (&names)[N]) {
+    return names[static_cast<std::size_t>(item)];
 }
 
 // The forms' font: 8 points of a face metric-compatible with Arial.

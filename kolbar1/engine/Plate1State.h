@@ -120,9 +120,9 @@ struct BatchRow {
     float SigxA = 0, SigxB = 0, SigyA = 0, SigyC = 0, Tau = 0, p = 0;
     // A data row whose numbers cannot all be held is kept but refused: why,
     // and the typed text of each column that could not be read (by column
-    // 2 .. 14 less two; empty where the column was read).
+    // 2 .. 14 less two; none where the column was read).
     std::string Refusal;
-    std::array<std::string, 13> Unread;
+    std::array<std::optional<std::string>, 13> Unread;
 };
 
 struct BatchTable {

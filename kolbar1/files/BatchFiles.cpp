@@ -52,14 +52,24 @@ bool IsEndLine(std::string_view field) {
            std::tolower(static_cast<unsigned char>(field[2])) == 'd';
 }
 
+constexpr const char* kNotRead = "Database file not read";
+
 FileOutcome LineFailure(std::size_t line, const std::string& why) {
-    return {false, "Database file not read: line " + std::to_string(line) + ": " + why};
+    return {false, kNotRead, "line " + std::to_string(line) + ": " + why};
+}
+
+void RefuseColumn(BatchRow& row, int k, std::string_view typed, const char* why) {
+    row.Unread[static_cast<std::size_t>(k)] = std::string(typed);
+    if (!row.Refusal.empty()) row.Refusal += "; ";
+    row.Refusal.append(kColumnNames[k]);
+    if (typed.empty()) row.Refusal.append(" is empty, not a number");
+    else row.Refusal.append(" = ").append(common::ShortText(typed)).append(" ").append(why);
 }
 
 
 }  // namespace
 
-FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, BatchTable& table) {
+FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTable& table) {
     const auto lines = common::SplitLines(bytes);
     std::vector<BatchRow> rows;
     rows.reserve(std::min(lines.size(), static_cast<std::size_t>(BatchTable::kMaxRows)));
@@ -90,38 +100,37 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, Ba
                 *columns[k] = *whole;
                 continue;
             }
+            // The whole cell must be a number, in either decimal setting:
+            // "abc", "nan", "0x10", "-120mm" or an empty cell is no 0.
             text.assign(typed);
             float v = 0;
-            bool held = true;
             try {
-                v = common::ParseNumber(text, mode);
-                held = std::isfinite(v);
+                v = common::ParseNumber(text, /*whole text, "," or "."*/ 1);
             } catch (const common::TypeMismatch&) {
-                return LineFailure(n + 1, "field " + std::to_string(k + 3) + " is not a number");
+                RefuseColumn(row, k, typed, "is not a number");
+                continue;
             } catch (const common::CalcFailure&) {
-                held = false;
+                RefuseColumn(row, k, typed, "is beyond the number range");
+                continue;
             }
-            if (!held) {
-                // A number beyond the single range is read but not held: the
-                // row is kept and refused with its reason, the others run.
-                row.Unread[static_cast<std::size_t>(k)] = typed;
-                if (!row.Refusal.empty()) row.Refusal += "; ";
-                row.Refusal.append(kColumnNames[k]).append(" = ").append(typed).append(" is beyond the number range");
+            if (!std::isfinite(v)) {
+                RefuseColumn(row, k, typed, "is beyond the number range");
                 continue;
             }
             *columns[k] = v;
         }
         rows.push_back(std::move(row));
     }
-    return {false, "Database file not read: no End line"};
+    return {false, kNotRead, "no End line"};
 }
 
 FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
-    const auto bytes = common::ReadFileBytes(path);
-    if (!bytes) return {false, "can't find file - " + path};
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes);
+    if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
+    if (!file.ok()) return {false, common::FileMessage(kNotRead, path, file.reason)};
     BatchTable table;
-    FileOutcome r = ParseBatchInput(*bytes, state.DecimalMode, table);
-    if (!r.ok) return r;
+    FileOutcome r = ParseBatchInput(file.bytes, state.DecimalMode, table);
+    if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};
     table.FileName = path;
     state.Batch = std::move(table);
     return r;
@@ -213,10 +222,10 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         const bool loaded = load.ok;
         // A column the file gave beyond the number range shows as typed.
         auto column = [&b, &line, sep](int k, float v, const common::FixedPattern& pattern) {
-            const std::string& typed = b.Unread[static_cast<std::size_t>(k)];
+            const std::optional<std::string>& typed = b.Unread[static_cast<std::size_t>(k)];
             line += '\t';
-            if (typed.empty()) pattern.AppendTo(line, v, sep);
-            else line += typed;
+            if (!typed) pattern.AppendTo(line, v, sep);
+            else line += *typed;
         };
         if (loaded) {
             const Plate1Input& in = state.Input;
@@ -267,7 +276,8 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
 FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier) {
     if (path.empty()) return {false, "No database file has been read "};
     const std::string bytes = BatchResultsBytes(state, notifier);
-    if (!common::SaveFileAtomic(path, bytes)) return {false, "can't save file - " + path};
+    std::string why;
+    if (!common::SaveFileAtomic(path, bytes, &why)) return {false, common::FileMessage("can't save file", path, why)};
     return {};
 }
 

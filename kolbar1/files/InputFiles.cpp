@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <type_traits>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr const char* kNotCompatible = "Input file not compatible with this version ";
 constexpr const char* kOutOfRange = "Input file holds a value out of range ";
+constexpr const char* kCantReadFile = "can't read file";
+constexpr const char* kCantSaveFile = "can't save file";
 
 std::string LowerExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
@@ -21,11 +25,72 @@ std::string LowerExtension(const std::string& path) {
     return ext;
 }
 
-std::int16_t ReadInt16(common::SeqReader& in, const char* what) { return common::ToInt16(in.ReadNumber(), what); }
-std::int32_t ReadInt32(common::SeqReader& in, const char* what) { return common::ToInt32(in.ReadNumber(), what); }
-float ReadSingle(common::SeqReader& in, const char* what) { return common::ToSingle(in.ReadNumber(), what); }
+// A refused read: the program's words, and where and why.
+struct Refused {
+    const char* words;
+    std::string reason;
+};
 
-void ReadGeometryAndStresses(common::SeqReader& in, Plate1Input& v) {
+// The fields of the older formats: free fields, any number to a line.
+class FreeFields {
+public:
+    explicit FreeFields(std::string_view bytes) : in_{std::string(bytes)} {}
+    std::string Text(const char*) { return Guard([&] { return in_.ReadText(); }); }
+    double Number(const char*) { return Guard([&] { return in_.ReadNumber(); }); }
+    std::string Where(const char* what) const { return "line " + std::to_string(in_.FieldLine()) + " (" + what + ")"; }
+
+private:
+    template <class F>
+    auto Guard(F f) -> decltype(f()) {
+        try {
+            return f();
+        } catch (const common::SeqFieldError& e) {
+            throw Refused{kNotCompatible, "line " + std::to_string(in_.FieldLine()) + ": " + e.what()};
+        }
+    }
+    common::SeqReader in_;
+};
+
+// The lines of the current format, one value each.
+class LineFields : public common::LineFieldReader {
+public:
+    using LineFieldReader::LineFieldReader;
+    std::string Text(const char* what) { return Guard([&] { return LineFieldReader::Text(what); }); }
+    double Number(const char* what) { return Guard([&] { return LineFieldReader::Number(what); }); }
+    std::string Line(const char* what) { return Guard([&] { return LineFieldReader::Line(what); }); }
+
+private:
+    template <class F>
+    auto Guard(F f) -> std::decay_t<decltype(f())> {
+        try {
+            return f();
+        } catch (const common::LineFieldError& e) {
+            throw Refused{kNotCompatible, e.what()};
+        }
+    }
+};
+
+// A value its field cannot hold: the file holds a value out of range.
+template <class Fields, class Convert>
+auto Checked(Fields& in, const char* what, Convert convert) {
+    const double v = in.Number(what);
+    try {
+        return convert(v, what);
+    } catch (const common::CalcFailure&) {
+        throw Refused{kOutOfRange, in.Where(what) + ": " + common::GeneralText(v) + " does not fit its field"};
+    }
+}
+template <class Fields>
+std::int16_t ReadInt16(Fields& in, const char* what) { return Checked(in, what, common::ToInt16); }
+template <class Fields>
+std::int32_t ReadInt32(Fields& in, const char* what) { return Checked(in, what, common::ToInt32); }
+template <class Fields>
+float ReadSingle(Fields& in, const char* what) {
+    return Checked(in, what, [](double v, const char* w) { return common::ToSingle(v, w); });
+}
+
+template <class Fields>
+void ReadGeometryAndStresses(Fields& in, Plate1Input& v) {
     v.L = ReadSingle(in, "L");
     v.s = ReadSingle(in, "s");
     v.t = ReadSingle(in, "t");
@@ -68,41 +133,40 @@ InputFormat DetectInputFormat(const std::string& path, std::string_view bytes, I
 FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const common::MaterialTable& materials,
                            Plate1Input& input) {
     Plate1Input v = input;
-    common::SeqReader in{std::string(bytes)};
     try {
         if (format == InputFormat::Current) {
-            in.ReadText();  // the format version, not tested
-            v.Project = in.ReadLine();
-            v.Identification = in.ReadLine();
+            LineFields in(bytes);
+            in.Text("format version");  // not tested
+            v.Project = in.Line("Project");
+            v.Identification = in.Line("Identification");
+            v.MaterialIndex = ReadInt16(in, "MaterialIndex");
+            v.fyk = ReadInt16(in, "fyk");
+            v.E = ReadInt32(in, "E");
+            v.gm = ReadSingle(in, "gm");
+            v.UF = ReadSingle(in, "UF");
+            ReadGeometryAndStresses(in, v);
         } else {
-            v.Project = in.ReadText();
-            v.Identification = in.ReadText();
+            FreeFields in(bytes);
+            v.Project = in.Text("Project");
+            v.Identification = in.Text("Identification");
+            v.MaterialIndex = ReadInt16(in, "MaterialIndex");
+            v.fyk = ReadInt16(in, "fyk");
+            v.E = ReadInt32(in, "E");
+            if (format == InputFormat::Old) {
+                v.UF = ReadSingle(in, "UF");
+                in.Text("unused field");
+                v.gm = 1.0f;
+            } else {
+                v.gm = ReadSingle(in, "gm");
+                v.UF = 1.0f;
+            }
+            ReadGeometryAndStresses(in, v);
         }
-        v.MaterialIndex = ReadInt16(in, "MaterialIndex");
-        v.fyk = ReadInt16(in, "fyk");
-        v.E = ReadInt32(in, "E");
-        switch (format) {
-        case InputFormat::Current:
-            v.gm = ReadSingle(in, "gm");
-            v.UF = ReadSingle(in, "UF");
-            break;
-        case InputFormat::Old:
-            v.UF = ReadSingle(in, "UF");
-            in.ReadText();  // a field this program does not use
-            v.gm = 1.0f;
-            break;
-        case InputFormat::Oldest:
-            v.gm = ReadSingle(in, "gm");
-            v.UF = 1.0f;
-            break;
-        }
-        ReadGeometryAndStresses(in, v);
-    } catch (const common::SeqFieldError&) {
-        return {false, kNotCompatible};
-    } catch (const common::CalcFailure&) {
-        return {false, kOutOfRange};
+    } catch (const Refused& r) {
+        return {false, r.words, r.reason};
     }
-    if (v.MaterialIndex < 0) return {false, kOutOfRange};
+    if (v.MaterialIndex < 0)
+        return {false, kOutOfRange, "MaterialIndex " + std::to_string(v.MaterialIndex) + " is not a row of the material table"};
     // A table shorter than the one the file was written with: the user's own
     // grade, with the stored fyk.
     const std::int16_t last = materials.LastGrade();
@@ -112,12 +176,13 @@ FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const com
 }
 
 FileOutcome OpenInputFile(Plate1State& state, const std::string& path, InputFormat selected) {
-    const auto bytes = common::ReadFileBytes(path);
-    if (!bytes) return {false, "can't find file - " + path};
-    const InputFormat format = DetectInputFormat(path, *bytes, selected);
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
+    if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
+    if (!file.ok()) return {false, common::FileMessage(kCantReadFile, path, file.reason)};
+    const InputFormat format = DetectInputFormat(path, file.bytes, selected);
     Plate1Input input = state.Input;
-    FileOutcome r = ParseInputFile(*bytes, format, state.Materials, input);
-    if (!r.ok) return r;
+    FileOutcome r = ParseInputFile(file.bytes, format, state.Materials, input);
+    if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};
     input.FileName = path;
     state.Input = std::move(input);
     state.FileFormat = format;
@@ -143,7 +208,9 @@ std::string SaveTargetPath(const std::string& path, InputFormat formatOfPath) {
 
 FileOutcome WriteInputFile(Plate1State& state, const std::string& path, InputFormat formatOfPath) {
     const std::string target = SaveTargetPath(path, formatOfPath);
-    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input))) return {false, "can't save file - " + target};
+    std::string why;
+    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why))
+        return {false, common::FileMessage(kCantSaveFile, target, why)};
     state.Input.FileName = target;
     state.FileFormat = InputFormat::Current;
     return {};

@@ -4,6 +4,7 @@
 // into a copy of the case, so a file that cannot be read changes nothing.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kolbar1/engine/Plate1State.h"
 
@@ -15,8 +16,12 @@ inline constexpr const char* kCaptionPrefix = "Kolbar1: ";
 // The outcome of a file command; `message` is the text of the warning box
 // the window shows when !ok.
 struct FileOutcome {
+    FileOutcome() = default;
+    FileOutcome(bool ok_, std::string message_, std::string reason_ = {})
+        : ok(ok_), message(std::move(message_)), reason(std::move(reason_)) {}
     bool ok = true;
     std::string message;
+    std::string reason;  // where and why, when a reader refused bytes it had no path for
 };
 
 // The open dialog's file-type entries: 1 ".kbr1", 2 ".op1", 3 ".qn1".
@@ -33,13 +38,17 @@ InputFormat DetectInputFormat(const std::string& path, std::string_view bytes, I
 // case). Values are range-checked: a number that does not fit its field, or
 // a negative material index, fails the read; an index beyond the loaded
 // material table selects the user's own grade (the last row) so that the
-// stored fyk stays in force.
+// stored fyk stays in force. A refusal gives the program's words in
+// `message` and the line and the reason in `reason`. In the current format
+// every value stands on its own line: a line holding more or fewer values
+// is refused.
 FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const common::MaterialTable& materials,
                            Plate1Input& input);
 
 // Open: reads the file at `path` (format by DetectInputFormat) into the case.
 // On success FileName := path and FileFormat := the format read; on failure
-// the case, FileName and FileFormat are as they were.
+// the case, FileName and FileFormat are as they were, and the message names
+// the file, the line and the reason.
 FileOutcome OpenInputFile(Plate1State& state, const std::string& path, InputFormat selected);
 
 // The 17 lines of a ".kbr1" file for the case, as bytes.
@@ -52,7 +61,8 @@ std::string SaveTargetPath(const std::string& path, InputFormat formatOfPath);
 
 // Save: writes the case to SaveTargetPath(path, formatOfPath) through a
 // temporary file. On success FileName := the target and FileFormat :=
-// Current; on failure "can't save file - " and the target, nothing changed.
+// Current; on failure "can't save file - ", the target and the system's
+// reason, nothing changed.
 FileOutcome WriteInputFile(Plate1State& state, const std::string& path, InputFormat formatOfPath);
 
 // The main window's caption for the current file.

@@ -42,42 +42,66 @@ struct Refused {
     std::string message;
 };
 
-RawCase ReadFields(const std::string& bytes, FileFormat format) {
-    common::SeqReader in(bytes);
+// The current layout: one value to a line, a line holding more or fewer is
+// refused with its line.
+RawCase ReadCurrentLines(const std::string& bytes) {
+    common::LineFieldReader in(bytes);
     RawCase c;
-    if (format == FileFormat::Current) {
-        in.ReadText();  // the version (220 when written here) is read but not tested
-        c.project = in.ReadLine();
-        c.identification = in.ReadLine();
-    } else {
-        c.project = in.ReadText();
-        c.identification = in.ReadText();
-    }
+    in.Text("format version");  // 220 when written here; read but not tested
+    c.project = in.Line("Project");
+    c.identification = in.Line("Identification");
+    c.material = in.Number("material");
+    c.fyk = in.Number("fyk");
+    c.E = in.Number("E");
+    c.gm = in.Number("gm");
+    c.UF = in.Number("UF");
+    c.s = in.Number("s");
+    c.t = in.Number("t");
+    c.sigxA = in.Number("SigxA");
+    c.sigxB = in.Number("SigxB");
+    return c;
+}
+
+// The older layouts: free fields, any number to a line.
+RawCase ReadOlderFields(common::SeqReader& in, FileFormat format) {
+    RawCase c;
+    c.project = in.ReadText();
+    c.identification = in.ReadText();
     c.material = in.ReadNumber();
     c.fyk = in.ReadNumber();
     c.E = in.ReadNumber();
-    switch (format) {
-        case FileFormat::Current:
-            c.gm = in.ReadNumber();
-            c.UF = in.ReadNumber();
-            break;
-        case FileFormat::Old:
-            c.gm = 1.0;
-            c.UF = in.ReadNumber();
-            in.ReadText();  // a field of the old layout that is not used
-            c.L = in.ReadNumber();
-            break;
-        case FileFormat::Oldest:
-            c.gm = in.ReadNumber();
-            c.UF = 1.0;
-            break;
+    if (format == FileFormat::Old) {
+        c.gm = 1.0;
+        c.UF = in.ReadNumber();
+        in.ReadText();  // a field of the old layout that is not used
+        c.L = in.ReadNumber();
+    } else {
+        c.gm = in.ReadNumber();
+        c.UF = 1.0;
     }
     c.s = in.ReadNumber();
     c.t = in.ReadNumber();
     c.sigxA = in.ReadNumber();
     // The older layouts hold one stress, uniform across the strip.
-    c.sigxB = format == FileFormat::Current ? in.ReadNumber() : static_cast<double>(static_cast<float>(c.sigxA));
+    c.sigxB = static_cast<double>(static_cast<float>(c.sigxA));
     return c;
+}
+
+RawCase ReadOlderFields(const std::string& bytes, FileFormat format) {
+    common::SeqReader in(bytes);
+    try {
+        return ReadOlderFields(in, format);
+    } catch (const common::SeqFieldError& e) {
+        throw common::LineFieldError(in.FieldLine(), "line " + std::to_string(in.FieldLine()) + ": " + e.what());
+    }
+}
+
+RawCase ReadFields(const std::string& bytes, FileFormat format, const std::filesystem::path& path) {
+    try {
+        return format == FileFormat::Current ? ReadCurrentLines(bytes) : ReadOlderFields(bytes, format);
+    } catch (const common::LineFieldError& e) {
+        throw Refused{common::FileMessage(kNotCompatible, path.string(), e.what())};
+    }
 }
 
 std::string OutOfRange(const std::filesystem::path& path, const std::string& rule) {
@@ -151,18 +175,17 @@ FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedE
 FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selectedEntry, Plate2State& state) {
     FileOutcome out;
     out.format = FormatForOpen(path, selectedEntry);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
+    if (file.status == common::InputFileRead::Status::Missing) {
         out.message = kCantFindFile + path.string();
         return out;
     }
-    const std::optional<std::string> bytes = common::ReadFileBytes(path);
-    if (!bytes) {
-        out.message = kCantOpenFile + path.string();
+    if (!file.ok()) {
+        out.message = common::FileMessage(kCantOpenFile, path.string(), file.reason);
         return out;
     }
     try {
-        const RawCase raw = ReadFields(*bytes, out.format);
+        const RawCase raw = ReadFields(file.bytes, out.format, path);
         Plate2Input in = Convert(raw, out.format, state, path, out.warnings);
         in.FileName = path.string();
         state.Input = std::move(in);
@@ -171,9 +194,6 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selected
         state.FailureText.clear();
         state.Check.BucklingRow = common::ResultRow{};
         out.ok = true;
-    } catch (const common::SeqFieldError&) {
-        out.message = kNotCompatible;
-        out.warnings.clear();
     } catch (const Refused& r) {
         out.message = r.message;
         out.warnings.clear();
@@ -210,8 +230,9 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
 FileOutcome WriteInputFile(const std::filesystem::path& path, Plate2State& state) {
     FileOutcome out;
     const std::filesystem::path target = SaveTarget(path);
-    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input))) {
-        out.message = kCantSaveFile + target.string();
+    std::string why;
+    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why)) {
+        out.message = common::FileMessage(kCantSaveFile, target.string(), why);
         return out;
     }
     state.Input.FileName = target.string();

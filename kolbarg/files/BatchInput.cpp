@@ -75,8 +75,8 @@ public:
         try {
             v = common::ParseNumber(text, 1);
         } catch (const common::TypeMismatch&) {
-            Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is not a number: \"" +
-                           std::string(field) + "\"");
+            Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is not a number: " +
+                           common::QuoteShort(common::Cp1252ToUtf8(field)));
         } catch (const common::CalcFailure&) {
             Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");
         }
@@ -157,7 +157,7 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
     for (const auto& c : ProfileCodes())
         if (code == c.code && (girder ? c.girder : c.stiffener)) found = &c;
     const char* owner = girder ? "girder" : "stiffener";
-    if (!found) Bad(r.line(), std::string("unknown ") + owner + " profile code \"" + std::string(code) + "\"");
+    if (!found) Bad(r.line(), std::string("unknown ") + owner + " profile code " + common::QuoteShort(common::Cp1252ToUtf8(code)));
 
     ProfileRead p;
     p.type = found->type;
@@ -267,9 +267,8 @@ std::vector<std::string> BatchTable::ListEntries() const {
 
 std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) {
     if (e.kind() == BatchFileError::Kind::NotFound) return kCantFindFile + path;
-    std::string message = kErrorInDatabaseFile;
-    message += e.line() > 0 ? "\nLine " + std::to_string(e.line()) + ": " : std::string("\n");
-    return message + e.what();
+    return common::FileMessage(kErrorInDatabaseFile, path,
+                               (e.line() > 0 ? "Line " + std::to_string(e.line()) + ": " : std::string()) + e.what());
 }
 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables) {
@@ -317,11 +316,11 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
 }
 
 void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw BatchFileError(Kind::NotFound, "no such file: " + path.string());
-    const auto bytes = common::ReadFileBytes(path);
-    if (!bytes) Bad(0, "cannot read " + path.string());
-    ParseBatchInput(*bytes, table, tables);
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes);
+    if (file.status == common::InputFileRead::Status::Missing)
+        throw BatchFileError(Kind::NotFound, "no such file: " + path.string());
+    if (!file.ok()) Bad(0, file.reason);
+    ParseBatchInput(file.bytes, table, tables);
     table.path = path.string();
 }
 

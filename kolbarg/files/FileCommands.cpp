@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/core/TextFile.h"
 #include "kolbarg/files/InputFiles.h"
 
 namespace kolbarg {
@@ -29,7 +30,7 @@ OpenOutcome OpenInputFile(GirderState& state, const std::string& path, InputForm
             state.Input.CurrentFile = path;
         } else {
             o.status = OpenOutcome::Status::Bad;
-            o.message = kErrorInInputFile + path;
+            o.message = common::FileMessage(kErrorInInputFile, path, e.what());
         }
         return o;
     }
@@ -53,8 +54,8 @@ SaveOutcome SaveInputFile(GirderState& state, const std::string& path) {
     std::string written = path;
     try {
         WriteInputFile(written, state.Input);
-    } catch (const InputFileError&) {
-        o.message = kCantSaveFile + path;
+    } catch (const InputFileError& e) {
+        o.message = common::FileMessage(kCantSaveFile, path, e.what());
         return o;
     }
     o.saved = true;

@@ -33,25 +33,26 @@ public:
 
     void Int(std::int16_t& v) {
         const double d = common::RoundHalfEven(Number());
-        if (d < -32768 || d > 32767) Bad("integer out of range");
+        if (d < -32768 || d > 32767) Bad(Where() + common::GeneralText(d) + " is beyond the range of a whole-number field");
         v = static_cast<std::int16_t>(d);
     }
     void Num(double& v) { v = Number(); }
     void Num(float& v) {
         const double d = Number();
-        if (std::fabs(d) > FLT_MAX) Bad("number out of single-precision range");
+        if (std::fabs(d) > FLT_MAX) Bad(Where() + common::GeneralText(d) + " is beyond the single-precision range");
         v = static_cast<float>(d);
     }
 
 private:
     double Number() { return Guard([&] { return in_.ReadNumber(); }); }
+    std::string Where() const { return "line " + std::to_string(in_.FieldLine()) + ": "; }
 
     template <class F>
     auto Guard(F f) -> decltype(f()) {
         try {
             return f();
         } catch (const common::SeqFieldError& e) {
-            Bad(e.what());
+            Bad(Where() + e.what());
         }
     }
 
@@ -221,11 +222,10 @@ void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& ta
 
 template <class Parse>
 void ReadFile(const std::string& path, GirderInput& input, const InputFileTables& tables, Parse parse) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw InputFileError(Kind::NotFound, "no such file: " + path);
-    const auto bytes = common::ReadFileBytes(path);
-    if (!bytes) Bad("cannot read " + path);
-    parse(*bytes, input, tables);
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
+    if (file.status == common::InputFileRead::Status::Missing) throw InputFileError(Kind::NotFound, "no such file: " + path);
+    if (!file.ok()) Bad(file.reason);
+    parse(file.bytes, input, tables);
     input.CurrentFile = path;
 }
 

@@ -20,6 +20,7 @@
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/TwipsLayout.h"
 #include "common/ui/UnsavedWork.h"
+#include "common/ui/WindowServices.h"
 #include "common/ui/ResultList.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchInput.h"
@@ -83,6 +84,12 @@ namespace {
 constexpr const char* kProgramTitle = "KolbarG";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
+// The object names of the input boxes, in the order of Box.
+constexpr const char* kBoxNames[] = {
+    "iproj", "iident", "igm", "iufa", "ifyp", "ifys", "ie", "ilkc", "imcs", "imcf", "ilks", "imsf",
+    "il1", "il2", "ilg", "ilpp", "ilt", "is1", "it", "isigx1", "isigx3", "isigy1", "itau1", "ip1"};
+static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::psd) + 1);
+
 // The face of the bracket button: a tripping bracket between web and plate.
 QIcon BracketPicture() {
     QPixmap pixmap(28, 28);
@@ -103,14 +110,15 @@ QIcon BracketPicture() {
 // One numeric input box: the field it stores, the pattern it shows on
 // leaving, its rule and warning, and where Enter goes.
 struct MainWindow::NumberBox {
-    const char* name;
+    using Next = common::EnterTarget<Box>;
+    Box box;
     std::function<void(GirderInput&, float)> store;
     const char* pattern;
     double min = -kNoBound;
     double max = kNoBound;
     const char* warning = nullptr;  // no rule
-    const char* enter = nullptr;    // nullptr: decided by the case (box ie)
-    bool readBack = false;          // the rule tests the shown text read back
+    Next enter = Next::kByCase;  // where Enter goes; decided by the case for box ie
+    bool readBack = false;  // the rule tests the shown text read back
 };
 
 #define FIELD(f) [](GirderInput& in, float v) { in.f = v; }
@@ -119,53 +127,41 @@ MainWindow::MainWindow(MainWindowOptions options)
     : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
     if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
     guard_ = std::make_unique<common::HandlerGuard>();
-    if (options.notifier) {
-        notifier_ = options.notifier;
-    } else {
-        ownNotifier_ = std::make_unique<common::BoxNotifier>(this, kProgramTitle, guard_.get());
-        notifier_ = ownNotifier_.get();
-    }
-    if (options.fileChooser) {
-        fileChooser_ = options.fileChooser;
-    } else {
-        ownFileChooser_ = std::make_unique<common::DialogFileChooser>();
-        fileChooser_ = ownFileChooser_.get();
-    }
-    if (options.settings) {
-        settings_ = options.settings;
-    } else {
-        ownSettings_ = std::make_unique<common::QtSettingsStore>(kProgramTitle);
-        settings_ = ownSettings_.get();
-    }
+    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
+                                                         options.fileChooser, options.settings, kProgramTitle);
+    notifier_ = &services_->notifier();
+    fileChooser_ = &services_->files();
+    settings_ = &services_->settings();
     inputBoxes_ = new common::InputBoxes(*guard_, this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
         if (focus && focus != windowHandle()) returnPending_ = true;
     });
     batch_ = std::make_unique<BatchTable>();
 
+    using Next = NumberBox::Next;
     numberBoxes_ = {
-        {"igm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iufa"},
-        {"iufa", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyp"},
-        {"ifyp", FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", "ifys"},
-        {"ifys", FIELD(fyg), "#00", 50, 2000, " 50 <= fys <= 2000 ", "ie"},
-        {"ie", FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", nullptr, true},
-        {"ilkc", FIELD(LkContinuous), "#0", 50, kNoBound, " 50 <= lkc ", "imcs"},
-        {"imcs", FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", "imcf"},
-        {"imcf", FIELD(Km2Continuous), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il1"},
-        {"ilks", FIELD(LkSniped), "#0", 50, kNoBound, " 50 <= lks ", "imsf"},
-        {"imsf", FIELD(Km2Sniped), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il1"},
-        {"il1", FIELD(L1), "#00", 50, kNoBound, " l1 >= 50 ", "il2"},
-        {"il2", FIELD(L2), "#00", 50, kNoBound, " l2 >= 50 ", "ilg"},
-        {"ilg", FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", "ilpp"},
-        {"ilpp", FIELD(Lp), "#00", -kNoBound, kNoBound, nullptr, "ilt"},
-        {"ilt", FIELD(Lt), "#00", 50, kNoBound, " 50 <= lt ", "is1"},
-        {"is1", FIELD(s), "#00", 10, kNoBound, " 10 <= s1  ", "it"},
-        {"it", FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", "isigx1"},
-        {"isigx1", FIELD(Sigx1), "##0.0", -kNoBound, kNoBound, nullptr, "isigx3"},
-        {"isigx3", FIELD(Sigx3), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
-        {"isigy1", FIELD(Sigy), "##0.0", -kNoBound, kNoBound, nullptr, "itau1"},
-        {"itau1", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip1"},
-        {"ip1", FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, "iproj"},
+        {Box::gm, FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
+        {Box::UF, FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
+        {Box::fyp, FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fyg},
+        {Box::fyg, FIELD(fyg), "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
+        {Box::E, FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, true},
+        {Box::LkContinuous, FIELD(LkContinuous), "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
+        {Box::Km1Continuous, FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::Km2Continuous},
+        {Box::Km2Continuous, FIELD(Km2Continuous), "#0.0", 3, 40, " 3 < moment factor < 40 ", Box::L1},
+        {Box::LkSniped, FIELD(LkSniped), "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
+        {Box::Km2Sniped, FIELD(Km2Sniped), "#0.0", 3, 40, " 3 < moment factor < 40 ", Box::L1},
+        {Box::L1, FIELD(L1), "#00", 50, kNoBound, " l1 >= 50 ", Box::L2},
+        {Box::L2, FIELD(L2), "#00", 50, kNoBound, " l2 >= 50 ", Box::Lg},
+        {Box::Lg, FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", Box::Lp},
+        {Box::Lp, FIELD(Lp), "#00", -kNoBound, kNoBound, nullptr, Box::Lt},
+        {Box::Lt, FIELD(Lt), "#00", 50, kNoBound, " 50 <= lt ", Box::s},
+        {Box::s, FIELD(s), "#00", 10, kNoBound, " 10 <= s1  ", Box::t},
+        {Box::t, FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::Sigx1},
+        {Box::Sigx1, FIELD(Sigx1), "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigx3},
+        {Box::Sigx3, FIELD(Sigx3), "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigy},
+        {Box::Sigy, FIELD(Sigy), "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
+        {Box::Tau, FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, Box::psd},
+        {Box::psd, FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
     };
 
     setObjectName("kolbarg");
@@ -298,8 +294,8 @@ void MainWindow::BuildControls() {
     central->setObjectName("centralwidget");
     setCentralWidget(central);
     const auto group = common::NamedGroup;
-    auto lineEdit = [this](const char* name, QWidget* parent) {
-        return boxes_[name] = common::FormLineEdit(name, parent);
+    auto lineEdit = [this](Box box, QWidget* parent) {
+        return boxes_[box] = common::FormLineEdit(common::NameOf(box, kBoxNames), parent);
     };
     const auto grid = common::CompactGrid;
     auto radio = [](const QString& text, const char* name, QWidget* parent) {
@@ -317,9 +313,9 @@ void MainWindow::BuildControls() {
     // fr1: General Input
     fr1_ = group("General Input", "fr1", central);
     auto* projLabel = Named(MakeLabel("Project name:", fr1_), "Label_proj");
-    iproj_ = lineEdit("iproj", fr1_);
+    iproj_ = lineEdit(Box::Project, fr1_);
     auto* identLabel = Named(MakeLabel("Identification:", fr1_), "Label_ident");
-    iident_ = lineEdit("iident", fr1_);
+    iident_ = lineEdit(Box::Identification, fr1_);
     projLabel->setContextMenuPolicy(Qt::PreventContextMenu);
     identLabel->setContextMenuPolicy(Qt::PreventContextMenu);
     projLabel->setGeometry(0, 0, 0, 0);
@@ -342,8 +338,8 @@ void MainWindow::BuildControls() {
         text_gm->setContextMenuPolicy(Qt::PreventContextMenu);
         text_uf_->setContextMenuPolicy(Qt::PreventContextMenu);
         cmd_uf_ = InfoButton("cmd_uf", fr11_);
-        QLineEdit* igm = lineEdit("igm", fr11_);
-        QLineEdit* iufa = lineEdit("iufa", fr11_);
+        QLineEdit* igm = lineEdit(Box::gm, fr11_);
+        QLineEdit* iufa = lineEdit(Box::UF, fr11_);
         common::LaySafetyFormat(layout, opt_lrfd_, text_gm, igm, opt_wsd_, text_uf_, iufa, cmd_uf_);
     }
 
@@ -356,15 +352,15 @@ void MainWindow::BuildControls() {
         layout->addWidget(MakeLabel("Plate:", fr12_), 0, 0);
         layout->addWidget(cbofyp_, 0, 1);
         layout->addWidget(MakeLabel("fyp:", fr12_), 0, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit("ifyp", fr12_), 0, 3);
+        layout->addWidget(lineEdit(Box::fyp, fr12_), 0, 3);
         layout->addWidget(MakeLabel("Girder:", fr12_), 1, 0);
         layout->addWidget(cbofys_, 1, 1);
         layout->addWidget(MakeLabel("fyg:", fr12_), 1, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit("ifys", fr12_), 1, 3);
+        layout->addWidget(lineEdit(Box::fyg, fr12_), 1, 3);
         layout->addWidget(MakeLabel("Young's modulus E:", fr12_), 2, 0, 1, 3, Qt::AlignRight);
-        layout->addWidget(lineEdit("ie", fr12_), 2, 3);
+        layout->addWidget(lineEdit(Box::E, fr12_), 2, 3);
         layout->setColumnStretch(1, 1);
-        for (QLineEdit* box : {boxes_["ifyp"], boxes_["ifys"], boxes_["ie"]}) box->setFixedWidth(70);
+        for (QLineEdit* box : {boxes_[Box::fyp], boxes_[Box::fyg], boxes_[Box::E]}) box->setFixedWidth(70);
     }
 
     sstabcont_ = Named(new QTabWidget(fr1_), "sstabcont");
@@ -373,7 +369,7 @@ void MainWindow::BuildControls() {
         // One page per girder end: the recommended-values question, then the
         // buckling length and moment factors with their recommended values.
         struct Factor {
-            const char* box;
+            Box box;
             const char* caption;
             const char* recommended;
         };
@@ -390,12 +386,13 @@ void MainWindow::BuildControls() {
         const Page pages[] = {
             {"Continuous girder", "Use recommended values for moment factor and buckling length:", "Frame3",
              "Optcontyes", "optcontno", "fr1c", "glasses5",
-             {{"ilkc", "Buckling length Lk:", "Lk = Lg"},
-              {"imcs", "Support moment factor km1:", "km1 = 12"},
-              {"imcf", "Field moment factor km2:", "km2 = 24"}}},
+             {{Box::LkContinuous, "Buckling length Lk:", "Lk = Lg"},
+              {Box::Km1Continuous, "Support moment factor km1:", "km1 = 12"},
+              {Box::Km2Continuous, "Field moment factor km2:", "km2 = 24"}}},
             {"Sniped girder", "Use recommended values for moment factor and buckling length:", "Frame4",
              "optsnipedyes", "optsnipedno", "fr1s", "glasses6",
-             {{"ilks", "Buckling length Lk:", "Lk = Lg"}, {"imsf", "Field moment factor km2:", "km2 = 8"}}},
+             {{Box::LkSniped, "Buckling length Lk:", "Lk = Lg"},
+              {Box::Km2Sniped, "Field moment factor km2:", "km2 = 8"}}},
         };
         for (const Page& p : pages) {
             auto* widget = new QWidget;
@@ -472,19 +469,24 @@ void MainWindow::BuildControls() {
     fr21_->setProperty("twips", QRect(90, 225, 3345, 2970));
     {
         auto* layout = grid(fr21_);
-        const char* rows[][3] = {{"il1", "L1 (side 1):", "Girder spacing on side 1 of the girder"},
-                                 {"il2", "L2 (side 2):", "Girder spacing on side 2 of the girder"},
-                                 {"ilg", "Lg (span):", "Span of the girder"},
-                                 {"ilpp", "Lp (panel):", "Length of the panel"},
-                                 {"ilt", "Lt (brackets):", "Distance between the tripping brackets"},
-                                 {"is1", "s (spacing):", "Stiffener spacing"},
-                                 {"it", "t (thickness):", "Plate thickness"}};
+        struct Row {
+            Box box;
+            const char* caption;
+            const char* tip;
+        };
+        const Row rows[] = {{Box::L1, "L1 (side 1):", "Girder spacing on side 1 of the girder"},
+                            {Box::L2, "L2 (side 2):", "Girder spacing on side 2 of the girder"},
+                            {Box::Lg, "Lg (span):", "Span of the girder"},
+                            {Box::Lp, "Lp (panel):", "Length of the panel"},
+                            {Box::Lt, "Lt (brackets):", "Distance between the tripping brackets"},
+                            {Box::s, "s (spacing):", "Stiffener spacing"},
+                            {Box::t, "t (thickness):", "Plate thickness"}};
         int r = 0;
-        for (auto& row : rows) {
-            QLabel* caption = MakeLabel(row[1], fr21_);
-            caption->setToolTip(row[2]);
+        for (const Row& row : rows) {
+            QLabel* caption = MakeLabel(row.caption, fr21_);
+            caption->setToolTip(row.tip);
             layout->addWidget(caption, r, 0);
-            QLineEdit* box = lineEdit(row[0], fr21_);
+            QLineEdit* box = lineEdit(row.box, fr21_);
             box->setFixedWidth(62);
             layout->addWidget(box, r, 1);
             ++r;
@@ -496,12 +498,13 @@ void MainWindow::BuildControls() {
     fr22_->setProperty("twips", QRect(90, 3195, 3345, 2085));
     {
         auto* layout = grid(fr22_);
-        const char* rows[][2] = {{"isigx1", "Sigx1:"}, {"isigx3", "Sigx3:"}, {"isigy1", "Sigy:"},
-                                 {"itau1", "Tau:"}, {"ip1", "psd (pressure):"}};
+        const std::pair<Box, const char*> rows[] = {{Box::Sigx1, "Sigx1:"}, {Box::Sigx3, "Sigx3:"},
+                                                    {Box::Sigy, "Sigy:"}, {Box::Tau, "Tau:"},
+                                                    {Box::psd, "psd (pressure):"}};
         int r = 0;
-        for (auto& row : rows) {
-            layout->addWidget(MakeLabel(row[1], fr22_), r, 0);
-            QLineEdit* box = lineEdit(row[0], fr22_);
+        for (const auto& [name, caption] : rows) {
+            layout->addWidget(MakeLabel(caption, fr22_), r, 0);
+            QLineEdit* box = lineEdit(name, fr22_);
             box->setFixedWidth(62);
             layout->addWidget(box, r, 1);
             ++r;
@@ -604,19 +607,19 @@ void MainWindow::BuildControls() {
     ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
-    auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, const char* next) {
+    auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, Box next) {
         common::InputBoxes::Options options;
         options.accept = [this, box, field] { AcceptText(box, field); };
         options.enterTarget = [this, next] { return static_cast<QWidget*>(boxes_[next]); };
         options.selectAllOnFocus = false;
         inputBoxes_->Add(box, std::move(options));
     };
-    textBox(iproj_, &GirderInput::Project, "iident");
-    textBox(iident_, &GirderInput::Identification, "igm");
+    textBox(iproj_, &GirderInput::Project, Box::Identification);
+    textBox(iident_, &GirderInput::Identification, Box::gm);
     for (const NumberBox& numberBox : numberBoxes_) AddNumberBox(numberBox);
     std::vector<QLineEdit*> ring;
-    for (const char* name : {"il1", "il2", "ilg", "ilpp", "ilt", "is1", "it", "isigx1", "isigx3", "isigy1",
-                             "itau1", "ip1"}) {
+    for (Box name : {Box::L1, Box::L2, Box::Lg, Box::Lp, Box::Lt, Box::s, Box::t, Box::Sigx1, Box::Sigx3, Box::Sigy,
+                     Box::Tau, Box::psd}) {
         ring.push_back(boxes_[name]);
     }
     inputBoxes_->SetArrowRing(ring);
@@ -654,17 +657,18 @@ void MainWindow::BuildControls() {
         chart1_->setEnabled(false);
     });
     auto ownValues = [this](std::int16_t GirderInput::*field, std::int16_t value,
-                            std::vector<const char*> names) {
+                            std::vector<Box> names) {
         return [this, field, value, names] {
             state_.Input.*field = value;
-            for (const char* name : names) boxes_[name]->setEnabled(value != 0);
+            for (Box name : names) boxes_[name]->setEnabled(value != 0);
             Recalculate();
         };
     };
-    handler(Optcontyes_, ownValues(&GirderInput::OwnValuesContinuous, 0, {"ilkc", "imcf", "imcs"}));
-    handler(optcontno_, ownValues(&GirderInput::OwnValuesContinuous, 1, {"ilkc", "imcf", "imcs"}));
-    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, {"ilks", "imsf"}));
-    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, {"ilks", "imsf"}));
+    const std::vector<Box> continuous = {Box::LkContinuous, Box::Km2Continuous, Box::Km1Continuous};
+    handler(Optcontyes_, ownValues(&GirderInput::OwnValuesContinuous, 0, continuous));
+    handler(optcontno_, ownValues(&GirderInput::OwnValuesContinuous, 1, continuous));
+    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, {Box::LkSniped, Box::Km2Sniped}));
+    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, {Box::LkSniped, Box::Km2Sniped}));
     auto widthMethod = [this](std::int16_t method) {
         return [this, method] {
             state_.Input.EffectiveWidthMethod = method;
@@ -691,7 +695,7 @@ void MainWindow::BuildControls() {
     });
     handler(Command3_, [this] {
         state_.Input.psd = -state_.Input.psd;
-        boxes_["ip1"]->setText(Format(state_.Input.psd, "##0.000"));
+        boxes_[Box::psd]->setText(Format(state_.Input.psd, "##0.000"));
         Recalculate();
     });
     connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -702,14 +706,14 @@ void MainWindow::BuildControls() {
                 sstabcont_->setCurrentIndex(0);
                 if (state_.Input.OwnValuesContinuous != 0) optcontno_->setChecked(true);
                 else Optcontyes_->setChecked(true);
-                for (const char* name : {"ilkc", "imcf", "imcs"})
+                for (Box name : {Box::LkContinuous, Box::Km2Continuous, Box::Km1Continuous})
                     boxes_[name]->setEnabled(state_.Input.OwnValuesContinuous != 0);
             } else {
                 state_.Input.SnipedGirder = 1;
                 sstabcont_->setCurrentIndex(1);
                 if (state_.Input.OwnValuesSniped != 0) optsnipedno_->setChecked(true);
                 else optsnipedyes_->setChecked(true);
-                for (const char* name : {"ilks", "imsf"})
+                for (Box name : {Box::LkSniped, Box::Km2Sniped})
                     boxes_[name]->setEnabled(state_.Input.OwnValuesSniped != 0);
             }
             Recalculate();
@@ -745,18 +749,19 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.name];
+    QLineEdit* box = boxes_[numberBox.box];
     common::InputBoxes::Options options;
     options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
-    if (numberBox.enter) {
-        const std::string next = numberBox.enter;
+    if (numberBox.enter.kind == NumberBox::Next::kBox) {
+        const Box next = numberBox.enter.box;
         options.enterTarget = [this, next]() -> QWidget* {
-            if (next == "cbofyp") return cbofyp_;
             // The girder's yield box is closed for a table grade: Enter in the
             // plate's goes on to E, so the value typed is still taken.
-            if (next == "ifys" && !boxes_[next]->isEnabled()) return boxes_["ie"];
+            if (next == Box::fyg && !boxes_[next]->isEnabled()) return boxes_[Box::E];
             return boxes_[next];
         };
+    } else if (numberBox.enter.kind == NumberBox::Next::kPlateGrade) {
+        options.enterTarget = [this]() -> QWidget* { return cbofyp_; };
     } else {
         options.enterTarget = [this] { return EnterTargetOfE(); };
     }
@@ -765,9 +770,9 @@ void MainWindow::AddNumberBox(const NumberBox& numberBox) {
 
 QWidget* MainWindow::EnterTargetOfE() {
     const GirderInput& in = state_.Input;
-    if (in.SnipedGirder == 0 && in.OwnValuesContinuous == 1) return boxes_["ilkc"];
-    if (in.SnipedGirder == 1 && in.OwnValuesSniped == 1) return boxes_["ilks"];
-    return boxes_["il1"];
+    if (in.SnipedGirder == 0 && in.OwnValuesContinuous == 1) return boxes_[Box::LkContinuous];
+    if (in.SnipedGirder == 1 && in.OwnValuesSniped == 1) return boxes_[Box::LkSniped];
+    return boxes_[Box::L1];
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -775,7 +780,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
-            else boxes_["ie"]->setFocus(Qt::OtherFocusReason);
+            else boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }
@@ -929,7 +934,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.name];
+    QLineEdit* box = boxes_[numberBox.box];
     const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
     if (!typed) return;
     const float value = *typed;
@@ -1024,24 +1029,24 @@ void MainWindow::ShowCalcFailure(const QString& text) {
 
 void MainWindow::ApplyBoxValues() {
     const BoxValues& b = state_.Boxes;
-    boxes_["ifyp"]->setText(QString::fromStdString(b.ifyp));
-    boxes_["ifys"]->setText(QString::fromStdString(b.ifys));
+    boxes_[Box::fyp]->setText(QString::fromStdString(b.ifyp));
+    boxes_[Box::fyg]->setText(QString::fromStdString(b.ifys));
     if (b.ContinuousWritten) {
-        boxes_["ilkc"]->setText(QString::fromStdString(b.ilkc));
-        boxes_["imcf"]->setText(QString::fromStdString(b.imcf));
-        boxes_["imcs"]->setText(QString::fromStdString(b.imcs));
+        boxes_[Box::LkContinuous]->setText(QString::fromStdString(b.ilkc));
+        boxes_[Box::Km2Continuous]->setText(QString::fromStdString(b.imcf));
+        boxes_[Box::Km1Continuous]->setText(QString::fromStdString(b.imcs));
     }
     if (b.SnipedWritten) {
-        boxes_["ilks"]->setText(QString::fromStdString(b.ilks));
-        boxes_["imsf"]->setText(QString::fromStdString(b.imsf));
+        boxes_[Box::LkSniped]->setText(QString::fromStdString(b.ilks));
+        boxes_[Box::Km2Sniped]->setText(QString::fromStdString(b.imsf));
     }
     shear_chbox_->setEnabled(b.ShearCheckEnabled);
     if (b.Focus == FocusRequest::Lp) {
-        boxes_["ilpp"]->setText(QString::fromStdString(b.ilpp));
-        boxes_["ilpp"]->setFocus(Qt::OtherFocusReason);
+        boxes_[Box::Lp]->setText(QString::fromStdString(b.ilpp));
+        boxes_[Box::Lp]->setFocus(Qt::OtherFocusReason);
     } else if (b.Focus == FocusRequest::Lg) {
-        boxes_["ilg"]->setText(QString::fromStdString(b.ilg));
-        boxes_["ilg"]->setFocus(Qt::OtherFocusReason);
+        boxes_[Box::Lg]->setText(QString::fromStdString(b.ilg));
+        boxes_[Box::Lg]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -1090,19 +1095,19 @@ void MainWindow::InputToForm() {
     };
     fill(cbofyp_, state_.PlateMaterialTable);
     fill(cbofys_, state_.MemberMaterialTable);
-    boxes_["ifyp"]->setEnabled(in.PlateGrade == state_.PlateMaterialTable.LastGrade());
-    boxes_["ifys"]->setEnabled(in.GirderGrade == state_.MemberMaterialTable.LastGrade());
-    boxes_["ifyp"]->setText(Format(in.fyp, "#000"));
-    boxes_["ifys"]->setText(Format(in.fyg, "#000"));
-    boxes_["ie"]->setText(Format(in.E, "0.00E+0"));
+    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.PlateMaterialTable.LastGrade());
+    boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterialTable.LastGrade());
+    boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
+    boxes_[Box::fyg]->setText(Format(in.fyg, "#000"));
+    boxes_[Box::E]->setText(Format(in.E, "0.00E+0"));
     // The record's own factors stand whatever the safety-format options did.
     const float keptUF = static_cast<float>(in.UF);
     const float keptGm = in.gm;
     common::ShowSafetyFormat(in.SafetyFormat, opt_lrfd_, opt_wsd_, text_uf_, cmd_uf_);
     in.UF = keptUF;
     in.gm = keptGm;
-    boxes_["igm"]->setText(Format(in.gm, "0.00"));
-    boxes_["iufa"]->setText(Format(in.UF, "0.00"));
+    boxes_[Box::gm]->setText(Format(in.gm, "0.00"));
+    boxes_[Box::UF]->setText(Format(in.UF, "0.00"));
     {
         QSignalBlocker a(cbofyp_), b(cbofys_);
         cbofyp_->setCurrentIndex(in.PlateGrade);
@@ -1115,32 +1120,33 @@ void MainWindow::InputToForm() {
     if (in.SnipedGirder == 0) {
         if (in.OwnValuesContinuous == 0) Optcontyes_->setChecked(true);
         else optcontno_->setChecked(true);
-        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
+        for (Box name : {Box::LkContinuous, Box::Km1Continuous, Box::Km2Continuous})
+            boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
     } else {
         if (in.OwnValuesSniped == 0) optsnipedyes_->setChecked(true);
         else optsnipedno_->setChecked(true);
-        for (const char* name : {"ilks", "imsf"}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
+        for (Box name : {Box::LkSniped, Box::Km2Sniped}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
     }
-    boxes_["ilkc"]->setText(Format(in.LkContinuous, "#00"));
-    boxes_["imcf"]->setText(Format(in.Km2Continuous, "#0.0"));
-    boxes_["imcs"]->setText(Format(in.Km1Continuous, "#0.0"));
-    boxes_["ilks"]->setText(Format(in.LkSniped, "#0"));
-    boxes_["imsf"]->setText(Format(in.Km2Sniped, "#0.0"));
+    boxes_[Box::LkContinuous]->setText(Format(in.LkContinuous, "#00"));
+    boxes_[Box::Km2Continuous]->setText(Format(in.Km2Continuous, "#0.0"));
+    boxes_[Box::Km1Continuous]->setText(Format(in.Km1Continuous, "#0.0"));
+    boxes_[Box::LkSniped]->setText(Format(in.LkSniped, "#0"));
+    boxes_[Box::Km2Sniped]->setText(Format(in.Km2Sniped, "#0.0"));
     if (in.EffectiveWidthMethod == 0) owidthyes_->setChecked(true);
     else owidthno_->setChecked(true);
     glasses3_->setVisible(in.EffectiveWidthMethod == 0);
-    boxes_["is1"]->setText(Format(in.s, "#00"));
-    boxes_["il1"]->setText(Format(in.L1, "#00"));
-    boxes_["il2"]->setText(Format(in.L2, "#00"));
-    boxes_["ilt"]->setText(Format(in.Lt, "#00"));
-    boxes_["ilg"]->setText(Format(in.Lg, "#00"));
-    boxes_["ilpp"]->setText(Format(in.Lp, "#00"));
-    boxes_["it"]->setText(Format(in.t, "#0.0"));
-    boxes_["isigx1"]->setText(Format(in.Sigx1, "##0.0"));
-    boxes_["isigx3"]->setText(Format(in.Sigx3, "##0.0"));
-    boxes_["isigy1"]->setText(Format(in.Sigy, "##0.0"));
-    boxes_["itau1"]->setText(Format(in.Tau, "##0.0"));
-    boxes_["ip1"]->setText(Format(in.psd, "##0.000"));
+    boxes_[Box::s]->setText(Format(in.s, "#00"));
+    boxes_[Box::L1]->setText(Format(in.L1, "#00"));
+    boxes_[Box::L2]->setText(Format(in.L2, "#00"));
+    boxes_[Box::Lt]->setText(Format(in.Lt, "#00"));
+    boxes_[Box::Lg]->setText(Format(in.Lg, "#00"));
+    boxes_[Box::Lp]->setText(Format(in.Lp, "#00"));
+    boxes_[Box::t]->setText(Format(in.t, "#0.0"));
+    boxes_[Box::Sigx1]->setText(Format(in.Sigx1, "##0.0"));
+    boxes_[Box::Sigx3]->setText(Format(in.Sigx3, "##0.0"));
+    boxes_[Box::Sigy]->setText(Format(in.Sigy, "##0.0"));
+    boxes_[Box::Tau]->setText(Format(in.Tau, "##0.0"));
+    boxes_[Box::psd]->setText(Format(in.psd, "##0.000"));
     stiff_chbox_->setChecked(in.StiffenerContinuous == 1);
     if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
 }
@@ -1153,7 +1159,7 @@ void MainWindow::ShowCheckOptions() {
 void MainWindow::SetGrade(bool plate, int k) {
     GirderInput& in = state_.Input;
     const common::MaterialTable& table = plate ? state_.PlateMaterialTable : state_.MemberMaterialTable;
-    QLineEdit* box = boxes_[plate ? "ifyp" : "ifys"];
+    QLineEdit* box = boxes_[plate ? Box::fyp : Box::fyg];
     if (k < 0 || k > table.LastGrade()) return;
     if (k == table.LastGrade()) {
         box->setEnabled(true);

@@ -38,6 +38,7 @@ class Notifier;
 class PictureBox;
 class RecentFileMenu;
 class UnsavedWork;
+class WindowServices;
 }  // namespace common
 
 namespace kolbarg {
@@ -48,6 +49,12 @@ class BatchWindow;
 class ChartWindow;
 class MoreResultsWindow;
 class ProfileDialogs;
+
+// The input boxes of the main window, named after the fields they hold.
+enum class Box {
+    Project, Identification, gm, UF, fyp, fyg, E, LkContinuous, Km1Continuous, Km2Continuous, LkSniped, Km2Sniped,
+    L1, L2, Lg, Lp, Lt, s, t, Sigx1, Sigx3, Sigy, Tau, psd
+};
 
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
@@ -149,11 +156,9 @@ private:
     bool returnPending_ = true;
 
     std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::Notifier> ownNotifier_;
+    std::unique_ptr<common::WindowServices> services_;
     common::Notifier* notifier_ = nullptr;
-    std::unique_ptr<common::FileChooser> ownFileChooser_;
     common::FileChooser* fileChooser_ = nullptr;
-    std::unique_ptr<common::SettingsStore> ownSettings_;
     common::SettingsStore* settings_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
@@ -176,7 +181,7 @@ private:
     QGroupBox *fr1_, *fr11_, *fr12_, *fr13_, *fr2_, *fr21_, *fr22_, *fr_err_, *fr31_, *fr23_, *fr3_;
     QGroupBox *Frame3_, *Frame4_, *fr1c_, *fr1s_;
     QLineEdit *iproj_, *iident_;
-    std::map<std::string, QLineEdit*> boxes_;
+    std::map<Box, QLineEdit*> boxes_;
     QComboBox *cbofyp_, *cbofys_;
     QRadioButton *opt_lrfd_, *opt_wsd_, *Optcontyes_, *optcontno_, *optsnipedyes_, *optsnipedno_;
     QRadioButton *owidthyes_, *owidthno_, *optbuckling_, *optyield_, *Option1_;

@@ -108,7 +108,7 @@ public:
     RowRefused Refuse(const std::string& why) const { return RowRefused{Bad(why).detail}; }
 
     BadBatch Bad(const char* name, std::string_view text, const char* why) const {
-        return BadBatch{"line " + std::to_string(line_) + ", " + name + ": \"" + std::string(text) + "\" " + why};
+        return BadBatch{"line " + std::to_string(line_) + ", " + name + ": " + common::QuoteShort(text) + " " + why};
     }
     BadBatch Bad(const std::string& why) const { return BadBatch{"line " + std::to_string(line_) + ": " + why}; }
 
@@ -138,12 +138,12 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     const auto it = std::find_if(kProfileCodes.begin(), kProfileCodes.end(),
                                  [&](const ProfileCode& p) { return code == p.code; });
     if (it == kProfileCodes.end())
-        throw f.Refuse("the profile code \"" + std::string(code) + "\" is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
+        throw f.Refuse("the profile code " + common::QuoteShort(code) + " is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
     std::vector<std::string_view> dims;
     Split(f.Text(17), 'x', dims);
     if (static_cast<int>(dims.size()) < it->dimensions)
         throw f.Refuse("the profile " + std::string(code) + " needs " + std::to_string(it->dimensions) +
-                       " dimensions joined by \"x\", not \"" + std::string(f.Text(17)) + "\"");
+                       " dimensions joined by \"x\", not " + common::QuoteShort(f.Text(17)));
     std::array<float, 5> d{};
     for (int i = 0; i < it->dimensions; ++i) d[i] = f.NumberText(dims[i], "profile dimension");
     row.ProfileType = it->kind;
@@ -342,19 +342,18 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
                             common::Notifier& notifier) {
     BatchOutcome out;
-    bool missing = false;
-    const std::optional<std::string> bytes = ReadChosenFile(path, missing);
-    if (missing) {
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes);
+    if (file.status == common::InputFileRead::Status::Missing) {
         out.message = kCantFindFile + path.string();
         return out;
     }
-    if (!bytes) {
-        out.message = kErrorInInputFile + path.string();
-        out.detail = "the file cannot be read";
+    if (!file.ok()) {
+        out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
+        out.detail = file.reason;
         return out;
     }
-    out = ParseBatchInput(*bytes, state, table, notifier);
-    if (!out.ok) out.message = kErrorInInputFile + path.string();
+    out = ParseBatchInput(file.bytes, state, table, notifier);
+    if (!out.ok) out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
     return out;
 }
 

@@ -69,7 +69,7 @@ struct BatchOutcome {
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
                              common::Notifier& notifier);
 // The same from a file; "can't find file - " + path when there is none, else
-// "Error in input file" + path for a file that cannot be taken.
+// "Error in input file - " + path for a file that cannot be taken.
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
                             common::Notifier& notifier);
 

@@ -33,13 +33,4 @@ inline std::string TrimChars(const std::string& s, const char* chars) {
     return s.substr(b, s.find_last_not_of(chars) - b + 1);
 }
 
-// The bytes of a file that the user chose to open. Nothing when there is no
-// such file (`missing` true) or it cannot be read (`missing` false).
-inline std::optional<std::string> ReadChosenFile(const std::filesystem::path& path, bool& missing) {
-    std::error_code ec;
-    missing = !std::filesystem::is_regular_file(path, ec);
-    if (missing) return std::nullopt;
-    return common::ReadFileBytes(path);
-}
-
 }  // namespace kolbars

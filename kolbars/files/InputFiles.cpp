@@ -20,8 +20,6 @@ namespace kolbars {
 
 namespace {
 
-std::string Trim(const std::string& s) { return TrimChars(s, " \t"); }
-
 // Conversions of a value read into the kind of its field. A value that the
 // field cannot hold refuses the file; nothing is wrapped or made infinite.
 std::int16_t ToInt16Field(double v, const std::string& where) {
@@ -41,48 +39,27 @@ double Negated(double v) { return v == 0 ? 0.0 : -v; }
 
 // ---------------------------------------------------------------- .kbrs lines
 
-class LineReader {
+// The current format's lines, one value each; a value that its field cannot
+// hold refuses the file with its line.
+class LineReader : public common::LineFieldReader {
 public:
-    explicit LineReader(const std::string& bytes) : lines_(common::SplitLines(bytes)) {}
-
-    const std::string& Line(const char* field) {
-        if (next_ >= lines_.size())
-            throw InputFileError{"the file ends at line " + std::to_string(next_) + ", before " + field};
-        return lines_[next_++];
-    }
-
-    // A number standing alone on its line: the field reaches to the line end
-    // or a comma, blanks around it are dropped; anything else is refused.
-    double Number(const char* field) {
-        const std::string line = Line(field);
-        const std::size_t comma = line.find(',');
-        const std::string token = Trim(line.substr(0, comma));
-        if (comma != std::string::npos && !Trim(line.substr(comma + 1)).empty()) throw Bad(field, line);
-        if (token.empty()) throw Bad(field, line);
-        try {
-            common::SeqReader r(token);
-            const double v = r.ReadNumber();
-            if (!r.AtEnd()) throw Bad(field, line);
-            return v;
-        } catch (const common::SeqFieldError&) {
-            throw Bad(field, line);
-        }
-    }
-
-    std::string Where(const char* field) const { return "line " + std::to_string(next_) + " (" + field + ")"; }
+    using LineFieldReader::LineFieldReader;
     std::int16_t Int16(const char* field) { const double v = Number(field); return ToInt16Field(v, Where(field)); }
     float Single(const char* field) { const double v = Number(field); return ToSingleField(v, Where(field)); }
     StoredNumber Double(const char* field) { const double v = Number(field); return StoredNumber(v); }
-
-private:
-    InputFileError Bad(const char* field, const std::string& line) const {
-        return InputFileError{"line " + std::to_string(next_) + " (" + field + "): \"" + line + "\" is not a number"};
-    }
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
 };
 
+void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st);
+
 void ReadCurrent(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+    try {
+        ReadCurrentLines(bytes, in, st);
+    } catch (const common::LineFieldError& e) {
+        throw InputFileError{e.what()};
+    }
+}
+
+void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
     LineReader f(bytes);
     const double version = f.Number("format version");
     if (!(version > 0 && version <= kInputFileVersion))
@@ -162,7 +139,8 @@ public:
         try {
             return in_.ReadText();
         } catch (const common::SeqFieldError&) {
-            throw InputFileError{"the file ends before field " + std::to_string(field_)};
+            throw InputFileError{"the file ends at line " + std::to_string(in_.FieldLine()) + ", before field " +
+                                 std::to_string(field_)};
         }
     }
     void Skip() { Text(); }
@@ -172,8 +150,9 @@ public:
             return in_.ReadNumber();
         } catch (const common::SeqFieldError& e) {
             if (e.kind() == common::SeqFieldError::Kind::PastEnd)
-                throw InputFileError{"the file ends before field " + std::to_string(field_)};
-            throw InputFileError{"field " + std::to_string(field_) + " is not a number"};
+                throw InputFileError{"the file ends at line " + std::to_string(in_.FieldLine()) + ", before field " +
+                                     std::to_string(field_)};
+            throw InputFileError{Where() + ": " + e.what()};
         }
     }
     std::int16_t Int16() { const double v = Number(); return ToInt16Field(v, Where()); }
@@ -182,7 +161,7 @@ public:
 
 private:
     void Next() { ++field_; }
-    std::string Where() const { return "field " + std::to_string(field_); }
+    std::string Where() const { return "line " + std::to_string(in_.FieldLine()) + ", field " + std::to_string(field_); }
     common::SeqReader in_;
     int field_ = 0;
 };
@@ -329,15 +308,19 @@ void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, con
     }
 }
 
-// The built-up record of the kind in force takes the stored working dimensions.
+// The built-up record of the kind in force takes the stored working
+// dimensions. The record holds some of them in single precision: a stored
+// value beyond that range refuses the file (it would become an infinity that
+// no later save could write).
 void FillBuiltUpRecord(StiffenerInput& in, const CurrentStiffener& st) {
+    const auto single = [](const Number& n, const char* name) { return ToSingleField(n.Value(), name); };
     switch (in.ProfileType) {
-        case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, st.tf, st.a.AsSingle()}; break;
-        case kBuiltUpT: in.BuiltUpT = {st.H, st.B, st.tw, st.tf.AsSingle()}; break;
-        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {st.H, st.tw.AsSingle()}; break;
-        case kRHS: in.BuiltUpRHS = {st.H, st.B, st.tw.AsSingle()}; break;
-        case kTrapezoid: in.BuiltUpTrapezoid = {st.H, st.B, st.c, st.tw.AsSingle()}; break;
-        case kBuiltUpI: in.BuiltUpI = {st.H, st.B, st.tw, st.tf.AsSingle()}; break;
+        case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, single(st.tf, "tf"), single(st.a, "a")}; break;
+        case kBuiltUpT: in.BuiltUpT = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
+        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {st.H, single(st.tw, "tw")}; break;
+        case kRHS: in.BuiltUpRHS = {st.H, st.B, single(st.tw, "tw")}; break;
+        case kTrapezoid: in.BuiltUpTrapezoid = {st.H, st.B, st.c, single(st.tw, "tw")}; break;
+        case kBuiltUpI: in.BuiltUpI = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
         default: break;
     }
 }
@@ -396,15 +379,14 @@ void ParseInputFile(const std::string& bytes, InputFormat format, const Stiffene
 InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat format, StiffenerState& state) {
     InputFileOutcome out;
     out.path = path.string();
-    bool missing = false;
-    const std::optional<std::string> bytes = ReadChosenFile(path, missing);
-    if (missing) {
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
+    if (file.status == common::InputFileRead::Status::Missing) {
         out.message = kCantFindFile + out.path;
         return out;
     }
-    if (!bytes) {
-        out.message = kErrorInInputFile + out.path;
-        out.detail = "the file cannot be read";
+    if (!file.ok()) {
+        out.message = common::FileMessage(kErrorInInputFile, out.path, "");
+        out.detail = file.reason;
         return out;
     }
 
@@ -419,9 +401,9 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
     StiffenerInput input = fresh.input;
     CurrentStiffener stiffener = fresh.stiffener;
     try {
-        ParseInputFile(*bytes, format, state, input, stiffener);
+        ParseInputFile(file.bytes, format, state, input, stiffener);
     } catch (const InputFileError& e) {
-        out.message = kErrorInInputFile + out.path;
+        out.message = common::FileMessage(kErrorInInputFile, out.path, "");
         out.detail = e.detail;
         return out;
     }

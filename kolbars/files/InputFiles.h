@@ -58,7 +58,7 @@ void ParseInputFile(const std::string& bytes, InputFormat format, const Stiffene
 // CurrentFile := path, ResultView := 0, the plate yield stress looked up and
 // the stiffener rebuilt (with its yield stress). The check is not rerun here.
 // On failure the case is exactly as it was and the message is
-// "can't find file - " + path or "Error in input file" + path. A stiffener
+// "can't find file - " + path or "Error in input file - " + path. A stiffener
 // that cannot be built from the dimensions read is opened all the same (the
 // next check reports it); `detail` then says why.
 InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat format, StiffenerState& state);

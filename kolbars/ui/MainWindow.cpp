@@ -129,19 +129,26 @@ QIcon ProfileIcon(ProfilePicture picture) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The object names of the input boxes, in the order of Box.
+constexpr const char* kBoxNames[] = {
+    "iproj", "iident", "igm", "iufa", "ifyp", "ifys", "ie", "ilkc", "imcs", "imcf", "ilks", "imsf",
+    "il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1"};
+static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::psd) + 1);
+
 }  // namespace
 
 // One numeric input box: the field it stores, the pattern it shows on
 // leaving, its rule and warning, and where Enter goes.
 struct MainWindow::NumberBox {
     enum class Rule { Range, ShownRange, Span, Tau };
-    const char* name;
+    using Next = common::EnterTarget<Box>;
+    Box box;
     std::function<void(StiffenerInput&, float)> store;
     const char* pattern;
     double min = -kNoBound;
     double max = kNoBound;
     const char* warning = nullptr;  // no rule
-    const char* enter = nullptr;    // nullptr: decided by the case (box ie)
+    Next enter = Next::kByCase;  // where Enter goes; decided by the case for box ie
     Rule rule = Rule::Range;
     bool spacing = false;           // s1 and s2 keep the spacing sum
 };
@@ -166,29 +173,30 @@ MainWindow::MainWindow(MainWindowOptions options)
     profileDialogs_ = options.profileDialogs ? options.profileDialogs(*this) : BuiltInProfileDialogs(*this);
 
     using Rule = NumberBox::Rule;
+    using Next = NumberBox::Next;
     numberBoxes_ = {
-        {"igm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iufa"},
-        {"iufa", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyp"},
-        {"ifyp", FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", "ifys"},
-        {"ifys", FIELD(fys), "#00", 50, 2000, " 50 <= fys <= 2000 ", "ie"},
-        {"ie", FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", nullptr, Rule::ShownRange},
-        {"ilkc", FIELD(lkc), "#0", 50, kNoBound, " 50 <= lkc ", "imcs"},
-        {"imcs", FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", "imcf"},
-        {"imcf", FIELD(Km2Continuous), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il"},
-        {"ilks", FIELD(lks), "#0", 50, kNoBound, " 50 <= lks ", "imsf"},
-        {"imsf", FIELD(Km2Sniped), "#0.0", 3, 40, " 3 < moment factor < 40 ", "il"},
-        {"il", FIELD(l), "#00", 50, kNoBound, " l >= 50 ", "ilg", Rule::Span},
-        {"ilg", FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", "it"},
-        {"it", FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", "is1"},
-        {"is1", FIELD(s1), "#00", 10, kNoBound, " 10 <= s1  ", "is2", Rule::Range, true},
-        {"is2", FIELD(s2), "#00", 10, kNoBound, " 10 <= s2  ", "ilt", Rule::Range, true},
-        {"ilt", FIELD(lt), "#00", 50, kNoBound, " 50 <= lt ", "isigx1"},
-        {"isigx1", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, "isigx2"},
-        {"isigx2", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
-        {"isigy1", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, "isigy3"},
-        {"isigy3", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, "itau1"},
-        {"itau1", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip1", Rule::Tau},
-        {"ip1", FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, "iproj"},
+        {Box::gm, FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
+        {Box::UF, FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
+        {Box::fyp, FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fys},
+        {Box::fys, FIELD(fys), "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
+        {Box::E, FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange},
+        {Box::lkc, FIELD(lkc), "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
+        {Box::Km1Continuous, FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::Km2Continuous},
+        {Box::Km2Continuous, FIELD(Km2Continuous), "#0.0", 3, 40, " 3 < moment factor < 40 ", Box::l},
+        {Box::lks, FIELD(lks), "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
+        {Box::Km2Sniped, FIELD(Km2Sniped), "#0.0", 3, 40, " 3 < moment factor < 40 ", Box::l},
+        {Box::l, FIELD(l), "#00", 50, kNoBound, " l >= 50 ", Box::Lg, Rule::Span},
+        {Box::Lg, FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", Box::t},
+        {Box::t, FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::s1},
+        {Box::s1, FIELD(s1), "#00", 10, kNoBound, " 10 <= s1  ", Box::s2, Rule::Range, true},
+        {Box::s2, FIELD(s2), "#00", 10, kNoBound, " 10 <= s2  ", Box::lt, Rule::Range, true},
+        {Box::lt, FIELD(lt), "#00", 50, kNoBound, " 50 <= lt ", Box::SigxA},
+        {Box::SigxA, FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB},
+        {Box::SigxB, FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA},
+        {Box::SigyA, FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC},
+        {Box::SigyC, FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
+        {Box::Tau, FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, Rule::Tau},
+        {Box::psd, FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
     };
 
     setObjectName("kolbars");
@@ -319,8 +327,8 @@ void MainWindow::BuildControls() {
     central->setObjectName("centralwidget");
     setCentralWidget(central);
     const auto group = common::NamedGroup;
-    auto lineEdit = [this](const char* name, QWidget* parent) {
-        return boxes_[name] = common::FormLineEdit(name, parent);
+    auto lineEdit = [this](Box box, QWidget* parent) {
+        return boxes_[box] = common::FormLineEdit(common::NameOf(box, kBoxNames), parent);
     };
     const auto grid = common::CompactGrid;
     auto radio = [](const QString& text, const char* name, QWidget* parent) {
@@ -339,9 +347,9 @@ void MainWindow::BuildControls() {
     fr1_ = group("General Input", "fr1", central);
     pic1_ = Named(new QWidget(fr1_), "pic1");
     label("Project name:", "Label1", pic1_)->setGeometry(0, 2, 200, 14);
-    iproj_ = lineEdit("iproj", pic1_);
+    iproj_ = lineEdit(Box::Project, pic1_);
     label("Identification:", "Label2", pic1_)->setGeometry(0, 38, 200, 14);
-    iident_ = lineEdit("iident", pic1_);
+    iident_ = lineEdit(Box::Identification, pic1_);
 
     fr11_ = group("Safety format", "fr11", pic1_);
     {
@@ -353,11 +361,11 @@ void MainWindow::BuildControls() {
         auto* text_gm = label("Material Factor: gm =", "text_gm", fr11_);
         text_uf_ = label("Allowable Usage Factor, UF =", "text_uf", fr11_);
         cmd_uf_ = InfoButton("cmd_uf", fr11_);
-        QLineEdit* igm = lineEdit("igm", fr11_);
-        QLineEdit* iufa = lineEdit("iufa", fr11_);
+        QLineEdit* igm = lineEdit(Box::gm, fr11_);
+        QLineEdit* iufa = lineEdit(Box::UF, fr11_);
         common::LaySafetyFormat(layout, opt_lrfd_, text_gm, igm, opt_wsd_, text_uf_, iufa, cmd_uf_);
-        boxes_["igm"]->setFixedWidth(60);
-        boxes_["iufa"]->setFixedWidth(60);
+        boxes_[Box::gm]->setFixedWidth(60);
+        boxes_[Box::UF]->setFixedWidth(60);
     }
 
     fr12_ = group("Material", "fr12", pic1_);
@@ -368,15 +376,15 @@ void MainWindow::BuildControls() {
         layout->addWidget(label("Plate:", "Label3", fr12_), 0, 0);
         layout->addWidget(cbofyp_, 0, 1);
         layout->addWidget(label("fyp (MPa):", "Label4", fr12_), 0, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit("ifyp", fr12_), 0, 3);
+        layout->addWidget(lineEdit(Box::fyp, fr12_), 0, 3);
         layout->addWidget(label("Stiffener:", "Label5", fr12_), 1, 0);
         layout->addWidget(cbofys_, 1, 1);
         layout->addWidget(label("fys (MPa):", "Label6", fr12_), 1, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit("ifys", fr12_), 1, 3);
+        layout->addWidget(lineEdit(Box::fys, fr12_), 1, 3);
         layout->addWidget(label("Young's modulus E (MPa):", "Label9", fr12_), 2, 0, 1, 3, Qt::AlignRight);
-        layout->addWidget(lineEdit("ie", fr12_), 2, 3);
+        layout->addWidget(lineEdit(Box::E, fr12_), 2, 3);
         layout->setColumnStretch(1, 1);
-        for (const char* name : {"ifyp", "ifys", "ie"}) boxes_[name]->setFixedWidth(70);
+        for (Box name : {Box::fyp, Box::fys, Box::E}) boxes_[name]->setFixedWidth(70);
     }
 
     sstabcont_ = Named(new QTabWidget(pic1_), "sstabcont");
@@ -387,7 +395,8 @@ void MainWindow::BuildControls() {
             const char *frame, *text, *textName, *yes, *no, *definition, *info;
         };
         struct Value {
-            const char *box, *caption, *captionName;
+            Box box;
+            const char *caption, *captionName;
         };
         auto page = [&](const Question& qn, QGroupBox*& frame, QRadioButton*& yes, QRadioButton*& no,
                         QToolButton*& info, const char* valuesName, QGroupBox*& values,
@@ -429,9 +438,9 @@ void MainWindow::BuildControls() {
             page({"Frame3", "Use recommended values for moment factor and buckling length:", "Label10", "Optcontyes",
                   "optcontno", "Label12", "Command2"},
                  Frame3_, Optcontyes_, optcontno_, Command2_, "fr1c", fr1c_,
-                 {{"ilkc", "Buckling length lk (mm):", "olk"},
-                  {"imcs", "Support moment factor km1:", "Label13"},
-                  {"imcf", "Field moment factor km2:", "Label16"}});
+                 {{Box::lkc, "Buckling length lk (mm):", "olk"},
+                  {Box::Km1Continuous, "Support moment factor km1:", "Label13"},
+                  {Box::Km2Continuous, "Field moment factor km2:", "Label16"}});
         glasses5_ = InfoButton("glasses5", fr1c_);
         static_cast<QGridLayout*>(fr1c_->layout())->addWidget(glasses5_, 2, 2);
         sstabcont_->addTab(continuous, "Continuous stiffener ");
@@ -439,7 +448,8 @@ void MainWindow::BuildControls() {
             page({"Frame4", "Use recommended values for moment factor and buckling length:", "Label17",
                   "optsnipedyes", "optsnipedno", "Label18", "Command1"},
                  Frame4_, optsnipedyes_, optsnipedno_, Command1_, "fr1s", fr1s_,
-                 {{"ilks", "Buckling length lk (mm):", "Label19"}, {"imsf", "Field moment factor km2:", "Label20"}});
+                 {{Box::lks, "Buckling length lk (mm):", "Label19"},
+                  {Box::Km2Sniped, "Field moment factor km2:", "Label20"}});
         chkStiffness_ = check("Stiffness Control", "chkStiffness", fr1s_);
         static_cast<QGridLayout*>(fr1s_->layout())->addWidget(chkStiffness_, 2, 0, 1, 2, Qt::AlignLeft);
         sstabcont_->addTab(sniped, " Sniped stiffener");
@@ -450,19 +460,23 @@ void MainWindow::BuildControls() {
     fr21_ = group("Geometry (mm)", "fr21", fr2_);
     {
         auto* layout = grid(fr21_);
-        const char* rows[][4] = {{"il", "l (stiffener span):", "Label21", "Span of the stiffener"},
-                                 {"ilg", "Lg (girder span):", "Label22", "Span of the girder: the total panel height"},
-                                 {"it", "t (plate thickness):", "Label23", "Plate thickness"},
-                                 {"is1", "s1 (spacing):", "Label24", "Spacing of plate field 1"},
-                                 {"is2", "s2 (spacing):", "Label26", "Spacing of plate field 2"},
-                                 {"ilt", "Lt (brackets):", "Label27",
-                                  "Lateral-torsional buckling length: distance between tripping brackets"}};
+        struct Row {
+            Box box;
+            const char *caption, *captionName, *tip;
+        };
+        const Row rows[] = {{Box::l, "l (stiffener span):", "Label21", "Span of the stiffener"},
+                            {Box::Lg, "Lg (girder span):", "Label22", "Span of the girder: the total panel height"},
+                            {Box::t, "t (plate thickness):", "Label23", "Plate thickness"},
+                            {Box::s1, "s1 (spacing):", "Label24", "Spacing of plate field 1"},
+                            {Box::s2, "s2 (spacing):", "Label26", "Spacing of plate field 2"},
+                            {Box::lt, "Lt (brackets):", "Label27",
+                             "Lateral-torsional buckling length: distance between tripping brackets"}};
         int r = 0;
         for (auto& row : rows) {
-            QLabel* caption = label(row[1], row[2], fr21_);
-            caption->setToolTip(row[3]);
+            QLabel* caption = label(row.caption, row.captionName, fr21_);
+            caption->setToolTip(row.tip);
             layout->addWidget(caption, r, 0);
-            QLineEdit* box = lineEdit(row[0], fr21_);
+            QLineEdit* box = lineEdit(row.box, fr21_);
             box->setFixedWidth(62);
             layout->addWidget(box, r, 1);
             ++r;
@@ -475,13 +489,17 @@ void MainWindow::BuildControls() {
     fr22_ = group("Stresses (MPa)", "fr22", fr2_);
     {
         auto* layout = grid(fr22_);
-        const char* rows[][3] = {{"isigx1", "SigxA:", "Label30"}, {"isigx2", "SigxB:", "Label31"},
-                                 {"isigy1", "SigyA:", "Label33"}, {"isigy3", "SigyC:", "Label34"},
-                                 {"itau1", "Tau:", "Label35"},    {"ip1", "psd:", "Label36"}};
+        struct Row {
+            Box box;
+            const char *caption, *captionName;
+        };
+        const Row rows[] = {{Box::SigxA, "SigxA:", "Label30"}, {Box::SigxB, "SigxB:", "Label31"},
+                            {Box::SigyA, "SigyA:", "Label33"}, {Box::SigyC, "SigyC:", "Label34"},
+                            {Box::Tau, "Tau:", "Label35"},     {Box::psd, "psd:", "Label36"}};
         for (int i = 0; i < 6; ++i) {
             const int r = i / 2, c = (i % 2) * 2;
-            layout->addWidget(label(rows[i][1], rows[i][2], fr22_), r, c);
-            QLineEdit* box = lineEdit(rows[i][0], fr22_);
+            layout->addWidget(label(rows[i].caption, rows[i].captionName, fr22_), r, c);
+            QLineEdit* box = lineEdit(rows[i].box, fr22_);
             box->setFixedWidth(58);
             layout->addWidget(box, r, c + 1);
         }
@@ -563,7 +581,7 @@ void MainWindow::BuildControls() {
     ListView1_ = common::MakeResultList(fr3_);
 
     // Input boxes: behaviour and order.
-    auto textBox = [this](QLineEdit* box, std::string StiffenerInput::*field, const char* next) {
+    auto textBox = [this](QLineEdit* box, std::string StiffenerInput::*field, Box next) {
         common::InputBoxes::Options options;
         options.accept = [this, box, field] { AcceptText(box, field); };
         options.enterTarget = [this, box, field, next] {
@@ -573,16 +591,16 @@ void MainWindow::BuildControls() {
         options.selectAllOnFocus = false;
         inputBoxes_->Add(box, std::move(options));
     };
-    textBox(iproj_, &StiffenerInput::Project, "iident");
-    textBox(iident_, &StiffenerInput::Identification, "igm");
+    textBox(iproj_, &StiffenerInput::Project, Box::Identification);
+    textBox(iident_, &StiffenerInput::Identification, Box::gm);
     for (const NumberBox& numberBox : numberBoxes_) AddNumberBox(numberBox);
     std::vector<QLineEdit*> ring;
-    for (const char* name : {"il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigy1", "itau1", "isigx2",
-                             "isigy3", "ip1"}) {
+    for (Box name : {Box::l, Box::Lg, Box::t, Box::s1, Box::s2, Box::lt, Box::SigxA, Box::SigyA, Box::Tau, Box::SigxB,
+                     Box::SigyC, Box::psd}) {
         ring.push_back(boxes_[name]);
     }
     inputBoxes_->SetArrowRing(ring);
-    for (const char* name : {"isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1"}) {
+    for (Box name : {Box::SigxA, Box::SigxB, Box::SigyA, Box::SigyC, Box::Tau, Box::psd}) {
         boxes_[name]->installEventFilter(this);
     }
     cbofyp_->installEventFilter(this);
@@ -629,17 +647,18 @@ void MainWindow::BuildControls() {
         fr23_->show();
         Recalculate();
     });
-    auto ownValues = [this](std::int16_t StiffenerInput::*field, std::int16_t value, std::vector<const char*> names) {
+    auto ownValues = [this](std::int16_t StiffenerInput::*field, std::int16_t value, std::vector<Box> names) {
         return [this, field, value, names] {
             state_.input.*field = value;
-            for (const char* name : names) boxes_[name]->setEnabled(value != 0);
+            for (Box name : names) boxes_[name]->setEnabled(value != 0);
             Recalculate();
         };
     };
-    handler(Optcontyes_, ownValues(&StiffenerInput::OwnValuesContinuous, 0, {"ilkc", "imcf", "imcs"}));
-    handler(optcontno_, ownValues(&StiffenerInput::OwnValuesContinuous, 1, {"ilkc", "imcf", "imcs"}));
-    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, {"ilks", "imsf"}));
-    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, {"ilks", "imsf"}));
+    const std::vector<Box> continuous = {Box::lkc, Box::Km2Continuous, Box::Km1Continuous};
+    handler(Optcontyes_, ownValues(&StiffenerInput::OwnValuesContinuous, 0, continuous));
+    handler(optcontno_, ownValues(&StiffenerInput::OwnValuesContinuous, 1, continuous));
+    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, {Box::lks, Box::Km2Sniped}));
+    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, {Box::lks, Box::Km2Sniped}));
     auto setField = [this](auto StiffenerInput::*field, auto value) {
         return [this, field, value] {
             state_.input.*field = value;
@@ -682,7 +701,7 @@ void MainWindow::BuildControls() {
     });
     handler(Command3_, [this] {
         state_.input.psd = -double(state_.input.psd);
-        boxes_["ip1"]->setText(Format(state_.input.psd, "##0.000"));
+        boxes_[Box::psd]->setText(Format(state_.input.psd, "##0.000"));
         Recalculate();
     });
     handler(cmdpic_, [this] { ShowStiffenerDialog(); });
@@ -727,15 +746,14 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.name];
+    QLineEdit* box = boxes_[numberBox.box];
     common::InputBoxes::Options options;
     options.accept = [this, &numberBox] { AcceptNumber(numberBox); };
-    if (numberBox.enter) {
-        const std::string next = numberBox.enter;
-        options.enterTarget = [this, next]() -> QWidget* {
-            if (next == "cbofyp") return cbofyp_;
-            return boxes_[next];
-        };
+    if (numberBox.enter.kind == NumberBox::Next::kBox) {
+        const Box next = numberBox.enter.box;
+        options.enterTarget = [this, next]() -> QWidget* { return boxes_[next]; };
+    } else if (numberBox.enter.kind == NumberBox::Next::kPlateGrade) {
+        options.enterTarget = [this]() -> QWidget* { return cbofyp_; };
     } else {
         options.enterTarget = [this] { return EnterTargetOfE(); };
     }
@@ -744,9 +762,9 @@ void MainWindow::AddNumberBox(const NumberBox& numberBox) {
 
 QWidget* MainWindow::EnterTargetOfE() {
     const StiffenerInput& in = state_.input;
-    if (in.SnipedStiffener == 0 && in.OwnValuesContinuous == 1) return boxes_["ilkc"];
-    if (in.SnipedStiffener == 1 && in.OwnValuesSniped == 1) return boxes_["ilks"];
-    return boxes_["il"];
+    if (in.SnipedStiffener == 0 && in.OwnValuesContinuous == 1) return boxes_[Box::lkc];
+    if (in.SnipedStiffener == 1 && in.OwnValuesSniped == 1) return boxes_[Box::lks];
+    return boxes_[Box::l];
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -755,7 +773,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cbofyp_ || watched == cbofys_) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
-            else boxes_["ie"]->setFocus(Qt::OtherFocusReason);
+            else boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
             return true;
         }
         return false;
@@ -763,7 +781,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Left and Right walk along the six stress boxes, and out of them to the
     // geometry boxes.
     if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-        static const char* order[] = {"ilt", "isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1", "il"};
+        static const Box order[] = {Box::lt,    Box::SigxA, Box::SigxB, Box::SigyA,
+                                    Box::SigyC, Box::Tau,   Box::psd,   Box::l};
         for (int i = 1; i <= 6; ++i) {
             if (watched == boxes_[order[i]]) {
                 boxes_[order[key->key() == Qt::Key_Left ? i - 1 : i + 1]]->setFocus(Qt::TabFocusReason);
@@ -936,7 +955,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     using Rule = NumberBox::Rule;
-    QLineEdit* box = boxes_[numberBox.name];
+    QLineEdit* box = boxes_[numberBox.box];
     const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
     if (!typed) return;
     const float value = *typed;
@@ -961,7 +980,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             box->setFocus(Qt::OtherFocusReason);
         } else {
             if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
-            boxes_["ilt"]->setText(Format(in.lt, "#00"));
+            boxes_[Box::lt]->setText(Format(in.lt, "#00"));
         }
         break;
     case Rule::Tau:
@@ -1055,38 +1074,38 @@ void MainWindow::RefillOpenWindows() {
 void MainWindow::ClearRecommendedValues() {
     const StiffenerInput& in = state_.input;
     if (in.OwnValuesContinuous == 0)
-        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->clear();
+        for (Box name : {Box::lkc, Box::Km1Continuous, Box::Km2Continuous}) boxes_[name]->clear();
     if (in.OwnValuesSniped == 0)
-        for (const char* name : {"ilks", "imsf"}) boxes_[name]->clear();
+        for (Box name : {Box::lks, Box::Km2Sniped}) boxes_[name]->clear();
 }
 
 // What a check writes back into the window: the yield stresses, the
 // recommended buckling lengths and moment factors, a corrected length.
 void MainWindow::ApplyCheckValues() {
     const StiffenerInput& in = state_.input;
-    boxes_["ifyp"]->setText(Format(in.fyp, "#000"));
-    boxes_["ifys"]->setText(Format(in.fys, "#000"));
+    boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
+    boxes_[Box::fys]->setText(Format(in.fys, "#000"));
     if (in.OwnValuesContinuous == 0) {
-        boxes_["ilkc"]->setText(Format(in.lkc, "#00"));
-        boxes_["imcs"]->setText(Format(in.Km1Continuous, "#0.0"));
-        boxes_["imcf"]->setText(Format(in.Km2Continuous, "#0.0"));
+        boxes_[Box::lkc]->setText(Format(in.lkc, "#00"));
+        boxes_[Box::Km1Continuous]->setText(Format(in.Km1Continuous, "#0.0"));
+        boxes_[Box::Km2Continuous]->setText(Format(in.Km2Continuous, "#0.0"));
     }
     if (in.OwnValuesSniped == 0) {
-        boxes_["ilks"]->setText(Format(in.lks, "#0"));
-        boxes_["imsf"]->setText(Format(in.Km2Sniped, "#0.0"));
+        boxes_[Box::lks]->setText(Format(in.lks, "#0"));
+        boxes_[Box::Km2Sniped]->setText(Format(in.Km2Sniped, "#0.0"));
     }
     QLineEdit* corrected = nullptr;
     switch (state_.hints.CorrectedBox) {
     case WindowHints::Box::S1:
-        corrected = boxes_["is1"];
+        corrected = boxes_[Box::s1];
         corrected->setText(Format(in.s1, "#00"));
         break;
     case WindowHints::Box::S2:
-        corrected = boxes_["is2"];
+        corrected = boxes_[Box::s2];
         corrected->setText(Format(in.s2, "#00"));
         break;
     case WindowHints::Box::Lg:
-        corrected = boxes_["ilg"];
+        corrected = boxes_[Box::Lg];
         corrected->setText(Format(in.Lg, "#00"));
         break;
     case WindowHints::Box::None:
@@ -1102,7 +1121,7 @@ void MainWindow::ShowResults() {
     ShowListing(ResultsForView(state_, separator_));
     // A capacity check that did not run found no recommended buckling
     // length: its greyed box shows none rather than one of an earlier case.
-    if (!state_.CapacityEvaluated && state_.input.OwnValuesContinuous == 0) boxes_["ilkc"]->clear();
+    if (!state_.CapacityEvaluated && state_.input.OwnValuesContinuous == 0) boxes_[Box::lkc]->clear();
 }
 
 void MainWindow::ShowNoResults(const QString& reason) {
@@ -1132,19 +1151,19 @@ void MainWindow::InputToForm() {
     StiffenerInput& in = state_.input;
     iproj_->setText(Q(in.Project));
     iident_->setText(Q(in.Identification));
-    boxes_["ifyp"]->setEnabled(in.PlateGrade == state_.materials.LastGrade());
-    boxes_["ifys"]->setEnabled(in.StiffenerGrade == state_.memberMaterials.LastGrade());
-    boxes_["ifyp"]->setText(Format(in.fyp, "#000"));
-    boxes_["ifys"]->setText(Format(in.fys, "#000"));
+    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.materials.LastGrade());
+    boxes_[Box::fys]->setEnabled(in.StiffenerGrade == state_.memberMaterials.LastGrade());
+    boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
+    boxes_[Box::fys]->setText(Format(in.fys, "#000"));
     {
         QSignalBlocker a(cbofyp_), b(cbofys_);
         cbofyp_->setCurrentIndex(in.PlateGrade);
         cbofys_->setCurrentIndex(in.StiffenerGrade);
     }
-    boxes_["ie"]->setText(Format(in.E, "0.00E+0"));
+    boxes_[Box::E]->setText(Format(in.E, "0.00E+0"));
     common::ShowSafetyFormat(in.SafetyFormat, opt_lrfd_, opt_wsd_, text_uf_, cmd_uf_);
-    boxes_["igm"]->setText(Format(in.gm, "0.00"));
-    boxes_["iufa"]->setText(Format(in.UF, "0.00"));
+    boxes_[Box::gm]->setText(Format(in.gm, "0.00"));
+    boxes_[Box::UF]->setText(Format(in.UF, "0.00"));
     fr24_->hide();
     {
         QSignalBlocker block(sstabcont_);
@@ -1152,23 +1171,23 @@ void MainWindow::InputToForm() {
     }
     if (in.SnipedStiffener == 0 && in.OwnValuesContinuous == 0) in.OwnValuesSniped = 0;
     ShowTabOptions();
-    boxes_["is1"]->setText(Format(in.s1, "#00"));
-    boxes_["is2"]->setText(Format(in.s2, "#00"));
-    boxes_["ilt"]->setText(Format(in.lt, "#00"));
-    boxes_["ilg"]->setText(Format(in.Lg, "#00"));
-    boxes_["ilks"]->setText(Format(in.lks, "#0"));
-    boxes_["ilkc"]->setText(Format(in.lkc, "#00"));
-    boxes_["imcs"]->setText(Format(in.Km1Continuous, "#0.0"));
-    boxes_["imsf"]->setText(Format(in.Km2Sniped, "#0.0"));
-    boxes_["imcf"]->setText(Format(in.Km2Continuous, "#0.0"));
-    boxes_["it"]->setText(Format(in.t, "#0.0"));
-    boxes_["il"]->setText(Format(in.l, "#00"));
-    boxes_["isigx1"]->setText(Format(in.SigxA, "##0.0"));
-    boxes_["isigx2"]->setText(Format(in.SigxB, "##0.0"));
-    boxes_["isigy1"]->setText(Format(in.SigyA, "##0.0"));
-    boxes_["isigy3"]->setText(Format(in.SigyC, "##0.0"));
-    boxes_["itau1"]->setText(Format(in.Tau, "##0.0"));
-    boxes_["ip1"]->setText(Format(in.psd, "##0.000"));
+    boxes_[Box::s1]->setText(Format(in.s1, "#00"));
+    boxes_[Box::s2]->setText(Format(in.s2, "#00"));
+    boxes_[Box::lt]->setText(Format(in.lt, "#00"));
+    boxes_[Box::Lg]->setText(Format(in.Lg, "#00"));
+    boxes_[Box::lks]->setText(Format(in.lks, "#0"));
+    boxes_[Box::lkc]->setText(Format(in.lkc, "#00"));
+    boxes_[Box::Km1Continuous]->setText(Format(in.Km1Continuous, "#0.0"));
+    boxes_[Box::Km2Sniped]->setText(Format(in.Km2Sniped, "#0.0"));
+    boxes_[Box::Km2Continuous]->setText(Format(in.Km2Continuous, "#0.0"));
+    boxes_[Box::t]->setText(Format(in.t, "#0.0"));
+    boxes_[Box::l]->setText(Format(in.l, "#00"));
+    boxes_[Box::SigxA]->setText(Format(in.SigxA, "##0.0"));
+    boxes_[Box::SigxB]->setText(Format(in.SigxB, "##0.0"));
+    boxes_[Box::SigyA]->setText(Format(in.SigyA, "##0.0"));
+    boxes_[Box::SigyC]->setText(Format(in.SigyC, "##0.0"));
+    boxes_[Box::Tau]->setText(Format(in.Tau, "##0.0"));
+    boxes_[Box::psd]->setText(Format(in.psd, "##0.000"));
     // The result view the case asks for, with the frames that go with it.
     if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
     else if (in.ResultView == kYieldView) optyield_->setChecked(true);
@@ -1190,11 +1209,12 @@ void MainWindow::ShowTabOptions() {
         fr24_->hide();
         if (in.OwnValuesContinuous == 0) Optcontyes_->setChecked(true);
         else optcontno_->setChecked(true);
-        for (const char* name : {"ilkc", "imcs", "imcf"}) boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
+        for (Box name : {Box::lkc, Box::Km1Continuous, Box::Km2Continuous})
+            boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
     } else {
         if (in.OwnValuesSniped == 0) optsnipedyes_->setChecked(true);
         else optsnipedno_->setChecked(true);
-        for (const char* name : {"ilks", "imsf"}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
+        for (Box name : {Box::lks, Box::Km2Sniped}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
         chkStiffness_->setChecked(in.StiffnessControl != 0);
         fr24_->setVisible(in.StiffnessControl != 0);
         if (in.WebStiffenerTransverse == 1) optTrans_->setChecked(true);
@@ -1205,7 +1225,7 @@ void MainWindow::ShowTabOptions() {
 void MainWindow::SetGrade(bool plate, int k) {
     StiffenerInput& in = state_.input;
     const common::MaterialTable& table = plate ? state_.materials : state_.memberMaterials;
-    QLineEdit* box = boxes_[plate ? "ifyp" : "ifys"];
+    QLineEdit* box = boxes_[plate ? Box::fyp : Box::fys];
     if (k < 0 || k > table.LastGrade()) return;
     (plate ? in.PlateGrade : in.StiffenerGrade) = static_cast<std::int16_t>(k);
     if (k == table.LastGrade()) {

@@ -58,6 +58,12 @@ class CapacityCurveWindow;
 // Makes the profile dialogs of a main window; nullptr: the program has none.
 using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(MainWindow& window)>;
 
+// The input boxes of the main window, named after the fields they hold.
+enum class Box {
+    Project, Identification, gm, UF, fyp, fys, E, lkc, Km1Continuous, Km2Continuous, lks, Km2Sniped,
+    l, Lg, t, s1, s2, lt, SigxA, SigxB, SigyA, SigyC, Tau, psd
+};
+
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
     bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
@@ -231,7 +237,7 @@ private:
     QGroupBox *Frame3_, *Frame4_, *fr1c_, *fr1s_;
     QWidget *pic1_, *pic21_;
     QLineEdit *iproj_, *iident_;
-    std::map<std::string, QLineEdit*> boxes_;
+    std::map<Box, QLineEdit*> boxes_;
     QComboBox *cbofyp_, *cbofys_;
     QRadioButton *opt_lrfd_, *opt_wsd_, *Optcontyes_, *optcontno_, *optsnipedyes_, *optsnipedno_;
     QRadioButton *optkpp_clamped_, *optkpp_simple_, *optTrans_, *optLong_, *optbuckling_, *optyield_, *Option1_;

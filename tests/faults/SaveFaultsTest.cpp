@@ -1,7 +1,7 @@
 // Every program's saves and result files under faults of the disk: a full
 // disk, a read-only file, a folder that cannot be written and a folder that
 // has vanished. Each save must fail, say so with the program's message
-// naming the file, leave the old file byte for byte as it was, leave no
+// naming the file and the system's reason, leave the old file byte for byte as it was, leave no
 // temporary file behind, and leave the case's file name as it was.
 //
 // The faults are made as root would meet them: a small tmpfs filled up, a
@@ -129,7 +129,7 @@ const std::vector<Saver>& Savers() {
          [](const fs::path& p) {
              auto state = StiffenerCase();
              const auto out = kolbars::WriteInputFile(p, state);
-             return SaveResult{out.ok, out.message, state.input.CurrentFile};
+             return SaveResult{out.ok, out.message + "\n" + out.detail, state.input.CurrentFile};
          }},
         {"KolbarS batch results", "panels.tolmo",
          [](const fs::path& p) {
@@ -138,7 +138,7 @@ const std::vector<Saver>& Savers() {
              common::SilentNotifier silent;
              kolbars::ParseBatchInput(Bytes(kTests / "kolbars/batch/golden/panels.tolmi"), state, table, silent);
              const auto out = kolbars::WriteBatchResults(fs::path(p).replace_extension(".tolmi"), state, table);
-             return SaveResult{out.ok, out.message, "/cases/panel.kbrs"};
+             return SaveResult{out.ok, out.message + "\n" + out.detail, "/cases/panel.kbrs"};
          }},
         {"Kolbar1 case", "field.kbr1",
          [](const fs::path& p) {
@@ -212,13 +212,14 @@ std::vector<std::string> FolderEntries(const fs::path& dir) {
     return names;
 }
 
-// The save failed, said so naming the file, and changed nothing.
+// The save failed, said so naming the file and giving the system's reason
+// (the text of `error`), and changed nothing.
 void ExpectRefusedAndWhole(const Saver& s, const SaveResult& r, const fs::path& target, const std::string& before,
-                           const std::vector<std::string>& entries) {
+                           const std::vector<std::string>& entries, int error) {
     SCOPED_TRACE(s.name);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("can't save file"), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find(target.filename().string()), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.rfind("can't save file - " + target.string() + "\n", 0), 0u) << r.message;
+    EXPECT_NE(r.message.find(std::strerror(error)), std::string::npos) << r.message;
     EXPECT_EQ(Bytes(target), before);
     EXPECT_EQ(FolderEntries(target.parent_path()), entries) << "a temporary file was left behind";
     EXPECT_EQ(r.caseFile.rfind("/cases/", 0), 0u) << "the case took the file name of a failed save: " << r.caseFile;
@@ -255,7 +256,8 @@ TEST(SaveFaults, FullDiskLeavesTheOldFileWhole) {
         }
     }
     const auto entries = FolderEntries(dir.path());
-    for (const Saver& s : Savers()) ExpectRefusedAndWhole(s, s.save(Target(dir, s)), Target(dir, s), kOldBytes, entries);
+    for (const Saver& s : Savers())
+        ExpectRefusedAndWhole(s, s.save(Target(dir, s)), Target(dir, s), kOldBytes, entries, ENOSPC);
 }
 
 TEST(SaveFaults, ReadOnlyFileIsLeftWhole) {
@@ -274,7 +276,7 @@ TEST(SaveFaults, ReadOnlyFileIsLeftWhole) {
         const int fd2 = ::open(target.c_str(), O_RDONLY);
         flags &= ~FS_IMMUTABLE_FL;
         if (fd2 >= 0) ::ioctl(fd2, FS_IOC_SETFLAGS, &flags), ::close(fd2);
-        ExpectRefusedAndWhole(s, r, target, kOldBytes, entries);
+        ExpectRefusedAndWhole(s, r, target, kOldBytes, entries, EPERM);
     }
 }
 
@@ -284,7 +286,8 @@ TEST(SaveFaults, ReadOnlyFolderLeavesTheOldFileWhole) {
     for (const Saver& s : Savers()) WriteOld(Target(dir, s));
     if (const std::string why = dir.Remount("size=1m", MS_RDONLY); !why.empty()) GTEST_SKIP() << why;
     const auto entries = FolderEntries(dir.path());
-    for (const Saver& s : Savers()) ExpectRefusedAndWhole(s, s.save(Target(dir, s)), Target(dir, s), kOldBytes, entries);
+    for (const Saver& s : Savers())
+        ExpectRefusedAndWhole(s, s.save(Target(dir, s)), Target(dir, s), kOldBytes, entries, EROFS);
 }
 
 TEST(SaveFaults, VanishedFolderIsReportedAndCreatesNothing) {
@@ -297,8 +300,8 @@ TEST(SaveFaults, VanishedFolderIsReportedAndCreatesNothing) {
         SCOPED_TRACE(s.name);
         const SaveResult r = s.save(gone / s.file);
         EXPECT_FALSE(r.ok);
-        EXPECT_NE(r.message.find("can't save file"), std::string::npos) << r.message;
-        EXPECT_NE(r.message.find(s.file), std::string::npos) << r.message;
+        EXPECT_EQ(r.message.rfind("can't save file - " + (gone / s.file).string() + "\n", 0), 0u) << r.message;
+        EXPECT_NE(r.message.find(std::strerror(ENOENT)), std::string::npos) << r.message;
         EXPECT_FALSE(fs::exists(gone)) << "the save made the vanished folder again";
         EXPECT_EQ(r.caseFile.rfind("/cases/", 0), 0u) << r.caseFile;
     }

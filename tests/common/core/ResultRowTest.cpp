@@ -26,8 +26,9 @@ TEST(ResultRowTest, VerdictWritesTheComparisonTheWayItHolds) {
         {0.9000001, 0.90, "  < 0.90  (Ch 7.8)", common::kColourRed, "  > 0.90  (Ch 7.8)"},
         // Not computed: green by the number, never turned into a failure text.
         {common::kNotComputed, 1.00, " < 1.00", common::kColourGreen, " < 1.00"},
-        // No number: red, and no comparison is claimed either way.
-        {nan, 1.00, " < 1.00", common::kColourRed, " < 1.00"},
+        // No number: red, and never written as a pass.
+        {nan, 1.00, " < 1.00", common::kColourRed, " > 1.00"},
+        {1.00, nan, "  < 1.00  (Eq 7.50)", common::kColourRed, "  > 1.00  (Eq 7.50)"},
         // A reference without a comparison stays as it is.
         {2.0, 1.00, "  (Eq 8.31)", common::kColourRed, "  (Eq 8.31)"},
     };

@@ -128,6 +128,42 @@ TEST(SeqReader, LineEndsAndLinesAndTruncatedData) {
     EXPECT_EQ(ErrorKind([&] { cut.ReadText(); }), kPastEnd);
 }
 
+// One value to a line: a line with two values or none is refused with its
+// line, where the free fields would shift every later value.
+TEST(LineFieldReader, EachLineHoldsOneValue) {
+    common::LineFieldReader in("220\r\nDeck, 3\r\n 12 \r\n1,\r\n\"7\"\r\n1,5\r\n\r\n1e400\r\n12mm\r\n");
+    EXPECT_EQ(in.Text("version"), "220");
+    EXPECT_EQ(in.Line("Project"), "Deck, 3");
+    EXPECT_EQ(in.Number("a"), 12.0);
+    EXPECT_EQ(in.Number("b"), 1.0);  // an empty field after the comma is no second value
+    EXPECT_EQ(in.Number("c"), 7.0);
+    const auto refused = [&in](const char* field) {
+        try {
+            in.Number(field);
+        } catch (const common::LineFieldError& e) {
+            return std::to_string(e.line()) + " " + e.what();
+        }
+        return std::string("taken");
+    };
+    EXPECT_EQ(refused("p"), "6 line 6 (p): \"1,5\" holds more than one value");
+    EXPECT_EQ(refused("q"), "7 line 7 (q): \"\" is not a number");
+    EXPECT_EQ(refused("r"), "8 line 8 (r): \"1e400\" is beyond the number range");
+    EXPECT_EQ(refused("s"), "9 line 9 (s): \"12mm\" is not a number");
+    EXPECT_EQ(refused("t"), "10 the file ends at line 9, before t");
+}
+
+// The line of a field, for the messages of the free-field readers.
+TEST(SeqReader, FieldLine) {
+    common::SeqReader in("a,b\r\n\r\n1\rx\n");
+    in.ReadText();
+    in.ReadText();
+    EXPECT_EQ(in.FieldLine(), 1);
+    in.ReadNumber();
+    EXPECT_EQ(in.FieldLine(), 3);
+    EXPECT_THROW(in.ReadNumber(), common::SeqFieldError);
+    EXPECT_EQ(in.FieldLine(), 4);
+}
+
 TEST(SeqWriter, WritesQuotedTextsNumbersAndLinesWithCrLf) {
     SeqWriter w;
     w.Integer(221).EndLine();

@@ -93,6 +93,47 @@ TEST(TextFile, ReadFileBytes) {
     EXPECT_EQ(ReadFileBytes(dir.path() / "empty.dat"), std::string());
 }
 
+// A file for a reader: its bytes without a leading byte-order mark, or why
+// not; a file above the limit is refused from its size.
+TEST(TextFile, ReadInputFile) {
+    using Status = common::InputFileRead::Status;
+    TempFolder dir;
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "bom.dat", "\xEF\xBB\xBF" "220\r\n\xEF\xBB\xBF"));
+    auto r = common::ReadInputFile(dir.path() / "bom.dat", 100);
+    EXPECT_EQ(r.status, Status::Ok);
+    EXPECT_EQ(r.bytes, "220\r\n\xEF\xBB\xBF");  // only a mark at the start is no part of the file
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "ten.dat", "0123456789"));
+    EXPECT_EQ(common::ReadInputFile(dir.path() / "ten.dat", 10).bytes, "0123456789");
+    r = common::ReadInputFile(dir.path() / "ten.dat", 9);
+    EXPECT_EQ(r.status, Status::TooLarge);
+    EXPECT_EQ(r.reason, "the file holds 10 bytes, more than such a file can (9)");
+    r = common::ReadInputFile(dir.path() / "missing.dat", 100);
+    EXPECT_EQ(r.status, Status::Missing);
+    EXPECT_EQ(r.reason, "no such file");
+    r = common::ReadInputFile(dir.path(), 100);
+    EXPECT_EQ(r.status, Status::Unreadable);
+    EXPECT_EQ(r.reason, "it is a folder, not a file");
+    if (::geteuid() != 0) {  // root reads any file
+        fs::permissions(dir.path() / "ten.dat", fs::perms::none);
+        r = common::ReadInputFile(dir.path() / "ten.dat", 100);
+        EXPECT_EQ(r.status, Status::Unreadable);
+        EXPECT_EQ(r.reason, "Permission denied");
+    }
+}
+
+// A piece of a file's text in a message: at most so many characters, a cut
+// marked and never inside a character, no control character.
+TEST(TextFile, QuoteShort) {
+    EXPECT_EQ(common::QuoteShort("1,5"), "\"1,5\"");
+    EXPECT_EQ(common::QuoteShort(std::string(10u << 20, 'x')), "\"" + std::string(40, 'x') + "...\"");
+    EXPECT_EQ(common::QuoteShort("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\"\xC3\xA9\xC3\xA9...\"");
+    EXPECT_EQ(common::QuoteShort(std::string("1\0\n2", 4)), "\"1??2\"");
+    EXPECT_EQ(common::FileMessage("can't save file - ", "/a/b", "why"), "can't save file - /a/b\nwhy");
+    EXPECT_EQ(common::FileMessage("Error in input file", "/a/b", ""), "Error in input file - /a/b");
+    EXPECT_EQ(common::FileMessage("Input file not compatible with this version ", "/a/b", "line 2: x"),
+              "Input file not compatible with this version - /a/b\nline 2: x");
+}
+
 TEST(SaveFileAtomic, WritesReplacesKeepsPermissionsAndLeavesNoTemporaryFile) {
     TempFolder dir;
     const fs::path file = dir.path() / "case.kbrg";

@@ -75,13 +75,12 @@ TEST(Plate1Batch, BadFilesFailAndKeepThePreviousTable) {
         "P\tI\t1\t235\r\nEnd\r\n",                         // fewer than 15 fields
     };
     for (const auto& b : bad) EXPECT_FALSE(ParseBatchInput(b, 0, t).ok) << b;
-    // A text that is no number is refused in either setting (the decimal
-    // point read x as 0).
+    // A text that is no number refuses its row, in either decimal setting.
     const std::string text = "P\tI\t1\tx\t210000\t1\t2000\t800\t12\t0\t0\t0\t0\t0\t0\r\nEnd\r\n";
-    for (common::DecimalMode mode : {common::DecimalMode{-1}, common::DecimalMode{0}}) {
-        EXPECT_FALSE(ParseBatchInput(text, mode, t).ok) << mode;
-        EXPECT_EQ(t.Rows.size(), 1u);
-        EXPECT_EQ(t.Rows[0].Identification, "Field A");
+    for (common::DecimalMode mode : {common::DecimalMode{0}, common::DecimalMode{-1}}) {
+        ASSERT_TRUE(ParseBatchInput(text, mode, t).ok) << mode;
+        ASSERT_EQ(t.Rows.size(), 1u);
+        EXPECT_EQ(t.Rows[0].Refusal, "fyk = x is not a number") << mode;
     }
 }
 

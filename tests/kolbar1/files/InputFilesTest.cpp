@@ -143,29 +143,35 @@ TEST_F(Plate1Files, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
 
 TEST_F(Plate1Files, FailedReadsChangeNothing) {
     const Plate1Input before = st.Input;
-    struct Case { std::string name, bytes, message; };
+    // The message: the program's words, the file, then the line and why.
+    struct Case { std::string name, bytes, words, reason; };
     const std::string ok = *common::ReadFileBytes(Fixture("case.op1"));
+    const std::string notCompatible = "Input file not compatible with this version";
+    const std::string outOfRange = "Input file holds a value out of range";
     const Case cases[] = {
-        {"short.kbr1", "220\r\nP\r\nI\r\n2\r\n235\r\n", "Input file not compatible with this version "},
+        {"short.kbr1", "220\r\nP\r\nI\r\n2\r\n235\r\n", notCompatible, "the file ends at line 5, before E"},
         {"text.kbr1", "220\r\nP\r\nI\r\n2\r\nabc\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
-         "Input file not compatible with this version "},
+         notCompatible, "line 5 (fyk): \"abc\" is not a number"},
         {"big.kbr1", "220\r\nP\r\nI\r\n2\r\n40000\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
-         "Input file holds a value out of range "},
+         outOfRange, "line 5 (fyk): 40000 does not fit its field"},
         {"neg.kbr1", "220\r\nP\r\nI\r\n-1\r\n235\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
-         "Input file holds a value out of range "},
-        {"huge.op1", "P,I,2,235,210000,1,x,1e39,1,1,1,1,1,1,1,1\r\n", "Input file holds a value out of range "},
+         outOfRange, "MaterialIndex -1 is not a row of the material table"},
+        {"huge.op1", "P,I,2,235,210000,1,x,1e39,1,1,1,1,1,1,1,1\r\n", outOfRange, "line 1 (L): 1E+39 does not fit its field"},
+        {"words.op1", "P,I,2,235,210000,1,x,1,1,12mm,1,1,1,1,1,1\r\n", notCompatible,
+         "line 1: Type mismatch: \"12mm\" is not a number"},
     };
     for (const auto& c : cases) {
-        const auto r = OpenInputFile(st, Put(c.name, c.bytes), InputFormat::Current);
+        const std::string path = Put(c.name, c.bytes);
+        const auto r = OpenInputFile(st, path, InputFormat::Current);
         EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_EQ(r.message, c.message) << c.name;
+        EXPECT_EQ(r.message, c.words + " - " + path + "\n" + c.reason) << c.name;
         EXPECT_EQ(st.Input.FileName, before.FileName) << c.name;
         EXPECT_EQ(st.Input.Project, before.Project) << c.name;
     }
     const auto missing = (dir / "none.kbr1").string();
     EXPECT_EQ(OpenInputFile(st, missing, InputFormat::Current).message, "can't find file - " + missing);
     const auto noFolder = (dir / "no" / "such.kbr1").string();
-    EXPECT_EQ(WriteInputFile(st, noFolder, InputFormat::Current).message, "can't save file - " + noFolder);
+    EXPECT_EQ(WriteInputFile(st, noFolder, InputFormat::Current).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
     EXPECT_EQ(st.Input.FileName, before.FileName);
 }
 

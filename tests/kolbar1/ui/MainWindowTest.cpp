@@ -109,6 +109,7 @@ private slots:
     void bucklingCheckBoxOfAStockyPlate();
     void saveOpenAndSaveAsRoundTrip();
     void openedLayoutFollowsTheFileNotTheFilter();
+    void refusedFilesNameTheFileTheLineAndTheReason();
     void batchWindowLoadsRowsAndWritesResults();
     void typedPlateNameInTheBatchList();
     void databaseMenuOnlyInTheBatchVariant();
@@ -390,6 +391,83 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
     QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + second);
     f.window->SaveFile();  // cancelled
     QCOMPARE(f.files.saved.size(), std::size_t(3));
+}
+
+// A file that cannot be taken is refused with the file, the line and the
+// reason, the case as it was: a value line holding two values ("1,5" typed
+// for 15) or none, a folder, a file larger than a case file can be; a UTF-8
+// byte-order mark is no part of the project name; a batch file's refusal
+// names the file too.
+void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
+    QTemporaryDir dir;
+    const std::string good = "220\r\nDeck 3\r\nField A\r\n2\r\n235\r\n210000\r\n1.15\r\n0.9\r\n2000\r\n800\r\n12\r\n"
+                             "-100\r\n-60.5\r\n-20\r\n5\r\n15\r\n0.05\r\n";
+    Fixture f;
+    QVERIFY(f.Start());
+    const QString bom = dir.filePath("bom.kbr1");
+    WriteText(bom, "\xEF\xBB\xBF" + good);
+    f.Answer(bom);
+    f.window->OpenFile();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.State().Input.Project, std::string("Deck 3"));
+    QCOMPARE(f.State().Input.p, 0.05f);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    std::string twoValues = good, noValue = good;
+    twoValues.replace(twoValues.find("\r\n5\r\n15\r\n"), 10, "\r\n5\r\n1,5\r\n");
+    noValue.replace(noValue.find("\r\n-20\r\n"), 7, "\r\n\r\n");
+    const Case cases[] = {
+        {"two.kbr1", twoValues, "line 16 (Tau): \"1,5\" holds more than one value"},
+        {"none.kbr1", noValue, "line 14 (SigyA): \"\" is not a number"},
+        {"short.kbr1", good.substr(0, good.find("12\r\n")), "the file ends at line 10, before t"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.name);
+        WriteText(path, c.bytes);
+        f.Answer(path);
+        f.window->OpenFile();
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input file not compatible with this version - " +
+                                                        path.toStdString() + "\n" + c.reason});
+        QCOMPARE(f.State().Input.FileName, bom.toStdString());
+        QCOMPARE(f.State().Input.p, 0.05f);
+    }
+    // A folder, and a file larger than a case file can be: what is wrong,
+    // not "can't find file"; the message quotes none of the file.
+    f.Answer(dir.path());
+    f.window->OpenFile();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't read file - " + dir.path().toStdString() +
+                                                    "\nit is a folder, not a file"});
+    const QString huge = dir.filePath("huge.kbr1");
+    WriteText(huge, "220\r\n" + std::string(2u << 20, 'x') + "\r\n");
+    f.Answer(huge);
+    f.window->OpenFile();
+    const auto tooLarge = f.Warnings();
+    QCOMPARE(tooLarge.size(), std::size_t(1));
+    QVERIFY(tooLarge[0].rfind("can't read file - " + huge.toStdString() + "\nthe file holds 2097159 bytes", 0) == 0);
+    QVERIFY(tooLarge[0].size() < 300);
+    QCOMPARE(f.State().Input.FileName, bom.toStdString());
+
+    // The batch window: a byte-order mark is no part of the first project;
+    // a refused batch file is named with its line.
+    Fixture g(true);
+    QVERIFY(g.Start());
+    kolbar1::BatchWindow* w = g.window->OpenBatchWindow();
+    const QString batch = dir.filePath("bom.orva1i");
+    WriteText(batch, "\xEF\xBB\xBF" "Deck\tRow1\t1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n");
+    g.Answer(batch);
+    w->OpenBatchFile();
+    QVERIFY(g.Warnings().empty());
+    QCOMPARE(g.State().Input.Project, std::string("Deck"));
+    const QString shortRow = dir.filePath("short.orva1i");
+    WriteText(shortRow, "Deck\tRow1\t1\t355\r\nEnd\r\n");
+    g.Answer(shortRow);
+    w->OpenBatchFile();
+    QCOMPARE(g.Warnings(), std::vector<std::string>{"Database file not read - " + shortRow.toStdString() +
+                                                    "\nline 1: fewer than 15 fields"});
 }
 
 // A ".kbr1" chosen under the ".op1" entry is still read as what it is and

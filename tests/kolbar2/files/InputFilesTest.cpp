@@ -229,15 +229,16 @@ TEST_F(InputFiles, SaveIntoAFolderNamedLikeAnOlderLayout) {
 }
 
 TEST_F(InputFiles, OlderLayoutUnderAnotherNameIsNotTakenAsCurrent) {
-    // An .op2 file without its extension, opened with the first (current) entry: the fields
-    // shift (material 355, fyk 210000, E 0.9, gm the text "unused"), so the read fails.
+    // An .op2 file without its extension, opened with the first (current) entry: its first
+    // line holds two fields where the version stands alone, so the read fails.
     // Nothing is taken and a later Save cannot scramble the file.
     const fs::path path = Copy("strip.op2", "legacy.dat");
     Plate2State state = Fresh();
     const Plate2Input before = state.Input;
     const FileOutcome out = OpenInputFile(path, FileFormat::Current, state);
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.message, "Input file not compatible with this version ");
+    EXPECT_EQ(out.message, "Input file not compatible with this version - " + path.string() +
+                               "\nline 1 (format version): \"Deck 3,Field A\" holds more than one value");
     EXPECT_EQ(state.Input.FileName, before.FileName);
     EXPECT_EQ(state.Input.Project, before.Project);
     // The same file with its layout chosen reads.
@@ -251,12 +252,20 @@ TEST_F(InputFiles, BadFilesChangeNothing) {
         return dir / name;
     };
     struct Case { const char* name; fs::path path; FileFormat entry; std::string message; };
+    // The layout refused: the file and where and why, on a line of its own.
+    const auto notCompatible = [](const fs::path& path, const std::string& reason) {
+        return "Input file not compatible with this version - " + path.string() + "\n" + reason;
+    };
     const Case cases[] = {
         {"missing", dir / "none.kbr2", FileFormat::Current, "can't find file - " + (dir / "none.kbr2").string()},
-        {"short", kFixtures / "short.kbr2", FileFormat::Current, kNotCompatible},
-        {"empty", write("empty.kbr2", ""), FileFormat::Current, kNotCompatible},
+        {"short", kFixtures / "short.kbr2", FileFormat::Current,
+         notCompatible(kFixtures / "short.kbr2", "the file ends at line 7, before UF")},
+        {"empty", write("empty.kbr2", ""), FileFormat::Current,
+         notCompatible(dir / "empty.kbr2", "the file is empty, before format version")},
         {"not a number", write("nan.kbr2", "220\r\nP\r\nI\r\n2\r\nabc\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
-         FileFormat::Current, kNotCompatible},
+         FileFormat::Current, notCompatible(dir / "nan.kbr2", "line 5 (fyk): \"abc\" is not a number")},
+        {"older layout cut short", write("cut.op2", "P,I,2,355\r\n210000\r\n"), FileFormat::Old,
+         notCompatible(dir / "cut.op2", "line 3: Input past end of file")},
         {"material outside the table",
          write("mat.kbr2", "220\r\nP\r\nI\r\n9\r\n355\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
          FileFormat::Current,
@@ -302,7 +311,8 @@ TEST_F(InputFiles, FailedSaveKeepsTheNameAndSaysSo) {
     const fs::path path = dir_ / "no such folder" / "x.kbr2";
     const FileOutcome out = WriteInputFile(path, state);
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.message, "can't save file - " + path.string());
+    EXPECT_EQ(out.message.rfind("can't save file - " + path.string() + "\n", 0), 0u) << out.message;
+    EXPECT_NE(out.message.find("No such file or directory"), std::string::npos) << out.message;
     EXPECT_EQ(state.Input.FileName, "New File");
 }
 

@@ -4,6 +4,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/RecordingSurface.h"
 #include "common/ui/AboutBox.h"
@@ -401,6 +402,43 @@ void MainWindowTest::missingFileChangesNothing() {
     f.Action("mnusaveas")->trigger();
     QVERIFY(f.Warnings().empty());
     QCOMPARE(f.window->State().Input.FileName, std::string("New File"));
+
+    // A value line holding two values ("1,5" typed for 15) or none, a
+    // folder: refused with the file, the line and the reason; a byte-order
+    // mark is no part of the project name.
+    QTemporaryDir dir;
+    const std::string good = "220\r\nDeck 3\r\nStrip 7\r\n4\r\n275\r\n206000\r\n1.1\r\n0.9\r\n450\r\n11.5\r\n"
+                             "-80.5\r\n20\r\n";
+    struct Case {
+        const char* name;
+        std::string from, to, reason;
+    };
+    const Case cases[] = {
+        {"two.kbr2", "\r\n20\r\n", "\r\n2,0\r\n", "line 12 (SigxB): \"2,0\" holds more than one value"},
+        {"none.kbr2", "\r\n11.5\r\n", "\r\n\r\n", "line 10 (t): \"\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(c.from), c.from.size(), c.to);
+        const QString path = dir.filePath(c.name);
+        QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes));
+        f.files.answers.push_back(common::FileChoice{path, 1});
+        f.Action("mnuopen")->trigger();
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input file not compatible with this version - " +
+                                                        path.toStdString() + "\n" + c.reason});
+        QCOMPARE(f.window->State().Input.s, 600.0f);
+    }
+    f.files.answers.push_back(common::FileChoice{dir.path(), 1});
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"can't open file - " + dir.path().toStdString() +
+                                                    "\nit is a folder, not a file"});
+    const QString bom = dir.filePath("bom.kbr2");
+    QVERIFY(common::SaveFileAtomic(bom.toStdString(), "\xEF\xBB\xBF" + good));
+    f.files.answers.push_back(common::FileChoice{bom, 1});
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.window->State().Input.Project, std::string("Deck 3"));
+    QCOMPARE(f.window->State().Input.SigxB, 20.0f);
 }
 
 void MainWindowTest::menusAndPrintCommand() {

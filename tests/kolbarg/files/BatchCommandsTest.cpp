@@ -78,7 +78,8 @@ TEST_F(BatchCommands, FileOfCommentsOnly) {
 TEST_F(BatchCommands, FailuresChangeNothing) {
     ASSERT_TRUE(kolbarg::OpenBatchFile(Write("good.fenki", Row("A") + "End\r\n"), table, state, notifier).opened());
     auto o = kolbarg::OpenBatchFile(Write("bad.fenki", Row("B") + "\r\nEnd\r\n"), table, state, notifier);
-    EXPECT_EQ(o.message, "Error in Database File\nLine 2: empty line before the End line");
+    EXPECT_EQ(o.message, "Error in Database File - " + (dir / "bad.fenki").string() +
+                             "\nLine 2: empty line before the End line");
     EXPECT_FALSE(o.warning);
     o = kolbarg::OpenBatchFile(dir / "none.fenki", table, state, notifier);
     EXPECT_EQ(o.message, "can't find file - " + (dir / "none.fenki").string());

@@ -210,8 +210,9 @@ TEST(BatchInput, BadFilesFailAndChangeNothing) {
             EXPECT_EQ(e.line(), c.line) << c.name << ": " << e.what();
             // The message names the line at fault and why.
             const std::string message = kolbarg::BatchErrorMessage(e, "x.fenki");
-            const std::string head = c.line > 0 ? "Error in Database File\nLine " + std::to_string(c.line) + ": "
-                                                : std::string("Error in Database File\n");
+            const std::string head = c.line > 0
+                                         ? "Error in Database File - x.fenki\nLine " + std::to_string(c.line) + ": "
+                                         : std::string("Error in Database File - x.fenki\n");
             EXPECT_EQ(message.substr(0, head.size()), head) << c.name;
             EXPECT_EQ(message.substr(head.size()), e.what()) << c.name;
             EXPECT_FALSE(std::string(e.what()).empty()) << c.name;

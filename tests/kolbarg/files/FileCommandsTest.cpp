@@ -99,11 +99,11 @@ TEST_F(FileCommands, OpenMissingFile) {
 }
 
 TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
-    struct Case { const char* name; std::string bytes; InputFormat format; };
+    struct Case { const char* name; std::string bytes; InputFormat format; std::string reason; };
     const Case cases[] = {
-        {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", InputFormat::Current},
-        {"empty.fg", "", InputFormat::Old},
-        {"words.qng", "a,b,c,d,e\r\n", InputFormat::Oldest},
+        {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", InputFormat::Current, "line 5: Input past end of file"},
+        {"empty.fg", "", InputFormat::Old, "line 1: Input past end of file"},
+        {"words.qng", "a,b,c,d,e\r\n", InputFormat::Oldest, "line 1: Type mismatch: \"c\" is not a number"},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.name, c.bytes);
@@ -112,7 +112,7 @@ TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
         const std::string before = kolbarg::InputFileBytes(state.Input);
         const auto o = kolbarg::OpenInputFile(state, path, c.format);
         EXPECT_EQ(o.status, Status::Bad) << c.name;
-        EXPECT_EQ(o.message, "Error in input file" + path) << c.name;
+        EXPECT_EQ(o.message, "Error in input file - " + path + "\n" + c.reason) << c.name;
         EXPECT_EQ(o.caption, "") << c.name;
         EXPECT_FALSE(o.addToRecent) << c.name;
         EXPECT_EQ(kolbarg::InputFileBytes(state.Input), before) << c.name;
@@ -153,7 +153,8 @@ TEST_F(FileCommands, Save) {
     const std::string bad = (dir / "missing folder" / "deck.kbrg").string();
     s = kolbarg::SaveInputFile(state, bad);
     EXPECT_FALSE(s.saved);
-    EXPECT_EQ(s.message, "can't save file - " + bad);
+    EXPECT_EQ(s.message.rfind("can't save file - " + bad + "\n", 0), 0u) << s.message;
+    EXPECT_NE(s.message.find("No such file or directory"), std::string::npos) << s.message;
     EXPECT_EQ(state.Input.CurrentFile, (dir / "deck.kbrg").string());
 }
 

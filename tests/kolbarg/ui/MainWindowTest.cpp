@@ -3,6 +3,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/RecordingSurface.h"
@@ -641,6 +642,26 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     f.Action("mnusaveas")->trigger();
     QCOMPARE(in.CurrentFile, b.toStdString());
     QVERIFY(f.Warnings().empty());
+
+    // A file that cannot be read: its name, the line and why; a folder is
+    // no missing file. A byte-order mark before the version is no fault.
+    const QString cut = dir.filePath("cut.kbrg");
+    QVERIFY(common::SaveFileAtomic(cut.toStdString(), "221\r\nProject\r\nTest\r\n2\r\nx\r\n"));
+    f.files.answers.push_back(Choice(cut));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + cut.toStdString() +
+                                                    "\nline 5: Type mismatch: \"x\" is not a number"});
+    f.files.answers.push_back(Choice(dir.path()));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + dir.path().toStdString() +
+                                                    "\nit is a folder, not a file"});
+    const QString bom = dir.filePath("bom.kbrg");
+    QVERIFY(common::SaveFileAtomic(bom.toStdString(), "\xEF\xBB\xBF" + *common::ReadFileBytes(b.toStdString())));
+    f.files.answers.push_back(Choice(bom));
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(in.CurrentFile, bom.toStdString());
+    QCOMPARE(in.t, 12.0);
 }
 
 void MainWindowTest::missingFileNeverBecomesTheCaseFile() {
@@ -860,8 +881,13 @@ void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
 
     f.files.answers.push_back(Choice(write("bad.fenki", good + "\r\nEnd\r\n")));
     window->findChild<QAction*>("mnfileopen")->trigger();
-    QCOMPARE(f.notifier.texts.back(), std::string("Error in Database File\nLine 2: empty line before the End line"));
+    QCOMPARE(f.notifier.texts.back(), "Error in Database File - " + dir.filePath("bad.fenki").toStdString() +
+                                          "\nLine 2: empty line before the End line");
     QCOMPARE(list->count(), 1);
+    // A byte-order mark is no part of the first project name.
+    f.files.answers.push_back(Choice(write("bom.fenki", "\xEF\xBB\xBF" + good + "End\r\n")));
+    window->findChild<QAction*>("mnfileopen")->trigger();
+    QCOMPARE(f.window->State().Input.Project, std::string("Deck"));
 
     f.files.answers.push_back(Choice(write("rows.fenki", good + refused + "End\r\n")));
     window->findChild<QAction*>("mnfileopen")->trigger();

@@ -255,7 +255,7 @@ TEST_F(Batch, BadFileIsRefusedAndChangesNothing) {
     const auto path = dir / "bad.tolmi";
     WriteBytes(path, "");
     const auto out = ReadBatchInput(path, state, table, notes);
-    EXPECT_EQ(out.message, "Error in input file" + path.string());
+    EXPECT_EQ(out.message, "Error in input file - " + path.string());
     EXPECT_EQ(ReadBatchInput(dir / "none.tolmi", state, table, notes).message,
               "can't find file - " + (dir / "none.tolmi").string());
 }

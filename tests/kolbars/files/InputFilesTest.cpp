@@ -432,7 +432,7 @@ TEST_F(Files, BadFileChangesNothing) {
         WriteBytes(path, c.bytes);
         const auto out = OpenInputFile(path, c.format, state);
         EXPECT_FALSE(out.ok);
-        EXPECT_EQ(out.message, "Error in input file" + path.string());
+        EXPECT_EQ(out.message, "Error in input file - " + path.string());
         EXPECT_FALSE(out.detail.empty());
         EXPECT_EQ(CaseBytes(state), before);
         EXPECT_EQ(state.input.CurrentFile, "/work/case in force.kbrs");

@@ -4,6 +4,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
@@ -728,7 +729,7 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     QCOMPARE(f.In().CurrentFile, kept.toStdString());
     f.Action("mnusave")->trigger();
     QVERIFY(!QFile::exists(missing));
-    // A file with wrong contents: "Error in input file" and the path.
+    // A file with wrong contents: "Error in input file - " and the path.
     const QString broken = dir.filePath("broken.kbrs");
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -736,7 +737,7 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     file.close();
     f.files.Answer(broken);
     f.Action("mnuopen")->trigger();
-    QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "Error in input file" + broken);
+    QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "Error in input file - " + broken);
     QCOMPARE(f.Box("it")->text(), QString("18.0"));
     QCOMPARE(f.In().CurrentFile, kept.toStdString());
     // A recent file that is gone: its message; the list has moved it up.
@@ -745,6 +746,36 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     QCOMPARE(QString::fromStdString(f.Warnings().at(0)).section('\n', 0, 0), "can't find file - " + missing);
     QCOMPARE(f.settings.Get("RecentFile1"), missing.toStdString());
     QCOMPARE(f.In().CurrentFile, kept.toStdString());
+
+    // A built-up dimension beyond single precision (the saved case could
+    // not be opened again), and a folder: refused with what is wrong.
+    const auto full = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/full220.kbrs").toStdString());
+    QVERIFY(full.has_value());
+    QStringList lines = QString::fromStdString(*full).split("\r\n");
+    QCOMPARE(lines.value(9), QString("1"));  // a built-up L: tf on line 40, a on line 43
+    for (const int line : {40, 43}) {
+        QStringList huge = lines;
+        huge[line - 1] = "1e40";
+        const QString path = dir.filePath(QString("huge%1.kbrs").arg(line));
+        QVERIFY(common::SaveFileAtomic(path.toStdString(), huge.join("\r\n").toStdString()));
+        f.files.Answer(path);
+        f.Action("mnuopen")->trigger();
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + path.toStdString() + "\n" +
+                                                        (line == 40 ? "tf" : "a") + ": 1E+40 is too large for its field"});
+        QCOMPARE(f.In().CurrentFile, kept.toStdString());
+    }
+    f.files.Answer(dir.path());
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + dir.path().toStdString() +
+                                                    "\nit is a folder, not a file"});
+    // A byte-order mark before the version line is no part of the file.
+    const QString bom = dir.filePath("bom.kbrs");
+    QVERIFY(common::SaveFileAtomic(bom.toStdString(), "\xEF\xBB\xBF" + *full));
+    f.files.Answer(bom);
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.In().CurrentFile, bom.toStdString());
+    QCOMPARE(f.In().Project, std::string("Deck 7"));
 }
 
 void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
@@ -868,7 +899,7 @@ void MainWindowTest::badBatchFileChangesNothing() {
     window->OpenBatchFile();
     const auto warnings = f.Warnings();
     QCOMPARE(warnings.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(warnings[0]).section('\n', 0, 0), "Error in input file" + noEnd);
+    QCOMPARE(QString::fromStdString(warnings[0]).section('\n', 0, 0), "Error in input file - " + noEnd);
     QCOMPARE(window->RowList()->count(), 1);
     QVERIFY(!window->RowList()->isEnabled());
     QVERIFY(!window->findChild<QAction*>("mnufilesave")->isEnabled());
