@@ -313,7 +313,7 @@ void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, con
 // value beyond that range refuses the file (it would become an infinity that
 // no later save could write).
 void FillBuiltUpRecord(StiffenerInput& in, const CurrentStiffener& st) {
-    const auto single = [](const Number& n, const char* name) { return ToSingleField(n.Value(), name); };
+    const auto single = [](const StoredNumber& n, const char* name) { return ToSingleField(n.Value(), name); };
     switch (in.ProfileType) {
         case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, single(st.tf, "tf"), single(st.a, "a")}; break;
         case kBuiltUpT: in.BuiltUpT = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
