@@ -23,10 +23,12 @@ std::string MidText(std::string_view text, std::size_t first, std::size_t count)
     return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
 }
 
+// A to Z only, whatever the C locale: every other byte (a byte of a
+// multi-byte character among them) stays as it is.
 std::string LowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

@@ -9,6 +9,10 @@ inline constexpr std::int16_t kColourGreen = 2;  // within the allowed usage fac
 inline constexpr std::int16_t kColourRed = 4;    // above it, or not evaluated
 inline constexpr double kNotComputed = -2;       // marker of a usage factor not computed
 
+// What a value or a ratio reads in place of a number when its check could
+// not be evaluated, on screen and on the page.
+inline constexpr const char* kNotEvaluated = "not evaluated";
+
 struct ResultRow {
     std::string Label;
     std::string Values;

@@ -23,7 +23,7 @@ std::int16_t VerdictColour(double uf, float allowed) {
     return Passes(uf, allowed) ? common::kColourGreen : common::kColourRed;
 }
 
-inline constexpr const char* kNotEvaluated = "not evaluated";
+using common::kNotEvaluated;
 
 using common::Num;
 using common::WriteText;

@@ -10,6 +10,8 @@
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/core/PlainText.h"
+#include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
 #include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
@@ -22,29 +24,6 @@ namespace {
 constexpr int kDataFields = 15;
 constexpr const char* kNotAvailable = "n/a";
 constexpr const char* kColumnNames[] = {"UF", "fyk", "E", "gm", "L", "s", "t", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "p"};
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string_view StripSpaces(std::string_view line) {
-    const auto first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return line.substr(first, line.find_last_not_of(' ') - first + 1);
-}
-
-// The tab-separated fields of a line, into `fields` (views of the line).
-void SplitTabs(std::string_view line, std::vector<std::string_view>& fields) {
-    fields.clear();
-    std::size_t start = 0;
-    for (;;) {
-        const auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-        if (tab == std::string_view::npos) return;
-        start = tab + 1;
-    }
-}
 
 bool IsEndLine(std::string_view field) {
     return field.size() == 3 && std::tolower(static_cast<unsigned char>(field[0])) == 'e' &&
@@ -76,7 +55,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
     std::vector<std::string_view> fields;
     std::string text;
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        SplitTabs(StripSpaces(lines[n]), fields);
+        common::Split(common::TrimBlanks(lines[n]), '\t', fields);
         if (IsEndLine(fields[0])) {
             table.Rows = std::move(rows);
             return {};
@@ -197,7 +176,7 @@ FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier
 std::string ResultsPath(const std::string& batchFile) {
     if (batchFile.empty()) return {};
     std::filesystem::path p(batchFile);
-    if (Lower(p.extension().string()) == ".orva1i") return p.replace_extension(".orva1o").string();
+    if (common::LowerAscii(p.extension().string()) == ".orva1i") return p.replace_extension(".orva1o").string();
     return batchFile + ".orva1o";
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ReportText.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -20,9 +21,7 @@ constexpr const char* kCantReadFile = "can't read file";
 constexpr const char* kCantSaveFile = "can't save file";
 
 std::string LowerExtension(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
+    return common::LowerAscii(std::filesystem::path(path).extension().string());
 }
 
 // A refused read: the program's words, and where and why.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
@@ -24,11 +25,6 @@ std::string StoredText(const common::StoredNumber& n) {
         case common::StoredNumber::Kind::Double: break;
     }
     return common::SeqNumberText(n.Value());
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 // The fields of one file as read, before they are checked and converted.
@@ -165,7 +161,7 @@ std::string OneLine(std::string s) {
 }  // namespace
 
 FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedEntry) {
-    const std::string ext = Lower(path.extension().string());
+    const std::string ext = common::LowerAscii(path.extension().string());
     if (ext == ".kbr2") return FileFormat::Current;
     if (ext == ".op2") return FileFormat::Old;
     if (ext == ".qn2") return FileFormat::Oldest;
@@ -222,7 +218,7 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     // Only the file's own extension, in any letters, is replaced: a folder
     // whose name holds ".op2" or ".qn2" stays as it is.
     std::filesystem::path target(path);
-    const std::string ext = Lower(target.extension().string());
+    const std::string ext = common::LowerAscii(target.extension().string());
     if (ext == ".op2" || ext == ".qn2") target.replace_extension(".kbr2");
     return target;
 }

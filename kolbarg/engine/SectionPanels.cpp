@@ -29,7 +29,7 @@ std::vector<ControlText> GirderSectionPanel(const GirderState& st, int kind) {
     // Without a real root of Eq 7.16 there is no effective plate: nothing of
     // the girder with it, nor its classes in bending, is a value.
     const bool plate = !st.Results.NoEffectivePlate;
-    const std::string none = "not evaluated";
+    const std::string none = common::kNotEvaluated;
     auto withPlate = [&](double value, const char* pattern, const char* unit) {
         return plate ? f(value, pattern, unit) : none;
     };

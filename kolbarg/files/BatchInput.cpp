@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/core/PlainText.h"
 #include "common/core/Rounding.h"
 #include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
@@ -17,34 +18,6 @@ using Kind = BatchFileError::Kind;
 constexpr int kDataFields = 35;
 
 [[noreturn]] void Bad(int line, const std::string& what) { throw BatchFileError(Kind::Bad, what, line); }
-
-// Leading and trailing blanks (spaces) removed; tabs are field separators.
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-// The parts of `s` between the separators, into `parts` (emptied first).
-void SplitInto(std::string_view s, char sep, std::vector<std::string_view>& parts) {
-    parts.clear();
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(s.substr(start));
-            return;
-        }
-        parts.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    SplitInto(s, sep, parts);
-    return parts;
-}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -161,7 +134,7 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
 
     ProfileRead p;
     p.type = found->type;
-    const auto parts = Split(r.Field(codeColumn + 1), 'x');
+    const auto parts = common::Split(r.Field(codeColumn + 1), 'x');
     const auto& dims = girder ? found->girderDims : found->stiffenerDims;
     if (parts.size() < dims.size())
         Bad(r.line(), std::string(owner) + " dimensions of \"" + found->code + "\" need " +
@@ -291,9 +264,9 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
         }
         ++line;
 
-        const std::string_view text = TrimBlanks(raw);
+        const std::string_view text = common::TrimBlanks(raw);
         if (text.empty()) Bad(line, "empty line before the End line");
-        SplitInto(text, '\t', fields);
+        common::Split(text, '\t', fields);
         if (EqualsNoCase(fields[0], "End")) {
             table.rows = std::move(rows);
             table.RowCount = static_cast<std::int16_t>(table.rows.size());

@@ -174,7 +174,7 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
     // says so value by value.
     const bool plate = EffectiveSectionIsCurrent(st);
     auto number = [&](double v, const char* pattern) {
-        return plate ? common::FormatNumber(v, pattern, sep) : std::string("not evaluated");
+        return plate ? common::FormatNumber(v, pattern, sep) : std::string(common::kNotEvaluated);
     };
     p.SectionLine += 1;
     value("zp", number(es.zp, "##0.0"), plate ? "mm (elastic)" : "(elastic)");
@@ -212,7 +212,7 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
         s.SetCurrent(X, p.SectionLine);
         s.PrintOn(label);
         s.SetCurrentX(numberX);
-        s.PrintOn(shown ? common::NumberFieldText(cls, sep) : std::string("not evaluated"));
+        s.PrintOn(shown ? common::NumberFieldText(cls, sep) : std::string(common::kNotEvaluated));
         s.Print(suffix);
     };
     // The classes in bending rest on the neutral axes with the plate.
@@ -457,7 +457,7 @@ void PrintYieldResults(DrawingSurface& s, const GirderState& st, double& R, std:
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
     const std::string be = SectionIsCurrent(st) ? common::FormatNumber(st.Section.le_yield, "#0.0", sep)
-                                                : std::string("not evaluated");
+                                                : std::string(common::kNotEvaluated);
     common::PrintSectionHeading(s, R, C, "GIRDER YIELD CHECK:",
                                 std::string(continuous ? " (check at points 1-2, plate(p) and girder(g)). "
                                                        : " (check at point 2, plate(p) and girder(g)). ") +

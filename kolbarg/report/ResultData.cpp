@@ -39,7 +39,7 @@ MoreResultsGrid MoreResultsRows(const GirderState& st) {
     // `onPlate`: the value rests on the effective plate flange.
     auto row = [&](bool onPlate, const char* name, double x, const char* pattern, const char* unit, const char* ref) {
         const bool shown = onPlate ? plate : valid;
-        g.Rows.push_back({{name, shown ? common::FormatNumber(x, pattern, sep) : "not evaluated", unit, ref}, false});
+        g.Rows.push_back({{name, shown ? common::FormatNumber(x, pattern, sep) : common::kNotEvaluated, unit, ref}, false});
     };
     auto value = [&](auto&&... a) { row(false, a...); };
     auto onPlate = [&](auto&&... a) { row(true, a...); };
@@ -80,7 +80,7 @@ std::string BucklingSummaryText(const GirderState& st) {
     const char sep = st.DecimalSeparator;
     const bool plate = EffectivePlateFound(st);
     auto F = [sep](double x, const char* pattern) { return common::FormatNumber(x, pattern, sep); };
-    const std::string none = "not evaluated";
+    const std::string none = common::kNotEvaluated;
     std::string text = "Le = ";
     if (!plate) {
         text += none;

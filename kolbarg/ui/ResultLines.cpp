@@ -72,7 +72,7 @@ void WebArea(ResultListing& out, const GirderState& st) {
 
 // A check that stopped part-way may leave values of an earlier case behind:
 // none of them is shown as if it belonged to this one.
-constexpr const char* kNotEvaluated = "not evaluated";
+using common::kNotEvaluated;
 
 std::string YieldWidthText(const GirderState& st) {
     return "Effective width Le = " +

@@ -11,6 +11,8 @@
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/core/PlainText.h"
+#include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
 #include "common/core/ShortWholeNumber.h"
@@ -24,26 +26,6 @@
 namespace kolbars {
 
 namespace {
-
-// Blanks at both ends go; tabs are field separators and stay.
-std::string_view TrimBlanks(std::string_view s) {
-    const std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// The parts of `s` between the separators, into `out` (emptied first; it
-// keeps its room from one line to the next). The parts view `s`.
-void Split(std::string_view s, char sep, std::vector<std::string_view>& out) {
-    out.clear();
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return;
-        start = at + 1;
-    }
-}
 
 // "End" in any case of its letters.
 bool IsEndMark(std::string_view s) {
@@ -140,7 +122,7 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     if (it == kProfileCodes.end())
         throw f.Refuse("the profile code " + common::QuoteShort(code) + " is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
     std::vector<std::string_view> dims;
-    Split(f.Text(17), 'x', dims);
+    common::Split(f.Text(17), 'x', dims);
     if (static_cast<int>(dims.size()) < it->dimensions)
         throw f.Refuse("the profile " + std::string(code) + " needs " + std::to_string(it->dimensions) +
                        " dimensions joined by \"x\", not " + common::QuoteShort(f.Text(17)));
@@ -304,8 +286,8 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
         std::vector<std::string_view> fields;  // of the line being read; views `lines`
         for (std::size_t i = 0; i < lines.size() && !ended; ++i) {
             const int lineNo = static_cast<int>(i) + 1;
-            const std::string_view line = TrimBlanks(lines[i]);
-            Split(line, '\t', fields);
+            const std::string_view line = common::TrimBlanks(lines[i]);
+            common::Split(line, '\t', fields);
             const std::string_view first = fields[0];
             if (IsEndMark(first)) {
                 ended = true;
@@ -674,7 +656,7 @@ BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, Stif
     BatchWriteOutcome out;
     out.path = BatchResultPath(batchPath);
     std::error_code ec;
-    const bool sameName = LowerAscii(batchPath.extension().string()) == kBatchResultExtension;
+    const bool sameName = common::LowerAscii(batchPath.extension().string()) == kBatchResultExtension;
     const bool sameFile = std::filesystem::exists(out.path, ec) && std::filesystem::equivalent(batchPath, out.path, ec);
     if (sameName || sameFile) {
         out.message = kCantSaveFile + out.path.string();

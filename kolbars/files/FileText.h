@@ -21,11 +21,6 @@ inline std::string GeneralNumberText(const StoredNumber& n, char decimalSeparato
                                                         : common::GeneralText(n.Value(), decimalSeparator);
 }
 
-inline std::string LowerAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // The text without the given characters at either end.
 inline std::string TrimChars(const std::string& s, const char* chars) {
     const std::size_t b = s.find_first_not_of(chars);

@@ -11,6 +11,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/Materials.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
@@ -495,7 +496,7 @@ std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& bui
 
 std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     std::filesystem::path target = path;
-    const std::string ext = LowerAscii(path.extension().string());
+    const std::string ext = common::LowerAscii(path.extension().string());
     if (ext == ".ops" || ext == ".qns") target.replace_extension(".kbrs");
     return target;
 }

@@ -71,7 +71,7 @@ std::string PlateFlangeText(const StiffenerState& st, char sep) {
     // The yield check ran in this run when its usage factors are computed.
     const bool evaluated = st.uf.UFyp != common::kNotComputed && st.uf.UFys != common::kNotComputed;
     return "s = " + (evaluated ? common::FormatNumber(st.section.PlateFlangeWidth, "#0.0", sep) + " mm"
-                               : std::string("not evaluated"));
+                               : std::string(common::kNotEvaluated));
 }
 
 std::string ModulusFlangeText(const StiffenerState& st, char sep) {
@@ -94,7 +94,7 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     auto value = [&](const char* name, double x, const char* format, const char* unit, const char* reference,
                      bool input = false) {
         MoreResultsRow r;
-        r.Cells = {name, current || input ? common::FormatNumber(x, format) : std::string("not evaluated"), unit,
+        r.Cells = {name, current || input ? common::FormatNumber(x, format) : std::string(common::kNotEvaluated), unit,
                    reference};
         g.Rows.push_back(std::move(r));
     };

@@ -15,7 +15,7 @@ using common::DrawingSurface;
 
 namespace {
 
-constexpr const char* kNotEvaluated = "not evaluated";
+using common::kNotEvaluated;
 
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
 
