@@ -18,7 +18,8 @@ namespace common {
 // points; a part beyond the end of the text is empty.
 std::string MidText(std::string_view text, std::size_t first, std::size_t count);
 
-// The text with its ASCII letters in lower case (a file name on the page).
+// The text with its ASCII letters A-Z in lower case and every other byte as it
+// stands, whatever the locale (a file name on the page, an extension compared).
 std::string LowerAscii(std::string_view text);
 
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
