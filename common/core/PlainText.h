@@ -34,4 +34,20 @@ inline std::vector<std::string_view> Split(std::string_view s, char sep) {
     return parts;
 }
 
+// The two texts are equal but for the case of their ASCII letters ("End",
+// "END" and "end"); other bytes must be the same, whatever the locale.
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The first field of the line that closes a batch file: "End" in any case.
+inline bool IsEndLine(std::string_view firstField) { return EqualsIgnoringCase(firstField, "End"); }
+
 }  // namespace common

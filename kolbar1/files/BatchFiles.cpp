@@ -25,12 +25,6 @@ constexpr int kDataFields = 15;
 constexpr const char* kNotAvailable = "n/a";
 constexpr const char* kColumnNames[] = {"UF", "fyk", "E", "gm", "L", "s", "t", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "p"};
 
-bool IsEndLine(std::string_view field) {
-    return field.size() == 3 && std::tolower(static_cast<unsigned char>(field[0])) == 'e' &&
-           std::tolower(static_cast<unsigned char>(field[1])) == 'n' &&
-           std::tolower(static_cast<unsigned char>(field[2])) == 'd';
-}
-
 constexpr const char* kNotRead = "Database file not read";
 
 FileOutcome LineFailure(std::size_t line, const std::string& why) {
@@ -56,7 +50,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
     std::string text;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         common::Split(common::TrimBlanks(lines[n]), '\t', fields);
-        if (IsEndLine(fields[0])) {
+        if (common::IsEndLine(fields[0])) {
             table.Rows = std::move(rows);
             return {};
         }

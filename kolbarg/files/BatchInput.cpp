@@ -19,17 +19,6 @@ constexpr int kDataFields = 35;
 
 [[noreturn]] void Bad(int line, const std::string& what) { throw BatchFileError(Kind::Bad, what, line); }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 using common::ShortWholeNumber;
 
 // Reads one line's fields. Every number must be a whole number in either
@@ -267,7 +256,7 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
         const std::string_view text = common::TrimBlanks(raw);
         if (text.empty()) Bad(line, "empty line before the End line");
         common::Split(text, '\t', fields);
-        if (EqualsNoCase(fields[0], "End")) {
+        if (common::IsEndLine(fields[0])) {
             table.rows = std::move(rows);
             table.RowCount = static_cast<std::int16_t>(table.rows.size());
             table.SafetyFormat = safetyFormat;
@@ -317,7 +306,7 @@ std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, f
 
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
     std::filesystem::path result = batchPath;
-    if (EqualsNoCase(batchPath.extension().string(), ".fenki"))
+    if (common::EqualsIgnoringCase(batchPath.extension().string(), ".fenki"))
         result.replace_extension(".fenko");
     else
         result += ".fenko";

@@ -27,12 +27,6 @@ namespace kolbars {
 
 namespace {
 
-// "End" in any case of its letters.
-bool IsEndMark(std::string_view s) {
-    return s.size() == 3 && std::tolower(static_cast<unsigned char>(s[0])) == 'e' &&
-           std::tolower(static_cast<unsigned char>(s[1])) == 'n' && std::tolower(static_cast<unsigned char>(s[2])) == 'd';
-}
-
 struct BadBatch {
     std::string detail;
 };
@@ -289,7 +283,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
             const std::string_view line = common::TrimBlanks(lines[i]);
             common::Split(line, '\t', fields);
             const std::string_view first = fields[0];
-            if (IsEndMark(first)) {
+            if (common::IsEndLine(first)) {
                 ended = true;
                 break;
             }

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "common/core/PlainText.h"
 #include "common/core/TextFile.h"
 
 namespace fs = std::filesystem;
@@ -203,4 +204,14 @@ TEST(SaveFileAtomic, LongFileName) {
     std::string error;
     ASSERT_TRUE(SaveFileAtomic(file, "x\r\n", &error)) << error;
     EXPECT_EQ(ReadFileBytes(file), "x\r\n");
+}
+
+// The line that closes every batch file: "End" in any case of its ASCII
+// letters, nothing more and nothing less, whatever the locale.
+TEST(PlainText, EndLineInAnyCase) {
+    for (const char* end : {"End", "END", "end", "eNd"}) EXPECT_TRUE(common::IsEndLine(end)) << end;
+    for (const char* other : {"", "En", "Ende", "E nd", " End", "\xC9nd", "Fnd"})
+        EXPECT_FALSE(common::IsEndLine(other)) << other;
+    EXPECT_TRUE(common::EqualsIgnoringCase(".FENKI", ".fenki"));
+    EXPECT_FALSE(common::EqualsIgnoringCase(".fenk", ".fenki"));
 }
