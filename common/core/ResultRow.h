@@ -12,6 +12,8 @@ inline constexpr double kNotComputed = -2;       // marker of a usage factor not
 // What a value or a ratio reads in place of a number when its check could
 // not be evaluated, on screen and on the page.
 inline constexpr const char* kNotEvaluated = "not evaluated";
+// The words before the reason where a whole check could not be evaluated.
+inline constexpr const char* kCheckNotEvaluated = "The check could not be evaluated: ";
 
 struct ResultRow {
     std::string Label;

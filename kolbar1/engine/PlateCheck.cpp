@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/ResultRow.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 
@@ -551,7 +552,7 @@ void FillResultPanel(Plate1State& state) {
     panel.Written = true;
     state.CurrentFontSize = 10;
     if (!c.Evaluated) {
-        panel.NotEvaluatedText = "The check could not be evaluated: " + c.FailureText;
+        panel.NotEvaluatedText = common::kCheckNotEvaluated + c.FailureText;
         return;
     }
     panel.Evaluated = true;

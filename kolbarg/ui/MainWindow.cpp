@@ -1,5 +1,6 @@
 #include "kolbarg/ui/MainWindow.h"
 
+#include "common/core/ResultRow.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
@@ -1023,7 +1024,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     RefreshResultWindows();
     if (state_.Input.ResultView == kBucklingView) DrawSketch();
     common::ShowNoResults(ListView1_, text);
-    lab_err_->setText("The check could not be evaluated: " + text);
+    lab_err_->setText(common::kCheckNotEvaluated + text);
     fr_err_->show();
 }
 

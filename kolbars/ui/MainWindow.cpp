@@ -1,5 +1,6 @@
 #include "kolbars/ui/MainWindow.h"
 
+#include "common/core/ResultRow.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/DesktopConventions.h"
@@ -1011,7 +1012,7 @@ void MainWindow::RecheckCase() {
         // The drawings and windows read the error text: nothing of an
         // earlier run may stand in them as current.
         if (state_.CalcErrorText.empty()) state_.CalcErrorText = e.what();
-        ShowNotEvaluated(Q(e.what()), "The check could not be evaluated: " + std::string(e.what()));
+        ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
         return;
     }
     ApplyCheckValues();
@@ -1036,7 +1037,7 @@ void MainWindow::RecheckCase() {
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current.
     common::ShowNoResults(ListView1_, text);
-    notifier_->Warning("The check could not be evaluated: " + text.toStdString());
+    notifier_->Warning(common::kCheckNotEvaluated + text.toStdString());
 }
 
 void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning) {
