@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/FileFormat.h"
 #include "common/core/Materials.h"
 #include "common/core/NumberParse.h"
 #include "common/core/ResultRow.h"
@@ -109,7 +110,9 @@ struct ResultPanel {
 };
 
 // The format of an input file.
-enum class InputFormat { Current, Old, Oldest };  // .kbr1, .op1, .qn1
+// Current .kbr1, Old .op1, Oldest .qn1.
+using common::FileFormat;
+using common::FormatOfFilterEntry;
 
 // One row of a batch file: a data row or a comment row.
 struct BatchRow {
@@ -148,7 +151,7 @@ struct Plate1State {
 
     char DecimalSeparator = '.';       // the locale's, for every displayed number
     common::DecimalMode DecimalMode = 0;
-    InputFormat FileFormat = InputFormat::Current;  // format in which FileName was read
+    FileFormat Format = FileFormat::Current;  // format in which FileName was read
     std::string ApplicationFolder;
     std::string CurrentFolder;
 };

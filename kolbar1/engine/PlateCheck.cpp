@@ -433,7 +433,7 @@ void SetDefaultInput(Plate1State& state) {
     state.CurrentFontSize = 11;
     state.PrintLineWidth = 4;
     state.LinkColour = 0u + 85u * 256u + 152u * 65536u;  // RGB(0, 85, 152)
-    state.FileFormat = InputFormat::Current;
+    state.Format = FileFormat::Current;
 }
 
 void PlateYield(Plate1State& state, int materialIndex) {

@@ -109,31 +109,25 @@ bool IsWholeNumber(std::string_view text) {
 
 }  // namespace
 
-InputFormat FormatOfFilterEntry(int entry) {
-    if (entry == 2) return InputFormat::Old;
-    if (entry == 3) return InputFormat::Oldest;
-    return InputFormat::Current;
-}
-
-InputFormat DetectInputFormat(const std::string& path, std::string_view bytes, InputFormat selected) {
+FileFormat DetectInputFormat(const std::string& path, std::string_view bytes, FileFormat selected) {
     const std::string ext = LowerExtension(path);
-    if (ext == ".kbr1") return InputFormat::Current;
-    if (ext == ".op1") return InputFormat::Old;
-    if (ext == ".qn1") return InputFormat::Oldest;
+    if (ext == ".kbr1") return FileFormat::Current;
+    if (ext == ".op1") return FileFormat::Old;
+    if (ext == ".qn1") return FileFormat::Oldest;
     const auto lines = common::SplitLines(bytes);
     if (!lines.empty() && IsWholeNumber(lines.front())) {
         Plate1Input scratch;
-        if (ParseInputFile(bytes, InputFormat::Current, common::MaterialTable{}, scratch).ok)
-            return InputFormat::Current;
+        if (ParseInputFile(bytes, FileFormat::Current, common::MaterialTable{}, scratch).ok)
+            return FileFormat::Current;
     }
     return selected;
 }
 
-FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const common::MaterialTable& materials,
+FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const common::MaterialTable& materials,
                            Plate1Input& input) {
     Plate1Input v = input;
     try {
-        if (format == InputFormat::Current) {
+        if (format == FileFormat::Current) {
             LineFields in(bytes);
             in.Text("format version");  // not tested
             v.Project = in.Line("Project");
@@ -151,7 +145,7 @@ FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const com
             v.MaterialIndex = ReadInt16(in, "MaterialIndex");
             v.fyk = ReadInt16(in, "fyk");
             v.E = ReadInt32(in, "E");
-            if (format == InputFormat::Old) {
+            if (format == FileFormat::Old) {
                 v.UF = ReadSingle(in, "UF");
                 in.Text("unused field");
                 v.gm = 1.0f;
@@ -174,17 +168,17 @@ FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const com
     return {};
 }
 
-FileOutcome OpenInputFile(Plate1State& state, const std::string& path, InputFormat selected) {
+FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileFormat selected) {
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
     if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
     if (!file.ok()) return {false, common::FileMessage(kCantReadFile, path, file.reason)};
-    const InputFormat format = DetectInputFormat(path, file.bytes, selected);
+    const FileFormat format = DetectInputFormat(path, file.bytes, selected);
     Plate1Input input = state.Input;
     FileOutcome r = ParseInputFile(file.bytes, format, state.Materials, input);
     if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};
     input.FileName = path;
     state.Input = std::move(input);
-    state.FileFormat = format;
+    state.Format = format;
     return r;
 }
 
@@ -197,21 +191,21 @@ std::string InputFileBytes(const Plate1Input& v) {
     return common::JoinLines(lines);
 }
 
-std::string SaveTargetPath(const std::string& path, InputFormat formatOfPath) {
+std::string SaveTargetPath(const std::string& path, FileFormat formatOfPath) {
     const std::string ext = LowerExtension(path);
     if (ext == ".kbr1") return path;
-    if (ext == ".op1" || ext == ".qn1" || formatOfPath != InputFormat::Current)
+    if (ext == ".op1" || ext == ".qn1" || formatOfPath != FileFormat::Current)
         return std::filesystem::path(path).replace_extension(".kbr1").string();
     return path;
 }
 
-FileOutcome WriteInputFile(Plate1State& state, const std::string& path, InputFormat formatOfPath) {
+FileOutcome WriteInputFile(Plate1State& state, const std::string& path, FileFormat formatOfPath) {
     const std::string target = SaveTargetPath(path, formatOfPath);
     std::string why;
     if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why))
         return {false, common::FileMessage(kCantSaveFile, target, why)};
     state.Input.FileName = target;
-    state.FileFormat = InputFormat::Current;
+    state.Format = FileFormat::Current;
     return {};
 }
 

@@ -24,15 +24,13 @@ struct FileOutcome {
     std::string reason;  // where and why, when a reader refused bytes it had no path for
 };
 
-// The open dialog's file-type entries: 1 ".kbr1", 2 ".op1", 3 ".qn1".
-InputFormat FormatOfFilterEntry(int entry);
 
 // The format in which a chosen file is read. The extension decides (".kbr1",
 // ".op1", ".qn1", in any case); a file with another extension is read as the
 // current format when its content is one, and otherwise in the format of
 // the file-type entry that was selected. So a ".kbr1" file chosen under an
 // older entry is still read as what it is, and never saved over scrambled.
-InputFormat DetectInputFormat(const std::string& path, std::string_view bytes, InputFormat selected);
+FileFormat DetectInputFormat(const std::string& path, std::string_view bytes, FileFormat selected);
 
 // Reads the bytes of a file of the given format into `input` (a copy of the
 // case). Values are range-checked: a number that does not fit its field, or
@@ -42,14 +40,14 @@ InputFormat DetectInputFormat(const std::string& path, std::string_view bytes, I
 // `message` and the line and the reason in `reason`. In the current format
 // every value stands on its own line: a line holding more or fewer values
 // is refused.
-FileOutcome ParseInputFile(std::string_view bytes, InputFormat format, const common::MaterialTable& materials,
+FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const common::MaterialTable& materials,
                            Plate1Input& input);
 
 // Open: reads the file at `path` (format by DetectInputFormat) into the case.
 // On success FileName := path and FileFormat := the format read; on failure
 // the case, FileName and FileFormat are as they were, and the message names
 // the file, the line and the reason.
-FileOutcome OpenInputFile(Plate1State& state, const std::string& path, InputFormat selected);
+FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileFormat selected);
 
 // The 17 lines of a ".kbr1" file for the case, as bytes.
 std::string InputFileBytes(const Plate1Input& input);
@@ -57,13 +55,13 @@ std::string InputFileBytes(const Plate1Input& input);
 // Where a save to `path` goes: an older-format file (".op1", ".qn1", or any
 // file that was read in an older format) is never overwritten; the current
 // format is written beside it under the extension ".kbr1".
-std::string SaveTargetPath(const std::string& path, InputFormat formatOfPath);
+std::string SaveTargetPath(const std::string& path, FileFormat formatOfPath);
 
 // Save: writes the case to SaveTargetPath(path, formatOfPath) through a
 // temporary file. On success FileName := the target and FileFormat :=
 // Current; on failure "can't save file - ", the target and the system's
 // reason, nothing changed.
-FileOutcome WriteInputFile(Plate1State& state, const std::string& path, InputFormat formatOfPath);
+FileOutcome WriteInputFile(Plate1State& state, const std::string& path, FileFormat formatOfPath);
 
 // The main window's caption for the current file.
 std::string Caption(const Plate1State& state);

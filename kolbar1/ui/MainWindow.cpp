@@ -666,7 +666,7 @@ void MainWindow::InputToForm() {
 void MainWindow::NewCase() {
     if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
-    state_.FileFormat = InputFormat::Current;
+    state_.Format = FileFormat::Current;
     InputToForm();
     Recalculate();
     unsaved_->MarkSaved();
@@ -693,7 +693,7 @@ void MainWindow::OpenFile() {
     SetCaption();
     // Only files in the current format enter the list: a recent file is
     // always read as one.
-    if (state_.FileFormat == InputFormat::Current && !samePath) {
+    if (state_.Format == FileFormat::Current && !samePath) {
         recentMenu_->List().Opened(path, recentMenu_->ShownPaths());
         recentMenu_->Refresh();
     }
@@ -711,7 +711,7 @@ void MainWindow::OpenRecentFile(int entry) {
         recentMenu_->List().Chosen(path, entry);
         recentMenu_->Refresh();
     }
-    const FileOutcome r = OpenInputFile(state_, path, InputFormat::Current);
+    const FileOutcome r = OpenInputFile(state_, path, FileFormat::Current);
     if (!r.ok) {
         Warn(r.message);
         return;
@@ -727,7 +727,7 @@ bool MainWindow::SaveFile() {
     state_.Input.Identification = iident_->text().toStdString();
     state_.Input.Project = iproj_->text().toStdString();
     if (state_.Input.FileName != kNewFileName) {
-        const FileOutcome r = WriteInputFile(state_, state_.Input.FileName, state_.FileFormat);
+        const FileOutcome r = WriteInputFile(state_, state_.Input.FileName, state_.Format);
         if (!r.ok) Warn(r.message);
         else unsaved_->MarkSaved();
         SetCaption();
@@ -742,7 +742,7 @@ bool MainWindow::SaveFile() {
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return false;
-    const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), InputFormat::Current);
+    const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), FileFormat::Current);
     if (!r.ok) {
         Warn(r.message);
         return false;
@@ -769,7 +769,7 @@ bool MainWindow::SaveFileAs() {
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
     const FileOutcome r =
-        WriteInputFile(state_, path, samePath ? state_.FileFormat : InputFormat::Current);
+        WriteInputFile(state_, path, samePath ? state_.Format : FileFormat::Current);
     if (!r.ok) {
         Warn(r.message);
         return false;

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/core/FileFormat.h"
 #include "kolbar2/engine/Plate2State.h"
 
 namespace kolbar2 {
 
-enum class FileFormat {
-    Current,  // ".kbr2": version 220, two text lines, ten numbers
-    Old,      // ".op2": no material factor, one stress
-    Oldest,   // ".qn2": no usage factor, one stress
-};
+// Current ".kbr2": version 220, two text lines, ten numbers; Old ".op2": no
+// material factor, one stress; Oldest ".qn2": no usage factor, one stress.
+using common::FileFormat;
+using common::FormatOfFilterEntry;
 
 struct FileTypeEntry {
     const char* caption;

@@ -533,8 +533,7 @@ void MainWindow::OpenFile() {
 }
 
 void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
-    const FileFormat selected =
-        filterIndex == 2 ? FileFormat::Old : filterIndex == 3 ? FileFormat::Oldest : FileFormat::Current;
+    const FileFormat selected = FormatOfFilterEntry(filterIndex);
     const std::string previous = state_.Input.FileName;
     const std::string chosen = path.toStdString();
     const FileOutcome out = OpenInputFile(chosen, recent ? FileFormat::Current : selected, state_);

@@ -13,15 +13,15 @@ std::string FolderOf(const std::string& path) { return std::filesystem::path(pat
 
 }  // namespace
 
-OpenOutcome OpenInputFile(GirderState& state, const std::string& path, InputFormat format) {
+OpenOutcome OpenInputFile(GirderState& state, const std::string& path, FileFormat format) {
     OpenOutcome o;
     const bool sameFile = path == state.Input.CurrentFile;
     const InputFileTables tables{state.PlateMaterialTable, state.Profiles};
     try {
         switch (format) {
-            case InputFormat::Current: ReadInputFile(path, state.Input, tables); break;
-            case InputFormat::Old: ReadOldInputFile(path, state.Input, tables); break;
-            case InputFormat::Oldest: ReadOldestInputFile(path, state.Input, tables); break;
+            case FileFormat::Current: ReadInputFile(path, state.Input, tables); break;
+            case FileFormat::Old: ReadOldInputFile(path, state.Input, tables); break;
+            case FileFormat::Oldest: ReadOldestInputFile(path, state.Input, tables); break;
         }
     } catch (const InputFileError& e) {
         if (e.kind() == InputFileError::Kind::NotFound) {
@@ -35,7 +35,7 @@ OpenOutcome OpenInputFile(GirderState& state, const std::string& path, InputForm
         return o;
     }
     o.caption = FileCaption(path);
-    if (format == InputFormat::Current) {
+    if (format == FileFormat::Current) {
         o.folder = FolderOf(path);
         o.addToRecent = !sameFile;
     }
@@ -43,7 +43,7 @@ OpenOutcome OpenInputFile(GirderState& state, const std::string& path, InputForm
 }
 
 OpenOutcome OpenRecentFile(GirderState& state, const std::string& path) {
-    OpenOutcome o = OpenInputFile(state, path, InputFormat::Current);
+    OpenOutcome o = OpenInputFile(state, path, FileFormat::Current);
     o.addToRecent = false;
     if (o.opened()) o.folder = FolderOf(path);
     return o;

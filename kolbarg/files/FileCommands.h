@@ -6,6 +6,7 @@
 // was, the file name included.
 #include <string>
 
+#include "common/core/FileFormat.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/files/Messages.h"
 
@@ -16,7 +17,9 @@ inline constexpr const char* kSaveFilter = "*.kbrg";
 inline constexpr const char* kInputFileExtension = "kbrg";
 
 // The formats of the Open dialog, by filter index.
-enum class InputFormat { Current = 1, Old = 2, Oldest = 3 };
+// Current .kbrg, Old .fg, Oldest .qng.
+using common::FileFormat;
+using common::FormatOfFilterEntry;
 
 struct OpenOutcome {
     enum class Status { Opened, NotFound, Bad };
@@ -31,7 +34,7 @@ struct OpenOutcome {
 // Open through the dialog: reads the file of the chosen format into the case.
 // A missing file keeps the case but makes the path the current file (a later
 // Save writes the case there); a bad file keeps the case and the current file.
-OpenOutcome OpenInputFile(GirderState& state, const std::string& path, InputFormat format);
+OpenOutcome OpenInputFile(GirderState& state, const std::string& path, FileFormat format);
 
 // Open a recent-file entry: always the current format; the folder becomes the
 // file's folder; the window has already moved the entry to the top.

@@ -1223,9 +1223,7 @@ void MainWindow::OpenFile() {
     const auto choice = fileChooser_->Open(this, setup);
     if (!choice) return;  // cancelled: nothing changes
     const std::string path = choice->path.toStdString();
-    const InputFormat format = choice->filterIndex == 2   ? InputFormat::Old
-                               : choice->filterIndex == 3 ? InputFormat::Oldest
-                                                          : InputFormat::Current;
+    const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
     const std::string oldFile = state_.Input.CurrentFile;
     const OpenOutcome outcome = OpenInputFile(state_, path, format);
     if (!outcome.opened()) {

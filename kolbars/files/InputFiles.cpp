@@ -354,30 +354,22 @@ std::string OneLine(std::string s) {
 
 }  // namespace
 
-InputFormat FormatOfFilterEntry(int entry) {
-    switch (entry) {
-        case 2: return InputFormat::Older;
-        case 3: return InputFormat::Oldest;
-        default: return InputFormat::Current;
-    }
-}
-
-void ParseInputFile(const std::string& bytes, InputFormat format, const StiffenerState& state,
+void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& state,
                     StiffenerInput& input, CurrentStiffener& stiffener) {
     switch (format) {
-        case InputFormat::Current: ReadCurrent(bytes, input, stiffener); break;
-        case InputFormat::Older: ReadOlder(bytes, input, stiffener); break;
-        case InputFormat::Oldest: ReadOldest(bytes, input, stiffener); break;
+        case FileFormat::Current: ReadCurrent(bytes, input, stiffener); break;
+        case FileFormat::Old: ReadOlder(bytes, input, stiffener); break;
+        case FileFormat::Oldest: ReadOldest(bytes, input, stiffener); break;
     }
     // Only the current format finds its table row again; the older ones keep
     // the stored rows as they are.
-    if (format == InputFormat::Current) RefindTableRow(state.tables, input, stiffener);
+    if (format == FileFormat::Current) RefindTableRow(state.tables, input, stiffener);
     CheckIndexes(state, input);
     FillBuiltUpRecord(input, stiffener);
     input.ResultView = 0;
 }
 
-InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat format, StiffenerState& state) {
+InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, StiffenerState& state) {
     InputFileOutcome out;
     out.path = path.string();
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
@@ -429,7 +421,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat fo
     out.ok = true;
     // After an older-format file the caption has no program name (the open
     // command sets it before reading, and only the other readers reset it).
-    out.caption = (format == InputFormat::Older ? std::string(": ") : std::string(kCaptionPrefix)) + out.path;
+    out.caption = (format == FileFormat::Old ? std::string(": ") : std::string(kCaptionPrefix)) + out.path;
     return out;
 }
 

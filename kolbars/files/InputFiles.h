@@ -6,15 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "common/core/FileFormat.h"
 #include "kolbars/engine/StiffenerState.h"
 
 namespace kolbars {
 
-enum class InputFormat {
-    Current,  // ".kbrs"
-    Older,    // ".ops"
-    Oldest,   // ".qns"
-};
+// Current .kbrs, Old .ops, Oldest .qns.
+using common::FileFormat;
+using common::FormatOfFilterEntry;
 
 // The open dialog's filter; its entries 1, 2, 3 are the formats above.
 inline constexpr const char* kOpenFilter = "KolbarS|*.kbrs|OrvaS |*.ops|QuenS |*.qns";
@@ -36,9 +35,6 @@ struct InputFileOutcome {
     std::string caption;  // the main window's caption after a success
 };
 
-// The format of a filter entry of the open dialog (1, 2 or 3); the current
-// format for any other number.
-InputFormat FormatOfFilterEntry(int entry);
 
 // The bytes of a ".kbrs" file for the case: 49 lines, CRLF.
 std::string InputFileBytes(const StiffenerInput& input, const CurrentStiffener& stiffener);
@@ -50,7 +46,7 @@ std::string InputFileBytes(const StiffenerInput& input, const CurrentStiffener& 
 struct InputFileError {
     std::string detail;
 };
-void ParseInputFile(const std::string& bytes, InputFormat format, const StiffenerState& tables,
+void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& tables,
                     StiffenerInput& input, CurrentStiffener& stiffener);
 
 // Open: reads the file into a fresh new-project case, checks every value that
@@ -61,7 +57,7 @@ void ParseInputFile(const std::string& bytes, InputFormat format, const Stiffene
 // "can't find file - " + path or "Error in input file - " + path. A stiffener
 // that cannot be built from the dimensions read is opened all the same (the
 // next check reports it); `detail` then says why.
-InputFileOutcome OpenInputFile(const std::filesystem::path& path, InputFormat format, StiffenerState& state);
+InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, StiffenerState& state);
 
 // Where a save goes: a file name whose extension is ".ops" or ".qns" (in any
 // letter case) gets ".kbrs" instead, so that an older file is never

@@ -1291,7 +1291,7 @@ void MainWindow::OpenCase() {
     const auto choice = fileChooser_->Open(this, setup);
     if (!choice) return;
     const std::string previous = state_.input.CurrentFile;
-    const InputFormat format = FormatOfFilterEntry(choice->filterIndex);
+    const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
     // The open profile dialogs close first, so that what their closing
     // stores cannot overwrite the case read from the file.
     CloseProfileDialogs();
@@ -1304,7 +1304,7 @@ void MainWindow::OpenCase() {
         Warn(text);
         return;
     }
-    if (format == InputFormat::Current && outcome.path != previous) {
+    if (format == FileFormat::Current && outcome.path != previous) {
         recentMenu_->List().Opened(outcome.path, recentMenu_->ShownPaths());
         recentMenu_->Refresh();
     }
@@ -1324,7 +1324,7 @@ void MainWindow::OpenRecent(int k, const QString& path) {
         recentMenu_->Refresh();
     }
     CloseProfileDialogs();
-    const InputFileOutcome outcome = OpenInputFile(file, InputFormat::Current, state_);
+    const InputFileOutcome outcome = OpenInputFile(file, FileFormat::Current, state_);
     if (!outcome.ok) {
         std::string text = outcome.message;
         if (!outcome.detail.empty()) text += "\n" + outcome.detail;

@@ -26,7 +26,7 @@ const kolbarg::GirderState& NewGirderCase() {
     return fresh;
 }
 
-bool FeedGirderFile(std::string_view bytes, kolbarg::InputFormat format, const char* extension) {
+bool FeedGirderFile(std::string_view bytes, kolbarg::FileFormat format, const char* extension) {
     kolbarg::GirderState state = NewGirderCase();
     common::SilentNotifier notifier;
     const auto file = ScratchFile(std::string("case.") + extension, bytes);
@@ -36,16 +36,16 @@ bool FeedGirderFile(std::string_view bytes, kolbarg::InputFormat format, const c
     if (!saved.saved) FuzzFault("the case read cannot be saved: " + saved.message);
     ExpectNoNonNumbers(WrittenBytes(saved.path), "the saved .kbrg file", bytes);
     kolbarg::GirderState again = NewGirderCase();
-    const auto reopened = kolbarg::OpenInputFile(again, saved.path, kolbarg::InputFormat::Current);
+    const auto reopened = kolbarg::OpenInputFile(again, saved.path, kolbarg::FileFormat::Current);
     if (!reopened.opened()) FuzzFault("the saved case does not open again: " + reopened.message);
     return true;
 }
 
 }  // namespace
 
-bool FeedKbrg(std::string_view b) { return FeedGirderFile(b, kolbarg::InputFormat::Current, "kbrg"); }
-bool FeedFg(std::string_view b) { return FeedGirderFile(b, kolbarg::InputFormat::Old, "fg"); }
-bool FeedQng(std::string_view b) { return FeedGirderFile(b, kolbarg::InputFormat::Oldest, "qng"); }
+bool FeedKbrg(std::string_view b) { return FeedGirderFile(b, kolbarg::FileFormat::Current, "kbrg"); }
+bool FeedFg(std::string_view b) { return FeedGirderFile(b, kolbarg::FileFormat::Old, "fg"); }
+bool FeedQng(std::string_view b) { return FeedGirderFile(b, kolbarg::FileFormat::Oldest, "qng"); }
 
 bool FeedFenki(std::string_view bytes) {
     kolbarg::GirderState state = NewGirderCase();

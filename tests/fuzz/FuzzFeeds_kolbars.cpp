@@ -40,7 +40,7 @@ void Recheck(kolbars::StiffenerState& state) {
     }
 }
 
-bool FeedStiffenerFile(std::string_view bytes, kolbars::InputFormat format, const char* extension) {
+bool FeedStiffenerFile(std::string_view bytes, kolbars::FileFormat format, const char* extension) {
     kolbars::StiffenerState state = NewStiffenerCase();
     const auto file = ScratchFile(std::string("case.") + extension, bytes);
     if (!kolbars::OpenInputFile(file, format, state).ok) return false;
@@ -49,16 +49,16 @@ bool FeedStiffenerFile(std::string_view bytes, kolbars::InputFormat format, cons
     if (!saved.ok) FuzzFault("the case read cannot be saved: " + saved.message + " " + saved.detail);
     ExpectNoNonNumbers(WrittenBytes(saved.path), "the saved .kbrs file", bytes);
     kolbars::StiffenerState again = NewStiffenerCase();
-    const auto reopened = kolbars::OpenInputFile(saved.path, kolbars::InputFormat::Current, again);
+    const auto reopened = kolbars::OpenInputFile(saved.path, kolbars::FileFormat::Current, again);
     if (!reopened.ok) FuzzFault("the saved case does not open again: " + reopened.message + " " + reopened.detail);
     return true;
 }
 
 }  // namespace
 
-bool FeedKbrs(std::string_view b) { return FeedStiffenerFile(b, kolbars::InputFormat::Current, "kbrs"); }
-bool FeedOps(std::string_view b) { return FeedStiffenerFile(b, kolbars::InputFormat::Older, "ops"); }
-bool FeedQns(std::string_view b) { return FeedStiffenerFile(b, kolbars::InputFormat::Oldest, "qns"); }
+bool FeedKbrs(std::string_view b) { return FeedStiffenerFile(b, kolbars::FileFormat::Current, "kbrs"); }
+bool FeedOps(std::string_view b) { return FeedStiffenerFile(b, kolbars::FileFormat::Old, "ops"); }
+bool FeedQns(std::string_view b) { return FeedStiffenerFile(b, kolbars::FileFormat::Oldest, "qns"); }
 
 bool FeedTolmi(std::string_view bytes) {
     kolbars::StiffenerState state = NewStiffenerCase();

@@ -27,18 +27,18 @@ const kolbar1::Plate1State& NewPlateFieldCase() {
     return fresh;
 }
 
-bool FeedPlateFieldFile(std::string_view bytes, kolbar1::InputFormat format, const char* extension) {
+bool FeedPlateFieldFile(std::string_view bytes, kolbar1::FileFormat format, const char* extension) {
     kolbar1::Plate1State state = NewPlateFieldCase();
     common::SilentNotifier notifier;
     const auto file = ScratchFile(std::string("case.") + extension, bytes);
     if (!kolbar1::OpenInputFile(state, file.string(), format).ok) return false;
     kolbar1::Recalculate(state, notifier);
     const std::string target = ScratchPath("saved.kbr1").string();
-    const auto saved = kolbar1::WriteInputFile(state, target, kolbar1::InputFormat::Current);
+    const auto saved = kolbar1::WriteInputFile(state, target, kolbar1::FileFormat::Current);
     if (!saved.ok) FuzzFault("the case read cannot be saved: " + saved.message);
     ExpectNoNonNumbers(WrittenBytes(target), "the saved .kbr1 file", bytes);
     kolbar1::Plate1State again = NewPlateFieldCase();
-    const auto reopened = kolbar1::OpenInputFile(again, target, kolbar1::InputFormat::Current);
+    const auto reopened = kolbar1::OpenInputFile(again, target, kolbar1::FileFormat::Current);
     if (!reopened.ok) FuzzFault("the saved case does not open again: " + reopened.message);
     return true;
 }
@@ -72,9 +72,9 @@ bool FeedStripFile(std::string_view bytes, kolbar2::FileFormat format, const cha
 
 }  // namespace
 
-bool FeedKbr1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::InputFormat::Current, "kbr1"); }
-bool FeedOp1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::InputFormat::Old, "op1"); }
-bool FeedQn1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::InputFormat::Oldest, "qn1"); }
+bool FeedKbr1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::FileFormat::Current, "kbr1"); }
+bool FeedOp1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::FileFormat::Old, "op1"); }
+bool FeedQn1(std::string_view b) { return FeedPlateFieldFile(b, kolbar1::FileFormat::Oldest, "qn1"); }
 
 bool FeedOrva1i(std::string_view bytes) {
     kolbar1::Plate1State state = NewPlateFieldCase();

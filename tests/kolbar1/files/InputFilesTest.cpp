@@ -38,7 +38,7 @@ protected:
 TEST_F(Plate1Files, NewCaseIsWrittenAsSeventeenLinesWithPointDecimals) {
     st.DecimalSeparator = ',';  // the locale does not reach the file
     const auto path = (dir / "new.kbr1").string();
-    ASSERT_TRUE(WriteInputFile(st, path, InputFormat::Current).ok);
+    ASSERT_TRUE(WriteInputFile(st, path, FileFormat::Current).ok);
     EXPECT_EQ(*common::ReadFileBytes(path),
               "220\r\nProject\r\nTest\r\n2\r\n235\r\n210000\r\n1.15\r\n1\r\n2000\r\n1000\r\n10\r\n"
               "-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n");
@@ -65,10 +65,10 @@ TEST_F(Plate1Files, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     in.Tau = -33.3f;
     in.p = 0.035f;
     const auto path = (dir / "case.kbr1").string();
-    ASSERT_TRUE(WriteInputFile(st, path, InputFormat::Current).ok);
+    ASSERT_TRUE(WriteInputFile(st, path, FileFormat::Current).ok);
     EXPECT_EQ(common::ReadFileBytes(path)->substr(0, 13), "220\r\nD\xe6k 3, \"");
     Plate1State back = test::DefaultState();
-    ASSERT_TRUE(OpenInputFile(back, path, InputFormat::Current).ok);
+    ASSERT_TRUE(OpenInputFile(back, path, FileFormat::Current).ok);
     const Plate1Input& b = back.Input;
     EXPECT_EQ(b.Project, in.Project);
     EXPECT_EQ(b.Identification, in.Identification);
@@ -80,12 +80,12 @@ TEST_F(Plate1Files, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
                         {b.Tau, in.Tau}, {b.p, in.p}})
         EXPECT_EQ(x, y);
     EXPECT_EQ(b.FileName, path);
-    EXPECT_EQ(back.FileFormat, InputFormat::Current);
+    EXPECT_EQ(back.Format, FileFormat::Current);
 }
 
 TEST_F(Plate1Files, OlderFormatsReadTheirFieldsAndDefaults) {
     // case.op1: project and identification on one line, separated by a comma.
-    ASSERT_TRUE(OpenInputFile(st, Fixture("case.op1"), InputFormat::Old).ok);
+    ASSERT_TRUE(OpenInputFile(st, Fixture("case.op1"), FileFormat::Old).ok);
     EXPECT_EQ(st.Input.Project, "Deck 3");
     EXPECT_EQ(st.Input.Identification, "Field A");
     EXPECT_EQ(st.Input.UF, 0.9f);
@@ -94,10 +94,10 @@ TEST_F(Plate1Files, OlderFormatsReadTheirFieldsAndDefaults) {
     EXPECT_EQ(st.Input.SigxB, -100.5f);
     EXPECT_EQ(st.Input.SigyC, -20);
     EXPECT_EQ(st.Input.p, 0.05f);
-    EXPECT_EQ(st.FileFormat, InputFormat::Old);
+    EXPECT_EQ(st.Format, FileFormat::Old);
 
     // case.qn1: several fields on a line, E in exponent form.
-    ASSERT_TRUE(OpenInputFile(st, Fixture("case.qn1"), InputFormat::Oldest).ok);
+    ASSERT_TRUE(OpenInputFile(st, Fixture("case.qn1"), FileFormat::Oldest).ok);
     EXPECT_EQ(st.Input.Project, "Deck 4");
     EXPECT_EQ(st.Input.Identification, "Field B");
     EXPECT_EQ(st.Input.E, 210000);
@@ -109,36 +109,36 @@ TEST_F(Plate1Files, OlderFormatsReadTheirFieldsAndDefaults) {
 
 TEST_F(Plate1Files, SavingAnOlderFileWritesTheCurrentFormatBesideIt) {
     const std::string old = Put("case.op1", *common::ReadFileBytes(Fixture("case.op1")));
-    ASSERT_TRUE(OpenInputFile(st, old, InputFormat::Old).ok);
-    ASSERT_TRUE(WriteInputFile(st, st.Input.FileName, st.FileFormat).ok);
+    ASSERT_TRUE(OpenInputFile(st, old, FileFormat::Old).ok);
+    ASSERT_TRUE(WriteInputFile(st, st.Input.FileName, st.Format).ok);
     EXPECT_EQ(st.Input.FileName, (dir / "case.kbr1").string());
     EXPECT_EQ(*common::ReadFileBytes(old), *common::ReadFileBytes(Fixture("case.op1")));
     // Only the extension changes, in any case; a file of another name read in
     // an older format is not overwritten either.
-    EXPECT_EQ(SaveTargetPath("/a.op1dir/CASE.OP1", InputFormat::Old), "/a.op1dir/CASE.kbr1");
-    EXPECT_EQ(SaveTargetPath("/a/case.qn1", InputFormat::Current), "/a/case.kbr1");
-    EXPECT_EQ(SaveTargetPath("/a/case.txt", InputFormat::Oldest), "/a/case.kbr1");
-    EXPECT_EQ(SaveTargetPath("/a/case.txt", InputFormat::Current), "/a/case.txt");
+    EXPECT_EQ(SaveTargetPath("/a.op1dir/CASE.OP1", FileFormat::Old), "/a.op1dir/CASE.kbr1");
+    EXPECT_EQ(SaveTargetPath("/a/case.qn1", FileFormat::Current), "/a/case.kbr1");
+    EXPECT_EQ(SaveTargetPath("/a/case.txt", FileFormat::Oldest), "/a/case.kbr1");
+    EXPECT_EQ(SaveTargetPath("/a/case.txt", FileFormat::Current), "/a/case.txt");
 }
 
 TEST_F(Plate1Files, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
     st.Input.Project = "P";
     st.Input.t = 14;
     const auto path = (dir / "keep.kbr1").string();
-    ASSERT_TRUE(WriteInputFile(st, path, InputFormat::Current).ok);
+    ASSERT_TRUE(WriteInputFile(st, path, FileFormat::Current).ok);
     const std::string bytes = *common::ReadFileBytes(path);
-    for (InputFormat selected : {InputFormat::Old, InputFormat::Oldest}) {
+    for (FileFormat selected : {FileFormat::Old, FileFormat::Oldest}) {
         Plate1State other = test::DefaultState();
         ASSERT_TRUE(OpenInputFile(other, path, selected).ok);
-        EXPECT_EQ(other.FileFormat, InputFormat::Current);
+        EXPECT_EQ(other.Format, FileFormat::Current);
         EXPECT_EQ(other.Input.t, 14);
-        ASSERT_TRUE(WriteInputFile(other, other.Input.FileName, other.FileFormat).ok);
+        ASSERT_TRUE(WriteInputFile(other, other.Input.FileName, other.Format).ok);
         EXPECT_EQ(*common::ReadFileBytes(path), bytes);  // saved back unchanged
     }
     // Without a known extension the content decides, then the entry.
-    EXPECT_EQ(DetectInputFormat("x.txt", bytes, InputFormat::Old), InputFormat::Current);
+    EXPECT_EQ(DetectInputFormat("x.txt", bytes, FileFormat::Old), FileFormat::Current);
     const std::string op1 = *common::ReadFileBytes(Fixture("case.op1"));
-    EXPECT_EQ(DetectInputFormat("x.txt", op1, InputFormat::Old), InputFormat::Old);
+    EXPECT_EQ(DetectInputFormat("x.txt", op1, FileFormat::Old), FileFormat::Old);
 }
 
 TEST_F(Plate1Files, FailedReadsChangeNothing) {
@@ -162,16 +162,16 @@ TEST_F(Plate1Files, FailedReadsChangeNothing) {
     };
     for (const auto& c : cases) {
         const std::string path = Put(c.name, c.bytes);
-        const auto r = OpenInputFile(st, path, InputFormat::Current);
+        const auto r = OpenInputFile(st, path, FileFormat::Current);
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_EQ(r.message, c.words + " - " + path + "\n" + c.reason) << c.name;
         EXPECT_EQ(st.Input.FileName, before.FileName) << c.name;
         EXPECT_EQ(st.Input.Project, before.Project) << c.name;
     }
     const auto missing = (dir / "none.kbr1").string();
-    EXPECT_EQ(OpenInputFile(st, missing, InputFormat::Current).message, "can't find file - " + missing);
+    EXPECT_EQ(OpenInputFile(st, missing, FileFormat::Current).message, "can't find file - " + missing);
     const auto noFolder = (dir / "no" / "such.kbr1").string();
-    EXPECT_EQ(WriteInputFile(st, noFolder, InputFormat::Current).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
+    EXPECT_EQ(WriteInputFile(st, noFolder, FileFormat::Current).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
     EXPECT_EQ(st.Input.FileName, before.FileName);
 }
 
@@ -179,10 +179,10 @@ TEST_F(Plate1Files, MaterialOfTheFileDecidesWhetherItsYieldStays) {
     // Grade 0 of the fixture gives 235 at t = 12 whatever the file holds;
     // index 9 is beyond the five-row table: the user's own grade, fyk kept.
     const std::string body = "\r\n999\r\n210000\r\n1.15\r\n1\r\n2000\r\n800\r\n12\r\n-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n";
-    ASSERT_TRUE(OpenInputFile(st, Put("grade.kbr1", "220\r\nP\r\nI\r\n0" + body), InputFormat::Current).ok);
+    ASSERT_TRUE(OpenInputFile(st, Put("grade.kbr1", "220\r\nP\r\nI\r\n0" + body), FileFormat::Current).ok);
     test::Check(st);
     EXPECT_EQ(st.Input.fyk, 235);
-    ASSERT_TRUE(OpenInputFile(st, Put("own.kbr1", "220\r\nP\r\nI\r\n9" + body), InputFormat::Current).ok);
+    ASSERT_TRUE(OpenInputFile(st, Put("own.kbr1", "220\r\nP\r\nI\r\n9" + body), FileFormat::Current).ok);
     EXPECT_EQ(st.Input.MaterialIndex, 4);
     test::Check(st);
     EXPECT_EQ(st.Input.fyk, 999);

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kolbarg::GirderState;
-using kolbarg::InputFormat;
+using kolbarg::FileFormat;
 using Status = kolbarg::OpenOutcome::Status;
 
 class FileCommands : public ::testing::Test {
@@ -47,7 +47,7 @@ protected:
 TEST_F(FileCommands, OpenCurrentFormat) {
     const std::string path = CaseFile("a.kbrg", "Case A");
     state.Input.ResultView = 2;
-    auto o = kolbarg::OpenInputFile(state, path, InputFormat::Current);
+    auto o = kolbarg::OpenInputFile(state, path, FileFormat::Current);
     EXPECT_TRUE(o.opened());
     EXPECT_EQ(o.message, "");
     EXPECT_EQ(state.Input.Project, "Case A");
@@ -58,7 +58,7 @@ TEST_F(FileCommands, OpenCurrentFormat) {
     EXPECT_TRUE(o.addToRecent);
     // The current file again: read again, the recent list is left alone.
     state.Input.Project = "edited";
-    o = kolbarg::OpenInputFile(state, path, InputFormat::Current);
+    o = kolbarg::OpenInputFile(state, path, FileFormat::Current);
     EXPECT_TRUE(o.opened());
     EXPECT_EQ(state.Input.Project, "Case A");
     EXPECT_FALSE(o.addToRecent);
@@ -67,14 +67,14 @@ TEST_F(FileCommands, OpenCurrentFormat) {
 TEST_F(FileCommands, OpenOlderFormats) {
     const std::string fg = Write("old.fg", *common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/case.fg"));
     const std::string qng = Write("old.qng", *common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/case.qng"));
-    auto o = kolbarg::OpenInputFile(state, fg, InputFormat::Old);
+    auto o = kolbarg::OpenInputFile(state, fg, FileFormat::Old);
     EXPECT_TRUE(o.opened());
     EXPECT_EQ(state.Input.Identification, "G-7");
     EXPECT_EQ(state.Input.CurrentFile, fg);
     EXPECT_EQ(o.caption, "KolbarG: " + fg);
     EXPECT_EQ(o.folder, "");  // the current folder is not moved
     EXPECT_FALSE(o.addToRecent);
-    o = kolbarg::OpenInputFile(state, qng, InputFormat::Oldest);
+    o = kolbarg::OpenInputFile(state, qng, FileFormat::Oldest);
     EXPECT_TRUE(o.opened());
     EXPECT_EQ(state.Input.Identification, "B2");
     EXPECT_FALSE(o.addToRecent);
@@ -90,7 +90,7 @@ TEST_F(FileCommands, OpenMissingFile) {
     const std::string path = (dir / "none.kbrg").string();
     state.Input.Project = "Unsaved work";
     state.Input.CurrentFile = "/cases/current.kbrg";
-    const auto o = kolbarg::OpenInputFile(state, path, InputFormat::Current);
+    const auto o = kolbarg::OpenInputFile(state, path, FileFormat::Current);
     EXPECT_EQ(o.status, Status::NotFound);
     EXPECT_EQ(o.message, "can't find file - " + path);
     EXPECT_EQ(o.caption, "");
@@ -99,11 +99,11 @@ TEST_F(FileCommands, OpenMissingFile) {
 }
 
 TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
-    struct Case { const char* name; std::string bytes; InputFormat format; std::string reason; };
+    struct Case { const char* name; std::string bytes; FileFormat format; std::string reason; };
     const Case cases[] = {
-        {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", InputFormat::Current, "line 5: Input past end of file"},
-        {"empty.fg", "", InputFormat::Old, "line 1: Input past end of file"},
-        {"words.qng", "a,b,c,d,e\r\n", InputFormat::Oldest, "line 1: Type mismatch: \"c\" is not a number"},
+        {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", FileFormat::Current, "line 5: Input past end of file"},
+        {"empty.fg", "", FileFormat::Old, "line 1: Input past end of file"},
+        {"words.qng", "a,b,c,d,e\r\n", FileFormat::Oldest, "line 1: Type mismatch: \"c\" is not a number"},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.name, c.bytes);

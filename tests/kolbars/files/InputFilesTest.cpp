@@ -99,7 +99,7 @@ TEST_F(Files, WrittenCaseReadsBackTheSame) {
 
     StiffenerState other = state;
     SetDefaultInput(other);
-    const auto out = OpenInputFile(path, InputFormat::Current, other);
+    const auto out = OpenInputFile(path, FileFormat::Current, other);
     ASSERT_TRUE(out.ok) << out.message << " " << out.detail;
     EXPECT_EQ(other.input.CurrentFile, path.string());
     EXPECT_EQ(out.caption, "KolbarS: " + path.string());
@@ -143,7 +143,7 @@ TEST_F(Files, VersionDecidesWhichLinesExist) {
         const auto path = dir / ("v" + std::to_string(c.version) + ".kbrs");
         WriteBytes(path, bytes);
         StiffenerState s = state;
-        const auto out = OpenInputFile(path, InputFormat::Current, s);
+        const auto out = OpenInputFile(path, FileFormat::Current, s);
         ASSERT_TRUE(out.ok) << out.detail;
         const StiffenerInput& in = s.input;
         EXPECT_EQ(in.StiffnessControl, c.newerLines ? 1 : 0);
@@ -174,7 +174,7 @@ TEST_F(Files, VersionDecidesWhichLinesExist) {
 TEST_F(Files, TrailingLinesAfterTheLastFieldAreIgnored) {
     const auto path = dir / "longer.kbrs";
     WriteBytes(path, FileOfVersion(190) + "anything\r\nmore\r\n");
-    const auto out = OpenInputFile(path, InputFormat::Current, state);
+    const auto out = OpenInputFile(path, FileFormat::Current, state);
     ASSERT_TRUE(out.ok) << out.detail;
     EXPECT_EQ(state.input.ConsiderShear, 1);
 }
@@ -212,7 +212,7 @@ TEST_F(Files, TableRowIsFoundAgainByTheStoredDimensions) {
         const auto path = dir / "l.kbrs";
         WriteBytes(path, common::JoinLines(lines));
         StiffenerState s = state;
-        ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, s).ok);
+        ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, s).ok);
         EXPECT_EQ(s.input.LRow, c.expectedRow);
     }
 }
@@ -231,7 +231,7 @@ TEST_F(Files, OtherTableKindsAndBuiltUpKindsAfterARead) {
     lines[38] = "7";
     auto path = dir / "bulb.kbrs";
     WriteBytes(path, common::JoinLines(lines));
-    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
     EXPECT_EQ(state.input.BulbFlatRow, bulbRow);
 
     // Trapezoid: its a is the stored c; built-up records of other kinds keep
@@ -240,7 +240,7 @@ TEST_F(Files, OtherTableKindsAndBuiltUpKindsAfterARead) {
     lines[9] = "8";
     path = dir / "tpz.kbrs";
     WriteBytes(path, common::JoinLines(lines));
-    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
     EXPECT_EQ(state.input.BuiltUpTrapezoid.H.Value(), 250);
     EXPECT_EQ(state.input.BuiltUpTrapezoid.B.Value(), 100);
     EXPECT_EQ(state.input.BuiltUpTrapezoid.a.Value(), 50);
@@ -265,7 +265,7 @@ void MakeCaseInForce(StiffenerState& s) {
 TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
     MakeCaseInForce(state);
     const auto path = Fixture("case.ops");
-    const auto out = OpenInputFile(path, InputFormat::Older, state);
+    const auto out = OpenInputFile(path, FileFormat::Old, state);
     ASSERT_TRUE(out.ok) << out.detail;
     EXPECT_EQ(out.caption, ": " + path.string());
     const StiffenerInput& in = state.input;
@@ -323,7 +323,7 @@ TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
 TEST_F(Files, OldestFormatReadsItsFieldsIntoANewCase) {
     MakeCaseInForce(state);
     const auto path = Fixture("case.qns");
-    const auto out = OpenInputFile(path, InputFormat::Oldest, state);
+    const auto out = OpenInputFile(path, FileFormat::Oldest, state);
     ASSERT_TRUE(out.ok) << out.detail;
     EXPECT_EQ(out.caption, "KolbarS: " + path.string());
     EXPECT_EQ(state.input.CurrentFile, path.string());
@@ -389,38 +389,38 @@ TEST_F(Files, BadFileChangesNothing) {
     };
     struct Case {
         const char* what;
-        InputFormat format;
+        FileFormat format;
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"empty file", InputFormat::Current, ""},
-        {"truncated after 30 lines", InputFormat::Current, firstLines(30)},
-        {"truncated before the last line", InputFormat::Current, firstLines(48)},
-        {"version not a number", InputFormat::Current, withLine(1, "abc")},
-        {"version of a newer program", InputFormat::Current, withLine(1, "221")},
-        {"version 0", InputFormat::Current, withLine(1, "0")},
-        {"number with text after it", InputFormat::Current, withLine(22, "650 mm")},
-        {"number field empty", InputFormat::Current, withLine(24, "")},
-        {"two numbers on a line", InputFormat::Current, withLine(24, "3000,12")},
-        {"plate grade below the table", InputFormat::Current, withLine(4, "-1")},
-        {"plate grade past the table", InputFormat::Current, withLine(4, "16")},
-        {"stiffener grade past the table", InputFormat::Current, withLine(5, "99")},
-        {"profile kind 10", InputFormat::Current, withLine(10, "10")},
-        {"profile kind -1", InputFormat::Current, withLine(10, "-1")},
-        {"bulb-flat row past the table", InputFormat::Current, withLine(11, "61")},
-        {"L row past the rows read", InputFormat::Current, withLine(12, "40")},
-        {"T row negative", InputFormat::Current, withLine(13, "-3")},
-        {"flat-bar row past the table", InputFormat::Current, withLine(14, "32767")},
-        {"integer too large for 16 bits", InputFormat::Current, withLine(6, "40000")},
-        {"single too large", InputFormat::Current, withLine(17, "1e39")},
-        {"double infinite", InputFormat::Current, withLine(22, "1e999")},
-        {"older format truncated", InputFormat::Older, ReadBytes(Fixture("case.ops")).substr(0, 120)},
-        {"older format with a text for a number", InputFormat::Older, "\"a\",\"b\",x,2\r\n"},
-        {"oldest format truncated", InputFormat::Oldest, "\"a\",\"b\",2,2,0\r\n"},
-        {"oldest format, grade past the table", InputFormat::Oldest, "\"a\",\"b\",17" +
+        {"empty file", FileFormat::Current, ""},
+        {"truncated after 30 lines", FileFormat::Current, firstLines(30)},
+        {"truncated before the last line", FileFormat::Current, firstLines(48)},
+        {"version not a number", FileFormat::Current, withLine(1, "abc")},
+        {"version of a newer program", FileFormat::Current, withLine(1, "221")},
+        {"version 0", FileFormat::Current, withLine(1, "0")},
+        {"number with text after it", FileFormat::Current, withLine(22, "650 mm")},
+        {"number field empty", FileFormat::Current, withLine(24, "")},
+        {"two numbers on a line", FileFormat::Current, withLine(24, "3000,12")},
+        {"plate grade below the table", FileFormat::Current, withLine(4, "-1")},
+        {"plate grade past the table", FileFormat::Current, withLine(4, "16")},
+        {"stiffener grade past the table", FileFormat::Current, withLine(5, "99")},
+        {"profile kind 10", FileFormat::Current, withLine(10, "10")},
+        {"profile kind -1", FileFormat::Current, withLine(10, "-1")},
+        {"bulb-flat row past the table", FileFormat::Current, withLine(11, "61")},
+        {"L row past the rows read", FileFormat::Current, withLine(12, "40")},
+        {"T row negative", FileFormat::Current, withLine(13, "-3")},
+        {"flat-bar row past the table", FileFormat::Current, withLine(14, "32767")},
+        {"integer too large for 16 bits", FileFormat::Current, withLine(6, "40000")},
+        {"single too large", FileFormat::Current, withLine(17, "1e39")},
+        {"double infinite", FileFormat::Current, withLine(22, "1e999")},
+        {"older format truncated", FileFormat::Old, ReadBytes(Fixture("case.ops")).substr(0, 120)},
+        {"older format with a text for a number", FileFormat::Old, "\"a\",\"b\",x,2\r\n"},
+        {"oldest format truncated", FileFormat::Oldest, "\"a\",\"b\",2,2,0\r\n"},
+        {"oldest format, grade past the table", FileFormat::Oldest, "\"a\",\"b\",17" +
              ReadBytes(Fixture("case.qns")).substr(ReadBytes(Fixture("case.qns")).find(",2,1,1"))},
-        {"a file of the older format read as current", InputFormat::Current, ReadBytes(Fixture("case.ops"))},
-        {"older format, buckling length beyond any number", InputFormat::Older,
+        {"a file of the older format read as current", FileFormat::Current, ReadBytes(Fixture("case.ops"))},
+        {"older format, buckling length beyond any number", FileFormat::Old,
          Replaced(Replaced(ReadBytes(Fixture("case.ops")), "206000,3000,", "206000,1e300,"), ",0.5,", ",1e300,")},
     };
     state.input.Project = "The case in force";
@@ -437,12 +437,12 @@ TEST_F(Files, BadFileChangesNothing) {
         EXPECT_EQ(CaseBytes(state), before);
         EXPECT_EQ(state.input.CurrentFile, "/work/case in force.kbrs");
     }
-    const auto missing = OpenInputFile(dir / "nowhere.kbrs", InputFormat::Current, state);
+    const auto missing = OpenInputFile(dir / "nowhere.kbrs", FileFormat::Current, state);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.message, "can't find file - " + (dir / "nowhere.kbrs").string());
     EXPECT_EQ(CaseBytes(state), before);
 
-    ASSERT_TRUE(OpenInputFile(Fixture("full220.kbrs"), InputFormat::Current, state).ok);
+    ASSERT_TRUE(OpenInputFile(Fixture("full220.kbrs"), FileFormat::Current, state).ok);
     EXPECT_EQ(state.input.Project, "Deck 7");
 }
 
@@ -453,7 +453,7 @@ TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
     for (int line : {37, 38, 39, 40}) lines[line - 1] = "0";
     const auto path = dir / "zero.kbrs";
     WriteBytes(path, common::JoinLines(lines));
-    const auto out = OpenInputFile(path, InputFormat::Current, state);
+    const auto out = OpenInputFile(path, FileFormat::Current, state);
     ASSERT_TRUE(out.ok) << out.detail;
     EXPECT_EQ(state.input.BuiltUpL.H.Value(), 0);
     EXPECT_EQ(state.stiffener.H.Value(), 0);
@@ -482,7 +482,7 @@ TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
     const auto lines = Lines(ReadBytes(path));
     EXPECT_EQ((std::vector<std::string>{lines[36], lines[37], lines[38], lines[39]}),
               (std::vector<std::string>{"50", "90", "50", "50"}));
-    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
     EXPECT_EQ(state.input.BuiltUpL.H.Value(), 50);
     EXPECT_EQ(state.input.BuiltUpL.tw.Value(), 50);
 }
@@ -499,7 +499,7 @@ TEST_F(Files, NumbersReadInEveryWrittenForm) {
         lines[34] = text;
         const auto path = dir / "forms.kbrs";
         WriteBytes(path, common::JoinLines(lines));
-        ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+        ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
         EXPECT_DOUBLE_EQ(state.input.psd.Value(), value);
     }
 }
@@ -521,7 +521,7 @@ TEST_F(Files, SaveTargetChangesOnlyAnOlderExtension) {
 TEST_F(Files, SavingAnOlderFileWritesBesideIt) {
     const auto ops = dir / "case.ops";
     WriteBytes(ops, ReadBytes(Fixture("case.ops")));
-    ASSERT_TRUE(OpenInputFile(ops, InputFormat::Older, state).ok);
+    ASSERT_TRUE(OpenInputFile(ops, FileFormat::Old, state).ok);
     EXPECT_FALSE(SaveNeedsName(state.input));
     const auto out = WriteInputFile(state.input.CurrentFile, state);
     ASSERT_TRUE(out.ok) << out.message;
@@ -560,7 +560,7 @@ TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
     const auto path = dir / "p.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     EXPECT_EQ(Lines(ReadBytes(path)).size(), 49u);
-    ASSERT_TRUE(OpenInputFile(path, InputFormat::Current, state).ok);
+    ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
     EXPECT_EQ(state.input.Project, "two lines");
     EXPECT_EQ(state.input.Identification, "Test");
 }
@@ -592,10 +592,10 @@ TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
 }
 
 TEST_F(Files, FilterEntriesChooseTheReader) {
-    EXPECT_EQ(FormatOfFilterEntry(1), InputFormat::Current);
-    EXPECT_EQ(FormatOfFilterEntry(2), InputFormat::Older);
-    EXPECT_EQ(FormatOfFilterEntry(3), InputFormat::Oldest);
-    EXPECT_EQ(FormatOfFilterEntry(0), InputFormat::Current);
+    EXPECT_EQ(FormatOfFilterEntry(1), FileFormat::Current);
+    EXPECT_EQ(FormatOfFilterEntry(2), FileFormat::Old);
+    EXPECT_EQ(FormatOfFilterEntry(3), FileFormat::Oldest);
+    EXPECT_EQ(FormatOfFilterEntry(0), FileFormat::Current);
 }
 
 }  // namespace
