@@ -33,7 +33,7 @@ void BM_PlateCheck(benchmark::State& state) {
     common::SilentNotifier quiet;
     for (auto _ : state) {
         kolbar1::Recalculate(st, quiet);
-        benchmark::DoNotOptimize(st.Check.UFbuck);
+        benchmark::DoNotOptimize(st.Values.UFbuck);
     }
 }
 BENCHMARK(BM_PlateCheck);

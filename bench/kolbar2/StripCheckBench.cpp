@@ -22,7 +22,7 @@ void BM_Recalculate(benchmark::State& st) {
     if (!state.ResultsCurrent()) st.SkipWithError("the default case did not check");
     for (auto _ : st) {
         kolbar2::Recalculate(state, quiet);
-        benchmark::DoNotOptimize(state.Check.UFbuck);
+        benchmark::DoNotOptimize(state.Values.UFbuck);
     }
 }
 BENCHMARK(BM_Recalculate);

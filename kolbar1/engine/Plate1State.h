@@ -137,8 +137,8 @@ struct BatchTable {
 struct Plate1State {
     Plate1Input Input;
     common::MaterialTable Materials;
-    PlateCheckValues Check;
-    ResultPanel Panel;
+    PlateCheckValues Values;
+    ResultPanel Results;
     BatchTable Batch;
 
     std::int16_t SketchOffset = 0;  // 0 or -6 on screen

@@ -445,7 +445,7 @@ void PlateYield(Plate1State& state, int materialIndex) {
 
 void RunPlateChecks(Plate1State& state) {
     const Plate1Input& in = state.Input;
-    PlateCheckValues& c = state.Check;
+    PlateCheckValues& c = state.Values;
     const char sep = state.DecimalSeparator;
     ClearResults(c);
     ValidateInput(in);
@@ -507,14 +507,14 @@ void ClearPanel(ResultPanel& panel) {
     ClearRow(panel.Lateral);
 }
 
-// Fills a cleared panel from state.Check (BuildResultPanel).
+// Fills a cleared panel from state.Values (BuildResultPanel).
 void FillResultPanel(Plate1State& state);
 
 }  // namespace
 
 void Recalculate(Plate1State& state, common::Notifier& notifier) {
     Plate1Input& in = state.Input;
-    ClearPanel(state.Panel);
+    ClearPanel(state.Results);
     state.SketchCurrent = false;
     state.BreadthCorrected = false;
     if (in.s > in.L) {
@@ -526,8 +526,8 @@ void Recalculate(Plate1State& state, common::Notifier& notifier) {
         PlateYield(state, in.MaterialIndex);
         RunPlateChecks(state);
     } catch (const CalcFailure& e) {
-        ClearResults(state.Check);
-        state.Check.FailureText = e.what();
+        ClearResults(state.Values);
+        state.Values.FailureText = e.what();
         FillResultPanel(state);
         return;
     }
@@ -538,7 +538,7 @@ void Recalculate(Plate1State& state, common::Notifier& notifier) {
 }
 
 void BuildResultPanel(Plate1State& state) {
-    ClearPanel(state.Panel);
+    ClearPanel(state.Results);
     FillResultPanel(state);
 }
 
@@ -546,8 +546,8 @@ namespace {
 
 void FillResultPanel(Plate1State& state) {
     Plate1Input& in = state.Input;
-    const PlateCheckValues& c = state.Check;
-    ResultPanel& panel = state.Panel;
+    const PlateCheckValues& c = state.Values;
+    ResultPanel& panel = state.Results;
     const char sep = state.DecimalSeparator;
     panel.Written = true;
     state.CurrentFontSize = 10;

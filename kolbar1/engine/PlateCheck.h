@@ -19,10 +19,10 @@ void SetDefaultInput(Plate1State& state);
 // outside the 16-bit range.
 void PlateYield(Plate1State& state, int materialIndex);
 
-// Recomputes every value of state.Check from state.Input. Throws
+// Recomputes every value of state.Values from state.Input. Throws
 // common::CalcFailure when the yield check cannot be evaluated; a failure of
 // the lateral-pressure capacity or of the buckling case is kept to its own
-// row (state.Check says what failed).
+// row (state.Values says what failed).
 void RunPlateChecks(Plate1State& state);
 
 // The check driver run after every accepted change: keeps s within L (with a
@@ -31,7 +31,7 @@ void RunPlateChecks(Plate1State& state);
 // cannot be evaluated leaves a panel that says so.
 void Recalculate(Plate1State& state, common::Notifier& notifier);
 
-// Fills state.Panel from state.Check: what the screen and the report page
+// Fills state.Results from state.Values: what the screen and the report page
 // write (only the screen shows the check box). Raises Input.BucklingCheck to 1.0
 // when the plate is too slender for the buckling check to be skipped.
 void BuildResultPanel(Plate1State& state);

@@ -140,8 +140,8 @@ FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier
     Plate1Input in = state.Input;
     if (const std::string refusal = BatchRowRefusal(b); !refusal.empty()) {
         // The case keeps its inputs; its results say why this row has none.
-        state.Check = PlateCheckValues{};
-        state.Check.FailureText = refusal;
+        state.Values = PlateCheckValues{};
+        state.Values.FailureText = refusal;
         state.SketchCurrent = false;
         BuildResultPanel(state);
         return {false, "Database row " + std::to_string(row + 1) + " could not be loaded: " + refusal};
@@ -217,7 +217,7 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
             {b.L, "00"}, {b.s, "00"}, {b.t, "0.0"}, {b.SigxA, "0.0"}, {b.SigxB, "0.0"},
             {b.SigyA, "0.0"}, {b.SigyC, "0.0"}, {b.Tau, "0.0"}, {b.p, "0.000"}};
         for (int k = 0; k < 9; ++k) column(k + 4, geometryAndLoads[k].value, geometryAndLoads[k].pattern);
-        const PlateCheckValues& c = state.Check;
+        const PlateCheckValues& c = state.Values;
         bool ok = loaded;
         for (const std::optional<double>& uf : {c.UFyield, c.UFbuck, c.UFlat}) {
             if (loaded && uf) {

@@ -42,7 +42,7 @@ void RatioAndReference(DrawingSurface& s, const common::ResultRow& row, double x
 
 CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, double x, int mode) {
     CheckBoxPlace box;
-    const ResultPanel& panel = state.Panel;
+    const ResultPanel& panel = state.Results;
     const double wrap = mode == kScreenMode ? common::RoundHalfEven(s.ScaleWidth() * 0.95) : 90;
     state.CurrentFontSize = 10;
     s.SetFontSize(10);
@@ -58,7 +58,7 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
         return box;
     }
 
-    const common::ResultRow& b = state.Check.BucklingRow;
+    const common::ResultRow& b = state.Values.BucklingRow;
     const std::string bucklingWhole = b.Label + b.Values + b.Ratio + b.Reference;
     const bool bucklingFits = s.TextWidth(bucklingWhole) < wrap;
     const double col =
@@ -171,7 +171,7 @@ void Arrowhead(DrawingSurface& s, double tx, double ty, int dx, int dy, double l
 
 void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16_t yOffset) {
     const Plate1Input& in = state.Input;
-    const PlateCheckValues& c = state.Check;
+    const PlateCheckValues& c = state.Values;
     const char sep = state.DecimalSeparator;
     auto fmt = [sep](double v) { return common::FormatNumber(v, "##0.0", sep); };
     const double y = yOffset;

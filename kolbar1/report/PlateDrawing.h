@@ -21,7 +21,7 @@ struct CheckBoxPlace {
 inline constexpr int kScreenMode = 0;
 inline constexpr int kPrinterMode = 1;
 
-// Writes state.Panel from (x, y) down: the yield, buckling and lateral
+// Writes state.Results from (x, y) down: the yield, buckling and lateral
 // groups under their headings, or the reason the check could not be
 // evaluated. `y` returns the position reached. On the screen the wrapping
 // width is 0.95 of the scale width, on paper 90 columns.

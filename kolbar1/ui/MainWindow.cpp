@@ -442,8 +442,8 @@ void MainWindow::StartUp() {
         // need a check do nothing harmful (the check fails with its text).
         notifier_->Message("Error in databasefile");
         guard_->NoteBoxClosed();
-        state_.Check = PlateCheckValues{};
-        state_.Check.FailureText = "the material table \"DNVmat.dat\" could not be read";
+        state_.Values = PlateCheckValues{};
+        state_.Values.FailureText = "the material table \"DNVmat.dat\" could not be read";
         BuildResultPanel(state_);
         InputToForm();  // the new-project values, with an empty material list
         SetCaption();
@@ -479,8 +479,8 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
     common::RunGuarded(*guard_, handler, [this](const char* what) {
         // Whatever stopped a command, the results on show must not be taken
         // for the case's: the panel says the check was not evaluated.
-        state_.Check = PlateCheckValues{};
-        state_.Check.FailureText = what;
+        state_.Values = PlateCheckValues{};
+        state_.Values.FailureText = what;
         state_.SketchCurrent = false;
         BuildResultPanel(state_);
         DrawPanelAndSketch();
@@ -607,8 +607,8 @@ void MainWindow::ShowRefusal() {
         if (!why.empty()) why += "; ";
         why += std::string(numberBox.field) + " = " + it->second;
     }
-    state_.Check = PlateCheckValues{};
-    state_.Check.FailureText = why;
+    state_.Values = PlateCheckValues{};
+    state_.Values.FailureText = why;
     state_.SketchCurrent = false;
     BuildResultPanel(state_);
     DrawPanelAndSketch();

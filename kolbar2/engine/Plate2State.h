@@ -61,7 +61,7 @@ enum class CheckStatus {
 struct Plate2State {
     Plate2Input Input;
     common::MaterialTable Materials;
-    PlateCheckValues Check;
+    PlateCheckValues Values;
     CheckStatus Status = CheckStatus::NotRun;
     std::string FailureText;  // why the current input could not be checked
 

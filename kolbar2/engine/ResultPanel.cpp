@@ -12,7 +12,7 @@ PanelLayout ShowResultText(Plate2State& state, double& y, double x, int mode, do
     const double wrap = screen ? common::RoundHalfEven(scaleWidth * 0.95) : 90;
     state.CurrentFontSize = 10;
 
-    const common::ResultRow& row = state.Check.BucklingRow;
+    const common::ResultRow& row = state.Values.BucklingRow;
     const bool oneLine = textWidth(row.Label + row.Values + row.Ratio + row.Reference) < wrap;
     const double col = common::RoundHalfEven(oneLine ? textWidth(row.Label + row.Values) + 1 : textWidth(row.Label) + 1);
 

@@ -51,10 +51,10 @@ std::int16_t UsageColour(double usage, float allowed) {
 
 void RunPlateChecks(Plate2State& state) {
     const Plate2Input& in = state.Input;
-    // Everything is worked out in local values first; state.Check is written
+    // Everything is worked out in local values first; state.Values is written
     // only once nothing can fail any more, so a failed check leaves it as it
     // was. The row keeps its strings' storage from one check to the next.
-    PlateCheckValues& out = state.Check;
+    PlateCheckValues& out = state.Values;
 
     RequirePositive(in.fyk, "fyk must be greater than 0");
     const double sigxA = common::Finite(in.SigxA.Value(), "SigxA");
@@ -160,7 +160,7 @@ void Recalculate(Plate2State& state, common::Notifier& notifier) {
         const bool repeated = state.Status == CheckStatus::Failed && state.FailureText == text;
         state.Status = CheckStatus::Failed;
         state.FailureText = text;
-        state.Check.BucklingRow = common::ResultRow{};
+        state.Values.BucklingRow = common::ResultRow{};
         if (!repeated) notifier.Warning(text);
     }
 }

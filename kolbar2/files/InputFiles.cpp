@@ -188,7 +188,7 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selected
         // The results are the previous case's until the caller rechecks.
         state.Status = CheckStatus::NotRun;
         state.FailureText.clear();
-        state.Check.BucklingRow = common::ResultRow{};
+        state.Values.BucklingRow = common::ResultRow{};
         out.ok = true;
     } catch (const Refused& r) {
         out.message = r.message;

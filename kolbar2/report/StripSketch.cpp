@@ -35,7 +35,7 @@ void StressArrow(common::DrawingSurface& g, double stress, double Xs, double Y, 
 
 void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, double y, int mode) {
     Plate2Input& in = state.Input;
-    const PlateCheckValues& cv = state.Check;
+    const PlateCheckValues& cv = state.Values;
     const char sep = state.DecimalSeparator;
 
     // 1. The drawn strip is always twice as long as it is broad.

@@ -415,7 +415,7 @@ void MainWindow::ShowRefusal() {
     }
     state_.Status = CheckStatus::Failed;
     state_.FailureText = "Buckling check not possible: " + why + " ";
-    state_.Check.BucklingRow = common::ResultRow{};
+    state_.Values.BucklingRow = common::ResultRow{};
     DrawPanel();
     DrawSketch();
 }

@@ -29,7 +29,7 @@ TEST(Plate1Buckling, CaseSelection) {
 TEST(Plate1Buckling, Case1UniformCompression) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);
     Check(st);
-    const auto& c = st.Check;
+    const auto& c = st.Values;
     // lambda_p = 0.525 x 100 x 0.0334523 = 1.75624 > 0.673;
     // Cx = (1.75624 - 0.22)/1.75624^2 = 0.498071; SigxRd = 235 x 0.498071/1.15 = 101.780;
     // UFbuck = 100/101.780 = 0.98251.
@@ -65,17 +65,17 @@ TEST(Plate1Buckling, ReductionFactorNeverAboveOne) {
         st.Input.t = 20;
         Check(st);
         ASSERT_EQ(st.Input.fyk, 235);
-        EXPECT_EQ(st.Check.BucklingCase, c.bucklingCase);
-        EXPECT_EQ(st.Check.Cx, 1.0f);
-        EXPECT_NEAR(st.Check.SigxRd, 204.348, 1e-3);
-        EXPECT_NEAR(*st.Check.UFbuck, 0.489362, 1e-6);
+        EXPECT_EQ(st.Values.BucklingCase, c.bucklingCase);
+        EXPECT_EQ(st.Values.Cx, 1.0f);
+        EXPECT_NEAR(st.Values.SigxRd, 204.348, 1e-3);
+        EXPECT_NEAR(*st.Values.UFbuck, 0.489362, 1e-6);
     }
 }
 
 TEST(Plate1Buckling, Case5VaryingCompressionAndItsEffectiveWidths) {
     Plate1State st = Stressed(-100, 50, 0, 0, 0);
     Check(st);
-    const auto& c = st.Check;
+    const auto& c = st.Values;
     // psi = 50/-100 = -0.5: k = 7.81 + 3.145 + 2.445 = 13.4;
     // lambda_p = 100/28.4/sqrt(13.4) = 0.961899; Cx = (0.961899 - 0.055 x 2.5)/0.961899^2 = 0.891002.
     // psi < 0, edge A compressed: bc = 1000/1.5 = 666.667; beff = 594.001; be1 = 237.600;
@@ -94,8 +94,8 @@ TEST(Plate1Buckling, Case5VaryingCompressionAndItsEffectiveWidths) {
     // Edge B compressed: bEndA = bt + be2, bStartB = s - be1.
     Plate1State b = Stressed(50, -100, 0, 0, 0);
     Check(b);
-    EXPECT_NEAR(b.Check.bEndA, 333.333 + 356.401, 1e-3);
-    EXPECT_NEAR(b.Check.bStartB, 1000 - 237.600, 1e-3);
+    EXPECT_NEAR(b.Values.bEndA, 333.333 + 356.401, 1e-3);
+    EXPECT_NEAR(b.Values.bStartB, 1000 - 237.600, 1e-3);
 }
 
 TEST(Plate1Buckling, EffectiveWidthsWithPositivePsi) {
@@ -105,7 +105,7 @@ TEST(Plate1Buckling, EffectiveWidthsWithPositivePsi) {
     // be1 = 2/4.5 x beff = 253.814; be2 = 317.267; bStartB = 1000 - be2 = 682.733.
     Plate1State st = Stressed(-100, -50, 0, 0, 0);
     Check(st);
-    const auto& c = st.Check;
+    const auto& c = st.Values;
     EXPECT_NEAR(c.Cx, 0.571081, 2e-6);
     EXPECT_NEAR(c.beff, 571.081, 2e-3);
     EXPECT_NEAR(c.be1, 253.814, 2e-3);
@@ -140,7 +140,7 @@ TEST(Plate1Buckling, ShearReductionAroundLambda12) {
 TEST(Plate1Buckling, Case3ShearUsesTheMagnitude) {
     Plate1State st = Stressed(0, 0, 0, 0, -40);
     Check(st);
-    const auto& c = st.Check;
+    const auto& c = st.Values;
     // kl = 5.34 + 4 x 0.25 = 6.34; lambda_w = 0.795 x 100 x sqrt(235/(210000 x 6.34)) = 1.056202;
     // Ctau = 1 - 0.625 x 0.256202 = 0.839874; TauRd = 0.839874/1.15 x 235/sqrt(3) = 99.0886;
     // UFbuck = 40/99.0886 = 0.40368.
@@ -158,26 +158,26 @@ TEST(Plate1Buckling, TransverseCases2And6) {
     // h = 0.05 x 100 - 0.75 = 4.25; kp = 1; lambda_c = 1.1 x 100 x 0.0334523 = 3.67974 >= 2:
     // kappa = 1/(2 x 3.67974^2) + 0.07 = 0.106926; a = 1.3 x 10/2000 x sqrt(210000/235) = 0.194307;
     // SigyRd = (0.194307 + 0.106926 x 0.805693) x 235/1.15 = 57.3108; UFbuck = 50/57.3108 = 0.87244.
-    EXPECT_EQ(two.Check.BucklingCase, 2);
-    EXPECT_EQ(two.Check.StLimit, 5.4f);
-    EXPECT_NEAR(two.Check.SigyRd, 57.3108, 1e-3);
-    EXPECT_EQ(two.Check.BucklingRow.Label, "UF = Sigy/SigyRd = ");
-    EXPECT_EQ(two.Check.BucklingRow.Values, "50.0/57.3 = ");
-    EXPECT_EQ(two.Check.BucklingRow.Reference, " < 1.00  (Ch 6.3)");
+    EXPECT_EQ(two.Values.BucklingCase, 2);
+    EXPECT_EQ(two.Values.StLimit, 5.4f);
+    EXPECT_NEAR(two.Values.SigyRd, 57.3108, 1e-3);
+    EXPECT_EQ(two.Values.BucklingRow.Label, "UF = Sigy/SigyRd = ");
+    EXPECT_EQ(two.Values.BucklingRow.Values, "50.0/57.3 = ");
+    EXPECT_EQ(two.Values.BucklingRow.Reference, " < 1.00  (Ch 6.3)");
 
     Plate1State six = Stressed(0, 0, -50, 0, 0);
     Check(six);
     // d = 500: -50 + 500 x 50/2000 = -37.5, exactly 0.75 x -50: SigySd = -37.5.
-    EXPECT_EQ(six.Check.BucklingCase, 6);
-    EXPECT_EQ(six.Check.BucklingRow.Label, "UF = SigySd/SigyRd = ");
-    EXPECT_EQ(six.Check.BucklingRow.Values, "37.5/57.3 = ");
-    EXPECT_EQ(six.Check.BucklingRow.Reference, " < 1.00  (Ch 6.3/6.8)");
+    EXPECT_EQ(six.Values.BucklingCase, 6);
+    EXPECT_EQ(six.Values.BucklingRow.Label, "UF = SigySd/SigyRd = ");
+    EXPECT_EQ(six.Values.BucklingRow.Values, "37.5/57.3 = ");
+    EXPECT_EQ(six.Values.BucklingRow.Reference, " < 1.00  (Ch 6.3/6.8)");
 }
 
 TEST(Plate1Buckling, Case4BiaxialInteraction) {
     Plate1State st = Stressed(-100, -100, -20, -20, 0);
     Check(st);
-    const auto& c = st.Check;
+    const auto& c = st.Values;
     // SigxRd 101.780 (case 1), SigyRd 57.3108 (case 2), ci = 1 - 1000/1200 = 0.166667;
     // UF = (100/101.780)^2 + (20/57.3108)^2 - 0.166667 x 0.98251 x 0.348974 = 1.02997;
     // with SigySd < 0, Ctau = 1 - 0.8 x 0.256202 = 0.795039 and TauRd = 93.7989.
@@ -195,7 +195,7 @@ TEST(Plate1Buckling, Case4BiaxialInteraction) {
     Plate1State slender = Stressed(-100, -100, -20, -20, 0);
     slender.Input.t = 8;
     Check(slender);
-    EXPECT_EQ(slender.Check.ci, 0);
+    EXPECT_EQ(slender.Values.ci, 0);
 }
 
 // The three slenderness ranges of kappa and the pressure factor kp of the
@@ -224,7 +224,7 @@ TEST(Plate1Buckling, TransverseResistanceBranches) {
 TEST(Plate1Buckling, Case7WithCompressionKeepsItsReductionFactors) {
     Plate1State st = Stressed(-100, -50, -20, 0, 0);
     Check(st);
-    const auto& c = st.Check;
+    const auto& c = st.Values;
     // Sigx1 = -100, psi = 0.5: Cx = 0.571081 (as above), SigxRd = 235 x 0.571081/1.15 = 116.699.
     // SigySd: d = 500, y_d = -20 + 500 x 20/2000 = -15, not above 0.75 x -20: SigySd = -15.
     // SigyRd = 57.3108 (SigyA < 0); SigySd < 0: Ctau = 1 - 0.8 (1.056202 - 0.8) = 0.795039,
@@ -249,12 +249,12 @@ TEST(Plate1Buckling, Case7WithCompressionKeepsItsReductionFactors) {
 TEST(Plate1Buckling, Case4WithoutCompression) {
     Plate1State zero = Stressed(0, 0, 0, 0, 0);
     Check(zero);
-    EXPECT_EQ(zero.Check.BucklingCase, 4);
-    EXPECT_EQ(*zero.Check.UFbuck, 0);
+    EXPECT_EQ(zero.Values.BucklingCase, 4);
+    EXPECT_EQ(*zero.Values.UFbuck, 0);
 
     Plate1State tension = Stressed(10, 10, 0, 0, 0);
     Check(tension);
-    const auto& c = tension.Check;
+    const auto& c = tension.Values;
     EXPECT_EQ(c.Cx, 1);
     EXPECT_NEAR(c.SigyRd, 235 / 1.15, 1e-4);
     EXPECT_EQ(c.ci, 1);
@@ -263,15 +263,15 @@ TEST(Plate1Buckling, Case4WithoutCompression) {
 
 TEST(Plate1Buckling, Case7TensionKeepsTheEffectiveWidths) {
     Plate1State st = Stressed(20, 30, -40, -10, 0);
-    st.Check.beff = 123;
-    st.Check.bEndA = 45;
+    st.Values.beff = 123;
+    st.Values.bEndA = 45;
     Check(st);
-    EXPECT_EQ(st.Check.BucklingCase, 7);
-    EXPECT_EQ(st.Check.Cx, 1);
-    EXPECT_EQ(st.Check.beff, 123);
-    EXPECT_EQ(st.Check.bEndA, 45);
-    EXPECT_FALSE(st.Check.EffectiveWidthsCurrent);
-    EXPECT_EQ(st.Check.BucklingRow.Reference, " < 1.00  (Ch 6.5)");
+    EXPECT_EQ(st.Values.BucklingCase, 7);
+    EXPECT_EQ(st.Values.Cx, 1);
+    EXPECT_EQ(st.Values.beff, 123);
+    EXPECT_EQ(st.Values.bEndA, 45);
+    EXPECT_FALSE(st.Values.EffectiveWidthsCurrent);
+    EXPECT_EQ(st.Values.BucklingRow.Reference, " < 1.00  (Ch 6.5)");
 }
 
 }  // namespace

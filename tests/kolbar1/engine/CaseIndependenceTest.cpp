@@ -57,49 +57,49 @@ Fields Snapshot(const Plate1State& st) {
     f.Add("BreadthCorrected", st.BreadthCorrected);
     f.Add("CurrentFontSize", st.CurrentFontSize);
 
-    const ResultPanel& p = st.Panel;
-    f.Add("Panel.Written", p.Written);
-    f.Add("Panel.Evaluated", p.Evaluated);
-    f.Add("Panel.NotEvaluatedText", p.NotEvaluatedText);
-    f.Add("Panel.Yield", p.Yield);
-    f.Add("Panel.CheckBoxShown", p.CheckBoxShown);
-    f.Add("Panel.NotNecessaryLine.size", int(p.NotNecessaryLine.size()));
+    const ResultPanel& p = st.Results;
+    f.Add("Results.Written", p.Written);
+    f.Add("Results.Evaluated", p.Evaluated);
+    f.Add("Results.NotEvaluatedText", p.NotEvaluatedText);
+    f.Add("Results.Yield", p.Yield);
+    f.Add("Results.CheckBoxShown", p.CheckBoxShown);
+    f.Add("Results.NotNecessaryLine.size", int(p.NotNecessaryLine.size()));
     for (const PanelText& t : p.NotNecessaryLine) {
-        f.Add("Panel.NotNecessaryLine.Text", t.Text);
-        f.Add("Panel.NotNecessaryLine.Bold", t.Bold);
-        f.Add("Panel.NotNecessaryLine.Colour", t.Colour);
+        f.Add("Results.NotNecessaryLine.Text", t.Text);
+        f.Add("Results.NotNecessaryLine.Bold", t.Bold);
+        f.Add("Results.NotNecessaryLine.Colour", t.Colour);
     }
-    f.Add("Panel.BucklingRowShown", p.BucklingRowShown);
-    f.Add("Panel.Buckling", p.Buckling);
-    f.Add("Panel.LateralShown", p.LateralShown);
-    f.Add("Panel.SigjText", p.SigjText);
-    f.Add("Panel.Lateral", p.Lateral);
+    f.Add("Results.BucklingRowShown", p.BucklingRowShown);
+    f.Add("Results.Buckling", p.Buckling);
+    f.Add("Results.LateralShown", p.LateralShown);
+    f.Add("Results.SigjText", p.SigjText);
+    f.Add("Results.Lateral", p.Lateral);
 
-    const PlateCheckValues& c = st.Check;
-    f.Add("Check.YieldRow", c.YieldRow);
-    f.Add("Check.BucklingRow", c.BucklingRow);
-    f.Add("Check.LateralRow", c.LateralRow);
-    f.Add("Check.SigjText", c.SigjText);
+    const PlateCheckValues& c = st.Values;
+    f.Add("Values.YieldRow", c.YieldRow);
+    f.Add("Values.BucklingRow", c.BucklingRow);
+    f.Add("Values.LateralRow", c.LateralRow);
+    f.Add("Values.SigjText", c.SigjText);
     for (auto [n, uf] : {std::pair{"UFyield", &c.UFyield}, {"UFbuck", &c.UFbuck}, {"UFlat", &c.UFlat}})
-        f.Add(std::string("Check.") + n, uf->has_value() ? std::to_string(**uf) : std::string("none"));
-    f.Add("Check.Evaluated", c.Evaluated);
-    f.Add("Check.LateralEvaluated", c.LateralEvaluated);
-    f.Add("Check.BucklingEvaluated", c.BucklingEvaluated);
-    f.Add("Check.EffectiveWidthsCurrent", c.EffectiveWidthsCurrent);
-    f.Add("Check.FailureText", c.FailureText);
+        f.Add(std::string("Values.") + n, uf->has_value() ? std::to_string(**uf) : std::string("none"));
+    f.Add("Values.Evaluated", c.Evaluated);
+    f.Add("Values.LateralEvaluated", c.LateralEvaluated);
+    f.Add("Values.BucklingEvaluated", c.BucklingEvaluated);
+    f.Add("Values.EffectiveWidthsCurrent", c.EffectiveWidthsCurrent);
+    f.Add("Values.FailureText", c.FailureText);
 
     // The sketch is drawn from these only when it is current; the widths
     // only when longitudinal compression reduced the plate.
     f.Add("SketchCurrent", st.SketchCurrent);
     if (st.SketchCurrent) {
         f.Add("SketchOffset", st.SketchOffset);
-        f.Add("Check.BucklingCase", c.BucklingCase);
-        f.Add("Check.SigySd", c.SigySd);
-        f.Add("Check.SigySdDistance", c.SigySdDistance);
+        f.Add("Values.BucklingCase", c.BucklingCase);
+        f.Add("Values.SigySd", c.SigySd);
+        f.Add("Values.SigySdDistance", c.SigySdDistance);
         if (c.EffectiveWidthsCurrent && c.Cx < 1) {
             for (auto [n, v] : {std::pair{"Cx", c.Cx}, {"psi", c.psi}, {"be1", c.be1}, {"be2", c.be2}, {"bt", c.bt},
                                 {"bEndA", c.bEndA}, {"bStartB", c.bStartB}})
-                f.Add(std::string("Check.") + n, v);
+                f.Add(std::string("Values.") + n, v);
         }
     }
     return f;

@@ -60,8 +60,8 @@ TEST(Plate1Materials, ShippedTableGivesGrade2AtTenMillimetres) {
     EXPECT_EQ(st.Materials.grades[2].name, "NV-32");
     EXPECT_EQ(st.Input.fyk, 315);  // NV-32, t = 10 <= 50
     Check(st);
-    EXPECT_EQ(st.Check.YieldRow.Values, "30.0/273.9 = ");  // 315/1.15 = 273.91
-    EXPECT_EQ(st.Check.YieldRow.Ratio, "0.11");           // 30/315 x 1.15 = 0.1095
+    EXPECT_EQ(st.Values.YieldRow.Values, "30.0/273.9 = ");  // 315/1.15 = 273.91
+    EXPECT_EQ(st.Values.YieldRow.Ratio, "0.11");           // 30/315 x 1.15 = 0.1095
 }
 
 TEST(Plate1Defaults, NewCaseValuesAndItsYieldRow) {
@@ -85,14 +85,14 @@ TEST(Plate1Defaults, NewCaseValuesAndItsYieldRow) {
     Check(st);
     // Sigj = 30 at every corner, so point A; fyk/gm = 235/1.15 = 204.35.
     // UFyield = 30/235 x 1.15 = 0.1468.
-    EXPECT_EQ(st.Check.YieldRow.Label, "UF = Sigj/SigRd = ");
-    EXPECT_EQ(st.Check.YieldRow.Values, "30.0/204.3 = ");
-    EXPECT_EQ(st.Check.YieldRow.Ratio, "0.15");
-    EXPECT_EQ(st.Check.YieldRow.Reference, " < 1.00  (Point A)");
-    EXPECT_EQ(st.Check.YieldRow.Colour, common::kColourGreen);
-    EXPECT_FALSE(st.Check.LateralRow.Shown());
-    EXPECT_TRUE(st.Check.SigjText.empty());
-    EXPECT_EQ(*st.Check.UFlat, 0.0);
+    EXPECT_EQ(st.Values.YieldRow.Label, "UF = Sigj/SigRd = ");
+    EXPECT_EQ(st.Values.YieldRow.Values, "30.0/204.3 = ");
+    EXPECT_EQ(st.Values.YieldRow.Ratio, "0.15");
+    EXPECT_EQ(st.Values.YieldRow.Reference, " < 1.00  (Point A)");
+    EXPECT_EQ(st.Values.YieldRow.Colour, common::kColourGreen);
+    EXPECT_FALSE(st.Values.LateralRow.Shown());
+    EXPECT_TRUE(st.Values.SigjText.empty());
+    EXPECT_EQ(*st.Values.UFlat, 0.0);
 }
 
 TEST(Plate1Driver, BreadthAboveLengthIsCorrectedWithOneWarning) {
@@ -129,11 +129,11 @@ TEST(Plate1Driver, LongitudinalStressRatio) {
         Plate1State st = Stressed(c.xA, c.xB, 0, 0, 0);
         RunPlateChecks(st);
         // Sigx1 is read before the buckling case flips its sign: compare magnitudes.
-        EXPECT_FLOAT_EQ(st.Check.psi, c.psi) << c.xA << " " << c.xB;
+        EXPECT_FLOAT_EQ(st.Values.psi, c.psi) << c.xA << " " << c.xB;
     }
     Plate1State st = Stressed(50, 40, 0, 0, 0);
     RunPlateChecks(st);
-    EXPECT_FLOAT_EQ(st.Check.Sigx1, -40);  // case 4 flips the sign of Sigx1 = 40
+    EXPECT_FLOAT_EQ(st.Values.Sigx1, -40);  // case 4 flips the sign of Sigx1 = 40
 }
 
 TEST(Plate1Driver, DesignTransverseStress) {
@@ -153,8 +153,8 @@ TEST(Plate1Driver, DesignTransverseStress) {
         st.Input.t = 10;
         RunPlateChecks(st);
         // Cases 2 and 6 make SigySd positive, 4 and 7 negate it: compare magnitudes.
-        EXPECT_FLOAT_EQ(std::fabs(st.Check.SigySd), std::fabs(c.sigySd)) << c.yA << " " << c.yC << " " << c.s;
-        EXPECT_NEAR(st.Check.SigySdDistance, c.distance, 0.01) << c.yA << " " << c.yC << " " << c.s;
+        EXPECT_FLOAT_EQ(std::fabs(st.Values.SigySd), std::fabs(c.sigySd)) << c.yA << " " << c.yC << " " << c.s;
+        EXPECT_NEAR(st.Values.SigySdDistance, c.distance, 0.01) << c.yA << " " << c.yC << " " << c.s;
     }
 }
 
@@ -163,32 +163,32 @@ TEST(Plate1Driver, LateralRowOnlyWithPressure) {
     Check(st);
     // SigjLateral = 30; q = 1 - (30/235)^2 = 0.983703; psi_y = q/sqrt(1 - 0.75 (30/235)^2) = 0.989786;
     // psi_x = q; pRd = (10/1000)^2 x (940/1.15) x (0.989786 + 0.25 x 0.983703) = 0.101005.
-    EXPECT_EQ(st.Check.SigjText, "Sigj = 30.0 MPa");
-    EXPECT_EQ(st.Check.LateralRow.Label, "UF = p/pRd = ");
-    EXPECT_EQ(st.Check.LateralRow.Values, "0.100/0.101 = ");
-    EXPECT_EQ(st.Check.LateralRow.Ratio, "0.99");
-    EXPECT_EQ(st.Check.LateralRow.Reference, " < 1.00  (Ch 5)");
-    EXPECT_EQ(st.Check.LateralRow.Colour, common::kColourGreen);
-    EXPECT_NEAR(st.Check.pRd, 0.101005, 1e-5);
+    EXPECT_EQ(st.Values.SigjText, "Sigj = 30.0 MPa");
+    EXPECT_EQ(st.Values.LateralRow.Label, "UF = p/pRd = ");
+    EXPECT_EQ(st.Values.LateralRow.Values, "0.100/0.101 = ");
+    EXPECT_EQ(st.Values.LateralRow.Ratio, "0.99");
+    EXPECT_EQ(st.Values.LateralRow.Reference, " < 1.00  (Ch 5)");
+    EXPECT_EQ(st.Values.LateralRow.Colour, common::kColourGreen);
+    EXPECT_NEAR(st.Values.pRd, 0.101005, 1e-5);
 }
 
 TEST(Plate1Driver, YieldPointTiesKeepTheEarlierPoint) {
     // A (-100, 0), C (-100, -100) and D (0, -100) all give Sigj = 100: point A.
     Plate1State st = Stressed(-100, 0, 0, -100, 0);
     Check(st);
-    EXPECT_EQ(st.Check.SigjPoint, "A");
-    EXPECT_DOUBLE_EQ(st.Check.Sigj, 100);
+    EXPECT_EQ(st.Values.SigjPoint, "A");
+    EXPECT_DOUBLE_EQ(st.Values.Sigj, 100);
     // B (20, -40): sqrt(400 + 1600 + 800) = 52.9 beats A (0, -40) = 40.
     Plate1State b = Stressed(0, 20, -40, 0, 0);
     Check(b);
-    EXPECT_EQ(b.Check.SigjPoint, "B");
+    EXPECT_EQ(b.Values.SigjPoint, "B");
 }
 
 TEST(Plate1Driver, CommaLocaleWritesCommas) {
     Plate1State st = DefaultState(',');
     Check(st);
-    EXPECT_EQ(st.Check.YieldRow.Values, "30,0/204,3 = ");
-    EXPECT_EQ(st.Check.YieldRow.Reference, " < 1,00  (Point A)");
+    EXPECT_EQ(st.Values.YieldRow.Values, "30,0/204,3 = ");
+    EXPECT_EQ(st.Values.YieldRow.Reference, " < 1,00  (Point A)");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using test::Stressed;
 TEST(Plate1Panel, SlenderPlateForcesTheBucklingRow) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);  // case 1, s/t = 100 >= 42
     Check(st);
-    const ResultPanel& p = st.Panel;
+    const ResultPanel& p = st.Results;
     EXPECT_TRUE(p.Evaluated);
     EXPECT_EQ(p.YieldHeading, "STRESS CONTROL:");
     EXPECT_EQ(p.YieldNote, " (max of the four corners and mid of the plate)");
@@ -31,7 +31,7 @@ TEST(Plate1Panel, StockyPlateShowsTheNotNecessaryLine) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);
     st.Input.s = 400;  // s/t = 40 < 42 x 1
     Check(st);
-    const ResultPanel& p = st.Panel;
+    const ResultPanel& p = st.Results;
     EXPECT_TRUE(p.CheckBoxShown);
     ASSERT_EQ(p.NotNecessaryLine.size(), 2u);
     EXPECT_EQ(p.NotNecessaryLine[0].Text, "Buckling check is not necessary if: s/t <= 42.0  epsilon ==> 40.00 <= 42.00 ");
@@ -42,7 +42,7 @@ TEST(Plate1Panel, StockyPlateShowsTheNotNecessaryLine) {
     EXPECT_FALSE(p.BucklingRowShown);  // the box is cleared
     st.Input.BucklingCheck = 1.0f;    // the box ticked
     Check(st);
-    EXPECT_TRUE(st.Panel.BucklingRowShown);
+    EXPECT_TRUE(st.Results.BucklingRowShown);
 }
 
 TEST(Plate1Panel, SlenderThenStockyKeepsTheFlagUntilTheBoxIsClicked) {
@@ -51,20 +51,20 @@ TEST(Plate1Panel, SlenderThenStockyKeepsTheFlagUntilTheBoxIsClicked) {
     ASSERT_EQ(st.Input.BucklingCheck, 1.0f);
     st.Input.s = 400;
     Check(st);
-    EXPECT_TRUE(st.Panel.CheckBoxShown);
-    EXPECT_TRUE(st.Panel.BucklingRowShown);
+    EXPECT_TRUE(st.Results.CheckBoxShown);
+    EXPECT_TRUE(st.Results.BucklingRowShown);
     st.Input.BucklingCheck = 0.0f;  // the second click clears the box
     Check(st);
-    EXPECT_FALSE(st.Panel.BucklingRowShown);
+    EXPECT_FALSE(st.Results.BucklingRowShown);
 }
 
 TEST(Plate1Panel, LateralGroupWithPressure) {
     Plate1State st = Stressed(-30, -30, 0, 0, 0, 0.1f);
     Check(st);
-    EXPECT_TRUE(st.Panel.LateralShown);
-    EXPECT_EQ(st.Panel.LateralHeading, "LATERAL CONTROL:");
-    EXPECT_EQ(st.Panel.SigjText, "Sigj = 30.0 MPa");
-    EXPECT_EQ(st.Panel.Lateral.Ratio, "0.99");
+    EXPECT_TRUE(st.Results.LateralShown);
+    EXPECT_EQ(st.Results.LateralHeading, "LATERAL CONTROL:");
+    EXPECT_EQ(st.Results.SigjText, "Sigj = 30.0 MPa");
+    EXPECT_EQ(st.Results.Lateral.Ratio, "0.99");
 }
 
 void ExpectSameRow(const common::ResultRow& a, const common::ResultRow& b, const char* which) {
@@ -102,7 +102,7 @@ TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
         fresh.Input = st.Input;
         Check(st);
         Check(fresh);
-        const PlateCheckValues &c = st.Check, &f = fresh.Check;
+        const PlateCheckValues &c = st.Values, &f = fresh.Values;
         ExpectSameRow(c.YieldRow, f.YieldRow, "yield row");
         ExpectSameRow(c.BucklingRow, f.BucklingRow, "buckling row");
         ExpectSameRow(c.LateralRow, f.LateralRow, "lateral row");
@@ -111,7 +111,7 @@ TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
         EXPECT_EQ(c.UFyield, f.UFyield);
         EXPECT_EQ(c.UFbuck, f.UFbuck);
         EXPECT_EQ(c.UFlat, f.UFlat);
-        const ResultPanel &p = st.Panel, &q = fresh.Panel;
+        const ResultPanel &p = st.Results, &q = fresh.Results;
         EXPECT_EQ(p.Written, q.Written);
         EXPECT_EQ(p.Evaluated, q.Evaluated);
         EXPECT_EQ(p.NotEvaluatedText, q.NotEvaluatedText);
@@ -138,27 +138,27 @@ TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
 TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
     Plate1State st = Stressed(-300, -300, 0, 0, 0, 0.1f);
     Check(st);
-    const auto& c = st.Check;
+    const auto& c = st.Values;
     EXPECT_TRUE(c.Evaluated);
     ASSERT_TRUE(c.UFyield.has_value());
     EXPECT_NEAR(*c.UFyield, 300.0 / 235 * 1.15, 1e-6);  // 1.468 (gm held as a float)
-    EXPECT_EQ(st.Panel.Yield.Ratio, "1.47");
-    EXPECT_EQ(st.Panel.Yield.Colour, common::kColourRed);
-    EXPECT_EQ(st.Panel.Yield.Reference.substr(0, 7), " > 1.00");  // 1.47 fails, and says so
+    EXPECT_EQ(st.Results.Yield.Ratio, "1.47");
+    EXPECT_EQ(st.Results.Yield.Colour, common::kColourRed);
+    EXPECT_EQ(st.Results.Yield.Reference.substr(0, 7), " > 1.00");  // 1.47 fails, and says so
     EXPECT_TRUE(c.BucklingEvaluated);
     EXPECT_FALSE(c.LateralEvaluated);
     EXPECT_FALSE(c.UFlat.has_value());
-    EXPECT_TRUE(st.Panel.LateralShown);
-    EXPECT_EQ(st.Panel.Lateral.Ratio, "not evaluated");
-    EXPECT_EQ(st.Panel.Lateral.Colour, common::kColourRed);
-    EXPECT_EQ(st.Panel.Lateral.Reference.find('>'), std::string::npos);  // no ratio: no failing comparison
+    EXPECT_TRUE(st.Results.LateralShown);
+    EXPECT_EQ(st.Results.Lateral.Ratio, "not evaluated");
+    EXPECT_EQ(st.Results.Lateral.Colour, common::kColourRed);
+    EXPECT_EQ(st.Results.Lateral.Reference.find('>'), std::string::npos);  // no ratio: no failing comparison
 
     // Without pressure the capacity is not needed: no lateral row, UFlat 0.
     Plate1State none = Stressed(-300, -300, 0, 0, 0, 0);
     Check(none);
-    EXPECT_TRUE(none.Check.LateralEvaluated);
-    EXPECT_EQ(*none.Check.UFlat, 0);
-    EXPECT_FALSE(none.Panel.LateralShown);
+    EXPECT_TRUE(none.Values.LateralEvaluated);
+    EXPECT_EQ(*none.Values.UFlat, 0);
+    EXPECT_FALSE(none.Results.LateralShown);
 }
 
 // When the in-plane stresses alone reach the yield stress the lateral check
@@ -169,14 +169,14 @@ TEST(Plate1Faults, LateralCheckWithoutCapacitySaysWhy) {
     for (float sigx : {-250.0f, -500.0f}) {
         Plate1State st = Stressed(sigx, sigx, 0, 0, 0, 0.1f);
         Check(st);
-        EXPECT_FALSE(st.Check.UFlat.has_value()) << sigx;
-        EXPECT_TRUE(st.Panel.Evaluated) << sigx;
-        EXPECT_TRUE(st.Panel.LateralShown) << sigx;
-        EXPECT_EQ(st.Panel.SigjText, sigx == -250 ? "Sigj = 250.0 MPa" : "Sigj = 500.0 MPa");
-        EXPECT_EQ(st.Panel.Lateral.Values, "") << sigx;
-        EXPECT_EQ(st.Panel.Lateral.Ratio, "not evaluated") << sigx;
-        EXPECT_EQ(st.Panel.Lateral.Reference, " (the in-plane stresses alone reach the yield stress)  (Ch 5)") << sigx;
-        EXPECT_EQ(st.Panel.Lateral.Colour, common::kColourRed) << sigx;
+        EXPECT_FALSE(st.Values.UFlat.has_value()) << sigx;
+        EXPECT_TRUE(st.Results.Evaluated) << sigx;
+        EXPECT_TRUE(st.Results.LateralShown) << sigx;
+        EXPECT_EQ(st.Results.SigjText, sigx == -250 ? "Sigj = 250.0 MPa" : "Sigj = 500.0 MPa");
+        EXPECT_EQ(st.Results.Lateral.Values, "") << sigx;
+        EXPECT_EQ(st.Results.Lateral.Ratio, "not evaluated") << sigx;
+        EXPECT_EQ(st.Results.Lateral.Reference, " (the in-plane stresses alone reach the yield stress)  (Ch 5)") << sigx;
+        EXPECT_EQ(st.Results.Lateral.Colour, common::kColourRed) << sigx;
     }
 }
 
@@ -191,18 +191,18 @@ TEST(Plate1Driver, PressureFromEitherFaceGivesTheSameResults) {
         Plate1State down = Stressed(c.xA, c.xB, c.yA, c.yC, c.tau, -c.p);
         Check(up);
         Check(down);
-        ASSERT_TRUE(up.Panel.Evaluated && down.Panel.Evaluated) << c.p;
+        ASSERT_TRUE(up.Results.Evaluated && down.Results.Evaluated) << c.p;
         EXPECT_EQ(down.Input.p, -c.p);  // the case keeps p as typed
-        ASSERT_TRUE(up.Check.UFlat && up.Check.UFbuck && up.Check.UFyield);
-        EXPECT_EQ(*down.Check.UFlat, *up.Check.UFlat) << c.p;
-        EXPECT_EQ(*down.Check.UFbuck, *up.Check.UFbuck) << c.p;
-        EXPECT_EQ(*down.Check.UFyield, *up.Check.UFyield) << c.p;
+        ASSERT_TRUE(up.Values.UFlat && up.Values.UFbuck && up.Values.UFyield);
+        EXPECT_EQ(*down.Values.UFlat, *up.Values.UFlat) << c.p;
+        EXPECT_EQ(*down.Values.UFbuck, *up.Values.UFbuck) << c.p;
+        EXPECT_EQ(*down.Values.UFyield, *up.Values.UFyield) << c.p;
         for (auto row : {&ResultPanel::Yield, &ResultPanel::Buckling, &ResultPanel::Lateral}) {
-            EXPECT_EQ((down.Panel.*row).Values, (up.Panel.*row).Values) << c.p;
-            EXPECT_EQ((down.Panel.*row).Ratio, (up.Panel.*row).Ratio) << c.p;
-            EXPECT_EQ((down.Panel.*row).Colour, (up.Panel.*row).Colour) << c.p;
+            EXPECT_EQ((down.Results.*row).Values, (up.Results.*row).Values) << c.p;
+            EXPECT_EQ((down.Results.*row).Ratio, (up.Results.*row).Ratio) << c.p;
+            EXPECT_EQ((down.Results.*row).Colour, (up.Results.*row).Colour) << c.p;
         }
-        EXPECT_GT(*up.Check.UFlat, 0.0);
+        EXPECT_GT(*up.Values.UFlat, 0.0);
     }
 }
 
@@ -211,14 +211,14 @@ TEST(Plate1Driver, PressureFromEitherFaceGivesTheSameResults) {
 TEST(Plate1Faults, BucklingFailureIsKeptToItsRow) {
     Plate1State st = Stressed(0, 0, -50, -50, 0, 60);
     Check(st);
-    EXPECT_TRUE(st.Check.Evaluated);
-    EXPECT_FALSE(st.Check.BucklingEvaluated);
-    EXPECT_FALSE(st.Check.UFbuck.has_value());
-    EXPECT_FALSE(st.Check.EffectiveWidthsCurrent);
-    EXPECT_EQ(st.Panel.Buckling.Label, "UF = Sigy/SigyRd = ");
-    EXPECT_EQ(st.Panel.Buckling.Ratio, "not evaluated");
-    EXPECT_EQ(st.Panel.Buckling.Colour, common::kColourRed);
-    EXPECT_EQ(st.Panel.Yield.Ratio, "0.24");  // 50/235 x 1.15
+    EXPECT_TRUE(st.Values.Evaluated);
+    EXPECT_FALSE(st.Values.BucklingEvaluated);
+    EXPECT_FALSE(st.Values.UFbuck.has_value());
+    EXPECT_FALSE(st.Values.EffectiveWidthsCurrent);
+    EXPECT_EQ(st.Results.Buckling.Label, "UF = Sigy/SigyRd = ");
+    EXPECT_EQ(st.Results.Buckling.Ratio, "not evaluated");
+    EXPECT_EQ(st.Results.Buckling.Colour, common::kColourRed);
+    EXPECT_EQ(st.Results.Yield.Ratio, "0.24");  // 50/235 x 1.15
 }
 
 // A case that cannot be evaluated clears every result of the case before.
@@ -238,22 +238,22 @@ TEST(Plate1Faults, FailedRunLeavesNothingOfThePreviousCase) {
     for (const auto& bad : bads) {
         Plate1State st = Stressed(-100, -100, 0, 0, 0, 0.05f);
         Check(st);
-        ASSERT_TRUE(st.Panel.Evaluated);
+        ASSERT_TRUE(st.Results.Evaluated);
         bad.apply(st.Input);
         Check(st);
         const bool yieldOnly = std::string(bad.what).find("overflows") != std::string::npos;
         if (yieldOnly) {
             // 4 fyk beyond 16 bits: only the lateral capacity fails.
-            EXPECT_FALSE(st.Check.UFlat.has_value()) << bad.what;
-            EXPECT_EQ(st.Panel.Lateral.Ratio, "not evaluated") << bad.what;
+            EXPECT_FALSE(st.Values.UFlat.has_value()) << bad.what;
+            EXPECT_EQ(st.Results.Lateral.Ratio, "not evaluated") << bad.what;
             continue;
         }
-        EXPECT_FALSE(st.Panel.Evaluated) << bad.what;
-        EXPECT_TRUE(st.Panel.Written) << bad.what;
-        EXPECT_EQ(st.Panel.NotEvaluatedText.rfind("The check could not be evaluated: ", 0), 0u) << bad.what;
-        EXPECT_FALSE(st.Panel.Yield.Shown()) << bad.what;
-        EXPECT_FALSE(st.Panel.BucklingRowShown) << bad.what;
-        EXPECT_FALSE(st.Check.UFyield || st.Check.UFbuck || st.Check.UFlat) << bad.what;
+        EXPECT_FALSE(st.Results.Evaluated) << bad.what;
+        EXPECT_TRUE(st.Results.Written) << bad.what;
+        EXPECT_EQ(st.Results.NotEvaluatedText.rfind("The check could not be evaluated: ", 0), 0u) << bad.what;
+        EXPECT_FALSE(st.Results.Yield.Shown()) << bad.what;
+        EXPECT_FALSE(st.Results.BucklingRowShown) << bad.what;
+        EXPECT_FALSE(st.Values.UFyield || st.Values.UFbuck || st.Values.UFlat) << bad.what;
         EXPECT_FALSE(st.SketchCurrent) << bad.what;
     }
 }

@@ -28,8 +28,8 @@ Plate1State NewCaseWith(Change change) {
 }
 
 std::string Uf(const Plate1State& st) {
-    EXPECT_TRUE(st.Check.UFbuck.has_value());
-    return st.Check.UFbuck ? F(*st.Check.UFbuck, "0.00") : std::string("none");
+    EXPECT_TRUE(st.Values.UFbuck.has_value());
+    return st.Values.UFbuck ? F(*st.Values.UFbuck, "0.00") : std::string("none");
 }
 
 // The values the manual's notes quote, each from a run of the case the note
@@ -46,13 +46,13 @@ std::vector<manualtest::Computed> NoteValues() {
             in.BucklingCheck = 1;
         });
         EXPECT_EQ(st.Input.fyk, 315);
-        EXPECT_TRUE(st.Panel.CheckBoxShown);
-        EXPECT_TRUE(st.Panel.BucklingRowShown);
-        EXPECT_GT(*st.Check.UFbuck, 1.0);
+        EXPECT_TRUE(st.Results.CheckBoxShown);
+        EXPECT_TRUE(st.Results.BucklingRowShown);
+        EXPECT_GT(*st.Values.UFbuck, 1.0);
         std::string line;
-        for (const PanelText& part : st.Panel.NotNecessaryLine) line += part.Text;
+        for (const PanelText& part : st.Results.NotNecessaryLine) line += part.Text;
         values.push_back({"exempt-line", line});
-        values.push_back({"exempt-row", Line(st.Panel.Buckling)});
+        values.push_back({"exempt-row", Line(st.Results.Buckling)});
         const double eps = std::sqrt(235.0 / 315.0);
         values.push_back({"exempt-cx", F(buckling::CxUniform(static_cast<float>(42 * eps * 20), 20, 315, 210000), "0.000")});
     }
@@ -73,16 +73,16 @@ std::vector<manualtest::Computed> NoteValues() {
             });
         };
         const Plate1State narrow = shear(918), wide = shear(919);
-        EXPECT_EQ(narrow.Check.BucklingCase, 4);
-        EXPECT_EQ(wide.Check.BucklingCase, 4);
-        EXPECT_LT(*wide.Check.UFbuck, *narrow.Check.UFbuck);  // the wider plate shows less
+        EXPECT_EQ(narrow.Values.BucklingCase, 4);
+        EXPECT_EQ(wide.Values.BucklingCase, 4);
+        EXPECT_LT(*wide.Values.UFbuck, *narrow.Values.UFbuck);  // the wider plate shows less
         int k = 1;
         for (const Plate1State* st : {&narrow, &wide}) {
             const std::string n = std::to_string(k++);
             const Plate1Input& in = st->Input;
             values.push_back({"ctau-lw" + n, F(buckling::LambdaW(in.s, in.t, in.L, in.fyk, in.E), "0.0000")});
-            values.push_back({"ctau-c" + n, F(st->Check.Ctau, "0.0000")});
-            values.push_back({"ctau-uf" + n, F(*st->Check.UFbuck, "0.0000")});
+            values.push_back({"ctau-c" + n, F(st->Values.Ctau, "0.0000")});
+            values.push_back({"ctau-uf" + n, F(*st->Values.UFbuck, "0.0000")});
         }
     }
     {
@@ -118,7 +118,7 @@ TEST(Plate1TheoryManual, WorkedExampleIsTheNewCase) {
     SetDefaultInput(st);
     test::Check(st);
     const Plate1Input& in = st.Input;
-    const PlateCheckValues& c = st.Check;
+    const PlateCheckValues& c = st.Values;
     ASSERT_TRUE(c.Evaluated && c.BucklingEvaluated);
     // By hand: lambda_p = 0.525 x 100 x sqrt(315 / 210000) = 2.033316,
     // Cx = (2.033316 - 0.22) / 2.033316^2 = 0.438595, SigxRd = 315 x 0.438595 / 1.15

@@ -97,7 +97,7 @@ TEST(Plate1Batch, LoadingARowTakesEveryFieldFromIt) {
     EXPECT_EQ(st.Input.SigxA, -100);
     EXPECT_EQ(st.Input.BucklingCheck, 1.0f);
     EXPECT_EQ(st.Input.FileName, "/cases/main.kbr1");  // Save still writes the case file
-    EXPECT_TRUE(st.Panel.Evaluated);
+    EXPECT_TRUE(st.Results.Evaluated);
     EXPECT_FALSE(LoadBatchRow(st, 1, n).ok);
 }
 

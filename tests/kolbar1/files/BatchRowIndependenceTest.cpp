@@ -86,10 +86,10 @@ TEST(Plate1BatchRows, EveryRowGivesWhatItGivesAlone) {
             LoadBatchRow(st, i, quiet);
             const Plate1State& one = single[static_cast<std::size_t>(i)];
             const std::string& name = Rows()[static_cast<std::size_t>(i)].name;
-                        EXPECT_EQ(st.Check.UFyield, one.Check.UFyield) << name;
-            EXPECT_EQ(st.Check.UFbuck, one.Check.UFbuck) << name;
-            EXPECT_EQ(st.Check.UFlat, one.Check.UFlat) << name;
-            EXPECT_EQ(st.Check.FailureText, one.Check.FailureText) << name;
+                        EXPECT_EQ(st.Values.UFyield, one.Values.UFyield) << name;
+            EXPECT_EQ(st.Values.UFbuck, one.Values.UFbuck) << name;
+            EXPECT_EQ(st.Values.UFlat, one.Values.UFlat) << name;
+            EXPECT_EQ(st.Values.FailureText, one.Values.FailureText) << name;
             EXPECT_EQ(st.SketchCurrent, one.SketchCurrent) << name;
             // A refused row keeps the inputs of the case in force (its boxes
             // are not refilled, so that nothing reruns them): only its

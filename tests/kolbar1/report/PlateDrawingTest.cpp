@@ -209,7 +209,7 @@ TEST(PlateSketch, EffectiveWidthsWithTension) {
     Plate1Input& in = f.state.Input;
     in.SigxA = 50;
     in.SigxB = -100;
-    PlateCheckValues& c = f.state.Check;
+    PlateCheckValues& c = f.state.Values;
     c.EffectiveWidthsCurrent = true;
     c.Cx = 0.8f;
     c.psi = -0.5f;
@@ -250,9 +250,9 @@ TEST(PlateSketch, TransverseDiagramAndDesignStressPosition) {
     SketchFixture f;
     Plate1Input& in = f.state.Input;
     in.SigyA = -100;
-    f.state.Check.SigySdDistance = 500;  // mm from edge A-B
-    f.state.Check.BucklingCase = 6;
-    f.state.Check.SigySd = 80;
+    f.state.Values.SigySdDistance = 500;  // mm from edge A-B
+    f.state.Values.BucklingCase = 6;
+    f.state.Values.SigySd = 80;
     f.Draw(-6);
     const double Yu = 41, Ys = 51, Xl = 31;
     EXPECT_EQ(f.CountLines(Xl, Ys, 71, Ys), 1);
@@ -301,7 +301,7 @@ TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
     common::SilentNotifier quiet;
     state.Input.p = 0.05f;
     Recalculate(state, quiet);
-    ASSERT_TRUE(state.Panel.Evaluated);
+    ASSERT_TRUE(state.Results.Evaluated);
     RecordingSurface s(11000, 1400);
     s.Scale(0, 0, 110, 14);
     double y = 1;
@@ -315,14 +315,14 @@ TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
     EXPECT_EQ(texts[1].Text, " (max of the four corners and mid of the plate)");
     EXPECT_FALSE(texts[1].State.Bold);
     // The yield row 1.3 lower; its ratio bold at x + col, col from the buckling row.
-    const common::ResultRow& b = state.Check.BucklingRow;
+    const common::ResultRow& b = state.Values.BucklingRow;
     const double col = std::nearbyint(static_cast<double>((b.Label + b.Values).size()) + 1);
     auto find = [&](const std::string& t) -> const DrawOp* {
         for (const DrawOp& op : texts)
             if (op.Text == t) return &op;
         return nullptr;
     };
-    const DrawOp* yieldRatio = find(state.Panel.Yield.Ratio);
+    const DrawOp* yieldRatio = find(state.Results.Yield.Ratio);
     const DrawOp* buckRatio = nullptr;
     for (const DrawOp& op : texts)
         if (op.Text == b.Ratio && op.Y1 > 4) buckRatio = &op;
@@ -340,8 +340,8 @@ TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
     EXPECT_NEAR(buckRatio->Y1, 5.1, kTol);
     ASSERT_TRUE(find("LATERAL CONTROL:"));
     EXPECT_NEAR(find("LATERAL CONTROL:")->Y1, 7.1, kTol);
-    ASSERT_TRUE(find(state.Panel.SigjText));
-    EXPECT_NEAR(find(state.Panel.SigjText)->Y1, 8.4, kTol);
+    ASSERT_TRUE(find(state.Results.SigjText));
+    EXPECT_NEAR(find(state.Results.SigjText)->Y1, 8.4, kTol);
     EXPECT_NEAR(y, 9.4, kTol);
 }
 
@@ -529,7 +529,7 @@ TEST(ReportPage, ReasonsOfUnevaluatedChecksStayOnThePage) {
         in.Tau = c.Tau;
         in.p = c.p;
         f.Print();
-        const common::ResultRow& row = c.lateral ? f.state.Check.LateralRow : f.state.Check.BucklingRow;
+        const common::ResultRow& row = c.lateral ? f.state.Values.LateralRow : f.state.Values.BucklingRow;
         EXPECT_EQ(row.Ratio, "not evaluated") << c.reason;
         EXPECT_NE(row.Reference.find(c.reason), std::string::npos) << row.Reference;
         EXPECT_EQ(row.Reference.find(" < "), std::string::npos) << row.Reference;

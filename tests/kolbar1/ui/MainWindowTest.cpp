@@ -147,7 +147,7 @@ void MainWindowTest::startShowsTheNewProjectAndTheDefaultCase() {
     QCOMPARE(f.window->MaterialList()->currentText(), QString("NV-32"));
     QVERIFY(!f.Box("ifyk")->isEnabled());
     QVERIFY(f.Start());
-    const kolbar1::ResultPanel& panel = f.State().Panel;
+    const kolbar1::ResultPanel& panel = f.State().Results;
     QVERIFY(panel.Written && panel.Evaluated);
     QCOMPARE(QString::fromStdString(panel.Yield.Ratio), QString("0.11"));
     QVERIFY(panel.BucklingRowShown);
@@ -177,7 +177,7 @@ void MainWindowTest::leavingABoxRechecksTheCase() {
         QCOMPARE(f.State().Input.t, 12.5f);
         QCOMPARE(f.Box("it")->text(), QString("12.5"));
         QCOMPARE(f.Box("ifyk")->text(), QString("315"));
-        QCOMPARE(QString::fromStdString(f.State().Panel.Buckling.Ratio), QString("0.21"));
+        QCOMPARE(QString::fromStdString(f.State().Results.Buckling.Ratio), QString("0.21"));
         QVERIFY(f.Warnings().empty());
     }
     Fixture f;
@@ -230,7 +230,7 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
     for (const Case& c : cases) {
         Fixture f;
         QVERIFY(f.Start());
-        const std::string ratioBefore = f.State().Panel.Buckling.Ratio;
+        const std::string ratioBefore = f.State().Results.Buckling.Ratio;
         f.Type(c.box, c.typed, "isigx2");
         const auto warnings = f.Warnings();
         if (!c.message) {
@@ -242,7 +242,7 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         QVERIFY2(f.Box(c.box)->hasFocus(), c.box);
         // The panel no longer shows the earlier case's results: it says which
         // box holds a value that cannot be checked.
-        const kolbar1::ResultPanel& panel = f.State().Panel;
+        const kolbar1::ResultPanel& panel = f.State().Results;
         QVERIFY2(!ratioBefore.empty() && !panel.Evaluated, c.typed);
         QVERIFY2(panel.Yield.Ratio.empty() && panel.Buckling.Ratio.empty(), c.typed);
         QVERIFY2(panel.NotEvaluatedText.find(" = ") != std::string::npos, panel.NotEvaluatedText.c_str());
@@ -263,9 +263,9 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         QCOMPARE(g.State().Input.t, before.t);
         QCOMPARE(g.State().Input.SigxA, before.SigxA);
         QCOMPARE(g.Box(box)->text(), QString("1e39"));
-        QVERIFY(!g.State().Panel.Evaluated);
-        QVERIFY2(g.State().Panel.NotEvaluatedText.find("1e39 is beyond the number range") != std::string::npos,
-                 g.State().Panel.NotEvaluatedText.c_str());
+        QVERIFY(!g.State().Results.Evaluated);
+        QVERIFY2(g.State().Results.NotEvaluatedText.find("1e39 is beyond the number range") != std::string::npos,
+                 g.State().Results.NotEvaluatedText.c_str());
     }
 }
 
@@ -276,13 +276,13 @@ void MainWindowTest::failedCheckShowsNoResults() {
     for (const char* typed : {"0"}) {
         Fixture f;
         QVERIFY(f.Start());
-        QCOMPARE(f.State().Panel.Yield.Ratio, std::string("0.11"));
+        QCOMPARE(f.State().Results.Yield.Ratio, std::string("0.11"));
         f.Type("it", typed, "isigx1");
         QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
         QVERIFY(f.Box("it")->hasFocus());
         QCOMPARE(f.Box("it")->text(), QString("0.0"));
         for (int pass = 0; pass < 2; ++pass) {
-            const kolbar1::ResultPanel& panel = f.State().Panel;
+            const kolbar1::ResultPanel& panel = f.State().Results;
             QVERIFY(panel.Written);
             QVERIFY(!panel.Evaluated);
             QCOMPARE(panel.NotEvaluatedText, std::string("The check could not be evaluated: t = 0.0 is refused (0.1 <= t)"));
@@ -304,8 +304,8 @@ void MainWindowTest::failedCheckShowsNoResults() {
         // Corrected, the case is checked again.
         f.Type("it", "10", "isigx1");
         QCOMPARE(f.State().Input.t, 10.0f);
-        QVERIFY(f.State().Panel.Evaluated);
-        QCOMPARE(f.State().Panel.Yield.Ratio, std::string("0.11"));
+        QVERIFY(f.State().Results.Evaluated);
+        QCOMPARE(f.State().Results.Yield.Ratio, std::string("0.11"));
         QVERIFY(f.State().SketchCurrent);
     }
 }
@@ -322,15 +322,15 @@ void MainWindowTest::bucklingCheckBoxOfAStockyPlate() {
     QCheckBox* box = f.window->BucklingBox();
     QVERIFY(box->isVisible());
     QVERIFY(box->isChecked());
-    QVERIFY(f.State().Panel.BucklingRowShown);
-    QVERIFY(!f.State().Panel.NotNecessaryLine.empty());
+    QVERIFY(f.State().Results.BucklingRowShown);
+    QVERIFY(!f.State().Results.NotNecessaryLine.empty());
     box->click();
     QCOMPARE(f.State().Input.BucklingCheck, 0.0f);
-    QVERIFY(!f.State().Panel.BucklingRowShown);
+    QVERIFY(!f.State().Results.BucklingRowShown);
     QVERIFY(box->isVisible());
     box->click();
     QCOMPARE(f.State().Input.BucklingCheck, 1.0f);
-    QVERIFY(f.State().Panel.BucklingRowShown);
+    QVERIFY(f.State().Results.BucklingRowShown);
     // Back to a slender plate: the box goes and the row is forced.
     f.Type("it", "10", "isigx1");
     QVERIFY(!box->isVisible());
@@ -563,7 +563,7 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.Box("ifyk")->text(), QString("355"));
     QVERIFY(f.Box("ifyk")->isEnabled());
     QCOMPARE(f.window->findChild<QLineEdit*>("iident")->text(), QString("Row1"));
-    QVERIFY(f.State().Panel.Evaluated);
+    QVERIFY(f.State().Results.Evaluated);
     // A comment entry does nothing; a data entry loads its row.
     w->ChooseRow(1);
     QCOMPARE(f.State().Input.Identification, std::string("Row1"));
@@ -571,7 +571,7 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.Box("ib")->text(), QString("800"));
     QCOMPARE(f.Box("it")->text(), QString("12.5"));
     QCOMPARE(f.Box("ip")->text(), QString("0.100"));
-    QVERIFY(f.State().Panel.LateralShown);
+    QVERIFY(f.State().Results.LateralShown);
 
     w->SaveResults();
     const QString out = dir.filePath("results.orva1o");
@@ -604,11 +604,11 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     f.Answer(ranges);
     w->OpenBatchFile();
     QCOMPARE(w->RowList()->count(), 2);
-    QVERIFY(f.State().Panel.Evaluated);
+    QVERIFY(f.State().Results.Evaluated);
     w->ChooseRow(1);
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
-    QVERIFY(!f.State().Panel.Evaluated);
-    QVERIFY(f.State().Panel.Yield.Ratio.empty());
+    QVERIFY(!f.State().Results.Evaluated);
+    QVERIFY(f.State().Results.Yield.Ratio.empty());
     w->SaveResults();
     const QStringList rangeLines = ReadText(dir.filePath("ranges.orva1o")).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(rangeLines.size(), 3);
@@ -721,14 +721,14 @@ void MainWindowTest::commaLocaleRejectsText() {
         f.Type("igm", "1.2", "iuf");
         QCOMPARE(f.State().Input.gm, 1.2f);
         QCOMPARE(f.Box("igm")->text(), QString("1,20"));
-        const std::string ratio = f.State().Panel.Yield.Ratio;
+        const std::string ratio = f.State().Results.Yield.Ratio;
         f.Type("igm", "x", "iuf");
         QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
         QCOMPARE(f.State().Input.gm, 1.2f);
         QCOMPARE(f.Box("igm")->text(), QString("x"));
         QCOMPARE(common::BoxColour(f.Box("igm")), common::kFocusColour);
-        QVERIFY(!ratio.empty() && f.State().Panel.Yield.Ratio.empty());
-        QCOMPARE(f.State().Panel.NotEvaluatedText, std::string("The check could not be evaluated: gm = \"x\" is not a number"));
+        QVERIFY(!ratio.empty() && f.State().Results.Yield.Ratio.empty());
+        QCOMPARE(f.State().Results.NotEvaluatedText, std::string("The check could not be evaluated: gm = \"x\" is not a number"));
         f.Type("igm", "1,2", "iuf");
         // The input file keeps "." whatever the locale.
         f.Answer(dir.filePath("comma.kbr1"));
@@ -782,12 +782,12 @@ void MainWindowTest::missingMaterialTableIsReported() {
     Fixture f(false, empty.path());
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
     QVERIFY(f.Start());
-    QVERIFY(f.State().Panel.Written);
-    QVERIFY(!f.State().Panel.Evaluated);
+    QVERIFY(f.State().Results.Written);
+    QVERIFY(!f.State().Results.Evaluated);
     QCOMPARE(f.Box("ia")->text(), QString("2000"));
     f.Type("it", "12", "isigx1");
     f.window->NewCase();
-    QVERIFY(!f.State().Panel.Evaluated);
+    QVERIFY(!f.State().Results.Evaluated);
     QVERIFY(!f.State().SketchCurrent);
 }
 
@@ -895,7 +895,7 @@ void MainWindowTest::pressureFromEitherFace() {
         f.Type("ip", k == 0 ? "0.05" : "-0.05", "iproj");
         QVERIFY(f.Warnings().empty());
         QCOMPARE(f.Box("ip")->text(), QString(k == 0 ? "0.050" : "-0.050"));
-        const kolbar1::ResultPanel& panel = f.State().Panel;
+        const kolbar1::ResultPanel& panel = f.State().Results;
         QVERIFY(panel.Evaluated && panel.LateralShown);
         ratios[k] = {panel.Yield.Ratio, panel.Buckling.Ratio, panel.Lateral.Ratio, panel.Lateral.Values,
                      std::to_string(panel.Lateral.Colour)};

@@ -29,9 +29,9 @@ QString Fault(Window& w, bool settled, const QString& typed) {
     const QString shown = windowtest::NonNumberShown(w.window.get(), typed);
     if (!shown.isEmpty()) return "shows " + shown;
     const auto& state = w.window->State();
-    for (const QString& text : PanelTexts(state.Panel))
+    for (const QString& text : PanelTexts(state.Results))
         if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(text))) return "panel shows " + text;
-    for (const auto* row : {&state.Panel.Yield, &state.Panel.Buckling, &state.Panel.Lateral}) {
+    for (const auto* row : {&state.Results.Yield, &state.Results.Buckling, &state.Results.Lateral}) {
         const QString fault = windowtest::RowFault(*row, settled ? state.Input.UF : HUGE_VAL);
         if (!fault.isEmpty()) return fault;
     }
@@ -54,13 +54,13 @@ void RandomTypingTest::randomTypingKeepsTheWindowSound() {
     run.boxes = [&] { return windowtest::TypingBoxes(w.window.get()); };
     run.notifier = &w.notifier;
     run.fault = [&](bool settled, const QString& typed) { return Fault(w, settled, typed); };
-    run.results = [&] { return PanelTexts(w.window->State().Panel); };
+    run.results = [&] { return PanelTexts(w.window->State().Results); };
     run.freshResults = [&] {
         Window fresh;
         fresh.window->State().Input = w.window->State().Input;
         fresh.window->Recalculate();
         fresh.window->InputToForm();
-        return PanelTexts(fresh.window->State().Panel);
+        return PanelTexts(fresh.window->State().Results);
     };
     run.sequences = windowtest::TypingSequences(400);
     const QString failure = windowtest::TypeAndJudge(typist, run, 2000, closer);

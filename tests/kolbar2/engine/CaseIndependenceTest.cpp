@@ -57,7 +57,7 @@ Fields Snapshot(const Plate2State& st) {
     f.Add("FailureText", st.FailureText);
     f.Add("Input.fyk", st.Input.fyk);
     f.Add("Input.L", st.Input.L);  // the sketch's length
-    f.Add("Check.BucklingRow", st.Check.BucklingRow);
+    f.Add("Values.BucklingRow", st.Values.BucklingRow);
     const FormTexts boxes = InputToFormTexts(st);
     for (auto [n, v] : {std::pair{"fyk", &boxes.fyk}, {"E", &boxes.E}, {"gm", &boxes.gm}, {"UF", &boxes.UF},
                         {"s", &boxes.s}, {"t", &boxes.t}, {"SigxA", &boxes.SigxA}, {"SigxB", &boxes.SigxB}})
@@ -75,19 +75,19 @@ Fields Snapshot(const Plate2State& st) {
     // without compression (case 5) writes its row alone, and the sketch
     // draws the effective widths for a compressed strip with rho < 1 only
     // (bc in case 2, the only case that reads it).
-    const PlateCheckValues& c = st.Check;
+    const PlateCheckValues& c = st.Values;
     if (st.ResultsCurrent()) {
-        f.Add("Check.BucklingCase", c.BucklingCase);
+        f.Add("Values.BucklingCase", c.BucklingCase);
         if (c.BucklingCase >= 1 && c.BucklingCase <= 4) {
             for (auto [n, v] : {std::pair{"eps", double(c.eps)}, {"Sigx1", double(c.Sigx1)},
                                 {"lambdap", double(c.lambdap)}, {"rho", double(c.rho)}, {"SigxRd", double(c.SigxRd)},
                                 {"UFbuck", c.UFbuck}})
-                f.Add(std::string("Check.") + n, v);
+                f.Add(std::string("Values.") + n, v);
             if (c.rho < 1) {
-                f.Add("Check.beff", c.beff);
-                f.Add("Check.beffFromA", c.beffFromA);
-                f.Add("Check.bcFromA", c.bcFromA);
-                if (c.BucklingCase == 2) f.Add("Check.bc", c.bc);
+                f.Add("Values.beff", c.beff);
+                f.Add("Values.beffFromA", c.beffFromA);
+                f.Add("Values.bcFromA", c.bcFromA);
+                if (c.BucklingCase == 2) f.Add("Values.bc", c.bc);
             }
         }
     }

@@ -109,11 +109,11 @@ TEST(Plate2Defaults, ShippedTableGivesTheNewCase) {
     common::RecordingNotifier notes;
     Plate2State state = test::ShippedNewCase(notes);
     EXPECT_EQ(state.Input.fyk, 315);
-    EXPECT_NEAR(state.Check.eps, 0.863731, 1e-5);
-    EXPECT_NEAR(state.Check.lambdap, 2.48673, 1e-3);
-    EXPECT_NEAR(state.Check.rho, 0.371733, 1e-4);
-    EXPECT_NEAR(state.Check.UFbuck, 0.29463, 1e-4);
-    EXPECT_NEAR(state.Check.beff, 148.69, 2e-2);
+    EXPECT_NEAR(state.Values.eps, 0.863731, 1e-5);
+    EXPECT_NEAR(state.Values.lambdap, 2.48673, 1e-3);
+    EXPECT_NEAR(state.Values.rho, 0.371733, 1e-4);
+    EXPECT_NEAR(state.Values.UFbuck, 0.29463, 1e-4);
+    EXPECT_NEAR(state.Values.beff, 148.69, 2e-2);
     state.Input.t = std::nextafter(50.0f, 51.0f);
     Recalculate(state, notes);
     EXPECT_EQ(state.Input.fyk, 295);

@@ -59,12 +59,12 @@ TEST(InputBoxes, RangeRulesAcceptTheirBoundsAndRejectBeyond) {
 TEST(InputBoxes, RejectedValueStaysStoredWithoutRecheck) {
     common::RecordingNotifier notes;
     Plate2State state = Checked();
-    const std::string ratio = state.Check.BucklingRow.Ratio;
-    const float lambdap = state.Check.lambdap;
+    const std::string ratio = state.Values.BucklingRow.Ratio;
+    const float lambdap = state.Values.lambdap;
     AcceptInputValue(state, Box::s, "30", notes);
     EXPECT_EQ(state.Input.s, 30.0f);
-    EXPECT_EQ(state.Check.lambdap, lambdap);  // the panel still shows the previous result
-    EXPECT_EQ(state.Check.BucklingRow.Ratio, ratio);
+    EXPECT_EQ(state.Values.lambdap, lambdap);  // the panel still shows the previous result
+    EXPECT_EQ(state.Values.BucklingRow.Ratio, ratio);
 
     AcceptInputValue(state, Box::E, "999", notes);
     EXPECT_EQ(state.Input.E, 999);
@@ -97,13 +97,13 @@ TEST(InputBoxes, NumberBeyondTheSingleRangeIsNotStored) {
     // " 0.1 <= t " and give lambdap = 0, rho = 1 and a green row for any stress.
     common::RecordingNotifier notes;
     Plate2State state = Checked();
-    const std::string ratio = state.Check.BucklingRow.Ratio;
+    const std::string ratio = state.Values.BucklingRow.Ratio;
     BoxOutcome out = AcceptInputValue(state, Box::t, "1e50", notes);
     EXPECT_EQ(out.result, Result::Beyond);
     EXPECT_EQ(out.text, "1e50");
     EXPECT_EQ(state.Input.t, 10.0f);
     EXPECT_EQ(notes.texts.back(), "Number beyond the number range ");  // not " 0.1 <= t ", which it meets
-    EXPECT_EQ(state.Check.BucklingRow.Ratio, ratio);
+    EXPECT_EQ(state.Values.BucklingRow.Ratio, ratio);
 
     out = AcceptInputValue(state, Box::SigxA, "-1e50", notes);
     EXPECT_EQ(out.result, Result::Beyond);
@@ -141,11 +141,11 @@ TEST(InputBoxes, AcceptedThicknessRefreshesYieldAndRechecks) {
     // Rechecked with t 15: lambdap = 400 / 15 / 28.4 / Sqr(235 / 356) / Sqr(0.43)
     //                              = 0.938967 / 0.812470 / 0.655744 = 1.76242.
     EXPECT_EQ(state.Status, CheckStatus::Done);
-    EXPECT_NEAR(state.Check.lambdap, 1.76242, 1e-3);
+    EXPECT_NEAR(state.Values.lambdap, 1.76242, 1e-3);
     // A stress accepted from the box is a single, shown as typed values are.
     AcceptInputValue(state, Box::SigxA, "-45", notes);
     EXPECT_EQ(state.Input.SigxA.StoredKind(), common::StoredNumber::Kind::Single);
-    EXPECT_EQ(state.Check.Sigx1, 45.0f);
+    EXPECT_EQ(state.Values.Sigx1, 45.0f);
     EXPECT_TRUE(notes.texts.empty());
 }
 

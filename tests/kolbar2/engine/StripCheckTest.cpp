@@ -65,10 +65,10 @@ TEST(StripCheck, BucklingCasesOneToFourMatchHandCalculation) {
     for (const auto& e : kCases) {
         SCOPED_TRACE(e.name);
         Plate2State state = StripCase(e.sigxA, e.sigxB);
-        state.Check.bc = -1;  // marks "not written"
+        state.Values.bc = -1;  // marks "not written"
         Recalculate(state, notes);
         ASSERT_EQ(state.Status, CheckStatus::Done);
-        const PlateCheckValues& c = state.Check;
+        const PlateCheckValues& c = state.Values;
         EXPECT_EQ(c.BucklingCase, e.stressCase);
         // k is not kept; it shows in lambdap = 1.408451 / Sqr(k).
         EXPECT_NEAR(std::pow(1.408451 / c.lambdap, 2), e.k, 1e-3);
@@ -103,7 +103,7 @@ TEST(StripCheck, DefaultCaseRowTexts) {
     common::RecordingNotifier notes;
     Plate2State state = StripCase(-30, -30);
     Recalculate(state, notes);
-    const common::ResultRow& row = state.Check.BucklingRow;
+    const common::ResultRow& row = state.Values.BucklingRow;
     EXPECT_EQ(row.Label, "UF = Sigx/SigxRd = ");
     EXPECT_EQ(row.Values, "30.0/86.8 = ");
     EXPECT_EQ(row.Ratio, "0.35");
@@ -127,10 +127,10 @@ TEST(StripCheck, TableGradeTakesEpsFromItsYieldStress) {
     Recalculate(state, notes);
     ASSERT_EQ(state.Status, CheckStatus::Done);
     EXPECT_EQ(state.Input.fyk, 355);
-    EXPECT_NEAR(state.Check.eps, 0.813617, 1e-5);
-    EXPECT_NEAR(state.Check.lambdap, 2.63990, 1e-3);
-    EXPECT_NEAR(state.Check.rho, 0.351826, 1e-4);
-    EXPECT_NEAR(state.Check.UFbuck, 0.27623, 1e-4);
+    EXPECT_NEAR(state.Values.eps, 0.813617, 1e-5);
+    EXPECT_NEAR(state.Values.lambdap, 2.63990, 1e-3);
+    EXPECT_NEAR(state.Values.rho, 0.351826, 1e-4);
+    EXPECT_NEAR(state.Values.UFbuck, 0.27623, 1e-4);
 }
 
 TEST(StripCheck, NoCompressionIsCaseFive) {
@@ -140,11 +140,11 @@ TEST(StripCheck, NoCompressionIsCaseFive) {
         Plate2State state = StripCase(c.a, c.b);
         Recalculate(state, notes);
         EXPECT_EQ(state.Status, CheckStatus::Done);
-        EXPECT_EQ(state.Check.BucklingCase, 5);
-        EXPECT_EQ(state.Check.BucklingRow.Label, "No Buckling ");
-        EXPECT_EQ(state.Check.BucklingRow.Values, "");
-        EXPECT_EQ(state.Check.BucklingRow.Ratio, "");
-        EXPECT_EQ(state.Check.BucklingRow.Reference, "");
+        EXPECT_EQ(state.Values.BucklingCase, 5);
+        EXPECT_EQ(state.Values.BucklingRow.Label, "No Buckling ");
+        EXPECT_EQ(state.Values.BucklingRow.Values, "");
+        EXPECT_EQ(state.Values.BucklingRow.Ratio, "");
+        EXPECT_EQ(state.Values.BucklingRow.Reference, "");
     }
 }
 
@@ -166,7 +166,7 @@ TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
         c.spoil(state.Input);
         Recalculate(state, notes);
         EXPECT_EQ(state.Status, c.status);
-        EXPECT_EQ(state.Check.BucklingRow.Label, c.status == CheckStatus::Done ? "No Buckling " : "");
+        EXPECT_EQ(state.Values.BucklingRow.Label, c.status == CheckStatus::Done ? "No Buckling " : "");
     }
 }
 
@@ -209,19 +209,19 @@ TEST(StripCheck, UsageEqualToAllowedIsGreenOneStepAboveRed) {
     common::RecordingNotifier notes;
     Plate2State state = StripCase(-30, -30);
     Recalculate(state, notes);
-    const float rd = state.Check.SigxRd;
+    const float rd = state.Values.SigxRd;
     state.Input.SigxA = common::StoredNumber(static_cast<float>(-rd));
     state.Input.SigxB = -rd;
     Recalculate(state, notes);
-    EXPECT_EQ(state.Check.UFbuck, 1.0);
-    EXPECT_EQ(state.Check.BucklingRow.Colour, common::kColourGreen);
-    EXPECT_EQ(state.Check.BucklingRow.Reference, " < 1.00  (Ch 6.7)");
+    EXPECT_EQ(state.Values.UFbuck, 1.0);
+    EXPECT_EQ(state.Values.BucklingRow.Colour, common::kColourGreen);
+    EXPECT_EQ(state.Values.BucklingRow.Reference, " < 1.00  (Ch 6.7)");
     state.Input.SigxB = std::nextafter(-rd, -1000.0f);
     Recalculate(state, notes);
-    EXPECT_GT(state.Check.UFbuck, 1.0);
-    EXPECT_EQ(state.Check.BucklingRow.Colour, common::kColourRed);
+    EXPECT_GT(state.Values.UFbuck, 1.0);
+    EXPECT_EQ(state.Values.BucklingRow.Colour, common::kColourRed);
     // Not by its colour alone: the comparison says it too.
-    EXPECT_EQ(state.Check.BucklingRow.Reference, " > 1.00  (Ch 6.7)");
+    EXPECT_EQ(state.Values.BucklingRow.Reference, " > 1.00  (Ch 6.7)");
 }
 
 TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
@@ -243,15 +243,15 @@ TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
         common::RecordingNotifier notes;
         Plate2State state = StripCase(-30, -30);
         Recalculate(state, notes);
-        const PlateCheckValues before = state.Check;
+        const PlateCheckValues before = state.Values;
         c.spoil(state.Input);
         Recalculate(state, notes);
         EXPECT_EQ(state.Status, CheckStatus::Failed);
         EXPECT_FALSE(state.ResultsCurrent());
-        EXPECT_FALSE(state.Check.BucklingRow.Shown());  // no earlier row shows as the current one
-        EXPECT_EQ(state.Check.BucklingRow.Ratio, "");
-        EXPECT_EQ(state.Check.rho, before.rho);
-        EXPECT_EQ(state.Check.UFbuck, before.UFbuck);
+        EXPECT_FALSE(state.Values.BucklingRow.Shown());  // no earlier row shows as the current one
+        EXPECT_EQ(state.Values.BucklingRow.Ratio, "");
+        EXPECT_EQ(state.Values.rho, before.rho);
+        EXPECT_EQ(state.Values.UFbuck, before.UFbuck);
         ASSERT_EQ(notes.texts.size(), 1u);
         EXPECT_EQ(notes.texts[0], state.FailureText);
         EXPECT_EQ(state.FailureText.rfind("Buckling check not possible: ", 0), 0u);
@@ -300,7 +300,7 @@ TEST(StripCheck, FailureClearsOnceTheInputIsCorrected) {
     Recalculate(state, notes);
     EXPECT_EQ(state.Status, CheckStatus::Done);
     EXPECT_TRUE(state.FailureText.empty());
-    EXPECT_EQ(state.Check.BucklingRow.Ratio, "0.35");
+    EXPECT_EQ(state.Values.BucklingRow.Ratio, "0.35");
 }
 
 // The row is rewritten in place on every check: whatever ran before, it reads
@@ -321,17 +321,17 @@ TEST(StripCheck, RowDependsOnlyOnTheCaseAndAFailureKeepsEveryValue) {
         Plate2State fresh = StripCase(step.sigxA, step.sigxB);
         fresh.Input.t = step.t;
         state.Input = fresh.Input;
-        const PlateCheckValues before = state.Check;
+        const PlateCheckValues before = state.Values;
         Recalculate(state, notes);
         Recalculate(fresh, notes);
-        const common::ResultRow &row = state.Check.BucklingRow, &expected = fresh.Check.BucklingRow;
+        const common::ResultRow &row = state.Values.BucklingRow, &expected = fresh.Values.BucklingRow;
         EXPECT_EQ(row.Label, expected.Label);
         EXPECT_EQ(row.Values, expected.Values);
         EXPECT_EQ(row.Ratio, expected.Ratio);
         EXPECT_EQ(row.Reference, expected.Reference);
         EXPECT_EQ(row.Colour, expected.Colour);
         EXPECT_EQ(state.Status, fresh.Status);
-        const PlateCheckValues& c = state.Check;
+        const PlateCheckValues& c = state.Values;
         if (state.Status == CheckStatus::Failed) {
             EXPECT_EQ(c.BucklingCase, before.BucklingCase);
             EXPECT_EQ(c.eps, before.eps);
@@ -345,9 +345,9 @@ TEST(StripCheck, RowDependsOnlyOnTheCaseAndAFailureKeepsEveryValue) {
             EXPECT_EQ(c.bcFromA, before.bcFromA);
             EXPECT_EQ(c.bc, before.bc);
         } else if (c.BucklingCase != 5) {
-            EXPECT_EQ(c.UFbuck, fresh.Check.UFbuck);
-            EXPECT_EQ(c.beff, fresh.Check.beff);
-            EXPECT_EQ(c.beffFromA, fresh.Check.beffFromA);
+            EXPECT_EQ(c.UFbuck, fresh.Values.UFbuck);
+            EXPECT_EQ(c.beff, fresh.Values.beff);
+            EXPECT_EQ(c.beffFromA, fresh.Values.beffFromA);
         }
     }
 }

@@ -23,7 +23,7 @@ TEST(Plate2TheoryManual, WorkedExampleIsTheNewCase) {
     const Plate2State state = test::ShippedNewCase(notes);
     ASSERT_EQ(state.Status, CheckStatus::Done);
     const Plate2Input& in = state.Input;
-    const PlateCheckValues& c = state.Check;
+    const PlateCheckValues& c = state.Values;
     const double sigxA = in.SigxA.Value(), sigxB = in.SigxB;
     const double psi = sigxA >= sigxB ? (sigxB == 0 ? 1 : sigxA / sigxB) : (sigxA == 0 ? 1 : sigxB / sigxA);
     const double k = BucklingFactor(c.BucklingCase, psi);

@@ -92,7 +92,7 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     back.Input.L = 777;
     back.Input.BucklingCheck = 1;
     back.Status = CheckStatus::Done;  // as an earlier case left it
-    back.Check.BucklingRow.Label = "UF = Sigx/SigxRd = ";
+    back.Values.BucklingRow.Label = "UF = Sigx/SigxRd = ";
     const FileOutcome out = OpenInputFile(path, FileFormat::Current, back);
     ASSERT_TRUE(out.ok) << out.message;
     EXPECT_TRUE(out.warnings.empty());
@@ -112,7 +112,7 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     EXPECT_EQ(b.BucklingCheck, 1);
     EXPECT_EQ(b.FileName, path.string());
     EXPECT_EQ(back.Status, CheckStatus::NotRun);  // nothing of the earlier case looks current
-    EXPECT_FALSE(back.Check.BucklingRow.Shown());
+    EXPECT_FALSE(back.Values.BucklingRow.Shown());
 }
 
 TEST_F(InputFiles, CurrentLayoutFixtureReadsLinesWhole) {

@@ -106,7 +106,7 @@ TEST(StripSketch, DefaultStressesGiveCaseOneWithItsEffectiveWidth) {
 
     // rho 0.4248 (lambda_p 2.1479): beff = 0.4248 x 400 = 169.9 mm from edge A,
     // 20 x 169.93 / 400 = 8.497 units below edge A.
-    const double Ye = 47 - 20 * state.Check.beffFromA / 400;
+    const double Ye = 47 - 20 * state.Values.beffFromA / 400;
     EXPECT_NEAR(Ye, 38.503, 1e-3);
     EXPECT_TRUE(HasLine(g, 23, 47, 28, 47));
     EXPECT_TRUE(HasLine(g, 23, Ye, 28, Ye, 1e-4));
@@ -127,12 +127,12 @@ TEST(StripSketch, EdgeAInTensionDividesTheDimensionAtZeroStress) {
     // bc = 400 / (4/3) = 300, beff = 153.0, s - bc = 100.
     // Zero stress 20 x 30 / 40 = 15 units above edge B: y 42.
     Plate2State state = CheckedStrip(10, -30);
-    ASSERT_EQ(state.Check.BucklingCase, 2);
+    ASSERT_EQ(state.Values.BucklingCase, 2);
     RecordingSurface g;
     ScaleLikeSketchBox(g);
     DrawPlateSketch(g, state, 2, 0, 0);
 
-    const double Ye = 47 - 20 * state.Check.beffFromA / 400;
+    const double Ye = 47 - 20 * state.Values.beffFromA / 400;
     EXPECT_NEAR(Ye, 47 - 20 * 253.0 / 400, 1e-2);
     EXPECT_TRUE(HasLine(g, 23, 42, 28, 42));
     EXPECT_TRUE(HasLine(g, 25, 47, 25, Ye, 1e-4));

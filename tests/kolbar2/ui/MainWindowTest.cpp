@@ -67,7 +67,7 @@ struct Fixture {
     }
     QLineEdit* Get(const char* name) { return window->findChild<QLineEdit*>(name); }
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
-    const common::ResultRow& Row() { return window->State().Check.BucklingRow; }
+    const common::ResultRow& Row() { return window->State().Values.BucklingRow; }
     // Focus into the box, type over its text, leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         windowtest::TypeAndLeave(Get(name), text, Get(next));

@@ -34,14 +34,14 @@ struct Window {
     QStringList Results() {
         const auto& s = State();
         return {QString::number(static_cast<int>(s.Status)), QString::fromStdString(s.FailureText),
-                windowtest::RowSnapshot(s.Check.BucklingRow)};
+                windowtest::RowSnapshot(s.Values.BucklingRow)};
     }
     QString Fault(bool settled, const QString& typed) {
         const QString shown = windowtest::NonNumberShown(window.get(), typed);
         if (!shown.isEmpty()) return "shows " + shown;
         if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(QString::fromStdString(State().FailureText))))
             return "panel shows " + QString::fromStdString(State().FailureText);
-        return windowtest::RowFault(State().Check.BucklingRow, settled ? State().Input.UF : HUGE_VAL);
+        return windowtest::RowFault(State().Values.BucklingRow, settled ? State().Input.UF : HUGE_VAL);
     }
 };
 
