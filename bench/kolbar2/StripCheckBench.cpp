@@ -19,7 +19,7 @@ void BM_Recalculate(benchmark::State& st) {
     kolbar2::Plate2State state = DefaultCase();
     common::SilentNotifier quiet;
     kolbar2::Recalculate(state, quiet);
-    if (!state.ResultsCurrent()) st.SkipWithError("the default case did not check");
+    if (!state.Status.Evaluated()) st.SkipWithError("the default case did not check");
     for (auto _ : st) {
         kolbar2::Recalculate(state, quiet);
         benchmark::DoNotOptimize(state.Values.UFbuck);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/Evaluation.h"
 #include "common/core/Materials.h"
 #include "common/core/NumberParse.h"
 #include "common/core/ResultRow.h"
@@ -51,19 +52,15 @@ struct PlateCheckValues {
     common::ResultRow BucklingRow;  // the one row of the check
 };
 
-// Whether the values above belong to the current input.
-enum class CheckStatus {
-    NotRun,  // nothing checked yet
-    Done,    // the check ran to its end for the current input
-    Failed,  // the current input could not be checked; the values above are an earlier case's
-};
-
 struct Plate2State {
     Plate2Input Input;
     common::MaterialTable Materials;
     PlateCheckValues Values;
-    CheckStatus Status = CheckStatus::NotRun;
-    std::string FailureText;  // why the current input could not be checked
+    // Whether Values belong to the current input: NotRun before the first
+    // check of a case, Evaluated once the check ran to its end, NotEvaluated
+    // when the current input could not be checked (Values are then an
+    // earlier case's; Reason() is the whole text the panel shows in red).
+    common::Evaluation Status;
 
     // How the user's locale writes numbers: the separator of every display
     // text and the parser's mode (set once at start-up).
@@ -73,9 +70,6 @@ struct Plate2State {
     std::int16_t CurrentFontSize = 11;   // points; the panel, sketch and report set it again
     std::int16_t PrintLineWidth = 4;     // base line width of the report page
     std::int32_t LinkColour = 0x985500;  // about-box links, RGB(0, 85, 152) as a 0x00BBGGRR value
-
-    // True when the check values describe the current input.
-    bool ResultsCurrent() const { return Status == CheckStatus::Done; }
 };
 
 // The defaults of a new case; fyk, the material table and the results are

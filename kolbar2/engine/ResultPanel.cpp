@@ -23,8 +23,8 @@ PanelLayout ShowResultText(Plate2State& state, double& y, double x, int mode, do
     state.Input.BucklingCheck = 1.0f;
 
     y += 1.3;
-    if (state.Status == CheckStatus::Failed) {
-        out.texts.push_back({x, y, state.FailureText, false, false, common::kColourRed});
+    if (state.Status.NotEvaluated()) {
+        out.texts.push_back({x, y, state.Status.Reason(), false, false, common::kColourRed});
     } else if (row.Shown()) {
         std::string line = row.Label + row.Values;
         double lineX = x;

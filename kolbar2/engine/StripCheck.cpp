@@ -151,15 +151,14 @@ void Recalculate(Plate2State& state, common::Notifier& notifier) {
     try {
         PlateYield(state);
         RunPlateChecks(state);
-        state.Status = CheckStatus::Done;
-        state.FailureText.clear();
+        state.Status.Pass();
         // The sketch draws the strip twice as long as it is broad.
         state.Input.L = 2 * state.Input.s;
     } catch (const common::CalcFailure& e) {
         const std::string text = std::string("Buckling check not possible: ") + e.what() + " ";
-        const bool repeated = state.Status == CheckStatus::Failed && state.FailureText == text;
-        state.Status = CheckStatus::Failed;
-        state.FailureText = text;
+        const bool repeated = state.Status.NotEvaluated() && state.Status.Reason() == text;
+        state.Status.Clear();  // this run's reason, not an earlier case's
+        state.Status.Fail(text);
         state.Values.BucklingRow = common::ResultRow{};
         if (!repeated) notifier.Warning(text);
     }

@@ -31,20 +31,22 @@ float ReductionFactor(float lambdap);
 std::int16_t UsageColour(double usage, float allowed);
 
 // Runs the check on the state's input. On success the check values and the
-// row are the current input's and Status is Done. Throws common::CalcFailure
-// when the input cannot be checked (a yield stress that is not positive; for a
-// compressed strip also a breadth, thickness or material factor that is not
-// positive; an arithmetic step that fails); the check values are then left
-// exactly as they were. A strip without compression is "No Buckling "
-// whatever its breadth, thickness and material factor.
+// row are the current input's (Recalculate then marks Status Evaluated).
+// Throws common::CalcFailure when the input cannot be checked (a yield stress
+// that is not positive; for a compressed strip also a breadth, thickness or
+// material factor that is not positive; an arithmetic step that fails); the
+// check values are then left exactly as they were. A strip without
+// compression is "No Buckling " whatever its breadth, thickness and material
+// factor.
 void RunPlateChecks(Plate2State& state);
 
 // One recalculation after any accepted change: fyk follows the table for the
 // current thickness, the check runs, and the sketch's length follows the
 // breadth (L = 2 s). Never throws: an input that cannot be checked leaves
-// Status Failed with FailureText, empties the row so that no earlier result
-// shows as current, and is reported once through the notifier (repeating the
-// same recalculation, as every window activation does, does not warn again).
+// Status NotEvaluated with its reason, empties the row so that no earlier
+// result shows as current, and is reported once through the notifier
+// (repeating the same recalculation, as every window activation does, does
+// not warn again).
 void Recalculate(Plate2State& state, common::Notifier& notifier);
 
 }  // namespace kolbar2

@@ -186,8 +186,7 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selected
         in.FileName = path.string();
         state.Input = std::move(in);
         // The results are the previous case's until the caller rechecks.
-        state.Status = CheckStatus::NotRun;
-        state.FailureText.clear();
+        state.Status.Clear();
         state.Values.BucklingRow = common::ResultRow{};
         out.ok = true;
     } catch (const Refused& r) {

@@ -117,7 +117,7 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
     Text(g, textB, (XB + Xs) / 2 - g.TextWidth(textB) / 2, Yd - 2);
 
     // 9. The legend of the effective width.
-    const bool reduced = state.ResultsCurrent() && cv.BucklingCase >= 1 && cv.BucklingCase <= 4 && cv.rho < 1;
+    const bool reduced = state.Status.Evaluated() && cv.BucklingCase >= 1 && cv.BucklingCase <= 4 && cv.rho < 1;
     if (reduced) Text(g, "*) Effective width", x + 6, Yd - 7);
 
     // 10. The arrowhead at edge B.

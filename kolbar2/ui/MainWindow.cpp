@@ -413,8 +413,8 @@ void MainWindow::ShowRefusal() {
         if (!why.empty()) why += "; ";
         why += std::string(name) + " = " + it->second;
     }
-    state_.Status = CheckStatus::Failed;
-    state_.FailureText = "Buckling check not possible: " + why + " ";
+    state_.Status.Clear();  // this refusal's reason, not an earlier one's
+    state_.Status.Fail("Buckling check not possible: " + why + " ");
     state_.Values.BucklingRow = common::ResultRow{};
     DrawPanel();
     DrawSketch();

@@ -169,7 +169,7 @@ private slots:
                                  const std::string b = box;
                                  return b == "ib" ? in.s : b == "it" ? in.t : in.SigxA.AsSingle();
                              },
-                             [](W& w) { return w.State().FailureText; }, false};
+                             [](W& w) { return w.State().Status.Reason(); }, false};
         InBothSettings([&] {
             EveryRefusal<W, kolbar2::MainWindowOptions>({{"isigx1", "isigx2"}, {"ib", "it"}, {"it", "isigx1"}}, read);
         });

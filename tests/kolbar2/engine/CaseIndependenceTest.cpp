@@ -53,8 +53,9 @@ PanelLayout Panel(const Plate2State& st) {
 
 Fields Snapshot(const Plate2State& st) {
     Fields f;
-    f.Add("Status", int(st.Status));
-    f.Add("FailureText", st.FailureText);
+    f.Add("Status.NotRun", st.Status.NotRun());
+    f.Add("Status.Evaluated", st.Status.Evaluated());
+    f.Add("Status.Reason", st.Status.Reason());
     f.Add("Input.fyk", st.Input.fyk);
     f.Add("Input.L", st.Input.L);  // the sketch's length
     f.Add("Values.BucklingRow", st.Values.BucklingRow);
@@ -76,7 +77,7 @@ Fields Snapshot(const Plate2State& st) {
     // draws the effective widths for a compressed strip with rho < 1 only
     // (bc in case 2, the only case that reads it).
     const PlateCheckValues& c = st.Values;
-    if (st.ResultsCurrent()) {
+    if (st.Status.Evaluated()) {
         f.Add("Values.BucklingCase", c.BucklingCase);
         if (c.BucklingCase >= 1 && c.BucklingCase <= 4) {
             for (auto [n, v] : {std::pair{"eps", double(c.eps)}, {"Sigx1", double(c.Sigx1)},

@@ -140,7 +140,7 @@ TEST(InputBoxes, AcceptedThicknessRefreshesYieldAndRechecks) {
     EXPECT_EQ(state.Input.fyk, 356);
     // Rechecked with t 15: lambdap = 400 / 15 / 28.4 / Sqr(235 / 356) / Sqr(0.43)
     //                              = 0.938967 / 0.812470 / 0.655744 = 1.76242.
-    EXPECT_EQ(state.Status, CheckStatus::Done);
+    EXPECT_TRUE(state.Status.Evaluated());
     EXPECT_NEAR(state.Values.lambdap, 1.76242, 1e-3);
     // A stress accepted from the box is a single, shown as typed values are.
     AcceptInputValue(state, Box::SigxA, "-45", notes);

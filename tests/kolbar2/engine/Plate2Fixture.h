@@ -38,7 +38,7 @@ inline Plate2State ShippedNewCase(common::Notifier& notes) {
     EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
     SetDefaultInput(state);
     Recalculate(state, notes);
-    EXPECT_EQ(state.Status, CheckStatus::Done);
+    EXPECT_TRUE(state.Status.Evaluated());
     return state;
 }
 

@@ -97,7 +97,7 @@ TEST(ResultPanel, NoBucklingAndFailedCheck) {
     y = 1;
     p = ShowResultText(failed, y, 1, 0, 110, FixedWidth(0.5));
     ASSERT_EQ(p.texts.size(), 2u);
-    EXPECT_EQ(p.texts[1].text, failed.FailureText);
+    EXPECT_EQ(p.texts[1].text, failed.Status.Reason());
     EXPECT_EQ(p.texts[1].colour, common::kColourRed);
     EXPECT_EQ(ColourRgb(p.texts[1].colour), 0x800000u);
     for (const auto& t : p.texts) EXPECT_NE(t.colour, common::kColourGreen);

@@ -67,7 +67,7 @@ TEST(StripCheck, BucklingCasesOneToFourMatchHandCalculation) {
         Plate2State state = StripCase(e.sigxA, e.sigxB);
         state.Values.bc = -1;  // marks "not written"
         Recalculate(state, notes);
-        ASSERT_EQ(state.Status, CheckStatus::Done);
+        ASSERT_TRUE(state.Status.Evaluated());
         const PlateCheckValues& c = state.Values;
         EXPECT_EQ(c.BucklingCase, e.stressCase);
         // k is not kept; it shows in lambdap = 1.408451 / Sqr(k).
@@ -125,7 +125,7 @@ TEST(StripCheck, TableGradeTakesEpsFromItsYieldStress) {
     common::RecordingNotifier notes;
     Plate2State state = test::FixtureState();
     Recalculate(state, notes);
-    ASSERT_EQ(state.Status, CheckStatus::Done);
+    ASSERT_TRUE(state.Status.Evaluated());
     EXPECT_EQ(state.Input.fyk, 355);
     EXPECT_NEAR(state.Values.eps, 0.813617, 1e-5);
     EXPECT_NEAR(state.Values.lambdap, 2.63990, 1e-3);
@@ -139,7 +139,7 @@ TEST(StripCheck, NoCompressionIsCaseFive) {
         common::RecordingNotifier notes;
         Plate2State state = StripCase(c.a, c.b);
         Recalculate(state, notes);
-        EXPECT_EQ(state.Status, CheckStatus::Done);
+        EXPECT_TRUE(state.Status.Evaluated());
         EXPECT_EQ(state.Values.BucklingCase, 5);
         EXPECT_EQ(state.Values.BucklingRow.Label, "No Buckling ");
         EXPECT_EQ(state.Values.BucklingRow.Values, "");
@@ -152,12 +152,12 @@ TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
     // Without compression the check ends at "No Buckling " before s, t and gm are
     // used, so values a box rejected but kept do not stop it; fyk is used at once
     // (eps = Sqr(235 / fyk)), so a yield stress of 0 fails there.
-    struct Case { const char* name; void (*spoil)(Plate2Input&); CheckStatus status; };
+    struct Case { const char* name; void (*spoil)(Plate2Input&); bool evaluated; };
     const Case cases[] = {
-        {"t 0", [](Plate2Input& in) { in.t = 0; }, CheckStatus::Done},
-        {"s negative", [](Plate2Input& in) { in.s = -400; }, CheckStatus::Done},
-        {"gm 0", [](Plate2Input& in) { in.gm = 0; }, CheckStatus::Done},
-        {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }, CheckStatus::Failed},
+        {"t 0", [](Plate2Input& in) { in.t = 0; }, true},
+        {"s negative", [](Plate2Input& in) { in.s = -400; }, true},
+        {"gm 0", [](Plate2Input& in) { in.gm = 0; }, true},
+        {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,8 +165,9 @@ TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
         Plate2State state = StripCase(10, 0);
         c.spoil(state.Input);
         Recalculate(state, notes);
-        EXPECT_EQ(state.Status, c.status);
-        EXPECT_EQ(state.Values.BucklingRow.Label, c.status == CheckStatus::Done ? "No Buckling " : "");
+        EXPECT_EQ(state.Status.Evaluated(), c.evaluated);
+        EXPECT_EQ(state.Status.NotEvaluated(), !c.evaluated);
+        EXPECT_EQ(state.Values.BucklingRow.Label, c.evaluated ? "No Buckling " : "");
     }
 }
 
@@ -246,15 +247,14 @@ TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
         const PlateCheckValues before = state.Values;
         c.spoil(state.Input);
         Recalculate(state, notes);
-        EXPECT_EQ(state.Status, CheckStatus::Failed);
-        EXPECT_FALSE(state.ResultsCurrent());
+        EXPECT_TRUE(state.Status.NotEvaluated());
         EXPECT_FALSE(state.Values.BucklingRow.Shown());  // no earlier row shows as the current one
         EXPECT_EQ(state.Values.BucklingRow.Ratio, "");
         EXPECT_EQ(state.Values.rho, before.rho);
         EXPECT_EQ(state.Values.UFbuck, before.UFbuck);
         ASSERT_EQ(notes.texts.size(), 1u);
-        EXPECT_EQ(notes.texts[0], state.FailureText);
-        EXPECT_EQ(state.FailureText.rfind("Buckling check not possible: ", 0), 0u);
+        EXPECT_EQ(notes.texts[0], state.Status.Reason());
+        EXPECT_EQ(state.Status.Reason().rfind("Buckling check not possible: ", 0), 0u);
 
         // The window's next activation rechecks the same input: no second warning.
         Recalculate(state, notes);
@@ -295,11 +295,11 @@ TEST(StripCheck, FailureClearsOnceTheInputIsCorrected) {
     Plate2State state = StripCase(-30, -30);
     state.Input.t = 0;
     Recalculate(state, notes);
-    ASSERT_EQ(state.Status, CheckStatus::Failed);
+    ASSERT_TRUE(state.Status.NotEvaluated());
     state.Input.t = 10;
     Recalculate(state, notes);
-    EXPECT_EQ(state.Status, CheckStatus::Done);
-    EXPECT_TRUE(state.FailureText.empty());
+    EXPECT_TRUE(state.Status.Evaluated());
+    EXPECT_TRUE(state.Status.Reason().empty());
     EXPECT_EQ(state.Values.BucklingRow.Ratio, "0.35");
 }
 
@@ -332,7 +332,7 @@ TEST(StripCheck, RowDependsOnlyOnTheCaseAndAFailureKeepsEveryValue) {
         EXPECT_EQ(row.Colour, expected.Colour);
         EXPECT_EQ(state.Status, fresh.Status);
         const PlateCheckValues& c = state.Values;
-        if (state.Status == CheckStatus::Failed) {
+        if (state.Status.NotEvaluated()) {
             EXPECT_EQ(c.BucklingCase, before.BucklingCase);
             EXPECT_EQ(c.eps, before.eps);
             EXPECT_EQ(c.Sigx1, before.Sigx1);

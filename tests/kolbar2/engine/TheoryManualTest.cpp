@@ -21,7 +21,7 @@ std::string F(double v, const char* pattern) { return common::FormatNumber(v, pa
 TEST(Plate2TheoryManual, WorkedExampleIsTheNewCase) {
     common::RecordingNotifier notes;
     const Plate2State state = test::ShippedNewCase(notes);
-    ASSERT_EQ(state.Status, CheckStatus::Done);
+    ASSERT_TRUE(state.Status.Evaluated());
     const Plate2Input& in = state.Input;
     const PlateCheckValues& c = state.Values;
     const double sigxA = in.SigxA.Value(), sigxB = in.SigxB;

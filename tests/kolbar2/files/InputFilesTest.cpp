@@ -91,7 +91,7 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     Plate2State back = Fresh();
     back.Input.L = 777;
     back.Input.BucklingCheck = 1;
-    back.Status = CheckStatus::Done;  // as an earlier case left it
+    back.Status.Pass();  // as an earlier case left it
     back.Values.BucklingRow.Label = "UF = Sigx/SigxRd = ";
     const FileOutcome out = OpenInputFile(path, FileFormat::Current, back);
     ASSERT_TRUE(out.ok) << out.message;
@@ -111,7 +111,7 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     EXPECT_EQ(b.L, 777);  // not stored: kept
     EXPECT_EQ(b.BucklingCheck, 1);
     EXPECT_EQ(b.FileName, path.string());
-    EXPECT_EQ(back.Status, CheckStatus::NotRun);  // nothing of the earlier case looks current
+    EXPECT_TRUE(back.Status.NotRun());  // nothing of the earlier case looks current
     EXPECT_FALSE(back.Values.BucklingRow.Shown());
 }
 

@@ -240,10 +240,10 @@ void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
         QCOMPARE(common::BoxColour(f.Get(c.box)), common::kFocusColour);
         // Not rechecked, and the earlier result is not shown as this case's.
         QVERIFY(!before.empty());
-        QVERIFY(!f.window->State().ResultsCurrent());
+        QVERIFY(!f.window->State().Status.Evaluated());
         QVERIFY(!f.Row().Shown());
-        QVERIFY2(f.window->State().FailureText.find(" is refused (") != std::string::npos,
-                 f.window->State().FailureText.c_str());
+        QVERIFY2(f.window->State().Status.Reason().find(" is refused (") != std::string::npos,
+                 f.window->State().Status.Reason().c_str());
     }
     // The rejected breadth stays stored; leaving the box again warns again
     // until the value is corrected.
@@ -531,7 +531,7 @@ void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
     f.Action("mnuopen")->trigger();
     QCOMPARE(f.Warnings(), (std::vector<std::string>{"The file holds values the input boxes do not accept:\n 0.1 <= t ",
                                                       "Buckling check not possible: t must be greater than 0 "}));
-    QVERIFY(!f.window->State().ResultsCurrent());
+    QVERIFY(!f.window->State().Status.Evaluated());
     QVERIFY(f.Row().Ratio.empty());  // no usage factor stands as if it were current
     QCOMPARE(f.Get("it")->text(), QString("0.0"));
     // Correcting the thickness brings the result back.
@@ -547,7 +547,7 @@ void MainWindowTest::missingMaterialTableIsReported() {
     QVERIFY(warnings[0].rfind("The material table DNVmat.dat could not be read", 0) == 0);
     QCOMPARE(warnings[1], std::string("Buckling check not possible: material 2 is not in the material table "));
     QVERIFY(f.window->isVisible());
-    QVERIFY(!f.window->State().ResultsCurrent());
+    QVERIFY(!f.window->State().Status.Evaluated());
     QVERIFY(f.Row().Ratio.empty());
 }
 
@@ -592,20 +592,24 @@ void MainWindowTest::refusedThicknessShowsNoPassingResult() {
         QCOMPARE(f.Get("it")->text(), QString("0.0"));
         for (int pass = 0; pass < 2; ++pass) {
             const kolbar2::Plate2State& st = f.window->State();
-            QVERIFY(!st.ResultsCurrent());
-            QCOMPARE(st.FailureText, std::string("Buckling check not possible: t = 0.0 is refused (0.1 <= t) "));
+            QVERIFY(!st.Status.Evaluated());
+            QCOMPARE(st.Status.Reason(), std::string("Buckling check not possible: t = 0.0 is refused (0.1 <= t) "));
             common::RecordingSurface page;
             kolbar2::PrintReport(page, f.window->State(), common::ReportStamp{"12.12.2026", 9, 5});
             const std::vector<std::string> texts = page.Texts();
             auto printed = [&texts](const std::string& t) {
                 return std::any_of(texts.begin(), texts.end(), [&t](const std::string& x) { return x.find(t) != std::string::npos; });
             };
-            QVERIFY(printed(st.FailureText));
+            QVERIFY(printed(st.Status.Reason()));
             for (const char* passing : {"0.29", "101.8"}) QVERIFY2(!printed(passing), passing);
             f.window->Activate();  // a return to the window shows no result either
         }
+        // A further refusal states its own reason, not the first one's.
+        f.Type("it", "-2");
+        QCOMPARE(QString::fromStdString(f.window->State().Status.Reason()),
+                 QString("Buckling check not possible: t = -2.0 is refused (0.1 <= t) "));
         f.Type("it", "10");
-        QVERIFY(f.window->State().ResultsCurrent());
+        QVERIFY(f.window->State().Status.Evaluated());
         QCOMPARE(f.Row().Ratio, std::string("0.29"));
     }
 }

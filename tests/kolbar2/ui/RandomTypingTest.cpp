@@ -33,14 +33,15 @@ struct Window {
     kolbar2::Plate2State& State() { return window->State(); }
     QStringList Results() {
         const auto& s = State();
-        return {QString::number(static_cast<int>(s.Status)), QString::fromStdString(s.FailureText),
+        return {QString("not run %1 evaluated %2").arg(s.Status.NotRun()).arg(s.Status.Evaluated()),
+                QString::fromStdString(s.Status.Reason()),
                 windowtest::RowSnapshot(s.Values.BucklingRow)};
     }
     QString Fault(bool settled, const QString& typed) {
         const QString shown = windowtest::NonNumberShown(window.get(), typed);
         if (!shown.isEmpty()) return "shows " + shown;
-        if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(QString::fromStdString(State().FailureText))))
-            return "panel shows " + QString::fromStdString(State().FailureText);
+        if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(QString::fromStdString(State().Status.Reason()))))
+            return "panel shows " + QString::fromStdString(State().Status.Reason());
         return windowtest::RowFault(State().Values.BucklingRow, settled ? State().Input.UF : HUGE_VAL);
     }
 };
