@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/Evaluation.h"
 #include "common/core/FileFormat.h"
 #include "common/core/Materials.h"
 #include "common/core/NumberParse.h"
@@ -44,7 +45,9 @@ struct Plate1Input {
 };
 
 // Intermediate results of the last check. A usage factor that the last run
-// could not evaluate is empty; nothing of an earlier run stands in for it.
+// could not evaluate is empty; nothing of an earlier run stands in for it
+// (Plate1State's Status, LateralStatus and BucklingStatus say what the run
+// reached, and the texts it had not written are empty).
 struct PlateCheckValues {
     common::ResultRow YieldRow;
     common::ResultRow BucklingRow;
@@ -68,14 +71,7 @@ struct PlateCheckValues {
     float Cx = 0, Ctau = 0;
     double ci = 0;
     float beff = 0, be1 = 0, be2 = 0, bEndA = 0, bStartB = 0, bc = 0, bt = 0;
-
-    // What the last run reached. A run that failed before its end says so
-    // here, and the texts it had not written are empty.
-    bool Evaluated = false;          // yield check (and the whole run up to it) done
-    bool LateralEvaluated = false;   // lateral capacity known (always true when p = 0)
-    bool BucklingEvaluated = false;  // buckling case checked
     bool EffectiveWidthsCurrent = false;  // the seven widths belong to this run
-    std::string FailureText;         // why the check, or a part of it, could not be evaluated
 };
 
 // One run of text in the result panel.
@@ -87,11 +83,11 @@ struct PanelText {
 
 // The result panel as the screen and the report write it: three groups, each
 // under an underlined bold heading. The window (or the report page) does the
-// layout; everything it writes comes from here.
+// layout; everything it writes comes from here and, for a check that could
+// not be evaluated, from Plate1State::Status (its Message() in red in place
+// of the rows).
 struct ResultPanel {
-    bool Written = false;    // false: the panel is clear (no check has run)
-    bool Evaluated = false;  // false: the check could not be evaluated
-    std::string NotEvaluatedText;  // shown in red in place of the rows when !Evaluated
+    bool Written = false;  // false: the panel is clear (no check has run)
 
     static constexpr std::string_view YieldHeading = "STRESS CONTROL:";
     static constexpr std::string_view YieldNote = " (max of the four corners and mid of the plate)";
@@ -138,11 +134,22 @@ struct Plate1State {
     Plate1Input Input;
     common::MaterialTable Materials;
     PlateCheckValues Values;
+    // What the last run reached, and why not further. Status is the whole
+    // check: Evaluated once the yield check (and every step up to it) is
+    // done; NotEvaluated when it could not be, or when a refused box, a batch
+    // row that cannot be loaded, a material table not read or a stopped
+    // command left no check to run. The two parts fail on their own while
+    // the rest of the run goes on: the lateral capacity (Evaluated also when
+    // p = 0) and the governing buckling case. All three are NotRun before the
+    // first run; Recalculate leaves both parts NotRun when the whole failed.
+    common::Evaluation Status;
+    common::Evaluation LateralStatus;
+    common::Evaluation BucklingStatus;
     ResultPanel Results;
     BatchTable Batch;
 
     std::int16_t SketchOffset = 0;  // 0 or -6 on screen
-    bool SketchCurrent = false;     // the plate sketch may be drawn from Check
+    bool SketchCurrent = false;     // the plate sketch may be drawn from Values
     bool BreadthCorrected = false;  // the last recalculation set s := L
 
     std::int16_t CurrentFontSize = 11;

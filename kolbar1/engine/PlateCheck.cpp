@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/core/ResultRow.h"
 #include "common/core/CheckedMath.h"
@@ -38,7 +39,8 @@ void ClearRow(common::ResultRow& row) {
     row.Colour = 0;
 }
 
-void ClearResults(PlateCheckValues& c) {
+void ClearResults(Plate1State& state) {
+    PlateCheckValues& c = state.Values;
     ClearRow(c.YieldRow);
     ClearRow(c.BucklingRow);
     ClearRow(c.LateralRow);
@@ -46,13 +48,10 @@ void ClearResults(PlateCheckValues& c) {
     c.UFyield.reset();
     c.UFbuck.reset();
     c.UFlat.reset();
-    c.Evaluated = c.LateralEvaluated = c.BucklingEvaluated = c.EffectiveWidthsCurrent = false;
-    c.FailureText.clear();
-}
-
-void AddFailure(PlateCheckValues& c, const std::string& what) {
-    if (!c.FailureText.empty()) c.FailureText += "; ";
-    c.FailureText += what;
+    c.EffectiveWidthsCurrent = false;
+    state.Status.Clear();
+    state.LateralStatus.Clear();
+    state.BucklingStatus.Clear();
 }
 
 // Inputs that no check can work with. The input boxes keep typed values in
@@ -121,7 +120,8 @@ void LateralCapacity(const Plate1Input& in, PlateCheckValues& c) {
 
 // The plate resists a lateral pressure the same from either face: the check
 // takes the magnitude of p, the case keeps p as typed.
-void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view limit, char sep) {
+void LateralCheck(const Plate1Input& in, PlateCheckValues& c, common::Evaluation& status, std::string_view limit,
+                  char sep) {
     std::string failure;
     bool capacity = false;
     try {
@@ -134,7 +134,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view l
     if (!(p > 0)) {
         // No lateral pressure: no lateral check, whatever the capacity.
         c.UFlat = 0.0;
-        c.LateralEvaluated = true;
+        status.Pass();
         return;
     }
     auto& row = c.LateralRow;
@@ -147,7 +147,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view l
         try {
             const float uf = DivF(p, c.pRd, "UFlat");
             c.UFlat = uf;
-            c.LateralEvaluated = true;
+            status.Pass();
             WriteText(row.Ratio, sep, Num(uf, "0.00"));
             row.Colour = VerdictColour(uf, in.UF);
             common::WriteComparison(row, uf, in.UF);
@@ -163,7 +163,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view l
     row.Values.clear();
     row.Ratio = kNotEvaluated;
     WriteText(row.Reference, sep, " (", failure, ")  (Ch 5)");
-    AddFailure(c, "lateral pressure: " + failure);
+    status.Fail("lateral pressure: " + failure);
     common::SetNotEvaluated(row);
 }
 
@@ -447,7 +447,7 @@ void RunPlateChecks(Plate1State& state) {
     const Plate1Input& in = state.Input;
     PlateCheckValues& c = state.Values;
     const char sep = state.DecimalSeparator;
-    ClearResults(c);
+    ClearResults(state);
     ValidateInput(in);
 
     c.eps = Sqrt(Div(235.0, in.fyk, "eps"), "eps");
@@ -466,13 +466,13 @@ void RunPlateChecks(Plate1State& state) {
     // The comparison every row writes before its reference (" < 1.00").
     std::string limit;
     WriteText(limit, sep, " < ", Num(in.UF, "0.00"));
-    LateralCheck(in, c, limit, sep);
+    LateralCheck(in, c, state.LateralStatus, limit, sep);
     YieldCheck(in, c, limit, sep);
-    c.Evaluated = true;
+    state.Status.Pass();
 
     try {
         BucklingCheck(in, c, limit, sep);
-        c.BucklingEvaluated = true;
+        state.BucklingStatus.Pass();
         EffectiveWidths(in, c);
     } catch (const CalcFailure& e) {
         c.UFbuck.reset();
@@ -485,7 +485,7 @@ void RunPlateChecks(Plate1State& state) {
         WriteText(c.BucklingRow.Reference, sep, " (", why, ')', CaseTexts(c.BucklingCase).reference);
         common::SetNotEvaluated(c.BucklingRow);
         c.EffectiveWidthsCurrent = false;
-        AddFailure(c, e.what());
+        state.BucklingStatus.Fail(e.what());
     }
 }
 
@@ -495,8 +495,6 @@ namespace {
 // their storage.
 void ClearPanel(ResultPanel& panel) {
     panel.Written = false;
-    panel.Evaluated = false;
-    panel.NotEvaluatedText.clear();
     ClearRow(panel.Yield);
     panel.CheckBoxShown = false;
     panel.NotNecessaryLine.clear();
@@ -526,8 +524,8 @@ void Recalculate(Plate1State& state, common::Notifier& notifier) {
         PlateYield(state, in.MaterialIndex);
         RunPlateChecks(state);
     } catch (const CalcFailure& e) {
-        ClearResults(state.Values);
-        state.Values.FailureText = e.what();
+        ClearResults(state);
+        state.Status.Fail(e.what());
         FillResultPanel(state);
         return;
     }
@@ -542,6 +540,26 @@ void BuildResultPanel(Plate1State& state) {
     FillResultPanel(state);
 }
 
+void ShowNotEvaluated(Plate1State& state, std::string why) {
+    state.Values = PlateCheckValues{};
+    state.LateralStatus.Clear();
+    state.BucklingStatus.Clear();
+    state.Status.Clear();  // this reason alone, not an earlier run's
+    state.Status.Fail(std::move(why));
+    state.SketchCurrent = false;
+    BuildResultPanel(state);
+}
+
+std::string NotEvaluatedReasons(const Plate1State& state) {
+    std::string text;
+    for (const common::Evaluation* e : {&state.Status, &state.LateralStatus, &state.BucklingStatus}) {
+        if (!e->NotEvaluated()) continue;
+        if (!text.empty()) text += "; ";
+        text += e->Reason();
+    }
+    return text;
+}
+
 namespace {
 
 void FillResultPanel(Plate1State& state) {
@@ -551,11 +569,7 @@ void FillResultPanel(Plate1State& state) {
     const char sep = state.DecimalSeparator;
     panel.Written = true;
     state.CurrentFontSize = 10;
-    if (!c.Evaluated) {
-        panel.NotEvaluatedText = common::kCheckNotEvaluated + c.FailureText;
-        return;
-    }
-    panel.Evaluated = true;
+    if (!state.Status.Evaluated()) return;  // the panel shows Status.Message() alone
     panel.Yield = c.YieldRow;
 
     const float slenderness = in.s / in.t;

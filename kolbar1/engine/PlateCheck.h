@@ -4,6 +4,7 @@
 // case of ch 6.2 to 6.6 and 6.8, with the effective widths under longitudinal
 // compression.
 #include <cstdint>
+#include <string>
 
 #include "common/core/Notifier.h"
 #include "kolbar1/engine/Plate1State.h"
@@ -22,7 +23,7 @@ void PlateYield(Plate1State& state, int materialIndex);
 // Recomputes every value of state.Values from state.Input. Throws
 // common::CalcFailure when the yield check cannot be evaluated; a failure of
 // the lateral-pressure capacity or of the buckling case is kept to its own
-// row (state.Values says what failed).
+// row (state.LateralStatus and state.BucklingStatus say what failed).
 void RunPlateChecks(Plate1State& state);
 
 // The check driver run after every accepted change: keeps s within L (with a
@@ -35,6 +36,17 @@ void Recalculate(Plate1State& state, common::Notifier& notifier);
 // write (only the screen shows the check box). Raises Input.BucklingCheck to 1.0
 // when the plate is too slender for the buckling check to be skipped.
 void BuildResultPanel(Plate1State& state);
+
+// No check for the case in force (a refused box, a batch row that cannot be
+// loaded, a material table not read, a stopped command): the check values
+// are forgotten, Status is NotEvaluated for `why` alone, the panel says so
+// and no sketch is drawn.
+void ShowNotEvaluated(Plate1State& state, std::string why);
+
+// Why the last run could not evaluate the check or a part of it: the whole
+// check's reason, else the reasons of the lateral and buckling parts joined
+// by "; "; empty when everything was evaluated.
+std::string NotEvaluatedReasons(const Plate1State& state);
 
 // Building blocks of the buckling checks, exposed for their tests.
 namespace buckling {

@@ -140,10 +140,7 @@ FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier
     Plate1Input in = state.Input;
     if (const std::string refusal = BatchRowRefusal(b); !refusal.empty()) {
         // The case keeps its inputs; its results say why this row has none.
-        state.Values = PlateCheckValues{};
-        state.Values.FailureText = refusal;
-        state.SketchCurrent = false;
-        BuildResultPanel(state);
+        ShowNotEvaluated(state, refusal);
         return {false, "Database row " + std::to_string(row + 1) + " could not be loaded: " + refusal};
     }
     in.fyk = static_cast<std::int16_t>(common::RoundHalfEven(b.fyk));
@@ -231,8 +228,7 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         common::AppendText(line, sep, '\t', ok ? " OK" : " NOK");
         // What could not be evaluated says why, in the comment cell; so does
         // a breadth above the length, printed as given but checked as L.
-        const std::string refusal = loaded ? std::string() : BatchRowRefusal(b);
-        const std::string& why = loaded ? c.FailureText : refusal;
+        const std::string why = loaded ? NotEvaluatedReasons(state) : BatchRowRefusal(b);
         const bool corrected = loaded && state.BreadthCorrected;
         if (corrected || !why.empty()) line += '\t';
         if (corrected) {

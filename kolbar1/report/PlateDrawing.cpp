@@ -47,11 +47,11 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
     state.CurrentFontSize = 10;
     s.SetFontSize(10);
     if (!panel.Written) return box;
-    if (!panel.Evaluated) {
+    if (!state.Status.Evaluated()) {
         // No usage factor of any earlier case stands here: only why there is none.
         s.SetCurrent(x, y - 0.5);
         common::SetRatioType(s, common::kColourRed);
-        s.PrintOn(panel.NotEvaluatedText);
+        s.PrintOn(state.Status.Message());
         common::SetPlainResultType(s);
         y += 0.8;
         s.SetCurrent(x, y);

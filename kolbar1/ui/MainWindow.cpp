@@ -442,9 +442,7 @@ void MainWindow::StartUp() {
         // need a check do nothing harmful (the check fails with its text).
         notifier_->Message("Error in databasefile");
         guard_->NoteBoxClosed();
-        state_.Values = PlateCheckValues{};
-        state_.Values.FailureText = "the material table \"DNVmat.dat\" could not be read";
-        BuildResultPanel(state_);
+        ShowNotEvaluated(state_, "the material table \"DNVmat.dat\" could not be read");
         InputToForm();  // the new-project values, with an empty material list
         SetCaption();
         return;
@@ -479,10 +477,7 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
     common::RunGuarded(*guard_, handler, [this](const char* what) {
         // Whatever stopped a command, the results on show must not be taken
         // for the case's: the panel says the check was not evaluated.
-        state_.Values = PlateCheckValues{};
-        state_.Values.FailureText = what;
-        state_.SketchCurrent = false;
-        BuildResultPanel(state_);
+        ShowNotEvaluated(state_, what);
         DrawPanelAndSketch();
     });
 }
@@ -607,10 +602,7 @@ void MainWindow::ShowRefusal() {
         if (!why.empty()) why += "; ";
         why += std::string(numberBox.field) + " = " + it->second;
     }
-    state_.Values = PlateCheckValues{};
-    state_.Values.FailureText = why;
-    state_.SketchCurrent = false;
-    BuildResultPanel(state_);
+    ShowNotEvaluated(state_, why);
     DrawPanelAndSketch();
 }
 

@@ -156,7 +156,7 @@ private slots:
                                  const std::string b = box;
                                  return b == "ia" ? in.L : b == "it" ? in.t : in.SigxA;
                              },
-                             [](W& w) { return w.State().Results.NotEvaluatedText; }, false};
+                             [](W& w) { return w.State().Status.Message(); }, false};
         InBothSettings([&] {
             EveryRefusal<W, kolbar1::MainWindowOptions>({{"isigx1", "isigx2"}, {"ia", "ib"}, {"it", "isigx1"}}, read);
         });
@@ -227,7 +227,7 @@ private slots:
                 const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
                 QVERIFY2(warnings.empty(), (std::string(c.typed) + ": " + (warnings.empty() ? "" : warnings[0])).c_str());
                 QVERIFY2(w.window->State().Input.t == c.value, c.typed);
-                QVERIFY2(w.window->State().Results.Evaluated, c.typed);
+                QVERIFY2(w.window->State().Status.Evaluated(), c.typed);
             }
         });
     }

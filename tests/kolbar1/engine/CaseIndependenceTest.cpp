@@ -59,8 +59,6 @@ Fields Snapshot(const Plate1State& st) {
 
     const ResultPanel& p = st.Results;
     f.Add("Results.Written", p.Written);
-    f.Add("Results.Evaluated", p.Evaluated);
-    f.Add("Results.NotEvaluatedText", p.NotEvaluatedText);
     f.Add("Results.Yield", p.Yield);
     f.Add("Results.CheckBoxShown", p.CheckBoxShown);
     f.Add("Results.NotNecessaryLine.size", int(p.NotNecessaryLine.size()));
@@ -82,11 +80,13 @@ Fields Snapshot(const Plate1State& st) {
     f.Add("Values.SigjText", c.SigjText);
     for (auto [n, uf] : {std::pair{"UFyield", &c.UFyield}, {"UFbuck", &c.UFbuck}, {"UFlat", &c.UFlat}})
         f.Add(std::string("Values.") + n, uf->has_value() ? std::to_string(**uf) : std::string("none"));
-    f.Add("Values.Evaluated", c.Evaluated);
-    f.Add("Values.LateralEvaluated", c.LateralEvaluated);
-    f.Add("Values.BucklingEvaluated", c.BucklingEvaluated);
     f.Add("Values.EffectiveWidthsCurrent", c.EffectiveWidthsCurrent);
-    f.Add("Values.FailureText", c.FailureText);
+    for (auto [n, e] : {std::pair{"Status", &st.Status}, {"LateralStatus", &st.LateralStatus},
+                        {"BucklingStatus", &st.BucklingStatus}}) {
+        f.Add(std::string(n) + ".NotRun", e->NotRun());
+        f.Add(std::string(n) + ".Evaluated", e->Evaluated());
+        f.Add(std::string(n) + ".Reason", e->Reason());
+    }
 
     // The sketch is drawn from these only when it is current; the widths
     // only when longitudinal compression reduced the plate.

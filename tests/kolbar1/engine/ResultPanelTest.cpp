@@ -14,7 +14,7 @@ TEST(Plate1Panel, SlenderPlateForcesTheBucklingRow) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);  // case 1, s/t = 100 >= 42
     Check(st);
     const ResultPanel& p = st.Results;
-    EXPECT_TRUE(p.Evaluated);
+    EXPECT_TRUE(st.Status.Evaluated());
     EXPECT_EQ(p.YieldHeading, "STRESS CONTROL:");
     EXPECT_EQ(p.YieldNote, " (max of the four corners and mid of the plate)");
     EXPECT_EQ(p.BucklingHeading, "BUCKLING CONTROL:");
@@ -107,14 +107,14 @@ TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
         ExpectSameRow(c.BucklingRow, f.BucklingRow, "buckling row");
         ExpectSameRow(c.LateralRow, f.LateralRow, "lateral row");
         EXPECT_EQ(c.SigjText, f.SigjText);
-        EXPECT_EQ(c.FailureText, f.FailureText);
+        EXPECT_EQ(st.Status, fresh.Status);
+        EXPECT_EQ(st.LateralStatus, fresh.LateralStatus);
+        EXPECT_EQ(st.BucklingStatus, fresh.BucklingStatus);
         EXPECT_EQ(c.UFyield, f.UFyield);
         EXPECT_EQ(c.UFbuck, f.UFbuck);
         EXPECT_EQ(c.UFlat, f.UFlat);
         const ResultPanel &p = st.Results, &q = fresh.Results;
         EXPECT_EQ(p.Written, q.Written);
-        EXPECT_EQ(p.Evaluated, q.Evaluated);
-        EXPECT_EQ(p.NotEvaluatedText, q.NotEvaluatedText);
         EXPECT_EQ(p.CheckBoxShown, q.CheckBoxShown);
         ASSERT_EQ(p.NotNecessaryLine.size(), q.NotNecessaryLine.size());
         for (std::size_t i = 0; i < p.NotNecessaryLine.size(); ++i) {
@@ -139,14 +139,14 @@ TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
     Plate1State st = Stressed(-300, -300, 0, 0, 0, 0.1f);
     Check(st);
     const auto& c = st.Values;
-    EXPECT_TRUE(c.Evaluated);
+    EXPECT_TRUE(st.Status.Evaluated());
     ASSERT_TRUE(c.UFyield.has_value());
     EXPECT_NEAR(*c.UFyield, 300.0 / 235 * 1.15, 1e-6);  // 1.468 (gm held as a float)
     EXPECT_EQ(st.Results.Yield.Ratio, "1.47");
     EXPECT_EQ(st.Results.Yield.Colour, common::kColourRed);
     EXPECT_EQ(st.Results.Yield.Reference.substr(0, 7), " > 1.00");  // 1.47 fails, and says so
-    EXPECT_TRUE(c.BucklingEvaluated);
-    EXPECT_FALSE(c.LateralEvaluated);
+    EXPECT_TRUE(st.BucklingStatus.Evaluated());
+    EXPECT_FALSE(st.LateralStatus.Evaluated());
     EXPECT_FALSE(c.UFlat.has_value());
     EXPECT_TRUE(st.Results.LateralShown);
     EXPECT_EQ(st.Results.Lateral.Ratio, "not evaluated");
@@ -156,7 +156,7 @@ TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
     // Without pressure the capacity is not needed: no lateral row, UFlat 0.
     Plate1State none = Stressed(-300, -300, 0, 0, 0, 0);
     Check(none);
-    EXPECT_TRUE(none.Values.LateralEvaluated);
+    EXPECT_TRUE(none.LateralStatus.Evaluated());
     EXPECT_EQ(*none.Values.UFlat, 0);
     EXPECT_FALSE(none.Results.LateralShown);
 }
@@ -170,7 +170,7 @@ TEST(Plate1Faults, LateralCheckWithoutCapacitySaysWhy) {
         Plate1State st = Stressed(sigx, sigx, 0, 0, 0, 0.1f);
         Check(st);
         EXPECT_FALSE(st.Values.UFlat.has_value()) << sigx;
-        EXPECT_TRUE(st.Results.Evaluated) << sigx;
+        EXPECT_TRUE(st.Status.Evaluated()) << sigx;
         EXPECT_TRUE(st.Results.LateralShown) << sigx;
         EXPECT_EQ(st.Results.SigjText, sigx == -250 ? "Sigj = 250.0 MPa" : "Sigj = 500.0 MPa");
         EXPECT_EQ(st.Results.Lateral.Values, "") << sigx;
@@ -191,7 +191,7 @@ TEST(Plate1Driver, PressureFromEitherFaceGivesTheSameResults) {
         Plate1State down = Stressed(c.xA, c.xB, c.yA, c.yC, c.tau, -c.p);
         Check(up);
         Check(down);
-        ASSERT_TRUE(up.Results.Evaluated && down.Results.Evaluated) << c.p;
+        ASSERT_TRUE(up.Status.Evaluated() && down.Status.Evaluated()) << c.p;
         EXPECT_EQ(down.Input.p, -c.p);  // the case keeps p as typed
         ASSERT_TRUE(up.Values.UFlat && up.Values.UFbuck && up.Values.UFyield);
         EXPECT_EQ(*down.Values.UFlat, *up.Values.UFlat) << c.p;
@@ -211,8 +211,8 @@ TEST(Plate1Driver, PressureFromEitherFaceGivesTheSameResults) {
 TEST(Plate1Faults, BucklingFailureIsKeptToItsRow) {
     Plate1State st = Stressed(0, 0, -50, -50, 0, 60);
     Check(st);
-    EXPECT_TRUE(st.Values.Evaluated);
-    EXPECT_FALSE(st.Values.BucklingEvaluated);
+    EXPECT_TRUE(st.Status.Evaluated());
+    EXPECT_FALSE(st.BucklingStatus.Evaluated());
     EXPECT_FALSE(st.Values.UFbuck.has_value());
     EXPECT_FALSE(st.Values.EffectiveWidthsCurrent);
     EXPECT_EQ(st.Results.Buckling.Label, "UF = Sigy/SigyRd = ");
@@ -238,7 +238,7 @@ TEST(Plate1Faults, FailedRunLeavesNothingOfThePreviousCase) {
     for (const auto& bad : bads) {
         Plate1State st = Stressed(-100, -100, 0, 0, 0, 0.05f);
         Check(st);
-        ASSERT_TRUE(st.Results.Evaluated);
+        ASSERT_TRUE(st.Status.Evaluated());
         bad.apply(st.Input);
         Check(st);
         const bool yieldOnly = std::string(bad.what).find("overflows") != std::string::npos;
@@ -248,9 +248,9 @@ TEST(Plate1Faults, FailedRunLeavesNothingOfThePreviousCase) {
             EXPECT_EQ(st.Results.Lateral.Ratio, "not evaluated") << bad.what;
             continue;
         }
-        EXPECT_FALSE(st.Results.Evaluated) << bad.what;
+        EXPECT_FALSE(st.Status.Evaluated()) << bad.what;
         EXPECT_TRUE(st.Results.Written) << bad.what;
-        EXPECT_EQ(st.Results.NotEvaluatedText.rfind("The check could not be evaluated: ", 0), 0u) << bad.what;
+        EXPECT_EQ(st.Status.Message().rfind("The check could not be evaluated: ", 0), 0u) << bad.what;
         EXPECT_FALSE(st.Results.Yield.Shown()) << bad.what;
         EXPECT_FALSE(st.Results.BucklingRowShown) << bad.what;
         EXPECT_FALSE(st.Values.UFyield || st.Values.UFbuck || st.Values.UFlat) << bad.what;

@@ -119,7 +119,7 @@ TEST(Plate1TheoryManual, WorkedExampleIsTheNewCase) {
     test::Check(st);
     const Plate1Input& in = st.Input;
     const PlateCheckValues& c = st.Values;
-    ASSERT_TRUE(c.Evaluated && c.BucklingEvaluated);
+    ASSERT_TRUE(st.Status.Evaluated() && st.BucklingStatus.Evaluated());
     // By hand: lambda_p = 0.525 x 100 x sqrt(315 / 210000) = 2.033316,
     // Cx = (2.033316 - 0.22) / 2.033316^2 = 0.438595, SigxRd = 315 x 0.438595 / 1.15
     // = 120.137, UFbuck = 30 / 120.137 = 0.24971; UFyield = 30 / 315 x 1.15 = 0.10952.

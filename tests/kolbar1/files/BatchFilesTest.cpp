@@ -97,7 +97,7 @@ TEST(Plate1Batch, LoadingARowTakesEveryFieldFromIt) {
     EXPECT_EQ(st.Input.SigxA, -100);
     EXPECT_EQ(st.Input.BucklingCheck, 1.0f);
     EXPECT_EQ(st.Input.FileName, "/cases/main.kbr1");  // Save still writes the case file
-    EXPECT_TRUE(st.Results.Evaluated);
+    EXPECT_TRUE(st.Status.Evaluated());
     EXPECT_FALSE(LoadBatchRow(st, 1, n).ok);
 }
 
@@ -115,6 +115,27 @@ TEST(Plate1Batch, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
     // comment cell says so beside the breadth printed as given.
     EXPECT_NE(out.find("\t0.49\t1.55\t0.00\t NOK\ts = 2500 exceeds L: checked with s = L = 2000"), std::string::npos)
         << out;
+}
+
+// Both parts of a check can fail on their own in one row: the comment cell
+// gives both reasons, the lateral one first, never only the first found.
+TEST(Plate1Batch, LateralAndBucklingFailuresBothGoToTheComment) {
+    Plate1State st = test::DefaultState();
+    // By hand: 0.75 (300/235)^2 = 1.22 > 1 leaves eq 5.2 no real value; with
+    // h = 0.05 x 100 - 0.75 = 4.25, kp = 1 - 4.25 (60/235 - 0.0002) < 0 is 0,
+    // so SigyRd = 0. The yield row stands: sqrt(300^2 + 50^2 - 300 x 50) / 235
+    // x 1.15 = 1.36.
+    ASSERT_TRUE(ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t1000\t10\t-300\t-300\t-50\t-50\t0\t60\r\nEnd\r\n",
+                                0, st.Batch)
+                    .ok);
+    common::RecordingNotifier n;
+    const std::string out = common::SplitLines(BatchResultsBytes(st, n))[1];
+    const std::string tail =
+        " NOK\tlateral pressure: the in-plane stresses alone reach the yield stress; buckling: the lateral pressure "
+        "leaves no transverse resistance (SigyRd = 0)";
+    ASSERT_GE(out.size(), tail.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << out;
+    EXPECT_NE(out.find("\t1.36\t"), std::string::npos) << out;
 }
 
 TEST(Plate1Batch, ResultsPathNeverTheBatchFile) {

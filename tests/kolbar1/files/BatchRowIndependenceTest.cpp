@@ -8,6 +8,7 @@
 
 #include "../engine/Plate1Fixture.h"
 #include "common/core/TextFile.h"
+#include "kolbar1/engine/PlateCheck.h"
 #include "kolbar1/files/BatchFiles.h"
 #include "kolbar1/report/PlateDrawing.h"
 #include "tests/common/BatchRowIndependence.h"
@@ -89,7 +90,7 @@ TEST(Plate1BatchRows, EveryRowGivesWhatItGivesAlone) {
                         EXPECT_EQ(st.Values.UFyield, one.Values.UFyield) << name;
             EXPECT_EQ(st.Values.UFbuck, one.Values.UFbuck) << name;
             EXPECT_EQ(st.Values.UFlat, one.Values.UFlat) << name;
-            EXPECT_EQ(st.Values.FailureText, one.Values.FailureText) << name;
+            EXPECT_EQ(NotEvaluatedReasons(st), NotEvaluatedReasons(one)) << name;
             EXPECT_EQ(st.SketchCurrent, one.SketchCurrent) << name;
             // A refused row keeps the inputs of the case in force (its boxes
             // are not refilled, so that nothing reruns them): only its

@@ -301,7 +301,7 @@ TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
     common::SilentNotifier quiet;
     state.Input.p = 0.05f;
     Recalculate(state, quiet);
-    ASSERT_TRUE(state.Results.Evaluated);
+    ASSERT_TRUE(state.Status.Evaluated());
     RecordingSurface s(11000, 1400);
     s.Scale(0, 0, 110, 14);
     double y = 1;

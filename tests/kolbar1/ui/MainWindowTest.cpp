@@ -148,7 +148,7 @@ void MainWindowTest::startShowsTheNewProjectAndTheDefaultCase() {
     QVERIFY(!f.Box("ifyk")->isEnabled());
     QVERIFY(f.Start());
     const kolbar1::ResultPanel& panel = f.State().Results;
-    QVERIFY(panel.Written && panel.Evaluated);
+    QVERIFY(panel.Written && f.State().Status.Evaluated());
     QCOMPARE(QString::fromStdString(panel.Yield.Ratio), QString("0.11"));
     QVERIFY(panel.BucklingRowShown);
     QCOMPARE(QString::fromStdString(panel.Buckling.Ratio), QString("0.25"));
@@ -243,9 +243,9 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         // The panel no longer shows the earlier case's results: it says which
         // box holds a value that cannot be checked.
         const kolbar1::ResultPanel& panel = f.State().Results;
-        QVERIFY2(!ratioBefore.empty() && !panel.Evaluated, c.typed);
+        QVERIFY2(!ratioBefore.empty() && !f.State().Status.Evaluated(), c.typed);
         QVERIFY2(panel.Yield.Ratio.empty() && panel.Buckling.Ratio.empty(), c.typed);
-        QVERIFY2(panel.NotEvaluatedText.find(" = ") != std::string::npos, panel.NotEvaluatedText.c_str());
+        QVERIFY2(f.State().Status.Message().find(" = ") != std::string::npos, f.State().Status.Message().c_str());
         QVERIFY(!f.State().SketchCurrent);
     }
     Fixture f;
@@ -263,9 +263,9 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         QCOMPARE(g.State().Input.t, before.t);
         QCOMPARE(g.State().Input.SigxA, before.SigxA);
         QCOMPARE(g.Box(box)->text(), QString("1e39"));
-        QVERIFY(!g.State().Results.Evaluated);
-        QVERIFY2(g.State().Results.NotEvaluatedText.find("1e39 is beyond the number range") != std::string::npos,
-                 g.State().Results.NotEvaluatedText.c_str());
+        QVERIFY(!g.State().Status.Evaluated());
+        QVERIFY2(g.State().Status.Message().find("1e39 is beyond the number range") != std::string::npos,
+                 g.State().Status.Message().c_str());
     }
 }
 
@@ -284,8 +284,8 @@ void MainWindowTest::failedCheckShowsNoResults() {
         for (int pass = 0; pass < 2; ++pass) {
             const kolbar1::ResultPanel& panel = f.State().Results;
             QVERIFY(panel.Written);
-            QVERIFY(!panel.Evaluated);
-            QCOMPARE(panel.NotEvaluatedText, std::string("The check could not be evaluated: t = 0.0 is refused (0.1 <= t)"));
+            QVERIFY(!f.State().Status.Evaluated());
+            QCOMPARE(f.State().Status.Message(), std::string("The check could not be evaluated: t = 0.0 is refused (0.1 <= t)"));
             QVERIFY(panel.Yield.Ratio.empty());
             QVERIFY(!panel.BucklingRowShown);
             QVERIFY(!f.State().SketchCurrent);
@@ -295,7 +295,7 @@ void MainWindowTest::failedCheckShowsNoResults() {
             kolbar1::PrintReport(f.State(), page, common::ReportStamp{"12.12.2026", 9, 5});
             const std::vector<std::string> texts = page.Texts();
             auto printed = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
-            QVERIFY(printed(panel.NotEvaluatedText));
+            QVERIFY(printed(f.State().Status.Message()));
             QVERIFY(printed("0.0"));
             for (const char* passing : {"0.11", "0.25", "STRESS CONTROL:", "BUCKLING CONTROL:"})
                 QVERIFY2(!printed(passing), passing);
@@ -304,7 +304,7 @@ void MainWindowTest::failedCheckShowsNoResults() {
         // Corrected, the case is checked again.
         f.Type("it", "10", "isigx1");
         QCOMPARE(f.State().Input.t, 10.0f);
-        QVERIFY(f.State().Results.Evaluated);
+        QVERIFY(f.State().Status.Evaluated());
         QCOMPARE(f.State().Results.Yield.Ratio, std::string("0.11"));
         QVERIFY(f.State().SketchCurrent);
     }
@@ -563,7 +563,7 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.Box("ifyk")->text(), QString("355"));
     QVERIFY(f.Box("ifyk")->isEnabled());
     QCOMPARE(f.window->findChild<QLineEdit*>("iident")->text(), QString("Row1"));
-    QVERIFY(f.State().Results.Evaluated);
+    QVERIFY(f.State().Status.Evaluated());
     // A comment entry does nothing; a data entry loads its row.
     w->ChooseRow(1);
     QCOMPARE(f.State().Input.Identification, std::string("Row1"));
@@ -604,10 +604,10 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     f.Answer(ranges);
     w->OpenBatchFile();
     QCOMPARE(w->RowList()->count(), 2);
-    QVERIFY(f.State().Results.Evaluated);
+    QVERIFY(f.State().Status.Evaluated());
     w->ChooseRow(1);
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
-    QVERIFY(!f.State().Results.Evaluated);
+    QVERIFY(!f.State().Status.Evaluated());
     QVERIFY(f.State().Results.Yield.Ratio.empty());
     w->SaveResults();
     const QStringList rangeLines = ReadText(dir.filePath("ranges.orva1o")).split("\r\n", Qt::SkipEmptyParts);
@@ -728,7 +728,7 @@ void MainWindowTest::commaLocaleRejectsText() {
         QCOMPARE(f.Box("igm")->text(), QString("x"));
         QCOMPARE(common::BoxColour(f.Box("igm")), common::kFocusColour);
         QVERIFY(!ratio.empty() && f.State().Results.Yield.Ratio.empty());
-        QCOMPARE(f.State().Results.NotEvaluatedText, std::string("The check could not be evaluated: gm = \"x\" is not a number"));
+        QCOMPARE(f.State().Status.Message(), std::string("The check could not be evaluated: gm = \"x\" is not a number"));
         f.Type("igm", "1,2", "iuf");
         // The input file keeps "." whatever the locale.
         f.Answer(dir.filePath("comma.kbr1"));
@@ -783,11 +783,11 @@ void MainWindowTest::missingMaterialTableIsReported() {
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
     QVERIFY(f.Start());
     QVERIFY(f.State().Results.Written);
-    QVERIFY(!f.State().Results.Evaluated);
+    QVERIFY(!f.State().Status.Evaluated());
     QCOMPARE(f.Box("ia")->text(), QString("2000"));
     f.Type("it", "12", "isigx1");
     f.window->NewCase();
-    QVERIFY(!f.State().Results.Evaluated);
+    QVERIFY(!f.State().Status.Evaluated());
     QVERIFY(!f.State().SketchCurrent);
 }
 
@@ -896,7 +896,7 @@ void MainWindowTest::pressureFromEitherFace() {
         QVERIFY(f.Warnings().empty());
         QCOMPARE(f.Box("ip")->text(), QString(k == 0 ? "0.050" : "-0.050"));
         const kolbar1::ResultPanel& panel = f.State().Results;
-        QVERIFY(panel.Evaluated && panel.LateralShown);
+        QVERIFY(f.State().Status.Evaluated() && panel.LateralShown);
         ratios[k] = {panel.Yield.Ratio, panel.Buckling.Ratio, panel.Lateral.Ratio, panel.Lateral.Values,
                      std::to_string(panel.Lateral.Colour)};
         common::RecordingSurface page;

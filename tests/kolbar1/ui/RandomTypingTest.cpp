@@ -12,9 +12,12 @@ namespace {
 using Window = windowtest::ShownMainWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions>;
 
 // Every text the result panel writes, with the colours of its rows.
-QStringList PanelTexts(const kolbar1::ResultPanel& p) {
-    QStringList texts = {QString("written %1 evaluated %2").arg(p.Written).arg(p.Evaluated),
-                         QString::fromStdString(p.NotEvaluatedText), windowtest::RowSnapshot(p.Yield),
+QStringList PanelTexts(const kolbar1::Plate1State& st) {
+    const kolbar1::ResultPanel& p = st.Results;
+    const common::Evaluation& status = st.Status;
+    QStringList texts = {QString("written %1 evaluated %2").arg(p.Written).arg(status.Evaluated()),
+                         QString::fromStdString(status.NotEvaluated() ? status.Message() : std::string()),
+                         windowtest::RowSnapshot(p.Yield),
                          QString("check box %1 buckling row %2 lateral %3")
                              .arg(p.CheckBoxShown)
                              .arg(p.BucklingRowShown)
@@ -29,7 +32,7 @@ QString Fault(Window& w, bool settled, const QString& typed) {
     const QString shown = windowtest::NonNumberShown(w.window.get(), typed);
     if (!shown.isEmpty()) return "shows " + shown;
     const auto& state = w.window->State();
-    for (const QString& text : PanelTexts(state.Results))
+    for (const QString& text : PanelTexts(state))
         if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(text))) return "panel shows " + text;
     for (const auto* row : {&state.Results.Yield, &state.Results.Buckling, &state.Results.Lateral}) {
         const QString fault = windowtest::RowFault(*row, settled ? state.Input.UF : HUGE_VAL);
@@ -54,13 +57,13 @@ void RandomTypingTest::randomTypingKeepsTheWindowSound() {
     run.boxes = [&] { return windowtest::TypingBoxes(w.window.get()); };
     run.notifier = &w.notifier;
     run.fault = [&](bool settled, const QString& typed) { return Fault(w, settled, typed); };
-    run.results = [&] { return PanelTexts(w.window->State().Results); };
+    run.results = [&] { return PanelTexts(w.window->State()); };
     run.freshResults = [&] {
         Window fresh;
         fresh.window->State().Input = w.window->State().Input;
         fresh.window->Recalculate();
         fresh.window->InputToForm();
-        return PanelTexts(fresh.window->State().Results);
+        return PanelTexts(fresh.window->State());
     };
     run.sequences = windowtest::TypingSequences(400);
     const QString failure = windowtest::TypeAndJudge(typist, run, 2000, closer);
