@@ -1,7 +1,7 @@
 #pragma once
 // Everything Kolbar1 knows about the case it checks: the input record, the
-// material table, the intermediate check values, the result panel as plain
-// data and the batch table. One object of it lives in the main window and is
+// material table, the intermediate check values and what the last run could
+// evaluate, the result panel as plain data and the batch table. One object of it lives in the main window and is
 // passed by reference to the engine and the file code.
 #include <array>
 #include <cstdint>

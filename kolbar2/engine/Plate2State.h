@@ -1,8 +1,9 @@
 #pragma once
 // Everything Kolbar2 knows about the plate strip it checks: the input record,
-// the material table, the values of the last check and the few program-wide
-// working values the panel, sketch and report share. One object, owned by
-// the main window and passed by reference.
+// the material table, the values of the last check and whether they are the
+// current input's, and the few program-wide working values the panel, sketch
+// and report share. One object, owned by the main window and passed by
+// reference.
 #include <cstdint>
 #include <string>
 #include <string_view>
