@@ -18,9 +18,9 @@ double EquivalentStress(double sx, double sy, double tau) {
 }
 
 void ApplyRecommendedValues(StiffenerState& state) {
-    StiffenerInput& in = state.input;
+    StiffenerInput& in = state.Input;
     if (in.OwnValuesContinuous == 0) {
-        in.lkc = state.values.RecommendedLkContinuous;
+        in.lkc = state.Values.RecommendedLkContinuous;
         in.Km1Continuous = 12;
         in.Km2Continuous = 24;
     }
@@ -31,10 +31,10 @@ void ApplyRecommendedValues(StiffenerState& state) {
 }
 
 void CheckPlates(StiffenerState& state) {
-    StiffenerInput& in = state.input;
-    const DesignStresses& d = state.stresses;
-    UsageFactors& uf = state.uf;
-    ResultRows& rows = state.rows;
+    StiffenerInput& in = state.Input;
+    const DesignStresses& d = state.Stresses;
+    UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
     const bool wsd = in.SafetyFormat != 0;
     const double fyp = in.fyp, gm = in.gm, UF = in.UF, t = in.t, l = in.l, psd = in.psd, tau = in.Tau;
     // " < UF", the reference of the rows here (short: held in place).
@@ -76,7 +76,7 @@ void CheckPlates(StiffenerState& state) {
     // 3. Lateral-pressure capacity (ch 5).
     if (psd != 0) {
         const double sxField[2] = {d.SigxPlate1, d.SigxPlate2};
-        const double wField[2] = {state.plates.FieldWidth1, state.plates.FieldWidth2};
+        const double wField[2] = {state.Plates.FieldWidth1, state.Plates.FieldWidth2};
         double pRd[2] = {0, 0};
         double ufField[2] = {0, 0};
         bool failed[2] = {false, false};
@@ -183,13 +183,13 @@ void CheckPlates(StiffenerState& state) {
 }
 
 void CheckTransverseBuckling(StiffenerState& state) {
-    const StiffenerInput& in = state.input;
-    const DesignStresses& d = state.stresses;
-    const PlateFields& p = state.plates;
-    const CurrentStiffener& st = state.stiffener;
-    StiffenerCheckValues& v = state.values;
-    UsageFactors& uf = state.uf;
-    ResultRows& rows = state.rows;
+    const StiffenerInput& in = state.Input;
+    const DesignStresses& d = state.Stresses;
+    const PlateFields& p = state.Plates;
+    const StiffenerSection& st = state.CurrentStiffener;
+    StiffenerCheckValues& v = state.Values;
+    UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
     const double E = in.E, fyp = in.fyp, gm = in.gm, UF = in.UF, t = in.t, l = in.l, Lg = in.Lg, tau = in.Tau;
     const double absTau = std::fabs(tau);
 

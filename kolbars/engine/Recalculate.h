@@ -14,7 +14,7 @@ namespace kolbars {
 
 // Sets the spacing sum and corrects at most one impossible length (s1 > l,
 // s2 > l, Lg < s1 + s2) with a warning; the corrected box is named in
-// `state.hints.CorrectedBox`.
+// `state.Hints.CorrectedBox`.
 void CorrectGeometry(StiffenerState& state, common::Notifier& notifier);
 
 // The driver of the window layer: the whole chain, then the hand-over by

@@ -209,28 +209,28 @@ struct WindowHints {
 };
 
 struct StiffenerState {
-    StiffenerInput input;
-    common::MaterialTable materials;        // plate steel
-    common::MaterialTable memberMaterials;  // stiffener steel (a copy of the plate table)
-    common::ProfileTables tables;
-    CurrentStiffener stiffener;
+    StiffenerInput Input;
+    common::MaterialTable Materials;        // plate steel
+    common::MaterialTable MemberMaterials;  // stiffener steel (a copy of the plate table)
+    common::ProfileTables Profiles;
+    StiffenerSection CurrentStiffener;
 
-    DesignStresses stresses;
-    PlateFields plates;
-    EffectiveStiffenerSection section;
-    SectionOutline outline;
-    StiffenerCheckValues values;
-    UsageFactors uf;
-    UsageFactorCurves curves;
-    CapacityCurves capacity;
-    ResultRows rows;
-    StiffnessSection stiffness;
-    WindowHints hints;
+    DesignStresses Stresses;
+    PlateFields Plates;
+    EffectiveStiffenerSection Section;
+    SectionOutline Outline;
+    StiffenerCheckValues Values;
+    UsageFactors UFs;
+    UsageFactorCurves Curves;
+    CapacityCurves Capacity;
+    ResultRows Results;
+    StiffnessSection Stiffness;
+    WindowHints Hints;
 
     // Error text of the last check; empty when every check could be evaluated.
     std::string CalcErrorText;
     // False when the last check (or the file opened) could not build the
-    // stiffener of the case: `stiffener` is then the one built before it,
+    // stiffener of the case: `CurrentStiffener` is then the one built before it,
     // and nothing may show its dimensions as this case's.
     bool StiffenerCurrent = true;
     // False when the last check could not evaluate the stiffener capacity:

@@ -69,7 +69,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
     bool Start() {
         return windowtest::ShowActive(window.get());
     }
-    kolbars::StiffenerInput& In() { return window->State().input; }
+    kolbars::StiffenerInput& In() { return window->State().Input; }
     // Focus into the box, type over its whole text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = Box(name);
@@ -166,7 +166,7 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     for (const char* row : {"UF1s=", "UF1p=", "UF2s=", "UF2p=", "Shear check:  Vsd/Vrd = "}) QVERIFY2(f.Has(row), row);
     QCOMPARE(f.List()->headerItem()->text(1), QString("Interaction Ratio"));
     QCOMPARE(f.List()->headerItem()->text(2), QString("Reference "));
-    const auto& rows = f.window->State().rows;
+    const auto& rows = f.window->State().Results;
     QCOMPARE(f.Column(1)[1], QString::fromStdString(rows.PlateBucklingRow1.Ratio));
     const QColor colour = f.List()->topLevelItem(1)->foreground(1).color();
     QVERIFY(colour == QColor(0, 128, 0) || colour == QColor(128, 0, 0));
