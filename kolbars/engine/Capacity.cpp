@@ -149,7 +149,7 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
             *Slot(state.UFs, e.slot) = kNotComputed;
             MarkNotEvaluated(RowOf(state.Results, e.slot), e.label, "  < ", Num(UF, "0.00"), e.reference);
         }
-        NoteCalcError(state, kNsdAboveNe);
+        state.Status.Fail(kNsdAboveNe);
         return static_cast<float>(kNotComputed);
     }
     const float z = state.Section.ZStar;

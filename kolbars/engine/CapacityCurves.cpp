@@ -29,7 +29,7 @@ double RunTrial(StiffenerState& trial, const Trial& run) {
     try {
         return run(trial);
     } catch (const common::CalcFailure& e) {
-        trial.CalcErrorText = std::string("Error:  ") + e.what() + " ";
+        trial.Status.Fail(std::string("Error:  ") + e.what() + " ");
         return common::kNotComputed;
     }
 }
@@ -48,10 +48,10 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
     bool reached = false;
     for (; k <= bounds.sigxSteps; ++k) {
         SetStresses(in, -10.0 * k, 0);
-        trial.CalcErrorText.clear();
+        trial.Status.Clear();
         const double value = RunTrial(trial, run);
         // A trial that cannot be evaluated lies beyond the capacity.
-        if (!trial.CalcErrorText.empty() || value == common::kNotComputed || value >= limit) {
+        if (trial.Status.NotEvaluated() || value == common::kNotComputed || value >= limit) {
             reached = true;
             break;
         }
@@ -77,9 +77,9 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
         for (;;) {
             sigy -= 5;
             SetStresses(in, -0.5 - 10.0 * i, sigy);
-            if (clearErrorEachTrial) trial.CalcErrorText.clear();
+            if (clearErrorEachTrial) trial.Status.Clear();
             const double value = RunTrial(trial, run);
-            if (!trial.CalcErrorText.empty()) break;
+            if (trial.Status.NotEvaluated()) break;
             if (value == common::kNotComputed || value >= limit) break;
             // The last trial runs at Sigy = -5 * sigySteps.
             if (++steps > bounds.sigySteps) {

@@ -91,24 +91,24 @@ void CheckPlates(StiffenerState& state) {
             if (a < 1) {
                 psiA = K / std::sqrt(1 - a);
             } else {
-                NoteCalcError(state, "Error:  Neg root for plate " + field + " , ref eq 5.2 ");
+                state.Status.Fail("Error:  Neg root for plate " + field + " , ref eq 5.2 ");
                 failed[k] = true;
             }
             if (b < 1) {
                 psiB = K / std::sqrt(1 - b);
             } else {
-                NoteCalcError(state, "Error:  Neg root for plate " + field + " , ref eq 5.3 ");
+                state.Status.Fail("Error:  Neg root for plate " + field + " , ref eq 5.3 ");
                 failed[k] = true;
             }
             pRd[k] = 4 * fydYield * std::pow(Div(t, w, "plate breadth"), 2) *
                      (psiA + std::pow(Div(w, l, "span"), 2) * psiB);
             // No capacity left (the equivalent stress at or above fyp makes
             // pRd negative): |psd/pRd| would read as a small, passing value.
-            // The field's usage factor is not computed; an error text of its
-            // own stands unless the run already has one.
+            // The field's usage factor is not computed; a reason of its own
+            // stands unless the run already has one.
             if (!failed[k] && pRd[k] <= 0) {
                 failed[k] = true;
-                NoteCalcError(state, "Error:  No lateral capacity left for plate " + field + " , pRd <= 0 ");
+                state.Status.Fail("Error:  No lateral capacity left for plate " + field + " , pRd <= 0 ");
             }
             ufField[k] = failed[k] ? kNotComputed : std::fabs(psd / pRd[k]);
         }
@@ -239,7 +239,7 @@ void CheckTransverseBuckling(StiffenerState& state) {
     uf.UFp1 = ufp[0];
     uf.UFp2 = ufp[1];
     if (failed[0] || failed[1])
-        NoteCalcError(state, "Error:  ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress. ");
+        state.Status.Fail("Error:  ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress. ");
 
     // 3. Rows.
     const bool equal = double(in.s1) == double(in.s2);

@@ -93,7 +93,7 @@ public:
             CheckUsageFactorsFinite(s_.UFs);
         } catch (const common::CalcFailure& e) {
             const std::string what = std::string(name) + " could not be evaluated (" + e.what() + ")";
-            NoteCalcError(s_, "Error:  " + what + ". ");
+            s_.Status.Fail("Error:  " + what + ". ");
             if (firstFailure_.empty()) firstFailure_ = what;
             markNotEvaluated(s_);
             failed_ |= step;
@@ -113,12 +113,18 @@ private:
     std::string firstFailure_;
 };
 
-// What every run starts from: no error, and no recommended buckling length
-// until this run's capacity check has worked it out (the recommended-value
-// boxes would otherwise show the length of the case checked before).
+// What every run starts from: not run yet, and no recommended buckling
+// length until this run's capacity check has worked it out (the
+// recommended-value boxes would otherwise show the length of the case
+// checked before).
 void BeginRun(StiffenerState& state) {
-    state.CalcErrorText.clear();
+    state.Status.Clear();
     state.Values.RecommendedLkContinuous = 0;
+}
+
+// A run that reached its end with no step failing was evaluated.
+void EndRun(StiffenerState& state) {
+    if (!state.Status.NotEvaluated()) state.Status.Pass();
 }
 
 // Steps 1 to 5 of both drivers.
@@ -164,7 +170,14 @@ void RunCapacity(Chain& c, StiffenerState& s) {
     // The z* optimisation scans the values of that check and writes the
     // governing set's rows again at the optimum.
     if (zStar) c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);
-    s.CapacityEvaluated = !c.Failed(kCapacity | kZStar);
+    // Failed, it says why: the first cause of the run, which a failure of
+    // its own or of a step it needs has noted.
+    if (c.Failed(kCapacity | kZStar)) {
+        s.CapacityStatus.Clear();
+        s.CapacityStatus.Fail(s.Status.Reason());
+    } else {
+        s.CapacityStatus.Pass();
+    }
 }
 void RunPlates(Chain& c) { c.Run(kPlates, kNeedsPlates, "the plate check", CheckPlates, MarkPlatesNotEvaluated); }
 void RunYield(Chain& c) {
@@ -206,11 +219,12 @@ void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) {
     RunYield(chain);
     if (state.Input.ResultView == 0) state.Hints.DeformationBoxVisible = true;
     else if (state.Input.ResultView == 1) state.Hints.DeformationBoxVisible = false;
+    EndRun(state);
 }
 
 void ShowCalcError(const StiffenerState& state, common::Notifier& notifier) {
     // The yield view shows no error box.
-    if (state.Input.ResultView != 1 && !state.CalcErrorText.empty()) notifier.Warning(state.CalcErrorText);
+    if (state.Input.ResultView != 1 && state.Status.NotEvaluated()) notifier.Warning(state.Status.Reason());
 }
 
 void Recalculate(StiffenerState& state, common::Notifier& notifier) {
@@ -234,12 +248,13 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
         RunSection(chain);
         RunYield(chain);
     }
+    EndRun(state);
 }
 
 BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     Chain chain(state);
     const StiffenerInput& in = state.Input;
-    // The error text is cleared before the design stresses, not after them,
+    // The status is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     BeginRun(state);
     chain.Run(kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
@@ -262,6 +277,7 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     if (optimised) state.Section.ZStar = zStar;
     RunPlates(chain);
     RunYield(chain);
+    EndRun(state);
     BatchChainOutcome out;
     out.profileBuilt = !chain.Failed(kProfile);
     out.failure = chain.FirstFailure();

@@ -77,7 +77,7 @@ FieldWidth EffectiveFieldWidth(StiffenerState& state, double w, double Sx, doubl
             }
         }
         if (noRoot) {
-            NoteCalcError(state, errorText);
+            state.Status.Fail(errorText);
             state.Plates.NoEffectivePlate = true;
             f.Cy = 0;  // no transverse capacity: no plate acts with the stiffener
         } else {

@@ -24,7 +24,7 @@ void SetDefaultInput(StiffenerState& state) {
     st.r = 10;
     st.StiffenerYieldThickness = 12;
 
-    state.CalcErrorText.clear();
+    state.Status.Clear();
 }
 
 }  // namespace kolbars

@@ -140,7 +140,7 @@ void CheckStiffenerYield(StiffenerState& state) {
     if (!pUnbounded) uf.UFzp = Div(ZsP, WpUsed, "plate-side section modulus");
     if (!sUnbounded) uf.UFzs = Div(ZsS, WsUsed, "stiffener-side section modulus");
     if (pUnbounded || sUnbounded)
-        NoteCalcError(state, "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
+        state.Status.Fail("Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
 
     // 5.
     if (!pUnbounded && !sUnbounded) {

@@ -232,8 +232,8 @@ bool AllFinite(const CheckCells& c) {
 // roots keep the file's own wording; any other error text names itself.
 std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
     if (!run.evaluated) return "Calc Error, " + run.failure;
-    const std::string& e = s.CalcErrorText;
-    if (e.empty()) return kCalcOk;
+    if (!s.Status.NotEvaluated()) return kCalcOk;
+    const std::string& e = s.Status.Reason();
     if (e.find("eq 7.16") != std::string::npos || e.find("eq 5.2") != std::string::npos ||
         e.find("eq 5.3") != std::string::npos)
         return kCalcErrorSigy;
@@ -429,7 +429,8 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     if (!failure.empty()) {
         run.failure = failure;
         // Whatever shows the case next shows that its check failed.
-        state.CalcErrorText = "Error:  " + failure + ". ";
+        state.Status.Clear();
+        state.Status.Fail("Error:  " + failure + ". ");
         return run;
     }
     run.evaluated = true;
@@ -512,7 +513,7 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     const char* const na = "n/a";
     // Without an effective plate (Eq 7.16 has no root) the capacity check
     // was not evaluated: none of its values is written as if it had been.
-    const bool capacity = ok && s.CapacityEvaluated;
+    const bool capacity = ok && !s.CapacityStatus.NotEvaluated();
     if (capacity) cell(Num(v.lk, "0"));
     else cell(na);
     // Recommended moment factors are written into the case by the check

@@ -404,7 +404,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
     input.CurrentFile = out.path;
     state.Input = std::move(input);
     state.CurrentStiffener = stiffener;
-    state.CalcErrorText.clear();
+    state.Status.Clear();
     // The plate's yield stress by its grade and thickness (the user's own
     // grade keeps the value read), then the stiffener with its own. A built-up
     // stiffener that cannot be built (dimensions of 0) is the case as saved:

@@ -305,7 +305,7 @@ bool DrawOutlineOfKind(DrawingSurface& s, const SectionOutline& o, int kind, dou
     return true;
 }
 
-bool SectionIsCurrent(const StiffenerState& st) { return st.CalcErrorText.empty(); }
+bool SectionIsCurrent(const StiffenerState& st) { return !st.Status.NotEvaluated(); }
 
 ProfileFigure DrawProfileFigure(DrawingSurface& s, const StiffenerState& st) {
     ProfileFigure fig;

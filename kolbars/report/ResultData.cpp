@@ -10,11 +10,11 @@ namespace kolbars {
 
 UsageFactorChart FillUsageFactorChart(const StiffenerState& st) {
     UsageFactorChart chart;
-    if (!st.CalcErrorText.empty()) return chart;
+    if (st.Status.NotEvaluated()) return chart;
     // The curves are those of the last z* scan, which runs for a continuous
     // stiffener with z* optimised only: in any other case they belong to a
     // case checked before and are not charted.
-    if (st.Input.SnipedStiffener != 0 || st.Input.OptimiseZStar != 1 || !st.CapacityEvaluated) return chart;
+    if (st.Input.SnipedStiffener != 0 || st.Input.OptimiseZStar != 1 || st.CapacityStatus.NotEvaluated()) return chart;
     const EffectiveStiffenerSection& sec = st.Section;
     const UsageFactorCurves& c = st.Curves;
     if (!std::isfinite(sec.zlo)) return chart;
@@ -48,9 +48,9 @@ namespace kolbars {
 
 BucklingSummary BucklingSummaryLine(const StiffenerState& st, char sep) {
     BucklingSummary out;
-    if (!st.CapacityEvaluated) {
+    if (st.CapacityStatus.NotEvaluated()) {
         out.evaluated = false;
-        out.text = "se, p0, z*: not evaluated (" + st.CalcErrorText + ")";
+        out.text = "se, p0, z*: not evaluated (" + st.Status.Reason() + ")";
         return out;
     }
     auto F = [sep](double x, const char* pattern) { return common::FormatNumber(x, pattern, sep); };
@@ -83,7 +83,7 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     MoreResultsGrid g;
     const StiffenerCheckValues& v = st.Values;
     const EffectiveStiffenerSection& e = st.Section;
-    const bool current = st.CalcErrorText.empty();
+    const bool current = !st.Status.NotEvaluated();
     auto chapter = [&](const char* text) {
         MoreResultsRow r;
         r.Cells[0] = text;

@@ -80,7 +80,7 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         // user's own value).
         const bool own = in.SnipedStiffener == 1 ? in.OwnValuesSniped == 1 : in.OwnValuesContinuous == 1;
         const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
-        const std::string lk = st.CapacityEvaluated ? F(st.Values.lk, "###")
+        const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(st.Values.lk, "###")
                                : own                ? F(ownLk, "###")
                                                     : std::string(kNotEvaluated);
         InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
@@ -406,7 +406,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
                           std::string* lkCaption) {
     const StiffenerInput& in = st.Input;
     const ResultRows& rows = st.Results;
-    const bool failed = !st.CalcErrorText.empty();
+    const bool failed = st.Status.NotEvaluated();
     const BucklingSummary summary = BucklingSummaryLine(st);
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
@@ -474,7 +474,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
         R += 1;
     }
     if (failed) {
-        common::PrintRedLine(s, C, R, st.CalcErrorText);
+        common::PrintRedLine(s, C, R, st.Status.Reason());
         R += 1;
     }
     s.SetForeColor(common::kBlack);

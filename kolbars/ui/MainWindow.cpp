@@ -1009,9 +1009,9 @@ void MainWindow::RecheckCase() {
     try {
         RecalculateChecks(state_, *notifier_);
     } catch (const std::exception& e) {
-        // The drawings and windows read the error text: nothing of an
+        // The drawings and windows read the status: nothing of an
         // earlier run may stand in them as current.
-        if (state_.CalcErrorText.empty()) state_.CalcErrorText = e.what();
+        state_.Status.Fail(e.what());
         ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
         return;
     }
@@ -1059,8 +1059,10 @@ void MainWindow::ShowRefusal(const QString& why) {
     // The case in force stays, but it is not the refused row's: the list,
     // the chart and More Results show none of its results, and whatever
     // reads the case next (a window opened later, a print) says why.
-    state_.CalcErrorText = why.toStdString();
-    state_.CapacityEvaluated = false;
+    state_.Status.Clear();
+    state_.Status.Fail(why.toStdString());
+    state_.CapacityStatus.Clear();
+    state_.CapacityStatus.Fail(why.toStdString());
     NoErrorBox();  // a row chosen says why each time it is chosen
     ShowNotEvaluated(why, why.toStdString());
 }
@@ -1124,7 +1126,7 @@ void MainWindow::ShowResults() {
     ShowListing(ResultsForView(state_, separator_));
     // A capacity check that did not run found no recommended buckling
     // length: its greyed box shows none rather than one of an earlier case.
-    if (!state_.CapacityEvaluated && state_.Input.OwnValuesContinuous == 0) boxes_[Box::lkc]->clear();
+    if (state_.CapacityStatus.NotEvaluated() && state_.Input.OwnValuesContinuous == 0) boxes_[Box::lkc]->clear();
 }
 
 void MainWindow::ShowNoResults(const QString& reason) {

@@ -374,7 +374,7 @@ void ProfileDialog::ShowStiffenerProperties() {
     // a check that could not be evaluated in full (the values above are then
     // those of the steps that could).
     const QString failure =
-        !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.CalcErrorText);
+        !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.Status.Reason());
     failure_->setText(failure);
     failure_->setVisible(!failure.isEmpty());
 }

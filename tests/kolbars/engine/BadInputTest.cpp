@@ -60,7 +60,7 @@ TEST(BadInput, EveryRunEndsNormally) {
         // A value the run could not compute comes with a reason, except the
         // support rows of a sniped stiffener, which are never computed.
         if (anyNotComputed && s.Input.SnipedStiffener == 0) {
-            EXPECT_FALSE(s.CalcErrorText.empty());
+            EXPECT_TRUE(s.Status.NotEvaluated());
         }
         ASSERT_NO_THROW(ComputeStiffenerCapacityCurve(s, CurveBounds{20, 20}));
         ASSERT_NO_THROW(ComputePlateCapacityCurve(s, CurveBounds{20, 20}));
@@ -76,9 +76,9 @@ TEST(BadInput, WebOfNoAreaStopsTheCheck) {
     s.Input.BuiltUpT = {100, 90, 9, 150};
     common::RecordingNotifier notes;
     ASSERT_NO_THROW(Recalculate(s, notes));
-    EXPECT_NE(s.CalcErrorText.find("web has no area"), std::string::npos) << s.CalcErrorText;
+    EXPECT_NE(s.Status.Reason().find("web has no area"), std::string::npos) << s.Status.Reason();
     EXPECT_NE(s.Results.ShearRow.Colour, common::kColourGreen) << s.Results.ShearRow.Ratio;
-    EXPECT_FALSE(s.CapacityEvaluated);
+    EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
 }
 
 }  // namespace

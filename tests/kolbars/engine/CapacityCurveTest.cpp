@@ -58,7 +58,7 @@ TEST(CapacityCurves, DefaultCaseBothCurvesAndTheCaseUntouched) {
     EXPECT_EQ(s.Results.PlateBucklingRow1.Values, rows.PlateBucklingRow1.Values);
     EXPECT_EQ(s.Section.se, sec.se);
     EXPECT_EQ(s.Section.zp, sec.zp);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
 // A case that already fails at Sigx = -10: the limit is -10, only point 0 is

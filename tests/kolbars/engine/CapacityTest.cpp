@@ -120,7 +120,7 @@ TEST(StiffenerCapacity, AxialForceAboveEulerForceIsNotGreen) {
     common::RecordingNotifier notes;
     Recalculate(s, notes);
     EXPECT_LT(s.Values.Ne, s.Values.Nsd);
-    EXPECT_EQ(s.CalcErrorText, "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ");
+    EXPECT_EQ(s.Status.Reason(), "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ");
     for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
                                &s.Results.InteractionRowUF2p}) {
         EXPECT_EQ(r->Ratio, "n/a");
@@ -129,7 +129,7 @@ TEST(StiffenerCapacity, AxialForceAboveEulerForceIsNotGreen) {
     EXPECT_DOUBLE_EQ(s.UFs.UF2p, kNotComputed);
     EXPECT_DOUBLE_EQ(s.UFs.GoverningBucklingUF, kNotComputed);
     ASSERT_EQ(notes.texts.size(), 1u);  // the buckling view shows the error
-    EXPECT_EQ(notes.texts[0], s.CalcErrorText);
+    EXPECT_EQ(notes.texts[0], s.Status.Reason());
 }
 
 // The values text of an interaction row lists every term; z* = 0 prints 0.000.
@@ -267,7 +267,7 @@ TEST(ZStar, NoValueAboveTheEulerForce) {
     const std::size_t k = UsageFactorCurves::Slot(0);
     EXPECT_EQ(s.Curves.UF2pCurve[k], -2.0f);
     EXPECT_DOUBLE_EQ(s.UFs.GoverningBucklingUF, common::kNotComputed);
-    EXPECT_FALSE(s.CalcErrorText.empty());
+    EXPECT_TRUE(s.Status.NotEvaluated());
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ void AddRow(Fields& f, const std::string& name, const common::ResultRow& r) {
 Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCurves) {
     Fields f;
     AddInput(f, s.Input);
-    f.Add("CalcErrorText", s.CalcErrorText);
-    f.Add("CapacityEvaluated", s.CapacityEvaluated);
+    f.Add("Status.NotEvaluated", s.Status.NotEvaluated());
+    f.Add("Status.Reason", s.Status.Reason());
+    f.Add("CapacityStatus.NotEvaluated", s.CapacityStatus.NotEvaluated());
     const StiffenerSection& st = s.CurrentStiffener;
     // A refused profile (a table row outside its table, an unknown kind, a
     // built-up section without area) is refused before anything changes:
@@ -76,9 +77,9 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
     // named in the error text. Its yield strength is that of its own
     // thickness once the dimensions are known; a row outside its table or an
     // unknown kind has none, and the strength of the stiffener in force stays.
-    const bool profileRefused = gate.CalcErrorText.find("the stiffener profile could not") != std::string::npos;
-    const bool noDimensions = gate.CalcErrorText.find(" is not in the ") != std::string::npos ||
-                              gate.CalcErrorText.find("unknown stiffener profile kind") != std::string::npos;
+    const bool profileRefused = gate.Status.Reason().find("the stiffener profile could not") != std::string::npos;
+    const bool noDimensions = gate.Status.Reason().find(" is not in the ") != std::string::npos ||
+                              gate.Status.Reason().find("unknown stiffener profile kind") != std::string::npos;
     if (!profileRefused) {
         f.Add("CurrentStiffener.Label", st.Label);
         f.Add("CurrentStiffener.Picture", int(st.Picture));
@@ -127,7 +128,7 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
 
     // The buckling summary line and the report's buckling length read these
     // whenever the capacity was evaluated.
-    if (gate.CapacityEvaluated) {
+    if (!gate.CapacityStatus.NotEvaluated()) {
         f.Add("summary.se", s.Section.se);
         f.Add("summary.Sigxsd", s.Stresses.Sigxsd);
         f.Add("summary.SigySd1", s.Stresses.SigySd1);
@@ -138,7 +139,7 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
         f.Add("summary.lk", s.Values.lk);
     }
     if (withCurves) AddCapacityCurves(f, s);
-    if (!gate.CalcErrorText.empty()) return f;
+    if (gate.Status.NotEvaluated()) return f;
     // The working dimensions a kind does not use keep what the kind before
     // left (the bulb's c and r behind an L, the flange behind a flat bar):
     // nothing reads them for this kind, and the next build sets them.
@@ -239,7 +240,7 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
 
     // The usage-factor chart: the scanned z* range of a continuous
     // stiffener with z* optimised.
-    if (gate.Input.SnipedStiffener == 0 && gate.Input.OptimiseZStar == 1 && gate.CapacityEvaluated) {
+    if (gate.Input.SnipedStiffener == 0 && gate.Input.OptimiseZStar == 1 && !gate.CapacityStatus.NotEvaluated()) {
         const int first = std::max(-int(gate.Section.zhi), UsageFactorCurves::kLow);
         const double last = std::min(gate.Section.zlo - 1, double(UsageFactorCurves::kHigh));
         for (int i = first; i <= last; ++i) {
@@ -307,7 +308,7 @@ TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     StiffenerState s = started;
     Enter(s, good);
     Window(s);
-    ASSERT_TRUE(s.CalcErrorText.empty()) << s.CalcErrorText;
+    ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
     ASSERT_TRUE(s.Hints.ShearBoxEnabled);
     // The recommended length of this case by hand: l (1 - 0.5 |psd / pf|),
     // not below l / 2; the box shows it.
@@ -318,7 +319,7 @@ TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     // fresh window), and no shear box from the case before.
     Enter(s, noRoot);
     Window(s);
-    ASSERT_FALSE(s.CapacityEvaluated);
+    ASSERT_TRUE(s.CapacityStatus.NotEvaluated());
     EXPECT_EQ(double(s.Input.lkc), 0.0) << "the recommended length of the case before stayed in the box";
 
     // A refused profile: no shear ratio, so the box is disabled, and no plate
@@ -327,7 +328,7 @@ TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     Window(s);
     Enter(s, refused);
     Window(s);
-    ASSERT_NE(s.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << s.CalcErrorText;
+    ASSERT_NE(s.Status.Reason().find("the stiffener profile could not"), std::string::npos) << s.Status.Reason();
     EXPECT_FALSE(s.Hints.ShearBoxEnabled);
     ComputePlateCapacityCurve(s, CurveBounds{40, 80});
     EXPECT_FALSE(s.Capacity.Plate.Computed);
@@ -353,7 +354,7 @@ TEST(CaseIndependenceTest, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) 
         }
         Enter(s, refused);
         Window(s);
-        ASSERT_NE(s.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << s.CalcErrorText;
+        ASSERT_NE(s.Status.Reason().find("the stiffener profile could not"), std::string::npos) << s.Status.Reason();
         EXPECT_EQ(s.Input.fys, 345.0f) << (afterRolledL ? "after the rolled L" : "fresh");
     }
 }

@@ -56,7 +56,7 @@ TEST(DefaultCase, RunsWholeAndMatchesTheHandCalculation) {
     Recalculate(s, notes);
 
     EXPECT_TRUE(notes.texts.empty());
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
     EXPECT_EQ(s.Input.fyp, 355.0f);
     EXPECT_EQ(s.Input.fys, 355.0f);
     EXPECT_EQ(s.CurrentStiffener.Label, "L 200x90x9.0x12.0");
@@ -134,7 +134,7 @@ TEST(DefaultCase, RunsOnTheShippedTables) {
     s.MemberMaterials = s.Materials;
     PlateYield(s);
     s = fixture::Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
     EXPECT_EQ(s.Input.fyp, 315.0f);
     EXPECT_EQ(s.CurrentStiffener.Label, "L 150x90x9.0x9.0");
     EXPECT_NEAR(s.UFs.UFpyield, 0.41142, 1e-5);

@@ -54,7 +54,7 @@ TEST(Recalculate, ResultViews) {
     Recalculate(s, notes);
     EXPECT_FALSE(s.Hints.DeformationBoxVisible);
     EXPECT_EQ(s.UFs.UF2p, kNotComputed);
-    EXPECT_FALSE(s.CalcErrorText.empty());
+    EXPECT_TRUE(s.Status.NotEvaluated());
     EXPECT_TRUE(notes.texts.empty());
     s.Input.ResultView = 2;
     Recalculate(s, notes);
@@ -92,7 +92,7 @@ TEST(Recalculate, FailedStepShowsNoStaleNumbers) {
     s.Input.LRow = 7;
     common::RecordingNotifier notes;
     Recalculate(s, notes);
-    EXPECT_EQ(s.CalcErrorText.rfind("Error:  the stiffener profile could not be evaluated", 0), 0u) << s.CalcErrorText;
+    EXPECT_EQ(s.Status.Reason().rfind("Error:  the stiffener profile could not be evaluated", 0), 0u) << s.Status.Reason();
     for (double uf : {s.UFs.UF1s, s.UFs.UF2p, s.UFs.GoverningBucklingUF, s.UFs.UFp1, s.UFs.UFyp, s.UFs.UFzs,
                       s.UFs.StiffenerCurveUF})
         EXPECT_DOUBLE_EQ(uf, kNotComputed);
@@ -107,7 +107,7 @@ TEST(Recalculate, FailedStepShowsNoStaleNumbers) {
 
     s.Input.LRow = 0;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
     EXPECT_GT(s.UFs.UF2p, 0);
 }
 
@@ -117,7 +117,7 @@ TEST(Recalculate, ZeroThicknessEndsNormally) {
     StiffenerState s = StartedState();
     s.Input.t = 0;
     s = Recalculated(s);
-    EXPECT_FALSE(s.CalcErrorText.empty());
+    EXPECT_TRUE(s.Status.NotEvaluated());
     for (double uf : {s.UFs.UF1s, s.UFs.UF2p, double(s.UFs.UFt), s.UFs.UFyp, s.UFs.UFp1})
         EXPECT_FALSE(std::isnan(uf));
     EXPECT_NE(s.Results.ThicknessRow.Colour, common::kColourGreen);
@@ -138,7 +138,7 @@ TEST(RunBatchCheckChain, MatchesRecalculateAndReportsFailures) {
     StiffenerState b = fixture::StartedState();
     b.Section.PlateFlangeWidth = 650;
     RunBatchCheckChain(b);
-    EXPECT_EQ(b.CalcErrorText, "");
+    EXPECT_FALSE(b.Status.NotEvaluated()) << b.Status.Reason();
     EXPECT_DOUBLE_EQ(b.UFs.UF2p, r.UFs.UF2p);
     EXPECT_DOUBLE_EQ(b.UFs.UFzs, r.UFs.UFzs);
     EXPECT_FLOAT_EQ(b.UFs.UFt, r.UFs.UFt);
@@ -147,7 +147,7 @@ TEST(RunBatchCheckChain, MatchesRecalculateAndReportsFailures) {
     b.Input.s1 = 0;
     b.Input.s2 = 0;  // spacing sum 0
     RunBatchCheckChain(b);
-    EXPECT_FALSE(b.CalcErrorText.empty());
+    EXPECT_TRUE(b.Status.NotEvaluated());
     EXPECT_DOUBLE_EQ(b.UFs.UF2p, common::kNotComputed);
 }
 

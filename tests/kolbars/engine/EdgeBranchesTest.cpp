@@ -127,7 +127,7 @@ TEST(EdgeBranches, SectionOutlineOfEachBuiltUpKind) {
         StiffenerState s = StartedState();
         s.Input.ProfileType = c.kind;
         s = Recalculated(s);
-        ASSERT_EQ(s.CalcErrorText, "");
+        ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
         const SectionOutline& o = s.Outline;
         const double se = s.Section.se, mid = se / 2;
         ASSERT_EQ(o.RectangleCount, c.rects);

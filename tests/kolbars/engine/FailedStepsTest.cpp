@@ -24,8 +24,8 @@ TEST(FailedSteps, NoEffectivePlateLeavesNoInteractionNumber) {
     s.Input.SigyA = -300;
     s.Input.SigyC = -300;
     s = Recalculated(s);
-    EXPECT_NE(s.CalcErrorText.find("ref eq 7.16"), std::string::npos) << s.CalcErrorText;
-    EXPECT_FALSE(s.CapacityEvaluated);
+    EXPECT_NE(s.Status.Reason().find("ref eq 7.16"), std::string::npos) << s.Status.Reason();
+    EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
     for (double uf : {s.UFs.UF1s, s.UFs.UF1p, s.UFs.UF2s, s.UFs.UF2p, s.UFs.GoverningBucklingUF})
         EXPECT_EQ(uf, kNotComputed);
     for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
@@ -46,14 +46,14 @@ TEST(FailedSteps, NoEffectivePlateLeavesNoInteractionNumber) {
     const BatchChainOutcome chain = RunBatchCheckChain(b);
     EXPECT_TRUE(chain.profileBuilt);
     EXPECT_EQ(chain.failure, "");  // no step threw: the row is written, its capacity cells are not
-    EXPECT_FALSE(b.CapacityEvaluated);
+    EXPECT_TRUE(b.CapacityStatus.NotEvaluated());
     EXPECT_EQ(b.UFs.UF2p, kNotComputed);
 
     s.Input.SigyA = -30;
     s.Input.SigyC = -30;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
-    EXPECT_TRUE(s.CapacityEvaluated);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_FALSE(s.CapacityStatus.NotEvaluated());
     EXPECT_GT(s.UFs.UF2p, 0);
 }
 

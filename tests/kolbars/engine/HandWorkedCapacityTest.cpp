@@ -374,7 +374,7 @@ TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
         StiffenerState s = StartedState();
         c.set(s.Input);
         s = Recalculated(s);
-        EXPECT_EQ(s.CalcErrorText, std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
+        EXPECT_EQ(s.Status.Reason(), std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
         for (double v : {s.UFs.UF1s, s.UFs.UF2p, s.UFs.GoverningBucklingUF, s.UFs.UFv, s.UFs.UFpyield, s.UFs.UFp1,
                          s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF, double(s.UFs.UFt)})
             EXPECT_EQ(v, kNotComputed);
@@ -387,7 +387,7 @@ TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
         RunBatchCheckChain(b);
         EXPECT_EQ(b.UFs.GoverningBucklingUF, kNotComputed);
         EXPECT_EQ(b.UFs.UFt, static_cast<float>(kNotComputed));
-        EXPECT_FALSE(b.CalcErrorText.empty());
+        EXPECT_TRUE(b.Status.NotEvaluated());
     }
 
     // A stiffener yield stress below 0 makes the required moment of inertia
@@ -413,7 +413,7 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     s.Input.Km1Continuous = -12;
     s.Input.Km2Continuous = -24;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
+    EXPECT_EQ(s.Status.Reason(), "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
     for (double v : {s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF}) EXPECT_EQ(v, kNotComputed);
     for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP, &s.Results.SectionModulusRowP,
                                &s.Results.SectionModulusRowS}) {
@@ -422,7 +422,7 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     }
     s.Input.psd = 0.0;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
     EXPECT_NEAR(s.UFs.UFys, 100.0 / 355 * 1.15, 1e-7);
 }
 

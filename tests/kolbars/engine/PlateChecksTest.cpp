@@ -136,7 +136,7 @@ TEST(PlateChecks, LateralRootFailureKeepsTheFirstError) {
     s.Input.SigxA = -420; s.Input.SigxB = -420;
     s.Input.SigyA = -250; s.Input.SigyC = -250;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "Error:  Neg root for plate 1 , ref eq 5.2 ");
+    EXPECT_EQ(s.Status.Reason(), "Error:  Neg root for plate 1 , ref eq 5.2 ");
     EXPECT_DOUBLE_EQ(s.UFs.UFplat, common::kNotComputed);
     EXPECT_EQ(s.Results.LateralPressureRow.Ratio, "n/a");
     EXPECT_EQ(s.Results.LateralPressureRow.Colour, common::kColourRed);
@@ -154,7 +154,7 @@ TEST(PlateChecks, NoLateralCapacityLeftIsNotGreen) {
     EXPECT_DOUBLE_EQ(s.UFs.UFplat, common::kNotComputed);
     EXPECT_EQ(s.Results.LateralPressureRow.Ratio, "n/a");
     EXPECT_EQ(s.Results.LateralPressureRow.Colour, common::kColourRed);
-    EXPECT_EQ(s.CalcErrorText, "Error:  No lateral capacity left for plate 1 , pRd <= 0 ");
+    EXPECT_EQ(s.Status.Reason(), "Error:  No lateral capacity left for plate 1 , pRd <= 0 ");
 }
 
 TEST(TransverseBuckling, OneRowForEqualSpacings) {

@@ -57,8 +57,8 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
         }
         EXPECT_TRUE(quiet.WriteRowTexts);
         EXPECT_EQ(Numbers(quiet), Numbers(shown));
-        EXPECT_EQ(quiet.CalcErrorText, shown.CalcErrorText);
-        EXPECT_EQ(quiet.CapacityEvaluated, shown.CapacityEvaluated);
+        EXPECT_EQ(quiet.Status, shown.Status);
+        EXPECT_EQ(quiet.CapacityStatus, shown.CapacityStatus);
         bool anyShown = false;
         for (const common::ResultRow* row : Rows(shown)) anyShown |= !row->Label.empty();
         // A line that is not evaluated never reads as a pass: no "<" before its limit.

@@ -72,7 +72,7 @@ StiffenerState EditedState() {
     s.CurrentStiffener.c = 31.0;
     s.CurrentStiffener.r = 11.0;
     s.CurrentStiffener.StiffenerYieldThickness = 18;
-    s.CalcErrorText = "Error:  Neg root for plate 1 , ref eq 5.2 ";
+    s.Status.Fail("Error:  Neg root for plate 1 , ref eq 5.2 ");
     return s;
 }
 
@@ -166,7 +166,7 @@ TEST(StiffenerInputDefaults, NewProjectValues) {
     EXPECT_EQ(double(st.r), 10);
     EXPECT_EQ(st.StiffenerYieldThickness, 12.0f);
 
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
 TEST(StiffenerInputDefaults, KeepsFoldersAndLookedUpYieldStresses) {

@@ -86,7 +86,7 @@ TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
             s.Input.SnipedStiffener = sniped;
             c.set(s.Input);
             s = Recalculated(s);
-            EXPECT_EQ(s.CalcErrorText,
+            EXPECT_EQ(s.Status.Reason(),
                       std::string("Error:  the design stresses could not be evaluated (") + c.name + " is not positive). ");
             const ResultRows& r = s.Results;
             for (const common::ResultRow* row :
@@ -152,7 +152,7 @@ TEST(EffectiveWidth, TransverseFactor) {
     s.Input.SigyC = 0;
     s = Recalculated(s);
     EXPECT_DOUBLE_EQ(s.Values.Cy1, 1.0);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
     s.Input.SigyA = 100;
     s.Input.SigyC = 100;
     s = Recalculated(s);
@@ -169,7 +169,7 @@ TEST(EffectiveWidth, BothFieldsFailEq716) {
     s.Input.psd = 0.0;
     ComputeDesignStresses(s);
     ComputeEffectiveWidth(s);
-    EXPECT_EQ(s.CalcErrorText, "Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. ");
+    EXPECT_EQ(s.Status.Reason(), "Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. ");
 }
 
 // Strong longitudinal with slight transverse compression: X = 200, Y = 10 on
@@ -193,7 +193,7 @@ TEST(EffectiveWidth, NegativeDLiftsOnlyFieldOneAboveOne) {
     EXPECT_NEAR(s.Values.Cy1, 1.00927, 1e-5);
     EXPECT_DOUBLE_EQ(s.Values.Cy2, 1.0);
     EXPECT_NEAR(s.Section.se, 602.78, 0.01);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
 // Free plate breadths under the built-up RHS, I and trapezoid (B 90, trapezoid

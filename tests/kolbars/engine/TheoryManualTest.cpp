@@ -39,8 +39,8 @@ std::vector<manualtest::Computed> NoteValues() {
             in.SigyC = -160;
         });
         EXPECT_TRUE(s.Plates.NoEffectivePlate);
-        EXPECT_FALSE(s.CapacityEvaluated);
-        EXPECT_NE(s.CalcErrorText.find("Cy neg root for plate: 2"), std::string::npos) << s.CalcErrorText;
+        EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
+        EXPECT_NE(s.Status.Reason().find("Cy neg root for plate: 2"), std::string::npos) << s.Status.Reason();
         for (double uf : {s.UFs.UF1s, s.UFs.UF1p, s.UFs.UF2s, s.UFs.UF2p}) EXPECT_EQ(uf, common::kNotComputed);
         EXPECT_GT(s.UFs.UFp1, 0);
         values.push_back({"noroot-ufp1", F(s.UFs.UFp1, "0.00")});
@@ -69,7 +69,7 @@ TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
     common::RecordingNotifier notes;
     StiffenerState s = fixture::StartedState(MERVANE_DATA_DIR);
     Recalculate(s, notes);
-    ASSERT_EQ(s.CalcErrorText, "");
+    ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
     const StiffenerInput& in = s.Input;
     const StiffenerSection& k = s.CurrentStiffener;
     const DesignStresses& d = s.Stresses;

@@ -67,7 +67,7 @@ TEST(StiffenerYield, StressAboveDesignYieldIsNotGreen) {
     EXPECT_EQ(s.Results.SectionModulusRowS.Ratio, "n/a");
     EXPECT_EQ(s.Results.SectionModulusRowS.Colour, common::kColourRed);
     EXPECT_DOUBLE_EQ(s.UFs.StiffenerCurveUF, kNotComputed);
-    EXPECT_EQ(s.CalcErrorText, "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
+    EXPECT_EQ(s.Status.Reason(), "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
     EXPECT_GT(s.UFs.UFys, 1.0);
     EXPECT_EQ(s.Results.StiffenerYieldRowS.Colour, common::kColourRed);
 }

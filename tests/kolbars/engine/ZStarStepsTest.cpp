@@ -103,7 +103,7 @@ TEST(InteractionRuns, CapacityCheckWritesWhatThePlainRunsWrite) {
         EXPECT_EQ((std::vector<double>{u.UF1s, u.UF1p, u.UF2s, u.UF2p}),
                   (std::vector<double>{p.UF1s, p.UF1p, p.UF2s, p.UF2p}));
         EXPECT_EQ(RowTexts(s), RowTexts(plain));
-        EXPECT_EQ(s.CalcErrorText, plain.CalcErrorText);
+        EXPECT_EQ(s.Status, plain.Status);
     }
 }
 
@@ -182,7 +182,7 @@ TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {
         EXPECT_EQ(optimised.Curves.UF2pCurve, plain.Curves.UF2pCurve);
         EXPECT_EQ(optimised.Curves.InteractionUFAtZ, plain.Curves.InteractionUFAtZ);
         EXPECT_EQ(RowTexts(optimised), RowTexts(plain));
-        EXPECT_EQ(optimised.CalcErrorText, plain.CalcErrorText);
+        EXPECT_EQ(optimised.Status, plain.Status);
         // Which sets the case scans (for the reader of a failure).
     }
 }

@@ -368,7 +368,7 @@ TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
     const BatchRowRun failed = LoadBatchRow(state, table, 0);
     EXPECT_TRUE(failed.loaded);
     EXPECT_FALSE(failed.evaluated);
-    EXPECT_EQ(state.CalcErrorText.rfind("Error:  ", 0), 0u);
+    EXPECT_EQ(state.Status.Reason().rfind("Error:  ", 0), 0u);
 }
 
 // Where the locale writes a decimal comma, every number of the result file
@@ -475,8 +475,8 @@ TEST_F(BatchErrors, CommentNamesTheFirstCause) {
         EXPECT_EQ(line.substr(line.rfind('\t') + 1), cases[i].comment) << i;
         const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
         EXPECT_TRUE(run.evaluated) << i;
-        EXPECT_EQ(state.CalcErrorText.rfind(cases[i].message, 0), 0u) << state.CalcErrorText;
-        EXPECT_EQ(state.CalcErrorText.empty(), cases[i].message.empty()) << state.CalcErrorText;
+        EXPECT_EQ(state.Status.Reason().rfind(cases[i].message, 0), 0u) << state.Status.Reason();
+        EXPECT_EQ(!state.Status.NotEvaluated(), cases[i].message.empty()) << state.Status.Reason();
     }
 }
 

@@ -463,7 +463,7 @@ TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
     EXPECT_EQ(Lines(ReadBytes(again))[39], "0");
     common::SilentNotifier silent;
     Recalculate(state, silent);
-    EXPECT_NE(state.CalcErrorText, "");
+    EXPECT_TRUE(state.Status.NotEvaluated());
 }
 
 TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
@@ -476,7 +476,7 @@ TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
     state.Input.ProfileType = kBuiltUpL;
     state.Input.BuiltUpL = {50, 90, 50, 50, 0};
     Recalculate(state, silent);
-    ASSERT_NE(state.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << state.CalcErrorText;
+    ASSERT_NE(state.Status.Reason().find("the stiffener profile could not"), std::string::npos) << state.Status.Reason();
     const auto path = dir / "refused.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     const auto lines = Lines(ReadBytes(path));
@@ -580,7 +580,7 @@ TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
     state.Input.lks = StoredNumber(1000.0f);
     common::SilentNotifier silent;
     Recalculate(state, silent);
-    ASSERT_EQ(state.CalcErrorText, "");
+    ASSERT_FALSE(state.Status.NotEvaluated()) << state.Status.Reason();
     const auto path = dir / "recommended.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     const auto lines = Lines(ReadBytes(path));

@@ -43,7 +43,7 @@ TEST(UsageFactorChart, EmptyFailedOrNotComputed) {
     EXPECT_EQ(c.Rows.size(), 19u);
     for (const ChartRow& r : c.Rows) EXPECT_NE(r.Index, 3);
 
-    st.CalcErrorText = "Error:  the effective width could not be evaluated. ";
+    st.Status.Fail("Error:  the effective width could not be evaluated. ");
     EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty());
 
     // A range beyond the curve tables is clipped to them.
@@ -75,7 +75,7 @@ TEST(UsageFactorChart, NothingWithoutAScanOfThisCase) {
         StiffenerState st = scanned;
         st.Input.OptimiseZStar = c.optimise;
         st.Input.SnipedStiffener = c.sniped;
-        st.CapacityEvaluated = c.capacity;
+        if (!c.capacity) st.CapacityStatus.Fail("Error:  the stiffener capacity check could not be evaluated. ");
         EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty()) << c.what;
     }
 }
@@ -113,7 +113,7 @@ TEST(MoreResults, FailedCheckShowsNoOldValues) {
     st->Input.SigyA = -250;
     st->Input.SigyC = -250;
     kolbars::testing::Recheck(*st);
-    ASSERT_FALSE(st->CalcErrorText.empty());
+    ASSERT_TRUE(st->Status.NotEvaluated());
     const MoreResultsGrid g = MoreResultsRows(*st);
     for (const MoreResultsRow& r : g.Rows) {
         if (r.Chapter) continue;

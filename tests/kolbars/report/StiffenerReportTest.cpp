@@ -415,7 +415,7 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     st->Input.SigyC = -250;
     st->Input.FigureNotToScale = 0;
     kolbars::testing::Recheck(*st);
-    ASSERT_FALSE(st->CalcErrorText.empty());
+    ASSERT_TRUE(st->Status.NotEvaluated());
     st->Input.PrintSelection = 2;
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
@@ -424,7 +424,7 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->State.ForeColor, common::kRed);
     EXPECT_TRUE(failed->State.Bold);
-    const auto error = FindText(s, st->CalcErrorText);
+    const auto error = FindText(s, st->Status.Reason());
     ASSERT_TRUE(error);
     EXPECT_EQ(error->State.ForeColor, common::kRed);
     EXPECT_FALSE(HasTextStartingWith(s, "se = "));
@@ -473,13 +473,13 @@ TEST(StiffenerReport, BucklingLengthOfAFailedCheck) {
     };
     for (const Case& c : {Case{"recommended", 0, "not evaluated"}, Case{"own", 1, "2500"}}) {
         auto st = DefaultCase();
-        ASSERT_TRUE(st->CapacityEvaluated);
+        ASSERT_FALSE(st->CapacityStatus.NotEvaluated());
         st->Input.OwnValuesContinuous = c.own;
         st->Input.lkc = 2500;
         st->Input.SigyA = -250;
         st->Input.SigyC = -250;
         kolbars::testing::Recheck(*st);
-        ASSERT_FALSE(st->CapacityEvaluated) << c.what;
+        ASSERT_TRUE(st->CapacityStatus.NotEvaluated()) << c.what;
         st->Input.PrintSelection = 0;
         RecordingSurface s;
         PrintReport(s, *st, kStamp);
@@ -623,7 +623,7 @@ TEST(StiffenerReport, WsdBlocksSuctionAndTwoTransverseStresses) {
     st->Input.SafetyFormat = 1;
     st->Input.psd = -0.03f;
     kolbars::testing::Recheck(*st);
-    ASSERT_TRUE(st->CalcErrorText.empty()) << st->CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << st->Status.Reason();
     st->Stresses.SigySd1 = -30;
     st->Stresses.SigySd2 = -20;
     RecordingSurface s;

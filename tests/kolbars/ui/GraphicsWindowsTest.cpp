@@ -100,7 +100,7 @@ QString Snapshot(const kolbars::StiffenerState& st) {
     }
     const kolbars::StiffenerInput& in = st.Input;
     out += QString::number(in.SigxA) + ";" + QString::number(in.SigyA) + ";" + QString::number(in.psd) + ";" +
-           QString::number(in.Tau) + ";" + QString::fromStdString(st.CalcErrorText);
+           QString::number(in.Tau) + ";" + QString::fromStdString(st.Status.Reason());
     return out;
 }
 
@@ -250,7 +250,7 @@ void GraphicsWindowsTest::chartShowsTheScannedRange() {
     // A check that could not be evaluated leaves no curves looking current.
     f.Type("it", "0");
     f.notifier.texts.clear();
-    QVERIFY(!f.State().CalcErrorText.empty());
+    QVERIFY(f.State().Status.NotEvaluated());
     for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
     // Switching the z* option off closes the chart.
     f.Type("it", "20");
@@ -320,7 +320,7 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     // After a check that could not be evaluated no value of the old run stands.
     more->hide();
     f.Type("it", "0");
-    QVERIFY(!f.State().CalcErrorText.empty());
+    QVERIFY(f.State().Status.NotEvaluated());
     f.notifier.texts.clear();
     f.Get<QPushButton>("Command5")->click();
     QCOMPARE(f.window->MoreResults(), more);
@@ -384,7 +384,7 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
     f.Get<QRadioButton>("Option1")->click();
     f.Type("isigy1", "-300");
     f.Type("isigy3", "-300");
-    QVERIFY(!f.State().CapacityEvaluated);
+    QVERIFY(f.State().CapacityStatus.NotEvaluated());
     QVERIFY(f.State().UFs.UFyp != common::kNotComputed);
     // The yield checks work with the full plate flange s = (s1 + s2) / 2.
     const kolbars::StiffenerInput& in = f.State().Input;
