@@ -480,5 +480,24 @@ TEST_F(BatchErrors, CommentNamesTheFirstCause) {
     }
 }
 
+// A row whose transverse stresses leave Eq 7.16 without a root (a note, the
+// run goes on) and whose own moment factors then stop the yield check: the
+// row is not evaluated, and what the window shows of it next is the failure
+// its comment names, not the earlier note.
+TEST_F(BatchErrors, FailedRowLeavesTheReasonOfItsComment) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{10, "1"}, {11, "3000"}, {12, "-24"}, {13, "-12"}, {26, "-300"},
+                                                {27, "-300"}}),
+                                      "End"}),
+                                state, table, notes)
+                    .ok);
+    const BatchRowRun run = LoadBatchRow(state, table, 0);
+    ASSERT_FALSE(run.evaluated);
+    EXPECT_EQ(run.failure, "the stiffener yield check could not be evaluated (moment factor: not above 0)");
+    EXPECT_TRUE(state.Status.NotEvaluated());
+    EXPECT_EQ(state.Status.Reason(), "Error:  " + run.failure + ". ");
+}
+
 }  // namespace
 }  // namespace kolbars::test
