@@ -13,11 +13,11 @@ namespace {
 kolbars::StiffenerState DefaultCase() {
     kolbars::StiffenerState s;
     kolbars::SetDefaultInput(s);
-    s.tables.l.rows[0] = {200, 90, 9, 12};
-    s.tables.l.LastRow = 0;
+    s.Profiles.l.rows[0] = {200, 90, 9, 12};
+    s.Profiles.l.LastRow = 0;
     common::MaterialGrade grade{"NV-36", {355, 355, 345, 335, 325, 315, 295}, {16, 40, 63, 80, 100, 150}};
-    s.materials.grades = {grade, grade, grade, grade};
-    s.memberMaterials = s.materials;
+    s.Materials.grades = {grade, grade, grade, grade};
+    s.MemberMaterials = s.Materials;
     common::SilentNotifier silent;
     kolbars::Recalculate(s, silent);
     return s;
@@ -25,11 +25,11 @@ kolbars::StiffenerState DefaultCase() {
 
 void BM_Recalculate(benchmark::State& bench) {
     kolbars::StiffenerState s = DefaultCase();
-    s.input.OptimiseZStar = static_cast<std::int16_t>(bench.range(0));
+    s.Input.OptimiseZStar = static_cast<std::int16_t>(bench.range(0));
     common::SilentNotifier silent;
     for (auto _ : bench) {
         kolbars::Recalculate(s, silent);
-        benchmark::DoNotOptimize(s.uf.GoverningBucklingUF);
+        benchmark::DoNotOptimize(s.UFs.GoverningBucklingUF);
     }
 }
 BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->ArgName("zstar")->Unit(benchmark::kMicrosecond);
@@ -38,7 +38,7 @@ void BM_StiffenerCapacityCurve(benchmark::State& bench) {
     kolbars::StiffenerState s = DefaultCase();
     for (auto _ : bench) {
         kolbars::ComputeStiffenerCapacityCurve(s);
-        benchmark::DoNotOptimize(s.capacity.Stiffener.SigyLimit);
+        benchmark::DoNotOptimize(s.Capacity.Stiffener.SigyLimit);
     }
 }
 BENCHMARK(BM_StiffenerCapacityCurve)->Unit(benchmark::kMillisecond);

@@ -18,12 +18,12 @@ namespace {
 
 kolbars::StiffenerState StartedState() {
     kolbars::StiffenerState s;
-    common::ReadMaterials(MERVANE_DATA_DIR, s.materials);
-    common::ReadProfileTables(MERVANE_DATA_DIR, s.tables);
-    s.memberMaterials = s.materials;
+    common::ReadMaterials(MERVANE_DATA_DIR, s.Materials);
+    common::ReadProfileTables(MERVANE_DATA_DIR, s.Profiles);
+    s.MemberMaterials = s.Materials;
     kolbars::SetDefaultInput(s);
     kolbars::PlateYield(s);
-    kolbars::SetStiffenerProfile(s, s.input.ProfileType);
+    kolbars::SetStiffenerProfile(s, s.Input.ProfileType);
     return s;
 }
 

@@ -20,10 +20,10 @@ namespace {
 std::unique_ptr<kolbars::StiffenerState> DefaultCase() {
     auto st = std::make_unique<kolbars::StiffenerState>();
     kolbars::SetDefaultInput(*st);
-    (void)common::ReadMaterials(MERVANE_DATA_DIR, st->materials);
-    st->memberMaterials = st->materials;
-    (void)common::ReadProfileTables(MERVANE_DATA_DIR, st->tables);
-    st->input.OptimiseZStar = 1;
+    (void)common::ReadMaterials(MERVANE_DATA_DIR, st->Materials);
+    st->MemberMaterials = st->Materials;
+    (void)common::ReadProfileTables(MERVANE_DATA_DIR, st->Profiles);
+    st->Input.OptimiseZStar = 1;
     common::SilentNotifier quiet;
     kolbars::Recalculate(*st, quiet);
     return st;
@@ -31,8 +31,8 @@ std::unique_ptr<kolbars::StiffenerState> DefaultCase() {
 
 void BM_ReportPage(benchmark::State& state) {
     auto st = DefaultCase();
-    st->input.PrintSelection = 2;
-    st->input.FigureNotToScale = static_cast<std::int16_t>(state.range(0));
+    st->Input.PrintSelection = 2;
+    st->Input.FigureNotToScale = static_cast<std::int16_t>(state.range(0));
     benchloops::TimeReportPage(state, [&st](common::RecordingSurface& page) {
         return kolbars::PrintReport(page, *st, {"12.12.2026", 9, 5});
     });
@@ -42,7 +42,7 @@ BENCHMARK(BM_ReportPage)->Arg(0)->Arg(1);
 void BM_PanelSketch(benchmark::State& state) {
     auto st = DefaultCase();
     benchloops::TimePanelSketch(state, [&st](common::RecordingSurface& box) {
-        kolbars::DrawPanelSketch(box, st->input, 0, 2);
+        kolbars::DrawPanelSketch(box, st->Input, 0, 2);
     });
 }
 BENCHMARK(BM_PanelSketch);

@@ -142,17 +142,17 @@ double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
 }
 
 float RunSet(StiffenerState& state, const EquationSet& set) {
-    const StiffenerCheckValues& v = state.values;
-    const double UF = state.input.UF;
+    const StiffenerCheckValues& v = state.Values;
+    const double UF = state.Input.UF;
     if (!AmplificationDefined(v)) {
         for (const Equation& e : set) {
-            *Slot(state.uf, e.slot) = kNotComputed;
-            MarkNotEvaluated(RowOf(state.rows, e.slot), e.label, "  < ", Num(UF, "0.00"), e.reference);
+            *Slot(state.UFs, e.slot) = kNotComputed;
+            MarkNotEvaluated(RowOf(state.Results, e.slot), e.label, "  < ", Num(UF, "0.00"), e.reference);
         }
-        NoteCalcError(state, kNsdAboveNe);
+        state.Status.Fail(kNsdAboveNe);
         return static_cast<float>(kNotComputed);
     }
-    const float z = state.section.ZStar;
+    const float z = state.Section.ZStar;
     const bool texts = state.WriteRowTexts;
     // Nsd, z*, Ne, u and the allowed value stand in every row: written once
     // (short texts, held in place).
@@ -168,11 +168,11 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
     bool first = true;
     for (const Equation& e : set) {
         const double value = Evaluate(v, e, z);
-        *Slot(state.uf, e.slot) = value;
+        *Slot(state.UFs, e.slot) = value;
         if (first || value > largest) largest = value;
         first = false;
         if (!texts) continue;
-        ResultRow& r = RowOf(state.rows, e.slot);
+        ResultRow& r = RowOf(state.Results, e.slot);
         r.Label.assign(e.label);
         std::string& text = r.Values;
         Write(text, nsd, '/', Num(e.NkRd, "0.0"));
@@ -193,9 +193,9 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
 // Torsional buckling strength for the length lT (Eq 7.27-7.34); fET is 0
 // for the closed profiles, which do not buckle torsionally.
 double TorsionalStrength(const StiffenerState& state, double lT, float* fETout) {
-    const StiffenerInput& in = state.input;
-    const CurrentStiffener& st = state.stiffener;
-    const double E = in.E, fys = in.fys, G = E / 2.6, beta = state.values.Beta;
+    const StiffenerInput& in = state.Input;
+    const StiffenerSection& st = state.CurrentStiffener;
+    const double E = in.E, fys = in.fys, G = E / 2.6, beta = state.Values.Beta;
     const double H = st.H, tw = st.tw, tf = st.tf, Aw = st.Aw, Af = st.Af;
     const int kind = in.ProfileType;
     double fET;
@@ -247,10 +247,10 @@ ScanRange RangeOf(const EffectiveStiffenerSection& sec) {
 
 // Scan of one continuous set over the z* range.
 double ScanSet(StiffenerState& state, bool plateSide) {
-    UsageFactors& uf = state.uf;
-    UsageFactorCurves& c = state.curves;
-    EffectiveStiffenerSection& sec = state.section;
-    const StiffenerCheckValues& v = state.values;
+    UsageFactors& uf = state.UFs;
+    UsageFactorCurves& c = state.Curves;
+    EffectiveStiffenerSection& sec = state.Section;
+    const StiffenerCheckValues& v = state.Values;
     uf.InteractionUF = 2;
     c.InteractionUFAtZ = 0;
     const auto [from, to] = RangeOf(sec);
@@ -356,11 +356,11 @@ double ScanSet(StiffenerState& state, bool plateSide) {
 
 }  // namespace
 
-float CheckInteractionEq750(StiffenerState& state) { return RunSet(state, SetEq750(state.values)); }
-float CheckInteractionEq754(StiffenerState& state) { return RunSet(state, SetEq754(state.values)); }
-float CheckInteractionEq759(StiffenerState& state) { return RunSet(state, SetEq759(state.values)); }
+float CheckInteractionEq750(StiffenerState& state) { return RunSet(state, SetEq750(state.Values)); }
+float CheckInteractionEq754(StiffenerState& state) { return RunSet(state, SetEq754(state.Values)); }
+float CheckInteractionEq759(StiffenerState& state) { return RunSet(state, SetEq759(state.Values)); }
 float CheckInteractionEq761(StiffenerState& state) {
-    return RunSet(state, SetEq761(state.values, state.section.ZStar));
+    return RunSet(state, SetEq761(state.Values, state.Section.ZStar));
 }
 
 namespace {
@@ -368,13 +368,13 @@ namespace {
 // The capacity check; `interactionTexts` false leaves the texts of the
 // interaction rows out (the z* optimisation writes them afterwards).
 void CapacityCheck(StiffenerState& state, bool interactionTexts) {
-    StiffenerInput& in = state.input;
-    const CurrentStiffener& st = state.stiffener;
-    const DesignStresses& d = state.stresses;
-    const EffectiveStiffenerSection& sec = state.section;
-    StiffenerCheckValues& v = state.values;
-    UsageFactors& uf = state.uf;
-    ResultRows& rows = state.rows;
+    StiffenerInput& in = state.Input;
+    const StiffenerSection& st = state.CurrentStiffener;
+    const DesignStresses& d = state.Stresses;
+    const EffectiveStiffenerSection& sec = state.Section;
+    StiffenerCheckValues& v = state.Values;
+    UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
     const bool sniped = in.SnipedStiffener == 1;
     const double E = in.E, gm = in.gm, UF = in.UF, fyp = in.fyp, fys = in.fys, t = in.t, l = in.l;
     const double psd = in.psd, tau = in.Tau, absTau = std::fabs(tau);
@@ -521,7 +521,7 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     uf.GoverningBucklingUF = uf.InteractionUF;
 
     // 13.
-    state.hints.ShearBoxEnabled = uf.UFv > 0.5;
+    state.Hints.ShearBoxEnabled = uf.UFv > 0.5;
 
     // 14. Shear row (ch 7.8).
     if (uf.UFv != 0 && state.WriteRowTexts) {
@@ -557,13 +557,13 @@ void CheckStiffenerCapacity(StiffenerState& state) { CapacityCheck(state, true);
 void CheckStiffenerCapacityBeforeZStar(StiffenerState& state) { CapacityCheck(state, false); }
 
 void MarkCapacityNotEvaluated(StiffenerState& state) {
-    const bool sniped = state.input.SnipedStiffener == 1;
-    ClearTexts(state.rows.ShearRow);
-    state.rows.WebReductionNote.clear();
-    ClearTexts(state.rows.DeformationRow);
-    UsageFactors& uf = state.uf;
-    ResultRows& rows = state.rows;
-    const auto ref = Num(double(state.input.UF), "0.00");
+    const bool sniped = state.Input.SnipedStiffener == 1;
+    ClearTexts(state.Results.ShearRow);
+    state.Results.WebReductionNote.clear();
+    ClearTexts(state.Results.DeformationRow);
+    UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
+    const auto ref = Num(double(state.Input.UF), "0.00");
     uf.UF1s = uf.UF1p = kNotComputed;
     if (!sniped) {
         MarkNotEvaluated(rows.InteractionRowUF1s, "UF1s = ", "  < ", ref);
@@ -581,7 +581,7 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
     uf.GoverningBucklingUF = kNotComputed;
     // The shear box follows this case's shear ratio (not computed: disabled),
     // not that of the case checked before.
-    state.hints.ShearBoxEnabled = uf.UFv > 0.5;
+    state.Hints.ShearBoxEnabled = uf.UFv > 0.5;
 }
 
 double ComputeUsageCurvesEq750(StiffenerState& state) { return ScanSet(state, true); }
@@ -594,12 +594,12 @@ namespace {
 // would leave (the scan depends only on the check's values and the range).
 class HeldScan {
 public:
-    explicit HeldScan(StiffenerState& state) : state_(state), range_(RangeOf(state.section)) {
-        const UsageFactorCurves& c = state.curves;
-        interactionUF_ = state.uf.InteractionUF;
+    explicit HeldScan(StiffenerState& state) : state_(state), range_(RangeOf(state.Section)) {
+        const UsageFactorCurves& c = state.Curves;
+        interactionUF_ = state.UFs.InteractionUF;
         atZ_ = c.InteractionUFAtZ;
-        zStar_ = state.section.ZStar;
-        std::vector<float>& held = state_.curves.HeldScan;
+        zStar_ = state.Section.ZStar;
+        std::vector<float>& held = state_.Curves.HeldScan;
         held.clear();
         for (const std::vector<float>* curve : {&c.UF1sCurve, &c.UF1pCurve, &c.UF2sCurve, &c.UF2pCurve})
             if (range_.to >= range_.from)
@@ -609,7 +609,7 @@ public:
 
     // Puts the held scan back; gives its optimum, as the scan gave it.
     double Restore() {
-        UsageFactorCurves& c = state_.curves;
+        UsageFactorCurves& c = state_.Curves;
         if (range_.to >= range_.from) {
             const std::size_t n = UsageFactorCurves::Slot(range_.to) + 1 - UsageFactorCurves::Slot(range_.from);
             auto held = c.HeldScan.cbegin();
@@ -619,11 +619,11 @@ public:
                 held += static_cast<std::ptrdiff_t>(n);
             }
         }
-        state_.uf.InteractionUF = interactionUF_;
+        state_.UFs.InteractionUF = interactionUF_;
         c.InteractionUFAtZ = atZ_;
         // A scan moves z* only to a step below 2; without one, z* stays where
         // the scan before it left it.
-        if (interactionUF_ < 2) state_.section.ZStar = zStar_;
+        if (interactionUF_ < 2) state_.Section.ZStar = zStar_;
         return interactionUF_;
     }
 
@@ -638,8 +638,8 @@ private:
 }  // namespace
 
 void OptimizeZStar(StiffenerState& state) {
-    UsageFactors& uf = state.uf;
-    const StiffenerCheckValues& v = state.values;
+    UsageFactors& uf = state.UFs;
+    const StiffenerCheckValues& v = state.Values;
     double A = 0, B = 0;
     const bool scanned750 = v.psdPlusP0 >= 0;
     const bool scanned754 = v.psdMinusP0 <= 0;

@@ -29,7 +29,7 @@ double RunTrial(StiffenerState& trial, const Trial& run) {
     try {
         return run(trial);
     } catch (const common::CalcFailure& e) {
-        trial.CalcErrorText = std::string("Error:  ") + e.what() + " ";
+        trial.Status.Fail(std::string("Error:  ") + e.what() + " ");
         return common::kNotComputed;
     }
 }
@@ -39,7 +39,7 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
     CapacityCurve curve;
     curve.Computed = true;
     curve.Complete = true;
-    StiffenerInput& in = trial.input;
+    StiffenerInput& in = trial.Input;
     // Only the trials' usage factors are read: their rows are not written.
     const RowTextsOff quiet(trial);
 
@@ -48,10 +48,10 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
     bool reached = false;
     for (; k <= bounds.sigxSteps; ++k) {
         SetStresses(in, -10.0 * k, 0);
-        trial.CalcErrorText.clear();
+        trial.Status.Clear();
         const double value = RunTrial(trial, run);
         // A trial that cannot be evaluated lies beyond the capacity.
-        if (!trial.CalcErrorText.empty() || value == common::kNotComputed || value >= limit) {
+        if (trial.Status.NotEvaluated() || value == common::kNotComputed || value >= limit) {
             reached = true;
             break;
         }
@@ -77,9 +77,9 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
         for (;;) {
             sigy -= 5;
             SetStresses(in, -0.5 - 10.0 * i, sigy);
-            if (clearErrorEachTrial) trial.CalcErrorText.clear();
+            if (clearErrorEachTrial) trial.Status.Clear();
             const double value = RunTrial(trial, run);
-            if (!trial.CalcErrorText.empty()) break;
+            if (trial.Status.NotEvaluated()) break;
             if (value == common::kNotComputed || value >= limit) break;
             // The last trial runs at Sigy = -5 * sigySteps.
             if (++steps > bounds.sigySteps) {
@@ -106,43 +106,43 @@ void ComputeStiffenerCapacityCurve(StiffenerState& state, CurveBounds bounds) {
     common::SilentNotifier silent;
     const Trial run = [&silent](StiffenerState& s) {
         RecalculateQuiet(s, silent);
-        switch (s.input.ResultView) {
-        case 0: return s.uf.GoverningBucklingUF;
-        case 1: return s.uf.StiffenerCurveUF;
-        default: return std::max(s.uf.GoverningBucklingUF, s.uf.StiffenerCurveUF);
+        switch (s.Input.ResultView) {
+        case 0: return s.UFs.GoverningBucklingUF;
+        case 1: return s.UFs.StiffenerCurveUF;
+        default: return std::max(s.UFs.GoverningBucklingUF, s.UFs.StiffenerCurveUF);
         }
     };
     // The trial state is a copy: the user's case and its results stay.
     auto trial = std::make_unique<StiffenerState>(state);
-    state.capacity.Stiffener = Search(std::move(*trial), run, state.input.UF, false, bounds);
+    state.Capacity.Stiffener = Search(std::move(*trial), run, state.Input.UF, false, bounds);
 }
 
 void ComputePlateCapacityCurve(StiffenerState& state, CurveBounds bounds) {
-    if (double(state.input.psd) == 0) {
+    if (double(state.Input.psd) == 0) {
         CapacityCurve refused;
         refused.Message = "The plate capacity curve needs a lateral pressure psd different from 0.";
-        state.capacity.Plate = refused;
+        state.Capacity.Plate = refused;
         return;
     }
     // The trials rerun the design stresses and the plate check only: they
     // stand on the plate fields of the case's own effective-width step. When
     // the case's plate check could not be evaluated those fields are not
     // this case's (they may be a case checked before), and no curve is drawn.
-    if (state.uf.PlateCurveUF == static_cast<float>(common::kNotComputed)) {
+    if (state.UFs.PlateCurveUF == static_cast<float>(common::kNotComputed)) {
         CapacityCurve refused;
         refused.Message = "The plate capacity curve needs the plate check of the case, which could not be evaluated.";
-        state.capacity.Plate = refused;
+        state.Capacity.Plate = refused;
         return;
     }
     // The trial's plate check reads the design stresses of the trial.
     const Trial run = [](StiffenerState& s) {
         ComputeDesignStresses(s);
         CheckPlates(s);
-        return double(s.uf.PlateCurveUF);
+        return double(s.UFs.PlateCurveUF);
     };
-    const double limit = state.input.SafetyFormat == 0 ? double(state.input.UF) : 1.0;
+    const double limit = state.Input.SafetyFormat == 0 ? double(state.Input.UF) : 1.0;
     auto trial = std::make_unique<StiffenerState>(state);
-    state.capacity.Plate = Search(std::move(*trial), run, limit, true, bounds);
+    state.Capacity.Plate = Search(std::move(*trial), run, limit, true, bounds);
 }
 
 }  // namespace kolbars

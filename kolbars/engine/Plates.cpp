@@ -18,9 +18,9 @@ double EquivalentStress(double sx, double sy, double tau) {
 }
 
 void ApplyRecommendedValues(StiffenerState& state) {
-    StiffenerInput& in = state.input;
+    StiffenerInput& in = state.Input;
     if (in.OwnValuesContinuous == 0) {
-        in.lkc = state.values.RecommendedLkContinuous;
+        in.lkc = state.Values.RecommendedLkContinuous;
         in.Km1Continuous = 12;
         in.Km2Continuous = 24;
     }
@@ -31,10 +31,10 @@ void ApplyRecommendedValues(StiffenerState& state) {
 }
 
 void CheckPlates(StiffenerState& state) {
-    StiffenerInput& in = state.input;
-    const DesignStresses& d = state.stresses;
-    UsageFactors& uf = state.uf;
-    ResultRows& rows = state.rows;
+    StiffenerInput& in = state.Input;
+    const DesignStresses& d = state.Stresses;
+    UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
     const bool wsd = in.SafetyFormat != 0;
     const double fyp = in.fyp, gm = in.gm, UF = in.UF, t = in.t, l = in.l, psd = in.psd, tau = in.Tau;
     // " < UF", the reference of the rows here (short: held in place).
@@ -76,7 +76,7 @@ void CheckPlates(StiffenerState& state) {
     // 3. Lateral-pressure capacity (ch 5).
     if (psd != 0) {
         const double sxField[2] = {d.SigxPlate1, d.SigxPlate2};
-        const double wField[2] = {state.plates.FieldWidth1, state.plates.FieldWidth2};
+        const double wField[2] = {state.Plates.FieldWidth1, state.Plates.FieldWidth2};
         double pRd[2] = {0, 0};
         double ufField[2] = {0, 0};
         bool failed[2] = {false, false};
@@ -91,24 +91,24 @@ void CheckPlates(StiffenerState& state) {
             if (a < 1) {
                 psiA = K / std::sqrt(1 - a);
             } else {
-                NoteCalcError(state, "Error:  Neg root for plate " + field + " , ref eq 5.2 ");
+                state.Status.Fail("Error:  Neg root for plate " + field + " , ref eq 5.2 ");
                 failed[k] = true;
             }
             if (b < 1) {
                 psiB = K / std::sqrt(1 - b);
             } else {
-                NoteCalcError(state, "Error:  Neg root for plate " + field + " , ref eq 5.3 ");
+                state.Status.Fail("Error:  Neg root for plate " + field + " , ref eq 5.3 ");
                 failed[k] = true;
             }
             pRd[k] = 4 * fydYield * std::pow(Div(t, w, "plate breadth"), 2) *
                      (psiA + std::pow(Div(w, l, "span"), 2) * psiB);
             // No capacity left (the equivalent stress at or above fyp makes
             // pRd negative): |psd/pRd| would read as a small, passing value.
-            // The field's usage factor is not computed; an error text of its
-            // own stands unless the run already has one.
+            // The field's usage factor is not computed; a reason of its own
+            // stands unless the run already has one.
             if (!failed[k] && pRd[k] <= 0) {
                 failed[k] = true;
-                NoteCalcError(state, "Error:  No lateral capacity left for plate " + field + " , pRd <= 0 ");
+                state.Status.Fail("Error:  No lateral capacity left for plate " + field + " , pRd <= 0 ");
             }
             ufField[k] = failed[k] ? kNotComputed : std::fabs(psd / pRd[k]);
         }
@@ -183,13 +183,13 @@ void CheckPlates(StiffenerState& state) {
 }
 
 void CheckTransverseBuckling(StiffenerState& state) {
-    const StiffenerInput& in = state.input;
-    const DesignStresses& d = state.stresses;
-    const PlateFields& p = state.plates;
-    const CurrentStiffener& st = state.stiffener;
-    StiffenerCheckValues& v = state.values;
-    UsageFactors& uf = state.uf;
-    ResultRows& rows = state.rows;
+    const StiffenerInput& in = state.Input;
+    const DesignStresses& d = state.Stresses;
+    const PlateFields& p = state.Plates;
+    const StiffenerSection& st = state.CurrentStiffener;
+    StiffenerCheckValues& v = state.Values;
+    UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
     const double E = in.E, fyp = in.fyp, gm = in.gm, UF = in.UF, t = in.t, l = in.l, Lg = in.Lg, tau = in.Tau;
     const double absTau = std::fabs(tau);
 
@@ -239,7 +239,7 @@ void CheckTransverseBuckling(StiffenerState& state) {
     uf.UFp1 = ufp[0];
     uf.UFp2 = ufp[1];
     if (failed[0] || failed[1])
-        NoteCalcError(state, "Error:  ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress. ");
+        state.Status.Fail("Error:  ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress. ");
 
     // 3. Rows.
     const bool equal = double(in.s1) == double(in.s2);

@@ -30,39 +30,39 @@ enum Step : unsigned {
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
-    const auto uf = Num(double(s.input.UF), "0.00");
-    s.uf.UFp1 = s.uf.UFp2 = kNotComputed;
-    MarkNotEvaluated(s.rows.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
-    MarkNotEvaluated(s.rows.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    const auto uf = Num(double(s.Input.UF), "0.00");
+    s.UFs.UFp1 = s.UFs.UFp2 = kNotComputed;
+    MarkNotEvaluated(s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    MarkNotEvaluated(s.Results.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
 }
 
 void MarkPlatesNotEvaluated(StiffenerState& s) {
-    const auto uf = Num(double(s.input.UF), "0.00");
-    s.uf.UFpyield = s.uf.UFplat = s.uf.UFplat1 = s.uf.UFplat2 = kNotComputed;
-    s.uf.UFt = s.uf.PlateCurveUF = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.rows.PlateYieldRow, "Yield, max in point: ", " < ", uf);
-    if (double(s.input.psd) != 0) MarkNotEvaluated(s.rows.LateralPressureRow, "Lateral: UF = ", " < ", uf);
-    else ClearTexts(s.rows.LateralPressureRow);
-    s.rows.ThicknessNote.assign("  Check in points A-D (see figure)");
-    MarkNotEvaluated(s.rows.ThicknessRow, "UF = tmin/t = ", " < ", uf);
+    const auto uf = Num(double(s.Input.UF), "0.00");
+    s.UFs.UFpyield = s.UFs.UFplat = s.UFs.UFplat1 = s.UFs.UFplat2 = kNotComputed;
+    s.UFs.UFt = s.UFs.PlateCurveUF = static_cast<float>(kNotComputed);
+    MarkNotEvaluated(s.Results.PlateYieldRow, "Yield, max in point: ", " < ", uf);
+    if (double(s.Input.psd) != 0) MarkNotEvaluated(s.Results.LateralPressureRow, "Lateral: UF = ", " < ", uf);
+    else ClearTexts(s.Results.LateralPressureRow);
+    s.Results.ThicknessNote.assign("  Check in points A-D (see figure)");
+    MarkNotEvaluated(s.Results.ThicknessRow, "UF = tmin/t = ", " < ", uf);
 }
 
 void MarkYieldNotEvaluated(StiffenerState& s) {
-    const auto uf = Num(double(s.input.UF), "0.00");
-    s.uf.UFyp = s.uf.UFys = s.uf.UFzp = s.uf.UFzs = kNotComputed;
-    s.uf.StiffenerCurveUF = kNotComputed;
-    MarkNotEvaluated(s.rows.StiffenerYieldRowS, "Points: UF = Sigx/fyd  = ", " < ", uf);
-    MarkNotEvaluated(s.rows.StiffenerYieldRowP, "Pointp: UF = Sigjd/fyd  = ", " < ", uf);
-    MarkNotEvaluated(s.rows.SectionModulusRowP, "UF = Zs/Wp  = ", " < ", uf);
-    MarkNotEvaluated(s.rows.SectionModulusRowS, "UF = Zs/Ws  = ", " < ", uf);
+    const auto uf = Num(double(s.Input.UF), "0.00");
+    s.UFs.UFyp = s.UFs.UFys = s.UFs.UFzp = s.UFs.UFzs = kNotComputed;
+    s.UFs.StiffenerCurveUF = kNotComputed;
+    MarkNotEvaluated(s.Results.StiffenerYieldRowS, "Points: UF = Sigx/fyd  = ", " < ", uf);
+    MarkNotEvaluated(s.Results.StiffenerYieldRowP, "Pointp: UF = Sigjd/fyd  = ", " < ", uf);
+    MarkNotEvaluated(s.Results.SectionModulusRowP, "UF = Zs/Wp  = ", " < ", uf);
+    MarkNotEvaluated(s.Results.SectionModulusRowS, "UF = Zs/Ws  = ", " < ", uf);
 }
 
 void MarkStiffnessNotEvaluated(StiffenerState& s) {
-    s.uf.UFstiffness = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.rows.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.input.UF), "0.00"));
+    s.UFs.UFstiffness = static_cast<float>(kNotComputed);
+    MarkNotEvaluated(s.Results.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.Input.UF), "0.00"));
 }
 
-void MarkSectionNotEvaluated(StiffenerState& s) { s.uf.UFv = kNotComputed; }
+void MarkSectionNotEvaluated(StiffenerState& s) { s.UFs.UFv = kNotComputed; }
 
 void Nothing(StiffenerState&) {}
 
@@ -90,10 +90,10 @@ public:
         }
         try {
             body(s_);
-            CheckUsageFactorsFinite(s_.uf);
+            CheckUsageFactorsFinite(s_.UFs);
         } catch (const common::CalcFailure& e) {
             const std::string what = std::string(name) + " could not be evaluated (" + e.what() + ")";
-            NoteCalcError(s_, "Error:  " + what + ". ");
+            s_.Status.Fail("Error:  " + what + ". ");
             if (firstFailure_.empty()) firstFailure_ = what;
             markNotEvaluated(s_);
             failed_ |= step;
@@ -113,12 +113,18 @@ private:
     std::string firstFailure_;
 };
 
-// What every run starts from: no error, and no recommended buckling length
-// until this run's capacity check has worked it out (the recommended-value
-// boxes would otherwise show the length of the case checked before).
+// What every run starts from: not run yet, and no recommended buckling
+// length until this run's capacity check has worked it out (the
+// recommended-value boxes would otherwise show the length of the case
+// checked before).
 void BeginRun(StiffenerState& state) {
-    state.CalcErrorText.clear();
-    state.values.RecommendedLkContinuous = 0;
+    state.Status.Clear();
+    state.Values.RecommendedLkContinuous = 0;
+}
+
+// A run that reached its end with no step failing was evaluated.
+void EndRun(StiffenerState& state) {
+    if (!state.Status.NotEvaluated()) state.Status.Pass();
 }
 
 // Steps 1 to 5 of both drivers.
@@ -126,7 +132,7 @@ void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
     BeginRun(state);
     CorrectGeometry(state, notifier);
     chain.Run(kProfile, 0, "the stiffener profile",
-              [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); }, Nothing);
+              [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); }, Nothing);
     state.StiffenerCurrent = !chain.Failed(kProfile);
     PlateYield(state);
     MemberYield(state);
@@ -145,9 +151,9 @@ constexpr unsigned kNeedsYield = kProfile | kStresses | kSection | kShearLag;
 // stands on the effective plate (capacity, interaction, z*, stiffness) is
 // then not evaluated.
 void RunWidth(Chain& c, StiffenerState& s) {
-    s.plates.NoEffectivePlate = false;
+    s.Plates.NoEffectivePlate = false;
     c.Run(kWidth, kNeedsWidth, "the effective width", ComputeEffectiveWidth, Nothing);
-    if (s.plates.NoEffectivePlate) c.Fail(kEffectivePlate);
+    if (s.Plates.NoEffectivePlate) c.Fail(kEffectivePlate);
 }
 void RunShearLag(Chain& c) { c.Run(kShearLag, kStresses, "the plate-flange width", ComputeShearLagWidth, Nothing); }
 void RunTransverse(Chain& c) {
@@ -158,13 +164,20 @@ void RunSection(Chain& c) {
     c.Run(kSection, kNeedsSection, "the stiffener section", ComputeStiffenerSection, MarkSectionNotEvaluated);
 }
 void RunCapacity(Chain& c, StiffenerState& s) {
-    const bool zStar = s.input.SnipedStiffener == 0 && s.input.OptimiseZStar == 1;
+    const bool zStar = s.Input.SnipedStiffener == 0 && s.Input.OptimiseZStar == 1;
     c.Run(kCapacity, kNeedsCapacity, "the stiffener capacity check",
           zStar ? CheckStiffenerCapacityBeforeZStar : CheckStiffenerCapacity, MarkCapacityNotEvaluated);
     // The z* optimisation scans the values of that check and writes the
     // governing set's rows again at the optimum.
     if (zStar) c.Run(kZStar, kCapacity, "the z* optimisation", OptimizeZStar, MarkCapacityNotEvaluated);
-    s.CapacityEvaluated = !c.Failed(kCapacity | kZStar);
+    // Failed, it says why: the first cause of the run, which a failure of
+    // its own or of a step it needs has noted.
+    if (c.Failed(kCapacity | kZStar)) {
+        s.CapacityStatus.Clear();
+        s.CapacityStatus.Fail(s.Status.Reason());
+    } else {
+        s.CapacityStatus.Pass();
+    }
 }
 void RunPlates(Chain& c) { c.Run(kPlates, kNeedsPlates, "the plate check", CheckPlates, MarkPlatesNotEvaluated); }
 void RunYield(Chain& c) {
@@ -174,21 +187,21 @@ void RunYield(Chain& c) {
 }  // namespace
 
 void CorrectGeometry(StiffenerState& state, common::Notifier& notifier) {
-    StiffenerInput& in = state.input;
-    state.stresses.SpacingSum = double(in.s1) + double(in.s2);
-    state.hints.CorrectedBox = WindowHints::Box::None;
+    StiffenerInput& in = state.Input;
+    state.Stresses.SpacingSum = double(in.s1) + double(in.s2);
+    state.Hints.CorrectedBox = WindowHints::Box::None;
     if (double(in.s1) > double(in.l)) {
         notifier.Warning(" s1 <= l, Program corrects the value  ");
         in.s1 = in.l;
-        state.hints.CorrectedBox = WindowHints::Box::S1;
+        state.Hints.CorrectedBox = WindowHints::Box::S1;
     } else if (double(in.s2) > double(in.l)) {
         notifier.Warning(" s2 <= l, Program corrects the value   ");
         in.s2 = in.l;
-        state.hints.CorrectedBox = WindowHints::Box::S2;
+        state.Hints.CorrectedBox = WindowHints::Box::S2;
     } else if (double(in.Lg) < double(in.s1) + double(in.s2)) {
         notifier.Warning(" Lg >= (s1 + s2), Program corrects the value ");
         in.Lg = static_cast<float>(double(in.s1) + double(in.s2));
-        state.hints.CorrectedBox = WindowHints::Box::Lg;
+        state.Hints.CorrectedBox = WindowHints::Box::Lg;
     }
 }
 
@@ -200,17 +213,18 @@ void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) {
     RunTransverse(chain);
     RunSection(chain);
     RunCapacity(chain, state);
-    if (state.input.SnipedStiffener == 1 && state.input.StiffnessControl == 1)
+    if (state.Input.SnipedStiffener == 1 && state.Input.StiffnessControl == 1)
         chain.Run(kStiffness, kNeedsStiffness, "the stiffness check", CheckStiffness, MarkStiffnessNotEvaluated);
     RunPlates(chain);
     RunYield(chain);
-    if (state.input.ResultView == 0) state.hints.DeformationBoxVisible = true;
-    else if (state.input.ResultView == 1) state.hints.DeformationBoxVisible = false;
+    if (state.Input.ResultView == 0) state.Hints.DeformationBoxVisible = true;
+    else if (state.Input.ResultView == 1) state.Hints.DeformationBoxVisible = false;
+    EndRun(state);
 }
 
 void ShowCalcError(const StiffenerState& state, common::Notifier& notifier) {
     // The yield view shows no error box.
-    if (state.input.ResultView != 1 && !state.CalcErrorText.empty()) notifier.Warning(state.CalcErrorText);
+    if (state.Input.ResultView != 1 && state.Status.NotEvaluated()) notifier.Warning(state.Status.Reason());
 }
 
 void Recalculate(StiffenerState& state, common::Notifier& notifier) {
@@ -221,7 +235,7 @@ void Recalculate(StiffenerState& state, common::Notifier& notifier) {
 void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
     Chain chain(state);
     Head(chain, state, notifier);
-    const int view = state.input.ResultView;
+    const int view = state.Input.ResultView;
     if (view == 0 || view == 2) {
         RunWidth(chain, state);
         RunSection(chain);
@@ -234,15 +248,16 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
         RunSection(chain);
         RunYield(chain);
     }
+    EndRun(state);
 }
 
 BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     Chain chain(state);
-    const StiffenerInput& in = state.input;
-    // The error text is cleared before the design stresses, not after them,
+    const StiffenerInput& in = state.Input;
+    // The status is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     BeginRun(state);
-    chain.Run(kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.input.ProfileType); },
+    chain.Run(kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
               Nothing);
     state.StiffenerCurrent = !chain.Failed(kProfile);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
@@ -256,12 +271,13 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     // The section is built again for the yield checks; the z* that the usage
     // factors were found at stays the z* of the row.
     const bool optimised = in.SnipedStiffener == 0 && in.OptimiseZStar == 1;
-    const float zStar = state.section.ZStar;
+    const float zStar = state.Section.ZStar;
     RunShearLag(chain);
     RunSection(chain);
-    if (optimised) state.section.ZStar = zStar;
+    if (optimised) state.Section.ZStar = zStar;
     RunPlates(chain);
     RunYield(chain);
+    EndRun(state);
     BatchChainOutcome out;
     out.profileBuilt = !chain.Failed(kProfile);
     out.failure = chain.FirstFailure();

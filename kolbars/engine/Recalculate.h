@@ -1,9 +1,10 @@
 #pragma once
 // The recalculation drivers of the stiffener program. Every accepted change of
 // the case reruns the whole check in one fixed order. A step that cannot be
-// evaluated (an arithmetic failure) writes `CalcErrorText`, marks its own
-// results and those of every later step that needs them as not evaluated
-// (usage factors -2, red rows reading "n/a"), and the run goes on.
+// evaluated (an arithmetic failure) fails `Status` with its reason, marks its
+// own results and those of every later step that needs them as not evaluated
+// (usage factors -2, red rows reading "n/a"), and the run goes on. A run that
+// ends with no step failed leaves `Status` evaluated.
 #include <optional>
 #include <string>
 
@@ -14,12 +15,12 @@ namespace kolbars {
 
 // Sets the spacing sum and corrects at most one impossible length (s1 > l,
 // s2 > l, Lg < s1 + s2) with a warning; the corrected box is named in
-// `state.hints.CorrectedBox`.
+// `state.Hints.CorrectedBox`.
 void CorrectGeometry(StiffenerState& state, common::Notifier& notifier);
 
 // The driver of the window layer: the whole chain, then the hand-over by
-// `ResultView` (for the buckling and the combined view a non-empty
-// `CalcErrorText` is shown through the notifier).
+// `ResultView` (for the buckling and the combined view the reason of a
+// `Status` not evaluated is shown through the notifier).
 void Recalculate(StiffenerState& state, common::Notifier& notifier);
 // Its two halves, for a window that shows the error box over the rebuilt
 // result list: the chain with the hints of the view, then the error box of
@@ -31,8 +32,8 @@ void ShowCalcError(const StiffenerState& state, common::Notifier& notifier);
 // view needs, no hand-over.
 void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier);
 
-// The check chain of a loaded batch row, in the batch loader's order (error
-// text cleared, the stiffener profile, design stresses, effective width,
+// The check chain of a loaded batch row, in the batch loader's order (status
+// cleared, the stiffener profile, design stresses, effective width,
 // plate-flange width, transverse buckling, section, capacity, z* when asked
 // for, plate-flange width and section again with the z* of the capacity
 // kept, plate checks, stiffener yield), with the same handling of steps that

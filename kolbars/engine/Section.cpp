@@ -44,7 +44,7 @@ struct FieldWidth {
 // One plate field of breadth w under Sx and Sy (compression negative).
 FieldWidth EffectiveFieldWidth(StiffenerState& state, double w, double Sx, double Sy, bool cutCy,
                                const char* errorText) {
-    const StiffenerInput& in = state.input;
+    const StiffenerInput& in = state.Input;
     const double t = in.t, l = in.l, E = in.E, fyp = in.fyp, psd = in.psd;
     FieldWidth f;
     // Eq 7.14, 7.15
@@ -77,8 +77,8 @@ FieldWidth EffectiveFieldWidth(StiffenerState& state, double w, double Sx, doubl
             }
         }
         if (noRoot) {
-            NoteCalcError(state, errorText);
-            state.plates.NoEffectivePlate = true;
+            state.Status.Fail(errorText);
+            state.Plates.NoEffectivePlate = true;
             f.Cy = 0;  // no transverse capacity: no plate acts with the stiffener
         } else {
             f.Cy = Sqrt(1 - D);
@@ -100,8 +100,8 @@ double PlateColumnFactor(double lambdaC) {
 }
 
 void ComputeDesignStresses(StiffenerState& state) {
-    const StiffenerInput& in = state.input;
-    DesignStresses& d = state.stresses;
+    const StiffenerInput& in = state.Input;
+    DesignStresses& d = state.Stresses;
     // Every check of the panel stands on these: a plate thickness, span,
     // spacing or material factor that is not positive (the boxes only warn)
     // gives usage factors of either sign, and a negative one would pass. Such
@@ -136,14 +136,14 @@ void ComputeDesignStresses(StiffenerState& state) {
 }
 
 void ComputeShearLagWidth(StiffenerState& state) {
-    state.section.PlateFlangeWidth = state.stresses.MeanSpacing;
+    state.Section.PlateFlangeWidth = state.Stresses.MeanSpacing;
 }
 
 void ComputeEffectiveWidth(StiffenerState& state) {
-    const StiffenerInput& in = state.input;
-    const CurrentStiffener& st = state.stiffener;
-    const DesignStresses& d = state.stresses;
-    PlateFields& p = state.plates;
+    const StiffenerInput& in = state.Input;
+    const StiffenerSection& st = state.CurrentStiffener;
+    const DesignStresses& d = state.Stresses;
+    PlateFields& p = state.Plates;
     const int kind = in.ProfileType;
     const double s1 = in.s1, s2 = in.s2, B = st.B;
 
@@ -166,7 +166,7 @@ void ComputeEffectiveWidth(StiffenerState& state) {
     static const char* kError2 = "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ";
     const FieldWidth f1 = EffectiveFieldWidth(state, p.FieldWidth1, d.SigxMin1, d.SigySd1, false, kError1);
     const FieldWidth f2 = EffectiveFieldWidth(state, p.FieldWidth2, d.SigxMin2, d.SigySd2, true, kError2);
-    StiffenerCheckValues& v = state.values;
+    StiffenerCheckValues& v = state.Values;
     p.LambdaP1 = f1.lambdaP;
     p.LambdaP2 = f2.lambdaP;
     v.Cx1 = f1.Cx; v.Cy1 = f1.Cy; p.SigyR1 = f1.SigyR;
@@ -179,14 +179,14 @@ void ComputeEffectiveWidth(StiffenerState& state) {
     } else if (kind == kRHS || kind == kBuiltUpI) {
         se += B;
     }
-    state.section.se = common::ToSingle(se, "effective width");
+    state.Section.se = common::ToSingle(se, "effective width");
 }
 
 void ComputeStiffenerSection(StiffenerState& state) {
-    const StiffenerInput& in = state.input;
-    CurrentStiffener& st = state.stiffener;
-    EffectiveStiffenerSection& sec = state.section;
-    SectionOutline& out = state.outline;
+    const StiffenerInput& in = state.Input;
+    StiffenerSection& st = state.CurrentStiffener;
+    EffectiveStiffenerSection& sec = state.Section;
+    SectionOutline& out = state.Outline;
     const int kind = in.ProfileType;
     const double t = in.t, l = in.l, psd = in.psd, fys = in.fys, gm = in.gm;
     const double H = st.H, B = st.B, tw = st.tw, tf = st.tf, hw = st.hw;
@@ -229,13 +229,13 @@ void ComputeStiffenerSection(StiffenerState& state) {
     if (!(st.Aw > 0))
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "the stiffener web has no area left");
     sec.Vrd = static_cast<float>(st.Aw * fys / std::sqrt(3.0) / gm / 1000);
-    sec.Vsd = std::fabs(psd * state.stresses.MeanSpacing * l / 2 / 1000);
-    state.uf.UFv = Div(sec.Vsd, sec.Vrd, "shear resistance of the web");
+    sec.Vsd = std::fabs(psd * state.Stresses.MeanSpacing * l / 2 / 1000);
+    state.UFs.UFv = Div(sec.Vsd, sec.Vrd, "shear resistance of the web");
     sec.AxSupport = Ax;
     // 7. Web reduction.
     sec.WebReduction = 0;
-    if (in.ConsiderShear == 1 && in.SnipedStiffener == 0 && state.uf.UFv > 0.5) {
-        const double rho = state.uf.UFv <= 1 ? std::pow(2 * sec.Vsd / sec.Vrd - 1, 2) : 1.0;
+    if (in.ConsiderShear == 1 && in.SnipedStiffener == 0 && state.UFs.UFv > 0.5) {
+        const double rho = state.UFs.UFv <= 1 ? std::pow(2 * sec.Vsd / sec.Vrd - 1, 2) : 1.0;
         const double n = kind == kTrapezoid ? 2 : 1;
         const double dW = n * rho * tw * hw * hw / 6;
         const double dA = n * rho * tw * hw;

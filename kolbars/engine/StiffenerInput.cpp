@@ -5,7 +5,7 @@
 namespace kolbars {
 
 void SetDefaultInput(StiffenerState& state) {
-    StiffenerInput& in = state.input;
+    StiffenerInput& in = state.Input;
     StiffenerInput defaults;
     // The folders and the looked-up yield stresses are not part of a new project.
     defaults.ApplicationFolder = in.ApplicationFolder;
@@ -14,7 +14,7 @@ void SetDefaultInput(StiffenerState& state) {
     defaults.fys = in.fys;
     in = defaults;
 
-    CurrentStiffener& st = state.stiffener;
+    StiffenerSection& st = state.CurrentStiffener;
     st.H = 200;
     st.B = 90;
     st.tw = 9;
@@ -24,7 +24,7 @@ void SetDefaultInput(StiffenerState& state) {
     st.r = 10;
     st.StiffenerYieldThickness = 12;
 
-    state.CalcErrorText.clear();
+    state.Status.Clear();
 }
 
 }  // namespace kolbars

@@ -97,7 +97,7 @@ struct StiffenerInput {
 
 // Gives every field of the input record its new-project value (the folders,
 // fyp and fys excepted), sets the working dimensions of the current stiffener
-// to those of the default profile and empties the error text.
+// to those of the default profile and sets the status to not run.
 void SetDefaultInput(StiffenerState& state);
 
 }  // namespace kolbars

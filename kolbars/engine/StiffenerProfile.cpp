@@ -58,7 +58,7 @@ const auto& TableRow(const Table& table, int row, const char* name) {
 // The thickness that sets the stiffener's yield stress: the thicker of web
 // and flange of an L or T, the flange of an I, the web of the others (the
 // bulb's equivalent flange is not a plate of its own).
-double YieldThickness(int kind, const CurrentStiffener& st) {
+double YieldThickness(int kind, const StiffenerSection& st) {
     switch (kind) {
     case kRolledL:
     case kBuiltUpL:
@@ -72,25 +72,25 @@ double YieldThickness(int kind, const CurrentStiffener& st) {
 }  // namespace
 
 void PlateYield(StiffenerState& state) {
-    StiffenerInput& in = state.input;
-    in.fyp = common::LookupYield(state.materials, in.PlateGrade, double(in.t), in.fyp);
+    StiffenerInput& in = state.Input;
+    in.fyp = common::LookupYield(state.Materials, in.PlateGrade, double(in.t), in.fyp);
 }
 
 void MemberYield(StiffenerState& state) {
-    StiffenerInput& in = state.input;
-    in.fys = common::LookupYield(state.memberMaterials, in.StiffenerGrade,
-                                 state.stiffener.StiffenerYieldThickness, in.fys);
+    StiffenerInput& in = state.Input;
+    in.fys = common::LookupYield(state.MemberMaterials, in.StiffenerGrade,
+                                 state.CurrentStiffener.StiffenerYieldThickness, in.fys);
 }
 
 void SetStiffenerProfile(StiffenerState& state, int kind) {
-    const StiffenerInput& in = state.input;
-    const common::ProfileTables& tb = state.tables;
+    const StiffenerInput& in = state.Input;
+    const common::ProfileTables& tb = state.Profiles;
     // Written back only when the whole build succeeds. The label stays aside
     // while the copy is taken (so nothing is allocated for it) and is written
     // in place at the end.
-    std::string labelAside = std::move(state.stiffener.Label);
-    CurrentStiffener st = state.stiffener;
-    state.stiffener.Label = std::move(labelAside);
+    std::string labelAside = std::move(state.CurrentStiffener.Label);
+    StiffenerSection st = state.CurrentStiffener;
+    state.CurrentStiffener.Label = std::move(labelAside);
     double flangeShift = 0;  // aa of the built-up L; a rolled L has none
 
     // Stage 1: dimensions and picture.
@@ -167,7 +167,7 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     // built-up stiffener shows the strength of its own thickness, not that
     // of the stiffener built before it.
     st.StiffenerYieldThickness = static_cast<float>(YieldThickness(kind, st));
-    state.stiffener.StiffenerYieldThickness = st.StiffenerYieldThickness;
+    state.CurrentStiffener.StiffenerYieldThickness = st.StiffenerYieldThickness;
     MemberYield(state);
 
     // Stage 2: gross section.
@@ -255,8 +255,8 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     common::Finite(st.Iy, "moment of inertia of the profile");
     common::Finite(st.Iz, "moment of inertia of the profile");
 
-    state.stiffener = st;  // the label's storage is kept; its text follows
-    WriteLabel(state.stiffener.Label, kind, labelH, labelB, labelTw, labelTf, in);
+    state.CurrentStiffener = st;  // the label's storage is kept; its text follows
+    WriteLabel(state.CurrentStiffener.Label, kind, labelH, labelB, labelTw, labelTf, in);
 }
 
 }  // namespace kolbars

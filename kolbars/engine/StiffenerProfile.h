@@ -14,7 +14,7 @@ struct StiffenerState;
 // Small picture of the profile kind shown on the main window's button.
 enum class ProfilePicture { L, T, FlatBar, BulbFlat, RHS, Trapezoid, I };
 
-struct CurrentStiffener {
+struct StiffenerSection {
     // Working dimensions (mm); stored in the input file beside the record.
     StoredNumber H = 200;  // total height, plate to the flange's outer face
     StoredNumber B = 90;   // flange breadth (bulb flat: equivalent flange)

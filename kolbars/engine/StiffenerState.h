@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/Evaluation.h"
 #include "common/core/Materials.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/ResultRow.h"
@@ -209,33 +210,37 @@ struct WindowHints {
 };
 
 struct StiffenerState {
-    StiffenerInput input;
-    common::MaterialTable materials;        // plate steel
-    common::MaterialTable memberMaterials;  // stiffener steel (a copy of the plate table)
-    common::ProfileTables tables;
-    CurrentStiffener stiffener;
+    StiffenerInput Input;
+    common::MaterialTable Materials;        // plate steel
+    common::MaterialTable MemberMaterials;  // stiffener steel (a copy of the plate table)
+    common::ProfileTables Profiles;
+    StiffenerSection CurrentStiffener;
 
-    DesignStresses stresses;
-    PlateFields plates;
-    EffectiveStiffenerSection section;
-    SectionOutline outline;
-    StiffenerCheckValues values;
-    UsageFactors uf;
-    UsageFactorCurves curves;
-    CapacityCurves capacity;
-    ResultRows rows;
-    StiffnessSection stiffness;
-    WindowHints hints;
+    DesignStresses Stresses;
+    PlateFields Plates;
+    EffectiveStiffenerSection Section;
+    SectionOutline Outline;
+    StiffenerCheckValues Values;
+    UsageFactors UFs;
+    UsageFactorCurves Curves;
+    CapacityCurves Capacity;
+    ResultRows Results;
+    StiffnessSection Stiffness;
+    WindowHints Hints;
 
-    // Error text of the last check; empty when every check could be evaluated.
-    std::string CalcErrorText;
+    // Whether the last check could be evaluated; when not, its reason is the
+    // error text the error box, the printout and the batch comment show (the
+    // first cause: a later step that fails because of it, or on its own,
+    // does not hide it).
+    common::Evaluation Status;
     // False when the last check (or the file opened) could not build the
-    // stiffener of the case: `stiffener` is then the one built before it,
-    // and nothing may show its dimensions as this case's.
+    // stiffener of the case: `CurrentStiffener` is then the one built before
+    // it, and nothing may show its dimensions as this case's.
     bool StiffenerCurrent = true;
-    // False when the last check could not evaluate the stiffener capacity:
-    // se, p0 and z* of the buckling check are then not valid.
-    bool CapacityEvaluated = true;
+    // The stiffener capacity of the last check (with the z* optimisation when
+    // asked for); not evaluated: se, p0 and z* of the buckling check are not
+    // valid.
+    common::Evaluation CapacityStatus;
     // False while a capacity curve or a batch run evaluates trials whose rows
     // nobody reads: the checks work out every usage factor, error text and
     // value as always but leave the row texts empty. Set it with
@@ -248,12 +253,5 @@ class RowTextsOff : common::SwitchedOff {
 public:
     explicit RowTextsOff(StiffenerState& state) : SwitchedOff(state.WriteRowTexts) {}
 };
-
-// Notes an error of the running check. The first cause stands: a later step
-// that fails because of it (or on its own) does not hide it from the message
-// and the batch comment.
-inline void NoteCalcError(StiffenerState& state, std::string text) {
-    if (state.CalcErrorText.empty()) state.CalcErrorText = std::move(text);
-}
 
 }  // namespace kolbars

@@ -19,11 +19,11 @@ constexpr double kMinimumZs = 15000;  // mm3
 }  // namespace
 
 void CheckStiffenerYield(StiffenerState& state) {
-    const StiffenerInput& in = state.input;
-    const DesignStresses& d = state.stresses;
-    const EffectiveStiffenerSection& sec = state.section;
-    UsageFactors& uf = state.uf;
-    ResultRows& rows = state.rows;
+    const StiffenerInput& in = state.Input;
+    const DesignStresses& d = state.Stresses;
+    const EffectiveStiffenerSection& sec = state.Section;
+    UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
     const bool sniped = in.SnipedStiffener == 1;
     const bool wsd = in.SafetyFormat != 0;
     const double fyp = in.fyp, fys = in.fys, gm = in.gm, UF = in.UF, l = in.l, psd = in.psd, tau = in.Tau;
@@ -140,7 +140,7 @@ void CheckStiffenerYield(StiffenerState& state) {
     if (!pUnbounded) uf.UFzp = Div(ZsP, WpUsed, "plate-side section modulus");
     if (!sUnbounded) uf.UFzs = Div(ZsS, WsUsed, "stiffener-side section modulus");
     if (pUnbounded || sUnbounded)
-        NoteCalcError(state, "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
+        state.Status.Fail("Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
 
     // 5.
     if (!pUnbounded && !sUnbounded) {
@@ -195,12 +195,12 @@ void CheckStiffenerYield(StiffenerState& state) {
 }
 
 void CheckStiffness(StiffenerState& state) {
-    const StiffenerInput& in = state.input;
-    const CurrentStiffener& st = state.stiffener;
-    StiffnessSection& k = state.stiffness;
-    ResultRow& r = state.rows.StiffnessRow;
-    const double s = state.stresses.MeanSpacing, t = in.t, l = in.l, E = in.E, fys = in.fys, UF = in.UF;
-    const double Ax = st.Ax, ez = st.ez, tw = st.tw, se = state.section.se;
+    const StiffenerInput& in = state.Input;
+    const StiffenerSection& st = state.CurrentStiffener;
+    StiffnessSection& k = state.Stiffness;
+    ResultRow& r = state.Results.StiffnessRow;
+    const double s = state.Stresses.MeanSpacing, t = in.t, l = in.l, E = in.E, fys = in.fys, UF = in.UF;
+    const double Ax = st.Ax, ez = st.ez, tw = st.tw, se = state.Section.se;
 
     ClearTexts(r);
     k.zp = Div(Ax * (ez + t / 2), Ax + s * t, "section with full plate flange");
@@ -214,13 +214,13 @@ void CheckStiffness(StiffenerState& state) {
     // would read as a passing ratio.
     if (!(k.IsR >= 0) || !(k.Ie > 0))
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "moment of inertia: below 0");
-    state.uf.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
+    state.UFs.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
     if (!state.WriteRowTexts) return;
     r.Label.assign("IsR/Is = ");
     Write(r.Values, Num(k.IsR, "0.000E+0"), '/', Num(k.Ie, "0.000E+0"), " = ");
-    Write(r.Ratio, Num(state.uf.UFstiffness, "0.00"));
+    Write(r.Ratio, Num(state.UFs.UFstiffness, "0.00"));
     Write(r.Reference, " < ", Num(UF, "0.00"), transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
-    common::SetVerdict(r, state.uf.UFstiffness, UF);
+    common::SetVerdict(r, state.UFs.UFstiffness, UF);
 }
 
 }  // namespace kolbars

@@ -126,8 +126,8 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     switch (it->kind) {
         case kRolledL:
             row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3];
-            row.LRow = static_cast<std::int16_t>(std::max(0, FindLProfile(state.tables, row.H, row.B, row.tw)));
-            if (!state.tables.l.HasRow(row.LRow)) throw f.Bad("the rolled-L table has no rows");
+            row.LRow = static_cast<std::int16_t>(std::max(0, FindLProfile(state.Profiles, row.H, row.B, row.tw)));
+            if (!state.Profiles.l.HasRow(row.LRow)) throw f.Bad("the rolled-L table has no rows");
             break;
         case kBuiltUpL: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3], row.aa = d[4]; break;
         case kBuiltUpT:
@@ -135,12 +135,12 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
         case kBuiltUpFlatBar: row.H = d[0], row.tw = d[1]; break;
         case kBulbFlat: {
             row.H = d[0], row.tw = d[1];
-            int found = FindBulbProfile(state.tables, row.H, row.tw);
+            int found = FindBulbProfile(state.Profiles, row.H, row.tw);
             if (found < 0) {
                 notifier.Message(kBulbNotFound);
-                found = state.input.BulbFlatRow;
+                found = state.Input.BulbFlatRow;
             }
-            if (!state.tables.bulb.HasRow(found)) throw f.Bad("the bulb flat is not in the table");
+            if (!state.Profiles.bulb.HasRow(found)) throw f.Bad("the bulb flat is not in the table");
             row.BulbFlatRow = static_cast<std::int16_t>(found);
             break;
         }
@@ -213,9 +213,9 @@ struct CheckCells {
 };
 
 CheckCells CellsOf(const StiffenerState& s) {
-    const StiffenerCheckValues& v = s.values;
-    const UsageFactors& u = s.uf;
-    return {double(s.section.ZStar) * 1000, double(s.section.se), s.stresses.Sigxsd, v.p0, v.Nsd, double(v.NRd1),
+    const StiffenerCheckValues& v = s.Values;
+    const UsageFactors& u = s.UFs;
+    return {double(s.Section.ZStar) * 1000, double(s.Section.se), s.Stresses.Sigxsd, v.p0, v.Nsd, double(v.NRd1),
             v.NRd2, v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, double(v.Ne), v.M1Sdmax, v.M1Sdmin, v.M2Sdmax,
             double(v.M2Sdmin), v.Ms1Rd, v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd, double(v.u), u.UFp1, u.UFp2,
             u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.UFv, u.UFpyield, u.UFplat, double(u.UFt), u.UFyp, u.UFys, u.UFzp,
@@ -232,8 +232,8 @@ bool AllFinite(const CheckCells& c) {
 // roots keep the file's own wording; any other error text names itself.
 std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
     if (!run.evaluated) return "Calc Error, " + run.failure;
-    const std::string& e = s.CalcErrorText;
-    if (e.empty()) return kCalcOk;
+    if (!s.Status.NotEvaluated()) return kCalcOk;
+    const std::string& e = s.Status.Reason();
     if (e.find("eq 7.16") != std::string::npos || e.find("eq 5.2") != std::string::npos ||
         e.find("eq 5.3") != std::string::npos)
         return kCalcErrorSigy;
@@ -356,7 +356,7 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
         return run;
     }
 
-    StiffenerInput& in = state.input;
+    StiffenerInput& in = state.Input;
     in.Project = r.Text;
     in.Identification = r.Identification;
     in.SafetyFormat = r.SafetyFormat;
@@ -388,8 +388,8 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     // user's own grade, no stiffness control, a longitudinal web stiffener.
     in.StiffnessControl = 0;
     in.WebStiffenerTransverse = 0;
-    in.PlateGrade = state.materials.LastGrade();
-    in.StiffenerGrade = state.memberMaterials.LastGrade();
+    in.PlateGrade = state.Materials.LastGrade();
+    in.StiffenerGrade = state.MemberMaterials.LastGrade();
 
     if (r.SnipedStiffener == 0 && r.OwnValuesContinuous == 1) {
         in.lkc = StoredNumber(r.Lk);
@@ -429,7 +429,8 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     if (!failure.empty()) {
         run.failure = failure;
         // Whatever shows the case next shows that its check failed.
-        state.CalcErrorText = "Error:  " + failure + ". ";
+        state.Status.Clear();
+        state.Status.Fail("Error:  " + failure + ". ");
         return run;
     }
     run.evaluated = true;
@@ -471,10 +472,10 @@ private:
 
 // The profile cell (ProfileCell) written in place.
 void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
-    const CurrentStiffener& st = s.stiffener;
+    const StiffenerSection& st = s.CurrentStiffener;
     const auto H = StoredNum(st.H, "00"), B = StoredNum(st.B, "00"), tw = StoredNum(st.tw, "0.0"),
                tf = StoredNum(st.tf, "#0.0");
-    switch (s.input.ProfileType) {
+    switch (s.Input.ProfileType) {
         case kRolledL: cell("LR", H, 'x', B, 'x', tw, 'x', tf); break;
         case kBuiltUpL: cell("LW", H, 'x', B, 'x', tw, 'x', tf, 'x', StoredNum(st.a, "#0.0")); break;
         case kBuiltUpT: cell("TG", H, 'x', B, 'x', tw, 'x', tf); break;
@@ -492,7 +493,7 @@ void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
 void AppendBatchResultLine(std::string& out, const StiffenerState& s, const BatchRowRun& run, char sep) {
     using common::Num;
     const auto G = [sep](float v) { return common::GeneralText(v, sep); };
-    const StiffenerInput& in = s.input;
+    const StiffenerInput& in = s.Input;
     const bool sniped = in.SnipedStiffener != 0;
     const char* const dash = " - ";
     CellWriter cell(out, sep);
@@ -512,7 +513,7 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     const char* const na = "n/a";
     // Without an effective plate (Eq 7.16 has no root) the capacity check
     // was not evaluated: none of its values is written as if it had been.
-    const bool capacity = ok && s.CapacityEvaluated;
+    const bool capacity = ok && !s.CapacityStatus.NotEvaluated();
     if (capacity) cell(Num(v.lk, "0"));
     else cell(na);
     // Recommended moment factors are written into the case by the check
@@ -624,7 +625,7 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
             common::AppendLineBytes(bytes, row.Text);
             continue;
         }
-        StiffenerCheckValues& v = state.values;
+        StiffenerCheckValues& v = state.Values;
         v.Nsd = 0, v.NRd2 = 0, v.NksRd2 = 0, v.NkpRd2 = 0, v.Ne = 0;
         v.Ms1Rd = 0, v.Ms2Rd = 0, v.Mst2Rd = 0, v.Mp2Rd = 0;
         if (!row.Refusal.empty()) {

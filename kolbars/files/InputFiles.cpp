@@ -50,9 +50,9 @@ public:
     StoredNumber Double(const char* field) { const double v = Number(field); return StoredNumber(v); }
 };
 
-void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st);
+void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, StiffenerSection& st);
 
-void ReadCurrent(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+void ReadCurrent(const std::string& bytes, StiffenerInput& in, StiffenerSection& st) {
     try {
         ReadCurrentLines(bytes, in, st);
     } catch (const common::LineFieldError& e) {
@@ -60,7 +60,7 @@ void ReadCurrent(const std::string& bytes, StiffenerInput& in, CurrentStiffener&
     }
 }
 
-void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, StiffenerSection& st) {
     LineReader f(bytes);
     const double version = f.Number("format version");
     if (!(version > 0 && version <= kInputFileVersion))
@@ -185,7 +185,7 @@ void ReadProfileChoice(FieldReader& f, StiffenerInput& in) {
 
 // t, the five stresses, the pressure (stored with the opposite sign), the
 // area and the four main dimensions of the profile.
-void ReadLoadsAndProfile(FieldReader& f, StiffenerInput& in, CurrentStiffener& st) {
+void ReadLoadsAndProfile(FieldReader& f, StiffenerInput& in, StiffenerSection& st) {
     in.t = f.Double();
     in.SigxA = f.Double();
     in.SigxB = f.Single();
@@ -200,7 +200,7 @@ void ReadLoadsAndProfile(FieldReader& f, StiffenerInput& in, CurrentStiffener& s
     st.tf = f.Double();
 }
 
-void ReadOlder(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+void ReadOlder(const std::string& bytes, StiffenerInput& in, StiffenerSection& st) {
     FieldReader f(bytes);
     ReadNamesAndGrades(f, in);             // 1 to 4
     f.Skip();                              // 5
@@ -239,7 +239,7 @@ void ReadOlder(const std::string& bytes, StiffenerInput& in, CurrentStiffener& s
     in.SafetyFormat = 0;
 }
 
-void ReadOldest(const std::string& bytes, StiffenerInput& in, CurrentStiffener& st) {
+void ReadOldest(const std::string& bytes, StiffenerInput& in, StiffenerSection& st) {
     FieldReader f(bytes);
     ReadNamesAndGrades(f, in);             // 1 to 4
     in.SnipedStiffener = f.Int16();        // 5
@@ -277,7 +277,7 @@ bool Same(float tableValue, const StoredNumber& stored) { return tableValue == s
 
 // The table row of a table profile, found again by its stored dimensions; the
 // last matching row wins, and without a match the stored row stays.
-void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, const CurrentStiffener& st) {
+void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, const StiffenerSection& st) {
     switch (in.ProfileType) {
         case kRolledL:
             for (int i = 0; i <= tables.l.LastRow; ++i) {
@@ -313,7 +313,7 @@ void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, con
 // dimensions. The record holds some of them in single precision: a stored
 // value beyond that range refuses the file (it would become an infinity that
 // no later save could write).
-void FillBuiltUpRecord(StiffenerInput& in, const CurrentStiffener& st) {
+void FillBuiltUpRecord(StiffenerInput& in, const StiffenerSection& st) {
     const auto single = [](const StoredNumber& n, const char* name) { return ToSingleField(n.Value(), name); };
     switch (in.ProfileType) {
         case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, single(st.tf, "tf"), single(st.a, "a")}; break;
@@ -332,17 +332,17 @@ void CheckIndexes(const StiffenerState& state, const StiffenerInput& in) {
         if (g < 0 || g > table.LastGrade())
             throw InputFileError{std::string(name) + " " + std::to_string(g) + " is not in the material table"};
     };
-    grade(in.PlateGrade, state.materials, "PlateGrade");
-    grade(in.StiffenerGrade, state.memberMaterials, "StiffenerGrade");
+    grade(in.PlateGrade, state.Materials, "PlateGrade");
+    grade(in.StiffenerGrade, state.MemberMaterials, "StiffenerGrade");
     if (in.ProfileType < kRolledL || in.ProfileType > kBuiltUpI)
         throw InputFileError{"ProfileType " + std::to_string(in.ProfileType) + " is not a profile kind"};
     auto row = [](bool ok, int r, const char* name) {
         if (!ok) throw InputFileError{std::string(name) + " " + std::to_string(r) + " is not a row of its table"};
     };
-    row(state.tables.bulb.HasRow(in.BulbFlatRow), in.BulbFlatRow, "BulbFlatRow");
-    row(state.tables.l.HasRow(in.LRow), in.LRow, "LRow");
-    row(state.tables.t.HasRow(in.TRow), in.TRow, "TRow");
-    row(state.tables.flat.HasRow(in.FlatBarRow), in.FlatBarRow, "FlatBarRow");
+    row(state.Profiles.bulb.HasRow(in.BulbFlatRow), in.BulbFlatRow, "BulbFlatRow");
+    row(state.Profiles.l.HasRow(in.LRow), in.LRow, "LRow");
+    row(state.Profiles.t.HasRow(in.TRow), in.TRow, "TRow");
+    row(state.Profiles.flat.HasRow(in.FlatBarRow), in.FlatBarRow, "FlatBarRow");
 }
 
 // A text written on a line of its own must not break the line layout.
@@ -355,7 +355,7 @@ std::string OneLine(std::string s) {
 }  // namespace
 
 void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& state,
-                    StiffenerInput& input, CurrentStiffener& stiffener) {
+                    StiffenerInput& input, StiffenerSection& stiffener) {
     switch (format) {
         case FileFormat::Current: ReadCurrent(bytes, input, stiffener); break;
         case FileFormat::Old: ReadOlder(bytes, input, stiffener); break;
@@ -363,7 +363,7 @@ void ParseInputFile(const std::string& bytes, FileFormat format, const Stiffener
     }
     // Only the current format finds its table row again; the older ones keep
     // the stored rows as they are.
-    if (format == FileFormat::Current) RefindTableRow(state.tables, input, stiffener);
+    if (format == FileFormat::Current) RefindTableRow(state.Profiles, input, stiffener);
     CheckIndexes(state, input);
     FillBuiltUpRecord(input, stiffener);
     input.ResultView = 0;
@@ -386,13 +386,13 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
     // The file is read into a new-project case, so that nothing of the case
     // in force leaks into it; the case in force changes only on success.
     StiffenerState fresh;
-    fresh.input.ApplicationFolder = state.input.ApplicationFolder;
-    fresh.input.CurrentFolder = state.input.CurrentFolder;
-    fresh.input.fyp = state.input.fyp;
-    fresh.input.fys = state.input.fys;
+    fresh.Input.ApplicationFolder = state.Input.ApplicationFolder;
+    fresh.Input.CurrentFolder = state.Input.CurrentFolder;
+    fresh.Input.fyp = state.Input.fyp;
+    fresh.Input.fys = state.Input.fys;
     SetDefaultInput(fresh);
-    StiffenerInput input = fresh.input;
-    CurrentStiffener stiffener = fresh.stiffener;
+    StiffenerInput input = fresh.Input;
+    StiffenerSection stiffener = fresh.CurrentStiffener;
     try {
         ParseInputFile(file.bytes, format, state, input, stiffener);
     } catch (const InputFileError& e) {
@@ -402,9 +402,9 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
     }
 
     input.CurrentFile = out.path;
-    state.input = std::move(input);
-    state.stiffener = stiffener;
-    state.CalcErrorText.clear();
+    state.Input = std::move(input);
+    state.CurrentStiffener = stiffener;
+    state.Status.Clear();
     // The plate's yield stress by its grade and thickness (the user's own
     // grade keeps the value read), then the stiffener with its own. A built-up
     // stiffener that cannot be built (dimensions of 0) is the case as saved:
@@ -412,7 +412,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
     // next check reports it.
     PlateYield(state);
     try {
-        SetStiffenerProfile(state, state.input.ProfileType);
+        SetStiffenerProfile(state, state.Input.ProfileType);
         state.StiffenerCurrent = true;
     } catch (const common::CalcFailure& e) {
         out.detail = std::string("the stiffener cannot be built: ") + e.what();
@@ -429,7 +429,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
 // force, with a built-up kind's own record over them. A built-up stiffener
 // the check refused leaves the stiffener in force as it was (the one built
 // before it); its typed dimensions are the case and are what the file keeps.
-CurrentStiffener StoredDimensions(const StiffenerInput& in, CurrentStiffener st) {
+StiffenerSection StoredDimensions(const StiffenerInput& in, StiffenerSection st) {
     switch (in.ProfileType) {
         case kBuiltUpL: {
             const BuiltUpLProfile& p = in.BuiltUpL;
@@ -450,8 +450,8 @@ CurrentStiffener StoredDimensions(const StiffenerInput& in, CurrentStiffener st)
     return st;
 }
 
-std::string InputFileBytes(const StiffenerInput& in, const CurrentStiffener& built) {
-    const CurrentStiffener st = StoredDimensions(in, built);
+std::string InputFileBytes(const StiffenerInput& in, const StiffenerSection& built) {
+    const StiffenerSection st = StoredDimensions(in, built);
     common::SeqWriter w;
     w.Integer(kInputFileVersion).EndLine();
     w.PlainLine(OneLine(in.Project));
@@ -500,12 +500,12 @@ InputFileOutcome WriteInputFile(const std::filesystem::path& path, StiffenerStat
     const std::filesystem::path target = SaveTarget(path);
     out.path = target.string();
     std::string why;
-    if (!common::SaveFileAtomic(target, InputFileBytes(state.input, state.stiffener), &why)) {
+    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input, state.CurrentStiffener), &why)) {
         out.message = kCantSaveFile + out.path;
         out.detail = why;
         return out;
     }
-    state.input.CurrentFile = out.path;
+    state.Input.CurrentFile = out.path;
     out.caption = kCaptionPrefix + out.path;
     out.ok = true;
     return out;

@@ -37,7 +37,7 @@ struct InputFileOutcome {
 
 
 // The bytes of a ".kbrs" file for the case: 49 lines, CRLF.
-std::string InputFileBytes(const StiffenerInput& input, const CurrentStiffener& stiffener);
+std::string InputFileBytes(const StiffenerInput& input, const StiffenerSection& stiffener);
 
 // Parses a file of the given format into `input` and `stiffener`, which the
 // caller has set to the new-project values; the loaded tables serve for the
@@ -47,7 +47,7 @@ struct InputFileError {
     std::string detail;
 };
 void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& tables,
-                    StiffenerInput& input, CurrentStiffener& stiffener);
+                    StiffenerInput& input, StiffenerSection& stiffener);
 
 // Open: reads the file into a fresh new-project case, checks every value that
 // indexes a table, and only when all of it is sound makes it the case:

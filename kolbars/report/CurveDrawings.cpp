@@ -47,9 +47,9 @@ bool Drawable(const CapacityCurve& c) { return c.Computed && !c.Points.empty(); 
 }  // namespace
 
 std::string CurveProfileLabel(const StiffenerState& st) {
-    const CurrentStiffener& d = st.stiffener;
+    const StiffenerSection& d = st.CurrentStiffener;
     const std::string four = F(d.H, "00") + "x" + F(d.B, "00") + "x" + F(d.tw, "0.0") + "x" + F(d.tf, "#0.0");
-    switch (st.input.ProfileType) {
+    switch (st.Input.ProfileType) {
     case kRolledL: return "L " + four;
     case kBuiltUpL: return "Built-up: L " + four;
     case kRolledT: return "T " + four;
@@ -67,7 +67,7 @@ std::string CurveProfileLabel(const StiffenerState& st) {
 }
 
 std::string CurveTitleBlock(const StiffenerState& st, CurveDiagram which) {
-    const StiffenerInput& in = st.input;
+    const StiffenerInput& in = st.Input;
     std::string out = "Project: " + in.Project + "\r\nIdentification: " + in.Identification;
     if (which == CurveDiagram::Plate) {
         out += "\r\nt = " + F(in.t, "0.0") + " mm";
@@ -85,17 +85,17 @@ std::string CurveTitleBlock(const StiffenerState& st, CurveDiagram which) {
         out += "\r\npsd = " + F(in.psd, "0.00");
     }
     for (const std::string& note :
-         {which != CurveDiagram::Plate ? CurveNote(st.capacity.Stiffener, "Stiffener") : std::string(),
+         {which != CurveDiagram::Plate ? CurveNote(st.Capacity.Stiffener, "Stiffener") : std::string(),
           which != CurveDiagram::Stiffener && (which == CurveDiagram::Plate || in.psd != 0)
-              ? CurveNote(st.capacity.Plate, "Plate")
+              ? CurveNote(st.Capacity.Plate, "Plate")
               : std::string()})
         if (!note.empty()) out += "\r\n" + note;
     return out;
 }
 
 CurveRanges DiagramRanges(const StiffenerState& st, CurveDiagram which) {
-    const CapacityCurve& s = st.capacity.Stiffener;
-    const CapacityCurve& p = st.capacity.Plate;
+    const CapacityCurve& s = st.Capacity.Stiffener;
+    const CapacityCurve& p = st.Capacity.Plate;
     auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
     switch (which) {
     case CurveDiagram::Stiffener: return {finite(s.SigxLimit), finite(s.SigyLimit)};
@@ -104,7 +104,7 @@ CurveRanges DiagramRanges(const StiffenerState& st, CurveDiagram which) {
         CurveRanges r{finite(s.SigxLimit), finite(s.SigyLimit)};
         // Without lateral pressure the plate curve is not drawn: a plate
         // curve of an earlier case must not widen the axes either.
-        if (p.Computed && st.input.psd != 0) {
+        if (p.Computed && st.Input.psd != 0) {
             r.Sigx = std::min(r.Sigx, finite(p.SigxLimit));
             r.Sigy = std::min(r.Sigy, finite(static_cast<double>(p.SigyLimit)));
         }
@@ -116,7 +116,7 @@ CurveRanges DiagramRanges(const StiffenerState& st, CurveDiagram which) {
 std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, CurveDiagram which, double x, double y,
                                 int mode) {
     const std::string title = CurveTitleBlock(st, which);
-    const StiffenerInput& in = st.input;
+    const StiffenerInput& in = st.Input;
     if (mode == 0) {
         if (!common::SurfaceHasArea(s)) return title;
         s.Scale(0, 0, 200, 200);
@@ -173,8 +173,8 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
     s.SetCurrent(x + 175, y + 80);
     s.Print("Tau = " + F(in.Tau, "0.0"));
     // Legend.
-    const CapacityCurve& sc = st.capacity.Stiffener;
-    const CapacityCurve& pc = st.capacity.Plate;
+    const CapacityCurve& sc = st.Capacity.Stiffener;
+    const CapacityCurve& pc = st.Capacity.Plate;
     auto legend = [&](double row, common::Colour colour, const std::string& text, const CapacityCurve& c) {
         s.SetDrawWidth(2);
         s.LineStep(x + 40, y + row, 10, 0, colour);

@@ -305,15 +305,15 @@ bool DrawOutlineOfKind(DrawingSurface& s, const SectionOutline& o, int kind, dou
     return true;
 }
 
-bool SectionIsCurrent(const StiffenerState& st) { return st.CalcErrorText.empty(); }
+bool SectionIsCurrent(const StiffenerState& st) { return !st.Status.NotEvaluated(); }
 
 ProfileFigure DrawProfileFigure(DrawingSurface& s, const StiffenerState& st) {
     ProfileFigure fig;
-    const int kind = st.input.ProfileType;
+    const int kind = st.Input.ProfileType;
     if (StockPictureOf(kind).empty()) return fig;
     s.SetPicture("pic_blank");
     s.SetBorderStyle(1);
-    if (st.input.FigureNotToScale != 0) {
+    if (st.Input.FigureNotToScale != 0) {
         fig.Caption = "Figure not to Scale";
         fig.Picture = std::string(StockPictureOf(kind));
         s.SetBorderStyle(0);
@@ -324,7 +324,7 @@ ProfileFigure DrawProfileFigure(DrawingSurface& s, const StiffenerState& st) {
     fig.Caption = "Figure to Scale";
     fig.Picture = "pic_blank";
     fig.Border = true;
-    const SectionOutline& o = st.outline;
+    const SectionOutline& o = st.Outline;
     if (!SectionIsCurrent(st) || !OutlineDrawable(o, OutlineFormOf(kind)) || !common::SurfaceHasArea(s))
         return fig;
     const double W = o.OutlineWidth, Ht = o.OutlineHeight;

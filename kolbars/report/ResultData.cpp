@@ -10,13 +10,13 @@ namespace kolbars {
 
 UsageFactorChart FillUsageFactorChart(const StiffenerState& st) {
     UsageFactorChart chart;
-    if (!st.CalcErrorText.empty()) return chart;
+    if (st.Status.NotEvaluated()) return chart;
     // The curves are those of the last z* scan, which runs for a continuous
     // stiffener with z* optimised only: in any other case they belong to a
     // case checked before and are not charted.
-    if (st.input.SnipedStiffener != 0 || st.input.OptimiseZStar != 1 || !st.CapacityEvaluated) return chart;
-    const EffectiveStiffenerSection& sec = st.section;
-    const UsageFactorCurves& c = st.curves;
+    if (st.Input.SnipedStiffener != 0 || st.Input.OptimiseZStar != 1 || st.CapacityStatus.NotEvaluated()) return chart;
+    const EffectiveStiffenerSection& sec = st.Section;
+    const UsageFactorCurves& c = st.Curves;
     if (!std::isfinite(sec.zlo)) return chart;
     const int first = std::max(-static_cast<int>(sec.zhi), UsageFactorCurves::kLow);
     const double lastScanned = std::min(sec.zlo - 1, static_cast<double>(UsageFactorCurves::kHigh));
@@ -48,42 +48,42 @@ namespace kolbars {
 
 BucklingSummary BucklingSummaryLine(const StiffenerState& st, char sep) {
     BucklingSummary out;
-    if (!st.CapacityEvaluated) {
+    if (st.CapacityStatus.NotEvaluated()) {
         out.evaluated = false;
-        out.text = "se, p0, z*: not evaluated (" + st.CalcErrorText + ")";
+        out.text = "se, p0, z*: not evaluated (" + st.Status.Reason() + ")";
         return out;
     }
     auto F = [sep](double x, const char* pattern) { return common::FormatNumber(x, pattern, sep); };
-    const DesignStresses& d = st.stresses;
-    out.text = "se = " + F(st.section.se, "#0.0") + " mm" + "    Sigxsd = " + F(d.Sigxsd, "#0.0") + " MPa";
+    const DesignStresses& d = st.Stresses;
+    out.text = "se = " + F(st.Section.se, "#0.0") + " mm" + "    Sigxsd = " + F(d.Sigxsd, "#0.0") + " MPa";
     if (d.SigySd1 == double(d.SigySd2)) {
         out.text += "    Sigysd = " + F(d.SigySd1, "#0.0") + " MPa";
     } else {
         out.text += "    Sigysd(PL1) = " + F(d.SigySd1, "#0.0") + " MPa" + "    Sigysd(PL2) = " +
                     F(d.SigySd2, "#0.0") + " MPa";
     }
-    out.text += "    p0 = " + F(st.values.p0, "#0.000") + " MPa" + "    z* = " +
-                F(double(st.section.ZStar) * 1000, "#0.0") + " mm";
+    out.text += "    p0 = " + F(st.Values.p0, "#0.000") + " MPa" + "    z* = " +
+                F(double(st.Section.ZStar) * 1000, "#0.0") + " mm";
     return out;
 }
 
 std::string PlateFlangeText(const StiffenerState& st, char sep) {
     // The yield check ran in this run when its usage factors are computed.
-    const bool evaluated = st.uf.UFyp != common::kNotComputed && st.uf.UFys != common::kNotComputed;
-    return "s = " + (evaluated ? common::FormatNumber(st.section.PlateFlangeWidth, "#0.0", sep) + " mm"
+    const bool evaluated = st.UFs.UFyp != common::kNotComputed && st.UFs.UFys != common::kNotComputed;
+    return "s = " + (evaluated ? common::FormatNumber(st.Section.PlateFlangeWidth, "#0.0", sep) + " mm"
                                : std::string(common::kNotEvaluated));
 }
 
 std::string ModulusFlangeText(const StiffenerState& st, char sep) {
     return "Plate flange " + PlateFlangeText(st, sep) + ", full width: no shear-lag reduction after " +
-           (st.input.SafetyFormat == 0 ? "DNV OS C101, sec 5, G400" : "DNV OS C201, sec 6, C400");
+           (st.Input.SafetyFormat == 0 ? "DNV OS C101, sec 5, G400" : "DNV OS C201, sec 6, C400");
 }
 
 MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     MoreResultsGrid g;
-    const StiffenerCheckValues& v = st.values;
-    const EffectiveStiffenerSection& e = st.section;
-    const bool current = st.CalcErrorText.empty();
+    const StiffenerCheckValues& v = st.Values;
+    const EffectiveStiffenerSection& e = st.Section;
+    const bool current = !st.Status.NotEvaluated();
     auto chapter = [&](const char* text) {
         MoreResultsRow r;
         r.Cells[0] = text;
@@ -135,7 +135,7 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     value(" n", v.n, f3, "", "Eq 7.38 plate 1+2");
     value(" C", v.C, f3, "", "Eq 7.36");
     value(" Beta", v.Beta, f3, "", "Eq 7.35");
-    value(" lT", st.input.lt, f3, " mm", "", true);
+    value(" lT", st.Input.lt, f3, " mm", "", true);
     value(" fET", v.fET, f3, " MPa", "Eq 7.31/7.32/7.34");
     value(" fT ", v.fT, f3, " MPa", "Eq 7.27/7.28");
     chapter(" Ch 7.7.3 Resistance");
@@ -155,8 +155,8 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
 namespace kolbars {
 
 const char* ThicknessHeading(const StiffenerState& st) {
-    const bool pressure = double(st.input.psd) != 0;
-    if (st.input.SafetyFormat == 0)
+    const bool pressure = double(st.Input.psd) != 0;
+    if (st.Input.SafetyFormat == 0)
         return pressure ? "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):"
                         : "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):";
     return pressure ? "PLATE THICKNESS CHECK (DNV-OS-C201, sec 6, B 300):"

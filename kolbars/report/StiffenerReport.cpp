@@ -39,7 +39,7 @@ void Separator(DrawingSurface& s, const ReportPage& p, double y) {
 }
 
 void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
-    const StiffenerInput& in = st.input;
+    const StiffenerInput& in = st.Input;
     const double x = p.LeftMargin;
     const bool lrfd = in.SafetyFormat == 0;
     double& L = p.ReportLine;
@@ -56,8 +56,8 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     }
     L += 1;
     InputLine(s, x, L, "Plate/Stiffener:", "",
-              common::GradeNameOf(st.materials, in.PlateGrade) + "/" +
-                  common::GradeNameOf(st.memberMaterials, in.StiffenerGrade),
+              common::GradeNameOf(st.Materials, in.PlateGrade) + "/" +
+                  common::GradeNameOf(st.MemberMaterials, in.StiffenerGrade),
               "", false);
     L += 1;
     // The stiffener's strength belongs to the stiffener built: after a refused
@@ -69,7 +69,7 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
 }
 
 void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
-    const StiffenerInput& in = st.input;
+    const StiffenerInput& in = st.Input;
     const double x = p.LeftMargin + 48;
     double& L = p.RightColumnLine;
     common::PrintHeading(s, x, L, "General:", true, true, true);
@@ -80,7 +80,7 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         // user's own value).
         const bool own = in.SnipedStiffener == 1 ? in.OwnValuesSniped == 1 : in.OwnValuesContinuous == 1;
         const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
-        const std::string lk = st.CapacityEvaluated ? F(st.values.lk, "###")
+        const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(st.Values.lk, "###")
                                : own                ? F(ownLk, "###")
                                                     : std::string(kNotEvaluated);
         InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
@@ -170,7 +170,7 @@ void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
 }
 
 void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
-    const StiffenerInput& in = st.input;
+    const StiffenerInput& in = st.Input;
     const double x = p.LeftMargin;
     p.ReportLine += 1;
     const double R = p.ReportLine;
@@ -185,7 +185,7 @@ void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     if (in.PrintSelection == 0 || in.PrintSelection == 2) {
         common::PrintHeading(s, x + 67, R, "Incl. eff. plate: ", false, false, true);
         const bool current = SectionIsCurrent(st);
-        const EffectiveStiffenerSection& e = st.section;
+        const EffectiveStiffenerSection& e = st.Section;
         using Item = common::ReportValue;
         for (const Item& it : {Item{"se", e.se, "##0.0", "mm"}, Item{"zp", e.zp, "##0.0", "mm"},
                                Item{"Ae", e.Ae, "0.000E+0", "mm2"}, Item{"Ie", e.Ie, "0.000E+0", "mm4"},
@@ -208,7 +208,7 @@ void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
 }
 
 void ResultArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
-    const int sel = st.input.PrintSelection;
+    const int sel = st.Input.PrintSelection;
     switch (sel) {
     case 0:
         PrintBucklingResults(s, st, p.ReportLine, p.LeftMargin, &p.LkCaption);
@@ -250,22 +250,22 @@ void SketchAndFigure(DrawingSurface& s, ReportPage& p, const StiffenerState& st)
     s.SetFontSize(p.ReportFontSize - 2);
     s.SetScaleMode(common::ScaleMode::Twips);
     s.Scale(0, 400, 280, 0);
-    DrawPanelSketch(s, st.input, (x0 + 48 + 2) / C * 280, (N - (p.GeometryLine + 15) + 1) / N * 400);
+    DrawPanelSketch(s, st.Input, (x0 + 48 + 2) / C * 280, (N - (p.GeometryLine + 15) + 1) / N * 400);
 
     s.SetScaleMode(common::ScaleMode::Millimetres);
     p.FigureLeft = static_cast<float>(s.ScaleWidth() * p.LeftMargin / C);
     p.FigureTop = static_cast<float>(s.ScaleHeight() * (p.StiffenerLine + 1.5) / N);
     p.FigureHeight = static_cast<float>(s.ScaleHeight() * 11 / N);
     p.FigureWidth = 1.1f * p.FigureHeight;
-    const int kind = st.input.ProfileType;
-    if (st.input.FigureNotToScale != 0) {
+    const int kind = st.Input.ProfileType;
+    if (st.Input.FigureNotToScale != 0) {
         const std::string_view picture = StockPictureOf(kind);
         if (!picture.empty()) s.PaintPicture(picture, p.FigureLeft, p.FigureTop, p.FigureWidth, p.FigureHeight);
         return;
     }
     s.SetForeColor(common::kBlack);
     s.BoxStep(p.FigureLeft, p.FigureTop, p.FigureWidth, p.FigureHeight);
-    const SectionOutline& o = st.outline;
+    const SectionOutline& o = st.Outline;
     // A section of no size, or one the last check did not reach, leaves the box empty.
     if (!SectionIsCurrent(st) || !OutlineDrawable(o, OutlineFormOf(kind))) return;
     const double w = o.OutlineWidth, h = o.OutlineHeight;
@@ -308,9 +308,9 @@ std::string ReportProfileText(const StiffenerState& st) {
     // A stiffener the check could not build has no dimensions of its own to
     // print: the stiffener in force is the one built before it.
     if (!st.StiffenerCurrent) return std::string("  ") + kNotEvaluated;
-    const CurrentStiffener& d = st.stiffener;
+    const StiffenerSection& d = st.CurrentStiffener;
     const std::string H = F(d.H, "00"), B = F(d.B, "00"), tw = F(d.tw, "0.0"), tf = F(d.tf, "#0.0");
-    switch (st.input.ProfileType) {
+    switch (st.Input.ProfileType) {
     case kRolledL:
     case kBuiltUpL: return "  L " + H + "x" + B + "x" + tw + "x" + tf;
     case kRolledT:
@@ -328,14 +328,14 @@ std::string ReportProfileText(const StiffenerState& st) {
 
 int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, double labelColumn,
                      double equalsColumn, double valueEdge) {
-    const CurrentStiffener& d = st.stiffener;
+    const StiffenerSection& d = st.CurrentStiffener;
     using Item = common::ReportValue;
     const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0.0", "mm"}, Bw{"B", d.B, "#0", "mm"},
         tw{"tw", d.tw, "#0.0", "mm"}, tf{"tf", d.tf, "#0.0", "mm"}, A{"A", d.Ax, "#00", "mm2"},
         g{"g", d.g, "#0.0", "kg/m"}, ez{"ez", d.ez, "#0.0", "mm"}, Iy{"Iy", d.Iy, "0.000E+0", "mm4"},
         Iz{"Iz", d.Iz, "0.000E+0", "mm4"};
     std::vector<Item> items;
-    switch (st.input.ProfileType) {
+    switch (st.Input.ProfileType) {
     case kRolledL:
     case kBuiltUpL: items = {H, B, tw, tf, A, g, ez, Iy, Iz}; break;
     case kRolledT:
@@ -361,7 +361,7 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
     }
     line = common::PrintValueLines(s, line, labelColumn, equalsColumn, valueEdge, items);
     int count = static_cast<int>(items.size());
-    if (st.input.ProfileType == kBuiltUpI) {
+    if (st.Input.ProfileType == kBuiltUpI) {
         line += 1;
         s.SetCurrent(labelColumn, line);
         s.Print("(Iz is for only one flange)");
@@ -371,7 +371,7 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
 }
 
 void PrintStiffnessLines(DrawingSurface& s, const StiffenerState& st, float& row, double column, int layout) {
-    const EffectiveStiffenerSection& e = st.section;
+    const EffectiveStiffenerSection& e = st.Section;
     if (layout == 0) {
         s.Scale(0, 0, 60, 4);
         s.Cls();
@@ -404,9 +404,9 @@ void PrintStiffnessLines(DrawingSurface& s, const StiffenerState& st, float& row
 
 void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R, std::int16_t C,
                           std::string* lkCaption) {
-    const StiffenerInput& in = st.input;
-    const ResultRows& rows = st.rows;
-    const bool failed = !st.CalcErrorText.empty();
+    const StiffenerInput& in = st.Input;
+    const ResultRows& rows = st.Results;
+    const bool failed = st.Status.NotEvaluated();
     const BucklingSummary summary = BucklingSummaryLine(st);
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
@@ -422,7 +422,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
                                 in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
                                                         : " (2 = field; s = stiffener, p = plate)");
     if (lkCaption)
-        *lkCaption = summary.evaluated ? F(st.values.RecommendedLkContinuous, "#00") + " mm" : std::string(kNotEvaluated);
+        *lkCaption = summary.evaluated ? F(st.Values.RecommendedLkContinuous, "#00") + " mm" : std::string(kNotEvaluated);
     R += 1.1;
     if (!summary.evaluated) {
         common::PrintRedLine(s, C, R,
@@ -474,7 +474,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
         R += 1;
     }
     if (failed) {
-        common::PrintRedLine(s, C, R, st.CalcErrorText);
+        common::PrintRedLine(s, C, R, st.Status.Reason());
         R += 1;
     }
     s.SetForeColor(common::kBlack);
@@ -483,8 +483,8 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
 }
 
 void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, std::int16_t C) {
-    const StiffenerInput& in = st.input;
-    const ResultRows& rows = st.rows;
+    const StiffenerInput& in = st.Input;
+    const ResultRows& rows = st.Results;
     const bool lrfd = in.SafetyFormat == 0;
     const bool continuous = in.SnipedStiffener == 0;
     s.SetFontSize(7);
@@ -529,7 +529,7 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
 }
 
 void PrintStiffnessResults(DrawingSurface& s, const StiffenerState& st, double& R, std::int16_t C) {
-    const StiffenerInput& in = st.input;
+    const StiffenerInput& in = st.Input;
     if (in.SnipedStiffener != 1 || in.StiffnessControl != 1) return;
     const double ratioColumn = 0.95 * s.ScaleWidth() - 15;
     R += 1.3;
@@ -537,13 +537,13 @@ void PrintStiffnessResults(DrawingSurface& s, const StiffenerState& st, double& 
         s, R, C, "STIFFENER STIFFNESS:",
         in.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
     R += 1.1;
-    if (st.rows.StiffnessRow.Shown()) StandardRow(s, st.rows.StiffnessRow, R, C, ratioColumn, false);
+    if (st.Results.StiffnessRow.Shown()) StandardRow(s, st.Results.StiffnessRow, R, C, ratioColumn, false);
 }
 
 void ComputeReportCurves(StiffenerState& st) {
-    const int sel = st.input.PrintSelection;
+    const int sel = st.Input.PrintSelection;
     if (sel == 32 || sel == 33) ComputeStiffenerCapacityCurve(st);
-    if ((sel == 31 || sel == 33) && st.input.psd != 0) ComputePlateCapacityCurve(st);
+    if ((sel == 31 || sel == 33) && st.Input.psd != 0) ComputePlateCapacityCurve(st);
 }
 
 ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common::ReportStamp& stamp) {
@@ -554,10 +554,10 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     p.Drawn = true;
     // The header box on the 11-point grid.
     p.ReportLine = 2;
-    const std::string basis = ReportBasisText(st.input);
+    const std::string basis = ReportBasisText(st.Input);
     common::PrintReportHeader(s, p.Grid,
-                              {common::ReportGrid::kTitleKolbarS, basis, kKolbarSVersion, st.input.Project,
-                               st.input.Identification, st.input.CurrentFile, 38, 39},
+                              {common::ReportGrid::kTitleKolbarS, basis, kKolbarSVersion, st.Input.Project,
+                               st.Input.Identification, st.Input.CurrentFile, 38, 39},
                               stamp);
     // The body on the 10-point grid, in the 8 points the header left.
     p.ReportFontSize = 10;
@@ -571,8 +571,8 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     p.ReportLine += 1;
     Separator(s, p, p.ReportLine + 0.5);
     p.ReportLine += 1;
-    GeometryBlock(s, p, st.input);
-    StressBlock(s, p, st.input);
+    GeometryBlock(s, p, st.Input);
+    StressBlock(s, p, st.Input);
     StiffenerArea(s, p, st);
     ResultArea(s, p, st);
     SketchAndFigure(s, p, st);

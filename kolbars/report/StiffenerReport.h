@@ -41,7 +41,7 @@ struct ReportPage {
     std::string LkCaption;
 };
 
-// Draws the page for st.input.PrintSelection (0 buckling, 1 yield, 2 both,
+// Draws the page for st.Input.PrintSelection (0 buckling, 1 yield, 2 both,
 // 31 plate curve, 32 stiffener curve, 33 both curves) and leaves the document
 // open. For the curve selections the curves must have been computed
 // (ComputeReportCurves). Reads the state only.

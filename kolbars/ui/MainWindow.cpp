@@ -207,13 +207,13 @@ MainWindow::MainWindow(MainWindowOptions options)
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
         *this, *notifier_, common::UnsavedWork::Hooks{
-                        common::UnsavedWork::CaseBytes(state_.input, iproj_, iident_,
+                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
                                                        [this](const StiffenerInput& in) {
-                                                           return InputFileBytes(in, state_.stiffener);
+                                                           return InputFileBytes(in, state_.CurrentStiffener);
                                                        }),
                         [this] {
                             return common::SaveQuestion(
-                                "stiffened panel", SaveNeedsName(state_.input) ? std::string() : state_.input.CurrentFile);
+                                "stiffened panel", SaveNeedsName(state_.Input) ? std::string() : state_.Input.CurrentFile);
                         },
                         [this] { return SaveCase(); }});
     unsaved_->MarkSaved();
@@ -231,7 +231,7 @@ QString MainWindow::Format(double value, const char* pattern) const {
 void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
 
 void MainWindow::ShowErrorBoxOnce(const std::string& text) {
-    std::string shownFor = InputFileBytes(state_.input, state_.stiffener);
+    std::string shownFor = InputFileBytes(state_.Input, state_.CurrentStiffener);
     shownFor += '\0';
     shownFor += text;
     if (shownFor == errorBoxCase_) return;
@@ -619,25 +619,25 @@ void MainWindow::BuildControls() {
     handler(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
     handler(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
     handler(opt_lrfd_, [this] {
-        state_.input.gm = 1.15f;
-        state_.input.SafetyFormat = 0;
+        state_.Input.gm = 1.15f;
+        state_.Input.SafetyFormat = 0;
         Recalculate();
         InputToForm();
     });
     handler(opt_wsd_, [this] {
-        state_.input.SafetyFormat = 1;
-        state_.input.gm = 1.0f;
+        state_.Input.SafetyFormat = 1;
+        state_.Input.gm = 1.0f;
         Recalculate();
         InputToForm();
     });
     handler(optbuckling_, [this] {
-        state_.input.ResultView = kBucklingView;
+        state_.Input.ResultView = kBucklingView;
         Recalculate();
         fr23_->hide();
     });
     handler(optyield_, [this] {
-        state_.input.ResultView = kYieldView;
-        state_.input.StiffnessControl = 0;
+        state_.Input.ResultView = kYieldView;
+        state_.Input.StiffnessControl = 0;
         chkStiffness_->setChecked(false);
         fr24_->hide();
         Recalculate();
@@ -646,13 +646,13 @@ void MainWindow::BuildControls() {
         chart1_->setEnabled(false);
     });
     handler(Option1_, [this] {
-        state_.input.ResultView = kBothView;
+        state_.Input.ResultView = kBothView;
         fr23_->show();
         Recalculate();
     });
     auto ownValues = [this](std::int16_t StiffenerInput::*field, std::int16_t value, std::vector<Box> names) {
         return [this, field, value, names] {
-            state_.input.*field = value;
+            state_.Input.*field = value;
             for (Box name : names) boxes_[name]->setEnabled(value != 0);
             Recalculate();
         };
@@ -664,7 +664,7 @@ void MainWindow::BuildControls() {
     handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, {Box::lks, Box::Km2Sniped}));
     auto setField = [this](auto StiffenerInput::*field, auto value) {
         return [this, field, value] {
-            state_.input.*field = value;
+            state_.Input.*field = value;
             Recalculate();
         };
     };
@@ -674,7 +674,7 @@ void MainWindow::BuildControls() {
     handler(optLong_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{0}));
     auto flag = [this](QCheckBox* box, std::int16_t StiffenerInput::*field) {
         return [this, box, field] {
-            state_.input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
+            state_.Input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
             Recalculate();
         };
     };
@@ -685,7 +685,7 @@ void MainWindow::BuildControls() {
     });
     handler(def_chbox_, flag(def_chbox_, &StiffenerInput::IncludeDeformation));
     handler(chkStiffness_, [this] {
-        StiffenerInput& in = state_.input;
+        StiffenerInput& in = state_.Input;
         if (!chkStiffness_->isChecked()) {
             in.StiffnessControl = 0;
             fr24_->hide();
@@ -703,14 +703,14 @@ void MainWindow::BuildControls() {
         Recalculate();
     });
     handler(Command3_, [this] {
-        state_.input.psd = -double(state_.input.psd);
-        boxes_[Box::psd]->setText(Format(state_.input.psd, "##0.000"));
+        state_.Input.psd = -double(state_.Input.psd);
+        boxes_[Box::psd]->setText(Format(state_.Input.psd, "##0.000"));
         Recalculate();
     });
     handler(cmdpic_, [this] { ShowStiffenerDialog(); });
     connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
         RunHandler([this, tab] {
-            state_.input.SnipedStiffener = tab == 0 ? 0 : 1;
+            state_.Input.SnipedStiffener = tab == 0 ? 0 : 1;
             ShowTabOptions();
             Recalculate();
         });
@@ -764,7 +764,7 @@ void MainWindow::AddNumberBox(const NumberBox& numberBox) {
 }
 
 QWidget* MainWindow::EnterTargetOfE() {
-    const StiffenerInput& in = state_.input;
+    const StiffenerInput& in = state_.Input;
     if (in.SnipedStiffener == 0 && in.OwnValuesContinuous == 1) return boxes_[Box::lkc];
     if (in.SnipedStiffener == 1 && in.OwnValuesSniped == 1) return boxes_[Box::lks];
     return boxes_[Box::l];
@@ -859,18 +859,18 @@ void MainWindow::LayOut() {
 
 void MainWindow::StartUp() {
     SetDefaultInput(state_);
-    state_.input.ApplicationFolder = applicationFolder_.toStdString();
+    state_.Input.ApplicationFolder = applicationFolder_.toStdString();
     currentFolder_ = common::StartFolder(*settings_);
-    state_.input.CurrentFolder = currentFolder_.toStdString();
+    state_.Input.CurrentFolder = currentFolder_.toStdString();
     const std::filesystem::path folder = applicationFolder_.toStdString();
     try {
-        const common::TableRead profiles = common::ReadProfileTables(folder, state_.tables);
+        const common::TableRead profiles = common::ReadProfileTables(folder, state_.Profiles);
         if (!profiles.ok()) throw std::runtime_error(profiles.detail);
-        const common::TableRead plate = common::ReadMaterials(folder, state_.materials);
+        const common::TableRead plate = common::ReadMaterials(folder, state_.Materials);
         if (!plate.ok()) throw std::runtime_error(plate.detail);
-        state_.memberMaterials = state_.materials;
+        state_.MemberMaterials = state_.Materials;
         PlateYield(state_);
-        SetStiffenerProfile(state_, state_.input.ProfileType);
+        SetStiffenerProfile(state_, state_.Input.ProfileType);
         MemberYield(state_);
         auto fill = [](QComboBox* box, const common::MaterialTable& table) {
             QSignalBlocker block(box);
@@ -879,15 +879,15 @@ void MainWindow::StartUp() {
                 box->addItem(Q(table.grades[static_cast<size_t>(i)].name));
             }
         };
-        fill(cbofyp_, state_.materials);
-        fill(cbofys_, state_.memberMaterials);
+        fill(cbofyp_, state_.Materials);
+        fill(cbofys_, state_.MemberMaterials);
     } catch (const std::exception&) {
         // The window opens without the tables; every check reports what it
         // misses instead of running on empty tables.
         notifier_->Message("Error in databasefile");
     }
     InputToForm();
-    SetCaption(std::string(kCaptionPrefix) + state_.input.CurrentFile);
+    SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
     LayOut();
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     recentMenu_->Refresh();
@@ -900,7 +900,7 @@ void MainWindow::SetCaption(const std::string& caption) { common::SetCaseCaption
 
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
-    state_.input.CurrentFolder = folder.toStdString();
+    state_.Input.CurrentFolder = folder.toStdString();
     common::RememberFolder(*settings_, folder);
 }
 
@@ -952,7 +952,7 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
 // ---------------------------------------------------------------- boxes
 
 void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) {
-    state_.input.*field = box->text().toStdString();
+    state_.Input.*field = box->text().toStdString();
     common::SetBoxColour(box, common::kPlainColour);
 }
 
@@ -962,11 +962,11 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
     if (!typed) return;
     const float value = *typed;
-    StiffenerInput& in = state_.input;
+    StiffenerInput& in = state_.Input;
     numberBox.store(in, value);
     const QString shown = Format(value, numberBox.pattern);
     box->setText(shown);
-    if (numberBox.spacing) state_.stresses.SpacingSum = double(in.s1) + double(in.s2);
+    if (numberBox.spacing) state_.Stresses.SpacingSum = double(in.s1) + double(in.s2);
     switch (numberBox.rule) {
     case Rule::Range:
     case Rule::ShownRange:
@@ -1009,9 +1009,9 @@ void MainWindow::RecheckCase() {
     try {
         RecalculateChecks(state_, *notifier_);
     } catch (const std::exception& e) {
-        // The drawings and windows read the error text: nothing of an
+        // The drawings and windows read the status: nothing of an
         // earlier run may stand in them as current.
-        if (state_.CalcErrorText.empty()) state_.CalcErrorText = e.what();
+        state_.Status.Fail(e.what());
         ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
         return;
     }
@@ -1046,7 +1046,7 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     ShowNoResults(why);  // the case may not be drawable: no sketch rather than an old one
     {
         QSignalBlocker block(z_chbox_);
-        z_chbox_->setChecked(state_.input.OptimiseZStar == 1);
+        z_chbox_->setChecked(state_.Input.OptimiseZStar == 1);
     }
     chart1_->setEnabled(false);  // no usage factors to chart
     ClearRecommendedValues();
@@ -1059,8 +1059,10 @@ void MainWindow::ShowRefusal(const QString& why) {
     // The case in force stays, but it is not the refused row's: the list,
     // the chart and More Results show none of its results, and whatever
     // reads the case next (a window opened later, a print) says why.
-    state_.CalcErrorText = why.toStdString();
-    state_.CapacityEvaluated = false;
+    state_.Status.Clear();
+    state_.Status.Fail(why.toStdString());
+    state_.CapacityStatus.Clear();
+    state_.CapacityStatus.Fail(why.toStdString());
     NoErrorBox();  // a row chosen says why each time it is chosen
     ShowNotEvaluated(why, why.toStdString());
 }
@@ -1075,7 +1077,7 @@ void MainWindow::RefillOpenWindows() {
 }
 
 void MainWindow::ClearRecommendedValues() {
-    const StiffenerInput& in = state_.input;
+    const StiffenerInput& in = state_.Input;
     if (in.OwnValuesContinuous == 0)
         for (Box name : {Box::lkc, Box::Km1Continuous, Box::Km2Continuous}) boxes_[name]->clear();
     if (in.OwnValuesSniped == 0)
@@ -1085,7 +1087,7 @@ void MainWindow::ClearRecommendedValues() {
 // What a check writes back into the window: the yield stresses, the
 // recommended buckling lengths and moment factors, a corrected length.
 void MainWindow::ApplyCheckValues() {
-    const StiffenerInput& in = state_.input;
+    const StiffenerInput& in = state_.Input;
     boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
     boxes_[Box::fys]->setText(Format(in.fys, "#000"));
     if (in.OwnValuesContinuous == 0) {
@@ -1098,7 +1100,7 @@ void MainWindow::ApplyCheckValues() {
         boxes_[Box::Km2Sniped]->setText(Format(in.Km2Sniped, "#0.0"));
     }
     QLineEdit* corrected = nullptr;
-    switch (state_.hints.CorrectedBox) {
+    switch (state_.Hints.CorrectedBox) {
     case WindowHints::Box::S1:
         corrected = boxes_[Box::s1];
         corrected->setText(Format(in.s1, "#00"));
@@ -1115,16 +1117,16 @@ void MainWindow::ApplyCheckValues() {
         break;
     }
     if (corrected) corrected->setFocus(Qt::OtherFocusReason);
-    def_chbox_->setVisible(state_.hints.DeformationBoxVisible);
-    stiffprof_->setText(Q(state_.stiffener.Label));
-    cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
+    def_chbox_->setVisible(state_.Hints.DeformationBoxVisible);
+    stiffprof_->setText(Q(state_.CurrentStiffener.Label));
+    cmdpic_->setIcon(ProfileIcon(state_.CurrentStiffener.Picture));
 }
 
 void MainWindow::ShowResults() {
     ShowListing(ResultsForView(state_, separator_));
     // A capacity check that did not run found no recommended buckling
     // length: its greyed box shows none rather than one of an earlier case.
-    if (!state_.CapacityEvaluated && state_.input.OwnValuesContinuous == 0) boxes_[Box::lkc]->clear();
+    if (state_.CapacityStatus.NotEvaluated() && state_.Input.OwnValuesContinuous == 0) boxes_[Box::lkc]->clear();
 }
 
 void MainWindow::ShowNoResults(const QString& reason) {
@@ -1151,11 +1153,11 @@ void MainWindow::ShowListing(const ResultListing& listing) {
 // ---------------------------------------------------------------- the case into the controls
 
 void MainWindow::InputToForm() {
-    StiffenerInput& in = state_.input;
+    StiffenerInput& in = state_.Input;
     iproj_->setText(Q(in.Project));
     iident_->setText(Q(in.Identification));
-    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.materials.LastGrade());
-    boxes_[Box::fys]->setEnabled(in.StiffenerGrade == state_.memberMaterials.LastGrade());
+    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
+    boxes_[Box::fys]->setEnabled(in.StiffenerGrade == state_.MemberMaterials.LastGrade());
     boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
     boxes_[Box::fys]->setText(Format(in.fys, "#000"));
     {
@@ -1200,14 +1202,14 @@ void MainWindow::InputToForm() {
     else optkpp_simple_->setChecked(true);
     shear_chbox_->setChecked(in.ConsiderShear != 0);
     def_chbox_->setChecked(in.IncludeDeformation != 0);
-    stiffprof_->setText(Q(state_.stiffener.Label));
-    cmdpic_->setIcon(ProfileIcon(state_.stiffener.Picture));
+    stiffprof_->setText(Q(state_.CurrentStiffener.Label));
+    cmdpic_->setIcon(ProfileIcon(state_.CurrentStiffener.Picture));
 }
 
 // The options of the tab in force: recommended or own values with the boxes
 // that go with them; on the sniped tab the stiffness control and its frame.
 void MainWindow::ShowTabOptions() {
-    const StiffenerInput& in = state_.input;
+    const StiffenerInput& in = state_.Input;
     if (in.SnipedStiffener == 0) {
         fr24_->hide();
         if (in.OwnValuesContinuous == 0) Optcontyes_->setChecked(true);
@@ -1226,8 +1228,8 @@ void MainWindow::ShowTabOptions() {
 }
 
 void MainWindow::SetGrade(bool plate, int k) {
-    StiffenerInput& in = state_.input;
-    const common::MaterialTable& table = plate ? state_.materials : state_.memberMaterials;
+    StiffenerInput& in = state_.Input;
+    const common::MaterialTable& table = plate ? state_.Materials : state_.MemberMaterials;
     QLineEdit* box = boxes_[plate ? Box::fyp : Box::fys];
     if (k < 0 || k > table.LastGrade()) return;
     (plate ? in.PlateGrade : in.StiffenerGrade) = static_cast<std::int16_t>(k);
@@ -1246,7 +1248,7 @@ void MainWindow::SetGrade(bool plate, int k) {
 
 void MainWindow::ShowProfileDialog(int kind) {
     if (!profileDialogs_ || kind < 0 || kind > 9) return;
-    state_.input.ProfileType = static_cast<std::int16_t>(kind);
+    state_.Input.ProfileType = static_cast<std::int16_t>(kind);
     profileDialogs_->Show(kind);
 }
 
@@ -1263,11 +1265,11 @@ void MainWindow::CloseProfileDialogs() {
 void MainWindow::NewCase() {
     if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
-    state_.input.ApplicationFolder = applicationFolder_.toStdString();
-    state_.input.CurrentFolder = currentFolder_.toStdString();
+    state_.Input.ApplicationFolder = applicationFolder_.toStdString();
+    state_.Input.CurrentFolder = currentFolder_.toStdString();
     try {
         PlateYield(state_);
-        SetStiffenerProfile(state_, state_.input.ProfileType);
+        SetStiffenerProfile(state_, state_.Input.ProfileType);
         MemberYield(state_);
     } catch (const std::exception&) {
         // Without the tables the stiffener cannot be built: the check
@@ -1275,7 +1277,7 @@ void MainWindow::NewCase() {
     }
     InputToForm();
     // The caption names the case shown: a new one has no file yet.
-    SetCaption(std::string(kCaptionPrefix) + state_.input.CurrentFile);
+    SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
     Recalculate();
     unsaved_->MarkSaved();
 }
@@ -1290,7 +1292,7 @@ void MainWindow::OpenCase() {
     setup.defaultSuffix = kDefaultExtension;
     const auto choice = fileChooser_->Open(this, setup);
     if (!choice) return;
-    const std::string previous = state_.input.CurrentFile;
+    const std::string previous = state_.Input.CurrentFile;
     const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
     // The open profile dialogs close first, so that what their closing
     // stores cannot overwrite the case read from the file.
@@ -1319,7 +1321,7 @@ void MainWindow::OpenCase() {
 void MainWindow::OpenRecent(int k, const QString& path) {
     if (!unsaved_->MaySetAside()) return;
     const std::string file = path.toStdString();
-    if (file != state_.input.CurrentFile) {
+    if (file != state_.Input.CurrentFile) {
         recentMenu_->List().Chosen(file, k);
         recentMenu_->Refresh();
     }
@@ -1340,8 +1342,8 @@ void MainWindow::OpenRecent(int k, const QString& path) {
 }
 
 void MainWindow::CopyProjectBoxes() {
-    state_.input.Identification = iident_->text().toStdString();
-    state_.input.Project = iproj_->text().toStdString();
+    state_.Input.Identification = iident_->text().toStdString();
+    state_.Input.Project = iproj_->text().toStdString();
 }
 
 bool MainWindow::WriteCase(const QString& path, bool chosen) {
@@ -1362,7 +1364,7 @@ bool MainWindow::WriteCase(const QString& path, bool chosen) {
 
 bool MainWindow::SaveCase() {
     CopyProjectBoxes();
-    if (!SaveNeedsName(state_.input)) return WriteCase(Q(state_.input.CurrentFile), false);
+    if (!SaveNeedsName(state_.Input)) return WriteCase(Q(state_.Input.CurrentFile), false);
     common::FileDialogSetup setup;
     setup.title = "Save";
     setup.folder = currentFolder_;
@@ -1372,7 +1374,7 @@ bool MainWindow::SaveCase() {
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return false;
     if (!WriteCase(choice->path, true)) return false;
-    recentMenu_->List().Saved(state_.input.CurrentFile);
+    recentMenu_->List().Saved(state_.Input.CurrentFile);
     recentMenu_->Refresh();
     return true;
 }
@@ -1387,10 +1389,10 @@ bool MainWindow::SaveCaseAs() {
     setup.confirmOverwrite = true;
     const auto choice = fileChooser_->Save(this, setup);
     if (!choice) return false;
-    const std::string previous = state_.input.CurrentFile;
+    const std::string previous = state_.Input.CurrentFile;
     if (!WriteCase(choice->path, true)) return false;
-    if (state_.input.CurrentFile != previous) {
-        recentMenu_->List().Saved(state_.input.CurrentFile);
+    if (state_.Input.CurrentFile != previous) {
+        recentMenu_->List().Saved(state_.Input.CurrentFile);
         recentMenu_->Refresh();
     }
     return true;
@@ -1454,7 +1456,7 @@ void MainWindow::DrawSketch() {
     common::DrawingSurface& s = sketch_->surface();
     s.Cls();
     s.Scale(0, 75, 100, 0);
-    DrawPanelSketch(s, state_.input, 0, 2);
+    DrawPanelSketch(s, state_.Input, 0, 2);
     sketch_->update();
 }
 
@@ -1476,7 +1478,7 @@ MoreResultsWindow* MainWindow::ShowMoreResults() {
 }
 
 CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
-    const bool pressure = state_.input.psd != 0;
+    const bool pressure = state_.Input.psd != 0;
     if (which == CurveDiagram::Plate && !pressure) {
         notifier_->Message(kNoPlateCurve);
         return nullptr;
@@ -1492,7 +1494,7 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
                 notifier_->Message(kNoPlateCurveForTmin);
                 // A plate curve of an earlier case must not be drawn as
                 // belonging to this one.
-                state_.capacity.Plate = CapacityCurve{};
+                state_.Capacity.Plate = CapacityCurve{};
             }
         }
         if (which != CurveDiagram::Plate) ComputeStiffenerCapacityCurve(state_);
@@ -1506,9 +1508,9 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
 }
 
 void MainWindow::PrintCommand(int selection, bool fileMenu) {
-    const bool pressure = state_.input.psd != 0;
+    const bool pressure = state_.Input.psd != 0;
     if (fileMenu && selection == 1 && !pressure) {
-        state_.input.PrintSelection = 1;
+        state_.Input.PrintSelection = 1;
         notifier_->Warning("No lateral pressure ==> No main scantling calculations");
         return;
     }
@@ -1517,11 +1519,11 @@ void MainWindow::PrintCommand(int selection, bool fileMenu) {
         notifier_->Message(kNoPlateCurve);
         return;
     }
-    state_.input.PrintSelection = static_cast<std::int16_t>(selection);
+    state_.Input.PrintSelection = static_cast<std::int16_t>(selection);
     if (selection >= 31) {
         if (selection == 33 && !pressure) {
             notifier_->Message(kNoPlateCurve);
-            state_.capacity.Plate = CapacityCurve{};  // not the curve of an earlier case
+            state_.Capacity.Plate = CapacityCurve{};  // not the curve of an earlier case
         }
         BusyCursor busy;
         ComputeReportCurves(state_);

@@ -21,8 +21,8 @@ void RowIfShown(ResultListing& out, const common::ResultRow& r) {
     if (r.Shown()) Row(out, r);
 }
 
-bool Sniped(const StiffenerState& st) { return st.input.SnipedStiffener != 0; }
-bool Lrfd(const StiffenerState& st) { return st.input.SafetyFormat == 0; }
+bool Sniped(const StiffenerState& st) { return st.Input.SnipedStiffener != 0; }
+bool Lrfd(const StiffenerState& st) { return st.Input.SafetyFormat == 0; }
 
 std::string Legend(const StiffenerState& st) {
     return Sniped(st) ? " (2 = field; s = stiffener, p = plate)" : " (1 = Support, 2 = field; s = stiffener, p = plate)";
@@ -33,37 +33,37 @@ std::string Legend(const StiffenerState& st) {
 // tick an earlier case left in it.
 void ZControls(ResultListing& out, const StiffenerState& st) {
     out.bucklingPart = true;
-    out.zBoxTicked = st.input.OptimiseZStar == 1;
-    if (st.input.SnipedStiffener != 1) {
+    out.zBoxTicked = st.Input.OptimiseZStar == 1;
+    if (st.Input.SnipedStiffener != 1) {
         out.zBoxEnabled = true;
-        out.chartEnabled = st.input.OptimiseZStar == 1;
+        out.chartEnabled = st.Input.OptimiseZStar == 1;
     }
 }
 
 void ShearLine(ResultListing& out, const StiffenerState& st) {
-    const common::ResultRow& shear = st.rows.ShearRow;
+    const common::ResultRow& shear = st.Results.ShearRow;
     if (!shear.Shown()) return;
-    if (st.input.ConsiderShear != 0) Row(out, shear, "     " + st.rows.WebReductionNote);
+    if (st.Input.ConsiderShear != 0) Row(out, shear, "     " + st.Results.WebReductionNote);
     else Row(out, shear);
 }
 
 void StiffnessGroup(ResultListing& out, const StiffenerState& st) {
-    if (st.input.SnipedStiffener != 1 || st.input.StiffnessControl != 1) return;
+    if (st.Input.SnipedStiffener != 1 || st.Input.StiffnessControl != 1) return;
     Heading(out, std::string("STIFFENER STIFFNESS:") +
-                     (st.input.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) "
+                     (st.Input.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) "
                                                            : " (Longitudinal web stiffener) "));
-    RowIfShown(out, st.rows.StiffnessRow);
+    RowIfShown(out, st.Results.StiffnessRow);
 }
 
 std::string PlateYieldHeading(const StiffenerState& st) {
-    return double(st.input.psd) != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"
+    return double(st.Input.psd) != 0 ? "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"
                                      : "PLATE YIELD CHECK (Points A-D):";
 }
 
 void ThicknessGroup(ResultListing& out, const StiffenerState& st) {
-    if (!st.rows.ThicknessRow.Shown()) return;
+    if (!st.Results.ThicknessRow.Shown()) return;
     Heading(out, ThicknessHeading(st));
-    Row(out, st.rows.ThicknessRow);
+    Row(out, st.Results.ThicknessRow);
 }
 
 std::string YieldLegend(const StiffenerState& st) {
@@ -93,7 +93,7 @@ const common::ResultRow& Governing(double ufA, const common::ResultRow& a, doubl
 
 ResultListing BucklingResults(const StiffenerState& st, char sep) {
     ResultListing out;
-    const ResultRows& r = st.rows;
+    const ResultRows& r = st.Results;
     if (r.PlateBucklingRow1.Shown() || r.PlateBucklingRow2.Shown()) {
         Heading(out, "PLATE BUCKLING CHECK (DNV-RP-C201):");
         RowIfShown(out, r.PlateBucklingRow1);
@@ -107,7 +107,7 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
     RowIfShown(out, r.InteractionRowUF2s);
     RowIfShown(out, r.InteractionRowUF2p);
     ShearLine(out, st);
-    if (st.input.IncludeDeformation == 1 && double(st.input.psd) != 0) {
+    if (st.Input.IncludeDeformation == 1 && double(st.Input.psd) != 0) {
         Heading(out, std::string("STIFFENER DEFORMATION CHECK:") + kDeformationBasis);
         RowIfShown(out, r.DeformationRow);
     }
@@ -117,7 +117,7 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
 
 ResultListing YieldResults(const StiffenerState& st, char sep) {
     ResultListing out;
-    const ResultRows& r = st.rows;
+    const ResultRows& r = st.Results;
     Heading(out, PlateYieldHeading(st));
     RowIfShown(out, r.PlateYieldRow);
     RowIfShown(out, r.LateralPressureRow);
@@ -125,7 +125,7 @@ ResultListing YieldResults(const StiffenerState& st, char sep) {
     Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + " Plate flange " + PlateFlangeText(st, sep));
     Row(out, r.StiffenerYieldRowP);
     Row(out, r.StiffenerYieldRowS);
-    if (double(st.input.psd) != 0) {
+    if (double(st.Input.psd) != 0) {
         Heading(out, ModulusHeading(st));
         Plain(out, std::string(Sniped(st) ? " (check at point 2, plate(p) and stiffener(s)) "
                                           : " (check at points 1-3, plate(p) and stiffener(s)) ") +
@@ -138,11 +138,11 @@ ResultListing YieldResults(const StiffenerState& st, char sep) {
 
 ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
     ResultListing out;
-    const ResultRows& r = st.rows;
-    const UsageFactors& uf = st.uf;
+    const ResultRows& r = st.Results;
+    const UsageFactors& uf = st.UFs;
     if (r.PlateBucklingRow1.Shown() || r.PlateBucklingRow2.Shown()) {
         Heading(out, "PLATE BUCKLING CHECK (DNV-RP-C201): ");
-        const bool first = uf.UFp1 > uf.UFp2 || double(st.input.s1) == double(st.input.s2);
+        const bool first = uf.UFp1 > uf.UFp2 || double(st.Input.s1) == double(st.Input.s2);
         if (NotEvaluated(uf.UFp1, r.PlateBucklingRow1)) Row(out, r.PlateBucklingRow1);
         else if (NotEvaluated(uf.UFp2, r.PlateBucklingRow2)) Row(out, r.PlateBucklingRow2);
         else Row(out, first ? r.PlateBucklingRow1 : r.PlateBucklingRow2);
@@ -174,7 +174,7 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
     ThicknessGroup(out, st);
     Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Plate flange " + PlateFlangeText(st, sep));
     Row(out, Governing(uf.UFyp, r.StiffenerYieldRowP, uf.UFys, r.StiffenerYieldRowS));
-    if (double(st.input.psd) != 0) {
+    if (double(st.Input.psd) != 0) {
         Heading(out, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and stiffener(s))"
                                                       : " (check at points 1-3, plate(p) and stiffener(s))"));
         Plain(out, ModulusFlangeText(st, sep));
@@ -185,7 +185,7 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
 }
 
 ResultListing ResultsForView(const StiffenerState& st, char sep) {
-    switch (st.input.ResultView) {
+    switch (st.Input.ResultView) {
     case kBucklingView:
         return BucklingResults(st, sep);
     case kYieldView:

@@ -16,7 +16,7 @@ using common::ResultLine;
 struct ResultListing {
     std::vector<ResultLine> lines;
     // The buckling part was listed: the view sets the z* box and the chart
-    // button, and a non-empty error text is to be shown.
+    // button, and the reason of a check not evaluated is to be shown.
     bool bucklingPart = false;
     bool zBoxEnabled = false;
     bool zBoxTicked = false;

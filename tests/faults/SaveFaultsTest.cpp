@@ -80,13 +80,13 @@ kolbarg::GirderState GirderCase() {
 
 kolbars::StiffenerState StiffenerCase() {
     kolbars::StiffenerState state;
-    common::ReadMaterials(kData, state.materials);
-    common::ReadProfileTables(kData, state.tables);
-    state.memberMaterials = state.materials;
+    common::ReadMaterials(kData, state.Materials);
+    common::ReadProfileTables(kData, state.Profiles);
+    state.MemberMaterials = state.Materials;
     kolbars::SetDefaultInput(state);
     kolbars::PlateYield(state);
-    kolbars::SetStiffenerProfile(state, state.input.ProfileType);
-    state.input.CurrentFile = "/cases/panel.kbrs";
+    kolbars::SetStiffenerProfile(state, state.Input.ProfileType);
+    state.Input.CurrentFile = "/cases/panel.kbrs";
     return state;
 }
 
@@ -129,7 +129,7 @@ const std::vector<Saver>& Savers() {
          [](const fs::path& p) {
              auto state = StiffenerCase();
              const auto out = kolbars::WriteInputFile(p, state);
-             return SaveResult{out.ok, out.message + "\n" + out.detail, state.input.CurrentFile};
+             return SaveResult{out.ok, out.message + "\n" + out.detail, state.Input.CurrentFile};
          }},
         {"KolbarS batch results", "panels.tolmo",
          [](const fs::path& p) {

@@ -17,13 +17,13 @@ namespace {
 const kolbars::StiffenerState& NewStiffenerCase() {
     static const kolbars::StiffenerState fresh = [] {
         kolbars::StiffenerState state;
-        if (!common::ReadMaterials(DataFolder(), state.materials) ||
-            !common::ReadProfileTables(DataFolder(), state.tables))
+        if (!common::ReadMaterials(DataFolder(), state.Materials) ||
+            !common::ReadProfileTables(DataFolder(), state.Profiles))
             FuzzFault("the shipped tables cannot be read");
-        state.memberMaterials = state.materials;
+        state.MemberMaterials = state.Materials;
         kolbars::SetDefaultInput(state);
         kolbars::PlateYield(state);
-        kolbars::SetStiffenerProfile(state, state.input.ProfileType);
+        kolbars::SetStiffenerProfile(state, state.Input.ProfileType);
         kolbars::MemberYield(state);
         return state;
     }();

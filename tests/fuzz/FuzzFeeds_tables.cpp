@@ -32,14 +32,14 @@ kolbars::StiffenerState StiffenerCaseWith(const common::MaterialTable* materials
                                           const common::ProfileTables* profiles) {
     static const kolbars::StiffenerState shipped = [] {
         kolbars::StiffenerState s;
-        if (!common::ReadMaterials(DataFolder(), s.materials) || !common::ReadProfileTables(DataFolder(), s.tables))
+        if (!common::ReadMaterials(DataFolder(), s.Materials) || !common::ReadProfileTables(DataFolder(), s.Profiles))
             FuzzFault("the shipped tables cannot be read");
         return s;
     }();
     kolbars::StiffenerState state;
-    state.materials = materials ? *materials : shipped.materials;
-    state.tables = profiles ? *profiles : shipped.tables;
-    state.memberMaterials = state.materials;
+    state.Materials = materials ? *materials : shipped.Materials;
+    state.Profiles = profiles ? *profiles : shipped.Profiles;
+    state.MemberMaterials = state.Materials;
     kolbars::SetDefaultInput(state);
     return state;
 }
@@ -47,7 +47,7 @@ kolbars::StiffenerState StiffenerCaseWith(const common::MaterialTable* materials
 void CheckStiffener(kolbars::StiffenerState& state) {
     common::SilentNotifier notifier;
     Guarded([&] { kolbars::PlateYield(state); });
-    Guarded([&] { kolbars::SetStiffenerProfile(state, state.input.ProfileType); });
+    Guarded([&] { kolbars::SetStiffenerProfile(state, state.Input.ProfileType); });
     Guarded([&] { kolbars::MemberYield(state); });
     Guarded([&] { kolbars::Recalculate(state, notifier); });
 }
@@ -72,8 +72,8 @@ bool FeedProfiles(std::string_view bytes, common::TableRead (*parse)(const std::
         for (const int r : {0, last / 2, static_cast<int>(last)}) {
             if (r < 0) continue;
             kolbars::StiffenerState state = StiffenerCaseWith(nullptr, &tables);
-            state.input.ProfileType = kind;
-            state.input.*row = static_cast<std::int16_t>(r);
+            state.Input.ProfileType = kind;
+            state.Input.*row = static_cast<std::int16_t>(r);
             CheckStiffener(state);
         }
     }
@@ -101,7 +101,7 @@ bool FeedMat(std::string_view bytes) {
         kolbar2::Recalculate(strip, notifier);
 
         kolbars::StiffenerState stiffener = StiffenerCaseWith(&table, nullptr);
-        stiffener.input.PlateGrade = stiffener.input.StiffenerGrade = static_cast<std::int16_t>(grade);
+        stiffener.Input.PlateGrade = stiffener.Input.StiffenerGrade = static_cast<std::int16_t>(grade);
         CheckStiffener(stiffener);
     }
     return true;

@@ -33,7 +33,7 @@ const std::vector<DialogKind>& Kinds() {
     return kinds;
 }
 
-double CurrentValue(const CurrentStiffener& st, int kind, Dimension d) {
+double CurrentValue(const StiffenerSection& st, int kind, Dimension d) {
     switch (d) {
     case Dimension::H: return st.H;
     case Dimension::B: return st.B;
@@ -44,7 +44,7 @@ double CurrentValue(const CurrentStiffener& st, int kind, Dimension d) {
     return 0;
 }
 
-StoredNumber CurrentNumber(const CurrentStiffener& st, int kind, Dimension d) {
+StoredNumber CurrentNumber(const StiffenerSection& st, int kind, Dimension d) {
     switch (d) {
     case Dimension::H: return st.H;
     case Dimension::B: return st.B;
@@ -110,7 +110,7 @@ std::int16_t StoredRowValue(const StiffenerInput& input, int kind) {
     return row ? *row : std::int16_t(-1);
 }
 
-std::vector<LabelText> ProfileDimensionTexts(const CurrentStiffener& st, int kind, char sep) {
+std::vector<LabelText> ProfileDimensionTexts(const StiffenerSection& st, int kind, char sep) {
     auto mm = [sep](const char* name, const StoredNumber& v, const char* pattern) {
         return LabelText{name, v.Format(pattern, sep) + " mm"};
     };
@@ -129,7 +129,7 @@ std::vector<LabelText> ProfileDimensionTexts(const CurrentStiffener& st, int kin
     }
 }
 
-std::vector<LabelText> BuiltUpBoxTexts(const CurrentStiffener& st, int kind, char sep) {
+std::vector<LabelText> BuiltUpBoxTexts(const StiffenerSection& st, int kind, char sep) {
     std::vector<LabelText> texts;
     const DialogKind* dialog = DialogFor(kind);
     if (!dialog) return texts;
@@ -142,8 +142,8 @@ std::vector<LabelText> PropertyTexts(const StiffenerState& state, int kind, char
     std::vector<LabelText> texts;
     const DialogKind* dialog = DialogFor(kind);
     if (!dialog) return texts;
-    const CurrentStiffener& st = state.stiffener;
-    const EffectiveStiffenerSection& sec = state.section;
+    const StiffenerSection& st = state.CurrentStiffener;
+    const EffectiveStiffenerSection& sec = state.Section;
     auto put = [&](const char* name, double v, const char* pattern, const char* unit) {
         texts.push_back({name, common::FormatNumber(v, pattern, sep) + unit});
     };

@@ -62,10 +62,10 @@ std::int16_t StoredRowValue(const StiffenerInput& input, int kind);
 
 // ShowProfileDimensions: the read-only dimension labels of a table dialog,
 // each with " mm".
-std::vector<LabelText> ProfileDimensionTexts(const CurrentStiffener& st, int kind, char separator);
+std::vector<LabelText> ProfileDimensionTexts(const StiffenerSection& st, int kind, char separator);
 
 // FillBuiltUpBoxes: the texts of a built-up dialog's boxes, without unit.
-std::vector<LabelText> BuiltUpBoxTexts(const CurrentStiffener& st, int kind, char separator);
+std::vector<LabelText> BuiltUpBoxTexts(const StiffenerSection& st, int kind, char separator);
 
 // ShowStiffenerProperties: the value labels of the section-property panel
 // (the bulb flat's tf first), each with its unit text.

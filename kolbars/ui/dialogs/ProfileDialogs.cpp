@@ -296,7 +296,7 @@ void ProfileDialog::CloseWithoutStoring() {
 
 void ProfileDialog::Activate() {
     common::HandlerGuard::Scope scope(*guard_);
-    StiffenerInput& in = ctx_.state.input;
+    StiffenerInput& in = ctx_.state.Input;
     // The built-up flat bar's dialog switches the figure mode on every activation.
     if (kind_.kind == kBuiltUpFlatBar) in.FigureNotToScale = in.FigureNotToScale == 0 ? 1 : 0;
     in.ProfileType = static_cast<std::int16_t>(kind_.kind);
@@ -315,7 +315,7 @@ void ProfileDialog::Activate() {
 
 bool ProfileDialog::Rebuild() {
     try {
-        SetStiffenerProfile(ctx_.state, ctx_.state.input.ProfileType);
+        SetStiffenerProfile(ctx_.state, ctx_.state.Input.ProfileType);
         built_ = true;
         failureText_.clear();
     } catch (const std::exception& e) {
@@ -338,15 +338,15 @@ void ProfileDialog::Recalculate() {
 void ProfileDialog::FillProfileCombo() {
     const QSignalBlocker block(cbo_);
     cbo_->clear();
-    for (const std::string& entry : ProfileListEntries(ctx_.state.tables, kind_.kind, separator_))
+    for (const std::string& entry : ProfileListEntries(ctx_.state.Profiles, kind_.kind, separator_))
         cbo_->addItem(QString::fromStdString(entry));
     // A stored row outside the list shows no entry.
-    const int row = StoredRowValue(ctx_.state.input, kind_.kind);
+    const int row = StoredRowValue(ctx_.state.Input, kind_.kind);
     cbo_->setCurrentIndex(row >= 0 && row < cbo_->count() ? row : -1);
 }
 
 void ProfileDialog::ShowProfileDimensions() {
-    for (const LabelText& t : ProfileDimensionTexts(ctx_.state.stiffener, kind_.kind, separator_))
+    for (const LabelText& t : ProfileDimensionTexts(ctx_.state.CurrentStiffener, kind_.kind, separator_))
         if (QLabel* label = Label(t.name)) label->setText(QString::fromStdString(t.text));
 }
 
@@ -356,7 +356,7 @@ void ProfileDialog::ClearDimensions() {
 }
 
 void ProfileDialog::FillBuiltUpBoxes() {
-    for (const LabelText& t : BuiltUpBoxTexts(ctx_.state.stiffener, kind_.kind, separator_))
+    for (const LabelText& t : BuiltUpBoxTexts(ctx_.state.CurrentStiffener, kind_.kind, separator_))
         if (QLineEdit* box = Box(t.name)) box->setText(QString::fromStdString(t.text));
 }
 
@@ -369,12 +369,12 @@ void ProfileDialog::ShowStiffenerProperties() {
         if (built_) label->setText(QString::fromStdString(t.text));
         else label->clear();
     }
-    if (pic2_) pic2_->SetLines(built_ ? VerdictLines(ctx_.state.section, kind_.kind) : std::vector<VerdictLine>{});
+    if (pic2_) pic2_->SetLines(built_ ? VerdictLines(ctx_.state.Section, kind_.kind) : std::vector<VerdictLine>{});
     // Under the panel: why the stiffener has no values, or the error text of
     // a check that could not be evaluated in full (the values above are then
     // those of the steps that could).
     const QString failure =
-        !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.CalcErrorText);
+        !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.Status.Reason());
     failure_->setText(failure);
     failure_->setVisible(!failure.isEmpty());
 }
@@ -386,7 +386,7 @@ void ProfileDialog::DrawProfileFigure() {
     surface.Cls();
     // A stiffener that could not be built has no section of its own: only
     // the stock picture may stand, never the outline of the one before.
-    if (built_ || ctx_.state.input.FigureNotToScale != 0) {
+    if (built_ || ctx_.state.Input.FigureNotToScale != 0) {
         const ProfileFigure figure = kolbars::DrawProfileFigure(surface, ctx_.state);
         if (!figure.Caption.empty()) figtoscale_->setText(QString::fromStdString(figure.Caption));
     } else {
@@ -396,7 +396,7 @@ void ProfileDialog::DrawProfileFigure() {
 }
 
 void ProfileDialog::SelectProfileRow(int index) {
-    std::int16_t* stored = StoredRow(ctx_.state.input, kind_.kind);
+    std::int16_t* stored = StoredRow(ctx_.state.Input, kind_.kind);
     if (!stored || index < 0) return;
     *stored = static_cast<std::int16_t>(index);
     const bool built = Rebuild();
@@ -425,7 +425,7 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
         box->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const AcceptResult result = AcceptDimension(ctx_.state.input, kind_.kind, rule, *value, separator_);
+    const AcceptResult result = AcceptDimension(ctx_.state.Input, kind_.kind, rule, *value, separator_);
     box->setText(QString::fromStdString(result.shown));
     common::SetBoxColour(box, common::kPlainColour);
     if (result.warning) {
@@ -446,7 +446,7 @@ void ProfileDialog::RecheckOnClose() {
         // stored, and the close goes on.
         const std::optional<float> value = ReadBox(box);
         if (!value) continue;
-        const AcceptResult result = StoreOnClose(ctx_.state.input, kind_.kind, read, *value, separator_);
+        const AcceptResult result = StoreOnClose(ctx_.state.Input, kind_.kind, read, *value, separator_);
         box->setText(QString::fromStdString(result.shown));
         if (result.warning) Warn(*result.warning);
     }
@@ -456,7 +456,7 @@ void ProfileDialog::RecheckOnClose() {
 
 void ProfileDialog::ToggleFigureScale() {
     common::HandlerGuard::Scope scope(*guard_);
-    std::int16_t& flag = ctx_.state.input.FigureNotToScale;
+    std::int16_t& flag = ctx_.state.Input.FigureNotToScale;
     flag = flag == 0 ? 1 : 0;
     DrawProfileFigure();
     figtoscale_->setText(FigureScaleCaption(flag));
@@ -482,7 +482,7 @@ ProfileDialog* ProfileDialogs::Dialog(int kind) const {
 }
 
 void ProfileDialogs::ShowCurrent() {
-    const int kind = services_.state.input.ProfileType;
+    const int kind = services_.state.Input.ProfileType;
     if (!DialogFor(kind)) return;
     QPointer<ProfileDialog>& dialog = dialogs_[std::size_t(kind)];
     if (!dialog) dialog = MakeProfileDialog(kind, services_);
@@ -493,7 +493,7 @@ void ProfileDialogs::ShowCurrent() {
 
 void ProfileDialogs::Show(int kind) {
     if (!DialogFor(kind)) return;
-    services_.state.input.ProfileType = static_cast<std::int16_t>(kind);
+    services_.state.Input.ProfileType = static_cast<std::int16_t>(kind);
     ShowCurrent();
 }
 

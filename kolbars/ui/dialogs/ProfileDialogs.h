@@ -83,7 +83,7 @@ public:
     QLabel* FigureCaption() const { return figtoscale_; }
     QWidget* Figure() const;
     // The text under the panel: why the stiffener could not be built, or the
-    // error text of the last check (empty when there is none).
+    // reason why the last check could not be evaluated (empty when it could).
     QString FailureText() const;
 
 protected:

@@ -141,7 +141,7 @@ private slots:
     void stiffenerProgram() {
         using W = kolbars::MainWindow;
         const Reader<W> read{[](W& w, const char* box) {
-                                 const auto& in = w.State().input;
+                                 const auto& in = w.State().Input;
                                  return double(std::string(box) == "it" ? in.t : in.SigxA);
                              },
                              [](W& w) { return ListText(w); }, true};

@@ -35,16 +35,16 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = ProgramFolder(argv[0]);
     kolbars::StiffenerState state;
-    const common::TableRead materials = common::ReadMaterials(folder, state.materials);
-    const common::TableRead profiles = common::ReadProfileTables(folder, state.tables);
+    const common::TableRead materials = common::ReadMaterials(folder, state.Materials);
+    const common::TableRead profiles = common::ReadProfileTables(folder, state.Profiles);
     if (!materials || !profiles) {
         std::cerr << "Error in databasefile\n";
         return 1;
     }
-    state.memberMaterials = state.materials;
+    state.MemberMaterials = state.Materials;
     kolbars::SetDefaultInput(state);
     kolbars::PlateYield(state);
-    kolbars::SetStiffenerProfile(state, state.input.ProfileType);
+    kolbars::SetStiffenerProfile(state, state.Input.ProfileType);
 
     PrintingNotifier notifier;
     kolbars::BatchTable table;

@@ -16,9 +16,9 @@ StiffenerState Started() {
     StiffenerState s;
     SetDefaultInput(s);
     const std::string dir = std::string(MERVANE_TEST_DIR) + "/fixtures";
-    EXPECT_TRUE(common::ReadProfileTables(dir, s.tables).ok());
-    EXPECT_TRUE(common::ReadMaterials(dir, s.materials).ok());
-    s.memberMaterials = s.materials;
+    EXPECT_TRUE(common::ReadProfileTables(dir, s.Profiles).ok());
+    EXPECT_TRUE(common::ReadMaterials(dir, s.Materials).ok());
+    s.MemberMaterials = s.Materials;
     return s;
 }
 
@@ -81,14 +81,14 @@ TEST(ProfileDialogKinds, EnterOrderOfTheBuiltUpBoxes) {
 TEST(ProfileListEntries, OneEntryPerRowInTableOrderWithShortestNumbers) {
     const StiffenerState s = Started();
     using V = std::vector<std::string>;
-    EXPECT_EQ(ProfileListEntries(s.tables, kBulbFlat, '.'), (V{"BF 120x6", "BF 140x7.5", "BF 200x10"}));
-    EXPECT_EQ(ProfileListEntries(s.tables, kRolledL, '.'), (V{"L200x90x9x14", "L250x90x10x15"}));
-    EXPECT_EQ(ProfileListEntries(s.tables, kRolledT, '.'), (V{"T200x100x10x15", "T300x120x12x20"}));
-    EXPECT_EQ(ProfileListEntries(s.tables, kRolledFlatBar, '.'), (V{"Fb100x8", "Fb200x10"}));
+    EXPECT_EQ(ProfileListEntries(s.Profiles, kBulbFlat, '.'), (V{"BF 120x6", "BF 140x7.5", "BF 200x10"}));
+    EXPECT_EQ(ProfileListEntries(s.Profiles, kRolledL, '.'), (V{"L200x90x9x14", "L250x90x10x15"}));
+    EXPECT_EQ(ProfileListEntries(s.Profiles, kRolledT, '.'), (V{"T200x100x10x15", "T300x120x12x20"}));
+    EXPECT_EQ(ProfileListEntries(s.Profiles, kRolledFlatBar, '.'), (V{"Fb100x8", "Fb200x10"}));
     // The locale's separator.
-    EXPECT_EQ(ProfileListEntries(s.tables, kBulbFlat, ',')[1], "BF 140x7,5");
+    EXPECT_EQ(ProfileListEntries(s.Profiles, kBulbFlat, ',')[1], "BF 140x7,5");
     // Built-up kinds have no list; an empty table gives an empty list.
-    EXPECT_TRUE(ProfileListEntries(s.tables, kBuiltUpT, '.').empty());
+    EXPECT_TRUE(ProfileListEntries(s.Profiles, kBuiltUpT, '.').empty());
     common::ProfileTables empty;
     EXPECT_TRUE(ProfileListEntries(empty, kBulbFlat, '.').empty());
 }
@@ -105,36 +105,36 @@ TEST(ProfileListEntries, StoredRowOfEachTableKind) {
 
 TEST(ProfileDimensionTexts, BulbFlatShowsBWithOneDecimalTheLWhole) {
     StiffenerState s = Started();
-    s.input.BulbFlatRow = 2;
+    s.Input.BulbFlatRow = 2;
     SetStiffenerProfile(s, kBulbFlat);
     // Bulb 200x10, c 30, r 10: equivalent flange B = tw + c - 0.45 r = 35.5,
     // tf = (As - H tw) / (B - tw) = (2510 - 2000) / 25.5 = 20.
-    const auto bulb = ProfileDimensionTexts(s.stiffener, kBulbFlat, '.');
+    const auto bulb = ProfileDimensionTexts(s.CurrentStiffener, kBulbFlat, '.');
     EXPECT_EQ(bulb, (std::vector<LabelText>{{"sth", "200 mm"}, {"sttw", "10.0 mm"}, {"stc", "30.0 mm"},
                                             {"strr", "10.0 mm"}, {"stb", "35.5 mm"}}));
-    s.input.LRow = 0;
+    s.Input.LRow = 0;
     SetStiffenerProfile(s, kRolledL);
-    EXPECT_EQ(ProfileDimensionTexts(s.stiffener, kRolledL, ','),
+    EXPECT_EQ(ProfileDimensionTexts(s.CurrentStiffener, kRolledL, ','),
               (std::vector<LabelText>{{"sth", "200 mm"}, {"stb", "90 mm"}, {"sttw", "9,0 mm"}, {"sttf", "14,0 mm"}}));
-    s.input.FlatBarRow = 0;
+    s.Input.FlatBarRow = 0;
     SetStiffenerProfile(s, kRolledFlatBar);
-    EXPECT_EQ(ProfileDimensionTexts(s.stiffener, kRolledFlatBar, '.'),
+    EXPECT_EQ(ProfileDimensionTexts(s.CurrentStiffener, kRolledFlatBar, '.'),
               (std::vector<LabelText>{{"sth", "100 mm"}, {"sttw", "8.0 mm"}}));
 }
 
 TEST(BuiltUpBoxTexts, PatternsOfTheBoxes) {
     StiffenerState s = Started();
-    s.input.BuiltUpL = {200.4f, 90.6f, 9.25f, 12, 2.5f};
+    s.Input.BuiltUpL = {200.4f, 90.6f, 9.25f, 12, 2.5f};
     SetStiffenerProfile(s, kBuiltUpL);
     // H and B whole, thicknesses and the L's a with one decimal; the stored
     // values keep their digits (200.4 shows as 200).
-    EXPECT_EQ(BuiltUpBoxTexts(s.stiffener, kBuiltUpL, '.'),
+    EXPECT_EQ(BuiltUpBoxTexts(s.CurrentStiffener, kBuiltUpL, '.'),
               (std::vector<LabelText>{{"isth", "200"}, {"istb", "91"}, {"isttw", "9.3"}, {"isttf", "12.0"},
                                       {"istaa", "2.5"}}));
-    EXPECT_DOUBLE_EQ(double(s.input.BuiltUpL.H), double(200.4f));
-    s.input.BuiltUpTrapezoid = {200, 90, 50.4f, 9};
+    EXPECT_DOUBLE_EQ(double(s.Input.BuiltUpL.H), double(200.4f));
+    s.Input.BuiltUpTrapezoid = {200, 90, 50.4f, 9};
     SetStiffenerProfile(s, kTrapezoid);
-    EXPECT_EQ(BuiltUpBoxTexts(s.stiffener, kTrapezoid, '.'),
+    EXPECT_EQ(BuiltUpBoxTexts(s.CurrentStiffener, kTrapezoid, '.'),
               (std::vector<LabelText>{{"isth", "200"}, {"istb", "90"}, {"ista", "50"}, {"isttw", "9.0"}}));
 }
 
@@ -149,12 +149,12 @@ TEST(BuiltUpBoxTexts, PatternsOfTheBoxes) {
 TEST(PropertyTexts, BuiltUpTPanelWorkedByHand) {
     StiffenerState s = Started();
     SetStiffenerProfile(s, kBuiltUpT);
-    s.section.se = 512.34f;
-    s.section.Ae = 12345.6;
-    s.section.zp = 45.67;
-    s.section.Ie = 1.23456e7;
-    s.section.Wep2 = 2.5e5;
-    s.section.Wes2 = -2;  // a value the check marked as not computed is shown as it is
+    s.Section.se = 512.34f;
+    s.Section.Ae = 12345.6;
+    s.Section.zp = 45.67;
+    s.Section.Ie = 1.23456e7;
+    s.Section.Wep2 = 2.5e5;
+    s.Section.Wes2 = -2;  // a value the check marked as not computed is shown as it is
     const auto texts = PropertyTexts(s, kBuiltUpT, '.');
     EXPECT_EQ(texts, (std::vector<LabelText>{
                          {"sta", "2772 mm2"},
@@ -183,7 +183,7 @@ TEST(PropertyTexts, MembersDifferInIzAndTheBulbFlange) {
         EXPECT_EQ(Names(PropertyTexts(s, kind, '.')), withoutIz);
     }
     // The bulb flat shows its equivalent tf (20, see above) first.
-    s.input.BulbFlatRow = 2;
+    s.Input.BulbFlatRow = 2;
     SetStiffenerProfile(s, kBulbFlat);
     const auto bulb = PropertyTexts(s, kBulbFlat, '.');
     ASSERT_FALSE(bulb.empty());

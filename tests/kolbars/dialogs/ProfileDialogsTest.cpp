@@ -32,18 +32,18 @@ struct Harness {
     explicit Harness(common::DecimalMode mode = 0, const std::string& dir = std::string(MERVANE_TEST_DIR) + "/fixtures")
         : dialogs({state, &main, notifier, [this] { RecalculateCase(); }, mode}) {
         SetDefaultInput(state);
-        common::ReadProfileTables(dir, state.tables);
-        common::ReadMaterials(dir, state.materials);
-        state.memberMaterials = state.materials;
+        common::ReadProfileTables(dir, state.Profiles);
+        common::ReadMaterials(dir, state.Materials);
+        state.MemberMaterials = state.Materials;
         PlateYield(state);
-        SetStiffenerProfile(state, state.input.ProfileType);
+        SetStiffenerProfile(state, state.Input.ProfileType);
         main.resize(900, 700);
         main.show();
     }
     void RecalculateCase() {
         ++recalculations;
         // What the stiffener was built as when the main window was asked.
-        atRecalculation = state.stiffener;
+        atRecalculation = state.CurrentStiffener;
         common::SilentNotifier silent;
         kolbars::Recalculate(state, silent);
     }
@@ -61,7 +61,7 @@ struct Harness {
     QWidget main;
     common::RecordingNotifier notifier;
     int recalculations = 0;
-    CurrentStiffener atRecalculation;
+    StiffenerSection atRecalculation;
     ProfileDialogs dialogs;
 };
 
@@ -126,7 +126,7 @@ void ProfileDialogsTest::tableDialogChoiceStoresTheRowAndRecalculates() {
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QString("T-table"));
     // Activation made the rolled T the stiffener in force and recalculated.
-    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRolledT));
+    QCOMPARE(h.state.Input.ProfileType, std::int16_t(kRolledT));
     QVERIFY(h.recalculations >= 1);
     QComboBox* cbo = d->Combo();
     QVERIFY(cbo);
@@ -140,7 +140,7 @@ void ProfileDialogsTest::tableDialogChoiceStoresTheRowAndRecalculates() {
     const int before = h.recalculations;
     cbo->setCurrentIndex(1);
     emit cbo->activated(1);
-    QCOMPARE(h.state.input.TRow, std::int16_t(1));
+    QCOMPARE(h.state.Input.TRow, std::int16_t(1));
     QCOMPARE(h.recalculations, before + 1);
     // The stiffener was rebuilt before the main window recalculated.
     QCOMPARE(double(h.atRecalculation.H), 300.0);
@@ -152,7 +152,7 @@ void ProfileDialogsTest::tableDialogChoiceStoresTheRowAndRecalculates() {
     QCOMPARE(Shown(d, "sth"), QString("300 mm"));
     QCOMPARE(Shown(d, "stb"), QString("120 mm"));
     // The effective-plate values are those the recalculation left.
-    QCOMPARE(Shown(d, "se"), QString::fromStdString(common::FormatNumber(h.state.section.se, "0.0") + " mm"));
+    QCOMPARE(Shown(d, "se"), QString::fromStdString(common::FormatNumber(h.state.Section.se, "0.0") + " mm"));
     QVERIFY(!d->Verdict()->Lines().empty());
 }
 
@@ -160,7 +160,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     Harness h;
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
-    QCOMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpT));
+    QCOMPARE(h.state.Input.ProfileType, std::int16_t(kBuiltUpT));
     QCOMPARE(d->Box("isth")->text(), QString("200"));
     QCOMPARE(d->Box("isttf")->text(), QString("12.0"));
     // T 200x90x9x12: Ax = 188 x 9 + 90 x 12 = 2772 mm2.
@@ -169,7 +169,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     FocusBox(d->Box("isth"));
     int before = h.recalculations;
     TypeAndLeave(d->Box("isth"), "250");
-    QCOMPARE(double(h.state.input.BuiltUpT.H), 250.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 250.0);
     QCOMPARE(h.recalculations, before + 1);
     QCOMPARE(double(h.atRecalculation.H), 250.0);
     QVERIFY(h.notifier.texts.empty());
@@ -185,7 +185,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     TypeAndLeave(d->Box("isttw"), "0");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" tw >= 0.1 "});
     QCOMPARE(d->Box("isttw")->text(), QString("0.0"));
-    QCOMPARE(double(h.state.input.BuiltUpT.tw), double(0.1f));
+    QCOMPARE(double(h.state.Input.BuiltUpT.tw), double(0.1f));
     QCOMPARE(double(h.atRecalculation.tw), double(0.1f));
     QCOMPARE(h.recalculations, before + 1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("isttw")));
@@ -199,7 +199,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" tw >= 0.1 "});
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("isttw")));
     TypeAndLeave(d->Box("isttw"), "8");
-    QCOMPARE(double(h.state.input.BuiltUpT.tw), 8.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.tw), 8.0);
 
     // H = 4.9 is warned and kept; the box shows 5.
     FocusBox(d->Box("isth"));
@@ -207,7 +207,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     TypeAndLeave(d->Box("isth"), "4.9");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
     QCOMPARE(d->Box("isth")->text(), QString("5"));
-    QCOMPARE(double(h.state.input.BuiltUpT.H), double(4.9f));
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), double(4.9f));
 }
 
 // Every box of every built-up dialog: a value of its own typed and left
@@ -229,7 +229,7 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
         QVERIFY2(d, c.record);
         const std::string prefix = std::string(c.record) + " ";
         std::vector<std::string> members;
-        for (const auto& [key, value] : BuiltUpMembers(h.state.input))
+        for (const auto& [key, value] : BuiltUpMembers(h.state.Input))
             if (key.rfind(prefix, 0) == 0) members.push_back(key.substr(prefix.size()));
         // The dialog has a box for each member and no other.
         int boxes = 0;
@@ -238,13 +238,13 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
         for (const std::string& member : members) {
             auto [box, value] = typed.at(member);
             if (member == "a" && c.kind == kBuiltUpL) box = "istaa";  // the L's offset of the flange
-            auto expected = BuiltUpMembers(h.state.input);
+            auto expected = BuiltUpMembers(h.state.Input);
             expected[prefix + member] = value;
             h.notifier.texts.clear();
             TypeAndLeave(d->Box(box), QString::number(value));
             const QByteArray what = QByteArray(c.record) + " " + box;
             QVERIFY2(h.notifier.texts.empty(), what);
-            const auto stored = BuiltUpMembers(h.state.input);
+            const auto stored = BuiltUpMembers(h.state.Input);
             for (const auto& [key, want] : expected)
                 QVERIFY2(stored.at(key) == want, what + ": " + QByteArray::fromStdString(key) + " is " +
                                                      QByteArray::number(stored.at(key)));
@@ -328,7 +328,7 @@ void ProfileDialogsTest::builtUpTPanelOfTheNewCaseWorkedByHand() {
 //   = 81.0 <= 15 x 9 x eps = 116.6; web 141.0 <= 42 x 9 x eps = 326.5.
 void ProfileDialogsTest::newCaseLPanelWorkedByHand() {
     Harness h(0, MERVANE_DATA_DIR);
-    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRolledL));
+    QCOMPARE(h.state.Input.ProfileType, std::int16_t(kRolledL));
     ProfileDialog* d = h.Open(kRolledL);
     QVERIFY(d);
     QCOMPARE(d->Combo()->currentText(), QString("L150x90x9x9"));
@@ -354,15 +354,15 @@ void ProfileDialogsTest::newCaseLPanelWorkedByHand() {
 // = 0.574 < 1). The gross values do not depend on the stresses and stay.
 void ProfileDialogsTest::checkThatCannotBeEvaluatedSaysSoUnderThePanel() {
     Harness h;
-    h.state.input.SigyA = -300;
-    h.state.input.SigyC = -300;
+    h.state.Input.SigyA = -300;
+    h.state.Input.SigyC = -300;
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
     QCOMPARE(d->FailureText(), QString("Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. "));
     QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
     // Back to the case's own stresses: the text goes with the next refresh.
-    h.state.input.SigyA = -30;
-    h.state.input.SigyC = -30;
+    h.state.Input.SigyA = -30;
+    h.state.Input.SigyC = -30;
     TypeAndLeave(d->Box("isth"), "200");
     QVERIFY(d->FailureText().isEmpty());
     QCOMPARE(Shown(d, "se"), QString("629.7 mm"));
@@ -389,7 +389,7 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
     QCoreApplication::processEvents();
     QVERIFY(!d->isVisible());
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
-    QCOMPARE(double(h.state.input.BuiltUpT.H), 3.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 3.0);
     QCOMPARE(d->Box("istb")->text(), QString("90.0"));
     QCOMPARE(h.recalculations, before + 1);
     QCOMPARE(double(h.atRecalculation.H), 3.0);
@@ -404,7 +404,7 @@ void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
         FocusBox(d->Box("istb"));
         TypeAndLeave(d->Box("istb"), typed);
         QCOMPARE(h.notifier.texts, std::vector<std::string>{"Input string mismatch "});
-        QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
+        QCOMPARE(double(h.state.Input.BuiltUpT.B), 90.0);
         QCOMPARE(d->Box("istb")->text(), QString(typed));
     }
     Harness h(1);  // the locale writes a decimal comma
@@ -414,19 +414,19 @@ void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
     const int before = h.recalculations;
     TypeAndLeave(d->Box("istb"), "abc");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{"Input string mismatch "});
-    QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.B), 90.0);
     QCOMPARE(h.recalculations, before);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("istb")));
     QCOMPARE(common::BoxColour(d->Box("istb")), common::kFocusColour);
     // A number with the comma is read.
     TypeAndLeave(d->Box("istb"), "95,5");
-    QCOMPARE(double(h.state.input.BuiltUpT.B), 95.5);
+    QCOMPARE(double(h.state.Input.BuiltUpT.B), 95.5);
     QCOMPARE(d->Box("istb")->text(), QString("96"));
 }
 
 void ProfileDialogsTest::oneDialogPerKindAndActivationSwitchesTheKind() {
     Harness h;
-    h.state.input.ProfileType = kBuiltUpI;
+    h.state.Input.ProfileType = kBuiltUpI;
     h.dialogs.ShowCurrent();
     ProfileDialog* first = h.dialogs.Dialog(kBuiltUpI);
     QVERIFY(first);
@@ -435,16 +435,16 @@ void ProfileDialogsTest::oneDialogPerKindAndActivationSwitchesTheKind() {
     QCOMPARE(h.main.findChildren<ProfileDialog*>().size(), qsizetype(1));
     QCOMPARE(first->parentWidget(), &h.main);
     // A kind outside 0 to 9 opens nothing.
-    h.state.input.ProfileType = 12;
+    h.state.Input.ProfileType = 12;
     h.dialogs.ShowCurrent();
     QCOMPARE(h.main.findChildren<ProfileDialog*>().size(), qsizetype(1));
 
     // Two dialogs open: activating either makes its kind the one in force.
     ProfileDialog* tee = h.Open(kBuiltUpT);
     QVERIFY(tee);
-    QCOMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpT));
+    QCOMPARE(h.state.Input.ProfileType, std::int16_t(kBuiltUpT));
     first->Activate();
-    QCOMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpI));
+    QCOMPARE(h.state.Input.ProfileType, std::int16_t(kBuiltUpI));
     QCOMPARE(Shown(first, "stiz"), QString("7.290E+5 mm4 (one flange)"));
 }
 
@@ -463,9 +463,9 @@ void ProfileDialogsTest::onlyAReturnFromOwnWindowsActivatesADialog() {
     QCOMPARE(h.recalculations, before);
     ProfileDialog* table = h.Open(kRolledT);
     QVERIFY(table);
-    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRolledT));
+    QCOMPARE(h.state.Input.ProfileType, std::int16_t(kRolledT));
     tee->activateWindow();
-    QTRY_COMPARE(h.state.input.ProfileType, std::int16_t(kBuiltUpT));
+    QTRY_COMPARE(h.state.Input.ProfileType, std::int16_t(kBuiltUpT));
 }
 
 void ProfileDialogsTest::closingByTheProgramKeepsTheCaseAsRead() {
@@ -473,12 +473,12 @@ void ProfileDialogsTest::closingByTheProgramKeepsTheCaseAsRead() {
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
     // The boxes still show 200 while a file puts another T into the record.
-    h.state.input.BuiltUpT.H = 320.0;
-    h.state.input.BuiltUpT.B = 150.0;
+    h.state.Input.BuiltUpT.H = 320.0;
+    h.state.Input.BuiltUpT.B = 150.0;
     h.dialogs.CloseAllWithoutStoring();
     QVERIFY(!d->isVisible());
-    QCOMPARE(double(h.state.input.BuiltUpT.H), 320.0);
-    QCOMPARE(double(h.state.input.BuiltUpT.B), 150.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 320.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.B), 150.0);
     QVERIFY(h.notifier.texts.empty());
     // The next close by the user re-reads the boxes again.
     d = h.Open(kBuiltUpT);
@@ -486,7 +486,7 @@ void ProfileDialogsTest::closingByTheProgramKeepsTheCaseAsRead() {
     QCOMPARE(d->Box("isth")->text(), QString("320"));
     d->Box("isth")->setText("330");
     d->close();
-    QCOMPARE(double(h.state.input.BuiltUpT.H), 330.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 330.0);
 }
 
 void ProfileDialogsTest::dialogMadeForTheMainWindowsOwnSlots() {
@@ -506,7 +506,7 @@ void ProfileDialogsTest::dialogMadeForTheMainWindowsOwnSlots() {
     rhs->raise();
     rhs->activateWindow();
     QVERIFY(QTest::qWaitFor([&] { return h.recalculations > before; }, 5000));
-    QCOMPARE(h.state.input.ProfileType, std::int16_t(kRHS));
+    QCOMPARE(h.state.Input.ProfileType, std::int16_t(kRHS));
     QCOMPARE(rhs->Box("isttw")->text(), QString("9.0"));
     QCOMPARE(Shown(rhs, "sta"), QString("4896 mm2"));
     QCOMPARE(rhs->Label("stiz"), static_cast<QLabel*>(nullptr));
@@ -518,45 +518,45 @@ void ProfileDialogsTest::dialogMadeForTheMainWindowsOwnSlots() {
     rhs->findChild<QPushButton*>("Command1")->click();
     QVERIFY(!rhs->isVisible());
     QVERIFY(h.notifier.texts.empty());
-    QCOMPARE(double(h.state.input.BuiltUpRHS.B), 5.0);
+    QCOMPARE(double(h.state.Input.BuiltUpRHS.B), 5.0);
 }
 
 void ProfileDialogsTest::figureClickSwitchesTheSharedMode() {
     Harness h;
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(1));
     QTest::mouseClick(d->Figure(), Qt::LeftButton);
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(0));
     QCOMPARE(d->FigureCaption()->text(), QString("Figure to scale"));
     QTest::mouseClick(d->Figure(), Qt::LeftButton);
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(1));
     QCOMPARE(d->FigureCaption()->text(), QString("Figure not to scale"));
     // Every activation of the built-up flat bar's dialog flips the mode.
     ProfileDialog* flat = h.Open(kBuiltUpFlatBar);
     QVERIFY(flat);
-    const std::int16_t afterFirst = h.state.input.FigureNotToScale;
+    const std::int16_t afterFirst = h.state.Input.FigureNotToScale;
     QCOMPARE(afterFirst, std::int16_t(0));
     flat->Activate();
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(1));
     // The flat-bar table's dialog also switches on a click of its surface;
     // the other dialogs do not.
     ProfileDialog* table = h.Open(kRolledFlatBar);
     QVERIFY(table);
     QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(0));
     QCOMPARE(table->FigureCaption()->text(), QString("Figure to scale"));
     QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(0));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(0));
     // A click of the flat-bar table's figure switches the mode once, not
     // once for the figure and again for the surface under it.
     QTest::mouseClick(table->Figure(), Qt::LeftButton);
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(1));
     QCOMPARE(table->FigureCaption()->text(), QString("Figure not to scale"));
     // A click on one of its labels or frames is no click of its surface.
     QTest::mouseClick(table->Label("sta"), Qt::LeftButton);
     QTest::mouseClick(table->findChild<QWidget*>("Frame4"), Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(h.state.input.FigureNotToScale, std::int16_t(1));
+    QCOMPARE(h.state.Input.FigureNotToScale, std::int16_t(1));
 }
 
 void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
@@ -574,7 +574,7 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
     // Choosing a row mends it: bulb 200x10 (c 30, r 10, As 2510), equivalent
     // flange B = 10 + 30 - 0.45 x 10 = 35.5, tf = (2510 - 2000) / 25.5 = 20.
     emit d->Combo()->activated(2);
-    QCOMPARE(h.state.input.BulbFlatRow, std::int16_t(2));
+    QCOMPARE(h.state.Input.BulbFlatRow, std::int16_t(2));
     QCOMPARE(d->FailureText(), QString());
     QCOMPARE(Shown(d, "sta"), QString("2510 mm2"));
     QCOMPARE(Shown(d, "sttf"), QString("20.0 mm"));
@@ -583,8 +583,8 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
 
     // A check that cannot be evaluated in full: a buckling length of 30 m puts
     // the Euler force below the axial force. The panel says so under its values.
-    h.state.input.OwnValuesContinuous = 1;
-    h.state.input.lkc = 30000;
+    h.state.Input.OwnValuesContinuous = 1;
+    h.state.Input.lkc = 30000;
     d->Activate();
     QCOMPARE(d->FailureText(),
              QString("Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. "));
@@ -600,7 +600,7 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
     // no value of the stiffener built before.
     TypeAndLeave(d->Box("isth"), "12");
     QVERIFY(h.notifier.texts.empty());
-    QCOMPARE(double(h.state.input.BuiltUpT.H), 12.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 12.0);
     QVERIFY(d->FailureText().contains("could not be built"));
     QCOMPARE(Shown(d, "sta"), QString());
     QCOMPARE(Shown(d, "se"), QString());
@@ -608,7 +608,7 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
     // A number too large for a single is refused for its size: nothing is stored.
     TypeAndLeave(d->Box("istb"), "1E39");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{"Number beyond the number range "});
-    QCOMPARE(double(h.state.input.BuiltUpT.B), 90.0);
+    QCOMPARE(double(h.state.Input.BuiltUpT.B), 90.0);
     // A sound height mends it: T 200x90x9x12, Ax = 2772 mm2.
     TypeAndLeave(d->Box("istb"), "90");
     TypeAndLeave(d->Box("isth"), "200");

@@ -33,32 +33,32 @@ void ExpectWellFormed(const CapacityCurve& c) {
 // its results are exactly as before the runs.
 TEST(CapacityCurves, DefaultCaseBothCurvesAndTheCaseUntouched) {
     StiffenerState s = Recalculated(StartedState());
-    const StiffenerInput in = s.input;
-    const UsageFactors uf = s.uf;
-    const ResultRows rows = s.rows;
-    const EffectiveStiffenerSection sec = s.section;
+    const StiffenerInput in = s.Input;
+    const UsageFactors uf = s.UFs;
+    const ResultRows rows = s.Results;
+    const EffectiveStiffenerSection sec = s.Section;
 
     ComputeStiffenerCapacityCurve(s);
     ComputePlateCapacityCurve(s);
-    ExpectWellFormed(s.capacity.Stiffener);
-    ExpectWellFormed(s.capacity.Plate);
+    ExpectWellFormed(s.Capacity.Stiffener);
+    ExpectWellFormed(s.Capacity.Plate);
 
-    EXPECT_DOUBLE_EQ(double(s.input.SigxA), double(in.SigxA));
-    EXPECT_EQ(s.input.SigxB, in.SigxB);
-    EXPECT_DOUBLE_EQ(double(s.input.SigyA), double(in.SigyA));
-    EXPECT_EQ(s.input.SigyC, in.SigyC);
-    EXPECT_EQ(s.input.Tau, in.Tau);
-    EXPECT_DOUBLE_EQ(double(s.input.lkc), double(in.lkc));
-    EXPECT_EQ(s.uf.UF2p, uf.UF2p);
-    EXPECT_EQ(s.uf.GoverningBucklingUF, uf.GoverningBucklingUF);
-    EXPECT_EQ(s.uf.UFt, uf.UFt);
-    EXPECT_EQ(s.uf.UFys, uf.UFys);
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Values, rows.InteractionRowUF1s.Values);
-    EXPECT_EQ(s.rows.ThicknessRow.Values, rows.ThicknessRow.Values);
-    EXPECT_EQ(s.rows.PlateBucklingRow1.Values, rows.PlateBucklingRow1.Values);
-    EXPECT_EQ(s.section.se, sec.se);
-    EXPECT_EQ(s.section.zp, sec.zp);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_DOUBLE_EQ(double(s.Input.SigxA), double(in.SigxA));
+    EXPECT_EQ(s.Input.SigxB, in.SigxB);
+    EXPECT_DOUBLE_EQ(double(s.Input.SigyA), double(in.SigyA));
+    EXPECT_EQ(s.Input.SigyC, in.SigyC);
+    EXPECT_EQ(s.Input.Tau, in.Tau);
+    EXPECT_DOUBLE_EQ(double(s.Input.lkc), double(in.lkc));
+    EXPECT_EQ(s.UFs.UF2p, uf.UF2p);
+    EXPECT_EQ(s.UFs.GoverningBucklingUF, uf.GoverningBucklingUF);
+    EXPECT_EQ(s.UFs.UFt, uf.UFt);
+    EXPECT_EQ(s.UFs.UFys, uf.UFys);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Values, rows.InteractionRowUF1s.Values);
+    EXPECT_EQ(s.Results.ThicknessRow.Values, rows.ThicknessRow.Values);
+    EXPECT_EQ(s.Results.PlateBucklingRow1.Values, rows.PlateBucklingRow1.Values);
+    EXPECT_EQ(s.Section.se, sec.se);
+    EXPECT_EQ(s.Section.zp, sec.zp);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
 // A case that already fails at Sigx = -10: the limit is -10, only point 0 is
@@ -66,10 +66,10 @@ TEST(CapacityCurves, DefaultCaseBothCurvesAndTheCaseUntouched) {
 // limit becomes -0.1 and point 1 stays (0, 0).
 TEST(CapacityCurves, FailsAtTheFirstStep) {
     StiffenerState s = StartedState();
-    s.input.UF = 0.01f;
+    s.Input.UF = 0.01f;
     s = Recalculated(s);
     ComputeStiffenerCapacityCurve(s);
-    const CapacityCurve& c = s.capacity.Stiffener;
+    const CapacityCurve& c = s.Capacity.Stiffener;
     EXPECT_TRUE(c.Complete);
     EXPECT_EQ(c.SigxLimit, -10);
     ASSERT_EQ(c.Points.size(), 2u);
@@ -85,7 +85,7 @@ TEST(CapacityCurves, FailsAtTheFirstStep) {
 TEST(CapacityCurves, UnfinishedSearchEndsWithAClearResult) {
     StiffenerState s = Recalculated(StartedState());
     ComputeStiffenerCapacityCurve(s, CurveBounds{5, 400});  // Sigx only to -50 MPa
-    const CapacityCurve& c = s.capacity.Stiffener;
+    const CapacityCurve& c = s.Capacity.Stiffener;
     EXPECT_TRUE(c.Computed);
     EXPECT_FALSE(c.Complete);
     EXPECT_EQ(c.Message,
@@ -94,17 +94,17 @@ TEST(CapacityCurves, UnfinishedSearchEndsWithAClearResult) {
     EXPECT_EQ(c.Points.size(), 1u);
 
     ComputePlateCapacityCurve(s, CurveBounds{200, 2});  // Sigy only to -10 MPa per point
-    EXPECT_FALSE(s.capacity.Plate.Complete);
-    EXPECT_EQ(s.capacity.Plate.Message.rfind("The capacity curve could not be completed: at ", 0), 0u)
-        << s.capacity.Plate.Message;
-    EXPECT_GE(s.capacity.Plate.SigyLimit, -10.0f);
+    EXPECT_FALSE(s.Capacity.Plate.Complete);
+    EXPECT_EQ(s.Capacity.Plate.Message.rfind("The capacity curve could not be completed: at ", 0), 0u)
+        << s.Capacity.Plate.Message;
+    EXPECT_GE(s.Capacity.Plate.SigyLimit, -10.0f);
 
     // Without a lateral pressure the plate value does not depend on the
     // stresses: the curve is refused.
-    s.input.psd = 0.0;
+    s.Input.psd = 0.0;
     ComputePlateCapacityCurve(s);
-    EXPECT_FALSE(s.capacity.Plate.Computed);
-    EXPECT_EQ(s.capacity.Plate.Message, "The plate capacity curve needs a lateral pressure psd different from 0.");
+    EXPECT_FALSE(s.Capacity.Plate.Computed);
+    EXPECT_EQ(s.Capacity.Plate.Message, "The plate capacity curve needs a lateral pressure psd different from 0.");
 }
 
 // Under WSD with UF 0.8 the plate curve stops where tmin/t first reaches 1.0
@@ -112,20 +112,20 @@ TEST(CapacityCurves, UnfinishedSearchEndsWithAClearResult) {
 // it less.
 TEST(CapacityCurves, WsdPlateLimitIsOne) {
     StiffenerState s = StartedState();
-    s.input.SafetyFormat = 1;
-    s.input.gm = 1.0f;
-    s.input.UF = 0.8f;
+    s.Input.SafetyFormat = 1;
+    s.Input.gm = 1.0f;
+    s.Input.UF = 0.8f;
     s = Recalculated(s);
     ComputePlateCapacityCurve(s);
-    const double limit = s.capacity.Plate.SigxLimit;
-    ASSERT_TRUE(s.capacity.Plate.Complete);
+    const double limit = s.Capacity.Plate.SigxLimit;
+    ASSERT_TRUE(s.Capacity.Plate.Complete);
     auto plateValue = [&](double sigx) {
         StiffenerState t = s;
-        t.input.SigxA = sigx; t.input.SigxB = static_cast<float>(sigx);
-        t.input.SigyA = 0; t.input.SigyC = 0;
+        t.Input.SigxA = sigx; t.Input.SigxB = static_cast<float>(sigx);
+        t.Input.SigyA = 0; t.Input.SigyC = 0;
         ComputeDesignStresses(t);
         CheckPlates(t);
-        return t.uf.PlateCurveUF;
+        return t.UFs.PlateCurveUF;
     };
     EXPECT_GE(plateValue(limit), 1.0f);
     EXPECT_LT(plateValue(limit + 10), 1.0f);
@@ -138,19 +138,19 @@ TEST(CapacityCurves, GoverningValueFollowsTheResultView) {
     for (std::int16_t view : {std::int16_t(0), std::int16_t(1), std::int16_t(2)}) {
         SCOPED_TRACE(view);
         StiffenerState s = StartedState();
-        s.input.ResultView = view;
+        s.Input.ResultView = view;
         s = Recalculated(s);
         ComputeStiffenerCapacityCurve(s);
-        const double limit = s.capacity.Stiffener.SigxLimit;
+        const double limit = s.Capacity.Stiffener.SigxLimit;
         auto value = [&](double sigx) {
             StiffenerState t = s;
-            t.input.SigxA = sigx; t.input.SigxB = static_cast<float>(sigx);
-            t.input.SigyA = 0; t.input.SigyC = 0;
+            t.Input.SigxA = sigx; t.Input.SigxB = static_cast<float>(sigx);
+            t.Input.SigyA = 0; t.Input.SigyC = 0;
             common::SilentNotifier silent;
             RecalculateQuiet(t, silent);
-            if (view == 0) return t.uf.GoverningBucklingUF;
-            if (view == 1) return t.uf.StiffenerCurveUF;
-            return std::max(t.uf.GoverningBucklingUF, t.uf.StiffenerCurveUF);
+            if (view == 0) return t.UFs.GoverningBucklingUF;
+            if (view == 1) return t.UFs.StiffenerCurveUF;
+            return std::max(t.UFs.GoverningBucklingUF, t.UFs.StiffenerCurveUF);
         };
         EXPECT_GE(value(limit), 1.0);
         EXPECT_LT(value(limit + 10), 1.0);

@@ -19,67 +19,67 @@ using fixture::StartedState;
 // set (Eq 7.54-7.57) runs once at the end.
 TEST(StiffenerCapacity, NoLateralLoadRunsTheStiffenerSideSet) {
     StiffenerState s = StartedState();
-    s.input.psd = 0.0;
-    s.input.SigyA = 0;
-    s.input.SigyC = 0;
+    s.Input.psd = 0.0;
+    s.Input.SigyA = 0;
+    s.Input.SigyC = 0;
     s = Recalculated(s);
-    EXPECT_DOUBLE_EQ(s.values.p0, 0);
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Label, "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ");
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.54)");
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.57)");
+    EXPECT_DOUBLE_EQ(s.Values.p0, 0);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Label, "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ");
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.54)");
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.57)");
     // With no lateral load the recommended length is the span.
-    EXPECT_DOUBLE_EQ(double(s.input.lkc), 3000);
+    EXPECT_DOUBLE_EQ(double(s.Input.lkc), 3000);
 }
 
 // Sniped: the support rows stay empty and -2, the governing value is the
 // larger of UF2s and UF2p; the deflection is five times the continuous one.
 TEST(StiffenerCapacity, SnipedStiffener) {
     StiffenerState s = Recalculated(StartedState());
-    const std::string continuousRatio = s.rows.DeformationRow.Ratio;
-    s.input.SnipedStiffener = 1;
+    const std::string continuousRatio = s.Results.DeformationRow.Ratio;
+    s.Input.SnipedStiffener = 1;
     s = Recalculated(s);
-    EXPECT_DOUBLE_EQ(s.uf.UF1s, kNotComputed);
-    EXPECT_DOUBLE_EQ(s.uf.UF1p, kNotComputed);
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Label, "");
-    EXPECT_EQ(s.rows.InteractionRowUF1p.Label, "");
-    EXPECT_DOUBLE_EQ(s.uf.InteractionUF, std::max(s.uf.UF2s, s.uf.UF2p));
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.59)");
+    EXPECT_DOUBLE_EQ(s.UFs.UF1s, kNotComputed);
+    EXPECT_DOUBLE_EQ(s.UFs.UF1p, kNotComputed);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Label, "");
+    EXPECT_EQ(s.Results.InteractionRowUF1p.Label, "");
+    EXPECT_DOUBLE_EQ(s.UFs.InteractionUF, std::max(s.UFs.UF2s, s.UFs.UF2p));
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.59)");
     // 5 * 0.3336 mm (hand-worked in the default case) = 1.668 mm.
     EXPECT_EQ(continuousRatio, "0.3 mm ");
-    EXPECT_EQ(s.rows.DeformationRow.Ratio, "1.7 mm ");
-    EXPECT_EQ(s.rows.DeformationRow.Label, "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ");
-    EXPECT_EQ(s.rows.DeformationRow.Values, "5*0.03*(600+700)/2*3000^4/(384*E*58.7E+6) = ");
-    EXPECT_EQ(s.rows.DeformationRow.Reference, " ==> l/1799");
+    EXPECT_EQ(s.Results.DeformationRow.Ratio, "1.7 mm ");
+    EXPECT_EQ(s.Results.DeformationRow.Label, "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ");
+    EXPECT_EQ(s.Results.DeformationRow.Values, "5*0.03*(600+700)/2*3000^4/(384*E*58.7E+6) = ");
+    EXPECT_EQ(s.Results.DeformationRow.Reference, " ==> l/1799");
 }
 
 // |psd/pf| >= 1: the recommended length is cut at 0.5 l.
 TEST(StiffenerCapacity, RecommendedLengthFloor) {
     StiffenerState s = StartedState();
-    s.input.psd = 1.0;
+    s.Input.psd = 1.0;
     s = Recalculated(s);
-    EXPECT_FLOAT_EQ(s.values.RecommendedLkContinuous, 1500);
-    EXPECT_DOUBLE_EQ(s.values.lk, 1500);
+    EXPECT_FLOAT_EQ(s.Values.RecommendedLkContinuous, 1500);
+    EXPECT_DOUBLE_EQ(s.Values.lk, 1500);
 }
 
 // Closed profiles do not buckle torsionally: fT = frSupport = frField = fys.
 // lT below 0.4 l: both limited strengths equal fT.
 TEST(StiffenerCapacity, TorsionalStrengths) {
     StiffenerState s = StartedState();
-    s.input.ProfileType = kRHS;
+    s.Input.ProfileType = kRHS;
     s = Recalculated(s);
-    EXPECT_DOUBLE_EQ(s.values.fT, 355);
-    EXPECT_DOUBLE_EQ(s.values.frSupport, 355);
-    EXPECT_DOUBLE_EQ(s.values.frField, 355);
-    EXPECT_EQ(s.values.fET, 0.0f);
-    s.input.ProfileType = kRolledL;
-    s.input.lt = 1000;
+    EXPECT_DOUBLE_EQ(s.Values.fT, 355);
+    EXPECT_DOUBLE_EQ(s.Values.frSupport, 355);
+    EXPECT_DOUBLE_EQ(s.Values.frField, 355);
+    EXPECT_EQ(s.Values.fET, 0.0f);
+    s.Input.ProfileType = kRolledL;
+    s.Input.lt = 1000;
     s = Recalculated(s);
-    EXPECT_DOUBLE_EQ(s.values.frSupport, s.values.fT);
-    EXPECT_DOUBLE_EQ(s.values.frField, s.values.fT);
-    s.input.lt = 3000;  // at or above 0.8 l: 0.4 l and 0.8 l are used
+    EXPECT_DOUBLE_EQ(s.Values.frSupport, s.Values.fT);
+    EXPECT_DOUBLE_EQ(s.Values.frField, s.Values.fT);
+    s.Input.lt = 3000;  // at or above 0.8 l: 0.4 l and 0.8 l are used
     s = Recalculated(s);
-    EXPECT_GT(s.values.frSupport, s.values.frField);
-    EXPECT_GE(s.values.frField, s.values.fT);
+    EXPECT_GT(s.Values.frSupport, s.Values.frField);
+    EXPECT_GE(s.Values.frField, s.Values.fT);
 }
 
 // p0 = 0 when both ends are in tension or when Sigy2/Sigy1 = -1.5.
@@ -88,11 +88,11 @@ TEST(StiffenerCapacity, EquivalentPressureOfTheTransverseStress) {
     const Case cases[] = {{20, 40, true}, {-20, 30, true}, {-30, -30, false}};
     for (const Case& c : cases) {
         StiffenerState s = StartedState();
-        s.input.SigyA = c.sigyA;
-        s.input.SigyC = c.sigyC;
+        s.Input.SigyA = c.sigyA;
+        s.Input.SigyC = c.sigyC;
         s = Recalculated(s);
-        if (c.zero) EXPECT_DOUBLE_EQ(s.values.p0, 0) << c.sigyA;
-        else EXPECT_GT(s.values.p0, 0) << c.sigyA;
+        if (c.zero) EXPECT_DOUBLE_EQ(s.Values.p0, 0) << c.sigyA;
+        else EXPECT_GT(s.Values.p0, 0) << c.sigyA;
     }
 }
 
@@ -100,13 +100,13 @@ TEST(StiffenerCapacity, EquivalentPressureOfTheTransverseStress) {
 // Taucrl/gm, u = 0 and Tautf = |Tau| - Taucrg above it.
 TEST(StiffenerCapacity, TensionFieldBound) {
     StiffenerState s = Recalculated(StartedState());
-    EXPECT_FLOAT_EQ(s.values.u, static_cast<float>((40 / s.values.TauRd) * (40 / s.values.TauRd)));
-    s.input.s1 = 3000; s.input.s2 = 3000; s.input.Lg = 6000; s.input.t = 6.0;
-    s.input.Tau = 60;
+    EXPECT_FLOAT_EQ(s.Values.u, static_cast<float>((40 / s.Values.TauRd) * (40 / s.Values.TauRd)));
+    s.Input.s1 = 3000; s.Input.s2 = 3000; s.Input.Lg = 6000; s.Input.t = 6.0;
+    s.Input.Tau = 60;
     s = Recalculated(s);
-    ASSERT_GT(60, s.values.Taucrl / 1.15f);
-    EXPECT_EQ(s.values.u, 0.0f);
-    EXPECT_NEAR(s.values.Tautf, 60 - s.values.Taucrg, 1e-3);
+    ASSERT_GT(60, s.Values.Taucrl / 1.15f);
+    EXPECT_EQ(s.Values.u, 0.0f);
+    EXPECT_NEAR(s.Values.Tautf, 60 - s.Values.Taucrg, 1e-3);
 }
 
 // A user's buckling length of 30 m puts the Euler force below the axial force
@@ -115,58 +115,58 @@ TEST(StiffenerCapacity, TensionFieldBound) {
 // show no number, the usage factors are not computed, and the error text says why.
 TEST(StiffenerCapacity, AxialForceAboveEulerForceIsNotGreen) {
     StiffenerState s = StartedState();
-    s.input.OwnValuesContinuous = 1;
-    s.input.lkc = 30000;
+    s.Input.OwnValuesContinuous = 1;
+    s.Input.lkc = 30000;
     common::RecordingNotifier notes;
     Recalculate(s, notes);
-    EXPECT_LT(s.values.Ne, s.values.Nsd);
-    EXPECT_EQ(s.CalcErrorText, "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ");
-    for (const ResultRow* r : {&s.rows.InteractionRowUF1s, &s.rows.InteractionRowUF1p, &s.rows.InteractionRowUF2s,
-                               &s.rows.InteractionRowUF2p}) {
+    EXPECT_LT(s.Values.Ne, s.Values.Nsd);
+    EXPECT_EQ(s.Status.Reason(), "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ");
+    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
+                               &s.Results.InteractionRowUF2p}) {
         EXPECT_EQ(r->Ratio, "n/a");
         EXPECT_EQ(r->Colour, common::kColourRed);
     }
-    EXPECT_DOUBLE_EQ(s.uf.UF2p, kNotComputed);
-    EXPECT_DOUBLE_EQ(s.uf.GoverningBucklingUF, kNotComputed);
+    EXPECT_DOUBLE_EQ(s.UFs.UF2p, kNotComputed);
+    EXPECT_DOUBLE_EQ(s.UFs.GoverningBucklingUF, kNotComputed);
     ASSERT_EQ(notes.texts.size(), 1u);  // the buckling view shows the error
-    EXPECT_EQ(notes.texts[0], s.CalcErrorText);
+    EXPECT_EQ(notes.texts[0], s.Status.Reason());
 }
 
 // The values text of an interaction row lists every term; z* = 0 prints 0.000.
 TEST(Interaction, ValuesTextAndVerdict) {
     StiffenerState s = Recalculated(StartedState());
-    const ResultRow& r = s.rows.InteractionRowUF1s;
+    const ResultRow& r = s.Results.InteractionRowUF1s;
     EXPECT_EQ(r.Label, "UF1s=Nsd/Nks1Rd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne))+u = ");
     EXPECT_EQ(r.Values.substr(0, 7), "1577.2/");
     EXPECT_NE(r.Values.find("-1577.2*0.000)/("), std::string::npos);
     EXPECT_NE(r.Values.find("*(1-1577.2/15718.4))+0.050 = "), std::string::npos);
     // Only a usage factor strictly above UF is red: one float step either side.
-    float above = static_cast<float>(s.uf.UF1s);
-    if (above < s.uf.UF1s) above = std::nextafter(above, 2.0f);
-    s.input.UF = above;
+    float above = static_cast<float>(s.UFs.UF1s);
+    if (above < s.UFs.UF1s) above = std::nextafter(above, 2.0f);
+    s.Input.UF = above;
     CheckInteractionEq750(s);
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Colour, common::kColourGreen);
-    s.input.UF = std::nextafter(static_cast<float>(s.uf.UF1s), 0.0f);
-    if (s.input.UF >= s.uf.UF1s) s.input.UF = std::nextafter(s.input.UF, 0.0f);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Colour, common::kColourGreen);
+    s.Input.UF = std::nextafter(static_cast<float>(s.UFs.UF1s), 0.0f);
+    if (s.Input.UF >= s.UFs.UF1s) s.Input.UF = std::nextafter(s.Input.UF, 0.0f);
     CheckInteractionEq750(s);
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Colour, common::kColourRed);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Colour, common::kColourRed);
 }
 
 // Sniped: Nsd = N0/1000 = 1300 kN (no term of the stiffener's own area).
 // Eq 7.61/7.62 when M2Sdmin equals Nsd*z* (z* = 0, M2Sdmin = 0), Eq 7.63/7.64 below it.
 TEST(Interaction, SnipedStiffenerSideChoice) {
     StiffenerState s = StartedState();
-    s.input.SnipedStiffener = 1;
+    s.Input.SnipedStiffener = 1;
     s = Recalculated(s);
-    s.values.M2Sdmin = 0;
-    s.section.ZStar = 0;
+    s.Values.M2Sdmin = 0;
+    s.Section.ZStar = 0;
     CheckInteractionEq761(s);
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.61)");
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.62)");
-    s.section.ZStar = 0.05f;
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.61)");
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.62)");
+    s.Section.ZStar = 0.05f;
     CheckInteractionEq761(s);
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.63)");
-    EXPECT_NE(s.rows.InteractionRowUF2s.Values.find("1300.0*0.050-0.0)/("), std::string::npos);
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.63)");
+    EXPECT_NE(s.Results.InteractionRowUF2s.Values.find("1300.0*0.050-0.0)/("), std::string::npos);
 }
 
 // The z* scan: the optimum is the smallest governing value over the range
@@ -174,39 +174,39 @@ TEST(Interaction, SnipedStiffenerSideChoice) {
 // value at z* = 0.
 TEST(ZStar, OptimumOfTheScan) {
     StiffenerState s = Recalculated(StartedState());
-    const double atZero = s.uf.InteractionUF;
-    s.input.OptimiseZStar = 1;
+    const double atZero = s.UFs.InteractionUF;
+    s.Input.OptimiseZStar = 1;
     s = Recalculated(s);
-    const UsageFactorCurves& c = s.curves;
+    const UsageFactorCurves& c = s.Curves;
     float best = 2;
     int bestIndex = 0;
-    for (int i = -s.section.zhi; i <= s.section.zlo - 1; ++i) {
+    for (int i = -s.Section.zhi; i <= s.Section.zlo - 1; ++i) {
         const std::size_t k = UsageFactorCurves::Slot(i);
         const float g = std::max({c.UF1sCurve[k], c.UF1pCurve[k], c.UF2sCurve[k], c.UF2pCurve[k]});
         if (g < best) { best = g; bestIndex = i; }
     }
-    EXPECT_FLOAT_EQ(static_cast<float>(s.uf.InteractionUF), best);
-    EXPECT_FLOAT_EQ(s.section.ZStar, static_cast<float>(bestIndex * 0.001 + 0.001));
-    EXPECT_LE(s.uf.InteractionUF, atZero);
-    EXPECT_DOUBLE_EQ(s.uf.GoverningBucklingUF, s.uf.InteractionUF);
-    EXPECT_NEAR(std::max({s.uf.UF1s, s.uf.UF1p, s.uf.UF2s, s.uf.UF2p}), best, 1e-5);
-    EXPECT_NE(s.rows.InteractionRowUF1s.Values.find("*" + common::FormatNumber(s.section.ZStar, "0.000")),
+    EXPECT_FLOAT_EQ(static_cast<float>(s.UFs.InteractionUF), best);
+    EXPECT_FLOAT_EQ(s.Section.ZStar, static_cast<float>(bestIndex * 0.001 + 0.001));
+    EXPECT_LE(s.UFs.InteractionUF, atZero);
+    EXPECT_DOUBLE_EQ(s.UFs.GoverningBucklingUF, s.UFs.InteractionUF);
+    EXPECT_NEAR(std::max({s.UFs.UF1s, s.UFs.UF1p, s.UFs.UF2s, s.UFs.UF2p}), best, 1e-5);
+    EXPECT_NE(s.Results.InteractionRowUF1s.Values.find("*" + common::FormatNumber(s.Section.ZStar, "0.000")),
               std::string::npos);
 
     // A sniped stiffener is never scanned.
-    s.input.SnipedStiffener = 1;
+    s.Input.SnipedStiffener = 1;
     s = Recalculated(s);
-    EXPECT_FLOAT_EQ(s.section.ZStar, static_cast<float>(s.section.zp / 1000));
+    EXPECT_FLOAT_EQ(s.Section.ZStar, static_cast<float>(s.Section.zp / 1000));
 }
 
 // An empty range: no step, the scan returns 2 and z* stays.
 TEST(ZStar, EmptyRange) {
     StiffenerState s = Recalculated(StartedState());
-    s.section.zlo = 0;
-    s.section.zhi = 0;
-    s.section.ZStar = 0;
+    s.Section.zlo = 0;
+    s.Section.zhi = 0;
+    s.Section.ZStar = 0;
     EXPECT_DOUBLE_EQ(ComputeUsageCurvesEq754(s), 2);
-    EXPECT_EQ(s.section.ZStar, 0.0f);
+    EXPECT_EQ(s.Section.ZStar, 0.0f);
 }
 
 }  // namespace
@@ -232,42 +232,42 @@ namespace {
 // Both plate fields at their strength: n = 1, so C = 0 and Beta = (0 + 0.2)/(0 + 0.2) = 1.
 TEST(StiffenerCapacity, PlateFieldsAtTheirStrength) {
     StiffenerState s = fixture::Recalculated(fixture::StartedState());
-    s.values.nPL1 = 1.5;
-    s.values.nPL2 = 1.0;
+    s.Values.nPL1 = 1.5;
+    s.Values.nPL2 = 1.0;
     CheckStiffenerCapacity(s);
-    EXPECT_DOUBLE_EQ(s.values.n, 1.0);
-    EXPECT_DOUBLE_EQ(s.values.C, 0);
-    EXPECT_DOUBLE_EQ(s.values.Beta, 1.0);
+    EXPECT_DOUBLE_EQ(s.Values.n, 1.0);
+    EXPECT_DOUBLE_EQ(s.Values.C, 0);
+    EXPECT_DOUBLE_EQ(s.Values.Beta, 1.0);
 }
 
 // No longitudinal stress and a small shear: Nsd = 0, so z* has no influence;
 // the rows still show every term with 0.0 for Nsd.
 TEST(Interaction, NoAxialForce) {
     StiffenerState s = fixture::StartedState();
-    s.input.SigxA = 0;
-    s.input.SigxB = 0;
+    s.Input.SigxA = 0;
+    s.Input.SigxB = 0;
     s = fixture::Recalculated(s);
-    ASSERT_DOUBLE_EQ(s.values.Nsd, 0);
-    const double uf2p = s.uf.UF2p;
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Values.substr(0, 4), "0.0/");
-    s.input.OptimiseZStar = 1;
+    ASSERT_DOUBLE_EQ(s.Values.Nsd, 0);
+    const double uf2p = s.UFs.UF2p;
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Values.substr(0, 4), "0.0/");
+    s.Input.OptimiseZStar = 1;
     s = fixture::Recalculated(s);
-    EXPECT_NEAR(s.uf.UF2p, uf2p, 1e-12);
+    EXPECT_NEAR(s.UFs.UF2p, uf2p, 1e-12);
 }
 
 // With Nsd above Ne the z* scan finds no value: the curves of the range read
 // -2 rather than those of an earlier run.
 TEST(ZStar, NoValueAboveTheEulerForce) {
     StiffenerState s = fixture::StartedState();
-    s.input.OptimiseZStar = 1;
+    s.Input.OptimiseZStar = 1;
     s = fixture::Recalculated(s);
-    s.input.OwnValuesContinuous = 1;
-    s.input.lkc = 30000;
+    s.Input.OwnValuesContinuous = 1;
+    s.Input.lkc = 30000;
     s = fixture::Recalculated(s);
     const std::size_t k = UsageFactorCurves::Slot(0);
-    EXPECT_EQ(s.curves.UF2pCurve[k], -2.0f);
-    EXPECT_DOUBLE_EQ(s.uf.GoverningBucklingUF, common::kNotComputed);
-    EXPECT_FALSE(s.CalcErrorText.empty());
+    EXPECT_EQ(s.Curves.UF2pCurve[k], -2.0f);
+    EXPECT_DOUBLE_EQ(s.UFs.GoverningBucklingUF, common::kNotComputed);
+    EXPECT_TRUE(s.Status.NotEvaluated());
 }
 
 }  // namespace
@@ -280,17 +280,17 @@ namespace {
 // with the larger optimum is written.
 TEST(ZStar, BothSetsScannedWithoutLateralLoad) {
     StiffenerState s = fixture::StartedState();
-    s.input.psd = 0.0;
-    s.input.SigyA = 0;
-    s.input.SigyC = 0;
-    s.input.OptimiseZStar = 1;
+    s.Input.psd = 0.0;
+    s.Input.SigyA = 0;
+    s.Input.SigyC = 0;
+    s.Input.OptimiseZStar = 1;
     s = fixture::Recalculated(s);
     StiffenerState t = s;
     const double a = ComputeUsageCurvesEq750(t);
     const double b = ComputeUsageCurvesEq754(t);
     const std::string expected = a > b ? "  < 1.00 (Eq 7.50)" : "  < 1.00 (Eq 7.54)";
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Reference, expected);
-    EXPECT_DOUBLE_EQ(s.uf.InteractionUF, a > b ? a : b);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Reference, expected);
+    EXPECT_DOUBLE_EQ(s.UFs.InteractionUF, a > b ? a : b);
 }
 
 }  // namespace

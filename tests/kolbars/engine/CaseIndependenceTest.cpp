@@ -23,7 +23,7 @@ using pairs::Describe;
 using pairs::Enter;
 
 void AddCapacityCurves(Fields& f, const StiffenerState& s) {
-    for (auto [n, c] : {std::pair{"capacity.Stiffener", &s.capacity.Stiffener}, {"capacity.Plate", &s.capacity.Plate}}) {
+    for (auto [n, c] : {std::pair{"Capacity.Stiffener", &s.Capacity.Stiffener}, {"Capacity.Plate", &s.Capacity.Plate}}) {
         const std::string name = n;
         f.Add(name + ".Computed", c->Computed);
         f.Add(name + ".Complete", c->Complete);
@@ -41,15 +41,15 @@ void AddCapacityCurves(Fields& f, const StiffenerState& s) {
 void AddInput(Fields& f, const StiffenerInput& in) {
     // The boxes show the input after the run (the geometry correction and
     // the recommended values write into it).
-    f.Add("input.fyp", in.fyp);
-    f.Add("input.s1", double(in.s1));
-    f.Add("input.s2", double(in.s2));
-    f.Add("input.Lg", in.Lg);
-    f.Add("input.lkc", double(in.lkc));
-    f.Add("input.lks", double(in.lks));
-    f.Add("input.Km1Continuous", double(in.Km1Continuous));
-    f.Add("input.Km2Continuous", in.Km2Continuous);
-    f.Add("input.Km2Sniped", in.Km2Sniped);
+    f.Add("Input.fyp", in.fyp);
+    f.Add("Input.s1", double(in.s1));
+    f.Add("Input.s2", double(in.s2));
+    f.Add("Input.Lg", in.Lg);
+    f.Add("Input.lkc", double(in.lkc));
+    f.Add("Input.lks", double(in.lks));
+    f.Add("Input.Km1Continuous", double(in.Km1Continuous));
+    f.Add("Input.Km2Continuous", in.Km2Continuous);
+    f.Add("Input.Km2Sniped", in.Km2Sniped);
 }
 
 // A result row as the list and the report read it: a row without a label
@@ -66,122 +66,123 @@ void AddRow(Fields& f, const std::string& name, const common::ResultRow& r) {
 // values of the steps that did not run are left out of the comparison.
 Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCurves) {
     Fields f;
-    AddInput(f, s.input);
-    f.Add("CalcErrorText", s.CalcErrorText);
-    f.Add("CapacityEvaluated", s.CapacityEvaluated);
-    const CurrentStiffener& st = s.stiffener;
+    AddInput(f, s.Input);
+    f.Add("Status.NotEvaluated", s.Status.NotEvaluated());
+    f.Add("Status.Reason", s.Status.Reason());
+    f.Add("CapacityStatus.NotEvaluated", s.CapacityStatus.NotEvaluated());
+    const StiffenerSection& st = s.CurrentStiffener;
     // A refused profile (a table row outside its table, an unknown kind, a
     // built-up section without area) is refused before anything changes:
     // the stiffener in force, its label and picture stay, and the refusal is
     // named in the error text. Its yield strength is that of its own
     // thickness once the dimensions are known; a row outside its table or an
     // unknown kind has none, and the strength of the stiffener in force stays.
-    const bool profileRefused = gate.CalcErrorText.find("the stiffener profile could not") != std::string::npos;
-    const bool noDimensions = gate.CalcErrorText.find(" is not in the ") != std::string::npos ||
-                              gate.CalcErrorText.find("unknown stiffener profile kind") != std::string::npos;
+    const bool profileRefused = gate.Status.Reason().find("the stiffener profile could not") != std::string::npos;
+    const bool noDimensions = gate.Status.Reason().find(" is not in the ") != std::string::npos ||
+                              gate.Status.Reason().find("unknown stiffener profile kind") != std::string::npos;
     if (!profileRefused) {
-        f.Add("stiffener.Label", st.Label);
-        f.Add("stiffener.Picture", int(st.Picture));
+        f.Add("CurrentStiffener.Label", st.Label);
+        f.Add("CurrentStiffener.Picture", int(st.Picture));
     }
-    if (!noDimensions) f.Add("input.fys", s.input.fys);
+    if (!noDimensions) f.Add("Input.fys", s.Input.fys);
 
-    const UsageFactors& u = s.uf;
+    const UsageFactors& u = s.UFs;
     for (auto [n, x] : {std::pair{"UF1s", u.UF1s}, {"UF1p", u.UF1p}, {"UF2s", u.UF2s}, {"UF2p", u.UF2p},
                         {"InteractionUF", u.InteractionUF}, {"GoverningBucklingUF", u.GoverningBucklingUF},
                         {"UFv", u.UFv}, {"UFpyield", u.UFpyield}, {"UFplat", u.UFplat}, {"UFplat1", u.UFplat1},
                         {"UFplat2", u.UFplat2}, {"UFt", double(u.UFt)}, {"PlateCurveUF", double(u.PlateCurveUF)},
                         {"UFp1", u.UFp1}, {"UFp2", u.UFp2}, {"UFyp", u.UFyp}, {"UFys", u.UFys}, {"UFzp", u.UFzp},
                         {"UFzs", u.UFzs}, {"StiffenerCurveUF", u.StiffenerCurveUF}})
-        f.Add(std::string("uf.") + n, x);
+        f.Add(std::string("UFs.") + n, x);
 
-    const ResultRows& r = s.rows;
-    AddRow(f, "rows.PlateYieldRow", r.PlateYieldRow);
-    AddRow(f, "rows.LateralPressureRow", r.LateralPressureRow);
-    AddRow(f, "rows.PlateBucklingRow1", r.PlateBucklingRow1);
-    AddRow(f, "rows.PlateBucklingRow2", r.PlateBucklingRow2);
-    AddRow(f, "rows.InteractionRowUF1s", r.InteractionRowUF1s);
-    AddRow(f, "rows.InteractionRowUF1p", r.InteractionRowUF1p);
-    AddRow(f, "rows.InteractionRowUF2s", r.InteractionRowUF2s);
-    AddRow(f, "rows.InteractionRowUF2p", r.InteractionRowUF2p);
-    AddRow(f, "rows.ShearRow", r.ShearRow);
-    f.Add("rows.WebReductionNote", r.WebReductionNote);
-    AddRow(f, "rows.ThicknessRow", r.ThicknessRow);
-    f.Add("rows.ThicknessNote", r.ThicknessNote);
-    AddRow(f, "rows.StiffenerYieldRowS", r.StiffenerYieldRowS);
-    AddRow(f, "rows.StiffenerYieldRowP", r.StiffenerYieldRowP);
-    AddRow(f, "rows.SectionModulusRowP", r.SectionModulusRowP);
-    AddRow(f, "rows.SectionModulusRowS", r.SectionModulusRowS);
-    AddRow(f, "rows.DeformationRow", r.DeformationRow);
+    const ResultRows& r = s.Results;
+    AddRow(f, "Results.PlateYieldRow", r.PlateYieldRow);
+    AddRow(f, "Results.LateralPressureRow", r.LateralPressureRow);
+    AddRow(f, "Results.PlateBucklingRow1", r.PlateBucklingRow1);
+    AddRow(f, "Results.PlateBucklingRow2", r.PlateBucklingRow2);
+    AddRow(f, "Results.InteractionRowUF1s", r.InteractionRowUF1s);
+    AddRow(f, "Results.InteractionRowUF1p", r.InteractionRowUF1p);
+    AddRow(f, "Results.InteractionRowUF2s", r.InteractionRowUF2s);
+    AddRow(f, "Results.InteractionRowUF2p", r.InteractionRowUF2p);
+    AddRow(f, "Results.ShearRow", r.ShearRow);
+    f.Add("Results.WebReductionNote", r.WebReductionNote);
+    AddRow(f, "Results.ThicknessRow", r.ThicknessRow);
+    f.Add("Results.ThicknessNote", r.ThicknessNote);
+    AddRow(f, "Results.StiffenerYieldRowS", r.StiffenerYieldRowS);
+    AddRow(f, "Results.StiffenerYieldRowP", r.StiffenerYieldRowP);
+    AddRow(f, "Results.SectionModulusRowP", r.SectionModulusRowP);
+    AddRow(f, "Results.SectionModulusRowS", r.SectionModulusRowS);
+    AddRow(f, "Results.DeformationRow", r.DeformationRow);
     // The stiffness group is listed and printed for a sniped stiffener with
     // the stiffness check asked for only; otherwise its row is not read.
-    if (gate.input.SnipedStiffener == 1 && gate.input.StiffnessControl == 1) {
-        AddRow(f, "rows.StiffnessRow", r.StiffnessRow);
-        f.Add("uf.UFstiffness", u.UFstiffness);
+    if (gate.Input.SnipedStiffener == 1 && gate.Input.StiffnessControl == 1) {
+        AddRow(f, "Results.StiffnessRow", r.StiffnessRow);
+        f.Add("UFs.UFstiffness", u.UFstiffness);
     }
 
-    f.Add("hints.ShearBoxEnabled", s.hints.ShearBoxEnabled);
-    f.Add("hints.CorrectedBox", int(s.hints.CorrectedBox));
+    f.Add("Hints.ShearBoxEnabled", s.Hints.ShearBoxEnabled);
+    f.Add("Hints.CorrectedBox", int(s.Hints.CorrectedBox));
     // The deformation box is left as it is by the combined view (2): a
     // control's visibility kept from the view before, no result.
-    if (gate.input.ResultView != 2) f.Add("hints.DeformationBoxVisible", s.hints.DeformationBoxVisible);
+    if (gate.Input.ResultView != 2) f.Add("Hints.DeformationBoxVisible", s.Hints.DeformationBoxVisible);
 
     // The buckling summary line and the report's buckling length read these
     // whenever the capacity was evaluated.
-    if (gate.CapacityEvaluated) {
-        f.Add("summary.se", s.section.se);
-        f.Add("summary.Sigxsd", s.stresses.Sigxsd);
-        f.Add("summary.SigySd1", s.stresses.SigySd1);
-        f.Add("summary.SigySd2", s.stresses.SigySd2);
-        f.Add("summary.p0", s.values.p0);
-        f.Add("summary.ZStar", s.section.ZStar);
-        f.Add("summary.RecommendedLkContinuous", s.values.RecommendedLkContinuous);
-        f.Add("summary.lk", s.values.lk);
+    if (!gate.CapacityStatus.NotEvaluated()) {
+        f.Add("summary.se", s.Section.se);
+        f.Add("summary.Sigxsd", s.Stresses.Sigxsd);
+        f.Add("summary.SigySd1", s.Stresses.SigySd1);
+        f.Add("summary.SigySd2", s.Stresses.SigySd2);
+        f.Add("summary.p0", s.Values.p0);
+        f.Add("summary.ZStar", s.Section.ZStar);
+        f.Add("summary.RecommendedLkContinuous", s.Values.RecommendedLkContinuous);
+        f.Add("summary.lk", s.Values.lk);
     }
     if (withCurves) AddCapacityCurves(f, s);
-    if (!gate.CalcErrorText.empty()) return f;
+    if (gate.Status.NotEvaluated()) return f;
     // The working dimensions a kind does not use keep what the kind before
     // left (the bulb's c and r behind an L, the flange behind a flat bar):
     // nothing reads them for this kind, and the next build sets them.
-    const int kind = gate.input.ProfileType;
+    const int kind = gate.Input.ProfileType;
     const bool flanged = kind == kRolledL || kind == kBuiltUpL || kind == kRolledT || kind == kBuiltUpT ||
                          kind == kBulbFlat || kind == kBuiltUpI;
     for (auto [n, v] : {std::pair{"H", double(st.H)}, {"tw", double(st.tw)}, {"Ax", double(st.Ax)},
                         {"StiffenerYieldThickness", double(st.StiffenerYieldThickness)}, {"hw", st.hw}, {"Aw", st.Aw},
                         {"g", st.g}, {"ez", st.ez}, {"Iy", st.Iy}})
-        f.Add(std::string("stiffener.") + n, v);
+        f.Add(std::string("CurrentStiffener.") + n, v);
     if (flanged || kind == kRHS || kind == kTrapezoid) {
-        f.Add("stiffener.B", double(st.B));
-        f.Add("stiffener.tf", double(st.tf));
+        f.Add("CurrentStiffener.B", double(st.B));
+        f.Add("CurrentStiffener.tf", double(st.tf));
     }
     if (flanged) {
-        f.Add("stiffener.Af", st.Af);
-        f.Add("stiffener.Iz", st.Iz);
+        f.Add("CurrentStiffener.Af", st.Af);
+        f.Add("CurrentStiffener.Iz", st.Iz);
     }
-    if (kind == kBulbFlat || kind == kTrapezoid) f.Add("stiffener.c", double(st.c));
-    if (kind == kBulbFlat) f.Add("stiffener.r", double(st.r));
-    if (kind == kBuiltUpL) f.Add("stiffener.a", double(st.a));
+    if (kind == kBulbFlat || kind == kTrapezoid) f.Add("CurrentStiffener.c", double(st.c));
+    if (kind == kBulbFlat) f.Add("CurrentStiffener.r", double(st.r));
+    if (kind == kBuiltUpL) f.Add("CurrentStiffener.a", double(st.a));
 
-    const DesignStresses& d = s.stresses;
+    const DesignStresses& d = s.Stresses;
     for (auto [n, v] : {std::pair{"SpacingSum", d.SpacingSum}, {"MeanSpacing", d.MeanSpacing}, {"Sigxsd", d.Sigxsd},
                         {"SigxPlate1", d.SigxPlate1}, {"SigxPlate2", d.SigxPlate2}, {"SigyMax", double(d.SigyMax)},
                         {"Sigy1", d.Sigy1}, {"Sigy2", double(d.Sigy2)}, {"SigxMin1", d.SigxMin1},
                         {"SigxMin2", double(d.SigxMin2)}, {"SigySd1", d.SigySd1}, {"SigySd2", double(d.SigySd2)}})
-        f.Add(std::string("stresses.") + n, v);
+        f.Add(std::string("Stresses.") + n, v);
 
-    const PlateFields& p = s.plates;
+    const PlateFields& p = s.Plates;
     for (auto [n, v] : {std::pair{"FieldWidth1", p.FieldWidth1}, {"FieldWidth2", p.FieldWidth2},
                         {"MeanFieldWidth", double(p.MeanFieldWidth)},
                         {"LambdaP1", p.LambdaP1}, {"LambdaP2", p.LambdaP2}, {"SigyR1", p.SigyR1}, {"SigyR2", p.SigyR2},
 })
-        f.Add(std::string("plates.") + n, v);
+        f.Add(std::string("Plates.") + n, v);
     // The plating under a trapezoid exists for that kind only.
     if (kind == kTrapezoid) {
-        f.Add("plates.FieldWidth3", p.FieldWidth3);
-        f.Add("plates.SigyR3", p.SigyR3);
+        f.Add("Plates.FieldWidth3", p.FieldWidth3);
+        f.Add("Plates.SigyR3", p.SigyR3);
     }
-    f.Add("plates.NoEffectivePlate", p.NoEffectivePlate);
+    f.Add("Plates.NoEffectivePlate", p.NoEffectivePlate);
 
-    const EffectiveStiffenerSection& e = s.section;
+    const EffectiveStiffenerSection& e = s.Section;
     for (auto [n, v] : {std::pair{"se", double(e.se)}, {"Ae", e.Ae}, {"zp", e.zp}, {"zt", e.zt}, {"Ie", e.Ie},
                         {"ie", e.ie}, {"Wep2", e.Wep2}, {"Wes2", e.Wes2}, {"Wep1", e.Wep1}, {"Wes1", e.Wes1},
                         {"AeSupport", double(e.AeSupport)}, {"AxSupport", e.AxSupport},
@@ -189,36 +190,36 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
                         {"Iyeff", e.Iyeff}, {"WpField", double(e.WpField)}, {"WsField", double(e.WsField)},
                         {"WpSupport", e.WpSupport}, {"WsSupport", e.WsSupport}, {"Vsd", e.Vsd}, {"Vrd", double(e.Vrd)},
                         {"ZStar", double(e.ZStar)}})
-        f.Add(std::string("section.") + n, v);
+        f.Add(std::string("Section.") + n, v);
     // The z* range bounds the chart's rows, compared with the chart below;
     // the local-buckling numbers are read beside their texts only (" ":
     // no such check for the kind).
-    f.Add("section.LocalWebText", e.LocalWebText);
-    f.Add("section.LocalFlangeText", e.LocalFlangeText);
+    f.Add("Section.LocalWebText", e.LocalWebText);
+    f.Add("Section.LocalFlangeText", e.LocalFlangeText);
     if (e.LocalWebText != " ") {
-        f.Add("section.LocalWebHeight", e.LocalWebHeight);
-        f.Add("section.LocalWebLimit", e.LocalWebLimit);
+        f.Add("Section.LocalWebHeight", e.LocalWebHeight);
+        f.Add("Section.LocalWebLimit", e.LocalWebLimit);
     }
     if (e.LocalFlangeText != " ") {
-        f.Add("section.LocalFlangeOutstand", e.LocalFlangeOutstand);
-        f.Add("section.LocalFlangeLimit", e.LocalFlangeLimit);
+        f.Add("Section.LocalFlangeOutstand", e.LocalFlangeOutstand);
+        f.Add("Section.LocalFlangeLimit", e.LocalFlangeLimit);
     }
 
-    const SectionOutline& o = s.outline;
-    f.Add("outline.RectangleCount", o.RectangleCount);
-    f.Add("outline.PolygonCount", o.PolygonCount);
-    f.Add("outline.OutlineHeight", o.OutlineHeight);
-    f.Add("outline.OutlineWidth", o.OutlineWidth);
-    f.Add("outline.NeutralAxisHeight", o.NeutralAxisHeight);
-    f.Add("outline.LabelX", o.LabelX);
+    const SectionOutline& o = s.Outline;
+    f.Add("Outline.RectangleCount", o.RectangleCount);
+    f.Add("Outline.PolygonCount", o.PolygonCount);
+    f.Add("Outline.OutlineHeight", o.OutlineHeight);
+    f.Add("Outline.OutlineWidth", o.OutlineWidth);
+    f.Add("Outline.NeutralAxisHeight", o.NeutralAxisHeight);
+    f.Add("Outline.LabelX", o.LabelX);
     // The drawing reads the points up to its count (both forms).
-    const int lastPoint = std::max(2 * gate.outline.RectangleCount, gate.outline.PolygonCount + 2);
+    const int lastPoint = std::max(2 * gate.Outline.RectangleCount, gate.Outline.PolygonCount + 2);
     for (std::size_t i = 1; i <= std::size_t(lastPoint) && i < o.OutlinePoints.size(); ++i) {
-        f.Add("outline.Point[" + std::to_string(i) + "].x", o.OutlinePoints[i].x);
-        f.Add("outline.Point[" + std::to_string(i) + "].y", o.OutlinePoints[i].y);
+        f.Add("Outline.Point[" + std::to_string(i) + "].x", o.OutlinePoints[i].x);
+        f.Add("Outline.Point[" + std::to_string(i) + "].y", o.OutlinePoints[i].y);
     }
 
-    const StiffenerCheckValues& v = s.values;
+    const StiffenerCheckValues& v = s.Values;
     for (auto [n, x] : {std::pair{"Nsd", v.Nsd}, {"Tautf", v.Tautf}, {"Taucrg", double(v.Taucrg)}, {"kg", v.kg},
                         {"Taucrl", v.Taucrl}, {"kl", v.kl}, {"p0", v.p0}, {"c01", v.c01}, {"c02", double(v.c02)},
                         {"kc1", v.kc1}, {"kc2", v.kc2}, {"Is", double(v.Is)}, {"Cx1", v.Cx1}, {"Cy1", v.Cy1},
@@ -235,29 +236,29 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
                         {"Ms1Rd", v.Ms1Rd}, {"Ms2Rd", v.Ms2Rd}, {"Mst1Rd", v.Mst1Rd}, {"Mst2Rd", v.Mst2Rd},
                         {"Mp1Rd", v.Mp1Rd}, {"Mp2Rd", v.Mp2Rd}, {"u", double(v.u)}, {"SigyRd1", v.SigyRd1},
                         {"SigyRd2", v.SigyRd2}, {"TauRdy", v.TauRdy}, {"TauRd", v.TauRd}})
-        f.Add(std::string("values.") + n, x);
+        f.Add(std::string("Values.") + n, x);
 
     // The usage-factor chart: the scanned z* range of a continuous
     // stiffener with z* optimised.
-    if (gate.input.SnipedStiffener == 0 && gate.input.OptimiseZStar == 1 && gate.CapacityEvaluated) {
-        const int first = std::max(-int(gate.section.zhi), UsageFactorCurves::kLow);
-        const double last = std::min(gate.section.zlo - 1, double(UsageFactorCurves::kHigh));
+    if (gate.Input.SnipedStiffener == 0 && gate.Input.OptimiseZStar == 1 && !gate.CapacityStatus.NotEvaluated()) {
+        const int first = std::max(-int(gate.Section.zhi), UsageFactorCurves::kLow);
+        const double last = std::min(gate.Section.zlo - 1, double(UsageFactorCurves::kHigh));
         for (int i = first; i <= last; ++i) {
             const std::size_t k = UsageFactorCurves::Slot(i);
             const std::string at = "[" + std::to_string(i) + "]";
-            f.Add("curves.UF1s" + at, s.curves.UF1sCurve[k]);
-            f.Add("curves.UF1p" + at, s.curves.UF1pCurve[k]);
-            f.Add("curves.UF2s" + at, s.curves.UF2sCurve[k]);
-            f.Add("curves.UF2p" + at, s.curves.UF2pCurve[k]);
+            f.Add("Curves.UF1s" + at, s.Curves.UF1sCurve[k]);
+            f.Add("Curves.UF1p" + at, s.Curves.UF1pCurve[k]);
+            f.Add("Curves.UF2s" + at, s.Curves.UF2sCurve[k]);
+            f.Add("Curves.UF2p" + at, s.Curves.UF2pCurve[k]);
         }
-        f.Add("curves.InteractionUFAtZ", s.curves.InteractionUFAtZ);
+        f.Add("Curves.InteractionUFAtZ", s.Curves.InteractionUFAtZ);
     }
 
     // The full-flange section of the stiffness check, for that check only.
-    if (gate.input.SnipedStiffener == 1 && gate.input.StiffnessControl == 1) {
-        f.Add("stiffness.zp", s.stiffness.zp);
-        f.Add("stiffness.Ie", s.stiffness.Ie);
-        f.Add("stiffness.IsR", s.stiffness.IsR);
+    if (gate.Input.SnipedStiffener == 1 && gate.Input.StiffnessControl == 1) {
+        f.Add("Stiffness.zp", s.Stiffness.zp);
+        f.Add("Stiffness.Ie", s.Stiffness.Ie);
+        f.Add("Stiffness.IsR", s.Stiffness.IsR);
     }
 
     return f;
@@ -293,7 +294,7 @@ void ExpectHistoryFree(unsigned seed, int pairs, Driver run, bool withCurves) {
 // What a case that cannot be evaluated used to take from the case before it.
 TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     const StiffenerState started = fixture::StartedState();
-    StiffenerInput good = started.input;
+    StiffenerInput good = started.Input;
     // psd s l / 2 = 0.2 * 650 * 3000 / 2 = 195 kN against about 300 kN of
     // the default L's web: Vsd/Vrd above 0.5 enables the shear box; with a
     // pressure a plate capacity curve can be drawn.
@@ -307,19 +308,19 @@ TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     StiffenerState s = started;
     Enter(s, good);
     Window(s);
-    ASSERT_TRUE(s.CalcErrorText.empty()) << s.CalcErrorText;
-    ASSERT_TRUE(s.hints.ShearBoxEnabled);
+    ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    ASSERT_TRUE(s.Hints.ShearBoxEnabled);
     // The recommended length of this case by hand: l (1 - 0.5 |psd / pf|),
     // not below l / 2; the box shows it.
-    const double lkRec = std::max(1500.0, 3000 * (1 - 0.5 * std::fabs(0.2 / double(s.values.pf))));
-    EXPECT_NEAR(double(s.input.lkc), lkRec, 0.01);
+    const double lkRec = std::max(1500.0, 3000 * (1 - 0.5 * std::fabs(0.2 / double(s.Values.pf))));
+    EXPECT_NEAR(double(s.Input.lkc), lkRec, 0.01);
 
     // Eq 7.16 without a root: no capacity, no recommended length (0, as in a
     // fresh window), and no shear box from the case before.
     Enter(s, noRoot);
     Window(s);
-    ASSERT_FALSE(s.CapacityEvaluated);
-    EXPECT_EQ(double(s.input.lkc), 0.0) << "the recommended length of the case before stayed in the box";
+    ASSERT_TRUE(s.CapacityStatus.NotEvaluated());
+    EXPECT_EQ(double(s.Input.lkc), 0.0) << "the recommended length of the case before stayed in the box";
 
     // A refused profile: no shear ratio, so the box is disabled, and no plate
     // capacity curve drawn on the plate fields of the case before.
@@ -327,11 +328,11 @@ TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     Window(s);
     Enter(s, refused);
     Window(s);
-    ASSERT_NE(s.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << s.CalcErrorText;
-    EXPECT_FALSE(s.hints.ShearBoxEnabled);
+    ASSERT_NE(s.Status.Reason().find("the stiffener profile could not"), std::string::npos) << s.Status.Reason();
+    EXPECT_FALSE(s.Hints.ShearBoxEnabled);
     ComputePlateCapacityCurve(s, CurveBounds{40, 80});
-    EXPECT_FALSE(s.capacity.Plate.Computed);
-    EXPECT_EQ(s.capacity.Plate.Message,
+    EXPECT_FALSE(s.Capacity.Plate.Computed);
+    EXPECT_EQ(s.Capacity.Plate.Message,
               "The plate capacity curve needs the plate check of the case, which could not be evaluated.");
 }
 
@@ -341,7 +342,7 @@ TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
 // flange of the rolled L checked before it.
 TEST(CaseIndependenceTest, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) {
     const StiffenerState started = fixture::StartedState();
-    StiffenerInput refused = started.input;
+    StiffenerInput refused = started.Input;
     refused.ProfileType = kBuiltUpL;
     refused.StiffenerGrade = 2;
     refused.BuiltUpL = {50, 90, 50, 50, 0};
@@ -349,12 +350,12 @@ TEST(CaseIndependenceTest, RefusedBuiltUpStiffenerHasTheYieldOfItsOwnThickness) 
         StiffenerState s = started;
         if (afterRolledL) {
             Window(s);
-            ASSERT_EQ(s.input.fys, 355.0f);
+            ASSERT_EQ(s.Input.fys, 355.0f);
         }
         Enter(s, refused);
         Window(s);
-        ASSERT_NE(s.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << s.CalcErrorText;
-        EXPECT_EQ(s.input.fys, 345.0f) << (afterRolledL ? "after the rolled L" : "fresh");
+        ASSERT_NE(s.Status.Reason().find("the stiffener profile could not"), std::string::npos) << s.Status.Reason();
+        EXPECT_EQ(s.Input.fys, 345.0f) << (afterRolledL ? "after the rolled L" : "fresh");
     }
 }
 

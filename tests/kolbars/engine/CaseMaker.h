@@ -84,9 +84,9 @@ public:
 // The case as opening a file puts it in the state (the folders stay).
 inline void Enter(StiffenerState& s, const StiffenerInput& in) {
     StiffenerInput next = in;
-    next.ApplicationFolder = s.input.ApplicationFolder;
-    next.CurrentFolder = s.input.CurrentFolder;
-    s.input = next;
+    next.ApplicationFolder = s.Input.ApplicationFolder;
+    next.CurrentFolder = s.Input.CurrentFolder;
+    s.Input = next;
 }
 
 inline std::string Describe(const StiffenerInput& in) {

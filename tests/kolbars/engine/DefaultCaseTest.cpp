@@ -56,64 +56,64 @@ TEST(DefaultCase, RunsWholeAndMatchesTheHandCalculation) {
     Recalculate(s, notes);
 
     EXPECT_TRUE(notes.texts.empty());
-    EXPECT_EQ(s.CalcErrorText, "");
-    EXPECT_EQ(s.input.fyp, 355.0f);
-    EXPECT_EQ(s.input.fys, 355.0f);
-    EXPECT_EQ(s.stiffener.Label, "L 200x90x9.0x12.0");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_EQ(s.Input.fyp, 355.0f);
+    EXPECT_EQ(s.Input.fys, 355.0f);
+    EXPECT_EQ(s.CurrentStiffener.Label, "L 200x90x9.0x12.0");
 
-    EXPECT_DOUBLE_EQ(double(s.stiffener.Ax), 2772);
-    EXPECT_NEAR(s.stiffener.ez, 132.961, 1e-3);
-    EXPECT_NEAR(s.stiffener.Iy, 11588672, 2);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.Ax), 2772);
+    EXPECT_NEAR(s.CurrentStiffener.ez, 132.961, 1e-3);
+    EXPECT_NEAR(s.CurrentStiffener.Iy, 11588672, 2);
 
-    EXPECT_DOUBLE_EQ(s.stresses.Sigxsd, -100);
-    EXPECT_DOUBLE_EQ(s.stresses.SigySd1, -30);
-    EXPECT_FLOAT_EQ(s.stresses.SigySd2, -30);
+    EXPECT_DOUBLE_EQ(s.Stresses.Sigxsd, -100);
+    EXPECT_DOUBLE_EQ(s.Stresses.SigySd1, -30);
+    EXPECT_FLOAT_EQ(s.Stresses.SigySd2, -30);
 
-    EXPECT_NEAR(s.plates.LambdaP1, 0.6476, 1e-4);
-    EXPECT_DOUBLE_EQ(s.values.Cx1, 1.0);
-    EXPECT_NEAR(s.plates.SigyR1, 198.01, 0.01);
-    EXPECT_NEAR(s.values.Cy1, 1.004517, 1e-6);
-    EXPECT_NEAR(s.values.Cx2, 0.93819, 1e-5);
-    EXPECT_NEAR(s.plates.SigyR2, 169.951, 0.001);
-    EXPECT_DOUBLE_EQ(s.values.Cy2, 1.0);
-    EXPECT_NEAR(s.section.se, 629.72, 0.01);
+    EXPECT_NEAR(s.Plates.LambdaP1, 0.6476, 1e-4);
+    EXPECT_DOUBLE_EQ(s.Values.Cx1, 1.0);
+    EXPECT_NEAR(s.Plates.SigyR1, 198.01, 0.01);
+    EXPECT_NEAR(s.Values.Cy1, 1.004517, 1e-6);
+    EXPECT_NEAR(s.Values.Cx2, 0.93819, 1e-5);
+    EXPECT_NEAR(s.Plates.SigyR2, 169.951, 0.001);
+    EXPECT_DOUBLE_EQ(s.Values.Cy2, 1.0);
+    EXPECT_NEAR(s.Section.se, 629.72, 0.01);
 
-    EXPECT_NEAR(s.section.zp, 25.789, 1e-3);
-    EXPECT_NEAR(s.section.Ie / 1e6, 58.442, 1e-3);
-    EXPECT_NEAR(s.section.Wes2, 317258, 1);
+    EXPECT_NEAR(s.Section.zp, 25.789, 1e-3);
+    EXPECT_NEAR(s.Section.Ie / 1e6, 58.442, 1e-3);
+    EXPECT_NEAR(s.Section.Wes2, 317258, 1);
 
-    EXPECT_NEAR(s.uf.UFpyield, 0.3651, 1e-4);
-    EXPECT_EQ(s.rows.PlateYieldRow.Label, "Yield, max in point: A:  UF = Sigjd/fyd = ");
-    EXPECT_EQ(s.rows.PlateYieldRow.Values, "112.7/308.7 = ");
-    EXPECT_NEAR(s.uf.UFt, 0.18976, 1e-5);
-    EXPECT_EQ(s.rows.ThicknessRow.Label, "Point: B:  Sigjd = 112.7 MPa  UF = tmin/t = ");
-    EXPECT_EQ(s.rows.ThicknessRow.Values, "3.80/20.00 = ");
+    EXPECT_NEAR(s.UFs.UFpyield, 0.3651, 1e-4);
+    EXPECT_EQ(s.Results.PlateYieldRow.Label, "Yield, max in point: A:  UF = Sigjd/fyd = ");
+    EXPECT_EQ(s.Results.PlateYieldRow.Values, "112.7/308.7 = ");
+    EXPECT_NEAR(s.UFs.UFt, 0.18976, 1e-5);
+    EXPECT_EQ(s.Results.ThicknessRow.Label, "Point: B:  Sigjd = 112.7 MPa  UF = tmin/t = ");
+    EXPECT_EQ(s.Results.ThicknessRow.Values, "3.80/20.00 = ");
 
-    EXPECT_NEAR(s.uf.UFp1, 0.17765, 1e-5);
-    EXPECT_NEAR(s.uf.UFp2, 0.20698, 1e-5);
-    EXPECT_EQ(s.rows.PlateBucklingRow1.Values, "-30.0/(0.98*172.2) = ");
-    EXPECT_EQ(s.rows.PlateBucklingRow2.Label, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ");
+    EXPECT_NEAR(s.UFs.UFp1, 0.17765, 1e-5);
+    EXPECT_NEAR(s.UFs.UFp2, 0.20698, 1e-5);
+    EXPECT_EQ(s.Results.PlateBucklingRow1.Values, "-30.0/(0.98*172.2) = ");
+    EXPECT_EQ(s.Results.PlateBucklingRow2.Label, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ");
 
-    EXPECT_NEAR(s.values.kg, 9.34, 1e-12);
-    EXPECT_NEAR(s.values.kl, 5.52778, 1e-5);
-    EXPECT_NEAR(s.uf.UFv, 0.0970, 1e-4);
-    EXPECT_EQ(s.rows.ShearRow.Values, "29.3/301.6 = ");
-    EXPECT_EQ(s.rows.ShearRow.Reference, "  < 0.50  (Ch 7.8)");
+    EXPECT_NEAR(s.Values.kg, 9.34, 1e-12);
+    EXPECT_NEAR(s.Values.kl, 5.52778, 1e-5);
+    EXPECT_NEAR(s.UFs.UFv, 0.0970, 1e-4);
+    EXPECT_EQ(s.Results.ShearRow.Values, "29.3/301.6 = ");
+    EXPECT_EQ(s.Results.ShearRow.Reference, "  < 0.50  (Ch 7.8)");
 
-    EXPECT_DOUBLE_EQ(s.values.Tautf, 0);
-    EXPECT_NEAR(s.values.Nsd, 1577.2, 1e-9);
-    EXPECT_NEAR(s.values.pf, 0.20089, 1e-5);
-    EXPECT_NEAR(double(s.input.lkc), 2776.0, 0.05);  // the recommended length is written back
-    EXPECT_NEAR(s.values.Ne, 15718, 1);
-    EXPECT_EQ(s.rows.DeformationRow.Ratio, "0.3 mm ");
+    EXPECT_DOUBLE_EQ(s.Values.Tautf, 0);
+    EXPECT_NEAR(s.Values.Nsd, 1577.2, 1e-9);
+    EXPECT_NEAR(s.Values.pf, 0.20089, 1e-5);
+    EXPECT_NEAR(double(s.Input.lkc), 2776.0, 0.05);  // the recommended length is written back
+    EXPECT_NEAR(s.Values.Ne, 15718, 1);
+    EXPECT_EQ(s.Results.DeformationRow.Ratio, "0.3 mm ");
 
     // Every usage factor of the run was computed and the case passes.
-    for (double uf : {s.uf.UF1s, s.uf.UF2s, s.uf.UF2p, s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs}) {
+    for (double uf : {s.UFs.UF1s, s.UFs.UF2s, s.UFs.UF2p, s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs}) {
         EXPECT_GE(uf, 0);
         EXPECT_LE(uf, 1.0);
     }
-    EXPECT_EQ(s.uf.GoverningBucklingUF, s.uf.InteractionUF);
-    EXPECT_GT(s.uf.GoverningBucklingUF, 0);
+    EXPECT_EQ(s.UFs.GoverningBucklingUF, s.UFs.InteractionUF);
+    EXPECT_GT(s.UFs.GoverningBucklingUF, 0);
 }
 
 }  // namespace
@@ -129,22 +129,22 @@ namespace {
 TEST(DefaultCase, RunsOnTheShippedTables) {
     StiffenerState s;
     SetDefaultInput(s);
-    ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, s.tables).ok());
-    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, s.materials).ok());
-    s.memberMaterials = s.materials;
+    ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, s.Profiles).ok());
+    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, s.Materials).ok());
+    s.MemberMaterials = s.Materials;
     PlateYield(s);
     s = fixture::Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
-    EXPECT_EQ(s.input.fyp, 315.0f);
-    EXPECT_EQ(s.stiffener.Label, "L 150x90x9.0x9.0");
-    EXPECT_NEAR(s.uf.UFpyield, 0.41142, 1e-5);
-    for (double uf : {s.uf.UF1s, s.uf.UF1p, s.uf.UF2s, s.uf.UF2p, s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs,
-                      s.uf.UFp1, s.uf.UFp2, s.uf.UFplat, double(s.uf.UFt)})
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_EQ(s.Input.fyp, 315.0f);
+    EXPECT_EQ(s.CurrentStiffener.Label, "L 150x90x9.0x9.0");
+    EXPECT_NEAR(s.UFs.UFpyield, 0.41142, 1e-5);
+    for (double uf : {s.UFs.UF1s, s.UFs.UF1p, s.UFs.UF2s, s.UFs.UF2p, s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs,
+                      s.UFs.UFp1, s.UFs.UFp2, s.UFs.UFplat, double(s.UFs.UFt)})
         EXPECT_NE(uf, common::kNotComputed);
     ComputeStiffenerCapacityCurve(s);
     ComputePlateCapacityCurve(s);
-    EXPECT_TRUE(s.capacity.Stiffener.Complete) << s.capacity.Stiffener.Message;
-    EXPECT_TRUE(s.capacity.Plate.Complete) << s.capacity.Plate.Message;
+    EXPECT_TRUE(s.Capacity.Stiffener.Complete) << s.Capacity.Stiffener.Message;
+    EXPECT_TRUE(s.Capacity.Plate.Complete) << s.Capacity.Plate.Message;
 }
 
 }  // namespace

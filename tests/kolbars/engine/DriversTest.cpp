@@ -15,10 +15,10 @@ using fixture::StartedState;
 // third Lg only when Lg is below s1 + s2 = 2000.
 TEST(CorrectGeometry, OneCorrectionPerCheck) {
     StiffenerState s = StartedState();
-    s.input.s1 = 1200;
-    s.input.s2 = 1500;
-    s.input.l = 1000;
-    s.input.Lg = 1500;
+    s.Input.s1 = 1200;
+    s.Input.s2 = 1500;
+    s.Input.l = 1000;
+    s.Input.Lg = 1500;
     common::RecordingNotifier notes;
     CorrectGeometry(s, notes);
     CorrectGeometry(s, notes);
@@ -28,19 +28,19 @@ TEST(CorrectGeometry, OneCorrectionPerCheck) {
     EXPECT_EQ(notes.texts[0], " s1 <= l, Program corrects the value  ");
     EXPECT_EQ(notes.texts[1], " s2 <= l, Program corrects the value   ");
     EXPECT_EQ(notes.texts[2], " Lg >= (s1 + s2), Program corrects the value ");
-    EXPECT_DOUBLE_EQ(double(s.input.s1), 1000);
-    EXPECT_DOUBLE_EQ(double(s.input.s2), 1000);
-    EXPECT_EQ(s.input.Lg, 2000.0f);
-    EXPECT_DOUBLE_EQ(s.stresses.SpacingSum, 2000);
+    EXPECT_DOUBLE_EQ(double(s.Input.s1), 1000);
+    EXPECT_DOUBLE_EQ(double(s.Input.s2), 1000);
+    EXPECT_EQ(s.Input.Lg, 2000.0f);
+    EXPECT_DOUBLE_EQ(s.Stresses.SpacingSum, 2000);
 }
 
 TEST(CorrectGeometry, EqualValuesAreAccepted) {
     StiffenerState s = StartedState();
-    s.input.s1 = 1000; s.input.s2 = 1000; s.input.l = 1000; s.input.Lg = 2000;
+    s.Input.s1 = 1000; s.Input.s2 = 1000; s.Input.l = 1000; s.Input.Lg = 2000;
     common::RecordingNotifier notes;
     CorrectGeometry(s, notes);
     EXPECT_TRUE(notes.texts.empty());
-    EXPECT_EQ(s.hints.CorrectedBox, WindowHints::Box::None);
+    EXPECT_EQ(s.Hints.CorrectedBox, WindowHints::Box::None);
 }
 
 // The yield view still runs the whole chain; the deformation box is hidden and
@@ -48,20 +48,20 @@ TEST(CorrectGeometry, EqualValuesAreAccepted) {
 // evaluated.
 TEST(Recalculate, ResultViews) {
     StiffenerState s = StartedState();
-    s.input.ResultView = 1;
-    s.input.SigyA = -250; s.input.SigyC = -250;  // Eq 7.16 fails
+    s.Input.ResultView = 1;
+    s.Input.SigyA = -250; s.Input.SigyC = -250;  // Eq 7.16 fails
     common::RecordingNotifier notes;
     Recalculate(s, notes);
-    EXPECT_FALSE(s.hints.DeformationBoxVisible);
-    EXPECT_EQ(s.uf.UF2p, kNotComputed);
-    EXPECT_FALSE(s.CalcErrorText.empty());
+    EXPECT_FALSE(s.Hints.DeformationBoxVisible);
+    EXPECT_EQ(s.UFs.UF2p, kNotComputed);
+    EXPECT_TRUE(s.Status.NotEvaluated());
     EXPECT_TRUE(notes.texts.empty());
-    s.input.ResultView = 2;
+    s.Input.ResultView = 2;
     Recalculate(s, notes);
     EXPECT_EQ(notes.texts.size(), 1u);
-    s.input.ResultView = 0;
+    s.Input.ResultView = 0;
     Recalculate(s, notes);
-    EXPECT_TRUE(s.hints.DeformationBoxVisible);
+    EXPECT_TRUE(s.Hints.DeformationBoxVisible);
     EXPECT_EQ(notes.texts.size(), 2u);
 }
 
@@ -69,17 +69,17 @@ TEST(Recalculate, ResultViews) {
 // values stay those of the previous run.
 TEST(RecalculateQuiet, YieldViewKeepsTheBucklingValues) {
     StiffenerState s = Recalculated(StartedState());
-    const double uf2p = s.uf.UF2p;
-    const std::string row = s.rows.InteractionRowUF2p.Values;
-    s.input.ResultView = 1;
-    s.input.SigxA = -150;
-    s.input.SigxB = -150;
-    const double ysBefore = s.uf.UFys;
+    const double uf2p = s.UFs.UF2p;
+    const std::string row = s.Results.InteractionRowUF2p.Values;
+    s.Input.ResultView = 1;
+    s.Input.SigxA = -150;
+    s.Input.SigxB = -150;
+    const double ysBefore = s.UFs.UFys;
     common::SilentNotifier silent;
     RecalculateQuiet(s, silent);
-    EXPECT_DOUBLE_EQ(s.uf.UF2p, uf2p);
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Values, row);
-    EXPECT_GT(s.uf.UFys, ysBefore);
+    EXPECT_DOUBLE_EQ(s.UFs.UF2p, uf2p);
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Values, row);
+    EXPECT_GT(s.UFs.UFys, ysBefore);
 }
 
 // A check that cannot be evaluated leaves no stale or partial number: a
@@ -88,39 +88,39 @@ TEST(RecalculateQuiet, YieldViewKeepsTheBucklingValues) {
 // run with a good row is clean again.
 TEST(Recalculate, FailedStepShowsNoStaleNumbers) {
     StiffenerState s = Recalculated(StartedState());
-    ASSERT_GT(s.uf.UF2p, 0);
-    s.input.LRow = 7;
+    ASSERT_GT(s.UFs.UF2p, 0);
+    s.Input.LRow = 7;
     common::RecordingNotifier notes;
     Recalculate(s, notes);
-    EXPECT_EQ(s.CalcErrorText.rfind("Error:  the stiffener profile could not be evaluated", 0), 0u) << s.CalcErrorText;
-    for (double uf : {s.uf.UF1s, s.uf.UF2p, s.uf.GoverningBucklingUF, s.uf.UFp1, s.uf.UFyp, s.uf.UFzs,
-                      s.uf.StiffenerCurveUF})
+    EXPECT_EQ(s.Status.Reason().rfind("Error:  the stiffener profile could not be evaluated", 0), 0u) << s.Status.Reason();
+    for (double uf : {s.UFs.UF1s, s.UFs.UF2p, s.UFs.GoverningBucklingUF, s.UFs.UFp1, s.UFs.UFyp, s.UFs.UFzs,
+                      s.UFs.StiffenerCurveUF})
         EXPECT_DOUBLE_EQ(uf, kNotComputed);
-    for (const ResultRow* r : {&s.rows.InteractionRowUF2p, &s.rows.PlateBucklingRow1, &s.rows.StiffenerYieldRowP}) {
+    for (const ResultRow* r : {&s.Results.InteractionRowUF2p, &s.Results.PlateBucklingRow1, &s.Results.StiffenerYieldRowP}) {
         EXPECT_EQ(r->Ratio, "n/a");
         EXPECT_EQ(r->Colour, common::kColourRed);
     }
     // The plate fields' breadths come from the profile too.
-    EXPECT_DOUBLE_EQ(s.uf.UFpyield, kNotComputed);
-    EXPECT_EQ(s.rows.ThicknessRow.Ratio, "n/a");
+    EXPECT_DOUBLE_EQ(s.UFs.UFpyield, kNotComputed);
+    EXPECT_EQ(s.Results.ThicknessRow.Ratio, "n/a");
     ASSERT_EQ(notes.texts.size(), 1u);
 
-    s.input.LRow = 0;
+    s.Input.LRow = 0;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
-    EXPECT_GT(s.uf.UF2p, 0);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_GT(s.UFs.UF2p, 0);
 }
 
 // A zero plate thickness (the boxes warn but keep it) ends the run normally
 // with an error text instead of NaN usage factors.
 TEST(Recalculate, ZeroThicknessEndsNormally) {
     StiffenerState s = StartedState();
-    s.input.t = 0;
+    s.Input.t = 0;
     s = Recalculated(s);
-    EXPECT_FALSE(s.CalcErrorText.empty());
-    for (double uf : {s.uf.UF1s, s.uf.UF2p, double(s.uf.UFt), s.uf.UFyp, s.uf.UFp1})
+    EXPECT_TRUE(s.Status.NotEvaluated());
+    for (double uf : {s.UFs.UF1s, s.UFs.UF2p, double(s.UFs.UFt), s.UFs.UFyp, s.UFs.UFp1})
         EXPECT_FALSE(std::isnan(uf));
-    EXPECT_NE(s.rows.ThicknessRow.Colour, common::kColourGreen);
+    EXPECT_NE(s.Results.ThicknessRow.Colour, common::kColourGreen);
 }
 
 }  // namespace
@@ -136,19 +136,19 @@ namespace {
 TEST(RunBatchCheckChain, MatchesRecalculateAndReportsFailures) {
     StiffenerState r = fixture::Recalculated(fixture::StartedState());
     StiffenerState b = fixture::StartedState();
-    b.section.PlateFlangeWidth = 650;
+    b.Section.PlateFlangeWidth = 650;
     RunBatchCheckChain(b);
-    EXPECT_EQ(b.CalcErrorText, "");
-    EXPECT_DOUBLE_EQ(b.uf.UF2p, r.uf.UF2p);
-    EXPECT_DOUBLE_EQ(b.uf.UFzs, r.uf.UFzs);
-    EXPECT_FLOAT_EQ(b.uf.UFt, r.uf.UFt);
-    EXPECT_EQ(b.rows.InteractionRowUF1s.Values, r.rows.InteractionRowUF1s.Values);
+    EXPECT_FALSE(b.Status.NotEvaluated()) << b.Status.Reason();
+    EXPECT_DOUBLE_EQ(b.UFs.UF2p, r.UFs.UF2p);
+    EXPECT_DOUBLE_EQ(b.UFs.UFzs, r.UFs.UFzs);
+    EXPECT_FLOAT_EQ(b.UFs.UFt, r.UFs.UFt);
+    EXPECT_EQ(b.Results.InteractionRowUF1s.Values, r.Results.InteractionRowUF1s.Values);
 
-    b.input.s1 = 0;
-    b.input.s2 = 0;  // spacing sum 0
+    b.Input.s1 = 0;
+    b.Input.s2 = 0;  // spacing sum 0
     RunBatchCheckChain(b);
-    EXPECT_FALSE(b.CalcErrorText.empty());
-    EXPECT_DOUBLE_EQ(b.uf.UF2p, common::kNotComputed);
+    EXPECT_TRUE(b.Status.NotEvaluated());
+    EXPECT_DOUBLE_EQ(b.UFs.UF2p, common::kNotComputed);
 }
 
 }  // namespace

@@ -23,21 +23,21 @@ using fixture::StartedState;
 // point 1, dA = rho tw hw = 423 mm2 off the areas at the support.
 TEST(EdgeBranches, WebReducedUnderShear) {
     StiffenerState s = Recalculated(StartedState());
-    ASSERT_NEAR(s.section.Vrd, 301.56, 0.01);
-    s.input.ConsiderShear = 1;
-    s.input.psd = static_cast<float>(0.75 * s.section.Vrd / 975);
+    ASSERT_NEAR(s.Section.Vrd, 301.56, 0.01);
+    s.Input.ConsiderShear = 1;
+    s.Input.psd = static_cast<float>(0.75 * s.Section.Vrd / 975);
     s = Recalculated(s);
-    const EffectiveStiffenerSection& e = s.section;
-    EXPECT_NEAR(s.uf.UFv, 0.75, 1e-6);
+    const EffectiveStiffenerSection& e = s.Section;
+    EXPECT_NEAR(s.UFs.UFv, 0.75, 1e-6);
     EXPECT_NEAR(e.WebReduction, 25.0, 1e-3);
     EXPECT_NEAR(e.Wep2 - e.Wep1, 13254, 0.05);
     EXPECT_NEAR(e.Wes2 - e.Wes1, 13254, 0.05);
     EXPECT_NEAR(e.WpField - e.WpSupport, 13254, 0.05);
     EXPECT_NEAR(e.Ae - e.AeSupport, 423, 0.01);
-    EXPECT_NEAR(s.stiffener.Ax - e.AxSupport, 423, 1e-3);
-    EXPECT_EQ(s.rows.WebReductionNote, " (Webarea reduced by 25.0 %)");
-    EXPECT_EQ(s.rows.ShearRow.Ratio, "0.75");
-    EXPECT_EQ(s.rows.ShearRow.Colour, common::kColourGreen);  // against UF = 1.00 when shear is considered
+    EXPECT_NEAR(s.CurrentStiffener.Ax - e.AxSupport, 423, 1e-3);
+    EXPECT_EQ(s.Results.WebReductionNote, " (Webarea reduced by 25.0 %)");
+    EXPECT_EQ(s.Results.ShearRow.Ratio, "0.75");
+    EXPECT_EQ(s.Results.ShearRow.Colour, common::kColourGreen);  // against UF = 1.00 when shear is considered
 
 }
 
@@ -53,16 +53,16 @@ TEST(EdgeBranches, LateralPressureTakesTheLargerTransverseStress) {
     for (const auto& [sigyA, sigyC] : {std::pair{-200.0, 0.0}, std::pair{0.0, -200.0}}) {
         SCOPED_TRACE(sigyA);
         StiffenerState s = StartedState();
-        s.input.SigyA = sigyA;
-        s.input.SigyC = static_cast<float>(sigyC);
-        s.input.psd = 0.3;
+        s.Input.SigyA = sigyA;
+        s.Input.SigyC = static_cast<float>(sigyC);
+        s.Input.psd = 0.3;
         s = Recalculated(s);
-        EXPECT_NEAR(s.uf.UFplat1, 0.274688, 1e-6);
-        EXPECT_NEAR(s.uf.UFplat2, 0.368197, 1e-6);
-        EXPECT_NEAR(s.uf.UFplat, 0.368197, 1e-6);
-        EXPECT_EQ(s.rows.LateralPressureRow.Label, "Lateral: PL2 - UF = p/pRd = ");
-        EXPECT_EQ(s.rows.LateralPressureRow.Values, "0.300/0.815 = ");
-        EXPECT_EQ(s.rows.LateralPressureRow.Ratio, "0.37");
+        EXPECT_NEAR(s.UFs.UFplat1, 0.274688, 1e-6);
+        EXPECT_NEAR(s.UFs.UFplat2, 0.368197, 1e-6);
+        EXPECT_NEAR(s.UFs.UFplat, 0.368197, 1e-6);
+        EXPECT_EQ(s.Results.LateralPressureRow.Label, "Lateral: PL2 - UF = p/pRd = ");
+        EXPECT_EQ(s.Results.LateralPressureRow.Values, "0.300/0.815 = ");
+        EXPECT_EQ(s.Results.LateralPressureRow.Ratio, "0.37");
     }
 }
 
@@ -77,33 +77,33 @@ TEST(EdgeBranches, LateralPressureTakesTheLargerTransverseStress) {
 // stiffener-side set is run once more on its own to read its rows.
 TEST(EdgeBranches, SnipedNzAboveTheMomentTakesEq763) {
     StiffenerState s = StartedState();
-    s.input.SnipedStiffener = 1;
-    s.input.SigxA = -120;
-    s.input.SigxB = -120;
-    s.input.psd = -0.02;
+    s.Input.SnipedStiffener = 1;
+    s.Input.SigxA = -120;
+    s.Input.SigxB = -120;
+    s.Input.psd = -0.02;
     s = Recalculated(s);
-    const StiffenerCheckValues& v = s.values;
-    const double z = s.section.ZStar;
+    const StiffenerCheckValues& v = s.Values;
+    const double z = s.Section.ZStar;
     EXPECT_NEAR(v.Nsd, 1560, 1e-9);
-    EXPECT_NEAR(z, s.section.zp / 1000, 1e-7);
-    ASSERT_LT(double(s.input.psd) - v.p0, 0);
+    EXPECT_NEAR(z, s.Section.zp / 1000, 1e-7);
+    ASSERT_LT(double(s.Input.psd) - v.p0, 0);
     ASSERT_LT(double(v.M2Sdmin), v.Nsd * z);
-    const double plateSide = s.uf.GoverningBucklingUF;
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.59)");
+    const double plateSide = s.UFs.GoverningBucklingUF;
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.59)");
 
     const float stiffenerSide = CheckInteractionEq761(s);
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.63)");
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.64)");
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.63)");
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.64)");
     const double amp = 1 - v.Nsd / double(v.Ne);
     const double bending = v.Nsd * z - double(v.M2Sdmin);
     ASSERT_GT(bending, 0);
     const double uf2s = v.Nsd / v.NksRd2 - 2 * v.Nsd / v.NRd2 + bending / (v.Mst2Rd * amp) + double(v.u);
     const double uf2p = v.Nsd / v.NkpRd2 + bending / (v.Mp2Rd * amp) + double(v.u);
-    EXPECT_NEAR(s.uf.UF2s, uf2s, 1e-9);
-    EXPECT_NEAR(s.uf.UF2p, uf2p, 1e-9);
+    EXPECT_NEAR(s.UFs.UF2s, uf2s, 1e-9);
+    EXPECT_NEAR(s.UFs.UF2p, uf2p, 1e-9);
     EXPECT_NEAR(stiffenerSide, std::max(uf2s, uf2p), 1e-6);
     EXPECT_GT(plateSide, stiffenerSide);  // why Eq 7.59 stood
-    EXPECT_EQ(s.uf.UF1s, common::kNotComputed);
+    EXPECT_EQ(s.UFs.UF1s, common::kNotComputed);
 }
 
 // The outline of the section with its plate: corners of the plate and the
@@ -125,11 +125,11 @@ TEST(EdgeBranches, SectionOutlineOfEachBuiltUpKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         StiffenerState s = StartedState();
-        s.input.ProfileType = c.kind;
+        s.Input.ProfileType = c.kind;
         s = Recalculated(s);
-        ASSERT_EQ(s.CalcErrorText, "");
-        const SectionOutline& o = s.outline;
-        const double se = s.section.se, mid = se / 2;
+        ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+        const SectionOutline& o = s.Outline;
+        const double se = s.Section.se, mid = se / 2;
         ASSERT_EQ(o.RectangleCount, c.rects);
         EXPECT_EQ(o.PolygonCount, 0);
         // Rectangle 1: the effective plate, (0, 0) to (se, t).
@@ -156,7 +156,7 @@ TEST(EdgeBranches, SectionOutlineOfEachBuiltUpKind) {
 TEST(EdgeBranches, CurveBoundEqualToTheLimitStep) {
     StiffenerState s = Recalculated(StartedState());
     ComputeStiffenerCapacityCurve(s);
-    const CapacityCurve wide = s.capacity.Stiffener;
+    const CapacityCurve wide = s.Capacity.Stiffener;
     ASSERT_TRUE(wide.Complete);
     const int sigxSteps = static_cast<int>(std::lround(-wide.SigxLimit / 10));
     const int sigySteps = static_cast<int>(std::lround(-wide.SigyLimit / 5));
@@ -164,16 +164,16 @@ TEST(EdgeBranches, CurveBoundEqualToTheLimitStep) {
     ASSERT_GT(sigySteps, 1);
 
     ComputeStiffenerCapacityCurve(s, CurveBounds{sigxSteps, sigySteps});
-    const CapacityCurve& exact = s.capacity.Stiffener;
+    const CapacityCurve& exact = s.Capacity.Stiffener;
     EXPECT_TRUE(exact.Complete) << exact.Message;
     EXPECT_EQ(exact.SigxLimit, wide.SigxLimit);
     EXPECT_EQ(exact.SigyLimit, wide.SigyLimit);
     EXPECT_EQ(exact.Points, wide.Points);
 
     ComputeStiffenerCapacityCurve(s, CurveBounds{sigxSteps - 1, sigySteps});
-    EXPECT_FALSE(s.capacity.Stiffener.Complete);
+    EXPECT_FALSE(s.Capacity.Stiffener.Complete);
     ComputeStiffenerCapacityCurve(s, CurveBounds{sigxSteps, sigySteps - 1});
-    EXPECT_FALSE(s.capacity.Stiffener.Complete);
+    EXPECT_FALSE(s.Capacity.Stiffener.Complete);
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ inline std::string FixtureDir() { return std::string(MERVANE_TEST_DIR) + "/fixtu
 inline StiffenerState StartedState(const std::string& dir = FixtureDir()) {
     StiffenerState s;
     SetDefaultInput(s);
-    EXPECT_TRUE(common::ReadProfileTables(dir, s.tables).ok());
-    EXPECT_TRUE(common::ReadMaterials(dir, s.materials).ok());
-    s.memberMaterials = s.materials;
+    EXPECT_TRUE(common::ReadProfileTables(dir, s.Profiles).ok());
+    EXPECT_TRUE(common::ReadMaterials(dir, s.Materials).ok());
+    s.MemberMaterials = s.Materials;
     PlateYield(s);
-    SetStiffenerProfile(s, s.input.ProfileType);
+    SetStiffenerProfile(s, s.Input.ProfileType);
     return s;
 }
 

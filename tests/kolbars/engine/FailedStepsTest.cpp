@@ -20,52 +20,52 @@ using fixture::StartedState;
 // The next case with a root is evaluated again.
 TEST(FailedSteps, NoEffectivePlateLeavesNoInteractionNumber) {
     StiffenerState s = StartedState();
-    s.input.ProfileType = kRHS;
-    s.input.SigyA = -300;
-    s.input.SigyC = -300;
+    s.Input.ProfileType = kRHS;
+    s.Input.SigyA = -300;
+    s.Input.SigyC = -300;
     s = Recalculated(s);
-    EXPECT_NE(s.CalcErrorText.find("ref eq 7.16"), std::string::npos) << s.CalcErrorText;
-    EXPECT_FALSE(s.CapacityEvaluated);
-    for (double uf : {s.uf.UF1s, s.uf.UF1p, s.uf.UF2s, s.uf.UF2p, s.uf.GoverningBucklingUF})
+    EXPECT_NE(s.Status.Reason().find("ref eq 7.16"), std::string::npos) << s.Status.Reason();
+    EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
+    for (double uf : {s.UFs.UF1s, s.UFs.UF1p, s.UFs.UF2s, s.UFs.UF2p, s.UFs.GoverningBucklingUF})
         EXPECT_EQ(uf, kNotComputed);
-    for (const ResultRow* r : {&s.rows.InteractionRowUF1s, &s.rows.InteractionRowUF1p, &s.rows.InteractionRowUF2s,
-                               &s.rows.InteractionRowUF2p}) {
+    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
+                               &s.Results.InteractionRowUF2p}) {
         EXPECT_EQ(r->Ratio, "n/a") << r->Label;
         EXPECT_EQ(r->Colour, common::kColourRed) << r->Label;
         // Written as a failing line's comparison: "n/a > 1.00 (Eq 7.50)", never "<".
         EXPECT_EQ(r->Reference.rfind("  > ", 0), 0u) << r->Reference;
     }
-    EXPECT_NE(s.uf.UFpyield, kNotComputed);
-    EXPECT_NE(s.uf.UFys, kNotComputed);
+    EXPECT_NE(s.UFs.UFpyield, kNotComputed);
+    EXPECT_NE(s.UFs.UFys, kNotComputed);
 
     // The batch chain of the same case says the same.
     StiffenerState b = StartedState();
-    b.input.ProfileType = kRHS;
-    b.input.SigyA = -300;
-    b.input.SigyC = -300;
+    b.Input.ProfileType = kRHS;
+    b.Input.SigyA = -300;
+    b.Input.SigyC = -300;
     const BatchChainOutcome chain = RunBatchCheckChain(b);
     EXPECT_TRUE(chain.profileBuilt);
     EXPECT_EQ(chain.failure, "");  // no step threw: the row is written, its capacity cells are not
-    EXPECT_FALSE(b.CapacityEvaluated);
-    EXPECT_EQ(b.uf.UF2p, kNotComputed);
+    EXPECT_TRUE(b.CapacityStatus.NotEvaluated());
+    EXPECT_EQ(b.UFs.UF2p, kNotComputed);
 
-    s.input.SigyA = -30;
-    s.input.SigyC = -30;
+    s.Input.SigyA = -30;
+    s.Input.SigyC = -30;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
-    EXPECT_TRUE(s.CapacityEvaluated);
-    EXPECT_GT(s.uf.UF2p, 0);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_FALSE(s.CapacityStatus.NotEvaluated());
+    EXPECT_GT(s.UFs.UF2p, 0);
 }
 
 // The yield view runs the whole chain too and shows no error box; the
 // buckling and the combined view show one.
 TEST(FailedSteps, ErrorBoxByView) {
     StiffenerState s = StartedState();
-    s.input.SigyA = -250;
-    s.input.SigyC = -250;  // Eq 7.16 fails
+    s.Input.SigyA = -250;
+    s.Input.SigyC = -250;  // Eq 7.16 fails
     common::RecordingNotifier notes;
     for (int view : {1, 2, 0}) {
-        s.input.ResultView = static_cast<std::int16_t>(view);
+        s.Input.ResultView = static_cast<std::int16_t>(view);
         RecalculateChecks(s, notes);
         EXPECT_TRUE(notes.texts.empty());  // the chain itself shows nothing
         ShowCalcError(s, notes);
@@ -82,7 +82,7 @@ TEST(FailedSteps, ErrorBoxByView) {
 // whose largest usage factors tie that closely.
 TEST(FailedSteps, TorsionalStrengthFromTheSingleFET) {
     const StiffenerState s = Recalculated(StartedState());
-    const StiffenerCheckValues& v = s.values;
+    const StiffenerCheckValues& v = s.Values;
     ASSERT_NEAR(v.fET, 639.944, 1e-3);
     const double fys = 355, lamT = std::sqrt(fys / double(v.fET));
     const double mu = 0.35 * (lamT - 0.6), phi = 1 + mu + lamT * lamT;

@@ -59,7 +59,7 @@ using fixture::StartedState;
 //   A > B: Eq 7.50 is written last; the governing value is UF1s = 0.871886.
 TEST(HandWorked, ContinuousCapacityAndInteraction) {
     const StiffenerState s = Recalculated(StartedState());
-    const StiffenerCheckValues& v = s.values;
+    const StiffenerCheckValues& v = s.Values;
     EXPECT_NEAR(v.pf, 0.200894, 1e-6);
     EXPECT_NEAR(v.lk, 2776.00, 0.01);
     EXPECT_NEAR(v.n, 0.395611, 1e-6);
@@ -85,15 +85,15 @@ TEST(HandWorked, ContinuousCapacityAndInteraction) {
     EXPECT_NEAR(v.Ms2Rd, 93.6781, 1e-4);
     EXPECT_NEAR(v.u, 0.050371, 1e-6);
 
-    EXPECT_NEAR(s.uf.UF1s, 0.871886, 2e-6);
-    EXPECT_NEAR(s.uf.UF1p, -0.164766, 2e-6);
-    EXPECT_NEAR(s.uf.UF2s, 0.030198, 2e-6);
-    EXPECT_NEAR(s.uf.UF2p, 0.475482, 2e-6);
-    EXPECT_NEAR(s.uf.GoverningBucklingUF, 0.871886, 2e-6);
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Ratio, "0.87");
-    EXPECT_EQ(s.rows.InteractionRowUF1p.Ratio, "-0.16");
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.53)");
-    EXPECT_EQ(s.rows.InteractionRowUF1p.Values,
+    EXPECT_NEAR(s.UFs.UF1s, 0.871886, 2e-6);
+    EXPECT_NEAR(s.UFs.UF1p, -0.164766, 2e-6);
+    EXPECT_NEAR(s.UFs.UF2s, 0.030198, 2e-6);
+    EXPECT_NEAR(s.UFs.UF2p, 0.475482, 2e-6);
+    EXPECT_NEAR(s.UFs.GoverningBucklingUF, 0.871886, 2e-6);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Ratio, "0.87");
+    EXPECT_EQ(s.Results.InteractionRowUF1p.Ratio, "-0.16");
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.53)");
+    EXPECT_EQ(s.Results.InteractionRowUF1p.Values,
               "1577.2/3939.3-2*1577.2/4743.6+(31.1-1577.2*0.000)/(699.6*(1-1577.2/15718.4))+0.050 = ");
 }
 
@@ -112,11 +112,11 @@ TEST(HandWorked, ContinuousCapacityAndInteraction) {
 //   Ms2Rd = (317257.6 - 16150.82)*339.566/1.15/1e6 = 88.9092.
 TEST(HandWorked, ResistancesUnderTheWebReduction) {
     StiffenerState s = StartedState();
-    s.input.ConsiderShear = 1;
-    s.input.psd = 0.24;
+    s.Input.ConsiderShear = 1;
+    s.Input.psd = 0.24;
     s = Recalculated(s);
-    ASSERT_NEAR(s.uf.UFv, 0.775971, 1e-6);
-    const StiffenerCheckValues& v = s.values;
+    ASSERT_NEAR(s.UFs.UFv, 0.775971, 1e-6);
+    const StiffenerCheckValues& v = s.Values;
     const struct {
         const char* name;
         double value, byHand, tolerance;
@@ -138,15 +138,15 @@ TEST(HandWorked, ResistancesUnderTheWebReduction) {
 //            UF2p = -0.189504; B = 0.703216 > A: Eq 7.54 stands.
 TEST(HandWorked, PressureOnTheStiffenerSide) {
     StiffenerState s = StartedState();
-    s.input.psd = -0.03;
+    s.Input.psd = -0.03;
     s = Recalculated(s);
-    EXPECT_NEAR(s.values.psdPlusP0, 0.0038727, 1e-7);
-    EXPECT_NEAR(s.uf.UF1s, 0.206900, 2e-6);
-    EXPECT_NEAR(s.uf.UF1p, 0.500220, 2e-6);
-    EXPECT_NEAR(s.uf.UF2s, 0.703216, 2e-6);
-    EXPECT_NEAR(s.uf.UF2p, -0.189504, 2e-6);
-    EXPECT_NEAR(s.uf.GoverningBucklingUF, 0.703216, 2e-6);
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.56)");
+    EXPECT_NEAR(s.Values.psdPlusP0, 0.0038727, 1e-7);
+    EXPECT_NEAR(s.UFs.UF1s, 0.206900, 2e-6);
+    EXPECT_NEAR(s.UFs.UF1p, 0.500220, 2e-6);
+    EXPECT_NEAR(s.UFs.UF2s, 0.703216, 2e-6);
+    EXPECT_NEAR(s.UFs.UF2p, -0.189504, 2e-6);
+    EXPECT_NEAR(s.UFs.GoverningBucklingUF, 0.703216, 2e-6);
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.56)");
 }
 
 // psd = p0 > 0 (p0 does not depend on psd here, so the p0 of a first run is
@@ -157,18 +157,18 @@ TEST(HandWorked, PressureOnTheStiffenerSide) {
 //   UF1s = 1577.2/3384.98 + 33.0259/(97.9361*(1 - 1577.2/16050.99)) + 0.050371 = 0.890277.
 TEST(HandWorked, PressureEqualToTheEquivalentPressure) {
     StiffenerState s = Recalculated(StartedState());
-    s.input.psd = s.values.p0;
+    s.Input.psd = s.Values.p0;
     s = Recalculated(s);
-    EXPECT_EQ(s.values.psdMinusP0, 0.0f);
-    EXPECT_DOUBLE_EQ(s.values.M1Sdmin, 0);
-    EXPECT_NEAR(s.values.lk, 2747.09, 0.01);
-    EXPECT_NEAR(s.uf.UF1s, 0.890277, 2e-6);
-    EXPECT_NEAR(s.uf.GoverningBucklingUF, 0.890277, 2e-6);
-    for (const ResultRow* r : {&s.rows.InteractionRowUF1s, &s.rows.InteractionRowUF1p, &s.rows.InteractionRowUF2s,
-                               &s.rows.InteractionRowUF2p})
+    EXPECT_EQ(s.Values.psdMinusP0, 0.0f);
+    EXPECT_DOUBLE_EQ(s.Values.M1Sdmin, 0);
+    EXPECT_NEAR(s.Values.lk, 2747.09, 0.01);
+    EXPECT_NEAR(s.UFs.UF1s, 0.890277, 2e-6);
+    EXPECT_NEAR(s.UFs.GoverningBucklingUF, 0.890277, 2e-6);
+    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
+                               &s.Results.InteractionRowUF2p})
         EXPECT_NE(r->Reference.find("(Eq 7.5"), std::string::npos) << r->Reference;
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.50)");
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.53)");
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.50)");
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.53)");
 }
 
 // z* scan of the default case, over i = -zhi .. zlo - 1 with zlo = floor(25.789) = 25
@@ -186,25 +186,25 @@ TEST(HandWorked, PressureEqualToTheEquivalentPressure) {
 //   UF1s = 0.513876, UF1p = -0.214887, UF2s = 0.388209, UF2p = 0.525604.
 TEST(HandWorked, ZStarOptimisation) {
     StiffenerState s = StartedState();
-    s.input.OptimiseZStar = 1;
+    s.Input.OptimiseZStar = 1;
     s = Recalculated(s);
-    EXPECT_EQ(s.section.zlo, 25);
-    EXPECT_EQ(s.section.zhi, 184);
-    EXPECT_FLOAT_EQ(s.section.ZStar, 0.020f);
-    EXPECT_NEAR(s.uf.InteractionUF, 0.525604, 2e-6);
-    EXPECT_NEAR(s.uf.GoverningBucklingUF, 0.525604, 2e-6);
-    EXPECT_NEAR(s.uf.UF1s, 0.513876, 2e-6);
-    EXPECT_NEAR(s.uf.UF1p, -0.214887, 2e-6);
-    EXPECT_NEAR(s.uf.UF2s, 0.388209, 2e-6);
-    EXPECT_NEAR(s.uf.UF2p, 0.525604, 2e-6);
-    EXPECT_EQ(s.rows.InteractionRowUF2p.Values,
+    EXPECT_EQ(s.Section.zlo, 25);
+    EXPECT_EQ(s.Section.zhi, 184);
+    EXPECT_FLOAT_EQ(s.Section.ZStar, 0.020f);
+    EXPECT_NEAR(s.UFs.InteractionUF, 0.525604, 2e-6);
+    EXPECT_NEAR(s.UFs.GoverningBucklingUF, 0.525604, 2e-6);
+    EXPECT_NEAR(s.UFs.UF1s, 0.513876, 2e-6);
+    EXPECT_NEAR(s.UFs.UF1p, -0.214887, 2e-6);
+    EXPECT_NEAR(s.UFs.UF2s, 0.388209, 2e-6);
+    EXPECT_NEAR(s.UFs.UF2p, 0.525604, 2e-6);
+    EXPECT_EQ(s.Results.InteractionRowUF2p.Values,
               "1577.2/3939.3+(15.6+1577.2*0.020)/(699.6*(1-1577.2/15718.4))+0.050 = ");
     // The curves hold the written set: index 19 is z* = 0.020.
-    EXPECT_NEAR(s.curves.UF2pCurve[UsageFactorCurves::Slot(19)], 0.525604, 2e-6);
-    EXPECT_NEAR(s.curves.UF1sCurve[UsageFactorCurves::Slot(18)], 0.531776, 2e-6);
+    EXPECT_NEAR(s.Curves.UF2pCurve[UsageFactorCurves::Slot(19)], 0.525604, 2e-6);
+    EXPECT_NEAR(s.Curves.UF1sCurve[UsageFactorCurves::Slot(18)], 0.531776, 2e-6);
     StiffenerState t = s;
     EXPECT_NEAR(ComputeUsageCurvesEq754(t), 0.463768, 2e-6);
-    EXPECT_FLOAT_EQ(t.section.ZStar, 0.004f);
+    EXPECT_FLOAT_EQ(t.Section.ZStar, 0.004f);
 }
 
 // Sniped: lk = l = 3000, fe = 875.851, fks = 242.991, fkp = 285.816;
@@ -218,18 +218,18 @@ TEST(HandWorked, ZStarOptimisation) {
 //   UF2p = 1300/3819.11 + 72.0382/(699.553*0.903409) + 0.050371 = 0.504753.
 TEST(HandWorked, SnipedInteraction) {
     StiffenerState s = StartedState();
-    s.input.SnipedStiffener = 1;
+    s.Input.SnipedStiffener = 1;
     s = Recalculated(s);
-    EXPECT_NEAR(s.values.fe, 875.851, 1e-3);
-    EXPECT_DOUBLE_EQ(s.values.Nsd, 1300);
-    EXPECT_NEAR(s.values.p0, 0.0226667, 1e-7);
-    EXPECT_NEAR(s.values.M2Sdmax, 38.5125, 1e-4);
-    EXPECT_NEAR(s.values.Ne, 13458.7, 0.1);
-    EXPECT_NEAR(s.uf.UF2s, 0.716857, 2e-6);
-    EXPECT_NEAR(s.uf.UF2p, 0.504753, 2e-6);
-    EXPECT_NEAR(s.uf.GoverningBucklingUF, 0.716857, 2e-6);
-    EXPECT_EQ(s.uf.UF1s, kNotComputed);
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.59)");
+    EXPECT_NEAR(s.Values.fe, 875.851, 1e-3);
+    EXPECT_DOUBLE_EQ(s.Values.Nsd, 1300);
+    EXPECT_NEAR(s.Values.p0, 0.0226667, 1e-7);
+    EXPECT_NEAR(s.Values.M2Sdmax, 38.5125, 1e-4);
+    EXPECT_NEAR(s.Values.Ne, 13458.7, 0.1);
+    EXPECT_NEAR(s.UFs.UF2s, 0.716857, 2e-6);
+    EXPECT_NEAR(s.UFs.UF2p, 0.504753, 2e-6);
+    EXPECT_NEAR(s.UFs.GoverningBucklingUF, 0.716857, 2e-6);
+    EXPECT_EQ(s.UFs.UF1s, kNotComputed);
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Reference, "  < 1.00 (Eq 7.59)");
 }
 
 // Stiffener yield of the default case. Full flange (b = 650): Wp = 2336961,
@@ -256,16 +256,16 @@ TEST(HandWorked, StiffenerYield) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sniped);
         StiffenerState s = StartedState();
-        s.input.SnipedStiffener = c.sniped;
+        s.Input.SnipedStiffener = c.sniped;
         s = Recalculated(s);
-        EXPECT_NEAR(s.uf.UFyp, c.yp, 1e-6);
-        EXPECT_NEAR(s.uf.UFys, c.ys, 1e-6);
-        EXPECT_NEAR(s.uf.UFzp, c.zp, 1e-7);
-        EXPECT_NEAR(s.uf.UFzs, c.zs, 1e-6);
-        EXPECT_NEAR(s.uf.StiffenerCurveUF, std::max(c.yp, c.ys), 1e-6);
-        EXPECT_EQ(s.rows.StiffenerYieldRowS.Label, c.rowS);
-        EXPECT_EQ(s.rows.StiffenerYieldRowP.Label, c.rowP);
-        EXPECT_EQ(s.rows.SectionModulusRowP.Values, c.valuesP);
+        EXPECT_NEAR(s.UFs.UFyp, c.yp, 1e-6);
+        EXPECT_NEAR(s.UFs.UFys, c.ys, 1e-6);
+        EXPECT_NEAR(s.UFs.UFzp, c.zp, 1e-7);
+        EXPECT_NEAR(s.UFs.UFzs, c.zs, 1e-6);
+        EXPECT_NEAR(s.UFs.StiffenerCurveUF, std::max(c.yp, c.ys), 1e-6);
+        EXPECT_EQ(s.Results.StiffenerYieldRowS.Label, c.rowS);
+        EXPECT_EQ(s.Results.StiffenerYieldRowP.Label, c.rowP);
+        EXPECT_EQ(s.Results.SectionModulusRowP.Values, c.valuesP);
     }
 }
 
@@ -278,21 +278,21 @@ TEST(HandWorked, StiffenerYield) {
 // Eq 7.54 set is written.
 TEST(HandWorked, EqualMinimaNearestTheTopWins) {
     StiffenerState s = StartedState();
-    s.input.SigxA = 0;
-    s.input.SigxB = 0;
-    s.input.SigyA = 0;
-    s.input.SigyC = 0;
-    s.input.Tau = 0;
-    s.input.psd = 0.0;
-    s.input.OptimiseZStar = 1;
+    s.Input.SigxA = 0;
+    s.Input.SigxB = 0;
+    s.Input.SigyA = 0;
+    s.Input.SigyC = 0;
+    s.Input.Tau = 0;
+    s.Input.psd = 0.0;
+    s.Input.OptimiseZStar = 1;
     s = Recalculated(s);
-    EXPECT_EQ(s.section.zhi, 184);
-    EXPECT_DOUBLE_EQ(s.values.Nsd, 0);
-    EXPECT_DOUBLE_EQ(s.uf.InteractionUF, 0);
-    EXPECT_FLOAT_EQ(s.section.ZStar, static_cast<float>(-184 * 0.001 + 0.001));
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.54)");
-    EXPECT_NE(s.rows.InteractionRowUF1s.Values.find("(0.0+0.0*-0.183)/("), std::string::npos)
-        << s.rows.InteractionRowUF1s.Values;
+    EXPECT_EQ(s.Section.zhi, 184);
+    EXPECT_DOUBLE_EQ(s.Values.Nsd, 0);
+    EXPECT_DOUBLE_EQ(s.UFs.InteractionUF, 0);
+    EXPECT_FLOAT_EQ(s.Section.ZStar, static_cast<float>(-184 * 0.001 + 0.001));
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.54)");
+    EXPECT_NE(s.Results.InteractionRowUF1s.Values.find("(0.0+0.0*-0.183)/("), std::string::npos)
+        << s.Results.InteractionRowUF1s.Values;
 }
 
 // lamdapl exactly 0.2: fkp is the plate's yield stress, not fr. With the
@@ -302,22 +302,22 @@ TEST(HandWorked, EqualMinimaNearestTheTopWins) {
 // lamdapl above 0.2 and fkp from the column curve, below fr.
 TEST(HandWorked, PlateSideSlendernessAtTwoTenths) {
     StiffenerState s = StartedState();
-    s.input.StiffenerGrade = 0;
+    s.Input.StiffenerGrade = 0;
     s = Recalculated(s);
-    ASSERT_EQ(s.input.fys, 235.0f);
-    const double fr = (355.0 * 20 * s.section.se + 235.0 * 2772) / (2772 + 20.0 * s.section.se);
+    ASSERT_EQ(s.Input.fys, 235.0f);
+    const double fr = (355.0 * 20 * s.Section.se + 235.0 * 2772) / (2772 + 20.0 * s.Section.se);
     EXPECT_NEAR(fr, 333.352, 1e-3);
     const double pi = 3.141593f;
-    const double lk = pi * s.section.ie * std::sqrt(210000 / (fr / 0.04));
-    s.input.OwnValuesContinuous = 1;
-    s.input.lkc = lk;
+    const double lk = pi * s.Section.ie * std::sqrt(210000 / (fr / 0.04));
+    s.Input.OwnValuesContinuous = 1;
+    s.Input.lkc = lk;
     s = Recalculated(s);
-    EXPECT_EQ(s.values.lamdapl, 0.2f);
-    EXPECT_DOUBLE_EQ(s.values.fkp, 355);
-    s.input.lkc = lk * 1.01;
+    EXPECT_EQ(s.Values.lamdapl, 0.2f);
+    EXPECT_DOUBLE_EQ(s.Values.fkp, 355);
+    s.Input.lkc = lk * 1.01;
     s = Recalculated(s);
-    EXPECT_GT(s.values.lamdapl, 0.2f);
-    EXPECT_LT(s.values.fkp, fr);
+    EXPECT_GT(s.Values.lamdapl, 0.2f);
+    EXPECT_LT(s.Values.fkp, fr);
 }
 
 // The aspect factor of the minimum thickness, ka = (1.1 - 0.25 s/l)^2 within
@@ -332,10 +332,10 @@ TEST(HandWorked, AspectFactorFloor) {
     struct Case { double l; float uft; };
     for (const Case c : {Case{700, 0.137095f}, Case{500, 0.136621f}}) {
         StiffenerState s = Recalculated(StartedState());
-        s.input.l = c.l;
+        s.Input.l = c.l;
         CheckPlates(s);
-        EXPECT_NEAR(s.uf.UFt, c.uft, 1e-6) << c.l;
-        EXPECT_EQ(s.rows.ThicknessRow.Label.substr(0, 8), "Point: B") << c.l;
+        EXPECT_NEAR(s.UFs.UFt, c.uft, 1e-6) << c.l;
+        EXPECT_EQ(s.Results.ThicknessRow.Label.substr(0, 8), "Point: B") << c.l;
     }
 }
 
@@ -346,7 +346,7 @@ TEST(HandWorked, AspectFactorFloor) {
 TEST(HandWorked, StiffenerCurveStopsAtItsSigyBound) {
     StiffenerState s = Recalculated(StartedState());
     ComputeStiffenerCapacityCurve(s, CurveBounds{200, 3});
-    const CapacityCurve& c = s.capacity.Stiffener;
+    const CapacityCurve& c = s.Capacity.Stiffener;
     ASSERT_TRUE(c.Computed);
     EXPECT_FALSE(c.Complete);
     ASSERT_GE(c.Points.size(), 2u);
@@ -372,35 +372,35 @@ TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         StiffenerState s = StartedState();
-        c.set(s.input);
+        c.set(s.Input);
         s = Recalculated(s);
-        EXPECT_EQ(s.CalcErrorText, std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
-        for (double v : {s.uf.UF1s, s.uf.UF2p, s.uf.GoverningBucklingUF, s.uf.UFv, s.uf.UFpyield, s.uf.UFp1,
-                         s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs, s.uf.StiffenerCurveUF, double(s.uf.UFt)})
+        EXPECT_EQ(s.Status.Reason(), std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
+        for (double v : {s.UFs.UF1s, s.UFs.UF2p, s.UFs.GoverningBucklingUF, s.UFs.UFv, s.UFs.UFpyield, s.UFs.UFp1,
+                         s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF, double(s.UFs.UFt)})
             EXPECT_EQ(v, kNotComputed);
-        for (const ResultRow* r : {&s.rows.PlateYieldRow, &s.rows.PlateBucklingRow1, &s.rows.InteractionRowUF1s,
-                                   &s.rows.ThicknessRow, &s.rows.StiffenerYieldRowS, &s.rows.SectionModulusRowS})
+        for (const ResultRow* r : {&s.Results.PlateYieldRow, &s.Results.PlateBucklingRow1, &s.Results.InteractionRowUF1s,
+                                   &s.Results.ThicknessRow, &s.Results.StiffenerYieldRowS, &s.Results.SectionModulusRowS})
             EXPECT_EQ(r->Colour, common::kColourRed) << r->Label;
 
         StiffenerState b = StartedState();
-        c.set(b.input);
+        c.set(b.Input);
         RunBatchCheckChain(b);
-        EXPECT_EQ(b.uf.GoverningBucklingUF, kNotComputed);
-        EXPECT_EQ(b.uf.UFt, static_cast<float>(kNotComputed));
-        EXPECT_FALSE(b.CalcErrorText.empty());
+        EXPECT_EQ(b.UFs.GoverningBucklingUF, kNotComputed);
+        EXPECT_EQ(b.UFs.UFt, static_cast<float>(kNotComputed));
+        EXPECT_TRUE(b.Status.NotEvaluated());
     }
 
     // A stiffener yield stress below 0 makes the required moment of inertia
     // of Eq 9.3 negative: the stiffness ratio is not evaluated.
     StiffenerState s = StartedState();
-    s.input.SnipedStiffener = 1;
-    s.input.StiffnessControl = 1;
-    s.input.StiffenerGrade = 3;
-    s.input.fys = -355;
+    s.Input.SnipedStiffener = 1;
+    s.Input.StiffnessControl = 1;
+    s.Input.StiffenerGrade = 3;
+    s.Input.fys = -355;
     s = Recalculated(s);
-    EXPECT_EQ(s.uf.UFstiffness, static_cast<float>(kNotComputed));
-    EXPECT_EQ(s.rows.StiffnessRow.Ratio, "n/a");
-    EXPECT_EQ(s.rows.StiffnessRow.Colour, common::kColourRed);
+    EXPECT_EQ(s.UFs.UFstiffness, static_cast<float>(kNotComputed));
+    EXPECT_EQ(s.Results.StiffnessRow.Ratio, "n/a");
+    EXPECT_EQ(s.Results.StiffnessRow.Colour, common::kColourRed);
 }
 
 // A moment factor of the user's below 0 turns the bending stresses and the
@@ -409,21 +409,21 @@ TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
 // yield check is not evaluated; without one no moment acts and it runs.
 TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     StiffenerState s = StartedState();
-    s.input.OwnValuesContinuous = 1;
-    s.input.Km1Continuous = -12;
-    s.input.Km2Continuous = -24;
+    s.Input.OwnValuesContinuous = 1;
+    s.Input.Km1Continuous = -12;
+    s.Input.Km2Continuous = -24;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
-    for (double v : {s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs, s.uf.StiffenerCurveUF}) EXPECT_EQ(v, kNotComputed);
-    for (const ResultRow* r : {&s.rows.StiffenerYieldRowS, &s.rows.StiffenerYieldRowP, &s.rows.SectionModulusRowP,
-                               &s.rows.SectionModulusRowS}) {
+    EXPECT_EQ(s.Status.Reason(), "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
+    for (double v : {s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF}) EXPECT_EQ(v, kNotComputed);
+    for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP, &s.Results.SectionModulusRowP,
+                               &s.Results.SectionModulusRowS}) {
         EXPECT_EQ(r->Ratio, "n/a");
         EXPECT_EQ(r->Colour, common::kColourRed);
     }
-    s.input.psd = 0.0;
+    s.Input.psd = 0.0;
     s = Recalculated(s);
-    EXPECT_EQ(s.CalcErrorText, "");
-    EXPECT_NEAR(s.uf.UFys, 100.0 / 355 * 1.15, 1e-7);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_NEAR(s.UFs.UFys, 100.0 / 355 * 1.15, 1e-7);
 }
 
 // Shear row without shear considered: the allowed value is 0.5 UF. Vrd =
@@ -432,17 +432,17 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
 // considering shear is enabled, and no web-area note is written.
 TEST(HandWorked, ShearRowAgainstHalfTheAllowedValue) {
     StiffenerState s = Recalculated(StartedState());
-    ASSERT_NEAR(s.section.Vrd, 301.56, 0.01);
-    s.input.psd = 0.75 * s.section.Vrd / 975;
+    ASSERT_NEAR(s.Section.Vrd, 301.56, 0.01);
+    s.Input.psd = 0.75 * s.Section.Vrd / 975;
     s = Recalculated(s);
-    const ResultRow& r = s.rows.ShearRow;
+    const ResultRow& r = s.Results.ShearRow;
     EXPECT_EQ(r.Label, "Shear check:  Vsd/Vrd = ");
     EXPECT_EQ(r.Values, "226.2/301.6 = ");
     EXPECT_EQ(r.Ratio, "0.75");
     EXPECT_EQ(r.Reference, "  > 0.50  (Ch 7.8)");
     EXPECT_EQ(r.Colour, common::kColourRed);
-    EXPECT_TRUE(s.hints.ShearBoxEnabled);
-    EXPECT_EQ(s.rows.WebReductionNote, "");
+    EXPECT_TRUE(s.Hints.ShearBoxEnabled);
+    EXPECT_EQ(s.Results.WebReductionNote, "");
 }
 
 // A sniped stiffener whose capacity check cannot be evaluated shows no support
@@ -450,16 +450,16 @@ TEST(HandWorked, ShearRowAgainstHalfTheAllowedValue) {
 // stay on show or in the usage factors.
 TEST(HandWorked, SnipedRunNotEvaluatedKeepsNoSupportRows) {
     StiffenerState s = Recalculated(StartedState());
-    ASSERT_NEAR(s.uf.UF1s, 0.871886, 2e-6);
-    s.input.SnipedStiffener = 1;
-    s.input.gm = -1.15f;
+    ASSERT_NEAR(s.UFs.UF1s, 0.871886, 2e-6);
+    s.Input.SnipedStiffener = 1;
+    s.Input.gm = -1.15f;
     s = Recalculated(s);
-    EXPECT_EQ(s.uf.UF1s, kNotComputed);
-    EXPECT_EQ(s.uf.UF1p, kNotComputed);
-    EXPECT_EQ(s.rows.InteractionRowUF1s.Label, "");
-    EXPECT_EQ(s.rows.InteractionRowUF1p.Ratio, "");
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Ratio, "n/a");
-    EXPECT_EQ(s.rows.InteractionRowUF2s.Colour, common::kColourRed);
+    EXPECT_EQ(s.UFs.UF1s, kNotComputed);
+    EXPECT_EQ(s.UFs.UF1p, kNotComputed);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Label, "");
+    EXPECT_EQ(s.Results.InteractionRowUF1p.Ratio, "");
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Ratio, "n/a");
+    EXPECT_EQ(s.Results.InteractionRowUF2s.Colour, common::kColourRed);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ using fixture::StartedState;
 // hw = 200 - 20 = 180; Ax stays the table area 2510 (= 180*10 + 35.5*20).
 TEST(StiffenerProfile, BulbFlatEquivalentFlange) {
     StiffenerState s = StartedState();
-    s.input.ProfileType = kBulbFlat;
+    s.Input.ProfileType = kBulbFlat;
     SetStiffenerProfile(s, kBulbFlat);
-    EXPECT_DOUBLE_EQ(double(s.stiffener.B), 35.5);
-    EXPECT_DOUBLE_EQ(double(s.stiffener.tf), 20.0);
-    EXPECT_DOUBLE_EQ(double(s.stiffener.Ax), 2510);
-    EXPECT_DOUBLE_EQ(s.stiffener.hw, 180);
-    EXPECT_EQ(s.stiffener.Label, "BF 200x10.0");
-    EXPECT_EQ(s.stiffener.StiffenerYieldThickness, 10.0f);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.B), 35.5);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.tf), 20.0);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.Ax), 2510);
+    EXPECT_DOUBLE_EQ(s.CurrentStiffener.hw, 180);
+    EXPECT_EQ(s.CurrentStiffener.Label, "BF 200x10.0");
+    EXPECT_EQ(s.CurrentStiffener.StiffenerYieldThickness, 10.0f);
 }
 
 struct LabelCase {
@@ -47,11 +47,11 @@ TEST(StiffenerProfile, LabelsAreasAndYieldThickness) {
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.label);
         StiffenerState s = StartedState();
-        s.input.ProfileType = static_cast<std::int16_t>(c.kind);
+        s.Input.ProfileType = static_cast<std::int16_t>(c.kind);
         SetStiffenerProfile(s, c.kind);
-        EXPECT_EQ(s.stiffener.Label, c.label);
-        EXPECT_NEAR(double(s.stiffener.Ax), c.Ax, 1e-9);
-        EXPECT_EQ(s.stiffener.StiffenerYieldThickness, c.yieldThickness);
+        EXPECT_EQ(s.CurrentStiffener.Label, c.label);
+        EXPECT_NEAR(double(s.CurrentStiffener.Ax), c.Ax, 1e-9);
+        EXPECT_EQ(s.CurrentStiffener.StiffenerYieldThickness, c.yieldThickness);
     }
 }
 
@@ -60,31 +60,31 @@ TEST(StiffenerProfile, LabelsAreasAndYieldThickness) {
 // Aw = 3438*0.970143 = 3335.35.
 TEST(StiffenerProfile, TrapezoidLabelAndLeaningWebs) {
     StiffenerState s = StartedState();
-    s.input.BuiltUpTrapezoid.a = 0;
+    s.Input.BuiltUpTrapezoid.a = 0;
     SetStiffenerProfile(s, kTrapezoid);
-    EXPECT_EQ(s.stiffener.Label, "Trapez 200x90x9.0");
-    EXPECT_NEAR(double(s.stiffener.Ax), 4248, 1e-9);
-    EXPECT_NEAR(s.stiffener.Aw, 3438, 1e-9);
-    s.input.BuiltUpTrapezoid.a = 50;
+    EXPECT_EQ(s.CurrentStiffener.Label, "Trapez 200x90x9.0");
+    EXPECT_NEAR(double(s.CurrentStiffener.Ax), 4248, 1e-9);
+    EXPECT_NEAR(s.CurrentStiffener.Aw, 3438, 1e-9);
+    s.Input.BuiltUpTrapezoid.a = 50;
     SetStiffenerProfile(s, kTrapezoid);
-    EXPECT_EQ(s.stiffener.Label, "Trapez 200x90/50x9.0");
-    EXPECT_NEAR(double(s.stiffener.Ax), 4353.81, 0.01);
-    EXPECT_NEAR(s.stiffener.Aw, 3335.35, 0.01);
-    EXPECT_DOUBLE_EQ(double(s.stiffener.c), 50);
+    EXPECT_EQ(s.CurrentStiffener.Label, "Trapez 200x90/50x9.0");
+    EXPECT_NEAR(double(s.CurrentStiffener.Ax), 4353.81, 0.01);
+    EXPECT_NEAR(s.CurrentStiffener.Aw, 3335.35, 0.01);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.c), 50);
 }
 
 // The I looks its yield stress up by tf, the L and T by the larger of tw and tf:
 // with tw 50 and tf 12 the I uses 12 mm (355), the T 50 mm (band 40-63: 345).
 TEST(StiffenerProfile, YieldThicknessOfIAndT) {
     StiffenerState s = StartedState();
-    s.input.BuiltUpI = {200, 200, 50, 12};
+    s.Input.BuiltUpI = {200, 200, 50, 12};
     SetStiffenerProfile(s, kBuiltUpI);
-    EXPECT_EQ(s.stiffener.StiffenerYieldThickness, 12.0f);
-    EXPECT_EQ(s.input.fys, 355.0f);
-    s.input.BuiltUpT = {200, 200, 50, 12};
+    EXPECT_EQ(s.CurrentStiffener.StiffenerYieldThickness, 12.0f);
+    EXPECT_EQ(s.Input.fys, 355.0f);
+    s.Input.BuiltUpT = {200, 200, 50, 12};
     SetStiffenerProfile(s, kBuiltUpT);
-    EXPECT_EQ(s.stiffener.StiffenerYieldThickness, 50.0f);
-    EXPECT_EQ(s.input.fys, 345.0f);
+    EXPECT_EQ(s.CurrentStiffener.StiffenerYieldThickness, 50.0f);
+    EXPECT_EQ(s.Input.fys, 345.0f);
 }
 
 // Built-up L 200x90x9x12 with a = 20: ef = (90 - 9)/2 - 20 = 20.5;
@@ -92,41 +92,41 @@ TEST(StiffenerProfile, YieldThicknessOfIAndT) {
 // Rolled L of the same size: ef = 40.5, Iz = 729000 + 1771470/1.638298 = 1810287.
 TEST(StiffenerProfile, FlangeShiftOfTheBuiltUpLSurvivesAnotherKind) {
     StiffenerState s = StartedState();
-    s.input.BuiltUpL.a = 20;
+    s.Input.BuiltUpL.a = 20;
     SetStiffenerProfile(s, kBuiltUpL);
-    EXPECT_NEAR(s.stiffener.Iz, 1006037.5, 0.1);
+    EXPECT_NEAR(s.CurrentStiffener.Iz, 1006037.5, 0.1);
     SetStiffenerProfile(s, kBuiltUpT);
     SetStiffenerProfile(s, kBuiltUpL);
-    EXPECT_DOUBLE_EQ(double(s.stiffener.a), 20);
-    EXPECT_NEAR(s.stiffener.Iz, 1006037.5, 0.1);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.a), 20);
+    EXPECT_NEAR(s.CurrentStiffener.Iz, 1006037.5, 0.1);
     SetStiffenerProfile(s, kRolledL);  // a rolled L has no flange shift
-    EXPECT_NEAR(s.stiffener.Iz, 1810287, 1);
+    EXPECT_NEAR(s.CurrentStiffener.Iz, 1810287, 1);
 }
 
 // A row outside the table read, or an unknown kind, is refused and the
 // stiffener in force stays as it was.
 TEST(StiffenerProfile, RowOutsideTheTableIsRefused) {
     StiffenerState s = StartedState();
-    const std::string before = s.stiffener.Label;
-    s.input.LRow = 2;  // the fixture L table holds rows 0 and 1
+    const std::string before = s.CurrentStiffener.Label;
+    s.Input.LRow = 2;  // the fixture L table holds rows 0 and 1
     EXPECT_THROW(SetStiffenerProfile(s, kRolledL), common::CalcFailure);
-    s.input.LRow = -1;
+    s.Input.LRow = -1;
     EXPECT_THROW(SetStiffenerProfile(s, kRolledL), common::CalcFailure);
     EXPECT_THROW(SetStiffenerProfile(s, 10), common::CalcFailure);
-    EXPECT_EQ(s.stiffener.Label, before);
-    EXPECT_DOUBLE_EQ(double(s.stiffener.Ax), 2772);
+    EXPECT_EQ(s.CurrentStiffener.Label, before);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.Ax), 2772);
 }
 
 // The user-defined grade (last index) keeps the typed yield stress.
 TEST(StiffenerProfile, UserDefinedGradeKeepsTypedYield) {
     StiffenerState s = StartedState();
-    s.input.PlateGrade = 3;
-    s.input.fyp = 420;
+    s.Input.PlateGrade = 3;
+    s.Input.fyp = 420;
     PlateYield(s);
-    EXPECT_EQ(s.input.fyp, 420.0f);
-    s.input.PlateGrade = 0;
+    EXPECT_EQ(s.Input.fyp, 420.0f);
+    s.Input.PlateGrade = 0;
     PlateYield(s);
-    EXPECT_EQ(s.input.fyp, 235.0f);
+    EXPECT_EQ(s.Input.fyp, 235.0f);
 }
 
 }  // namespace

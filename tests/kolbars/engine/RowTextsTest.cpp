@@ -12,14 +12,14 @@ namespace {
 using fixture::StartedState;
 
 std::vector<double> Numbers(const StiffenerState& s) {
-    const UsageFactors& u = s.uf;
+    const UsageFactors& u = s.UFs;
     return {u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.InteractionUF, u.GoverningBucklingUF, u.UFv, u.UFpyield, u.UFplat,
             u.UFplat1, u.UFplat2, u.UFt, u.PlateCurveUF, u.UFp1, u.UFp2, u.UFyp, u.UFys, u.UFzp, u.UFzs,
-            u.StiffenerCurveUF, u.UFstiffness, s.section.ZStar, s.values.Nsd, s.values.lk, s.values.p0};
+            u.StiffenerCurveUF, u.UFstiffness, s.Section.ZStar, s.Values.Nsd, s.Values.lk, s.Values.p0};
 }
 
 std::vector<const common::ResultRow*> Rows(const StiffenerState& s) {
-    const ResultRows& r = s.rows;
+    const ResultRows& r = s.Results;
     return {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,
             &r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p,
             &r.ShearRow, &r.StiffnessRow, &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP,
@@ -47,7 +47,7 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StiffenerState shown = StartedState();
-        c.edit(shown.input);
+        c.edit(shown.Input);
         StiffenerState quiet = shown;
         common::SilentNotifier silent;
         Recalculate(shown, silent);
@@ -57,8 +57,8 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
         }
         EXPECT_TRUE(quiet.WriteRowTexts);
         EXPECT_EQ(Numbers(quiet), Numbers(shown));
-        EXPECT_EQ(quiet.CalcErrorText, shown.CalcErrorText);
-        EXPECT_EQ(quiet.CapacityEvaluated, shown.CapacityEvaluated);
+        EXPECT_EQ(quiet.Status, shown.Status);
+        EXPECT_EQ(quiet.CapacityStatus, shown.CapacityStatus);
         bool anyShown = false;
         for (const common::ResultRow* row : Rows(shown)) anyShown |= !row->Label.empty();
         // A line that is not evaluated never reads as a pass: no "<" before its limit.
@@ -100,7 +100,7 @@ TEST(RowTextsOff, CapacityCurveKeepsTheRowsOfTheCase) {
     StiffenerState s = fixture::Recalculated(StartedState());
     const StiffenerState before = s;
     ComputeStiffenerCapacityCurve(s);
-    ASSERT_TRUE(s.capacity.Stiffener.Computed);
+    ASSERT_TRUE(s.Capacity.Stiffener.Computed);
     EXPECT_TRUE(s.WriteRowTexts);
     const auto now = Rows(s), then = Rows(before);
     for (std::size_t i = 0; i < now.size(); ++i) {

@@ -10,15 +10,15 @@ using fixture::StartedState;
 
 TEST(StiffenerSection, NoPressureNoShear) {
     StiffenerState s = StartedState();
-    s.input.psd = 0.0;
-    s.input.ConsiderShear = 1;
+    s.Input.psd = 0.0;
+    s.Input.ConsiderShear = 1;
     s = Recalculated(s);
-    EXPECT_DOUBLE_EQ(s.section.Vsd, 0);
-    EXPECT_DOUBLE_EQ(s.uf.UFv, 0);
-    EXPECT_EQ(s.section.WebReduction, 0.0f);
-    EXPECT_DOUBLE_EQ(s.section.Wep1, s.section.Wep2);
-    EXPECT_DOUBLE_EQ(s.section.Wes1, s.section.Wes2);
-    EXPECT_EQ(s.rows.ShearRow.Label, "");
+    EXPECT_DOUBLE_EQ(s.Section.Vsd, 0);
+    EXPECT_DOUBLE_EQ(s.UFs.UFv, 0);
+    EXPECT_EQ(s.Section.WebReduction, 0.0f);
+    EXPECT_DOUBLE_EQ(s.Section.Wep1, s.Section.Wep2);
+    EXPECT_DOUBLE_EQ(s.Section.Wes1, s.Section.Wes2);
+    EXPECT_EQ(s.Results.ShearRow.Label, "");
 }
 
 // Vsd = psd*650*3000/2/1000 = 975 psd kN; a psd giving Vsd = 0.75 Vrd.
@@ -26,31 +26,31 @@ TEST(StiffenerSection, NoPressureNoShear) {
 // and the area 0.25*9*188 = 423 mm2.
 TEST(StiffenerSection, WebReductionForShear) {
     StiffenerState s = Recalculated(StartedState());
-    const double vrd = s.section.Vrd;
-    s.input.ConsiderShear = 1;
-    s.input.psd = 0.75 * vrd / 975;
+    const double vrd = s.Section.Vrd;
+    s.Input.ConsiderShear = 1;
+    s.Input.psd = 0.75 * vrd / 975;
     s = Recalculated(s);
-    EXPECT_NEAR(s.uf.UFv, 0.75, 1e-6);
-    EXPECT_NEAR(s.section.WebReduction, 25.0, 1e-3);
-    EXPECT_NEAR(s.section.Wep2 - s.section.Wep1, 13254, 0.01);
-    EXPECT_NEAR(s.section.Wes2 - s.section.Wes1, 13254, 0.01);
-    EXPECT_NEAR(s.section.AxSupport, 2772 - 423, 0.01);
-    EXPECT_EQ(s.rows.WebReductionNote, " (Webarea reduced by 25.0 %)");
-    EXPECT_EQ(s.rows.ShearRow.Reference, "  < 1.00  (Ch 7.8)");
-    EXPECT_TRUE(s.hints.ShearBoxEnabled);
+    EXPECT_NEAR(s.UFs.UFv, 0.75, 1e-6);
+    EXPECT_NEAR(s.Section.WebReduction, 25.0, 1e-3);
+    EXPECT_NEAR(s.Section.Wep2 - s.Section.Wep1, 13254, 0.01);
+    EXPECT_NEAR(s.Section.Wes2 - s.Section.Wes1, 13254, 0.01);
+    EXPECT_NEAR(s.Section.AxSupport, 2772 - 423, 0.01);
+    EXPECT_EQ(s.Results.WebReductionNote, " (Webarea reduced by 25.0 %)");
+    EXPECT_EQ(s.Results.ShearRow.Reference, "  < 1.00  (Ch 7.8)");
+    EXPECT_TRUE(s.Hints.ShearBoxEnabled);
 
     // UFv = 1.3: rho = 1, the whole web (1692 mm2) goes at the support.
-    s.input.psd = 1.3 * vrd / 975;
+    s.Input.psd = 1.3 * vrd / 975;
     s = Recalculated(s);
-    EXPECT_FLOAT_EQ(s.section.WebReduction, 100.0f);
-    EXPECT_NEAR(s.section.AxSupport, 1080, 0.01);
+    EXPECT_FLOAT_EQ(s.Section.WebReduction, 100.0f);
+    EXPECT_NEAR(s.Section.AxSupport, 1080, 0.01);
 
     // The same shear on a sniped stiffener: no reduction, no note.
-    s.input.SnipedStiffener = 1;
+    s.Input.SnipedStiffener = 1;
     s = Recalculated(s);
-    EXPECT_EQ(s.section.WebReduction, 0.0f);
-    EXPECT_DOUBLE_EQ(s.section.Wep1, s.section.Wep2);
-    EXPECT_EQ(s.rows.WebReductionNote, "");
+    EXPECT_EQ(s.Section.WebReduction, 0.0f);
+    EXPECT_DOUBLE_EQ(s.Section.Wep1, s.Section.Wep2);
+    EXPECT_EQ(s.Results.WebReductionNote, "");
 }
 
 // eps = sqrt(235/355) = 0.81362: web limit 42*9*eps = 307.5; flange outstand
@@ -75,28 +75,28 @@ TEST(StiffenerSection, LocalBucklingLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.web);
         StiffenerState s = StartedState();
-        s.input.ProfileType = static_cast<std::int16_t>(c.kind);
-        s.input.StiffenerGrade = c.grade;
+        s.Input.ProfileType = static_cast<std::int16_t>(c.kind);
+        s.Input.StiffenerGrade = c.grade;
         s = Recalculated(s);
-        EXPECT_EQ(s.section.LocalWebText, c.web);
-        EXPECT_EQ(s.section.LocalFlangeText, c.flange);
+        EXPECT_EQ(s.Section.LocalWebText, c.web);
+        EXPECT_EQ(s.Section.LocalFlangeText, c.flange);
     }
 }
 
 // Sniped: z* is zp in metres and the range stays from the last continuous run.
 TEST(StiffenerSection, SnipedZStarIsTheNeutralAxis) {
     StiffenerState s = Recalculated(StartedState());
-    const double zlo = s.section.zlo;
-    const std::int16_t zhi = s.section.zhi;
+    const double zlo = s.Section.zlo;
+    const std::int16_t zhi = s.Section.zhi;
     EXPECT_DOUBLE_EQ(zlo, 25);                 // floor(25.789)
     EXPECT_EQ(zhi, 184);                       // floor(200 + 10 - 25.789)
-    EXPECT_EQ(s.section.ZStar, 0.0f);
-    s.input.SnipedStiffener = 1;
-    s.input.ProfileType = kBuiltUpT;           // another section: zp changes
+    EXPECT_EQ(s.Section.ZStar, 0.0f);
+    s.Input.SnipedStiffener = 1;
+    s.Input.ProfileType = kBuiltUpT;           // another section: zp changes
     s = Recalculated(s);
-    EXPECT_FLOAT_EQ(s.section.ZStar, static_cast<float>(s.section.zp / 1000));
-    EXPECT_DOUBLE_EQ(s.section.zlo, zlo);
-    EXPECT_EQ(s.section.zhi, zhi);
+    EXPECT_FLOAT_EQ(s.Section.ZStar, static_cast<float>(s.Section.zp / 1000));
+    EXPECT_DOUBLE_EQ(s.Section.zlo, zlo);
+    EXPECT_EQ(s.Section.zhi, zhi);
 }
 
 // Sniped rolled L 200x90x9x12 (Ax = 2772, ez + t/2 = 142.961) with an
@@ -104,11 +104,11 @@ TEST(StiffenerSection, SnipedZStarIsTheNeutralAxis) {
 // se = (2772*142.961/45.5 - 2772)/20 = 296.881; ZStar = 45.5/1000 = 0.0455 m.
 TEST(StiffenerSection, SnipedZStarInMetres) {
     StiffenerState s = Recalculated(StartedState());
-    s.input.SnipedStiffener = 1;
-    s.section.se = 296.88132f;
+    s.Input.SnipedStiffener = 1;
+    s.Section.se = 296.88132f;
     ComputeStiffenerSection(s);
-    EXPECT_NEAR(s.section.zp, 45.5, 1e-5);
-    EXPECT_NEAR(s.section.ZStar, 0.0455f, 1e-8);
+    EXPECT_NEAR(s.Section.zp, 45.5, 1e-5);
+    EXPECT_NEAR(s.Section.ZStar, 0.0455f, 1e-8);
 }
 
 // Outline of the rolled L: a 9-point polygon (its rounding radius 2 tw = 18),
@@ -116,8 +116,8 @@ TEST(StiffenerSection, SnipedZStarInMetres) {
 // plate first; the I has 4.
 TEST(StiffenerSection, Outline) {
     StiffenerState s = Recalculated(StartedState());
-    const SectionOutline& o = s.outline;
-    const float se = s.section.se;
+    const SectionOutline& o = s.Outline;
+    const float se = s.Section.se;
     EXPECT_EQ(o.PolygonCount, 9);
     EXPECT_EQ(o.RectangleCount, 1);
     EXPECT_FLOAT_EQ(o.OutlinePoints[1].x, se / 2 - 4.5f);
@@ -126,21 +126,21 @@ TEST(StiffenerSection, Outline) {
     EXPECT_FLOAT_EQ(o.OutlinePoints[9].x, o.OutlinePoints[1].x);
     EXPECT_FLOAT_EQ(o.OutlinePoints[11].x, se);
     EXPECT_FLOAT_EQ(o.OutlinePoints[11].y, 20);
-    EXPECT_DOUBLE_EQ(double(s.stiffener.r), 18);
+    EXPECT_DOUBLE_EQ(double(s.CurrentStiffener.r), 18);
     EXPECT_DOUBLE_EQ(o.OutlineHeight, 220);
     EXPECT_NEAR(o.NeutralAxisHeight, 25.789 + 10, 1e-3);
     EXPECT_NEAR(o.LabelX, se / 2 + 27, 1e-3);
 
-    s.input.ProfileType = kBuiltUpT;
+    s.Input.ProfileType = kBuiltUpT;
     s = Recalculated(s);
-    EXPECT_EQ(s.outline.PolygonCount, 0);
-    EXPECT_EQ(s.outline.RectangleCount, 3);
-    EXPECT_FLOAT_EQ(s.outline.OutlinePoints[2].x, s.section.se);
-    EXPECT_FLOAT_EQ(s.outline.OutlinePoints[6].y, 220);
-    s.input.ProfileType = kBuiltUpI;
+    EXPECT_EQ(s.Outline.PolygonCount, 0);
+    EXPECT_EQ(s.Outline.RectangleCount, 3);
+    EXPECT_FLOAT_EQ(s.Outline.OutlinePoints[2].x, s.Section.se);
+    EXPECT_FLOAT_EQ(s.Outline.OutlinePoints[6].y, 220);
+    s.Input.ProfileType = kBuiltUpI;
     s = Recalculated(s);
-    EXPECT_EQ(s.outline.RectangleCount, 4);
-    EXPECT_FLOAT_EQ(s.outline.OutlinePoints[4].y, 20 + 12);
+    EXPECT_EQ(s.Outline.RectangleCount, 4);
+    EXPECT_FLOAT_EQ(s.Outline.OutlinePoints[4].y, 20 + 12);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 // of editing.
 StiffenerState EditedState() {
     StiffenerState s;
-    StiffenerInput& in = s.input;
+    StiffenerInput& in = s.Input;
     in.ApplicationFolder = "/opt/kolbars";
     in.CurrentFolder = "/home/user/cases";
     in.CurrentFile = "/home/user/cases/deck.kbrs";
@@ -64,22 +64,22 @@ StiffenerState EditedState() {
     in.LRow = 4;
     in.TRow = 5;
     in.FlatBarRow = 6;
-    s.stiffener.H = 350.0;
-    s.stiffener.B = 140.0;
-    s.stiffener.tw = 15.0;
-    s.stiffener.tf = 18.0;
-    s.stiffener.a = 20.0;
-    s.stiffener.c = 31.0;
-    s.stiffener.r = 11.0;
-    s.stiffener.StiffenerYieldThickness = 18;
-    s.CalcErrorText = "Error:  Neg root for plate 1 , ref eq 5.2 ";
+    s.CurrentStiffener.H = 350.0;
+    s.CurrentStiffener.B = 140.0;
+    s.CurrentStiffener.tw = 15.0;
+    s.CurrentStiffener.tf = 18.0;
+    s.CurrentStiffener.a = 20.0;
+    s.CurrentStiffener.c = 31.0;
+    s.CurrentStiffener.r = 11.0;
+    s.CurrentStiffener.StiffenerYieldThickness = 18;
+    s.Status.Fail("Error:  Neg root for plate 1 , ref eq 5.2 ");
     return s;
 }
 
 TEST(StiffenerInputDefaults, NewProjectValues) {
     StiffenerState s = EditedState();
     SetDefaultInput(s);
-    const StiffenerInput& in = s.input;
+    const StiffenerInput& in = s.Input;
 
     EXPECT_EQ(in.CurrentFile, "New File");
     EXPECT_EQ(in.Project, "Project");
@@ -156,7 +156,7 @@ TEST(StiffenerInputDefaults, NewProjectValues) {
     EXPECT_EQ(in.BuiltUpI.tf, 12.0f);
 
     // Working dimensions of the stiffener in force.
-    const CurrentStiffener& st = s.stiffener;
+    const StiffenerSection& st = s.CurrentStiffener;
     EXPECT_EQ(double(st.H), 200);
     EXPECT_EQ(double(st.B), 90);
     EXPECT_EQ(double(st.tw), 9);
@@ -166,16 +166,16 @@ TEST(StiffenerInputDefaults, NewProjectValues) {
     EXPECT_EQ(double(st.r), 10);
     EXPECT_EQ(st.StiffenerYieldThickness, 12.0f);
 
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
 TEST(StiffenerInputDefaults, KeepsFoldersAndLookedUpYieldStresses) {
     StiffenerState s = EditedState();
     SetDefaultInput(s);
-    EXPECT_EQ(s.input.ApplicationFolder, "/opt/kolbars");
-    EXPECT_EQ(s.input.CurrentFolder, "/home/user/cases");
-    EXPECT_EQ(s.input.fyp, 355.0f);
-    EXPECT_EQ(s.input.fys, 315.0f);
+    EXPECT_EQ(s.Input.ApplicationFolder, "/opt/kolbars");
+    EXPECT_EQ(s.Input.CurrentFolder, "/home/user/cases");
+    EXPECT_EQ(s.Input.fyp, 355.0f);
+    EXPECT_EQ(s.Input.fys, 315.0f);
 }
 
 // The file writer writes a number with the digits of the kind it holds: the
@@ -183,13 +183,13 @@ TEST(StiffenerInputDefaults, KeepsFoldersAndLookedUpYieldStresses) {
 TEST(StiffenerInputDefaults, NumbersKeepTheKindStored) {
     StiffenerState s = EditedState();
     SetDefaultInput(s);
-    EXPECT_EQ(s.input.SigxA.StoredKind(), StoredNumber::Kind::Integer);
-    EXPECT_EQ(s.input.t.StoredKind(), StoredNumber::Kind::Integer);
-    EXPECT_EQ(s.input.psd.StoredKind(), StoredNumber::Kind::Double);
-    s.input.t = 0.1f;
-    EXPECT_EQ(s.input.t.StoredKind(), StoredNumber::Kind::Single);
-    EXPECT_EQ(s.input.t.AsSingle(), 0.1f);
-    EXPECT_EQ(double(s.input.t), double(0.1f));
+    EXPECT_EQ(s.Input.SigxA.StoredKind(), StoredNumber::Kind::Integer);
+    EXPECT_EQ(s.Input.t.StoredKind(), StoredNumber::Kind::Integer);
+    EXPECT_EQ(s.Input.psd.StoredKind(), StoredNumber::Kind::Double);
+    s.Input.t = 0.1f;
+    EXPECT_EQ(s.Input.t.StoredKind(), StoredNumber::Kind::Single);
+    EXPECT_EQ(s.Input.t.AsSingle(), 0.1f);
+    EXPECT_EQ(double(s.Input.t), double(0.1f));
 }
 
 }  // namespace

@@ -41,12 +41,12 @@ TEST(DesignStresses, HandWorkedCases) {
     for (const StressCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "l " << c.l << " s1 " << c.s1 << " SigyA " << c.sigyA << " SigyC " << c.sigyC);
         StiffenerState s = StartedState();
-        StiffenerInput& in = s.input;
+        StiffenerInput& in = s.Input;
         in.l = c.l; in.s1 = c.s1; in.s2 = c.s2;
         in.SigxA = c.sigxA; in.SigxB = static_cast<float>(c.sigxB);
         in.SigyA = c.sigyA; in.SigyC = static_cast<float>(c.sigyC);
         ComputeDesignStresses(s);
-        const DesignStresses& d = s.stresses;
+        const DesignStresses& d = s.Stresses;
         EXPECT_DOUBLE_EQ(d.Sigxsd, c.sigxsd);
         EXPECT_DOUBLE_EQ(d.SigxPlate1, c.sigxPlate1);
         EXPECT_DOUBLE_EQ(d.SigxPlate2, c.sigxPlate2);
@@ -58,7 +58,7 @@ TEST(DesignStresses, HandWorkedCases) {
         EXPECT_FLOAT_EQ(d.Sigy2, static_cast<float>(c.sigy2));
         EXPECT_DOUBLE_EQ(d.MeanSpacing, (c.s1 + c.s2) / 2);
         ComputeShearLagWidth(s);
-        EXPECT_DOUBLE_EQ(s.section.PlateFlangeWidth, (c.s1 + c.s2) / 2);
+        EXPECT_DOUBLE_EQ(s.Section.PlateFlangeWidth, (c.s1 + c.s2) / 2);
     }
 }
 
@@ -83,12 +83,12 @@ TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
         for (std::int16_t sniped : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << c.name << " sniped " << sniped);
             StiffenerState s = StartedState();
-            s.input.SnipedStiffener = sniped;
-            c.set(s.input);
+            s.Input.SnipedStiffener = sniped;
+            c.set(s.Input);
             s = Recalculated(s);
-            EXPECT_EQ(s.CalcErrorText,
+            EXPECT_EQ(s.Status.Reason(),
                       std::string("Error:  the design stresses could not be evaluated (") + c.name + " is not positive). ");
-            const ResultRows& r = s.rows;
+            const ResultRows& r = s.Results;
             for (const common::ResultRow* row :
                  {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,
                   &r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p,
@@ -98,8 +98,8 @@ TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
                 EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
                 EXPECT_EQ(row->Ratio, "n/a") << row->Label;
             }
-            for (double uf : {s.uf.UFpyield, s.uf.UFplat, double(s.uf.UFt), s.uf.UFp1, s.uf.UFp2, s.uf.UFv,
-                              s.uf.UF2s, s.uf.UF2p, s.uf.UFyp, s.uf.UFys, s.uf.UFzp, s.uf.UFzs})
+            for (double uf : {s.UFs.UFpyield, s.UFs.UFplat, double(s.UFs.UFt), s.UFs.UFp1, s.UFs.UFp2, s.UFs.UFv,
+                              s.UFs.UF2s, s.UFs.UF2p, s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs})
                 EXPECT_DOUBLE_EQ(uf, common::kNotComputed);
         }
     }
@@ -109,14 +109,14 @@ TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
 // w/t = 40 gives 0.525*40*0.041116 = 0.8634 and Cx = (0.8634 - 0.22)/0.8634^2 = 0.8631.
 TEST(EffectiveWidth, LongitudinalFactor) {
     StiffenerState s = StartedState();
-    s.input.s1 = 800;  // t = 20: w/t = 40
+    s.Input.s1 = 800;  // t = 20: w/t = 40
     s = Recalculated(s);
-    EXPECT_NEAR(s.plates.LambdaP1, 0.8634, 1e-4);
-    EXPECT_NEAR(s.values.Cx1, 0.8631, 1e-4);
-    s.input.s1 = 600;
+    EXPECT_NEAR(s.Plates.LambdaP1, 0.8634, 1e-4);
+    EXPECT_NEAR(s.Values.Cx1, 0.8631, 1e-4);
+    s.Input.s1 = 600;
     s = Recalculated(s);
-    EXPECT_NEAR(s.plates.LambdaP1, 0.6476, 1e-4);
-    EXPECT_DOUBLE_EQ(s.values.Cx1, 1.0);
+    EXPECT_NEAR(s.Plates.LambdaP1, 0.6476, 1e-4);
+    EXPECT_DOUBLE_EQ(s.Values.Cx1, 1.0);
 }
 
 // lambda_c = 2 exactly takes 1/(2*4) + 0.07 = 0.195; just below it the
@@ -132,44 +132,44 @@ TEST(EffectiveWidth, ColumnFactorAroundTheBounds) {
 // side pressure lowers the transverse resistance.
 TEST(EffectiveWidth, LateralPressureFactor) {
     StiffenerState s = StartedState();
-    s.input.psd = 0.0;
+    s.Input.psd = 0.0;
     s = Recalculated(s);
-    const double base = s.plates.SigyR1;
+    const double base = s.Plates.SigyR1;
     EXPECT_NEAR(base, 198.01, 0.01);  // hand-worked in the default case
-    s.input.psd = -2.0;
+    s.Input.psd = -2.0;
     s = Recalculated(s);
-    EXPECT_DOUBLE_EQ(s.plates.SigyR1, base);
-    s.input.psd = 2.0;  // above 2 (t/w)^2 fyp = 0.789
+    EXPECT_DOUBLE_EQ(s.Plates.SigyR1, base);
+    s.Input.psd = 2.0;  // above 2 (t/w)^2 fyp = 0.789
     s = Recalculated(s);
-    EXPECT_LT(s.plates.SigyR1, base);
+    EXPECT_LT(s.Plates.SigyR1, base);
 }
 
 // Sy = 0: D = 0, Cy = 1, no error. Both ends in tension at 100 MPa:
 // Cy1 = Cy2 = 0.5*(sqrt(4 - 3*(100/355)^2) - 100/355) = 0.82894.
 TEST(EffectiveWidth, TransverseFactor) {
     StiffenerState s = StartedState();
-    s.input.SigyA = 0;
-    s.input.SigyC = 0;
+    s.Input.SigyA = 0;
+    s.Input.SigyC = 0;
     s = Recalculated(s);
-    EXPECT_DOUBLE_EQ(s.values.Cy1, 1.0);
-    EXPECT_EQ(s.CalcErrorText, "");
-    s.input.SigyA = 100;
-    s.input.SigyC = 100;
+    EXPECT_DOUBLE_EQ(s.Values.Cy1, 1.0);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    s.Input.SigyA = 100;
+    s.Input.SigyC = 100;
     s = Recalculated(s);
-    EXPECT_NEAR(s.values.Cy1, 0.82894, 1e-5);
-    EXPECT_NEAR(s.values.Cy2, 0.82894, 1e-5);
+    EXPECT_NEAR(s.Values.Cy1, 0.82894, 1e-5);
+    EXPECT_NEAR(s.Values.Cy2, 0.82894, 1e-5);
 }
 
 // SigyA = SigyC = -250: D = (250/198)^2 - ... > 1 in both fields; field 1 runs
 // first, so its text (two blanks after the colon) stands.
 TEST(EffectiveWidth, BothFieldsFailEq716) {
     StiffenerState s = StartedState();
-    s.input.SigyA = -250;
-    s.input.SigyC = -250;
-    s.input.psd = 0.0;
+    s.Input.SigyA = -250;
+    s.Input.SigyC = -250;
+    s.Input.psd = 0.0;
     ComputeDesignStresses(s);
     ComputeEffectiveWidth(s);
-    EXPECT_EQ(s.CalcErrorText, "Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. ");
+    EXPECT_EQ(s.Status.Reason(), "Error:  Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress. ");
 }
 
 // Strong longitudinal with slight transverse compression: X = 200, Y = 10 on
@@ -182,18 +182,18 @@ TEST(EffectiveWidth, BothFieldsFailEq716) {
 // se = (600*1.00927 + 600*1.0)/2 = 602.78.
 TEST(EffectiveWidth, NegativeDLiftsOnlyFieldOneAboveOne) {
     StiffenerState s = StartedState();
-    s.input.s1 = 600; s.input.s2 = 600; s.input.l = 2864.1;
-    s.input.psd = 0.0;
-    s.input.SigxA = -200; s.input.SigxB = -200;
-    s.input.SigyA = -10; s.input.SigyC = -10;
+    s.Input.s1 = 600; s.Input.s2 = 600; s.Input.l = 2864.1;
+    s.Input.psd = 0.0;
+    s.Input.SigxA = -200; s.Input.SigxB = -200;
+    s.Input.SigyA = -10; s.Input.SigyC = -10;
     ComputeDesignStresses(s);
     ComputeEffectiveWidth(s);
-    EXPECT_NEAR(s.plates.SigyR1, 200.0, 1e-3);
-    EXPECT_NEAR(s.plates.SigyR2, 200.0, 1e-3);
-    EXPECT_NEAR(s.values.Cy1, 1.00927, 1e-5);
-    EXPECT_DOUBLE_EQ(s.values.Cy2, 1.0);
-    EXPECT_NEAR(s.section.se, 602.78, 0.01);
-    EXPECT_EQ(s.CalcErrorText, "");
+    EXPECT_NEAR(s.Plates.SigyR1, 200.0, 1e-3);
+    EXPECT_NEAR(s.Plates.SigyR2, 200.0, 1e-3);
+    EXPECT_NEAR(s.Values.Cy1, 1.00927, 1e-5);
+    EXPECT_DOUBLE_EQ(s.Values.Cy2, 1.0);
+    EXPECT_NEAR(s.Section.se, 602.78, 0.01);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
 // Free plate breadths under the built-up RHS, I and trapezoid (B 90, trapezoid
@@ -221,17 +221,17 @@ TEST(EffectiveWidth, PlatingUnderClosedProfilesAndTheI) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         StiffenerState s = StartedState();
-        s.input.ProfileType = static_cast<std::int16_t>(c.kind);
+        s.Input.ProfileType = static_cast<std::int16_t>(c.kind);
         s = Recalculated(s);
-        EXPECT_DOUBLE_EQ(s.plates.FieldWidth1, c.w1);
-        EXPECT_DOUBLE_EQ(s.plates.FieldWidth2, c.w2);
-        EXPECT_NEAR(s.plates.SigyR1, c.sigyR1, 1e-3);
-        EXPECT_NEAR(s.values.Cy1, c.cy1, 1e-6);
-        EXPECT_DOUBLE_EQ(s.values.Cy2, 1.0);
-        EXPECT_NEAR(s.section.se, c.se, 1e-3);
+        EXPECT_DOUBLE_EQ(s.Plates.FieldWidth1, c.w1);
+        EXPECT_DOUBLE_EQ(s.Plates.FieldWidth2, c.w2);
+        EXPECT_NEAR(s.Plates.SigyR1, c.sigyR1, 1e-3);
+        EXPECT_NEAR(s.Values.Cy1, c.cy1, 1e-6);
+        EXPECT_DOUBLE_EQ(s.Values.Cy2, 1.0);
+        EXPECT_NEAR(s.Section.se, c.se, 1e-3);
         if (c.kind == kTrapezoid) {
-            EXPECT_DOUBLE_EQ(s.plates.FieldWidth3, 190);
-            EXPECT_NEAR(s.plates.SigyR3, 339.537, 1e-3);
+            EXPECT_DOUBLE_EQ(s.Plates.FieldWidth3, 190);
+            EXPECT_NEAR(s.Plates.SigyR3, 339.537, 1e-3);
         }
     }
 }
@@ -240,13 +240,13 @@ TEST(EffectiveWidth, PlatingUnderClosedProfilesAndTheI) {
 // the section counts fully, so se is at least B.
 TEST(EffectiveWidth, ClosedProfileWiderThanItsField) {
     StiffenerState s = StartedState();
-    s.input.ProfileType = kRHS;
-    s.input.s1 = 80;
+    s.Input.ProfileType = kRHS;
+    s.Input.s1 = 80;
     SetStiffenerProfile(s, kRHS);
     ComputeDesignStresses(s);
     ComputeEffectiveWidth(s);
-    EXPECT_DOUBLE_EQ(s.plates.FieldWidth1, 1.0);
-    EXPECT_GE(s.section.se, 90.0f);
+    EXPECT_DOUBLE_EQ(s.Plates.FieldWidth1, 1.0);
+    EXPECT_GE(s.Section.se, 90.0f);
 }
 
 }  // namespace

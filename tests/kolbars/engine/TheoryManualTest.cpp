@@ -20,7 +20,7 @@ template <class Change>
 StiffenerState NewCaseWith(Change change) {
     common::RecordingNotifier notes;
     StiffenerState s = fixture::StartedState(MERVANE_DATA_DIR);
-    change(s.input);
+    change(s.Input);
     Recalculate(s, notes);
     return s;
 }
@@ -38,20 +38,20 @@ std::vector<manualtest::Computed> NoteValues() {
             in.SigyA = -160;
             in.SigyC = -160;
         });
-        EXPECT_TRUE(s.plates.NoEffectivePlate);
-        EXPECT_FALSE(s.CapacityEvaluated);
-        EXPECT_NE(s.CalcErrorText.find("Cy neg root for plate: 2"), std::string::npos) << s.CalcErrorText;
-        for (double uf : {s.uf.UF1s, s.uf.UF1p, s.uf.UF2s, s.uf.UF2p}) EXPECT_EQ(uf, common::kNotComputed);
-        EXPECT_GT(s.uf.UFp1, 0);
-        values.push_back({"noroot-ufp1", F(s.uf.UFp1, "0.00")});
-        values.push_back({"noroot-ufp2", F(s.uf.UFp2, "0.00")});
+        EXPECT_TRUE(s.Plates.NoEffectivePlate);
+        EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
+        EXPECT_NE(s.Status.Reason().find("Cy neg root for plate: 2"), std::string::npos) << s.Status.Reason();
+        for (double uf : {s.UFs.UF1s, s.UFs.UF1p, s.UFs.UF2s, s.UFs.UF2p}) EXPECT_EQ(uf, common::kNotComputed);
+        EXPECT_GT(s.UFs.UFp1, 0);
+        values.push_back({"noroot-ufp1", F(s.UFs.UFp1, "0.00")});
+        values.push_back({"noroot-ufp2", F(s.UFs.UFp2, "0.00")});
     }
     {
         // Cy of field 1 is not cut at 1: se exceeds the mean spacing.
         const StiffenerState s = NewCaseWith([](StiffenerInput& in) { in.s2 = 600; });
-        EXPECT_GT(s.section.se, 600.0);
-        values.push_back({"equal-cy1", F(s.values.Cy1, "0.0000")});
-        values.push_back({"equal-se", F(s.section.se, "0.0")});
+        EXPECT_GT(s.Section.se, 600.0);
+        values.push_back({"equal-cy1", F(s.Values.Cy1, "0.0000")});
+        values.push_back({"equal-se", F(s.Section.se, "0.0")});
     }
     {
         // sigma_pd1 below zero is taken as 0.001.
@@ -59,8 +59,8 @@ std::vector<manualtest::Computed> NoteValues() {
             in.SigxA = -320;
             in.SigxB = -320;
         });
-        values.push_back({"nobending-uft", F(s.uf.UFt, "0.00")});
-        values.push_back({"nobending-row", Line(s.rows.ThicknessRow)});
+        values.push_back({"nobending-uft", F(s.UFs.UFt, "0.00")});
+        values.push_back({"nobending-row", Line(s.Results.ThicknessRow)});
     }
     return values;
 }
@@ -69,15 +69,15 @@ TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
     common::RecordingNotifier notes;
     StiffenerState s = fixture::StartedState(MERVANE_DATA_DIR);
     Recalculate(s, notes);
-    ASSERT_EQ(s.CalcErrorText, "");
-    const StiffenerInput& in = s.input;
-    const CurrentStiffener& k = s.stiffener;
-    const DesignStresses& d = s.stresses;
-    const PlateFields& p = s.plates;
-    const EffectiveStiffenerSection& x = s.section;
-    const StiffenerCheckValues& v = s.values;
-    const UsageFactors& u = s.uf;
-    const ResultRows& r = s.rows;
+    ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    const StiffenerInput& in = s.Input;
+    const StiffenerSection& k = s.CurrentStiffener;
+    const DesignStresses& d = s.Stresses;
+    const PlateFields& p = s.Plates;
+    const EffectiveStiffenerSection& x = s.Section;
+    const StiffenerCheckValues& v = s.Values;
+    const UsageFactors& u = s.UFs;
+    const ResultRows& r = s.Results;
     // By hand: sigj = sqrt(100^2 + 30^2 - 3000 + 3 x 40^2) = 112.694 in every corner,
     //   UFpyield = 112.694 / (315 / 1.15) = 0.41142;
     //   sigpd1 = 1.3 (273.913 - 112.694) = 209.585, tmin = 15.8 x 0.7 x sqrt(30) / sqrt(209.585)
@@ -92,7 +92,7 @@ TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
     computed.insert(
         computed.end(),
         {
-            {"grade", s.materials.grades.at(in.PlateGrade).name},
+            {"grade", s.Materials.grades.at(in.PlateGrade).name},
             {"fyp", F(in.fyp, "0")},
             {"fys", F(in.fys, "0")},
             {"e", F(in.E, "0")},

@@ -20,7 +20,7 @@ using fixture::StartedState;
 // The z* optimisation of a case as the plain sequence of its steps.
 void PlainZStarSteps(StiffenerState& s) {
     CheckStiffenerCapacity(s);
-    const StiffenerCheckValues& v = s.values;
+    const StiffenerCheckValues& v = s.Values;
     double a = 0, b = 0;
     if (v.psdPlusP0 >= 0) a = ComputeUsageCurvesEq750(s);
     if (v.psdMinusP0 <= 0) b = ComputeUsageCurvesEq754(s);
@@ -34,14 +34,14 @@ void PlainZStarSteps(StiffenerState& s) {
         written = CheckInteractionEq754(s);
     }
     const bool defined = v.Ne > 0 && 1 - v.Nsd / v.Ne > 0;
-    if (!defined) s.uf.InteractionUF = common::kNotComputed;
-    else if (optimum >= 2) s.uf.InteractionUF = written;
-    s.uf.GoverningBucklingUF = s.uf.InteractionUF;
+    if (!defined) s.UFs.InteractionUF = common::kNotComputed;
+    else if (optimum >= 2) s.UFs.InteractionUF = written;
+    s.UFs.GoverningBucklingUF = s.UFs.InteractionUF;
 }
 
 std::vector<std::string> RowTexts(const StiffenerState& s) {
     std::vector<std::string> out;
-    const ResultRows& r = s.rows;
+    const ResultRows& r = s.Results;
     for (const common::ResultRow* row :
          {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2, &r.InteractionRowUF1s,
           &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p, &r.ShearRow, &r.StiffnessRow,
@@ -58,10 +58,10 @@ std::vector<std::string> RowTexts(const StiffenerState& s) {
 // psd - p0 < 0, and the first again where it governs after the second ran;
 // or the second alone where the first gave no larger value.
 void PlainInteractionRuns(StiffenerState& s) {
-    const bool sniped = s.input.SnipedStiffener == 1;
+    const bool sniped = s.Input.SnipedStiffener == 1;
     float (*const first)(StiffenerState&) = sniped ? CheckInteractionEq759 : CheckInteractionEq750;
     float (*const second)(StiffenerState&) = sniped ? CheckInteractionEq761 : CheckInteractionEq754;
-    const StiffenerCheckValues& v = s.values;
+    const StiffenerCheckValues& v = s.Values;
     double a = 0, b = 0;
     if (v.psdPlusP0 > 0) a = first(s);
     if (v.psdMinusP0 < 0) b = second(s);
@@ -94,16 +94,16 @@ TEST(InteractionRuns, CapacityCheckWritesWhatThePlainRunsWrite) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StiffenerState s = StartedState();
-        c.edit(s.input);
+        c.edit(s.Input);
         s = fixture::Recalculated(s);
         StiffenerState plain = s;
         PlainInteractionRuns(plain);
-        const UsageFactors& u = s.uf;
-        const UsageFactors& p = plain.uf;
+        const UsageFactors& u = s.UFs;
+        const UsageFactors& p = plain.UFs;
         EXPECT_EQ((std::vector<double>{u.UF1s, u.UF1p, u.UF2s, u.UF2p}),
                   (std::vector<double>{p.UF1s, p.UF1p, p.UF2s, p.UF2p}));
         EXPECT_EQ(RowTexts(s), RowTexts(plain));
-        EXPECT_EQ(s.CalcErrorText, plain.CalcErrorText);
+        EXPECT_EQ(s.Status, plain.Status);
     }
 }
 
@@ -119,24 +119,24 @@ TEST(ZStarSteps, EveryStepIsTheStepScannedAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StiffenerState s = StartedState();
-        c.edit(s.input);
-        s.input.OptimiseZStar = 1;
+        c.edit(s.Input);
+        s.Input.OptimiseZStar = 1;
         s = fixture::Recalculated(s);
         for (double (*scan)(StiffenerState&) : {ComputeUsageCurvesEq750, ComputeUsageCurvesEq754}) {
             StiffenerState whole = s;
             scan(whole);
-            const int from = -whole.section.zhi, to = static_cast<int>(whole.section.zlo) - 1;
+            const int from = -whole.Section.zhi, to = static_cast<int>(whole.Section.zlo) - 1;
             ASSERT_LT(from + 100, to);
             int differing = 0;
             for (int i = from; i <= to; ++i) {
                 StiffenerState alone = s;
-                alone.section.zhi = static_cast<std::int16_t>(-i);
-                alone.section.zlo = i + 1;
+                alone.Section.zhi = static_cast<std::int16_t>(-i);
+                alone.Section.zlo = i + 1;
                 scan(alone);
                 const std::size_t k = UsageFactorCurves::Slot(i);
                 for (const auto curve : {&UsageFactorCurves::UF1sCurve, &UsageFactorCurves::UF1pCurve,
                                          &UsageFactorCurves::UF2sCurve, &UsageFactorCurves::UF2pCurve})
-                    differing += (alone.curves.*curve)[k] != (whole.curves.*curve)[k];
+                    differing += (alone.Curves.*curve)[k] != (whole.Curves.*curve)[k];
             }
             EXPECT_EQ(differing, 0);
         }
@@ -163,26 +163,26 @@ TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StiffenerState plain = StartedState();
-        c.edit(plain.input);
+        c.edit(plain.Input);
         StiffenerState optimised = plain;
-        optimised.input.OptimiseZStar = 1;
+        optimised.Input.OptimiseZStar = 1;
         plain = fixture::Recalculated(plain);
         optimised = fixture::Recalculated(optimised);
-        plain.input.OptimiseZStar = 1;
+        plain.Input.OptimiseZStar = 1;
         PlainZStarSteps(plain);
 
-        EXPECT_EQ(optimised.section.ZStar, plain.section.ZStar);
-        const UsageFactors& u = optimised.uf;
-        const UsageFactors& p = plain.uf;
+        EXPECT_EQ(optimised.Section.ZStar, plain.Section.ZStar);
+        const UsageFactors& u = optimised.UFs;
+        const UsageFactors& p = plain.UFs;
         EXPECT_EQ((std::vector<double>{u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.InteractionUF, u.GoverningBucklingUF}),
                   (std::vector<double>{p.UF1s, p.UF1p, p.UF2s, p.UF2p, p.InteractionUF, p.GoverningBucklingUF}));
-        EXPECT_EQ(optimised.curves.UF1sCurve, plain.curves.UF1sCurve);
-        EXPECT_EQ(optimised.curves.UF1pCurve, plain.curves.UF1pCurve);
-        EXPECT_EQ(optimised.curves.UF2sCurve, plain.curves.UF2sCurve);
-        EXPECT_EQ(optimised.curves.UF2pCurve, plain.curves.UF2pCurve);
-        EXPECT_EQ(optimised.curves.InteractionUFAtZ, plain.curves.InteractionUFAtZ);
+        EXPECT_EQ(optimised.Curves.UF1sCurve, plain.Curves.UF1sCurve);
+        EXPECT_EQ(optimised.Curves.UF1pCurve, plain.Curves.UF1pCurve);
+        EXPECT_EQ(optimised.Curves.UF2sCurve, plain.Curves.UF2sCurve);
+        EXPECT_EQ(optimised.Curves.UF2pCurve, plain.Curves.UF2pCurve);
+        EXPECT_EQ(optimised.Curves.InteractionUFAtZ, plain.Curves.InteractionUFAtZ);
         EXPECT_EQ(RowTexts(optimised), RowTexts(plain));
-        EXPECT_EQ(optimised.CalcErrorText, plain.CalcErrorText);
+        EXPECT_EQ(optimised.Status, plain.Status);
         // Which sets the case scans (for the reader of a failure).
     }
 }

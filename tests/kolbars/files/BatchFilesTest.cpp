@@ -108,7 +108,7 @@ TEST_F(Batch, TableRowsOfRolledLAndBulbFlat) {
     // Shipped L table: 200x100x10x10 is row 7; 210x95x9 is no row -> row 0
     // without a message. Bulb flats: 200x10 is row 13; 205x10 is none -> the
     // message and the bulb-flat row of the case in force.
-    state.input.BulbFlatRow = 5;
+    state.Input.BulbFlatRow = 5;
     ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, "LR"}, {17, "200x100x10x99"}}),
                                       DataLine({{16, "LR"}, {17, "210x95x9x12"}}),
                                       DataLine({{16, "BF"}, {17, "200x10"}}),
@@ -143,12 +143,12 @@ TEST_F(Batch, OwnValuesAreReadOnlyWhenAskedFor) {
     EXPECT_EQ(table.Rows[1].SupportMoment, 0.0f);
 
     LoadBatchRow(state, table, 1);
-    EXPECT_EQ(state.input.lks.Value(), 2800);
-    EXPECT_EQ(state.input.Km2Sniped, 10.0f);
+    EXPECT_EQ(state.Input.lks.Value(), 2800);
+    EXPECT_EQ(state.Input.Km2Sniped, 10.0f);
     LoadBatchRow(state, table, 0);
-    EXPECT_EQ(state.input.lkc.Value(), 2500);
-    EXPECT_EQ(state.input.Km2Continuous, 20.0f);
-    EXPECT_EQ(state.input.Km1Continuous.Value(), 10);
+    EXPECT_EQ(state.Input.lkc.Value(), 2500);
+    EXPECT_EQ(state.Input.Km2Continuous, 20.0f);
+    EXPECT_EQ(state.Input.Km1Continuous.Value(), 10);
 }
 
 TEST_F(Batch, EachRowKeepsItsOwnDesignFormat) {
@@ -158,9 +158,9 @@ TEST_F(Batch, EachRowKeepsItsOwnDesignFormat) {
                                 table, notes)
                     .ok);
     LoadBatchRow(state, table, 0);
-    EXPECT_EQ(state.input.SafetyFormat, 1);
+    EXPECT_EQ(state.Input.SafetyFormat, 1);
     LoadBatchRow(state, table, 1);
-    EXPECT_EQ(state.input.SafetyFormat, 0);
+    EXPECT_EQ(state.Input.SafetyFormat, 0);
 }
 
 TEST_F(Batch, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
@@ -189,28 +189,28 @@ TEST_F(Batch, LoadedRowForcesWhatTheFileDoesNotCarry) {
     ASSERT_TRUE(ParseBatchInput(File({"% comment", DataLine({{4, "315"}, {5, "300"}, {14, "1"}, {15, "1"}}), "End"}),
                                 state, table, notes)
                     .ok);
-    state.input.StiffnessControl = 1;
-    state.input.WebStiffenerTransverse = 1;
-    const std::string before = InputFileBytes(state.input, state.stiffener);
+    state.Input.StiffnessControl = 1;
+    state.Input.WebStiffenerTransverse = 1;
+    const std::string before = InputFileBytes(state.Input, state.CurrentStiffener);
     // A comment row and a row past the table load nothing.
     EXPECT_FALSE(LoadBatchRow(state, table, 0).loaded);
     EXPECT_FALSE(LoadBatchRow(state, table, 2).loaded);
     EXPECT_FALSE(LoadBatchRow(state, table, -1).loaded);
-    EXPECT_EQ(InputFileBytes(state.input, state.stiffener), before);
+    EXPECT_EQ(InputFileBytes(state.Input, state.CurrentStiffener), before);
 
     const BatchRowRun run = LoadBatchRow(state, table, 1);
     EXPECT_TRUE(run.loaded);
     EXPECT_TRUE(run.evaluated) << run.failure;
-    EXPECT_EQ(state.input.PlateGrade, state.materials.LastGrade());
-    EXPECT_EQ(state.input.StiffenerGrade, state.memberMaterials.LastGrade());
-    EXPECT_EQ(state.input.fyp, 315.0f);  // the typed yield stresses stay
-    EXPECT_EQ(state.input.fys, 300.0f);
-    EXPECT_EQ(state.input.StiffnessControl, 0);
-    EXPECT_EQ(state.input.WebStiffenerTransverse, 0);
-    EXPECT_EQ(state.input.PlateFixation, 1.0f);
-    EXPECT_EQ(state.input.ConsiderShear, 1);
-    EXPECT_EQ(state.input.BuiltUpL.H.Value(), 200);
-    EXPECT_EQ(state.stiffener.H.Value(), 200);
+    EXPECT_EQ(state.Input.PlateGrade, state.Materials.LastGrade());
+    EXPECT_EQ(state.Input.StiffenerGrade, state.MemberMaterials.LastGrade());
+    EXPECT_EQ(state.Input.fyp, 315.0f);  // the typed yield stresses stay
+    EXPECT_EQ(state.Input.fys, 300.0f);
+    EXPECT_EQ(state.Input.StiffnessControl, 0);
+    EXPECT_EQ(state.Input.WebStiffenerTransverse, 0);
+    EXPECT_EQ(state.Input.PlateFixation, 1.0f);
+    EXPECT_EQ(state.Input.ConsiderShear, 1);
+    EXPECT_EQ(state.Input.BuiltUpL.H.Value(), 200);
+    EXPECT_EQ(state.CurrentStiffener.H.Value(), 200);
 }
 
 // Every bad file is refused whole: the table keeps what it held.
@@ -282,11 +282,11 @@ TEST_F(Batch, RowRefusedWithItsReasonTheOthersRun) {
 
     // The good row first, so that the case in force is a checked one.
     ASSERT_TRUE(LoadBatchRow(state, table, 0).evaluated);
-    const std::string identification = state.input.Identification;
+    const std::string identification = state.Input.Identification;
     const BatchRowRun refused = LoadBatchRow(state, table, 2);
     EXPECT_FALSE(refused.loaded);
     EXPECT_EQ(refused.failure, table.Rows[2].Refusal);
-    EXPECT_EQ(state.input.Identification, identification);
+    EXPECT_EQ(state.Input.Identification, identification);
 
     const std::vector<std::string> lines = common::SplitLines(BatchResultBytes(state, table, '.'));
     ASSERT_EQ(lines.size(), 7u);
@@ -340,7 +340,7 @@ TEST_F(Batch, ResultFileWrittenAndItsFailure) {
     EXPECT_EQ(lines[0], BatchResultHeader());
     EXPECT_EQ(lines[1], "% one");
     EXPECT_EQ(lines[2].substr(lines[2].rfind('\t') + 1), "Calc OK");
-    EXPECT_EQ(state.input.Identification, "Row");  // the case is the last data row
+    EXPECT_EQ(state.Input.Identification, "Row");  // the case is the last data row
 
     const auto missing = WriteBatchResults(dir / "gone" / "deck.tolmi", state, table);
     EXPECT_FALSE(missing.ok);
@@ -368,7 +368,7 @@ TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
     const BatchRowRun failed = LoadBatchRow(state, table, 0);
     EXPECT_TRUE(failed.loaded);
     EXPECT_FALSE(failed.evaluated);
-    EXPECT_EQ(state.CalcErrorText.rfind("Error:  ", 0), 0u);
+    EXPECT_EQ(state.Status.Reason().rfind("Error:  ", 0), 0u);
 }
 
 // Where the locale writes a decimal comma, every number of the result file
@@ -475,9 +475,28 @@ TEST_F(BatchErrors, CommentNamesTheFirstCause) {
         EXPECT_EQ(line.substr(line.rfind('\t') + 1), cases[i].comment) << i;
         const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
         EXPECT_TRUE(run.evaluated) << i;
-        EXPECT_EQ(state.CalcErrorText.rfind(cases[i].message, 0), 0u) << state.CalcErrorText;
-        EXPECT_EQ(state.CalcErrorText.empty(), cases[i].message.empty()) << state.CalcErrorText;
+        EXPECT_EQ(state.Status.Reason().rfind(cases[i].message, 0), 0u) << state.Status.Reason();
+        EXPECT_EQ(!state.Status.NotEvaluated(), cases[i].message.empty()) << state.Status.Reason();
     }
+}
+
+// A row whose transverse stresses leave Eq 7.16 without a root (a note, the
+// run goes on) and whose own moment factors then stop the yield check: the
+// row is not evaluated, and what the window shows of it next is the failure
+// its comment names, not the earlier note.
+TEST_F(BatchErrors, FailedRowLeavesTheReasonOfItsComment) {
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{10, "1"}, {11, "3000"}, {12, "-24"}, {13, "-12"}, {26, "-300"},
+                                                {27, "-300"}}),
+                                      "End"}),
+                                state, table, notes)
+                    .ok);
+    const BatchRowRun run = LoadBatchRow(state, table, 0);
+    ASSERT_FALSE(run.evaluated);
+    EXPECT_EQ(run.failure, "the stiffener yield check could not be evaluated (moment factor: not above 0)");
+    EXPECT_TRUE(state.Status.NotEvaluated());
+    EXPECT_EQ(state.Status.Reason(), "Error:  " + run.failure + ". ");
 }
 
 }  // namespace

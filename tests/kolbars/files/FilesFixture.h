@@ -31,12 +31,12 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.materials).ok());
-        ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, state.tables).ok());
-        state.memberMaterials = state.materials;
+        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+        ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, state.Profiles).ok());
+        state.MemberMaterials = state.Materials;
         SetDefaultInput(state);
         PlateYield(state);
-        SetStiffenerProfile(state, state.input.ProfileType);
+        SetStiffenerProfile(state, state.Input.ProfileType);
         static std::atomic<int> n{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /

@@ -18,7 +18,7 @@ std::vector<std::string> Lines(const std::string& bytes) { return common::SplitL
 
 // The whole case as the current layout writes it: two cases that write the
 // same 49 lines are the same case as far as the file is concerned.
-std::string CaseBytes(const StiffenerState& s) { return InputFileBytes(s.input, s.stiffener); }
+std::string CaseBytes(const StiffenerState& s) { return InputFileBytes(s.Input, s.CurrentStiffener); }
 
 TEST_F(Files, NewCaseWritesFortyNineLinesOfVersion220) {
     const auto lines = Lines(CaseBytes(state));
@@ -47,7 +47,7 @@ TEST_F(Files, NewCaseWritesFortyNineLinesOfVersion220) {
 TEST_F(Files, WrittenCaseReadsBackTheSame) {
     // A case away from the defaults in every stored field, with values typed
     // as singles (0.1 must come back as 0.1, not with the digits of a double).
-    StiffenerInput& in = state.input;
+    StiffenerInput& in = state.Input;
     in.Project = "Deck 7, aft";
     in.Identification = "Frame 12";
     in.PlateGrade = 3;
@@ -101,11 +101,11 @@ TEST_F(Files, WrittenCaseReadsBackTheSame) {
     SetDefaultInput(other);
     const auto out = OpenInputFile(path, FileFormat::Current, other);
     ASSERT_TRUE(out.ok) << out.message << " " << out.detail;
-    EXPECT_EQ(other.input.CurrentFile, path.string());
+    EXPECT_EQ(other.Input.CurrentFile, path.string());
     EXPECT_EQ(out.caption, "KolbarS: " + path.string());
     EXPECT_EQ(CaseBytes(other), written);
-    EXPECT_EQ(other.input.BuiltUpT.tf, 14.2f);
-    EXPECT_EQ(other.input.psd.Value(), -0.1);  // 220 is not negated
+    EXPECT_EQ(other.Input.BuiltUpT.tf, 14.2f);
+    EXPECT_EQ(other.Input.psd.Value(), -0.1);  // 220 is not negated
 }
 
 // The hand-written file of version 220 with every field away from the
@@ -145,7 +145,7 @@ TEST_F(Files, VersionDecidesWhichLinesExist) {
         StiffenerState s = state;
         const auto out = OpenInputFile(path, FileFormat::Current, s);
         ASSERT_TRUE(out.ok) << out.detail;
-        const StiffenerInput& in = s.input;
+        const StiffenerInput& in = s.Input;
         EXPECT_EQ(in.StiffnessControl, c.newerLines ? 1 : 0);
         EXPECT_EQ(in.WebStiffenerTransverse, c.newerLines ? 1 : 0);  // 0, unlike the new-project 1
         EXPECT_EQ(in.BuiltUpL.a, c.newerLines ? 30.0f : 0.0f);      // kind 1 takes the stored a
@@ -176,14 +176,14 @@ TEST_F(Files, TrailingLinesAfterTheLastFieldAreIgnored) {
     WriteBytes(path, FileOfVersion(190) + "anything\r\nmore\r\n");
     const auto out = OpenInputFile(path, FileFormat::Current, state);
     ASSERT_TRUE(out.ok) << out.detail;
-    EXPECT_EQ(state.input.ConsiderShear, 1);
+    EXPECT_EQ(state.Input.ConsiderShear, 1);
 }
 
 // Rolled-L table of three rows, rows 0 and 2 alike in H, B and tw.
 void UseSmallLTable(StiffenerState& s) {
     common::LTable l;
     ASSERT_TRUE(common::ParseFlangedTable("150,90,9,9\r\n200,90,9,14\r\n150,90,9,12\r\n", "l", l).ok());
-    s.tables.l = l;
+    s.Profiles.l = l;
 }
 
 TEST_F(Files, TableRowIsFoundAgainByTheStoredDimensions) {
@@ -213,13 +213,13 @@ TEST_F(Files, TableRowIsFoundAgainByTheStoredDimensions) {
         WriteBytes(path, common::JoinLines(lines));
         StiffenerState s = state;
         ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, s).ok);
-        EXPECT_EQ(s.input.LRow, c.expectedRow);
+        EXPECT_EQ(s.Input.LRow, c.expectedRow);
     }
 }
 
 TEST_F(Files, OtherTableKindsAndBuiltUpKindsAfterARead) {
     // Bulb flat 120 x 7 and flat bar are searched by H and tw, the T by all four.
-    const auto& bulb = state.tables.bulb;
+    const auto& bulb = state.Profiles.bulb;
     int bulbRow = -1;
     for (int i = 0; i <= bulb.LastRow; ++i)
         if (bulb.rows[i].H == 120 && bulb.rows[i].tw == 7) bulbRow = i;
@@ -232,7 +232,7 @@ TEST_F(Files, OtherTableKindsAndBuiltUpKindsAfterARead) {
     auto path = dir / "bulb.kbrs";
     WriteBytes(path, common::JoinLines(lines));
     ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
-    EXPECT_EQ(state.input.BulbFlatRow, bulbRow);
+    EXPECT_EQ(state.Input.BulbFlatRow, bulbRow);
 
     // Trapezoid: its a is the stored c; built-up records of other kinds keep
     // the new-project dimensions.
@@ -241,25 +241,25 @@ TEST_F(Files, OtherTableKindsAndBuiltUpKindsAfterARead) {
     path = dir / "tpz.kbrs";
     WriteBytes(path, common::JoinLines(lines));
     ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
-    EXPECT_EQ(state.input.BuiltUpTrapezoid.H.Value(), 250);
-    EXPECT_EQ(state.input.BuiltUpTrapezoid.B.Value(), 100);
-    EXPECT_EQ(state.input.BuiltUpTrapezoid.a.Value(), 50);
-    EXPECT_EQ(state.input.BuiltUpTrapezoid.tw, 10.0f);
-    EXPECT_EQ(state.input.BuiltUpI.H.Value(), 200);
-    EXPECT_EQ(state.input.BuiltUpL.a, 0.0f);
+    EXPECT_EQ(state.Input.BuiltUpTrapezoid.H.Value(), 250);
+    EXPECT_EQ(state.Input.BuiltUpTrapezoid.B.Value(), 100);
+    EXPECT_EQ(state.Input.BuiltUpTrapezoid.a.Value(), 50);
+    EXPECT_EQ(state.Input.BuiltUpTrapezoid.tw, 10.0f);
+    EXPECT_EQ(state.Input.BuiltUpI.H.Value(), 200);
+    EXPECT_EQ(state.Input.BuiltUpL.a, 0.0f);
 }
 
 // A case far from the defaults, so that a field inherited from it would show.
 void MakeCaseInForce(StiffenerState& s) {
-    s.input.StiffnessControl = 1;
-    s.input.WebStiffenerTransverse = 0;
-    s.input.PlateFixation = 1;
-    s.input.kpp = 0.5f;
-    s.input.ConsiderShear = 1;
-    s.input.BuiltUpL = {StoredNumber(300), StoredNumber(120), StoredNumber(11), StoredNumber(16), 40.0f};
-    s.input.BuiltUpT = {StoredNumber(310), StoredNumber(130), StoredNumber(12), 17.0f};
-    s.stiffener.r = StoredNumber(7);
-    s.stiffener.a = StoredNumber(40);
+    s.Input.StiffnessControl = 1;
+    s.Input.WebStiffenerTransverse = 0;
+    s.Input.PlateFixation = 1;
+    s.Input.kpp = 0.5f;
+    s.Input.ConsiderShear = 1;
+    s.Input.BuiltUpL = {StoredNumber(300), StoredNumber(120), StoredNumber(11), StoredNumber(16), 40.0f};
+    s.Input.BuiltUpT = {StoredNumber(310), StoredNumber(130), StoredNumber(12), 17.0f};
+    s.CurrentStiffener.r = StoredNumber(7);
+    s.CurrentStiffener.a = StoredNumber(40);
 }
 
 TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
@@ -268,7 +268,7 @@ TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
     const auto out = OpenInputFile(path, FileFormat::Old, state);
     ASSERT_TRUE(out.ok) << out.detail;
     EXPECT_EQ(out.caption, ": " + path.string());
-    const StiffenerInput& in = state.input;
+    const StiffenerInput& in = state.Input;
     EXPECT_EQ(in.Project, "Deck 7");
     EXPECT_EQ(in.Identification, "Frame 12");
     EXPECT_EQ(in.PlateGrade, 3);
@@ -326,8 +326,8 @@ TEST_F(Files, OldestFormatReadsItsFieldsIntoANewCase) {
     const auto out = OpenInputFile(path, FileFormat::Oldest, state);
     ASSERT_TRUE(out.ok) << out.detail;
     EXPECT_EQ(out.caption, "KolbarS: " + path.string());
-    EXPECT_EQ(state.input.CurrentFile, path.string());
-    const StiffenerInput& in = state.input;
+    EXPECT_EQ(state.Input.CurrentFile, path.string());
+    const StiffenerInput& in = state.Input;
     EXPECT_EQ(in.Project, "Deck 8");
     EXPECT_EQ(in.Identification, "Frame 3");
     EXPECT_EQ(in.PlateGrade, 4);
@@ -423,8 +423,8 @@ TEST_F(Files, BadFileChangesNothing) {
         {"older format, buckling length beyond any number", FileFormat::Old,
          Replaced(Replaced(ReadBytes(Fixture("case.ops")), "206000,3000,", "206000,1e300,"), ",0.5,", ",1e300,")},
     };
-    state.input.Project = "The case in force";
-    state.input.CurrentFile = "/work/case in force.kbrs";
+    state.Input.Project = "The case in force";
+    state.Input.CurrentFile = "/work/case in force.kbrs";
     const std::string before = CaseBytes(state);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,7 +435,7 @@ TEST_F(Files, BadFileChangesNothing) {
         EXPECT_EQ(out.message, "Error in input file - " + path.string());
         EXPECT_FALSE(out.detail.empty());
         EXPECT_EQ(CaseBytes(state), before);
-        EXPECT_EQ(state.input.CurrentFile, "/work/case in force.kbrs");
+        EXPECT_EQ(state.Input.CurrentFile, "/work/case in force.kbrs");
     }
     const auto missing = OpenInputFile(dir / "nowhere.kbrs", FileFormat::Current, state);
     EXPECT_FALSE(missing.ok);
@@ -443,7 +443,7 @@ TEST_F(Files, BadFileChangesNothing) {
     EXPECT_EQ(CaseBytes(state), before);
 
     ASSERT_TRUE(OpenInputFile(Fixture("full220.kbrs"), FileFormat::Current, state).ok);
-    EXPECT_EQ(state.input.Project, "Deck 7");
+    EXPECT_EQ(state.Input.Project, "Deck 7");
 }
 
 TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
@@ -455,15 +455,15 @@ TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
     WriteBytes(path, common::JoinLines(lines));
     const auto out = OpenInputFile(path, FileFormat::Current, state);
     ASSERT_TRUE(out.ok) << out.detail;
-    EXPECT_EQ(state.input.BuiltUpL.H.Value(), 0);
-    EXPECT_EQ(state.stiffener.H.Value(), 0);
+    EXPECT_EQ(state.Input.BuiltUpL.H.Value(), 0);
+    EXPECT_EQ(state.CurrentStiffener.H.Value(), 0);
     const auto again = dir / "again.kbrs";
     ASSERT_TRUE(WriteInputFile(again, state).ok);
     EXPECT_EQ(Lines(ReadBytes(again))[36], "0");
     EXPECT_EQ(Lines(ReadBytes(again))[39], "0");
     common::SilentNotifier silent;
     Recalculate(state, silent);
-    EXPECT_NE(state.CalcErrorText, "");
+    EXPECT_TRUE(state.Status.NotEvaluated());
 }
 
 TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
@@ -473,18 +473,18 @@ TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
     // them again.
     common::SilentNotifier silent;
     Recalculate(state, silent);
-    state.input.ProfileType = kBuiltUpL;
-    state.input.BuiltUpL = {50, 90, 50, 50, 0};
+    state.Input.ProfileType = kBuiltUpL;
+    state.Input.BuiltUpL = {50, 90, 50, 50, 0};
     Recalculate(state, silent);
-    ASSERT_NE(state.CalcErrorText.find("the stiffener profile could not"), std::string::npos) << state.CalcErrorText;
+    ASSERT_NE(state.Status.Reason().find("the stiffener profile could not"), std::string::npos) << state.Status.Reason();
     const auto path = dir / "refused.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     const auto lines = Lines(ReadBytes(path));
     EXPECT_EQ((std::vector<std::string>{lines[36], lines[37], lines[38], lines[39]}),
               (std::vector<std::string>{"50", "90", "50", "50"}));
     ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
-    EXPECT_EQ(state.input.BuiltUpL.H.Value(), 50);
-    EXPECT_EQ(state.input.BuiltUpL.tw.Value(), 50);
+    EXPECT_EQ(state.Input.BuiltUpL.H.Value(), 50);
+    EXPECT_EQ(state.Input.BuiltUpL.tw.Value(), 50);
 }
 
 TEST_F(Files, NumbersReadInEveryWrittenForm) {
@@ -500,7 +500,7 @@ TEST_F(Files, NumbersReadInEveryWrittenForm) {
         const auto path = dir / "forms.kbrs";
         WriteBytes(path, common::JoinLines(lines));
         ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
-        EXPECT_DOUBLE_EQ(state.input.psd.Value(), value);
+        EXPECT_DOUBLE_EQ(state.Input.psd.Value(), value);
     }
 }
 
@@ -522,22 +522,22 @@ TEST_F(Files, SavingAnOlderFileWritesBesideIt) {
     const auto ops = dir / "case.ops";
     WriteBytes(ops, ReadBytes(Fixture("case.ops")));
     ASSERT_TRUE(OpenInputFile(ops, FileFormat::Old, state).ok);
-    EXPECT_FALSE(SaveNeedsName(state.input));
-    const auto out = WriteInputFile(state.input.CurrentFile, state);
+    EXPECT_FALSE(SaveNeedsName(state.Input));
+    const auto out = WriteInputFile(state.Input.CurrentFile, state);
     ASSERT_TRUE(out.ok) << out.message;
     EXPECT_EQ(out.path, (dir / "case.kbrs").string());
-    EXPECT_EQ(state.input.CurrentFile, (dir / "case.kbrs").string());
+    EXPECT_EQ(state.Input.CurrentFile, (dir / "case.kbrs").string());
     EXPECT_EQ(out.caption, "KolbarS: " + (dir / "case.kbrs").string());
     EXPECT_EQ(ReadBytes(ops), ReadBytes(Fixture("case.ops")));  // untouched
     EXPECT_EQ(Lines(ReadBytes(dir / "case.kbrs")).size(), 49u);
 }
 
 TEST_F(Files, FailedSaveKeepsTheOldFileAndTheCase) {
-    EXPECT_TRUE(SaveNeedsName(state.input));  // "New File"
+    EXPECT_TRUE(SaveNeedsName(state.Input));  // "New File"
     const auto out = WriteInputFile(dir / "no such folder" / "case.kbrs", state);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.message, "can't save file - " + (dir / "no such folder" / "case.kbrs").string());
-    EXPECT_EQ(state.input.CurrentFile, "New File");
+    EXPECT_EQ(state.Input.CurrentFile, "New File");
 
     // Over an existing file: the old bytes stay whole when the save fails
     // (a read-only folder), and no temporary file is left behind.
@@ -556,13 +556,13 @@ TEST_F(Files, FailedSaveKeepsTheOldFileAndTheCase) {
 }
 
 TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
-    state.input.Project = "two\nlines";
+    state.Input.Project = "two\nlines";
     const auto path = dir / "p.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     EXPECT_EQ(Lines(ReadBytes(path)).size(), 49u);
     ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);
-    EXPECT_EQ(state.input.Project, "two lines");
-    EXPECT_EQ(state.input.Identification, "Test");
+    EXPECT_EQ(state.Input.Project, "two lines");
+    EXPECT_EQ(state.Input.Identification, "Test");
 }
 
 // Built-up L 200x90x9x12 with a = 0 is the section of the new-project case's
@@ -570,17 +570,17 @@ TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
 // hand calculation gives pf = 12*317258*355/(1.15*3000^2*650) = 0.20089
 // and the recommended lk = 3000*(1 - 0.5*0.03/0.20089) = 2776.0.
 TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
-    state.input.PlateGrade = state.input.StiffenerGrade = 3;
-    state.input.ProfileType = kBuiltUpL;
-    state.input.BuiltUpL = {StoredNumber(200), StoredNumber(90), StoredNumber(9), StoredNumber(12), 0.0f};
-    state.input.Km1Continuous = StoredNumber(10.0f);  // typed, then recommended values chosen
-    state.input.Km2Continuous = 20;
-    state.input.lkc = StoredNumber(2000.0f);
-    state.input.Km2Sniped = 6;
-    state.input.lks = StoredNumber(1000.0f);
+    state.Input.PlateGrade = state.Input.StiffenerGrade = 3;
+    state.Input.ProfileType = kBuiltUpL;
+    state.Input.BuiltUpL = {StoredNumber(200), StoredNumber(90), StoredNumber(9), StoredNumber(12), 0.0f};
+    state.Input.Km1Continuous = StoredNumber(10.0f);  // typed, then recommended values chosen
+    state.Input.Km2Continuous = 20;
+    state.Input.lkc = StoredNumber(2000.0f);
+    state.Input.Km2Sniped = 6;
+    state.Input.lks = StoredNumber(1000.0f);
     common::SilentNotifier silent;
     Recalculate(state, silent);
-    ASSERT_EQ(state.CalcErrorText, "");
+    ASSERT_FALSE(state.Status.NotEvaluated()) << state.Status.Reason();
     const auto path = dir / "recommended.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     const auto lines = Lines(ReadBytes(path));

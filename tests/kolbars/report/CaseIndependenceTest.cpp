@@ -34,7 +34,7 @@ Fields Outputs(const StiffenerState& st) {
     // Each printout without the curves (those have their own test).
     for (int selection : {0, 1, 2}) {
         StiffenerState copy = st;
-        copy.input.PrintSelection = static_cast<std::int16_t>(selection);
+        copy.Input.PrintSelection = static_cast<std::int16_t>(selection);
         common::RecordingSurface page;
         PrintReport(page, copy, kStamp);
         // One field a drawing operation, so that a difference names its line.
@@ -59,7 +59,7 @@ TEST(ReportCaseIndependenceTest, RefusedStiffenerPrintsNothingOfTheOneBefore) {
     PrintReport(before, *st, kStamp);
     ASSERT_TRUE(FindText(before, "  L 150x90x9.0x9.0"));
     ASSERT_TRUE(FindText(before, "315/315"));
-    st->input.LRow = -1;
+    st->Input.LRow = -1;
     Recheck(*st);
     common::RecordingSurface page;
     PrintReport(page, *st, kStamp);

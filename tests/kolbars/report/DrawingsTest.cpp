@@ -29,7 +29,7 @@ TEST(PanelSketch, DefaultCaseAtTheWindowOrigin) {
     auto st = kolbars::testing::DefaultCase();
     RecordingSurface s;
     SketchScale(s);
-    DrawPanelSketch(s, st->input, 0, 2);
+    DrawPanelSketch(s, st->Input, 0, 2);
     // Plate panel: corner (32, 14 + 2), 40 wide, 36 high, grey.
     const auto boxes = s.OpsOf(DrawOp::Kind::Box);
     ASSERT_GE(boxes.size(), 2u);
@@ -140,8 +140,8 @@ TEST(PanelSketch, GeometryDoesNotChangeItAndNoSizeDrawsNothing) {
 // k = 0.1 Ht = 17. The outline is drawn from (x0, y0) = (100, 200).
 TEST(SectionOutline, DefaultCaseRolledL) {
     auto st = kolbars::testing::DefaultCase();
-    const SectionOutline& o = st->outline;
-    const double W = st->section.se;
+    const SectionOutline& o = st->Outline;
+    const double W = st->Section.se;
     ASSERT_GT(W, 170);
     RecordingSurface s;
     s.Scale(0, 0, 1500, 1000);
@@ -233,10 +233,10 @@ TEST(ProfileFigure, StockPictureOrToScale) {
 
     // To scale, W = se > Ht = 170: square scale 1.8 W, x0 = 0.4 W,
     // y0 = 0.9 W - 0.4 Ht = 0.9 W - 68; the plate box starts there.
-    st->input.FigureNotToScale = 0;
+    st->Input.FigureNotToScale = 0;
     RecordingSurface scaled(2000, 2000);
     f = DrawProfileFigure(scaled, *st);
-    const double W = st->outline.OutlineWidth;
+    const double W = st->Outline.OutlineWidth;
     EXPECT_EQ(f.Caption, "Figure to Scale");
     EXPECT_TRUE(f.Drawn);
     EXPECT_NEAR(scaled.ScaleWidth(), 1.8 * W, 1e-3);
@@ -246,7 +246,7 @@ TEST(ProfileFigure, StockPictureOrToScale) {
     EXPECT_NEAR(boxes[0].Y1, 0.9 * W - 68, 1e-3);
 
     // Kinds outside 0 to 9 leave the box alone.
-    st->input.ProfileType = 10;
+    st->Input.ProfileType = 10;
     RecordingSurface other(2000, 2000);
     EXPECT_TRUE(DrawProfileFigure(other, *st).Caption.empty());
     EXPECT_TRUE(other.Ops().empty());
@@ -262,8 +262,8 @@ TEST(ProfileFigure, StockPictureOrToScale) {
 // range -45 (nY = 5.5); points 45, 40, 20, 0 MPa.
 StiffenerState CurveCase() {
     StiffenerState st;
-    st.input.Tau = 40;
-    CapacityCurve& c = st.capacity.Stiffener;
+    st.Input.Tau = 40;
+    CapacityCurve& c = st.Capacity.Stiffener;
     c.Points = {{0, 45}, {10, 40}, {20, 20}, {30, 0}};
     c.SigxLimit = -30;
     c.SigyLimit = -45;
@@ -318,19 +318,19 @@ TEST(CapacityCurve, StiffenerDiagramByHand) {
 // case reads (WSD, t 12, fyp 355, L 3000, s1/s2 600/700, psd 0.05).
 TEST(CapacityCurve, PlateDiagramTitleBlock) {
     StiffenerState st;
-    st.input.Project = "P";
-    st.input.Identification = "I";
-    st.input.SafetyFormat = 1;
-    st.input.UF = 1;
-    st.input.gm = 1.15f;
-    st.input.t = 12;
-    st.input.fyp = 355;
-    st.input.fys = 315;
-    st.input.l = 3000;
-    st.input.s1 = 600;
-    st.input.s2 = 700;
-    st.input.psd = 0.05f;
-    CapacityCurve& c = st.capacity.Plate;
+    st.Input.Project = "P";
+    st.Input.Identification = "I";
+    st.Input.SafetyFormat = 1;
+    st.Input.UF = 1;
+    st.Input.gm = 1.15f;
+    st.Input.t = 12;
+    st.Input.fyp = 355;
+    st.Input.fys = 315;
+    st.Input.l = 3000;
+    st.Input.s1 = 600;
+    st.Input.s2 = 700;
+    st.Input.psd = 0.05f;
+    CapacityCurve& c = st.Capacity.Plate;
     c.Points = {{0, 20}, {10, 0}};
     c.SigxLimit = -10;
     c.SigyLimit = -20;
@@ -364,8 +364,8 @@ TEST(CapacityCurve, PlateDiagramTitleBlock) {
 
 TEST(CapacityCurve, IncompleteAndMissingCurvesSaySo) {
     StiffenerState st = CurveCase();
-    st.capacity.Stiffener.Complete = false;
-    st.capacity.Stiffener.Message = "search stopped";
+    st.Capacity.Stiffener.Complete = false;
+    st.Capacity.Stiffener.Message = "search stopped";
     RecordingSurface s(6855, 5550);
     const std::string title = DrawStiffenerCurve(s, st, 0, 0, 0);
     const auto red = LinesIn(s, 0x0000FF);
@@ -378,11 +378,11 @@ TEST(CapacityCurve, IncompleteAndMissingCurvesSaySo) {
     // the second row; a plate curve computed earlier (Sigx -50) does not
     // widen the axis: the stiffener's -30 gives nX = 4, ticks every 37.5.
     st = CurveCase();
-    st.input.psd = 0;
-    st.capacity.Plate.Points = {{0, 10}, {10, 0}};
-    st.capacity.Plate.SigxLimit = -50;
-    st.capacity.Plate.SigyLimit = -10;
-    st.capacity.Plate.Computed = st.capacity.Plate.Complete = true;
+    st.Input.psd = 0;
+    st.Capacity.Plate.Points = {{0, 10}, {10, 0}};
+    st.Capacity.Plate.SigxLimit = -50;
+    st.Capacity.Plate.SigyLimit = -10;
+    st.Capacity.Plate.Computed = st.Capacity.Plate.Complete = true;
     RecordingSurface b(6855, 5550);
     DrawPlateStiffenerCurves(b, st, 0, 0, 0);
     EXPECT_TRUE(LinesIn(b, 0xFF0000).empty());

@@ -24,9 +24,9 @@ namespace kolbars::testing {
 inline std::unique_ptr<StiffenerState> DefaultCase() {
     auto st = std::make_unique<StiffenerState>();
     SetDefaultInput(*st);
-    EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, st->materials).ok());
-    st->memberMaterials = st->materials;
-    EXPECT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, st->tables).ok());
+    EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, st->Materials).ok());
+    st->MemberMaterials = st->Materials;
+    EXPECT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, st->Profiles).ok());
     common::SilentNotifier quiet;
     Recalculate(*st, quiet);
     return st;

@@ -11,12 +11,12 @@ namespace {
 // the indexes -150 to 39: 190 rows.
 TEST(UsageFactorChart, ScannedRangeOnly) {
     StiffenerState st;
-    st.input.OptimiseZStar = 1;  // a continuous stiffener with z* scanned
-    st.section.zhi = 150;
-    st.section.zlo = 40;
+    st.Input.OptimiseZStar = 1;  // a continuous stiffener with z* scanned
+    st.Section.zhi = 150;
+    st.Section.zlo = 40;
     const std::size_t k = UsageFactorCurves::Slot(-25);
-    st.curves.UF1sCurve[k] = 1.23456f;
-    st.curves.UF2pCurve[k] = 0.5f;
+    st.Curves.UF1sCurve[k] = 1.23456f;
+    st.Curves.UF2pCurve[k] = 0.5f;
     const UsageFactorChart c = FillUsageFactorChart(st);
     ASSERT_EQ(c.Rows.size(), 190u);
     EXPECT_EQ(c.Rows.front().Index, -150);
@@ -31,26 +31,26 @@ TEST(UsageFactorChart, ScannedRangeOnly) {
 
 TEST(UsageFactorChart, EmptyFailedOrNotComputed) {
     StiffenerState st;
-    st.input.OptimiseZStar = 1;
-    st.section.zhi = 0;
-    st.section.zlo = 0;  // last index -1 below the first, 0
+    st.Input.OptimiseZStar = 1;
+    st.Section.zhi = 0;
+    st.Section.zlo = 0;  // last index -1 below the first, 0
     EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty());
 
-    st.section.zhi = 10;
-    st.section.zlo = 10;
-    st.curves.UF1pCurve[UsageFactorCurves::Slot(3)] = static_cast<float>(common::kNotComputed);
+    st.Section.zhi = 10;
+    st.Section.zlo = 10;
+    st.Curves.UF1pCurve[UsageFactorCurves::Slot(3)] = static_cast<float>(common::kNotComputed);
     const UsageFactorChart c = FillUsageFactorChart(st);
     EXPECT_EQ(c.Rows.size(), 19u);
     for (const ChartRow& r : c.Rows) EXPECT_NE(r.Index, 3);
 
-    st.CalcErrorText = "Error:  the effective width could not be evaluated. ";
+    st.Status.Fail("Error:  the effective width could not be evaluated. ");
     EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty());
 
     // A range beyond the curve tables is clipped to them.
     StiffenerState tall;
-    tall.input.OptimiseZStar = 1;
-    tall.section.zhi = 3500;
-    tall.section.zlo = 3200;
+    tall.Input.OptimiseZStar = 1;
+    tall.Section.zhi = 3500;
+    tall.Section.zlo = 3200;
     const UsageFactorChart t = FillUsageFactorChart(tall);
     EXPECT_EQ(t.Rows.front().Index, -3000);
     EXPECT_EQ(t.Rows.back().Index, 3000);
@@ -61,9 +61,9 @@ TEST(UsageFactorChart, EmptyFailedOrNotComputed) {
 // checked before, which must not be charted as this case's.
 TEST(UsageFactorChart, NothingWithoutAScanOfThisCase) {
     StiffenerState scanned;
-    scanned.input.OptimiseZStar = 1;
-    scanned.section.zhi = 10;
-    scanned.section.zlo = 10;
+    scanned.Input.OptimiseZStar = 1;
+    scanned.Section.zhi = 10;
+    scanned.Section.zlo = 10;
     ASSERT_EQ(FillUsageFactorChart(scanned).Rows.size(), 20u);  // indexes -10 to 9
     struct Case {
         const char* what;
@@ -73,9 +73,9 @@ TEST(UsageFactorChart, NothingWithoutAScanOfThisCase) {
     for (const Case& c : {Case{"z* not optimised", 0, 0, true}, Case{"sniped stiffener", 1, 1, true},
                           Case{"capacity not evaluated", 1, 0, false}}) {
         StiffenerState st = scanned;
-        st.input.OptimiseZStar = c.optimise;
-        st.input.SnipedStiffener = c.sniped;
-        st.CapacityEvaluated = c.capacity;
+        st.Input.OptimiseZStar = c.optimise;
+        st.Input.SnipedStiffener = c.sniped;
+        if (!c.capacity) st.CapacityStatus.Fail("Error:  the stiffener capacity check could not be evaluated. ");
         EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty()) << c.what;
     }
 }
@@ -110,10 +110,10 @@ TEST(MoreResults, RowsOfTheDefaultCase) {
 
 TEST(MoreResults, FailedCheckShowsNoOldValues) {
     auto st = kolbars::testing::DefaultCase();
-    st->input.SigyA = -250;
-    st->input.SigyC = -250;
+    st->Input.SigyA = -250;
+    st->Input.SigyC = -250;
     kolbars::testing::Recheck(*st);
-    ASSERT_FALSE(st->CalcErrorText.empty());
+    ASSERT_TRUE(st->Status.NotEvaluated());
     const MoreResultsGrid g = MoreResultsRows(*st);
     for (const MoreResultsRow& r : g.Rows) {
         if (r.Chapter) continue;

@@ -100,8 +100,8 @@ TEST(StiffenerReport, HeaderOfTheDefaultCase) {
 
 TEST(StiffenerReport, HeaderSplitsLongTextsAndPicksTheBasis) {
     auto st = DefaultCase();
-    st->input.Project = std::string(45, 'a') + "bcdef";
-    st->input.Identification = std::string(39, 'x') + std::string(70, 'y');
+    st->Input.Project = std::string(45, 'a') + "bcdef";
+    st->Input.Identification = std::string(39, 'x') + std::string(70, 'y');
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
     ExpectPlaced(s, {{std::string(45, 'a'), 55, 2.1}, {"bcdef", 55, 3.0}, {std::string(39, 'x'), 59, 4.1},
@@ -225,7 +225,7 @@ TEST(StiffenerReport, BucklingSection) {
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
     double y = 46.5 + 0.2;
-    const ResultRows& r = st->rows;
+    const ResultRows& r = st->Results;
     if (r.PlateBucklingRow1.Shown()) {
         ExpectPlaced(s, {{"PLATE BUCKLING CHECK (DNV-RP-C201):", 12, y}});
         y += 1;
@@ -257,7 +257,7 @@ TEST(StiffenerReport, BucklingSection) {
     EXPECT_EQ(uf1s->State.ForeColor, common::PaletteColour(r.InteractionRowUF1s.Colour));
     EXPECT_FALSE(FindText(s, "STIFFENER STIFFNESS:"));
     EXPECT_FALSE(HasTextStartingWith(s, "PLATE YIELD CHECK"));
-    EXPECT_EQ(p.LkCaption, common::FormatNumber(st->values.RecommendedLkContinuous, "#00") + " mm");
+    EXPECT_EQ(p.LkCaption, common::FormatNumber(st->Values.RecommendedLkContinuous, "#00") + " mm");
     EXPECT_EQ(s.FontSize(), 10);
 }
 
@@ -265,7 +265,7 @@ TEST(StiffenerReport, BucklingSection) {
 // plate fixation line; the stresses and the stiffener stand where they stood.
 TEST(StiffenerReport, YieldSelection) {
     auto st = DefaultCase();
-    st->input.PrintSelection = 1;
+    st->Input.PrintSelection = 1;
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
     for (const char* t : {"Buckling length", "Length of girder", "Lat tors buckl length", "Incl. eff. plate: "})
@@ -289,11 +289,11 @@ TEST(StiffenerReport, YieldSelection) {
 // margin over the 10-point columns: 210.008 mm x 13 / 119.
 TEST(StiffenerReport, BothSelection) {
     auto st = DefaultCase();
-    st->input.PrintSelection = 2;
+    st->Input.PrintSelection = 2;
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
     const double start = 46.5 * 81 / 73 + 0.2;
-    const bool plate = st->rows.PlateBucklingRow1.Shown();
+    const bool plate = st->Results.PlateBucklingRow1.Shown();
     const auto first = FindText(s, plate ? "PLATE BUCKLING CHECK (DNV-RP-C201):" : "STIFFENER BUCKLING CHECK (DNV-RP-C201):");
     ASSERT_TRUE(first);
     EXPECT_DOUBLE_EQ(first->X1, 13);
@@ -303,7 +303,7 @@ TEST(StiffenerReport, BothSelection) {
     EXPECT_DOUBLE_EQ(first->State.ScaleWidth, 132);
     EXPECT_TRUE(FindText(s, "STIFFENER BUCKLING CHECK (DNV-RP-C201):"));
     EXPECT_TRUE(FindText(s, "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"));
-    EXPECT_DOUBLE_EQ(FindText(s, st->rows.InteractionRowUF1s.Ratio)->X1, 110);
+    EXPECT_DOUBLE_EQ(FindText(s, st->Results.InteractionRowUF1s.Ratio)->X1, 110);
     EXPECT_TRUE(FindText(s, "Plate fixation parameter"));
     EXPECT_EQ(p.LeftMargin, 13);
     EXPECT_NEAR(p.FigureLeft, 11906 * 25.4 / 1440 * 13 / 119, 1e-3);
@@ -341,11 +341,11 @@ TEST(StiffenerReport, SketchAndFigurePlacement) {
 
     // To scale: a frame, then the outline in the figure's scale (w > h:
     // 7 w wide, 9.94 w high) from 7 Xc / 209 w - 0.6 w.
-    st->input.FigureNotToScale = 0;
+    st->Input.FigureNotToScale = 0;
     RecordingSurface t;
     const ReportPage q = PrintReport(t, *st, kStamp);
     EXPECT_TRUE(t.OpsOf(DrawOp::Kind::Picture).empty());
-    const double w = st->outline.OutlineWidth;
+    const double w = st->Outline.OutlineWidth;
     const double Xc = mmW * 12 / 119 + 1.1 * mmH * 11 / 73 / 2;
     EXPECT_NEAR(q.FigureLeft, 7 * Xc / 209 * w - 0.6 * w, 1e-2);
     EXPECT_NEAR(t.ScaleWidth(), 7 * w, 1e-3);
@@ -357,8 +357,8 @@ TEST(StiffenerReport, SketchAndFigurePlacement) {
 // result sections.
 TEST(StiffenerReport, CapacityCurveSelection) {
     auto st = DefaultCase();
-    st->input.PrintSelection = 32;
-    CapacityCurve& c = st->capacity.Stiffener;
+    st->Input.PrintSelection = 32;
+    CapacityCurve& c = st->Capacity.Stiffener;
     c.Points = {{0, 45}, {10, 40}, {20, 20}, {30, 0}};
     c.SigxLimit = -30;
     c.SigyLimit = -45;
@@ -384,39 +384,39 @@ TEST(StiffenerReport, CapacityCurveSelection) {
 // Computing the curves for a print leaves the case and its results as they were.
 TEST(StiffenerReport, CurvesForPrintKeepTheCase) {
     auto st = DefaultCase();
-    st->input.PrintSelection = 33;
-    const StiffenerInput before = st->input;
-    const std::string uf1s = st->rows.InteractionRowUF1s.Ratio;
-    const double governing = st->uf.GoverningBucklingUF;
+    st->Input.PrintSelection = 33;
+    const StiffenerInput before = st->Input;
+    const std::string uf1s = st->Results.InteractionRowUF1s.Ratio;
+    const double governing = st->UFs.GoverningBucklingUF;
     ComputeReportCurves(*st);
-    EXPECT_TRUE(st->capacity.Stiffener.Computed);
-    EXPECT_TRUE(st->capacity.Plate.Computed);
-    EXPECT_EQ(double(st->input.SigxA), double(before.SigxA));
-    EXPECT_EQ(st->input.SigxB, before.SigxB);
-    EXPECT_EQ(double(st->input.SigyA), double(before.SigyA));
-    EXPECT_EQ(st->input.SigyC, before.SigyC);
-    EXPECT_EQ(st->input.Tau, before.Tau);
-    EXPECT_EQ(st->rows.InteractionRowUF1s.Ratio, uf1s);
-    EXPECT_EQ(st->uf.GoverningBucklingUF, governing);
+    EXPECT_TRUE(st->Capacity.Stiffener.Computed);
+    EXPECT_TRUE(st->Capacity.Plate.Computed);
+    EXPECT_EQ(double(st->Input.SigxA), double(before.SigxA));
+    EXPECT_EQ(st->Input.SigxB, before.SigxB);
+    EXPECT_EQ(double(st->Input.SigyA), double(before.SigyA));
+    EXPECT_EQ(st->Input.SigyC, before.SigyC);
+    EXPECT_EQ(st->Input.Tau, before.Tau);
+    EXPECT_EQ(st->Results.InteractionRowUF1s.Ratio, uf1s);
+    EXPECT_EQ(st->UFs.GoverningBucklingUF, governing);
 
     auto plain = DefaultCase();
-    plain->input.PrintSelection = 31;
-    plain->input.psd = 0;
+    plain->Input.PrintSelection = 31;
+    plain->Input.psd = 0;
     ComputeReportCurves(*plain);
-    EXPECT_FALSE(plain->capacity.Plate.Computed);
-    EXPECT_FALSE(plain->capacity.Stiffener.Computed);
+    EXPECT_FALSE(plain->Capacity.Plate.Computed);
+    EXPECT_FALSE(plain->Capacity.Stiffener.Computed);
 }
 
 // SigyA = SigyC = -250 makes Eq 7.16 fail: the page says so plainly and shows
 // no value of the section or summary as a result.
 TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     auto st = DefaultCase();
-    st->input.SigyA = -250;
-    st->input.SigyC = -250;
-    st->input.FigureNotToScale = 0;
+    st->Input.SigyA = -250;
+    st->Input.SigyC = -250;
+    st->Input.FigureNotToScale = 0;
     kolbars::testing::Recheck(*st);
-    ASSERT_FALSE(st->CalcErrorText.empty());
-    st->input.PrintSelection = 2;
+    ASSERT_TRUE(st->Status.NotEvaluated());
+    st->Input.PrintSelection = 2;
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
     const auto failed = FindText(s, "CHECK FAILED: se, p0 and z* not evaluated; no stiffener buckling usage factor "
@@ -424,7 +424,7 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->State.ForeColor, common::kRed);
     EXPECT_TRUE(failed->State.Bold);
-    const auto error = FindText(s, st->CalcErrorText);
+    const auto error = FindText(s, st->Status.Reason());
     ASSERT_TRUE(error);
     EXPECT_EQ(error->State.ForeColor, common::kRed);
     EXPECT_FALSE(HasTextStartingWith(s, "se = "));
@@ -445,7 +445,7 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     EXPECT_EQ(notApplicable, 4);
     // The yield check ran, with the full plate flange (s1 + s2) / 2.
     EXPECT_TRUE(HasTextStartingWith(s, "Plate flange s = " +
-                                           common::FormatNumber((double(st->input.s1) + st->input.s2) / 2, "#0.0") +
+                                           common::FormatNumber((double(st->Input.s1) + st->Input.s2) / 2, "#0.0") +
                                            " mm (check at points 1-3"));
     EXPECT_FALSE(HasTextStartingWith(s, "Flange: c = "));
     EXPECT_EQ(p.LkCaption, "not evaluated");
@@ -473,14 +473,14 @@ TEST(StiffenerReport, BucklingLengthOfAFailedCheck) {
     };
     for (const Case& c : {Case{"recommended", 0, "not evaluated"}, Case{"own", 1, "2500"}}) {
         auto st = DefaultCase();
-        ASSERT_TRUE(st->CapacityEvaluated);
-        st->input.OwnValuesContinuous = c.own;
-        st->input.lkc = 2500;
-        st->input.SigyA = -250;
-        st->input.SigyC = -250;
+        ASSERT_FALSE(st->CapacityStatus.NotEvaluated());
+        st->Input.OwnValuesContinuous = c.own;
+        st->Input.lkc = 2500;
+        st->Input.SigyA = -250;
+        st->Input.SigyC = -250;
         kolbars::testing::Recheck(*st);
-        ASSERT_FALSE(st->CapacityEvaluated) << c.what;
-        st->input.PrintSelection = 0;
+        ASSERT_TRUE(st->CapacityStatus.NotEvaluated()) << c.what;
+        st->Input.PrintSelection = 0;
         RecordingSurface s;
         PrintReport(s, *st, kStamp);
         EXPECT_EQ(ValueAfter(s, "Lk"), c.lk) << c.what;
@@ -490,9 +490,9 @@ TEST(StiffenerReport, BucklingLengthOfAFailedCheck) {
 // The profile blocks by kind: line counts, and the patterns that differ.
 TEST(StiffenerReport, ProfileBlocksByKind) {
     StiffenerState st;
-    st.stiffener.H = 8;  // below 10: two digits
-    st.stiffener.B = 90.4;
-    st.stiffener.c = 30;
+    st.CurrentStiffener.H = 8;  // below 10: two digits
+    st.CurrentStiffener.B = 90.4;
+    st.CurrentStiffener.c = 30;
     struct Case {
         int kind, lines;
         std::vector<std::string> texts;
@@ -507,7 +507,7 @@ TEST(StiffenerReport, ProfileBlocksByKind) {
                                            {kRHS, 7, {"90"}, {"tf", "Iz"}},
                                            {kTrapezoid, 8, {"a", "30", "90"}, {"tf", "Iz"}},
                                            {10, 0, {}, {"H"}}}) {
-        st.input.ProfileType = static_cast<std::int16_t>(c.kind);
+        st.Input.ProfileType = static_cast<std::int16_t>(c.kind);
         RecordingSurface s;
         s.Scale(0, 0, 119, 73);
         double line = 32.5;
@@ -517,7 +517,7 @@ TEST(StiffenerReport, ProfileBlocksByKind) {
         for (const std::string& t : c.absent) EXPECT_FALSE(FindText(s, t)) << c.kind << " " << t;
     }
     // Profile texts of the "Stiffener:" line.
-    st.stiffener.H = 200, st.stiffener.B = 90, st.stiffener.tw = 9, st.stiffener.tf = 12;
+    st.CurrentStiffener.H = 200, st.CurrentStiffener.B = 90, st.CurrentStiffener.tw = 9, st.CurrentStiffener.tf = 12;
     struct Text {
         int kind;
         double a;
@@ -527,15 +527,15 @@ TEST(StiffenerReport, ProfileBlocksByKind) {
                           Text{kBuiltUpFlatBar, 0, "  Fb 200x9.0"}, Text{kRHS, 0, "  RHS 200x90x9.0"},
                           Text{kTrapezoid, 0, "  Trapez 200x90x9.0"}, Text{kTrapezoid, 50, "  Trapez 200x90/50x9.0"},
                           Text{kBuiltUpI, 0, "  I 200x90x9.0x12.0"}}) {
-        st.input.ProfileType = static_cast<std::int16_t>(t.kind);
-        st.stiffener.c = t.a;
+        st.Input.ProfileType = static_cast<std::int16_t>(t.kind);
+        st.CurrentStiffener.c = t.a;
         EXPECT_EQ(ReportProfileText(st), t.text);
     }
 }
 
 TEST(StiffenerReport, StiffnessLinesVerdicts) {
     StiffenerState st;
-    EffectiveStiffenerSection& e = st.section;
+    EffectiveStiffenerSection& e = st.Section;
     e.LocalFlangeText = "Flange: c = 81.0 <= 81.0";
     e.LocalFlangeOutstand = 81, e.LocalFlangeLimit = 81;  // equal: OK
     e.LocalWebText = "Web: hw = 400.0 <= 326.5";
@@ -579,11 +579,11 @@ TEST(StiffenerReport, YieldHeadingsAndStiffnessSection) {
                           Case{1, 0.03, "PLATE THICKNESS CHECK (DNV-OS-C201, sec 6, B 300):", true},
                           Case{1, 0, "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):", false}}) {
         auto st = DefaultCase();
-        st->input.SafetyFormat = static_cast<std::int16_t>(c.safety);
-        st->input.psd = c.psd;
-        st->input.IncludeDeformation = 1;
+        st->Input.SafetyFormat = static_cast<std::int16_t>(c.safety);
+        st->Input.psd = c.psd;
+        st->Input.IncludeDeformation = 1;
         kolbars::testing::Recheck(*st);
-        ASSERT_TRUE(st->rows.ThicknessRow.Shown());
+        ASSERT_TRUE(st->Results.ThicknessRow.Shown());
         RecordingSurface s;
         s.Scale(0, 0, 119, 73);
         double row = 46.5;
@@ -599,11 +599,11 @@ TEST(StiffenerReport, YieldHeadingsAndStiffnessSection) {
     }
     // Sniped with stiffness control: the shorter legend and the stiffness section.
     auto st = DefaultCase();
-    st->input.SnipedStiffener = 1;
-    st->input.StiffnessControl = 1;
-    st->input.WebStiffenerTransverse = 0;
+    st->Input.SnipedStiffener = 1;
+    st->Input.StiffnessControl = 1;
+    st->Input.WebStiffenerTransverse = 0;
     kolbars::testing::Recheck(*st);
-    st->input.PrintSelection = 0;
+    st->Input.PrintSelection = 0;
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
     EXPECT_TRUE(FindText(s, " (2 = field; s = stiffener, p = plate)"));
@@ -620,12 +620,12 @@ TEST(StiffenerReport, YieldHeadingsAndStiffnessSection) {
 // fields print one value each in the summary line.
 TEST(StiffenerReport, WsdBlocksSuctionAndTwoTransverseStresses) {
     auto st = DefaultCase();
-    st->input.SafetyFormat = 1;
-    st->input.psd = -0.03f;
+    st->Input.SafetyFormat = 1;
+    st->Input.psd = -0.03f;
     kolbars::testing::Recheck(*st);
-    ASSERT_TRUE(st->CalcErrorText.empty()) << st->CalcErrorText;
-    st->stresses.SigySd1 = -30;
-    st->stresses.SigySd2 = -20;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << st->Status.Reason();
+    st->Stresses.SigySd1 = -30;
+    st->Stresses.SigySd2 = -20;
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
     ExpectPlaced(s, {{"WSD", 50 - Chars8(3), 9},
@@ -668,11 +668,11 @@ TEST(StiffenerReport, WsdBlocksSuctionAndTwoTransverseStresses) {
 // values; the section ends on 56.6.
 TEST(StiffenerReport, BucklingSectionLineSteps) {
     StiffenerState st;
-    st.input.SnipedStiffener = 0;
-    st.input.ConsiderShear = 1;
-    st.input.IncludeDeformation = 1;
-    st.input.psd = 0.03f;
-    ResultRows& r = st.rows;
+    st.Input.SnipedStiffener = 0;
+    st.Input.ConsiderShear = 1;
+    st.Input.IncludeDeformation = 1;
+    st.Input.psd = 0.03f;
+    ResultRows& r = st.Results;
     r.PlateBucklingRow2 = {"PL2: Buckling = ", "1/2 = ", "0.50", " < 1.00", common::kColourGreen};
     r.InteractionRowUF1s = {std::string(60, 'L'), std::string(70, 'V'), "0.91", " < 1.00 (Eq 7.50)", common::kColourGreen};
     r.InteractionRowUF1p = {"UF1p = ", "3/4 = ", "1.20", " < 1.00 (Eq 7.51)", common::kColourRed};
@@ -713,11 +713,11 @@ TEST(StiffenerReport, BucklingSectionLineSteps) {
 // section stops.
 TEST(StiffenerReport, YieldSectionLineSteps) {
     StiffenerState st;
-    st.input.SafetyFormat = 0;
-    st.input.SnipedStiffener = 0;
-    st.input.psd = 0.03f;
-    st.section.PlateFlangeWidth = 600;
-    ResultRows& r = st.rows;
+    st.Input.SafetyFormat = 0;
+    st.Input.SnipedStiffener = 0;
+    st.Input.psd = 0.03f;
+    st.Section.PlateFlangeWidth = 600;
+    ResultRows& r = st.Results;
     r.PlateYieldRow = {"Yield, max in point: A  ", "1/2 = ", "0.50", " < 1.00", common::kColourGreen};
     r.ThicknessNote = "  Check in points A-D (see figure)";
     r.ThicknessRow = {"UF = tmin/t = ", "10/20 = ", "0.50", " < 1.00", common::kColourGreen};
@@ -758,7 +758,7 @@ TEST(StiffenerReport, PageWithoutSizeDrawsNothing) {
 // underlined besides bold, a passing ratio is not.
 TEST(StiffenerReport, FailingRatiosStandOutWithoutColour) {
     auto st = DefaultCase();
-    st->rows.InteractionRowUF1p = {"UF1p = ", "3/4 = ", "1.20", " > 1.00 (Eq 7.51)", common::kColourRed};
+    st->Results.InteractionRowUF1p = {"UF1p = ", "3/4 = ", "1.20", " > 1.00 (Eq 7.51)", common::kColourRed};
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
     EXPECT_GE(drawtest::ExpectFailuresStandOut(s), 1);

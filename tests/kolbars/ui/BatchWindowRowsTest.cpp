@@ -48,6 +48,7 @@ private slots:
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
     void refusedRowLeavesNoResultOfTheRowBefore();
+    void refusedRowAfterAFailedRowGivesItsOwnReason();
     void batchRunLeavesTheWindowAsItWas();
 };
 
@@ -163,6 +164,29 @@ void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
         QVERIFY(chart->isVisible());
         for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
     }
+}
+
+// A refused row chosen after a row whose check could not be evaluated: what
+// reads the case next (the printout, the profile dialog) gives the refusal's
+// reason, not the failed row's.
+void BatchWindowRowsTest::refusedRowAfterAFailedRowGivesItsOwnReason() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("failed.tolmi");
+    QVERIFY(common::SaveFileAtomic(
+        path.toStdString(),
+        common::JoinLines({Row("eq716", {{26, "-300"}, {27, "-300"}}), Row("flag", {{9, "2"}}), "End"})));
+    Window w;
+    kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
+    const common::Evaluation& status = w.window->State().Status;
+    QVERIFY(status.NotEvaluated());
+    QVERIFY2(status.Reason().find("ref eq 7.16") != std::string::npos, status.Reason().c_str());
+    batch->ChooseRow(1);
+    QVERIFY(status.NotEvaluated());
+    QVERIFY2(status.Reason().rfind("This stiffener is not checked: ", 0) == 0 &&
+                 status.Reason().find("line 2, sniped") != std::string::npos,
+             status.Reason().c_str());
+    QVERIFY(w.window->State().CapacityStatus.NotEvaluated());
 }
 
 // A batch run leaves the main window as it was, also when the last row's

@@ -93,14 +93,14 @@ QString RunTool(const QString& program, const QStringList& args) {
 // What the user's case and results are, as text, to see that nothing changed.
 QString Snapshot(const kolbars::StiffenerState& st) {
     QString out;
-    const kolbars::ResultRows& r = st.rows;
+    const kolbars::ResultRows& r = st.Results;
     for (const common::ResultRow* row : {&r.PlateBucklingRow1, &r.InteractionRowUF1s, &r.InteractionRowUF1p,
                                          &r.InteractionRowUF2s, &r.InteractionRowUF2p, &r.PlateYieldRow}) {
         out += QString::fromStdString(row->Ratio) + ";";
     }
-    const kolbars::StiffenerInput& in = st.input;
+    const kolbars::StiffenerInput& in = st.Input;
     out += QString::number(in.SigxA) + ";" + QString::number(in.SigyA) + ";" + QString::number(in.psd) + ";" +
-           QString::number(in.Tau) + ";" + QString::fromStdString(st.CalcErrorText);
+           QString::number(in.Tau) + ";" + QString::fromStdString(st.Status.Reason());
     return out;
 }
 
@@ -132,7 +132,7 @@ void GraphicsWindowsTest::sketchIsDrawnAndFollowsTheCase() {
     QVERIFY(Find(before, qRgb(128, 128, 255)).count > 0);
     // A change of the longitudinal stress changes the stress diagram.
     f.Type("isigx1", "-150");
-    QCOMPARE(f.State().input.SigxA, -150.0f);
+    QCOMPARE(f.State().Input.SigxA, -150.0f);
     QVERIFY(sketch->image() != before);
 }
 
@@ -141,7 +141,7 @@ void GraphicsWindowsTest::sketchIsDrawnAndFollowsTheCase() {
 // on the Sigy axis at 20 of the diagram's 200 units across.
 void GraphicsWindowsTest::capacityCurveWindowsShowTheCurveAndLeaveTheCase() {
     Fixture f;
-    QVERIFY(f.State().input.psd != 0);  // the new project has a lateral pressure
+    QVERIFY(f.State().Input.psd != 0);  // the new project has a lateral pressure
     const QString before = Snapshot(f.State());
     struct Case {
         const char* button;
@@ -154,8 +154,8 @@ void GraphicsWindowsTest::capacityCurveWindowsShowTheCurveAndLeaveTheCase() {
         QVERIFY2(w && w->isVisible(), c.button);
         QCOMPARE(w->windowTitle(), QString("KolbarS"));
         const kolbars::StiffenerState& st = f.State();
-        if (c.stiffener) QVERIFY(st.capacity.Stiffener.Computed && st.capacity.Stiffener.Points.size() > 1);
-        if (c.plate) QVERIFY(st.capacity.Plate.Computed && st.capacity.Plate.Points.size() > 1);
+        if (c.stiffener) QVERIFY(st.Capacity.Stiffener.Computed && st.Capacity.Stiffener.Points.size() > 1);
+        if (c.plate) QVERIFY(st.Capacity.Plate.Computed && st.Capacity.Plate.Points.size() > 1);
         const QImage image = w->Picture()->image();
         const int expectedLeft = static_cast<int>(20.0 / 200 * image.width());
         const ColourHits red = Find(image, qRgb(255, 0, 0)), blue = Find(image, qRgb(0, 0, 255));
@@ -188,10 +188,10 @@ void GraphicsWindowsTest::plateCurveNeedsLateralPressure() {
     Fixture f;
     // A plate curve of the case with pressure, then the pressure taken away.
     f.Get<QPushButton>("Command6")->click();
-    QVERIFY(f.State().capacity.Plate.Computed);
+    QVERIFY(f.State().Capacity.Plate.Computed);
     f.window->CurveWindow()->close();
     f.Type("ip1", "0");
-    QCOMPARE(f.State().input.psd, 0.0f);
+    QCOMPARE(f.State().Input.psd, 0.0f);
     f.notifier.texts.clear();
     f.Get<QPushButton>("Command6")->click();
     QCOMPARE(f.notifier.texts, std::vector<std::string>{" No plate capacity curve if psd = 0 "});
@@ -201,7 +201,7 @@ void GraphicsWindowsTest::plateCurveNeedsLateralPressure() {
     f.notifier.texts.clear();
     f.Get<QPushButton>("Command4")->click();
     QCOMPARE(f.notifier.texts, std::vector<std::string>{" No plate capacity curve for tmin if psd = 0 "});
-    QVERIFY(!f.State().capacity.Plate.Computed);
+    QVERIFY(!f.State().Capacity.Plate.Computed);
     const QImage image = f.window->CurveWindow()->Picture()->image();
     QVERIFY(Find(image, qRgb(255, 0, 0)).count > 0);
     QCOMPARE(Find(image, qRgb(0, 0, 255)).count, 0);
@@ -214,9 +214,9 @@ void GraphicsWindowsTest::incompleteCurveAndChangedCase() {
     Fixture f;
     f.Get<QPushButton>("Command7")->click();
     kolbars::StiffenerState shown = f.State();
-    QVERIFY(shown.capacity.Stiffener.Computed);
-    shown.capacity.Stiffener.Complete = false;
-    shown.capacity.Stiffener.Message = "Sigy search met its bound";
+    QVERIFY(shown.Capacity.Stiffener.Computed);
+    shown.Capacity.Stiffener.Complete = false;
+    shown.Capacity.Stiffener.Message = "Sigy search met its bound";
     kolbars::CapacityCurveWindow* w = f.window->CurveWindow();
     w->Draw(shown, kolbars::CurveDiagram::Stiffener);
     QVERIFY(w->TitleBlock()->toPlainText().contains("Sigy search met its bound"));
@@ -230,13 +230,13 @@ void GraphicsWindowsTest::chartShowsTheScannedRange() {
     // The z* scan is switched on by its check box.
     auto* z = f.Get<QCheckBox>("z_chbox");
     if (!z->isChecked()) z->click();
-    QCOMPARE(f.State().input.OptimiseZStar, std::int16_t(1));
+    QCOMPARE(f.State().Input.OptimiseZStar, std::int16_t(1));
     QVERIFY(f.Get<QPushButton>("chart1")->isEnabled());
     f.Get<QPushButton>("chart1")->click();
     kolbars::ChartWindow* chart = f.window->Chart();
     QVERIFY(chart && chart->isVisible());
     // The rows run from -zhi to zlo - 1, one per millimetre.
-    const kolbars::EffectiveStiffenerSection& sec = f.State().section;
+    const kolbars::EffectiveStiffenerSection& sec = f.State().Section;
     const int first = -sec.zhi, last = static_cast<int>(std::floor(sec.zlo - 1));
     QVERIFY(last > first);
     for (int k = 0; k < 4; ++k) {
@@ -250,7 +250,7 @@ void GraphicsWindowsTest::chartShowsTheScannedRange() {
     // A check that could not be evaluated leaves no curves looking current.
     f.Type("it", "0");
     f.notifier.texts.clear();
-    QVERIFY(!f.State().CalcErrorText.empty());
+    QVERIFY(f.State().Status.NotEvaluated());
     for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
     // Switching the z* option off closes the chart.
     f.Type("it", "20");
@@ -262,7 +262,7 @@ void GraphicsWindowsTest::chartShowsTheScannedRange() {
     auto* kind = f.Get<QTabWidget>("sstabcont");
     kind->setCurrentIndex(1);
     f.notifier.texts.clear();
-    QCOMPARE(f.State().input.SnipedStiffener, std::int16_t(1));
+    QCOMPARE(f.State().Input.SnipedStiffener, std::int16_t(1));
     for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
     kind->setCurrentIndex(0);
     f.notifier.texts.clear();
@@ -320,7 +320,7 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     // After a check that could not be evaluated no value of the old run stands.
     more->hide();
     f.Type("it", "0");
-    QVERIFY(!f.State().CalcErrorText.empty());
+    QVERIFY(f.State().Status.NotEvaluated());
     f.notifier.texts.clear();
     f.Get<QPushButton>("Command5")->click();
     QCOMPARE(f.window->MoreResults(), more);
@@ -335,7 +335,7 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     const QString olkBefore = f.Get<QLabel>("olk")->text();
-    f.State().input.PrintSelection = 0;
+    f.State().Input.PrintSelection = 0;
     const common::PrintRun run =
         common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
     QVERIFY2(!run.Failed, qPrintable(run.Error));
@@ -346,13 +346,13 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
                                  "STIFFENER BUCKLING CHECK (DNV-RP-C201):"}) {
         QVERIFY2(text.contains(expected), expected);
     }
-    const QString uf1s = QString::fromStdString(f.State().rows.InteractionRowUF1s.Ratio);
+    const QString uf1s = QString::fromStdString(f.State().Results.InteractionRowUF1s.Ratio);
     QVERIFY(!uf1s.isEmpty());
     QVERIFY2(text.contains(uf1s), qPrintable(uf1s));
     // The stiffener curve selection: the curve is computed first, on a copy
     // of the case, and printed in the result area.
     const QString before = Snapshot(f.State());
-    f.State().input.PrintSelection = 32;
+    f.State().Input.PrintSelection = 32;
     kolbars::ComputeReportCurves(f.State());
     QCOMPARE(Snapshot(f.State()), before);
     const QString curvePdf = dir.filePath("curve.pdf");
@@ -372,7 +372,7 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     f.notifier.texts.clear();
     f.window->findChild<QAction*>("mnupryi")->trigger();
     QCOMPARE(f.notifier.texts, std::vector<std::string>{"No lateral pressure ==> No main scantling calculations"});
-    QCOMPARE(f.State().input.PrintSelection, std::int16_t(1));
+    QCOMPARE(f.State().Input.PrintSelection, std::int16_t(1));
 }
 
 // Eq 7.16 without a real root (Sigy = -300 on both plate fields) in the
@@ -384,10 +384,10 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
     f.Get<QRadioButton>("Option1")->click();
     f.Type("isigy1", "-300");
     f.Type("isigy3", "-300");
-    QVERIFY(!f.State().CapacityEvaluated);
-    QVERIFY(f.State().uf.UFyp != common::kNotComputed);
+    QVERIFY(f.State().CapacityStatus.NotEvaluated());
+    QVERIFY(f.State().UFs.UFyp != common::kNotComputed);
     // The yield checks work with the full plate flange s = (s1 + s2) / 2.
-    const kolbars::StiffenerInput& in = f.State().input;
+    const kolbars::StiffenerInput& in = f.State().Input;
     const std::string flange =
         "Plate flange s = " + common::FormatNumber((double(in.s1) + double(in.s2)) / 2, "#0.0") + " mm";
     auto* list = f.Get<QTreeWidget>("ListView1");
@@ -403,7 +403,7 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
     QVERIFY2(onScreen(flange), qPrintable(screen.join("\n")));
     QVERIFY(!onScreen("Effective width se"));
 
-    f.State().input.PrintSelection = 2;
+    f.State().Input.PrintSelection = 2;
     common::RecordingSurface page;
     f.window->PrintPage(page);
     const std::vector<std::string> texts = page.Texts();
@@ -442,14 +442,14 @@ void GraphicsWindowsTest::profileDialogFigure() {
     auto* figure = dialog->findChild<common::PictureBox*>("pic1");
     auto* caption = dialog->findChild<QLabel*>("figtoscale");
     QVERIFY(figure && caption);
-    const bool notToScale = f.State().input.FigureNotToScale != 0;
+    const bool notToScale = f.State().Input.FigureNotToScale != 0;
     QTRY_COMPARE(caption->text(), QString(notToScale ? "Figure not to Scale" : "Figure to Scale"));
     const QImage first = figure->image();
     dialog->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbars-dialog-figure.png"));
     QVERIFY(NonWhite(first) > 200);
     // A click switches the figure mode, its caption and what is drawn.
     QTest::mouseClick(figure, Qt::LeftButton, {}, QPoint(20, 20));
-    QCOMPARE(f.State().input.FigureNotToScale != 0, !notToScale);
+    QCOMPARE(f.State().Input.FigureNotToScale != 0, !notToScale);
     // (the click handler's own caption, with a small "s")
     QCOMPARE(caption->text(), QString(!notToScale ? "Figure not to scale" : "Figure to scale"));
     QVERIFY(figure->image() != first);

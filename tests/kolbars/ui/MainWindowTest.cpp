@@ -69,7 +69,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
     bool Start() {
         return windowtest::ShowActive(window.get());
     }
-    kolbars::StiffenerInput& In() { return window->State().input; }
+    kolbars::StiffenerInput& In() { return window->State().Input; }
     // Focus into the box, type over its whole text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
         QLineEdit* box = Box(name);
@@ -166,7 +166,7 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     for (const char* row : {"UF1s=", "UF1p=", "UF2s=", "UF2p=", "Shear check:  Vsd/Vrd = "}) QVERIFY2(f.Has(row), row);
     QCOMPARE(f.List()->headerItem()->text(1), QString("Interaction Ratio"));
     QCOMPARE(f.List()->headerItem()->text(2), QString("Reference "));
-    const auto& rows = f.window->State().rows;
+    const auto& rows = f.window->State().Results;
     QCOMPARE(f.Column(1)[1], QString::fromStdString(rows.PlateBucklingRow1.Ratio));
     const QColor colour = f.List()->topLevelItem(1)->foreground(1).color();
     QVERIFY(colour == QColor(0, 128, 0) || colour == QColor(128, 0, 0));
@@ -301,8 +301,8 @@ void MainWindowTest::failedCheckIsNeverShownAsPassing() {
     const auto warnings = f.Warnings();
     QVERIFY(warnings.size() >= 2);
     QCOMPARE(warnings[0], std::string(" 0.1 <= t "));
-    QVERIFY(!f.window->State().CalcErrorText.empty());
-    QCOMPARE(warnings[1], f.window->State().CalcErrorText);
+    QVERIFY(f.window->State().Status.NotEvaluated());
+    QCOMPARE(warnings[1], f.window->State().Status.Reason());
     for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = f.List()->topLevelItem(i);
         if (item->text(1).isEmpty()) continue;
@@ -310,7 +310,7 @@ void MainWindowTest::failedCheckIsNeverShownAsPassing() {
     }
     // Back to a sound thickness: the list is current again.
     f.Type("it", "20", "isigx1");
-    QVERIFY(f.window->State().CalcErrorText.empty());
+    QVERIFY(!f.window->State().Status.NotEvaluated());
     QVERIFY(f.Has("UF2s="));
 }
 
@@ -373,7 +373,7 @@ void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
     QVERIFY(f.Start());
     f.Type("isigy1", "-250", "isigy3");
     f.Type("isigy3", "-250", "itau1");
-    QVERIFY(!f.window->State().CalcErrorText.empty());
+    QVERIFY(f.window->State().Status.NotEvaluated());
     f.Warnings();
     f.List()->clear();
     QApplication::setActiveWindow(nullptr);
@@ -395,7 +395,7 @@ void MainWindowTest::onlyAReturnFromOwnWindowsRechecks() {
     f.Type("isigy1", "-260", "isigy3");
     const auto warnings = f.Warnings();
     QCOMPARE(warnings.size(), std::size_t(1));
-    QCOMPARE(warnings[0], f.window->State().CalcErrorText);
+    QCOMPARE(warnings[0], f.window->State().Status.Reason());
 }
 
 // A window that starts maximised keeps that size and is laid out from it:
@@ -443,7 +443,7 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     const QStringList first = shown;
     QCOMPARE(first.size(), 2);
     QCOMPARE(first[0], QString(" 0.1 <= t "));
-    QCOMPARE(first[1], QString::fromStdString(f.window->State().CalcErrorText));
+    QCOMPARE(first[1], QString::fromStdString(f.window->State().Status.Reason()));
     QTest::qWait(400);
     QCOMPARE(shown, first);
     // A real return of the user to the window checks again, but the case is

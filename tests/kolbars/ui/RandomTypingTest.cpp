@@ -15,10 +15,10 @@ using Window = windowtest::ShownMainWindow<kolbars::MainWindow, kolbars::MainWin
 
 windowtest::TypingRun RunOn(Window& w, QWidget* typedInto) {
     return windowtest::ListWindowRun<Window>(
-        w, typedInto, [&w] { return double(w.window->State().input.UF); },
+        w, typedInto, [&w] { return double(w.window->State().Input.UF); },
         [](Window& fresh, Window& from) {
-            fresh.window->State().input = from.window->State().input;
-            fresh.window->State().stiffener = from.window->State().stiffener;
+            fresh.window->State().Input = from.window->State().Input;
+            fresh.window->State().CurrentStiffener = from.window->State().CurrentStiffener;
             fresh.window->InputToForm();
             fresh.window->Recalculate();
         });

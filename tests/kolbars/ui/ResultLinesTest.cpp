@@ -20,7 +20,7 @@ common::ResultRow Row(const char* label, const char* ratio, std::int16_t colour 
 // Every row the checks can write, each with its own label.
 StiffenerState Filled() {
     StiffenerState st;
-    auto& r = st.rows;
+    auto& r = st.Results;
     r.PlateYieldRow = Row("Yield, max in point: ", "0.50");
     r.LateralPressureRow = Row("Lateral: PL1 - UF = ", "0.60");
     r.ThicknessRow = Row("Point: ", "0.40");
@@ -38,17 +38,17 @@ StiffenerState Filled() {
     r.StiffenerYieldRowS = Row("Point 2s: UF = Sigx/fyd  = ", "0.55");
     r.SectionModulusRowP = Row("Point 2p: Sigjd = ", "0.65");
     r.SectionModulusRowS = Row("Point 2s: Sigxd = ", "0.60");
-    auto& uf = st.uf;
+    auto& uf = st.UFs;
     uf.UFpyield = 0.5, uf.UFplat = 0.6, uf.UFp1 = 0.3, uf.UFp2 = 0.35;
     uf.UF1s = 0.7, uf.UF1p = 0.2, uf.UF2s = 1.1, uf.UF2p = 0.9;
     uf.UFyp = 0.45, uf.UFys = 0.55, uf.UFzp = 0.65, uf.UFzs = 0.6;
-    st.section.se = 641.75f;
-    st.section.PlateFlangeWidth = 600;
-    st.section.ZStar = 0.0125f;
-    st.stresses.Sigxsd = -100;
-    st.stresses.SigySd1 = -30;
-    st.stresses.SigySd2 = -30;
-    st.values.p0 = 0.0254;
+    st.Section.se = 641.75f;
+    st.Section.PlateFlangeWidth = 600;
+    st.Section.ZStar = 0.0125f;
+    st.Stresses.Sigxsd = -100;
+    st.Stresses.SigySd1 = -30;
+    st.Stresses.SigySd2 = -30;
+    st.Values.p0 = 0.0254;
     return st;
 }
 
@@ -78,10 +78,10 @@ TEST(ResultLines, BucklingViewOfAContinuousStiffener) {
     EXPECT_FALSE(l.zBoxTicked);
 
     // Unequal transverse stresses, shear note, deformation and a comma.
-    st.stresses.SigySd2 = -20;
-    st.input.ConsiderShear = 1;
-    st.input.IncludeDeformation = 1;
-    st.input.OptimiseZStar = 1;
+    st.Stresses.SigySd2 = -20;
+    st.Input.ConsiderShear = 1;
+    st.Input.IncludeDeformation = 1;
+    st.Input.OptimiseZStar = 1;
     const ResultListing m = kolbars::BucklingResults(st, ',');
     const auto t = Texts(m);
     EXPECT_EQ(t[4], "se = 641,8 mm    Sigxsd = -100,0 MPa    Sigysd(PL1) = -30,0 MPa    Sigysd(PL2) = -20,0 MPa"
@@ -92,29 +92,29 @@ TEST(ResultLines, BucklingViewOfAContinuousStiffener) {
     EXPECT_TRUE(m.zBoxTicked);
     EXPECT_TRUE(m.chartEnabled);
     // No pressure: no deformation group even when asked for.
-    st.input.psd = 0.0;
+    st.Input.psd = 0.0;
     EXPECT_EQ(kolbars::BucklingResults(st).lines.size(), 10u);
 }
 
 TEST(ResultLines, SnipedStiffenerWithStiffnessControl) {
     StiffenerState st = Filled();
-    st.input.SnipedStiffener = 1;
-    st.input.StiffnessControl = 1;
-    st.rows.InteractionRowUF1s = {};
-    st.rows.InteractionRowUF1p = {};
-    st.uf.UF1s = st.uf.UF1p = common::kNotComputed;
-    st.rows.PlateBucklingRow1 = {};
-    st.rows.PlateBucklingRow2 = {};
+    st.Input.SnipedStiffener = 1;
+    st.Input.StiffnessControl = 1;
+    st.Results.InteractionRowUF1s = {};
+    st.Results.InteractionRowUF1p = {};
+    st.UFs.UF1s = st.UFs.UF1p = common::kNotComputed;
+    st.Results.PlateBucklingRow1 = {};
+    st.Results.PlateBucklingRow2 = {};
     const auto t = Texts(kolbars::BucklingResults(st));
     // No plate buckling heading without plate rows.
     EXPECT_EQ(t[0], "STIFFENER BUCKLING CHECK (DNV-RP-C201): (2 = field; s = stiffener, p = plate)");
     EXPECT_EQ(t[t.size() - 2], "STIFFENER STIFFNESS: (Transverse web stiffener) ");
     EXPECT_EQ(t.back(), "IsR/Is = v = ");
     EXPECT_FALSE(kolbars::BucklingResults(st).zBoxEnabled);
-    st.input.WebStiffenerTransverse = 0;
+    st.Input.WebStiffenerTransverse = 0;
     EXPECT_EQ(Texts(kolbars::BucklingResults(st)).at(t.size() - 2), "STIFFENER STIFFNESS: (Longitudinal web stiffener) ");
     // A continuous stiffener lists no stiffness group.
-    st.input.SnipedStiffener = 0;
+    st.Input.SnipedStiffener = 0;
     for (const auto& text : Texts(kolbars::BucklingResults(st))) EXPECT_EQ(text.find("STIFFNESS"), std::string::npos);
 }
 
@@ -137,16 +137,16 @@ TEST(ResultLines, YieldViewWithAndWithoutPressure) {
     EXPECT_EQ(Texts(kolbars::YieldResults(st)), expected);
     EXPECT_FALSE(kolbars::YieldResults(st).bucklingPart);
     // WSD without pressure; the stiffener yield rows are listed even unlabelled.
-    st.input.psd = 0.0;
-    st.input.SafetyFormat = 1;
-    st.rows.LateralPressureRow = {};
-    st.rows.StiffenerYieldRowS = {};
+    st.Input.psd = 0.0;
+    st.Input.SafetyFormat = 1;
+    st.Results.LateralPressureRow = {};
+    st.Results.StiffenerYieldRowS = {};
     const auto t = Texts(kolbars::YieldResults(st));
     EXPECT_EQ(t[0], "PLATE YIELD CHECK (Points A-D):");
     EXPECT_EQ(t[2], "PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, B 200):");
     EXPECT_EQ(t.size(), 7u);
     EXPECT_EQ(t.back(), "");
-    st.input.psd = 0.05;
+    st.Input.psd = 0.05;
     EXPECT_EQ(Texts(kolbars::YieldResults(st))[2], "PLATE THICKNESS CHECK (DNV-OS-C201, sec 6, B 300):");
 }
 
@@ -171,24 +171,24 @@ TEST(ResultLines, CombinedViewPicksTheGoverningLines) {
         "Point 2p: Sigjd = v = "};  // 0.65 > 0.60
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st)), expected);
     EXPECT_EQ(Texts(kolbars::ResultsForView(st)), Texts(kolbars::BucklingResults(st)));
-    st.input.ResultView = 7;  // any other value lists both
+    st.Input.ResultView = 7;  // any other value lists both
     EXPECT_EQ(Texts(kolbars::ResultsForView(st)), expected);
 
     // Equal spacings list field 1; equal usage factors with unequal spacings field 2.
-    st.input.s2 = st.input.s1;
+    st.Input.s2 = st.Input.s1;
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st))[1], "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = v = ");
-    st.input.s2 = 700;
-    st.uf.UFp1 = st.uf.UFp2 = 0.3;
+    st.Input.s2 = 700;
+    st.UFs.UFp1 = st.UFs.UFp2 = 0.3;
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st))[1], "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = v = ");
     // A shared largest interaction usage factor still lists a governing line.
-    st.uf.UF1s = st.uf.UF2s = 1.1;
+    st.UFs.UF1s = st.UFs.UF2s = 1.1;
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st))[3], "UF1s=v = ");
     // All four not computed: no interaction line.
-    for (auto* row : {&st.rows.InteractionRowUF1s, &st.rows.InteractionRowUF1p, &st.rows.InteractionRowUF2s,
-                      &st.rows.InteractionRowUF2p}) {
+    for (auto* row : {&st.Results.InteractionRowUF1s, &st.Results.InteractionRowUF1p, &st.Results.InteractionRowUF2s,
+                      &st.Results.InteractionRowUF2p}) {
         *row = {};
     }
-    st.uf.UF1s = st.uf.UF1p = st.uf.UF2s = st.uf.UF2p = common::kNotComputed;
+    st.UFs.UF1s = st.UFs.UF1p = st.UFs.UF2s = st.UFs.UF2p = common::kNotComputed;
     EXPECT_EQ(Texts(kolbars::BucklingYieldResults(st))[3], "Shear check:  Vsd/Vrd = v = ");
 }
 
@@ -211,47 +211,47 @@ TEST(ResultLines, CombinedViewListsChecksThatCouldNotBeEvaluated) {
     const Case cases[] = {
         {"sniped stiffener, capacity check failed",
          [&](StiffenerState& st) {
-             st.input.SnipedStiffener = 1;
-             st.rows.InteractionRowUF1s = {};
-             st.rows.InteractionRowUF1p = {};
-             st.rows.InteractionRowUF2s = failed("UF2s = ");
-             st.rows.InteractionRowUF2p = failed("UF2p = ");
-             st.uf.UF1s = st.uf.UF1p = st.uf.UF2s = st.uf.UF2p = nc;
+             st.Input.SnipedStiffener = 1;
+             st.Results.InteractionRowUF1s = {};
+             st.Results.InteractionRowUF1p = {};
+             st.Results.InteractionRowUF2s = failed("UF2s = ");
+             st.Results.InteractionRowUF2p = failed("UF2p = ");
+             st.UFs.UF1s = st.UFs.UF1p = st.UFs.UF2s = st.UFs.UF2p = nc;
          },
          "UF2s = not evaluated = ", "UF1s=v = "},
         {"support equations failed, field equations evaluated",
          [&](StiffenerState& st) {
-             st.rows.InteractionRowUF1s = failed("UF1s = ");
-             st.rows.InteractionRowUF1p = failed("UF1p = ");
-             st.uf.UF1s = st.uf.UF1p = nc;
+             st.Results.InteractionRowUF1s = failed("UF1s = ");
+             st.Results.InteractionRowUF1p = failed("UF1p = ");
+             st.UFs.UF1s = st.UFs.UF1p = nc;
          },
          "UF1s = not evaluated = ", "UF2s=v = "},
         {"lateral check failed, plate yield evaluated",
          [&](StiffenerState& st) {
-             st.rows.LateralPressureRow = failed("Lateral: PL1 - UF = ");
-             st.uf.UFplat = nc;
-             st.uf.UFpyield = 0.5;
+             st.Results.LateralPressureRow = failed("Lateral: PL1 - UF = ");
+             st.UFs.UFplat = nc;
+             st.UFs.UFpyield = 0.5;
          },
          "Lateral: PL1 - UF = not evaluated = ", "Yield, max in point: v = "},
         {"no pressure, plate check failed",
          [&](StiffenerState& st) {
-             st.input.psd = 0;
-             st.rows.PlateYieldRow = failed("Yield, max in point: ");
-             st.rows.LateralPressureRow = {};
-             st.uf.UFpyield = st.uf.UFplat = nc;
+             st.Input.psd = 0;
+             st.Results.PlateYieldRow = failed("Yield, max in point: ");
+             st.Results.LateralPressureRow = {};
+             st.UFs.UFpyield = st.UFs.UFplat = nc;
          },
          "Yield, max in point: not evaluated = ", "Lateral: PL1 - UF = v = "},
         {"plate field 1 failed, field 2 evaluated",
          [&](StiffenerState& st) {
-             st.rows.PlateBucklingRow1 = failed("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ");
-             st.uf.UFp1 = nc;
+             st.Results.PlateBucklingRow1 = failed("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ");
+             st.UFs.UFp1 = nc;
          },
          "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = not evaluated = ",
          "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = v = "},
         {"plate-side section modulus failed, stiffener side evaluated",
          [&](StiffenerState& st) {
-             st.rows.SectionModulusRowP = failed("Point 2p: Sigjd = ");
-             st.uf.UFzp = nc;
+             st.Results.SectionModulusRowP = failed("Point 2p: Sigjd = ");
+             st.UFs.UFzp = nc;
          },
          "Point 2p: Sigjd = not evaluated = ", "Point 2s: Sigxd = v = "},
     };

@@ -47,7 +47,7 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
         [](Window& w, const QString& pdf) {
             // Each printout the Print menu offers.
             for (int selection : {0, 1, 2, 33}) {
-                w.window->State().input.PrintSelection = static_cast<std::int16_t>(selection);
+                w.window->State().Input.PrintSelection = static_cast<std::int16_t>(selection);
                 if (selection >= 31) kolbars::ComputeReportCurves(w.window->State());
                 QVERIFY(!common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); }).Failed);
             }
