@@ -196,8 +196,8 @@ struct NeighbourValues {
 struct GirderState {
     GirderInput Input;
 
-    common::MaterialTable PlateMaterialTable;
-    common::MaterialTable MemberMaterialTable;
+    common::MaterialTable Materials;
+    common::MaterialTable MemberMaterials;
     common::ProfileTables Profiles;
 
     GirderSection CurrentGirder;
@@ -210,7 +210,7 @@ struct GirderState {
     UsageFactorCurves Curves;
     GirderCheckValues Values;
     GirderResults Results;
-    BoxValues Boxes;
+    BoxValues Hints;
 
     // The decimal separator of the numbers the engine writes into texts.
     char DecimalSeparator = '.';

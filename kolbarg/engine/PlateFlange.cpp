@@ -16,13 +16,13 @@ void CorrectGeometry(GirderState& st, common::Notifier& notifier) {
     if (in.Lp < in.L1 + in.L2) {
         notifier.Warning(" Lp >= (L1+L2),Program corrects the value  ");
         in.Lp = in.L1 + in.L2;
-        common::WriteText(st.Boxes.ilpp, st.DecimalSeparator, common::Num(in.Lp, "#00"));
-        st.Boxes.Focus = FocusRequest::Lp;
+        common::WriteText(st.Hints.ilpp, st.DecimalSeparator, common::Num(in.Lp, "#00"));
+        st.Hints.Focus = FocusRequest::Lp;
     } else if (in.Lg < 2 * in.s) {
         notifier.Warning(" Lg >= 2*s, Program corrects the value  ");
         in.Lg = 2 * in.s;
-        common::WriteText(st.Boxes.ilg, st.DecimalSeparator, common::Num(in.Lg, "#00"));
-        st.Boxes.Focus = FocusRequest::Lg;
+        common::WriteText(st.Hints.ilg, st.DecimalSeparator, common::Num(in.Lg, "#00"));
+        st.Hints.Focus = FocusRequest::Lg;
     }
 }
 

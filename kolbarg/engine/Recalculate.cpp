@@ -68,7 +68,7 @@ void MarkNotEvaluated(GirderState& st, Stage reached, const std::string& why) {
         ClearLine(r.TrippingLine);
         st.UFs.UF1g = st.UFs.UF1p = st.UFs.UF2p = common::kNotComputed;
         st.UFs.UF2g = static_cast<float>(common::kNotComputed);
-        st.Boxes.ShearCheckEnabled = false;
+        st.Hints.ShearCheckEnabled = false;
         ClearCurves(st.Curves);
     }
 }
@@ -94,8 +94,8 @@ void ClearResults(GirderState& st) {
     u.UF2g = u.UFaw = static_cast<float>(common::kNotComputed);
     u.UFlv = 0;
     ClearCurves(st.Curves);
-    st.Boxes.Focus = FocusRequest::None;
-    st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
+    st.Hints.Focus = FocusRequest::None;
+    st.Hints.ContinuousWritten = st.Hints.SnipedWritten = false;
 }
 
 // A quotient of load over resistance (shear, yield, section modulus, web

@@ -41,8 +41,8 @@ void MaterialBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
     p.ReportLine += 1;
     s.SetCurrent(c, p.ReportLine);
     s.PrintOn("Plate/girder:");
-    const std::string names = common::GradeNameOf(st.PlateMaterialTable, in.PlateGrade) + "/" +
-                              common::GradeNameOf(st.MemberMaterialTable, in.GirderGrade);
+    const std::string names = common::GradeNameOf(st.Materials, in.PlateGrade) + "/" +
+                              common::GradeNameOf(st.MemberMaterials, in.GirderGrade);
     s.SetCurrentX(c + p.ValueEdge - s.TextWidth(names));
     s.Print(names);
     p.ReportLine += 1;

@@ -858,9 +858,9 @@ void MainWindow::StartUp() {
     SetDefaultInput(state_);
     const std::filesystem::path folder = applicationFolder_.toStdString();
     try {
-        const common::TableRead plate = common::ReadMaterials(folder, state_.PlateMaterialTable);
+        const common::TableRead plate = common::ReadMaterials(folder, state_.Materials);
         if (!plate.ok()) throw std::runtime_error(plate.detail);
-        const common::TableRead member = common::ReadMaterials(folder, state_.MemberMaterialTable);
+        const common::TableRead member = common::ReadMaterials(folder, state_.MemberMaterials);
         if (!member.ok()) throw std::runtime_error(member.detail);
         const common::TableRead profiles = common::ReadProfileTables(folder, state_.Profiles);
         if (!profiles.ok()) throw std::runtime_error(profiles.detail);
@@ -1029,7 +1029,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
 }
 
 void MainWindow::ApplyBoxValues() {
-    const BoxValues& b = state_.Boxes;
+    const BoxValues& b = state_.Hints;
     boxes_[Box::fyp]->setText(QString::fromStdString(b.ifyp));
     boxes_[Box::fyg]->setText(QString::fromStdString(b.ifys));
     if (b.ContinuousWritten) {
@@ -1071,8 +1071,8 @@ void MainWindow::ShowProfileLabels() {
     stiffenerprof_->setText(QString::fromStdString(state_.CurrentStiffener.Label));
     // The profile buttons show the picture of their kind, or their name
     // while there is none.
-    const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Boxes.GirderPicture},
-                                                                 {cmdpic_stiff_, &state_.Boxes.StiffenerPicture}};
+    const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Hints.GirderPicture},
+                                                                 {cmdpic_stiff_, &state_.Hints.StiffenerPicture}};
     for (auto [button, picture] : faces) {
         const QIcon icon = common::StockIcon(*picture);
         button->setIcon(icon);
@@ -1094,10 +1094,10 @@ void MainWindow::InputToForm() {
             box->addItem(QString::fromStdString(table.grades[static_cast<size_t>(i)].name));
         }
     };
-    fill(cbofyp_, state_.PlateMaterialTable);
-    fill(cbofys_, state_.MemberMaterialTable);
-    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.PlateMaterialTable.LastGrade());
-    boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterialTable.LastGrade());
+    fill(cbofyp_, state_.Materials);
+    fill(cbofys_, state_.MemberMaterials);
+    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
+    boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterials.LastGrade());
     boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
     boxes_[Box::fyg]->setText(Format(in.fyg, "#000"));
     boxes_[Box::E]->setText(Format(in.E, "0.00E+0"));
@@ -1159,7 +1159,7 @@ void MainWindow::ShowCheckOptions() {
 
 void MainWindow::SetGrade(bool plate, int k) {
     GirderInput& in = state_.Input;
-    const common::MaterialTable& table = plate ? state_.PlateMaterialTable : state_.MemberMaterialTable;
+    const common::MaterialTable& table = plate ? state_.Materials : state_.MemberMaterials;
     QLineEdit* box = boxes_[plate ? Box::fyp : Box::fyg];
     if (k < 0 || k > table.LastGrade()) return;
     if (k == table.LastGrade()) {

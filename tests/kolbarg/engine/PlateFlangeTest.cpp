@@ -196,12 +196,12 @@ TEST(CorrectGeometryTest, OneCorrectionPerRun) {
     CorrectGeometry(*st, n);
     EXPECT_EQ(st->Input.Lp, 5000);
     EXPECT_EQ(st->Input.Lg, 1000);
-    EXPECT_EQ(st->Boxes.ilpp, "5000");
-    EXPECT_EQ(st->Boxes.Focus, FocusRequest::Lp);
+    EXPECT_EQ(st->Hints.ilpp, "5000");
+    EXPECT_EQ(st->Hints.Focus, FocusRequest::Lp);
     CorrectGeometry(*st, n);
     EXPECT_EQ(st->Input.Lg, 1200);
-    EXPECT_EQ(st->Boxes.ilg, "1200");
-    EXPECT_EQ(st->Boxes.Focus, FocusRequest::Lg);
+    EXPECT_EQ(st->Hints.ilg, "1200");
+    EXPECT_EQ(st->Hints.Focus, FocusRequest::Lg);
     EXPECT_EQ(n.texts, (std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  ",
                                                  " Lg >= 2*s, Program corrects the value  "}));
 }

@@ -117,9 +117,9 @@ TEST(RecalculateTest, DefaultCaseByHand) {
     EXPECT_EQ(r.WebAreaRow.Values, "4.19/12.0 = ");
     EXPECT_EQ(r.WebAreaRow.Ratio, "0.35");
     EXPECT_EQ(r.TrippingLine.Values, "2128 mm");
-    EXPECT_EQ(st->Boxes.ifyp, "355");
-    EXPECT_EQ(st->Boxes.ilkc, "6000");
-    EXPECT_FALSE(st->Boxes.ShearCheckEnabled);
+    EXPECT_EQ(st->Hints.ifyp, "355");
+    EXPECT_EQ(st->Hints.ilkc, "6000");
+    EXPECT_FALSE(st->Hints.ShearCheckEnabled);
     EXPECT_EQ(st->Curves.ScanLast, -1);  // no scan without optimisation
 
     // Optimised: the Eq 7.50 set scanned from z* = -531 mm to 77 mm; UF1g
@@ -383,11 +383,11 @@ TEST(RecalculateTest, GeometryCorrectedBeforeTheCheck) {
     Recalculate(*st, n);
     ASSERT_EQ(n.texts, std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  "});
     EXPECT_EQ(st->Input.Lp, 5000);
-    EXPECT_EQ(st->Boxes.Focus, FocusRequest::Lp);
+    EXPECT_EQ(st->Hints.Focus, FocusRequest::Lp);
     EXPECT_FALSE(st->Results.CalcFailed);
     // A new project with the user-defined yield stress typed: New sets the
     // grades back to 2 and the next check takes 355 from the table.
-    st->Input.PlateGrade = st->Input.GirderGrade = st->PlateMaterialTable.LastGrade();
+    st->Input.PlateGrade = st->Input.GirderGrade = st->Materials.LastGrade();
     st->Input.fyp = st->Input.fyg = 300;
     Recalculate(*st, n);
     EXPECT_EQ(st->Input.fyp, 300.0f);
@@ -432,8 +432,8 @@ TEST(RecalculateTest, RecommendedValuesAreInPlaceBeforeAnyCheck) {
         st->Input.OwnValuesContinuous = 0;
         Recalculate(*st, quiet);
         ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
-        EXPECT_EQ(st->Boxes.imcs, "12.0");
-        EXPECT_EQ(st->Boxes.imcf, "24.0");
+        EXPECT_EQ(st->Hints.imcs, "12.0");
+        EXPECT_EQ(st->Hints.imcf, "24.0");
         EXPECT_NEAR(st->UFs.UFyg, 0.443154, 1e-6) << km1;
         EXPECT_NEAR(st->UFs.UFzg, 0.383212, 1e-6) << km1;
         EXPECT_EQ(st->Results.YieldRow1.Ratio, "0.44");
@@ -535,13 +535,13 @@ TEST(RecalculateTest, RefusedGirderShowsTheStrengthOfItsOwnThickness) {
     Recalculate(*st, quiet);
     ASSERT_TRUE(st->Results.CalcFailed);
     EXPECT_EQ(st->Input.fyg, 355.0f);
-    EXPECT_EQ(st->Boxes.ifys, "355");
+    EXPECT_EQ(st->Hints.ifys, "355");
     auto fresh = NewState();
     fresh->Input.GirderGrade = 2;
     refuse(fresh->Input);
     Recalculate(*fresh, quiet);
     EXPECT_EQ(fresh->Input.fyg, st->Input.fyg);
-    EXPECT_EQ(fresh->Boxes.ifys, st->Boxes.ifys);
+    EXPECT_EQ(fresh->Hints.ifys, st->Hints.ifys);
 }
 
 // A refused girder is shown beside its own stiffener: the stiffener was not
@@ -560,7 +560,7 @@ TEST(RecalculateTest, RefusedGirderShowsItsOwnStiffener) {
     ASSERT_TRUE(st->Results.CalcFailed);
     EXPECT_FALSE(st->Results.ProfilesBuilt);
     EXPECT_EQ(st->CurrentStiffener.Label, "Fb 200x9.0");
-    EXPECT_EQ(st->Boxes.StiffenerPicture, "pic_small_fb");
+    EXPECT_EQ(st->Hints.StiffenerPicture, "pic_small_fb");
     EXPECT_EQ(st->CurrentStiffener.As, 1800.0f);
     // Nor does the girder keep the area of the T checked before (10960 mm2).
     EXPECT_EQ(st->CurrentGirder.A, 0);

@@ -46,7 +46,7 @@ TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
     manualtest::ExpectManualMatches(
         MERVANE_DATA_DIR "/manuals/kolbarg/theory.html",
         {
-            {"grade", st->PlateMaterialTable.grades.at(in.PlateGrade).name},
+            {"grade", st->Materials.grades.at(in.PlateGrade).name},
             {"fyp", F(in.fyp, "0")},
             {"fyg", F(in.fyg, "0")},
             {"e", F(in.E, "0")},

@@ -152,7 +152,7 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QVERIFY(f.Get<QRadioButton>("opt_lrfd")->isChecked());
     QVERIFY(f.Get<QRadioButton>("optbuckling")->isChecked());
     QCOMPARE(f.Get<QComboBox>("cbofyp")->currentIndex(), 2);
-    QCOMPARE(f.Get<QComboBox>("cbofyp")->count(), int(f.window->State().PlateMaterialTable.grades.size()));
+    QCOMPARE(f.Get<QComboBox>("cbofyp")->count(), int(f.window->State().Materials.grades.size()));
     QVERIFY(!f.Box("ifyp")->isEnabled());  // a table grade
 
     // No check runs before the first activation; then the default case is listed.
@@ -1036,7 +1036,7 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     QVERIFY(f.Start());
     auto& st = f.window->State();
     auto* plate = f.Get<QComboBox>("cbofyp");
-    const int own = st.PlateMaterialTable.LastGrade();
+    const int own = st.Materials.LastGrade();
     const float before = st.Input.fyp;
     plate->setCurrentIndex(own);
     emit plate->activated(own);
@@ -1058,7 +1058,7 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     emit plate->activated(0);
     QVERIFY(!f.Box("ifyp")->isEnabled());
     // Grade 0 by its band for t = 20 mm, as the table gives it.
-    QCOMPARE(st.Input.fyp, common::BandYield(st.PlateMaterialTable.grades[0], 20.0));
+    QCOMPARE(st.Input.fyp, common::BandYield(st.Materials.grades[0], 20.0));
     QCOMPARE(f.Box("ifyp")->text(), QString::fromStdString(common::FormatNumber(st.Input.fyp, "#000")));
 }
 
