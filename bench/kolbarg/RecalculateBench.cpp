@@ -33,7 +33,7 @@ void BM_Recalculate(benchmark::State& state) {
         kolbarg::Recalculate(*st, quiet);
         benchmark::DoNotOptimize(st->UFs.UF1g);
     }
-    if (st->Results.CalcFailed) state.SkipWithError("the default case failed");
+    if (st->Status.NotEvaluated()) state.SkipWithError("the default case failed");
 }
 BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->ArgName("optimise_zstar")->Unit(benchmark::kMicrosecond);
 

@@ -1010,8 +1010,8 @@ void MainWindow::ShowView() {
     const ResultListing listing = ResultsForView(state_);
     ShowResults(listing);
     fr_err_->hide();
-    if (state_.Results.CalcFailed || (listing.bucklingPart && !state_.Results.CalcErrorText.empty())) {
-        lab_err_->setText(QString::fromStdString(state_.Results.CalcErrorText));
+    if (state_.Status.NotEvaluated() || (listing.bucklingPart && state_.EffectivePlateStatus.NotEvaluated())) {
+        lab_err_->setText(QString::fromStdString(StatusText(state_)));
         fr_err_->show();
     }
 }
@@ -1019,12 +1019,13 @@ void MainWindow::ShowView() {
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current: the
     // report, the chart and More Results say the check was not evaluated.
-    state_.Results.CalcFailed = true;
-    state_.Results.CalcErrorText = text.toStdString();
+    // The window's own failure stands in place of any reason the last run gave.
+    state_.Status.Clear();
+    state_.Status.Fail(text.toStdString());
     RefreshResultWindows();
     if (state_.Input.ResultView == kBucklingView) DrawSketch();
     common::ShowNoResults(ListView1_, text);
-    lab_err_->setText(common::kCheckNotEvaluated + text);
+    lab_err_->setText(QString::fromStdString(state_.Status.Message()));
     fr_err_->show();
 }
 
@@ -1357,7 +1358,7 @@ void MainWindow::ShowExplanation(const QString& key) {
         auto* label = MakeLabel("Lgt0 =", row);
         // A check that stopped before the tripping brackets leaves Lgt0 of an
         // earlier case behind: it is not shown as this one's.
-        const bool evaluated = !state_.Results.CalcFailed && !state_.Results.TrippingLine.Values.empty();
+        const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
         auto* value = Named(MakeLabel(evaluated ? Format(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
         auto* unit = MakeLabel("mm", row);
         unit->setVisible(evaluated);

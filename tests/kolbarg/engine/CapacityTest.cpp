@@ -386,7 +386,7 @@ TEST(ZStarTest, DeepSectionStaysInsideCurves) {
     st->Input.OptimiseZStar = 1;
     common::RecordingNotifier n;
     Recalculate(*st, n);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     EXPECT_GT(st->Section.zlo, 3000);
     EXPECT_EQ(st->Curves.ScanFirst, -3000);
     EXPECT_FALSE(st->Results.ScanNote.empty());
@@ -411,7 +411,7 @@ TEST(ZStarTest, EqualSetsChooseGirderSide) {
     st->Input.OptimiseZStar = 1;
     common::SilentNotifier quiet;
     Recalculate(*st, quiet);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     EXPECT_EQ(st->Values.p0, 0);
     EXPECT_EQ(st->Section.zlo, 536);
     EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.54)");

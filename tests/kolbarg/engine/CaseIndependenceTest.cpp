@@ -231,7 +231,7 @@ Fields Read(const Checked& run, const Checked& gateRun) {
     const GirderInput& in = st.Input;  // typed alike in both runs
     const GirderResults& res = st.Results;
     const GirderResults& gres = gate.Results;
-    const bool failed = gres.CalcFailed;
+    const bool failed = gate.Status.NotEvaluated();
     // The report, the profile dialogs and the bracket window take the
     // section and its drawing once the yield check ran (it follows the
     // section).
@@ -252,14 +252,16 @@ Fields Read(const Checked& run, const Checked& gateRun) {
     f("TrippingLine.Label", res.TrippingLine.Label);
     f("TrippingLine.Values", res.TrippingLine.Values);
     f("TrippingLine.Reference", res.TrippingLine.Reference);
-    f("CalcErrorText", res.CalcErrorText);
     f.Row("YieldRow1", res.YieldRow1, gres.YieldRow1);
     f.Row("YieldRow2", res.YieldRow2, gres.YieldRow2);
     f.Row("ModulusRow1", res.ModulusRow1, gres.ModulusRow1);
     f.Row("ModulusRow2", res.ModulusRow2, gres.ModulusRow2);
     f.Row("WebAreaRow", res.WebAreaRow, gres.WebAreaRow);
     f("ZsMax", res.ZsMax);
-    f("CalcFailed", res.CalcFailed);
+    f("Status.NotEvaluated", st.Status.NotEvaluated());
+    f("Status.Reason", st.Status.Reason());
+    f("EffectivePlateStatus.NotEvaluated", st.EffectivePlateStatus.NotEvaluated());
+    f("EffectivePlateStatus.Reason", st.EffectivePlateStatus.Reason());
     f("ProfilesBuilt", res.ProfilesBuilt);
     f("ScanNote", res.ScanNote);
 
@@ -428,12 +430,14 @@ TEST(CaseIndependenceTest, CaseAfterAnotherShowsWhatItShowsAlone) {
         if (&run == &gate) {  // B alone, read once a pair
             const GirderResults& res = gate.st.Results;
             reached["profile refused"] += !res.ProfilesBuilt;
-            reached["check failed"] += res.CalcFailed;
-            reached["check ran through"] += !res.CalcFailed;
-            reached["Eq 7.16 without a real root"] += !res.CalcFailed && !res.CalcErrorText.empty();
+            const common::Evaluation& status = gate.st.Status;
+            reached["check failed"] += status.NotEvaluated();
+            reached["check ran through"] += !status.NotEvaluated();
+            reached["Eq 7.16 without a real root"] +=
+                !status.NotEvaluated() && gate.st.EffectivePlateStatus.NotEvaluated();
             reached["NSd >= Ne"] += res.BucklingRow2.Values.rfind(kAtOrAboveNe, 0) == 0;
             reached["geometry corrected"] += gate.st.Hints.Focus != FocusRequest::None;
-            reached["z* scanned"] += !res.CalcFailed && gate.st.Curves.ScanLast >= gate.st.Curves.ScanFirst;
+            reached["z* scanned"] += !status.NotEvaluated() && gate.st.Curves.ScanLast >= gate.st.Curves.ScanFirst;
             reached["z* scan limited"] += !res.ScanNote.empty();
             reached["web reduced for shear"] += !res.ShearRow.Extra.empty();
         }

@@ -20,7 +20,7 @@ TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
     auto st = fixture::NewState(MERVANE_DATA_DIR);
     common::RecordingNotifier n;
     Recalculate(*st, n);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     const GirderInput& in = st->Input;
     const GirderSection& g = st->CurrentGirder;
     const StiffenerSection& sf = st->CurrentStiffener;

@@ -48,7 +48,7 @@ TEST_F(BatchCommands, OpenLoadsTheFirstDataRowAndSaveWritesEveryRow) {
     ASSERT_TRUE(opened.opened()) << opened.message;
     EXPECT_EQ(opened.loadedRow, 2);
     EXPECT_EQ(state.Input.Identification, "A");
-    EXPECT_FALSE(state.Results.CalcFailed);
+    EXPECT_FALSE(state.Status.NotEvaluated());
 
     table.ChosenRow = 4;
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');

@@ -276,7 +276,7 @@ void GraphicsWindowsTest::failedCheckLeavesNoOldResults() {
     QVERIFY(chart->Series(0)->count() > 0);
     f.Type("it", "0");
     f.notifier.texts.clear();
-    QVERIFY(f.State().Results.CalcFailed);
+    QVERIFY(f.State().Status.NotEvaluated());
     QVERIFY(chart->isVisible());
     for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
     QVERIFY(chart->Chart()->title().contains("no usage factors"));
