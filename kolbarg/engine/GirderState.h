@@ -187,11 +187,14 @@ struct NeighbourValues {
     std::uint32_t AboutLabelColour = 0x985500;  // RGB(0, 85, 152) as &HBBGGRR
 };
 
+// The members that mean the same in every program's state carry the same
+// name there (Input, Materials, Profiles, Section, Values, UFs, Results,
+// Hints, Status, ...).
 struct GirderState {
     GirderInput Input;
 
-    common::MaterialTable Materials;
-    common::MaterialTable MemberMaterials;
+    common::MaterialTable Materials;        // plate grades
+    common::MaterialTable MemberMaterials;  // girder grades
     common::ProfileTables Profiles;
 
     GirderSection CurrentGirder;
