@@ -16,9 +16,9 @@ std::unique_ptr<kolbarg::GirderState> DefaultCase(bool optimise) {
         g.name = "grade";
         g.fy = {355, 345, 335, 325, 315, 295, 285};
         g.t = {40, 63, 80, 100, 150, 200};
-        st->PlateMaterialTable.grades.push_back(g);
+        st->Materials.grades.push_back(g);
     }
-    st->MemberMaterialTable = st->PlateMaterialTable;
+    st->MemberMaterials = st->Materials;
     st->Profiles.l.rows[0] = {200, 90, 9, 12};
     st->Profiles.l.LastRow = 0;
     kolbarg::SetDefaultInput(*st);
@@ -33,7 +33,7 @@ void BM_Recalculate(benchmark::State& state) {
         kolbarg::Recalculate(*st, quiet);
         benchmark::DoNotOptimize(st->UFs.UF1g);
     }
-    if (st->Results.CalcFailed) state.SkipWithError("the default case failed");
+    if (st->Status.NotEvaluated()) state.SkipWithError("the default case failed");
 }
 BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->ArgName("optimise_zstar")->Unit(benchmark::kMicrosecond);
 

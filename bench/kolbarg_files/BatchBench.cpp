@@ -48,12 +48,12 @@ void BM_BatchFileOfTenThousandRows(benchmark::State& bench) {
     common::SaveFileAtomic(input, TenThousandRows());
 
     kolbarg::GirderState state;
-    if (!common::ReadMaterials(MERVANE_DATA_DIR, state.PlateMaterialTable) ||
+    if (!common::ReadMaterials(MERVANE_DATA_DIR, state.Materials) ||
         !common::ReadProfileTables(MERVANE_DATA_DIR, state.Profiles)) {
         bench.SkipWithError("tables not readable");
         return;
     }
-    state.MemberMaterialTable = state.PlateMaterialTable;
+    state.MemberMaterials = state.Materials;
     kolbarg::SetDefaultInput(state);
     common::SilentNotifier notifier;
     for (auto _ : bench) {

@@ -17,8 +17,8 @@ namespace {
 
 std::unique_ptr<kolbarg::GirderState> DefaultCase() {
     auto st = std::make_unique<kolbarg::GirderState>();
-    (void)common::ReadMaterials(MERVANE_DATA_DIR, st->PlateMaterialTable);
-    st->MemberMaterialTable = st->PlateMaterialTable;
+    (void)common::ReadMaterials(MERVANE_DATA_DIR, st->Materials);
+    st->MemberMaterials = st->Materials;
     (void)common::ReadProfileTables(MERVANE_DATA_DIR, st->Profiles);
     kolbarg::SetDefaultInput(*st);
     common::SilentNotifier quiet;

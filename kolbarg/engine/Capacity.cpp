@@ -231,22 +231,22 @@ float Eq761(GirderState& st, bool write) {
 void SetRecommendedValues(GirderState& st) {
     GirderInput& in = st.Input;
     const char sep = st.DecimalSeparator;
-    st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
+    st.Hints.ContinuousWritten = st.Hints.SnipedWritten = false;
     if (in.OwnValuesContinuous == 0) {
         in.LkContinuous = in.Lg;
         in.Km2Continuous = 24;
         in.Km1Continuous = 12;
-        st.Boxes.ContinuousWritten = true;
-        common::WriteText(st.Boxes.ilkc, sep, common::Num(in.LkContinuous, "#00"));
-        common::WriteText(st.Boxes.imcf, sep, common::Num(in.Km2Continuous, "#0.0"));
-        common::WriteText(st.Boxes.imcs, sep, common::Num(in.Km1Continuous, "#0.0"));
+        st.Hints.ContinuousWritten = true;
+        common::WriteText(st.Hints.ilkc, sep, common::Num(in.LkContinuous, "#00"));
+        common::WriteText(st.Hints.imcf, sep, common::Num(in.Km2Continuous, "#0.0"));
+        common::WriteText(st.Hints.imcs, sep, common::Num(in.Km1Continuous, "#0.0"));
     }
     if (in.OwnValuesSniped == 0) {
         in.LkSniped = in.Lg;
         in.Km2Sniped = 8;
-        st.Boxes.SnipedWritten = true;
-        common::WriteText(st.Boxes.ilks, sep, common::Num(in.LkSniped, "#0"));
-        common::WriteText(st.Boxes.imsf, sep, common::Num(in.Km2Sniped, "#0.0"));
+        st.Hints.SnipedWritten = true;
+        common::WriteText(st.Hints.ilks, sep, common::Num(in.LkSniped, "#0"));
+        common::WriteText(st.Hints.imsf, sep, common::Num(in.Km2Sniped, "#0.0"));
     }
     st.Values.LkInUse = in.SnipedGirder == 1 ? in.LkSniped : in.LkContinuous;
 }
@@ -451,7 +451,7 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
         res.ShearRow.Label.clear();
         uf.UFlv = 0;
     }
-    st.Boxes.ShearCheckEnabled = uf.UFlv > 0.5f;
+    st.Hints.ShearCheckEnabled = uf.UFlv > 0.5f;
 }
 
 }  // namespace kolbarg

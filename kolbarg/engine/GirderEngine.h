@@ -28,7 +28,9 @@ void CorrectGeometry(GirderState& st, common::Notifier& notifier);
 // Design stress and plate flange.
 void ComputeDesignAxialStress(GirderState& st);
 // Returns false when the computation failed: "Error in calculation" has been
-// shown and the run must not go on with the widths.
+// shown and the run must not go on with the widths. Both methods set
+// EffectivePlateStatus when they return with a width (method 1 fails it where
+// Eq 7.16 has no real root).
 bool ComputeEffectiveWidthMethod1(GirderState& st, common::Notifier& notifier);
 void ComputeEffectiveWidthMethod2(GirderState& st);
 void ComputeShearLagWidth(GirderState& st);
@@ -78,8 +80,8 @@ float ComputeUsageCurvesEq754(GirderState& st);
 
 // The whole check of GirderInput (steps up to the result view, which is the
 // window's). Never throws for bad input: a step that cannot be evaluated
-// leaves Results.CalcFailed set, CalcErrorText saying why and the rows that
-// were not reached marked as not evaluated.
+// leaves Status not evaluated, its reason saying why, and the rows that were
+// not reached marked as not evaluated.
 void Recalculate(GirderState& st, common::Notifier& notifier);
 
 }  // namespace kolbarg

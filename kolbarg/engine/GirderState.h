@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/core/Evaluation.h"
 #include "common/core/Materials.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/RestoredAtExit.h"
@@ -147,23 +148,16 @@ struct GirderResults {
     common::ResultRow BucklingRow1, BucklingRow2, BucklingRow3, BucklingRow4;
     ShearResultRow ShearRow;
     TextLine TrippingLine;
-    std::string CalcErrorText;
     common::ResultRow YieldRow1, YieldRow2, ModulusRow1, ModulusRow2, WebAreaRow;
     float ZsMax = 0;  // larger required section modulus, mm3 (bracket guideline)
-    // True when a step could not be evaluated: CalcErrorText says why and the
-    // rows that were not reached say "not evaluated" in red.
-    bool CalcFailed = false;
-    // True when Eq 7.16 has no real root: there is no effective plate flange,
-    // and nothing that rests on it (Le, the section with it, its classes in
-    // bending, the resistances, p0, the moments, z*) is a result of this run.
-    bool NoEffectivePlate = false;
     // True when this run built the girder and the stiffener profiles.
     bool ProfilesBuilt = false;
     // A note on the z* scan (empty unless the scan had to be limited).
     std::string ScanNote;
 };
 
-// Boxes of the main window whose values the check sets, and the focus the
+// What the window takes from the last recalculation (GirderState::Hints):
+// boxes of the main window whose values the check sets, and the focus the
 // geometry correction asks for.
 enum class FocusRequest : std::int16_t { None, Lp, Lg };
 
@@ -193,11 +187,14 @@ struct NeighbourValues {
     std::uint32_t AboutLabelColour = 0x985500;  // RGB(0, 85, 152) as &HBBGGRR
 };
 
+// The members that mean the same in every program's state carry the same
+// name there (Input, Materials, Profiles, Section, Values, UFs, Results,
+// Hints, Status, ...).
 struct GirderState {
     GirderInput Input;
 
-    common::MaterialTable PlateMaterialTable;
-    common::MaterialTable MemberMaterialTable;
+    common::MaterialTable Materials;        // plate grades
+    common::MaterialTable MemberMaterials;  // girder grades
     common::ProfileTables Profiles;
 
     GirderSection CurrentGirder;
@@ -210,7 +207,18 @@ struct GirderState {
     UsageFactorCurves Curves;
     GirderCheckValues Values;
     GirderResults Results;
-    BoxValues Boxes;
+    BoxValues Hints;
+
+    // Whether the last run evaluated the whole check. When a step could not
+    // be evaluated its reason says why, and the rows that were not reached
+    // say "not evaluated" in red.
+    common::Evaluation Status;
+    // Whether the last run found an effective plate flange. It fails on its
+    // own, with the whole check run to its end, when Eq 7.16 has no real
+    // root: nothing that rests on the flange (Le, the section with it, its
+    // classes in bending, the resistances, p0, the moments, z*) is a result
+    // of this run, and its reason is the note the views show.
+    common::Evaluation EffectivePlateStatus;
 
     // The decimal separator of the numbers the engine writes into texts.
     char DecimalSeparator = '.';
@@ -226,7 +234,14 @@ struct GirderState {
 // True when the run found the effective plate flange and everything built on
 // it: the check did not stop, and Eq 7.16 had a real root.
 inline bool EffectivePlateFound(const GirderState& st) {
-    return !st.Results.CalcFailed && !st.Results.NoEffectivePlate;
+    return !st.Status.NotEvaluated() && !st.EffectivePlateStatus.NotEvaluated();
+}
+
+// What the last run could not evaluate, in its own words: why the check
+// stopped, else the note of Eq 7.16 without a real root; empty when
+// everything was evaluated.
+inline const std::string& StatusText(const GirderState& st) {
+    return st.Status.NotEvaluated() ? st.Status.Reason() : st.EffectivePlateStatus.Reason();
 }
 
 // The checks of `state` leave their row texts out for the length of a scope.

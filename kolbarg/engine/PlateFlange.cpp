@@ -16,13 +16,13 @@ void CorrectGeometry(GirderState& st, common::Notifier& notifier) {
     if (in.Lp < in.L1 + in.L2) {
         notifier.Warning(" Lp >= (L1+L2),Program corrects the value  ");
         in.Lp = in.L1 + in.L2;
-        common::WriteText(st.Boxes.ilpp, st.DecimalSeparator, common::Num(in.Lp, "#00"));
-        st.Boxes.Focus = FocusRequest::Lp;
+        common::WriteText(st.Hints.ilpp, st.DecimalSeparator, common::Num(in.Lp, "#00"));
+        st.Hints.Focus = FocusRequest::Lp;
     } else if (in.Lg < 2 * in.s) {
         notifier.Warning(" Lg >= 2*s, Program corrects the value  ");
         in.Lg = 2 * in.s;
-        common::WriteText(st.Boxes.ilg, st.DecimalSeparator, common::Num(in.Lg, "#00"));
-        st.Boxes.Focus = FocusRequest::Lg;
+        common::WriteText(st.Hints.ilg, st.DecimalSeparator, common::Num(in.Lg, "#00"));
+        st.Hints.Focus = FocusRequest::Lg;
     }
 }
 
@@ -70,6 +70,7 @@ bool ComputeEffectiveWidthMethod1(GirderState& st, common::Notifier& notifier) {
     const GirderInput& in = st.Input;
     GirderCheckValues& v = st.Values;
     try {
+        const char* noRoot = nullptr;  // the note of Eq 7.16 without a real root
         NetWidths(st);
         const double t = in.t, s = in.s, fyp = in.fyp, E = in.E;
         const double lp = 0.525 * Div(v.sNet, t) * Sqrt(Div(fyp, E));
@@ -101,6 +102,7 @@ bool ComputeEffectiveWidthMethod1(GirderState& st, common::Notifier& notifier) {
             const double sy = -static_cast<double>(v.SigySd), sx = -v.Sigxsd;
             const double L[2] = {in.L1, in.L2};
             double* factor[2] = {&v.CyG1, &v.CyG2};
+            // Where both sides have no real root, the note names plate 2.
             for (int side = 0; side < 2; ++side) {
                 const double k = 1.3 * Div(t, L[side]) * Sqrt(Div(E, fyp));
                 const double syR = (k + kappa * (1 - k)) * fyp * kp;
@@ -108,9 +110,8 @@ bool ComputeEffectiveWidthMethod1(GirderState& st, common::Notifier& notifier) {
                 const double dy = ratio * ratio - Div(ci * sx * sy, Cxfyp * syR, "Eq 7.16");
                 *factor[side] = dy;
                 if (dy >= 1) {
-                    st.Results.CalcErrorText = side == 0
-                        ? "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress "
-                        : "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ";
+                    noRoot = side == 0 ? "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress "
+                                       : "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ";
                 } else {
                     *factor[side] = Sqrt(1 - dy, "CyG");
                 }
@@ -121,6 +122,9 @@ bool ComputeEffectiveWidthMethod1(GirderState& st, common::Notifier& notifier) {
         v.LeBending = v.Le;
         const double limit = (in.SnipedGirder == 0 ? 0.3 : 0.4) * in.Lg;
         if (v.Le > limit) v.LeBending = limit;
+        // The width of this call decides whether there is a plate flange.
+        st.EffectivePlateStatus.Pass();
+        if (noRoot) st.EffectivePlateStatus.Fail(noRoot);
         return true;
     } catch (const common::CalcFailure&) {
         notifier.Message("Error in calculation");
@@ -144,6 +148,7 @@ void ComputeEffectiveWidthMethod2(GirderState& st) {
     v.CtG = ShearReduction(in);
     v.Le = common::Finite((in.L1 * v.CxG * v.CyG1 * v.CtG + in.L2 * v.CxG * v.CyG2 * v.CtG) / 2, "Le");
     v.LeBending = v.Le;
+    st.EffectivePlateStatus.Pass();
 }
 
 double ShearLagFactor(double x) {

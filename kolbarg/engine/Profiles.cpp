@@ -12,14 +12,14 @@ using common::Div;
 
 void PlateYield(GirderState& st, int grade) {
     GirderInput& in = st.Input;
-    in.fyp = common::LookupYield(st.PlateMaterialTable, grade, in.t, in.fyp);
-    common::WriteText(st.Boxes.ifyp, st.DecimalSeparator, common::Num(in.fyp, "#000"));
+    in.fyp = common::LookupYield(st.Materials, grade, in.t, in.fyp);
+    common::WriteText(st.Hints.ifyp, st.DecimalSeparator, common::Num(in.fyp, "#000"));
 }
 
 void MemberYield(GirderState& st, int grade) {
     GirderInput& in = st.Input;
-    in.fyg = common::LookupYield(st.MemberMaterialTable, grade, st.CurrentGirder.tg, in.fyg);
-    common::WriteText(st.Boxes.ifys, st.DecimalSeparator, common::Num(in.fyg, "#000"));
+    in.fyg = common::LookupYield(st.MemberMaterials, grade, st.CurrentGirder.tg, in.fyg);
+    common::WriteText(st.Hints.ifys, st.DecimalSeparator, common::Num(in.fyg, "#000"));
 }
 
 namespace {
@@ -151,8 +151,8 @@ void SetGirderProfile(GirderState& st, int kind) {
     // 3. Profile text and picture.
     if (kind >= 0 && kind <= 8) {
         WriteProfileText(g.Label, kPrefix[kind], kind, H, B, tw, tf, st.DecimalSeparator);
-        st.Boxes.GirderPicture = kGirderPicture[kind];
-        if (kind <= 3 || kind == kBulbFlat) st.Boxes.BracketGirderLabel = g.Label;
+        st.Hints.GirderPicture = kGirderPicture[kind];
+        if (kind <= 3 || kind == kBulbFlat) st.Hints.BracketGirderLabel = g.Label;
     }
 
     // 4. Slenderness ratios. A web of no height (a flange as thick as the
@@ -260,7 +260,7 @@ void SetStiffenerProfile(GirderState& st, int kind) {
     const double H = d.H, B = d.B, tw = d.tw, tf = d.tf;
 
     WriteProfileText(sf.Label, kPrefix[kind], kind, H, B, tw, tf, st.DecimalSeparator);
-    st.Boxes.StiffenerPicture = kStiffenerPicture[kind];
+    st.Hints.StiffenerPicture = kStiffenerPicture[kind];
     // The area and inertia of the stiffener built before never stand beside
     // this text: a stiffener refused below keeps 0.
     sf.As = 0;

@@ -38,11 +38,10 @@ void Mark(common::ResultRow& row, const char* what, const std::string& why) {
     common::SetNotEvaluated(row);
 }
 
-// A run that stopped: the rows of the checks that did not finish say so, in
-// red, and carry no numbers of an earlier or partial run.
+// A run that stopped (`Status` says why): the rows of the checks that did
+// not finish say so, in red, and carry no numbers of an earlier or partial run.
 void MarkNotEvaluated(GirderState& st, Stage reached, const std::string& why) {
     GirderResults& r = st.Results;
-    r.CalcFailed = true;
     if (reached < kYieldDone) {
         Mark(r.YieldRow2, "Yield, plate side,", why);
         Mark(r.YieldRow1, "Yield, girder side,", why);
@@ -68,7 +67,7 @@ void MarkNotEvaluated(GirderState& st, Stage reached, const std::string& why) {
         ClearLine(r.TrippingLine);
         st.UFs.UF1g = st.UFs.UF1p = st.UFs.UF2p = common::kNotComputed;
         st.UFs.UF2g = static_cast<float>(common::kNotComputed);
-        st.Boxes.ShearCheckEnabled = false;
+        st.Hints.ShearCheckEnabled = false;
         ClearCurves(st.Curves);
     }
 }
@@ -83,10 +82,9 @@ void ClearResults(GirderState& st) {
     }
     r.ShearRow.Extra.clear();
     ClearLine(r.TrippingLine);
-    r.CalcErrorText.clear();
-    r.CalcFailed = false;
+    st.Status.Clear();
+    st.EffectivePlateStatus.Clear();
     r.ProfilesBuilt = false;
-    r.NoEffectivePlate = false;
     r.ScanNote.clear();
     r.ZsMax = 0;
     UsageFactors& u = st.UFs;
@@ -94,8 +92,8 @@ void ClearResults(GirderState& st) {
     u.UF2g = u.UFaw = static_cast<float>(common::kNotComputed);
     u.UFlv = 0;
     ClearCurves(st.Curves);
-    st.Boxes.Focus = FocusRequest::None;
-    st.Boxes.ContinuousWritten = st.Boxes.SnipedWritten = false;
+    st.Hints.Focus = FocusRequest::None;
+    st.Hints.ContinuousWritten = st.Hints.SnipedWritten = false;
 }
 
 // A quotient of load over resistance (shear, yield, section modulus, web
@@ -171,16 +169,14 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         step = "effective width";
         if (in.EffectiveWidthMethod == 0) {
             if (!ComputeEffectiveWidthMethod1(st, notifier)) {
-                st.Results.CalcErrorText = "Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau "
-                                           "and the plate geometry";
+                st.Status.Fail("Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau "
+                               "and the plate geometry");
                 MarkNotEvaluated(st, reached, "effective width could not be computed");
                 return;
             }
         } else {
             ComputeEffectiveWidthMethod2(st);
         }
-        // Eq 7.16 without a real root leaves its text and no plate flange.
-        st.Results.NoEffectivePlate = !st.Results.CalcErrorText.empty();
         step = "shear-lag width";
         ComputeShearLagWidth(st);
         step = "girder section";
@@ -198,15 +194,16 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         reached = kCapacityDone;
         RefuseNegativeRatios(st);
     } catch (const common::CalcFailure& e) {
-        st.Results.CalcErrorText = std::string("Calculation failed in the ") + step + ": " + e.what() +
-                                   ". Check the input values.";
+        st.Status.Fail(std::string("Calculation failed in the ") + step + ": " + e.what() +
+                       ". Check the input values.");
         MarkNotEvaluated(st, reached, std::string(step) + " failed");
         return;
     }
     // Eq 7.16 without a real root: the plate flange width rests on a factor
     // that is not a reduction, so no buckling result stands (a red "0.77 <
     // 1.00" still read as a pass on paper) and no z* curve is drawn from it.
-    if (!st.Results.CalcErrorText.empty()) {
+    st.Status.Pass();
+    if (st.EffectivePlateStatus.NotEvaluated()) {
         GirderResults& r = st.Results;
         UsageFactors& u = st.UFs;
         // Without row texts: a sniped girder checks point 2 only.

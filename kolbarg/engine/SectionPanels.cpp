@@ -28,7 +28,7 @@ std::vector<ControlText> GirderSectionPanel(const GirderState& st, int kind) {
     if (parts.iz) texts.push_back({"stiz", common::FormatNumber(g.Iz, "0.000E+0", sep) + " mm4"});
     // Without a real root of Eq 7.16 there is no effective plate: nothing of
     // the girder with it, nor its classes in bending, is a value.
-    const bool plate = !st.Results.NoEffectivePlate;
+    const bool plate = !st.EffectivePlateStatus.NotEvaluated();
     const std::string none = common::kNotEvaluated;
     auto withPlate = [&](double value, const char* pattern, const char* unit) {
         return plate ? f(value, pattern, unit) : none;

@@ -12,8 +12,8 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
     if (r.IsComment) throw std::out_of_range("batch row " + std::to_string(row) + " is a comment");
     if (!r.Refusal.empty()) throw BatchRowRefused(r.Refusal);
-    const std::int16_t plateGrade = state.PlateMaterialTable.LastGrade();
-    const std::int16_t girderGrade = state.MemberMaterialTable.LastGrade();
+    const std::int16_t plateGrade = state.Materials.LastGrade();
+    const std::int16_t girderGrade = state.MemberMaterials.LastGrade();
     if (plateGrade < 0 || girderGrade < 0) throw std::out_of_range("the material table holds no grade");
 
     GirderInput& in = state.Input;

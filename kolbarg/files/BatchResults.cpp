@@ -171,13 +171,13 @@ void WriteBatchResultCells(const GirderState& st, char sep, std::vector<std::str
     // cell the check writes says so instead of showing what an earlier row
     // left behind. The input cells stay, and so do the buckling length and
     // the profiles where the run built them.
-    if (st.Results.CalcFailed || !w.finite) {
+    if (st.Status.NotEvaluated() || !w.finite) {
         for (std::size_t i = 0; i < c.size(); ++i) {
             const bool input = i < 12 || (i >= 13 && i <= 17) || (i >= 20 && i <= 31) || i == 60;
             const bool built = i == 12 || ((i == 18 || i == 19) && st.Results.ProfilesBuilt);
             if (!input && !built) c[i] = kDash;
         }
-    } else if (st.Results.NoEffectivePlate) {
+    } else if (st.EffectivePlateStatus.NotEvaluated()) {
         // Eq 7.16 without a real root: no effective plate flange. What rests
         // on it (le, p0 and z*, the resistances and Ne, the moments from p0)
         // is no result. Sigxs, NSd, u, UFlv and the yield cells rest on the
@@ -197,10 +197,10 @@ std::vector<std::string> BatchResultCells(const GirderState& st, char sep) {
 
 std::string BatchCommentCell(const GirderState& st, bool finite) {
     const GirderResults& r = st.Results;
-    if (r.CalcFailed) return kCalcError + r.CalcErrorText;
+    if (st.Status.NotEvaluated()) return kCalcError + st.Status.Reason();
     if (!finite) return std::string(kCalcError) + "a result is not a number";
     // Eq 7.16 without a real root keeps the file's own words.
-    if (!r.CalcErrorText.empty()) return kCalcErrorSigy;
+    if (st.EffectivePlateStatus.NotEvaluated()) return kCalcErrorSigy;
     // A check that cannot pass (NSd >= Ne, no strength left, a negative
     // ratio) says why beside its usage factor.
     for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2, &r.BucklingRow4,

@@ -349,11 +349,11 @@ bool DrawOutlineOfKind(DrawingSurface& surface, const SectionOutline& o, int gir
 bool SectionIsCurrent(const GirderState& st) {
     // The yield check runs right after the section; a run that failed before
     // it left its usage factors at the not-computed marker.
-    return !st.Results.CalcFailed || st.UFs.UFyg != common::kNotComputed;
+    return !st.Status.NotEvaluated() || st.UFs.UFyg != common::kNotComputed;
 }
 
 bool EffectiveSectionIsCurrent(const GirderState& st) {
-    return SectionIsCurrent(st) && !st.Results.NoEffectivePlate;
+    return SectionIsCurrent(st) && !st.EffectivePlateStatus.NotEvaluated();
 }
 
 ProfileFigure DrawProfileFigure(DrawingSurface& surface, const GirderState& st) {

@@ -41,8 +41,8 @@ void MaterialBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
     p.ReportLine += 1;
     s.SetCurrent(c, p.ReportLine);
     s.PrintOn("Plate/girder:");
-    const std::string names = common::GradeNameOf(st.PlateMaterialTable, in.PlateGrade) + "/" +
-                              common::GradeNameOf(st.MemberMaterialTable, in.GirderGrade);
+    const std::string names = common::GradeNameOf(st.Materials, in.PlateGrade) + "/" +
+                              common::GradeNameOf(st.MemberMaterials, in.GirderGrade);
     s.SetCurrentX(c + p.ValueEdge - s.TextWidth(names));
     s.Print(names);
     p.ReportLine += 1;
@@ -413,7 +413,7 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
                                 in.SnipedGirder == 0 ? " (1 = Support, 2 = field  g = girder, p = plate)"
                                                      : " (2 = field  g = girder, p = plate)");
     R += 1;
-    if (r.CalcFailed) {
+    if (st.Status.NotEvaluated()) {
         // The summary values were not (all) computed by this run.
         common::PrintRedLine(
             s, C, R,
@@ -439,8 +439,8 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
         s.Print(r.TrippingLine.Label + " =  " + r.TrippingLine.Values + "  " + r.TrippingLine.Reference);
     }
     R += 2;
-    std::string error = r.CalcErrorText;
-    if (error.empty() && r.CalcFailed) error = "The check could not be completed: the results are not valid";
+    std::string error = StatusText(st);
+    if (error.empty() && st.Status.NotEvaluated()) error = "The check could not be completed: the results are not valid";
     if (!error.empty()) {
         common::PrintRedLine(s, C, R, error);
         R += 1;

@@ -11,7 +11,7 @@ namespace kolbarg {
 UsageFactorChart FillUsageFactorChart(const GirderState& st) {
     UsageFactorChart chart;
     const UsageFactorCurves& c = st.Curves;
-    if (st.Results.CalcFailed) return chart;
+    if (st.Status.NotEvaluated()) return chart;
     // Only the scanned steps hold values, and only positions 0 to 6000 exist.
     const int first = std::max(c.ScanFirst, -UsageFactorCurves::kOffset);
     const int last = std::min(c.ScanLast, UsageFactorCurves::kPositions - 1 - UsageFactorCurves::kOffset);
@@ -31,7 +31,7 @@ UsageFactorChart FillUsageFactorChart(const GirderState& st) {
 MoreResultsGrid MoreResultsRows(const GirderState& st) {
     const GirderCheckValues& v = st.Values;
     const EffectiveGirderSection& es = st.Section;
-    const bool valid = !st.Results.CalcFailed;
+    const bool valid = !st.Status.NotEvaluated();
     const bool plate = EffectivePlateFound(st);
     const char sep = st.DecimalSeparator;
     MoreResultsGrid g;

@@ -858,9 +858,9 @@ void MainWindow::StartUp() {
     SetDefaultInput(state_);
     const std::filesystem::path folder = applicationFolder_.toStdString();
     try {
-        const common::TableRead plate = common::ReadMaterials(folder, state_.PlateMaterialTable);
+        const common::TableRead plate = common::ReadMaterials(folder, state_.Materials);
         if (!plate.ok()) throw std::runtime_error(plate.detail);
-        const common::TableRead member = common::ReadMaterials(folder, state_.MemberMaterialTable);
+        const common::TableRead member = common::ReadMaterials(folder, state_.MemberMaterials);
         if (!member.ok()) throw std::runtime_error(member.detail);
         const common::TableRead profiles = common::ReadProfileTables(folder, state_.Profiles);
         if (!profiles.ok()) throw std::runtime_error(profiles.detail);
@@ -1010,8 +1010,8 @@ void MainWindow::ShowView() {
     const ResultListing listing = ResultsForView(state_);
     ShowResults(listing);
     fr_err_->hide();
-    if (state_.Results.CalcFailed || (listing.bucklingPart && !state_.Results.CalcErrorText.empty())) {
-        lab_err_->setText(QString::fromStdString(state_.Results.CalcErrorText));
+    if (state_.Status.NotEvaluated() || (listing.bucklingPart && state_.EffectivePlateStatus.NotEvaluated())) {
+        lab_err_->setText(QString::fromStdString(StatusText(state_)));
         fr_err_->show();
     }
 }
@@ -1019,17 +1019,18 @@ void MainWindow::ShowView() {
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current: the
     // report, the chart and More Results say the check was not evaluated.
-    state_.Results.CalcFailed = true;
-    state_.Results.CalcErrorText = text.toStdString();
+    // The window's own failure stands in place of any reason the last run gave.
+    state_.Status.Clear();
+    state_.Status.Fail(text.toStdString());
     RefreshResultWindows();
     if (state_.Input.ResultView == kBucklingView) DrawSketch();
     common::ShowNoResults(ListView1_, text);
-    lab_err_->setText(common::kCheckNotEvaluated + text);
+    lab_err_->setText(QString::fromStdString(state_.Status.Message()));
     fr_err_->show();
 }
 
 void MainWindow::ApplyBoxValues() {
-    const BoxValues& b = state_.Boxes;
+    const BoxValues& b = state_.Hints;
     boxes_[Box::fyp]->setText(QString::fromStdString(b.ifyp));
     boxes_[Box::fyg]->setText(QString::fromStdString(b.ifys));
     if (b.ContinuousWritten) {
@@ -1071,8 +1072,8 @@ void MainWindow::ShowProfileLabels() {
     stiffenerprof_->setText(QString::fromStdString(state_.CurrentStiffener.Label));
     // The profile buttons show the picture of their kind, or their name
     // while there is none.
-    const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Boxes.GirderPicture},
-                                                                 {cmdpic_stiff_, &state_.Boxes.StiffenerPicture}};
+    const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Hints.GirderPicture},
+                                                                 {cmdpic_stiff_, &state_.Hints.StiffenerPicture}};
     for (auto [button, picture] : faces) {
         const QIcon icon = common::StockIcon(*picture);
         button->setIcon(icon);
@@ -1094,10 +1095,10 @@ void MainWindow::InputToForm() {
             box->addItem(QString::fromStdString(table.grades[static_cast<size_t>(i)].name));
         }
     };
-    fill(cbofyp_, state_.PlateMaterialTable);
-    fill(cbofys_, state_.MemberMaterialTable);
-    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.PlateMaterialTable.LastGrade());
-    boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterialTable.LastGrade());
+    fill(cbofyp_, state_.Materials);
+    fill(cbofys_, state_.MemberMaterials);
+    boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
+    boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterials.LastGrade());
     boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
     boxes_[Box::fyg]->setText(Format(in.fyg, "#000"));
     boxes_[Box::E]->setText(Format(in.E, "0.00E+0"));
@@ -1159,7 +1160,7 @@ void MainWindow::ShowCheckOptions() {
 
 void MainWindow::SetGrade(bool plate, int k) {
     GirderInput& in = state_.Input;
-    const common::MaterialTable& table = plate ? state_.PlateMaterialTable : state_.MemberMaterialTable;
+    const common::MaterialTable& table = plate ? state_.Materials : state_.MemberMaterials;
     QLineEdit* box = boxes_[plate ? Box::fyp : Box::fyg];
     if (k < 0 || k > table.LastGrade()) return;
     if (k == table.LastGrade()) {
@@ -1357,7 +1358,7 @@ void MainWindow::ShowExplanation(const QString& key) {
         auto* label = MakeLabel("Lgt0 =", row);
         // A check that stopped before the tripping brackets leaves Lgt0 of an
         // earlier case behind: it is not shown as this one's.
-        const bool evaluated = !state_.Results.CalcFailed && !state_.Results.TrippingLine.Values.empty();
+        const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
         auto* value = Named(MakeLabel(evaluated ? Format(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
         auto* unit = MakeLabel("mm", row);
         unit->setVisible(evaluated);

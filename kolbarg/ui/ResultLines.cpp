@@ -76,7 +76,7 @@ using common::kNotEvaluated;
 
 std::string YieldWidthText(const GirderState& st) {
     return "Effective width Le = " +
-           (st.Results.CalcFailed ? std::string(kNotEvaluated) : F(st, st.Section.le_yield, "#0.0"));
+           (st.Status.NotEvaluated() ? std::string(kNotEvaluated) : F(st, st.Section.le_yield, "#0.0"));
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ ResultListing BucklingResults(const GirderState& st) {
     out.ratioWidth = 0.10;
     out.bucklingPart = true;
     Heading(out, BucklingHeading(st));
-    if (st.Results.CalcFailed) {
-        Plain(out, std::string("Le, Sigxsd, p0, z*: ") + kNotEvaluated + " (" + st.Results.CalcErrorText + ")");
+    if (st.Status.NotEvaluated()) {
+        Plain(out, std::string("Le, Sigxsd, p0, z*: ") + kNotEvaluated + " (" + st.Status.Reason() + ")");
     } else {
         Plain(out, BucklingSummaryText(st));
     }
@@ -98,7 +98,7 @@ ResultListing BucklingResults(const GirderState& st) {
     RowIfShown(out, r.BucklingRow4);
     ShearLine(out, st);
     const TextLine& trip = r.TrippingLine;
-    if (!(st.Results.CalcFailed && trip.Label.empty())) {
+    if (!(st.Status.NotEvaluated() && trip.Label.empty())) {
         Plain(out, trip.Label + " =  " + trip.Values + "  " + trip.Reference);
     }
     if (!r.ScanNote.empty()) Plain(out, r.ScanNote);

@@ -70,9 +70,9 @@ struct Saver {
 
 kolbarg::GirderState GirderCase() {
     kolbarg::GirderState state;
-    common::ReadMaterials(kData, state.PlateMaterialTable);
+    common::ReadMaterials(kData, state.Materials);
     common::ReadProfileTables(kData, state.Profiles);
-    state.MemberMaterialTable = state.PlateMaterialTable;
+    state.MemberMaterials = state.Materials;
     kolbarg::SetDefaultInput(state);
     state.Input.CurrentFile = "/cases/girder.kbrg";
     return state;

@@ -16,10 +16,10 @@ namespace {
 const kolbarg::GirderState& NewGirderCase() {
     static const kolbarg::GirderState fresh = [] {
         kolbarg::GirderState state;
-        if (!common::ReadMaterials(DataFolder(), state.PlateMaterialTable) ||
+        if (!common::ReadMaterials(DataFolder(), state.Materials) ||
             !common::ReadProfileTables(DataFolder(), state.Profiles))
             FuzzFault("the shipped tables cannot be read");
-        state.MemberMaterialTable = state.PlateMaterialTable;
+        state.MemberMaterials = state.Materials;
         kolbarg::SetDefaultInput(state);
         return state;
     }();

@@ -152,7 +152,7 @@ void BracketWindow::ShowBracketGuideline() {
     in.girderKind = n.BracketGirderKind;
     const BracketGuideline g = ComputeBracketGuideline(in, st.DecimalSeparator);
 
-    labels_["girder"]->setText(QString::fromStdString(st.Boxes.BracketGirderLabel));
+    labels_["girder"]->setText(QString::fromStdString(st.Hints.BracketGirderLabel));
     for (int i = 0; i < 3; ++i) cmd_pic_[i]->setChecked(in.type == i + 1);
     pic_->setPicture(QString("pic%1").arg(in.type));
     auto set = [this](const char* name, const std::string& text) {

@@ -34,8 +34,8 @@ TEST(GirderDatabaseManual, ExampleRowResultAndRefusalAreTheProgramsOwn) {
     std::string refusedRow;
     for (std::size_t i = 0; i < cells.size(); ++i) refusedRow += (i ? "\t" : "") + cells[i];
     GirderState state;
-    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.PlateMaterialTable).ok());
-    state.MemberMaterialTable = state.PlateMaterialTable;
+    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+    state.MemberMaterials = state.Materials;
     ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, state.Profiles).ok());
     SetDefaultInput(state);
     BatchTable table;

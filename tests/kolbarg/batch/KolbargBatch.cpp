@@ -37,13 +37,13 @@ int main(int argc, char** argv) {
     }
     const fs::path folder = ProgramFolder(argv[0]);
     kolbarg::GirderState state;
-    const auto materials = common::ReadMaterials(folder, state.PlateMaterialTable);
+    const auto materials = common::ReadMaterials(folder, state.Materials);
     const auto profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
     if (!materials || !profiles) {
         std::cerr << "Error in databasefile: " << (materials ? profiles : materials).file << "\n";
         return 1;
     }
-    state.MemberMaterialTable = state.PlateMaterialTable;
+    state.MemberMaterials = state.Materials;
     kolbarg::SetDefaultInput(state);
 
     StderrNotifier notifier;

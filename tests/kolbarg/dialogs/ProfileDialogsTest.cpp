@@ -203,13 +203,13 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
     // properties shows as the L's.
     QCOMPARE(Label(dialog, "sta"), QString(""));
     QCOMPARE(Label(dialog, "stiy"), QString(""));
-    QVERIFY(f.State().Results.CalcFailed);
+    QVERIFY(f.State().Status.NotEvaluated());
     QVERIFY(f.window->findChild<QWidget*>("fr_err")->isVisibleTo(f.window.get()));
 
     cbo->setCurrentIndex(2);
     emit cbo->activated(2);
     QCOMPARE(f.State().Input.GirderRows[kolbarg::kRowL], 2);
-    QVERIFY(!f.State().Results.CalcFailed);
+    QVERIFY(!f.State().Status.NotEvaluated());
     QVERIFY(!Label(dialog, "sth").isEmpty());
     QVERIFY(!Label(dialog, "sta").isEmpty());
 
@@ -652,7 +652,7 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     f.State().Input.t = 0;
     ProfileDialog* dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
     QVERIFY(dialog);
-    QVERIFY(f.State().Results.CalcFailed);
+    QVERIFY(f.State().Status.NotEvaluated());
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QApplication::processEvents();
@@ -672,7 +672,7 @@ void ProfileDialogsTest::bracketWindowOnTheNewProjectsCheck() {
     f.State().Input.psd = 0;
     dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
     QVERIFY(dialog);
-    QVERIFY(!f.State().Results.CalcFailed);
+    QVERIFY(!f.State().Status.NotEvaluated());
     QCOMPARE(f.State().Results.ZsMax, 0.0f);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));

@@ -78,16 +78,16 @@ TEST(CapacityTest, RecommendedValuesFollowSpan) {
     EXPECT_EQ(st->Input.Km1Continuous, 12);
     EXPECT_EQ(st->Input.LkSniped, 7000);
     EXPECT_EQ(st->Input.Km2Sniped, 8.0f);
-    EXPECT_EQ(st->Boxes.ilkc, "7000");
-    EXPECT_EQ(st->Boxes.imcs, "12.0");
-    EXPECT_EQ(st->Boxes.imcf, "24.0");
-    EXPECT_EQ(st->Boxes.imsf, "8.0");
+    EXPECT_EQ(st->Hints.ilkc, "7000");
+    EXPECT_EQ(st->Hints.imcs, "12.0");
+    EXPECT_EQ(st->Hints.imcf, "24.0");
+    EXPECT_EQ(st->Hints.imsf, "8.0");
     st->Input.OwnValuesContinuous = 1;
     st->Input.LkContinuous = 5000;
     RunCapacity(*st);
     EXPECT_EQ(st->Input.LkContinuous, 5000);
     EXPECT_EQ(st->Values.LkInUse, 5000);
-    EXPECT_FALSE(st->Boxes.ContinuousWritten);
+    EXPECT_FALSE(st->Hints.ContinuousWritten);
 }
 
 TEST(CapacityTest, SnipedAndOnlyPoint2) {
@@ -107,7 +107,7 @@ TEST(CapacityTest, SnipedAndOnlyPoint2) {
     RunCapacity(*st);
     EXPECT_TRUE(st->Results.ShearRow.Label.empty());
     EXPECT_EQ(st->UFs.UFlv, 0);
-    EXPECT_FALSE(st->Boxes.ShearCheckEnabled);
+    EXPECT_FALSE(st->Hints.ShearCheckEnabled);
     EXPECT_TRUE(st->Results.BucklingRow1.Label.empty());
     EXPECT_TRUE(st->Results.BucklingRow3.Label.empty());
     EXPECT_NE(st->UFs.UF1g, -2);  // still computed, only hidden
@@ -126,7 +126,7 @@ TEST(CapacityTest, ShearRowWithReduction) {
     EXPECT_EQ(st->Results.ShearRow.Reference, "  < 1.00  (Ch 7.8)");
     // rho_v = (2 * 0.6046 - 1)^2 = 0.04372
     EXPECT_EQ(st->Results.ShearRow.Extra, " (Webarea reduced by 4.4 %)");
-    EXPECT_TRUE(st->Boxes.ShearCheckEnabled);
+    EXPECT_TRUE(st->Hints.ShearCheckEnabled);
     st->Input.ConsiderShear = 0;  // limit 0.5 UF
     RunCapacity(*st);
     EXPECT_EQ(st->Results.ShearRow.Reference, "  > 0.50  (Ch 7.8)");  // 0.60 fails
@@ -386,7 +386,7 @@ TEST(ZStarTest, DeepSectionStaysInsideCurves) {
     st->Input.OptimiseZStar = 1;
     common::RecordingNotifier n;
     Recalculate(*st, n);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     EXPECT_GT(st->Section.zlo, 3000);
     EXPECT_EQ(st->Curves.ScanFirst, -3000);
     EXPECT_FALSE(st->Results.ScanNote.empty());
@@ -411,7 +411,7 @@ TEST(ZStarTest, EqualSetsChooseGirderSide) {
     st->Input.OptimiseZStar = 1;
     common::SilentNotifier quiet;
     Recalculate(*st, quiet);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     EXPECT_EQ(st->Values.p0, 0);
     EXPECT_EQ(st->Section.zlo, 536);
     EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.54)");

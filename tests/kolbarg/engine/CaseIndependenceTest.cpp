@@ -51,7 +51,7 @@ double Thickness(Draw& d) {
 // whatever the draw left and are not typed by `Type`.
 GirderInput RandomCase(Draw& d, const GirderState& proto) {
     GirderInput in;
-    const int grades = proto.PlateMaterialTable.LastGrade();  // the last is user-defined
+    const int grades = proto.Materials.LastGrade();  // the last is user-defined
     in.PlateGrade = static_cast<std::int16_t>(d.Int(0, grades));
     in.GirderGrade = static_cast<std::int16_t>(d.Int(0, grades));
     in.fyp = d.Pick({235.0f, 355.0f, 390.5f, 460.0f});
@@ -132,8 +132,8 @@ void Type(const GirderInput& c, GirderState& st) {
     const GirderInput& held = st.Input;
     typed.GirderDims = held.GirderDims;
     typed.StiffenerDims = held.StiffenerDims;
-    if (!st.PlateMaterialTable.IsUserDefined(c.PlateGrade)) typed.fyp = held.fyp;
-    if (!st.MemberMaterialTable.IsUserDefined(c.GirderGrade)) typed.fyg = held.fyg;
+    if (!st.Materials.IsUserDefined(c.PlateGrade)) typed.fyp = held.fyp;
+    if (!st.MemberMaterials.IsUserDefined(c.GirderGrade)) typed.fyg = held.fyg;
     if (c.OwnValuesContinuous == 0) {
         typed.LkContinuous = held.LkContinuous;
         typed.Km1Continuous = held.Km1Continuous;
@@ -231,7 +231,7 @@ Fields Read(const Checked& run, const Checked& gateRun) {
     const GirderInput& in = st.Input;  // typed alike in both runs
     const GirderResults& res = st.Results;
     const GirderResults& gres = gate.Results;
-    const bool failed = gres.CalcFailed;
+    const bool failed = gate.Status.NotEvaluated();
     // The report, the profile dialogs and the bracket window take the
     // section and its drawing once the yield check ran (it follows the
     // section).
@@ -252,14 +252,16 @@ Fields Read(const Checked& run, const Checked& gateRun) {
     f("TrippingLine.Label", res.TrippingLine.Label);
     f("TrippingLine.Values", res.TrippingLine.Values);
     f("TrippingLine.Reference", res.TrippingLine.Reference);
-    f("CalcErrorText", res.CalcErrorText);
     f.Row("YieldRow1", res.YieldRow1, gres.YieldRow1);
     f.Row("YieldRow2", res.YieldRow2, gres.YieldRow2);
     f.Row("ModulusRow1", res.ModulusRow1, gres.ModulusRow1);
     f.Row("ModulusRow2", res.ModulusRow2, gres.ModulusRow2);
     f.Row("WebAreaRow", res.WebAreaRow, gres.WebAreaRow);
     f("ZsMax", res.ZsMax);
-    f("CalcFailed", res.CalcFailed);
+    f("Status.NotEvaluated", st.Status.NotEvaluated());
+    f("Status.Reason", st.Status.Reason());
+    f("EffectivePlateStatus.NotEvaluated", st.EffectivePlateStatus.NotEvaluated());
+    f("EffectivePlateStatus.Reason", st.EffectivePlateStatus.Reason());
     f("ProfilesBuilt", res.ProfilesBuilt);
     f("ScanNote", res.ScanNote);
 
@@ -272,25 +274,25 @@ Fields Read(const Checked& run, const Checked& gateRun) {
     // and the corrected lengths where the check wrote them.
     const bool girderKept = KeepsProfileBefore(st, in.GirderType, in.GirderRows);
     const bool stiffenerKept = KeepsProfileBefore(st, in.StiffenerType, in.StiffenerRows);
-    const bool girderStrengthKept = girderKept && !st.MemberMaterialTable.IsUserDefined(in.GirderGrade);
-    const BoxValues& bx = st.Boxes;
-    const BoxValues& gbx = gate.Boxes;
-    f("Boxes.ifyp", bx.ifyp);
-    if (!girderStrengthKept) f("Boxes.ifys", bx.ifys), f("fyg", in.fyg);
-    f("Boxes.ContinuousWritten", bx.ContinuousWritten), f("Boxes.SnipedWritten", bx.SnipedWritten);
-    if (gbx.ContinuousWritten) f("Boxes.ilkc", bx.ilkc), f("Boxes.imcf", bx.imcf), f("Boxes.imcs", bx.imcs);
-    if (gbx.SnipedWritten) f("Boxes.ilks", bx.ilks), f("Boxes.imsf", bx.imsf);
-    f("Boxes.ShearCheckEnabled", bx.ShearCheckEnabled);
-    f("Boxes.Focus", bx.Focus);
-    if (gbx.Focus == FocusRequest::Lp) f("Boxes.ilpp", bx.ilpp);
-    if (gbx.Focus == FocusRequest::Lg) f("Boxes.ilg", bx.ilg);
-    if (!girderKept) f("Boxes.GirderPicture", bx.GirderPicture);
-    if (!stiffenerKept) f("Boxes.StiffenerPicture", bx.StiffenerPicture);
+    const bool girderStrengthKept = girderKept && !st.MemberMaterials.IsUserDefined(in.GirderGrade);
+    const BoxValues& bx = st.Hints;
+    const BoxValues& gbx = gate.Hints;
+    f("Hints.ifyp", bx.ifyp);
+    if (!girderStrengthKept) f("Hints.ifys", bx.ifys), f("fyg", in.fyg);
+    f("Hints.ContinuousWritten", bx.ContinuousWritten), f("Hints.SnipedWritten", bx.SnipedWritten);
+    if (gbx.ContinuousWritten) f("Hints.ilkc", bx.ilkc), f("Hints.imcf", bx.imcf), f("Hints.imcs", bx.imcs);
+    if (gbx.SnipedWritten) f("Hints.ilks", bx.ilks), f("Hints.imsf", bx.imsf);
+    f("Hints.ShearCheckEnabled", bx.ShearCheckEnabled);
+    f("Hints.Focus", bx.Focus);
+    if (gbx.Focus == FocusRequest::Lp) f("Hints.ilpp", bx.ilpp);
+    if (gbx.Focus == FocusRequest::Lg) f("Hints.ilg", bx.ilg);
+    if (!girderKept) f("Hints.GirderPicture", bx.GirderPicture);
+    if (!stiffenerKept) f("Hints.StiffenerPicture", bx.StiffenerPicture);
     // The bracket window's girder text is written by the L, T and bulb-flat
     // kinds; a flat bar, RHS or trapezoid leaves the last such text there on
     // purpose (their own text is on the main window).
     const int gk = in.GirderType;
-    if (!girderKept && (gk <= kBuiltUpT || gk == kBulbFlat)) f("Boxes.BracketGirderLabel", bx.BracketGirderLabel);
+    if (!girderKept && (gk <= kBuiltUpT || gk == kBulbFlat)) f("Hints.BracketGirderLabel", bx.BracketGirderLabel);
 
     // The input the check wrote or derived (boxes, report input block, batch
     // input cells, profile dialogs).
@@ -428,12 +430,14 @@ TEST(CaseIndependenceTest, CaseAfterAnotherShowsWhatItShowsAlone) {
         if (&run == &gate) {  // B alone, read once a pair
             const GirderResults& res = gate.st.Results;
             reached["profile refused"] += !res.ProfilesBuilt;
-            reached["check failed"] += res.CalcFailed;
-            reached["check ran through"] += !res.CalcFailed;
-            reached["Eq 7.16 without a real root"] += !res.CalcFailed && !res.CalcErrorText.empty();
+            const common::Evaluation& status = gate.st.Status;
+            reached["check failed"] += status.NotEvaluated();
+            reached["check ran through"] += !status.NotEvaluated();
+            reached["Eq 7.16 without a real root"] +=
+                !status.NotEvaluated() && gate.st.EffectivePlateStatus.NotEvaluated();
             reached["NSd >= Ne"] += res.BucklingRow2.Values.rfind(kAtOrAboveNe, 0) == 0;
-            reached["geometry corrected"] += gate.st.Boxes.Focus != FocusRequest::None;
-            reached["z* scanned"] += !res.CalcFailed && gate.st.Curves.ScanLast >= gate.st.Curves.ScanFirst;
+            reached["geometry corrected"] += gate.st.Hints.Focus != FocusRequest::None;
+            reached["z* scanned"] += !status.NotEvaluated() && gate.st.Curves.ScanLast >= gate.st.Curves.ScanFirst;
             reached["z* scan limited"] += !res.ScanNote.empty();
             reached["web reduced for shear"] += !res.ShearRow.Extra.empty();
         }

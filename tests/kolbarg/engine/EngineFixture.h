@@ -16,8 +16,8 @@ namespace kolbarg::fixture {
 inline std::unique_ptr<GirderState> NewState(
     const std::filesystem::path& dir = std::filesystem::path(MERVANE_TEST_DIR) / "fixtures") {
     auto st = std::make_unique<GirderState>();
-    EXPECT_TRUE(common::ReadMaterials(dir, st->PlateMaterialTable).ok());
-    st->MemberMaterialTable = st->PlateMaterialTable;
+    EXPECT_TRUE(common::ReadMaterials(dir, st->Materials).ok());
+    st->MemberMaterials = st->Materials;
     EXPECT_TRUE(common::ReadProfileTables(dir, st->Profiles).ok());
     SetDefaultInput(*st);
     // As the main window's start-up: yield stresses and sections.

@@ -80,7 +80,7 @@ TEST_F(WidthTest, Method1Default) {
     EXPECT_DOUBLE_EQ(v.LeBending, 1800);  // limited to 0.3 Lg
     EXPECT_DOUBLE_EQ(v.sNet, 600);
     EXPECT_DOUBLE_EQ(v.LMean, 2500);
-    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    EXPECT_TRUE(st->EffectivePlateStatus.Reason().empty());
     // Sniped: limit 0.4 Lg = 2400 > Le.
     st->Input.SnipedGirder = 1;
     ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
@@ -119,7 +119,7 @@ TEST_F(WidthTest, Method1TensionInGirderDirection) {
     ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
     EXPECT_EQ(st->Values.CyG1, 1);
     EXPECT_EQ(st->Values.CyG2, 1);
-    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    EXPECT_TRUE(st->EffectivePlateStatus.Reason().empty());
 }
 
 TEST_F(WidthTest, Method1NoRealRootNamesThePlate) {
@@ -131,14 +131,14 @@ TEST_F(WidthTest, Method1NoRealRootNamesThePlate) {
     st->Input.L2 = 1000;
     ComputeDesignAxialStress(*st);
     ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
-    EXPECT_EQ(st->Results.CalcErrorText, "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ");
+    EXPECT_EQ(st->EffectivePlateStatus.Reason(), "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ");
     EXPECT_GE(st->Values.CyG1, 1);
     EXPECT_LT(st->Values.CyG2, 1);
     // Both fail: the text names plate 2.
     st->Input.Sigy = -400;  // dy2 = 1.44
     ComputeDesignAxialStress(*st);
     ComputeEffectiveWidthMethod1(*st, notifier);
-    EXPECT_EQ(st->Results.CalcErrorText, "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ");
+    EXPECT_EQ(st->EffectivePlateStatus.Reason(), "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ");
 }
 
 TEST_F(WidthTest, Method1FailureShowsErrorInCalculation) {
@@ -152,7 +152,7 @@ TEST_F(WidthTest, Method1FailureShowsErrorInCalculation) {
     EXPECT_EQ(st->Values.CtG, before.CtG);
     EXPECT_EQ(st->Values.Le, before.Le);
     EXPECT_EQ(st->Values.LeBending, before.LeBending);
-    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    EXPECT_TRUE(st->EffectivePlateStatus.Reason().empty());
 }
 
 TEST_F(WidthTest, Method2) {
@@ -196,12 +196,12 @@ TEST(CorrectGeometryTest, OneCorrectionPerRun) {
     CorrectGeometry(*st, n);
     EXPECT_EQ(st->Input.Lp, 5000);
     EXPECT_EQ(st->Input.Lg, 1000);
-    EXPECT_EQ(st->Boxes.ilpp, "5000");
-    EXPECT_EQ(st->Boxes.Focus, FocusRequest::Lp);
+    EXPECT_EQ(st->Hints.ilpp, "5000");
+    EXPECT_EQ(st->Hints.Focus, FocusRequest::Lp);
     CorrectGeometry(*st, n);
     EXPECT_EQ(st->Input.Lg, 1200);
-    EXPECT_EQ(st->Boxes.ilg, "1200");
-    EXPECT_EQ(st->Boxes.Focus, FocusRequest::Lg);
+    EXPECT_EQ(st->Hints.ilg, "1200");
+    EXPECT_EQ(st->Hints.Focus, FocusRequest::Lg);
     EXPECT_EQ(n.texts, (std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  ",
                                                  " Lg >= 2*s, Program corrects the value  "}));
 }

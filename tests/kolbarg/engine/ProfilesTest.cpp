@@ -29,11 +29,11 @@ TEST(GirderProfileTest, DefaultBuiltUpT) {
     EXPECT_DOUBLE_EQ(g.Aw, 6960);
     EXPECT_DOUBLE_EQ(g.Af, 4000);
     EXPECT_EQ(g.Label, "Built-up: T 600x200x12.0x20.0");
-    EXPECT_EQ(st->Boxes.GirderPicture, "pic_gird_small_t");
-    EXPECT_EQ(st->Boxes.BracketGirderLabel, g.Label);
+    EXPECT_EQ(st->Hints.GirderPicture, "pic_gird_small_t");
+    EXPECT_EQ(st->Hints.BracketGirderLabel, g.Label);
     // The girder steel follows the governing thickness: grade 2, 20 mm.
     EXPECT_EQ(st->Input.fyg, 355.0f);
-    EXPECT_EQ(st->Boxes.ifys, "355");
+    EXPECT_EQ(st->Hints.ifys, "355");
 }
 
 TEST(GirderProfileTest, DecimalSeparatorInLabels) {
@@ -46,7 +46,7 @@ TEST(GirderProfileTest, DecimalSeparatorInLabels) {
     SetGirderProfile(*st, kBuiltUpFlatBar);
     EXPECT_EQ(st->CurrentGirder.Label, "Fb 600x12,0");
     // The flat bar leaves the bracket window's text as the T wrote it.
-    EXPECT_EQ(st->Boxes.BracketGirderLabel, "Built-up: T 600x200x12,0x20,0");
+    EXPECT_EQ(st->Hints.BracketGirderLabel, "Built-up: T 600x200x12,0x20,0");
 }
 
 TEST(GirderProfileTest, SameDimensionsSameSection) {
@@ -238,15 +238,15 @@ TEST(MaterialTest, YieldLookups) {
     SetGirderProfile(*st, kBuiltUpT);
     EXPECT_EQ(st->CurrentGirder.tg, 120.0f);
     EXPECT_EQ(st->Input.fyg, 315.0f);
-    EXPECT_EQ(st->Boxes.ifys, "315");
+    EXPECT_EQ(st->Hints.ifys, "315");
     st->Input.t = 120;
     PlateYield(*st, 2);
     EXPECT_EQ(st->Input.fyp, st->Input.fyg);
     // The last grade keeps the typed value and still shows it "#000".
     st->Input.fyp = 85;
-    PlateYield(*st, st->PlateMaterialTable.LastGrade());
+    PlateYield(*st, st->Materials.LastGrade());
     EXPECT_EQ(st->Input.fyp, 85.0f);
-    EXPECT_EQ(st->Boxes.ifyp, "085");
+    EXPECT_EQ(st->Hints.ifyp, "085");
 }
 
 }  // namespace
@@ -259,7 +259,7 @@ namespace {
 // which the next look-ups take 355 (plate 20 mm, girder tg 20 mm).
 TEST(MaterialTest, NewProjectAfterUserDefinedGrade) {
     auto st = fixture::NewState();
-    const std::int16_t user = st->PlateMaterialTable.LastGrade();
+    const std::int16_t user = st->Materials.LastGrade();
     st->Input.PlateGrade = st->Input.GirderGrade = user;
     st->Input.fyp = st->Input.fyg = 300;
     PlateYield(*st, st->Input.PlateGrade);

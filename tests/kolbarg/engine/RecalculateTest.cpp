@@ -60,9 +60,9 @@ TEST(RecalculateTest, DefaultCaseByHand) {
     auto st = NewState();
     common::RecordingNotifier n;
     Recalculate(*st, n);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     EXPECT_TRUE(n.texts.empty());
-    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    EXPECT_TRUE(StatusText(*st).empty());
     const GirderCheckValues& v = st->Values;
     const UsageFactors& u = st->UFs;
     EXPECT_EQ(st->Input.fyp, 355.0f);
@@ -117,9 +117,9 @@ TEST(RecalculateTest, DefaultCaseByHand) {
     EXPECT_EQ(r.WebAreaRow.Values, "4.19/12.0 = ");
     EXPECT_EQ(r.WebAreaRow.Ratio, "0.35");
     EXPECT_EQ(r.TrippingLine.Values, "2128 mm");
-    EXPECT_EQ(st->Boxes.ifyp, "355");
-    EXPECT_EQ(st->Boxes.ilkc, "6000");
-    EXPECT_FALSE(st->Boxes.ShearCheckEnabled);
+    EXPECT_EQ(st->Hints.ifyp, "355");
+    EXPECT_EQ(st->Hints.ilkc, "6000");
+    EXPECT_FALSE(st->Hints.ShearCheckEnabled);
     EXPECT_EQ(st->Curves.ScanLast, -1);  // no scan without optimisation
 
     // Optimised: the Eq 7.50 set scanned from z* = -531 mm to 77 mm; UF1g
@@ -161,7 +161,7 @@ TEST(RecalculateTest, SnipedDefaultCaseByHand) {
     st->Input.SnipedGirder = 1;
     common::SilentNotifier quiet;
     Recalculate(*st, quiet);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     const UsageFactors& u = st->UFs;
     const GirderResults& r = st->Results;
     EXPECT_DOUBLE_EQ(st->Section.le_yield, 1845);
@@ -203,7 +203,7 @@ TEST(RecalculateTest, SnipedGirderNeedsNoSupportMomentFactor) {
     st->Input.OwnValuesContinuous = 1;  // km1 = 0 is kept: the check must not need it
     common::SilentNotifier quiet;
     Recalculate(*st, quiet);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     EXPECT_NEAR(st->UFs.UFyp, 0.360358, 1e-6);
     EXPECT_NEAR(st->UFs.UF2g, 0.789305f, 1e-6f);
 }
@@ -218,7 +218,7 @@ TEST(RecalculateTest, RefusedInputStillBuildsTheProfiles) {
     st->Input.GirderType = 5;
     st->Input.t = 0;
     Recalculate(*st, quiet);
-    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_TRUE(st->Status.NotEvaluated());
     EXPECT_DOUBLE_EQ(st->CurrentGirder.A, 7200);
     EXPECT_NEAR(st->CurrentGirder.g, 56.52, 1e-9);
 }
@@ -239,8 +239,8 @@ void RunEveryKindAndOption(GirderState* st) {
                 if (st->Input.SafetyFormat == 1) st->Input.gm = 1.0f;
                 st->Input.OptimiseZStar = 1;
                 Recalculate(*st, quiet);
-                ASSERT_FALSE(st->Results.CalcFailed) << girder << " " << stiffener << " " << variant << ": "
-                                                     << st->Results.CalcErrorText;
+                ASSERT_FALSE(st->Status.NotEvaluated())
+                    << girder << " " << stiffener << " " << variant << ": " << StatusText(*st);
                 for (double uf : {st->UFs.UF2p, st->UFs.UFyp, st->UFs.UFyg, st->UFs.UFzp, st->UFs.UFzg}) {
                     EXPECT_TRUE(std::isfinite(uf));
                     EXPECT_NE(uf, -2);
@@ -269,8 +269,8 @@ TEST(RecalculateTest, FailureIsClearAndNeverStale) {
     Recalculate(*st, n);
     ASSERT_EQ(n.texts, std::vector<std::string>{"Error in calculation"});
     const GirderResults& r = st->Results;
-    EXPECT_TRUE(r.CalcFailed);
-    EXPECT_FALSE(r.CalcErrorText.empty());
+    EXPECT_TRUE(st->Status.NotEvaluated());
+    EXPECT_FALSE(st->Status.Reason().empty());
     for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
                                          static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
                                          &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
@@ -285,16 +285,16 @@ TEST(RecalculateTest, FailureIsClearAndNeverStale) {
     // Method 2 has no trap of its own: the driver reports the failure.
     st->Input.EffectiveWidthMethod = 1;
     Recalculate(*st, n);
-    EXPECT_TRUE(st->Results.CalcFailed);
-    EXPECT_NE(st->Results.CalcErrorText.find("effective width"), std::string::npos);
+    EXPECT_TRUE(st->Status.NotEvaluated());
+    EXPECT_NE(StatusText(*st).find("effective width"), std::string::npos);
     EXPECT_EQ(n.texts.size(), 1u);
 
     // The next good input brings everything back.
     st->Input.Tau = 40;
     st->Input.EffectiveWidthMethod = 0;
     Recalculate(*st, n);
-    EXPECT_FALSE(st->Results.CalcFailed);
-    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    EXPECT_FALSE(st->Status.NotEvaluated());
+    EXPECT_TRUE(StatusText(*st).empty());
     EXPECT_EQ(st->Results.BucklingRow1.Ratio, "0.67");
 }
 
@@ -320,8 +320,8 @@ TEST(RecalculateTest, NegativeFactorsNeverPass) {
         common::SilentNotifier quiet;
         Recalculate(*st, quiet);
         const GirderResults& r = st->Results;
-        EXPECT_TRUE(r.CalcFailed) << c.what;
-        EXPECT_NE(r.CalcErrorText.find(c.what), std::string::npos) << r.CalcErrorText;
+        EXPECT_TRUE(st->Status.NotEvaluated()) << c.what;
+        EXPECT_NE(st->Status.Reason().find(c.what), std::string::npos) << st->Status.Reason();
         for (const common::ResultRow* row : {&r.BucklingRow2, &r.BucklingRow4,
                                              static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
                                              &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
@@ -338,8 +338,8 @@ TEST(RecalculateTest, NoRealRootOfEq716ShowsErrorAndNoGreenBuckling) {
     st->Input.L2 = 1000;
     st->Input.Lp = 12000;
     Recalculate(*st, n);
-    EXPECT_FALSE(st->Results.CalcFailed);
-    EXPECT_EQ(st->Results.CalcErrorText, "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ");
+    EXPECT_FALSE(st->Status.NotEvaluated());
+    EXPECT_EQ(st->EffectivePlateStatus.Reason(), "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ");
     // Every buckling line rests on the width built with C_yG = d >= 1: none reads as a number that
     // passes, in colour or in black and white, and no usage factor or z* curve is left that could.
     const GirderResults& r = st->Results;
@@ -358,7 +358,7 @@ TEST(RecalculateTest, NoRealRootOfEq716ShowsErrorAndNoGreenBuckling) {
     // The next change that removes the cause clears the text.
     st->Input.Sigy = -30;
     Recalculate(*st, n);
-    EXPECT_TRUE(st->Results.CalcErrorText.empty());
+    EXPECT_TRUE(StatusText(*st).empty());
 }
 
 TEST(RecalculateTest, SnipedGirderIsNeverOptimised) {
@@ -383,11 +383,11 @@ TEST(RecalculateTest, GeometryCorrectedBeforeTheCheck) {
     Recalculate(*st, n);
     ASSERT_EQ(n.texts, std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  "});
     EXPECT_EQ(st->Input.Lp, 5000);
-    EXPECT_EQ(st->Boxes.Focus, FocusRequest::Lp);
-    EXPECT_FALSE(st->Results.CalcFailed);
+    EXPECT_EQ(st->Hints.Focus, FocusRequest::Lp);
+    EXPECT_FALSE(st->Status.NotEvaluated());
     // A new project with the user-defined yield stress typed: New sets the
     // grades back to 2 and the next check takes 355 from the table.
-    st->Input.PlateGrade = st->Input.GirderGrade = st->PlateMaterialTable.LastGrade();
+    st->Input.PlateGrade = st->Input.GirderGrade = st->Materials.LastGrade();
     st->Input.fyp = st->Input.fyg = 300;
     Recalculate(*st, n);
     EXPECT_EQ(st->Input.fyp, 300.0f);
@@ -428,12 +428,12 @@ TEST(RecalculateTest, RecommendedValuesAreInPlaceBeforeAnyCheck) {
         st->Input.Km1Continuous = km1;
         st->Input.Km2Continuous = 20;
         Recalculate(*st, quiet);
-        EXPECT_EQ(st->Results.CalcFailed, km1 == 0);
+        EXPECT_EQ(st->Status.NotEvaluated(), km1 == 0);
         st->Input.OwnValuesContinuous = 0;
         Recalculate(*st, quiet);
-        ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
-        EXPECT_EQ(st->Boxes.imcs, "12.0");
-        EXPECT_EQ(st->Boxes.imcf, "24.0");
+        ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
+        EXPECT_EQ(st->Hints.imcs, "12.0");
+        EXPECT_EQ(st->Hints.imcf, "24.0");
         EXPECT_NEAR(st->UFs.UFyg, 0.443154, 1e-6) << km1;
         EXPECT_NEAR(st->UFs.UFzg, 0.383212, 1e-6) << km1;
         EXPECT_EQ(st->Results.YieldRow1.Ratio, "0.44");
@@ -475,9 +475,9 @@ TEST(RecalculateTest, NegativeRatioNeverPasses) {
         st->Input.GirderBuiltUp.Rhs = {20, 200, 12};
         st->Input.GirderBuiltUp.Trapezoid = {12, 200, 50, 12};
         Recalculate(*st, quiet);
-        EXPECT_TRUE(st->Results.CalcFailed) << kind;
-        EXPECT_NE(st->Results.CalcErrorText.find("web height hw not positive"), std::string::npos)
-            << st->Results.CalcErrorText;
+        EXPECT_TRUE(st->Status.NotEvaluated()) << kind;
+        EXPECT_NE(StatusText(*st).find("web height hw not positive"), std::string::npos)
+            << StatusText(*st);
         std::size_t n = 0;
         const common::ResultRow* const* rows = VisibleRows(st->Results, n);
         for (std::size_t i = 0; i < n; ++i) {
@@ -507,8 +507,8 @@ TEST(RecalculateTest, ProfileOfNoThicknessIsNotChecked) {
         st->Input.GirderType = static_cast<std::int16_t>(c.kind);
         c.set(st->Input);
         Recalculate(*st, quiet);
-        EXPECT_TRUE(st->Results.CalcFailed) << c.why;
-        EXPECT_NE(st->Results.CalcErrorText.find(c.why), std::string::npos) << st->Results.CalcErrorText;
+        EXPECT_TRUE(st->Status.NotEvaluated()) << c.why;
+        EXPECT_NE(StatusText(*st).find(c.why), std::string::npos) << StatusText(*st);
         std::size_t n = 0;
         const common::ResultRow* const* rows = VisibleRows(st->Results, n);
         for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(rows[i]->Ratio, "N/A") << c.why << rows[i]->Label;
@@ -529,19 +529,19 @@ TEST(RecalculateTest, RefusedGirderShowsTheStrengthOfItsOwnThickness) {
     st->Input.GirderType = kBuiltUpT;
     st->Input.GirderBuiltUp.T = {600, 200, 12, 60};
     Recalculate(*st, quiet);
-    ASSERT_FALSE(st->Results.CalcFailed);
+    ASSERT_FALSE(st->Status.NotEvaluated());
     EXPECT_EQ(st->Input.fyg, 345.0f);
     refuse(st->Input);
     Recalculate(*st, quiet);
-    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_TRUE(st->Status.NotEvaluated());
     EXPECT_EQ(st->Input.fyg, 355.0f);
-    EXPECT_EQ(st->Boxes.ifys, "355");
+    EXPECT_EQ(st->Hints.ifys, "355");
     auto fresh = NewState();
     fresh->Input.GirderGrade = 2;
     refuse(fresh->Input);
     Recalculate(*fresh, quiet);
     EXPECT_EQ(fresh->Input.fyg, st->Input.fyg);
-    EXPECT_EQ(fresh->Boxes.ifys, st->Boxes.ifys);
+    EXPECT_EQ(fresh->Hints.ifys, st->Hints.ifys);
 }
 
 // A refused girder is shown beside its own stiffener: the stiffener was not
@@ -557,10 +557,10 @@ TEST(RecalculateTest, RefusedGirderShowsItsOwnStiffener) {
     st->Input.StiffenerType = kBuiltUpFlatBar;
     st->Input.StiffenerBuiltUp.FlatBar = {200, 9};
     Recalculate(*st, quiet);
-    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_TRUE(st->Status.NotEvaluated());
     EXPECT_FALSE(st->Results.ProfilesBuilt);
     EXPECT_EQ(st->CurrentStiffener.Label, "Fb 200x9.0");
-    EXPECT_EQ(st->Boxes.StiffenerPicture, "pic_small_fb");
+    EXPECT_EQ(st->Hints.StiffenerPicture, "pic_small_fb");
     EXPECT_EQ(st->CurrentStiffener.As, 1800.0f);
     // Nor does the girder keep the area of the T checked before (10960 mm2).
     EXPECT_EQ(st->CurrentGirder.A, 0);
@@ -575,7 +575,7 @@ TEST(RecalculateTest, SignOfTauChangesNothing) {
     plus->Input.EffectiveWidthMethod = minus->Input.EffectiveWidthMethod = 1;
     Recalculate(*plus, quiet);
     Recalculate(*minus, quiet);
-    ASSERT_FALSE(plus->Results.CalcFailed) << plus->Results.CalcErrorText;
+    ASSERT_FALSE(plus->Status.NotEvaluated()) << StatusText(*plus);
     const UsageFactors &a = plus->UFs, &b = minus->UFs;
     for (auto [x, y] : {std::pair{a.UF1g, b.UF1g}, {a.UF1p, b.UF1p}, {a.UF2p, b.UF2p}, {a.UFyg, b.UFyg},
                         {a.UFyp, b.UFyp}, {a.UFzg, b.UFzg}, {a.UFzp, b.UFzp}})
@@ -601,7 +601,7 @@ TEST(RecalculateTest, ShearReductionReachesTheSupportResistances) {
     on->Input.ConsiderShear = 1;
     Recalculate(*off, quiet);
     Recalculate(*on, quiet);
-    ASSERT_FALSE(on->Results.CalcFailed) << on->Results.CalcErrorText;
+    ASSERT_FALSE(on->Status.NotEvaluated()) << StatusText(*on);
     EXPECT_NEAR(on->UFs.UFlv, 0.725543, 1e-6);
     const double rv = 0.203479, dA = 1416.22, dW = 136900.9;
     EXPECT_NEAR(on->Section.WebAreaReduction, 100 * rv, 1e-3);

@@ -55,8 +55,8 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
         }
         EXPECT_TRUE(quiet->WriteRowTexts);
         EXPECT_EQ(Numbers(*quiet), Numbers(*shown));
-        EXPECT_EQ(quiet->Results.CalcErrorText, shown->Results.CalcErrorText);
-        EXPECT_EQ(quiet->Results.CalcFailed, shown->Results.CalcFailed);
+        EXPECT_EQ(StatusText(*quiet), StatusText(*shown));
+        EXPECT_EQ(quiet->Status.NotEvaluated(), shown->Status.NotEvaluated());
         bool anyMarked = false;
         const auto loud = Rows(*shown), silentRows = Rows(*quiet);
         for (std::size_t i = 0; i < loud.size(); ++i) {

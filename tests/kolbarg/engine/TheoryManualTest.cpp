@@ -20,7 +20,7 @@ TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
     auto st = fixture::NewState(MERVANE_DATA_DIR);
     common::RecordingNotifier n;
     Recalculate(*st, n);
-    ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
     const GirderInput& in = st->Input;
     const GirderSection& g = st->CurrentGirder;
     const StiffenerSection& sf = st->CurrentStiffener;
@@ -46,7 +46,7 @@ TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
     manualtest::ExpectManualMatches(
         MERVANE_DATA_DIR "/manuals/kolbarg/theory.html",
         {
-            {"grade", st->PlateMaterialTable.grades.at(in.PlateGrade).name},
+            {"grade", st->Materials.grades.at(in.PlateGrade).name},
             {"fyp", F(in.fyp, "0")},
             {"fyg", F(in.fyg, "0")},
             {"e", F(in.E, "0")},

@@ -150,7 +150,7 @@ TEST(YieldTest, StressAtTheDesignStrengthExceedsOnlyItsRow) {
         Recalculate(*st, quiet);
         ASSERT_EQ(st->Input.fyg, 355.0f);
         ASSERT_EQ(st->Input.fyp, 355.0f);
-        ASSERT_FALSE(st->Results.CalcFailed) << st->Results.CalcErrorText;
+        ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
         EXPECT_EQ(st->UFs.UFzg, 999);
         EXPECT_EQ(st->Results.ModulusRow2.Colour, common::kColourRed);
         EXPECT_FALSE(st->Results.YieldRow1.Ratio.empty());

@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("kolbarg_batch_commands_" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.PlateMaterialTable));
+        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials));
         ASSERT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, state.Profiles));
-        state.MemberMaterialTable = state.PlateMaterialTable;
+        state.MemberMaterials = state.Materials;
         kolbarg::SetDefaultInput(state);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -48,7 +48,7 @@ TEST_F(BatchCommands, OpenLoadsTheFirstDataRowAndSaveWritesEveryRow) {
     ASSERT_TRUE(opened.opened()) << opened.message;
     EXPECT_EQ(opened.loadedRow, 2);
     EXPECT_EQ(state.Input.Identification, "A");
-    EXPECT_FALSE(state.Results.CalcFailed);
+    EXPECT_FALSE(state.Status.NotEvaluated());
 
     table.ChosenRow = 4;
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');

@@ -13,7 +13,7 @@ struct Loaded {
     kolbarg::BatchTable table;
     kolbarg::GirderState state;
     Loaded(const std::string& file) {
-        state.PlateMaterialTable = state.MemberMaterialTable = kolbarg::test::TestMaterials();
+        state.Materials = state.MemberMaterials = kolbarg::test::TestMaterials();
         state.Profiles = kolbarg::test::TestProfiles();
         kolbarg::ParseBatchInput(file, table, state.Profiles);
     }
@@ -58,7 +58,7 @@ TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
     EXPECT_EQ(in.StiffenerBuiltUp.I.H, 250);
     EXPECT_EQ(in.StiffenerBuiltUp.I.tf, 12.0f);
     // The loaded case passes the range checks of the input files.
-    const kolbarg::InputFileTables tables{b.state.PlateMaterialTable, b.state.Profiles};
+    const kolbarg::InputFileTables tables{b.state.Materials, b.state.Profiles};
     EXPECT_EQ(kolbarg::InputRangeFault(in, tables), "");
 }
 
@@ -100,7 +100,7 @@ TEST(BatchLoad, NoDataRowAtThePosition) {
         EXPECT_THROW(kolbarg::ApplyBatchRow(b.table, row, b.state), std::out_of_range) << row;
         EXPECT_EQ(b.state.Input.Project, "kept") << row;
     }
-    b.state.PlateMaterialTable.grades.clear();
+    b.state.Materials.grades.clear();
     EXPECT_THROW(kolbarg::ApplyBatchRow(b.table, 1, b.state), std::out_of_range);
     EXPECT_EQ(b.state.Input.Project, "kept");
 }

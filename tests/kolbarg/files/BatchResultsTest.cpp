@@ -122,20 +122,21 @@ TEST(BatchResults, DecimalComma) {
 }
 
 TEST(BatchResults, VerdictOfTheRow) {
-    // Eq 7.16 without a root: the check ran to its end; the values stand.
+    // Eq 7.16 without a root: the check ran to its end; what rests on the
+    // plate flange (Le) is no value, what rests on the gross girder stands.
     GirderState st = Checked();
-    st.Results.CalcErrorText = "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ";
+    st.EffectivePlateStatus.Fail("Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ");
     auto c = BatchResultCells(st, '.');
     EXPECT_EQ(c[66], "Calc Error, Sigy-stress too high");
-    EXPECT_EQ(c[32], "05.2");
+    EXPECT_EQ(c[32], "n/a");
+    EXPECT_EQ(c[35], "-87.5");
 
     // A check that could not be evaluated, or a value that is no number:
     // never "Calc OK", the reason in the comment, and no number the check did
     // not produce. The buckling length and the profiles it built stay.
     GirderState failed = Checked();
-    failed.Results.CalcFailed = true;
+    failed.Status.Fail("Calculation failed in the yield check: moment factor km1 not positive.");
     failed.Results.ProfilesBuilt = true;
-    failed.Results.CalcErrorText = "Calculation failed in the yield check: moment factor km1 not positive.";
     GirderState early = failed;
     early.Results.ProfilesBuilt = false;
     GirderState nan = Checked();

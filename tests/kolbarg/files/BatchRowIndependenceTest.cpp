@@ -79,7 +79,7 @@ std::string Line(const Row& r) {
 
 kolbarg::GirderState FreshCase() {
     kolbarg::GirderState st;
-    st.PlateMaterialTable = st.MemberMaterialTable = kolbarg::test::TestMaterials();
+    st.Materials = st.MemberMaterials = kolbarg::test::TestMaterials();
     st.Profiles = kolbarg::test::TestProfiles();
     kolbarg::SetDefaultInput(st);
     return st;

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("kolbarg_file_commands_" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        state.PlateMaterialTable = state.MemberMaterialTable = kolbarg::test::TestMaterials();
+        state.Materials = state.MemberMaterials = kolbarg::test::TestMaterials();
         state.Profiles = kolbarg::test::TestProfiles();
         state.Input.fyp = state.Input.fyg = 315;
     }

@@ -335,7 +335,7 @@ TEST(ProfileFigure, FailedCheckOrUnknownKindLeavesTheBoxEmpty) {
     auto st = DefaultCase();
     st->Input.t = 0;  // not checked: the section is not computed
     Recheck(*st);
-    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_TRUE(st->Status.NotEvaluated());
     st->Neighbours.FigureNotToScale = 0;
     RecordingSurface box(3405, 3404);
     const ProfileFigure f = DrawProfileFigure(box, *st);

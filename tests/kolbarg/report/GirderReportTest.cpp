@@ -274,7 +274,7 @@ TEST(GirderReport, YieldSectionWordingFollowsSafetyFormatEndConditionAndPressure
         st->Input.psd = c.psd;
         st->Input.PrintSelection = 1;
         Recheck(*st);
-        ASSERT_FALSE(st->Results.CalcFailed);
+        ASSERT_FALSE(st->Status.NotEvaluated());
         RecordingSurface s;
         PrintReport(s, *st, kStamp);
         for (const std::string& t : c.present) EXPECT_TRUE(HasTextContaining(s, t)) << t;
@@ -561,14 +561,14 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     st->Input.PrintSelection = 2;
     st->Neighbours.FigureNotToScale = 0;
     Recheck(*st);
-    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_TRUE(st->Status.NotEvaluated());
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
 
     EXPECT_TRUE(HasTextContaining(s, "CHECK FAILED"));
-    EXPECT_TRUE(HasTextContaining(s, st->Results.CalcErrorText));
+    EXPECT_TRUE(HasTextContaining(s, StatusText(*st)));
     for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Text)) {
-        if (op.Text.find("CHECK FAILED") != std::string::npos || op.Text == st->Results.CalcErrorText) {
+        if (op.Text.find("CHECK FAILED") != std::string::npos || op.Text == StatusText(*st)) {
             EXPECT_EQ(op.State.ForeColor, common::kRed);
             EXPECT_TRUE(op.State.Bold);
         }
@@ -598,6 +598,23 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     EXPECT_TEXT_AT(s, "Plate thickness", 12, 22);
 }
 
+// Eq 7.16 without a real root, then a step that stops the run: the page
+// says why the run stopped, not the note on the plate flange.
+TEST(GirderReport, FailedCheckAfterEq716NamesTheStepThatStopped) {
+    auto st = DefaultCase();
+    st->Input.Sigy = -300;
+    st->Input.OwnValuesContinuous = 1;
+    st->Input.Km1Continuous = 0;  // the yield check refuses it
+    Recheck(*st);
+    ASSERT_TRUE(st->EffectivePlateStatus.NotEvaluated());
+    ASSERT_TRUE(st->Status.NotEvaluated());
+    EXPECT_EQ(st->Status.Reason().rfind("Calculation failed in the yield check: ", 0), 0u) << st->Status.Reason();
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_TRUE(TextOp(s, st->Status.Reason()));
+    EXPECT_FALSE(HasTextContaining(s, "ref eq 7.16"));
+}
+
 // A run that stops in the buckling check, after the yield check: the yield
 // usage factors of this run stand, so the failure line speaks of buckling only.
 TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
@@ -606,7 +623,7 @@ TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
     st->Input.LkContinuous = 0;  // no buckling length: Eq 8.16 divides by it
     st->Input.PrintSelection = 2;
     Recheck(*st);
-    ASSERT_TRUE(st->Results.CalcFailed);
+    ASSERT_TRUE(st->Status.NotEvaluated());
     ASSERT_NE(st->UFs.UFyp, common::kNotComputed);
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
@@ -658,8 +675,8 @@ TEST(GirderReport, NoEffectivePlateLeavesNothingThatRestsOnIt) {
     st->Input.PrintSelection = 2;
     st->Neighbours.FigureNotToScale = 0;
     Recheck(*st);
-    ASSERT_FALSE(st->Results.CalcFailed);
-    ASSERT_TRUE(st->Results.NoEffectivePlate);
+    ASSERT_FALSE(st->Status.NotEvaluated());
+    ASSERT_TRUE(st->EffectivePlateStatus.NotEvaluated());
     const GirderInput& in = st->Input;
     ASSERT_GT(st->Values.Le, (in.L1 + in.L2) / 2);
     const auto F = [](double v, const char* pattern) { return common::FormatNumber(v, pattern); };

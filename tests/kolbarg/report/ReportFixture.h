@@ -21,8 +21,8 @@ namespace kolbarg::testing {
 // (315 MPa up to 50 mm) and L row 0 150 x 90 x 9 x 9.
 inline std::unique_ptr<GirderState> DefaultCase() {
     auto st = std::make_unique<GirderState>();
-    EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, st->PlateMaterialTable).ok());
-    st->MemberMaterialTable = st->PlateMaterialTable;
+    EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, st->Materials).ok());
+    st->MemberMaterials = st->Materials;
     EXPECT_TRUE(common::ReadProfileTables(MERVANE_DATA_DIR, st->Profiles).ok());
     SetDefaultInput(*st);
     common::SilentNotifier quiet;

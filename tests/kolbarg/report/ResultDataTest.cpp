@@ -41,10 +41,10 @@ TEST(UsageFactorChart, NoScanOrAFailedCheckGivesNoSeries) {
     EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty());  // ScanLast < ScanFirst
     st.Curves.ScanFirst = -1;
     st.Curves.ScanLast = 1;
-    st.Results.CalcFailed = true;
+    st.Status.Fail("");
     EXPECT_TRUE(FillUsageFactorChart(st).Rows.empty());
     // A range beyond the curve tables is cut to their ends.
-    st.Results.CalcFailed = false;
+    st.Status.Clear();
     st.Curves.ScanFirst = -3005;
     st.Curves.ScanLast = -2999;
     const UsageFactorChart c = FillUsageFactorChart(st);
@@ -56,7 +56,7 @@ TEST(UsageFactorChart, OptimisedDefaultCaseSpansTheZStarRange) {
     auto st = DefaultCase();
     st->Input.OptimiseZStar = 1;
     Recheck(*st);
-    ASSERT_FALSE(st->Results.CalcFailed);
+    ASSERT_FALSE(st->Status.NotEvaluated());
     const UsageFactorChart c = FillUsageFactorChart(*st);
     // -zlo to zhi - 1: zhi = floor(zp), zlo = floor(H + t/2 - zp).
     ASSERT_FALSE(c.Rows.empty());
@@ -85,7 +85,7 @@ TEST(MoreResults, RowsHeadingsFormatsAndUnits) {
     EXPECT_EQ(g.Rows[23].Cells, (std::array<std::string, 4>{" Le", "2327.544", " mm", "Eq 8.18"}));
     EXPECT_EQ(g.Rows[26].Cells, (std::array<std::string, 4>{" fTG", "250.000", " MPa", "Eq 8.27"}));
 
-    st.Results.CalcFailed = true;
+    st.Status.Fail("");
     const MoreResultsGrid failed = MoreResultsRows(st);
     EXPECT_EQ(failed.Rows[1].Cells[1], "not evaluated");
     EXPECT_EQ(failed.Rows[26].Cells[1], "not evaluated");

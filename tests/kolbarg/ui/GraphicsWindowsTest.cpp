@@ -276,7 +276,7 @@ void GraphicsWindowsTest::failedCheckLeavesNoOldResults() {
     QVERIFY(chart->Series(0)->count() > 0);
     f.Type("it", "0");
     f.notifier.texts.clear();
-    QVERIFY(f.State().Results.CalcFailed);
+    QVERIFY(f.State().Status.NotEvaluated());
     QVERIFY(chart->isVisible());
     for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
     QVERIFY(chart->Chart()->title().contains("no usage factors"));
@@ -348,13 +348,13 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
     // at start, a bulb flat after a change of the girder kind.
     Fixture f;
     auto* girder = f.Get<QPushButton>("cmdpic_gird");
-    QCOMPARE(f.State().Boxes.GirderPicture, std::string("pic_gird_small_t"));
+    QCOMPARE(f.State().Hints.GirderPicture, std::string("pic_gird_small_t"));
     QVERIFY(!girder->icon().isNull());
     QVERIFY(!f.Get<QPushButton>("cmdpic_stiff")->icon().isNull());
     const QImage t = girder->icon().pixmap(40, 40).toImage();
     f.State().Input.GirderType = 6;
     f.window->Recalculate();
-    QCOMPARE(f.State().Boxes.GirderPicture, std::string("pic_gird_small_hp"));
+    QCOMPARE(f.State().Hints.GirderPicture, std::string("pic_gird_small_hp"));
     QVERIFY(girder->icon().pixmap(40, 40).toImage() != t);
     // The girder dialog's figure box finds the stock picture of its kind (the
     // figure is not to scale in a new project).

@@ -123,6 +123,7 @@ private slots:
     void warningBoxesDoNotLoop();
     void missingTablesAreReportedAndTheWindowOpens();
     void failedHandlerShowsItsErrorAndNoOldResults();
+    void failedHandlerAfterAFailedCheckShowsItsOwnReason();
     void rightClickShowsTheProfileMenu();
     void gradeListsSetTheYieldBoxes();
     void profileMenuSetsTheKindAndTheBracketInfo();
@@ -152,7 +153,7 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QVERIFY(f.Get<QRadioButton>("opt_lrfd")->isChecked());
     QVERIFY(f.Get<QRadioButton>("optbuckling")->isChecked());
     QCOMPARE(f.Get<QComboBox>("cbofyp")->currentIndex(), 2);
-    QCOMPARE(f.Get<QComboBox>("cbofyp")->count(), int(f.window->State().PlateMaterialTable.grades.size()));
+    QCOMPARE(f.Get<QComboBox>("cbofyp")->count(), int(f.window->State().Materials.grades.size()));
     QVERIFY(!f.Box("ifyp")->isEnabled());  // a table grade
 
     // No check runs before the first activation; then the default case is listed.
@@ -163,7 +164,7 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QCOMPARE(texts[0], QString("GIRDER BUCKLING CONTROL:  (1 = Support, 2 = field  g = girder, p = plate)"));
     QVERIFY(texts[1].startsWith("Le = "));
     const kolbarg::GirderResults& r = f.window->State().Results;
-    QVERIFY(!r.CalcFailed);
+    QVERIFY(!f.window->State().Status.NotEvaluated());
     QCOMPARE(texts[2], QString::fromStdString(r.BucklingRow1.Label + r.BucklingRow1.Values));
     QCOMPARE(f.Column(1)[2], QString::fromStdString(r.BucklingRow1.Ratio));
     QCOMPARE(f.List()->headerItem()->text(0), QString("Control"));
@@ -201,7 +202,7 @@ void MainWindowTest::plateThicknessRuleWarnsAndStillRecalculates() {
         // Recalculated: the list is not the one of t = 20 any more, and a
         // check that failed says so instead of showing old results.
         QVERIFY(f.Column(0) + f.Column(1) != before);
-        if (f.window->State().Results.CalcFailed) QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+        if (f.window->State().Status.NotEvaluated()) QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
         // 0.1 is accepted (the single 0.1 is not below the limit).
         f.Type("it", "0.1", "isigx1");
         const auto later = f.Warnings();
@@ -374,7 +375,7 @@ void MainWindowTest::geometryCorrectionMovesTheFocus() {
     QCOMPARE(f.window->State().Input.Lp, 22000.0);
     QCOMPARE(f.Box("ilpp")->text(), QString("22000"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("ilpp")));
-    QVERIFY(!f.window->State().Results.CalcFailed);
+    QVERIFY(!f.window->State().Status.NotEvaluated());
 }
 
 void MainWindowTest::viewsSwitch() {
@@ -983,7 +984,7 @@ void MainWindowTest::failedHandlerShowsItsErrorAndNoOldResults() {
     // The case can be mended and is checked again.
     in.GirderRows[kolbarg::kRowL] = 0;
     f.Get<QRadioButton>("owidthyes")->click();
-    QVERIFY(!f.window->State().Results.CalcFailed);
+    QVERIFY(!f.window->State().Status.NotEvaluated());
     QVERIFY(f.Column(0)[1].startsWith("Le = "));
     f.Get<QToolButton>("glasses4")->click();
     lgt = f.window->findChild<QDialog*>("Infolgt");
@@ -991,12 +992,33 @@ void MainWindowTest::failedHandlerShowsItsErrorAndNoOldResults() {
     QVERIFY(QRegularExpression("^[0-9]+$").match(lgt->findChild<QLabel*>("olgto")->text()).hasMatch());
 }
 
+// A handler that fails after a check that could not be evaluated: the box
+// and the state carry the handler's reason, not the one of the check before.
+void MainWindowTest::failedHandlerAfterAFailedCheckShowsItsOwnReason() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto& in = f.window->State().Input;
+    in.Tau = 210;  // above fyp / sqrt(3): the effective width has no CtG
+    f.Get<QRadioButton>("owidthno")->click();
+    const std::string first = f.window->State().Status.Reason();
+    QVERIFY(f.window->State().Status.NotEvaluated());
+    QVERIFY(first.find("effective width") != std::string::npos);
+    in.GirderType = kolbarg::kTableL;
+    in.GirderRows[kolbarg::kRowL] = 99;
+    f.Get<QRadioButton>("owidthyes")->click();  // rebuilds the girder profile first
+    const std::string reason = f.window->State().Status.Reason();
+    QVERIFY(f.window->State().Status.NotEvaluated());
+    QVERIFY(!reason.empty() && reason != first);
+    QCOMPARE(f.Get<QLabel>("lab_err")->text(), QString::fromStdString(common::kCheckNotEvaluated + reason));
+    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+}
+
 void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
     QTemporaryDir empty;
     Fixture f(false, false, empty.path());
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
     QVERIFY(f.Start());  // the window opens and its check fails cleanly
-    QVERIFY(f.window->State().Results.CalcFailed);
+    QVERIFY(f.window->State().Status.NotEvaluated());
     QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
     for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty() || ratio == "N/A");
     f.Action("mnuhelpcont")->trigger();
@@ -1036,7 +1058,7 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     QVERIFY(f.Start());
     auto& st = f.window->State();
     auto* plate = f.Get<QComboBox>("cbofyp");
-    const int own = st.PlateMaterialTable.LastGrade();
+    const int own = st.Materials.LastGrade();
     const float before = st.Input.fyp;
     plate->setCurrentIndex(own);
     emit plate->activated(own);
@@ -1058,7 +1080,7 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     emit plate->activated(0);
     QVERIFY(!f.Box("ifyp")->isEnabled());
     // Grade 0 by its band for t = 20 mm, as the table gives it.
-    QCOMPARE(st.Input.fyp, common::BandYield(st.PlateMaterialTable.grades[0], 20.0));
+    QCOMPARE(st.Input.fyp, common::BandYield(st.Materials.grades[0], 20.0));
     QCOMPARE(f.Box("ifyp")->text(), QString::fromStdString(common::FormatNumber(st.Input.fyp, "#000")));
 }
 
@@ -1160,7 +1182,7 @@ void MainWindowTest::noEffectivePlateOnScreenAndOnPaper() {
     Fixture f;
     QVERIFY(f.Start());
     f.Type("isigy1", "-300");
-    QVERIFY(f.window->State().Results.NoEffectivePlate);
+    QVERIFY(f.window->State().EffectivePlateStatus.NotEvaluated());
     const QStringList lines = windowtest::ListColumn(f.List(), 0);
     const QString summary = "Le = not evaluated    Sigxsd = -100.0 MPa    p0 = not evaluated    z* = not evaluated";
     QVERIFY2(lines.contains(summary), qPrintable(lines.join("\n")));

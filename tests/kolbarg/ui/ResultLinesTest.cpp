@@ -83,8 +83,7 @@ TEST(ResultLinesTest, BucklingViewVariants) {
 TEST(ResultLinesTest, FailedCheckShowsNoOldValues) {
     GirderState st = Example();
     st.Section.le_yield = 987.65;
-    st.Results.CalcFailed = true;
-    st.Results.CalcErrorText = "Error in calculation";
+    st.Status.Fail("Error in calculation");
     EXPECT_EQ(Texts(BucklingResults(st))[1], "Le, Sigxsd, p0, z*: not evaluated (Error in calculation)");
     const auto yield = Texts(YieldResults(st));
     EXPECT_EQ(yield[1], "(check at points 1-2, plate(p) and girder(g)). Effective width Le = not evaluated , ref DNV OS "
