@@ -81,18 +81,6 @@ QLineEdit* FormLineEdit(const char* name, QWidget* parent) {
     return box;
 }
 
-void LaySafetyFormat(QGridLayout* layout, QWidget* lrfd, QWidget* gmTitle, QWidget* gm, QWidget* wsd,
-                     QWidget* ufTitle, QWidget* uf, QWidget* ufInfo) {
-    layout->addWidget(lrfd, 0, 0);
-    layout->addWidget(gmTitle, 0, 1, Qt::AlignRight);
-    layout->addWidget(gm, 0, 2);
-    layout->addWidget(wsd, 1, 0);
-    layout->addWidget(ufTitle, 1, 1, Qt::AlignRight);
-    layout->addWidget(uf, 1, 2);
-    layout->addWidget(ufInfo, 1, 3);
-    layout->setColumnStretch(1, 1);
-}
-
 void Place::Put(QWidget* control, QWidget* parent) const {
     if (!twips_.isNull()) control->setProperty("twips", twips_);
     if (!inGrid_) return;
@@ -139,10 +127,12 @@ QWidget* MakeFormControl(FormKind kind, const char* name, const char* caption, Q
     return control;
 }
 
-void StretchColumn(QWidget* frame, int column) {
-    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
-    if (!grid) throw std::logic_error("no grid in " + frame->objectName().toStdString());
-    grid->setColumnStretch(column, 1);
+void StretchColumn(int column, std::initializer_list<QWidget*> frames) {
+    for (QWidget* frame : frames) {
+        auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+        if (!grid) throw std::logic_error("no grid in " + frame->objectName().toStdString());
+        grid->setColumnStretch(column, 1);
+    }
 }
 
 std::pair<QGroupBox*, QGroupBox*> AddFramesPage(QTabWidget* tabs, const QString& title, const char* upper,

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -168,8 +169,8 @@ void PlaceRows(Window& window, QWidget* root, const Rows& rows, std::map<Box, QL
         QWidget* parent = FormParent(root, row.parent, row.name);
         const FormControl<Window, Box>& control = row.control;
         if (control.Kind() != FormKind::kBox) {
-            control.KeepIn(window, MakeFormControl(control.Kind(), row.name, row.caption, parent, row.place,
-                                                   row.tip, row.width, row.look));
+            control.KeepIn(window, MakeFormControl(control.Kind(), row.name, row.caption, parent, row.place, row.tip,
+                                                   row.width, row.look));
             continue;
         }
         const auto index = static_cast<std::size_t>(control.BoxName());
@@ -197,55 +198,14 @@ void RequireEveryBox(const std::map<Box, QLineEdit*>& boxes, const char* const (
     }
 }
 
-// The grid of a form's frame, made by PlaceRows: its column `column` takes
-// the spare width.
-void StretchColumn(QWidget* frame, int column);
+// In the grid of each of `frames`, made by PlaceRows, the column `column`
+// takes the spare width.
+void StretchColumn(int column, std::initializer_list<QWidget*> frames);
 
 // Adds to `tabs` a page titled `title` on which two untitled frames, named
 // `upper` and `lower`, stand one above the other over the spare height.
 std::pair<QGroupBox*, QGroupBox*> AddFramesPage(QTabWidget* tabs, const QString& title, const char* upper,
                                                 const char* lower);
-
-// Where a control stands in the grid of its frame.
-struct GridCell {
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
-    Qt::Alignment alignment = {};
-};
-
-// One plain control of a form as data (a radio button, check box or push
-// button): the member of `Window` that keeps it, its object name and caption,
-// its cell in the grid of its frame, and whether the caption stands before
-// the box (check boxes).
-template <class Window, class Control>
-struct ControlRow {
-    Control* Window::*control;
-    const char* name;
-    const char* caption;
-    GridCell cell;
-    bool captionFirst = false;
-};
-
-// Makes the controls of `rows` in their order in `parent`, each into its cell
-// of `grid` and its member of `window`.
-template <class Window, class Control, std::size_t N>
-void PlaceControls(Window& window, QWidget* parent, QGridLayout* grid, const ControlRow<Window, Control> (&rows)[N]) {
-    for (const ControlRow<Window, Control>& row : rows) {
-        Control* control = Named(new Control(row.caption, parent), row.name);
-        if (row.captionFirst) control->setLayoutDirection(Qt::RightToLeft);
-        const GridCell& cell = row.cell;
-        grid->addWidget(control, cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.alignment);
-        window.*row.control = control;
-    }
-}
-
-// The name of `item` in `names`, which lists them in the order of the enum.
-template <class Enum, std::size_t N>
-const char* NameOf(Enum item, const char* const (&names)[N]) {
-    return names[static_cast<std::size_t>(item)];
-}
 
 // The forms' font: 8 points of a face metric-compatible with Arial.
 QFont FormFont();
@@ -304,12 +264,6 @@ void ContextMenuFrom(QWidget* widget, QMenu* menu);
 // "Not available in this version".
 void Unavailable(QWidget* widget);
 void Unavailable(QAction* action);
-
-// The grid of the safety-format frame: LRFD, the material factor's title
-// and box on the first row; WSD, the usage factor's title, box and "i"
-// button on the second. The title column takes the spare width.
-void LaySafetyFormat(QGridLayout* layout, QWidget* lrfd, QWidget* gmTitle, QWidget* gm, QWidget* wsd,
-                     QWidget* ufTitle, QWidget* uf, QWidget* ufInfo);
 
 // The safety format of a case on the form: LRFD (`format` 0) checks `lrfd`
 // and titles the factor box "Allowable Usage Factor, UF ="; WSD checks `wsd`,

@@ -171,6 +171,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     setFont(common::FormFont());
     BuildMenus();
     BuildControls();
+    ConnectControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
         *this, *notifier_, common::UnsavedWork::Hooks{
@@ -319,6 +320,7 @@ void MainWindow::BuildControls() {
     using Row = common::FormRow<MainWindow, Box>;
     using enum common::Unkept;
     auto place = [this, central](const auto& rows) { common::PlaceRows(*this, central, rows, boxes_, kBoxNames); };
+    // clang-format off
     const Row general[] = {
         {kLabel, "Label_proj", "Project name:", "fr1", QRect(135, 255, 2000, 240), nullptr, 0, kNoMenu},
         {Box::Project, nullptr, nullptr, "fr1", QRect(135, 480, 5460, 285)},
@@ -344,6 +346,7 @@ void MainWindow::BuildControls() {
 
         {&MainWindow::sstabcont_, "sstabcont", nullptr, "fr1", QRect(135, 3525, 5460, 2580)},
     };
+    // clang-format on
     place(general);
 
     // One page per girder end: the recommended-values question, then the
@@ -351,6 +354,7 @@ void MainWindow::BuildControls() {
     std::tie(Frame3_, fr1c_) = common::AddFramesPage(sstabcont_, "Continuous girder", "Frame3", "fr1c");
     std::tie(Frame4_, fr1s_) = common::AddFramesPage(sstabcont_, "Sniped girder", "Frame4", "fr1s");
     const char* const question = "Use recommended values for moment factor and buckling length:";
+    // clang-format off
     const Row rest[] = {
         {kLabel, nullptr, question, "Frame3", {0, 0, {1, 3}}, nullptr, 0, kWrap},
         {&MainWindow::Optcontyes_, "Optcontyes", "Yes", "Frame3", {1, 0}},
@@ -396,6 +400,7 @@ void MainWindow::BuildControls() {
 
         {&MainWindow::lab_err_, "lab_err", "", "fr_err", {}, nullptr, 0, kWrap},
     };
+    // clang-format on
     place(rest);
     {
         auto* layout = new QVBoxLayout(fr_err_);
@@ -414,6 +419,7 @@ void MainWindow::BuildControls() {
     // the Lt dimension at the right edge.
     connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
     pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
+    // clang-format off
     const Row below[] = {
         {kPanel, "fr31_below", nullptr, "fr31", QRect(135, 3870, 3720, 1860)},
         {kLabel, "prof", "Girder profile:", "fr31_below", {0, 0}},
@@ -438,16 +444,15 @@ void MainWindow::BuildControls() {
         {&MainWindow::CmdResult_, "CmdResult", "More Results", "fr23", {1, 3}},
         {&MainWindow::bracket_pic_, "bracket_pic", nullptr, "fr23", {0, 4, {2, 1}}},
     };
+    // clang-format on
     place(below);
     common::RequireEveryBox(boxes_, kBoxNames);
     iproj_ = boxes_[Box::Project];
     iident_ = boxes_[Box::Identification];
 
     QWidget* const profiles = fr31_->findChild<QWidget*>("fr31_below");
-    for (auto [frame, column] : {std::pair<QWidget*, int>{fr11_, 1}, {fr12_, 1}, {Frame3_, 2}, {fr1c_, 2},
-                                 {Frame4_, 2}, {fr1s_, 2}, {profiles, 1}, {fr23_, 2}}) {
-        common::StretchColumn(frame, column);
-    }
+    common::StretchColumn(1, {fr11_, fr12_, profiles});
+    common::StretchColumn(2, {Frame3_, fr1c_, Frame4_, fr1s_, fr23_});
     profiles->layout()->setContentsMargins(0, 0, 0, 0);
     fr13_->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
     fr23_->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -457,17 +462,15 @@ void MainWindow::BuildControls() {
     bracket_pic_->setFixedSize(40, 40);
     chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
     chart1_->setEnabled(false);  // the buckling list enables it
-    connect(cmdpic_gird_, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); }); });
-    connect(cmdpic_stiff_, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); }); });
-    connect(bracket_pic_, &QPushButton::clicked, this, [this] { RunHandler([this] { dialogs_->ShowBracket(); }); });
-    connect(chart1_, &QPushButton::clicked, this, [this] { RunHandler([this] { ShowChartWindow(); }); });
-    connect(CmdResult_, &QPushButton::clicked, this, [this] { RunHandler([this] { ShowMoreResults(); }); });
 
     // fr3: Result
     ListView1_ = common::MakeResultList(fr3_);
+}
 
+// What the controls do: the input boxes' behaviour and order, the handlers of
+// the options and buttons, the explanations and the right-click menus.
+void MainWindow::ConnectControls() {
+    QWidget* const central = centralWidget();
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, Box next) {
         common::InputBoxes::Options options;
@@ -492,6 +495,11 @@ void MainWindow::BuildControls() {
     auto handler = [this](QAbstractButton* button, std::function<void()> f) {
         connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
     };
+    handler(cmdpic_gird_, [this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); });
+    handler(cmdpic_stiff_, [this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); });
+    handler(bracket_pic_, [this] { dialogs_->ShowBracket(); });
+    handler(chart1_, [this] { ShowChartWindow(); });
+    handler(CmdResult_, [this] { ShowMoreResults(); });
     handler(opt_lrfd_, [this] {
         state_.Input.gm = 1.15f;
         state_.Input.SafetyFormat = 0;

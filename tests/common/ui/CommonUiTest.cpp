@@ -565,11 +565,12 @@ void CommonUiTest::faultsOfAFormTableThrowAtStart() {
     using Row = FormRow<TinyForm, TinyBox>;
     const std::vector<std::pair<const char*, std::function<void(TinyForm&)>>> faults = {
         {"a parent no widget is named",
-         [](TinyForm& f) { f.Place({Row{TinyBox::a, nullptr, nullptr, "fr2", {0, 0}}}); }},
+         [](TinyForm& f) {
+             f.Place({Row{TinyBox::a, nullptr, nullptr, "fr2", {0, 0}}});
+         }},
         {"a box made twice",
          [](TinyForm& f) {
-             f.Place({Row{TinyBox::a, nullptr, nullptr, "fr", {0, 0}},
-                      Row{TinyBox::b, nullptr, nullptr, "fr", {0, 1}},
+             f.Place({Row{TinyBox::a, nullptr, nullptr, "fr", {0, 0}}, Row{TinyBox::b, nullptr, nullptr, "fr", {0, 1}},
                       Row{TinyBox::a, nullptr, nullptr, "fr", {1, 0}}});
          }},
         {"a box no row makes",
@@ -578,7 +579,9 @@ void CommonUiTest::faultsOfAFormTableThrowAtStart() {
              RequireEveryBox(f.boxes, kTinyBoxNames);
          }},
         {"a captioned box without a cell",
-         [](TinyForm& f) { f.Place({Row{TinyBox::a, nullptr, "a:", "fr", QRect(0, 0, 100, 100)}}); }},
+         [](TinyForm& f) {
+             f.Place({Row{TinyBox::a, nullptr, "a:", "fr", QRect(0, 0, 100, 100)}});
+         }},
         {"a cell in a frame laid out otherwise",
          [](TinyForm& f) {
              new QVBoxLayout(f.frame);
