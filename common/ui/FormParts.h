@@ -160,7 +160,8 @@ QWidget* MakeFormControl(FormKind kind, const char* name, const char* caption, Q
 // Makes the controls of `rows` in their order (which is the order of the
 // Tab key), each into its member of `window` and each input box into
 // `boxes`, named as `boxNames` lists them in the order of `Box`. A parent
-// not made before, or a box made twice, is a fault of the table, thrown at
+// not made before, a box made twice, a captioned box without a cell or a
+// cell in a frame laid out otherwise is a fault of the table, thrown at
 // once.
 template <class Window, class Box, class Rows, std::size_t N>
 void PlaceRows(Window& window, QWidget* root, const Rows& rows, std::map<Box, QLineEdit*>& boxes,
