@@ -2,12 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace common {
 
@@ -75,16 +81,73 @@ QLineEdit* FormLineEdit(const char* name, QWidget* parent) {
     return box;
 }
 
-void LaySafetyFormat(QGridLayout* layout, QWidget* lrfd, QWidget* gmTitle, QWidget* gm, QWidget* wsd,
-                     QWidget* ufTitle, QWidget* uf, QWidget* ufInfo) {
-    layout->addWidget(lrfd, 0, 0);
-    layout->addWidget(gmTitle, 0, 1, Qt::AlignRight);
-    layout->addWidget(gm, 0, 2);
-    layout->addWidget(wsd, 1, 0);
-    layout->addWidget(ufTitle, 1, 1, Qt::AlignRight);
-    layout->addWidget(uf, 1, 2);
-    layout->addWidget(ufInfo, 1, 3);
-    layout->setColumnStretch(1, 1);
+void Place::Put(QWidget* control, QWidget* parent) const {
+    if (!twips_.isNull()) control->setProperty("twips", twips_);
+    if (!inGrid_) return;
+    if (!parent->layout()) CompactGrid(parent);
+    auto* grid = qobject_cast<QGridLayout*>(parent->layout());
+    if (!grid) {
+        throw std::logic_error("no grid in " + parent->objectName().toStdString() + " for " +
+                               control->objectName().toStdString());
+    }
+    grid->addWidget(control, row_, column_, span_.rows, span_.columns, alignment_);
+}
+
+QWidget* FormParent(QWidget* root, const char* parent, const char* name) {
+    QWidget* widget = parent ? root->findChild<QWidget*>(parent) : root;
+    if (!widget) throw std::logic_error(std::string("no parent ") + parent + " for " + (name ? name : "a control"));
+    return widget;
+}
+
+QWidget* MakeFormControl(FormKind kind, const char* name, const char* caption, QWidget* parent, const Place& place,
+                         const char* tip, int width, unsigned look) {
+    QWidget* control = nullptr;
+    switch (kind) {
+    case FormKind::kLabel: {
+        QLabel* label = PlainLabel(caption, parent);
+        label->setWordWrap((look & kWrap) != 0);
+        control = label;
+        break;
+    }
+    case FormKind::kPanel: control = new QWidget(parent); break;
+    case FormKind::kBox: control = FormLineEdit(name, parent); break;
+    case FormKind::kCombo: control = new QComboBox(parent); break;
+    case FormKind::kRadio: control = new QRadioButton(caption, parent); break;
+    case FormKind::kCheck: control = new QCheckBox(caption, parent); break;
+    case FormKind::kPush: control = new QPushButton(caption, parent); break;
+    case FormKind::kInfo: control = InfoButton(name, parent); break;
+    case FormKind::kTabs: control = new QTabWidget(parent); break;
+    }
+    if (name) control->setObjectName(name);
+    if (tip) control->setToolTip(tip);
+    if (width > 0) control->setFixedWidth(width);
+    if (look & kCaptionFirst) control->setLayoutDirection(Qt::RightToLeft);
+    if (look & kNoMenu) control->setContextMenuPolicy(Qt::PreventContextMenu);
+    place.Put(control, parent);
+    return control;
+}
+
+void StretchColumn(int column, std::initializer_list<QWidget*> frames) {
+    for (QWidget* frame : frames) {
+        auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+        if (!grid) throw std::logic_error("no grid in " + frame->objectName().toStdString());
+        grid->setColumnStretch(column, 1);
+    }
+}
+
+std::pair<QGroupBox*, QGroupBox*> AddFramesPage(QTabWidget* tabs, const QString& title, const char* upper,
+                                                const char* lower) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    QGroupBox* upperFrame = NamedGroup("", upper, page);
+    QGroupBox* lowerFrame = NamedGroup("", lower, page);
+    layout->addWidget(upperFrame);
+    layout->addWidget(lowerFrame);
+    layout->addStretch(1);
+    tabs->addTab(page, title);
+    return {upperFrame, lowerFrame};
 }
 
 void ShowSafetyFormat(int format, QAbstractButton* lrfd, QAbstractButton* wsd, QLabel* factorTitle,

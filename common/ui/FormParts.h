@@ -8,15 +8,24 @@
 #include <QVariant>
 
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 class QAbstractButton;
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
+class QRadioButton;
 class QString;
+class QTabWidget;
 class QToolButton;
 class QWidget;
 
@@ -41,46 +50,163 @@ struct EnterTarget {
     Box box{};
 };
 
-// Where a control stands in the grid of its frame.
-struct GridCell {
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
-    Qt::Alignment alignment = {};
+// Where a control of a form stands: a cell of its parent's grid (the forms'
+// close grid, made at the first control placed in it), a rectangle in twips
+// that the window's layout code reads, or nowhere (the layout code places
+// it). Spans are their own type, so that an alignment is never taken for a
+// span, nor four numbers of twips for a cell.
+class Place {
+public:
+    struct Span {
+        int rows = 1;
+        int columns = 1;
+    };
+    Place() = default;
+    Place(int row, int column, Qt::Alignment alignment = {}) : Place(row, column, {}, alignment) {}
+    Place(int row, int column, Span span, Qt::Alignment alignment = {})
+        : inGrid_(true), row_(row), column_(column), span_(span), alignment_(alignment) {}
+    Place(QRect twips) : twips_(twips) {}
+
+    // Puts `control` there in `parent`.
+    void Put(QWidget* control, QWidget* parent) const;
+    bool InGrid() const { return inGrid_; }
+    // The cell right of this one, where a caption's input box stands.
+    Place Beside() const { return Place(row_, column_ + span_.columns); }
+
+private:
+    bool inGrid_ = false;
+    int row_ = 0;
+    int column_ = 0;
+    Span span_;
+    Qt::Alignment alignment_ = {};
+    QRect twips_;
 };
 
-// One plain control of a form as data (a radio button, check box or push
-// button): the member of `Window` that keeps it, its object name and caption,
-// its cell in the grid of its frame, and whether the caption stands before
-// the box (check boxes).
-template <class Window, class Control>
-struct ControlRow {
-    Control* Window::*control;
+// What a row of a form may ask of its control, as bits.
+enum FormLook : unsigned {
+    kWrap = 1,          // a label breaks its text into lines at its width
+    kCaptionFirst = 2,  // a check box's caption stands before the box
+    kNoMenu = 4,        // a right-click opens no menu
+};
+
+// The controls of a form that the window keeps no member for.
+enum class Unkept { kLabel, kPanel };
+
+// The kinds of control a form is made of; the "i" button is the only tool
+// button of the forms.
+enum class FormKind { kLabel, kPanel, kBox, kCombo, kRadio, kCheck, kPush, kInfo, kTabs };
+
+// What a row of a form makes: a control of a kind the type of the window's
+// member tells, kept in that member; a label or panel the window keeps no
+// member for; or the input box `Box` names.
+template <class Window, class Box>
+class FormControl {
+public:
+    FormControl(Unkept kind) : kind_(kind == Unkept::kLabel ? FormKind::kLabel : FormKind::kPanel) {}
+    FormControl(Box box) : kind_(FormKind::kBox), box_(box) {}
+    FormControl(QLabel* Window::*member) : kind_(FormKind::kLabel), keep_(Keep(member)) {}
+    FormControl(QComboBox* Window::*member) : kind_(FormKind::kCombo), keep_(Keep(member)) {}
+    FormControl(QRadioButton* Window::*member) : kind_(FormKind::kRadio), keep_(Keep(member)) {}
+    FormControl(QCheckBox* Window::*member) : kind_(FormKind::kCheck), keep_(Keep(member)) {}
+    FormControl(QPushButton* Window::*member) : kind_(FormKind::kPush), keep_(Keep(member)) {}
+    FormControl(QToolButton* Window::*member) : kind_(FormKind::kInfo), keep_(Keep(member)) {}
+    FormControl(QTabWidget* Window::*member) : kind_(FormKind::kTabs), keep_(Keep(member)) {}
+
+    FormKind Kind() const { return kind_; }
+    Box BoxName() const { return box_; }
+    void KeepIn(Window& window, QWidget* control) const {
+        if (keep_) keep_(window, control);
+    }
+
+private:
+    template <class Control>
+    static std::function<void(Window&, QWidget*)> Keep(Control* Window::*member) {
+        return [member](Window& window, QWidget* control) { window.*member = static_cast<Control*>(control); };
+    }
+
+    FormKind kind_;
+    Box box_{};
+    std::function<void(Window&, QWidget*)> keep_;
+};
+
+// One control of a main window's form as data: what it is, its object name
+// (nullptr: none), its caption, the object name of its parent (nullptr: the
+// form's root), where it stands, its tip, its fixed width in pixels (0:
+// free) and its looks. An input box's row describes the caption label before
+// it: the name, caption, tip and looks are the label's (no caption: no
+// label), the width is the box's, and the box stands in the cell beside the
+// label's.
+template <class Window, class Box>
+struct FormRow {
+    FormControl<Window, Box> control;
     const char* name;
     const char* caption;
-    GridCell cell;
-    bool captionFirst = false;
+    const char* parent;
+    Place place;
+    const char* tip = nullptr;
+    int width = 0;
+    unsigned look = 0;
 };
 
-// Makes the controls of `rows` in their order in `parent`, each into its cell
-// of `grid` and its member of `window`.
-template <class Window, class Control, std::size_t N>
-void PlaceControls(Window& window, QWidget* parent, QGridLayout* grid, const ControlRow<Window, Control> (&rows)[N]) {
-    for (const ControlRow<Window, Control>& row : rows) {
-        Control* control = Named(new Control(row.caption, parent), row.name);
-        if (row.captionFirst) control->setLayoutDirection(Qt::RightToLeft);
-        const GridCell& cell = row.cell;
-        grid->addWidget(control, cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.alignment);
-        window.*row.control = control;
+// The parent `parent` names below `root` (nullptr: `root` itself) for the
+// control `name`; no such widget is a fault of the form's table, thrown.
+QWidget* FormParent(QWidget* root, const char* parent, const char* name);
+
+// A control of `kind` other than an input box, with its name, caption, tip,
+// width and looks, placed in `parent`.
+QWidget* MakeFormControl(FormKind kind, const char* name, const char* caption, QWidget* parent, const Place& place,
+                         const char* tip, int width, unsigned look);
+
+// Makes the controls of `rows` in their order (which is the order of the
+// Tab key), each into its member of `window` and each input box into
+// `boxes`, named as `boxNames` lists them in the order of `Box`. A parent
+// not made before, a box made twice, a captioned box without a cell or a
+// cell in a frame laid out otherwise is a fault of the table, thrown at
+// once.
+template <class Window, class Box, class Rows, std::size_t N>
+void PlaceRows(Window& window, QWidget* root, const Rows& rows, std::map<Box, QLineEdit*>& boxes,
+               const char* const (&boxNames)[N]) {
+    for (const FormRow<Window, Box>& row : rows) {
+        QWidget* parent = FormParent(root, row.parent, row.name);
+        const FormControl<Window, Box>& control = row.control;
+        if (control.Kind() != FormKind::kBox) {
+            control.KeepIn(window, MakeFormControl(control.Kind(), row.name, row.caption, parent, row.place, row.tip,
+                                                   row.width, row.look));
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(control.BoxName());
+        if (index >= N || boxes.count(control.BoxName())) {
+            throw std::logic_error(std::string("input box ") + std::to_string(index) + " made twice or unnamed");
+        }
+        Place place = row.place;
+        if (row.caption && !place.InGrid()) {
+            throw std::logic_error(std::string("the caption of input box ") + boxNames[index] + " has no cell");
+        }
+        if (row.caption) {
+            MakeFormControl(FormKind::kLabel, row.name, row.caption, parent, place, row.tip, 0, row.look);
+            place = place.Beside();
+        }
+        boxes[control.BoxName()] = static_cast<QLineEdit*>(
+            MakeFormControl(FormKind::kBox, boxNames[index], nullptr, parent, place, nullptr, row.width, 0));
     }
 }
 
-// The name of `item` in `names`, which lists them in the order of the enum.
-template <class Enum, std::size_t N>
-const char* NameOf(Enum item, const char* const (&names)[N]) {
-    return names[static_cast<std::size_t>(item)];
+// Throws unless `boxes` holds a box for each of the `N` values of `Box`.
+template <class Box, std::size_t N>
+void RequireEveryBox(const std::map<Box, QLineEdit*>& boxes, const char* const (&boxNames)[N]) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!boxes.count(static_cast<Box>(k))) throw std::logic_error(std::string("no input box ") + boxNames[k]);
+    }
 }
+
+// In the grid of each of `frames`, made by PlaceRows, the column `column`
+// takes the spare width.
+void StretchColumn(int column, std::initializer_list<QWidget*> frames);
+
+// Adds to `tabs` a page titled `title` on which two untitled frames, named
+// `upper` and `lower`, stand one above the other over the spare height.
+std::pair<QGroupBox*, QGroupBox*> AddFramesPage(QTabWidget* tabs, const QString& title, const char* upper,
+                                                const char* lower);
 
 // The forms' font: 8 points of a face metric-compatible with Arial.
 QFont FormFont();
@@ -139,12 +265,6 @@ void ContextMenuFrom(QWidget* widget, QMenu* menu);
 // "Not available in this version".
 void Unavailable(QWidget* widget);
 void Unavailable(QAction* action);
-
-// The grid of the safety-format frame: LRFD, the material factor's title
-// and box on the first row; WSD, the usage factor's title, box and "i"
-// button on the second. The title column takes the spare width.
-void LaySafetyFormat(QGridLayout* layout, QWidget* lrfd, QWidget* gmTitle, QWidget* gm, QWidget* wsd,
-                     QWidget* ufTitle, QWidget* uf, QWidget* ufInfo);
 
 // The safety format of a case on the form: LRFD (`format` 0) checks `lrfd`
 // and titles the factor box "Allowable Usage Factor, UF ="; WSD checks `wsd`,

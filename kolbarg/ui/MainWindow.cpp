@@ -76,7 +76,9 @@
 
 namespace kolbarg {
 
-using common::InfoButton;
+using common::kCaptionFirst;
+using common::kNoMenu;
+using common::kWrap;
 using common::Named;
 constexpr auto MakeLabel = common::PlainLabel;
 
@@ -169,6 +171,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     setFont(common::FormFont());
     BuildMenus();
     BuildControls();
+    ConnectControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
         *this, *notifier_, common::UnsavedWork::Hooks{
@@ -294,22 +297,6 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    const auto group = common::NamedGroup;
-    auto lineEdit = [this](Box box, QWidget* parent) {
-        return boxes_[box] = common::FormLineEdit(common::NameOf(box, kBoxNames), parent);
-    };
-    const auto grid = common::CompactGrid;
-    auto radio = [](const QString& text, const char* name, QWidget* parent) {
-        auto* button = new QRadioButton(text, parent);
-        button->setObjectName(name);
-        return button;
-    };
-    auto check = [](const QString& text, const char* name, QWidget* parent) {
-        auto* box = new QCheckBox(text, parent);
-        box->setObjectName(name);
-        box->setLayoutDirection(Qt::RightToLeft);  // caption before the box
-        return box;
-    };
 
     // The frames; their contents follow below.
     const common::FrameRow<MainWindow> frames[] = {
@@ -328,206 +315,96 @@ void MainWindow::BuildControls() {
     };
     common::BuildFrames(*this, central, frames);
 
-    // fr1: General Input
-    auto* projLabel = Named(MakeLabel("Project name:", fr1_), "Label_proj");
-    iproj_ = lineEdit(Box::Project, fr1_);
-    auto* identLabel = Named(MakeLabel("Identification:", fr1_), "Label_ident");
-    iident_ = lineEdit(Box::Identification, fr1_);
-    projLabel->setContextMenuPolicy(Qt::PreventContextMenu);
-    identLabel->setContextMenuPolicy(Qt::PreventContextMenu);
-    projLabel->setGeometry(0, 0, 0, 0);
-    identLabel->setGeometry(0, 0, 0, 0);
-    projLabel->setProperty("twips", QRect(135, 255, 2000, 240));
-    iproj_->setProperty("twips", QRect(135, 480, 5460, 285));
-    identLabel->setProperty("twips", QRect(135, 780, 2000, 240));
-    iident_->setProperty("twips", QRect(135, 1005, 5460, 285));
+    // The controls in the order of the Tab key; an input box's row is its
+    // caption's, the box in the cell beside it.
+    using Row = common::FormRow<MainWindow, Box>;
+    using enum common::Unkept;
+    auto place = [this, central](const auto& rows) { common::PlaceRows(*this, central, rows, boxes_, kBoxNames); };
+    // clang-format off
+    const Row general[] = {
+        {kLabel, "Label_proj", "Project name:", "fr1", QRect(135, 255, 2000, 240), nullptr, 0, kNoMenu},
+        {Box::Project, nullptr, nullptr, "fr1", QRect(135, 480, 5460, 285)},
+        {kLabel, "Label_ident", "Identification:", "fr1", QRect(135, 780, 2000, 240), nullptr, 0, kNoMenu},
+        {Box::Identification, nullptr, nullptr, "fr1", QRect(135, 1005, 5460, 285)},
 
-    {
-        auto* layout = grid(fr11_);
-        opt_lrfd_ = radio("LRFD", "opt_lrfd", fr11_);
-        opt_lrfd_->setToolTip("Load and  Resistance Factor Design");
-        opt_wsd_ = radio("WSD", "opt_wsd", fr11_);
-        opt_wsd_->setToolTip("Working Stress Design");
-        auto* text_gm = Named(MakeLabel("Material Factor: gm =", fr11_), "text_gm");
-        text_uf_ = Named(MakeLabel("Allowable Usage Factor, UF =", fr11_), "text_uf");
-        text_gm->setContextMenuPolicy(Qt::PreventContextMenu);
-        text_uf_->setContextMenuPolicy(Qt::PreventContextMenu);
-        cmd_uf_ = InfoButton("cmd_uf", fr11_);
-        QLineEdit* igm = lineEdit(Box::gm, fr11_);
-        QLineEdit* iufa = lineEdit(Box::UF, fr11_);
-        common::LaySafetyFormat(layout, opt_lrfd_, text_gm, igm, opt_wsd_, text_uf_, iufa, cmd_uf_);
-    }
+        {&MainWindow::opt_lrfd_, "opt_lrfd", "LRFD", "fr11", {0, 0}, "Load and  Resistance Factor Design"},
+        {&MainWindow::opt_wsd_, "opt_wsd", "WSD", "fr11", {1, 0}, "Working Stress Design"},
+        {kLabel, "text_gm", "Material Factor: gm =", "fr11", {0, 1, Qt::AlignRight}, nullptr, 0, kNoMenu},
+        {&MainWindow::text_uf_, "text_uf", "Allowable Usage Factor, UF =", "fr11", {1, 1, Qt::AlignRight}, nullptr, 0,
+         kNoMenu},
+        {&MainWindow::cmd_uf_, "cmd_uf", nullptr, "fr11", {1, 3}},
+        {Box::gm, nullptr, nullptr, "fr11", {0, 2}},
+        {Box::UF, nullptr, nullptr, "fr11", {1, 2}},
 
-    {
-        auto* layout = grid(fr12_);
-        cbofyp_ = Named(new QComboBox(fr12_), "cbofyp");
-        cbofys_ = Named(new QComboBox(fr12_), "cbofys");
-        layout->addWidget(MakeLabel("Plate:", fr12_), 0, 0);
-        layout->addWidget(cbofyp_, 0, 1);
-        layout->addWidget(MakeLabel("fyp:", fr12_), 0, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit(Box::fyp, fr12_), 0, 3);
-        layout->addWidget(MakeLabel("Girder:", fr12_), 1, 0);
-        layout->addWidget(cbofys_, 1, 1);
-        layout->addWidget(MakeLabel("fyg:", fr12_), 1, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit(Box::fyg, fr12_), 1, 3);
-        layout->addWidget(MakeLabel("Young's modulus E:", fr12_), 2, 0, 1, 3, Qt::AlignRight);
-        layout->addWidget(lineEdit(Box::E, fr12_), 2, 3);
-        layout->setColumnStretch(1, 1);
-        for (QLineEdit* box : {boxes_[Box::fyp], boxes_[Box::fyg], boxes_[Box::E]}) box->setFixedWidth(70);
-    }
+        {&MainWindow::cbofyp_, "cbofyp", nullptr, "fr12", {0, 1}},
+        {&MainWindow::cbofys_, "cbofys", nullptr, "fr12", {1, 1}},
+        {kLabel, nullptr, "Plate:", "fr12", {0, 0}},
+        {Box::fyp, nullptr, "fyp:", "fr12", {0, 2, Qt::AlignRight}, nullptr, 70},
+        {kLabel, nullptr, "Girder:", "fr12", {1, 0}},
+        {Box::fyg, nullptr, "fyg:", "fr12", {1, 2, Qt::AlignRight}, nullptr, 70},
+        {Box::E, nullptr, "Young's modulus E:", "fr12", {2, 0, {1, 3}, Qt::AlignRight}, nullptr, 70},
 
-    sstabcont_ = Named(new QTabWidget(fr1_), "sstabcont");
-    sstabcont_->setProperty("twips", QRect(135, 3525, 5460, 2580));
-    {
-        // One page per girder end: the recommended-values question, then the
-        // buckling length and moment factors with their recommended values.
-        struct Factor {
-            Box box;
-            const char* caption;
-            const char* recommended;
-        };
-        struct Page {
-            const char* title;
-            const char* question;
-            const char* frameName;
-            const char* yesName;
-            const char* noName;
-            const char* boxesName;
-            const char* infoName;
-            std::vector<Factor> factors;
-        };
-        const Page pages[] = {
-            {"Continuous girder", "Use recommended values for moment factor and buckling length:", "Frame3",
-             "Optcontyes", "optcontno", "fr1c", "glasses5",
-             {{Box::LkContinuous, "Buckling length Lk:", "Lk = Lg"},
-              {Box::Km1Continuous, "Support moment factor km1:", "km1 = 12"},
-              {Box::Km2Continuous, "Field moment factor km2:", "km2 = 24"}}},
-            {"Sniped girder", "Use recommended values for moment factor and buckling length:", "Frame4",
-             "optsnipedyes", "optsnipedno", "fr1s", "glasses6",
-             {{Box::LkSniped, "Buckling length Lk:", "Lk = Lg"},
-              {Box::Km2Sniped, "Field moment factor km2:", "km2 = 8"}}},
-        };
-        for (const Page& p : pages) {
-            auto* widget = new QWidget;
-            auto* page = new QVBoxLayout(widget);
-            page->setContentsMargins(4, 2, 4, 2);
-            page->setSpacing(2);
-            QGroupBox* question = group("", p.frameName, widget);
-            auto* q = grid(question);
-            QLabel* questionLabel = MakeLabel(p.question, question);
-            questionLabel->setWordWrap(true);
-            q->addWidget(questionLabel, 0, 0, 1, 3);
-            QRadioButton* yes = radio("Yes", p.yesName, question);
-            QRadioButton* no = radio("No", p.noName, question);
-            q->addWidget(yes, 1, 0);
-            q->addWidget(no, 1, 1);
-            q->setColumnStretch(2, 1);
-            page->addWidget(question);
-            QGroupBox* values = group("", p.boxesName, widget);
-            auto* v = grid(values);
-            int row = 0;
-            for (const Factor& factor : p.factors) {
-                QLabel* caption = MakeLabel(factor.caption, values);
-                if (row == 0 && p.frameName == std::string("Frame3")) caption->setObjectName("olk");
-                v->addWidget(caption, row, 0);
-                QLineEdit* box = lineEdit(factor.box, values);
-                box->setFixedWidth(70);
-                v->addWidget(box, row, 1);
-                QLabel* recommended = MakeLabel(factor.recommended, values);
-                if (factor.recommended == std::string("km2 = 8")) {
-                    recommended->setContextMenuPolicy(Qt::PreventContextMenu);
-                }
-                v->addWidget(recommended, row, 2);
-                ++row;
-            }
-            QToolButton* info = InfoButton(p.infoName, values);
-            v->addWidget(info, row - 1, 3);
-            v->setColumnStretch(2, 1);
-            page->addWidget(values);
-            page->addStretch(1);
-            sstabcont_->addTab(widget, p.title);
-            if (p.frameName == std::string("Frame3")) {
-                Frame3_ = question;
-                fr1c_ = values;
-                Optcontyes_ = yes;
-                optcontno_ = no;
-                glasses5_ = info;
-            } else {
-                Frame4_ = question;
-                fr1s_ = values;
-                optsnipedyes_ = yes;
-                optsnipedno_ = no;
-                glasses6_ = info;
-            }
-        }
-    }
+        {&MainWindow::sstabcont_, "sstabcont", nullptr, "fr1", QRect(135, 3525, 5460, 2580)},
+    };
+    // clang-format on
+    place(general);
 
-    fr13_->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
-    {
-        auto* layout = grid(fr13_);
-        layout->addWidget(MakeLabel("Stiffened plate effective against Sigy-stress:", fr13_), 0, 0, 1, 2);
-        const common::ControlRow<MainWindow, QRadioButton> methods[] = {
-            {&MainWindow::owidthyes_, "owidthyes", "Yes (Method 1)", {1, 0}},
-            {&MainWindow::owidthno_, "owidthno", "No (Method 2)", {1, 1}},
-        };
-        common::PlaceControls(*this, fr13_, layout, methods);
-        glasses3_ = InfoButton("glasses3", fr13_);
-        layout->addWidget(glasses3_, 1, 2);
-    }
+    // One page per girder end: the recommended-values question, then the
+    // buckling length and moment factors with their recommended values.
+    std::tie(Frame3_, fr1c_) = common::AddFramesPage(sstabcont_, "Continuous girder", "Frame3", "fr1c");
+    std::tie(Frame4_, fr1s_) = common::AddFramesPage(sstabcont_, "Sniped girder", "Frame4", "fr1s");
+    const char* const question = "Use recommended values for moment factor and buckling length:";
+    // clang-format off
+    const Row rest[] = {
+        {kLabel, nullptr, question, "Frame3", {0, 0, {1, 3}}, nullptr, 0, kWrap},
+        {&MainWindow::Optcontyes_, "Optcontyes", "Yes", "Frame3", {1, 0}},
+        {&MainWindow::optcontno_, "optcontno", "No", "Frame3", {1, 1}},
+        {Box::LkContinuous, "olk", "Buckling length Lk:", "fr1c", {0, 0}, nullptr, 70},
+        {kLabel, nullptr, "Lk = Lg", "fr1c", {0, 2}},
+        {Box::Km1Continuous, nullptr, "Support moment factor km1:", "fr1c", {1, 0}, nullptr, 70},
+        {kLabel, nullptr, "km1 = 12", "fr1c", {1, 2}},
+        {Box::Km2Continuous, nullptr, "Field moment factor km2:", "fr1c", {2, 0}, nullptr, 70},
+        {kLabel, nullptr, "km2 = 24", "fr1c", {2, 2}},
+        {&MainWindow::glasses5_, "glasses5", nullptr, "fr1c", {2, 3}},
+        {kLabel, nullptr, question, "Frame4", {0, 0, {1, 3}}, nullptr, 0, kWrap},
+        {&MainWindow::optsnipedyes_, "optsnipedyes", "Yes", "Frame4", {1, 0}},
+        {&MainWindow::optsnipedno_, "optsnipedno", "No", "Frame4", {1, 1}},
+        {Box::LkSniped, nullptr, "Buckling length Lk:", "fr1s", {0, 0}, nullptr, 70},
+        {kLabel, nullptr, "Lk = Lg", "fr1s", {0, 2}},
+        {Box::Km2Sniped, nullptr, "Field moment factor km2:", "fr1s", {1, 0}, nullptr, 70},
+        {kLabel, nullptr, "km2 = 8", "fr1s", {1, 2}, nullptr, 0, kNoMenu},
+        {&MainWindow::glasses6_, "glasses6", nullptr, "fr1s", {1, 3}},
 
-    // fr2: Geometry & Stresses
-    {
-        auto* layout = grid(fr21_);
-        struct Row {
-            Box box;
-            const char* caption;
-            const char* tip;
-        };
-        const Row rows[] = {{Box::L1, "L1 (side 1):", "Girder spacing on side 1 of the girder"},
-                            {Box::L2, "L2 (side 2):", "Girder spacing on side 2 of the girder"},
-                            {Box::Lg, "Lg (span):", "Span of the girder"},
-                            {Box::Lp, "Lp (panel):", "Length of the panel"},
-                            {Box::Lt, "Lt (brackets):", "Distance between the tripping brackets"},
-                            {Box::s, "s (spacing):", "Stiffener spacing"},
-                            {Box::t, "t (thickness):", "Plate thickness"}};
-        int r = 0;
-        for (const Row& row : rows) {
-            QLabel* caption = MakeLabel(row.caption, fr21_);
-            caption->setToolTip(row.tip);
-            layout->addWidget(caption, r, 0);
-            QLineEdit* box = lineEdit(row.box, fr21_);
-            box->setFixedWidth(62);
-            layout->addWidget(box, r, 1);
-            ++r;
-        }
-        glasses4_ = InfoButton("glasses4", fr21_);
-        layout->addWidget(glasses4_, 4, 2);
-    }
-    {
-        auto* layout = grid(fr22_);
-        const std::pair<Box, const char*> rows[] = {{Box::Sigx1, "Sigx1:"}, {Box::Sigx3, "Sigx3:"},
-                                                    {Box::Sigy, "Sigy:"}, {Box::Tau, "Tau:"},
-                                                    {Box::psd, "psd (pressure):"}};
-        int r = 0;
-        for (const auto& [name, caption] : rows) {
-            layout->addWidget(MakeLabel(caption, fr22_), r, 0);
-            QLineEdit* box = lineEdit(name, fr22_);
-            box->setFixedWidth(62);
-            layout->addWidget(box, r, 1);
-            ++r;
-        }
-        Command3_ = Named(new QPushButton("+/-", fr22_), "Command3");
-        Command3_->setFixedWidth(30);
-        Command3_->setToolTip("Turns the lateral pressure to the other side of the plate");
-        layout->addWidget(Command3_, 4, 2);
-        glasses2_ = InfoButton("glasses2", fr22_);
-        layout->addWidget(glasses2_, 0, 2);
-    }
+        {kLabel, nullptr, "Stiffened plate effective against Sigy-stress:", "fr13", {0, 0, {1, 2}}},
+        {&MainWindow::owidthyes_, "owidthyes", "Yes (Method 1)", "fr13", {1, 0}},
+        {&MainWindow::owidthno_, "owidthno", "No (Method 2)", "fr13", {1, 1}},
+        {&MainWindow::glasses3_, "glasses3", nullptr, "fr13", {1, 2}},
+
+        {Box::L1, nullptr, "L1 (side 1):", "fr21", {0, 0}, "Girder spacing on side 1 of the girder", 62},
+        {Box::L2, nullptr, "L2 (side 2):", "fr21", {1, 0}, "Girder spacing on side 2 of the girder", 62},
+        {Box::Lg, nullptr, "Lg (span):", "fr21", {2, 0}, "Span of the girder", 62},
+        {Box::Lp, nullptr, "Lp (panel):", "fr21", {3, 0}, "Length of the panel", 62},
+        {Box::Lt, nullptr, "Lt (brackets):", "fr21", {4, 0}, "Distance between the tripping brackets", 62},
+        {Box::s, nullptr, "s (spacing):", "fr21", {5, 0}, "Stiffener spacing", 62},
+        {Box::t, nullptr, "t (thickness):", "fr21", {6, 0}, "Plate thickness", 62},
+        {&MainWindow::glasses4_, "glasses4", nullptr, "fr21", {4, 2}},
+
+        {Box::Sigx1, nullptr, "Sigx1:", "fr22", {0, 0}, nullptr, 62},
+        {Box::Sigx3, nullptr, "Sigx3:", "fr22", {1, 0}, nullptr, 62},
+        {Box::Sigy, nullptr, "Sigy:", "fr22", {2, 0}, nullptr, 62},
+        {Box::Tau, nullptr, "Tau:", "fr22", {3, 0}, nullptr, 62},
+        {Box::psd, nullptr, "psd (pressure):", "fr22", {4, 0}, nullptr, 62},
+        {&MainWindow::Command3_, "Command3", "+/-", "fr22", {4, 2},
+         "Turns the lateral pressure to the other side of the plate", 30},
+        {&MainWindow::glasses2_, "glasses2", nullptr, "fr22", {0, 2}},
+
+        {&MainWindow::lab_err_, "lab_err", "", "fr_err", {}, nullptr, 0, kWrap},
+    };
+    // clang-format on
+    place(rest);
     {
         auto* layout = new QVBoxLayout(fr_err_);
         layout->setContentsMargins(6, 0, 6, 2);
-        lab_err_ = Named(MakeLabel("", fr_err_), "lab_err");
-        lab_err_->setWordWrap(true);
         QPalette palette = lab_err_->palette();
         palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
         lab_err_->setPalette(palette);
@@ -535,78 +412,65 @@ void MainWindow::BuildControls() {
         fr_err_->setContextMenuPolicy(Qt::PreventContextMenu);
         fr_err_->hide();
     }
-    {
-        pic21_ = Named(new common::PictureBox(fr31_), "pic21");
-        // A box whose image had to be made anew (a new size) gets the sketch
-        // again, where the check draws it: a redraw never moves it, nor cuts
-        // the Lt dimension at the right edge.
-        connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
-        pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
-        auto* below = new QWidget(fr31_);
-        below->setObjectName("fr31_below");
-        below->setProperty("twips", QRect(135, 3870, 3720, 1860));
-        auto* layout = grid(below);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(Named(MakeLabel("Girder profile:", below), "prof"), 0, 0);
-        girderprof_ = Named(MakeLabel("", below), "girderprof");
-        layout->addWidget(girderprof_, 0, 1);
-        girderprof_->setWordWrap(true);
-        cmdpic_gird_ = Named(new QPushButton("Girder...", below), "cmdpic_gird");
-        layout->addWidget(cmdpic_gird_, 0, 2);
-        layout->addWidget(MakeLabel("Stiffener profile:", below), 1, 0);
-        stiffenerprof_ = Named(MakeLabel("", below), "stiffenerprof");
-        stiffenerprof_->setWordWrap(true);
-        layout->addWidget(stiffenerprof_, 1, 1);
-        cmdpic_stiff_ = Named(new QPushButton("Stiffener...", below), "cmdpic_stiff");
-        layout->addWidget(cmdpic_stiff_, 1, 2);
-        stiff_chbox_ = check("Stiffener continuous through girder (Eq 8.4)", "stiff_chbox", below);
-        stiff_chbox_->setToolTip(" (See also DNV-OS-C101, Sec5 G501)  ");
-        layout->addWidget(stiff_chbox_, 2, 0, 1, 3, Qt::AlignLeft);
-        layout->setColumnStretch(1, 1);
-        for (QPushButton* b : {cmdpic_gird_, cmdpic_stiff_}) b->setFixedWidth(72);
-        connect(cmdpic_gird_, &QPushButton::clicked, this,
-                [this] { RunHandler([this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); }); });
-        connect(cmdpic_stiff_, &QPushButton::clicked, this,
-                [this] { RunHandler([this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); }); });
-    }
+
+    pic21_ = Named(new common::PictureBox(fr31_), "pic21");
+    // A box whose image had to be made anew (a new size) gets the sketch
+    // again, where the check draws it: a redraw never moves it, nor cuts
+    // the Lt dimension at the right edge.
+    connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
+    pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
+    // clang-format off
+    const Row below[] = {
+        {kPanel, "fr31_below", nullptr, "fr31", QRect(135, 3870, 3720, 1860)},
+        {kLabel, "prof", "Girder profile:", "fr31_below", {0, 0}},
+        {&MainWindow::girderprof_, "girderprof", "", "fr31_below", {0, 1}, nullptr, 0, kWrap},
+        {&MainWindow::cmdpic_gird_, "cmdpic_gird", "Girder...", "fr31_below", {0, 2}, nullptr, 72},
+        {kLabel, nullptr, "Stiffener profile:", "fr31_below", {1, 0}},
+        {&MainWindow::stiffenerprof_, "stiffenerprof", "", "fr31_below", {1, 1}, nullptr, 0, kWrap},
+        {&MainWindow::cmdpic_stiff_, "cmdpic_stiff", "Stiffener...", "fr31_below", {1, 2}, nullptr, 72},
+        {&MainWindow::stiff_chbox_, "stiff_chbox", "Stiffener continuous through girder (Eq 8.4)", "fr31_below",
+         {2, 0, {1, 3}, Qt::AlignLeft}, " (See also DNV-OS-C101, Sec5 G501)  ", 0, kCaptionFirst},
+
+        {&MainWindow::optbuckling_, "optbuckling", "Buckling", "fr23", {0, 0}},
+        {&MainWindow::optyield_, "optyield", "Yield", "fr23", {0, 1}},
+        {&MainWindow::Option1_, "Option1", "Buckling + Yield  ", "fr23", {0, 2}},
+        {&MainWindow::z_chbox_, "z_chbox", "Optimize z*:", "fr23", {1, 0, Qt::AlignLeft}, "z* positive against plate",
+         0, kCaptionFirst},
+        {&MainWindow::shear_chbox_, "shear_chbox", "Consider Vsd/Vrd > 0.5", "fr23", {1, 1, Qt::AlignLeft}, nullptr,
+         0, kCaptionFirst},
+        {&MainWindow::yield_chbox_, "yield_chbox", "Only point 2:", "fr23", {1, 2, Qt::AlignLeft}, nullptr, 0,
+         kCaptionFirst},
+        {&MainWindow::chart1_, "chart1", "Diagram of Usage Factors", "fr23", {0, 3}},
+        {&MainWindow::CmdResult_, "CmdResult", "More Results", "fr23", {1, 3}},
+        {&MainWindow::bracket_pic_, "bracket_pic", nullptr, "fr23", {0, 4, {2, 1}}},
+    };
+    // clang-format on
+    place(below);
+    common::RequireEveryBox(boxes_, kBoxNames);
+    iproj_ = boxes_[Box::Project];
+    iident_ = boxes_[Box::Identification];
+
+    QWidget* const profiles = fr31_->findChild<QWidget*>("fr31_below");
+    common::StretchColumn(1, {fr11_, fr12_, profiles});
+    common::StretchColumn(2, {Frame3_, fr1c_, Frame4_, fr1s_, fr23_});
+    profiles->layout()->setContentsMargins(0, 0, 0, 0);
+    fr13_->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
     fr23_->setContextMenuPolicy(Qt::PreventContextMenu);
-    {
-        auto* layout = grid(fr23_);
-        const common::ControlRow<MainWindow, QRadioButton> views[] = {
-            {&MainWindow::optbuckling_, "optbuckling", "Buckling", {0, 0}},
-            {&MainWindow::optyield_, "optyield", "Yield", {0, 1}},
-            {&MainWindow::Option1_, "Option1", "Buckling + Yield  ", {0, 2}},
-        };
-        common::PlaceControls(*this, fr23_, layout, views);
-        const common::ControlRow<MainWindow, QCheckBox> options[] = {
-            {&MainWindow::z_chbox_, "z_chbox", "Optimize z*:", {1, 0, 1, 1, Qt::AlignLeft}, true},
-            {&MainWindow::shear_chbox_, "shear_chbox", "Consider Vsd/Vrd > 0.5", {1, 1, 1, 1, Qt::AlignLeft}, true},
-            {&MainWindow::yield_chbox_, "yield_chbox", "Only point 2:", {1, 2, 1, 1, Qt::AlignLeft}, true},
-        };
-        common::PlaceControls(*this, fr23_, layout, options);
-        z_chbox_->setToolTip("z* positive against plate");
-        const common::ControlRow<MainWindow, QPushButton> buttons[] = {
-            {&MainWindow::chart1_, "chart1", "Diagram of Usage Factors", {0, 3}},
-            {&MainWindow::CmdResult_, "CmdResult", "More Results", {1, 3}},
-        };
-        common::PlaceControls(*this, fr23_, layout, buttons);
-        bracket_pic_ = Named(new QPushButton(fr23_), "bracket_pic");
-        bracket_pic_->setIcon(BracketPicture());
-        bracket_pic_->setIconSize(QSize(28, 28));
-        layout->setHorizontalSpacing(8);
-        layout->addWidget(bracket_pic_, 0, 4, 2, 1);
-        layout->setColumnStretch(2, 1);
-        chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
-        bracket_pic_->setFixedSize(40, 40);
-        connect(bracket_pic_, &QPushButton::clicked, this, [this] { RunHandler([this] { dialogs_->ShowBracket(); }); });
-        chart1_->setEnabled(false);  // the buckling list enables it
-        connect(chart1_, &QPushButton::clicked, this, [this] { RunHandler([this] { ShowChartWindow(); }); });
-        connect(CmdResult_, &QPushButton::clicked, this, [this] { RunHandler([this] { ShowMoreResults(); }); });
-    }
+    static_cast<QGridLayout*>(fr23_->layout())->setHorizontalSpacing(8);
+    bracket_pic_->setIcon(BracketPicture());
+    bracket_pic_->setIconSize(QSize(28, 28));
+    bracket_pic_->setFixedSize(40, 40);
+    chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
+    chart1_->setEnabled(false);  // the buckling list enables it
 
     // fr3: Result
     ListView1_ = common::MakeResultList(fr3_);
+}
 
+// What the controls do: the input boxes' behaviour and order, the handlers of
+// the options and buttons, the explanations and the right-click menus.
+void MainWindow::ConnectControls() {
+    QWidget* const central = centralWidget();
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, Box next) {
         common::InputBoxes::Options options;
@@ -631,6 +495,11 @@ void MainWindow::BuildControls() {
     auto handler = [this](QAbstractButton* button, std::function<void()> f) {
         connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
     };
+    handler(cmdpic_gird_, [this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); });
+    handler(cmdpic_stiff_, [this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); });
+    handler(bracket_pic_, [this] { dialogs_->ShowBracket(); });
+    handler(chart1_, [this] { ShowChartWindow(); });
+    handler(CmdResult_, [this] { ShowMoreResults(); });
     handler(opt_lrfd_, [this] {
         state_.Input.gm = 1.15f;
         state_.Input.SafetyFormat = 0;

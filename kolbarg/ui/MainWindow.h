@@ -114,6 +114,7 @@ private:
     struct NumberBox;
     void BuildMenus();
     void BuildControls();
+    void ConnectControls();
     void LayOut();
     void StartUp();
     void AddNumberBox(const NumberBox& numberBox);

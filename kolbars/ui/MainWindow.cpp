@@ -71,9 +71,9 @@
 
 namespace kolbars {
 
-using common::InfoButton;
+using common::kCaptionFirst;
+using common::kWrap;
 using common::Named;
-constexpr auto MakeLabel = common::PlainLabel;
 using common::Unavailable;
 
 namespace {
@@ -204,6 +204,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     setFont(common::FormFont());
     BuildMenus();
     BuildControls();
+    ConnectControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
         *this, *notifier_, common::UnsavedWork::Hooks{
@@ -327,25 +328,9 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
     setCentralWidget(central);
-    const auto group = common::NamedGroup;
-    auto lineEdit = [this](Box box, QWidget* parent) {
-        return boxes_[box] = common::FormLineEdit(common::NameOf(box, kBoxNames), parent);
-    };
-    const auto grid = common::CompactGrid;
-    auto radio = [](const QString& text, const char* name, QWidget* parent) {
-        return Named(new QRadioButton(text, parent), name);
-    };
-    auto check = [](const QString& text, const char* name, QWidget* parent) {
-        auto* box = Named(new QCheckBox(text, parent), name);
-        box->setLayoutDirection(Qt::RightToLeft);  // caption before the box
-        return box;
-    };
-    auto label = [](const QString& text, const char* name, QWidget* parent) {
-        return Named(MakeLabel(text, parent), name);
-    };
 
     // fr1: General Input, its contents in pic1.
-    fr1_ = group("General Input", "fr1", central);
+    fr1_ = common::NamedGroup("General Input", "fr1", central);
     pic1_ = Named(new QWidget(fr1_), "pic1");
     // The other frames; their contents follow below.
     const common::FrameRow<MainWindow> frames[] = {
@@ -361,228 +346,151 @@ void MainWindow::BuildControls() {
         {&MainWindow::fr3_, "fr3", "Result", nullptr, {}},
     };
     common::BuildFrames(*this, central, frames);
-    label("Project name:", "Label1", pic1_)->setGeometry(0, 2, 200, 14);
-    iproj_ = lineEdit(Box::Project, pic1_);
-    label("Identification:", "Label2", pic1_)->setGeometry(0, 38, 200, 14);
-    iident_ = lineEdit(Box::Identification, pic1_);
 
-    {
-        auto* layout = grid(fr11_);
-        opt_lrfd_ = radio("LRFD", "opt_lrfd", fr11_);
-        opt_lrfd_->setToolTip("Load and  Resistance Factor Design");
-        opt_wsd_ = radio("WSD", "opt_wsd", fr11_);
-        opt_wsd_->setToolTip("Working Stress Design");
-        auto* text_gm = label("Material Factor: gm =", "text_gm", fr11_);
-        text_uf_ = label("Allowable Usage Factor, UF =", "text_uf", fr11_);
-        cmd_uf_ = InfoButton("cmd_uf", fr11_);
-        QLineEdit* igm = lineEdit(Box::gm, fr11_);
-        QLineEdit* iufa = lineEdit(Box::UF, fr11_);
-        common::LaySafetyFormat(layout, opt_lrfd_, text_gm, igm, opt_wsd_, text_uf_, iufa, cmd_uf_);
-        boxes_[Box::gm]->setFixedWidth(60);
-        boxes_[Box::UF]->setFixedWidth(60);
-    }
+    // The controls in the order of the Tab key; an input box's row is its
+    // caption's, the box in the cell beside it. The layout code places the
+    // controls without a cell.
+    using Row = common::FormRow<MainWindow, Box>;
+    using enum common::Unkept;
+    auto place = [this, central](const auto& rows) { common::PlaceRows(*this, central, rows, boxes_, kBoxNames); };
+    // clang-format off
+    const Row general[] = {
+        {kLabel, "Label1", "Project name:", "pic1", {}},
+        {Box::Project, nullptr, nullptr, "pic1", {}},
+        {kLabel, "Label2", "Identification:", "pic1", {}},
+        {Box::Identification, nullptr, nullptr, "pic1", {}},
 
-    {
-        auto* layout = grid(fr12_);
-        cbofyp_ = Named(new QComboBox(fr12_), "cbofyp");
-        cbofys_ = Named(new QComboBox(fr12_), "cbofys");
-        layout->addWidget(label("Plate:", "Label3", fr12_), 0, 0);
-        layout->addWidget(cbofyp_, 0, 1);
-        layout->addWidget(label("fyp (MPa):", "Label4", fr12_), 0, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit(Box::fyp, fr12_), 0, 3);
-        layout->addWidget(label("Stiffener:", "Label5", fr12_), 1, 0);
-        layout->addWidget(cbofys_, 1, 1);
-        layout->addWidget(label("fys (MPa):", "Label6", fr12_), 1, 2, Qt::AlignRight);
-        layout->addWidget(lineEdit(Box::fys, fr12_), 1, 3);
-        layout->addWidget(label("Young's modulus E (MPa):", "Label9", fr12_), 2, 0, 1, 3, Qt::AlignRight);
-        layout->addWidget(lineEdit(Box::E, fr12_), 2, 3);
-        layout->setColumnStretch(1, 1);
-        for (Box name : {Box::fyp, Box::fys, Box::E}) boxes_[name]->setFixedWidth(70);
-    }
+        {&MainWindow::opt_lrfd_, "opt_lrfd", "LRFD", "fr11", {0, 0}, "Load and  Resistance Factor Design"},
+        {&MainWindow::opt_wsd_, "opt_wsd", "WSD", "fr11", {1, 0}, "Working Stress Design"},
+        {kLabel, "text_gm", "Material Factor: gm =", "fr11", {0, 1, Qt::AlignRight}},
+        {&MainWindow::text_uf_, "text_uf", "Allowable Usage Factor, UF =", "fr11", {1, 1, Qt::AlignRight}},
+        {&MainWindow::cmd_uf_, "cmd_uf", nullptr, "fr11", {1, 3}},
+        {Box::gm, nullptr, nullptr, "fr11", {0, 2}, nullptr, 60},
+        {Box::UF, nullptr, nullptr, "fr11", {1, 2}, nullptr, 60},
 
-    sstabcont_ = Named(new QTabWidget(pic1_), "sstabcont");
-    {
-        // Tab 0: the continuous stiffener; tab 1: the sniped stiffener. Each
-        // page: the recommended-values question, then the own values.
-        struct Question {
-            const char *frame, *text, *textName, *yes, *no, *definition, *info;
-        };
-        struct Value {
-            Box box;
-            const char *caption, *captionName;
-        };
-        auto page = [&](const Question& qn, QGroupBox*& frame, QRadioButton*& yes, QRadioButton*& no,
-                        QToolButton*& info, const char* valuesName, QGroupBox*& values,
-                        std::initializer_list<Value> rows) {
-            auto* widget = new QWidget;
-            auto* v = new QVBoxLayout(widget);
-            v->setContentsMargins(4, 2, 4, 2);
-            v->setSpacing(2);
-            frame = group("", qn.frame, widget);
-            auto* q = grid(frame);
-            auto* question = label(qn.text, qn.textName, frame);
-            question->setWordWrap(true);
-            q->addWidget(question, 0, 0, 1, 4);
-            yes = radio("Yes", qn.yes, frame);
-            no = radio("No", qn.no, frame);
-            q->addWidget(yes, 1, 0);
-            q->addWidget(no, 1, 1);
-            q->addWidget(label("Definition:", qn.definition, frame), 1, 2, Qt::AlignRight);
-            info = InfoButton(qn.info, frame);
-            q->addWidget(info, 1, 3);
-            q->setColumnStretch(2, 1);
-            v->addWidget(frame);
-            values = group("", valuesName, widget);
-            auto* g = grid(values);
-            int r = 0;
-            for (const Value& row : rows) {
-                g->addWidget(label(row.caption, row.captionName, values), r, 0);
-                QLineEdit* box = lineEdit(row.box, values);
-                box->setFixedWidth(70);
-                g->addWidget(box, r, 1);
-                ++r;
-            }
-            g->setColumnStretch(2, 1);
-            v->addWidget(values);
-            v->addStretch(1);
-            return widget;
-        };
-        QWidget* continuous =
-            page({"Frame3", "Use recommended values for moment factor and buckling length:", "Label10", "Optcontyes",
-                  "optcontno", "Label12", "Command2"},
-                 Frame3_, Optcontyes_, optcontno_, Command2_, "fr1c", fr1c_,
-                 {{Box::lkc, "Buckling length lk (mm):", "olk"},
-                  {Box::Km1Continuous, "Support moment factor km1:", "Label13"},
-                  {Box::Km2Continuous, "Field moment factor km2:", "Label16"}});
-        glasses5_ = InfoButton("glasses5", fr1c_);
-        static_cast<QGridLayout*>(fr1c_->layout())->addWidget(glasses5_, 2, 2);
-        sstabcont_->addTab(continuous, "Continuous stiffener ");
-        QWidget* sniped =
-            page({"Frame4", "Use recommended values for moment factor and buckling length:", "Label17",
-                  "optsnipedyes", "optsnipedno", "Label18", "Command1"},
-                 Frame4_, optsnipedyes_, optsnipedno_, Command1_, "fr1s", fr1s_,
-                 {{Box::lks, "Buckling length lk (mm):", "Label19"},
-                  {Box::Km2Sniped, "Field moment factor km2:", "Label20"}});
-        chkStiffness_ = check("Stiffness Control", "chkStiffness", fr1s_);
-        static_cast<QGridLayout*>(fr1s_->layout())->addWidget(chkStiffness_, 2, 0, 1, 2, Qt::AlignLeft);
-        sstabcont_->addTab(sniped, " Sniped stiffener");
-    }
+        {&MainWindow::cbofyp_, "cbofyp", nullptr, "fr12", {0, 1}},
+        {&MainWindow::cbofys_, "cbofys", nullptr, "fr12", {1, 1}},
+        {kLabel, "Label3", "Plate:", "fr12", {0, 0}},
+        {Box::fyp, "Label4", "fyp (MPa):", "fr12", {0, 2, Qt::AlignRight}, nullptr, 70},
+        {kLabel, "Label5", "Stiffener:", "fr12", {1, 0}},
+        {Box::fys, "Label6", "fys (MPa):", "fr12", {1, 2, Qt::AlignRight}, nullptr, 70},
+        {Box::E, "Label9", "Young's modulus E (MPa):", "fr12", {2, 0, {1, 3}, Qt::AlignRight}, nullptr, 70},
 
-    // fr2: Geometry & Stresses
+        {&MainWindow::sstabcont_, "sstabcont", nullptr, "pic1", {}},
+    };
+    // clang-format on
+    place(general);
+
+    // Tab 0: the continuous stiffener; tab 1: the sniped stiffener. Each
+    // page: the recommended-values question, then the own values.
+    std::tie(Frame3_, fr1c_) = common::AddFramesPage(sstabcont_, "Continuous stiffener ", "Frame3", "fr1c");
+    std::tie(Frame4_, fr1s_) = common::AddFramesPage(sstabcont_, " Sniped stiffener", "Frame4", "fr1s");
+    const char* const question = "Use recommended values for moment factor and buckling length:";
+    // clang-format off
+    const Row rest[] = {
+        {kLabel, "Label10", question, "Frame3", {0, 0, {1, 4}}, nullptr, 0, kWrap},
+        {&MainWindow::Optcontyes_, "Optcontyes", "Yes", "Frame3", {1, 0}},
+        {&MainWindow::optcontno_, "optcontno", "No", "Frame3", {1, 1}},
+        {kLabel, "Label12", "Definition:", "Frame3", {1, 2, Qt::AlignRight}},
+        {&MainWindow::Command2_, "Command2", nullptr, "Frame3", {1, 3}},
+        {Box::lkc, "olk", "Buckling length lk (mm):", "fr1c", {0, 0}, nullptr, 70},
+        {Box::Km1Continuous, "Label13", "Support moment factor km1:", "fr1c", {1, 0}, nullptr, 70},
+        {Box::Km2Continuous, "Label16", "Field moment factor km2:", "fr1c", {2, 0}, nullptr, 70},
+        {&MainWindow::glasses5_, "glasses5", nullptr, "fr1c", {2, 2}},
+        {kLabel, "Label17", question, "Frame4", {0, 0, {1, 4}}, nullptr, 0, kWrap},
+        {&MainWindow::optsnipedyes_, "optsnipedyes", "Yes", "Frame4", {1, 0}},
+        {&MainWindow::optsnipedno_, "optsnipedno", "No", "Frame4", {1, 1}},
+        {kLabel, "Label18", "Definition:", "Frame4", {1, 2, Qt::AlignRight}},
+        {&MainWindow::Command1_, "Command1", nullptr, "Frame4", {1, 3}},
+        {Box::lks, "Label19", "Buckling length lk (mm):", "fr1s", {0, 0}, nullptr, 70},
+        {Box::Km2Sniped, "Label20", "Field moment factor km2:", "fr1s", {1, 0}, nullptr, 70},
+        {&MainWindow::chkStiffness_, "chkStiffness", "Stiffness Control", "fr1s", {2, 0, {1, 2}, Qt::AlignLeft},
+         nullptr, 0, kCaptionFirst},
+
+        {Box::l, "Label21", "l (stiffener span):", "fr21", {0, 0}, "Span of the stiffener", 62},
+        {Box::Lg, "Label22", "Lg (girder span):", "fr21", {1, 0}, "Span of the girder: the total panel height", 62},
+        {Box::t, "Label23", "t (plate thickness):", "fr21", {2, 0}, "Plate thickness", 62},
+        {Box::s1, "Label24", "s1 (spacing):", "fr21", {3, 0}, "Spacing of plate field 1", 62},
+        {Box::s2, "Label26", "s2 (spacing):", "fr21", {4, 0}, "Spacing of plate field 2", 62},
+        {Box::lt, "Label27", "Lt (brackets):", "fr21", {5, 0},
+         "Lateral-torsional buckling length: distance between tripping brackets", 62},
+        {&MainWindow::picfig_, "picfig", nullptr, "fr21", {0, 2}, "Girder definition"},
+
+        {Box::SigxA, "Label30", "SigxA:", "fr22", {0, 0}, nullptr, 58},
+        {Box::SigxB, "Label31", "SigxB:", "fr22", {0, 2}, nullptr, 58},
+        {Box::SigyA, "Label33", "SigyA:", "fr22", {1, 0}, nullptr, 58},
+        {Box::SigyC, "Label34", "SigyC:", "fr22", {1, 2}, nullptr, 58},
+        {Box::Tau, "Label35", "Tau:", "fr22", {2, 0}, nullptr, 58},
+        {Box::psd, "Label36", "psd:", "fr22", {2, 2}, nullptr, 58},
+        {&MainWindow::Command3_, "Command3", "+/-", "fr22", {2, 4},
+         "Turns the lateral pressure to the other side of the plate", 30},
+        {&MainWindow::glasses2_, "glasses2", nullptr, "fr22", {0, 4}},
+
+        {&MainWindow::optkpp_clamped_, "optkpp_clamped", "Clamped edges (kpp=1.0)", "fr23", {0, 0}},
+        {&MainWindow::optkpp_simple_, "optkpp_simple", "Simply supported edges (kpp=0.5)", "fr23", {1, 0}},
+        {&MainWindow::optTrans_, "optTrans", "Transverse", "fr24", {0, 0}},
+        {&MainWindow::optLong_, "optLong", "Longitudinal ", "fr24", {0, 1}},
+    };
+    // clang-format on
+    place(rest);
+
+    sketch_ = Named(new common::PictureBox(fr31_), "pic21");
+    sketch_->setBackColour(0xFFFFFF);
+    sketch_->setPictureSource(StockPictureSource());
+    pic21_ = sketch_;
+    connect(sketch_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
+    // clang-format off
+    const Row figure[] = {
+        {kPanel, "fr31_profile", nullptr, "fr31", {}},
+        {kLabel, "prof", "Stiffener profile:", "fr31_profile", {}},
+        {&MainWindow::stiffprof_, "stiffprof", "", "fr31_profile", {}, nullptr, 0, kWrap},
+        {&MainWindow::cmdpic_, "cmdpic", nullptr, "fr31_profile", {}, "The dialog of the stiffener profile in force"},
+
+        {&MainWindow::optbuckling_, "optbuckling", "Buckling", "fr32", {0, 0}},
+        {&MainWindow::optyield_, "optyield", "Yield", "fr32", {0, 1}},
+        {&MainWindow::Option1_, "Option1", "Buckling + Yield  ", "fr32", {0, 2}},
+        {&MainWindow::z_chbox_, "z_chbox", "Optimize z*:", "fr32", {1, 0, Qt::AlignLeft}, "z* positive against plate",
+         0, kCaptionFirst},
+        {&MainWindow::def_chbox_, "def_chbox", "- Incl. deformation", "fr32", {1, 1, {1, 2}, Qt::AlignLeft}},
+        {&MainWindow::shear_chbox_, "shear_chbox", "Consider Vsd/Vrd > 0.5", "fr32", {2, 0, {1, 2}, Qt::AlignLeft},
+         nullptr, 0, kCaptionFirst},
+        {&MainWindow::chart1_, "chart1", "Diagram of Usage Factors", "fr32", {3, 0, {1, 2}}},
+        {&MainWindow::Command5_, "Command5", "More Results", "fr32", {3, 2}},
+        {&MainWindow::Command6_, "Command6", "Plate Curve", "fr32", {4, 0}},
+        {&MainWindow::Command7_, "Command7", "Stiff Curve", "fr32", {4, 1}},
+        {&MainWindow::Command4_, "Command4", "Plate/Stiff Curve", "fr32", {4, 2}},
+    };
+    // clang-format on
+    place(figure);
+    common::RequireEveryBox(boxes_, kBoxNames);
+    iproj_ = boxes_[Box::Project];
+    iident_ = boxes_[Box::Identification];
+
+    common::StretchColumn(1, {fr11_, fr12_});
+    common::StretchColumn(2, {Frame3_, fr1c_, Frame4_, fr1s_, fr21_});
     {
-        auto* layout = grid(fr21_);
-        struct Row {
-            Box box;
-            const char *caption, *captionName, *tip;
-        };
-        const Row rows[] = {{Box::l, "l (stiffener span):", "Label21", "Span of the stiffener"},
-                            {Box::Lg, "Lg (girder span):", "Label22", "Span of the girder: the total panel height"},
-                            {Box::t, "t (plate thickness):", "Label23", "Plate thickness"},
-                            {Box::s1, "s1 (spacing):", "Label24", "Spacing of plate field 1"},
-                            {Box::s2, "s2 (spacing):", "Label26", "Spacing of plate field 2"},
-                            {Box::lt, "Lt (brackets):", "Label27",
-                             "Lateral-torsional buckling length: distance between tripping brackets"}};
-        int r = 0;
-        for (auto& row : rows) {
-            QLabel* caption = label(row.caption, row.captionName, fr21_);
-            caption->setToolTip(row.tip);
-            layout->addWidget(caption, r, 0);
-            QLineEdit* box = lineEdit(row.box, fr21_);
-            box->setFixedWidth(62);
-            layout->addWidget(box, r, 1);
-            ++r;
-        }
-        picfig_ = InfoButton("picfig", fr21_);
-        picfig_->setToolTip("Girder definition");
-        layout->addWidget(picfig_, 0, 2);
-        layout->setColumnStretch(2, 1);
-    }
-    {
-        auto* layout = grid(fr22_);
-        struct Row {
-            Box box;
-            const char *caption, *captionName;
-        };
-        const Row rows[] = {{Box::SigxA, "SigxA:", "Label30"}, {Box::SigxB, "SigxB:", "Label31"},
-                            {Box::SigyA, "SigyA:", "Label33"}, {Box::SigyC, "SigyC:", "Label34"},
-                            {Box::Tau, "Tau:", "Label35"},     {Box::psd, "psd:", "Label36"}};
-        for (int i = 0; i < 6; ++i) {
-            const int r = i / 2, c = (i % 2) * 2;
-            layout->addWidget(label(rows[i].caption, rows[i].captionName, fr22_), r, c);
-            QLineEdit* box = lineEdit(rows[i].box, fr22_);
-            box->setFixedWidth(58);
-            layout->addWidget(box, r, c + 1);
-        }
-        Command3_ = Named(new QPushButton("+/-", fr22_), "Command3");
-        Command3_->setFixedWidth(30);
-        Command3_->setToolTip("Turns the lateral pressure to the other side of the plate");
-        layout->addWidget(Command3_, 2, 4);
-        glasses2_ = InfoButton("glasses2", fr22_);
-        layout->addWidget(glasses2_, 0, 4);
-    }
-    {
-        const common::ControlRow<MainWindow, QRadioButton> fixations[] = {
-            {&MainWindow::optkpp_clamped_, "optkpp_clamped", "Clamped edges (kpp=1.0)", {0, 0}},
-            {&MainWindow::optkpp_simple_, "optkpp_simple", "Simply supported edges (kpp=0.5)", {1, 0}},
-        };
-        common::PlaceControls(*this, fr23_, grid(fr23_), fixations);
-    }
-    {
-        const common::ControlRow<MainWindow, QRadioButton> directions[] = {
-            {&MainWindow::optTrans_, "optTrans", "Transverse", {0, 0}},
-            {&MainWindow::optLong_, "optLong", "Longitudinal ", {0, 1}},
-        };
-        common::PlaceControls(*this, fr24_, grid(fr24_), directions);
-    }
-    {
-        sketch_ = Named(new common::PictureBox(fr31_), "pic21");
-        sketch_->setBackColour(0xFFFFFF);
-        sketch_->setPictureSource(StockPictureSource());
-        pic21_ = sketch_;
-        connect(sketch_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
-        auto* profile = new QWidget(fr31_);
-        profile->setObjectName("fr31_profile");
+        // The stiffener profile: its title, its name over the spare width,
+        // the button of its dialog.
+        auto* profile = fr31_->findChild<QWidget*>("fr31_profile");
         auto* layout = new QHBoxLayout(profile);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(label("Stiffener profile:", "prof", profile));
-        stiffprof_ = label("", "stiffprof", profile);
-        stiffprof_->setWordWrap(true);
+        layout->addWidget(profile->findChild<QLabel*>("prof"));
         layout->addWidget(stiffprof_, 1);
-        cmdpic_ = Named(new QPushButton(profile), "cmdpic");
+        layout->addWidget(cmdpic_);
         cmdpic_->setIconSize(QSize(32, 32));
         cmdpic_->setFixedSize(44, 40);
-        cmdpic_->setToolTip("The dialog of the stiffener profile in force");
-        layout->addWidget(cmdpic_);
         if (!ProfileDialogsAvailable()) Unavailable(cmdpic_);
-
-        auto* g = grid(fr32_);
-        const common::ControlRow<MainWindow, QRadioButton> views[] = {
-            {&MainWindow::optbuckling_, "optbuckling", "Buckling", {0, 0}},
-            {&MainWindow::optyield_, "optyield", "Yield", {0, 1}},
-            {&MainWindow::Option1_, "Option1", "Buckling + Yield  ", {0, 2}},
-        };
-        common::PlaceControls(*this, fr32_, g, views);
-        const common::ControlRow<MainWindow, QCheckBox> options[] = {
-            {&MainWindow::z_chbox_, "z_chbox", "Optimize z*:", {1, 0, 1, 1, Qt::AlignLeft}, true},
-            {&MainWindow::def_chbox_, "def_chbox", "- Incl. deformation", {1, 1, 1, 2, Qt::AlignLeft}},
-            {&MainWindow::shear_chbox_, "shear_chbox", "Consider Vsd/Vrd > 0.5", {2, 0, 1, 2, Qt::AlignLeft}, true},
-        };
-        common::PlaceControls(*this, fr32_, g, options);
-        z_chbox_->setToolTip("z* positive against plate");
-        const common::ControlRow<MainWindow, QPushButton> buttons[] = {
-            {&MainWindow::chart1_, "chart1", "Diagram of Usage Factors", {3, 0, 1, 2}},
-            {&MainWindow::Command5_, "Command5", "More Results", {3, 2}},
-            {&MainWindow::Command6_, "Command6", "Plate Curve", {4, 0}},
-            {&MainWindow::Command7_, "Command7", "Stiff Curve", {4, 1}},
-            {&MainWindow::Command4_, "Command4", "Plate/Stiff Curve", {4, 2}},
-        };
-        common::PlaceControls(*this, fr32_, g, buttons);
-        g->setVerticalSpacing(1);
     }
+    static_cast<QGridLayout*>(fr32_->layout())->setVerticalSpacing(1);
 
     // fr3: Result
     ListView1_ = common::MakeResultList(fr3_);
+}
 
+// What the controls do: the input boxes' behaviour and order, the handlers of
+// the options and buttons, the explanations and the right-click menus.
+void MainWindow::ConnectControls() {
+    QWidget* const central = centralWidget();
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string StiffenerInput::*field, Box next) {
         common::InputBoxes::Options options;

@@ -5,6 +5,7 @@
 #include "common/ui/BoxNumbers.h"
 #include "common/core/Notifier.h"
 #include "common/ui/ExplanationWindow.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -19,6 +20,9 @@
 #include "common/ui/ScreenPlacement.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -61,6 +65,8 @@ private slots:
     void resultListLinesReadWhole();
     void chartHoldsEveryCurveWithLevelLabels();
     void besideOwnerLeavesThePartReadInView();
+    void formRowsPlaceEachControlWhereTheySay();
+    void faultsOfAFormTableThrowAtStart();
 };
 
 namespace {
@@ -480,6 +486,118 @@ void CommonUiTest::besideOwnerLeavesThePartReadInView() {
         const QPoint at = BesideOwner(frame, c.owner, panel, area);
         QCOMPARE(at, c.corner);
     }
+}
+
+namespace {
+
+// A form of one frame, a kept option and two input boxes, for the row tables.
+enum class TinyBox { a, b };
+constexpr const char* kTinyBoxNames[] = {"ia", "ib"};
+struct TinyForm {
+    QWidget root;
+    QGroupBox* frame = nullptr;
+    QRadioButton* option = nullptr;
+    std::map<TinyBox, QLineEdit*> boxes;
+
+    TinyForm() {
+        const FrameRow<TinyForm> frames[] = {{&TinyForm::frame, "fr", "Frame", nullptr, {}}};
+        BuildFrames(*this, &root, frames);
+    }
+    template <std::size_t N>
+    void Place(const FormRow<TinyForm, TinyBox> (&rows)[N]) {
+        PlaceRows(*this, &root, rows, boxes, kTinyBoxNames);
+    }
+};
+
+// Row, column, spans and alignment of `widget` in its parent's grid.
+QString Cell(QWidget* widget) {
+    auto* grid = qobject_cast<QGridLayout*>(widget->parentWidget()->layout());
+    if (!grid) return "no grid";
+    const int index = grid->indexOf(widget);
+    if (index < 0) return "not in the grid";
+    int row, column, rows, columns;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    const int alignment = grid->itemAt(index)->alignment();
+    return QString("%1,%2 %3x%4 %5").arg(row).arg(column).arg(rows).arg(columns).arg(alignment);
+}
+
+}  // namespace
+
+void CommonUiTest::formRowsPlaceEachControlWhereTheySay() {
+    using enum Unkept;
+    TinyForm form;
+    const FormRow<TinyForm, TinyBox> rows[] = {
+        {&TinyForm::option, "opt", "Yes", "fr", {0, 0}, "Take it"},
+        // A caption over three columns: its box stands in the fourth.
+        {TinyBox::a, "Label_a", "Length a:", "fr", {1, 0, {1, 3}, Qt::AlignRight}, "The length", 62, kNoMenu},
+        {TinyBox::b, nullptr, nullptr, "fr", QRect(135, 255, 2000, 240)},
+        {kLabel, "note", "Read me", "fr", {2, 1}, nullptr, 0, kWrap},
+    };
+    form.Place(rows);
+    RequireEveryBox(form.boxes, kTinyBoxNames);
+
+    QCOMPARE(form.option, form.root.findChild<QRadioButton*>("opt"));
+    QCOMPARE(form.option->text(), QString("Yes"));
+    QCOMPARE(form.option->toolTip(), QString("Take it"));
+    QCOMPARE(Cell(form.option), QString("0,0 1x1 0"));
+
+    auto* caption = form.root.findChild<QLabel*>("Label_a");
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QString("Length a:"));
+    QCOMPARE(caption->toolTip(), QString("The length"));
+    QCOMPARE(caption->contextMenuPolicy(), Qt::PreventContextMenu);
+    QCOMPARE(Cell(caption), QString("1,0 1x3 %1").arg(int(Qt::AlignRight)));
+    QLineEdit* a = form.boxes.at(TinyBox::a);
+    QCOMPARE(a->objectName(), QString("ia"));
+    QCOMPARE(Cell(a), QString("1,3 1x1 0"));
+    QCOMPARE(a->minimumWidth(), 62);
+    QCOMPARE(a->maximumWidth(), 62);
+    QVERIFY(a->toolTip().isEmpty());
+
+    QLineEdit* b = form.boxes.at(TinyBox::b);
+    QCOMPARE(b->objectName(), QString("ib"));
+    QCOMPARE(b->property("twips").toRect(), QRect(135, 255, 2000, 240));
+    QCOMPARE(Cell(b), QString("not in the grid"));
+    QVERIFY(form.root.findChild<QLabel*>("note")->wordWrap());
+}
+
+void CommonUiTest::faultsOfAFormTableThrowAtStart() {
+    using Row = FormRow<TinyForm, TinyBox>;
+    const std::vector<std::pair<const char*, std::function<void(TinyForm&)>>> faults = {
+        {"a parent no widget is named",
+         [](TinyForm& f) {
+             f.Place({Row{TinyBox::a, nullptr, nullptr, "fr2", {0, 0}}});
+         }},
+        {"a box made twice",
+         [](TinyForm& f) {
+             f.Place({Row{TinyBox::a, nullptr, nullptr, "fr", {0, 0}}, Row{TinyBox::b, nullptr, nullptr, "fr", {0, 1}},
+                      Row{TinyBox::a, nullptr, nullptr, "fr", {1, 0}}});
+         }},
+        {"a box no row makes",
+         [](TinyForm& f) {
+             f.Place({Row{TinyBox::a, nullptr, nullptr, "fr", {0, 0}}});
+             RequireEveryBox(f.boxes, kTinyBoxNames);
+         }},
+        {"a captioned box without a cell",
+         [](TinyForm& f) {
+             f.Place({Row{TinyBox::a, nullptr, "a:", "fr", QRect(0, 0, 100, 100)}});
+         }},
+        {"a cell in a frame laid out otherwise",
+         [](TinyForm& f) {
+             new QVBoxLayout(f.frame);
+             f.Place({Row{&TinyForm::option, "opt", "Yes", "fr", {0, 0}}});
+         }},
+    };
+    QStringList passed;
+    for (const auto& [fault, build] : faults) {
+        TinyForm form;
+        try {
+            build(form);
+            passed << fault;
+        } catch (const std::logic_error&) {
+        }
+    }
+    QVERIFY2(passed.isEmpty(), qPrintable("not thrown: " + passed.join(", ")));
 }
 
 QTEST_MAIN(CommonUiTest)
