@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Plate1DatabaseManual, ExamplePlateAndItsResultsAreTheProgramsOwn) {
+TEST(DatabaseManualTest, ExamplePlateAndItsResultsAreTheProgramsOwn) {
     const std::string fixtures = std::string(MERVANE_TEST_DIR) + "/fixtures/";
     const auto input = manualtest::FileLines(fixtures + "example.orva1i");
     const auto results = manualtest::FileLines(fixtures + "example_point.orva1o");

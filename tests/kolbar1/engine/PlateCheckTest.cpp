@@ -64,7 +64,7 @@ TEST(Plate1Materials, ShippedTableGivesGrade2AtTenMillimetres) {
     EXPECT_EQ(st.Values.YieldRow.Ratio, "0.11");           // 30/315 x 1.15 = 0.1095
 }
 
-TEST(Plate1Defaults, NewCaseValuesAndItsYieldRow) {
+TEST(DefaultsTest, NewCaseValuesAndItsYieldRow) {
     Plate1State st = DefaultState();
     st.Input.SigxA = 77;
     st.Input.BucklingCheck = 1;

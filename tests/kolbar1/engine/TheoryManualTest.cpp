@@ -112,7 +112,7 @@ std::vector<manualtest::Computed> NoteValues() {
     return values;
 }
 
-TEST(Plate1TheoryManual, WorkedExampleIsTheNewCase) {
+TEST(TheoryManualTest, WorkedExampleIsTheNewCase) {
     Plate1State st;
     ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, st.Materials).ok());
     SetDefaultInput(st);

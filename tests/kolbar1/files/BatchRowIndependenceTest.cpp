@@ -56,7 +56,7 @@ const std::vector<batchtest::NamedLine>& Rows() {
     return rows;
 }
 
-TEST(Plate1BatchRows, EveryRowGivesWhatItGivesAlone) {
+TEST(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     const batchtest::BatchRun run = [](const std::string& file) {
         Plate1State st = test::DefaultState();
         EXPECT_TRUE(ParseBatchInput(file, 0, st.Batch).ok);

@@ -12,7 +12,7 @@
 namespace kolbar2 {
 namespace {
 
-TEST(Plate2Defaults, NewCaseShowsTheStatedValues) {
+TEST(DefaultsTest, NewCaseShowsTheStatedValues) {
     Plate2State state = test::FixtureState();
     PlateYield(state);  // start-up order: defaults, materials, PlateYield, controls
     const FormTexts f = InputToFormTexts(state);
@@ -41,7 +41,7 @@ TEST(Plate2Defaults, NewCaseShowsTheStatedValues) {
     EXPECT_EQ(InputToFormTexts(state).gm, "1,15");
 }
 
-TEST(Plate2Defaults, NewCommandLeavesTheUsersOwnGrade) {
+TEST(DefaultsTest, NewCommandLeavesTheUsersOwnGrade) {
     common::RecordingNotifier notes;
     Plate2State state = test::FixtureState();
     state.Input.MaterialIndex = test::kUserGrade;
@@ -58,7 +58,7 @@ TEST(Plate2Defaults, NewCommandLeavesTheUsersOwnGrade) {
     EXPECT_TRUE(notes.texts.empty());
 }
 
-TEST(Plate2Defaults, PlateYieldTakesTheBandAndRoundsHalvesToEven) {
+TEST(DefaultsTest, PlateYieldTakesTheBandAndRoundsHalvesToEven) {
     // Row 3: 354.5 up to 10 mm, 355.5 up to 20, 300 up to 30, 290 up to 40, 280 up to 50,
     // 270 up to 60, 260 above. A thickness equal to a limit belongs to the thinner band.
     const struct { float t; std::int16_t fyk; } cases[] = {
@@ -78,7 +78,7 @@ TEST(Plate2Defaults, PlateYieldTakesTheBandAndRoundsHalvesToEven) {
     }
 }
 
-TEST(Plate2Defaults, PlateYieldKeepsTypedYieldAndRefusesRowsOutsideTheTable) {
+TEST(DefaultsTest, PlateYieldKeepsTypedYieldAndRefusesRowsOutsideTheTable) {
     Plate2State state = test::FixtureState();
     state.Input.MaterialIndex = test::kUserGrade;
     for (float t : {1.0f, 10.0f, 500.0f}) {
@@ -101,7 +101,7 @@ TEST(Plate2Defaults, PlateYieldKeepsTypedYieldAndRefusesRowsOutsideTheTable) {
 namespace kolbar2 {
 namespace {
 
-TEST(Plate2Defaults, ShippedTableGivesTheNewCase) {
+TEST(DefaultsTest, ShippedTableGivesTheNewCase) {
     // data/DNVmat.dat: row 2 is NV-32, 315 MPa up to 50 mm, 295 up to 63 mm.
     // New case at t 10: eps = Sqr(235 / 315) = 0.863731,
     // lambdap = 1.408451 / 0.863731 / 0.655744 = 2.48673, rho = 2.29873 / 6.18382 = 0.371733,

@@ -1,7 +1,7 @@
 // The worked example of the theory manual is the new-project case run through
 // the check: every number the manual marks is the program's own, formatted as
 // the manual shows it. The key values were worked by hand in
-// Plate2Defaults.ShippedTableGivesTheNewCase.
+// DefaultsTest.ShippedTableGivesTheNewCase.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern, '.'); }
 
-TEST(Plate2TheoryManual, WorkedExampleIsTheNewCase) {
+TEST(TheoryManualTest, WorkedExampleIsTheNewCase) {
     common::RecordingNotifier notes;
     const Plate2State state = test::ShippedNewCase(notes);
     ASSERT_TRUE(state.Status.Evaluated());

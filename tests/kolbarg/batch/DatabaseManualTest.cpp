@@ -20,7 +20,7 @@ namespace {
 
 const std::string kGolden = std::string(MERVANE_TEST_DIR) + "/golden/";
 
-TEST(GirderDatabaseManual, ExampleRowResultAndRefusalAreTheProgramsOwn) {
+TEST(DatabaseManualTest, ExampleRowResultAndRefusalAreTheProgramsOwn) {
     const auto input = manualtest::FileLines(kGolden + "profiles.fenki");
     const auto results = manualtest::FileLines(kGolden + "profiles.fenko");
     ASSERT_GE(input.size(), 2u);

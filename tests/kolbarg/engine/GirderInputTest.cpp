@@ -7,7 +7,7 @@
 namespace kolbarg {
 namespace {
 
-TEST(GirderInputTest, NewProjectDefaults) {
+TEST(DefaultsTest, NewProjectDefaults) {
     GirderState st;
     st.Input.Project = "Deck";
     st.Input.CurrentFile = "/tmp/a.kbrg";
@@ -69,7 +69,7 @@ TEST(GirderInputTest, NewProjectDefaults) {
     EXPECT_EQ(st.CurrentGirder.tg, 12.0f);
 }
 
-TEST(GirderInputTest, NewProjectKeepsTypedYieldAndResetsNeighbours) {
+TEST(DefaultsTest, NewProjectKeepsTypedYieldAndResetsNeighbours) {
     GirderState st;
     st.Input.fyp = 355;
     st.Input.fyg = 315;

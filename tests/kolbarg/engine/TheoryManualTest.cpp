@@ -16,7 +16,7 @@ namespace {
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern, '.'); }
 std::string Line(const common::ResultRow& r) { return r.Label + r.Values + r.Ratio + r.Reference; }
 
-TEST(GirderTheoryManual, WorkedExampleIsTheNewCase) {
+TEST(TheoryManualTest, WorkedExampleIsTheNewCase) {
     auto st = fixture::NewState(MERVANE_DATA_DIR);
     common::RecordingNotifier n;
     Recalculate(*st, n);

@@ -99,7 +99,7 @@ std::map<std::string, std::string> RunInFreshCase(const std::string& file) {
     return RunBatch(file, st);
 }
 
-TEST(BatchRowIndependence, EveryRowGivesWhatItGivesAlone) {
+TEST(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     std::vector<batchtest::NamedLine> rows;
     for (const Row& r : Rows()) rows.push_back({r.name, Line(r)});
     const auto alone = batchtest::ExpectRowsIndependent(rows, RunInFreshCase, "End\r\n");
@@ -124,7 +124,7 @@ TEST(BatchRowIndependence, EveryRowGivesWhatItGivesAlone) {
 // Random rows in a seeded draw: every profile code with good, refused and
 // unknown dimensions, options, own and recommended values, loads of both
 // signs and failing checks, in one file forward and backward and each alone.
-TEST(BatchRowIndependence, RandomRowsGiveWhatTheyGiveAlone) {
+TEST(BatchRowIndependenceTest, RandomRowsGiveWhatTheyGiveAlone) {
     std::mt19937 rng(1212);
     auto pick = [&](std::initializer_list<const char*> values) {
         std::uniform_int_distribution<std::size_t> d(0, values.size() - 1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(StiffenerDatabaseManual, ExampleRowAndItsResultsAreTheProgramsOwn) {
+TEST(DatabaseManualTest, ExampleRowAndItsResultsAreTheProgramsOwn) {
     const std::string golden = std::string(MERVANE_TEST_DIR) + "/golden/";
     const auto input = manualtest::FileLines(golden + "panels.tolmi");
     const auto results = manualtest::FileLines(golden + "panels.tolmo");

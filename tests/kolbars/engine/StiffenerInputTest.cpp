@@ -76,7 +76,7 @@ StiffenerState EditedState() {
     return s;
 }
 
-TEST(StiffenerInputDefaults, NewProjectValues) {
+TEST(DefaultsTest, NewProjectValues) {
     StiffenerState s = EditedState();
     SetDefaultInput(s);
     const StiffenerInput& in = s.Input;
@@ -169,7 +169,7 @@ TEST(StiffenerInputDefaults, NewProjectValues) {
     EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
-TEST(StiffenerInputDefaults, KeepsFoldersAndLookedUpYieldStresses) {
+TEST(DefaultsTest, KeepsFoldersAndLookedUpYieldStresses) {
     StiffenerState s = EditedState();
     SetDefaultInput(s);
     EXPECT_EQ(s.Input.ApplicationFolder, "/opt/kolbars");
@@ -180,7 +180,7 @@ TEST(StiffenerInputDefaults, KeepsFoldersAndLookedUpYieldStresses) {
 
 // The file writer writes a number with the digits of the kind it holds: the
 // defaults store whole numbers, 0.03 as a double; an input box stores a single.
-TEST(StiffenerInputDefaults, NumbersKeepTheKindStored) {
+TEST(DefaultsTest, NumbersKeepTheKindStored) {
     StiffenerState s = EditedState();
     SetDefaultInput(s);
     EXPECT_EQ(s.Input.SigxA.StoredKind(), StoredNumber::Kind::Integer);

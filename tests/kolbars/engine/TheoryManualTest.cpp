@@ -65,7 +65,7 @@ std::vector<manualtest::Computed> NoteValues() {
     return values;
 }
 
-TEST(StiffenerTheoryManual, WorkedExampleIsTheNewCase) {
+TEST(TheoryManualTest, WorkedExampleIsTheNewCase) {
     common::RecordingNotifier notes;
     StiffenerState s = fixture::StartedState(MERVANE_DATA_DIR);
     Recalculate(s, notes);

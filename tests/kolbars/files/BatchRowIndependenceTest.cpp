@@ -63,9 +63,9 @@ std::string Line(const Row& r) {
     return DataLine(set) + "\r\n";
 }
 
-using BatchRows = FilesTest;
+using BatchRowIndependenceTest = FilesTest;
 
-TEST_F(BatchRows, EveryRowGivesWhatItGivesAlone) {
+TEST_F(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     const StiffenerState fresh = state;
     const batchtest::BatchRun run = [&](const std::string& file) {
         StiffenerState st = fresh;
