@@ -13,7 +13,7 @@ namespace {
 using test::Check;
 using test::Stressed;
 
-TEST(Plate1Buckling, CaseSelection) {
+TEST(BucklingTest, CaseSelection) {
     struct Case { float xA, xB, yA, yC, tau; int expected; };
     const Case cases[] = {
         {-100, -100, 0, 0, 0, 1}, {-100, 50, 0, 0, 0, 5},   {0, 0, -50, -50, 0, 2},
@@ -26,7 +26,7 @@ TEST(Plate1Buckling, CaseSelection) {
             << c.xA << " " << c.xB << " " << c.yA << " " << c.yC << " " << c.tau;
 }
 
-TEST(Plate1Buckling, Case1UniformCompression) {
+TEST(BucklingTest, Case1UniformCompression) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);
     Check(st);
     const auto& c = st.Values;
@@ -53,7 +53,7 @@ TEST(Plate1Buckling, Case1UniformCompression) {
 //     lambda_p = 38.73/28.4/2.024846 = 0.673496 > 0.673,
 //     (0.673496 - 0.055 x 3.95)/0.673496^2 = 1.005838 -> Cx = 1.
 // Either way SigxRd = 235/1.15 = 204.348 and UFbuck = 100/204.348 = 0.489362.
-TEST(Plate1Buckling, ReductionFactorNeverAboveOne) {
+TEST(BucklingTest, ReductionFactorNeverAboveOne) {
     const struct {
         float s, SigxB;
         int bucklingCase;
@@ -72,7 +72,7 @@ TEST(Plate1Buckling, ReductionFactorNeverAboveOne) {
     }
 }
 
-TEST(Plate1Buckling, Case5VaryingCompressionAndItsEffectiveWidths) {
+TEST(BucklingTest, Case5VaryingCompressionAndItsEffectiveWidths) {
     Plate1State st = Stressed(-100, 50, 0, 0, 0);
     Check(st);
     const auto& c = st.Values;
@@ -98,7 +98,7 @@ TEST(Plate1Buckling, Case5VaryingCompressionAndItsEffectiveWidths) {
     EXPECT_NEAR(b.Values.bStartB, 1000 - 237.600, 1e-3);
 }
 
-TEST(Plate1Buckling, EffectiveWidthsWithPositivePsi) {
+TEST(BucklingTest, EffectiveWidthsWithPositivePsi) {
     // SigxA = -100, SigxB = -50: Sigx1 = -100, psi = 0.5, edge A compressed.
     // k = 8.2/1.55 = 5.290323; lambda_p = 100/28.4/sqrt(5.290323) = 1.530878;
     // Cx = (1.530878 - 0.055 x 3.5)/1.530878^2 = 0.571081; beff = 571.081;
@@ -116,7 +116,7 @@ TEST(Plate1Buckling, EffectiveWidthsWithPositivePsi) {
     EXPECT_EQ(c.bt, 0);
 }
 
-TEST(Plate1Buckling, BucklingFactorAtPsiMinusOne) {
+TEST(BucklingTest, BucklingFactorAtPsiMinusOne) {
     EXPECT_NEAR(buckling::KVarying(-1.0f), 5.98 * 4, 1e-9);  // 23.92
     const float above = std::nextafter(-1.0f, 0.0f);
     const double p = above;
@@ -124,7 +124,7 @@ TEST(Plate1Buckling, BucklingFactorAtPsiMinusOne) {
     EXPECT_NEAR(buckling::KVarying(above), 23.88, 1e-5);
 }
 
-TEST(Plate1Buckling, ShearReductionAroundLambda12) {
+TEST(BucklingTest, ShearReductionAroundLambda12) {
     EXPECT_NEAR(buckling::CtauShear(1.2f), 0.75, 1e-6);
     EXPECT_NEAR(buckling::CtauInteraction(1.2f, -10), 0.68, 1e-6);
     EXPECT_NEAR(buckling::CtauShear(1.3f), 0.9 / 1.3, 1e-6);
@@ -137,7 +137,7 @@ TEST(Plate1Buckling, ShearReductionAroundLambda12) {
     EXPECT_NEAR(buckling::CtauInteraction(1.3f, 0), 0.9 / 1.3, 1e-6);
 }
 
-TEST(Plate1Buckling, Case3ShearUsesTheMagnitude) {
+TEST(BucklingTest, Case3ShearUsesTheMagnitude) {
     Plate1State st = Stressed(0, 0, 0, 0, -40);
     Check(st);
     const auto& c = st.Values;
@@ -152,7 +152,7 @@ TEST(Plate1Buckling, Case3ShearUsesTheMagnitude) {
     EXPECT_EQ(c.BucklingRow.Reference, " < 1.00  (Ch 6.4)");
 }
 
-TEST(Plate1Buckling, TransverseCases2And6) {
+TEST(BucklingTest, TransverseCases2And6) {
     Plate1State two = Stressed(0, 0, -50, -50, 0);
     Check(two);
     // h = 0.05 x 100 - 0.75 = 4.25; kp = 1; lambda_c = 1.1 x 100 x 0.0334523 = 3.67974 >= 2:
@@ -174,7 +174,7 @@ TEST(Plate1Buckling, TransverseCases2And6) {
     EXPECT_EQ(six.Values.BucklingRow.Reference, " < 1.00  (Ch 6.3/6.8)");
 }
 
-TEST(Plate1Buckling, Case4BiaxialInteraction) {
+TEST(BucklingTest, Case4BiaxialInteraction) {
     Plate1State st = Stressed(-100, -100, -20, -20, 0);
     Check(st);
     const auto& c = st.Values;
@@ -201,7 +201,7 @@ TEST(Plate1Buckling, Case4BiaxialInteraction) {
 // The three slenderness ranges of kappa and the pressure factor kp of the
 // transverse resistance (fy 235, E 210000, gm 1.15, L 2000; a = 1.3 t/L sqrt(E/fy)
 // = 0.194307 for t = 10).
-TEST(Plate1Buckling, TransverseResistanceBranches) {
+TEST(BucklingTest, TransverseResistanceBranches) {
     struct Case { float s, t, p; double sigyRd; const char* why; };
     const Case cases[] = {
         // lambda_c = 1.1 x 40 x 0.0334523 = 1.471895; mu = 0.21 x 1.271895 = 0.267098;
@@ -221,7 +221,7 @@ TEST(Plate1Buckling, TransverseResistanceBranches) {
 }
 
 // Case 7 with longitudinal compression keeps the Cx of the varying stress.
-TEST(Plate1Buckling, Case7WithCompressionKeepsItsReductionFactors) {
+TEST(BucklingTest, Case7WithCompressionKeepsItsReductionFactors) {
     Plate1State st = Stressed(-100, -50, -20, 0, 0);
     Check(st);
     const auto& c = st.Values;
@@ -246,7 +246,7 @@ TEST(Plate1Buckling, Case7WithCompressionKeepsItsReductionFactors) {
     EXPECT_TRUE(c.EffectiveWidthsCurrent);
 }
 
-TEST(Plate1Buckling, Case4WithoutCompression) {
+TEST(BucklingTest, Case4WithoutCompression) {
     Plate1State zero = Stressed(0, 0, 0, 0, 0);
     Check(zero);
     EXPECT_EQ(zero.Values.BucklingCase, 4);
@@ -261,7 +261,7 @@ TEST(Plate1Buckling, Case4WithoutCompression) {
     EXPECT_NEAR(*c.UFbuck, std::pow(10 * 1.15 / 235, 2), 1e-9);  // 0.0023948
 }
 
-TEST(Plate1Buckling, Case7TensionKeepsTheEffectiveWidths) {
+TEST(BucklingTest, Case7TensionKeepsTheEffectiveWidths) {
     Plate1State st = Stressed(20, 30, -40, -10, 0);
     st.Values.beff = 123;
     st.Values.bEndA = 45;

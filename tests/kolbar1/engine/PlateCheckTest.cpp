@@ -14,7 +14,7 @@ using test::DefaultState;
 using test::Check;
 using test::Stressed;
 
-TEST(Plate1Materials, TwentyOneRowsReadAndTheTwentySecondFails) {
+TEST(MaterialTest, TwentyOneRowsReadAndTheTwentySecondFails) {
     std::string rows;
     for (int i = 0; i < 21; ++i) rows += "\"G" + std::to_string(i) + "\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
     common::MaterialTable table;
@@ -25,7 +25,7 @@ TEST(Plate1Materials, TwentyOneRowsReadAndTheTwentySecondFails) {
     EXPECT_EQ(r.row, 21);
 }
 
-TEST(Plate1Materials, PlateYieldTakesTheBandOfTheThickness) {
+TEST(MaterialTest, PlateYieldTakesTheBandOfTheThickness) {
     // Grade 0: 235 up to 16, 235 to 40, 225 to 63, 215 to 80, 205 to 100, 195 to 150, 185 above.
     // Grade 3: band values 354.5 (t <= 10) and 355.5 (t <= 20) round half to even.
     struct Case { int grade; float t; int fyk; };
@@ -39,7 +39,7 @@ TEST(Plate1Materials, PlateYieldTakesTheBandOfTheThickness) {
     }
 }
 
-TEST(Plate1Materials, UserGradeKeepsTypedYieldAndBadIndexesFail) {
+TEST(MaterialTest, UserGradeKeepsTypedYieldAndBadIndexesFail) {
     Plate1State st = DefaultState();
     const int user = st.Materials.LastGrade();
     st.Input.fyk = 420;
@@ -52,7 +52,7 @@ TEST(Plate1Materials, UserGradeKeepsTypedYieldAndBadIndexesFail) {
     EXPECT_THROW(PlateYield(st, 21), common::CalcFailure);
 }
 
-TEST(Plate1Materials, ShippedTableGivesGrade2AtTenMillimetres) {
+TEST(MaterialTest, ShippedTableGivesGrade2AtTenMillimetres) {
     Plate1State st;
     ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, st.Materials).ok());
     SetDefaultInput(st);
@@ -95,7 +95,7 @@ TEST(DefaultsTest, NewCaseValuesAndItsYieldRow) {
     EXPECT_EQ(*st.Values.UFlat, 0.0);
 }
 
-TEST(Plate1Driver, BreadthAboveLengthIsCorrectedWithOneWarning) {
+TEST(RecalculateTest, BreadthAboveLengthIsCorrectedWithOneWarning) {
     Plate1State st = DefaultState();
     st.Input.s = 2500;
     common::RecordingNotifier n;
@@ -109,7 +109,7 @@ TEST(Plate1Driver, BreadthAboveLengthIsCorrectedWithOneWarning) {
     EXPECT_FALSE(st.BreadthCorrected);
 }
 
-TEST(Plate1Driver, SketchOffset) {
+TEST(RecalculateTest, SketchOffset) {
     // -6 when 0.65 L < s (1300 for L = 2000) or a transverse stress is set.
     struct Case { float s, yA, yC; int offset; };
     const Case cases[] = {{1000, 0, 0, 0}, {1300, 0, 0, 0}, {1301, 0, 0, -6}, {1000, -1, 0, -6}, {1000, 0, 5, -6}};
@@ -122,7 +122,7 @@ TEST(Plate1Driver, SketchOffset) {
     }
 }
 
-TEST(Plate1Driver, LongitudinalStressRatio) {
+TEST(RecalculateTest, LongitudinalStressRatio) {
     struct Case { float xA, xB, sigx1, psi; };
     const Case cases[] = {{-50, -50, -50, 1}, {0, -50, -50, 0}, {50, 40, 40, 1.25f}, {100, 10, 10, 2}, {-100, 50, -100, -0.5f}};
     for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST(Plate1Driver, LongitudinalStressRatio) {
     EXPECT_FLOAT_EQ(st.Values.Sigx1, -40);  // case 4 flips the sign of Sigx1 = 40
 }
 
-TEST(Plate1Driver, DesignTransverseStress) {
+TEST(RecalculateTest, DesignTransverseStress) {
     // d = min(s/2, L/4); the stress at d from the more compressed end, but not
     // less compressive than 3/4 of the end stress.
     struct Case { float yA, yC, s, sigySd, distance; };
@@ -158,7 +158,7 @@ TEST(Plate1Driver, DesignTransverseStress) {
     }
 }
 
-TEST(Plate1Driver, LateralRowOnlyWithPressure) {
+TEST(RecalculateTest, LateralRowOnlyWithPressure) {
     Plate1State st = Stressed(-30, -30, 0, 0, 0, 0.1f);
     Check(st);
     // SigjLateral = 30; q = 1 - (30/235)^2 = 0.983703; psi_y = q/sqrt(1 - 0.75 (30/235)^2) = 0.989786;
@@ -172,7 +172,7 @@ TEST(Plate1Driver, LateralRowOnlyWithPressure) {
     EXPECT_NEAR(st.Values.pRd, 0.101005, 1e-5);
 }
 
-TEST(Plate1Driver, YieldPointTiesKeepTheEarlierPoint) {
+TEST(RecalculateTest, YieldPointTiesKeepTheEarlierPoint) {
     // A (-100, 0), C (-100, -100) and D (0, -100) all give Sigj = 100: point A.
     Plate1State st = Stressed(-100, 0, 0, -100, 0);
     Check(st);
@@ -184,7 +184,7 @@ TEST(Plate1Driver, YieldPointTiesKeepTheEarlierPoint) {
     EXPECT_EQ(b.Values.SigjPoint, "B");
 }
 
-TEST(Plate1Driver, CommaLocaleWritesCommas) {
+TEST(RecalculateTest, CommaLocaleWritesCommas) {
     Plate1State st = DefaultState(',');
     Check(st);
     EXPECT_EQ(st.Values.YieldRow.Values, "30,0/204,3 = ");

@@ -10,7 +10,7 @@ namespace {
 using test::Check;
 using test::Stressed;
 
-TEST(Plate1Panel, SlenderPlateForcesTheBucklingRow) {
+TEST(ResultPanel, SlenderPlateForcesTheBucklingRow) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);  // case 1, s/t = 100 >= 42
     Check(st);
     const ResultPanel& p = st.Results;
@@ -27,7 +27,7 @@ TEST(Plate1Panel, SlenderPlateForcesTheBucklingRow) {
     EXPECT_EQ(st.CurrentFontSize, 10);
 }
 
-TEST(Plate1Panel, StockyPlateShowsTheNotNecessaryLine) {
+TEST(ResultPanel, StockyPlateShowsTheNotNecessaryLine) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);
     st.Input.s = 400;  // s/t = 40 < 42 x 1
     Check(st);
@@ -45,7 +45,7 @@ TEST(Plate1Panel, StockyPlateShowsTheNotNecessaryLine) {
     EXPECT_TRUE(st.Results.BucklingRowShown);
 }
 
-TEST(Plate1Panel, SlenderThenStockyKeepsTheFlagUntilTheBoxIsClicked) {
+TEST(ResultPanel, SlenderThenStockyKeepsTheFlagUntilTheBoxIsClicked) {
     Plate1State st = Stressed(-100, -100, 0, 0, 0);
     Check(st);
     ASSERT_EQ(st.Input.BucklingCheck, 1.0f);
@@ -58,7 +58,7 @@ TEST(Plate1Panel, SlenderThenStockyKeepsTheFlagUntilTheBoxIsClicked) {
     EXPECT_FALSE(st.Results.BucklingRowShown);
 }
 
-TEST(Plate1Panel, LateralGroupWithPressure) {
+TEST(ResultPanel, LateralGroupWithPressure) {
     Plate1State st = Stressed(-30, -30, 0, 0, 0, 0.1f);
     Check(st);
     EXPECT_TRUE(st.Results.LateralShown);
@@ -77,7 +77,7 @@ void ExpectSameRow(const common::ResultRow& a, const common::ResultRow& b, const
 
 // The rows and the panel are rewritten in place on every check: whatever ran
 // before, they read exactly as those of a new window given the same input.
-TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
+TEST(ResultPanel, RowsAndPanelDependOnlyOnTheCase) {
     struct Step { const char* what; Plate1State input; };
     Plate1State stocky = Stressed(-100, -100, 0, 0, 0, 0.1f);
     stocky.Input.s = 400;
@@ -135,7 +135,7 @@ TEST(Plate1Panel, RowsAndPanelDependOnlyOnTheCase) {
 
 // A lateral capacity without a value (radicand 1 - 0.75 (300/235)^2 < 0)
 // still leaves the yield and buckling rows; the lateral row fails in red.
-TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
+TEST(FailedStepsTest, LateralFailureKeepsTheYieldResult) {
     Plate1State st = Stressed(-300, -300, 0, 0, 0, 0.1f);
     Check(st);
     const auto& c = st.Values;
@@ -165,7 +165,7 @@ TEST(Plate1Faults, LateralFailureKeepsTheYieldResult) {
 // has no capacity to compare with, and the row says so under the Sigj line:
 // Sigx = -250 gives q = 1 - (250/235)^2 < 0 (pRd < 0); Sigx = -500 leaves eq
 // 5.2 without a real root (1 - 0.75 (500/235)^2 < 0).
-TEST(Plate1Faults, LateralCheckWithoutCapacitySaysWhy) {
+TEST(FailedStepsTest, LateralCheckWithoutCapacitySaysWhy) {
     for (float sigx : {-250.0f, -500.0f}) {
         Plate1State st = Stressed(sigx, sigx, 0, 0, 0, 0.1f);
         Check(st);
@@ -183,7 +183,7 @@ TEST(Plate1Faults, LateralCheckWithoutCapacitySaysWhy) {
 // The plate resists a lateral pressure the same from either face: every
 // usage factor and every text of p = -x is that of p = +x, also where the
 // pressure lowers the transverse resistance (case 2, kp < 1 from p = 0.15).
-TEST(Plate1Driver, PressureFromEitherFaceGivesTheSameResults) {
+TEST(RecalculateTest, PressureFromEitherFaceGivesTheSameResults) {
     struct Case { float xA, xB, yA, yC, tau, p; };
     const Case cases[] = {{-100, -100, -20, -20, 10, 0.05f}, {0, 0, -50, -50, 0, 0.15f}, {-30, -30, 0, 0, 0, 1.0f}};
     for (const Case& c : cases) {
@@ -208,7 +208,7 @@ TEST(Plate1Driver, PressureFromEitherFaceGivesTheSameResults) {
 
 // kp = 0 (p >= fy (1/h + 2 (t/s)^2) = 235 x (1/4.25 + 0.0002) = 55.34) makes
 // SigyRd 0: the buckling row fails, the yield row stands.
-TEST(Plate1Faults, BucklingFailureIsKeptToItsRow) {
+TEST(FailedStepsTest, BucklingFailureIsKeptToItsRow) {
     Plate1State st = Stressed(0, 0, -50, -50, 0, 60);
     Check(st);
     EXPECT_TRUE(st.Status.Evaluated());
@@ -222,7 +222,7 @@ TEST(Plate1Faults, BucklingFailureIsKeptToItsRow) {
 }
 
 // A case that cannot be evaluated clears every result of the case before.
-TEST(Plate1Faults, FailedRunLeavesNothingOfThePreviousCase) {
+TEST(FailedStepsTest, FailedRunLeavesNothingOfThePreviousCase) {
     struct Bad { const char* what; void (*apply)(Plate1Input&); };
     const Bad bads[] = {
         {"t = 0", [](Plate1Input& in) { in.t = 0; }},

@@ -17,7 +17,7 @@ std::string Rows(int n) {
     return s;
 }
 
-TEST(Plate1Batch, RowsCommentsAndALowerCaseEnd) {
+TEST(BatchFiles, RowsCommentsAndALowerCaseEnd) {
     BatchTable t;
     const std::string bytes = "  " + kRow + "  \r\n% aft deck\tignored\r\n" +
                               "Deck\tField B\t1\t235\t210000\t1.15\t2000\t800\t12\t-90\t-90\t0\t0\t0\t0\textra\r\n"
@@ -45,7 +45,7 @@ TEST(Plate1Batch, RowsCommentsAndALowerCaseEnd) {
     EXPECT_EQ(FirstDataRow(t), 1);
 }
 
-TEST(Plate1Batch, CommaAndPointReadUnderEitherLocale) {
+TEST(BatchFiles, CommaAndPointReadUnderEitherLocale) {
     const std::string bytes = "P\tI\t1\t235\t210000\t1,15\t2000\t800\t12.5\t-100,5\t-100.5\t0\t0\t0\t0,05\r\nEnd\r\n";
     for (common::DecimalMode mode : {common::DecimalMode{0}, common::DecimalMode{-1}}) {
         BatchTable t;
@@ -58,7 +58,7 @@ TEST(Plate1Batch, CommaAndPointReadUnderEitherLocale) {
     }
 }
 
-TEST(Plate1Batch, TenThousandRowsAndNoMore) {
+TEST(BatchFiles, TenThousandRowsAndNoMore) {
     BatchTable t;
     ASSERT_TRUE(ParseBatchInput(Rows(10000) + "End\r\n", 0, t).ok);
     EXPECT_EQ(t.Rows.size(), 10000u);
@@ -66,7 +66,7 @@ TEST(Plate1Batch, TenThousandRowsAndNoMore) {
     EXPECT_FALSE(ParseBatchInput(Rows(10001) + "End\r\n", 0, u).ok);
 }
 
-TEST(Plate1Batch, BadFilesFailAndKeepThePreviousTable) {
+TEST(BatchFiles, BadFilesFailAndKeepThePreviousTable) {
     BatchTable t;
     ASSERT_TRUE(ParseBatchInput(kRow + "\r\nEnd\r\n", 0, t).ok);
     const std::string bad[] = {
@@ -84,7 +84,7 @@ TEST(Plate1Batch, BadFilesFailAndKeepThePreviousTable) {
     }
 }
 
-TEST(Plate1Batch, LoadingARowTakesEveryFieldFromIt) {
+TEST(BatchFiles, LoadingARowTakesEveryFieldFromIt) {
     Plate1State st = test::DefaultState();
     st.Input.FileName = "/cases/main.kbr1";
     st.Input.BucklingCheck = 1.0f;
@@ -101,7 +101,7 @@ TEST(Plate1Batch, LoadingARowTakesEveryFieldFromIt) {
     EXPECT_FALSE(LoadBatchRow(st, 1, n).ok);
 }
 
-TEST(Plate1Batch, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
+TEST(BatchFiles, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
     Plate1State st = test::DefaultState();
     ASSERT_TRUE(ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t2500\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n", 0,
                                 st.Batch)
@@ -119,7 +119,7 @@ TEST(Plate1Batch, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
 
 // Both parts of a check can fail on their own in one row: the comment cell
 // gives both reasons, the lateral one first, never only the first found.
-TEST(Plate1Batch, LateralAndBucklingFailuresBothGoToTheComment) {
+TEST(BatchFiles, LateralAndBucklingFailuresBothGoToTheComment) {
     Plate1State st = test::DefaultState();
     // By hand: 0.75 (300/235)^2 = 1.22 > 1 leaves eq 5.2 no real value; with
     // h = 0.05 x 100 - 0.75 = 4.25, kp = 1 - 4.25 (60/235 - 0.0002) < 0 is 0,
@@ -138,7 +138,7 @@ TEST(Plate1Batch, LateralAndBucklingFailuresBothGoToTheComment) {
     EXPECT_NE(out.find("\t1.36\t"), std::string::npos) << out;
 }
 
-TEST(Plate1Batch, ResultsPathNeverTheBatchFile) {
+TEST(BatchFiles, ResultsPathNeverTheBatchFile) {
     EXPECT_EQ(ResultsPath("/d/results.orva1i"), "/d/results.orva1o");
     EXPECT_EQ(ResultsPath("/d/RESULTS.ORVA1I"), "/d/RESULTS.orva1o");
     EXPECT_EQ(ResultsPath("/d/old.orva1o"), "/d/old.orva1o.orva1o");

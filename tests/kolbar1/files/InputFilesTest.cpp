@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Plate1Files : public ::testing::Test {
+class InputFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("kolbar1_files_" + std::to_string(::getpid()) + "_" +
@@ -35,7 +35,7 @@ protected:
     Plate1State st;
 };
 
-TEST_F(Plate1Files, NewCaseIsWrittenAsSeventeenLinesWithPointDecimals) {
+TEST_F(InputFiles, NewCaseIsWrittenAsSeventeenLinesWithPointDecimals) {
     st.DecimalSeparator = ',';  // the locale does not reach the file
     const auto path = (dir / "new.kbr1").string();
     ASSERT_TRUE(WriteInputFile(st, path, FileFormat::Current).ok);
@@ -46,7 +46,7 @@ TEST_F(Plate1Files, NewCaseIsWrittenAsSeventeenLinesWithPointDecimals) {
     EXPECT_EQ(Caption(st), "Kolbar1: " + path);
 }
 
-TEST_F(Plate1Files, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
+TEST_F(InputFiles, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     Plate1Input& in = st.Input;
     in.Project = "D\u00e6k 3, \"aft\" part";  // \u00e6 is one Windows-1252 byte in the file
     in.Identification = "Field A,\"B\"";
@@ -83,7 +83,7 @@ TEST_F(Plate1Files, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     EXPECT_EQ(back.Format, FileFormat::Current);
 }
 
-TEST_F(Plate1Files, OlderFormatsReadTheirFieldsAndDefaults) {
+TEST_F(InputFiles, OlderFormatsReadTheirFieldsAndDefaults) {
     // case.op1: project and identification on one line, separated by a comma.
     ASSERT_TRUE(OpenInputFile(st, Fixture("case.op1"), FileFormat::Old).ok);
     EXPECT_EQ(st.Input.Project, "Deck 3");
@@ -107,7 +107,7 @@ TEST_F(Plate1Files, OlderFormatsReadTheirFieldsAndDefaults) {
     EXPECT_EQ(st.Input.Tau, 10);
 }
 
-TEST_F(Plate1Files, SavingAnOlderFileWritesTheCurrentFormatBesideIt) {
+TEST_F(InputFiles, SavingAnOlderFileWritesTheCurrentFormatBesideIt) {
     const std::string old = Put("case.op1", *common::ReadFileBytes(Fixture("case.op1")));
     ASSERT_TRUE(OpenInputFile(st, old, FileFormat::Old).ok);
     ASSERT_TRUE(WriteInputFile(st, st.Input.FileName, st.Format).ok);
@@ -121,7 +121,7 @@ TEST_F(Plate1Files, SavingAnOlderFileWritesTheCurrentFormatBesideIt) {
     EXPECT_EQ(SaveTargetPath("/a/case.txt", FileFormat::Current), "/a/case.txt");
 }
 
-TEST_F(Plate1Files, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
+TEST_F(InputFiles, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
     st.Input.Project = "P";
     st.Input.t = 14;
     const auto path = (dir / "keep.kbr1").string();
@@ -141,7 +141,7 @@ TEST_F(Plate1Files, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
     EXPECT_EQ(DetectInputFormat("x.txt", op1, FileFormat::Old), FileFormat::Old);
 }
 
-TEST_F(Plate1Files, FailedReadsChangeNothing) {
+TEST_F(InputFiles, FailedReadsChangeNothing) {
     const Plate1Input before = st.Input;
     // The message: the program's words, the file, then the line and why.
     struct Case { std::string name, bytes, words, reason; };
@@ -175,7 +175,7 @@ TEST_F(Plate1Files, FailedReadsChangeNothing) {
     EXPECT_EQ(st.Input.FileName, before.FileName);
 }
 
-TEST_F(Plate1Files, MaterialOfTheFileDecidesWhetherItsYieldStays) {
+TEST_F(InputFiles, MaterialOfTheFileDecidesWhetherItsYieldStays) {
     // Grade 0 of the fixture gives 235 at t = 12 whatever the file holds;
     // index 9 is beyond the five-row table: the user's own grade, fyk kept.
     const std::string body = "\r\n999\r\n210000\r\n1.15\r\n1\r\n2000\r\n800\r\n12\r\n-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n";

@@ -291,7 +291,7 @@ TEST(PlateSketch, TransverseDiagramAndDesignStressPosition) {
 
 // The screen panel: 110 units across, 14 down, on 11000 x 1400 twips
 // (100 twips a unit), so at 10 pt a character is 1 unit wide.
-TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
+TEST(ResultPanelDrawing, ScreenLinesAndCommonRatioColumn) {
     Plate1State state;
     SetDefaultInput(state);
     state.Materials.grades = {Grade("A", 235),
@@ -347,7 +347,7 @@ TEST(ResultPanel, ScreenLinesAndCommonRatioColumn) {
 
 // A stocky plate: the not-necessary line and the check box beside the
 // buckling heading; a case that could not be evaluated shows only why.
-TEST(ResultPanel, NotNecessaryLineAndNotEvaluated) {
+TEST(ResultPanelDrawing, NotNecessaryLineAndNotEvaluated) {
     Plate1State state;
     SetDefaultInput(state);
     state.Materials.grades = {Grade("A", 235),

@@ -52,7 +52,7 @@ TEST(ShearLagTest, DefaultWidthAndZeroPressure) {
 //   lambda_p = 0.525 * 30 * sqrt(355/210000) = 0.64757 < 0.673: Cx = 1
 //   CxG = sqrt(1 - (100/355)^2) = 0.959505
 //   CtG = sqrt(1 - 3 (40/355)^2) = 0.980771
-class WidthTest : public ::testing::Test {
+class EffectiveWidthTest : public ::testing::Test {
 protected:
     void SetUp() override {
         st = NewState();
@@ -64,7 +64,7 @@ protected:
     common::RecordingNotifier notifier;
 };
 
-TEST_F(WidthTest, Method1Default) {
+TEST_F(EffectiveWidthTest, Method1Default) {
     ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
     const GirderCheckValues& v = st->Values;
     EXPECT_NEAR(v.CxG, 0.959505, 1e-6);
@@ -96,7 +96,7 @@ TEST_F(WidthTest, Method1Default) {
 //   ci = 1 - 900/1200 = 0.25; sigma_yR1 = 65.6376, dy1 = 0.138384,
 //   CyG1 = 0.928233; sigma_yR2 = 81.5976, dy2 = 0.078450, CyG2 = 0.959974;
 //   Le = 0.786864 * 0.980771 (0.928233 * 3000 + 0.959974 * 2000) / 2 = 1815.367
-TEST_F(WidthTest, Method1SlenderPlateUnderPressure) {
+TEST_F(EffectiveWidthTest, Method1SlenderPlateUnderPressure) {
     st->Input.t = 10;
     st->Input.s = 900;
     st->Input.psd = 5;
@@ -113,7 +113,7 @@ TEST_F(WidthTest, Method1SlenderPlateUnderPressure) {
     EXPECT_EQ(notifier.texts, std::vector<std::string>{"Error in calculation"});
 }
 
-TEST_F(WidthTest, Method1TensionInGirderDirection) {
+TEST_F(EffectiveWidthTest, Method1TensionInGirderDirection) {
     st->Input.Sigy = 10;
     ComputeDesignAxialStress(*st);
     ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
@@ -122,7 +122,7 @@ TEST_F(WidthTest, Method1TensionInGirderDirection) {
     EXPECT_TRUE(st->EffectivePlateStatus.Reason().empty());
 }
 
-TEST_F(WidthTest, Method1NoRealRootNamesThePlate) {
+TEST_F(EffectiveWidthTest, Method1NoRealRootNamesThePlate) {
     // Side 1 (L1 = 3000) fails, side 2 (L2 = 1000, stiffer) holds:
     // sigma_yR1 = 198.01, sigma_yR2 = 281.87; with Sigy = -300
     // dy1 = (300/198.01)^2 - 0.75*100*300/(355*198.01) = 1.975 >= 1,
@@ -141,7 +141,7 @@ TEST_F(WidthTest, Method1NoRealRootNamesThePlate) {
     EXPECT_EQ(st->EffectivePlateStatus.Reason(), "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ");
 }
 
-TEST_F(WidthTest, Method1FailureShowsErrorInCalculation) {
+TEST_F(EffectiveWidthTest, Method1FailureShowsErrorInCalculation) {
     ASSERT_TRUE(ComputeEffectiveWidthMethod1(*st, notifier));
     const GirderCheckValues before = st->Values;
     st->Input.Tau = 210;  // above 355 / sqrt(3) = 204.96: CtG has no root
@@ -155,7 +155,7 @@ TEST_F(WidthTest, Method1FailureShowsErrorInCalculation) {
     EXPECT_TRUE(st->EffectivePlateStatus.Reason().empty());
 }
 
-TEST_F(WidthTest, Method2) {
+TEST_F(EffectiveWidthTest, Method2) {
     ComputeEffectiveWidthMethod2(*st);
     const GirderCheckValues& v = st->Values;
     // CxG = sqrt(1 - (100/355)^2); lambda_G1 = 0.525 * 150 * 0.041115 = 3.23782:
@@ -169,7 +169,7 @@ TEST_F(WidthTest, Method2) {
 }
 
 // Net widths by kind (default records): girder B 200, a 50; stiffener B 90, a 50.
-TEST_F(WidthTest, NetWidthsByKind) {
+TEST_F(EffectiveWidthTest, NetWidthsByKind) {
     struct Case { int girder, stiffener; double L1Net, L2Net, sNet; } cases[] = {
         {kBulbFlat, kBulbFlat, 3000, 2000, 600},
         {kRhs, kRhs, 2800, 1800, 510},              // L - B, s - B

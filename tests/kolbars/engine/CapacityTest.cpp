@@ -17,7 +17,7 @@ using fixture::StartedState;
 
 // psd = 0 and no transverse stress: neither set runs first, the stiffener-side
 // set (Eq 7.54-7.57) runs once at the end.
-TEST(StiffenerCapacity, NoLateralLoadRunsTheStiffenerSideSet) {
+TEST(CapacityTest, NoLateralLoadRunsTheStiffenerSideSet) {
     StiffenerState s = StartedState();
     s.Input.psd = 0.0;
     s.Input.SigyA = 0;
@@ -33,7 +33,7 @@ TEST(StiffenerCapacity, NoLateralLoadRunsTheStiffenerSideSet) {
 
 // Sniped: the support rows stay empty and -2, the governing value is the
 // larger of UF2s and UF2p; the deflection is five times the continuous one.
-TEST(StiffenerCapacity, SnipedStiffener) {
+TEST(CapacityTest, SnipedStiffener) {
     StiffenerState s = Recalculated(StartedState());
     const std::string continuousRatio = s.Results.DeformationRow.Ratio;
     s.Input.SnipedStiffener = 1;
@@ -53,7 +53,7 @@ TEST(StiffenerCapacity, SnipedStiffener) {
 }
 
 // |psd/pf| >= 1: the recommended length is cut at 0.5 l.
-TEST(StiffenerCapacity, RecommendedLengthFloor) {
+TEST(CapacityTest, RecommendedLengthFloor) {
     StiffenerState s = StartedState();
     s.Input.psd = 1.0;
     s = Recalculated(s);
@@ -63,7 +63,7 @@ TEST(StiffenerCapacity, RecommendedLengthFloor) {
 
 // Closed profiles do not buckle torsionally: fT = frSupport = frField = fys.
 // lT below 0.4 l: both limited strengths equal fT.
-TEST(StiffenerCapacity, TorsionalStrengths) {
+TEST(CapacityTest, TorsionalStrengths) {
     StiffenerState s = StartedState();
     s.Input.ProfileType = kRHS;
     s = Recalculated(s);
@@ -83,7 +83,7 @@ TEST(StiffenerCapacity, TorsionalStrengths) {
 }
 
 // p0 = 0 when both ends are in tension or when Sigy2/Sigy1 = -1.5.
-TEST(StiffenerCapacity, EquivalentPressureOfTheTransverseStress) {
+TEST(CapacityTest, EquivalentPressureOfTheTransverseStress) {
     struct Case { double sigyA; float sigyC; bool zero; };
     const Case cases[] = {{20, 40, true}, {-20, 30, true}, {-30, -30, false}};
     for (const Case& c : cases) {
@@ -98,7 +98,7 @@ TEST(StiffenerCapacity, EquivalentPressureOfTheTransverseStress) {
 
 // Shear at the tension-field bound: u = (Tau/TauRd)^2 while |Tau| is at most
 // Taucrl/gm, u = 0 and Tautf = |Tau| - Taucrg above it.
-TEST(StiffenerCapacity, TensionFieldBound) {
+TEST(CapacityTest, TensionFieldBound) {
     StiffenerState s = Recalculated(StartedState());
     EXPECT_FLOAT_EQ(s.Values.u, static_cast<float>((40 / s.Values.TauRd) * (40 / s.Values.TauRd)));
     s.Input.s1 = 3000; s.Input.s2 = 3000; s.Input.Lg = 6000; s.Input.t = 6.0;
@@ -113,7 +113,7 @@ TEST(StiffenerCapacity, TensionFieldBound) {
 // (Ne = 15718*(2776/30000)^2 = 135 kN < Nsd = 1577 kN): the amplification
 // 1 - Nsd/Ne is negative, so no interaction value exists. The rows are red and
 // show no number, the usage factors are not computed, and the error text says why.
-TEST(StiffenerCapacity, AxialForceAboveEulerForceIsNotGreen) {
+TEST(CapacityTest, AxialForceAboveEulerForceIsNotGreen) {
     StiffenerState s = StartedState();
     s.Input.OwnValuesContinuous = 1;
     s.Input.lkc = 30000;
@@ -172,7 +172,7 @@ TEST(Interaction, SnipedStiffenerSideChoice) {
 // The z* scan: the optimum is the smallest governing value over the range
 // -zhi .. zlo-1, the interaction rows are written at it, and it is at most the
 // value at z* = 0.
-TEST(ZStar, OptimumOfTheScan) {
+TEST(ZStarTest, OptimumOfTheScan) {
     StiffenerState s = Recalculated(StartedState());
     const double atZero = s.UFs.InteractionUF;
     s.Input.OptimiseZStar = 1;
@@ -200,7 +200,7 @@ TEST(ZStar, OptimumOfTheScan) {
 }
 
 // An empty range: no step, the scan returns 2 and z* stays.
-TEST(ZStar, EmptyRange) {
+TEST(ZStarTest, EmptyRange) {
     StiffenerState s = Recalculated(StartedState());
     s.Section.zlo = 0;
     s.Section.zhi = 0;
@@ -230,7 +230,7 @@ namespace kolbars {
 namespace {
 
 // Both plate fields at their strength: n = 1, so C = 0 and Beta = (0 + 0.2)/(0 + 0.2) = 1.
-TEST(StiffenerCapacity, PlateFieldsAtTheirStrength) {
+TEST(CapacityTest, PlateFieldsAtTheirStrength) {
     StiffenerState s = fixture::Recalculated(fixture::StartedState());
     s.Values.nPL1 = 1.5;
     s.Values.nPL2 = 1.0;
@@ -257,7 +257,7 @@ TEST(Interaction, NoAxialForce) {
 
 // With Nsd above Ne the z* scan finds no value: the curves of the range read
 // -2 rather than those of an earlier run.
-TEST(ZStar, NoValueAboveTheEulerForce) {
+TEST(ZStarTest, NoValueAboveTheEulerForce) {
     StiffenerState s = fixture::StartedState();
     s.Input.OptimiseZStar = 1;
     s = fixture::Recalculated(s);
@@ -278,7 +278,7 @@ namespace {
 
 // psd = p0 = 0: both sets are scanned (the tests admit equality) and the one
 // with the larger optimum is written.
-TEST(ZStar, BothSetsScannedWithoutLateralLoad) {
+TEST(ZStarTest, BothSetsScannedWithoutLateralLoad) {
     StiffenerState s = fixture::StartedState();
     s.Input.psd = 0.0;
     s.Input.SigyA = 0;

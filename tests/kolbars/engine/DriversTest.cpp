@@ -13,7 +13,7 @@ using fixture::StartedState;
 
 // s1 1200, s2 1500, l 1000: the first check corrects s1, the second s2, the
 // third Lg only when Lg is below s1 + s2 = 2000.
-TEST(CorrectGeometry, OneCorrectionPerCheck) {
+TEST(CorrectGeometryTest, OneCorrectionPerCheck) {
     StiffenerState s = StartedState();
     s.Input.s1 = 1200;
     s.Input.s2 = 1500;
@@ -34,7 +34,7 @@ TEST(CorrectGeometry, OneCorrectionPerCheck) {
     EXPECT_DOUBLE_EQ(s.Stresses.SpacingSum, 2000);
 }
 
-TEST(CorrectGeometry, EqualValuesAreAccepted) {
+TEST(CorrectGeometryTest, EqualValuesAreAccepted) {
     StiffenerState s = StartedState();
     s.Input.s1 = 1000; s.Input.s2 = 1000; s.Input.l = 1000; s.Input.Lg = 2000;
     common::RecordingNotifier notes;
@@ -46,7 +46,7 @@ TEST(CorrectGeometry, EqualValuesAreAccepted) {
 // The yield view still runs the whole chain; the deformation box is hidden and
 // no error is shown there. Without an effective plate the interaction is not
 // evaluated.
-TEST(Recalculate, ResultViews) {
+TEST(RecalculateTest, ResultViews) {
     StiffenerState s = StartedState();
     s.Input.ResultView = 1;
     s.Input.SigyA = -250; s.Input.SigyC = -250;  // Eq 7.16 fails
@@ -86,7 +86,7 @@ TEST(RecalculateQuiet, YieldViewKeepsTheBucklingValues) {
 // profile row outside the table stops every check that needs the stiffener,
 // their usage factors read -2 and their rows are red with "n/a". The next
 // run with a good row is clean again.
-TEST(Recalculate, FailedStepShowsNoStaleNumbers) {
+TEST(RecalculateTest, FailedStepShowsNoStaleNumbers) {
     StiffenerState s = Recalculated(StartedState());
     ASSERT_GT(s.UFs.UF2p, 0);
     s.Input.LRow = 7;
@@ -113,7 +113,7 @@ TEST(Recalculate, FailedStepShowsNoStaleNumbers) {
 
 // A zero plate thickness (the boxes warn but keep it) ends the run normally
 // with an error text instead of NaN usage factors.
-TEST(Recalculate, ZeroThicknessEndsNormally) {
+TEST(RecalculateTest, ZeroThicknessEndsNormally) {
     StiffenerState s = StartedState();
     s.Input.t = 0;
     s = Recalculated(s);

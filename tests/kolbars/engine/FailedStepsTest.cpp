@@ -18,7 +18,7 @@ using fixture::StartedState;
 // (capacity, interaction, z*) is not evaluated; the checks that do not (the
 // plate yield, the stiffener yield with its full plate flange) still are.
 // The next case with a root is evaluated again.
-TEST(FailedSteps, NoEffectivePlateLeavesNoInteractionNumber) {
+TEST(FailedStepsTest, NoEffectivePlateLeavesNoInteractionNumber) {
     StiffenerState s = StartedState();
     s.Input.ProfileType = kRHS;
     s.Input.SigyA = -300;
@@ -59,7 +59,7 @@ TEST(FailedSteps, NoEffectivePlateLeavesNoInteractionNumber) {
 
 // The yield view runs the whole chain too and shows no error box; the
 // buckling and the combined view show one.
-TEST(FailedSteps, ErrorBoxByView) {
+TEST(FailedStepsTest, ErrorBoxByView) {
     StiffenerState s = StartedState();
     s.Input.SigyA = -250;
     s.Input.SigyC = -250;  // Eq 7.16 fails
@@ -80,7 +80,7 @@ TEST(FailedSteps, ErrorBoxByView) {
 // HandWorkedCapacityTest). A lamT from the unrounded fET moves fT by about
 // 1e-8 of its value, which flips the choice between two interaction sets
 // whose largest usage factors tie that closely.
-TEST(FailedSteps, TorsionalStrengthFromTheSingleFET) {
+TEST(FailedStepsTest, TorsionalStrengthFromTheSingleFET) {
     const StiffenerState s = Recalculated(StartedState());
     const StiffenerCheckValues& v = s.Values;
     ASSERT_NEAR(v.fET, 639.944, 1e-3);

@@ -11,7 +11,7 @@ using fixture::StartedState;
 // Bulb flat row 10: H 200, tw 10, c 30, r 10, As 2510.
 // B = 10 + 30 - 0.45*10 = 35.5; tf = (2510 - 200*10)/(35.5 - 10) = 510/25.5 = 20.0;
 // hw = 200 - 20 = 180; Ax stays the table area 2510 (= 180*10 + 35.5*20).
-TEST(StiffenerProfile, BulbFlatEquivalentFlange) {
+TEST(StiffenerProfileTest, BulbFlatEquivalentFlange) {
     StiffenerState s = StartedState();
     s.Input.ProfileType = kBulbFlat;
     SetStiffenerProfile(s, kBulbFlat);
@@ -33,7 +33,7 @@ struct LabelCase {
 // L/T from the tables and the built-up defaults (200, 90, 9, 12; trapezoid a 50).
 // Areas: L 188*9 + 90*12 = 2772; T row 0 185*10 + 100*15 = 3350; flat bar 200*10;
 // RHS 200*90 - 182*72 = 4896; I 176*9 + 2*90*12 = 3744.
-TEST(StiffenerProfile, LabelsAreasAndYieldThickness) {
+TEST(StiffenerProfileTest, LabelsAreasAndYieldThickness) {
     const LabelCase cases[] = {
         {kRolledL, "L 200x90x9.0x12.0", 2772, 12},
         {kBuiltUpL, "Built-up: L 200x90x9.0x12.0", 2772, 12},
@@ -58,7 +58,7 @@ TEST(StiffenerProfile, LabelsAreasAndYieldThickness) {
 // a = 0: vertical webs, Ax = 90*9 + 2*191*9 = 4248, Aw = 2*9*191 = 3438.
 // a = 50: cos(atan(50/200)) = 0.970143; Ax = 810 + 3438/0.970143 = 4353.81;
 // Aw = 3438*0.970143 = 3335.35.
-TEST(StiffenerProfile, TrapezoidLabelAndLeaningWebs) {
+TEST(StiffenerProfileTest, TrapezoidLabelAndLeaningWebs) {
     StiffenerState s = StartedState();
     s.Input.BuiltUpTrapezoid.a = 0;
     SetStiffenerProfile(s, kTrapezoid);
@@ -75,7 +75,7 @@ TEST(StiffenerProfile, TrapezoidLabelAndLeaningWebs) {
 
 // The I looks its yield stress up by tf, the L and T by the larger of tw and tf:
 // with tw 50 and tf 12 the I uses 12 mm (355), the T 50 mm (band 40-63: 345).
-TEST(StiffenerProfile, YieldThicknessOfIAndT) {
+TEST(StiffenerProfileTest, YieldThicknessOfIAndT) {
     StiffenerState s = StartedState();
     s.Input.BuiltUpI = {200, 200, 50, 12};
     SetStiffenerProfile(s, kBuiltUpI);
@@ -90,7 +90,7 @@ TEST(StiffenerProfile, YieldThicknessOfIAndT) {
 // Built-up L 200x90x9x12 with a = 20: ef = (90 - 9)/2 - 20 = 20.5;
 // Iz = 1080*90^2/12 + 1080*20.5^2/(1 + 1080/1692) = 729000 + 453870/1.638298 = 1006037.5.
 // Rolled L of the same size: ef = 40.5, Iz = 729000 + 1771470/1.638298 = 1810287.
-TEST(StiffenerProfile, FlangeShiftOfTheBuiltUpLSurvivesAnotherKind) {
+TEST(StiffenerProfileTest, FlangeShiftOfTheBuiltUpLSurvivesAnotherKind) {
     StiffenerState s = StartedState();
     s.Input.BuiltUpL.a = 20;
     SetStiffenerProfile(s, kBuiltUpL);
@@ -105,7 +105,7 @@ TEST(StiffenerProfile, FlangeShiftOfTheBuiltUpLSurvivesAnotherKind) {
 
 // A row outside the table read, or an unknown kind, is refused and the
 // stiffener in force stays as it was.
-TEST(StiffenerProfile, RowOutsideTheTableIsRefused) {
+TEST(StiffenerProfileTest, RowOutsideTheTableIsRefused) {
     StiffenerState s = StartedState();
     const std::string before = s.CurrentStiffener.Label;
     s.Input.LRow = 2;  // the fixture L table holds rows 0 and 1
@@ -118,7 +118,7 @@ TEST(StiffenerProfile, RowOutsideTheTableIsRefused) {
 }
 
 // The user-defined grade (last index) keeps the typed yield stress.
-TEST(StiffenerProfile, UserDefinedGradeKeepsTypedYield) {
+TEST(StiffenerProfileTest, UserDefinedGradeKeepsTypedYield) {
     StiffenerState s = StartedState();
     s.Input.PlateGrade = 3;
     s.Input.fyp = 420;

@@ -8,7 +8,7 @@ namespace {
 using fixture::Recalculated;
 using fixture::StartedState;
 
-TEST(StiffenerSection, NoPressureNoShear) {
+TEST(SectionTest, NoPressureNoShear) {
     StiffenerState s = StartedState();
     s.Input.psd = 0.0;
     s.Input.ConsiderShear = 1;
@@ -24,7 +24,7 @@ TEST(StiffenerSection, NoPressureNoShear) {
 // Vsd = psd*650*3000/2/1000 = 975 psd kN; a psd giving Vsd = 0.75 Vrd.
 // rho = (2*0.75 - 1)^2 = 0.25; the support moduli lose 0.25*9*188^2/6 = 13254 mm3
 // and the area 0.25*9*188 = 423 mm2.
-TEST(StiffenerSection, WebReductionForShear) {
+TEST(SectionTest, WebReductionForShear) {
     StiffenerState s = Recalculated(StartedState());
     const double vrd = s.Section.Vrd;
     s.Input.ConsiderShear = 1;
@@ -56,7 +56,7 @@ TEST(StiffenerSection, WebReductionForShear) {
 // eps = sqrt(235/355) = 0.81362: web limit 42*9*eps = 307.5; flange outstand
 // c = 90 - 9 = 81 with 15*12*eps = 146.5 (rolled L) or 14*12*eps = 136.7
 // (built-up L); fys = 235 (grade 0): eps = 1 and the web limit is 42*9 = 378.
-TEST(StiffenerSection, LocalBucklingLines) {
+TEST(SectionTest, LocalBucklingLines) {
     struct Case {
         int kind;
         std::int16_t grade;
@@ -84,7 +84,7 @@ TEST(StiffenerSection, LocalBucklingLines) {
 }
 
 // Sniped: z* is zp in metres and the range stays from the last continuous run.
-TEST(StiffenerSection, SnipedZStarIsTheNeutralAxis) {
+TEST(SectionTest, SnipedZStarIsTheNeutralAxis) {
     StiffenerState s = Recalculated(StartedState());
     const double zlo = s.Section.zlo;
     const std::int16_t zhi = s.Section.zhi;
@@ -102,7 +102,7 @@ TEST(StiffenerSection, SnipedZStarIsTheNeutralAxis) {
 // Sniped rolled L 200x90x9x12 (Ax = 2772, ez + t/2 = 142.961) with an
 // effective width that puts the neutral axis at zp = 45.5 mm:
 // se = (2772*142.961/45.5 - 2772)/20 = 296.881; ZStar = 45.5/1000 = 0.0455 m.
-TEST(StiffenerSection, SnipedZStarInMetres) {
+TEST(SectionTest, SnipedZStarInMetres) {
     StiffenerState s = Recalculated(StartedState());
     s.Input.SnipedStiffener = 1;
     s.Section.se = 296.88132f;
@@ -114,7 +114,7 @@ TEST(StiffenerSection, SnipedZStarInMetres) {
 // Outline of the rolled L: a 9-point polygon (its rounding radius 2 tw = 18),
 // then the plate rectangle in points 10 and 11; a T has 3 rectangles with the
 // plate first; the I has 4.
-TEST(StiffenerSection, Outline) {
+TEST(SectionTest, Outline) {
     StiffenerState s = Recalculated(StartedState());
     const SectionOutline& o = s.Outline;
     const float se = s.Section.se;

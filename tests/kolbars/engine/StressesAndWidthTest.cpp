@@ -19,7 +19,7 @@ struct StressCase {
 // Hand-worked design stresses. Sigxsd = SigxA - s1 (SigxA - SigxB)/(s1 + s2);
 // SigySd: S at x = min(s/2, l/4) in from the more compressed end, never above
 // 0.75 times that end's stress; both ends in tension: their mean.
-TEST(DesignStresses, HandWorkedCases) {
+TEST(DesignStressTest, HandWorkedCases) {
     const StressCase cases[] = {
         // -100 - 600*(-50)/1000 = -70
         {3000, 600, 400, -100, -50, -30, -30, -70, -100, -70, -100, -70, -30, -30, -30, -30},
@@ -66,7 +66,7 @@ TEST(DesignStresses, HandWorkedCases) {
 // warned about by its box and kept. Such a case gives usage factors of either
 // sign (gm = -1.15 turns every one negative), so it is not checked: the error
 // says which value, and no row of the run passes.
-TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
+TEST(DesignStressTest, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
     struct Case {
         const char* name;
         void (*set)(StiffenerInput&);
@@ -107,7 +107,7 @@ TEST(DesignStresses, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
 
 // Eq 7.14/7.15 with fyp 355, E 210000: w/t = 30 gives lambda_p = 0.6476 (Cx 1),
 // w/t = 40 gives 0.525*40*0.041116 = 0.8634 and Cx = (0.8634 - 0.22)/0.8634^2 = 0.8631.
-TEST(EffectiveWidth, LongitudinalFactor) {
+TEST(EffectiveWidthTest, LongitudinalFactor) {
     StiffenerState s = StartedState();
     s.Input.s1 = 800;  // t = 20: w/t = 40
     s = Recalculated(s);
@@ -122,7 +122,7 @@ TEST(EffectiveWidth, LongitudinalFactor) {
 // lambda_c = 2 exactly takes 1/(2*4) + 0.07 = 0.195; just below it the
 // Eq 7.16 column curve: mu = 0.21*1.8 = 0.378, q = 5.378,
 // kappa = (5.378 - sqrt(5.378^2 - 16))/8 = 0.22289; at or below 0.2 kappa = 1.
-TEST(EffectiveWidth, ColumnFactorAroundTheBounds) {
+TEST(EffectiveWidthTest, ColumnFactorAroundTheBounds) {
     EXPECT_DOUBLE_EQ(PlateColumnFactor(2.0), 0.195);
     EXPECT_NEAR(PlateColumnFactor(std::nextafter(2.0, 0.0)), 0.22289, 1e-5);
     EXPECT_DOUBLE_EQ(PlateColumnFactor(0.2), 1.0);
@@ -130,7 +130,7 @@ TEST(EffectiveWidth, ColumnFactorAroundTheBounds) {
 
 // kp = 1 with psd = 0 and with a pressure on the stiffener side; a large plate-
 // side pressure lowers the transverse resistance.
-TEST(EffectiveWidth, LateralPressureFactor) {
+TEST(EffectiveWidthTest, LateralPressureFactor) {
     StiffenerState s = StartedState();
     s.Input.psd = 0.0;
     s = Recalculated(s);
@@ -146,7 +146,7 @@ TEST(EffectiveWidth, LateralPressureFactor) {
 
 // Sy = 0: D = 0, Cy = 1, no error. Both ends in tension at 100 MPa:
 // Cy1 = Cy2 = 0.5*(sqrt(4 - 3*(100/355)^2) - 100/355) = 0.82894.
-TEST(EffectiveWidth, TransverseFactor) {
+TEST(EffectiveWidthTest, TransverseFactor) {
     StiffenerState s = StartedState();
     s.Input.SigyA = 0;
     s.Input.SigyC = 0;
@@ -162,7 +162,7 @@ TEST(EffectiveWidth, TransverseFactor) {
 
 // SigyA = SigyC = -250: D = (250/198)^2 - ... > 1 in both fields; field 1 runs
 // first, so its text (two blanks after the colon) stands.
-TEST(EffectiveWidth, BothFieldsFailEq716) {
+TEST(EffectiveWidthTest, BothFieldsFailEq716) {
     StiffenerState s = StartedState();
     s.Input.SigyA = -250;
     s.Input.SigyC = -250;
@@ -180,7 +180,7 @@ TEST(EffectiveWidth, BothFieldsFailEq716) {
 // D = (10/200)^2 - 0.75*200*10/(1*355*200) = 0.0025 - 0.021127 = -0.018627;
 // Cy1 = sqrt(1.018627) = 1.00927 (field 1 keeps it), Cy2 is cut to 1.0;
 // se = (600*1.00927 + 600*1.0)/2 = 602.78.
-TEST(EffectiveWidth, NegativeDLiftsOnlyFieldOneAboveOne) {
+TEST(EffectiveWidthTest, NegativeDLiftsOnlyFieldOneAboveOne) {
     StiffenerState s = StartedState();
     s.Input.s1 = 600; s.Input.s2 = 600; s.Input.l = 2864.1;
     s.Input.psd = 0.0;
@@ -208,7 +208,7 @@ TEST(EffectiveWidth, NegativeDLiftsOnlyFieldOneAboveOne) {
 //   under the trapezoid (Sx, Sy of field 1): lambda_c = 0.4297, kappa = 0.94481,
 //   SigyR3 = 339.537, D = -0.015112, Cy = 1.00753 cut to 1, se3 = 190.
 //   se = 190 + (412.774 + 510)/2 = 651.387.
-TEST(EffectiveWidth, PlatingUnderClosedProfilesAndTheI) {
+TEST(EffectiveWidthTest, PlatingUnderClosedProfilesAndTheI) {
     struct Case {
         int kind;
         double w1, w2, sigyR1, cy1, se;
@@ -238,7 +238,7 @@ TEST(EffectiveWidth, PlatingUnderClosedProfilesAndTheI) {
 
 // RHS 200x90x9 on s1 = 80: field 1 is raised to 1 mm and the plating under
 // the section counts fully, so se is at least B.
-TEST(EffectiveWidth, ClosedProfileWiderThanItsField) {
+TEST(EffectiveWidthTest, ClosedProfileWiderThanItsField) {
     StiffenerState s = StartedState();
     s.Input.ProfileType = kRHS;
     s.Input.s1 = 80;

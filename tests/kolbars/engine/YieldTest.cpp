@@ -15,7 +15,7 @@ using fixture::StartedState;
 // governs the tie. Full-flange section (b = 650): zf = 2772*142.961/15772 = 25.126,
 // Iyeff = 58.7186e6, Wp = Iyeff/zf = 2.33696e6, Ws = Iyeff/(210 - 25.126) = 317614:
 // UFzp = 15000/2.33696e6 = 0.0064186, UFzs = 15000/317614 = 0.047227.
-TEST(StiffenerYield, NoPressureGivesTheFloorModulus) {
+TEST(YieldTest, NoPressureGivesTheFloorModulus) {
     StiffenerState s = StartedState();
     s.Input.psd = 0.0;
     s = Recalculated(s);
@@ -30,7 +30,7 @@ TEST(StiffenerYield, NoPressureGivesTheFloorModulus) {
 }
 
 // SigyA = SigyC: points 1 and 3 tie, no row names point 3; sniped: point 2 only.
-TEST(StiffenerYield, GoverningPoints) {
+TEST(YieldTest, GoverningPoints) {
     StiffenerState s = Recalculated(StartedState());
     for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP, &s.Results.SectionModulusRowP,
                                &s.Results.SectionModulusRowS})
@@ -42,7 +42,7 @@ TEST(StiffenerYield, GoverningPoints) {
         EXPECT_EQ(r->Label.substr(0, 7), "Point 2") << r->Label;
 }
 
-TEST(StiffenerYield, WsdLimits) {
+TEST(YieldTest, WsdLimits) {
     StiffenerState s = StartedState();
     s.Input.SafetyFormat = 1;
     s.Input.gm = 1.0f;
@@ -58,7 +58,7 @@ TEST(StiffenerYield, WsdLimits) {
 // SigxA = SigxB = -320 is above fys/gm = 308.7: with a lateral pressure no
 // section modulus suffices. The Zs/Ws row must not show the 15000 mm3 floor as
 // a low, green usage factor: it is red, "n/a", and the value is not computed.
-TEST(StiffenerYield, StressAboveDesignYieldIsNotGreen) {
+TEST(YieldTest, StressAboveDesignYieldIsNotGreen) {
     StiffenerState s = StartedState();
     s.Input.SigxA = -320;
     s.Input.SigxB = -320;

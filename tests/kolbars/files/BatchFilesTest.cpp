@@ -13,7 +13,7 @@
 namespace kolbars::test {
 namespace {
 
-using Batch = FilesTest;
+using BatchFiles = FilesTest;
 
 std::string File(const std::vector<std::string>& lines) { return common::JoinLines(lines); }
 
@@ -38,7 +38,7 @@ std::string CellOf(const std::string& line, int number) {
     return cells.at(static_cast<std::size_t>(number - 1));
 }
 
-TEST_F(Batch, CommentsAndDataRowsInFileOrder) {
+TEST_F(BatchFiles, CommentsAndDataRowsInFileOrder) {
     common::RecordingNotifier notes;
     BatchTable table;
     const auto out = ParseBatchInput(
@@ -67,7 +67,7 @@ TEST_F(Batch, CommentsAndDataRowsInFileOrder) {
     EXPECT_EQ(BatchResultBytes(state, table), BatchResultHeader() + "\r\n");
 }
 
-TEST_F(Batch, ProfileCodesAndTheirDimensions) {
+TEST_F(BatchFiles, ProfileCodesAndTheirDimensions) {
     struct Case {
         const char* code;
         const char* dims;
@@ -102,7 +102,7 @@ TEST_F(Batch, ProfileCodesAndTheirDimensions) {
     EXPECT_EQ(table.Rows[1].aa, 5.0f);
 }
 
-TEST_F(Batch, TableRowsOfRolledLAndBulbFlat) {
+TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
     common::RecordingNotifier notes;
     BatchTable table;
     // Shipped L table: 200x100x10x10 is row 7; 210x95x9 is no row -> row 0
@@ -122,7 +122,7 @@ TEST_F(Batch, TableRowsOfRolledLAndBulbFlat) {
     EXPECT_EQ(notes.texts, std::vector<std::string>{" Profile not found, program chooses default "});
 }
 
-TEST_F(Batch, OwnValuesAreReadOnlyWhenAskedFor) {
+TEST_F(BatchFiles, OwnValuesAreReadOnlyWhenAskedFor) {
     common::RecordingNotifier notes;
     BatchTable table;
     ASSERT_TRUE(ParseBatchInput(
@@ -151,7 +151,7 @@ TEST_F(Batch, OwnValuesAreReadOnlyWhenAskedFor) {
     EXPECT_EQ(state.Input.Km1Continuous.Value(), 10);
 }
 
-TEST_F(Batch, EachRowKeepsItsOwnDesignFormat) {
+TEST_F(BatchFiles, EachRowKeepsItsOwnDesignFormat) {
     common::RecordingNotifier notes;
     BatchTable table;
     ASSERT_TRUE(ParseBatchInput(File({DataLine({{2, "1"}, {1, "W"}}), DataLine({{2, "0"}, {1, "L"}}), "End"}), state,
@@ -163,7 +163,7 @@ TEST_F(Batch, EachRowKeepsItsOwnDesignFormat) {
     EXPECT_EQ(state.Input.SafetyFormat, 0);
 }
 
-TEST_F(Batch, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
+TEST_F(BatchFiles, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
     common::RecordingNotifier notes;
     BatchTable table;
     ASSERT_TRUE(ParseBatchInput(File({DataLine({{8, "0.5"}, {9, "1.49"}, {3, "0,9"}, {29, "-0.03"}}), "End"}), state,
@@ -183,7 +183,7 @@ TEST_F(Batch, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
     }
 }
 
-TEST_F(Batch, LoadedRowForcesWhatTheFileDoesNotCarry) {
+TEST_F(BatchFiles, LoadedRowForcesWhatTheFileDoesNotCarry) {
     common::RecordingNotifier notes;
     BatchTable table;
     ASSERT_TRUE(ParseBatchInput(File({"% comment", DataLine({{4, "315"}, {5, "300"}, {14, "1"}, {15, "1"}}), "End"}),
@@ -214,7 +214,7 @@ TEST_F(Batch, LoadedRowForcesWhatTheFileDoesNotCarry) {
 }
 
 // Every bad file is refused whole: the table keeps what it held.
-TEST_F(Batch, BadFileIsRefusedAndChangesNothing) {
+TEST_F(BatchFiles, BadFileIsRefusedAndChangesNothing) {
     std::vector<std::string> tooMany(kMaxBatchRows + 1, "% row");
     tooMany.push_back("End");
     std::vector<std::string> justEnough(kMaxBatchRows, "% row");
@@ -264,7 +264,7 @@ TEST_F(Batch, BadFileIsRefusedAndChangesNothing) {
 // refuses only its own row, with the line and the reason; the other rows
 // are checked and written as ever, and a refused row writes nothing of
 // another case.
-TEST_F(Batch, RowRefusedWithItsReasonTheOthersRun) {
+TEST_F(BatchFiles, RowRefusedWithItsReasonTheOthersRun) {
     const std::string bytes = File({DataLine({{1, "good"}}), "% a comment", DataLine({{1, "flag"}, {9, "2"}}),
                                     DataLine({{1, "huge flag"}, {8, "70000"}}), DataLine({{1, "code"}, {16, "lr"}}),
                                     DataLine({{1, "dims"}, {16, "LW"}, {17, "200x90x9x12"}}), "End"});
@@ -297,7 +297,7 @@ TEST_F(Batch, RowRefusedWithItsReasonTheOthersRun) {
     EXPECT_EQ(CellOf(lines[5], 68).rfind("Refused, line 5: the profile code", 0), 0u);
 }
 
-TEST_F(Batch, ResultPathBesideTheBatchFile) {
+TEST_F(BatchFiles, ResultPathBesideTheBatchFile) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/d/deck.tolmi", "/d/deck.tolmo"},
         {"/d/deck.TOLMI", "/d/deck.tolmo"},
@@ -308,7 +308,7 @@ TEST_F(Batch, ResultPathBesideTheBatchFile) {
     for (const auto& [from, to] : cases) EXPECT_EQ(BatchResultPath(from).string(), to) << from;
 }
 
-TEST_F(Batch, BatchFileNamedLikeItsResultIsNotOverwritten) {
+TEST_F(BatchFiles, BatchFileNamedLikeItsResultIsNotOverwritten) {
     const std::string bytes = File({DataLine(), "End"});
     for (const char* name : {"deck.tolmo", "deck.TOLMO"}) {
         SCOPED_TRACE(name);
@@ -324,7 +324,7 @@ TEST_F(Batch, BatchFileNamedLikeItsResultIsNotOverwritten) {
     }
 }
 
-TEST_F(Batch, ResultFileWrittenAndItsFailure) {
+TEST_F(BatchFiles, ResultFileWrittenAndItsFailure) {
     const auto path = dir / "deck.tolmi";
     WriteBytes(path, File({"% one", DataLine(), "End"}));
     common::RecordingNotifier notes;
@@ -347,7 +347,7 @@ TEST_F(Batch, ResultFileWrittenAndItsFailure) {
     EXPECT_EQ(missing.message, "can't save file - " + (dir / "gone" / "deck.tolmo").string());
 }
 
-TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
+TEST_F(BatchFiles, RowThatCannotBeEvaluatedIsNeverCalcOk) {
     common::RecordingNotifier notes;
     BatchTable table;
     // A zero span and a zero plate thickness: the chain meets a division by
@@ -376,7 +376,7 @@ TEST_F(Batch, RowThatCannotBeEvaluatedIsNeverCalcOk) {
 // golden batch test): UF 1 -> "1,", fyp 355 -> "355,", fys "355,00",
 // E -> "2,10E+5", gm "1,15", the built-up L "LW200x90x9,0x12,0x0,0",
 // psd "0,03", se 629.72 -> "629,7", Nsd 1577.2 -> "1577,2".
-TEST_F(Batch, ResultNumbersTakeTheLocaleDecimalSeparator) {
+TEST_F(BatchFiles, ResultNumbersTakeTheLocaleDecimalSeparator) {
     common::RecordingNotifier notes;
     BatchTable table;
     ASSERT_TRUE(ParseBatchInput(File({DataLine(), "End"}), state, table, notes).ok);
@@ -393,7 +393,7 @@ TEST_F(Batch, ResultNumbersTakeTheLocaleDecimalSeparator) {
 // factors must not show the own factors (20 and 10) of the row before it:
 // cells 12 to 14 of the failed row are "n/a"; a failed row with own values
 // shows its own (25 and 11, as typed).
-TEST_F(Batch, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
+TEST_F(BatchFiles, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
     const auto lines = ResultLinesOf(
         state, {DataLine({{1, "own"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
                 DataLine({{1, "recommended, t 0"}, {20, "0"}}),
@@ -418,7 +418,7 @@ TEST_F(Batch, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
 //   no root, so the lateral usage factor is not worked out.
 // - Sigx = -330 MPa above fyd = 355 / 1.15 = 308.7 MPa with a pressure: no
 //   section modulus is sufficient on either side.
-TEST_F(Batch, UsageFactorsNotWorkedOutAreNotApplicable) {
+TEST_F(BatchFiles, UsageFactorsNotWorkedOutAreNotApplicable) {
     const auto lines = ResultLinesOf(
         state, {DataLine({{1, "Nsd above Ne"}, {16, "FB"}, {17, "100x10"}, {18, "6000"}, {19, "6000"}, {20, "12"},
                           {21, "600"}, {22, "600"}, {23, "6000"}, {24, "-200"}, {25, "-200"}, {26, "0"}, {27, "0"},

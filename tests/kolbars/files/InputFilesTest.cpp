@@ -12,7 +12,7 @@
 namespace kolbars::test {
 namespace {
 
-using Files = FilesTest;
+using InputFiles = FilesTest;
 
 std::vector<std::string> Lines(const std::string& bytes) { return common::SplitLines(bytes); }
 
@@ -20,7 +20,7 @@ std::vector<std::string> Lines(const std::string& bytes) { return common::SplitL
 // same 49 lines are the same case as far as the file is concerned.
 std::string CaseBytes(const StiffenerState& s) { return InputFileBytes(s.Input, s.CurrentStiffener); }
 
-TEST_F(Files, NewCaseWritesFortyNineLinesOfVersion220) {
+TEST_F(InputFiles, NewCaseWritesFortyNineLinesOfVersion220) {
     const auto lines = Lines(CaseBytes(state));
     ASSERT_EQ(lines.size(), 49u);
     // Line: expected text, from the new-project values of the record.
@@ -44,7 +44,7 @@ TEST_F(Files, NewCaseWritesFortyNineLinesOfVersion220) {
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "0\r\n");
 }
 
-TEST_F(Files, WrittenCaseReadsBackTheSame) {
+TEST_F(InputFiles, WrittenCaseReadsBackTheSame) {
     // A case away from the defaults in every stored field, with values typed
     // as singles (0.1 must come back as 0.1, not with the digits of a double).
     StiffenerInput& in = state.Input;
@@ -121,7 +121,7 @@ std::string FileOfVersion(int version) {
     return common::JoinLines(lines);
 }
 
-TEST_F(Files, VersionDecidesWhichLinesExist) {
+TEST_F(InputFiles, VersionDecidesWhichLinesExist) {
     struct Case {
         int version;
         std::size_t lines;
@@ -171,7 +171,7 @@ TEST_F(Files, VersionDecidesWhichLinesExist) {
     }
 }
 
-TEST_F(Files, TrailingLinesAfterTheLastFieldAreIgnored) {
+TEST_F(InputFiles, TrailingLinesAfterTheLastFieldAreIgnored) {
     const auto path = dir / "longer.kbrs";
     WriteBytes(path, FileOfVersion(190) + "anything\r\nmore\r\n");
     const auto out = OpenInputFile(path, FileFormat::Current, state);
@@ -186,7 +186,7 @@ void UseSmallLTable(StiffenerState& s) {
     s.Profiles.l = l;
 }
 
-TEST_F(Files, TableRowIsFoundAgainByTheStoredDimensions) {
+TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
     UseSmallLTable(state);
     struct Case {
         const char* H;
@@ -217,7 +217,7 @@ TEST_F(Files, TableRowIsFoundAgainByTheStoredDimensions) {
     }
 }
 
-TEST_F(Files, OtherTableKindsAndBuiltUpKindsAfterARead) {
+TEST_F(InputFiles, OtherTableKindsAndBuiltUpKindsAfterARead) {
     // Bulb flat 120 x 7 and flat bar are searched by H and tw, the T by all four.
     const auto& bulb = state.Profiles.bulb;
     int bulbRow = -1;
@@ -262,7 +262,7 @@ void MakeCaseInForce(StiffenerState& s) {
     s.CurrentStiffener.a = StoredNumber(40);
 }
 
-TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
+TEST_F(InputFiles, OlderFormatReadsItsFieldsIntoANewCase) {
     MakeCaseInForce(state);
     const auto path = Fixture("case.ops");
     const auto out = OpenInputFile(path, FileFormat::Old, state);
@@ -320,7 +320,7 @@ TEST_F(Files, OlderFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.BuiltUpL.a, 0.0f);
 }
 
-TEST_F(Files, OldestFormatReadsItsFieldsIntoANewCase) {
+TEST_F(InputFiles, OldestFormatReadsItsFieldsIntoANewCase) {
     MakeCaseInForce(state);
     const auto path = Fixture("case.qns");
     const auto out = OpenInputFile(path, FileFormat::Oldest, state);
@@ -375,7 +375,7 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
 
 // Each bad file: the message names the file, and the case in force is
 // exactly as it was; a good file opened right after reads normally.
-TEST_F(Files, BadFileChangesNothing) {
+TEST_F(InputFiles, BadFileChangesNothing) {
     const std::string good = ReadBytes(Fixture("full220.kbrs"));
     auto withLine = [&](int line, const std::string& text) {
         auto lines = common::SplitLines(good);
@@ -446,7 +446,7 @@ TEST_F(Files, BadFileChangesNothing) {
     EXPECT_EQ(state.Input.Project, "Deck 7");
 }
 
-TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
+TEST_F(InputFiles, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
     // A built-up L whose dimensions were all typed as 0: the file is the
     // user's case and opens; the stored dimensions stay for the next save.
     auto lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
@@ -466,7 +466,7 @@ TEST_F(Files, BuiltUpStiffenerThatCannotBeBuiltIsOpenedAsSaved) {
     EXPECT_TRUE(state.Status.NotEvaluated());
 }
 
-TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
+TEST_F(InputFiles, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
     // A built-up L of 50 mm plates with no web is refused by the check, which
     // leaves the rolled L checked before it in force; the file keeps
     // the typed 50/90/50/50 (H, B, tw, tf on lines 37 to 40) and opens
@@ -487,7 +487,7 @@ TEST_F(Files, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
     EXPECT_EQ(state.Input.BuiltUpL.tw.Value(), 50);
 }
 
-TEST_F(Files, NumbersReadInEveryWrittenForm) {
+TEST_F(InputFiles, NumbersReadInEveryWrittenForm) {
     // Leading zero or not, exponent forms, blanks around the field, a
     // trailing comma: all read as the same value.
     const std::vector<std::pair<std::string, double>> cases = {
@@ -504,7 +504,7 @@ TEST_F(Files, NumbersReadInEveryWrittenForm) {
     }
 }
 
-TEST_F(Files, SaveTargetChangesOnlyAnOlderExtension) {
+TEST_F(InputFiles, SaveTargetChangesOnlyAnOlderExtension) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/d/case.ops", "/d/case.kbrs"},
         {"/d/case.qns", "/d/case.kbrs"},
@@ -518,7 +518,7 @@ TEST_F(Files, SaveTargetChangesOnlyAnOlderExtension) {
     for (const auto& [from, to] : cases) EXPECT_EQ(SaveTarget(from).string(), to) << from;
 }
 
-TEST_F(Files, SavingAnOlderFileWritesBesideIt) {
+TEST_F(InputFiles, SavingAnOlderFileWritesBesideIt) {
     const auto ops = dir / "case.ops";
     WriteBytes(ops, ReadBytes(Fixture("case.ops")));
     ASSERT_TRUE(OpenInputFile(ops, FileFormat::Old, state).ok);
@@ -532,7 +532,7 @@ TEST_F(Files, SavingAnOlderFileWritesBesideIt) {
     EXPECT_EQ(Lines(ReadBytes(dir / "case.kbrs")).size(), 49u);
 }
 
-TEST_F(Files, FailedSaveKeepsTheOldFileAndTheCase) {
+TEST_F(InputFiles, FailedSaveKeepsTheOldFileAndTheCase) {
     EXPECT_TRUE(SaveNeedsName(state.Input));  // "New File"
     const auto out = WriteInputFile(dir / "no such folder" / "case.kbrs", state);
     EXPECT_FALSE(out.ok);
@@ -555,7 +555,7 @@ TEST_F(Files, FailedSaveKeepsTheOldFileAndTheCase) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
-TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
+TEST_F(InputFiles, ProjectTextWithALineBreakKeepsTheLayout) {
     state.Input.Project = "two\nlines";
     const auto path = dir / "p.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
@@ -569,7 +569,7 @@ TEST_F(Files, ProjectTextWithALineBreakKeepsTheLayout) {
 // L; with grade 3 (NV-36, 355 MPa up to 50 mm) for plate and stiffener its
 // hand calculation gives pf = 12*317258*355/(1.15*3000^2*650) = 0.20089
 // and the recommended lk = 3000*(1 - 0.5*0.03/0.20089) = 2776.0.
-TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
+TEST_F(InputFiles, SavedCaseHoldsTheRecommendedValuesInForce) {
     state.Input.PlateGrade = state.Input.StiffenerGrade = 3;
     state.Input.ProfileType = kBuiltUpL;
     state.Input.BuiltUpL = {StoredNumber(200), StoredNumber(90), StoredNumber(9), StoredNumber(12), 0.0f};
@@ -591,7 +591,7 @@ TEST_F(Files, SavedCaseHoldsTheRecommendedValuesInForce) {
     EXPECT_NEAR(std::stod(lines[25]), 2776.0, 0.05);    // lkc
 }
 
-TEST_F(Files, FilterEntriesChooseTheReader) {
+TEST_F(InputFiles, FilterEntriesChooseTheReader) {
     EXPECT_EQ(FormatOfFilterEntry(1), FileFormat::Current);
     EXPECT_EQ(FormatOfFilterEntry(2), FileFormat::Old);
     EXPECT_EQ(FormatOfFilterEntry(3), FileFormat::Oldest);

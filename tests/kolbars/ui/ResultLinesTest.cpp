@@ -58,7 +58,7 @@ std::vector<std::string> Texts(const ResultListing& l) {
     return t;
 }
 
-TEST(ResultLines, BucklingViewOfAContinuousStiffener) {
+TEST(ResultLinesTest, BucklingViewOfAContinuousStiffener) {
     StiffenerState st = Filled();
     const ResultListing l = kolbars::BucklingResults(st);
     // Values by hand: se 641.75 -> "641.8" ("#0.0", half away from zero),
@@ -96,7 +96,7 @@ TEST(ResultLines, BucklingViewOfAContinuousStiffener) {
     EXPECT_EQ(kolbars::BucklingResults(st).lines.size(), 10u);
 }
 
-TEST(ResultLines, SnipedStiffenerWithStiffnessControl) {
+TEST(ResultLinesTest, SnipedStiffenerWithStiffnessControl) {
     StiffenerState st = Filled();
     st.Input.SnipedStiffener = 1;
     st.Input.StiffnessControl = 1;
@@ -118,7 +118,7 @@ TEST(ResultLines, SnipedStiffenerWithStiffnessControl) {
     for (const auto& text : Texts(kolbars::BucklingResults(st))) EXPECT_EQ(text.find("STIFFNESS"), std::string::npos);
 }
 
-TEST(ResultLines, YieldViewWithAndWithoutPressure) {
+TEST(ResultLinesTest, YieldViewWithAndWithoutPressure) {
     StiffenerState st = Filled();
     const std::vector<std::string> expected = {
         "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:",
@@ -151,7 +151,7 @@ TEST(ResultLines, YieldViewWithAndWithoutPressure) {
 }
 
 // The combined view lists the governing line of each group.
-TEST(ResultLines, CombinedViewPicksTheGoverningLines) {
+TEST(ResultLinesTest, CombinedViewPicksTheGoverningLines) {
     StiffenerState st = Filled();
     const std::vector<std::string> expected = {
         "PLATE BUCKLING CHECK (DNV-RP-C201): ",
@@ -197,7 +197,7 @@ TEST(ResultLines, CombinedViewPicksTheGoverningLines) {
 // governs its group: the group's verdict is unknown, so no evaluated line of
 // the same group may stand in for it, and an unwritten row tied with it at
 // the marker may not hide it.
-TEST(ResultLines, CombinedViewListsChecksThatCouldNotBeEvaluated) {
+TEST(ResultLinesTest, CombinedViewListsChecksThatCouldNotBeEvaluated) {
     const auto failed = [](const char* label) {
         return common::ResultRow{label, "not evaluated = ", "n/a", " < 1.00", common::kColourRed};
     };
