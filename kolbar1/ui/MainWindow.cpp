@@ -44,7 +44,11 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace kolbar1 {
 
@@ -53,6 +57,11 @@ namespace {
 constexpr const char* kProgramTitle = "Kolbar1";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 constexpr unsigned kCorrectedColour = 0x00FF00;  // the breadth box after " l >= s ": green
+
+// The object names of the input boxes, in the order of Box.
+constexpr const char* kBoxNames[] = {"iproj", "iident", "igm",    "iuf",    "ifyk",   "ie",   "ia", "ib",
+                                     "it",    "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"};
+static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::p) + 1);
 
 // Design positions in twips, relative to the container.
 void SetTwips(QWidget* w, int left, int top, int width, int height) {
@@ -64,7 +73,8 @@ void SetTwips(QWidget* w, int left, int top, int width, int height) {
 // One numeric input box: the field it stores, the pattern it shows on
 // leaving, its rule and warning, and where Enter goes.
 struct MainWindow::NumberBox {
-    const char* name;
+    using Next = common::EnterTarget<Box>;
+    Box box;
     const char* field;  // the quantity, as the refusal names it
     // Stores the parsed value; false when the value cannot be held by the
     // field at all (a whole-number field out of its range).
@@ -74,7 +84,7 @@ struct MainWindow::NumberBox {
     double min = -kNoBound;
     double max = kNoBound;
     const char* warning = nullptr;  // nullptr: no rule
-    const char* enter = nullptr;
+    Next enter;                     // where Enter goes
     bool readBack = false;  // the rule tests the shown text read back
 };
 
@@ -109,22 +119,22 @@ MainWindow::MainWindow(MainWindowOptions options)
         return true;
     };
     numberBoxes_ = {
-        {"igm", "gm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", "iuf"},
-        {"iuf", "UF", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", "cbofyk"},
-        {"ifyk", "fyk", int16Field, [](const Plate1Input& in) { return double(in.fyk); }, "#00", 50, 2000,
-         " 50 <= fyk <= 2000 ", "ie"},
-        {"ie", "E", int32Field, [](const Plate1Input& in) { return double(in.E); }, "0.00E+0", 1000, kNoBound,
-         " 1000 <= E-modulus ", "ia", true},
-        {"ia", "L", FIELD(L), "#00", 50, kNoBound, " 50 <= L ", "ib"},
-        {"ib", "s", FIELD(s), "#00", 50, kNoBound, " 50 <= s ", "it"},
-        {"it", "t", FIELD(t), "#0.0", 0.1f, kNoBound, " 0.1 <= t ", "isigx1"},
-        {"isigx1", "SigxA", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, "isigx2"},
-        {"isigx2", "SigxB", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, "isigy1"},
-        {"isigy1", "SigyA", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, "isigy3"},
-        {"isigy3", "SigyC", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, "itau"},
-        {"itau", "Tau", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, "ip"},
+        {Box::gm, "gm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
+        {Box::UF, "UF", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", NumberBox::Next::kPlateGrade},
+        {Box::fyk, "fyk", int16Field, [](const Plate1Input& in) { return double(in.fyk); }, "#00", 50, 2000,
+         " 50 <= fyk <= 2000 ", Box::E},
+        {Box::E, "E", int32Field, [](const Plate1Input& in) { return double(in.E); }, "0.00E+0", 1000, kNoBound,
+         " 1000 <= E-modulus ", Box::L, true},
+        {Box::L, "L", FIELD(L), "#00", 50, kNoBound, " 50 <= L ", Box::s},
+        {Box::s, "s", FIELD(s), "#00", 50, kNoBound, " 50 <= s ", Box::t},
+        {Box::t, "t", FIELD(t), "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA},
+        {Box::SigxA, "SigxA", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB},
+        {Box::SigxB, "SigxB", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA},
+        {Box::SigyA, "SigyA", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC},
+        {Box::SigyC, "SigyC", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
+        {Box::Tau, "Tau", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, Box::p},
         // The plate takes a lateral pressure from either face: any p.
-        {"ip", "p", FIELD(p), "##0.000", -kNoBound, kNoBound, nullptr, "iproj"},
+        {Box::p, "p", FIELD(p), "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
     };
 
     setObjectName("kolbar1");
@@ -169,11 +179,6 @@ QString MainWindow::Format(float value, const char* pattern) const {
 }
 
 void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
-
-QLineEdit* MainWindow::Box(const std::string& name) const {
-    auto it = boxes_.find(name);
-    return it == boxes_.end() ? nullptr : it->second;
-}
 
 // ---------------------------------------------------------------- menus
 
@@ -237,9 +242,11 @@ void MainWindow::BuildControls() {
         SetTwips(lab, l, t, w, h);
         return lab;
     };
-    auto lineEdit = [this](const char* name, QWidget* parent, int l, int t, int w, int h) {
+    auto lineEdit = [this](Box name, QWidget* parent, int l, int t, int w, int h) {
+        const char* objectName = kBoxNames[static_cast<std::size_t>(name)];
+        if (boxes_.count(name)) throw std::logic_error(std::string("input box ") + objectName + " made twice");
         auto* box = new QLineEdit(parent);
-        box->setObjectName(name);
+        box->setObjectName(objectName);
         SetTwips(box, l, t, w, h);
         boxes_[name] = box;
         return box;
@@ -250,16 +257,16 @@ void MainWindow::BuildControls() {
     common::UseWindowLook(pic1_, this);
     SetTwips(pic1_, 135, 270, 5535, 5055);
     label("Project name:", pic1_, 0, 0, 2055, 255);
-    iproj_ = lineEdit("iproj", pic1_, 0, 225, 5445, 285);
+    iproj_ = lineEdit(Box::Project, pic1_, 0, 225, 5445, 285);
     label("Identification:", pic1_, 0, 540, 1695, 255);
-    iident_ = lineEdit("iident", pic1_, 0, 765, 5460, 285);
+    iident_ = lineEdit(Box::Identification, pic1_, 0, 765, 5460, 285);
 
     auto* frame1 = group("Safety format", "Frame1", pic1_);
     SetTwips(frame1, 0, 1170, 5460, 1005);
     label("Material Factor gm =", frame1, 90, 270, 1845, 255);
-    lineEdit("igm", frame1, 2250, 225, 600, 285);
+    lineEdit(Box::gm, frame1, 2250, 225, 600, 285);
     label("Allowable Usage Factor UF =", frame1, 90, 630, 2220, 255);
-    lineEdit("iuf", frame1, 2250, 585, 600, 285);
+    lineEdit(Box::UF, frame1, 2250, 585, 600, 285);
     label("LRFD: gm = 1.15  UF = 1.0", frame1, 2940, 240, 2400, 210)
         ->setToolTip("Load and Resistance Factor Design");
     auto* wsd = label("WSD:  gm = 1.0  UF according  to WSD standard", frame1, 2955, 525, 2430, 435);
@@ -271,34 +278,35 @@ void MainWindow::BuildControls() {
     cbofyk_ = common::Named(new QComboBox(fr11), "cbofyk");
     SetTwips(cbofyk_, 90, 270, 1815, 345);
     label("fy =", fr11, 2070, 315, 330, 255);
-    lineEdit("ifyk", fr11, 2520, 270, 735, 285);
+    lineEdit(Box::fyk, fr11, 2520, 270, 735, 285);
     label("Young's modulus:", fr11, 135, 675, 1245, 210);
     label("E =", fr11, 2070, 675, 300, 255);
-    lineEdit("ie", fr11, 2520, 630, 1050, 285);
+    lineEdit(Box::E, fr11, 2520, 630, 1050, 285);
 
     auto* fr12 = group("Geometry (mm)", "fr12", pic1_);
     SetTwips(fr12, 0, 3240, 1590, 1725);
-    const char* geometry[][2] = {{"L =", "ia"}, {"s =", "ib"}, {"t =", "it"}};
+    const std::pair<const char*, Box> geometry[] = {{"L =", Box::L}, {"s =", Box::s}, {"t =", Box::t}};
     const int geometryTop[] = {315, 630, 990};
     for (int i = 0; i < 3; ++i) {
-        label(geometry[i][0], fr12, 120, geometryTop[i], 375, 255);
-        lineEdit(geometry[i][1], fr12, 585, geometryTop[i], 735, 285);
+        label(geometry[i].first, fr12, 120, geometryTop[i], 375, 255);
+        lineEdit(geometry[i].second, fr12, 585, geometryTop[i], 735, 285);
     }
 
     auto* fr13 = group("Stresses (MPa)", "fr13", pic1_);
     SetTwips(fr13, 1665, 3240, 3810, 1725);
-    const char* stresses[][2] = {{"SigxA =", "isigx1"}, {"SigxB =", "isigx2"}, {"SigyA =", "isigy1"},
-                                 {"SigyC =", "isigy3"}};
+    const std::pair<const char*, Box> stresses[] = {
+        {"SigxA =", Box::SigxA}, {"SigxB =", Box::SigxB}, {"SigyA =", Box::SigyA}, {"SigyC =", Box::SigyC}};
     const int stressTop[] = {270, 630, 960, 1320};
     for (int i = 0; i < 4; ++i) {
-        label(stresses[i][0], fr13, 135, stressTop[i] == 630 ? 645 : stressTop[i], 735, 255);
-        lineEdit(stresses[i][1], fr13, 855, stressTop[i], 855, 285);
+        label(stresses[i].first, fr13, 135, stressTop[i] == 630 ? 645 : stressTop[i], 735, 255);
+        lineEdit(stresses[i].second, fr13, 855, stressTop[i], 855, 285);
     }
     label("Tau =", fr13, 1950, 285, 615, 255);
-    lineEdit("itau", fr13, 2520, 285, 855, 285);
+    lineEdit(Box::Tau, fr13, 2520, 285, 855, 285);
     label("p =", fr13, 1995, 645, 390, 255);
-    lineEdit("ip", fr13, 2520, 645, 855, 285);
+    lineEdit(Box::p, fr13, 2520, 645, 855, 285);
     label("Note: p=0.10 MPa is about 10m water pressure", fr13, 1800, 990, 1950, 660)->setWordWrap(true);
+    common::RequireEveryBox(boxes_, kBoxNames);
 
     fr2_ = common::MakePlateFrame("Geometry && Stresses", "fr2", central);
     SetTwips(fr2_, 6390, 405, 5175, 3975);
@@ -316,7 +324,7 @@ void MainWindow::BuildControls() {
 
     // Input-box behaviour: the two text boxes store their text on leaving
     // and on Enter; the number boxes parse, show, test and recheck.
-    auto textBox = [this](QLineEdit* box, std::string Plate1Input::*field, const char* next) {
+    auto textBox = [this](QLineEdit* box, std::string Plate1Input::*field, Box next) {
         common::InputBoxes::Options options;
         options.accept = [this, box, field] {
             state_.Input.*field = box->text().toStdString();
@@ -330,36 +338,36 @@ void MainWindow::BuildControls() {
         options.selectNothingOnFocus = true;
         inputBoxes_->Add(box, std::move(options));
     };
-    textBox(iproj_, &Plate1Input::Project, "iident");
-    textBox(iident_, &Plate1Input::Identification, "igm");
+    textBox(iproj_, &Plate1Input::Project, Box::Identification);
+    textBox(iident_, &Plate1Input::Identification, Box::gm);
     // Installed before the box behaviour's, so this window sees the breadth
     // box's events after it.
-    boxes_["ib"]->installEventFilter(this);
+    boxes_[Box::s]->installEventFilter(this);
     for (const NumberBox& numberBox : numberBoxes_) {
         common::InputBoxes::Options options;
         options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
-        const std::string next = numberBox.enter;
+        const NumberBox::Next next = numberBox.enter;
         options.enterTarget = [this, next]() -> QWidget* {
-            if (next == "cbofyk") return cbofyk_;
-            if (next == "iproj") return iproj_;
-            return boxes_[next];
+            if (next.kind == NumberBox::Next::kPlateGrade) return cbofyk_;
+            return boxes_[next.box];
         };
-        inputBoxes_->Add(boxes_[numberBox.name], std::move(options));
+        inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
     }
     std::vector<QLineEdit*> ring;
-    for (const char* name : {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"})
+    for (Box name : {Box::L, Box::s, Box::t, Box::SigxA, Box::SigxB, Box::SigyA, Box::SigyC, Box::Tau, Box::p})
         ring.push_back(boxes_[name]);
     inputBoxes_->SetArrowRing(ring);
-    boxes_["ie"]->installEventFilter(this);  // Down leads into the ring at ia
+    boxes_[Box::E]->installEventFilter(this);  // Down leads into the ring at ia
     cbofyk_->installEventFilter(this);       // Enter moves to ie
 
     // The Tab order of the input controls.
     std::vector<QWidget*> tab = {iproj_, iident_, cbofyk_};
-    for (const char* name : {"ie", "ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip", "ifyk"})
+    for (Box name :
+         {Box::E, Box::L, Box::s, Box::t, Box::SigxA, Box::SigxB, Box::SigyA, Box::SigyC, Box::Tau, Box::p, Box::fyk})
         tab.push_back(boxes_[name]);
     tab.push_back(buckling_chbox_);
-    tab.push_back(boxes_["iuf"]);
-    tab.push_back(boxes_["igm"]);
+    tab.push_back(boxes_[Box::UF]);
+    tab.push_back(boxes_[Box::gm]);
     for (std::size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
 
     connect(cbofyk_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { ChooseMaterial(k); }); });
@@ -375,16 +383,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The breadth box set to the length keeps its green, also when it gets
     // the focus back from the warning box (the box behaviour, watching
     // first, has just made it light yellow).
-    if (event->type() == QEvent::FocusIn && watched == boxes_["ib"] && breadthCorrected_)
-        common::SetBoxColour(boxes_["ib"], kCorrectedColour);
+    if (event->type() == QEvent::FocusIn && watched == boxes_[Box::s] && breadthCorrected_)
+        common::SetBoxColour(boxes_[Box::s], kCorrectedColour);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == cbofyk_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            boxes_["ie"]->setFocus(Qt::OtherFocusReason);
+            boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        if (watched == boxes_["ie"] && key->key() == Qt::Key_Down) {
-            boxes_["ia"]->setFocus(Qt::OtherFocusReason);
+        if (watched == boxes_[Box::E] && key->key() == Qt::Key_Down) {
+            boxes_[Box::L]->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }
@@ -500,7 +508,7 @@ void MainWindow::RecheckCase() {
     }
     kolbar1::Recalculate(state_, *notifier_);
     if (state_.BreadthCorrected) {
-        QLineEdit* ib = boxes_["ib"];
+        QLineEdit* ib = boxes_[Box::s];
         breadthCorrected_ = true;
         ib->setText(Format(state_.Input.s, "#00"));
         ib->setFocus(Qt::OtherFocusReason);
@@ -534,13 +542,13 @@ void MainWindow::DrawPanelAndSketch() {
 // ---------------------------------------------------------------- boxes
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.name];
+    QLineEdit* box = boxes_[numberBox.box];
     std::string text = box->text().toStdString();
     // A refused value: the box's message, the focus back, and no result on
     // show until the box holds a value the case can be checked with.
     auto refuse = [&](const std::string& message, const std::string& why) {
         Warn(message);
-        refused_[numberBox.name] = why;
+        refused_[numberBox.box] = why;
         box->setFocus(Qt::OtherFocusReason);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();
@@ -581,11 +589,11 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             return;
         }
     }
-    refused_.erase(numberBox.name);
-    if (box == boxes_["ib"]) breadthCorrected_ = false;  // left: the correction was seen
-    if (std::string(numberBox.name) == "it") {
+    refused_.erase(numberBox.box);
+    if (numberBox.box == Box::s) breadthCorrected_ = false;  // left: the correction was seen
+    if (numberBox.box == Box::t) {
         PlateYield(state_, state_.Input.MaterialIndex);
-        boxes_["ifyk"]->setText(QString::number(state_.Input.fyk));
+        boxes_[Box::fyk]->setText(QString::number(state_.Input.fyk));
         Recalculate();
         common::SetBoxColour(box, common::kPlainColour);
         return;
@@ -597,7 +605,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
 void MainWindow::ShowRefusal() {
     std::string why;
     for (const NumberBox& numberBox : numberBoxes_) {
-        const auto it = refused_.find(numberBox.name);
+        const auto it = refused_.find(numberBox.box);
         if (it == refused_.end()) continue;
         if (!why.empty()) why += "; ";
         why += std::string(numberBox.field) + " = " + it->second;
@@ -610,14 +618,14 @@ void MainWindow::ChooseMaterial(int index) {
     const int last = state_.Materials.LastGrade();
     if (index < 0 || index > last) return;
     state_.Input.MaterialIndex = static_cast<std::int16_t>(index);
-    QLineEdit* ifyk = boxes_["ifyk"];
+    QLineEdit* ifyk = boxes_[Box::fyk];
     if (index == last) {
         ifyk->setEnabled(true);
     } else {
         PlateYield(state_, index);
         ifyk->setText(QString::number(state_.Input.fyk));
         ifyk->setEnabled(false);
-        refused_.erase("ifyk");
+        refused_.erase(Box::fyk);
         common::SetBoxColour(ifyk, common::kPlainColour);
     }
     Recalculate();
@@ -636,20 +644,20 @@ void MainWindow::InputToForm() {
         for (const auto& grade : state_.Materials.grades) cbofyk_->addItem(QString::fromStdString(grade.name));
         cbofyk_->setCurrentIndex(in.MaterialIndex);
     }
-    boxes_["ifyk"]->setText(Format(static_cast<double>(in.fyk), "#000"));
+    boxes_[Box::fyk]->setText(Format(static_cast<double>(in.fyk), "#000"));
     ChooseMaterial(in.MaterialIndex);
-    boxes_["ie"]->setText(Format(static_cast<double>(in.E), "0.00E+0"));
-    boxes_["igm"]->setText(Format(in.gm, "0.00"));
-    boxes_["iuf"]->setText(Format(in.UF, "0.00"));
-    boxes_["it"]->setText(Format(in.t, "#0.0"));
-    boxes_["ia"]->setText(Format(in.L, "#00"));
-    boxes_["ib"]->setText(Format(in.s, "#00"));
-    boxes_["isigx1"]->setText(Format(in.SigxA, "##0.0"));
-    boxes_["isigx2"]->setText(Format(in.SigxB, "##0.0"));
-    boxes_["isigy1"]->setText(Format(in.SigyA, "##0.0"));
-    boxes_["isigy3"]->setText(Format(in.SigyC, "##0.0"));
-    boxes_["itau"]->setText(Format(in.Tau, "##0.0"));
-    boxes_["ip"]->setText(Format(in.p, "##0.000"));
+    boxes_[Box::E]->setText(Format(static_cast<double>(in.E), "0.00E+0"));
+    boxes_[Box::gm]->setText(Format(in.gm, "0.00"));
+    boxes_[Box::UF]->setText(Format(in.UF, "0.00"));
+    boxes_[Box::t]->setText(Format(in.t, "#0.0"));
+    boxes_[Box::L]->setText(Format(in.L, "#00"));
+    boxes_[Box::s]->setText(Format(in.s, "#00"));
+    boxes_[Box::SigxA]->setText(Format(in.SigxA, "##0.0"));
+    boxes_[Box::SigxB]->setText(Format(in.SigxB, "##0.0"));
+    boxes_[Box::SigyA]->setText(Format(in.SigyA, "##0.0"));
+    boxes_[Box::SigyC]->setText(Format(in.SigyC, "##0.0"));
+    boxes_[Box::Tau]->setText(Format(in.Tau, "##0.0"));
+    boxes_[Box::p]->setText(Format(in.p, "##0.000"));
     buckling_chbox_->setChecked(in.BucklingCheck != 0);
 }
 

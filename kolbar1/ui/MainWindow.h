@@ -39,6 +39,9 @@ namespace kolbar1 {
 
 class BatchWindow;
 
+// The input boxes of the main window, named after the fields they hold.
+enum class Box { Project, Identification, gm, UF, fyk, E, L, s, t, SigxA, SigxB, SigyA, SigyC, Tau, p };
+
 struct MainWindowOptions {
     QString applicationFolder;          // empty: the folder of the executable
     bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
@@ -82,7 +85,7 @@ public:
     // A batch row into the case (from the batch window).
     void LoadBatchRowIntoWindow(int row);
 
-    QLineEdit* Box(const std::string& name) const;
+    QLineEdit* InputBox(kolbar1::Box box) const { return boxes_.at(box); }
     QComboBox* MaterialList() const { return cbofyk_; }
     QCheckBox* BucklingBox() const { return buckling_chbox_; }
     common::RecentFileMenu* RecentMenu() const { return recentMenu_; }
@@ -141,9 +144,9 @@ private:
     QLineEdit *iproj_ = nullptr, *iident_ = nullptr;
     QComboBox* cbofyk_ = nullptr;
     QCheckBox* buckling_chbox_ = nullptr;
-    std::map<std::string, QLineEdit*> boxes_;
+    std::map<kolbar1::Box, QLineEdit*> boxes_;
     std::vector<NumberBox> numberBoxes_;
-    std::map<std::string, std::string> refused_;  // box -> why its value cannot be checked
+    std::map<kolbar1::Box, std::string> refused_;  // box -> why its value cannot be checked
 };
 
 }  // namespace kolbar1

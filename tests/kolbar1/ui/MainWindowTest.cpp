@@ -77,7 +77,7 @@ struct Fixture {
     bool Start() {
         return windowtest::ShowActive(window.get());
     }
-    QLineEdit* Box(const char* name) { return window->Box(name); }
+    QLineEdit* Box(const char* name) { return window->findChild<QLineEdit*>(name); }
     kolbar1::Plate1State& State() { return window->State(); }
     // Focus into the box, type over its text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
@@ -124,6 +124,7 @@ private slots:
     void pressureFromEitherFace();
     void correctedBreadthStaysGreen();
     void boxesLookAsTheyWork();
+    void eachInputBoxIsTheOneBoxOfItsName();
 };
 
 // The default case, NV-32 at t = 10 (fyk 315), gm 1.15, SigxA = SigxB = -30:
@@ -952,6 +953,24 @@ void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
     windowtest::UnsavedWorkChecks<kolbar1::MainWindow, kolbar1::MainWindowOptions>(
         {"kbr1", "igm", "1.33", "iuf", "plate field"})
         .Run();
+}
+
+// The window reaches its boxes by the fields they hold: each is the one
+// input box with its object name, and the window has no other.
+void MainWindowTest::eachInputBoxIsTheOneBoxOfItsName() {
+    using kolbar1::Box;
+    Fixture f;
+    const std::pair<Box, const char*> named[] = {
+        {Box::Project, "iproj"}, {Box::Identification, "iident"}, {Box::gm, "igm"},       {Box::UF, "iuf"},
+        {Box::fyk, "ifyk"},      {Box::E, "ie"},                  {Box::L, "ia"},         {Box::s, "ib"},
+        {Box::t, "it"},          {Box::SigxA, "isigx1"},          {Box::SigxB, "isigx2"}, {Box::SigyA, "isigy1"},
+        {Box::SigyC, "isigy3"},  {Box::Tau, "itau"},              {Box::p, "ip"}};
+    for (auto [box, name] : named) {
+        const QList<QLineEdit*> found = f.window->findChildren<QLineEdit*>(name);
+        QVERIFY2(found.size() == 1, name);
+        QVERIFY2(found.front() == f.window->InputBox(box), name);
+    }
+    QCOMPARE(f.window->findChildren<QLineEdit*>().size(), qsizetype(std::size(named)));
 }
 
 QTEST_MAIN(MainWindowTest)
