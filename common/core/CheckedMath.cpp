@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "Rounding.h"
+
 namespace common {
 
 namespace {
@@ -47,19 +49,15 @@ double Log(double x, const char* what) {
 double Exp(double x, const char* what) { return Finite(std::exp(Finite(x, what)), what); }
 
 std::int16_t ToInt16(double v, const char* what) {
-    Finite(v, what);
-    const double r = std::nearbyint(v);  // the default rounding mode: half to even
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
-        throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
-    return static_cast<std::int16_t>(r);
+    const std::optional<std::int16_t> r = WholeOf<std::int16_t>(Finite(v, what));
+    if (!r) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return *r;
 }
 
 std::int32_t ToInt32(double v, const char* what) {
-    Finite(v, what);
-    const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
-        throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
-    return static_cast<std::int32_t>(r);
+    const std::optional<std::int32_t> r = WholeOf<std::int32_t>(Finite(v, what));
+    if (!r) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
+    return *r;
 }
 
 }  // namespace common

@@ -3,6 +3,8 @@
 // half to even; displayed values round half away from zero (that is the
 // formatter's business, see NumberFormat.h).
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace common {
 
@@ -21,5 +23,23 @@ inline double RoundHalfAway(double v) { return std::round(v); }
 
 // The integer part towards minus infinity (Int(-2.5) = -3).
 inline double IntFloor(double v) { return std::floor(v); }
+
+// `v` rounded half to even, when the whole-number type `Whole` (a 16- or
+// 32-bit field) holds it; nothing for a value beyond it, an infinity or NaN.
+template <class Whole>
+std::optional<Whole> WholeOf(double v) {
+    const double r = RoundHalfEven(v);
+    if (!(r >= static_cast<double>(std::numeric_limits<Whole>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<Whole>::max())))
+        return std::nullopt;
+    return static_cast<Whole>(r);
+}
+
+// `v` as a single-precision field holds it (the nearest single); nothing for
+// a value beyond the single range, an infinity or NaN.
+inline std::optional<float> SingleOf(double v) {
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(v);
+}
 
 }  // namespace common

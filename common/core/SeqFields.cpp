@@ -116,10 +116,10 @@ float SeqReader::ReadSingle() { return ParseToken<float>(NumberToken()); }
 
 std::int16_t SeqReader::ReadInt16() {
     const std::string token = NumberToken();
-    const double v = RoundHalfEven(ParseToken<double>(token));
-    if (v < -32768.0 || v > 32767.0)
+    const std::optional<std::int16_t> v = WholeOf<std::int16_t>(ParseToken<double>(token));
+    if (!v)
         Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + QuoteShort(Cp1252ToUtf8(token)) + " is beyond the range of a whole-number field");
-    return static_cast<std::int16_t>(v);
+    return *v;
 }
 
 std::string SeqReader::ReadLine() {

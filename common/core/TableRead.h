@@ -5,8 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "Rounding.h"
 #include "SeqFields.h"
 #include "TextFile.h"
 
@@ -27,10 +29,9 @@ struct TableRead {
 // large for single precision is refused like a field that is no number, so no
 // infinity gets into a table.
 inline float ReadTableSingle(SeqReader& in) {
-    const double v = in.ReadNumber();
-    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw SeqFieldError(SeqFieldError::Kind::NotANumber, "Overflow: number too large for a table");
-    return static_cast<float>(v);
+    const std::optional<float> v = SingleOf(in.ReadNumber());
+    if (!v) throw SeqFieldError(SeqFieldError::Kind::NotANumber, "Overflow: number too large for a table");
+    return *v;
 }
 
 // Reads the file of a folder and hands its bytes to `parse(bytes, path, table)`;

@@ -123,10 +123,9 @@ int FirstDataRow(const BatchTable& table) {
 
 std::string BatchRowRefusal(const BatchRow& b) {
     if (!b.Refusal.empty()) return b.Refusal;
-    const double fyk = common::RoundHalfEven(b.fyk), E = common::RoundHalfEven(b.E);
     std::string why;
-    if (!(fyk >= -32768 && fyk <= 32767)) why = "fyk = " + common::GeneralText(b.fyk, '.') + " does not fit its whole-number field";
-    if (!(E >= -2147483648.0 && E <= 2147483647.0)) {
+    if (!common::WholeOf<std::int16_t>(b.fyk)) why = "fyk = " + common::GeneralText(b.fyk, '.') + " does not fit its whole-number field";
+    if (!common::WholeOf<std::int32_t>(b.E)) {
         if (!why.empty()) why += "; ";
         why += "E = " + common::GeneralText(b.E, '.') + " does not fit its whole-number field";
     }

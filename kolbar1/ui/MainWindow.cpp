@@ -107,16 +107,14 @@ MainWindow::MainWindow(MainWindowOptions options)
     // Whole-number fields take the value rounded half to even; a value that
     // the field cannot hold is refused as beyond the number range.
     auto int16Field = [](Plate1Input& in, float v) {
-        const double r = common::RoundHalfEven(v);
-        if (!(r >= -32768 && r <= 32767)) return false;
-        in.fyk = static_cast<std::int16_t>(r);
-        return true;
+        const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(v);
+        if (r) in.fyk = *r;
+        return r.has_value();
     };
     auto int32Field = [](Plate1Input& in, float v) {
-        const double r = common::RoundHalfEven(v);
-        if (!(r >= -2147483648.0 && r <= 2147483647.0)) return false;
-        in.E = static_cast<std::int32_t>(r);
-        return true;
+        const std::optional<std::int32_t> r = common::WholeOf<std::int32_t>(v);
+        if (r) in.E = *r;
+        return r.has_value();
     };
     numberBoxes_ = {
         {Box::gm, "gm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},

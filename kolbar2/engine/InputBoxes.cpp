@@ -25,12 +25,6 @@ BoxRule RuleOf(Box box) {
     return {"##0.0", ""};
 }
 
-namespace {
-
-bool FitsInteger(double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; }
-
-}  // namespace
-
 BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& typed, common::Notifier& notifier) {
     BoxOutcome out;
     const BoxRule rule = RuleOf(box);
@@ -62,19 +56,17 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     bool ok = true;
     switch (box) {
         case Box::fyk: {
-            const double r = common::RoundHalfEven(value);
-            if (!FitsInteger(r, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()))
-                return unread(Refusal::BeyondRange);  // the field keeps its value
-            in.fyk = static_cast<std::int16_t>(r);
+            const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(value);
+            if (!r) return unread(Refusal::BeyondRange);  // the field keeps its value
+            in.fyk = *r;
             out.text = common::FormatNumber(static_cast<double>(in.fyk), rule.pattern, sep);
             ok = in.fyk >= 50 && in.fyk <= 2000;
             break;
         }
         case Box::E: {
-            const double r = common::RoundHalfEven(value);
-            if (!FitsInteger(r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
-                return unread(Refusal::BeyondRange);
-            in.E = static_cast<std::int32_t>(r);
+            const std::optional<std::int32_t> r = common::WholeOf<std::int32_t>(value);
+            if (!r) return unread(Refusal::BeyondRange);
+            in.E = *r;
             out.text = common::FormatNumber(static_cast<double>(in.E), rule.pattern, sep);
             // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
             std::string shown = out.text;

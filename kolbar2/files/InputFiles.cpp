@@ -104,15 +104,17 @@ std::string OutOfRange(const std::filesystem::path& path, const std::string& rul
     return "Value out of range in input file - " + path.string() + " (" + rule + ")";
 }
 
-double WholeNumber(double v, double lo, double hi, const std::filesystem::path& path, const std::string& name) {
-    const double r = common::RoundHalfEven(v);
-    if (!(r >= lo && r <= hi)) throw Refused{OutOfRange(path, name + " too large")};
-    return r;
+template <class Whole>
+Whole WholeNumber(double v, const std::filesystem::path& path, const std::string& name) {
+    const std::optional<Whole> r = common::WholeOf<Whole>(v);
+    if (!r) throw Refused{OutOfRange(path, name + " too large")};
+    return *r;
 }
 
 float Single(double v, const std::filesystem::path& path, const std::string& name) {
-    if (!(std::fabs(v) <= FLT_MAX)) throw Refused{OutOfRange(path, name + " too large")};
-    return static_cast<float>(v);
+    const std::optional<float> f = common::SingleOf(v);
+    if (!f) throw Refused{OutOfRange(path, name + " too large")};
+    return *f;
 }
 
 // Converts and checks the fields. Values the program cannot hold, and a
@@ -123,14 +125,12 @@ Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& stat
     Plate2Input in = state.Input;
     in.Project = c.project;
     in.Identification = c.identification;
-    const double i16min = std::numeric_limits<std::int16_t>::min(), i16max = std::numeric_limits<std::int16_t>::max();
-    in.MaterialIndex = static_cast<std::int16_t>(WholeNumber(c.material, i16min, i16max, path, "material"));
+    in.MaterialIndex = WholeNumber<std::int16_t>(c.material, path, "material");
     if (in.MaterialIndex < 0 || in.MaterialIndex > state.Materials.LastGrade())
         throw Refused{"Material " + std::to_string(in.MaterialIndex) + " of input file - " + path.string() +
                       " is not in the material table "};
-    in.fyk = static_cast<std::int16_t>(WholeNumber(c.fyk, i16min, i16max, path, "fyk"));
-    in.E = static_cast<std::int32_t>(WholeNumber(c.E, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max(), path, "E"));
+    in.fyk = WholeNumber<std::int16_t>(c.fyk, path, "fyk");
+    in.E = WholeNumber<std::int32_t>(c.E, path, "E");
     in.gm = Single(c.gm, path, "gm");
     in.UF = Single(c.UF, path, "UF");
     if (format == FileFormat::Old) in.L = Single(c.L, path, "L");

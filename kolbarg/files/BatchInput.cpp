@@ -49,10 +49,9 @@ public:
 
     // A whole number, halves to even.
     std::int16_t Whole(int column, const char* what) const {
-        const double v = common::RoundHalfEven(Number(column, what));
-        if (v < -32768 || v > 32767)
-            Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");
-        return static_cast<std::int16_t>(v);
+        const std::optional<std::int16_t> v = common::WholeOf<std::int16_t>(Number(column, what));
+        if (!v) Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");
+        return *v;
     }
 
     // A flag: 0 or 1 once rounded.

@@ -32,15 +32,17 @@ public:
     void SkipNumber() { Number(); }
 
     void Int(std::int16_t& v) {
-        const double d = common::RoundHalfEven(Number());
-        if (d < -32768 || d > 32767) Bad(Where() + common::GeneralText(d) + " is beyond the range of a whole-number field");
-        v = static_cast<std::int16_t>(d);
+        const double d = Number();
+        const std::optional<std::int16_t> whole = common::WholeOf<std::int16_t>(d);
+        if (!whole) Bad(Where() + common::GeneralText(common::RoundHalfEven(d)) + " is beyond the range of a whole-number field");
+        v = *whole;
     }
     void Num(double& v) { v = Number(); }
     void Num(float& v) {
         const double d = Number();
-        if (std::fabs(d) > FLT_MAX) Bad(Where() + common::GeneralText(d) + " is beyond the single-precision range");
-        v = static_cast<float>(d);
+        const std::optional<float> single = common::SingleOf(d);
+        if (!single) Bad(Where() + common::GeneralText(d) + " is beyond the single-precision range");
+        v = *single;
     }
 
 private:
@@ -70,12 +72,9 @@ public:
     void Num(double v) {
         // A value beyond the single range has no single to compare (casting
         // it is undefined): it is written with the digits of its double.
-        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) {
-            const float single = static_cast<float>(v);
-            if (static_cast<double>(single) == v) {
-                out_.Number(single).EndLine();
-                return;
-            }
+        if (const std::optional<float> single = common::SingleOf(v); single && static_cast<double>(*single) == v) {
+            out_.Number(*single).EndLine();
+            return;
         }
         out_.Number(v).EndLine();
     }
@@ -254,9 +253,9 @@ void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
     RefindRows(in.StiffenerType, s, in.StiffenerRows, tables);
     auto& sb = in.StiffenerBuiltUp;
     const auto single = [](double v) {
-        if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
-            Bad("a stiffener dimension is too large for its field: " + common::GeneralText(v));
-        return static_cast<float>(v);
+        const std::optional<float> f = common::SingleOf(v);
+        if (!f) Bad("a stiffener dimension is too large for its field: " + common::GeneralText(v));
+        return *f;
     };
     switch (in.StiffenerType) {
         case kBuiltUpL: sb.L = {s.H, s.B, s.tw, single(s.tf)}; break;

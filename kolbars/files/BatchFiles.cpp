@@ -68,10 +68,9 @@ public:
     // Flags and codes: numbers rounded to the nearest whole number, halves to
     // the even neighbour.
     std::int16_t Whole(int i, const char* name) const {
-        const double r = common::RoundHalfEven(Number(i, name));
-        if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
-            throw Bad(name, Text(i), "is too large");
-        return static_cast<std::int16_t>(r);
+        const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(Number(i, name));
+        if (!r) throw Bad(name, Text(i), "is too large");
+        return *r;
     }
 
     // A yes/no column: 0 or 1 after rounding. Any other value would be read

@@ -24,15 +24,15 @@ namespace {
 // Conversions of a value read into the kind of its field. A value that the
 // field cannot hold refuses the file; nothing is wrapped or made infinite.
 std::int16_t ToInt16Field(double v, const std::string& where) {
-    const double r = common::RoundHalfEven(v);
-    if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
-        throw InputFileError{where + ": " + common::GeneralText(v) + " is too large for its field"};
-    return static_cast<std::int16_t>(r);
+    const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(v);
+    if (!r) throw InputFileError{where + ": " + common::GeneralText(v) + " is too large for its field"};
+    return *r;
 }
 
 float ToSingleField(double v, const std::string& where) {
-    if (!(std::fabs(v) <= FLT_MAX)) throw InputFileError{where + ": " + common::GeneralText(v) + " is too large for its field"};
-    return static_cast<float>(v);
+    const std::optional<float> f = common::SingleOf(v);
+    if (!f) throw InputFileError{where + ": " + common::GeneralText(v) + " is too large for its field"};
+    return *f;
 }
 
 // The stored sign of the pressure is the opposite of ours; 0 stays 0 (no "-0").

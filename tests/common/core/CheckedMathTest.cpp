@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "common/core/CheckedMath.h"
@@ -110,4 +112,31 @@ TEST(Rounding, HalfAwayIsExactNearAHalf) {
     EXPECT_EQ(common::RoundHalfEven(1.5), 2.0);
     EXPECT_EQ(common::RoundHalfEven(-0.5), 0.0);
     EXPECT_EQ(common::IntFloor(-2.5), -3.0);
+}
+
+// A whole-number field takes the value rounded half to even, and the range
+// is judged after the rounding: 32767.5 rounds to 32768, which a 16-bit
+// field cannot hold, while -32768.5 rounds to -32768, which it can.
+TEST(Rounding, WholeAndSingleFieldsHoldOnlyWhatFits) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        std::optional<std::int16_t> whole16;
+        std::optional<std::int32_t> whole32;
+    } wholes[] = {
+        {354.5, 354, 354},          {355.5, 356, 356},       {32766.5, 32766, 32766},
+        {32767.5, std::nullopt, 32768}, {-32768.5, -32768, -32768}, {-32769.5, std::nullopt, -32770},
+        {2147483647.4, std::nullopt, 2147483647}, {2147483647.5, std::nullopt, std::nullopt},
+        {nan, std::nullopt, std::nullopt}, {inf, std::nullopt, std::nullopt}, {-inf, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : wholes) {
+        EXPECT_EQ(common::WholeOf<std::int16_t>(c.v), c.whole16) << c.v;
+        EXPECT_EQ(common::WholeOf<std::int32_t>(c.v), c.whole32) << c.v;
+    }
+    const double fltMax = std::numeric_limits<float>::max();
+    EXPECT_EQ(common::SingleOf(fltMax), std::numeric_limits<float>::max());
+    EXPECT_EQ(common::SingleOf(-0.05), -0.05f);
+    for (const double beyond : {std::nextafter(fltMax, inf), -1e40, inf, nan})
+        EXPECT_FALSE(common::SingleOf(beyond).has_value()) << beyond;
 }
