@@ -109,7 +109,7 @@ bool IsWholeNumber(std::string_view text) {
 
 }  // namespace
 
-FileFormat DetectInputFormat(const std::string& path, std::string_view bytes, FileFormat selected) {
+FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, FileFormat selected) {
     const std::string ext = LowerExtension(path);
     if (ext == ".kbr1") return FileFormat::Current;
     if (ext == ".op1") return FileFormat::Old;
@@ -172,7 +172,7 @@ FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileForma
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
     if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
     if (!file.ok()) return {false, common::FileMessage(kCantReadFile, path, file.reason)};
-    const FileFormat format = DetectInputFormat(path, file.bytes, selected);
+    const FileFormat format = DetectFileFormat(path, file.bytes, selected);
     Plate1Input input = state.Input;
     FileOutcome r = ParseInputFile(file.bytes, format, state.Materials, input);
     if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};

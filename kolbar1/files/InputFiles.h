@@ -30,7 +30,7 @@ struct FileOutcome {
 // current format when its content is one, and otherwise in the format of
 // the file-type entry that was selected. So a ".kbr1" file chosen under an
 // older entry is still read as what it is, and never saved over scrambled.
-FileFormat DetectInputFormat(const std::string& path, std::string_view bytes, FileFormat selected);
+FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, FileFormat selected);
 
 // Reads the bytes of a file of the given format into `input` (a copy of the
 // case). Values are range-checked: a number that does not fit its field, or
@@ -43,7 +43,7 @@ FileFormat DetectInputFormat(const std::string& path, std::string_view bytes, Fi
 FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const common::MaterialTable& materials,
                            Plate1Input& input);
 
-// Open: reads the file at `path` (format by DetectInputFormat) into the case.
+// Open: reads the file at `path` (format by DetectFileFormat) into the case.
 // On success FileName := path and FileFormat := the format read; on failure
 // the case, FileName and FileFormat are as they were, and the message names
 // the file, the line and the reason.

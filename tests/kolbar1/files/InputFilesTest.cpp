@@ -136,9 +136,9 @@ TEST_F(InputFiles, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
         EXPECT_EQ(*common::ReadFileBytes(path), bytes);  // saved back unchanged
     }
     // Without a known extension the content decides, then the entry.
-    EXPECT_EQ(DetectInputFormat("x.txt", bytes, FileFormat::Old), FileFormat::Current);
+    EXPECT_EQ(DetectFileFormat("x.txt", bytes, FileFormat::Old), FileFormat::Current);
     const std::string op1 = *common::ReadFileBytes(Fixture("case.op1"));
-    EXPECT_EQ(DetectInputFormat("x.txt", op1, FileFormat::Old), FileFormat::Old);
+    EXPECT_EQ(DetectFileFormat("x.txt", op1, FileFormat::Old), FileFormat::Old);
 }
 
 TEST_F(InputFiles, FailedReadsChangeNothing) {
