@@ -275,20 +275,8 @@ void MainWindow::BuildMenus() {
         });
     }
 
-    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
-    QAction* contents = action(help, "mnuhelpcont", "&Contents");
-    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On . . . ");
-    QAction* theory = action(help, "mnuTheory", "Theory Manual");
-    QAction* dbdoc = action(help, "mnuDatabaseDoc", "Database File");
-    help->addSeparator()->setObjectName("line");
-    QAction* about = action(help, "mnuabout", "&About KolbarG");
-    connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
-    connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
-    // The manuals lie in "Documentation" beside the program.
-    auto manual = [this](const char* name) { common::OpenManual(applicationFolder_, name, *notifier_); };
-    connect(theory, &QAction::triggered, this, [manual] { manual("KolbarG Theory Manual.pdf"); });
-    connect(dbdoc, &QAction::triggered, this, [manual] { manual("KolbarG Database File.pdf"); });
-    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+    common::AddHelpMenu(this, "&Help", kProgramTitle, applicationFolder_, *notifier_,
+                        [this](bool search) { ShowHelp(search); }, [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls

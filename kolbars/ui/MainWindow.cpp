@@ -304,22 +304,8 @@ void MainWindow::BuildMenus() {
     command(action(curves, "mnuCapCurveStiff", "Stiffener"), [this] { PrintCommand(32, false); });
     command(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"), [this] { PrintCommand(33, false); });
 
-    QMenu* help = Named(menuBar()->addMenu("Help"), "mnuhelp");
-    QAction* contents = action(help, "mnuhelpcont", "&Contents");
-    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On . . . ");
-    QAction* theory = action(help, "mnuTheory", "Theory Manual");
-    QAction* dbdoc = action(help, "mnuDatabaseDoc", "Database File");
-    help->addSeparator()->setObjectName("line");
-    QAction* about = action(help, "mnuabout", "&About KolbarS");
-    connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
-    connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
-    // The manuals lie in "Documentation" beside the program.
-    auto manual = [this](QAction* a, const char* name) {
-        connect(a, &QAction::triggered, this, [this, name] { common::OpenManual(applicationFolder_, name, *notifier_); });
-    };
-    manual(theory, "KolbarS Theory Manual.pdf");
-    manual(dbdoc, "KolbarS Database File.pdf");
-    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+    common::AddHelpMenu(this, "Help", kProgramTitle, applicationFolder_, *notifier_,
+                        [this](bool search) { ShowHelp(search); }, [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
