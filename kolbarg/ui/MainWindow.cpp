@@ -10,6 +10,7 @@
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
+#include "common/ui/GradeLists.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/HelpWindow.h"
@@ -634,14 +635,7 @@ QWidget* MainWindow::EnterTargetOfE() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == cbofyp_ || watched == cbofys_) && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
-            else boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
+    if (common::GradeListEnter(watched, event, cbofyp_, cbofys_, boxes_[Box::E])) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -945,15 +939,8 @@ void MainWindow::InputToForm() {
     GirderInput& in = state_.Input;
     iproj_->setText(QString::fromStdString(in.Project));
     iident_->setText(QString::fromStdString(in.Identification));
-    auto fill = [](QComboBox* box, const common::MaterialTable& table) {
-        QSignalBlocker block(box);
-        box->clear();
-        for (int i = 0; i <= table.LastGrade() && i < common::MaterialTable::kCapacity; ++i) {
-            box->addItem(QString::fromStdString(table.grades[static_cast<size_t>(i)].name));
-        }
-    };
-    fill(cbofyp_, state_.Materials);
-    fill(cbofys_, state_.MemberMaterials);
+    common::FillGradeList(cbofyp_, state_.Materials);
+    common::FillGradeList(cbofys_, state_.MemberMaterials);
     boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
     boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterials.LastGrade());
     boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));

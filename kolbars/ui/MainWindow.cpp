@@ -9,6 +9,7 @@
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
+#include "common/ui/GradeLists.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/HelpWindow.h"
@@ -665,16 +666,10 @@ QWidget* MainWindow::EnterTargetOfE() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (common::GradeListEnter(watched, event, cbofyp_, cbofys_, boxes_[Box::E])) return true;
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    if (watched == cbofyp_ || watched == cbofys_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == cbofyp_ || watched == cbofys_) {
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
-            else boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        return false;
-    }
     // Left and Right walk along the six stress boxes, and out of them to the
     // geometry boxes.
     if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
@@ -766,15 +761,8 @@ void MainWindow::StartUp() {
         PlateYield(state_);
         SetStiffenerProfile(state_, state_.Input.ProfileType);
         MemberYield(state_);
-        auto fill = [](QComboBox* box, const common::MaterialTable& table) {
-            QSignalBlocker block(box);
-            box->clear();
-            for (int i = 0; i <= table.LastGrade() && i < common::MaterialTable::kCapacity; ++i) {
-                box->addItem(Q(table.grades[static_cast<size_t>(i)].name));
-            }
-        };
-        fill(cbofyp_, state_.Materials);
-        fill(cbofys_, state_.MemberMaterials);
+        common::FillGradeList(cbofyp_, state_.Materials);
+        common::FillGradeList(cbofys_, state_.MemberMaterials);
     } catch (const std::exception&) {
         // The window opens without the tables; every check reports what it
         // misses instead of running on empty tables.
