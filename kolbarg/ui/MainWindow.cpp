@@ -7,6 +7,7 @@
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/BoxNumbers.h"
+#include "common/ui/CaseOptions.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
@@ -489,18 +490,13 @@ void MainWindow::ConnectControls() {
     handler(bracket_pic_, [this] { dialogs_->ShowBracket(); });
     handler(chart1_, [this] { ShowChartWindow(); });
     handler(CmdResult_, [this] { ShowMoreResults(); });
-    handler(opt_lrfd_, [this] {
-        state_.Input.gm = 1.15f;
-        state_.Input.SafetyFormat = 0;
+    const auto recalculate = [this] { Recalculate(); };
+    const auto recalculateAndShow = [this] {
         Recalculate();
         InputToForm();
-    });
-    handler(opt_wsd_, [this] {
-        state_.Input.SafetyFormat = 1;
-        state_.Input.gm = 1.0f;
-        Recalculate();
-        InputToForm();
-    });
+    };
+    handler(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
+    handler(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
     handler(optbuckling_, [this] {
         state_.Input.ResultView = kBucklingView;
         Recalculate();
@@ -515,19 +511,16 @@ void MainWindow::ConnectControls() {
         z_chbox_->setEnabled(false);
         chart1_->setEnabled(false);
     });
-    auto ownValues = [this](std::int16_t GirderInput::*field, std::int16_t value,
-                            std::vector<Box> names) {
-        return [this, field, value, names] {
-            state_.Input.*field = value;
-            for (Box name : names) boxes_[name]->setEnabled(value != 0);
-            Recalculate();
-        };
+    const auto continuous = common::BoxesOf(boxes_, {Box::LkContinuous, Box::Km2Continuous, Box::Km1Continuous});
+    const auto sniped = common::BoxesOf(boxes_, {Box::LkSniped, Box::Km2Sniped});
+    const auto ownValues = [this, recalculate](std::int16_t GirderInput::*field, std::int16_t value,
+                                               const std::vector<QLineEdit*>& boxes) {
+        return common::OwnValuesOption(state_.Input, field, value, boxes, recalculate);
     };
-    const std::vector<Box> continuous = {Box::LkContinuous, Box::Km2Continuous, Box::Km1Continuous};
     handler(Optcontyes_, ownValues(&GirderInput::OwnValuesContinuous, 0, continuous));
     handler(optcontno_, ownValues(&GirderInput::OwnValuesContinuous, 1, continuous));
-    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, {Box::LkSniped, Box::Km2Sniped}));
-    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, {Box::LkSniped, Box::Km2Sniped}));
+    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, sniped));
+    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, sniped));
     auto widthMethod = [this](std::int16_t method) {
         return [this, method] {
             state_.Input.EffectiveWidthMethod = method;
@@ -538,11 +531,8 @@ void MainWindow::ConnectControls() {
     };
     handler(owidthyes_, widthMethod(0));
     handler(owidthno_, widthMethod(1));
-    auto flag = [this](QCheckBox* box, std::int16_t GirderInput::*field) {
-        return [this, box, field] {
-            state_.Input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
-            Recalculate();
-        };
+    const auto flag = [this, recalculate](QCheckBox* box, std::int16_t GirderInput::*field) {
+        return common::TickOption(state_.Input, field, box, recalculate);
     };
     handler(shear_chbox_, flag(shear_chbox_, &GirderInput::ConsiderShear));
     handler(yield_chbox_, flag(yield_chbox_, &GirderInput::OnlyPoint2));

@@ -7,6 +7,7 @@
 #include "common/ui/ActivationWatch.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/BoxNumbers.h"
+#include "common/ui/CaseOptions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/GradeLists.h"
@@ -513,18 +514,13 @@ void MainWindow::ConnectControls() {
     handler(Command6_, [this] { ShowCapacityCurve(CurveDiagram::Plate); });
     handler(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
     handler(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
-    handler(opt_lrfd_, [this] {
-        state_.Input.gm = 1.15f;
-        state_.Input.SafetyFormat = 0;
+    const auto recalculate = [this] { Recalculate(); };
+    const auto recalculateAndShow = [this] {
         Recalculate();
         InputToForm();
-    });
-    handler(opt_wsd_, [this] {
-        state_.Input.SafetyFormat = 1;
-        state_.Input.gm = 1.0f;
-        Recalculate();
-        InputToForm();
-    });
+    };
+    handler(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
+    handler(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
     handler(optbuckling_, [this] {
         state_.Input.ResultView = kBucklingView;
         Recalculate();
@@ -545,18 +541,16 @@ void MainWindow::ConnectControls() {
         fr23_->show();
         Recalculate();
     });
-    auto ownValues = [this](std::int16_t StiffenerInput::*field, std::int16_t value, std::vector<Box> names) {
-        return [this, field, value, names] {
-            state_.Input.*field = value;
-            for (Box name : names) boxes_[name]->setEnabled(value != 0);
-            Recalculate();
-        };
+    const auto continuous = common::BoxesOf(boxes_, {Box::lkc, Box::Km2Continuous, Box::Km1Continuous});
+    const auto sniped = common::BoxesOf(boxes_, {Box::lks, Box::Km2Sniped});
+    const auto ownValues = [this, recalculate](std::int16_t StiffenerInput::*field, std::int16_t value,
+                                               const std::vector<QLineEdit*>& boxes) {
+        return common::OwnValuesOption(state_.Input, field, value, boxes, recalculate);
     };
-    const std::vector<Box> continuous = {Box::lkc, Box::Km2Continuous, Box::Km1Continuous};
     handler(Optcontyes_, ownValues(&StiffenerInput::OwnValuesContinuous, 0, continuous));
     handler(optcontno_, ownValues(&StiffenerInput::OwnValuesContinuous, 1, continuous));
-    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, {Box::lks, Box::Km2Sniped}));
-    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, {Box::lks, Box::Km2Sniped}));
+    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, sniped));
+    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, sniped));
     auto setField = [this](auto StiffenerInput::*field, auto value) {
         return [this, field, value] {
             state_.Input.*field = value;
@@ -567,11 +561,8 @@ void MainWindow::ConnectControls() {
     handler(optkpp_simple_, setField(&StiffenerInput::PlateFixation, 1.0f));
     handler(optTrans_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{1}));
     handler(optLong_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{0}));
-    auto flag = [this](QCheckBox* box, std::int16_t StiffenerInput::*field) {
-        return [this, box, field] {
-            state_.Input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
-            Recalculate();
-        };
+    const auto flag = [this, recalculate](QCheckBox* box, std::int16_t StiffenerInput::*field) {
+        return common::TickOption(state_.Input, field, box, recalculate);
     };
     handler(shear_chbox_, flag(shear_chbox_, &StiffenerInput::ConsiderShear));
     handler(z_chbox_, [this, set = flag(z_chbox_, &StiffenerInput::OptimiseZStar)] {
