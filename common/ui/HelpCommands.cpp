@@ -49,9 +49,8 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
         notifier.Warning("No program to show PDF files opened the manual - " + QDir::toNativeSeparators(path).toStdString());
 }
 
-QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program,
-                   const QString& applicationFolder, Notifier& notifier, std::function<void(bool search)> showHelp,
-                   std::function<void()> showAbout) {
+QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
+                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout) {
     QMenu* help = Named(window->menuBar()->addMenu(title), "mnuhelp");
     QAction* contents = NamedAction(help, "mnuhelpcont", "&Contents");
     QAction* search = NamedAction(help, "mnuhelpsearch", "&Search for Help On . . . ");
@@ -63,8 +62,9 @@ QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& progra
     QObject::connect(search, &QAction::triggered, window, [showHelp] { showHelp(true); });
     // The manuals lie in "Documentation" beside the program.
     auto manual = [window, applicationFolder, &notifier](QAction* item, const QString& fileName) {
-        QObject::connect(item, &QAction::triggered, window,
-                         [applicationFolder, fileName, &notifier] { OpenManual(applicationFolder, fileName, notifier); });
+        QObject::connect(item, &QAction::triggered, window, [applicationFolder, fileName, &notifier] {
+            OpenManual(applicationFolder, fileName, notifier);
+        });
     };
     manual(theory, program + " Theory Manual.pdf");
     manual(dbdoc, program + " Database File.pdf");

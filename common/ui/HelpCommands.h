@@ -51,9 +51,8 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
 // false and true), Theory Manual and Database File ("<program> Theory
 // Manual.pdf" and "<program> Database File.pdf", opened as OpenManual does),
 // a line and "&About <program>" (`showAbout`).
-QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program,
-                   const QString& applicationFolder, Notifier& notifier, std::function<void(bool search)> showHelp,
-                   std::function<void()> showAbout);
+QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
+                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout);
 
 // The about box of a window that keeps one in `box`: an open one is brought
 // to the front; otherwise a new one, owned by `owner` and not modal, that is

@@ -277,8 +277,9 @@ void MainWindow::BuildMenus() {
         });
     }
 
-    common::AddHelpMenu(this, "&Help", kProgramTitle, applicationFolder_, *notifier_,
-                        [this](bool search) { ShowHelp(search); }, [this] { ShowAbout(); });
+    common::AddHelpMenu(
+        this, "&Help", kProgramTitle, applicationFolder_, *notifier_, [this](bool search) { ShowHelp(search); },
+        [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -598,23 +599,17 @@ void MainWindow::ConnectControls() {
 }
 
 void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.box];
     common::InputBoxes::Options options;
     options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
-    if (numberBox.enter.kind == NumberBox::Next::kBox) {
-        const Box next = numberBox.enter.box;
-        options.enterTarget = [this, next]() -> QWidget* {
-            // The girder's yield box is closed for a table grade: Enter in the
-            // plate's goes on to E, so the value typed is still taken.
-            if (next == Box::fyg && !boxes_[next]->isEnabled()) return boxes_[Box::E];
-            return boxes_[next];
-        };
-    } else if (numberBox.enter.kind == NumberBox::Next::kPlateGrade) {
-        options.enterTarget = [this]() -> QWidget* { return cbofyp_; };
-    } else {
-        options.enterTarget = [this] { return EnterTargetOfE(); };
-    }
-    inputBoxes_->Add(box, std::move(options));
+    auto nextBox = [this](Box next) -> QWidget* {
+        // The girder's yield box is closed for a table grade: Enter in the
+        // plate's goes on to E, so the value typed is still taken.
+        if (next == Box::fyg && !boxes_[next]->isEnabled()) return boxes_[Box::E];
+        return boxes_[next];
+    };
+    options.enterTarget =
+        common::EnterTargetOf<Box>(numberBox.enter, nextBox, cbofyp_, [this] { return EnterTargetOfE(); });
+    inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {

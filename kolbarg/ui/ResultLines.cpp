@@ -103,9 +103,9 @@ ResultListing YieldResults(const GirderState& st) {
     if (st.Input.psd != 0) {
         AddHeading(out.lines, ModulusHeading(st));
         AddPlain(out.lines, std::string(Sniped(st) ? " (check at point 2, plate(p) and girder(g)) "
-                                          : " (check at points 1-3, plate(p) and girder(g)) ") +
-                       YieldWidthText(st) + " mm calculated according to " +
-                       (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
+                                                   : " (check at points 1-3, plate(p) and girder(g)) ") +
+                                YieldWidthText(st) + " mm calculated according to " +
+                                (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
         AddRowIfShown(out.lines, r.ModulusRow1);
         AddRowIfShown(out.lines, r.ModulusRow2);
     }
@@ -147,7 +147,7 @@ ResultListing BucklingYieldResults(const GirderState& st) {
     AddRow(out.lines, uf.UFyp > uf.UFyg ? r.YieldRow2 : r.YieldRow1);
     if (st.Input.psd != 0) {
         AddHeading(out.lines, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and girder(g))"
-                                                      : " (check at points 1-3, plate(p) and girder(g))"));
+                                                               : " (check at points 1-3, plate(p) and girder(g))"));
         if (uf.UFzp > uf.UFzg) AddRowIfShown(out.lines, r.ModulusRow1);
         else AddRowIfShown(out.lines, r.ModulusRow2);
     }

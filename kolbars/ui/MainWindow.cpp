@@ -306,8 +306,9 @@ void MainWindow::BuildMenus() {
     command(action(curves, "mnuCapCurveStiff", "Stiffener"), [this] { PrintCommand(32, false); });
     command(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"), [this] { PrintCommand(33, false); });
 
-    common::AddHelpMenu(this, "Help", kProgramTitle, applicationFolder_, *notifier_,
-                        [this](bool search) { ShowHelp(search); }, [this] { ShowAbout(); });
+    common::AddHelpMenu(
+        this, "Help", kProgramTitle, applicationFolder_, *notifier_, [this](bool search) { ShowHelp(search); },
+        [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -635,18 +636,12 @@ void MainWindow::ConnectControls() {
 }
 
 void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.box];
     common::InputBoxes::Options options;
     options.accept = [this, &numberBox] { AcceptNumber(numberBox); };
-    if (numberBox.enter.kind == NumberBox::Next::kBox) {
-        const Box next = numberBox.enter.box;
-        options.enterTarget = [this, next]() -> QWidget* { return boxes_[next]; };
-    } else if (numberBox.enter.kind == NumberBox::Next::kPlateGrade) {
-        options.enterTarget = [this]() -> QWidget* { return cbofyp_; };
-    } else {
-        options.enterTarget = [this] { return EnterTargetOfE(); };
-    }
-    inputBoxes_->Add(box, std::move(options));
+    options.enterTarget = common::EnterTargetOf<Box>(
+        numberBox.enter, [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyp_,
+        [this] { return EnterTargetOfE(); });
+    inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {

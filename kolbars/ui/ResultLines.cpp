@@ -40,9 +40,9 @@ void ShearLine(ResultListing& out, const StiffenerState& st) {
 
 void StiffnessGroup(ResultListing& out, const StiffenerState& st) {
     if (st.Input.SnipedStiffener != 1 || st.Input.StiffnessControl != 1) return;
-    AddHeading(out.lines, std::string("STIFFENER STIFFNESS:") +
-                     (st.Input.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) "
-                                                           : " (Longitudinal web stiffener) "));
+    AddHeading(out.lines, std::string("STIFFENER STIFFNESS:") + (st.Input.WebStiffenerTransverse == 1
+                                                                     ? " (Transverse web stiffener) "
+                                                                     : " (Longitudinal web stiffener) "));
     AddRowIfShown(out.lines, st.Results.StiffnessRow);
 }
 
@@ -119,8 +119,8 @@ ResultListing YieldResults(const StiffenerState& st, char sep) {
     if (double(st.Input.psd) != 0) {
         AddHeading(out.lines, ModulusHeading(st));
         AddPlain(out.lines, std::string(Sniped(st) ? " (check at point 2, plate(p) and stiffener(s)) "
-                                          : " (check at points 1-3, plate(p) and stiffener(s)) ") +
-                       ModulusFlangeText(st, sep));
+                                                   : " (check at points 1-3, plate(p) and stiffener(s)) ") +
+                                ModulusFlangeText(st, sep));
         AddRowIfShown(out.lines, r.SectionModulusRowP);
         AddRowIfShown(out.lines, r.SectionModulusRowS);
     }
@@ -167,7 +167,7 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
     AddRow(out.lines, Governing(uf.UFyp, r.StiffenerYieldRowP, uf.UFys, r.StiffenerYieldRowS));
     if (double(st.Input.psd) != 0) {
         AddHeading(out.lines, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and stiffener(s))"
-                                                      : " (check at points 1-3, plate(p) and stiffener(s))"));
+                                                               : " (check at points 1-3, plate(p) and stiffener(s))"));
         AddPlain(out.lines, ModulusFlangeText(st, sep));
         AddRowIfShown(out.lines, Governing(uf.UFzp, r.SectionModulusRowP, uf.UFzs, r.SectionModulusRowS));
     }
