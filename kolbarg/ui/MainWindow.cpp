@@ -989,19 +989,15 @@ void MainWindow::ShowCheckOptions() {
 
 void MainWindow::SetGrade(bool plate, int k) {
     GirderInput& in = state_.Input;
-    const common::MaterialTable& table = plate ? state_.Materials : state_.MemberMaterials;
-    QLineEdit* box = boxes_[plate ? Box::fyp : Box::fyg];
-    if (k < 0 || k > table.LastGrade()) return;
-    if (k == table.LastGrade()) {
-        box->setEnabled(true);
-        (plate ? in.PlateGrade : in.GirderGrade) = static_cast<std::int16_t>(k);
-    } else {
-        (plate ? in.PlateGrade : in.GirderGrade) = static_cast<std::int16_t>(k);
+    const auto lookUp = [this, plate, k] {
         if (plate) PlateYield(state_, k);
         else MemberYield(state_, k);
-        box->setEnabled(false);
-        box->setText(QString::fromStdString(common::GeneralText(plate ? in.fyp : in.fyg, state_.DecimalSeparator)));
-    }
+        return plate ? state_.Input.fyp : state_.Input.fyg;
+    };
+    if (!common::ChooseGrade(plate ? state_.Materials : state_.MemberMaterials, k,
+                             plate ? in.PlateGrade : in.GirderGrade, boxes_[plate ? Box::fyp : Box::fyg], lookUp,
+                             state_.DecimalSeparator))
+        return;
     Recalculate();
 }
 

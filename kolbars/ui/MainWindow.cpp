@@ -1097,18 +1097,15 @@ void MainWindow::ShowTabOptions() {
 
 void MainWindow::SetGrade(bool plate, int k) {
     StiffenerInput& in = state_.Input;
-    const common::MaterialTable& table = plate ? state_.Materials : state_.MemberMaterials;
-    QLineEdit* box = boxes_[plate ? Box::fyp : Box::fys];
-    if (k < 0 || k > table.LastGrade()) return;
-    (plate ? in.PlateGrade : in.StiffenerGrade) = static_cast<std::int16_t>(k);
-    if (k == table.LastGrade()) {
-        box->setEnabled(true);
-    } else {
+    const auto lookUp = [this, plate] {
         if (plate) PlateYield(state_);
         else MemberYield(state_);
-        box->setEnabled(false);
-        box->setText(Q(common::GeneralText(plate ? in.fyp : in.fys, separator_)));
-    }
+        return plate ? state_.Input.fyp : state_.Input.fys;
+    };
+    if (!common::ChooseGrade(plate ? state_.Materials : state_.MemberMaterials, k,
+                             plate ? in.PlateGrade : in.StiffenerGrade, boxes_[plate ? Box::fyp : Box::fys], lookUp,
+                             separator_))
+        return;
     Recalculate();
 }
 
