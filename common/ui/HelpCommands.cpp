@@ -1,4 +1,5 @@
 #include "common/ui/HelpCommands.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include "common/core/Notifier.h"
 #include "common/ui/FormParts.h"
@@ -74,9 +75,7 @@ QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& progra
 
 void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget* owner) {
     if (box) {
-        box->show();
-        box->raise();
-        box->activateWindow();
+        ShowInFront(box);
         return;
     }
     auto* made = new AboutBox(texts, owner);

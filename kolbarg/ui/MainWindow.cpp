@@ -4,6 +4,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/ScreenPlacement.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/BoxNumbers.h"
@@ -830,9 +831,7 @@ void MainWindow::ShowChartWindow() {
 
 void MainWindow::ShowMoreResults() {
     if (!moreResults_) moreResults_ = new MoreResultsWindow(this, state_);
-    moreResults_->show();
-    moreResults_->raise();
-    moreResults_->activateWindow();
+    common::ShowInFront(moreResults_);
 }
 
 void MainWindow::PrintPage(common::DrawingSurface& surface) {
@@ -1141,9 +1140,7 @@ void MainWindow::ShowBatchWindow() {
         batchWindow_ = new BatchWindow(*this, *batch_);
         batchWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    batchWindow_->show();
-    batchWindow_->raise();
-    batchWindow_->activateWindow();
+    common::ShowInFront(batchWindow_);
 }
 
 
@@ -1152,9 +1149,7 @@ void MainWindow::ShowBatchWindow() {
 void MainWindow::ShowExplanation(const QString& key) {
     QPointer<QWidget>& slot = explanations_[key];
     if (slot) {
-        slot->show();
-        slot->raise();
-        slot->activateWindow();
+        common::ShowInFront(slot);
         return;
     }
     common::ExplanationWindow* window = nullptr;

@@ -3,6 +3,7 @@
 #include "common/core/ResultRow.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/ScreenPlacement.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/ActivationWatch.h"
 #include "common/ui/ExplanationWindow.h"
@@ -1268,9 +1269,7 @@ BatchWindow* MainWindow::ShowBatchWindow() {
         batchWindow_ = new BatchWindow(*this);
         batchWindow_->setObjectName("database");
     }
-    batchWindow_->show();
-    batchWindow_->raise();
-    batchWindow_->activateWindow();
+    common::ShowInFront(batchWindow_);
     return batchWindow_;
 }
 
@@ -1280,9 +1279,7 @@ void MainWindow::ShowExplanation(const QString& key) {
     QPointer<QWidget>& slot = explanations_[key];
     if (!slot) slot = MakeExplanation(key, this);
     if (!slot) return;
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+    common::ShowInFront(slot);
 }
 
 void MainWindow::ShowAbout() {
@@ -1327,18 +1324,14 @@ void MainWindow::DrawSketch() {
 
 ChartWindow* MainWindow::ShowChart() {
     if (!chart_) chart_ = MakeChartWindow(this, state_);
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    common::ShowInFront(chart_);
     return chart_;
 }
 
 MoreResultsWindow* MainWindow::ShowMoreResults() {
     if (!moreResults_) moreResults_ = MakeMoreResultsWindow(this, state_);
     moreResults_->Fill();
-    moreResults_->show();
-    moreResults_->raise();
-    moreResults_->activateWindow();
+    common::ShowInFront(moreResults_);
     return moreResults_;
 }
 
@@ -1365,9 +1358,7 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
         if (which != CurveDiagram::Plate) ComputeStiffenerCapacityCurve(state_);
     }
     if (!curveWindow_) curveWindow_ = new CapacityCurveWindow(this);
-    curveWindow_->show();
-    curveWindow_->raise();
-    curveWindow_->activateWindow();
+    common::ShowInFront(curveWindow_);
     curveWindow_->Draw(state_, which);
     return curveWindow_;
 }
