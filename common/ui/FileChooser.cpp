@@ -14,6 +14,16 @@ int FilterPosition(const QStringList& filters, const QString& chosen) {
     return 0;
 }
 
+std::optional<FileChoice> OpenDatabaseFile(FileChooser& files, QWidget* parent, const QString& folder,
+                                           const QString& filter, const QString& suffix) {
+    FileDialogSetup setup;
+    setup.title = "Open Database File";
+    setup.folder = folder;
+    setup.filters = {filter};
+    setup.defaultSuffix = suffix;
+    return files.Open(parent, setup);
+}
+
 namespace {
 std::optional<FileChoice> Run(QWidget* parent, const FileDialogSetup& setup, bool save) {
     QFileDialog dialog(parent, setup.title, setup.folder);

@@ -35,6 +35,12 @@ public:
 // chosen, whatever the dialog did to its blanks; 0 when none matches.
 int FilterPosition(const QStringList& filters, const QString& chosen);
 
+// The batch windows' "Open Database File" dialog, started in `folder`, for
+// the files of `filter` ("Description (*.ext)") with `suffix` (without the
+// point) as the default; nothing where it was cancelled.
+std::optional<FileChoice> OpenDatabaseFile(FileChooser& files, QWidget* parent, const QString& folder,
+                                           const QString& filter, const QString& suffix);
+
 // The platform's file dialogs.
 class DialogFileChooser : public FileChooser {
 public:

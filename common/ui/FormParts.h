@@ -50,6 +50,20 @@ struct EnterTarget {
     Box box{};
 };
 
+// The focus target of Enter in a numeric box that goes to `enter`, looked up
+// when Enter is pressed: the widget `box` gives for the next box,
+// `plateGrades`, or the widget `byCase` decides.
+template <class Box>
+std::function<QWidget*()> EnterTargetOf(const EnterTarget<Box>& enter, std::function<QWidget*(Box)> box,
+                                        QWidget* plateGrades, std::function<QWidget*()> byCase) {
+    switch (enter.kind) {
+    case EnterTarget<Box>::kBox: return [box = std::move(box), next = enter.box] { return box(next); };
+    case EnterTarget<Box>::kPlateGrade: return [plateGrades] { return plateGrades; };
+    case EnterTarget<Box>::kByCase: break;
+    }
+    return byCase;
+}
+
 // Where a control of a form stands: a cell of its parent's grid (the forms'
 // close grid, made at the first control placed in it), a rectangle in twips
 // that the window's layout code reads, or nowhere (the layout code places

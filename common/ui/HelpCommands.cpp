@@ -1,7 +1,14 @@
 #include "common/ui/HelpCommands.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include "common/core/Notifier.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HelpWindow.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -43,11 +50,32 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
         notifier.Warning("No program to show PDF files opened the manual - " + QDir::toNativeSeparators(path).toStdString());
 }
 
+QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
+                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout) {
+    QMenu* help = Named(window->menuBar()->addMenu(title), "mnuhelp");
+    QAction* contents = NamedAction(help, "mnuhelpcont", "&Contents");
+    QAction* search = NamedAction(help, "mnuhelpsearch", "&Search for Help On . . . ");
+    QAction* theory = NamedAction(help, "mnuTheory", "Theory Manual");
+    QAction* dbdoc = NamedAction(help, "mnuDatabaseDoc", "Database File");
+    help->addSeparator()->setObjectName("line");
+    QAction* about = NamedAction(help, "mnuabout", "&About " + program);
+    QObject::connect(contents, &QAction::triggered, window, [showHelp] { showHelp(false); });
+    QObject::connect(search, &QAction::triggered, window, [showHelp] { showHelp(true); });
+    // The manuals lie in "Documentation" beside the program.
+    auto manual = [window, applicationFolder, &notifier](QAction* item, const QString& fileName) {
+        QObject::connect(item, &QAction::triggered, window, [applicationFolder, fileName, &notifier] {
+            OpenManual(applicationFolder, fileName, notifier);
+        });
+    };
+    manual(theory, program + " Theory Manual.pdf");
+    manual(dbdoc, program + " Database File.pdf");
+    QObject::connect(about, &QAction::triggered, window, std::move(showAbout));
+    return help;
+}
+
 void ShowOwnedAboutBox(QPointer<QWidget>& box, const AboutTexts& texts, QWidget* owner) {
     if (box) {
-        box->show();
-        box->raise();
-        box->activateWindow();
+        ShowInFront(box);
         return;
     }
     auto* made = new AboutBox(texts, owner);

@@ -10,6 +10,8 @@
 #include "common/ui/AboutBox.h"
 #include "common/ui/HelpWindow.h"
 
+class QMainWindow;
+class QMenu;
 class QUrl;
 class QWidget;
 
@@ -43,6 +45,14 @@ void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& colle
 // or one that no program opens, is reported through `notifier` with its path.
 void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,
                 const std::function<bool(const QUrl&)>& open = {});
+
+// The Help menu of the girder and stiffener windows, titled `title` in the
+// menu bar of `window`: Contents and Search for Help On (`showHelp` with
+// false and true), Theory Manual and Database File ("<program> Theory
+// Manual.pdf" and "<program> Database File.pdf", opened as OpenManual does),
+// a line and "&About <program>" (`showAbout`).
+QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
+                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout);
 
 // The about box of a window that keeps one in `box`: an open one is brought
 // to the front; otherwise a new one, owned by `owner` and not modal, that is

@@ -27,6 +27,22 @@ void ShowWholeTexts(QTreeWidget* list) {
 
 }  // namespace
 
+void AddHeading(std::vector<ResultLine>& lines, std::string text) {
+    lines.push_back({ResultLine::Kind::Heading, std::move(text), {}, {}, 0});
+}
+
+void AddPlain(std::vector<ResultLine>& lines, std::string text) {
+    lines.push_back({ResultLine::Kind::Plain, std::move(text), {}, {}, 0});
+}
+
+void AddRow(std::vector<ResultLine>& lines, const ResultRow& row, const std::string& suffix) {
+    lines.push_back({ResultLine::Kind::Row, row.Label + row.Values + suffix, row.Ratio, row.Reference, row.Colour});
+}
+
+void AddRowIfShown(std::vector<ResultLine>& lines, const ResultRow& row) {
+    if (row.Shown()) AddRow(lines, row);
+}
+
 QTreeWidget* MakeResultList(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName("ListView1");

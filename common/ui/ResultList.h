@@ -12,6 +12,8 @@ class QWidget;
 
 namespace common {
 
+struct ResultRow;
+
 struct ResultLine {
     enum class Kind { Heading, Plain, Row };
     Kind kind = Kind::Plain;
@@ -20,6 +22,14 @@ struct ResultLine {
     std::string reference;  // column 3
     std::int16_t colour = 0;
 };
+
+// Lines added at the end of `lines`: a heading, a plain line, a row of the
+// report's data (its label and values, then `suffix`, with its usage factor,
+// reference and colour), and such a row only where the check shows it.
+void AddHeading(std::vector<ResultLine>& lines, std::string text);
+void AddPlain(std::vector<ResultLine>& lines, std::string text);
+void AddRow(std::vector<ResultLine>& lines, const ResultRow& row, const std::string& suffix = {});
+void AddRowIfShown(std::vector<ResultLine>& lines, const ResultRow& row);
 
 enum ResultViewKind : std::int16_t { kBucklingView = 0, kYieldView = 1, kBothView = 2 };
 

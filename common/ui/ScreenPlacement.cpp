@@ -74,4 +74,10 @@ void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner) {
     new Placement(window, owner, centreOverOwner);
 }
 
+void ShowInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace common

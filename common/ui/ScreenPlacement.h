@@ -25,4 +25,8 @@ QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClea
 // place of its own is first centred over `owner` on its first showing.
 void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = true);
 
+// `window` shown, raised above the program's other windows and active: a
+// window opened again from a menu or button comes to the front.
+void ShowInFront(QWidget* window);
+
 }  // namespace common

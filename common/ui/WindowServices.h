@@ -16,6 +16,16 @@ namespace common {
 
 class HandlerGuard;
 
+// What a test or a program's variant hands its main window. A program adds
+// what only it takes.
+struct WindowOptions {
+    QString applicationFolder;           // empty: the folder of the executable
+    bool showDatabaseMenu = false;       // the batch variant keeps the Database menu
+    Notifier* notifier = nullptr;        // empty: message boxes
+    FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
+    SettingsStore* settings = nullptr;   // empty: QSettings of the program's name
+};
+
 class WindowServices {
 public:
     // `window` owns the message boxes (captioned `programTitle`, known to

@@ -66,12 +66,8 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
 }
 
 void BatchWindow::OpenBatch() {
-    common::FileDialogSetup setup;
-    setup.title = "Open Database File";
-    setup.folder = main_.CurrentFolder();
-    setup.filters = {"KolbarG batch input (*.fenki)"};
-    setup.defaultSuffix = "fenki";
-    const auto choice = main_.Files().Open(this, setup);
+    const auto choice =
+        common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "KolbarG batch input (*.fenki)", "fenki");
     if (!choice) return;
     const BatchOpenOutcome outcome =
         OpenBatchFile(choice->path.toStdString(), table_, main_.State(), main_.Notifier());

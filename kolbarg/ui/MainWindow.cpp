@@ -4,12 +4,15 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/ScreenPlacement.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/BoxNumbers.h"
+#include "common/ui/CaseOptions.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
+#include "common/ui/GradeLists.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/HelpWindow.h"
@@ -275,20 +278,9 @@ void MainWindow::BuildMenus() {
         });
     }
 
-    QMenu* help = Named(menuBar()->addMenu("&Help"), "mnuhelp");
-    QAction* contents = action(help, "mnuhelpcont", "&Contents");
-    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On . . . ");
-    QAction* theory = action(help, "mnuTheory", "Theory Manual");
-    QAction* dbdoc = action(help, "mnuDatabaseDoc", "Database File");
-    help->addSeparator()->setObjectName("line");
-    QAction* about = action(help, "mnuabout", "&About KolbarG");
-    connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
-    connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
-    // The manuals lie in "Documentation" beside the program.
-    auto manual = [this](const char* name) { common::OpenManual(applicationFolder_, name, *notifier_); };
-    connect(theory, &QAction::triggered, this, [manual] { manual("KolbarG Theory Manual.pdf"); });
-    connect(dbdoc, &QAction::triggered, this, [manual] { manual("KolbarG Database File.pdf"); });
-    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+    common::AddHelpMenu(
+        this, "&Help", kProgramTitle, applicationFolder_, *notifier_, [this](bool search) { ShowHelp(search); },
+        [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -500,18 +492,13 @@ void MainWindow::ConnectControls() {
     handler(bracket_pic_, [this] { dialogs_->ShowBracket(); });
     handler(chart1_, [this] { ShowChartWindow(); });
     handler(CmdResult_, [this] { ShowMoreResults(); });
-    handler(opt_lrfd_, [this] {
-        state_.Input.gm = 1.15f;
-        state_.Input.SafetyFormat = 0;
+    const auto recalculate = [this] { Recalculate(); };
+    const auto recalculateAndShow = [this] {
         Recalculate();
         InputToForm();
-    });
-    handler(opt_wsd_, [this] {
-        state_.Input.SafetyFormat = 1;
-        state_.Input.gm = 1.0f;
-        Recalculate();
-        InputToForm();
-    });
+    };
+    handler(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
+    handler(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
     handler(optbuckling_, [this] {
         state_.Input.ResultView = kBucklingView;
         Recalculate();
@@ -526,19 +513,16 @@ void MainWindow::ConnectControls() {
         z_chbox_->setEnabled(false);
         chart1_->setEnabled(false);
     });
-    auto ownValues = [this](std::int16_t GirderInput::*field, std::int16_t value,
-                            std::vector<Box> names) {
-        return [this, field, value, names] {
-            state_.Input.*field = value;
-            for (Box name : names) boxes_[name]->setEnabled(value != 0);
-            Recalculate();
-        };
+    const auto continuous = common::BoxesOf(boxes_, {Box::LkContinuous, Box::Km2Continuous, Box::Km1Continuous});
+    const auto sniped = common::BoxesOf(boxes_, {Box::LkSniped, Box::Km2Sniped});
+    const auto ownValues = [this, recalculate](std::int16_t GirderInput::*field, std::int16_t value,
+                                               const std::vector<QLineEdit*>& boxes) {
+        return common::OwnValuesOption(state_.Input, field, value, boxes, recalculate);
     };
-    const std::vector<Box> continuous = {Box::LkContinuous, Box::Km2Continuous, Box::Km1Continuous};
     handler(Optcontyes_, ownValues(&GirderInput::OwnValuesContinuous, 0, continuous));
     handler(optcontno_, ownValues(&GirderInput::OwnValuesContinuous, 1, continuous));
-    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, {Box::LkSniped, Box::Km2Sniped}));
-    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, {Box::LkSniped, Box::Km2Sniped}));
+    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, sniped));
+    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, sniped));
     auto widthMethod = [this](std::int16_t method) {
         return [this, method] {
             state_.Input.EffectiveWidthMethod = method;
@@ -549,11 +533,8 @@ void MainWindow::ConnectControls() {
     };
     handler(owidthyes_, widthMethod(0));
     handler(owidthno_, widthMethod(1));
-    auto flag = [this](QCheckBox* box, std::int16_t GirderInput::*field) {
-        return [this, box, field] {
-            state_.Input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
-            Recalculate();
-        };
+    const auto flag = [this, recalculate](QCheckBox* box, std::int16_t GirderInput::*field) {
+        return common::TickOption(state_.Input, field, box, recalculate);
     };
     handler(shear_chbox_, flag(shear_chbox_, &GirderInput::ConsiderShear));
     handler(yield_chbox_, flag(yield_chbox_, &GirderInput::OnlyPoint2));
@@ -619,23 +600,17 @@ void MainWindow::ConnectControls() {
 }
 
 void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.box];
     common::InputBoxes::Options options;
     options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
-    if (numberBox.enter.kind == NumberBox::Next::kBox) {
-        const Box next = numberBox.enter.box;
-        options.enterTarget = [this, next]() -> QWidget* {
-            // The girder's yield box is closed for a table grade: Enter in the
-            // plate's goes on to E, so the value typed is still taken.
-            if (next == Box::fyg && !boxes_[next]->isEnabled()) return boxes_[Box::E];
-            return boxes_[next];
-        };
-    } else if (numberBox.enter.kind == NumberBox::Next::kPlateGrade) {
-        options.enterTarget = [this]() -> QWidget* { return cbofyp_; };
-    } else {
-        options.enterTarget = [this] { return EnterTargetOfE(); };
-    }
-    inputBoxes_->Add(box, std::move(options));
+    auto nextBox = [this](Box next) -> QWidget* {
+        // The girder's yield box is closed for a table grade: Enter in the
+        // plate's goes on to E, so the value typed is still taken.
+        if (next == Box::fyg && !boxes_[next]->isEnabled()) return boxes_[Box::E];
+        return boxes_[next];
+    };
+    options.enterTarget =
+        common::EnterTargetOf<Box>(numberBox.enter, nextBox, cbofyp_, [this] { return EnterTargetOfE(); });
+    inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {
@@ -646,14 +621,7 @@ QWidget* MainWindow::EnterTargetOfE() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == cbofyp_ || watched == cbofys_) && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
-            else boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
+    if (common::GradeListEnter(watched, event, cbofyp_, cbofys_, boxes_[Box::E])) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -863,9 +831,7 @@ void MainWindow::ShowChartWindow() {
 
 void MainWindow::ShowMoreResults() {
     if (!moreResults_) moreResults_ = new MoreResultsWindow(this, state_);
-    moreResults_->show();
-    moreResults_->raise();
-    moreResults_->activateWindow();
+    common::ShowInFront(moreResults_);
 }
 
 void MainWindow::PrintPage(common::DrawingSurface& surface) {
@@ -957,15 +923,8 @@ void MainWindow::InputToForm() {
     GirderInput& in = state_.Input;
     iproj_->setText(QString::fromStdString(in.Project));
     iident_->setText(QString::fromStdString(in.Identification));
-    auto fill = [](QComboBox* box, const common::MaterialTable& table) {
-        QSignalBlocker block(box);
-        box->clear();
-        for (int i = 0; i <= table.LastGrade() && i < common::MaterialTable::kCapacity; ++i) {
-            box->addItem(QString::fromStdString(table.grades[static_cast<size_t>(i)].name));
-        }
-    };
-    fill(cbofyp_, state_.Materials);
-    fill(cbofys_, state_.MemberMaterials);
+    common::FillGradeList(cbofyp_, state_.Materials);
+    common::FillGradeList(cbofys_, state_.MemberMaterials);
     boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
     boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterials.LastGrade());
     boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
@@ -1029,19 +988,15 @@ void MainWindow::ShowCheckOptions() {
 
 void MainWindow::SetGrade(bool plate, int k) {
     GirderInput& in = state_.Input;
-    const common::MaterialTable& table = plate ? state_.Materials : state_.MemberMaterials;
-    QLineEdit* box = boxes_[plate ? Box::fyp : Box::fyg];
-    if (k < 0 || k > table.LastGrade()) return;
-    if (k == table.LastGrade()) {
-        box->setEnabled(true);
-        (plate ? in.PlateGrade : in.GirderGrade) = static_cast<std::int16_t>(k);
-    } else {
-        (plate ? in.PlateGrade : in.GirderGrade) = static_cast<std::int16_t>(k);
+    const auto lookUp = [this, plate, k] {
         if (plate) PlateYield(state_, k);
         else MemberYield(state_, k);
-        box->setEnabled(false);
-        box->setText(QString::fromStdString(common::GeneralText(plate ? in.fyp : in.fyg, state_.DecimalSeparator)));
-    }
+        return plate ? state_.Input.fyp : state_.Input.fyg;
+    };
+    if (!common::ChooseGrade(plate ? state_.Materials : state_.MemberMaterials, k,
+                             plate ? in.PlateGrade : in.GirderGrade, boxes_[plate ? Box::fyp : Box::fyg], lookUp,
+                             state_.DecimalSeparator))
+        return;
     Recalculate();
 }
 
@@ -1185,9 +1140,7 @@ void MainWindow::ShowBatchWindow() {
         batchWindow_ = new BatchWindow(*this, *batch_);
         batchWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    batchWindow_->show();
-    batchWindow_->raise();
-    batchWindow_->activateWindow();
+    common::ShowInFront(batchWindow_);
 }
 
 
@@ -1196,9 +1149,7 @@ void MainWindow::ShowBatchWindow() {
 void MainWindow::ShowExplanation(const QString& key) {
     QPointer<QWidget>& slot = explanations_[key];
     if (slot) {
-        slot->show();
-        slot->raise();
-        slot->activateWindow();
+        common::ShowInFront(slot);
         return;
     }
     common::ExplanationWindow* window = nullptr;

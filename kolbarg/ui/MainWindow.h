@@ -13,6 +13,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/DrawingSurface.h"
+#include "common/ui/WindowServices.h"
 #include "kolbarg/engine/GirderState.h"
 
 class QAction;
@@ -38,7 +39,6 @@ class Notifier;
 class PictureBox;
 class RecentFileMenu;
 class UnsavedWork;
-class WindowServices;
 }  // namespace common
 
 namespace kolbarg {
@@ -56,13 +56,8 @@ enum class Box {
     L1, L2, Lg, Lp, Lt, s, t, Sigx1, Sigx3, Sigy, Tau, psd
 };
 
-struct MainWindowOptions {
-    QString applicationFolder;          // empty: the folder of the executable
-    bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
-    common::Notifier* notifier = nullptr;        // empty: message boxes
-    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
-    common::SettingsStore* settings = nullptr;   // empty: QSettings "KolbarG"
-};
+// The settings are QSettings "KolbarG" unless a store is given.
+struct MainWindowOptions : common::WindowOptions {};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -7,27 +7,14 @@ namespace kolbarg {
 
 namespace {
 
-using Kind = ResultLine::Kind;
-
 std::string F(const GirderState& st, double x, const char* pattern) {
     return common::FormatNumber(x, pattern, st.DecimalSeparator);
 }
 
-void Heading(ResultListing& out, std::string text) {
-    out.lines.push_back({Kind::Heading, std::move(text), {}, {}, 0});
-}
-
-void Plain(ResultListing& out, std::string text) {
-    out.lines.push_back({Kind::Plain, std::move(text), {}, {}, 0});
-}
-
-void Row(ResultListing& out, const common::ResultRow& r, const std::string& suffix = {}) {
-    out.lines.push_back({Kind::Row, r.Label + r.Values + suffix, r.Ratio, r.Reference, r.Colour});
-}
-
-void RowIfShown(ResultListing& out, const common::ResultRow& r) {
-    if (r.Shown()) Row(out, r);
-}
+using common::AddHeading;
+using common::AddPlain;
+using common::AddRow;
+using common::AddRowIfShown;
 
 bool Sniped(const GirderState& st) { return st.Input.SnipedGirder != 0; }
 bool Lrfd(const GirderState& st) { return st.Input.SafetyFormat == 0; }
@@ -60,14 +47,14 @@ std::string WebAreaHeading(const GirderState& st) {
 void ShearLine(ResultListing& out, const GirderState& st) {
     const ShearResultRow& shear = st.Results.ShearRow;
     if (!shear.Shown()) return;
-    if (st.Input.ConsiderShear != 0) Row(out, shear, "     " + shear.Extra);
-    else Row(out, shear);
+    if (st.Input.ConsiderShear != 0) AddRow(out.lines, shear, "     " + shear.Extra);
+    else AddRow(out.lines, shear);
 }
 
 void WebArea(ResultListing& out, const GirderState& st) {
     if (!st.Results.WebAreaRow.Shown()) return;
-    Heading(out, WebAreaHeading(st));
-    Row(out, st.Results.WebAreaRow);
+    AddHeading(out.lines, WebAreaHeading(st));
+    AddRow(out.lines, st.Results.WebAreaRow);
 }
 
 // A check that stopped part-way may leave values of an earlier case behind:
@@ -85,23 +72,23 @@ ResultListing BucklingResults(const GirderState& st) {
     ResultListing out;
     out.ratioWidth = 0.10;
     out.bucklingPart = true;
-    Heading(out, BucklingHeading(st));
+    AddHeading(out.lines, BucklingHeading(st));
     if (st.Status.NotEvaluated()) {
-        Plain(out, std::string("Le, Sigxsd, p0, z*: ") + kNotEvaluated + " (" + st.Status.Reason() + ")");
+        AddPlain(out.lines, std::string("Le, Sigxsd, p0, z*: ") + kNotEvaluated + " (" + st.Status.Reason() + ")");
     } else {
-        Plain(out, BucklingSummaryText(st));
+        AddPlain(out.lines, BucklingSummaryText(st));
     }
     const GirderResults& r = st.Results;
-    RowIfShown(out, r.BucklingRow1);
-    RowIfShown(out, r.BucklingRow3);
-    RowIfShown(out, r.BucklingRow2);
-    RowIfShown(out, r.BucklingRow4);
+    AddRowIfShown(out.lines, r.BucklingRow1);
+    AddRowIfShown(out.lines, r.BucklingRow3);
+    AddRowIfShown(out.lines, r.BucklingRow2);
+    AddRowIfShown(out.lines, r.BucklingRow4);
     ShearLine(out, st);
     const TextLine& trip = r.TrippingLine;
     if (!(st.Status.NotEvaluated() && trip.Label.empty())) {
-        Plain(out, trip.Label + " =  " + trip.Values + "  " + trip.Reference);
+        AddPlain(out.lines, trip.Label + " =  " + trip.Values + "  " + trip.Reference);
     }
-    if (!r.ScanNote.empty()) Plain(out, r.ScanNote);
+    if (!r.ScanNote.empty()) AddPlain(out.lines, r.ScanNote);
     return out;
 }
 
@@ -109,18 +96,18 @@ ResultListing YieldResults(const GirderState& st) {
     ResultListing out;
     out.ratioWidth = 0.08;
     const GirderResults& r = st.Results;
-    Heading(out, "GIRDER YIELD CHECK:");
-    Plain(out, CheckPointText(st) + YieldWidthText(st) + YieldReference(st));
-    Row(out, r.YieldRow2);
-    Row(out, r.YieldRow1);
+    AddHeading(out.lines, "GIRDER YIELD CHECK:");
+    AddPlain(out.lines, CheckPointText(st) + YieldWidthText(st) + YieldReference(st));
+    AddRow(out.lines, r.YieldRow2);
+    AddRow(out.lines, r.YieldRow1);
     if (st.Input.psd != 0) {
-        Heading(out, ModulusHeading(st));
-        Plain(out, std::string(Sniped(st) ? " (check at point 2, plate(p) and girder(g)) "
-                                          : " (check at points 1-3, plate(p) and girder(g)) ") +
-                       YieldWidthText(st) + " mm calculated according to " +
-                       (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
-        RowIfShown(out, r.ModulusRow1);
-        RowIfShown(out, r.ModulusRow2);
+        AddHeading(out.lines, ModulusHeading(st));
+        AddPlain(out.lines, std::string(Sniped(st) ? " (check at point 2, plate(p) and girder(g)) "
+                                                   : " (check at points 1-3, plate(p) and girder(g)) ") +
+                                YieldWidthText(st) + " mm calculated according to " +
+                                (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
+        AddRowIfShown(out.lines, r.ModulusRow1);
+        AddRowIfShown(out.lines, r.ModulusRow2);
     }
     WebArea(out, st);
     return out;
@@ -132,7 +119,7 @@ ResultListing BucklingYieldResults(const GirderState& st) {
     out.bucklingPart = true;
     const GirderResults& r = st.Results;
     const UsageFactors& uf = st.UFs;
-    Heading(out, BucklingHeading(st));
+    AddHeading(out.lines, BucklingHeading(st));
 
     const common::ResultRow* governing = nullptr;
     if (st.Input.OnlyPoint2 == 1) {
@@ -152,17 +139,17 @@ ResultListing BucklingYieldResults(const GirderState& st) {
         }
         if (best >= 0) governing = rows[best];
     }
-    if (governing) RowIfShown(out, *governing);
+    if (governing) AddRowIfShown(out.lines, *governing);
     ShearLine(out, st);
-    if (!r.ScanNote.empty()) Plain(out, r.ScanNote);
+    if (!r.ScanNote.empty()) AddPlain(out.lines, r.ScanNote);
 
-    Heading(out, "GIRDER YIELD CHECK:" + CheckPointText(st) + YieldWidthText(st) + YieldReference(st));
-    Row(out, uf.UFyp > uf.UFyg ? r.YieldRow2 : r.YieldRow1);
+    AddHeading(out.lines, "GIRDER YIELD CHECK:" + CheckPointText(st) + YieldWidthText(st) + YieldReference(st));
+    AddRow(out.lines, uf.UFyp > uf.UFyg ? r.YieldRow2 : r.YieldRow1);
     if (st.Input.psd != 0) {
-        Heading(out, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and girder(g))"
-                                                      : " (check at points 1-3, plate(p) and girder(g))"));
-        if (uf.UFzp > uf.UFzg) RowIfShown(out, r.ModulusRow1);
-        else RowIfShown(out, r.ModulusRow2);
+        AddHeading(out.lines, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and girder(g))"
+                                                               : " (check at points 1-3, plate(p) and girder(g))"));
+        if (uf.UFzp > uf.UFzg) AddRowIfShown(out.lines, r.ModulusRow1);
+        else AddRowIfShown(out.lines, r.ModulusRow2);
     }
     WebArea(out, st);
     return out;

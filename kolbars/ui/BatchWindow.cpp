@@ -88,12 +88,8 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
 }
 
 void BatchWindow::OpenBatchFile() {
-    common::FileDialogSetup setup;
-    setup.title = "Open Database File";
-    setup.folder = main_.CurrentFolder();
-    setup.filters = {"KolbarS batch file (*.tolmi)"};
-    setup.defaultSuffix = "tolmi";
-    const auto choice = main_.Files().Open(this, setup);
+    const auto choice =
+        common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "KolbarS batch file (*.tolmi)", "tolmi");
     if (!choice) return;
     const std::filesystem::path path = choice->path.toStdString();
     BatchTable& table = main_.Batch();

@@ -3,12 +3,15 @@
 #include "common/core/ResultRow.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/ScreenPlacement.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/ActivationWatch.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/BoxNumbers.h"
+#include "common/ui/CaseOptions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
+#include "common/ui/GradeLists.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/HelpWindow.h"
@@ -304,22 +307,9 @@ void MainWindow::BuildMenus() {
     command(action(curves, "mnuCapCurveStiff", "Stiffener"), [this] { PrintCommand(32, false); });
     command(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"), [this] { PrintCommand(33, false); });
 
-    QMenu* help = Named(menuBar()->addMenu("Help"), "mnuhelp");
-    QAction* contents = action(help, "mnuhelpcont", "&Contents");
-    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On . . . ");
-    QAction* theory = action(help, "mnuTheory", "Theory Manual");
-    QAction* dbdoc = action(help, "mnuDatabaseDoc", "Database File");
-    help->addSeparator()->setObjectName("line");
-    QAction* about = action(help, "mnuabout", "&About KolbarS");
-    connect(contents, &QAction::triggered, this, [this] { ShowHelp(false); });
-    connect(search, &QAction::triggered, this, [this] { ShowHelp(true); });
-    // The manuals lie in "Documentation" beside the program.
-    auto manual = [this](QAction* a, const char* name) {
-        connect(a, &QAction::triggered, this, [this, name] { common::OpenManual(applicationFolder_, name, *notifier_); });
-    };
-    manual(theory, "KolbarS Theory Manual.pdf");
-    manual(dbdoc, "KolbarS Database File.pdf");
-    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+    common::AddHelpMenu(
+        this, "Help", kProgramTitle, applicationFolder_, *notifier_, [this](bool search) { ShowHelp(search); },
+        [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -526,18 +516,13 @@ void MainWindow::ConnectControls() {
     handler(Command6_, [this] { ShowCapacityCurve(CurveDiagram::Plate); });
     handler(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
     handler(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
-    handler(opt_lrfd_, [this] {
-        state_.Input.gm = 1.15f;
-        state_.Input.SafetyFormat = 0;
+    const auto recalculate = [this] { Recalculate(); };
+    const auto recalculateAndShow = [this] {
         Recalculate();
         InputToForm();
-    });
-    handler(opt_wsd_, [this] {
-        state_.Input.SafetyFormat = 1;
-        state_.Input.gm = 1.0f;
-        Recalculate();
-        InputToForm();
-    });
+    };
+    handler(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
+    handler(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
     handler(optbuckling_, [this] {
         state_.Input.ResultView = kBucklingView;
         Recalculate();
@@ -558,18 +543,16 @@ void MainWindow::ConnectControls() {
         fr23_->show();
         Recalculate();
     });
-    auto ownValues = [this](std::int16_t StiffenerInput::*field, std::int16_t value, std::vector<Box> names) {
-        return [this, field, value, names] {
-            state_.Input.*field = value;
-            for (Box name : names) boxes_[name]->setEnabled(value != 0);
-            Recalculate();
-        };
+    const auto continuous = common::BoxesOf(boxes_, {Box::lkc, Box::Km2Continuous, Box::Km1Continuous});
+    const auto sniped = common::BoxesOf(boxes_, {Box::lks, Box::Km2Sniped});
+    const auto ownValues = [this, recalculate](std::int16_t StiffenerInput::*field, std::int16_t value,
+                                               const std::vector<QLineEdit*>& boxes) {
+        return common::OwnValuesOption(state_.Input, field, value, boxes, recalculate);
     };
-    const std::vector<Box> continuous = {Box::lkc, Box::Km2Continuous, Box::Km1Continuous};
     handler(Optcontyes_, ownValues(&StiffenerInput::OwnValuesContinuous, 0, continuous));
     handler(optcontno_, ownValues(&StiffenerInput::OwnValuesContinuous, 1, continuous));
-    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, {Box::lks, Box::Km2Sniped}));
-    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, {Box::lks, Box::Km2Sniped}));
+    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, sniped));
+    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, sniped));
     auto setField = [this](auto StiffenerInput::*field, auto value) {
         return [this, field, value] {
             state_.Input.*field = value;
@@ -580,11 +563,8 @@ void MainWindow::ConnectControls() {
     handler(optkpp_simple_, setField(&StiffenerInput::PlateFixation, 1.0f));
     handler(optTrans_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{1}));
     handler(optLong_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{0}));
-    auto flag = [this](QCheckBox* box, std::int16_t StiffenerInput::*field) {
-        return [this, box, field] {
-            state_.Input.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
-            Recalculate();
-        };
+    const auto flag = [this, recalculate](QCheckBox* box, std::int16_t StiffenerInput::*field) {
+        return common::TickOption(state_.Input, field, box, recalculate);
     };
     handler(shear_chbox_, flag(shear_chbox_, &StiffenerInput::ConsiderShear));
     handler(z_chbox_, [this, set = flag(z_chbox_, &StiffenerInput::OptimiseZStar)] {
@@ -657,18 +637,12 @@ void MainWindow::ConnectControls() {
 }
 
 void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    QLineEdit* box = boxes_[numberBox.box];
     common::InputBoxes::Options options;
     options.accept = [this, &numberBox] { AcceptNumber(numberBox); };
-    if (numberBox.enter.kind == NumberBox::Next::kBox) {
-        const Box next = numberBox.enter.box;
-        options.enterTarget = [this, next]() -> QWidget* { return boxes_[next]; };
-    } else if (numberBox.enter.kind == NumberBox::Next::kPlateGrade) {
-        options.enterTarget = [this]() -> QWidget* { return cbofyp_; };
-    } else {
-        options.enterTarget = [this] { return EnterTargetOfE(); };
-    }
-    inputBoxes_->Add(box, std::move(options));
+    options.enterTarget = common::EnterTargetOf<Box>(
+        numberBox.enter, [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyp_,
+        [this] { return EnterTargetOfE(); });
+    inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {
@@ -679,16 +653,10 @@ QWidget* MainWindow::EnterTargetOfE() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (common::GradeListEnter(watched, event, cbofyp_, cbofys_, boxes_[Box::E])) return true;
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    if (watched == cbofyp_ || watched == cbofys_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == cbofyp_ || watched == cbofys_) {
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (watched == cbofyp_) cbofys_->setFocus(Qt::OtherFocusReason);
-            else boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        return false;
-    }
     // Left and Right walk along the six stress boxes, and out of them to the
     // geometry boxes.
     if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
@@ -780,15 +748,8 @@ void MainWindow::StartUp() {
         PlateYield(state_);
         SetStiffenerProfile(state_, state_.Input.ProfileType);
         MemberYield(state_);
-        auto fill = [](QComboBox* box, const common::MaterialTable& table) {
-            QSignalBlocker block(box);
-            box->clear();
-            for (int i = 0; i <= table.LastGrade() && i < common::MaterialTable::kCapacity; ++i) {
-                box->addItem(Q(table.grades[static_cast<size_t>(i)].name));
-            }
-        };
-        fill(cbofyp_, state_.Materials);
-        fill(cbofys_, state_.MemberMaterials);
+        common::FillGradeList(cbofyp_, state_.Materials);
+        common::FillGradeList(cbofys_, state_.MemberMaterials);
     } catch (const std::exception&) {
         // The window opens without the tables; every check reports what it
         // misses instead of running on empty tables.
@@ -1137,18 +1098,15 @@ void MainWindow::ShowTabOptions() {
 
 void MainWindow::SetGrade(bool plate, int k) {
     StiffenerInput& in = state_.Input;
-    const common::MaterialTable& table = plate ? state_.Materials : state_.MemberMaterials;
-    QLineEdit* box = boxes_[plate ? Box::fyp : Box::fys];
-    if (k < 0 || k > table.LastGrade()) return;
-    (plate ? in.PlateGrade : in.StiffenerGrade) = static_cast<std::int16_t>(k);
-    if (k == table.LastGrade()) {
-        box->setEnabled(true);
-    } else {
+    const auto lookUp = [this, plate] {
         if (plate) PlateYield(state_);
         else MemberYield(state_);
-        box->setEnabled(false);
-        box->setText(Q(common::GeneralText(plate ? in.fyp : in.fys, separator_)));
-    }
+        return plate ? state_.Input.fyp : state_.Input.fys;
+    };
+    if (!common::ChooseGrade(plate ? state_.Materials : state_.MemberMaterials, k,
+                             plate ? in.PlateGrade : in.StiffenerGrade, boxes_[plate ? Box::fyp : Box::fys], lookUp,
+                             separator_))
+        return;
     Recalculate();
 }
 
@@ -1311,9 +1269,7 @@ BatchWindow* MainWindow::ShowBatchWindow() {
         batchWindow_ = new BatchWindow(*this);
         batchWindow_->setObjectName("database");
     }
-    batchWindow_->show();
-    batchWindow_->raise();
-    batchWindow_->activateWindow();
+    common::ShowInFront(batchWindow_);
     return batchWindow_;
 }
 
@@ -1323,9 +1279,7 @@ void MainWindow::ShowExplanation(const QString& key) {
     QPointer<QWidget>& slot = explanations_[key];
     if (!slot) slot = MakeExplanation(key, this);
     if (!slot) return;
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+    common::ShowInFront(slot);
 }
 
 void MainWindow::ShowAbout() {
@@ -1370,18 +1324,14 @@ void MainWindow::DrawSketch() {
 
 ChartWindow* MainWindow::ShowChart() {
     if (!chart_) chart_ = MakeChartWindow(this, state_);
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    common::ShowInFront(chart_);
     return chart_;
 }
 
 MoreResultsWindow* MainWindow::ShowMoreResults() {
     if (!moreResults_) moreResults_ = MakeMoreResultsWindow(this, state_);
     moreResults_->Fill();
-    moreResults_->show();
-    moreResults_->raise();
-    moreResults_->activateWindow();
+    common::ShowInFront(moreResults_);
     return moreResults_;
 }
 
@@ -1408,9 +1358,7 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
         if (which != CurveDiagram::Plate) ComputeStiffenerCapacityCurve(state_);
     }
     if (!curveWindow_) curveWindow_ = new CapacityCurveWindow(this);
-    curveWindow_->show();
-    curveWindow_->raise();
-    curveWindow_->activateWindow();
+    common::ShowInFront(curveWindow_);
     curveWindow_->Draw(state_, which);
     return curveWindow_;
 }

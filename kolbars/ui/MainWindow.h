@@ -15,6 +15,7 @@
 #include "kolbars/engine/StiffenerState.h"
 #include "kolbars/files/BatchFiles.h"
 #include "common/ui/ResultWindows.h"
+#include "common/ui/WindowServices.h"
 #include "kolbars/report/Drawings.h"
 
 class QAction;
@@ -41,7 +42,6 @@ class Notifier;
 class OwnWindowReturn;
 class RecentFileMenu;
 class UnsavedWork;
-class WindowServices;
 }  // namespace common
 
 namespace kolbars {
@@ -64,13 +64,9 @@ enum class Box {
     l, Lg, t, s1, s2, lt, SigxA, SigxB, SigyA, SigyC, Tau, psd
 };
 
-struct MainWindowOptions {
-    QString applicationFolder;          // empty: the folder of the executable
-    bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
-    common::Notifier* notifier = nullptr;        // empty: message boxes
-    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
-    common::SettingsStore* settings = nullptr;   // empty: QSettings "KolbarS"
-    ProfileDialogFactory profileDialogs;         // empty: the dialogs built into the program
+// The settings are QSettings "KolbarS" unless a store is given.
+struct MainWindowOptions : common::WindowOptions {
+    ProfileDialogFactory profileDialogs;  // empty: the dialogs built into the program
 };
 
 class MainWindow : public QMainWindow {

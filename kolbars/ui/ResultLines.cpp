@@ -7,19 +7,10 @@ namespace kolbars {
 
 namespace {
 
-using Kind = ResultLine::Kind;
-
-void Heading(ResultListing& out, std::string text) { out.lines.push_back({Kind::Heading, std::move(text), {}, {}, 0}); }
-
-void Plain(ResultListing& out, std::string text) { out.lines.push_back({Kind::Plain, std::move(text), {}, {}, 0}); }
-
-void Row(ResultListing& out, const common::ResultRow& r, const std::string& suffix = {}) {
-    out.lines.push_back({Kind::Row, r.Label + r.Values + suffix, r.Ratio, r.Reference, r.Colour});
-}
-
-void RowIfShown(ResultListing& out, const common::ResultRow& r) {
-    if (r.Shown()) Row(out, r);
-}
+using common::AddHeading;
+using common::AddPlain;
+using common::AddRow;
+using common::AddRowIfShown;
 
 bool Sniped(const StiffenerState& st) { return st.Input.SnipedStiffener != 0; }
 bool Lrfd(const StiffenerState& st) { return st.Input.SafetyFormat == 0; }
@@ -43,16 +34,16 @@ void ZControls(ResultListing& out, const StiffenerState& st) {
 void ShearLine(ResultListing& out, const StiffenerState& st) {
     const common::ResultRow& shear = st.Results.ShearRow;
     if (!shear.Shown()) return;
-    if (st.Input.ConsiderShear != 0) Row(out, shear, "     " + st.Results.WebReductionNote);
-    else Row(out, shear);
+    if (st.Input.ConsiderShear != 0) AddRow(out.lines, shear, "     " + st.Results.WebReductionNote);
+    else AddRow(out.lines, shear);
 }
 
 void StiffnessGroup(ResultListing& out, const StiffenerState& st) {
     if (st.Input.SnipedStiffener != 1 || st.Input.StiffnessControl != 1) return;
-    Heading(out, std::string("STIFFENER STIFFNESS:") +
-                     (st.Input.WebStiffenerTransverse == 1 ? " (Transverse web stiffener) "
-                                                           : " (Longitudinal web stiffener) "));
-    RowIfShown(out, st.Results.StiffnessRow);
+    AddHeading(out.lines, std::string("STIFFENER STIFFNESS:") + (st.Input.WebStiffenerTransverse == 1
+                                                                     ? " (Transverse web stiffener) "
+                                                                     : " (Longitudinal web stiffener) "));
+    AddRowIfShown(out.lines, st.Results.StiffnessRow);
 }
 
 std::string PlateYieldHeading(const StiffenerState& st) {
@@ -62,8 +53,8 @@ std::string PlateYieldHeading(const StiffenerState& st) {
 
 void ThicknessGroup(ResultListing& out, const StiffenerState& st) {
     if (!st.Results.ThicknessRow.Shown()) return;
-    Heading(out, ThicknessHeading(st));
-    Row(out, st.Results.ThicknessRow);
+    AddHeading(out.lines, ThicknessHeading(st));
+    AddRow(out.lines, st.Results.ThicknessRow);
 }
 
 std::string YieldLegend(const StiffenerState& st) {
@@ -95,21 +86,21 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
     ResultListing out;
     const ResultRows& r = st.Results;
     if (r.PlateBucklingRow1.Shown() || r.PlateBucklingRow2.Shown()) {
-        Heading(out, "PLATE BUCKLING CHECK (DNV-RP-C201):");
-        RowIfShown(out, r.PlateBucklingRow1);
-        RowIfShown(out, r.PlateBucklingRow2);
+        AddHeading(out.lines, "PLATE BUCKLING CHECK (DNV-RP-C201):");
+        AddRowIfShown(out.lines, r.PlateBucklingRow1);
+        AddRowIfShown(out.lines, r.PlateBucklingRow2);
     }
-    Heading(out, "STIFFENER BUCKLING CHECK (DNV-RP-C201):" + Legend(st));
+    AddHeading(out.lines, "STIFFENER BUCKLING CHECK (DNV-RP-C201):" + Legend(st));
     ZControls(out, st);
-    Plain(out, BucklingSummaryLine(st, sep).text);
-    RowIfShown(out, r.InteractionRowUF1s);
-    RowIfShown(out, r.InteractionRowUF1p);
-    RowIfShown(out, r.InteractionRowUF2s);
-    RowIfShown(out, r.InteractionRowUF2p);
+    AddPlain(out.lines, BucklingSummaryLine(st, sep).text);
+    AddRowIfShown(out.lines, r.InteractionRowUF1s);
+    AddRowIfShown(out.lines, r.InteractionRowUF1p);
+    AddRowIfShown(out.lines, r.InteractionRowUF2s);
+    AddRowIfShown(out.lines, r.InteractionRowUF2p);
     ShearLine(out, st);
     if (st.Input.IncludeDeformation == 1 && double(st.Input.psd) != 0) {
-        Heading(out, std::string("STIFFENER DEFORMATION CHECK:") + kDeformationBasis);
-        RowIfShown(out, r.DeformationRow);
+        AddHeading(out.lines, std::string("STIFFENER DEFORMATION CHECK:") + kDeformationBasis);
+        AddRowIfShown(out.lines, r.DeformationRow);
     }
     StiffnessGroup(out, st);
     return out;
@@ -118,20 +109,20 @@ ResultListing BucklingResults(const StiffenerState& st, char sep) {
 ResultListing YieldResults(const StiffenerState& st, char sep) {
     ResultListing out;
     const ResultRows& r = st.Results;
-    Heading(out, PlateYieldHeading(st));
-    RowIfShown(out, r.PlateYieldRow);
-    RowIfShown(out, r.LateralPressureRow);
+    AddHeading(out.lines, PlateYieldHeading(st));
+    AddRowIfShown(out.lines, r.PlateYieldRow);
+    AddRowIfShown(out.lines, r.LateralPressureRow);
     ThicknessGroup(out, st);
-    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + " Plate flange " + PlateFlangeText(st, sep));
-    Row(out, r.StiffenerYieldRowP);
-    Row(out, r.StiffenerYieldRowS);
+    AddHeading(out.lines, "STIFFENER YIELD CHECK:" + YieldLegend(st) + " Plate flange " + PlateFlangeText(st, sep));
+    AddRow(out.lines, r.StiffenerYieldRowP);
+    AddRow(out.lines, r.StiffenerYieldRowS);
     if (double(st.Input.psd) != 0) {
-        Heading(out, ModulusHeading(st));
-        Plain(out, std::string(Sniped(st) ? " (check at point 2, plate(p) and stiffener(s)) "
-                                          : " (check at points 1-3, plate(p) and stiffener(s)) ") +
-                       ModulusFlangeText(st, sep));
-        RowIfShown(out, r.SectionModulusRowP);
-        RowIfShown(out, r.SectionModulusRowS);
+        AddHeading(out.lines, ModulusHeading(st));
+        AddPlain(out.lines, std::string(Sniped(st) ? " (check at point 2, plate(p) and stiffener(s)) "
+                                                   : " (check at points 1-3, plate(p) and stiffener(s)) ") +
+                                ModulusFlangeText(st, sep));
+        AddRowIfShown(out.lines, r.SectionModulusRowP);
+        AddRowIfShown(out.lines, r.SectionModulusRowS);
     }
     return out;
 }
@@ -141,14 +132,14 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
     const ResultRows& r = st.Results;
     const UsageFactors& uf = st.UFs;
     if (r.PlateBucklingRow1.Shown() || r.PlateBucklingRow2.Shown()) {
-        Heading(out, "PLATE BUCKLING CHECK (DNV-RP-C201): ");
+        AddHeading(out.lines, "PLATE BUCKLING CHECK (DNV-RP-C201): ");
         const bool first = uf.UFp1 > uf.UFp2 || double(st.Input.s1) == double(st.Input.s2);
-        if (NotEvaluated(uf.UFp1, r.PlateBucklingRow1)) Row(out, r.PlateBucklingRow1);
-        else if (NotEvaluated(uf.UFp2, r.PlateBucklingRow2)) Row(out, r.PlateBucklingRow2);
-        else Row(out, first ? r.PlateBucklingRow1 : r.PlateBucklingRow2);
+        if (NotEvaluated(uf.UFp1, r.PlateBucklingRow1)) AddRow(out.lines, r.PlateBucklingRow1);
+        else if (NotEvaluated(uf.UFp2, r.PlateBucklingRow2)) AddRow(out.lines, r.PlateBucklingRow2);
+        else AddRow(out.lines, first ? r.PlateBucklingRow1 : r.PlateBucklingRow2);
     }
     ZControls(out, st);
-    Heading(out, "STIFFENER BUCKLING CHECK (DNV-RP-C201): " + Legend(st));
+    AddHeading(out.lines, "STIFFENER BUCKLING CHECK (DNV-RP-C201): " + Legend(st));
     // The governing interaction equation: the one strictly above the other
     // three. A shared largest value lists the first of the tied rows, so
     // that the governing usage factor is never left out, and an equation
@@ -167,18 +158,18 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
         }
         if (pick < 0 || ufs[i] > ufs[pick]) pick = i;
     }
-    if (pick >= 0) Row(out, *rows[pick]);
+    if (pick >= 0) AddRow(out.lines, *rows[pick]);
     ShearLine(out, st);
-    Heading(out, PlateYieldHeading(st));
-    RowIfShown(out, Governing(uf.UFpyield, r.PlateYieldRow, uf.UFplat, r.LateralPressureRow));
+    AddHeading(out.lines, PlateYieldHeading(st));
+    AddRowIfShown(out.lines, Governing(uf.UFpyield, r.PlateYieldRow, uf.UFplat, r.LateralPressureRow));
     ThicknessGroup(out, st);
-    Heading(out, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Plate flange " + PlateFlangeText(st, sep));
-    Row(out, Governing(uf.UFyp, r.StiffenerYieldRowP, uf.UFys, r.StiffenerYieldRowS));
+    AddHeading(out.lines, "STIFFENER YIELD CHECK:" + YieldLegend(st) + "Plate flange " + PlateFlangeText(st, sep));
+    AddRow(out.lines, Governing(uf.UFyp, r.StiffenerYieldRowP, uf.UFys, r.StiffenerYieldRowS));
     if (double(st.Input.psd) != 0) {
-        Heading(out, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and stiffener(s))"
-                                                      : " (check at points 1-3, plate(p) and stiffener(s))"));
-        Plain(out, ModulusFlangeText(st, sep));
-        RowIfShown(out, Governing(uf.UFzp, r.SectionModulusRowP, uf.UFzs, r.SectionModulusRowS));
+        AddHeading(out.lines, ModulusHeading(st) + (Sniped(st) ? " (check at point 2, plate(p) and stiffener(s))"
+                                                               : " (check at points 1-3, plate(p) and stiffener(s))"));
+        AddPlain(out.lines, ModulusFlangeText(st, sep));
+        AddRowIfShown(out.lines, Governing(uf.UFzp, r.SectionModulusRowP, uf.UFzs, r.SectionModulusRowS));
     }
     StiffnessGroup(out, st);
     return out;

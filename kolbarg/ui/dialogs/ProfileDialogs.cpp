@@ -1,5 +1,6 @@
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
+#include "common/ui/ScreenPlacement.h"
 #include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialog.h"
@@ -50,9 +51,7 @@ void ProfileDialogs::ShowKind(bool girder, int kind) {
 
 void ProfileDialogs::ShowBracket() {
     if (!bracket_) bracket_ = new BracketWindow(context_);
-    bracket_->show();
-    bracket_->raise();
-    bracket_->activateWindow();
+    common::ShowInFront(bracket_);
 }
 
 void ProfileDialogs::CloseAll() {

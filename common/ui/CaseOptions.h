@@ -1,0 +1,59 @@
+#pragma once
+// The handlers of the girder and stiffener windows' options and check boxes
+// that write into the case (`in`, the window's own) and then run `after`
+// (the window's recalculation). The window connects them through its
+// handler guard.
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace common {
+
+// The LRFD option (`format` 0) with the material factor gm = 1.15, the WSD
+// option (1) with gm = 1.0.
+template <class Input, class After>
+std::function<void()> SafetyFormatOption(Input& in, std::int16_t format, After after) {
+    return [&in, format, after] {
+        in.SafetyFormat = format;
+        in.gm = format == 0 ? 1.15f : 1.0f;
+        after();
+    };
+}
+
+// An option between recommended (`value` 0) and own (1) buckling lengths
+// and moment factors: `value` into `field`, and `boxes` open for own values
+// only.
+template <class Input, class After>
+std::function<void()> OwnValuesOption(Input& in, std::int16_t Input::*field, std::int16_t value,
+                                      std::vector<QLineEdit*> boxes, After after) {
+    return [&in, field, value, boxes = std::move(boxes), after] {
+        in.*field = value;
+        for (QLineEdit* box : boxes) box->setEnabled(value != 0);
+        after();
+    };
+}
+
+// The boxes of `names` in a window's `boxes`.
+template <class Box>
+std::vector<QLineEdit*> BoxesOf(const std::map<Box, QLineEdit*>& boxes, std::initializer_list<Box> names) {
+    std::vector<QLineEdit*> picked;
+    for (Box name : names) picked.push_back(boxes.at(name));
+    return picked;
+}
+
+// A check box: 1 into `field` where it is ticked, else 0.
+template <class Input, class After>
+std::function<void()> TickOption(Input& in, std::int16_t Input::*field, const QCheckBox* box, After after) {
+    return [&in, field, box, after] {
+        in.*field = box->checkState() != Qt::Unchecked ? 1 : 0;
+        after();
+    };
+}
+
+}  // namespace common
