@@ -73,12 +73,8 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
 }
 
 void BatchWindow::OpenBatchFile() {
-    common::FileDialogSetup setup;
-    setup.title = "Open Database File";
-    setup.folder = main_.CurrentFolder();
-    setup.filters = {"Kolbar1 database (*.orva1i)"};
-    setup.defaultSuffix = "orva1i";
-    const auto choice = main_.Files().Open(this, setup);
+    const auto choice =
+        common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "Kolbar1 database (*.orva1i)", "orva1i");
     if (!choice) return;
     Plate1State& state = main_.State();
     const FileOutcome r = ReadBatchInput(state, choice->path.toStdString());

@@ -806,9 +806,7 @@ BatchWindow* MainWindow::OpenBatchWindow() {
             batchWindow_->move(corner);
         }
     }
-    batchWindow_->show();
-    batchWindow_->raise();
-    batchWindow_->activateWindow();
+    common::ShowInFront(batchWindow_);
     return batchWindow_;
 }
 

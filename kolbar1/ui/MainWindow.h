@@ -13,6 +13,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/PlateWindowParts.h"
+#include "common/ui/WindowServices.h"
 #include "kolbar1/engine/Plate1State.h"
 
 class QAction;
@@ -42,13 +43,7 @@ class BatchWindow;
 // The input boxes of the main window, named after the fields they hold.
 enum class Box { Project, Identification, gm, UF, fyk, E, L, s, t, SigxA, SigxB, SigyA, SigyC, Tau, p };
 
-struct MainWindowOptions {
-    QString applicationFolder;          // empty: the folder of the executable
-    bool showDatabaseMenu = false;      // the batch variant keeps the Database menu
-    common::Notifier* notifier = nullptr;        // empty: message boxes
-    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
-    common::SettingsStore* settings = nullptr;   // empty: QSettings "kolbar1"
-};
+struct MainWindowOptions : common::WindowOptions {};
 
 class MainWindow : public common::PlateMainWindow {
     Q_OBJECT
