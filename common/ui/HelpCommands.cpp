@@ -21,21 +21,16 @@ HelpCommands::HelpCommands(QWidget* owner, QString collection, QString title)
     : owner_(owner), collection_(std::move(collection)), title_(std::move(title)) {}
 
 void HelpCommands::Show(bool search, Notifier& notifier) {
-    ShowHelp(window_, owner_, collection_, title_, search, notifier);
-}
-
-void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& collection, const QString& title,
-              bool search, Notifier& notifier) {
-    if (!window) {
-        window = new HelpWindow(collection, title, owner);
-        window->setObjectName("help");
+    if (!window_) {
+        window_ = new HelpWindow(collection_, title_, owner_);
+        window_->setObjectName("help");
     }
-    if (!window->Ready()) {
-        notifier.Warning(window->Problem().toStdString());
+    if (!window_->Ready()) {
+        notifier.Warning(window_->Problem().toStdString());
         return;
     }
-    if (search) window->ShowSearch();
-    else window->ShowContents();
+    if (search) window_->ShowSearch();
+    else window_->ShowContents();
 }
 
 void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,

@@ -35,10 +35,6 @@ private:
     QPointer<HelpWindow> window_;
 };
 
-// The same for a window that keeps its help window in `window` itself.
-void ShowHelp(QPointer<HelpWindow>& window, QWidget* owner, const QString& collection, const QString& title,
-              bool search, Notifier& notifier);
-
 // Help > Theory Manual and Help > Database File: opens `fileName` from the
 // Documentation folder beside the program with the desktop's handler
 // (`open`; QDesktopServices::openUrl when empty). A manual that is not there,

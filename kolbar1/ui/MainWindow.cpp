@@ -31,8 +31,6 @@
 #include <QDate>
 #include <QLocale>
 #include <QTime>
-#include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -92,17 +90,10 @@ struct MainWindow::NumberBox {
     [](Plate1Input& in, float v) { in.f = v; return true; }, [](const Plate1Input& in) { return double(in.f); }
 
 MainWindow::MainWindow(MainWindowOptions options)
-    : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
-    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
-    guard_ = std::make_unique<common::HandlerGuard>();
-    WatchActivation(guard_.get());
-    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
-                                                         options.fileChooser, options.settings, "kolbar1");
-    notifier_ = &services_->notifier();
-    fileChooser_ = &services_->files();
-    settings_ = &services_->settings();
-    inputBoxes_ = new common::InputBoxes(*guard_, this);
-    help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar1.qhc"), "Kolbar1 Help");
+    : showDatabaseMenu_(options.showDatabaseMenu),
+      basics_(this, kProgramTitle, "kolbar1", options.applicationFolder, options.notifier, options.fileChooser,
+              options.settings) {
+    WatchActivation(&basics_.guard());
 
     // Whole-number fields take the value rounded half to even; a value that
     // the field cannot hold is refused as beyond the number range.
@@ -142,7 +133,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, *notifier_, common::UnsavedWork::Hooks{
+        *this, basics_.notifier(), common::UnsavedWork::Hooks{
                         common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
                                                        [](const Plate1Input& in) { return InputFileBytes(in); }),
                         [this] {
@@ -176,7 +167,7 @@ QString MainWindow::Format(float value, const char* pattern) const {
     return common::FormatText(value, pattern, state_.DecimalSeparator);
 }
 
-void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
+void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text); }
 
 // ---------------------------------------------------------------- menus
 
@@ -200,7 +191,7 @@ void MainWindow::BuildMenus() {
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
     common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, mnuprint1, mnuexit});
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
-    recentMenu_ = new common::RecentFileMenu(mnufile_, space, *settings_, this);
+    recentMenu_ = new common::RecentFileMenu(mnufile_, space, basics_.settings(), this);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString&) { RunHandler([this, k] { OpenRecentFile(k); }); });
 
@@ -213,13 +204,17 @@ void MainWindow::BuildMenus() {
     connect(print, &QAction::triggered, this, [this] { PrintReport(); });
 
     QMenu* help = common::Named(menuBar()->addMenu("&Help"), "mnuhelp");
-    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
+    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { basics_.ShowHelp(false); });
     connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
-            [this] { help_->Show(true, *notifier_); });
+            [this] { basics_.ShowHelp(true); });
     connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this,
-            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Theory Manual.pdf", *notifier_); });
+            [this] {
+                common::OpenManual(basics_.applicationFolder(), "Kolbar1 Theory Manual.pdf", basics_.notifier());
+            });
     connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this,
-            [this] { common::OpenManual(applicationFolder_, "Kolbar1 Database File.pdf", *notifier_); });
+            [this] {
+                common::OpenManual(basics_.applicationFolder(), "Kolbar1 Database File.pdf", basics_.notifier());
+            });
     help->addSeparator()->setObjectName("line");
     connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [this] {
         common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
@@ -334,7 +329,7 @@ void MainWindow::BuildControls() {
         };
         options.selectAllOnFocus = false;
         options.selectNothingOnFocus = true;
-        inputBoxes_->Add(box, std::move(options));
+        basics_.inputBoxes().Add(box, std::move(options));
     };
     textBox(iproj_, &Plate1Input::Project, Box::Identification);
     textBox(iident_, &Plate1Input::Identification, Box::gm);
@@ -349,12 +344,12 @@ void MainWindow::BuildControls() {
             if (next.kind == NumberBox::Next::kPlateGrade) return cbofyk_;
             return boxes_[next.box];
         };
-        inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
+        basics_.inputBoxes().Add(boxes_[numberBox.box], std::move(options));
     }
     std::vector<QLineEdit*> ring;
     for (Box name : {Box::L, Box::s, Box::t, Box::SigxA, Box::SigxB, Box::SigyA, Box::SigyC, Box::Tau, Box::p})
         ring.push_back(boxes_[name]);
-    inputBoxes_->SetArrowRing(ring);
+    basics_.inputBoxes().SetArrowRing(ring);
     boxes_[Box::E]->installEventFilter(this);  // Down leads into the ring at ia
     cbofyk_->installEventFilter(this);       // Enter moves to ie
 
@@ -435,19 +430,19 @@ void MainWindow::LayOut() {
 void MainWindow::StartUp() {
     state_.DecimalMode = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
-    state_.ApplicationFolder = applicationFolder_.toStdString();
-    currentFolder_ = common::StartFolder(*settings_);
+    state_.ApplicationFolder = basics_.applicationFolder().toStdString();
+    currentFolder_ = common::StartFolder(basics_.settings());
     LayOut();
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     recentMenu_->Refresh();
     SetDefaultInput(state_);
-    const common::TableRead read = common::ReadMaterials(applicationFolder_.toStdString(), state_.Materials);
+    const common::TableRead read = common::ReadMaterials(basics_.applicationFolder().toStdString(), state_.Materials);
     if (!read.ok()) {
         // Without the material table no yield stress is known: the window
         // opens with a notice in the result panel and the commands that
         // need a check do nothing harmful (the check fails with its text).
-        notifier_->Message("Error in databasefile");
-        guard_->NoteBoxClosed();
+        basics_.notifier().Message("Error in databasefile");
+        basics_.guard().NoteBoxClosed();
         ShowNotEvaluated(state_, "the material table \"DNVmat.dat\" could not be read");
         InputToForm();  // the new-project values, with an empty material list
         SetCaption();
@@ -465,7 +460,7 @@ void MainWindow::SetCaption() { common::SetCaseCaption(this, QString::fromStdStr
 
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
-    common::RememberFolder(*settings_, folder);
+    common::RememberFolder(basics_.settings(), folder);
 }
 
 // ---------------------------------------------------------------- activation
@@ -480,7 +475,7 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::RunGuarded(*guard_, handler, [this](const char* what) {
+    common::RunGuarded(basics_.guard(), handler, [this](const char* what) {
         // Whatever stopped a command, the results on show must not be taken
         // for the case's: the panel says the check was not evaluated.
         ShowNotEvaluated(state_, what);
@@ -504,7 +499,7 @@ void MainWindow::RecheckCase() {
         ShowRefusal();
         return;
     }
-    kolbar1::Recalculate(state_, *notifier_);
+    kolbar1::Recalculate(state_, basics_.notifier());
     if (state_.BreadthCorrected) {
         QLineEdit* ib = boxes_[Box::s];
         breadthCorrected_ = true;
@@ -678,7 +673,7 @@ void MainWindow::OpenFile() {
     setup.filters = {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"};
     setup.filterIndex = 1;
     setup.defaultSuffix = "kbr1";
-    const auto choice = fileChooser_->Open(this, setup);
+    const auto choice = basics_.files().Open(this, setup);
     if (!choice) return;
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
@@ -738,7 +733,7 @@ bool MainWindow::SaveFile() {
     setup.defaultSuffix = "kbr1";
     // An existing file is never replaced without the user's word.
     setup.confirmOverwrite = true;
-    const auto choice = fileChooser_->Save(this, setup);
+    const auto choice = basics_.files().Save(this, setup);
     if (!choice) return false;
     const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), FileFormat::Current);
     if (!r.ok) {
@@ -762,7 +757,7 @@ bool MainWindow::SaveFileAs() {
     setup.filters = {"Kolbar1 case (*.kbr1)"};
     setup.defaultSuffix = "kbr1";
     setup.confirmOverwrite = true;
-    const auto choice = fileChooser_->Save(this, setup);
+    const auto choice = basics_.files().Save(this, setup);
     if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
@@ -812,7 +807,7 @@ BatchWindow* MainWindow::OpenBatchWindow() {
 
 void MainWindow::LoadBatchRowIntoWindow(int row) {
     RunHandler([this, row] {
-        const FileOutcome r = LoadBatchRow(state_, row, *notifier_);
+        const FileOutcome r = LoadBatchRow(state_, row, basics_.notifier());
         if (!r.ok) {
             // The case keeps its inputs; the panel says the row could not be
             // checked, and the controls are not refilled (refilling would

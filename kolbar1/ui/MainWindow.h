@@ -12,8 +12,8 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
+#include "common/ui/MainWindowBasics.h"
 #include "common/ui/PlateWindowParts.h"
-#include "common/ui/WindowServices.h"
 #include "kolbar1/engine/Plate1State.h"
 
 class QAction;
@@ -27,13 +27,9 @@ class QMenu;
 namespace common {
 class FileChooser;
 class PictureBox;
-class HandlerGuard;
-class HelpCommands;
-class InputBoxes;
 class Notifier;
 class RecentFileMenu;
 class UnsavedWork;
-class WindowServices;
 }  // namespace common
 
 namespace kolbar1 {
@@ -52,12 +48,12 @@ public:
     ~MainWindow() override;
 
     Plate1State& State() { return state_; }
-    const QString& ApplicationFolder() const { return applicationFolder_; }
+    const QString& ApplicationFolder() const { return basics_.applicationFolder(); }
     const QString& CurrentFolder() const { return currentFolder_; }
     // The folder the file dialogs start in, remembered for the next start.
     void SetCurrentFolder(const QString& folder);
-    common::Notifier& Notifier() { return *notifier_; }
-    common::FileChooser& Files() { return *fileChooser_; }
+    common::Notifier& Notifier() { return basics_.notifier(); }
+    common::FileChooser& Files() { return basics_.files(); }
     bool TablesRead() const { return tablesRead_; }
 
     // The check, the result panel and the plate sketch from the case.
@@ -111,22 +107,15 @@ private:
     QString Format(float value, const char* pattern) const;
 
     Plate1State state_;
-    QString applicationFolder_;
     QString currentFolder_;
     QPointer<QWidget> aboutBox_;
     bool showDatabaseMenu_ = false;
     bool tablesRead_ = false;
     bool breadthCorrected_ = false;  // the breadth box shows green until it is left
 
-    std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::WindowServices> services_;
-    common::Notifier* notifier_ = nullptr;
-    common::FileChooser* fileChooser_ = nullptr;
-    common::SettingsStore* settings_ = nullptr;
-    common::InputBoxes* inputBoxes_ = nullptr;
+    common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
-    std::unique_ptr<common::HelpCommands> help_;
     QPointer<BatchWindow> batchWindow_;
 
     QMenu* mnufile_ = nullptr;

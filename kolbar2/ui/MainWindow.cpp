@@ -25,10 +25,8 @@
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -61,18 +59,11 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int l,
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
-    : applicationFolder_(options.applicationFolder),
-      print_(std::move(options.print)),
-      openManual_(std::move(options.openManual)) {
-    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
-    guard_ = std::make_unique<common::HandlerGuard>();
-    WatchActivation(guard_.get());
-    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
-                                                         options.fileChooser, options.settings, "kolbar2");
-    notifier_ = &services_->notifier();
-    fileChooser_ = &services_->files();
-    inputBoxes_ = new common::InputBoxes(*guard_, this);
-    help_ = std::make_unique<common::HelpCommands>(this, QDir(applicationFolder_).filePath("kolbar2.qhc"), "Kolbar2 Help");
+    : print_(std::move(options.print)),
+      openManual_(std::move(options.openManual)),
+      basics_(this, kProgramTitle, "kolbar2", options.applicationFolder, options.notifier, options.fileChooser,
+              options.settings) {
+    WatchActivation(&basics_.guard());
 
     setObjectName("kolbar2");
     setFont(common::FormFont());
@@ -80,7 +71,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, *notifier_, common::UnsavedWork::Hooks{
+        *this, basics_.notifier(), common::UnsavedWork::Hooks{
                         common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
                                                        [](const Plate2Input& in) { return InputFileBytes(in); }),
                         [this] {
@@ -116,7 +107,7 @@ void MainWindow::BuildMenus() {
     mnuspace->setObjectName("mnuspace");
     QAction* mnuexit = action(file, "mnuexit", "&Exit");
     common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, mnuprint1, mnuexit});
-    recentMenu_ = new common::RecentFileMenu(file, mnuspace, services_->settings(), this);
+    recentMenu_ = new common::RecentFileMenu(file, mnuspace, basics_.settings(), this);
 
     QAction* mnuprint = menuBar()->addAction("&Print");
     mnuprint->setObjectName("mnuprint");
@@ -137,10 +128,13 @@ void MainWindow::BuildMenus() {
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
-    connect(contents, &QAction::triggered, this, [this] { help_->Show(false, *notifier_); });
-    connect(search, &QAction::triggered, this, [this] { help_->Show(true, *notifier_); });
+    connect(contents, &QAction::triggered, this, [this] { basics_.ShowHelp(false); });
+    connect(search, &QAction::triggered, this, [this] { basics_.ShowHelp(true); });
     connect(theory, &QAction::triggered, this,
-            [this] { common::OpenManual(applicationFolder_, "Kolbar2 Theory Manual.pdf", *notifier_, openManual_); });
+            [this] {
+                common::OpenManual(basics_.applicationFolder(), "Kolbar2 Theory Manual.pdf", basics_.notifier(),
+                                   openManual_);
+            });
     connect(about, &QAction::triggered, this, [this] {
         common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
                                   this);
@@ -243,7 +237,7 @@ void MainWindow::BuildControls() {
         common::InputBoxes::Options options;
         options.accept = [this, box] { AcceptNumber(box); };
         options.enterTarget = [enter] { return enter; };
-        inputBoxes_->Add(boxes_[box], std::move(options));
+        basics_.inputBoxes().Add(boxes_[box], std::move(options));
     };
     numberBox(Box::gm, boxes_[Box::UF]);
     numberBox(Box::UF, cbofyk_);
@@ -262,11 +256,11 @@ void MainWindow::BuildControls() {
         };
         options.selectAllOnFocus = false;
         options.selectNothingOnFocus = true;
-        inputBoxes_->Add(box, std::move(options));
+        basics_.inputBoxes().Add(box, std::move(options));
     };
     textBox(iproj_, &Plate2Input::Project, iident_);
     textBox(iident_, &Plate2Input::Identification, boxes_[Box::gm]);
-    inputBoxes_->SetArrowRing({boxes_[Box::s], boxes_[Box::t], boxes_[Box::SigxA], boxes_[Box::SigxB]});
+    basics_.inputBoxes().SetArrowRing({boxes_[Box::s], boxes_[Box::t], boxes_[Box::SigxA], boxes_[Box::SigxB]});
 
     cbofyk_->installEventFilter(this);
     connect(cbofyk_, &QComboBox::activated, this, [this](int row) { RunHandler([this, row] { ChooseMaterial(row); }); });
@@ -298,15 +292,15 @@ void MainWindow::StartUp() {
 
     state_.DecimalMode = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
-    currentFolder_ = common::StartFolder(services_->settings());
+    currentFolder_ = common::StartFolder(basics_.settings());
     recentMenu_->Refresh();
     LayOut();  // the drawing boxes get their scales before the first recalculation
 
     SetDefaultInput(state_);
-    const common::TableRead read = common::ReadMaterials(applicationFolder_.toStdString(), state_.Materials);
+    const common::TableRead read = common::ReadMaterials(basics_.applicationFolder().toStdString(), state_.Materials);
     if (!read.ok()) {
         // Without the table no grade can be chosen; the check says so on every recalculation.
-        notifier_->Warning("The material table " + std::string(common::MaterialTable::kFileName) +
+        basics_.notifier().Warning("The material table " + std::string(common::MaterialTable::kFileName) +
                            " could not be read: " + read.detail);
     }
     try {
@@ -315,7 +309,7 @@ void MainWindow::StartUp() {
         // Recalculate reports it.
     }
     {
-        common::HandlerGuard::Scope scope(*guard_);
+        common::HandlerGuard::Scope scope(basics_.guard());
         InputToForm();
     }
     SetCaption();
@@ -343,7 +337,7 @@ void MainWindow::SetCaption() { common::SetCaseCaption(this, QString::fromStdStr
 
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
-    common::RememberFolder(services_->settings(), folder);
+    common::RememberFolder(basics_.settings(), folder);
 }
 
 void MainWindow::Activate() {
@@ -356,7 +350,7 @@ void MainWindow::Activate() {
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
     // Nothing may end the program; the message names what went wrong.
-    common::RunGuarded(*guard_, handler, [this](const char* what) { notifier_->Warning(what); });
+    common::RunGuarded(basics_.guard(), handler, [this](const char* what) { basics_.notifier().Warning(what); });
 }
 
 // ---------------------------------------------------------------- boxes
@@ -374,7 +368,7 @@ void MainWindow::AcceptNumber(kolbar2::Box which) {
 void MainWindow::TakeNumber(kolbar2::Box which) {
     QLineEdit* box = boxes_[which];
     const std::string typed = box->text().toStdString();
-    const BoxOutcome out = AcceptInputValue(state_, which, typed, *notifier_);
+    const BoxOutcome out = AcceptInputValue(state_, which, typed, basics_.notifier());
     box->setText(QString::fromStdString(out.text));
     if (out.result != BoxOutcome::Result::Accepted) {
         // The value is not taken: the box gets the focus back and stays
@@ -452,7 +446,7 @@ void MainWindow::RecheckCase() {
         ShowRefusal();
         return;
     }
-    kolbar2::Recalculate(state_, *notifier_);
+    kolbar2::Recalculate(state_, basics_.notifier());
     DrawPanel();
     DrawSketch();
 }
@@ -527,7 +521,7 @@ void MainWindow::OpenFile() {
         setup.filters << QString("%1 (%2)").arg(entry.caption, entry.pattern);
     setup.filterIndex = 1;
     setup.defaultSuffix = "kbr2";
-    const auto choice = fileChooser_->Open(this, setup);
+    const auto choice = basics_.files().Open(this, setup);
     if (!choice) return;
     ReadInto(choice->path, choice->filterIndex, false);
 }
@@ -538,7 +532,7 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
     const std::string chosen = path.toStdString();
     const FileOutcome out = OpenInputFile(chosen, recent ? FileFormat::Current : selected, state_);
     if (!out.ok) {
-        notifier_->Warning(out.message);
+        basics_.notifier().Warning(out.message);
         return;
     }
     if (!recent && out.format == FileFormat::Current && chosen != previous) {
@@ -550,7 +544,7 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
     if (!out.warnings.empty()) {
         std::string text = "The file holds values the input boxes do not accept:";
         for (const std::string& w : out.warnings) text += "\n" + w;
-        notifier_->Warning(text);
+        basics_.notifier().Warning(text);
     }
     InputToForm();
     Recalculate();
@@ -575,7 +569,7 @@ void MainWindow::StoreTexts() {
 bool MainWindow::WriteTo(const QString& path) {
     const FileOutcome out = WriteInputFile(path.toStdString(), state_);
     if (!out.ok) {
-        notifier_->Warning(out.message);
+        basics_.notifier().Warning(out.message);
         return false;
     }
     SetCaption();
@@ -593,7 +587,7 @@ bool MainWindow::Save() {
     setup.defaultSuffix = "kbr2";
     // An existing file is never replaced without the user's word.
     setup.confirmOverwrite = true;
-    const auto choice = fileChooser_->Save(this, setup);
+    const auto choice = basics_.files().Save(this, setup);
     if (!choice) return false;
     if (!WriteTo(choice->path)) return false;
     SetCurrentFolder(common::FolderOf(choice->path));
@@ -610,7 +604,7 @@ bool MainWindow::SaveAs() {
     setup.filters << "Kolbar2 case (*.kbr2)";
     setup.defaultSuffix = "kbr2";
     setup.confirmOverwrite = true;
-    const auto choice = fileChooser_->Save(this, setup);
+    const auto choice = basics_.files().Save(this, setup);
     if (!choice) return false;
     const std::string before = state_.Input.FileName;
     if (!WriteTo(choice->path)) return false;

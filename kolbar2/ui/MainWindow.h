@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/core/RecentFiles.h"
+#include "common/ui/MainWindowBasics.h"
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar2/engine/InputBoxes.h"
 #include "kolbar2/engine/Plate2State.h"
@@ -27,13 +28,9 @@ class QMenu;
 namespace common {
 class FileChooser;
 class PictureBox;
-class HandlerGuard;
-class HelpCommands;
-class InputBoxes;
 class Notifier;
 class RecentFileMenu;
 class UnsavedWork;
-class WindowServices;
 }  // namespace common
 
 namespace kolbar2 {
@@ -56,7 +53,7 @@ public:
     ~MainWindow() override;
 
     Plate2State& State() { return state_; }
-    const QString& ApplicationFolder() const { return applicationFolder_; }
+    const QString& ApplicationFolder() const { return basics_.applicationFolder(); }
     const QString& CurrentFolder() const { return currentFolder_; }
     // The folder the file dialogs start in, remembered for the next start.
     void SetCurrentFolder(const QString& folder);
@@ -111,20 +108,14 @@ private:
     void RunHandler(const std::function<void()>& handler);
 
     Plate2State state_;
-    QString applicationFolder_;
     QString currentFolder_;
     QPointer<QWidget> aboutBox_;
     std::function<void()> print_;
     std::function<bool(const QUrl&)> openManual_;
 
-    std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::WindowServices> services_;
-    common::Notifier* notifier_ = nullptr;
-    common::FileChooser* fileChooser_ = nullptr;
-    common::InputBoxes* inputBoxes_ = nullptr;
+    common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
-    std::unique_ptr<common::HelpCommands> help_;
 
     QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;
     QWidget* pic1_ = nullptr;

@@ -15,7 +15,6 @@
 #include "common/ui/GradeLists.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
-#include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
@@ -48,7 +47,6 @@
 #include <QLocale>
 #include <QTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QUrl>
 #include <QCloseEvent>
 #include <QEvent>
@@ -130,15 +128,9 @@ struct MainWindow::NumberBox {
 #define FIELD(f) [](GirderInput& in, float v) { in.f = v; }
 
 MainWindow::MainWindow(MainWindowOptions options)
-    : applicationFolder_(options.applicationFolder), showDatabaseMenu_(options.showDatabaseMenu) {
-    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
-    guard_ = std::make_unique<common::HandlerGuard>();
-    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
-                                                         options.fileChooser, options.settings, kProgramTitle);
-    notifier_ = &services_->notifier();
-    fileChooser_ = &services_->files();
-    settings_ = &services_->settings();
-    inputBoxes_ = new common::InputBoxes(*guard_, this);
+    : showDatabaseMenu_(options.showDatabaseMenu),
+      basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
+              options.settings) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
         if (focus && focus != windowHandle()) returnPending_ = true;
     });
@@ -177,7 +169,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     ConnectControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, *notifier_, common::UnsavedWork::Hooks{
+        *this, basics_.notifier(), common::UnsavedWork::Hooks{
                         common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
                                                        [](const GirderInput& in) { return InputFileBytes(in); }),
                         [this] {
@@ -188,7 +180,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     unsaved_->MarkSaved();
     unsaved_->TrackTexts({iproj_, iident_});
     dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
-        state_, this, *guard_, options.notifier, decimalMode_, [this] { Recalculate(); },
+        state_, this, basics_.guard(), options.notifier, decimalMode_, [this] { Recalculate(); },
         [this](const std::function<void()>& handler) { RunHandler(handler); }});
 }
 
@@ -204,7 +196,7 @@ QString MainWindow::Format(float value, const char* pattern) const {
     return common::FormatText(value, pattern, state_.DecimalSeparator);
 }
 
-void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
+void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text); }
 
 // ---------------------------------------------------------------- menus
 
@@ -219,7 +211,7 @@ void MainWindow::BuildMenus() {
     QAction* spacer = mnufile_->addSeparator();
     spacer->setObjectName("spacer");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
-    recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, *settings_, this);
+    recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, basics_.settings(), this);
     connect(mnunew, &QAction::triggered, this, [this] { RunHandler([this] { NewCase(); }); });
     connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
     connect(mnusave, &QAction::triggered, this, [this] { RunHandler([this] { Save(false); }); });
@@ -279,8 +271,8 @@ void MainWindow::BuildMenus() {
     }
 
     common::AddHelpMenu(
-        this, "&Help", kProgramTitle, applicationFolder_, *notifier_, [this](bool search) { ShowHelp(search); },
-        [this] { ShowAbout(); });
+        this, "&Help", kProgramTitle, basics_.applicationFolder(), basics_.notifier(),
+        [this](bool search) { basics_.ShowHelp(search); }, [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -469,7 +461,7 @@ void MainWindow::ConnectControls() {
         options.accept = [this, box, field] { AcceptText(box, field); };
         options.enterTarget = [this, next] { return static_cast<QWidget*>(boxes_[next]); };
         options.selectAllOnFocus = false;
-        inputBoxes_->Add(box, std::move(options));
+        basics_.inputBoxes().Add(box, std::move(options));
     };
     textBox(iproj_, &GirderInput::Project, Box::Identification);
     textBox(iident_, &GirderInput::Identification, Box::gm);
@@ -479,7 +471,7 @@ void MainWindow::ConnectControls() {
                      Box::Tau, Box::psd}) {
         ring.push_back(boxes_[name]);
     }
-    inputBoxes_->SetArrowRing(ring);
+    basics_.inputBoxes().SetArrowRing(ring);
     cbofyp_->installEventFilter(this);
     cbofys_->installEventFilter(this);
 
@@ -610,7 +602,7 @@ void MainWindow::AddNumberBox(const NumberBox& numberBox) {
     };
     options.enterTarget =
         common::EnterTargetOf<Box>(numberBox.enter, nextBox, cbofyp_, [this] { return EnterTargetOfE(); });
-    inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
+    basics_.inputBoxes().Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {
@@ -685,7 +677,7 @@ void MainWindow::LayOut() {
 // ---------------------------------------------------------------- start-up
 
 void MainWindow::StartUp() {
-    currentFolder_ = common::StartFolder(*settings_);
+    currentFolder_ = common::StartFolder(basics_.settings());
     decimalMode_ = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(decimalMode_);
     LayOut();
@@ -693,7 +685,7 @@ void MainWindow::StartUp() {
     recentMenu_->Refresh();
 
     SetDefaultInput(state_);
-    const std::filesystem::path folder = applicationFolder_.toStdString();
+    const std::filesystem::path folder = basics_.applicationFolder().toStdString();
     try {
         const common::TableRead plate = common::ReadMaterials(folder, state_.Materials);
         if (!plate.ok()) throw std::runtime_error(plate.detail);
@@ -711,17 +703,17 @@ void MainWindow::StartUp() {
         ShowCheckOptions();
         SetCaption();
     } catch (const std::exception&) {
-        notifier_->Message("Error in databasefile");
+        basics_.notifier().Message("Error in databasefile");
         // That box closed before the window was first shown: the window's
         // first activation is the user's and runs the first check.
-        guard_->TakeActivation();
+        basics_.guard().TakeActivation();
     }
     ShowProfileLabels();
 }
 
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
-    common::RememberFolder(*settings_, folder);
+    common::RememberFolder(basics_.settings(), folder);
 }
 
 void MainWindow::SetCaption() {
@@ -736,7 +728,7 @@ void MainWindow::changeEvent(QEvent* event) {
         // Coming back from another program is no activation: only a return
         // from one of the program's own windows rechecks the case.
         const bool fromOwnWindow = std::exchange(returnPending_, false);
-        if (guard_->TakeActivation() && fromOwnWindow) Activate();
+        if (basics_.guard().TakeActivation() && fromOwnWindow) Activate();
     }
 }
 
@@ -757,7 +749,8 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::RunGuarded(*guard_, handler, [this](const char* what) { ShowCalcFailure(QString::fromStdString(what)); });
+    common::RunGuarded(basics_.guard(), handler,
+                       [this](const char* what) { ShowCalcFailure(QString::fromStdString(what)); });
 }
 
 // ---------------------------------------------------------------- boxes
@@ -773,7 +766,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
-    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
+    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, basics_.notifier());
     if (!typed) return;
     const float value = *typed;
     numberBox.store(state_.Input, value);
@@ -781,7 +774,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     box->setText(shown);
     if (numberBox.warning) {
         const double checked = numberBox.readBack ? common::ShownNumber(shown, value, decimalMode_) : value;
-        common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, *notifier_);
+        common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, basics_.notifier());
     }
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
@@ -797,7 +790,7 @@ void MainWindow::Recalculate() {
 void MainWindow::RecheckCase() {
     fr_err_->hide();
     try {
-        kolbarg::Recalculate(state_, *notifier_);
+        kolbarg::Recalculate(state_, basics_.notifier());
     } catch (const std::exception& e) {
         ShowCalcFailure(QString::fromStdString(e.what()));
         return;
@@ -1045,7 +1038,7 @@ void MainWindow::OpenFile() {
     setup.filters = {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"};
     setup.filterIndex = 1;
     setup.defaultSuffix = kInputFileExtension;
-    const auto choice = fileChooser_->Open(this, setup);
+    const auto choice = basics_.files().Open(this, setup);
     if (!choice) return;  // cancelled: nothing changes
     const std::string path = choice->path.toStdString();
     const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
@@ -1112,7 +1105,7 @@ bool MainWindow::Save(bool saveAs) {
     setup.defaultSuffix = kInputFileExtension;
     setup.confirmOverwrite = saveAs;
     setup.folder = currentFolder_;
-    const auto choice = fileChooser_->Save(this, setup);
+    const auto choice = basics_.files().Save(this, setup);
     if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool sameFile = path == in.CurrentFile;
@@ -1204,11 +1197,6 @@ void MainWindow::ShowExplanation(const QString& key) {
 
 void MainWindow::ShowAbout() {
     common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, this);
-}
-
-void MainWindow::ShowHelp(bool search) {
-    common::ShowHelp(helpWindow_, this, QDir(applicationFolder_).filePath("kolbarg.qhc"), "KolbarG Help", search,
-                     *notifier_);
 }
 
 }  // namespace kolbarg

@@ -13,7 +13,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/DrawingSurface.h"
-#include "common/ui/WindowServices.h"
+#include "common/ui/MainWindowBasics.h"
 #include "kolbarg/engine/GirderState.h"
 
 class QAction;
@@ -32,9 +32,6 @@ class QTreeWidget;
 
 namespace common {
 class FileChooser;
-class HandlerGuard;
-class HelpWindow;
-class InputBoxes;
 class Notifier;
 class PictureBox;
 class RecentFileMenu;
@@ -66,13 +63,13 @@ public:
     ~MainWindow() override;
 
     GirderState& State() { return state_; }
-    const QString& ApplicationFolder() const { return applicationFolder_; }
+    const QString& ApplicationFolder() const { return basics_.applicationFolder(); }
     QString CurrentFolder() const { return currentFolder_; }
     // The folder the file dialogs start in, remembered for the next start.
     void SetCurrentFolder(const QString& folder);
-    common::FileChooser& Files() { return *fileChooser_; }
+    common::FileChooser& Files() { return basics_.files(); }
     common::DecimalMode DecimalMode() const { return decimalMode_; }
-    common::Notifier& Notifier() { return *notifier_; }
+    common::Notifier& Notifier() { return basics_.notifier(); }
 
     // The window's recalculation: the check, then the boxes the check sets
     // and the chosen result view. A failure of the check is shown in the
@@ -137,12 +134,10 @@ private:
     void RecheckCase();
     void ShowExplanation(const QString& key);
     void ShowAbout();
-    void ShowHelp(bool search);
     QString Format(double value, const char* pattern) const;
     QString Format(float value, const char* pattern) const;
 
     GirderState state_;
-    QString applicationFolder_;
     QString currentFolder_;
     common::DecimalMode decimalMode_ = 0;
     bool showDatabaseMenu_ = false;
@@ -151,15 +146,9 @@ private:
     // (true before the first one): only such a return is an activation.
     bool returnPending_ = true;
 
-    std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::WindowServices> services_;
-    common::Notifier* notifier_ = nullptr;
-    common::FileChooser* fileChooser_ = nullptr;
-    common::SettingsStore* settings_ = nullptr;
-    common::InputBoxes* inputBoxes_ = nullptr;
+    common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
-    QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;
     std::unique_ptr<BatchTable> batch_;  // outlives the batch window

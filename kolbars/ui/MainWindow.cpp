@@ -14,7 +14,6 @@
 #include "common/ui/GradeLists.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
-#include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
@@ -42,11 +41,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -160,16 +157,9 @@ struct MainWindow::NumberBox {
 #define FIELD(f) [](StiffenerInput& in, float v) { in.f = v; }
 
 MainWindow::MainWindow(MainWindowOptions options)
-    : applicationFolder_(options.applicationFolder),
-      showDatabaseMenu_(options.showDatabaseMenu) {
-    if (applicationFolder_.isEmpty()) applicationFolder_ = QCoreApplication::applicationDirPath();
-    guard_ = std::make_unique<common::HandlerGuard>();
-    services_ = std::make_unique<common::WindowServices>(this, kProgramTitle, guard_.get(), options.notifier,
-                                                         options.fileChooser, options.settings, kProgramTitle);
-    notifier_ = &services_->notifier();
-    fileChooser_ = &services_->files();
-    settings_ = &services_->settings();
-    inputBoxes_ = new common::InputBoxes(*guard_, this);
+    : showDatabaseMenu_(options.showDatabaseMenu),
+      basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
+              options.settings) {
     ownWindowReturn_ = new common::OwnWindowReturn(this);
     // The separator is known before the dialogs are made.
     decimalMode_ = common::DetectLocaleDecimalMode();
@@ -210,7 +200,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     ConnectControls();
     StartUp();
     unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, *notifier_, common::UnsavedWork::Hooks{
+        *this, basics_.notifier(), common::UnsavedWork::Hooks{
                         common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
                                                        [this](const StiffenerInput& in) {
                                                            return InputFileBytes(in, state_.CurrentStiffener);
@@ -232,7 +222,7 @@ QString MainWindow::Format(double value, const char* pattern) const {
     return common::FormatText(value, pattern, separator_);
 }
 
-void MainWindow::Warn(const std::string& text) { notifier_->Warning(text); }
+void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text); }
 
 void MainWindow::ShowErrorBoxOnce(const std::string& text) {
     std::string shownFor = InputFileBytes(state_.Input, state_.CurrentStiffener);
@@ -240,7 +230,7 @@ void MainWindow::ShowErrorBoxOnce(const std::string& text) {
     shownFor += text;
     if (shownFor == errorBoxCase_) return;
     errorBoxCase_ = std::move(shownFor);
-    notifier_->Warning(text);
+    basics_.notifier().Warning(text);
 }
 
 // ---------------------------------------------------------------- menus
@@ -270,7 +260,7 @@ void MainWindow::BuildMenus() {
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
     // The full report is the one printed by the platform's print keys.
     common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, mnuprbuyi, mnuexit});
-    recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, *settings_, this);
+    recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, basics_.settings(), this);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
@@ -308,8 +298,8 @@ void MainWindow::BuildMenus() {
     command(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"), [this] { PrintCommand(33, false); });
 
     common::AddHelpMenu(
-        this, "Help", kProgramTitle, applicationFolder_, *notifier_, [this](bool search) { ShowHelp(search); },
-        [this] { ShowAbout(); });
+        this, "Help", kProgramTitle, basics_.applicationFolder(), basics_.notifier(),
+        [this](bool search) { basics_.ShowHelp(search); }, [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -490,7 +480,7 @@ void MainWindow::ConnectControls() {
             return static_cast<QWidget*>(boxes_[next]);
         };
         options.selectAllOnFocus = false;
-        inputBoxes_->Add(box, std::move(options));
+        basics_.inputBoxes().Add(box, std::move(options));
     };
     textBox(iproj_, &StiffenerInput::Project, Box::Identification);
     textBox(iident_, &StiffenerInput::Identification, Box::gm);
@@ -500,7 +490,7 @@ void MainWindow::ConnectControls() {
                      Box::SigyC, Box::psd}) {
         ring.push_back(boxes_[name]);
     }
-    inputBoxes_->SetArrowRing(ring);
+    basics_.inputBoxes().SetArrowRing(ring);
     for (Box name : {Box::SigxA, Box::SigxB, Box::SigyA, Box::SigyC, Box::Tau, Box::psd}) {
         boxes_[name]->installEventFilter(this);
     }
@@ -583,7 +573,7 @@ void MainWindow::ConnectControls() {
             if (in.WebStiffenerTransverse == 1) optTrans_->setChecked(true);
             else optLong_->setChecked(true);
         } else {
-            notifier_->Message(" Only valid for Stiffener Buckling Control");
+            basics_.notifier().Message(" Only valid for Stiffener Buckling Control");
             chkStiffness_->setChecked(false);
             in.StiffnessControl = 0;
             fr24_->hide();
@@ -642,7 +632,7 @@ void MainWindow::AddNumberBox(const NumberBox& numberBox) {
     options.enterTarget = common::EnterTargetOf<Box>(
         numberBox.enter, [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyp_,
         [this] { return EnterTargetOfE(); });
-    inputBoxes_->Add(boxes_[numberBox.box], std::move(options));
+    basics_.inputBoxes().Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {
@@ -735,10 +725,10 @@ void MainWindow::LayOut() {
 
 void MainWindow::StartUp() {
     SetDefaultInput(state_);
-    state_.Input.ApplicationFolder = applicationFolder_.toStdString();
-    currentFolder_ = common::StartFolder(*settings_);
+    state_.Input.ApplicationFolder = basics_.applicationFolder().toStdString();
+    currentFolder_ = common::StartFolder(basics_.settings());
     state_.Input.CurrentFolder = currentFolder_.toStdString();
-    const std::filesystem::path folder = applicationFolder_.toStdString();
+    const std::filesystem::path folder = basics_.applicationFolder().toStdString();
     try {
         const common::TableRead profiles = common::ReadProfileTables(folder, state_.Profiles);
         if (!profiles.ok()) throw std::runtime_error(profiles.detail);
@@ -753,7 +743,7 @@ void MainWindow::StartUp() {
     } catch (const std::exception&) {
         // The window opens without the tables; every check reports what it
         // misses instead of running on empty tables.
-        notifier_->Message("Error in databasefile");
+        basics_.notifier().Message("Error in databasefile");
     }
     InputToForm();
     SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
@@ -770,7 +760,7 @@ void MainWindow::SetCaption(const std::string& caption) { common::SetCaseCaption
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
     state_.Input.CurrentFolder = folder.toStdString();
-    common::RememberFolder(*settings_, folder);
+    common::RememberFolder(basics_.settings(), folder);
 }
 
 // ---------------------------------------------------------------- activation
@@ -790,7 +780,7 @@ void MainWindow::changeEvent(QEvent* event) {
         // Coming back from another application is no activation: only a
         // return from one of the program's own windows rechecks the case.
         const bool fromOwnWindow = ownWindowReturn_->Take();
-        if (guard_->TakeActivation() && fromOwnWindow) Activate();
+        if (basics_.guard().TakeActivation() && fromOwnWindow) Activate();
     }
 }
 
@@ -815,7 +805,7 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::RunGuarded(*guard_, handler, [this](const char* what) { ShowCalcFailure(Q(what)); });
+    common::RunGuarded(basics_.guard(), handler, [this](const char* what) { ShowCalcFailure(Q(what)); });
 }
 
 // ---------------------------------------------------------------- boxes
@@ -828,7 +818,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     using Rule = NumberBox::Rule;
     QLineEdit* box = boxes_[numberBox.box];
-    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, *notifier_);
+    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, basics_.notifier());
     if (!typed) return;
     const float value = *typed;
     StiffenerInput& in = state_.Input;
@@ -842,7 +832,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         if (numberBox.warning) {
             const double checked =
                 numberBox.rule == Rule::ShownRange ? common::ShownNumber(shown, value, decimalMode_) : value;
-            common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, *notifier_);
+            common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, basics_.notifier());
         }
         break;
     case Rule::Span:
@@ -876,7 +866,7 @@ void MainWindow::Recalculate() {
 
 void MainWindow::RecheckCase() {
     try {
-        RecalculateChecks(state_, *notifier_);
+        RecalculateChecks(state_, basics_.notifier());
     } catch (const std::exception& e) {
         // The drawings and windows read the status: nothing of an
         // earlier run may stand in them as current.
@@ -906,7 +896,7 @@ void MainWindow::RecheckCase() {
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current.
     common::ShowNoResults(ListView1_, text);
-    notifier_->Warning(common::kCheckNotEvaluated + text.toStdString());
+    basics_.notifier().Warning(common::kCheckNotEvaluated + text.toStdString());
 }
 
 void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning) {
@@ -1131,7 +1121,7 @@ void MainWindow::CloseProfileDialogs() {
 void MainWindow::NewCase() {
     if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
-    state_.Input.ApplicationFolder = applicationFolder_.toStdString();
+    state_.Input.ApplicationFolder = basics_.applicationFolder().toStdString();
     state_.Input.CurrentFolder = currentFolder_.toStdString();
     try {
         PlateYield(state_);
@@ -1156,7 +1146,7 @@ void MainWindow::OpenCase() {
     setup.filters = {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"};
     setup.filterIndex = 1;
     setup.defaultSuffix = kDefaultExtension;
-    const auto choice = fileChooser_->Open(this, setup);
+    const auto choice = basics_.files().Open(this, setup);
     if (!choice) return;
     const std::string previous = state_.Input.CurrentFile;
     const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
@@ -1237,7 +1227,7 @@ bool MainWindow::SaveCase() {
     setup.filters = {"KolbarS case (*.kbrs)"};
     setup.defaultSuffix = kDefaultExtension;
     setup.confirmOverwrite = true;
-    const auto choice = fileChooser_->Save(this, setup);
+    const auto choice = basics_.files().Save(this, setup);
     if (!choice) return false;
     if (!WriteCase(choice->path, true)) return false;
     recentMenu_->List().Saved(state_.Input.CurrentFile);
@@ -1253,7 +1243,7 @@ bool MainWindow::SaveCaseAs() {
     setup.filters = {"KolbarS case (*.kbrs)"};
     setup.defaultSuffix = kDefaultExtension;
     setup.confirmOverwrite = true;
-    const auto choice = fileChooser_->Save(this, setup);
+    const auto choice = basics_.files().Save(this, setup);
     if (!choice) return false;
     const std::string previous = state_.Input.CurrentFile;
     if (!WriteCase(choice->path, true)) return false;
@@ -1285,11 +1275,6 @@ void MainWindow::ShowExplanation(const QString& key) {
 void MainWindow::ShowAbout() {
     common::ShowOwnedAboutBox(
         aboutBox_, {"K O L B A R S ", "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201", "Version 2.2"}, this);
-}
-
-void MainWindow::ShowHelp(bool search) {
-    common::ShowHelp(helpWindow_, this, QDir(applicationFolder_).filePath("kolbars.qhc"), "KolbarS Help", search,
-                     *notifier_);
 }
 
 // ---------------------------------------------------------------- drawings
@@ -1338,7 +1323,7 @@ MoreResultsWindow* MainWindow::ShowMoreResults() {
 CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
     const bool pressure = state_.Input.psd != 0;
     if (which == CurveDiagram::Plate && !pressure) {
-        notifier_->Message(kNoPlateCurve);
+        basics_.notifier().Message(kNoPlateCurve);
         return nullptr;
     }
     {
@@ -1349,7 +1334,7 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
             if (pressure) {
                 ComputePlateCapacityCurve(state_);
             } else {
-                notifier_->Message(kNoPlateCurveForTmin);
+                basics_.notifier().Message(kNoPlateCurveForTmin);
                 // A plate curve of an earlier case must not be drawn as
                 // belonging to this one.
                 state_.Capacity.Plate = CapacityCurve{};
@@ -1367,18 +1352,18 @@ void MainWindow::PrintCommand(int selection, bool fileMenu) {
     const bool pressure = state_.Input.psd != 0;
     if (fileMenu && selection == 1 && !pressure) {
         state_.Input.PrintSelection = 1;
-        notifier_->Warning("No lateral pressure ==> No main scantling calculations");
+        basics_.notifier().Warning("No lateral pressure ==> No main scantling calculations");
         return;
     }
     if (fileMenu && selection == 2 && !pressure) selection = 0;
     if (selection == 31 && !pressure) {
-        notifier_->Message(kNoPlateCurve);
+        basics_.notifier().Message(kNoPlateCurve);
         return;
     }
     state_.Input.PrintSelection = static_cast<std::int16_t>(selection);
     if (selection >= 31) {
         if (selection == 33 && !pressure) {
-            notifier_->Message(kNoPlateCurve);
+            basics_.notifier().Message(kNoPlateCurve);
             state_.Capacity.Plate = CapacityCurve{};  // not the curve of an earlier case
         }
         BusyCursor busy;

@@ -15,7 +15,7 @@
 #include "kolbars/engine/StiffenerState.h"
 #include "kolbars/files/BatchFiles.h"
 #include "common/ui/ResultWindows.h"
-#include "common/ui/WindowServices.h"
+#include "common/ui/MainWindowBasics.h"
 #include "kolbars/report/Drawings.h"
 
 class QAction;
@@ -35,9 +35,6 @@ namespace common {
 class DrawingSurface;
 class PictureBox;
 class FileChooser;
-class HandlerGuard;
-class HelpWindow;
-class InputBoxes;
 class Notifier;
 class OwnWindowReturn;
 class RecentFileMenu;
@@ -77,17 +74,17 @@ public:
 
     StiffenerState& State() { return state_; }
     BatchTable& Batch() { return batch_; }
-    const QString& ApplicationFolder() const { return applicationFolder_; }
+    const QString& ApplicationFolder() const { return basics_.applicationFolder(); }
     QString CurrentFolder() const { return currentFolder_; }
     // The folder the file dialogs start in, remembered for the next start.
     void SetCurrentFolder(const QString& folder);
     common::DecimalMode DecimalMode() const { return decimalMode_; }
     char Separator() const { return separator_; }
-    common::Notifier& Notifier() { return *notifier_; }
-    common::FileChooser& Files() { return *fileChooser_; }
+    common::Notifier& Notifier() { return basics_.notifier(); }
+    common::FileChooser& Files() { return basics_.files(); }
     // The guard of the window's handlers, for the input boxes and message
     // boxes of the windows it owns (the profile dialogs).
-    common::HandlerGuard& Guard() { return *guard_; }
+    common::HandlerGuard& Guard() { return basics_.guard(); }
 
     // The window's recalculation: the check, then the boxes the check sets
     // and the chosen result view. A failure of the check is shown in the
@@ -189,7 +186,6 @@ private:
     void RecheckCase();
     void ShowExplanation(const QString& key);
     void ShowAbout();
-    void ShowHelp(bool search);
     void ShowTabOptions();
     void CopyProjectBoxes();
     bool WriteCase(const QString& path, bool chosen);
@@ -197,23 +193,16 @@ private:
 
     StiffenerState state_;
     BatchTable batch_;
-    QString applicationFolder_;
     QString currentFolder_;
     common::DecimalMode decimalMode_ = 0;
     char separator_ = '.';
     bool showDatabaseMenu_ = false;
 
-    std::unique_ptr<common::HandlerGuard> guard_;
-    std::unique_ptr<common::WindowServices> services_;
-    common::Notifier* notifier_ = nullptr;
-    common::FileChooser* fileChooser_ = nullptr;
-    common::SettingsStore* settings_ = nullptr;
+    common::MainWindowBasics basics_;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
-    common::InputBoxes* inputBoxes_ = nullptr;
     common::OwnWindowReturn* ownWindowReturn_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
-    QPointer<common::HelpWindow> helpWindow_;
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;
     QPointer<BatchWindow> batchWindow_;
