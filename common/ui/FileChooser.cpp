@@ -1,6 +1,7 @@
 #include "common/ui/FileChooser.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace common {
 
@@ -14,14 +15,35 @@ int FilterPosition(const QStringList& filters, const QString& chosen) {
     return 0;
 }
 
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+namespace {
+FileDialogSetup SetUp(const QString& title, const QString& folder, const QStringList& filters, const QString& suffix) {
+    FileDialogSetup setup;
+    setup.title = title;
+    setup.folder = folder;
+    setup.filters = filters;
+    setup.defaultSuffix = suffix;
+    return setup;
+}
+}  // namespace
+
 std::optional<FileChoice> OpenDatabaseFile(FileChooser& files, QWidget* parent, const QString& folder,
                                            const QString& filter, const QString& suffix) {
-    FileDialogSetup setup;
-    setup.title = "Open Database File";
-    setup.folder = folder;
-    setup.filters = {filter};
-    setup.defaultSuffix = suffix;
-    return files.Open(parent, setup);
+    return files.Open(parent, SetUp("Open Database File", folder, {filter}, suffix));
+}
+
+std::optional<FileChoice> OpenCaseFile(FileChooser& files, QWidget* parent, const QString& folder,
+                                       const QStringList& filters, const QString& suffix) {
+    return files.Open(parent, SetUp("Open", folder, filters, suffix));
+}
+
+std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, const QString& title,
+                                       const QString& folder, const QString& filter, const QString& suffix,
+                                       bool confirmOverwrite) {
+    FileDialogSetup setup = SetUp(title, folder, {filter}, suffix);
+    setup.confirmOverwrite = confirmOverwrite;
+    return files.Save(parent, setup);
 }
 
 namespace {

@@ -35,11 +35,27 @@ public:
 // chosen, whatever the dialog did to its blanks; 0 when none matches.
 int FilterPosition(const QStringList& filters, const QString& chosen);
 
+// The folder of a chosen file, without a trailing separator.
+QString FolderOf(const QString& path);
+
 // The batch windows' "Open Database File" dialog, started in `folder`, for
 // the files of `filter` ("Description (*.ext)") with `suffix` (without the
 // point) as the default; nothing where it was cancelled.
 std::optional<FileChoice> OpenDatabaseFile(FileChooser& files, QWidget* parent, const QString& folder,
                                            const QString& filter, const QString& suffix);
+
+// A main window's File > Open: "Open", started in `folder`, for the files of
+// `filters` with the first (the program's own cases) chosen and `suffix` as
+// the default; nothing where it was cancelled.
+std::optional<FileChoice> OpenCaseFile(FileChooser& files, QWidget* parent, const QString& folder,
+                                       const QStringList& filters, const QString& suffix);
+
+// A main window's File > Save or Save As (`title`), started in `folder`, for
+// the program's case files `filter` with `suffix` as the default; with
+// `confirmOverwrite` an existing file is replaced only with the user's word.
+std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, const QString& title,
+                                       const QString& folder, const QString& filter, const QString& suffix,
+                                       bool confirmOverwrite);
 
 // The platform's file dialogs.
 class DialogFileChooser : public FileChooser {

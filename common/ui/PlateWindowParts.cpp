@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -143,7 +142,5 @@ void PlateMainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (activationGuard_ && UserReturned(event, this, *activationGuard_)) Activate();
 }
-
-QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 }  // namespace common

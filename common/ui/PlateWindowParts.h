@@ -91,9 +91,6 @@ void CloseOtherWindows(const QWidget* mainWindow);
 // the case and lays the window out.
 bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
 
-// The folder of a chosen file, without a trailing separator.
-QString FolderOf(const QString& path);
-
 // The main window of a plate program. Closing it ends the program: its other
 // windows go with it, nothing is asked and nothing is saved. Each return of
 // the user to it (told by the program's handler guard from the close of one

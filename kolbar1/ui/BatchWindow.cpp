@@ -9,7 +9,6 @@
 #include "common/ui/ScreenPlacement.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -83,7 +82,7 @@ void BatchWindow::OpenBatchFile() {
         main_.Notifier().Warning(r.message);
         return;
     }
-    main_.SetCurrentFolder(QFileInfo(choice->path).absolutePath());
+    main_.SetCurrentFolder(common::FolderOf(choice->path));
     cbodatabase_->clear();
     for (const std::string& entry : BatchListEntries(state.Batch))
         cbodatabase_->addItem(QString::fromStdString(entry));

@@ -32,7 +32,6 @@
 #include <QLocale>
 #include <QTime>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -667,13 +666,9 @@ void MainWindow::NewCase() {
 
 void MainWindow::OpenFile() {
     if (!unsaved_->MaySetAside()) return;
-    common::FileDialogSetup setup;
-    setup.title = "Open";
-    setup.folder = currentFolder_;
-    setup.filters = {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"};
-    setup.filterIndex = 1;
-    setup.defaultSuffix = "kbr1";
-    const auto choice = basics_.files().Open(this, setup);
+    const auto choice = common::OpenCaseFile(
+        basics_.files(), this, currentFolder_,
+        {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "kbr1");
     if (!choice) return;
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
@@ -726,14 +721,9 @@ bool MainWindow::SaveFile() {
         SetCaption();
         return r.ok;
     }
-    common::FileDialogSetup setup;
-    setup.title = "Save";
-    setup.folder = currentFolder_;
-    setup.filters = {"Kolbar1 case (*.kbr1)"};
-    setup.defaultSuffix = "kbr1";
     // An existing file is never replaced without the user's word.
-    setup.confirmOverwrite = true;
-    const auto choice = basics_.files().Save(this, setup);
+    const auto choice =
+        common::SaveCaseFile(basics_.files(), this, "Save", currentFolder_, "Kolbar1 case (*.kbr1)", "kbr1", true);
     if (!choice) return false;
     const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), FileFormat::Current);
     if (!r.ok) {
@@ -751,13 +741,8 @@ bool MainWindow::SaveFile() {
 bool MainWindow::SaveFileAs() {
     state_.Input.Identification = iident_->text().toStdString();
     state_.Input.Project = iproj_->text().toStdString();
-    common::FileDialogSetup setup;
-    setup.title = "Save As";
-    setup.folder = currentFolder_;
-    setup.filters = {"Kolbar1 case (*.kbr1)"};
-    setup.defaultSuffix = "kbr1";
-    setup.confirmOverwrite = true;
-    const auto choice = basics_.files().Save(this, setup);
+    const auto choice =
+        common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_, "Kolbar1 case (*.kbr1)", "kbr1", true);
     if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;

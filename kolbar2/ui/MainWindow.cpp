@@ -28,7 +28,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -514,14 +513,9 @@ void MainWindow::NewCase() {
 
 void MainWindow::OpenFile() {
     if (!unsaved_->MaySetAside()) return;
-    common::FileDialogSetup setup;
-    setup.title = "Open";
-    setup.folder = currentFolder_;
-    for (const FileTypeEntry& entry : kOpenFileTypes)
-        setup.filters << QString("%1 (%2)").arg(entry.caption, entry.pattern);
-    setup.filterIndex = 1;
-    setup.defaultSuffix = "kbr2";
-    const auto choice = basics_.files().Open(this, setup);
+    QStringList filters;
+    for (const FileTypeEntry& entry : kOpenFileTypes) filters << QString("%1 (%2)").arg(entry.caption, entry.pattern);
+    const auto choice = common::OpenCaseFile(basics_.files(), this, currentFolder_, filters, "kbr2");
     if (!choice) return;
     ReadInto(choice->path, choice->filterIndex, false);
 }
@@ -580,14 +574,9 @@ bool MainWindow::WriteTo(const QString& path) {
 bool MainWindow::Save() {
     StoreTexts();
     if (state_.Input.FileName != kNewFile) return WriteTo(QString::fromStdString(state_.Input.FileName));
-    common::FileDialogSetup setup;
-    setup.title = "Save";
-    setup.folder = currentFolder_;
-    setup.filters << "Kolbar2 case (*.kbr2)";
-    setup.defaultSuffix = "kbr2";
     // An existing file is never replaced without the user's word.
-    setup.confirmOverwrite = true;
-    const auto choice = basics_.files().Save(this, setup);
+    const auto choice =
+        common::SaveCaseFile(basics_.files(), this, "Save", currentFolder_, "Kolbar2 case (*.kbr2)", "kbr2", true);
     if (!choice) return false;
     if (!WriteTo(choice->path)) return false;
     SetCurrentFolder(common::FolderOf(choice->path));
@@ -598,13 +587,8 @@ bool MainWindow::Save() {
 
 bool MainWindow::SaveAs() {
     StoreTexts();
-    common::FileDialogSetup setup;
-    setup.title = "Save As";
-    setup.folder = currentFolder_;
-    setup.filters << "Kolbar2 case (*.kbr2)";
-    setup.defaultSuffix = "kbr2";
-    setup.confirmOverwrite = true;
-    const auto choice = basics_.files().Save(this, setup);
+    const auto choice =
+        common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_, "Kolbar2 case (*.kbr2)", "kbr2", true);
     if (!choice) return false;
     const std::string before = state_.Input.FileName;
     if (!WriteTo(choice->path)) return false;

@@ -9,7 +9,6 @@
 #include "common/ui/ScreenPlacement.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -76,7 +75,7 @@ void BatchWindow::OpenBatch() {
         else main_.Notifier().Message(outcome.message);
         return;
     }
-    main_.SetCurrentFolder(QFileInfo(choice->path).absolutePath());
+    main_.SetCurrentFolder(common::FolderOf(choice->path));
     cbodatabase_->clear();
     for (int i = 0; i < table_.RowCount; ++i) {
         const BatchRow& row = table_.rows[static_cast<size_t>(i)];

@@ -50,7 +50,6 @@
 #include <QUrl>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -1017,10 +1016,6 @@ void MainWindow::ShowCheckedCase() {
     ShowCheckOptions();
 }
 
-namespace {
-QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
-}  // namespace
-
 void MainWindow::NewCase() {
     if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
@@ -1032,13 +1027,9 @@ void MainWindow::NewCase() {
 
 void MainWindow::OpenFile() {
     if (!unsaved_->MaySetAside()) return;
-    common::FileDialogSetup setup;
-    setup.title = "Open";
-    setup.folder = currentFolder_;
-    setup.filters = {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"};
-    setup.filterIndex = 1;
-    setup.defaultSuffix = kInputFileExtension;
-    const auto choice = basics_.files().Open(this, setup);
+    const auto choice =
+        common::OpenCaseFile(basics_.files(), this, currentFolder_,
+                             {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"}, kInputFileExtension);
     if (!choice) return;  // cancelled: nothing changes
     const std::string path = choice->path.toStdString();
     const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
@@ -1078,7 +1069,7 @@ void MainWindow::OpenRecent(int k, const QString& chosen) {
         return;
     }
     if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
-    SetCurrentFolder(FolderOf(chosen));
+    SetCurrentFolder(common::FolderOf(chosen));
     dialogs_->CloseAll();
     ShowReadCase();
     unsaved_->MarkSaved();
@@ -1099,13 +1090,8 @@ bool MainWindow::Save(bool saveAs) {
         unsaved_->MarkSaved();
         return true;
     }
-    common::FileDialogSetup setup;
-    setup.title = saveAs ? "Save As" : "Save";
-    setup.filters = {"KolbarG case (*.kbrg)"};
-    setup.defaultSuffix = kInputFileExtension;
-    setup.confirmOverwrite = saveAs;
-    setup.folder = currentFolder_;
-    const auto choice = basics_.files().Save(this, setup);
+    const auto choice = common::SaveCaseFile(basics_.files(), this, saveAs ? "Save As" : "Save", currentFolder_,
+                                             "KolbarG case (*.kbrg)", kInputFileExtension, saveAs);
     if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool sameFile = path == in.CurrentFile;

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -100,7 +99,7 @@ void BatchWindow::OpenBatchFile() {
         return;
     }
     batchPath_ = path;
-    main_.SetCurrentFolder(QFileInfo(choice->path).absolutePath());
+    main_.SetCurrentFolder(common::FolderOf(choice->path));
     {
         QSignalBlocker block(cbodatabase_);
         cbodatabase_->clear();

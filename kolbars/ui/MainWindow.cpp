@@ -45,7 +45,6 @@
 #include <QLocale>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1140,13 +1139,9 @@ void MainWindow::NewCase() {
 
 void MainWindow::OpenCase() {
     if (!unsaved_->MaySetAside()) return;
-    common::FileDialogSetup setup;
-    setup.title = "Open";
-    setup.folder = currentFolder_;
-    setup.filters = {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"};
-    setup.filterIndex = 1;
-    setup.defaultSuffix = kDefaultExtension;
-    const auto choice = basics_.files().Open(this, setup);
+    const auto choice =
+        common::OpenCaseFile(basics_.files(), this, currentFolder_,
+                             {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"}, kDefaultExtension);
     if (!choice) return;
     const std::string previous = state_.Input.CurrentFile;
     const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
@@ -1166,7 +1161,7 @@ void MainWindow::OpenCase() {
         recentMenu_->List().Opened(outcome.path, recentMenu_->ShownPaths());
         recentMenu_->Refresh();
     }
-    SetCurrentFolder(QFileInfo(choice->path).absolutePath());
+    SetCurrentFolder(common::FolderOf(choice->path));
     SetCaption(outcome.caption);
     InputToForm();
     if (!outcome.detail.empty()) Warn(outcome.detail);
@@ -1189,7 +1184,7 @@ void MainWindow::OpenRecent(int k, const QString& path) {
         Warn(text);
         return;
     }
-    SetCurrentFolder(QFileInfo(path).absolutePath());
+    SetCurrentFolder(common::FolderOf(path));
     SetCaption(outcome.caption);
     InputToForm();
     if (!outcome.detail.empty()) Warn(outcome.detail);
@@ -1213,7 +1208,7 @@ bool MainWindow::WriteCase(const QString& path, bool chosen) {
     SetCaption(outcome.caption);
     unsaved_->MarkSaved();
     if (chosen) {
-        SetCurrentFolder(QFileInfo(Q(outcome.path)).absolutePath());
+        SetCurrentFolder(common::FolderOf(Q(outcome.path)));
     }
     return true;
 }
@@ -1221,13 +1216,8 @@ bool MainWindow::WriteCase(const QString& path, bool chosen) {
 bool MainWindow::SaveCase() {
     CopyProjectBoxes();
     if (!SaveNeedsName(state_.Input)) return WriteCase(Q(state_.Input.CurrentFile), false);
-    common::FileDialogSetup setup;
-    setup.title = "Save";
-    setup.folder = currentFolder_;
-    setup.filters = {"KolbarS case (*.kbrs)"};
-    setup.defaultSuffix = kDefaultExtension;
-    setup.confirmOverwrite = true;
-    const auto choice = basics_.files().Save(this, setup);
+    const auto choice = common::SaveCaseFile(basics_.files(), this, "Save", currentFolder_, "KolbarS case (*.kbrs)",
+                                             kDefaultExtension, true);
     if (!choice) return false;
     if (!WriteCase(choice->path, true)) return false;
     recentMenu_->List().Saved(state_.Input.CurrentFile);
@@ -1237,13 +1227,8 @@ bool MainWindow::SaveCase() {
 
 bool MainWindow::SaveCaseAs() {
     CopyProjectBoxes();
-    common::FileDialogSetup setup;
-    setup.title = "Save As";
-    setup.folder = currentFolder_;
-    setup.filters = {"KolbarS case (*.kbrs)"};
-    setup.defaultSuffix = kDefaultExtension;
-    setup.confirmOverwrite = true;
-    const auto choice = basics_.files().Save(this, setup);
+    const auto choice = common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_,
+                                             "KolbarS case (*.kbrs)", kDefaultExtension, true);
     if (!choice) return false;
     const std::string previous = state_.Input.CurrentFile;
     if (!WriteCase(choice->path, true)) return false;
