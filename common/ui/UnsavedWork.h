@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 class QCloseEvent;
@@ -16,6 +17,10 @@ class QCloseEvent;
 namespace common {
 
 class Notifier;
+
+// The question in the programs' words: `kind` names the case ("girder"),
+// `file` is the case's file, empty for a case that has none yet.
+std::string SaveQuestion(const std::string& kind, const std::string& file);
 
 class UnsavedWork {
 public:
@@ -69,6 +74,26 @@ public:
         };
     }
 
+    // The watch of a main window's case `input`, begun with the case as
+    // saved: its snapshot is CaseBytes of `input` with `write`, and every
+    // change of the texts of `project` and `identification` is tracked; the
+    // question is SaveQuestion of `kind` and `file()` (empty for a case that
+    // has no file yet); `save` is the window's Save.
+    template <class Input, class Write>
+    static std::unique_ptr<UnsavedWork> ForCase(QWidget& window, Notifier& notifier, const Input& input,
+                                                QLineEdit* project, QLineEdit* identification, Write write,
+                                                std::string kind, std::function<std::string()> file,
+                                                std::function<bool()> save) {
+        auto work = std::make_unique<UnsavedWork>(
+            window, notifier,
+            Hooks{CaseBytes(input, project, identification, write),
+                  [kind = std::move(kind), file = std::move(file)] { return SaveQuestion(kind, file()); },
+                  std::move(save)});
+        work->MarkSaved();
+        work->TrackTexts({project, identification});
+        return work;
+    }
+
 private:
     void ShowMark(bool changed);
     QWidget& window_;
@@ -76,9 +101,5 @@ private:
     Hooks hooks_;
     std::string saved_;
 };
-
-// The question in the programs' words: `kind` names the case ("girder"),
-// `file` is the case's file, empty for a case that has none yet.
-std::string SaveQuestion(const std::string& kind, const std::string& file);
 
 }  // namespace common

@@ -131,17 +131,14 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     StartUp();
-    unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, basics_.notifier(), common::UnsavedWork::Hooks{
-                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
-                                                       [](const Plate1Input& in) { return InputFileBytes(in); }),
-                        [this] {
-                            const std::string& file = state_.Input.FileName;
-                            return common::SaveQuestion("plate field", file == kNewFileName ? std::string() : file);
-                        },
-                        [this] { return SaveFile(); }});
-    unsaved_->MarkSaved();
-    unsaved_->TrackTexts({iproj_, iident_});
+    unsaved_ = common::UnsavedWork::ForCase(
+        *this, basics_.notifier(), state_.Input, iproj_, iident_,
+        [](const Plate1Input& in) { return InputFileBytes(in); }, "plate field",
+        [this] {
+            const std::string& file = state_.Input.FileName;
+            return file == kNewFileName ? std::string() : file;
+        },
+        [this] { return SaveFile(); });
 }
 
 // Closing the main window ends the program, once a changed case was saved

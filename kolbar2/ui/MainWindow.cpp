@@ -69,17 +69,14 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     StartUp();
-    unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, basics_.notifier(), common::UnsavedWork::Hooks{
-                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
-                                                       [](const Plate2Input& in) { return InputFileBytes(in); }),
-                        [this] {
-                            const std::string& file = state_.Input.FileName;
-                            return common::SaveQuestion("plate strip", file == kNewFile ? std::string() : file);
-                        },
-                        [this] { return Save(); }});
-    unsaved_->MarkSaved();
-    unsaved_->TrackTexts({iproj_, iident_});
+    unsaved_ = common::UnsavedWork::ForCase(
+        *this, basics_.notifier(), state_.Input, iproj_, iident_,
+        [](const Plate2Input& in) { return InputFileBytes(in); }, "plate strip",
+        [this] {
+            const std::string& file = state_.Input.FileName;
+            return file == kNewFile ? std::string() : file;
+        },
+        [this] { return Save(); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -167,17 +167,14 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildControls();
     ConnectControls();
     StartUp();
-    unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, basics_.notifier(), common::UnsavedWork::Hooks{
-                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
-                                                       [](const GirderInput& in) { return InputFileBytes(in); }),
-                        [this] {
-                            const std::string& file = state_.Input.CurrentFile;
-                            return common::SaveQuestion("girder", file == "New File" ? std::string() : file);
-                        },
-                        [this] { return Save(false); }});
-    unsaved_->MarkSaved();
-    unsaved_->TrackTexts({iproj_, iident_});
+    unsaved_ = common::UnsavedWork::ForCase(
+        *this, basics_.notifier(), state_.Input, iproj_, iident_,
+        [](const GirderInput& in) { return InputFileBytes(in); }, "girder",
+        [this] {
+            const std::string& file = state_.Input.CurrentFile;
+            return file == "New File" ? std::string() : file;
+        },
+        [this] { return Save(false); });
     dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
         state_, this, basics_.guard(), options.notifier, decimalMode_, [this] { Recalculate(); },
         [this](const std::function<void()>& handler) { RunHandler(handler); }});

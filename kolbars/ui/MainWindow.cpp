@@ -198,19 +198,11 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildControls();
     ConnectControls();
     StartUp();
-    unsaved_ = std::make_unique<common::UnsavedWork>(
-        *this, basics_.notifier(), common::UnsavedWork::Hooks{
-                        common::UnsavedWork::CaseBytes(state_.Input, iproj_, iident_,
-                                                       [this](const StiffenerInput& in) {
-                                                           return InputFileBytes(in, state_.CurrentStiffener);
-                                                       }),
-                        [this] {
-                            return common::SaveQuestion(
-                                "stiffened panel", SaveNeedsName(state_.Input) ? std::string() : state_.Input.CurrentFile);
-                        },
-                        [this] { return SaveCase(); }});
-    unsaved_->MarkSaved();
-    unsaved_->TrackTexts({iproj_, iident_});
+    unsaved_ = common::UnsavedWork::ForCase(
+        *this, basics_.notifier(), state_.Input, iproj_, iident_,
+        [this](const StiffenerInput& in) { return InputFileBytes(in, state_.CurrentStiffener); }, "stiffened panel",
+        [this] { return SaveNeedsName(state_.Input) ? std::string() : state_.Input.CurrentFile; },
+        [this] { return SaveCase(); });
 }
 
 #undef FIELD
