@@ -1087,8 +1087,10 @@ bool MainWindow::Save(bool saveAs) {
         unsaved_->MarkSaved();
         return true;
     }
+    // Save of a new case, like Save As, replaces a file already there only
+    // with the user's word.
     const auto choice = common::SaveCaseFile(basics_.files(), this, saveAs ? "Save As" : "Save", currentFolder_,
-                                             "KolbarG case (*.kbrg)", kInputFileExtension, saveAs);
+                                             "KolbarG case (*.kbrg)", kInputFileExtension, true);
     if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool sameFile = path == in.CurrentFile;

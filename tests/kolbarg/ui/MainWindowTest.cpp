@@ -601,9 +601,11 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     f.Type("it", "15,5", "isigx1");
     f.Type("iident", "Frame 12", "igm");
 
-    // Save of a new case asks for a name; the name enters the recent files.
+    // Save of a new case asks for a name, and asks again before it replaces
+    // a file that is already there; the name enters the recent files.
     f.files.answers.push_back(Choice(a));
     f.Action("mnusave")->trigger();
+    QVERIFY(f.files.saved.back().confirmOverwrite);
     QVERIFY(f.Warnings().empty());
     QVERIFY(QFile::exists(a));
     QCOMPARE(windowtest::ShownTitle(f.window.get()), "KolbarG: " + a);
