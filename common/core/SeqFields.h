@@ -118,7 +118,6 @@ public:
     std::string Text(const char* field);
     // "line 12 (p)" of the line last read, for a caller's own refusal.
     std::string Where(const char* field) const;
-    int LineNumber() const { return static_cast<int>(next_); }
 
 private:
     [[noreturn]] void Refuse(const char* field, const std::string& line, const std::string& why) const;

@@ -94,7 +94,6 @@ public:
     // Drops the page in progress: a printer job is aborted, a PDF ended as far
     // as it was drawn (its writer decides whether it is kept).
     void Abandon();
-    bool DocumentOpen() const { return painter_.isActive(); }
 
 protected:
     const QPaintDevice& MetricsDevice() const override;

@@ -154,13 +154,10 @@ struct Plate1State {
 
     std::int16_t CurrentFontSize = 11;
     std::int16_t PrintLineWidth = 4;
-    std::uint32_t LinkColour = 0;  // RGB(0, 85, 152), as 0x00BBGGRR
 
     char DecimalSeparator = '.';       // the locale's, for every displayed number
     common::DecimalMode DecimalMode = 0;
     FileFormat Format = FileFormat::Current;  // format in which FileName was read
-    std::string ApplicationFolder;
-    std::string CurrentFolder;
 };
 
 }  // namespace kolbar1

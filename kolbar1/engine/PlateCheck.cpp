@@ -432,7 +432,6 @@ void SetDefaultInput(Plate1State& state) {
     state.Input.fyk = fyk;
     state.CurrentFontSize = 11;
     state.PrintLineWidth = 4;
-    state.LinkColour = 0u + 85u * 256u + 152u * 65536u;  // RGB(0, 85, 152)
     state.Format = FileFormat::Current;
 }
 

@@ -54,10 +54,10 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     cbodatabase_->addItem(" ");
     cbodatabase_->setEnabled(false);
     place(cbodatabase_, 1935, 1170, 3615, 345);
-    back_ = new QPushButton("Back to Program", this);
-    back_->setObjectName("Command1");
-    back_->setAutoDefault(false);
-    place(back_, 5715, 1755, 1755, 375);
+    auto* back = new QPushButton("Back to Program", this);
+    back->setObjectName("Command1");
+    back->setAutoDefault(false);
+    place(back, 5715, 1755, 1755, 375);
     resize(px(7800), px(2700) + top);
 
     QAction* open = menuBar->addAction("&Open Database File");
@@ -68,7 +68,7 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     connect(save, &QAction::triggered, this, &BatchWindow::SaveResults);
     connect(cbodatabase_, &QComboBox::activated, this, &BatchWindow::ChooseRow);
     connect(cbodatabase_->lineEdit(), &QLineEdit::returnPressed, this, &BatchWindow::ChooseTypedRow);
-    connect(back_, &QPushButton::clicked, this, &QWidget::close);
+    connect(back, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void BatchWindow::OpenBatchFile() {

@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace kolbar1 {
 
@@ -29,14 +28,12 @@ public:
     QComboBox* RowList() const { return cbodatabase_; }
     QLabel* InputFileLabel() const { return databasefile_; }
     QLabel* OutputFileLabel() const { return outputfile_; }
-    QPushButton* BackButton() const { return back_; }
 
 private:
     MainWindow& main_;
     QComboBox* cbodatabase_;
     QLabel* databasefile_;
     QLabel* outputfile_;
-    QPushButton* back_;
 };
 
 }  // namespace kolbar1

@@ -426,7 +426,6 @@ void MainWindow::LayOut() {
 void MainWindow::StartUp() {
     state_.DecimalMode = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
-    state_.ApplicationFolder = basics_.applicationFolder().toStdString();
     currentFolder_ = common::StartFolder(basics_.settings());
     LayOut();
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);

@@ -54,7 +54,6 @@ public:
     void SetCurrentFolder(const QString& folder);
     common::Notifier& Notifier() { return basics_.notifier(); }
     common::FileChooser& Files() { return basics_.files(); }
-    bool TablesRead() const { return tablesRead_; }
 
     // The check, the result panel and the plate sketch from the case.
     // The title bar then marks a case that differs from the one last opened

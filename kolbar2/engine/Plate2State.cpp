@@ -1,4 +1,4 @@
-#include "Plate2State.h"
+#include "kolbar2/engine/Plate2State.h"
 
 #include <string>
 
@@ -10,7 +10,6 @@
 namespace kolbar2 {
 
 void SetDefaultInput(Plate2State& state) {
-    state.LinkColour = 0x985500;
     Plate2Input& in = state.Input;
     const std::int16_t keptFyk = in.fyk;
     in = Plate2Input{};

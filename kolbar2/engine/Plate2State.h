@@ -70,7 +70,6 @@ struct Plate2State {
 
     std::int16_t CurrentFontSize = 11;   // points; the panel, sketch and report set it again
     std::int16_t PrintLineWidth = 4;     // base line width of the report page
-    std::int32_t LinkColour = 0x985500;  // about-box links, RGB(0, 85, 152) as a 0x00BBGGRR value
 };
 
 // The defaults of a new case; fyk, the material table and the results are

@@ -226,8 +226,6 @@ void MainWindow::BuildControls() {
         });
     });
 
-    test_ = MakeLabel("test", "22", central, 0, 240, 825, 255);
-
     // The boxes: where Enter goes, and what leaving them does.
     auto numberBox = [this](Box box, QWidget* enter) {
         common::InputBoxes::Options options;
@@ -326,7 +324,6 @@ void MainWindow::LayOut() {
     common::DrawingSurface& sketch = pic2_->surface();
     sketch.Scale(0, 100.0 * layout.pic2.height() / layout.pic2.width(), 100, 0);
     pic3_->surface().Scale(0, 0, 110, 14);
-    test_->hide();
 }
 
 void MainWindow::SetCaption() { common::SetCaseCaption(this, QString::fromStdString(Caption(state_.Input))); }

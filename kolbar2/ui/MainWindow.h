@@ -125,7 +125,6 @@ private:
     std::map<kolbar2::Box, std::string> refused_;  // box -> why its value cannot be checked
     QComboBox* cbofyk_ = nullptr;
     QCheckBox* buckling_chbox_ = nullptr;
-    QLabel* test_ = nullptr;
 };
 
 }  // namespace kolbar2

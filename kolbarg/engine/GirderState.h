@@ -184,7 +184,6 @@ struct NeighbourValues {
     std::int16_t BracketType = 1;
     std::int16_t BracketGirderKind = 0;
     double BracketThickness = 12;
-    std::uint32_t AboutLabelColour = 0x985500;  // RGB(0, 85, 152) as &HBBGGRR
 };
 
 // The members that mean the same in every program's state carry the same

@@ -97,9 +97,4 @@ std::string BucklingSummaryText(const GirderState& st) {
     return text;
 }
 
-int ScrollTopRowByWheel(int topRow, int wheelDelta, int rows) {
-    if (wheelDelta > 0) return topRow - 1 <= 0 ? 1 : topRow - 1;
-    return topRow + 1 > rows - 1 ? rows - 1 : topRow + 1;
-}
-
 }  // namespace kolbarg

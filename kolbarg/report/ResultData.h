@@ -56,8 +56,4 @@ MoreResultsGrid MoreResultsRows(const GirderState& st);
 // check that did not stop.
 std::string BucklingSummaryText(const GirderState& st);
 
-// The grid's new top row after one wheel notch (delta > 0: up one row, not
-// above row 1; otherwise down one row, not past the last row).
-int ScrollTopRowByWheel(int topRow, int wheelDelta, int rows = MoreResultsGrid::kRows);
-
 }  // namespace kolbarg

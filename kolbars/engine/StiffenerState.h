@@ -155,7 +155,6 @@ struct UsageFactorCurves {
     // first set scanned over the range, held while the other set is scanned.
     // Written before it is read, in the same optimisation.
     std::vector<float> HeldScan;
-    static bool HasIndex(int i) { return i >= kLow && i <= kHigh; }
     static std::size_t Slot(int i) { return static_cast<std::size_t>(i - kLow); }
 };
 

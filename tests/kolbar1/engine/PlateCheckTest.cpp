@@ -80,7 +80,6 @@ TEST(DefaultsTest, NewCaseValuesAndItsYieldRow) {
     EXPECT_EQ(in.SigyA + in.SigyC + in.Tau + in.p, 0);
     EXPECT_EQ(in.BucklingCheck, 0.0f);
     EXPECT_EQ(st.CurrentFontSize, 11);
-    EXPECT_EQ(st.LinkColour, 0x985500u);  // RGB(0, 85, 152)
 
     Check(st);
     // Sigj = 30 at every corner, so point A; fyk/gm = 235/1.15 = 204.35.

@@ -32,7 +32,6 @@ TEST(DefaultsTest, NewCaseShowsTheStatedValues) {
     EXPECT_EQ(state.Input.L, 2000);
     EXPECT_EQ(state.CurrentFontSize, 11);
     EXPECT_EQ(state.PrintLineWidth, 4);
-    EXPECT_EQ(state.LinkColour, 0 + 85 * 256 + 152 * 65536);  // RGB(0, 85, 152)
 
     // A typed single -30 shows as the integer default does; a comma locale uses its separator.
     state.Input.SigxA = common::StoredNumber(-30.0f);

@@ -87,7 +87,6 @@ TEST(DefaultsTest, NewProjectKeepsTypedYieldAndResetsNeighbours) {
     EXPECT_EQ(st.Neighbours.BracketType, 1);
     EXPECT_EQ(st.Neighbours.BracketGirderKind, 0);
     EXPECT_EQ(st.Neighbours.BracketThickness, 12);
-    EXPECT_EQ(st.Neighbours.AboutLabelColour, 0x985500u);  // RGB(0, 85, 152)
     EXPECT_EQ(st.DecimalSeparator, ',');
 }
 

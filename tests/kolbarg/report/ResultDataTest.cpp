@@ -91,12 +91,5 @@ TEST(MoreResults, RowsHeadingsFormatsAndUnits) {
     EXPECT_EQ(failed.Rows[26].Cells[1], "not evaluated");
 }
 
-TEST(MoreResults, WheelMovesTheTopRowOneRowWithinTheGrid) {
-    const struct {
-        int top, delta, expected;
-    } cases[] = {{1, 120, 1}, {5, 120, 4}, {5, 240, 4}, {3, 0, 4}, {28, -120, 29}, {29, -120, 29}};
-    for (const auto& c : cases) EXPECT_EQ(ScrollTopRowByWheel(c.top, c.delta), c.expected) << c.top << " " << c.delta;
-}
-
 }  // namespace
 }  // namespace kolbarg
