@@ -13,15 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/SafetyFormat.h"
+
 namespace common {
 
-// The LRFD option (`format` 0) with the material factor gm = 1.15, the WSD
-// option (1) with gm = 1.0.
+// The LRFD option (`format` 0) or the WSD option (1): the safety format with
+// the material factor it sets (common::SetSafetyFormat).
 template <class Input, class After>
 std::function<void()> SafetyFormatOption(Input& in, std::int16_t format, After after) {
     return [&in, format, after] {
-        in.SafetyFormat = format;
-        in.gm = format == 0 ? 1.15f : 1.0f;
+        SetSafetyFormat(in, format);
         after();
     };
 }
