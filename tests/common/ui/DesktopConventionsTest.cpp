@@ -11,7 +11,7 @@
 #include "common/core/RecentFiles.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/DesktopConventions.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"

@@ -10,7 +10,7 @@
 // the allowed one.
 #include "common/core/Notifier.h"
 #include "common/core/ResultRow.h"
-#include "common/ui/MessageBoxCloser.h"
+#include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QApplication>

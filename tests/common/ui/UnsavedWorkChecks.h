@@ -7,7 +7,7 @@
 // the focus without leaving the box.
 #include "common/core/RecentFiles.h"
 #include "common/ui/RecentFileMenu.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 // the same when their snapshots are equal; a difference names the widget.
 #include "common/core/TextFile.h"
 #include "common/ui/PictureBox.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
 #include "kolbarg/engine/GirderState.h"

@@ -10,7 +10,7 @@
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/PictureBox.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "kolbars/ui/ProfileDialogHost.h"

@@ -3,7 +3,7 @@
 // menu of a freshly started window.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbars/ui/MainWindow.h"
 
 #include <QAction>

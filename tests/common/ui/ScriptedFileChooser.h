@@ -1,5 +1,5 @@
 #pragma once
-// File dialogs answered from a queue (window tests, scripted runs): each
+// File dialogs answered from a queue, for the window tests: each
 // Open or Save takes the next answer; an empty queue, or an empty answer,
 // is a cancel. Every dialog's setup is kept for inspection.
 #include "common/ui/FileChooser.h"
