@@ -1,8 +1,8 @@
-#include "CheckedMath.h"
+#include "common/core/CheckedMath.h"
 
 #include <limits>
 
-#include "Rounding.h"
+#include "common/core/Rounding.h"
 
 namespace common {
 

@@ -1,8 +1,8 @@
-#include "Materials.h"
+#include "common/core/Materials.h"
 
-#include "CheckedMath.h"
-#include "SeqFields.h"
-#include "TextFile.h"
+#include "common/core/CheckedMath.h"
+#include "common/core/SeqFields.h"
+#include "common/core/TextFile.h"
 
 namespace common {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TableRead.h"
+#include "common/core/TableRead.h"
 
 namespace common {
 

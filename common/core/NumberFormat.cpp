@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "common/core/NumberFormat.h"
 
 #include <bit>
 #include <charconv>

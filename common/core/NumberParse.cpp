@@ -1,11 +1,11 @@
-#include "NumberParse.h"
+#include "common/core/NumberParse.h"
 
 #include <cctype>
 #include <cmath>
 #include <charconv>
 #include <limits>
 
-#include "CheckedMath.h"
+#include "common/core/CheckedMath.h"
 
 namespace common {
 

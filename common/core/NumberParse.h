@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "CheckedMath.h"
+#include "common/core/CheckedMath.h"
 
 namespace common {
 

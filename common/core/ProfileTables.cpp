@@ -1,7 +1,7 @@
-#include "ProfileTables.h"
+#include "common/core/ProfileTables.h"
 
-#include "SeqFields.h"
-#include "TextFile.h"
+#include "common/core/SeqFields.h"
+#include "common/core/TextFile.h"
 
 namespace common {
 

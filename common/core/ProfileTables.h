@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "TableRead.h"
+#include "common/core/TableRead.h"
 
 namespace common {
 

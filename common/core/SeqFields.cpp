@@ -1,13 +1,13 @@
-#include "SeqFields.h"
+#include "common/core/SeqFields.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "CheckedMath.h"
-#include "NumberFormat.h"
-#include "NumberParse.h"
-#include "Rounding.h"
-#include "TextFile.h"
+#include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/NumberParse.h"
+#include "common/core/Rounding.h"
+#include "common/core/TextFile.h"
 
 namespace common {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "Rounding.h"
-#include "SeqFields.h"
-#include "TextFile.h"
+#include "common/core/Rounding.h"
+#include "common/core/SeqFields.h"
+#include "common/core/TextFile.h"
 
 namespace common {
 

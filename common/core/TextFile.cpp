@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "common/core/TextFile.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "InputBoxes.h"
+#include "kolbar2/engine/InputBoxes.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "ResultPanel.h"
+#include "kolbar2/engine/ResultPanel.h"
 
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"

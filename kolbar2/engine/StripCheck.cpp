@@ -1,4 +1,4 @@
-#include "StripCheck.h"
+#include "kolbar2/engine/StripCheck.h"
 
 #include <cmath>
 #include <string>

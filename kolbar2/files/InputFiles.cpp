@@ -1,4 +1,4 @@
-#include "InputFiles.h"
+#include "kolbar2/files/InputFiles.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "BatchCommands.h"
+#include "kolbarg/files/BatchCommands.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "BatchInput.h"
+#include "kolbarg/files/BatchInput.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "BatchLoad.h"
+#include "kolbarg/files/BatchLoad.h"
 
 #include <string>
 

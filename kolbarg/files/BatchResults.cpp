@@ -1,4 +1,4 @@
-#include "BatchResults.h"
+#include "kolbarg/files/BatchResults.h"
 
 #include <algorithm>
 #include <cmath>

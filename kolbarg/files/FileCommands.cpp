@@ -1,4 +1,4 @@
-#include "FileCommands.h"
+#include "kolbarg/files/FileCommands.h"
 
 #include <filesystem>
 

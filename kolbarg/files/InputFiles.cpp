@@ -1,4 +1,4 @@
-#include "InputFiles.h"
+#include "kolbarg/files/InputFiles.h"
 
 #include <cfloat>
 #include <cmath>
