@@ -83,7 +83,7 @@ inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixe
 
 
 // Closing a program's main window ends the program: every other visible
-// top-level window (help, batch window) is closed with it, nothing asked.
+// top-level window (help, batch window) is closed with it.
 void CloseOtherWindows(const QWidget* mainWindow);
 
 // Whether `event` is the main window becoming active again with the user's
@@ -91,10 +91,12 @@ void CloseOtherWindows(const QWidget* mainWindow);
 // the case and lays the window out.
 bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
 
-// The main window of a plate program. Closing it ends the program: its other
-// windows go with it, nothing is asked and nothing is saved. Each return of
-// the user to it (told by the program's handler guard from the close of one
-// of its own boxes) calls Activate.
+// The main window of a plate program. Closing it ends the program: the
+// program's own closeEvent first asks before unsaved changes to the case are
+// set aside (common::UnsavedWork) and calls this one only when the close goes
+// on; the other windows then go with it. Each return of the user to it (told
+// by the program's handler guard from the close of one of its own boxes)
+// calls Activate.
 class PlateMainWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -55,9 +55,8 @@ std::string PathOf(const QString& folder, const char* fileName) {
 class ManualCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    // No Documentation folder beside the program: each command names the
-    // file it looked for. The commands used to do nothing at all (and
-    // KolbarS's were disabled without a word).
+    // No Documentation folder beside the program: each command, KolbarS's
+    // included, stays enabled and names the file it looked for.
     void missingManualIsReportedWithItsPath() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -13,7 +13,7 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -241,7 +241,7 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         }
         QCOMPARE(warnings, std::vector<std::string>{c.message});
         QVERIFY2(f.Box(c.box)->hasFocus(), c.box);
-        // The panel no longer shows the earlier case's results: it says which
+        // The panel shows none of the earlier case's results: it says which
         // box holds a value that cannot be checked.
         const kolbar1::ResultPanel& panel = f.State().Results;
         QVERIFY2(!ratioBefore.empty() && !f.State().Status.Evaluated(), c.typed);

@@ -23,7 +23,7 @@ int CountLinesAt(const RecordingSurface& g, double x1) {
 
 // A label of the effective width is legible: every line drawn before it
 // that crosses its text lies under a white filled box that covers the text
-// (the dimension line at x 23 used to run through the figures).
+// (the dimension line at x 23 runs where the figures stand).
 void ExpectLabelNotStruckThrough(const RecordingSurface& g, const std::string& label) {
     const auto& ops = g.Ops();
     std::size_t at = ops.size();

@@ -267,8 +267,8 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
     f.State().Input.t = 20;
 
     // Text that is not wholly a number, and a number no single holds, are
-    // refused for what they are (the latter used to be dropped without a
-    // word): B keeps its value and the box its text.
+    // refused for what they are, each with its own warning: B keeps its
+    // value and the box its text.
     const double b = T.B;
     Fixture::Type(dialog, "istb", "abc", "isttw");
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
@@ -581,8 +581,8 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
     QVERIFY(Label(w, "txt_rec3").contains("not computed"));
     QCOMPARE(Label(w, "c2"), QString(""));
     // Text that is not wholly a number, and a number no single holds, are
-    // refused for what they are; tb keeps its value (the latter used to be
-    // dropped without a word).
+    // refused for what they are, each with its own warning; tb keeps its
+    // value.
     for (const auto& [typed, warning] : {std::pair{"1O", "Input string mismatch "},
                                          std::pair{"1e40", "Number beyond the number range "}}) {
         itb->setFocus(Qt::MouseFocusReason);

@@ -291,7 +291,7 @@ void ExpectHistoryFree(unsigned seed, int pairs, Driver run, bool withCurves) {
     fieldsnapshot::ExpectPairsHistoryFree(fixture::StartedState(), pairs, r);
 }
 
-// What a case that cannot be evaluated used to take from the case before it.
+// A case that cannot be evaluated takes nothing from the case before it.
 TEST(CaseIndependenceTest, FailedCaseShowsNothingOfTheCaseBefore) {
     const StiffenerState started = fixture::StartedState();
     StiffenerInput good = started.Input;
