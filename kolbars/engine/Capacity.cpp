@@ -367,6 +367,36 @@ namespace {
 
 // The capacity check; `interactionTexts` false leaves the texts of the
 // interaction rows out (the z* optimisation writes them afterwards).
+// The shear row (ch 7.8): the web's shear ratio from the stiffener section,
+// which needs no effective plate. It stands with the capacity check and
+// without it (a field without a root of Eq 7.16 leaves the shear ratio as
+// the batch file writes it); a section that could not be evaluated leaves
+// the row not evaluated.
+void WriteShearRow(StiffenerState& state) {
+    const StiffenerInput& in = state.Input;
+    const EffectiveStiffenerSection& sec = state.Section;
+    const UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
+    ClearTexts(rows.ShearRow);
+    rows.WebReductionNote.clear();
+    // Without a lateral pressure there is no shear force, and no row.
+    if (uf.UFv == 0 || double(in.psd) == 0 || !state.WriteRowTexts) return;
+    const double UF = in.UF;
+    const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
+    ResultRow& r = rows.ShearRow;
+    if (uf.UFv == kNotComputed) {
+        MarkNotEvaluated(r, "Shear check:  Vsd/Vrd = ", "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
+        return;
+    }
+    r.Label.assign("Shear check:  Vsd/Vrd = ");
+    Write(r.Values, Num(sec.Vsd, "0.0"), '/', Num(sec.Vrd, "0.0"), " = ");
+    Write(r.Ratio, Num(uf.UFv, "0.00"));
+    Write(r.Reference, "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
+    common::SetVerdict(r, uf.UFv, allowed);
+    if (uf.UFv > 0.5 && in.ConsiderShear == 1 && in.SnipedStiffener != 1)
+        Write(rows.WebReductionNote, " (Webarea reduced by ", Num(sec.WebReduction, "0.0"), " %)");
+}
+
 void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     StiffenerInput& in = state.Input;
     const StiffenerSection& st = state.CurrentStiffener;
@@ -376,7 +406,7 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     UsageFactors& uf = state.UFs;
     ResultRows& rows = state.Results;
     const bool sniped = in.SnipedStiffener == 1;
-    const double E = in.E, gm = in.gm, UF = in.UF, fyp = in.fyp, fys = in.fys, t = in.t, l = in.l;
+    const double E = in.E, gm = in.gm, fyp = in.fyp, fys = in.fys, t = in.t, l = in.l;
     const double psd = in.psd, tau = in.Tau, absTau = std::fabs(tau);
     const double s = d.MeanSpacing, s1 = in.s1, s2 = in.s2;
     const double H = st.H, tw = st.tw, tf = st.tf, Ax = st.Ax;
@@ -524,17 +554,7 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     state.Hints.ShearBoxEnabled = uf.UFv > 0.5;
 
     // 14. Shear row (ch 7.8).
-    if (uf.UFv != 0 && state.WriteRowTexts) {
-        const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
-        ResultRow& r = rows.ShearRow;
-        r.Label.assign("Shear check:  Vsd/Vrd = ");
-        Write(r.Values, Num(sec.Vsd, "0.0"), '/', Num(sec.Vrd, "0.0"), " = ");
-        Write(r.Ratio, Num(uf.UFv, "0.00"));
-        Write(r.Reference, "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
-        common::SetVerdict(r, uf.UFv, allowed);
-        if (uf.UFv > 0.5 && in.ConsiderShear == 1 && !sniped)
-            Write(rows.WebReductionNote, " (Webarea reduced by ", Num(sec.WebReduction, "0.0"), " %)");
-    }
+    WriteShearRow(state);
 
     // 15. Deformation row.
     double y = Div(std::fabs(psd) * s * std::pow(l, 4), 384 * E * sec.Iyeff, "Iyeff");
@@ -558,8 +578,7 @@ void CheckStiffenerCapacityBeforeZStar(StiffenerState& state) { CapacityCheck(st
 
 void MarkCapacityNotEvaluated(StiffenerState& state) {
     const bool sniped = state.Input.SnipedStiffener == 1;
-    ClearTexts(state.Results.ShearRow);
-    state.Results.WebReductionNote.clear();
+    WriteShearRow(state);
     ClearTexts(state.Results.DeformationRow);
     UsageFactors& uf = state.UFs;
     ResultRows& rows = state.Results;

@@ -51,10 +51,25 @@ void MarkYieldNotEvaluated(StiffenerState& s) {
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFyp = s.UFs.UFys = s.UFs.UFzp = s.UFs.UFzs = kNotComputed;
     s.UFs.StiffenerCurveUF = kNotComputed;
-    MarkNotEvaluated(s.Results.StiffenerYieldRowS, "Points: UF = Sigx/fyd  = ", " < ", uf);
-    MarkNotEvaluated(s.Results.StiffenerYieldRowP, "Pointp: UF = Sigjd/fyd  = ", " < ", uf);
-    MarkNotEvaluated(s.Results.SectionModulusRowP, "UF = Zs/Wp  = ", " < ", uf);
-    MarkNotEvaluated(s.Results.SectionModulusRowS, "UF = Zs/Ws  = ", " < ", uf);
+    // Which point governs is not known: the rows name the points the check
+    // covers (a sniped stiffener is checked in point 2 only), in the words of
+    // the safety format as the evaluated rows.
+    const bool sniped = s.Input.SnipedStiffener == 1;
+    const bool wsd = s.Input.SafetyFormat == 1;
+    const std::string_view plate = sniped ? "Point 2p: " : "Point 1-3p: ";
+    const std::string_view stiffener = sniped ? "Point 2s: " : "Point 1-2s: ";
+    const std::string_view zLimit = wsd ? std::string_view("1.00") : std::string_view();
+    std::string label;
+    Write(label, stiffener, wsd ? "UF = Sigx/fy  = " : "UF = Sigx/fyd  = ");
+    MarkNotEvaluated(s.Results.StiffenerYieldRowS, label, " < ", uf);
+    Write(label, plate, wsd ? "UF = Sigj/fy  = " : "UF = Sigjd/fyd  = ");
+    MarkNotEvaluated(s.Results.StiffenerYieldRowP, label, " < ", uf);
+    Write(label, plate, "UF = Zs/Wp  = ");
+    if (wsd) MarkNotEvaluated(s.Results.SectionModulusRowP, label, " < ", zLimit);
+    else MarkNotEvaluated(s.Results.SectionModulusRowP, label, " < ", uf);
+    Write(label, stiffener, "UF = Zs/Ws  = ");
+    if (wsd) MarkNotEvaluated(s.Results.SectionModulusRowS, label, " < ", zLimit);
+    else MarkNotEvaluated(s.Results.SectionModulusRowS, label, " < ", uf);
 }
 
 void MarkStiffnessNotEvaluated(StiffenerState& s) {
@@ -119,6 +134,7 @@ private:
 // checked before).
 void BeginRun(StiffenerState& state) {
     state.Status.Clear();
+    state.SectionCurrent = false;
     state.Values.RecommendedLkContinuous = 0;
 }
 
@@ -160,8 +176,9 @@ void RunTransverse(Chain& c) {
     c.Run(kTransverse, kNeedsTransverse, "the transverse buckling check", CheckTransverseBuckling,
           MarkTransverseNotEvaluated);
 }
-void RunSection(Chain& c) {
+void RunSection(Chain& c, StiffenerState& s) {
     c.Run(kSection, kNeedsSection, "the stiffener section", ComputeStiffenerSection, MarkSectionNotEvaluated);
+    s.SectionCurrent = !c.Failed(kSection);
 }
 void RunCapacity(Chain& c, StiffenerState& s) {
     const bool zStar = s.Input.SnipedStiffener == 0 && s.Input.OptimiseZStar == 1;
@@ -211,7 +228,7 @@ void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) {
     RunWidth(chain, state);
     RunShearLag(chain);
     RunTransverse(chain);
-    RunSection(chain);
+    RunSection(chain, state);
     RunCapacity(chain, state);
     if (state.Input.SnipedStiffener == 1 && state.Input.StiffnessControl == 1)
         chain.Run(kStiffness, kNeedsStiffness, "the stiffness check", CheckStiffness, MarkStiffnessNotEvaluated);
@@ -238,14 +255,14 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
     const int view = state.Input.ResultView;
     if (view == 0 || view == 2) {
         RunWidth(chain, state);
-        RunSection(chain);
+        RunSection(chain, state);
         RunPlates(chain);
         RunTransverse(chain);
         RunCapacity(chain, state);
     }
     if (view == 1 || view == 2) {
         RunShearLag(chain);
-        RunSection(chain);
+        RunSection(chain, state);
         RunYield(chain);
     }
     EndRun(state);
@@ -266,14 +283,14 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     // that no row reads the width the row before it left.
     RunShearLag(chain);
     RunTransverse(chain);
-    RunSection(chain);
+    RunSection(chain, state);
     RunCapacity(chain, state);
     // The section is built again for the yield checks; the z* that the usage
     // factors were found at stays the z* of the row.
     const bool optimised = in.SnipedStiffener == 0 && in.OptimiseZStar == 1;
     const float zStar = state.Section.ZStar;
     RunShearLag(chain);
-    RunSection(chain);
+    RunSection(chain, state);
     if (optimised) state.Section.ZStar = zStar;
     RunPlates(chain);
     RunYield(chain);

@@ -237,6 +237,11 @@ struct StiffenerState {
     // stiffener of the case: `CurrentStiffener` is then the one built before
     // it, and nothing may show its dimensions as this case's.
     bool StiffenerCurrent = true;
+    // False when the last check could not evaluate the stiffener with its
+    // plate flange (or did not reach it): `Section` then holds the values of
+    // a failed step or of the case before, and nothing may show them as
+    // this case's.
+    bool SectionCurrent = true;
     // The stiffener capacity of the last check (with the z* optimisation when
     // asked for); not evaluated: se, p0 and z* of the buckling check are not
     // valid.
