@@ -30,24 +30,27 @@ enum Step : unsigned {
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFp1 = s.UFs.UFp2 = kNotComputed;
-    MarkNotEvaluated(s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
-    MarkNotEvaluated(s.Results.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    MarkNotEvaluated(sep, s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    MarkNotEvaluated(sep, s.Results.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
 }
 
 void MarkPlatesNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFpyield = s.UFs.UFplat = s.UFs.UFplat1 = s.UFs.UFplat2 = kNotComputed;
     s.UFs.UFt = s.UFs.PlateCurveUF = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.Results.PlateYieldRow, "Yield, max in point: ", " < ", uf);
-    if (double(s.Input.psd) != 0) MarkNotEvaluated(s.Results.LateralPressureRow, "Lateral: UF = ", " < ", uf);
+    MarkNotEvaluated(sep, s.Results.PlateYieldRow, "Yield, max in point: ", " < ", uf);
+    if (double(s.Input.psd) != 0) MarkNotEvaluated(sep, s.Results.LateralPressureRow, "Lateral: UF = ", " < ", uf);
     else ClearTexts(s.Results.LateralPressureRow);
     s.Results.ThicknessNote.assign("  Check in points A-D (see figure)");
-    MarkNotEvaluated(s.Results.ThicknessRow, "UF = tmin/t = ", " < ", uf);
+    MarkNotEvaluated(sep, s.Results.ThicknessRow, "UF = tmin/t = ", " < ", uf);
 }
 
 void MarkYieldNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFyp = s.UFs.UFys = s.UFs.UFzp = s.UFs.UFzs = kNotComputed;
     s.UFs.StiffenerCurveUF = kNotComputed;
@@ -58,23 +61,23 @@ void MarkYieldNotEvaluated(StiffenerState& s) {
     const bool wsd = s.Input.SafetyFormat == 1;
     const std::string_view plate = sniped ? "Point 2p: " : "Point 1-3p: ";
     const std::string_view stiffener = sniped ? "Point 2s: " : "Point 1-2s: ";
-    const std::string_view zLimit = wsd ? std::string_view("1.00") : std::string_view();
+    // The section modulus rows compare with 1.00 in WSD.
+    const auto zLimit = Num(wsd ? 1.0 : double(s.Input.UF), "0.00");
     std::string label;
-    Write(label, stiffener, wsd ? "UF = Sigx/fy  = " : "UF = Sigx/fyd  = ");
-    MarkNotEvaluated(s.Results.StiffenerYieldRowS, label, " < ", uf);
-    Write(label, plate, wsd ? "UF = Sigj/fy  = " : "UF = Sigjd/fyd  = ");
-    MarkNotEvaluated(s.Results.StiffenerYieldRowP, label, " < ", uf);
-    Write(label, plate, "UF = Zs/Wp  = ");
-    if (wsd) MarkNotEvaluated(s.Results.SectionModulusRowP, label, " < ", zLimit);
-    else MarkNotEvaluated(s.Results.SectionModulusRowP, label, " < ", uf);
-    Write(label, stiffener, "UF = Zs/Ws  = ");
-    if (wsd) MarkNotEvaluated(s.Results.SectionModulusRowS, label, " < ", zLimit);
-    else MarkNotEvaluated(s.Results.SectionModulusRowS, label, " < ", uf);
+    Write(sep, label, stiffener, wsd ? "UF = Sigx/fy  = " : "UF = Sigx/fyd  = ");
+    MarkNotEvaluated(sep, s.Results.StiffenerYieldRowS, label, " < ", uf);
+    Write(sep, label, plate, wsd ? "UF = Sigj/fy  = " : "UF = Sigjd/fyd  = ");
+    MarkNotEvaluated(sep, s.Results.StiffenerYieldRowP, label, " < ", uf);
+    Write(sep, label, plate, "UF = Zs/Wp  = ");
+    MarkNotEvaluated(sep, s.Results.SectionModulusRowP, label, " < ", zLimit);
+    Write(sep, label, stiffener, "UF = Zs/Ws  = ");
+    MarkNotEvaluated(sep, s.Results.SectionModulusRowS, label, " < ", zLimit);
 }
 
 void MarkStiffnessNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     s.UFs.UFstiffness = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.Results.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.Input.UF), "0.00"));
+    MarkNotEvaluated(sep, s.Results.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.Input.UF), "0.00"));
 }
 
 void MarkSectionNotEvaluated(StiffenerState& s) { s.UFs.UFv = kNotComputed; }

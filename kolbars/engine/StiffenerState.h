@@ -251,6 +251,10 @@ struct StiffenerState {
     // value as always but leave the row texts empty. Set it with
     // `RowTextsOff`, which puts it back when its scope ends.
     bool WriteRowTexts = true;
+    // The separator every number shown is written with, in the result rows,
+    // More Results and the printed page alike: the locale's in the
+    // decimal-comma setting (the main window sets it). The files write ".".
+    char DecimalSeparator = '.';
 };
 
 // The checks of `state` leave their row texts out for the length of a scope.
