@@ -152,7 +152,7 @@ void UsageFactorChartWindow::Fill() {
     }
     if (data.Steps.empty()) {
         // Nothing current to show: the title says so rather than keep old curves.
-        chart_->setTitle(layout_.Caption + layout_.EmptyNote);
+        chart_->setTitle(layout_.Caption + (data.EmptyNote.isEmpty() ? layout_.EmptyNote : data.EmptyNote));
         axisX_->setRange(0, layout_.StepsPerLabel);
         axisX_->setTickAnchor(0);
     } else {

@@ -34,6 +34,7 @@ namespace common {
 struct ChartCurves {
     std::vector<int> Steps;                 // x of every point, increasing
     std::vector<std::vector<double>> Values;  // Values[k][i]: curve k at Steps[i]
+    QString EmptyNote;  // without steps: the title's addition (empty: the layout's)
 };
 
 struct ChartLayout {

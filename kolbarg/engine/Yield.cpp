@@ -159,7 +159,9 @@ void CheckGirderYield(GirderState& st) {
     if (texts) {
         using common::Num;
         using common::WriteText;
-        const std::string_view modRef = lrfd ? std::string_view(limit) : std::string_view(" < 1.00");
+        std::string one;  // " < 1.00" with the separator shown
+        WriteText(one, sep, " < ", Num(1.0, "0.00"));
+        const std::string_view modRef = lrfd ? std::string_view(limit) : std::string_view(one);
         WriteText(res.ModulusRow1.Label, sep, "Point ", p.point, "p: Sigjd = ", Num(p.j, "0.0"),
                   " MPa  UF = Zs/Wp  = ");
         WriteText(res.ModulusRow1.Values, sep, Num(Zs, "0.000E+0"), '/', Num(p.W, "0.000E+0"), " = ");
@@ -189,7 +191,7 @@ void CheckGirderYield(GirderState& st) {
         common::WriteText(res.WebAreaRow.Values, sep, common::Num(twReq, "0.00"), '/',
                           common::Num(in.GirderDims.tw, "0.0"), " = ");
         common::WriteText(res.WebAreaRow.Ratio, sep, common::Num(uf.UFaw, "0.00"));
-        res.WebAreaRow.Reference = " < 1.00";
+        common::WriteText(res.WebAreaRow.Reference, sep, " < ", common::Num(1.0, "0.00"));
         common::SetVerdict(res.WebAreaRow, uf.UFaw, 1);
     }
 

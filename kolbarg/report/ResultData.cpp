@@ -28,6 +28,13 @@ UsageFactorChart FillUsageFactorChart(const GirderState& st) {
     return chart;
 }
 
+std::string ChartEmptyNote(const GirderState& st) {
+    std::string why = StatusText(st);
+    while (!why.empty() && why.back() == ' ') why.pop_back();
+    if (why.empty()) return ": no usage factors, the last check did not scan z*";
+    return ": no usage factors (" + why + ")";
+}
+
 MoreResultsGrid MoreResultsRows(const GirderState& st) {
     const GirderCheckValues& v = st.Values;
     const EffectiveGirderSection& es = st.Section;

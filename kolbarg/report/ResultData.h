@@ -30,6 +30,10 @@ struct UsageFactorChart {
 // (Curves.ScanFirst to ScanLast), none after a failed check or without a scan.
 UsageFactorChart FillUsageFactorChart(const GirderState& st);
 
+// What the title of an empty chart adds: the reason the last check (or its
+// effective plate, Eq 7.16) could not be evaluated, or that it scanned no z*.
+std::string ChartEmptyNote(const GirderState& st);
+
 // One row of the More Results grid (rows 1 to 27; the header is separate).
 struct MoreResultsRow {
     std::array<std::string, 4> Cells;  // parameter, value, unit, reference

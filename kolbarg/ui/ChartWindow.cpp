@@ -15,7 +15,6 @@ common::ChartLayout GirderChartLayout() {
     layout.YTitle = "Usage Factor";
     common::TakeChartAxes<UsageFactorChart>(layout);
     layout.YLabelFormat = "%.0f";
-    layout.EmptyNote = ": no usage factors, the last check did not scan z*";
     // The client area: as wide as KolbarS's chart, for the x labels and the
     // legend of four curves in a line (6735 twips squeezed both).
     layout.WidthTwips = 9600;
@@ -29,6 +28,11 @@ common::ChartLayout GirderChartLayout() {
 
 ChartWindow::ChartWindow(QWidget* owner, const GirderState& state)
     : common::UsageFactorChartWindow(owner, GirderChartLayout(),
-                                     [&state] { return common::CurvesOfRows(FillUsageFactorChart(state).Rows); }) {}
+                                     [&state] {
+                                         common::ChartCurves curves =
+                                             common::CurvesOfRows(FillUsageFactorChart(state).Rows);
+                                         curves.EmptyNote = QString::fromStdString(ChartEmptyNote(state));
+                                         return curves;
+                                     }) {}
 
 }  // namespace kolbarg

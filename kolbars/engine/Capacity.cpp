@@ -142,12 +142,13 @@ double Evaluate(const StiffenerCheckValues& v, const Equation& e, double z) {
 }
 
 float RunSet(StiffenerState& state, const EquationSet& set) {
+    const char sep = state.DecimalSeparator;
     const StiffenerCheckValues& v = state.Values;
     const double UF = state.Input.UF;
     if (!AmplificationDefined(v)) {
         for (const Equation& e : set) {
             *Slot(state.UFs, e.slot) = kNotComputed;
-            MarkNotEvaluated(RowOf(state.Results, e.slot), e.label, "  < ", Num(UF, "0.00"), e.reference);
+            MarkNotEvaluated(sep, RowOf(state.Results, e.slot), e.label, "  < ", Num(UF, "0.00"), e.reference);
         }
         state.Status.Fail(kNsdAboveNe);
         return static_cast<float>(kNotComputed);
@@ -158,11 +159,11 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
     // (short texts, held in place).
     std::string nsd, zs, ne, u, limit;
     if (texts) {
-        Write(nsd, Num(v.Nsd, "0.0"));
-        Write(zs, Num(z, "0.000"));
-        Write(ne, Num(v.Ne, "0.0"));
-        Write(u, Num(v.u, "0.000"));
-        Write(limit, "  < ", Num(UF, "0.00"));
+        Write(sep, nsd, Num(v.Nsd, "0.0"));
+        Write(sep, zs, Num(z, "0.000"));
+        Write(sep, ne, Num(v.Ne, "0.0"));
+        Write(sep, u, Num(v.u, "0.000"));
+        Write(sep, limit, "  < ", Num(UF, "0.00"));
     }
     double largest = 0;
     bool first = true;
@@ -175,16 +176,16 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
         ResultRow& r = RowOf(state.Results, e.slot);
         r.Label.assign(e.label);
         std::string& text = r.Values;
-        Write(text, nsd, '/', Num(e.NkRd, "0.0"));
-        if (e.NRd != 0) common::AppendText(text, kPoint, "-2*", nsd, '/', Num(e.NRd, "0.0"));
+        Write(sep, text, nsd, '/', Num(e.NkRd, "0.0"));
+        if (e.NRd != 0) common::AppendText(text, sep, "-2*", nsd, '/', Num(e.NRd, "0.0"));
         switch (e.form) {
-        case Moment::MinusNz: common::AppendText(text, kPoint, "+(", Num(e.MSd, "0.0"), '-', nsd, '*', zs); break;
-        case Moment::PlusNz: common::AppendText(text, kPoint, "+(", Num(e.MSd, "0.0"), '+', nsd, '*', zs); break;
-        default: common::AppendText(text, kPoint, "+(", nsd, '*', zs, '-', Num(e.MSd, "0.0")); break;
+        case Moment::MinusNz: common::AppendText(text, sep, "+(", Num(e.MSd, "0.0"), '-', nsd, '*', zs); break;
+        case Moment::PlusNz: common::AppendText(text, sep, "+(", Num(e.MSd, "0.0"), '+', nsd, '*', zs); break;
+        default: common::AppendText(text, sep, "+(", nsd, '*', zs, '-', Num(e.MSd, "0.0")); break;
         }
-        common::AppendText(text, kPoint, ")/(", Num(e.MRd, "0.0"), "*(1-", nsd, '/', ne, "))+", u, " = ");
-        Write(r.Ratio, Num(value, "0.00"));
-        Write(r.Reference, limit, e.reference);
+        common::AppendText(text, sep, ")/(", Num(e.MRd, "0.0"), "*(1-", nsd, '/', ne, "))+", u, " = ");
+        Write(sep, r.Ratio, Num(value, "0.00"));
+        Write(sep, r.Reference, limit, e.reference);
         common::SetVerdict(r, value, UF);
     }
     return static_cast<float>(largest);
@@ -367,7 +368,39 @@ namespace {
 
 // The capacity check; `interactionTexts` false leaves the texts of the
 // interaction rows out (the z* optimisation writes them afterwards).
+// The shear row (ch 7.8): the web's shear ratio from the stiffener section,
+// which needs no effective plate. It stands with the capacity check and
+// without it (a field without a root of Eq 7.16 leaves the shear ratio as
+// the batch file writes it); a section that could not be evaluated leaves
+// the row not evaluated.
+void WriteShearRow(StiffenerState& state) {
+    const char sep = state.DecimalSeparator;
+    const StiffenerInput& in = state.Input;
+    const EffectiveStiffenerSection& sec = state.Section;
+    const UsageFactors& uf = state.UFs;
+    ResultRows& rows = state.Results;
+    ClearTexts(rows.ShearRow);
+    rows.WebReductionNote.clear();
+    // Without a lateral pressure there is no shear force, and no row.
+    if (uf.UFv == 0 || double(in.psd) == 0 || !state.WriteRowTexts) return;
+    const double UF = in.UF;
+    const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
+    ResultRow& r = rows.ShearRow;
+    if (uf.UFv == kNotComputed) {
+        MarkNotEvaluated(sep, r, "Shear check:  Vsd/Vrd = ", "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
+        return;
+    }
+    r.Label.assign("Shear check:  Vsd/Vrd = ");
+    Write(sep, r.Values, Num(sec.Vsd, "0.0"), '/', Num(sec.Vrd, "0.0"), " = ");
+    Write(sep, r.Ratio, Num(uf.UFv, "0.00"));
+    Write(sep, r.Reference, "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
+    common::SetVerdict(r, uf.UFv, allowed);
+    if (uf.UFv > 0.5 && in.ConsiderShear == 1 && in.SnipedStiffener != 1)
+        Write(sep, rows.WebReductionNote, " (Webarea reduced by ", Num(sec.WebReduction, "0.0"), " %)");
+}
+
 void CapacityCheck(StiffenerState& state, bool interactionTexts) {
+    const char sep = state.DecimalSeparator;
     StiffenerInput& in = state.Input;
     const StiffenerSection& st = state.CurrentStiffener;
     const DesignStresses& d = state.Stresses;
@@ -376,7 +409,7 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     UsageFactors& uf = state.UFs;
     ResultRows& rows = state.Results;
     const bool sniped = in.SnipedStiffener == 1;
-    const double E = in.E, gm = in.gm, UF = in.UF, fyp = in.fyp, fys = in.fys, t = in.t, l = in.l;
+    const double E = in.E, gm = in.gm, fyp = in.fyp, fys = in.fys, t = in.t, l = in.l;
     const double psd = in.psd, tau = in.Tau, absTau = std::fabs(tau);
     const double s = d.MeanSpacing, s1 = in.s1, s2 = in.s2;
     const double H = st.H, tw = st.tw, tf = st.tf, Ax = st.Ax;
@@ -524,17 +557,7 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     state.Hints.ShearBoxEnabled = uf.UFv > 0.5;
 
     // 14. Shear row (ch 7.8).
-    if (uf.UFv != 0 && state.WriteRowTexts) {
-        const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
-        ResultRow& r = rows.ShearRow;
-        r.Label.assign("Shear check:  Vsd/Vrd = ");
-        Write(r.Values, Num(sec.Vsd, "0.0"), '/', Num(sec.Vrd, "0.0"), " = ");
-        Write(r.Ratio, Num(uf.UFv, "0.00"));
-        Write(r.Reference, "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
-        common::SetVerdict(r, uf.UFv, allowed);
-        if (uf.UFv > 0.5 && in.ConsiderShear == 1 && !sniped)
-            Write(rows.WebReductionNote, " (Webarea reduced by ", Num(sec.WebReduction, "0.0"), " %)");
-    }
+    WriteShearRow(state);
 
     // 15. Deformation row.
     double y = Div(std::fabs(psd) * s * std::pow(l, 4), 384 * E * sec.Iyeff, "Iyeff");
@@ -543,10 +566,10 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
         ResultRow& r = rows.DeformationRow;
         r.Label.assign(sniped ? "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = "
                               : "Deformation y = psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ");
-        Write(r.Values, sniped ? "5*" : "", Num(std::fabs(psd), "0.00"), "*(", Num(s1, "00"), '+', Num(s2, "00"),
+        Write(sep, r.Values, sniped ? "5*" : "", Num(std::fabs(psd), "0.00"), "*(", Num(s1, "00"), '+', Num(s2, "00"),
               ")/2*", Num(l, "00"), "^4/(384*E*", Num(sec.Iyeff, "00.0E+0"), ") = ");
-        Write(r.Ratio, Num(y, "0.0"), " mm ");
-        Write(r.Reference, " ==> l/", Num(l / y, "00"));
+        Write(sep, r.Ratio, Num(y, "0.0"), " mm ");
+        Write(sep, r.Reference, " ==> l/", Num(l / y, "00"));
         r.Colour = 0;
     }
 }
@@ -557,17 +580,17 @@ void CheckStiffenerCapacity(StiffenerState& state) { CapacityCheck(state, true);
 void CheckStiffenerCapacityBeforeZStar(StiffenerState& state) { CapacityCheck(state, false); }
 
 void MarkCapacityNotEvaluated(StiffenerState& state) {
+    const char sep = state.DecimalSeparator;
     const bool sniped = state.Input.SnipedStiffener == 1;
-    ClearTexts(state.Results.ShearRow);
-    state.Results.WebReductionNote.clear();
+    WriteShearRow(state);
     ClearTexts(state.Results.DeformationRow);
     UsageFactors& uf = state.UFs;
     ResultRows& rows = state.Results;
     const auto ref = Num(double(state.Input.UF), "0.00");
     uf.UF1s = uf.UF1p = kNotComputed;
     if (!sniped) {
-        MarkNotEvaluated(rows.InteractionRowUF1s, "UF1s = ", "  < ", ref);
-        MarkNotEvaluated(rows.InteractionRowUF1p, "UF1p = ", "  < ", ref);
+        MarkNotEvaluated(sep, rows.InteractionRowUF1s, "UF1s = ", "  < ", ref);
+        MarkNotEvaluated(sep, rows.InteractionRowUF1p, "UF1p = ", "  < ", ref);
     } else {
         // A sniped stiffener has no support rows: none of an earlier
         // continuous run may stay on show.
@@ -575,8 +598,8 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
         ClearTexts(rows.InteractionRowUF1p);
     }
     uf.UF2s = uf.UF2p = kNotComputed;
-    MarkNotEvaluated(rows.InteractionRowUF2s, "UF2s = ", "  < ", ref);
-    MarkNotEvaluated(rows.InteractionRowUF2p, "UF2p = ", "  < ", ref);
+    MarkNotEvaluated(sep, rows.InteractionRowUF2s, "UF2s = ", "  < ", ref);
+    MarkNotEvaluated(sep, rows.InteractionRowUF2p, "UF2p = ", "  < ", ref);
     uf.InteractionUF = kNotComputed;
     uf.GoverningBucklingUF = kNotComputed;
     // The shear box follows this case's shear ratio (not computed: disabled),

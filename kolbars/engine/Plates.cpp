@@ -31,6 +31,7 @@ void ApplyRecommendedValues(StiffenerState& state) {
 }
 
 void CheckPlates(StiffenerState& state) {
+    const char sep = state.DecimalSeparator;
     StiffenerInput& in = state.Input;
     const DesignStresses& d = state.Stresses;
     UsageFactors& uf = state.UFs;
@@ -39,7 +40,7 @@ void CheckPlates(StiffenerState& state) {
     const double fyp = in.fyp, gm = in.gm, UF = in.UF, t = in.t, l = in.l, psd = in.psd, tau = in.Tau;
     // " < UF", the reference of the rows here (short: held in place).
     std::string ufLimit;
-    if (state.WriteRowTexts) Write(ufLimit, " < ", Num(UF, "0.00"));
+    if (state.WriteRowTexts) Write(sep, ufLimit, " < ", Num(UF, "0.00"));
 
     // 1.
     ClearTexts(rows.PlateYieldRow);
@@ -66,9 +67,9 @@ void CheckPlates(StiffenerState& state) {
     uf.UFpyield = Div(sigj[gov], fydYield, "plate yield stress");
     if (uf.UFpyield != 0 && state.WriteRowTexts) {
         ResultRow& r = rows.PlateYieldRow;
-        Write(r.Label, "Yield, max in point: ", letters[gov], ":  ", wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
-        Write(r.Values, Num(sigj[gov], "0.0"), '/', Num(fydYield, "0.0"), " = ");
-        Write(r.Ratio, Num(uf.UFpyield, "0.00"));
+        Write(sep, r.Label, "Yield, max in point: ", letters[gov], ":  ", wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
+        Write(sep, r.Values, Num(sigj[gov], "0.0"), '/', Num(fydYield, "0.0"), " = ");
+        Write(sep, r.Ratio, Num(uf.UFpyield, "0.00"));
         r.Reference.assign(ufLimit);
         common::SetVerdict(r, uf.UFpyield, UF);
     }
@@ -117,19 +118,19 @@ void CheckPlates(StiffenerState& state) {
         const int shown = failed[1] && !failed[0] ? 1 : (failed[0] ? 0 : (uf.UFplat2 > uf.UFplat1 ? 1 : 0));
         ResultRow& r = rows.LateralPressureRow;
         const auto label = [&](std::string& out) {
-            Write(out, shown == 1 ? "Lateral: PL2 - UF = " : "Lateral: PL1 - UF = ", wsd ? "p/pR = " : "p/pRd = ");
+            Write(sep, out, shown == 1 ? "Lateral: PL2 - UF = " : "Lateral: PL1 - UF = ", wsd ? "p/pR = " : "p/pRd = ");
         };
         if (failed[0] || failed[1]) {
             uf.UFplat = kNotComputed;
-            MarkNotEvaluated(r, "", " < ", Num(UF, "0.00"));
+            MarkNotEvaluated(sep, r, "", " < ", Num(UF, "0.00"));
             label(r.Label);
         } else {
             uf.UFplat = uf.UFplat1 > uf.UFplat2 ? uf.UFplat1 : uf.UFplat2;
         }
         if (!failed[0] && !failed[1] && state.WriteRowTexts) {
             label(r.Label);
-            Write(r.Values, Num(psd, "0.000"), '/', Num(pRd[shown], "0.000"), " = ");
-            Write(r.Ratio, Num(ufField[shown], "0.00"));
+            Write(sep, r.Values, Num(psd, "0.000"), '/', Num(pRd[shown], "0.000"), " = ");
+            Write(sep, r.Ratio, Num(ufField[shown], "0.00"));
             r.Reference.assign(ufLimit);
             common::SetVerdict(r, ufField[shown], UF);
         }
@@ -170,19 +171,20 @@ void CheckPlates(StiffenerState& state) {
     rows.ThicknessNote.assign("  Check in points A-D (see figure)");
     ResultRow& r = rows.ThicknessRow;
     if (psd != 0)
-        Write(r.Label, "Point: ", letters[tGov], wsd ? ":  Sigj = " : ":  Sigjd = ", Num(sigj[tGov], "0.0"),
+        Write(sep, r.Label, "Point: ", letters[tGov], wsd ? ":  Sigj = " : ":  Sigjd = ", Num(sigj[tGov], "0.0"),
               " MPa  UF = tmin/t = ");
     else
         r.Label.assign("Primary structure: UF = tmin/t = ");
-    Write(r.Values, Num(tmin, "0.00"), '/', Num(t, "0.00"), " = ");
-    Write(r.Ratio, Num(uf.UFt, "0.00"));
+    Write(sep, r.Values, Num(tmin, "0.00"), '/', Num(t, "0.00"), " = ");
+    Write(sep, r.Ratio, Num(uf.UFt, "0.00"));
     const double limit = wsd ? 1.0 : UF;
-    if (wsd) r.Reference.assign(" < 1.00");
+    if (wsd) Write(sep, r.Reference, " < ", Num(1.0, "0.00"));
     else r.Reference.assign(ufLimit);
     common::SetVerdict(r, uf.UFt, limit);
 }
 
 void CheckTransverseBuckling(StiffenerState& state) {
+    const char sep = state.DecimalSeparator;
     const StiffenerInput& in = state.Input;
     const DesignStresses& d = state.Stresses;
     const PlateFields& p = state.Plates;
@@ -247,13 +249,13 @@ void CheckTransverseBuckling(StiffenerState& state) {
     auto write = [&](ResultRow& r, int k, const char* label) {
         if (!texts) return;
         if (failed[k]) {
-            MarkNotEvaluated(r, label, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
+            MarkNotEvaluated(sep, r, label, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
             return;
         }
         r.Label.assign(label);
-        Write(r.Values, Num(sySd[k], "0.0"), "/(", Num(ksp, "0.00"), '*', Num(sigyRd[k], "0.0"), ") = ");
-        Write(r.Ratio, Num(ufp[k], "0.00"));
-        Write(r.Reference, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
+        Write(sep, r.Values, Num(sySd[k], "0.0"), "/(", Num(ksp, "0.00"), '*', Num(sigyRd[k], "0.0"), ") = ");
+        Write(sep, r.Ratio, Num(ufp[k], "0.00"));
+        Write(sep, r.Reference, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
         common::SetVerdict(r, ufp[k], UF);
     };
     if (uf.UFp1 != 0)

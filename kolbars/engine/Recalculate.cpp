@@ -30,36 +30,54 @@ enum Step : unsigned {
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFp1 = s.UFs.UFp2 = kNotComputed;
-    MarkNotEvaluated(s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
-    MarkNotEvaluated(s.Results.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    MarkNotEvaluated(sep, s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    MarkNotEvaluated(sep, s.Results.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
 }
 
 void MarkPlatesNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFpyield = s.UFs.UFplat = s.UFs.UFplat1 = s.UFs.UFplat2 = kNotComputed;
     s.UFs.UFt = s.UFs.PlateCurveUF = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.Results.PlateYieldRow, "Yield, max in point: ", " < ", uf);
-    if (double(s.Input.psd) != 0) MarkNotEvaluated(s.Results.LateralPressureRow, "Lateral: UF = ", " < ", uf);
+    MarkNotEvaluated(sep, s.Results.PlateYieldRow, "Yield, max in point: ", " < ", uf);
+    if (double(s.Input.psd) != 0) MarkNotEvaluated(sep, s.Results.LateralPressureRow, "Lateral: UF = ", " < ", uf);
     else ClearTexts(s.Results.LateralPressureRow);
     s.Results.ThicknessNote.assign("  Check in points A-D (see figure)");
-    MarkNotEvaluated(s.Results.ThicknessRow, "UF = tmin/t = ", " < ", uf);
+    MarkNotEvaluated(sep, s.Results.ThicknessRow, "UF = tmin/t = ", " < ", uf);
 }
 
 void MarkYieldNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFyp = s.UFs.UFys = s.UFs.UFzp = s.UFs.UFzs = kNotComputed;
     s.UFs.StiffenerCurveUF = kNotComputed;
-    MarkNotEvaluated(s.Results.StiffenerYieldRowS, "Points: UF = Sigx/fyd  = ", " < ", uf);
-    MarkNotEvaluated(s.Results.StiffenerYieldRowP, "Pointp: UF = Sigjd/fyd  = ", " < ", uf);
-    MarkNotEvaluated(s.Results.SectionModulusRowP, "UF = Zs/Wp  = ", " < ", uf);
-    MarkNotEvaluated(s.Results.SectionModulusRowS, "UF = Zs/Ws  = ", " < ", uf);
+    // Which point governs is not known: the rows name the points the check
+    // covers (a sniped stiffener is checked in point 2 only), in the words of
+    // the safety format as the evaluated rows.
+    const bool sniped = s.Input.SnipedStiffener == 1;
+    const bool wsd = s.Input.SafetyFormat == 1;
+    const std::string_view plate = sniped ? "Point 2p: " : "Point 1-3p: ";
+    const std::string_view stiffener = sniped ? "Point 2s: " : "Point 1-2s: ";
+    // The section modulus rows compare with 1.00 in WSD.
+    const auto zLimit = Num(wsd ? 1.0 : double(s.Input.UF), "0.00");
+    std::string label;
+    Write(sep, label, stiffener, wsd ? "UF = Sigx/fy  = " : "UF = Sigx/fyd  = ");
+    MarkNotEvaluated(sep, s.Results.StiffenerYieldRowS, label, " < ", uf);
+    Write(sep, label, plate, wsd ? "UF = Sigj/fy  = " : "UF = Sigjd/fyd  = ");
+    MarkNotEvaluated(sep, s.Results.StiffenerYieldRowP, label, " < ", uf);
+    Write(sep, label, plate, "UF = Zs/Wp  = ");
+    MarkNotEvaluated(sep, s.Results.SectionModulusRowP, label, " < ", zLimit);
+    Write(sep, label, stiffener, "UF = Zs/Ws  = ");
+    MarkNotEvaluated(sep, s.Results.SectionModulusRowS, label, " < ", zLimit);
 }
 
 void MarkStiffnessNotEvaluated(StiffenerState& s) {
+    const char sep = s.DecimalSeparator;
     s.UFs.UFstiffness = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(s.Results.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.Input.UF), "0.00"));
+    MarkNotEvaluated(sep, s.Results.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.Input.UF), "0.00"));
 }
 
 void MarkSectionNotEvaluated(StiffenerState& s) { s.UFs.UFv = kNotComputed; }
@@ -119,6 +137,7 @@ private:
 // checked before).
 void BeginRun(StiffenerState& state) {
     state.Status.Clear();
+    state.SectionCurrent = false;
     state.Values.RecommendedLkContinuous = 0;
 }
 
@@ -160,8 +179,9 @@ void RunTransverse(Chain& c) {
     c.Run(kTransverse, kNeedsTransverse, "the transverse buckling check", CheckTransverseBuckling,
           MarkTransverseNotEvaluated);
 }
-void RunSection(Chain& c) {
+void RunSection(Chain& c, StiffenerState& s) {
     c.Run(kSection, kNeedsSection, "the stiffener section", ComputeStiffenerSection, MarkSectionNotEvaluated);
+    s.SectionCurrent = !c.Failed(kSection);
 }
 void RunCapacity(Chain& c, StiffenerState& s) {
     const bool zStar = s.Input.SnipedStiffener == 0 && s.Input.OptimiseZStar == 1;
@@ -211,7 +231,7 @@ void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) {
     RunWidth(chain, state);
     RunShearLag(chain);
     RunTransverse(chain);
-    RunSection(chain);
+    RunSection(chain, state);
     RunCapacity(chain, state);
     if (state.Input.SnipedStiffener == 1 && state.Input.StiffnessControl == 1)
         chain.Run(kStiffness, kNeedsStiffness, "the stiffness check", CheckStiffness, MarkStiffnessNotEvaluated);
@@ -238,14 +258,14 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
     const int view = state.Input.ResultView;
     if (view == 0 || view == 2) {
         RunWidth(chain, state);
-        RunSection(chain);
+        RunSection(chain, state);
         RunPlates(chain);
         RunTransverse(chain);
         RunCapacity(chain, state);
     }
     if (view == 1 || view == 2) {
         RunShearLag(chain);
-        RunSection(chain);
+        RunSection(chain, state);
         RunYield(chain);
     }
     EndRun(state);
@@ -266,14 +286,14 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     // that no row reads the width the row before it left.
     RunShearLag(chain);
     RunTransverse(chain);
-    RunSection(chain);
+    RunSection(chain, state);
     RunCapacity(chain, state);
     // The section is built again for the yield checks; the z* that the usage
     // factors were found at stays the z* of the row.
     const bool optimised = in.SnipedStiffener == 0 && in.OptimiseZStar == 1;
     const float zStar = state.Section.ZStar;
     RunShearLag(chain);
-    RunSection(chain);
+    RunSection(chain, state);
     if (optimised) state.Section.ZStar = zStar;
     RunPlates(chain);
     RunYield(chain);

@@ -12,24 +12,22 @@ namespace kolbars {
 
 using common::Num;
 
-// The checks write their texts with the decimal point.
-inline constexpr char kPoint = '.';
-
 // A row's text from parts (texts, characters, Num(value, "0.0")), replacing
-// what it held.
+// what it held, its numbers written with `sep`: the state's
+// DecimalSeparator, the one the program shows every number with.
 template <typename... Parts>
-void Write(std::string& out, const Parts&... parts) {
-    common::WriteText(out, kPoint, parts...);
+void Write(char sep, std::string& out, const Parts&... parts) {
+    common::WriteText(out, sep, parts...);
 }
 
 // The row of a check that could not be evaluated: no number is shown as
 // current, and the verdict is red. The reference is written from its parts.
 template <typename... ReferenceParts>
-void MarkNotEvaluated(common::ResultRow& row, std::string_view label, const ReferenceParts&... reference) {
+void MarkNotEvaluated(char sep, common::ResultRow& row, std::string_view label, const ReferenceParts&... reference) {
     row.Label.assign(label);
     row.Values.assign("not evaluated = ");
     row.Ratio.assign("n/a");
-    Write(row.Reference, reference...);
+    Write(sep, row.Reference, reference...);
     common::SetNotEvaluated(row);
 }
 

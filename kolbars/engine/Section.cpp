@@ -253,7 +253,7 @@ void ComputeStiffenerSection(StiffenerState& state) {
     } else {
         sec.LocalWebHeight = static_cast<float>(hw);
         sec.LocalWebLimit = static_cast<float>(42 * tw * eps);
-        common::WriteText(sec.LocalWebText, '.', "Web: hw = ", Num(hw, "0.0"), " <= ", Num(sec.LocalWebLimit, "0.0"));
+        common::WriteText(sec.LocalWebText, state.DecimalSeparator, "Web: hw = ", Num(hw, "0.0"), " <= ", Num(sec.LocalWebLimit, "0.0"));
     }
     double c = 0, limit = 0;
     bool flange = true;
@@ -268,7 +268,7 @@ void ComputeStiffenerSection(StiffenerState& state) {
     if (flange) {
         sec.LocalFlangeOutstand = static_cast<float>(c);
         sec.LocalFlangeLimit = static_cast<float>(limit);
-        common::WriteText(sec.LocalFlangeText, '.', "Flange: c = ", Num(c, "0.0"), " <= ",
+        common::WriteText(sec.LocalFlangeText, state.DecimalSeparator, "Flange: c = ", Num(c, "0.0"), " <= ",
                           Num(sec.LocalFlangeLimit, "0.0"));
     } else {
         sec.LocalFlangeText.assign(" ");

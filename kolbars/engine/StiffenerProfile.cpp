@@ -21,8 +21,8 @@ StoredNumberPart D(const StoredNumber& n, common::FixedPattern pattern) { return
 // The caption of the profile from its dimensions as the table row or the
 // built-up record gave them.
 void WriteLabel(std::string& label, int kind, const StoredNumber& H, const StoredNumber& B, const StoredNumber& tw,
-                const StoredNumber& tf, const StiffenerInput& in) {
-    const auto write = [&label](const auto&... parts) { common::WriteText(label, '.', parts...); };
+                const StoredNumber& tf, const StiffenerInput& in, char sep) {
+    const auto write = [&label, sep](const auto&... parts) { common::WriteText(label, sep, parts...); };
     switch (kind) {
     case kRolledL: write("L ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
     case kBuiltUpL:
@@ -256,7 +256,7 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     common::Finite(st.Iz, "moment of inertia of the profile");
 
     state.CurrentStiffener = st;  // the label's storage is kept; its text follows
-    WriteLabel(state.CurrentStiffener.Label, kind, labelH, labelB, labelTw, labelTf, in);
+    WriteLabel(state.CurrentStiffener.Label, kind, labelH, labelB, labelTw, labelTf, in, state.DecimalSeparator);
 }
 
 }  // namespace kolbars

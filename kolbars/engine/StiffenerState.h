@@ -236,6 +236,11 @@ struct StiffenerState {
     // stiffener of the case: `CurrentStiffener` is then the one built before
     // it, and nothing may show its dimensions as this case's.
     bool StiffenerCurrent = true;
+    // False when the last check could not evaluate the stiffener with its
+    // plate flange (or did not reach it): `Section` then holds the values of
+    // a failed step or of the case before, and nothing may show them as
+    // this case's.
+    bool SectionCurrent = true;
     // The stiffener capacity of the last check (with the z* optimisation when
     // asked for); not evaluated: se, p0 and z* of the buckling check are not
     // valid.
@@ -245,6 +250,10 @@ struct StiffenerState {
     // value as always but leave the row texts empty. Set it with
     // `RowTextsOff`, which puts it back when its scope ends.
     bool WriteRowTexts = true;
+    // The separator every number shown is written with, in the result rows,
+    // More Results and the printed page alike: the locale's in the
+    // decimal-comma setting (the main window sets it). The files write ".".
+    char DecimalSeparator = '.';
 };
 
 // The checks of `state` leave their row texts out for the length of a scope.

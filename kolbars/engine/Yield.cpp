@@ -19,6 +19,7 @@ constexpr double kMinimumZs = 15000;  // mm3
 }  // namespace
 
 void CheckStiffenerYield(StiffenerState& state) {
+    const char sep = state.DecimalSeparator;
     const StiffenerInput& in = state.Input;
     const DesignStresses& d = state.Stresses;
     const EffectiveStiffenerSection& sec = state.Section;
@@ -155,46 +156,48 @@ void CheckStiffenerYield(StiffenerState& state) {
     // The check points are 1 to 3: one digit.
     const auto point = [](int p) { return static_cast<char>('0' + p); };
     std::string limit;  // " < UF", the reference of every row here (short: held in place)
-    Write(limit, " < ", Num(UF, "0.00"));
+    Write(sep, limit, " < ", Num(UF, "0.00"));
     {
         ResultRow& r = rows.StiffenerYieldRowS;
-        Write(r.Label, "Point ", point(sGov), wsd ? "s: UF = Sigx/fy  = " : "s: UF = Sigx/fyd  = ");
-        Write(r.Values, Num(stressMax, "0.0"), '/', Num(fys / gm, "0.0"), " = ");
-        Write(r.Ratio, Num(uf.UFys, "0.00"));
+        Write(sep, r.Label, "Point ", point(sGov), wsd ? "s: UF = Sigx/fy  = " : "s: UF = Sigx/fyd  = ");
+        Write(sep, r.Values, Num(stressMax, "0.0"), '/', Num(fys / gm, "0.0"), " = ");
+        Write(sep, r.Ratio, Num(uf.UFys, "0.00"));
         r.Reference.assign(limit);
         common::SetVerdict(r, uf.UFys, UF);
     }
     {
         ResultRow& r = rows.StiffenerYieldRowP;
-        Write(r.Label, "Point ", point(pGov), wsd ? "p: UF = Sigj/fy  = " : "p: UF = Sigjd/fyd  = ");
-        Write(r.Values, Num(sigjMax, "0.0"), '/', Num(fyp / gm, "0.0"), " = ");
-        Write(r.Ratio, Num(uf.UFyp, "0.00"));
+        Write(sep, r.Label, "Point ", point(pGov), wsd ? "p: UF = Sigj/fy  = " : "p: UF = Sigjd/fyd  = ");
+        Write(sep, r.Values, Num(sigjMax, "0.0"), '/', Num(fyp / gm, "0.0"), " = ");
+        Write(sep, r.Ratio, Num(uf.UFyp, "0.00"));
         r.Reference.assign(limit);
         common::SetVerdict(r, uf.UFyp, UF);
     }
     const double zLimit = wsd ? 1.0 : UF;
     // The label is written first (its own parts); the rest of the row after it.
     auto writeModulus = [&](ResultRow& r, bool unbounded, double zs, double w, double ratio) {
-        r.Reference.assign(wsd ? std::string_view(" < 1.00") : std::string_view(limit));
+        if (wsd) Write(sep, r.Reference, " < ", Num(1.0, "0.00"));
+        else r.Reference.assign(limit);
         if (unbounded) {
             r.Values.assign("not evaluated = ");
             r.Ratio.assign("n/a");
             common::SetNotEvaluated(r);
             return;
         }
-        Write(r.Values, Num(zs, "0.000E+0"), '/', Num(w, "0.000E+0"), " = ");
-        Write(r.Ratio, Num(ratio, "0.00"));
+        Write(sep, r.Values, Num(zs, "0.000E+0"), '/', Num(w, "0.000E+0"), " = ");
+        Write(sep, r.Ratio, Num(ratio, "0.00"));
         common::SetVerdict(r, ratio, zLimit);
     };
-    Write(rows.SectionModulusRowP.Label, "Point ", point(zpGov), "p: Sigjd = ", Num(sigjZ, "0.0"),
+    Write(sep, rows.SectionModulusRowP.Label, "Point ", point(zpGov), "p: Sigjd = ", Num(sigjZ, "0.0"),
           " MPa  UF = Zs/Wp  = ");
     writeModulus(rows.SectionModulusRowP, pUnbounded, ZsP, WpUsed, uf.UFzp);
-    Write(rows.SectionModulusRowS.Label, "Point ", point(zsGov), "s: Sigxd = ", Num(std::fabs(sigxsd), "0.0"),
+    Write(sep, rows.SectionModulusRowS.Label, "Point ", point(zsGov), "s: Sigxd = ", Num(std::fabs(sigxsd), "0.0"),
           " MPa  UF = Zs/Ws  = ");
     writeModulus(rows.SectionModulusRowS, sUnbounded, ZsS, WsUsed, uf.UFzs);
 }
 
 void CheckStiffness(StiffenerState& state) {
+    const char sep = state.DecimalSeparator;
     const StiffenerInput& in = state.Input;
     const StiffenerSection& st = state.CurrentStiffener;
     StiffnessSection& k = state.Stiffness;
@@ -217,9 +220,9 @@ void CheckStiffness(StiffenerState& state) {
     state.UFs.UFstiffness = static_cast<float>(Div(double(k.IsR), k.Ie, "moment of inertia"));
     if (!state.WriteRowTexts) return;
     r.Label.assign("IsR/Is = ");
-    Write(r.Values, Num(k.IsR, "0.000E+0"), '/', Num(k.Ie, "0.000E+0"), " = ");
-    Write(r.Ratio, Num(state.UFs.UFstiffness, "0.00"));
-    Write(r.Reference, " < ", Num(UF, "0.00"), transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
+    Write(sep, r.Values, Num(k.IsR, "0.000E+0"), '/', Num(k.Ie, "0.000E+0"), " = ");
+    Write(sep, r.Ratio, Num(state.UFs.UFstiffness, "0.00"));
+    Write(sep, r.Reference, " < ", Num(UF, "0.00"), transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
     common::SetVerdict(r, state.UFs.UFstiffness, UF);
 }
 

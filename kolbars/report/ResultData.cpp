@@ -94,7 +94,9 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     auto value = [&](const char* name, double x, const char* format, const char* unit, const char* reference,
                      bool input = false) {
         MoreResultsRow r;
-        r.Cells = {name, current || input ? common::FormatNumber(x, format) : std::string(common::kNotEvaluated), unit,
+        r.Cells = {name, current || input ? common::FormatNumber(x, format, st.DecimalSeparator)
+                                          : std::string(common::kNotEvaluated),
+                   unit,
                    reference};
         g.Rows.push_back(std::move(r));
     };

@@ -17,7 +17,8 @@ namespace {
 
 using common::kNotEvaluated;
 
-std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
+// Every number on the page with the separator the program shows numbers with.
+std::string F(char sep, double v, const char* pattern) { return common::FormatNumber(v, pattern, sep); }
 
 // The label at x, the symbol at x + 21, "=" at x + 28 and the value
 // right-aligned on x + 38, one blank and the unit. Without a symbol and "="
@@ -39,6 +40,7 @@ void Separator(DrawingSurface& s, const ReportPage& p, double y) {
 }
 
 void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const char sep = st.DecimalSeparator;
     const StiffenerInput& in = st.Input;
     const double x = p.LeftMargin;
     const bool lrfd = in.SafetyFormat == 0;
@@ -49,10 +51,10 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     InputLine(s, x, L, "Design Condition:", "", lrfd ? "LRFD" : "WSD", "", false);
     L += 1;
     InputLine(s, x, L, lrfd ? "Allowable Usage Factor:  " : "Basic Usage Factor:", lrfd ? "UF" : "n0",
-              F(in.UF, "0.00"), "");
+              F(sep, in.UF, "0.00"), "");
     if (lrfd) {
         L += 1;
-        InputLine(s, x, L, "Material Factor:", "gm", F(in.gm, "#.00"), "");
+        InputLine(s, x, L, "Material Factor:", "gm", F(sep, in.gm, "#.00"), "");
     }
     L += 1;
     InputLine(s, x, L, "Plate/Stiffener:", "",
@@ -63,12 +65,13 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     // The stiffener's strength belongs to the stiffener built: after a refused
     // stiffener it may be that of the one built before it.
     InputLine(s, x, L, "Yield stress", "fyp/fys",
-              F(in.fyp, "###") + "/" + (st.StiffenerCurrent ? F(in.fys, "###") : std::string(kNotEvaluated)), "MPa");
+              F(sep, in.fyp, "###") + "/" + (st.StiffenerCurrent ? F(sep, in.fys, "###") : std::string(kNotEvaluated)), "MPa");
     L += 1;
-    InputLine(s, x, L, "Young's modulus", "E", F(in.E, "0.00E+0"), "MPa");
+    InputLine(s, x, L, "Young's modulus", "E", F(sep, in.E, "0.00E+0"), "MPa");
 }
 
 void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const char sep = st.DecimalSeparator;
     const StiffenerInput& in = st.Input;
     const double x = p.LeftMargin + 48;
     double& L = p.RightColumnLine;
@@ -80,21 +83,21 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         // user's own value).
         const bool own = in.SnipedStiffener == 1 ? in.OwnValuesSniped == 1 : in.OwnValuesContinuous == 1;
         const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
-        const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(st.Values.lk, "###")
-                               : own                ? F(ownLk, "###")
+        const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(sep, st.Values.lk, "###")
+                               : own                ? F(sep, ownLk, "###")
                                                     : std::string(kNotEvaluated);
         InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
     }
     L += 1;
     InputLine(s, x, L, "Mom fact - Field", "km2",
-              F(in.SnipedStiffener == 1 ? in.Km2Sniped : in.Km2Continuous, "###.0"), "");
+              F(sep, in.SnipedStiffener == 1 ? in.Km2Sniped : in.Km2Continuous, "###.0"), "");
     if (in.SnipedStiffener == 0) {
         L += 1;
         s.SetCurrent(x, L);
         const double support = x + s.TextWidth("Mom fact");
         s.SetCurrent(support, L);
         s.PrintOn(" - Support");
-        common::PrintValueLine(s, L, x + 21, "km1", x + 28, x + 38, F(in.Km1Continuous, "###.0"), "");
+        common::PrintValueLine(s, L, x + 21, "km1", x + 28, x + 38, F(sep, in.Km1Continuous, "###.0"), "");
     }
     L += 1;
     s.SetCurrent(x, L);
@@ -105,12 +108,12 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         s.PrintOn("Plate fixation parameter");
         s.SetCurrent(x + 21, L);
         s.PrintOn("kpp = ");
-        s.PrintOn(F(in.kpp, "0.00"));
-        s.Print("  (1.0/0.5 - clamped/simply supported)");
+        s.PrintOn(F(sep, in.kpp, "0.00"));
+        s.Print("  (" + F(sep, 1.0, "0.0") + "/" + F(sep, 0.5, "0.0") + " - clamped/simply supported)");
     }
 }
 
-void GeometryBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
+void GeometryBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in, char sep) {
     const double x = p.LeftMargin;
     double& L = p.ReportLine;
     const bool yield = in.PrintSelection == 1;
@@ -119,26 +122,26 @@ void GeometryBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
     common::PrintHeading(s, x, L, "Geometry:", true, true, true);
     common::PrintHeading(s, x + 48, L, "Figure:", true, true, true);
     L += 1;
-    InputLine(s, x, L, "Stiffener span", "L", F(in.l, "##0"), "mm");
+    InputLine(s, x, L, "Stiffener span", "L", F(sep, in.l, "##0"), "mm");
     if (!yield) {
         L += 1;
-        InputLine(s, x, L, "Length of girder", "Lg", F(in.Lg, "##0"), "mm");
+        InputLine(s, x, L, "Length of girder", "Lg", F(sep, in.Lg, "##0"), "mm");
     }
     L += 1;
-    InputLine(s, x, L, "Plate thickness", "t", F(in.t, "##0.0"), "mm");
+    InputLine(s, x, L, "Plate thickness", "t", F(sep, in.t, "##0.0"), "mm");
     L += 1;
-    InputLine(s, x, L, "Stiffener spacing", "s1", F(in.s1, "##0"), "mm");
+    InputLine(s, x, L, "Stiffener spacing", "s1", F(sep, in.s1, "##0"), "mm");
     L += 1;
-    InputLine(s, x, L, "", "s2", F(in.s2, "##0"), "mm");
+    InputLine(s, x, L, "", "s2", F(sep, in.s2, "##0"), "mm");
     if (!yield) {
         L += 1;
-        InputLine(s, x, L, "Lat tors buckl length", "Lt", F(in.lt, "##0"), "mm");
+        InputLine(s, x, L, "Lat tors buckl length", "Lt", F(sep, in.lt, "##0"), "mm");
     } else {
         L += 2;
     }
 }
 
-void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
+void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in, char sep) {
     const double x = p.LeftMargin;
     double& L = p.ReportLine;
     const bool curve = in.PrintSelection == 31 || in.PrintSelection == 32 || in.PrintSelection == 33;
@@ -155,13 +158,13 @@ void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
         L += 1;
         s.SetCurrent(x, L);
         s.PrintOn(it.label);
-        common::PrintValueLine(s, L, x, "", x + 7, x + 17, it.varies ? "varies" : F(it.value, "##0.0"), "MPa");
+        common::PrintValueLine(s, L, x, "", x + 7, x + 17, it.varies ? "varies" : F(sep, it.value, "##0.0"), "MPa");
     }
     if (in.psd != 0) {
         L += 1;
         s.SetCurrent(x, L);
         s.PrintOn("psd");
-        common::PrintValueLine(s, L, x, "", x + 7, x + 17, F(in.psd, "##0.000"), "MPa ", false);
+        common::PrintValueLine(s, L, x, "", x + 7, x + 17, F(sep, in.psd, "##0.000"), "MPa ", false);
         s.Print(in.psd > 0 ? "(On plate side)" : "(On psd)");
     }
     L += 2;
@@ -170,6 +173,7 @@ void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in) {
 }
 
 void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
+    const char sep = st.DecimalSeparator;
     const StiffenerInput& in = st.Input;
     const double x = p.LeftMargin;
     p.ReportLine += 1;
@@ -194,7 +198,7 @@ void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
             s.SetCurrent(x + 67, p.PlateColumnLine);
             s.PrintOn(it.Symbol);
             if (current)
-                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(it.Value, it.Format),
+                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(sep, it.Value, it.Format),
                                        it.Unit);
             else
                 common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, kNotEvaluated, "");
@@ -305,11 +309,12 @@ std::string ReportBasisText(const StiffenerInput& in) {
 }
 
 std::string ReportProfileText(const StiffenerState& st) {
+    const char sep = st.DecimalSeparator;
     // A stiffener the check could not build has no dimensions of its own to
     // print: the stiffener in force is the one built before it.
     if (!st.StiffenerCurrent) return std::string("  ") + kNotEvaluated;
     const StiffenerSection& d = st.CurrentStiffener;
-    const std::string H = F(d.H, "00"), B = F(d.B, "00"), tw = F(d.tw, "0.0"), tf = F(d.tf, "#0.0");
+    const std::string H = F(sep, d.H, "00"), B = F(sep, d.B, "00"), tw = F(sep, d.tw, "0.0"), tf = F(sep, d.tf, "#0.0");
     switch (st.Input.ProfileType) {
     case kRolledL:
     case kBuiltUpL: return "  L " + H + "x" + B + "x" + tw + "x" + tf;
@@ -320,7 +325,7 @@ std::string ReportProfileText(const StiffenerState& st) {
     case kBulbFlat: return "  BF " + H + "x" + tw;
     case kRHS: return "  RHS " + H + "x" + B + "x" + tw;
     case kTrapezoid:
-        return d.c == 0 ? "  Trapez " + H + "x" + B + "x" + tw : "  Trapez " + H + "x" + B + "/" + F(d.c, "00") + "x" + tw;
+        return d.c == 0 ? "  Trapez " + H + "x" + B + "x" + tw : "  Trapez " + H + "x" + B + "/" + F(sep, d.c, "00") + "x" + tw;
     case kBuiltUpI: return "  I " + H + "x" + B + "x" + tw + "x" + tf;
     default: return {};
     }
@@ -359,7 +364,7 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
         }
         return static_cast<int>(items.size());
     }
-    line = common::PrintValueLines(s, line, labelColumn, equalsColumn, valueEdge, items);
+    line = common::PrintValueLines(s, line, labelColumn, equalsColumn, valueEdge, items, st.DecimalSeparator);
     int count = static_cast<int>(items.size());
     if (st.Input.ProfileType == kBuiltUpI) {
         line += 1;
@@ -404,10 +409,11 @@ void PrintStiffnessLines(DrawingSurface& s, const StiffenerState& st, float& row
 
 void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R, std::int16_t C,
                           std::string* lkCaption) {
+    const char sep = st.DecimalSeparator;
     const StiffenerInput& in = st.Input;
     const ResultRows& rows = st.Results;
     const bool failed = st.Status.NotEvaluated();
-    const BucklingSummary summary = BucklingSummaryLine(st);
+    const BucklingSummary summary = BucklingSummaryLine(st, st.DecimalSeparator);
     s.SetFontSize(7);
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
@@ -422,7 +428,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
                                 in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
                                                         : " (2 = field; s = stiffener, p = plate)");
     if (lkCaption)
-        *lkCaption = summary.evaluated ? F(st.Values.RecommendedLkContinuous, "#00") + " mm" : std::string(kNotEvaluated);
+        *lkCaption = summary.evaluated ? F(sep, st.Values.RecommendedLkContinuous, "#00") + " mm" : std::string(kNotEvaluated);
     R += 1.1;
     if (!summary.evaluated) {
         common::PrintRedLine(s, C, R,
@@ -505,7 +511,7 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     R += 0.2;
     // The width the yield rows were worked out with, as on screen.
     common::PrintSectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
-                                "Plate flange " + PlateFlangeText(st) +
+                                "Plate flange " + PlateFlangeText(st, st.DecimalSeparator) +
                                     (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
                                                 : " (check at point 2, plate(p) and stiffener(s)). "));
     R += 1;
@@ -518,7 +524,7 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
                                          : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
                                     std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
                                                            : " (check at point 2, plate(p) and stiffener(s))  ") +
-                                        ModulusFlangeText(st));
+                                        ModulusFlangeText(st, st.DecimalSeparator));
         R += 1;
         if (rows.SectionModulusRowP.Shown()) StandardRow(s, rows.SectionModulusRowP, R, C, ratioColumn);
         if (rows.SectionModulusRowS.Shown()) StandardRow(s, rows.SectionModulusRowS, R, C, ratioColumn, false);
@@ -571,8 +577,8 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     p.ReportLine += 1;
     Separator(s, p, p.ReportLine + 0.5);
     p.ReportLine += 1;
-    GeometryBlock(s, p, st.Input);
-    StressBlock(s, p, st.Input);
+    GeometryBlock(s, p, st.Input, st.DecimalSeparator);
+    StressBlock(s, p, st.Input, st.DecimalSeparator);
     StiffenerArea(s, p, st);
     ResultArea(s, p, st);
     SketchAndFigure(s, p, st);

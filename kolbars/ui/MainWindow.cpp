@@ -163,6 +163,8 @@ MainWindow::MainWindow(MainWindowOptions options)
     // The separator is known before the dialogs are made.
     decimalMode_ = common::DetectLocaleDecimalMode();
     separator_ = common::DisplaySeparator(decimalMode_);
+    // Every number shown (the rows, More Results, the page) is written with it.
+    state_.DecimalSeparator = separator_;
     profileDialogs_ = options.profileDialogs ? options.profileDialogs(*this) : BuiltInProfileDialogs(*this);
 
     using Rule = NumberBox::Rule;

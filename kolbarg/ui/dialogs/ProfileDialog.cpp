@@ -17,6 +17,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ResultRow.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
@@ -370,12 +371,15 @@ void ProfileDialog::ShowPanel() {
         // values may stand as this one's.
         for (ControlText& t : texts) t.text.clear();
     } else if (info_.girder && !SectionIsCurrent(st)) {
-        // The check did not reach the effective section: its old values must
-        // not stand as the girder's.
+        // The check did not reach the effective section, or its step failed:
+        // the values it left (or the case before left) read "not evaluated".
         for (ControlText& t : texts) {
-            if (t.control != "sttf" && t.control != "sta" && t.control != "stg" && t.control != "stiy" &&
-                t.control != "stiz")
-                t.text.clear();
+            if (t.control == "sttf" || t.control == "sta" || t.control == "stg" || t.control == "stiy" ||
+                t.control == "stiz")
+                continue;
+            const std::size_t caption = t.text.find(": ");
+            const bool classText = t.control.find("class") != std::string::npos && caption != std::string::npos;
+            t.text = (classText ? t.text.substr(0, caption + 2) : std::string()) + common::kNotEvaluated;
         }
     }
     SetTexts(texts);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ResultRow.h"
 
 namespace kolbars::dialogs {
 
@@ -152,19 +153,38 @@ std::vector<LabelText> PropertyTexts(const StiffenerState& state, int kind, char
     put("stg", st.g, "##0.0", " kg/m");
     put("stiy", st.Iy, "0.000E+0", " mm4");
     if (dialog->hasIz) put("stiz", st.Iz, "0.000E+0", kind == kBuiltUpI ? " mm4 (one flange)" : " mm4");
-    texts.push_back({"se", common::FormatNumber(sec.se, "0.0", sep) + " mm"});
-    put("ae", sec.Ae, "0.000E+0", " mm2");
-    put("zp", sec.zp, "##0.0", " mm (el)");
-    put("iy", sec.Ie, "0.000E+0", " mm4");
-    put("wep2", sec.Wep2, "0.000E+0", " mm3");
-    put("wes2", sec.Wes2, "0.000E+0", " mm3");
+    // The section with its effective plate rests on the section step and on
+    // the effective width (Eq 7.16): values of a step that failed, or of the
+    // case before, read "not evaluated".
+    const bool current = SectionShown(state);
+    auto section = [&](const char* name, double v, const char* pattern, const char* unit) {
+        texts.push_back({name, current ? common::FormatNumber(v, pattern, sep) + unit : std::string(common::kNotEvaluated)});
+    };
+    section("se", sec.se, "0.0", " mm");
+    section("ae", sec.Ae, "0.000E+0", " mm2");
+    section("zp", sec.zp, "##0.0", " mm (el)");
+    section("iy", sec.Ie, "0.000E+0", " mm4");
+    section("wep2", sec.Wep2, "0.000E+0", " mm3");
+    section("wes2", sec.Wes2, "0.000E+0", " mm3");
     return texts;
 }
 
-std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, int kind) {
+bool SectionShown(const StiffenerState& state) {
+    return state.SectionCurrent && !state.Plates.NoEffectivePlate;
+}
+
+std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, int kind, bool current) {
     std::vector<VerdictLine> lines;
     const DialogKind* dialog = DialogFor(kind);
     if (!dialog || !dialog->hasVerdict) return lines;
+    if (!current) {
+        // The texts are those of a failed step or of the case before.
+        const bool flange = kind == kRolledL || kind == kBuiltUpL || kind == kRolledT || kind == kBuiltUpT ||
+                            kind == kBuiltUpI;
+        if (flange) lines.push_back({std::string("Flange: ") + common::kNotEvaluated, false, " (Eq 9.1)", false});
+        lines.push_back({std::string("Web: ") + common::kNotEvaluated, false, " (Eq 9.2)", false});
+        return lines;
+    }
     // A value that could not be compared (NaN) is never shown as OK.
     if (section.LocalFlangeText != " ") {
         const bool ok = section.LocalFlangeOutstand <= section.LocalFlangeLimit;

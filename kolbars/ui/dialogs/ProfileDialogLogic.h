@@ -68,8 +68,13 @@ std::vector<LabelText> ProfileDimensionTexts(const StiffenerSection& st, int kin
 std::vector<LabelText> BuiltUpBoxTexts(const StiffenerSection& st, int kind, char separator);
 
 // ShowStiffenerProperties: the value labels of the section-property panel
-// (the bulb flat's tf first), each with its unit text.
+// (the bulb flat's tf first), each with its unit text; the values of the
+// section with effective plate read "not evaluated" unless SectionShown.
 std::vector<LabelText> PropertyTexts(const StiffenerState& state, int kind, char separator);
+
+// Whether the last check evaluated the section with its effective plate
+// for this case (the section step ran, and Eq 7.16 gave an effective width).
+bool SectionShown(const StiffenerState& state);
 
 // One line of the local-buckling verdict: the text, then " OK" or " NOK",
 // then the equation.
@@ -77,13 +82,16 @@ struct VerdictLine {
     std::string text;
     bool ok;
     std::string equation;  // " (Eq 9.1)" or " (Eq 9.2)"
+    bool evaluated = true;  // false: no verdict ("n/a" in red)
     bool operator==(const VerdictLine&) const = default;
 };
 
 // The flange line and the web line of the section, each only when its text
 // is not a single blank; none for a dialog without the local-buckling frame.
-// A value equal to its limit is OK.
-std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, int kind);
+// A value equal to its limit is OK. When the section is not the current
+// case's (`current` false: its step failed or was not reached), the lines
+// read "not evaluated" with no verdict.
+std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, int kind, bool current = true);
 
 // The built-up record field behind a box of a kind.
 double BuiltUpValue(const StiffenerInput& input, int kind, Dimension d);

@@ -369,7 +369,9 @@ void ProfileDialog::ShowStiffenerProperties() {
         if (built_) label->setText(QString::fromStdString(t.text));
         else label->clear();
     }
-    if (pic2_) pic2_->SetLines(built_ ? VerdictLines(ctx_.state.Section, kind_.kind) : std::vector<VerdictLine>{});
+    if (pic2_)
+        pic2_->SetLines(built_ ? VerdictLines(ctx_.state.Section, kind_.kind, ctx_.state.SectionCurrent)
+                               : std::vector<VerdictLine>{});
     // Under the panel: why the stiffener has no values, or the error text of
     // a check that could not be evaluated in full (the values above are then
     // those of the steps that could).

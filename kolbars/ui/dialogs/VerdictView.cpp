@@ -42,8 +42,8 @@ void VerdictView::paintEvent(QPaintEvent*) {
         painter.drawText(int(kTextX * ux), top + ascent, QString::fromStdString(line.text));
         int x = int(kVerdictX * ux);
         painter.setFont(bold);
-        painter.setPen(line.ok ? QColor(0, 128, 0) : QColor(128, 0, 0));
-        const QString verdict = line.ok ? " OK" : " NOK";
+        painter.setPen(line.ok && line.evaluated ? QColor(0, 128, 0) : QColor(128, 0, 0));
+        const QString verdict = !line.evaluated ? " n/a" : line.ok ? " OK" : " NOK";
         painter.drawText(x, top + ascent, verdict);
         x += QFontMetrics(bold).horizontalAdvance(verdict);
         painter.setFont(normal);

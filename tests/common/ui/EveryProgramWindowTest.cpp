@@ -3,6 +3,7 @@
 // every number box shows the comma once its value is taken; the project and
 // identification boxes of the plate programs select nothing when they get
 // the focus.
+#include "common/core/RecordingSurface.h"
 #include "common/ui/HelpWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
@@ -13,7 +14,11 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QLocale>
 #include <QTest>
 #include <QTextBrowser>
@@ -56,6 +61,7 @@ private slots:
     void helpOpensTheProgramsOwnCollection();
     void commaSettingShowsTheCommaInEveryNumberBox();
     void freeTextBoxesSelectNothingOnFocus();
+    void commaSettingWritesTheCommaInEveryShownNumber();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -132,6 +138,71 @@ void EveryProgramWindowTest::freeTextBoxesSelectNothingOnFocus() {
             QVERIFY2(box->hasFocus() && !box->hasSelectedText(), what + " by Tab");
         }
     }
+}
+
+// The numbers of a text that are written with a point: every number but an
+// equation, chapter or clause reference ("Eq 7.50", "Ch 7.4", "ref eq 7.16",
+// "F 300") and the program's version.
+QStringList PointNumbers(QString text) {
+    static const QRegularExpression references(
+        "(Eq|eq|Ch|ch|sec|Version|RP-C|OS-C)\\s*[0-9]+(\\.[0-9]+)*(/[0-9]+(\\.[0-9]+)*)*");
+    static const QRegularExpression pointNumber("[0-9]\\.[0-9]");
+    text.remove(references);
+    QStringList found;
+    for (auto it = pointNumber.globalMatch(text); it.hasNext();) found << it.next().captured();
+    return found;
+}
+
+// In the decimal-comma setting the girder and stiffener programs write every
+// number they show with the comma, as the plate programs' checks do (their
+// state's separator): the result list, More Results and the printed page of
+// the new-project case (its buckling and yield results), one rule; the files
+// keep the point their formats define (the batch and case file tests).
+void EveryProgramWindowTest::commaSettingWritesTheCommaInEveryShownNumber() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Shown {
+        const Program& program;
+        const char* bothView;     // the radio button of the buckling and yield view
+        const char* moreResults;  // the button that opens More Results
+    };
+    const Shown programs[] = {{kPrograms[0], "Option1", "CmdResult"}, {kPrograms[1], "Option1", "Command5"}};
+    for (const Shown& p : programs) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.program.make(notifier, settings);
+        if (auto* both = window->findChild<QAbstractButton*>(p.bothView)) both->click();
+        QStringList shown;
+        auto* list = window->findChild<QTreeWidget*>("ListView1");
+        QVERIFY2(list && list->topLevelItemCount() > 5, p.program.name);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            for (int c = 0; c < list->columnCount(); ++c) shown << "list: " + list->topLevelItem(i)->text(c);
+        window->findChild<QAbstractButton*>(p.moreResults)->click();
+        QWidget* more = window->findChild<QWidget*>("detailedresult");
+        QVERIFY2(more, p.program.name);
+        auto* grid = more->findChild<QTableWidget*>();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->item(r, c)) shown << "More Results: " + grid->item(r, c)->text();
+        common::RecordingSurface page;
+        if (auto* g = qobject_cast<kolbarg::MainWindow*>(window.get())) {
+            g->State().Input.PrintSelection = 2;
+            g->PrintPage(page);
+        } else if (auto* st = qobject_cast<kolbars::MainWindow*>(window.get())) {
+            st->State().Input.PrintSelection = 2;
+            st->PrintPage(page);
+        }
+        for (const std::string& t : page.Texts()) shown << "page: " + QString::fromStdString(t);
+        int commas = 0;
+        QStringList withPoints;
+        for (const QString& text : shown) {
+            commas += text.contains(QRegularExpression("[0-9],[0-9]"));
+            if (!PointNumbers(text).isEmpty()) withPoints << text;
+        }
+        QVERIFY2(withPoints.isEmpty(), qPrintable(QString(p.program.name) + ":\n" + withPoints.join("\n")));
+        QVERIFY2(commas > 20, p.program.name);
+    }
+    QLocale::setDefault(saved);
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

@@ -6,6 +6,7 @@
 #include "common/ui/FileChooser.h"
 #include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/engine/GirderState.h"
+#include "kolbarg/engine/SectionPanels.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/dialogs/BracketPictures.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
@@ -29,6 +30,7 @@
 #include "common/ui/PictureBox.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -139,6 +141,7 @@ private slots:
     void bracketTypesShowTheirPictures();
     void helpHasAPageOnTheDialogs();
     void builtUpTDialogIsNotSqueezed();
+    void noPanelValueRestsOnAFailedStep();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -262,8 +265,8 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
     f.State().Input.t = 0;
     Fixture::Type(dialog, "istb", "250", "isttw");
     QCOMPARE(Label(dialog, "sta"), QString("5058 mm2"));  // 580 x 0.1 + 250 x 20
-    QCOMPARE(Label(dialog, "ae"), QString(""));
-    QCOMPARE(Label(dialog, "webclass2"), QString(""));
+    QCOMPARE(Label(dialog, "ae"), QString("not evaluated"));
+    QCOMPARE(Label(dialog, "webclass2"), QString("Webclass: not evaluated"));
     f.State().Input.t = 20;
 
     // Text that is not wholly a number, and a number no single holds, are
@@ -785,6 +788,50 @@ void ProfileDialogsTest::builtUpTDialogIsNotSqueezed() {
              qPrintable(QString("%1x%2 for %3x%4").arg(tb->width()).arg(tb->height())
                             .arg(tb->minimumSizeHint().width()).arg(tb->minimumSizeHint().height())));
     QVERIFY(tb->screen()->availableGeometry().contains(tb->frameGeometry()));
+}
+
+// Every profile dialog over a case whose check fails at or before the
+// girder section, the new project checked in full before it (so the state
+// holds an effective section and classes of its own): the gross values of
+// the profile built stand, every other panel value reads "not evaluated".
+//   no plate (t 0): the check fails before the effective section;
+//   H = -5 (girder built-up dialogs): the profile is built, the section
+//     step finds no web area left after working out zp and Wep.
+void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
+    using namespace kolbarg;
+    const std::vector<std::string> gross = {"sttf", "sta", "stg", "stiy", "stiz"};
+    std::vector<const ProfileDialogInfo*> dialogs;
+    for (const ProfileDialogInfo& d : GirderDialogs()) dialogs.push_back(&d);
+    for (const ProfileDialogInfo& d : StiffenerDialogs()) dialogs.push_back(&d);
+    for (const ProfileDialogInfo* info : dialogs) {
+        for (const bool negativeHeight : {false, true}) {
+            if (negativeHeight && (info->table || !info->girder)) continue;
+            const QByteArray what = QByteArray(info->name) + (negativeHeight ? " H -5" : " t 0");
+            Fixture f;
+            QVERIFY2(!f.State().Status.NotEvaluated(), what);
+            if (!negativeHeight) f.State().Input.t = 0;
+            f.window->Dialogs().ShowKind(info->girder, info->kind);
+            ProfileDialog* dialog = f.window->Dialogs().Open(info->girder, info->kind);
+            QVERIFY2(dialog && QTest::qWaitForWindowActive(dialog), what);
+            QApplication::processEvents();
+            if (negativeHeight) Fixture::Type(dialog, info->boxes[0].name, "-5", info->boxes[1].name);
+            QVERIFY2(f.State().Status.NotEvaluated(), what);
+            const std::vector<ControlText> panel =
+                info->girder ? GirderSectionPanel(f.State(), info->kind) : StiffenerProperties(f.State());
+            // A profile that could not be built shows nothing at all.
+            const bool built = !Label(dialog, "sta").isEmpty();
+            for (const ControlText& t : panel) {
+                const QString shown = Label(dialog, t.control.c_str());
+                const QByteArray row = what + " " + t.control.c_str() + ": " + shown.toUtf8();
+                if (!built)
+                    QVERIFY2(shown.isEmpty(), row);
+                else if (std::find(gross.begin(), gross.end(), t.control) != gross.end())
+                    QVERIFY2(!shown.isEmpty() && !shown.contains("not evaluated"), row);
+                else
+                    QVERIFY2(shown.endsWith(": not evaluated") || shown == "not evaluated", row);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(ProfileDialogsTest)

@@ -280,8 +280,21 @@ void GraphicsWindowsTest::failedCheckLeavesNoOldResults() {
     QVERIFY(chart->isVisible());
     for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
     QVERIFY(chart->Chart()->title().contains("no usage factors"));
+    QVERIFY(!chart->Chart()->title().contains("did not scan"));
     QCOMPARE(more->Grid()->item(1, 1)->text(), QString("not evaluated"));
     QCOMPARE(more->Grid()->item(23, 1)->text(), QString("not evaluated"));
+
+    // Sigy = -300 leaves Eq 7.16 without a real root: the check runs to its
+    // end, but no curve rests on the plate flange it could not find, and the
+    // empty chart names that reason, not a scan left out.
+    f.Type("it", "20");
+    QVERIFY(chart->Series(0)->count() > 0);
+    f.Type("isigy1", "-300");
+    f.notifier.texts.clear();
+    QVERIFY(f.State().EffectivePlateStatus.NotEvaluated());
+    for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
+    QCOMPARE(chart->Chart()->title(), QString("Diagram of Usage Factors: no usage factors (Cy neg root for plate: 2 , "
+                                              "ref eq 7.16. Decrease Sigy-stress)"));
 }
 
 // The default case printed through the print routine of the menu, into a PDF:

@@ -118,6 +118,7 @@ private slots:
     void figureClickSwitchesTheSharedMode();
     void storedRowOutsideTheTableShowsNoValues();
     void dimensionThatCannotBeBuiltShowsNoValues();
+    void noValueRestsOnAFailedStep();
 };
 
 void ProfileDialogsTest::tableDialogChoiceStoresTheRowAndRecalculates() {
@@ -614,6 +615,54 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
     TypeAndLeave(d->Box("isth"), "200");
     QCOMPARE(d->FailureText(), QString());
     QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
+}
+
+// Every dialog over a case whose check fails at or before a step its panel
+// rests on. The case before was checked in full, so the state still holds
+// a section with its plate and green local-buckling verdicts: none of them
+// may stand. The gross values rest on the profile alone and stay.
+//   no plate (t 0): the effective width divides by t; the section with its
+//     plate and the local-buckling check are not reached;
+//   Eq 7.16 without a root (SigyA = SigyC = -300, worked in
+//     checkThatCannotBeEvaluatedSaysSoUnderThePanel): no effective width,
+//     while the local-buckling check rests on the web alone and stands;
+//   H = -5 (built-up dialogs): the profile is built, the section step finds
+//     no web area and fails after working out zp and Wep.
+void ProfileDialogsTest::noValueRestsOnAFailedStep() {
+    enum class Failure { NoPlate, NoRootOfEq716, NegativeHeight };
+    const char* sectionLabels[] = {"se", "ae", "zp", "iy", "wep2", "wes2"};
+    for (int kind = 0; kind <= 9; ++kind) {
+        const DialogKind* dialog = DialogFor(kind);
+        for (Failure failure : {Failure::NoPlate, Failure::NoRootOfEq716, Failure::NegativeHeight}) {
+            if (failure == Failure::NegativeHeight && dialog->table) continue;
+            const QByteArray what = QByteArray(dialog->caption) + " failure " + QByteArray::number(int(failure));
+            Harness h;
+            // A row of each of the fixture's (short) tables.
+            h.state.Input.LRow = h.state.Input.TRow = h.state.Input.FlatBarRow = h.state.Input.BulbFlatRow = 0;
+            h.state.Input.ProfileType = std::int16_t(kind);
+            h.RecalculateCase();
+            QVERIFY2(!h.state.Status.NotEvaluated(), what);
+            if (failure == Failure::NoPlate) h.state.Input.t = 0;
+            if (failure == Failure::NoRootOfEq716) h.state.Input.SigyA = h.state.Input.SigyC = -300;
+            ProfileDialog* d = h.Open(kind);
+            QVERIFY2(d, what);
+            if (failure == Failure::NegativeHeight) TypeAndLeave(d->Box("isth"), "-5");
+            QVERIFY2(h.state.Status.NotEvaluated(), what);
+            QVERIFY2(!d->FailureText().isEmpty(), what);
+            QVERIFY2(Shown(d, "sta").endsWith(" mm2"), what);
+            for (const char* name : sectionLabels)
+                QVERIFY2(Shown(d, name) == "not evaluated", what + " " + name + ": " + Shown(d, name).toUtf8());
+            if (!dialog->hasVerdict) continue;
+            const std::vector<VerdictLine>& lines = d->Verdict()->Lines();
+            QVERIFY2(!lines.empty(), what);
+            for (const VerdictLine& line : lines) {
+                // Only the case without a root keeps its (web-borne) verdicts.
+                QVERIFY2(line.evaluated == (failure == Failure::NoRootOfEq716), what + " " + line.text.c_str());
+                QVERIFY2(line.evaluated || (!line.ok && line.text.find("not evaluated") != std::string::npos),
+                         what + " " + line.text.c_str());
+            }
+        }
+    }
 }
 
 QTEST_MAIN(ProfileDialogsTest)

@@ -57,6 +57,49 @@ TEST(FailedStepsTest, NoEffectivePlateLeavesNoInteractionNumber) {
     EXPECT_GT(s.UFs.UF2p, 0);
 }
 
+// A plate of no thickness: the effective width divides by t, so neither the
+// section nor the yield check is reached. The yield and section modulus
+// rows name the points the check covers (not the governing one, which is
+// unknown) in the words of the design format, and the shear row, which
+// rests on the section, is not evaluated either.
+TEST(FailedStepsTest, RowsOfAStepNotReachedNameTheirPoints) {
+    struct Case {
+        int sniped, wsd;
+        const char* p;
+        const char* s;
+        const char* zp;
+        const char* zs;
+    };
+    const Case cases[] = {
+        {0, 0, "Point 1-3p: UF = Sigjd/fyd  = ", "Point 1-2s: UF = Sigx/fyd  = ", "Point 1-3p: UF = Zs/Wp  = ",
+         "Point 1-2s: UF = Zs/Ws  = "},
+        {1, 0, "Point 2p: UF = Sigjd/fyd  = ", "Point 2s: UF = Sigx/fyd  = ", "Point 2p: UF = Zs/Wp  = ",
+         "Point 2s: UF = Zs/Ws  = "},
+        {0, 1, "Point 1-3p: UF = Sigj/fy  = ", "Point 1-2s: UF = Sigx/fy  = ", "Point 1-3p: UF = Zs/Wp  = ",
+         "Point 1-2s: UF = Zs/Ws  = "},
+    };
+    for (const Case& c : cases) {
+        StiffenerState s = StartedState();
+        s.Input.SnipedStiffener = static_cast<std::int16_t>(c.sniped);
+        s.Input.SafetyFormat = static_cast<std::int16_t>(c.wsd);
+        s.Input.t = 0;
+        s = Recalculated(s);
+        ASSERT_TRUE(s.Status.NotEvaluated());
+        const ResultRows& r = s.Results;
+        EXPECT_EQ(r.StiffenerYieldRowP.Label, c.p);
+        EXPECT_EQ(r.StiffenerYieldRowS.Label, c.s);
+        EXPECT_EQ(r.SectionModulusRowP.Label, c.zp);
+        EXPECT_EQ(r.SectionModulusRowS.Label, c.zs);
+        for (const ResultRow* row : {&r.StiffenerYieldRowP, &r.StiffenerYieldRowS, &r.SectionModulusRowP,
+                                     &r.SectionModulusRowS, &r.ShearRow}) {
+            EXPECT_EQ(row->Ratio, "n/a") << row->Label;
+            EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
+        }
+        EXPECT_EQ(r.ShearRow.Label, "Shear check:  Vsd/Vrd = ");
+        EXPECT_EQ(r.SectionModulusRowP.Reference, " > 1.00");
+    }
+}
+
 // The yield view runs the whole chain too and shows no error box; the
 // buckling and the combined view show one.
 TEST(FailedStepsTest, ErrorBoxByView) {

@@ -45,6 +45,34 @@ std::vector<manualtest::Computed> NoteValues() {
         EXPECT_GT(s.UFs.UFp1, 0);
         values.push_back({"noroot-ufp1", F(s.UFs.UFp1, "0.00")});
         values.push_back({"noroot-ufp2", F(s.UFs.UFp2, "0.00")});
+        // The shear check rests on the web, not on the effective plate: it
+        // is listed as the batch file writes it.
+        EXPECT_TRUE(s.Results.ShearRow.Shown());
+        EXPECT_EQ(s.Results.ShearRow.Ratio, F(s.UFs.UFv, "0.00"));
+        values.push_back({"noroot-ufv", F(s.UFs.UFv, "0.00")});
+    }
+    {
+        // A stocky stiffener of a weaker steel than its plate: fkp = fyp
+        // puts NkpRd above NRd.
+        common::RecordingNotifier notes;
+        StiffenerState s = fixture::StartedState(MERVANE_DATA_DIR);
+        StiffenerInput& in = s.Input;
+        in.ProfileType = kBuiltUpL;
+        // A grade past the table's is the user's own yield stress.
+        in.PlateGrade = in.StiffenerGrade = static_cast<std::int16_t>(s.Materials.LastGrade());
+        in.fyp = 460;
+        in.fys = 235;
+        in.l = 800;
+        Recalculate(s, notes);
+        EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+        EXPECT_EQ(F(in.fyp, "0"), "460");
+        EXPECT_EQ(F(in.fys, "0"), "235");
+        EXPECT_LE(s.Values.lamdapl, 0.2);
+        EXPECT_GT(s.Values.NkpRd1, s.Values.NRd1);
+        values.push_back({"fkpnote-stiffener", s.CurrentStiffener.Label});
+        values.push_back({"fkpnote-lamdapl", F(s.Values.lamdapl, "0.0000")});
+        values.push_back({"fkpnote-nkprd", F(s.Values.NkpRd1, "0.0")});
+        values.push_back({"fkpnote-nrd", F(s.Values.NRd1, "0.0")});
     }
     {
         // Cy of field 1 is not cut at 1: se exceeds the mean spacing.
