@@ -34,6 +34,12 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
         r.detail = e.what();
         return r;
     }
+    if (grades.empty()) {
+        r.status = TableRead::Status::Empty;
+        r.row = 0;
+        r.detail = kEmptyTable;
+        return r;
+    }
     table.grades = std::move(grades);
     r.row = -1;
     return r;

@@ -28,7 +28,8 @@ struct MaterialTable {
     bool IsUserDefined(int grade) const { return grade >= LastGrade(); }
 };
 
-// Reads "DNVmat.dat" from the folder. On failure `table` is unchanged.
+// Reads "DNVmat.dat" from the folder. A file without a grade (0 bytes, or
+// line ends only) is refused as Empty. On failure `table` is unchanged.
 TableRead ReadMaterials(const std::filesystem::path& folder, MaterialTable& table);
 // The same from bytes already read (name used in the outcome only).
 TableRead ParseMaterials(const std::string& bytes, const std::string& name, MaterialTable& table);

@@ -1,5 +1,6 @@
 #include "common/core/ProfileTables.h"
 
+#include "common/core/NumberFormat.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -29,6 +30,11 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
         r.status = e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated
                                                             : TableRead::Status::NotANumber;
         r.detail = e.what();
+        return r;
+    }
+    if (i == 0) {
+        r.status = TableRead::Status::Empty;
+        r.detail = kEmptyTable;
         return r;
     }
     fresh.LastRow = static_cast<std::int16_t>(i - 1);
@@ -69,6 +75,16 @@ TableRead ReadTTable(const std::filesystem::path& folder, TTable& table) {
 }
 TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& table) {
     return ReadTableFile(folder, kFlatBarFile, table, ParseFlatBarTable);
+}
+
+std::string ProfileName(const char* prefix, std::initializer_list<float> dims) {
+    std::string name = prefix;
+    const char* sep = "";
+    for (const float d : dims) {
+        name.append(sep).append(GeneralText(d));
+        sep = "x";
+    }
+    return name;
 }
 
 TableRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 
 #include "common/core/TableRead.h"
 
@@ -44,8 +46,26 @@ inline constexpr const char* kLFile = "lprof.dat";
 inline constexpr const char* kTFile = "tprof.dat";
 inline constexpr const char* kFlatBarFile = "fprof.dat";
 
-// Each reader fills its table from its file in the folder; on failure the
-// table is unchanged.
+// Finds a profile of a file again: the last row of the table (0 to LastRow)
+// for which `match` holds becomes `row`. False, `row` unchanged, when none
+// does: the caller refuses the profile, no other row stands in for it.
+template <class Table, class Match>
+bool RefindRow(const Table& table, std::int16_t& row, Match match) {
+    bool found = false;
+    for (int i = 0; i <= table.LastRow && i < Table::kRows; ++i) {
+        if (!match(table.rows[static_cast<std::size_t>(i)])) continue;
+        row = static_cast<std::int16_t>(i);
+        found = true;
+    }
+    return found;
+}
+
+// A profile named by its dimensions in their general form, for a refusal:
+// ProfileName("L", {210, 95, 9}) is "L210x95x9".
+std::string ProfileName(const char* prefix, std::initializer_list<float> dims);
+
+// Each reader fills its table from its file in the folder; a file without a
+// row is refused as Empty. On failure the table is unchanged.
 TableRead ReadBulbFlatTable(const std::filesystem::path& folder, BulbFlatTable& table);
 TableRead ReadLTable(const std::filesystem::path& folder, LTable& table);
 TableRead ReadTTable(const std::filesystem::path& folder, TTable& table);

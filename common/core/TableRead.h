@@ -15,7 +15,9 @@
 namespace common {
 
 struct TableRead {
-    enum class Status { Ok, Missing, NotANumber, Truncated, TooManyRows };
+    // Empty: the file holds no row at all (0 bytes, or blanks and line ends
+    // only); a table without rows is refused like a missing one.
+    enum class Status { Ok, Missing, NotANumber, Truncated, TooManyRows, Empty };
     Status status = Status::Ok;
     std::string file;    // the path that was read
     std::string detail;  // what went wrong, for the developer; empty when Ok
@@ -23,7 +25,12 @@ struct TableRead {
 
     bool ok() const { return status == Status::Ok; }
     explicit operator bool() const { return ok(); }
+    // The path and the reason, for a tool's or a window's refusal:
+    // "/x/DNVmat.dat: the table holds no rows".
+    std::string PathAndReason() const { return detail.empty() ? file : file + ": " + detail; }
 };
+
+inline constexpr const char* kEmptyTable = "the table holds no rows";
 
 // The next number field of a table as a single-precision value. A number too
 // large for single precision is refused like a field that is no number, so no

@@ -246,17 +246,24 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+bool LineCursor::Next(std::string_view& line) {
+    if (pos_ >= bytes_.size()) return false;
+    const std::size_t end = bytes_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) {
+        line = bytes_.substr(pos_);
+        pos_ = bytes_.size();
+    } else {
+        line = bytes_.substr(pos_, end - pos_);
+        pos_ = end + (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+    }
+    ++line_;
+    return true;
+}
+
 std::vector<std::string> SplitLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            lines.push_back(Cp1252ToUtf8(bytes.substr(start, i - start)));
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < bytes.size()) lines.push_back(Cp1252ToUtf8(bytes.substr(start)));
+    LineCursor cursor(bytes);
+    for (std::string_view line; cursor.Next(line);) lines.push_back(Cp1252ToUtf8(line));
     return lines;
 }
 

@@ -72,6 +72,24 @@ std::string Utf8ToCp1252(std::string_view text);
 // blanks, so that it cannot split a record.
 std::string LineBytes(std::string_view text);
 
+// The lines of bytes one at a time, split at CRLF, LF or CR, as views of the
+// bytes (not converted): a reader that may stop at its first fault reads no
+// further than that line. A line end after the last line makes no extra
+// empty line.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+    // The next line without its line end; false when none is left.
+    bool Next(std::string_view& line);
+    // The 1-based number of the line last given (0 before the first).
+    int LineNumber() const { return line_; }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+};
+
 // Splits bytes into lines at CRLF, LF or CR and converts each to UTF-8. A line
 // end after the last line makes no extra empty line.
 std::vector<std::string> SplitLines(std::string_view bytes);

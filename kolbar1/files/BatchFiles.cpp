@@ -43,13 +43,15 @@ void RefuseColumn(BatchRow& row, int k, std::string_view typed, const char* why)
 }  // namespace
 
 FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTable& table) {
-    const auto lines = common::SplitLines(bytes);
+    // One line at a time: a file refused at a line is read no further.
+    common::LineCursor cursor(bytes);
     std::vector<BatchRow> rows;
-    rows.reserve(std::min(lines.size(), static_cast<std::size_t>(BatchTable::kMaxRows)));
-    std::vector<std::string_view> fields;
-    std::string text;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        common::Split(common::TrimBlanks(lines[n]), '\t', fields);
+    std::vector<std::string_view> fields;  // of the line being read; views `line`
+    std::string line, text;
+    for (std::string_view raw; cursor.Next(raw);) {
+        const std::size_t n = static_cast<std::size_t>(cursor.LineNumber()) - 1;
+        line = common::Cp1252ToUtf8(raw);
+        common::Split(common::TrimBlanks(line), '\t', fields);
         if (common::IsEndLine(fields[0])) {
             table.Rows = std::move(rows);
             return {};

@@ -181,31 +181,36 @@ bool IsFlag(std::int16_t v) { return v == 0 || v == 1; }
 template <class Table>
 bool RowsOk(const Table& table, std::int16_t row) { return table.HasRow(row); }
 
-// The last row of a table for which `match` holds; nothing changes without one.
-template <class Table, class Match>
-void Refind(const Table& table, std::int16_t& row, Match match) {
-    for (int i = 0; i <= table.LastRow && i < Table::kRows; ++i)
-        if (match(table.rows[static_cast<std::size_t>(i)])) row = static_cast<std::int16_t>(i);
-}
-
 bool Same(double stored, float tableValue) { return static_cast<float>(stored) == tableValue; }
+float F(double v) { return static_cast<float>(v); }
 
+// The table row of a table profile, found again by its stored dimensions. A
+// profile the table does not hold (a table changed since the save, a file
+// edited by hand) refuses the file: no other row stands in for it.
 template <class Dims>
-void RefindRows(std::int16_t type, const Dims& d, std::array<std::int16_t, 4>& rows, const common::ProfileTables& t) {
+void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<std::int16_t, 4>& rows,
+                const common::ProfileTables& t) {
+    const auto notInTable = [owner](const std::string& profile, const char* table) {
+        Bad(std::string("the ") + owner + " profile " + profile + " of the file is not in the " + table + " table");
+    };
     switch (type) {
         case kTableL:
-            Refind(t.l, rows[kRowL], [&](const auto& r) { return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw); });
+            if (!common::RefindRow(t.l, rows[kRowL], [&](const auto& r) { return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw); }))
+                notInTable(common::ProfileName("L", {F(d.H), F(d.B), F(d.tw)}), "L");
             break;
         case kTableT:
-            Refind(t.t, rows[kRowT], [&](const auto& r) {
-                return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw) && Same(d.tf, r.tf);
-            });
+            if (!common::RefindRow(t.t, rows[kRowT], [&](const auto& r) {
+                    return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw) && Same(d.tf, r.tf);
+                }))
+                notInTable(common::ProfileName("T", {F(d.H), F(d.B), F(d.tw), F(d.tf)}), "T");
             break;
         case kTableFlatBar:
-            Refind(t.flat, rows[kRowFlatBar], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); });
+            if (!common::RefindRow(t.flat, rows[kRowFlatBar], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
+                notInTable(common::ProfileName("Fb", {F(d.H), F(d.tw)}), "flat-bar");
             break;
         case kBulbFlat:
-            Refind(t.bulb, rows[kRowBulbFlat], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); });
+            if (!common::RefindRow(t.bulb, rows[kRowBulbFlat], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
+                notInTable(common::ProfileName("BF ", {F(d.H), F(d.tw)}), "bulb-flat");
             break;
         default:
             break;
@@ -239,7 +244,7 @@ std::string InputFileBytes(const GirderInput& input) {
 
 void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
     const auto& g = in.GirderDims;
-    RefindRows(in.GirderType, g, in.GirderRows, tables);
+    RefindRows("girder", in.GirderType, g, in.GirderRows, tables);
     auto& gb = in.GirderBuiltUp;
     switch (in.GirderType) {
         case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
@@ -250,7 +255,7 @@ void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
         default: break;
     }
     const auto& s = in.StiffenerDims;
-    RefindRows(in.StiffenerType, s, in.StiffenerRows, tables);
+    RefindRows("stiffener", in.StiffenerType, s, in.StiffenerRows, tables);
     auto& sb = in.StiffenerBuiltUp;
     const auto single = [](double v) {
         const std::optional<float> f = common::SingleOf(v);

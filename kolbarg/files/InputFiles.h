@@ -64,10 +64,10 @@ void WriteInputFile(std::string& path, GirderInput& input);
 std::string FileCaption(const std::string& path);
 
 // Re-finds the table rows of the girder and stiffener kinds in force from
-// GirderDims and StiffenerDims (the last matching row wins; no match keeps the
-// stored row), and fills the built-up record of a built-up kind from them.
-// A stiffener dimension too large for the single field of its record throws
-// InputFileError (Kind::Bad).
+// GirderDims and StiffenerDims (the last matching row wins), and fills the
+// built-up record of a built-up kind from them. A table profile the table
+// does not hold, and a stiffener dimension too large for the single field of
+// its record, throw InputFileError (Kind::Bad).
 void RefindProfiles(GirderInput& input, const common::ProfileTables& tables);
 
 // Empty when every grade index, profile kind, table row and flag of the record

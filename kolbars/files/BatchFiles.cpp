@@ -108,7 +108,7 @@ constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
                                                        {"TPZ", kTrapezoid, 4},
                                                        {"IG", kBuiltUpI, 4}}};
 
-void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row, common::Notifier& notifier) {
+void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row) {
     const std::string_view code = f.Text(16);
     const auto it = std::find_if(kProfileCodes.begin(), kProfileCodes.end(),
                                  [&](const ProfileCode& p) { return code == p.code; });
@@ -123,23 +123,24 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     for (int i = 0; i < it->dimensions; ++i) d[i] = f.NumberText(dims[i], "profile dimension");
     row.ProfileType = it->kind;
     switch (it->kind) {
-        case kRolledL:
+        case kRolledL: {
             row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3];
-            row.LRow = static_cast<std::int16_t>(std::max(0, FindLProfile(state.Profiles, row.H, row.B, row.tw)));
-            if (!state.Profiles.l.HasRow(row.LRow)) throw f.Bad("the rolled-L table has no rows");
+            // A profile the table does not hold is refused: no other row
+            // stands in for it.
+            const int found = FindLProfile(state.Profiles, row.H, row.B, row.tw);
+            if (found < 0) throw f.Refuse("the profile LR" + common::ShortText(f.Text(17)) + " is not in the L table");
+            row.LRow = static_cast<std::int16_t>(found);
             break;
+        }
         case kBuiltUpL: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3], row.aa = d[4]; break;
         case kBuiltUpT:
         case kBuiltUpI: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3]; break;
         case kBuiltUpFlatBar: row.H = d[0], row.tw = d[1]; break;
         case kBulbFlat: {
             row.H = d[0], row.tw = d[1];
-            int found = FindBulbProfile(state.Profiles, row.H, row.tw);
-            if (found < 0) {
-                notifier.Message(kBulbNotFound);
-                found = state.Input.BulbFlatRow;
-            }
-            if (!state.Profiles.bulb.HasRow(found)) throw f.Bad("the bulb flat is not in the table");
+            const int found = FindBulbProfile(state.Profiles, row.H, row.tw);
+            if (found < 0)
+                throw f.Refuse("the profile BF " + common::ShortText(f.Text(17)) + " is not in the bulb-flat table");
             row.BulbFlatRow = static_cast<std::int16_t>(found);
             break;
         }
@@ -149,15 +150,15 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     }
 }
 
-void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state, common::Notifier& notifier);
+void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state);
 
-BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state, common::Notifier& notifier) {
+BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state) {
     BatchRow r;
     r.Line = line;
     r.Text = f.Text(0);
     r.Identification = f.Text(1);
     try {
-        ReadDataFields(f, r, state, notifier);
+        ReadDataFields(f, r, state);
     } catch (const RowRefused& refused) {
         BatchRow kept;
         kept.Line = line;
@@ -169,7 +170,7 @@ BatchRow ReadDataRow(const LineFields& f, int line, const StiffenerState& state,
     return r;
 }
 
-void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state, common::Notifier& notifier) {
+void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& state) {
     r.SafetyFormat = f.Flag(2, "design format");
     r.UF = f.Number(3, "usage factor");
     r.fyp = f.Number(4, "fyp");
@@ -187,7 +188,7 @@ void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& stat
     }
     r.PlateEdges = f.Whole(14, "plate edges");
     r.ConsiderShear = f.Flag(15, "shear");
-    ReadProfile(f, state, r, notifier);
+    ReadProfile(f, state, r);
     r.l = f.Number(18, "l");
     r.Lg = f.Number(19, "Lg");
     r.t = f.Number(20, "t");
@@ -270,16 +271,19 @@ int FindBulbProfile(const common::ProfileTables& tables, float H, float tw) {
 }
 
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
-                             common::Notifier& notifier) {
+                             common::Notifier& /*notifier: reading tells nothing of its own*/) {
     BatchOutcome out;
     std::vector<BatchRow> rows;
     try {
-        const std::vector<std::string> lines = common::SplitLines(bytes);
+        // One line at a time: a file refused at a line is read no further.
+        common::LineCursor cursor(bytes);
         bool ended = false;
-        std::vector<std::string_view> fields;  // of the line being read; views `lines`
-        for (std::size_t i = 0; i < lines.size() && !ended; ++i) {
-            const int lineNo = static_cast<int>(i) + 1;
-            const std::string_view line = common::TrimBlanks(lines[i]);
+        std::string text;                      // the line being read, in UTF-8
+        std::vector<std::string_view> fields;  // of the line being read; views `text`
+        for (std::string_view raw; !ended && cursor.Next(raw);) {
+            const int lineNo = cursor.LineNumber();
+            text = common::Cp1252ToUtf8(raw);
+            const std::string_view line = common::TrimBlanks(text);
             common::Split(line, '\t', fields);
             const std::string_view first = fields[0];
             if (common::IsEndLine(first)) {
@@ -301,7 +305,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
                 throw BadBatch{"line " + std::to_string(lineNo) + " has " + std::to_string(fields.size()) +
                                " fields, a data row needs " + std::to_string(kBatchFields)};
             const LineFields f(fields, lineNo);
-            rows.push_back(ReadDataRow(f, lineNo, state, notifier));
+            rows.push_back(ReadDataRow(f, lineNo, state));
         }
         if (!ended) throw BadBatch{"the \"End\" line is missing"};
     } catch (const BadBatch& bad) {

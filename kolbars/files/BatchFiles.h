@@ -18,7 +18,6 @@ namespace kolbars {
 inline constexpr int kMaxBatchRows = 10000;
 inline constexpr int kBatchFields = 30;
 inline constexpr int kResultCells = 68;
-inline constexpr const char* kBulbNotFound = " Profile not found, program chooses default ";
 inline constexpr const char* kCalcOk = "Calc OK";
 inline constexpr const char* kCalcErrorSigy = "Calc Error, Sigy-stress too high";
 inline constexpr const char* kBatchInputExtension = ".tolmi";
@@ -63,9 +62,11 @@ struct BatchOutcome {
 // uses it: a data line with fewer than 30 fields, a number field that is no
 // number (in any locale), an empty line, a missing "End" line or more than
 // 10000 rows refuse the whole file, naming the line and the reason, and
-// `table` is left as it was. A flag other than 0 or 1, an unknown profile code
-// or too few dimensions for the code refuse only that row (`Refusal`). A bulb flat that is not in the table warns (" Profile not found,
-// program chooses default ") and takes the bulb-flat row of the case in force.
+// `table` is left as it was. A flag other than 0 or 1, an unknown profile code,
+// too few dimensions for the code, or an "LR" or "BF" profile that its table
+// does not hold ("line 13: the profile LR210x95x9x12 is not in the L table")
+// refuse only that row (`Refusal`): no other table row stands in for it.
+// Reading tells the notifier nothing; it is kept for the callers.
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
                              common::Notifier& notifier);
 // The same from a file; "can't find file - " + path when there is none, else

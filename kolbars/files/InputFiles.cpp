@@ -276,33 +276,31 @@ void ReadOldest(const std::string& bytes, StiffenerInput& in, StiffenerSection& 
 bool Same(float tableValue, const StoredNumber& stored) { return tableValue == stored.AsSingle(); }
 
 // The table row of a table profile, found again by its stored dimensions; the
-// last matching row wins, and without a match the stored row stays.
+// last matching row wins. A profile the table does not hold (a table changed
+// since the save, a file edited by hand) refuses the file: no other row
+// stands in for it.
 void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, const StiffenerSection& st) {
+    const auto notInTable = [](const std::string& profile, const char* table) {
+        return InputFileError{"the profile " + profile + " of the file is not in the " + table + " table"};
+    };
     switch (in.ProfileType) {
         case kRolledL:
-            for (int i = 0; i <= tables.l.LastRow; ++i) {
-                const auto& r = tables.l.rows[i];
-                if (Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw)) in.LRow = static_cast<std::int16_t>(i);
-            }
+            if (!common::RefindRow(tables.l, in.LRow, [&](const auto& r) { return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw); }))
+                throw notInTable(common::ProfileName("L", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle()}), "L");
             break;
         case kRolledT:
-            for (int i = 0; i <= tables.t.LastRow; ++i) {
-                const auto& r = tables.t.rows[i];
-                if (Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw) && Same(r.tf, st.tf))
-                    in.TRow = static_cast<std::int16_t>(i);
-            }
+            if (!common::RefindRow(tables.t, in.TRow, [&](const auto& r) {
+                    return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw) && Same(r.tf, st.tf);
+                }))
+                throw notInTable(common::ProfileName("T", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()}), "T");
             break;
         case kRolledFlatBar:
-            for (int i = 0; i <= tables.flat.LastRow; ++i) {
-                const auto& r = tables.flat.rows[i];
-                if (Same(r.H, st.H) && Same(r.tw, st.tw)) in.FlatBarRow = static_cast<std::int16_t>(i);
-            }
+            if (!common::RefindRow(tables.flat, in.FlatBarRow, [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
+                throw notInTable(common::ProfileName("Fb", {st.H.AsSingle(), st.tw.AsSingle()}), "flat-bar");
             break;
         case kBulbFlat:
-            for (int i = 0; i <= tables.bulb.LastRow; ++i) {
-                const auto& r = tables.bulb.rows[i];
-                if (Same(r.H, st.H) && Same(r.tw, st.tw)) in.BulbFlatRow = static_cast<std::int16_t>(i);
-            }
+            if (!common::RefindRow(tables.bulb, in.BulbFlatRow, [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
+                throw notInTable(common::ProfileName("BF ", {st.H.AsSingle(), st.tw.AsSingle()}), "bulb-flat");
             break;
         default:
             break;
@@ -361,8 +359,9 @@ void ParseInputFile(const std::string& bytes, FileFormat format, const Stiffener
         case FileFormat::Old: ReadOlder(bytes, input, stiffener); break;
         case FileFormat::Oldest: ReadOldest(bytes, input, stiffener); break;
     }
-    // Only the current format finds its table row again; the older ones keep
-    // the stored rows as they are.
+    // Only the current format finds its table row again (and refuses a table
+    // profile the table does not hold); the older ones keep the stored rows
+    // as they are.
     if (format == FileFormat::Current) RefindTableRow(state.Profiles, input, stiffener);
     CheckIndexes(state, input);
     FillBuiltUpRecord(input, stiffener);

@@ -90,14 +90,15 @@ TEST(Materials, OneGradeIsTheUserGradeAndNoLookupChangesAnything) {
     EXPECT_EQ(common::LookupYieldInt16(table, 0, 5.0, std::int16_t{355}), 355);
 }
 
-TEST(Materials, EmptyFileGivesNoGrades) {
+// A file with no grade is refused as it stands, the table read before kept:
+// a table without grades leaves every grade index pointing nowhere.
+TEST(Materials, EmptyFileIsRefused) {
     for (const std::string bytes : {"", "\r\n\r\n", "  \t\r\n", "\x1a"}) {
         MaterialTable table = Sentinel();
-        const TableRead r = common::ParseMaterials(bytes, "test", table);
-        EXPECT_TRUE(r.ok());
-        EXPECT_EQ(table.LastGrade(), -1);
-        EXPECT_TRUE(table.grades.empty());
-        EXPECT_EQ(common::LookupYield(table, 0, 10.0, 235.0f), 235.0f);
+        const TableRead r = common::ParseMaterials(bytes, "/x/DNVmat.dat", table);
+        EXPECT_EQ(r.status, TableRead::Status::Empty);
+        EXPECT_EQ(r.PathAndReason(), "/x/DNVmat.dat: the table holds no rows");
+        ExpectSentinel(table);
     }
 }
 
@@ -153,11 +154,13 @@ TEST(Materials, ReadsTheFileOfAFolder) {
     EXPECT_EQ(table.grades[2].name, "User defined");
 }
 
+// An empty file is refused like a missing one: a table without grades would
+// leave every grade index pointing nowhere.
 TEST(Materials, MissingEmptyTruncatedAndNonNumericFiles) {
     struct Case { const char* folder; TableRead::Status status; int lastGrade; };
     const Case cases[] = {
         {"none", TableRead::Status::Missing, 1},
-        {"empty", TableRead::Status::Ok, -1},
+        {"empty", TableRead::Status::Empty, 1},
         {"truncated", TableRead::Status::Truncated, 1},
         {"nonnumeric", TableRead::Status::NotANumber, 1},
     };
@@ -169,6 +172,7 @@ TEST(Materials, MissingEmptyTruncatedAndNonNumericFiles) {
         if (!r.ok()) {
             ExpectSentinel(table);
             EXPECT_NE(r.file.find("DNVmat.dat"), std::string::npos) << c.folder;
+            EXPECT_FALSE(r.detail.empty()) << c.folder;
         }
     }
 }

@@ -50,19 +50,20 @@ TEST(ProfileTables, FiveNumbersOnOneLineOrOnePerLineReadTheSameRow) {
     }
 }
 
-TEST(ProfileTables, AFileWithNoNumbersGivesLastRowMinusOne) {
+// A file with no row is refused as it stands, the table read before kept.
+TEST(ProfileTables, AFileWithNoNumbersIsRefused) {
     for (const std::string bytes : {"", "\r\n", "  \r\n\t\r\n", "\x1a"}) {
         auto bulb = Filled<BulbFlatTable>();
         auto l = Filled<LTable>();
         auto flat = Filled<FlatBarTable>();
-        EXPECT_TRUE(common::ParseBulbFlatTable(bytes, "test", bulb).ok());
-        EXPECT_TRUE(common::ParseFlangedTable(bytes, "test", l).ok());
-        EXPECT_TRUE(common::ParseFlatBarTable(bytes, "test", flat).ok());
-        EXPECT_EQ(bulb.LastRow, -1);
-        EXPECT_EQ(l.LastRow, -1);
-        EXPECT_EQ(flat.LastRow, -1);
-        EXPECT_EQ(bulb.rows[0].H, 0.0f) << "rows after LastRow hold 0";
-        EXPECT_FALSE(bulb.HasRow(0));
+        const TableRead r = common::ParseBulbFlatTable(bytes, "/x/bfprof.dat", bulb);
+        EXPECT_EQ(r.status, TableRead::Status::Empty);
+        EXPECT_EQ(r.PathAndReason(), "/x/bfprof.dat: the table holds no rows");
+        EXPECT_EQ(common::ParseFlangedTable(bytes, "test", l).status, TableRead::Status::Empty);
+        EXPECT_EQ(common::ParseFlatBarTable(bytes, "test", flat).status, TableRead::Status::Empty);
+        ExpectKept(bulb, "bulb");
+        ExpectKept(l, "L");
+        ExpectKept(flat, "flat");
     }
 }
 
@@ -128,12 +129,13 @@ TEST(ProfileTables, BadRowsFailAndLeaveTheTableAsItWas) {
     }
 }
 
-// Each reader on a folder: its file missing, empty, cut short or not numeric.
+// Each reader on a folder: its file missing, empty (refused like a missing
+// one), cut short or not numeric. The table read before stays.
 TEST(ProfileTables, EachReaderMeetsMissingEmptyTruncatedAndNonNumericFiles) {
     struct Case { const char* folder; TableRead::Status status; };
     const Case cases[] = {
         {"none", TableRead::Status::Missing},
-        {"empty", TableRead::Status::Ok},
+        {"empty", TableRead::Status::Empty},
         {"truncated", TableRead::Status::Truncated},
         {"nonnumeric", TableRead::Status::NotANumber},
     };
@@ -148,21 +150,13 @@ TEST(ProfileTables, EachReaderMeetsMissingEmptyTruncatedAndNonNumericFiles) {
         const char* files[] = {"bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(results[i].status, c.status) << c.folder << " " << files[i];
-            if (!results[i].ok()) {
-                EXPECT_NE(results[i].file.find(files[i]), std::string::npos);
-            }
+            EXPECT_NE(results[i].file.find(files[i]), std::string::npos);
+            EXPECT_FALSE(results[i].detail.empty()) << c.folder << " " << files[i];
         }
-        if (c.status == TableRead::Status::Ok) {
-            EXPECT_EQ(bulb.LastRow, -1);
-            EXPECT_EQ(l.LastRow, -1);
-            EXPECT_EQ(t.LastRow, -1);
-            EXPECT_EQ(flat.LastRow, -1);
-        } else {
-            ExpectKept(bulb, c.folder);
-            ExpectKept(l, c.folder);
-            ExpectKept(t, c.folder);
-            ExpectKept(flat, c.folder);
-        }
+        ExpectKept(bulb, c.folder);
+        ExpectKept(l, c.folder);
+        ExpectKept(t, c.folder);
+        ExpectKept(flat, c.folder);
     }
 }
 

@@ -85,7 +85,9 @@ private slots:
         using W = kolbarg::MainWindow;
         using O = kolbarg::MainWindowOptions;
         OpenThroughDialog<W, O>({"kolbarg/files/fixtures/case.fg", 1, "G-7", "Fenk case (*.fg)"});
-        OpenThroughDialog<W, O>({"kolbarg/files/fixtures/case.qng", 2, "B2", "QuenG case (*.qng)"});
+        // The reader's own fixture with its L stiffener one of the shipped
+        // table (250 x 90 x 10): a profile the table does not hold is refused.
+        OpenThroughDialog<W, O>({"common/ui/fixtures/shipped-tables.qng", 2, "B2", "QuenG case (*.qng)"});
     }
     void plateProgram() {
         using W = kolbar1::MainWindow;

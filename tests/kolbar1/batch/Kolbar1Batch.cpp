@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     // The rows carry their own yield stress; the table only names the last
     // (user's own) grade, so a missing table is no obstacle here.
     const auto folder = std::filesystem::absolute(argv[0]).parent_path();
-    if (!common::ReadMaterials(folder, state.Materials))
-        std::cerr << "note: no material table beside the program; rows use their own fyk\n";
+    if (const auto table = common::ReadMaterials(folder, state.Materials); !table)
+        std::cerr << "note: no material table (" << table.PathAndReason() << "); rows use their own fyk\n";
 
     StderrNotifier notifier;
     const auto read = kolbar1::ReadBatchInput(state, input);

@@ -75,6 +75,10 @@ TEST(BatchFiles, BadFilesFailAndKeepThePreviousTable) {
         "P\tI\t1\t235\r\nEnd\r\n",                         // fewer than 15 fields
     };
     for (const auto& b : bad) EXPECT_FALSE(ParseBatchInput(b, 0, t).ok) << b;
+    // Line ends only, to near the size limit: refused at the first line.
+    const FileOutcome blank = ParseBatchInput(std::string(8'000'000, '\n'), 0, t);
+    EXPECT_FALSE(blank.ok);
+    EXPECT_EQ(blank.reason, "line 1: fewer than 15 fields");
     // A text that is no number refuses its row, in either decimal setting.
     const std::string text = "P\tI\t1\tx\t210000\t1\t2000\t800\t12\t0\t0\t0\t0\t0\t0\r\nEnd\r\n";
     for (common::DecimalMode mode : {common::DecimalMode{0}, common::DecimalMode{-1}}) {

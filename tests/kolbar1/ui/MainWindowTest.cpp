@@ -1,6 +1,7 @@
 // Kolbar1's main window and batch window, driven as a user would: type into
 // a box, leave it, read the result panel's data; the file dialogs are
 // answered by the test.
+#include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -776,20 +777,24 @@ void MainWindowTest::enterArrowsAndMaterialChoice() {
     QCOMPARE(f.State().Input.MaterialIndex, std::int16_t(last));
 }
 
-// Without the material table: the message, then a window whose panel says
-// why nothing can be checked; commands do not end the program.
+// Without the material table, or with an empty one (0 bytes or line ends
+// only): the message, then a window whose panel says why nothing can be
+// checked; commands do not end the program.
 void MainWindowTest::missingMaterialTableIsReported() {
-    QTemporaryDir empty;
-    Fixture f(false, empty.path());
-    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
-    QVERIFY(f.Start());
-    QVERIFY(f.State().Results.Written);
-    QVERIFY(!f.State().Status.Evaluated());
-    QCOMPARE(f.Box("ia")->text(), QString("2000"));
-    f.Type("it", "12", "isigx1");
-    f.window->NewCase();
-    QVERIFY(!f.State().Status.Evaluated());
-    QVERIFY(!f.State().SketchCurrent);
+    for (const char* bytes : {static_cast<const char*>(nullptr), "", "\r\n\r\n"}) {
+        QTemporaryDir folder;
+        if (bytes) testtables::TablesWithOneReplaced(folder.path().toStdString(), "DNVmat.dat", bytes);
+        Fixture f(false, folder.path());
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+        QVERIFY(f.Start());
+        QVERIFY(f.State().Results.Written);
+        QVERIFY(!f.State().Status.Evaluated());
+        QCOMPARE(f.Box("ia")->text(), QString("2000"));
+        f.Type("it", "12", "isigx1");
+        f.window->NewCase();
+        QVERIFY(!f.State().Status.Evaluated());
+        QVERIFY(!f.State().SketchCurrent);
+    }
 }
 
 // A first line that is a comment: the first data row is loaded and the list

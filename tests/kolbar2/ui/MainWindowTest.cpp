@@ -1,6 +1,7 @@
 // The Kolbar2 main window, driven as a user would: type into a box, leave
 // it, read what the boxes and the result panel show. Message boxes and file
 // dialogs are answered through the window's seams.
+#include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -539,16 +540,27 @@ void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
     QCOMPARE(f.Row().Ratio, std::string("0.29"));
 }
 
+// Without the material table, or with an empty one (0 bytes or line ends
+// only): the file's path and the reason, then a window whose check says why
+// it cannot run.
 void MainWindowTest::missingMaterialTableIsReported() {
-    QTemporaryDir empty;
-    Fixture f(empty.path());
-    const auto warnings = f.Warnings();
-    QCOMPARE(warnings.size(), std::size_t(2));
-    QVERIFY(warnings[0].rfind("The material table DNVmat.dat could not be read", 0) == 0);
-    QCOMPARE(warnings[1], std::string("Buckling check not possible: material 2 is not in the material table "));
-    QVERIFY(f.window->isVisible());
-    QVERIFY(!f.window->State().Status.Evaluated());
-    QVERIFY(f.Row().Ratio.empty());
+    const struct {
+        const char* bytes;
+        const char* reason;
+    } cases[] = {{nullptr, "no such file"}, {"", "the table holds no rows"}, {"\r\n\r\n", "the table holds no rows"}};
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        if (c.bytes) testtables::TablesWithOneReplaced(folder.path().toStdString(), "DNVmat.dat", c.bytes);
+        Fixture f(folder.path());
+        const auto warnings = f.Warnings();
+        QCOMPARE(warnings.size(), std::size_t(2));
+        const std::string path = (std::filesystem::path(folder.path().toStdString()) / "DNVmat.dat").string();
+        QCOMPARE(warnings[0], "The material table could not be read: " + path + ": " + c.reason);
+        QCOMPARE(warnings[1], std::string("Buckling check not possible: material 2 is not in the material table "));
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->State().Status.Evaluated());
+        QVERIFY(f.Row().Ratio.empty());
+    }
 }
 
 void MainWindowTest::warningBoxesDoNotLoop() {

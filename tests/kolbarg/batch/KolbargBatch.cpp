@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const auto materials = common::ReadMaterials(folder, state.Materials);
     const auto profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
     if (!materials || !profiles) {
-        std::cerr << "Error in databasefile: " << (materials ? profiles : materials).file << "\n";
+        std::cerr << "Error in databasefile: " << (materials ? profiles : materials).PathAndReason() << "\n";
         return 1;
     }
     state.MemberMaterials = state.Materials;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/core/TextFile.h"
+#include "tests/common/ToolBesideTables.h"
 
 namespace {
 
@@ -75,6 +76,29 @@ TEST_F(KolbargBatch, ABatchFileNamedLikeAResultFileStaysWhole) {
     const auto lines = common::SplitLines(*result);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].rfind("Deck\tG1\tLRFD\t1.\t355.\t355.00\t2.10E+5\t1.15\t", 0), 0u) << lines[1];
+}
+
+// An empty material or profile table is refused as a missing one is: the
+// file and the reason, exit 1 (no abort on a table without grades), no
+// result file.
+TEST_F(KolbargBatch, EmptyTablesAreRefusedWithTheirPath) {
+    const struct {
+        const char* table;
+        std::string bytes;
+    } cases[] = {{"DNVmat.dat", ""}, {"DNVmat.dat", "\r\n\r\n"}, {"lprof.dat", "\r\n"}, {"tprof.dat", ""}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path folder = dir / std::to_string(n++);
+        const fs::path tool = testtables::ToolBesideTables(KOLBARG_BATCH, folder, c.table, c.bytes);
+        const fs::path input = folder / "girders.fenki";
+        std::ofstream(input, std::ios::binary) << kRow << "End\r\n";
+        std::string err;
+        EXPECT_EQ(testtables::RunTool(tool, input, err), 1) << c.table;
+        EXPECT_NE(err.find("Error in databasefile: " + (folder / c.table).string() + ": the table holds no rows"),
+                  std::string::npos)
+            << c.table << ": " << err;
+        EXPECT_FALSE(fs::exists(folder / "girders.fenko")) << c.table;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "TestTables.h"
 #include "common/core/TextFile.h"
+#include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/FileCommands.h"
 #include "kolbarg/files/InputFiles.h"
 
@@ -25,6 +26,8 @@ protected:
         state.Materials = state.MemberMaterials = kolbarg::test::TestMaterials();
         state.Profiles = kolbarg::test::TestProfiles();
         state.Input.fyp = state.Input.fyg = 315;
+        // The stiffener built from its table row, as the program does at start.
+        kolbarg::SetStiffenerProfile(state, state.Input.StiffenerType);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -37,6 +40,7 @@ protected:
     std::string CaseFile(const char* name, const char* project) {
         kolbarg::GirderInput in;
         in.Project = project;
+        in.StiffenerDims = state.Input.StiffenerDims;  // its table row's, as the program saves them
         return Write(name, kolbarg::InputFileBytes(in));
     }
 

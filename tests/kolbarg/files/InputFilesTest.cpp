@@ -6,6 +6,7 @@
 
 #include "TestTables.h"
 #include "common/core/TextFile.h"
+#include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/files/InputFiles.h"
 
@@ -21,13 +22,17 @@ struct Tables {
     kolbarg::InputFileTables Get() const { return {materials, profiles}; }
 };
 
-// The new-project case, with the yield stresses the look-up of grade 2 gives.
+// The new-project case, with the yield stresses the look-up of grade 2 gives
+// and the stiffener of row 0 of the test L table built, as the program saves
+// it (100 x 75 x 8 x 10).
 GirderInput DefaultCase() {
     kolbarg::GirderState st;
+    st.Profiles = kolbarg::test::TestProfiles();
     st.Input.Project = "something else";
     st.Input.fyp = 315;
     st.Input.fyg = 315;
     kolbarg::SetDefaultInput(st);
+    kolbarg::SetStiffenerProfile(st, st.Input.StiffenerType);
     return st.Input;
 }
 
@@ -59,7 +64,7 @@ TEST(InputFiles, DefaultCaseLines) {
         "600", "3000", "2000", "6000", "6000", "3000", "6000", "12000", "20",  // s .. t
         "-100", "-100", "-30", "40", "0.05",                 // Sigx1, Sigx3, Sigy, Tau, psd
         "600", "200", "12", "20", "0",                       // girder H, B, tw, tf, aa
-        "200", "90", "9", "12",                              // stiffener H, B, tw, tf
+        "100", "75", "8", "10",                              // stiffener H, B, tw, tf
         "12", "8", "24",                                     // km1 cont, km2 sniped, km2 cont
         "0", "0", "0"};                                      // LRFD, shear, only point 2
     ASSERT_EQ(expected.size(), 57u);
@@ -177,8 +182,10 @@ TEST(InputFiles, Version190) {
 }
 
 TEST(InputFiles, Version219) {
-    // 60 lines: local forces, aa and all three late flags.
-    const Tables t;
+    // 60 lines: local forces, aa and all three late flags. The file's L
+    // stiffener 200 x 90 x 9 stands in row 2 of this table.
+    Tables t;
+    t.profiles.l.rows[2] = {200, 90, 9, 14};
     const std::string bytes = Fixture("v219.kbrg");
     ASSERT_EQ(common::SplitLines(bytes).size(), 60u);
     GirderInput in;
@@ -194,7 +201,6 @@ TEST(InputFiles, Version219) {
     EXPECT_EQ(in.GirderBuiltUp.L.H, 600);
     EXPECT_EQ(in.GirderBuiltUp.L.tf, 20);
     EXPECT_EQ(in.GirderBuiltUp.L.aa, 7);
-    // L stiffener 200 x 90 x 9 is in no row of the L table: the stored row stays.
     EXPECT_EQ(in.StiffenerType, kolbarg::kTableL);
     EXPECT_EQ(in.StiffenerRows[kolbarg::kRowL], 2);
     EXPECT_EQ(in.SafetyFormat, 0);
@@ -248,9 +254,9 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
         {"L rows differing in tf only: the last wins", kolbarg::kTableL, {350, 75, 13, 15, 0}, 5, kolbarg::kRowL, 6},
         {"single-precision 12.7 against its double", kolbarg::kTableL, {200, 75, static_cast<double>(12.7f), 12, 0}, 0, kolbarg::kRowL, 2},
         {"single-precision 12.7 against 12.7", kolbarg::kTableL, {200, 75, 12.7, 12, 0}, 0, kolbarg::kRowL, 2},
-        {"L not in the table: stored row stays", kolbarg::kTableL, {250, 80, 11, 13, 0}, 7, kolbarg::kRowL, 7},
+        {"L not in the table: refused", kolbarg::kTableL, {250, 80, 11, 13, 0}, 7, kolbarg::kRowL, -1},
         {"T compares all four", kolbarg::kTableT, {400, 100, 10, 15, 0}, 0, kolbarg::kRowT, 2},
-        {"T with another tf: stored row stays", kolbarg::kTableT, {400, 100, 10, 16, 0}, 0, kolbarg::kRowT, 0},
+        {"T with another tf: refused", kolbarg::kTableT, {400, 100, 10, 16, 0}, 0, kolbarg::kRowT, -1},
         {"flat bar", kolbarg::kTableFlatBar, {200, 0, 12, 0, 0}, 0, kolbarg::kRowFlatBar, 2},
         {"bulb flat, last of equal rows", kolbarg::kBulbFlat, {440, 0, 14.5, 0, 0}, 0, kolbarg::kRowBulbFlat, 19},
     };
@@ -263,6 +269,21 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
         saved.StiffenerRows[c.slot] = c.storedRow;
         saved.StiffenerDims = {c.dims.H, c.dims.B, c.dims.tw, c.dims.tf};
         GirderInput in;
+        if (c.expectedRow < 0) {
+            // No other row stands in for a profile the table does not hold:
+            // the file is refused with the profile named, the case kept.
+            in.Project = "kept";
+            try {
+                kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
+                ADD_FAILURE() << c.name << ": read";
+            } catch (const kolbarg::InputFileError& e) {
+                const std::string profile = c.type == kolbarg::kTableL ? "L250x80x11 of the file is not in the L table"
+                                                                       : "T400x100x10x16 of the file is not in the T table";
+                EXPECT_EQ(std::string(e.what()), "the girder profile " + profile) << c.name;
+            }
+            EXPECT_EQ(in.Project, "kept") << c.name;
+            continue;
+        }
         kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
         EXPECT_EQ(in.GirderRows[c.slot], c.expectedRow) << c.name;
         EXPECT_EQ(in.StiffenerRows[c.slot], c.expectedRow) << c.name;

@@ -1,5 +1,6 @@
 // The girder program's main window, driven as a user would: type into a box,
 // leave it, read the result list.
+#include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -1015,18 +1016,23 @@ void MainWindowTest::failedHandlerAfterAFailedCheckShowsItsOwnReason() {
     QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
 }
 
+// Missing tables, and an empty table (0 bytes or line ends only) alike: the
+// message, then a window whose check fails cleanly.
 void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
-    QTemporaryDir empty;
-    Fixture f(false, false, empty.path());
-    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
-    QVERIFY(f.Start());  // the window opens and its check fails cleanly
-    QVERIFY(f.window->State().Status.NotEvaluated());
-    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
-    for (const QString& ratio : f.Column(1)) QVERIFY(ratio.isEmpty() || ratio == "N/A");
-    f.Action("mnuhelpcont")->trigger();
-    const auto warnings = f.Warnings();
-    QCOMPARE(warnings.size(), size_t(1));
-    QVERIFY(QString::fromStdString(warnings[0]).startsWith("The help file cannot be found: "));
+    for (const char* table : {"", "DNVmat.dat", "lprof.dat", "bfprof.dat"}) {
+        QTemporaryDir folder;
+        if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, "\r\n\r\n");
+        Fixture f(false, false, folder.path());
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+        QVERIFY(f.Start());  // the window opens and its check fails cleanly
+        QVERIFY2(f.window->State().Status.NotEvaluated(), table);
+        QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+        for (const QString& ratio : f.Column(1)) QVERIFY2(ratio.isEmpty() || ratio == "N/A", table);
+        f.Action("mnuhelpcont")->trigger();
+        const auto warnings = f.Warnings();
+        QCOMPARE(warnings.size(), size_t(1));
+        QVERIFY(QString::fromStdString(warnings[0]).startsWith("The help file cannot be found: "));
+    }
 }
 
 void MainWindowTest::rightClickShowsTheProfileMenu() {

@@ -211,8 +211,12 @@ TEST(BatchGolden, RowsOfEveryKind) {
     EXPECT_EQ(bulb[13], "10.0");
     EXPECT_EQ(bulb[17], "BF200x10.0");  // found in the table: its H and tw
     for (int cell : {14, 42, 43, 46, 55, 56}) EXPECT_EQ(bulb[cell], " - ") << cell;
-    // "LR" dimensions of no table row: row 0 of the shipped L table (150x90x9x9).
-    EXPECT_EQ(rows.at("L not in the table")[17], "LR150x90x9.0x9.0");
+    // "LR" dimensions of no table row: refused, no other row stands in (row 0
+    // of the shipped L table, 150x90x9x9, used to be checked in its place).
+    const auto& notInTable = rows.at("L not in the table");
+    EXPECT_EQ(notInTable[1], "Deck C");
+    for (int cell = 3; cell <= 67; ++cell) EXPECT_EQ(notInTable[cell], "n/a") << cell;
+    EXPECT_EQ(notInTable[68], "Refused, line 15: the profile LR210x95x9x12 is not in the L table");
 }
 
 // SigyA = SigyC = -250 with the default panel: for field 1

@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = ProgramFolder(argv[0]);
     kolbars::StiffenerState state;
     const common::TableRead materials = common::ReadMaterials(folder, state.Materials);
-    const common::TableRead profiles = common::ReadProfileTables(folder, state.Profiles);
-    if (!materials || !profiles) {
-        std::cerr << "Error in databasefile\n";
+    const common::TableRead profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
+    if (!profiles) {
+        std::cerr << "Error in databasefile: " << profiles.PathAndReason() << '\n';
         return 1;
     }
     state.MemberMaterials = state.Materials;

@@ -102,12 +102,13 @@ TEST_F(BatchFiles, ProfileCodesAndTheirDimensions) {
     EXPECT_EQ(table.Rows[1].aa, 5.0f);
 }
 
+// Shipped L table: 200x100x10x10 is row 7 (tf is not compared). Bulb flats:
+// 200x10 is row 13. A profile its table does not hold refuses its row, with
+// the profile named: no other row (row 0, the case's own) stands in for it,
+// and the other rows are read.
 TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
     common::RecordingNotifier notes;
     BatchTable table;
-    // Shipped L table: 200x100x10x10 is row 7; 210x95x9 is no row -> row 0
-    // without a message. Bulb flats: 200x10 is row 13; 205x10 is none -> the
-    // message and the bulb-flat row of the case in force.
     state.Input.BulbFlatRow = 5;
     ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, "LR"}, {17, "200x100x10x99"}}),
                                       DataLine({{16, "LR"}, {17, "210x95x9x12"}}),
@@ -115,11 +116,21 @@ TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
                                       DataLine({{16, "BF"}, {17, "205x10"}}), "End"}),
                                 state, table, notes)
                     .ok);
-    EXPECT_EQ(table.Rows[0].LRow, 7);  // tf is not compared
-    EXPECT_EQ(table.Rows[1].LRow, 0);
+    ASSERT_EQ(table.Rows.size(), 4u);
+    EXPECT_EQ(table.Rows[0].LRow, 7);
+    EXPECT_TRUE(table.Rows[0].Refusal.empty());
+    EXPECT_EQ(table.Rows[1].Refusal, "line 2: the profile LR210x95x9x12 is not in the L table");
     EXPECT_EQ(table.Rows[2].BulbFlatRow, 13);
-    EXPECT_EQ(table.Rows[3].BulbFlatRow, 5);
-    EXPECT_EQ(notes.texts, std::vector<std::string>{" Profile not found, program chooses default "});
+    EXPECT_TRUE(table.Rows[2].Refusal.empty());
+    EXPECT_EQ(table.Rows[3].Refusal, "line 4: the profile BF 205x10 is not in the bulb-flat table");
+    EXPECT_TRUE(notes.texts.empty());
+    // The refused row loads nothing and its result line says why.
+    const BatchRowRun run = LoadBatchRow(state, table, 1);
+    EXPECT_FALSE(run.loaded);
+    EXPECT_EQ(run.failure, table.Rows[1].Refusal);
+    const std::string line = RefusedResultLine(table.Rows[1]);
+    EXPECT_EQ(line.substr(line.rfind('\t') + 1), "Refused, line 2: the profile LR210x95x9x12 is not in the L table");
+    EXPECT_EQ(line.find("LR150x90"), std::string::npos);
 }
 
 TEST_F(BatchFiles, OwnValuesAreReadOnlyWhenAskedFor) {

@@ -198,7 +198,7 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
     const Case cases[] = {
         {"150", "90", "9", 1, 2},  // rows 0 and 2 match: the later one wins
         {"200", "90", "9", 0, 1},  // one match
-        {"180", "90", "9", 1, 1},  // no match: the stored row stays
+        {"180", "90", "9", 1, -1},  // no match: refused, no other row stands in
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.H) + "x" + c.B + "x" + c.tw);
@@ -212,7 +212,14 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
         const auto path = dir / "l.kbrs";
         WriteBytes(path, common::JoinLines(lines));
         StiffenerState s = state;
-        ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, s).ok);
+        const InputFileOutcome out = OpenInputFile(path, FileFormat::Current, s);
+        if (c.expectedRow < 0) {
+            EXPECT_FALSE(out.ok);
+            EXPECT_EQ(out.detail, "the profile L180x90x9 of the file is not in the L table");
+            EXPECT_EQ(s.Input.Project, state.Input.Project);  // the case in force stays
+            continue;
+        }
+        ASSERT_TRUE(out.ok);
         EXPECT_EQ(s.Input.LRow, c.expectedRow);
     }
 }

@@ -121,7 +121,8 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
 }
 
 // A good row with z* optimised (its chart has curves), then rows the file
-// refuses: a sniped flag of 2 and an unknown profile code. Each refused row
+// refuses: a sniped flag of 2, an unknown profile code, and an L and a bulb
+// flat that their tables do not hold (no other row stands in). Each refused row
 // leaves no usage factor of the good row in the list, the chart or More
 // Results, and the list and the message name the reason.
 void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
@@ -130,11 +131,16 @@ void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
     const QString path = dir.filePath("refused.tolmi");
     QVERIFY(common::SaveFileAtomic(path.toStdString(),
                                    common::JoinLines({Row("good", {{8, "1"}}), Row("flag", {{9, "2"}}),
-                                                      Row("code", {{16, "XX"}}), "End"})));
+                                                      Row("code", {{16, "XX"}}),
+                                                      Row("lr", {{16, "LR"}, {17, "210x95x9x12"}}),
+                                                      Row("bf", {{16, "BF"}, {17, "205x10"}}), "End"})));
     const struct {
         int row;
         const char* reason;
-    } refused[] = {{1, "line 2"}, {2, "line 3"}};
+    } refused[] = {{1, "line 2"},
+                   {2, "line 3"},
+                   {3, "line 4: the profile LR210x95x9x12 is not in the L table"},
+                   {4, "line 5: the profile BF 205x10 is not in the bulb-flat table"}};
     for (const auto& r : refused) {
         Window w;
         kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);

@@ -1,6 +1,7 @@
 // The stiffener program's main window and batch window, driven as a user
 // would: type into a box, leave it, read the result list; the message boxes
 // and file dialogs are answered through the window's seams.
+#include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -454,22 +455,26 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     closer.stop();
 }
 
-// Without the tables the window still opens, says what is wrong and shows
-// no result as passing.
+// Without the tables, or with an empty one (0 bytes or line ends only), the
+// window still opens, says what is wrong and shows no result as passing.
 void MainWindowTest::missingTablesStillOpenTheWindow() {
-    QTemporaryDir empty;
-    Fixture f(false, {}, false, empty.path());
-    QVERIFY(f.Start());
-    QVERIFY(!f.notifier.texts.empty());
-    QCOMPARE(f.notifier.texts[0], std::string("Error in databasefile"));
-    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
-    for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = f.List()->topLevelItem(i);
-        if (item->text(1).isEmpty()) continue;
-        QVERIFY2(item->foreground(1).color() != QColor(0, 128, 0), qPrintable(item->text(0)));
+    for (const char* table : {"", "DNVmat.dat", "lprof.dat", "fprof.dat"}) {
+        QTemporaryDir folder;
+        if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, "\r\n");
+        Fixture f(false, {}, false, folder.path());
+        QVERIFY(f.Start());
+        QVERIFY(!f.notifier.texts.empty());
+        QCOMPARE(f.notifier.texts[0], std::string("Error in databasefile"));
+        QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
+        QVERIFY2(f.window->State().Status.NotEvaluated(), table);
+        for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = f.List()->topLevelItem(i);
+            if (item->text(1).isEmpty()) continue;
+            QVERIFY2(item->foreground(1).color() != QColor(0, 128, 0), qPrintable(item->text(0)));
+        }
+        f.Type("it", "15", "isigx1");  // and stays usable
+        QCOMPARE(f.Box("it")->text(), QString("15.0"));
     }
-    f.Type("it", "15", "isigx1");  // and stays usable
-    QCOMPARE(f.Box("it")->text(), QString("15.0"));
 }
 
 void MainWindowTest::rightClickShowsTheProfileMenu() {
