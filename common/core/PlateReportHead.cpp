@@ -36,16 +36,6 @@ void ReportHeading(DrawingSurface& s, double x, double y, std::string_view text)
     s.SetUnderline(false);
 }
 
-namespace {
-
-std::string LowerCase(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return text;
-}
-
-}  // namespace
-
 PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& f, std::int16_t& currentFontSize,
                                      std::int16_t& printLineWidth) {
     const char sep = f.decimalSeparator;
@@ -100,7 +90,7 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     s.SetFontSize(small);
     ReportText(s, X0 + 80.5, row + 2.1, "Date: " + f.stamp.Date);
     ReportText(s, X0 + 80.5, row + 3, "Time: " + ClockText(f.stamp.Hour, f.stamp.Minute));
-    ReportText(s, X0 + 0.5, row + 3.9, "File: " + LowerCase(f.fileName));
+    ReportText(s, X0 + 0.5, row + 3.9, ReportFileLine(f.fileName));
 
     // Body grid and its columns.
     currentFontSize = 10;

@@ -32,6 +32,11 @@ std::string LowerAscii(std::string_view text) {
     return out;
 }
 
+std::string ReportFileLine(std::string_view file) {
+    if (file == "New File") return "File: new file";
+    return "File: " + std::string(file);
+}
+
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine) {
     s.SetCurrentY(y);
@@ -201,6 +206,6 @@ void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHe
     s.SetCurrent(x0 + 80.5, 5.0);
     s.Print("Time: " + ClockText(stamp.Hour, stamp.Minute));
     s.SetCurrent(x0 + 0.5, 5.9);
-    s.Print("File: " + LowerAscii(h.File));
+    s.Print(ReportFileLine(h.File));
 }
 }  // namespace common

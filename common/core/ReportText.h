@@ -19,8 +19,13 @@ namespace common {
 std::string MidText(std::string_view text, std::size_t first, std::size_t count);
 
 // The text with its ASCII letters A-Z in lower case and every other byte as it
-// stands, whatever the locale (a file name on the page, an extension compared).
+// stands, whatever the locale (an extension compared).
 std::string LowerAscii(std::string_view text);
+
+// The "File: " line of a report page: the case's file exactly as it is named
+// (a case-sensitive system holds no other), or "new file" for a case that has
+// none yet (its name "New File").
+std::string ReportFileLine(std::string_view file);
 
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
 // right-aligned on `edge` (one blank after the "=" when it is too wide for

@@ -2,6 +2,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Notifier.h"
+#include "common/ui/InputBoxes.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& not
     const TypedReading read = ReadTypedNumber(text, mode);
     if (read.refusal == TypedReading::Refusal::None) return read.value;
     notifier.Warning(read.Warning());
-    box->setFocus(Qt::OtherFocusReason);
+    RefuseTyped(box);
     return std::nullopt;
 }
 
@@ -30,7 +31,7 @@ double ShownNumber(const QString& shown, float value, DecimalMode mode) {
 void CheckRange(QLineEdit* box, double checked, double min, double max, const char* warning, Notifier& notifier) {
     if (checked < min || checked > max) {
         notifier.Warning(warning);
-        box->setFocus(Qt::OtherFocusReason);
+        RefuseTyped(box);
     }
 }
 

@@ -30,18 +30,33 @@ QEvent::Type TakeRequest() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
 }
+
+// The property of a box whose handling refused its text last time it ran.
+constexpr const char* kRefused = "refusedText";
+
+// How many refusals there have been: a command compares before and after
+// taking the typed values.
+unsigned refusals = 0;
 }  // namespace
 
-void TakeTypedValues(QWidget* window) {
+void RefuseTyped(QWidget* box) {
+    ++refusals;
+    box->setProperty(kRefused, true);
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+bool TakeTypedValues(QWidget* window) {
+    const unsigned before = refusals;
     QVector<QPointer<QWidget>> windows{window};
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow() && owned->isVisible()) windows << owned;
     for (const QPointer<QWidget>& w : windows) {
         auto* box = w ? qobject_cast<QLineEdit*>(w->focusWidget()) : nullptr;
-        if (!box || !box->isModified()) continue;
+        if (!box || !(box->isModified() || box->property(kRefused).toBool())) continue;
         QEvent request(TakeRequest());
         QCoreApplication::sendEvent(box, &request);
     }
+    return refusals == before;
 }
 
 InputBoxes::InputBoxes(HandlerGuard& guard, QObject* parent) : QObject(parent), guard_(guard) {}
@@ -62,6 +77,7 @@ void InputBoxes::Leave(QLineEdit* box) {
         return;
     }
     HandlerGuard::Scope scope(guard_);
+    box->setProperty(kRefused, false);
     it->second.accept();
 }
 
@@ -75,6 +91,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         // the focus (a shortcut key), and then its colour.
         if (it->second.accept) {
             HandlerGuard::Scope scope(guard_);
+            box->setProperty(kRefused, false);
             it->second.accept();
         }
         if (box->hasFocus()) SetBoxColour(box, kFocusColour);

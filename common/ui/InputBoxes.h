@@ -32,10 +32,19 @@ unsigned BoxColour(const QWidget* box);
 
 // Takes the value typed into a box of `window`, or of a window it owns, that
 // the user has not left yet, exactly as leaving the box would (its checks and
-// warnings included), so that a command about to set the case aside counts
-// it. The box is each window's focus widget, which a popup menu taking the
-// focus leaves in place; a box showing what it was last given is not touched.
-void TakeTypedValues(QWidget* window);
+// warnings included), so that the command about to run counts it: a shortcut
+// key or a menu never moves the focus out of the box. The box is each
+// window's focus widget, which a popup menu taking the focus leaves in place;
+// a box showing what it was last given is not touched, one whose handling
+// refused its text last time is taken again. False when a box's handling
+// refused what was typed (RefuseTyped): the command then stops, its reason
+// shown and the focus back in the box, as when the box is left.
+[[nodiscard]] bool TakeTypedValues(QWidget* window);
+
+// What a box's handling does when it refuses the text typed into `box`, after
+// its warning: the focus goes back to the box, and a command that took the
+// value (TakeTypedValues) stops.
+void RefuseTyped(QWidget* box);
 
 class InputBoxes : public QObject {
     Q_OBJECT

@@ -34,7 +34,7 @@ void UnsavedWork::ShowMark(bool changed) {
 }
 
 bool UnsavedWork::MaySetAside() {
-    TakeTypedValues(&window_);
+    if (!TakeTypedValues(&window_)) return false;
     if (!Changed()) return true;
     switch (notifier_.AskSave(hooks_.question())) {
     case SaveAnswer::Save: return hooks_.save() && !Changed();

@@ -56,6 +56,7 @@ public:
     // changes nothing. A box of the window, or of a window it owns, still
     // being typed in is taken first, as leaving it would, so that its value
     // counts as the user's: a menu takes the focus without leaving the box.
+    // A box that refuses what was typed stops the command too.
     bool MaySetAside();
     // The same for closing the window, asked through the window's handler
     // wrapper `run`: false (the event ignored) keeps the window open.

@@ -64,10 +64,13 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     open->setObjectName("mnfileopen");
     QAction* save = menuBar->addAction("&Save Result to File");
     save->setObjectName("mnufilesave");
-    connect(open, &QAction::triggered, this, &BatchWindow::OpenBatchFile);
-    connect(save, &QAction::triggered, this, &BatchWindow::SaveResults);
-    connect(cbodatabase_, &QComboBox::activated, this, &BatchWindow::ChooseRow);
-    connect(cbodatabase_->lineEdit(), &QLineEdit::returnPressed, this, &BatchWindow::ChooseTypedRow);
+    // Each acts on the main window's case: a value still being typed there counts.
+    connect(open, &QAction::triggered, this, [this] { main_.RunCommand([this] { OpenBatchFile(); }); });
+    connect(save, &QAction::triggered, this, [this] { main_.RunCommand([this] { SaveResults(); }); });
+    connect(cbodatabase_, &QComboBox::activated, this,
+            [this](int index) { main_.RunCommand([this, index] { ChooseRow(index); }); });
+    connect(cbodatabase_->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { main_.RunCommand([this] { ChooseTypedRow(); }); });
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -170,7 +170,7 @@ void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text
 void MainWindow::BuildMenus() {
     const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
-        connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
+        connect(a, &QAction::triggered, this, [this, f] { RunCommand(f); });
         return a;
     };
 
@@ -181,7 +181,7 @@ void MainWindow::BuildMenus() {
     QAction* mnusaveas = command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveFileAs(); });
     mnufile_->addSeparator()->setObjectName("mnuline");
     QAction* mnuprint1 = action(mnufile_, "mnuprint1", "Print");
-    connect(mnuprint1, &QAction::triggered, this, [this] { PrintReport(); });
+    command(mnuprint1, [this] { PrintReport(); });
     QAction* space = mnufile_->addSeparator();
     space->setObjectName("mnuspace");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
@@ -193,11 +193,11 @@ void MainWindow::BuildMenus() {
 
     QMenu* db = common::Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = db->menuAction();
-    connect(action(db, "mnuDatabase", "Open Database"), &QAction::triggered, this, [this] { OpenBatchWindow(); });
+    command(action(db, "mnuDatabase", "Open Database"), [this] { OpenBatchWindow(); });
 
     QAction* print = menuBar()->addAction("&Print");
     print->setObjectName("mnuprint");
-    connect(print, &QAction::triggered, this, [this] { PrintReport(); });
+    command(print, [this] { PrintReport(); });
 
     QMenu* help = common::Named(menuBar()->addMenu("&Help"), "mnuhelp");
     connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { basics_.ShowHelp(false); });
@@ -478,6 +478,12 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
     });
 }
 
+void MainWindow::RunCommand(const std::function<void()>& command) {
+    RunHandler([this, &command] {
+        if (common::TakeTypedValues(this)) command();
+    });
+}
+
 // ---------------------------------------------------------------- recalculation
 
 void MainWindow::Recalculate() {
@@ -537,7 +543,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     auto refuse = [&](const std::string& message, const std::string& why) {
         Warn(message);
         refused_[numberBox.box] = why;
-        box->setFocus(Qt::OtherFocusReason);
+        common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();
     };
@@ -656,6 +662,8 @@ void MainWindow::NewCase() {
     SetDefaultInput(state_);
     state_.Format = FileFormat::Current;
     InputToForm();
+    // The caption names the case shown: a new one has no file yet.
+    SetCaption();
     Recalculate();
     unsaved_->MarkSaved();
 }

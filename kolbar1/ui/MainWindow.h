@@ -71,6 +71,10 @@ public:
     bool SaveFileAs();
     void OpenRecentFile(int entry);
     void PrintReport();
+    // A command through the window's handler wrapper: the value still being
+    // typed into a box is taken first (common::TakeTypedValues), and a box
+    // that refuses it stops the command.
+    void RunCommand(const std::function<void()>& command);
     BatchWindow* OpenBatchWindow();
     // A batch row into the case (from the batch window).
     void LoadBatchRowIntoWindow(int row);

@@ -115,12 +115,12 @@ void MainWindow::BuildMenus() {
     help->addSeparator()->setObjectName("line");
     QAction* about = action(help, "mnuabout", "&About Kolbar2");
 
-    connect(mnunew, &QAction::triggered, this, [this] { RunHandler([this] { NewCase(); }); });
-    connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
-    connect(mnusave, &QAction::triggered, this, [this] { RunHandler([this] { Save(); }); });
-    connect(mnusaveas, &QAction::triggered, this, [this] { RunHandler([this] { SaveAs(); }); });
-    connect(mnuprint1, &QAction::triggered, this, [this] { RunHandler([this] { Print(); }); });
-    connect(mnuprint, &QAction::triggered, this, [this] { RunHandler([this] { Print(); }); });
+    connect(mnunew, &QAction::triggered, this, [this] { RunCommand([this] { NewCase(); }); });
+    connect(mnuopen, &QAction::triggered, this, [this] { RunCommand([this] { OpenFile(); }); });
+    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { Save(); }); });
+    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { SaveAs(); }); });
+    connect(mnuprint1, &QAction::triggered, this, [this] { RunCommand([this] { Print(); }); });
+    connect(mnuprint, &QAction::triggered, this, [this] { RunCommand([this] { Print(); }); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
@@ -345,6 +345,12 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
     common::RunGuarded(basics_.guard(), handler, [this](const char* what) { basics_.notifier().Warning(what); });
 }
 
+void MainWindow::RunCommand(const std::function<void()>& command) {
+    RunHandler([this, &command] {
+        if (common::TakeTypedValues(this)) command();
+    });
+}
+
 // ---------------------------------------------------------------- boxes
 
 void MainWindow::AcceptText(QLineEdit* box, std::string Plate2Input::*field) {
@@ -375,7 +381,7 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
             rule = rule.substr(0, rule.find_last_not_of(' ') + 1);
             refused_[which] = out.text + " is refused (" + rule + ")";
         }
-        box->setFocus(Qt::OtherFocusReason);
+        common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();
         return;
@@ -500,6 +506,8 @@ void MainWindow::NewCase() {
     if (!unsaved_->MaySetAside()) return;
     SetDefaultInput(state_);
     InputToForm();
+    // The caption names the case shown: a new one has no file yet.
+    SetCaption();
     Recalculate();
     unsaved_->MarkSaved();
 }

@@ -27,8 +27,8 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     open->setObjectName("mnfileopen");
     QAction* save = file->addAction("&Save Result to File");
     save->setObjectName("mnufilesave");
-    connect(open, &QAction::triggered, this, [this] { main_.RunHandler([this] { OpenBatch(); }); });
-    connect(save, &QAction::triggered, this, [this] { main_.RunHandler([this] { SaveResults(); }); });
+    connect(open, &QAction::triggered, this, [this] { main_.RunCommand([this] { OpenBatch(); }); });
+    connect(save, &QAction::triggered, this, [this] { main_.RunCommand([this] { SaveResults(); }); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -59,7 +59,7 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     layout->addWidget(Command1_, 3, 2);
     layout->setColumnStretch(1, 1);
     connect(cbodatabase_, &QComboBox::activated, this,
-            [this](int position) { main_.RunHandler([this, position] { ChooseRow(position); }); });
+            [this](int position) { main_.RunCommand([this, position] { ChooseRow(position); }); });
     connect(Command1_, &QPushButton::clicked, this, &QWidget::close);
     resize(520, 170);
 }

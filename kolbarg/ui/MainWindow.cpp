@@ -210,8 +210,8 @@ void MainWindow::BuildMenus() {
     recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, basics_.settings(), this);
     connect(mnunew, &QAction::triggered, this, [this] { RunHandler([this] { NewCase(); }); });
     connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
-    connect(mnusave, &QAction::triggered, this, [this] { RunHandler([this] { Save(false); }); });
-    connect(mnusaveas, &QAction::triggered, this, [this] { RunHandler([this] { Save(true); }); });
+    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { Save(false); }); });
+    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { Save(true); }); });
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
@@ -229,7 +229,7 @@ void MainWindow::BuildMenus() {
         for (int kind = 0; kind < count; ++kind) {
             QAction* item = action(menu, items[kind][0], items[kind][1]);
             connect(item, &QAction::triggered, this, [this, isGirder, kind] {
-                RunHandler([this, isGirder, kind] {
+                RunCommand([this, isGirder, kind] {
                     dialogs_->ShowKind(isGirder, kind);
                     // The tripping-bracket info belongs to the L, T and bulb-flat girders.
                     if (isGirder) ShowInfoButton();
@@ -250,7 +250,7 @@ void MainWindow::BuildMenus() {
     mnudb_ = Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = mnudb_->menuAction();
     QAction* mnudatabase = action(mnudb_, "mnudatabase", "&Open Database");
-    connect(mnudatabase, &QAction::triggered, this, [this] { ShowBatchWindow(); });
+    connect(mnudatabase, &QAction::triggered, this, [this] { RunCommand([this] { ShowBatchWindow(); }); });
 
     QMenu* print = Named(menuBar()->addMenu("&Print"), "mnuprint");
     const char* printItems[][2] = {{"mnuprbu", "Buckling"}, {"mnupryi", "Yield"}, {"mnuprbuyi", "Buckling/Yield"}};
@@ -259,7 +259,7 @@ void MainWindow::BuildMenus() {
         // The full report is the one printed by the platform's print keys.
         if (selection == 2) common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, item, mnuexit});
         connect(item, &QAction::triggered, this, [this, selection] {
-            RunHandler([this, selection] {
+            RunCommand([this, selection] {
                 state_.Input.PrintSelection = selection;
                 common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& s) { PrintPage(s); });
             });
@@ -475,11 +475,15 @@ void MainWindow::ConnectControls() {
     auto handler = [this](QAbstractButton* button, std::function<void()> f) {
         connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
     };
-    handler(cmdpic_gird_, [this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); });
-    handler(cmdpic_stiff_, [this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); });
-    handler(bracket_pic_, [this] { dialogs_->ShowBracket(); });
-    handler(chart1_, [this] { ShowChartWindow(); });
-    handler(CmdResult_, [this] { ShowMoreResults(); });
+    // The commands, which act on the value still being typed into a box.
+    auto command = [this](QAbstractButton* button, std::function<void()> f) {
+        connect(button, &QAbstractButton::clicked, this, [this, f] { RunCommand(f); });
+    };
+    command(cmdpic_gird_, [this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); });
+    command(cmdpic_stiff_, [this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); });
+    command(bracket_pic_, [this] { dialogs_->ShowBracket(); });
+    command(chart1_, [this] { ShowChartWindow(); });
+    command(CmdResult_, [this] { ShowMoreResults(); });
     const auto recalculate = [this] { Recalculate(); };
     const auto recalculateAndShow = [this] {
         Recalculate();
@@ -563,7 +567,8 @@ void MainWindow::ConnectControls() {
 
     connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
     connect(glasses3_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoMETHOD"); });
-    connect(glasses4_, &QToolButton::clicked, this, [this] { ShowExplanation("Infolgt"); });
+    // Lgt0 is a result: of the value still being typed too.
+    command(glasses4_, [this] { ShowExplanation("Infolgt"); });
     connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
     connect(glasses5_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
     connect(glasses6_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
@@ -747,6 +752,12 @@ void MainWindow::Activate() {
 void MainWindow::RunHandler(const std::function<void()>& handler) {
     common::RunGuarded(basics_.guard(), handler,
                        [this](const char* what) { ShowCalcFailure(QString::fromStdString(what)); });
+}
+
+void MainWindow::RunCommand(const std::function<void()>& command) {
+    RunHandler([this, &command] {
+        if (common::TakeTypedValues(this)) command();
+    });
 }
 
 // ---------------------------------------------------------------- boxes
@@ -1018,6 +1029,8 @@ void MainWindow::NewCase() {
     SetDefaultInput(state_);
     InputToForm();
     ShowCheckOptions();
+    // The caption names the case shown: a new one has no file yet.
+    SetCaption();
     Recalculate();
     unsaved_->MarkSaved();
 }

@@ -87,6 +87,10 @@ public:
     void ShowCheckedCase();
     // The window's notifier and handler wrapper, for the batch window.
     void RunHandler(const std::function<void()>& handler);
+    // A command through the handler wrapper: the value still being typed
+    // into a box is taken first (common::TakeTypedValues), and a box that
+    // refuses it stops the command.
+    void RunCommand(const std::function<void()>& command);
     BatchTable& Batch() { return *batch_; }
     // A check that could not be evaluated, or a batch row that cannot be
     // checked: the list, the error frame, the report, the chart and More

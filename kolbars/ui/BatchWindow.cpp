@@ -42,8 +42,8 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     save_ = file->addAction("&Save Result to File");
     save_->setObjectName("mnufilesave");
     save_->setEnabled(false);  // nothing to run before a batch file is read
-    connect(open, &QAction::triggered, this, [this] { OpenBatchFile(); });
-    connect(save_, &QAction::triggered, this, [this] { SaveResults(); });
+    connect(open, &QAction::triggered, this, [this] { main_.RunCommand([this] { OpenBatchFile(); }); });
+    connect(save_, &QAction::triggered, this, [this] { main_.RunCommand([this] { SaveResults(); }); });
 
     auto* grid = new QGridLayout;
     auto* label1 = new QLabel("Show results for stiffener:", this);
@@ -83,7 +83,7 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     outer->addLayout(buttons);
     resize(480, 200);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
-    connect(cbodatabase_, &QComboBox::activated, this, [this](int row) { ChooseRow(row); });
+    connect(cbodatabase_, &QComboBox::activated, this, [this](int row) { main_.RunCommand([this, row] { ChooseRow(row); }); });
 }
 
 void BatchWindow::OpenBatchFile() {

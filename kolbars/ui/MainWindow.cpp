@@ -231,7 +231,7 @@ void MainWindow::ShowErrorBoxOnce(const std::string& text) {
 void MainWindow::BuildMenus() {
     const auto action = common::NamedAction;
     auto command = [this](QAction* a, std::function<void()> f) {
-        connect(a, &QAction::triggered, this, [this, f] { RunHandler(f); });
+        connect(a, &QAction::triggered, this, [this, f] { RunCommand(f); });
         return a;
     };
 
@@ -494,11 +494,15 @@ void MainWindow::ConnectControls() {
     auto handler = [this](QAbstractButton* button, std::function<void()> f) {
         connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
     };
-    handler(chart1_, [this] { ShowChart(); });
-    handler(Command5_, [this] { ShowMoreResults(); });
-    handler(Command6_, [this] { ShowCapacityCurve(CurveDiagram::Plate); });
-    handler(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
-    handler(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
+    // The commands, which act on the value still being typed into a box.
+    auto command = [this](QAbstractButton* button, std::function<void()> f) {
+        connect(button, &QAbstractButton::clicked, this, [this, f] { RunCommand(f); });
+    };
+    command(chart1_, [this] { ShowChart(); });
+    command(Command5_, [this] { ShowMoreResults(); });
+    command(Command6_, [this] { ShowCapacityCurve(CurveDiagram::Plate); });
+    command(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
+    command(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
     const auto recalculate = [this] { Recalculate(); };
     const auto recalculateAndShow = [this] {
         Recalculate();
@@ -578,7 +582,7 @@ void MainWindow::ConnectControls() {
         boxes_[Box::psd]->setText(Format(state_.Input.psd, "##0.000"));
         Recalculate();
     });
-    handler(cmdpic_, [this] { ShowStiffenerDialog(); });
+    command(cmdpic_, [this] { ShowStiffenerDialog(); });
     connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
         RunHandler([this, tab] {
             state_.Input.SnipedStiffener = tab == 0 ? 0 : 1;
@@ -801,6 +805,12 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
     common::RunGuarded(basics_.guard(), handler, [this](const char* what) { ShowCalcFailure(Q(what)); });
 }
 
+void MainWindow::RunCommand(const std::function<void()>& command) {
+    RunHandler([this, &command] {
+        if (common::TakeTypedValues(this)) command();
+    });
+}
+
 // ---------------------------------------------------------------- boxes
 
 void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) {
@@ -832,7 +842,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         // The lateral-torsional buckling length never exceeds a new span.
         if (value < numberBox.min) {
             Warn(numberBox.warning);
-            box->setFocus(Qt::OtherFocusReason);
+            common::RefuseTyped(box);
         } else {
             if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
             boxes_[Box::lt]->setText(Format(in.lt, "#00"));
@@ -842,7 +852,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         common::SetBoxColour(box, common::kPlainColour);
         if (const auto warning = TauRangeWarning(in)) {
             Warn(*warning);
-            box->setFocus(Qt::OtherFocusReason);
+            common::RefuseTyped(box);
         }
         break;
     }

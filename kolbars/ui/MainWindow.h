@@ -74,6 +74,10 @@ public:
 
     StiffenerState& State() { return state_; }
     BatchTable& Batch() { return batch_; }
+    // A command through the window's handler wrapper: the value still being
+    // typed into a box is taken first (common::TakeTypedValues), and a box
+    // that refuses it stops the command.
+    void RunCommand(const std::function<void()>& command);
     const QString& ApplicationFolder() const { return basics_.applicationFolder(); }
     QString CurrentFolder() const { return currentFolder_; }
     // The folder the file dialogs start in, remembered for the next start.

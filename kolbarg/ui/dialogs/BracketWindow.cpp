@@ -217,7 +217,7 @@ void BracketWindow::AcceptThickness() {
     itb_->setText(common::FormatText(tb, "#00", context_.state.DecimalSeparator));
     if (tb < 1) {
         notifier_->Warning(" tb >= 1 ");
-        itb_->setFocus(Qt::OtherFocusReason);
+        common::RefuseTyped(itb_);
     }
     common::SetBoxColour(itb_, common::kPlainColour);
     ShowBracketGuideline();

@@ -408,7 +408,7 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
         if (value < box.bound) {
             Warn(box.warning);
             if (box.reset) StoreDimension(st.Input, info_, box.name, static_cast<float>(box.resetValue));
-            edit->setFocus(Qt::OtherFocusReason);
+            common::RefuseTyped(edit);
         }
         common::SetBoxColour(edit, common::kPlainColour);
         Rebuild();

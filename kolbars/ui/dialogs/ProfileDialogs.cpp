@@ -424,7 +424,7 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
     const std::optional<float> value = ReadBox(box);
     if (!value) {
         // The box keeps its text and its colour.
-        box->setFocus(Qt::OtherFocusReason);
+        common::RefuseTyped(box);
         return;
     }
     const AcceptResult result = AcceptDimension(ctx_.state.Input, kind_.kind, rule, *value, separator_);
@@ -432,7 +432,7 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
     common::SetBoxColour(box, common::kPlainColour);
     if (result.warning) {
         Warn(*result.warning);
-        box->setFocus(Qt::OtherFocusReason);
+        common::RefuseTyped(box);
     }
     Rebuild();
     Recalculate();

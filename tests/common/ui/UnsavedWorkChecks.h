@@ -124,15 +124,8 @@ private:
 
     QLineEdit* Box(Scene& scene) { return scene.window->template findChild<QLineEdit*>(program_.box); }
 
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void Trigger(Scene& scene, const char* action) {
-        scene.window->template findChild<QAction*>(action)->trigger();
-        QApplication::processEvents();
-    }
+    static QByteArray Read(const QString& path) { return FileBytes(path); }
+    static void Trigger(Scene& scene, const char* action) { TriggerAction(scene.window.get(), action); }
 
     void Change(Scene& scene) {
         TypeAndLeave(Box(scene), program_.changed, scene.window->template findChild<QWidget*>(program_.next));

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QGuiApplication>
@@ -120,6 +121,18 @@ inline void TypeAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
     FocusAndSelectAll(box);
     QTest::keyClicks(box, text);
     next->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+// The bytes of a file, none when it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Chooses the menu item `action` of `window` and handles what it brings.
+inline void TriggerAction(QWidget* window, const char* action) {
+    window->findChild<QAction*>(action)->trigger();
     QApplication::processEvents();
 }
 

@@ -431,7 +431,7 @@ TEST(ReportPage, TitleBlockAndBodyPositions) {
     EXPECT_TRUE(f.TextOp("Time: 9:05"));  // minutes in two digits
     EXPECT_TRUE(f.TextOp("The Mervane project"));  // the maker of the about boxes
     EXPECT_TRUE(f.TextOp("Date: 12.12.2026"));
-    EXPECT_TRUE(f.TextOp("File: /work/deck.kbr1"));
+    EXPECT_TRUE(f.TextOp("File: /Work/Deck.KBR1"));  // as spelt on disk
     EXPECT_EQ(f.TextOp("Identification: ")->State.FontSize, 8);
     EXPECT_EQ(f.TextOp("1/1")->State.FontSize, 9);
 

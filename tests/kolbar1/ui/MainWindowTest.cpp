@@ -3,6 +3,7 @@
 // answered by the test.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
@@ -103,6 +104,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void changedCaseIsNeverSetAsideWithoutAsking();
+    void commandsActOnTheValueStillBeingTyped();
     void startShowsTheNewProjectAndTheDefaultCase();
     void leavingABoxRechecksTheCase();
     void rangeRulesKeepTheValueWithoutRecheck();
@@ -387,10 +389,10 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
     f.window->OpenFile();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + dir.filePath("gone.kbr1").toStdString()});
     QCOMPARE(f.State().Input.FileName, second.toStdString());
-    // New keeps the caption and asks for a name at the next Save.
+    // New shows the new case's caption and asks for a name at the next Save.
     f.window->NewCase();
     QCOMPARE(f.State().Input.L, 2000.0f);
-    QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + second);
+    QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar1: New File"));
     f.window->SaveFile();  // cancelled
     QCOMPARE(f.files.saved.size(), std::size_t(3));
 }
@@ -957,6 +959,20 @@ void MainWindowTest::boxesLookAsTheyWork() {
 void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
     windowtest::UnsavedWorkChecks<kolbar1::MainWindow, kolbar1::MainWindowOptions>(
         {"kbr1", "igm", "1.33", "iuf", "plate field"})
+        .Run();
+}
+
+// Save and Print given by their keys act on the value typed into a box and
+// not yet left, a text the box refuses stops them; New shows the new case's
+// title, and the page names the file as it is spelt.
+void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
+    windowtest::TypedValueCommandChecks<kolbar1::MainWindow, kolbar1::MainWindowOptions>(
+        [](kolbar1::MainWindow& w) {
+            common::RecordingSurface page;
+            kolbar1::PrintReport(w.State(), page, {"1.1.2027", 9, 5});
+            return windowtest::PageTexts(page);
+        },
+        {"kbr1", "igm", "1.33", "iuf"})
         .Run();
 }
 

@@ -164,7 +164,7 @@ TEST(ReportPage, LongTextsBreakAtTheirCells) {
     ExpectAt(page->g, std::string(60, 'q'), 54, 3);
     ExpectAt(page->g, wide, 58, 4.1);
     ExpectAt(page->g, "J", 58, 5);
-    EXPECT_TRUE(HasText(g, "File: /work/deck a.kbr2"));
+    EXPECT_TRUE(HasText(g, "File: /Work/Deck A.KBR2"));  // as spelt on disk
 }
 
 TEST(ReportPage, TwoCopiesDrawTheSamePage) {

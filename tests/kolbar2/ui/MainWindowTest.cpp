@@ -3,6 +3,7 @@
 // dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
@@ -88,6 +89,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void changedCaseIsNeverSetAsideWithoutAsking();
+    void commandsActOnTheValueStillBeingTyped();
     void startShowsTheNewCaseAndItsResult();
     void leavingABoxRechecksTheCase();
     void commaAndPointAreBothDecimalSeparators();
@@ -589,6 +591,21 @@ void MainWindowTest::warningBoxesDoNotLoop() {
 void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
     windowtest::UnsavedWorkChecks<kolbar2::MainWindow, kolbar2::MainWindowOptions>(
         {"kbr2", "igm", "1.33", "iuf", "plate strip"})
+        .Run();
+}
+
+// Save and Print given by their keys act on the value typed into a box and
+// not yet left, a text the box refuses stops them; New shows the new case's
+// title, and the page names the file as it is spelt.
+void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
+    windowtest::TypedValueCommandChecks<kolbar2::MainWindow, kolbar2::MainWindowOptions>(
+        [](kolbar2::MainWindow& w) {
+            common::RecordingSurface page;
+            kolbar2::PrintReport(page, w.State(), {"1.1.2027", 9, 5});
+            return windowtest::PageTexts(page);
+        },
+        {"kbr2", "igm", "1.33", "iuf"},
+        [](kolbar2::MainWindowOptions& options, std::function<void()> print) { options.print = std::move(print); })
         .Run();
 }
 

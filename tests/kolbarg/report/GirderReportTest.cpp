@@ -377,7 +377,7 @@ TEST(GirderReport, HeaderTextsFollowSelectionSafetyFormatAndTexts) {
     EXPECT_TEXT_AT(s, "bcdef", 54, 3);
     EXPECT_TEXT_AT(s, "j", 58, 5);
     EXPECT_TEXT_AT(s, "Time: 14:07", 91.5, 5);
-    EXPECT_TEXT_AT(s, "File: /home/cases/deck.gir", 11.5, 5.9);
+    EXPECT_TEXT_AT(s, "File: /Home/Cases/Deck.GIR", 11.5, 5.9);  // as spelt on disk
 }
 
 TEST(GirderReport, GeneralStressAndPlateBlocksFollowTheCase) {

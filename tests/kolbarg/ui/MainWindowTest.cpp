@@ -2,6 +2,7 @@
 // leave it, read the result list.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
@@ -101,6 +102,7 @@ private slots:
     void failingLineSaysItFailsOnScreenAndOnPaper();
     void noEffectivePlateOnScreenAndOnPaper();
     void changedCaseIsNeverSetAsideWithoutAsking();
+    void commandsActOnTheValueStillBeingTyped();
     void startShowsTheNewProjectAndItsResults();
     void plateThicknessRuleWarnsAndStillRecalculates();
     void commaAndPointAreBothDecimalSeparators();
@@ -1213,6 +1215,20 @@ void MainWindowTest::noEffectivePlateOnScreenAndOnPaper() {
 void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
     windowtest::UnsavedWorkChecks<kolbarg::MainWindow, kolbarg::MainWindowOptions>(
         {"kbrg", "igm", "1.33", "iufa", "girder"})
+        .Run();
+}
+
+// Save and Print given by their keys act on the value typed into a box and
+// not yet left, a text the box refuses stops them; New shows the new case's
+// title, and the page names the file as it is spelt.
+void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
+    windowtest::TypedValueCommandChecks<kolbarg::MainWindow, kolbarg::MainWindowOptions>(
+        [](kolbarg::MainWindow& w) {
+            common::RecordingSurface page;
+            w.PrintPage(page);
+            return windowtest::PageTexts(page);
+        },
+        {"kbrg", "ip1", "0.300", "it"})
         .Run();
 }
 

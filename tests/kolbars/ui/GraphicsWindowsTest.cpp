@@ -318,13 +318,17 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QVERIFY(more->isVisible());
     QCOMPARE(grid->item(1, 1)->text(), QString::number(1.2 * nsd100, 'f', 3));
     // After a check that could not be evaluated no value of the old run stands.
-    more->hide();
     f.Type("it", "0");
     QVERIFY(f.State().Status.NotEvaluated());
+    QCOMPARE(grid->item(1, 1)->text(), QString("not evaluated"));
+    // While the box still refuses its text, More Results is not shown: the
+    // box's warning again, the focus stays in the box.
+    more->hide();
     f.notifier.texts.clear();
     f.Get<QPushButton>("Command5")->click();
-    QCOMPARE(f.window->MoreResults(), more);
-    QCOMPARE(grid->item(1, 1)->text(), QString("not evaluated"));
+    QCOMPARE(f.notifier.texts.size(), std::size_t(1));
+    QVERIFY(!more->isVisible());
+    QCOMPARE(f.window->focusWidget(), f.Get<QLineEdit>("it"));
 }
 
 // The default case printed through the print routine of the menu into a

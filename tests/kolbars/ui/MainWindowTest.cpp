@@ -3,6 +3,8 @@
 // and file dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/TypedValueCommandChecks.h"
+#include "common/core/RecordingSurface.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
@@ -93,6 +95,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void changedCaseIsNeverSetAsideWithoutAsking();
+    void commandsActOnTheValueStillBeingTyped();
     void startShowsTheNewProjectAndItsResults();
     void leavingABoxRechecksAndTheListFollows();
     void brokenRulesWarnAndKeepTheValue();
@@ -1093,6 +1096,20 @@ void MainWindowTest::windowPicture() {
 void MainWindowTest::changedCaseIsNeverSetAsideWithoutAsking() {
     windowtest::UnsavedWorkChecks<kolbars::MainWindow, kolbars::MainWindowOptions>(
         {"kbrs", "igm", "1.33", "iufa", "stiffened panel"})
+        .Run();
+}
+
+// Save and Print given by their keys act on the value typed into a box and
+// not yet left, a text the box refuses stops them; New shows the new case's
+// title, and the page names the file as it is spelt.
+void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
+    windowtest::TypedValueCommandChecks<kolbars::MainWindow, kolbars::MainWindowOptions>(
+        [](kolbars::MainWindow& w) {
+            common::RecordingSurface page;
+            w.PrintPage(page);
+            return windowtest::PageTexts(page);
+        },
+        {"kbrs", "ip1", "0.300", "it"})
         .Run();
 }
 
