@@ -10,7 +10,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/RecordingSurface.h"
-#include "common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
