@@ -111,10 +111,9 @@ FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
     return r;
 }
 
-std::vector<std::string> BatchListEntries(const BatchTable& table) {
-    std::vector<std::string> entries;
-    for (const auto& row : table.Rows) entries.push_back(row.Comment ? row.Project : row.Identification);
-    return entries;
+std::vector<common::BatchListEntry> BatchListEntries(const BatchTable& table) {
+    return common::DataRowEntries(table.Rows, [](const BatchRow& r) { return r.Comment; },
+                                  [](const BatchRow& r) { return r.Identification; });
 }
 
 int FirstDataRow(const BatchTable& table) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "kolbar1/engine/Plate1State.h"
 #include "kolbar1/files/InputFiles.h"
@@ -20,9 +21,9 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, Ba
 // failure the previous table stays whole.
 FileOutcome ReadBatchInput(Plate1State& state, const std::string& path);
 
-// The entries of the row list: a comment row's text, a data row's
-// identification. The index of an entry is its row number.
-std::vector<std::string> BatchListEntries(const BatchTable& table);
+// The entries of the row list: the data rows in file order, each named by
+// its identification (comment rows are no entries).
+std::vector<common::BatchListEntry> BatchListEntries(const BatchTable& table);
 
 // The first data row, or -1 when the table holds none.
 int FirstDataRow(const BatchTable& table);

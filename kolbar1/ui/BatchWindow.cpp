@@ -2,6 +2,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
+#include "common/ui/BatchRowList.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar1/files/BatchFiles.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
-#include <cmath>
 
 namespace kolbar1 {
 
@@ -27,7 +26,8 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     setFont(main.font());
     const double dpi = common::ScreenDpi(&main);
     auto px = [dpi](int twips) { return common::TwipsToPx(twips, dpi); };
-    auto* menuBar = new QMenuBar(this);
+    menuBar_ = new QMenuBar(this);
+    auto* menuBar = menuBar_;
     const int top = menuBar->sizeHint().height();
     auto place = [&](QWidget* w, int l, int t, int width, int height) {
         w->setGeometry(px(l), px(t) + top, px(width), px(height));
@@ -67,14 +67,36 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     // Each acts on the main window's case: a value still being typed there counts.
     connect(open, &QAction::triggered, this, [this] { main_.RunCommand([this] { OpenBatchFile(); }); });
     connect(save, &QAction::triggered, this, [this] { main_.RunCommand([this] { SaveResults(); }); });
-    connect(cbodatabase_, &QComboBox::activated, this,
-            [this](int index) { main_.RunCommand([this, index] { ChooseRow(index); }); });
+    connect(cbodatabase_, &QComboBox::activated, this, [this](int position) {
+        main_.RunCommand([this, position] { ChooseRow(common::BatchRowAt(cbodatabase_, position)); });
+    });
     connect(cbodatabase_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { main_.RunCommand([this] { ChooseTypedRow(); }); });
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void BatchWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The menu bar spans the window, as a main window's does.
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+}
+
+void BatchWindow::Warn(const std::string& text) {
+    main_.Notifier().Warning(text);
+    BackInFront();
+}
+
+void BatchWindow::BackInFront() {
+    // A box is the main window's: when it closes the main window comes to
+    // the front, and this window would be lost behind it.
+    if (isVisible()) common::ShowInFront(this);
+}
+
 void BatchWindow::OpenBatchFile() {
+    // Opening loads the first row: the user's case is set aside first.
+    const bool may = main_.MayReplaceCase();
+    BackInFront();
+    if (!may) return;
     const auto choice =
         common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "Kolbar1 database (*.orva1i)", "orva1i");
     if (!choice) return;
@@ -82,45 +104,54 @@ void BatchWindow::OpenBatchFile() {
     const FileOutcome r = ReadBatchInput(state, choice->path.toStdString());
     if (!r.ok) {
         // The previous table and list stay as they were.
-        main_.Notifier().Warning(r.message);
+        Warn(r.message);
         return;
     }
     main_.SetCurrentFolder(common::FolderOf(choice->path));
-    cbodatabase_->clear();
-    for (const std::string& entry : BatchListEntries(state.Batch))
-        cbodatabase_->addItem(QString::fromStdString(entry));
-    const int first = FirstDataRow(state.Batch);
-    if (first >= 0) main_.LoadBatchRowIntoWindow(first);
-    else main_.Notifier().Warning("The database file holds no plate before its End line");
-    // The list names the row loaded, never a comment line before it.
-    if (cbodatabase_->count() > 0) cbodatabase_->setCurrentIndex(std::max(first, 0));
+    common::FillBatchList(cbodatabase_, BatchListEntries(state.Batch));
+    shownRow_ = -1;
     cbodatabase_->setEnabled(true);
     databasefile_->setText(QString::fromStdString(state.Batch.FileName));
+    // The results file named is one written for this batch file.
+    outputfile_->setText(" ");
+    const int first = FirstDataRow(state.Batch);
+    if (first >= 0 && main_.LoadBatchRowIntoWindow(first)) shownRow_ = first;
+    // The list names the row loaded, or none.
+    common::ShowBatchRow(cbodatabase_, shownRow_);
+    if (first < 0) Warn("The database file holds no plate before its End line");
+    else BackInFront();
 }
 
-void BatchWindow::ChooseRow(int index) {
+void BatchWindow::ChooseRow(int row) {
     const BatchTable& table = main_.State().Batch;
-    if (index < 0 || index >= static_cast<int>(table.Rows.size())) return;
-    if (table.Rows[static_cast<std::size_t>(index)].Comment) return;
-    main_.LoadBatchRowIntoWindow(index);
+    const bool dataRow =
+        row >= 0 && row < static_cast<int>(table.Rows.size()) && !table.Rows[static_cast<std::size_t>(row)].Comment;
+    if (dataRow) {
+        // A refused row never replaces the case: no question for it.
+        const bool may = !BatchRowRefusal(table.Rows[static_cast<std::size_t>(row)]).empty() || main_.MayReplaceCase();
+        if (may && main_.LoadBatchRowIntoWindow(row)) shownRow_ = row;
+        BackInFront();
+    }
+    // A comment line, a refused row or a kept case loads nothing: the list
+    // names the row whose case the window shows.
+    common::ShowBatchRow(cbodatabase_, shownRow_);
 }
 
 void BatchWindow::ChooseTypedRow() {
     const QString typed = cbodatabase_->lineEdit()->text();
     const int index = cbodatabase_->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        main_.Notifier().Warning("No plate \"" + typed.toStdString() + "\" in the database file");
-        cbodatabase_->lineEdit()->setText(cbodatabase_->itemText(cbodatabase_->currentIndex()));
+        common::ShowBatchRow(cbodatabase_, shownRow_);
+        Warn("No plate \"" + typed.toStdString() + "\" in the database file");
         return;
     }
-    cbodatabase_->setCurrentIndex(index);
-    ChooseRow(index);
+    ChooseRow(common::BatchRowAt(cbodatabase_, index));
 }
 
 void BatchWindow::SaveResults() {
     Plate1State& state = main_.State();
     if (state.Batch.FileName.empty()) {
-        main_.Notifier().Warning("Open a database file first");
+        Warn("Open a database file first");
         return;
     }
     const std::string path = ResultsPath(state.Batch.FileName);
@@ -137,7 +168,7 @@ void BatchWindow::SaveResults() {
         r = WriteBatchResults(state, path, quiet);
     }
     if (!r.ok) {
-        main_.Notifier().Warning(r.message);
+        Warn(r.message);
         return;
     }
     outputfile_->setText(QString::fromStdString(path));

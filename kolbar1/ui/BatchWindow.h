@@ -4,7 +4,11 @@
 // shows and checks it) and writes the ".orva1o" results file.
 #include <QWidget>
 
+#include <string>
+
 class QComboBox;
+class QMenuBar;
+class QResizeEvent;
 class QLabel;
 
 namespace kolbar1 {
@@ -20,8 +24,10 @@ public:
     void OpenBatchFile();
     // "&Save Result to File": run every row and write the results file.
     void SaveResults();
-    // A list entry was chosen: load it unless it is a comment row.
-    void ChooseRow(int index);
+    // Row `row` of the table was chosen: once the user's case may be set
+    // aside it is loaded; a comment row, a refused row or a kept case loads
+    // nothing, and the list names the row whose case the window shows.
+    void ChooseRow(int row);
     // Enter in the list's text: load the plate of that name, or say why not.
     void ChooseTypedRow();
 
@@ -29,8 +35,16 @@ public:
     QLabel* InputFileLabel() const { return databasefile_; }
     QLabel* OutputFileLabel() const { return outputfile_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A warning of this window; afterwards it is in front again.
+    void Warn(const std::string& text);
+    void BackInFront();
     MainWindow& main_;
+    QMenuBar* menuBar_;
+    int shownRow_ = -1;  // the row whose case the main window holds; -1: none
     QComboBox* cbodatabase_;
     QLabel* databasefile_;
     QLabel* outputfile_;

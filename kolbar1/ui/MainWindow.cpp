@@ -794,8 +794,21 @@ BatchWindow* MainWindow::OpenBatchWindow() {
     return batchWindow_;
 }
 
-void MainWindow::LoadBatchRowIntoWindow(int row) {
-    RunHandler([this, row] {
+bool MainWindow::MayReplaceCase() {
+    bool may = false;
+    RunHandler([this, &may] { may = unsaved_->MaySetAside(); });
+    return may;
+}
+
+void MainWindow::TookBatchRow() {
+    state_.Input.FileName = kNewFileName;
+    SetCaption();
+    unsaved_->MarkSaved();
+}
+
+bool MainWindow::LoadBatchRowIntoWindow(int row) {
+    bool loaded = false;
+    RunHandler([this, row, &loaded] {
         const FileOutcome r = LoadBatchRow(state_, row, basics_.notifier());
         if (!r.ok) {
             // The case keeps its inputs; the panel says the row could not be
@@ -806,7 +819,10 @@ void MainWindow::LoadBatchRowIntoWindow(int row) {
             return;
         }
         InputToForm();
+        TookBatchRow();
+        loaded = true;
     });
+    return loaded;
 }
 
 }  // namespace kolbar1

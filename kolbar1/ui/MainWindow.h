@@ -76,8 +76,15 @@ public:
     // that refuses it stops the command.
     void RunCommand(const std::function<void()>& command);
     BatchWindow* OpenBatchWindow();
-    // A batch row into the case (from the batch window).
-    void LoadBatchRowIntoWindow(int row);
+    // A batch row into the case (from the batch window): true when it was
+    // loaded, false when it is refused (the case stays).
+    bool LoadBatchRowIntoWindow(int row);
+    // Before a batch row replaces the case: the question whether to save a
+    // changed case; false (cancelled, or the save failed) keeps the case.
+    bool MayReplaceCase();
+    // After a batch row replaced the case: a new case of no file, which Save
+    // asks a name for (it is never written over the file of the case before).
+    void TookBatchRow();
 
     QLineEdit* InputBox(kolbar1::Box box) const { return boxes_.at(box); }
     QComboBox* MaterialList() const { return cbofyk_; }

@@ -2,6 +2,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
+#include "common/ui/BatchRowList.h"
 #include "common/ui/FileChooser.h"
 #include "kolbarg/files/BatchCommands.h"
 #include "kolbarg/files/BatchLoad.h"
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
+#include <span>
 
 namespace kolbarg {
 
@@ -58,13 +62,16 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     Command1_->setObjectName("Command1");
     layout->addWidget(Command1_, 3, 2);
     layout->setColumnStretch(1, 1);
-    connect(cbodatabase_, &QComboBox::activated, this,
-            [this](int position) { main_.RunCommand([this, position] { ChooseRow(position); }); });
+    connect(cbodatabase_, &QComboBox::activated, this, [this](int position) {
+        main_.RunCommand([this, position] { ChooseRow(common::BatchRowAt(cbodatabase_, position)); });
+    });
     connect(Command1_, &QPushButton::clicked, this, &QWidget::close);
     resize(520, 170);
 }
 
 void BatchWindow::OpenBatch() {
+    // Opening loads the first row: the user's case is set aside first.
+    if (!main_.MayReplaceCase()) return;
     const auto choice =
         common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "KolbarG batch input (*.fenki)", "fenki");
     if (!choice) return;
@@ -76,33 +83,44 @@ void BatchWindow::OpenBatch() {
         return;
     }
     main_.SetCurrentFolder(common::FolderOf(choice->path));
-    cbodatabase_->clear();
-    for (int i = 0; i < table_.RowCount; ++i) {
-        const BatchRow& row = table_.rows[static_cast<size_t>(i)];
-        cbodatabase_->addItem(QString::fromStdString(row.IsComment ? row.Project : row.Identification));
-    }
-    cbodatabase_->setCurrentIndex(table_.ChosenRow < table_.RowCount ? table_.ChosenRow : 0);
-    cbodatabase_->setEnabled(table_.RowCount > 0);
+    const int rows = std::min<int>(table_.RowCount, static_cast<int>(table_.rows.size()));
+    common::FillBatchList(cbodatabase_,
+                          common::DataRowEntries(std::span(table_.rows).first(static_cast<std::size_t>(rows)),
+                                                 [](const BatchRow& r) { return r.IsComment; },
+                                                 [](const BatchRow& r) { return r.Identification; }));
+    shownRow_ = outcome.loadedRow;
+    table_.ChosenRow = static_cast<std::int16_t>(std::max(shownRow_, 0));
+    common::ShowBatchRow(cbodatabase_, shownRow_);
+    cbodatabase_->setEnabled(cbodatabase_->count() > 0);
     databasefile_->setText(choice->path);
-    if (outcome.loadedRow >= 0) main_.ShowCheckedCase();
+    // The results file named is one written for this batch file.
+    outputfile_->clear();
+    if (outcome.loadedRow >= 0) {
+        main_.ShowCheckedCase();
+        main_.TookBatchRow();
+    }
     if (!outcome.rowMessage.empty()) main_.Notifier().Message(outcome.rowMessage);
 }
 
-void BatchWindow::ChooseRow(int position) {
-    if (position < 0 || position >= table_.RowCount) return;
-    table_.ChosenRow = static_cast<std::int16_t>(position);
-    const BatchRow& row = table_.rows[static_cast<size_t>(position)];
-    if (row.IsComment) return;
-    // A refused row loads nothing: the case stays, and neither the list nor
-    // anything else shows its results as this row's; the message says why.
-    if (!row.Refusal.empty()) {
-        const std::string why = RefusedRowMessage(row, position);
+void BatchWindow::ChooseRow(int row) {
+    const int rows = std::min<int>(table_.RowCount, static_cast<int>(table_.rows.size()));
+    const BatchRow* chosen = row >= 0 && row < rows ? &table_.rows[static_cast<std::size_t>(row)] : nullptr;
+    // A refused row loads nothing: the case stays, and nothing shows its
+    // results as this row's; the message says why.
+    if (chosen && !chosen->IsComment && !chosen->Refusal.empty()) {
+        const std::string why = RefusedRowMessage(*chosen, row);
         main_.ShowCalcFailure(QString::fromStdString(why));
         main_.Notifier().Message(why);
-        return;
+    } else if (chosen && !chosen->IsComment && main_.MayReplaceCase()) {
+        LoadBatchRow(table_, row, main_.State(), main_.Notifier());
+        main_.ShowCheckedCase();
+        main_.TookBatchRow();
+        shownRow_ = row;
+        table_.ChosenRow = static_cast<std::int16_t>(row);
     }
-    LoadBatchRow(table_, position, main_.State(), main_.Notifier());
-    main_.ShowCheckedCase();
+    // A comment line, a refused row or a kept case loads nothing: the list
+    // names the row whose case the window shows.
+    common::ShowBatchRow(cbodatabase_, shownRow_);
 }
 
 void BatchWindow::SaveResults() {
@@ -110,11 +128,18 @@ void BatchWindow::SaveResults() {
     // ends, the case is again the one the window shows (the row the list
     // names, or whatever was there before): the results on screen are never
     // a different row's.
+    if (table_.path.empty()) {
+        main_.Notifier().Warning("Open a database file first");
+        return;
+    }
+    // A row that cannot be checked says why in its Comment cell: no box
+    // stops the run.
     BatchSaveOutcome outcome;
     {
         const common::RestoredAtExit keepCase(main_.State());
         const common::RestoredAtExit keepChoice(table_.ChosenRow);
-        outcome = SaveBatchResults(table_, main_.State(), main_.Notifier(), main_.State().DecimalSeparator);
+        common::SilentNotifier quiet;
+        outcome = SaveBatchResults(table_, main_.State(), quiet, main_.State().DecimalSeparator);
     }
     if (!outcome.saved()) {
         main_.Notifier().Warning(outcome.message);

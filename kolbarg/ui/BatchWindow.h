@@ -19,7 +19,10 @@ public:
     BatchWindow(MainWindow& main, BatchTable& table);
 
     void OpenBatch();
-    void ChooseRow(int position);
+    // Row `row` of the table was chosen: once the user's case may be set
+    // aside it is loaded; a comment row, a refused row or a kept case loads
+    // nothing, and the list names the row whose case the window shows.
+    void ChooseRow(int row);
     void SaveResults();
 
 private:
@@ -29,6 +32,7 @@ private:
     QLabel* outputfile_;
     QComboBox* cbodatabase_;
     QPushButton* Command1_;
+    int shownRow_ = -1;  // the row whose case the main window holds; -1: none
 };
 
 }  // namespace kolbarg

@@ -1125,6 +1125,14 @@ bool MainWindow::Save(bool saveAs) {
     return true;
 }
 
+bool MainWindow::MayReplaceCase() { return unsaved_->MaySetAside(); }
+
+void MainWindow::TookBatchRow() {
+    state_.Input.CurrentFile = kNewFileName;
+    SetCaption();
+    unsaved_->MarkSaved();
+}
+
 void MainWindow::ShowBatchWindow() {
     batch_->ChosenRow = 0;
     if (!batchWindow_) {

@@ -85,6 +85,12 @@ public:
     // A case the check has just run on (a batch row): its boxes, results
     // and controls.
     void ShowCheckedCase();
+    // Before a batch row replaces the case: the question whether to save a
+    // changed case; false (cancelled, or the save failed) keeps the case.
+    bool MayReplaceCase();
+    // After a batch row replaced the case: a new case of no file, which Save
+    // asks a name for (it is never written over the file of the case before).
+    void TookBatchRow();
     // The window's notifier and handler wrapper, for the batch window.
     void RunHandler(const std::function<void()>& handler);
     // A command through the handler wrapper: the value still being typed

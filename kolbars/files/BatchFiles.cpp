@@ -336,11 +336,9 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
     return out;
 }
 
-std::vector<std::string> BatchListEntries(const BatchTable& table) {
-    std::vector<std::string> entries;
-    entries.reserve(table.Rows.size());
-    for (const BatchRow& r : table.Rows) entries.push_back(r.Comment ? r.Text : r.Identification);
-    return entries;
+std::vector<common::BatchListEntry> BatchListEntries(const BatchTable& table) {
+    return common::DataRowEntries(table.Rows, [](const BatchRow& r) { return r.Comment; },
+                                  [](const BatchRow& r) { return r.Identification; });
 }
 
 int FirstDataRow(const BatchTable& table, int from) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "kolbars/engine/StiffenerState.h"
 
@@ -74,9 +75,9 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
                             common::Notifier& notifier);
 
-// The entries of the batch window's row list, one per row in file order: the
-// identification of a data row, the text of a comment row.
-std::vector<std::string> BatchListEntries(const BatchTable& table);
+// The entries of the batch window's row list: the data rows in file order,
+// each named by its identification (comment rows are no entries).
+std::vector<common::BatchListEntry> BatchListEntries(const BatchTable& table);
 // The first data row at or after `from`; -1 when there is none (a file of
 // comments only loads nothing).
 int FirstDataRow(const BatchTable& table, int from = 0);

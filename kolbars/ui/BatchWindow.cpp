@@ -2,6 +2,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
+#include "common/ui/BatchRowList.h"
 #include "common/ui/FileChooser.h"
 #include "kolbars/files/BatchFiles.h"
 #include "kolbars/ui/MainWindow.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace kolbars {
@@ -83,10 +83,14 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     outer->addLayout(buttons);
     resize(480, 200);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
-    connect(cbodatabase_, &QComboBox::activated, this, [this](int row) { main_.RunCommand([this, row] { ChooseRow(row); }); });
+    connect(cbodatabase_, &QComboBox::activated, this, [this](int position) {
+        main_.RunCommand([this, position] { ChooseRow(common::BatchRowAt(cbodatabase_, position)); });
+    });
 }
 
 void BatchWindow::OpenBatchFile() {
+    // Opening loads the first row: the user's case is set aside first.
+    if (!main_.MayReplaceCase()) return;
     const auto choice =
         common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "KolbarS batch file (*.tolmi)", "tolmi");
     if (!choice) return;
@@ -100,17 +104,15 @@ void BatchWindow::OpenBatchFile() {
     }
     batchPath_ = path;
     main_.SetCurrentFolder(common::FolderOf(choice->path));
-    {
-        QSignalBlocker block(cbodatabase_);
-        cbodatabase_->clear();
-        for (const std::string& entry : BatchListEntries(table)) cbodatabase_->addItem(Q(entry));
-    }
+    common::FillBatchList(cbodatabase_, BatchListEntries(table));
+    shownRow_ = -1;
     databasefile_->setText(choice->path);
     outputfile_->clear();
     save_->setEnabled(true);
     cbodatabase_->setEnabled(true);
     const int first = FirstDataRow(table);
     if (first < 0) {
+        common::ShowBatchRow(cbodatabase_, -1);
         main_.Notifier().Warning("The batch file holds no stiffener to check");
         return;
     }
@@ -118,29 +120,37 @@ void BatchWindow::OpenBatchFile() {
 }
 
 void BatchWindow::ChooseRow(int row) {
-    BatchTable& table = main_.Batch();
-    if (row < 0 || row >= static_cast<int>(table.Rows.size())) return;
-    table.ChosenRow = row;
-    if (table.Rows[static_cast<size_t>(row)].Comment) return;
+    const BatchTable& table = main_.Batch();
+    // A comment line is no case, and a kept case keeps its entry: the list
+    // goes back to the row whose case the window shows.
+    if (row < 0 || row >= static_cast<int>(table.Rows.size()) || table.Rows[static_cast<size_t>(row)].Comment) {
+        common::ShowBatchRow(cbodatabase_, shownRow_);
+        return;
+    }
+    // A refused row never replaces the case: no question for it.
+    if (table.Rows[static_cast<size_t>(row)].Refusal.empty() && !main_.MayReplaceCase()) {
+        common::ShowBatchRow(cbodatabase_, shownRow_);
+        return;
+    }
     LoadRow(row);
 }
 
 void BatchWindow::LoadRow(int row) {
     BatchTable& table = main_.Batch();
-    table.ChosenRow = row;
-    {
-        QSignalBlocker block(cbodatabase_);
-        cbodatabase_->setCurrentIndex(row);
-    }
     const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
     if (!run.loaded) {
-        // A refused row: nothing of the case before it may look like its
-        // results.
+        // A refused row: the case stays, and nothing of it may look like
+        // the row's results; the list names the case kept.
+        common::ShowBatchRow(cbodatabase_, shownRow_);
         const std::string why = "This stiffener is not checked: " + run.failure;
         main_.ShowRefusal(Q(why));
         return;
     }
+    table.ChosenRow = row;
+    shownRow_ = row;
+    common::ShowBatchRow(cbodatabase_, row);
     main_.InputToForm();
+    main_.TookBatchRow();
     if (!run.evaluated) {
         main_.ShowNotEvaluated(QString::fromStdString(run.failure),
                                "The check of this stiffener could not be evaluated: " + run.failure);
@@ -152,7 +162,10 @@ void BatchWindow::LoadRow(int row) {
 }
 
 void BatchWindow::SaveResults() {
-    if (batchPath_.empty()) return;
+    if (batchPath_.empty()) {
+        main_.Notifier().Warning("Open a database file first");
+        return;
+    }
     // The run loads every row into the case in turn. Afterwards, however it
     // ends, the case is again the one the window shows (the row the list
     // names, or whatever was there before): the results on screen are never

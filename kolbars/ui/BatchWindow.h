@@ -23,7 +23,8 @@ public:
 
     void OpenBatchFile();
     void SaveResults();
-    // Loads row `row` of the table into the case (a comment row loads nothing).
+    // Loads row `row` of the table into the case once the user's case may be
+    // set aside; a comment row, a refused row or a kept case loads nothing.
     void ChooseRow(int row);
 
     QComboBox* RowList() const { return cbodatabase_; }
@@ -34,6 +35,7 @@ private:
     void LoadRow(int row);
     MainWindow& main_;
     std::filesystem::path batchPath_;
+    int shownRow_ = -1;  // the row whose case the main window holds; -1: none
     QComboBox* cbodatabase_;
     QLabel* databasefile_;
     QLabel* outputfile_;

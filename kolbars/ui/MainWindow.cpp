@@ -1243,6 +1243,14 @@ bool MainWindow::SaveCaseAs() {
     return true;
 }
 
+bool MainWindow::MayReplaceCase() { return unsaved_->MaySetAside(); }
+
+void MainWindow::TookBatchRow() {
+    state_.Input.CurrentFile = kNewFile;
+    SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
+    unsaved_->MarkSaved();
+}
+
 BatchWindow* MainWindow::ShowBatchWindow() {
     if (!batchWindow_) {
         batchWindow_ = new BatchWindow(*this);

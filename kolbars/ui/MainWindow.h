@@ -126,6 +126,12 @@ public:
     bool SaveCase();
     bool SaveCaseAs();
     BatchWindow* ShowBatchWindow();
+    // Before a batch row replaces the case: the question whether to save a
+    // changed case; false (cancelled, or the save failed) keeps the case.
+    bool MayReplaceCase();
+    // After a batch row replaced the case: a new case of no file, which Save
+    // asks a name for (it is never written over the file of the case before).
+    void TookBatchRow();
 
     // The drawings: the panel sketch of the case in `pic21` (cleared first;
     // blank after a recalculation that threw), the usage-factor chart,

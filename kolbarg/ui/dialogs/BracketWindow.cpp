@@ -214,7 +214,8 @@ void BracketWindow::AcceptThickness() {
     if (!typed) return;
     const float tb = *typed;
     context_.state.Neighbours.BracketThickness = tb;
-    itb_->setText(common::FormatText(tb, "#00", context_.state.DecimalSeparator));
+    // The box shows the thickness as it is used, not rounded.
+    itb_->setText(common::FormatText(tb, "", context_.state.DecimalSeparator));
     if (tb < 1) {
         notifier_->Warning(" tb >= 1 ");
         common::RefuseTyped(itb_);

@@ -24,7 +24,7 @@ TEST(BatchFiles, RowsCommentsAndALowerCaseEnd) {
                               "end\r\nnot read\r\n";
     ASSERT_TRUE(ParseBatchInput(bytes, 0, t).ok);
     ASSERT_EQ(t.Rows.size(), 3u);
-    EXPECT_EQ(BatchListEntries(t), (std::vector<std::string>{"Field A", "% aft deck", "Field B"}));
+    EXPECT_EQ(BatchListEntries(t), (std::vector<common::BatchListEntry>{{0, "Field A"}, {2, "Field B"}}));
     EXPECT_EQ(FirstDataRow(t), 0);
     EXPECT_EQ(t.Rows[0].Project, "Deck");  // leading and trailing blanks stripped
     EXPECT_EQ(t.Rows[2].SigxA, -90);

@@ -1,5 +1,6 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -16,6 +17,7 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void rowsAskBeforeTheyReplaceTheCase();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -43,6 +45,16 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
             w.window->OpenBatchWindow()->OpenBatchFile();
         },
         [](Window& w, int row) { w.window->OpenBatchWindow()->ChooseRow(row); });
+}
+
+void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
+    windowtest::ExpectBatchRowsAskFirst<Window>(
+        {"kbr1", "igm", "1.33", "iuf", "mnuDatabase", "fields.orva1i",
+         "% two fields\r\n"
+         "Deck\tField A\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+         "Deck\tField B\t1\t235\t210000\t1.15\t2000\t800\t10\t-80\t-80\t0\t0\t0\t0\r\n"
+         "End\r\n",
+         "Field A", "Field B"});
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

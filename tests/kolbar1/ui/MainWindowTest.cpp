@@ -40,6 +40,7 @@
 #include <QStandardPaths>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QMenuBar>
 #include <QTest>
 
 #include <algorithm>
@@ -540,6 +541,8 @@ void MainWindowTest::typedPlateNameInTheBatchList() {
     QCOMPARE(f.Warnings(), std::vector<std::string>{"No plate \"Row9\" in the database file"});
     QCOMPARE(f.State().Input.Identification, std::string("Row2"));
     QCOMPARE(text->text(), QString("Row2"));
+    // The menu bar spans the window.
+    QCOMPARE(w->findChild<QMenuBar*>()->width(), w->width());
 }
 
 // Two data rows, a comment between them and an End line in lower case.
@@ -558,9 +561,10 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QVERIFY(!w->RowList()->isEnabled());
     f.Answer(batch);
     w->OpenBatchFile();
-    QCOMPARE(w->RowList()->count(), 3);
+    // The comment line is no entry: it is no case.
+    QCOMPARE(w->RowList()->count(), 2);
     QCOMPARE(w->RowList()->itemText(0), QString("Row1"));
-    QCOMPARE(w->RowList()->itemText(1), QString("% a comment"));
+    QCOMPARE(w->RowList()->itemText(1), QString("Row2"));
     QVERIFY(w->RowList()->isEnabled());
     QCOMPARE(w->InputFileLabel()->text(), batch);
     // The first row is in the main window, with the user's own material.
@@ -568,9 +572,11 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QVERIFY(f.Box("ifyk")->isEnabled());
     QCOMPARE(f.window->findChild<QLineEdit*>("iident")->text(), QString("Row1"));
     QVERIFY(f.State().Status.Evaluated());
-    // A comment entry does nothing; a data entry loads its row.
+    // A comment row does nothing, and the list still names the row shown; a
+    // data row loads.
     w->ChooseRow(1);
     QCOMPARE(f.State().Input.Identification, std::string("Row1"));
+    QCOMPARE(w->RowList()->currentText(), QString("Row1"));
     w->ChooseRow(2);
     QCOMPARE(f.Box("ib")->text(), QString("800"));
     QCOMPARE(f.Box("it")->text(), QString("12.5"));
@@ -596,7 +602,7 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     f.Answer(dir.filePath("none.orva1i"));
     w->OpenBatchFile();
     QCOMPARE(f.Warnings().back(), "can't find file - " + dir.filePath("none.orva1i").toStdString());
-    QCOMPARE(w->RowList()->count(), 3);
+    QCOMPARE(w->RowList()->count(), 2);
     // A row with a number beyond the number range is listed; choosing it
     // says why it cannot be loaded, and no result of the row before stays.
     const QString ranges = dir.filePath("ranges.orva1i");
@@ -608,6 +614,8 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     f.Answer(ranges);
     w->OpenBatchFile();
     QCOMPARE(w->RowList()->count(), 2);
+    // "Output file:" names no results file of the batch before.
+    QCOMPARE(w->OutputFileLabel()->text().trimmed(), QString());
     QVERIFY(f.State().Status.Evaluated());
     w->ChooseRow(1);
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 using kolbarg::MainWindow;
 using kolbarg::GirderInput;
@@ -583,21 +584,34 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
     QCOMPARE(f.State().Neighbours.BracketThickness, 0.0);
     QVERIFY(Label(w, "txt_rec3").contains("not computed"));
     QCOMPARE(Label(w, "c2"), QString(""));
-    // Text that is not wholly a number, and a number no single holds, are
-    // refused for what they are, each with its own warning; tb keeps its
-    // value.
-    for (const auto& [typed, warning] : {std::pair{"1O", "Input string mismatch "},
-                                         std::pair{"1e40", "Number beyond the number range "}}) {
+    auto typeAndEnter = [itb](const char* typed) {
         itb->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         itb->selectAll();
         QTest::keyClicks(itb, typed);
         QTest::keyClick(itb, Qt::Key_Return);
         QApplication::processEvents();
+    };
+    // Text that is not wholly a number, and a number no single holds, are
+    // refused for what they are, each with its own warning; tb keeps its
+    // value.
+    for (const auto& [typed, warning] : {std::pair{"1O", "Input string mismatch "},
+                                         std::pair{"1e40", "Number beyond the number range "}}) {
+        typeAndEnter(typed);
         QVERIFY(itb->hasFocus());
         QCOMPARE(f.Warnings(), std::vector<std::string>{warning});
         QCOMPARE(f.State().Neighbours.BracketThickness, 0.0);
         QCOMPARE(itb->text(), QString(typed));
+    }
+    // The box shows the thickness the guideline uses, not a rounded one
+    // (tw 12: 12.25 is enough, 7.5 is not).
+    for (const auto& [typed, used, verdict] : {std::tuple{"7.5", 7.5, " NOK"}, std::tuple{"12.25", 12.25, " OK"},
+                                               std::tuple{"-2.5", -2.5, ""}}) {
+        typeAndEnter(typed);
+        (void)f.Warnings();
+        QCOMPARE(f.State().Neighbours.BracketThickness, used);
+        QCOMPARE(itb->text(), QString(typed));
+        QCOMPARE(Label(w, "c1"), QString(verdict));
     }
 }
 

@@ -1,11 +1,15 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "tests/kolbarg/files/BatchLines.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +32,8 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void rowsAskBeforeTheyReplaceTheCase();
+    void batchWindowSaysWhatItDid();
     void savingResultsKeepsTheChosenRow();
 };
 
@@ -74,9 +80,66 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
              qPrintable(shown.join('\n')));
 }
 
+void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    windowtest::ExpectBatchRowsAskFirst<Window>(
+        {"kbrg", "igm", "1.33", "iufa", "mnudatabase", "girders.fenki",
+         "% two girders\r\n" + line({{1, "Deck A"}}) + line({{1, "Deck B"}, {32, "-60"}}) + "End\r\n", "Deck A",
+         "Deck B"});
+}
+
+// Save Result to File without a batch file says so and writes nothing; a
+// run writes why a row fails in its Comment cell without a box per row;
+// "Output file:" names only a file written for the batch shown. The row of
+// psd 1000 has no plate flange: kp = 1 - 0.75 (1000 / 355 - 2 (20 / 600)^2)
+// is below 0, so sigma_yR = 0 (Eq 7.16 cannot be worked).
+void BatchWindowRowsTest::batchWindowSaysWhatItDid() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    const QString failing = dir.filePath("failing.fenki"), other = dir.filePath("other.fenki");
+    QVERIFY(common::SaveFileAtomic(failing.toStdString(), "% a failing row\r\n" + line({{1, "good"}}) +
+                                                             line({{1, "no-flange"}, {34, "1000"}}) + "End\r\n"));
+    QVERIFY(common::SaveFileAtomic(other.toStdString(), line({{1, "other"}}) + "End\r\n"));
+    Window w;
+    (void)windowtest::ShowActive(w.window.get());
+    kolbarg::BatchWindow* batch = Batch(w);
+    auto* output = batch->findChild<QLabel*>("outputfile");
+    QVERIFY(output);
+
+    batch->findChild<QAction*>("mnufilesave")->trigger();
+    QCOMPARE(windowtest::TakeWarnings(w.notifier), std::vector<std::string>{"Open a database file first"});
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath(".fenko")));
+    QVERIFY(output->text().isEmpty());
+
+    w.files.Answer(failing);
+    batch->OpenBatch();
+    (void)windowtest::TakeWarnings(w.notifier);
+    batch->findChild<QAction*>("mnufilesave")->trigger();
+    QCOMPARE(windowtest::TakeWarnings(w.notifier), std::vector<std::string>{});
+    QCOMPARE(output->text(), dir.filePath("failing.fenko"));
+    QFile result(dir.filePath("failing.fenko"));
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = result.readAll().split('\n');
+    QCOMPARE(lines.size(), 5);  // header, comment, two rows, nothing after the last CR LF
+    QCOMPARE(lines[1], QByteArray("% a failing row\r"));
+    const QList<QByteArray> cells = lines[3].trimmed().split('\t');
+    QCOMPARE(cells[1], QByteArray("no-flange"));
+    QVERIFY2(cells[66].contains("effective width"), cells[66].constData());
+
+    w.files.Answer(other);
+    batch->OpenBatch();
+    QVERIFY(output->text().isEmpty());
+}
+
 // The results run goes through every row; the window still shows the row
-// the list names (a data row, or the comment row with the first data row
-// loaded on opening), never the last row of the file.
+// the list names, never the last row of the file.
 void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -106,7 +169,8 @@ void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
     QVERIFY(common::SaveFileAtomic(blocked.toStdString(), file));
     QVERIFY(QDir(dir.path()).mkdir("blocked.fenko"));
     windowtest::ExpectSavingShowsTheChosenRow<Window>(
-        {2},
+        {1},  // "second"
+
         [&](Window& w) {
             w.files.Answer(blocked);
             Batch(w)->OpenBatch();

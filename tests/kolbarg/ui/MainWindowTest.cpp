@@ -16,6 +16,7 @@
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
 #include "kolbarg/engine/GirderState.h"
+#include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 
 #include <QAction>
@@ -780,10 +781,11 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     f.files.answers.push_back(Choice(batch));
     window->findChild<QAction*>("mnfileopen")->trigger();
     QVERIFY(f.Warnings().empty());
-    QCOMPARE(list->count(), 3);
-    QCOMPARE(list->itemText(0), QString("%Two decks of the test ship"));
-    QCOMPARE(list->itemText(1), QString("Deck A"));
-    QCOMPARE(list->itemText(2), QString("Deck B"));
+    // The comment line is no case, so no entry.
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QString("Deck A"));
+    QCOMPARE(list->itemText(1), QString("Deck B"));
+    QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(window->findChild<QLabel*>("databasefile")->text(), batch);
     // The first data row is the case, shown in the main window.
     auto& in = f.window->State().Input;
@@ -792,16 +794,16 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.window->CurrentFolder(), dir.path());
 
     // Choosing a row loads it ("15,5" reads with either separator).
-    list->setCurrentIndex(2);
-    emit list->activated(2);
+    list->setCurrentIndex(1);
+    emit list->activated(1);
     QCOMPARE(in.Identification, std::string("Deck B"));
     QCOMPARE(in.t, 15.5);
     QCOMPARE(f.Box("it")->text(), QString("15.5"));
     const QStringList shownB = f.Column(1);
-    list->setCurrentIndex(0);
-    emit list->activated(0);  // a comment loads nothing
+    qobject_cast<kolbarg::BatchWindow*>(window)->ChooseRow(0);  // a comment loads nothing
     QCOMPARE(in.Identification, std::string("Deck B"));
     QCOMPARE(f.Column(1), shownB);
+    QCOMPARE(list->currentText(), QString("Deck B"));
 
     // Results: a header, the comment as its own line, one line per case.
     window->findChild<QAction*>("mnufilesave")->trigger();
@@ -908,6 +910,7 @@ void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
     QCOMPARE(f.notifier.texts.back(),
              std::string("Girder G2 (row 2) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table"));
     QCOMPARE(in.Identification, std::string("G1"));
+    QCOMPARE(list->currentIndex(), 0);  // the row list names the case kept
     // The case in force stays, but its results are not shown as the
     // refused row's: the list says why the row has none.
     QVERIFY(shown.size() > 2);

@@ -56,7 +56,7 @@ TEST_F(BatchFiles, CommentsAndDataRowsInFileOrder) {
     EXPECT_EQ(table.Rows[3].ProfileType, kBuiltUpL);
     EXPECT_EQ(table.Rows[3].psd, 0.03f);
     EXPECT_TRUE(notes.texts.empty());
-    EXPECT_EQ(BatchListEntries(table), (std::vector<std::string>{"% first comment", "%second", "A", "B"}));
+    EXPECT_EQ(BatchListEntries(table), (std::vector<common::BatchListEntry>{{2, "A"}, {3, "B"}}));
     EXPECT_EQ(FirstDataRow(table), 2);
     EXPECT_EQ(FirstDataRow(table, 3), 3);
 

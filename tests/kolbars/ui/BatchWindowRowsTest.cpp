@@ -1,5 +1,6 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/TextFile.h"
@@ -45,6 +46,7 @@ class BatchWindowRowsTest : public QObject {
     Q_OBJECT
 private slots:
     void chosenRowsShowOnlyTheirCase();
+    void rowsAskBeforeTheyReplaceTheCase();
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
     void refusedRowLeavesNoResultOfTheRowBefore();
@@ -74,9 +76,15 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
 }
 
+void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
+    windowtest::ExpectBatchRowsAskFirst<Window>(
+        {"kbrs", "igm", "1.33", "iufa", "mnuDatabase", "panels.tolmi",
+         common::JoinLines({"% two panels", Row("Deck C", {}), Row("Deck D", {{24, "-120"}, {25, "-120"}}), "End"}),
+         "Deck C", "Deck D"});
+}
+
 // The results run goes through every row; the window still shows the row
-// the list names (a data row, or the comment row with the first data row
-// loaded on opening), never the last row of the file.
+// the list names, never the last row of the file.
 void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

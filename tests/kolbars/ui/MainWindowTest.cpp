@@ -800,12 +800,11 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     f.files.Answer(batch);
     window->OpenBatchFile();
     QVERIFY(f.Warnings().empty());
-    // The comment is listed by its text, the rows by their identification;
-    // the first data row is in the main window.
-    QCOMPARE(window->RowList()->count(), 3);
-    QCOMPARE(window->RowList()->itemText(0), QString("% Deck 4, frames 10 to 12"));
-    QCOMPARE(window->RowList()->itemText(1), QString("B1"));
-    QCOMPARE(window->RowList()->currentIndex(), 1);
+    // The rows are listed by their identification (the comment line is no
+    // case, so no entry); the first data row is in the main window.
+    QCOMPARE(window->RowList()->count(), 2);
+    QCOMPARE(window->RowList()->itemText(0), QString("B1"));
+    QCOMPARE(window->RowList()->currentIndex(), 0);
     QCOMPARE(f.Box("il")->text(), QString("2500"));
     QCOMPARE(f.Box("is2")->text(), QString("600"));
     QCOMPARE(f.Box("iident")->text(), QString("B1"));
@@ -821,9 +820,10 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     f.window->DrawSketch();
     QCOMPARE(f.window->Sketch()->grab().toImage(), shown);
     QCOMPARE(f.Get<QTabWidget>("sstabcont")->currentIndex(), 1);
-    // A comment loads nothing.
+    // A comment loads nothing, and the list still names the row shown.
     window->ChooseRow(0);
     QCOMPARE(f.Box("il")->text(), QString("2000"));
+    QCOMPARE(window->RowList()->currentText(), QString::fromStdString(f.In().Identification));
     // The main window's file name is never the batch file's.
     QCOMPARE(f.In().CurrentFile, std::string("New File"));
 
@@ -874,7 +874,7 @@ void MainWindowTest::refusedBatchRowSaysWhy() {
     f.files.Answer(batch);
     window->OpenBatchFile();
     QVERIFY(f.Warnings().empty());
-    QCOMPARE(window->RowList()->count(), 3);
+    QCOMPARE(window->RowList()->count(), 2);
     QCOMPARE(f.Box("iident")->text(), QString("B1"));
     QVERIFY(f.Has("UF2"));
     window->ChooseRow(2);
@@ -913,11 +913,11 @@ void MainWindowTest::badBatchFileChangesNothing() {
     QVERIFY(!window->findChild<QAction*>("mnufilesave")->isEnabled());
     QCOMPARE(f.Box("il")->text(), QString("3000"));
     QVERIFY(window->BatchFileLabel()->text().isEmpty());
-    // Comments only: listed, nothing loaded, and the user is told.
+    // Comments only: nothing listed, nothing loaded, and the user is told.
     f.files.Answer(comments);
     window->OpenBatchFile();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"The batch file holds no stiffener to check"});
-    QCOMPARE(window->RowList()->itemText(0), QString("% only a comment"));
+    QCOMPARE(window->RowList()->count(), 0);
     QCOMPARE(f.Box("il")->text(), QString("3000"));
     // "Back to Program" closes the window; the table stays.
     window->findChild<QPushButton*>("Command1")->click();

@@ -1,0 +1,129 @@
+#pragma once
+// A batch row never takes the place of the user's case without a word, and
+// never takes its file: opening a batch file and choosing a row ask first
+// whether to save a changed case (Cancel keeps it, with the list naming the
+// row still shown), and a window that holds a batch row is a new case that
+// Save asks a name for.
+#include "tests/common/ui/WindowSnapshot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace windowtest {
+
+// What the check needs of a program: its case files' extension, a number
+// box with a changed value and a box to leave it for, the Database menu
+// command, a batch file of two data rows and the identification of each.
+struct BatchRowProgram {
+    QString extension;     // "kbrs"
+    const char* box;       // a number box
+    QString changed;       // a value it accepts that neither row holds
+    const char* next;      // where the focus goes on leaving it
+    const char* database;  // the main window's command that shows the batch window
+    QString batchName;     // "rows.tolmi"
+    std::string batch;     // the batch file's bytes
+    QString first, second; // the identifications of its two data rows
+};
+
+template <class Window>
+void ExpectBatchRowsAskFirst(const BatchRowProgram& p) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString batchPath = dir.filePath(p.batchName);
+    QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), p.batch));
+    const QString casePath = dir.filePath("case1." + p.extension);
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    Window w;
+    QVERIFY(ShowActive(w.window.get()));
+    auto action = [&](QWidget* window, const char* name) {
+        QAction* a = window->findChild<QAction*>(name);
+        QVERIFY2(a, name);
+        a->trigger();
+        QApplication::processEvents();
+    };
+    auto* box = w.window->template findChild<QLineEdit*>(p.box);
+    auto* ident = w.window->template findChild<QLineEdit*>("iident");
+    QVERIFY(box && ident);
+    // The user's case, saved as case1, then changed.
+    w.files.Answer(casePath);
+    action(w.window.get(), "mnusaveas");
+    const QByteArray saved = read(casePath);
+    QVERIFY(!saved.isEmpty());
+    TypeAndLeave(box, p.changed, w.window->template findChild<QWidget*>(p.next));
+    QCOMPARE(box->text(), p.changed);
+    action(w.window.get(), p.database);
+    QWidget* batch = w.window->template findChild<QWidget*>("database");
+    QVERIFY(batch && batch->isVisible());
+    auto* list = batch->findChild<QComboBox*>("cbodatabase");
+    QVERIFY(list);
+
+    // Opening the batch file, cancelled: nothing read, nothing loaded.
+    w.notifier.questions.clear();
+    w.notifier.answers = {common::SaveAnswer::Cancel};
+    w.files.Answer(batchPath);
+    action(batch, "mnfileopen");
+    QCOMPARE(w.notifier.questions.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(w.notifier.questions[0]).contains("case1." + p.extension),
+             w.notifier.questions[0].c_str());
+    QCOMPARE(box->text(), p.changed);
+    QVERIFY(w.window->windowTitle().contains("case1." + p.extension));
+    QVERIFY(!list->isEnabled());
+
+    // Discarded: the first row comes, as a new case of no file.
+    w.notifier.answers = {common::SaveAnswer::Discard};
+    action(batch, "mnfileopen");
+    QCOMPARE(w.notifier.questions.size(), std::size_t(2));
+    QCOMPARE(ident->text(), p.first);
+    QCOMPARE(list->currentText(), p.first);
+    QVERIFY2(w.window->windowTitle().contains("New File") && !w.window->windowTitle().contains("case1"),
+             qPrintable(w.window->windowTitle()));
+    QCOMPARE(read(casePath), saved);
+    // Ctrl+S asks for a name (cancelled here): case1 is not written over.
+    w.files.saved.clear();
+    action(w.window.get(), "mnusave");
+    QCOMPARE(w.files.saved.size(), std::size_t(1));
+    QCOMPARE(read(casePath), saved);
+
+    // The row changed, then another row chosen and the question cancelled:
+    // the changed row stays, and the list names it.
+    QVERIFY(ShowActive(w.window.get()));
+    TypeAndLeave(box, p.changed, w.window->template findChild<QWidget*>(p.next));
+    w.notifier.answers = {common::SaveAnswer::Cancel};
+    ChooseInBatchList(w.window.get(), 1);
+    QApplication::processEvents();
+    QCOMPARE(w.notifier.questions.size(), std::size_t(3));
+    QVERIFY2(QString::fromStdString(w.notifier.questions[2]).contains("new"), w.notifier.questions[2].c_str());
+    QCOMPARE(box->text(), p.changed);
+    QCOMPARE(ident->text(), p.first);
+    QCOMPARE(list->currentIndex(), 0);
+
+    // Saved first (under a name of its own), then the second row comes.
+    const QString rowPath = dir.filePath("row1." + p.extension);
+    w.notifier.answers = {common::SaveAnswer::Save};
+    w.files.Answer(rowPath);
+    ChooseInBatchList(w.window.get(), 1);
+    QApplication::processEvents();
+    QCOMPARE(w.notifier.questions.size(), std::size_t(4));
+    QVERIFY(!read(rowPath).isEmpty());
+    QCOMPARE(ident->text(), p.second);
+    QCOMPARE(list->currentIndex(), 1);
+    QVERIFY(w.window->windowTitle().contains("New File"));
+    QCOMPARE(read(casePath), saved);
+
+    // A row as it came from the batch file is set aside without a question.
+    ChooseInBatchList(w.window.get(), 0);
+    QApplication::processEvents();
+    QCOMPARE(w.notifier.questions.size(), std::size_t(4));
+    QCOMPARE(ident->text(), p.first);
+    CloseOtherWindows(w.window.get());
+}
+
+}  // namespace windowtest
