@@ -1,5 +1,7 @@
 #include "common/core/PlateReportHead.h"
 
+#include <algorithm>
+
 #include "common/core/NumberFormat.h"
 #include "common/core/ProjectMaker.h"
 #include "common/core/ReportText.h"
@@ -78,12 +80,16 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     ReportText(s, X0 + 0.5, row + 1.5, "Plate buckling based on DNV-RP-C201");
     ReportText(s, X0 + 0.5, row + 2.2, "Version 2.2");
     ReportText(s, X0 + 0.5, row + 2.9, kProjectMaker);
+    // A field's text starts at its tab, or behind its caption where a wider
+    // type runs the caption past the tab; its second line starts under it.
     ReportText(s, X0 + 37.5, row + 0.05 * row, "Project: ");
-    ReportText(s, X0 + 43, row + 0.05 * row, ReportCharacters(f.project, 0, 45));
-    ReportText(s, X0 + 43, row + 1, ReportCharacters(f.project, 45, 60));
+    const double project = std::max(X0 + 43, s.CurrentX());
+    ReportText(s, project, row + 0.05 * row, ReportCharacters(f.project, 0, 45));
+    ReportText(s, project, row + 1, ReportCharacters(f.project, 45, 60));
     ReportText(s, X0 + 37.5, row + 2 + 0.05 * row, "Identification: ");
-    ReportText(s, X0 + 47, row + 2 + 0.05 * row, ReportCharacters(f.identification, 0, 38));
-    ReportText(s, X0 + 47, row + 3, ReportCharacters(f.identification, 38, 60));
+    const double identification = std::max(X0 + 47, s.CurrentX());
+    ReportText(s, identification, row + 2 + 0.05 * row, ReportCharacters(f.identification, 0, 38));
+    ReportText(s, identification, row + 3, ReportCharacters(f.identification, 38, 60));
     ReportText(s, X0 + 88.5, row + 0.05 * row, "Page:");
     s.SetFontSize(currentFontSize - 2);
     ReportText(s, X0 + 88.5, row + 0.9, "1/1");

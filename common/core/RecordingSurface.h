@@ -42,6 +42,17 @@ public:
     // paths): after `count` more operations, or never with a negative count.
     void FailAfter(int count) { failAfter_ = count; }
 
+    // Where a text operation's ink lies on the drawable area, in twips from
+    // its top left corner (y down), whatever scale it was drawn in: its box
+    // without the blanks at either end of the text (a text of blanks only has
+    // a box of no width).
+    struct TextBox {
+        double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    TextBox InkBoxOf(const DrawOp& op) const;
+
+    double WidthTwips() const { return width_; }
+    double HeightTwips() const { return height_; }
     // Resizes the drawable area, like a picture box whose window is resized.
     void Resize(double widthTwips, double heightTwips) {
         width_ = widthTwips;

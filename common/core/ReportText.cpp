@@ -108,14 +108,50 @@ void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double rati
 }
 
 void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
-                         std::string_view rest) {
+                         std::string_view rest, bool endLine) {
     s.SetCurrent(column, line);
     s.SetBold(true);
     s.SetUnderline(true);
     s.PrintOn(heading);
     s.SetBold(false);
     s.SetUnderline(false);
-    s.Print(rest);
+    if (endLine) s.Print(rest);
+}
+
+int PrintWrappedText(DrawingSurface& s, double line, double column, std::string_view text, double rightEdge) {
+    int further = 0;
+    // Each pass prints the longest part up to a blank that still fits, then
+    // goes on at the start of the next line. A line's start takes at least
+    // one word.
+    while (s.CurrentX() + s.TextWidth(text) > rightEdge) {
+        std::size_t cut = std::string_view::npos;
+        for (std::size_t blank = text.find(' ', 1); blank != std::string_view::npos; blank = text.find(' ', blank + 1)) {
+            if (s.CurrentX() + s.TextWidth(text.substr(0, blank)) > rightEdge) break;
+            cut = blank;
+        }
+        if (cut == std::string_view::npos && s.CurrentX() == column) {
+            const std::size_t word = text.find_first_not_of(' ');
+            cut = word == std::string_view::npos ? word : text.find(' ', word);
+            if (cut == std::string_view::npos) break;  // one word wider than the page: as it stands
+        }
+        if (cut != std::string_view::npos) {
+            s.PrintOn(text.substr(0, cut));
+            text.remove_prefix(cut);
+        }
+        const std::size_t next = text.find_first_not_of(' ');
+        if (next == std::string_view::npos) break;
+        text.remove_prefix(next);
+        ++further;
+        s.SetCurrent(column, line + further);
+    }
+    s.Print(text);
+    return further;
+}
+
+int PrintWrappedSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
+                               std::string_view rest, double rightEdge) {
+    PrintSectionHeading(s, line, column, heading, "", false);
+    return PrintWrappedText(s, line, column, rest, rightEdge);
 }
 
 void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text) {
@@ -183,17 +219,21 @@ void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHe
     s.Print(h.Basis);
     s.SetCurrentX(x0 + 0.5);
     s.Print(h.Version);
+    // A field's text starts at its tab, or behind its caption where a wider
+    // type runs the caption past the tab; its second line starts under it.
     s.SetCurrent(x0 + d + 0.5, 2.1);
     s.PrintOn("Project: ");
-    s.SetCurrent(x0 + d + 6, 2.1);
+    const double project = std::max(x0 + d + 6, s.CurrentX());
+    s.SetCurrent(project, 2.1);
     s.PrintOn(MidText(h.Project, 1, 45));
-    s.SetCurrent(x0 + d + 6, 3.0);
+    s.SetCurrent(project, 3.0);
     s.Print(MidText(h.Project, 46, 60));
     s.SetCurrent(x0 + d + 0.5, 4.1);
     s.PrintOn("Identification: ");
-    s.SetCurrent(x0 + d + 10, 4.1);
+    const double identification = std::max(x0 + d + 10, s.CurrentX());
+    s.SetCurrent(identification, 4.1);
     s.PrintOn(MidText(h.Identification, 1, idChars));
-    s.SetCurrent(x0 + d + 10, 5.0);
+    s.SetCurrent(identification, 5.0);
     s.Print(MidText(h.Identification, idChars + 1, 60));
     s.SetCurrent(x0 + 88.5, 2.1);
     s.PrintOn("Page:");

@@ -81,9 +81,26 @@ void SetPlainResultType(DrawingSurface& s);
 void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line);
 
 // A result section's heading at (column, line): the heading in bold and
-// underlined, then the rest of the line in plain type, ending the line.
+// underlined, then the rest of the line in plain type, ending the line
+// (without endLine, neither the rest nor the end: the position stays behind
+// the heading, the type plain).
 void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
-                         std::string_view rest);
+                         std::string_view rest, bool endLine = true);
+
+// A text from the current position on line `line`, broken at its blanks onto
+// further lines (one line apart, from `column`) where it would run past
+// `rightEdge`, so that nothing of it runs off the page; a word wider than the
+// whole width stands on a line of its own. Ends the line. Returns the number
+// of further lines used (0 when it fits).
+int PrintWrappedText(DrawingSurface& s, double line, double column, std::string_view text, double rightEdge);
+
+// The same heading and rest, the rest broken at its blanks onto further
+// lines (one line apart, from `column`) where it would run past `rightEdge`,
+// so that nothing of it runs off the page; a word wider than the whole width
+// stands on a line of its own. Returns the number of further lines used (0
+// when the rest fits behind the heading: then the same as above).
+int PrintWrappedSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
+                               std::string_view rest, double rightEdge);
 
 // A text at (x, y) in bold pure red, ending the line; black, not bold after.
 void PrintRedLine(DrawingSurface& s, double x, double y, std::string_view text);

@@ -1,5 +1,6 @@
 #include "common/ui/ResultWindows.h"
 
+#include "common/core/NiceStep.h"
 #include "common/ui/PainterSurface.h"
 #include "common/ui/ScreenPlacement.h"
 
@@ -77,24 +78,6 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
         move(screen.left() + std::max(0, left), screen.top() + std::max(0, top));
     }
 }
-
-namespace {
-
-// The nice steps of an axis (the multipliers times a power of ten) from
-// `least` up: the first one for which `fits` holds.
-template <class Fits>
-double NiceStep(double least, std::initializer_list<double> multipliers, Fits fits) {
-    double decade = std::pow(10.0, std::floor(std::log10(std::max(least, 1e-9))));
-    for (int guard = 0; guard < 40; ++guard, decade *= 10) {
-        for (double m : multipliers) {
-            const double step = m * decade;
-            if (step >= least && fits(step)) return step;
-        }
-    }
-    return least;
-}
-
-}  // namespace
 
 void UsageFactorChartWindow::SetXTicks() {
     // Upright labels ran into each other and were cut to nothing at the

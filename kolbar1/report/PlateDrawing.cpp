@@ -1,5 +1,7 @@
 #include "kolbar1/report/PlateDrawing.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "common/core/NumberFormat.h"
@@ -61,8 +63,19 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
     const common::ResultRow& b = state.Values.BucklingRow;
     const std::string bucklingWhole = b.Label + b.Values + b.Ratio + b.Reference;
     const bool bucklingFits = s.TextWidth(bucklingWhole) < wrap;
-    const double col =
-        common::RoundHalfEven(bucklingFits ? s.TextWidth(b.Label + b.Values) + 1 : s.TextWidth(b.Label) + 1);
+    double col = common::RoundHalfEven(bucklingFits ? s.TextWidth(b.Label + b.Values) + 1 : s.TextWidth(b.Label) + 1);
+    if (!bucklingFits) {
+        // The wrapped buckling row: the ratio column leaves room behind it for
+        // every row's ratio and limit up to 0.95 of the width, so that no limit
+        // is sent to a line of its own (a reason given in place of a ratio
+        // still may be).
+        double widest = 0;
+        for (const common::ResultRow* row : {&panel.Yield, &panel.Buckling, &panel.Lateral})
+            if (!row->Ratio.empty() && std::isdigit(static_cast<unsigned char>(row->Ratio[0])))
+                widest = std::max(widest, s.TextWidth(row->Ratio + row->Reference));
+        const double room = std::floor(s.ScaleLeft() + 0.95 * s.ScaleWidth() - x - widest);
+        if (room > 15) col = std::min(col, room);
+    }
 
     // Yield.
     s.SetCurrentX(x);
@@ -111,6 +124,12 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
                 line = " = " + row.Values;
             }
             s.PrintOn(line);
+            // Values that reach into the ratio column put the ratio and its
+            // limit on the next line, in the column.
+            if (s.CurrentX() > x + col) {
+                y += 1;
+                s.SetCurrentY(y);
+            }
             s.SetCurrentX(x + col);
             RatioAndReference(s, row, x, y);
             s.SetCurrent(x, y);
@@ -338,10 +357,13 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
         if (SC < 0) Arrowhead(s, Xr, Ys, 0, -1, AH, bh / 20);
         if (SC > 0) Arrowhead(s, Xr, Ys, 0, 1, AH, bh / 20);
         s.SetForeColor(common::kBlack);
-        TextAt(s, Xr + 8, Ys + 2, "Sigy");
-        const std::string a = fmt(SA);
+        const std::string a = fmt(SA), cText = fmt(SC);
+        // SigyC's value stands on the caption's line when SigyC is not
+        // positive: the caption then goes behind it with a blank between.
+        const double captionX = SC > 0 ? Xr + 8 : std::max(Xr + 8, Xr + 2 + s.TextWidth(cText + " "));
+        TextAt(s, captionX, Ys + 2, "Sigy");
         TextAt(s, Xl - s.TextWidth(a) - 2, (YA + Ys) / 2 + 1, a);
-        TextAt(s, Xr + 2, (Ys + YC) / 2 + 1, fmt(SC));
+        TextAt(s, Xr + 2, (Ys + YC) / 2 + 1, cText);
         if ((SA < 0 || SC < 0) && SA != SC) {
             const bool leftEnd = SA < SC;
             const double E = leftEnd ? Xl : Xr;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/core/NiceStep.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "kolbars/report/Drawings.h"
@@ -156,15 +157,27 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
         s.SetDrawWidth(1);
         s.LineStep(x + 20 + 150 * i / nX, y + 180, 0, -150, kGridGrey);
     }
-    for (int i = 2; i <= nX; i += 2) {
+    // Labels on round steps (10, 20, 50, 100 ... MPa) that stand apart: across
+    // with a gap of two digits between them, down a line and a half apart. At
+    // a tick every 10 MPa a long range ran them into one another.
+    const auto label = [](int i) { return common::NumberFieldText(-10.0 * i); };
+    const double xLabel = s.TextWidth(label(static_cast<int>(nX))) + s.TextWidth("00");
+    const int everyX = static_cast<int>(std::lround(
+        common::NiceStep(20, {1.0, 2.0, 5.0}, [&](double step) { return 150 / nX * step / 10 >= xLabel; }) / 10));
+    const int everyY = static_cast<int>(std::lround(common::NiceStep(
+        10, {1.0, 2.0, 5.0}, [&](double step) { return 150 / nY * step / 10 >= 1.5 * std::fabs(s.TextHeight()); }) /
+                                                    10));
+    for (int i = everyX; i <= nX; i += everyX) {
         s.SetCurrent(x + 15 + 150 * i / nX, y + 183);
-        s.PrintOn(common::NumberFieldText(-10.0 * i));
+        s.PrintOn(label(i));
     }
     for (int i = 1; i <= nY; ++i) {
         s.SetDrawWidth(2);
         s.LineStep(x + 17, y + 180 - 150 * i / nY, 5, 0, common::kBlack);
-        s.SetCurrent(x + 5, y + 175 - 150 * i / nY);
-        s.PrintOn(common::NumberFieldText(-10.0 * i));
+        if (i % everyY == 0) {
+            s.SetCurrent(x + 5, y + 175 - 150 * i / nY);
+            s.PrintOn(label(i));
+        }
         s.SetDrawWidth(1);
         s.LineStep(x + 20, y + 180 - 150 * i / nY, 150, 0, kGridGrey);
     }

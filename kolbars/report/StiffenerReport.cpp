@@ -1,5 +1,6 @@
 #include "kolbars/report/StiffenerReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -108,8 +109,11 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         s.PrintOn("Plate fixation parameter");
         s.SetCurrent(x + 21, L);
         s.PrintOn("kpp = ");
-        s.PrintOn(F(sep, in.kpp, "0.00"));
-        s.Print("  (" + F(sep, 1.0, "0.0") + "/" + F(sep, 0.5, "0.0") + " - clamped/simply supported)");
+        s.Print(F(sep, in.kpp, "0.00"));
+        // The note under the value: behind it, it ran to the paper's edge.
+        L += 1;
+        s.SetCurrent(x + 21, L);
+        s.Print("(" + F(sep, 1.0, "0.0") + "/" + F(sep, 0.5, "0.0") + " - clamped/simply supported)");
     }
 }
 
@@ -286,6 +290,15 @@ void SketchAndFigure(DrawingSurface& s, ReportPage& p, const StiffenerState& st)
     DrawOutlineOfKind(s, o, kind, p.FigureLeft, p.FigureTop);
 }
 
+// A result section's heading at line R; a rest too long for the page goes on
+// further lines, and R moves down with them.
+// The right edge of the result lines, where the page's rules end.
+double RightEdge(const DrawingSurface& s) { return common::RoundHalfEven(0.95 * s.ScaleWidth()); }
+
+void SectionHeading(DrawingSurface& s, double& R, std::int16_t C, std::string_view heading, std::string_view rest) {
+    R += common::PrintWrappedSectionHeading(s, R, C, heading, rest, RightEdge(s));
+}
+
 // A standard result row.
 void StandardRow(DrawingSurface& s, const common::ResultRow& row, double& R, std::int16_t C, double ratioColumn,
                  bool advance = true) {
@@ -418,13 +431,13 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     const double ratioColumn = common::ResultRatioColumn(s);
     R += 0.2;
     if (rows.PlateBucklingRow1.Shown()) {
-        common::PrintSectionHeading(s, R, C, "PLATE BUCKLING CHECK (DNV-RP-C201):", "");
+        SectionHeading(s, R, C, "PLATE BUCKLING CHECK (DNV-RP-C201):", "");
         R += 1;
     }
     for (const common::ResultRow* row : {&rows.PlateBucklingRow1, &rows.PlateBucklingRow2})
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
     R += 0.3;
-    common::PrintSectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
+    SectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
                                 in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
                                                         : " (2 = field; s = stiffener, p = plate)");
     if (lkCaption)
@@ -464,7 +477,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     }
     if (in.IncludeDeformation == 1 && in.psd != 0) {
         R += 0.3;
-        common::PrintSectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:", kDeformationBasis);
+        SectionHeading(s, R, C, "STIFFENER DEFORMATION CHECK:", kDeformationBasis);
         R += 1.1;
         const common::ResultRow& row = rows.DeformationRow;
         if (row.Shown()) {
@@ -504,13 +517,13 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
     R += 0.2;
     if (rows.ThicknessRow.Shown()) {
-        common::PrintSectionHeading(s, R, C, ThicknessHeading(st), rows.ThicknessNote);
+        SectionHeading(s, R, C, ThicknessHeading(st), rows.ThicknessNote);
         R += 1;
         StandardRow(s, rows.ThicknessRow, R, C, ratioColumn);
     }
     R += 0.2;
     // The width the yield rows were worked out with, as on screen.
-    common::PrintSectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
+    SectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
                                 "Plate flange " + PlateFlangeText(st, st.DecimalSeparator) +
                                     (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
                                                 : " (check at point 2, plate(p) and stiffener(s)). "));
@@ -519,12 +532,16 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     StandardRow(s, rows.StiffenerYieldRowS, R, C, ratioColumn);
     if (in.psd != 0) {
         R += 0.3;
-        common::PrintSectionHeading(s, R, C,
-                                    lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
-                                         : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
-                                    std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s))  "
-                                                           : " (check at point 2, plate(p) and stiffener(s))  ") +
-                                        ModulusFlangeText(st, st.DecimalSeparator));
+        SectionHeading(s, R, C,
+                       lrfd ? "STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):"
+                            : "STIFFENER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, B 400):",
+                       continuous ? " (check at points 1-3, plate(p) and stiffener(s))"
+                                  : " (check at point 2, plate(p) and stiffener(s))");
+        // The flange on a line of its own, as on the screen: behind the
+        // heading it ran off the paper.
+        R += 1;
+        s.SetCurrent(C, R);
+        R += common::PrintWrappedText(s, R, C, ModulusFlangeText(st, st.DecimalSeparator), RightEdge(s));
         R += 1;
         if (rows.SectionModulusRowP.Shown()) StandardRow(s, rows.SectionModulusRowP, R, C, ratioColumn);
         if (rows.SectionModulusRowS.Shown()) StandardRow(s, rows.SectionModulusRowS, R, C, ratioColumn, false);
@@ -574,6 +591,8 @@ ReportPage PrintReport(DrawingSurface& s, const StiffenerState& st, const common
     p.InputTopLine = p.ReportLine;
     SafetyBlock(s, p, st);
     GeneralBlock(s, p, st);
+    // The longer of the two columns ends the block.
+    p.ReportLine = std::max(p.ReportLine, p.RightColumnLine);
     p.ReportLine += 1;
     Separator(s, p, p.ReportLine + 0.5);
     p.ReportLine += 1;

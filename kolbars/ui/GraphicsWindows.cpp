@@ -40,6 +40,10 @@ CapacityCurveWindow::CapacityCurveWindow(const QWidget* mainWindow) : QWidget(nu
 }
 
 void CapacityCurveWindow::Draw(const StiffenerState& st, CurveDiagram which) {
+    // The title names the curve shown, as the menu that asked for it does.
+    setWindowTitle(which == CurveDiagram::Plate       ? "KolbarS - Capacity Curve: Plate"
+                   : which == CurveDiagram::Stiffener ? "KolbarS - Capacity Curve: Stiffener"
+                                                      : "KolbarS - Capacity Curve: Plate/Stiffener");
     const std::string title = DrawCapacityDiagram(picCurve_->surface(), st, which, 0, 0, 0);
     // The title block's lines are joined by CR LF.
     QString text = QString::fromStdString(title);

@@ -64,3 +64,85 @@ inline std::vector<std::string> Overprints(const common::RecordingSurface& surfa
 }
 
 }  // namespace drawtest
+
+namespace drawtest {
+
+// Whether a page is laid out so that every text can be read: no text's ink
+// runs past the printable area (the drawable area less `marginTwips` at each
+// edge, as a printer's unprintable border), and no two texts' ink boxes
+// overlap by more than `slackTwips` both across and down (texts side by side
+// on one line, or on lines one under the other, touch but do not overlap).
+// Each fault as one line naming the texts, empty when there is none.
+inline std::vector<std::string> UnreadableTexts(const common::RecordingSurface& surface, double marginTwips = 288,
+                                                double slackTwips = 20) {
+    struct Ink {
+        common::RecordingSurface::TextBox box;
+        std::string text;
+    };
+    std::vector<Ink> inks;
+    for (const common::DrawOp& op : surface.Ops())
+        if (op.What == common::DrawOp::Kind::Text && op.Text.find_first_not_of(' ') != std::string::npos)
+            inks.push_back({surface.InkBoxOf(op), op.Text});
+    std::vector<std::string> found;
+    char buf[160];
+    for (const Ink& a : inks) {
+        const auto& b = a.box;
+        if (b.Left < marginTwips || b.Top < marginTwips || b.Right > surface.WidthTwips() - marginTwips ||
+            b.Bottom > surface.HeightTwips() - marginTwips) {
+            std::snprintf(buf, sizeof buf, " (%.0f, %.0f)-(%.0f, %.0f) twips", b.Left, b.Top, b.Right, b.Bottom);
+            found.push_back("\"" + a.text + "\" runs off the printable area at" + buf);
+        }
+    }
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size(); ++j) {
+            const auto &a = inks[i].box, &b = inks[j].box;
+            const double across = std::min(a.Right, b.Right) - std::max(a.Left, b.Left);
+            const double down = std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top);
+            if (across > slackTwips && down > slackTwips)
+                found.push_back("\"" + inks[i].text + "\" overlaps \"" + inks[j].text + "\"");
+        }
+    return found;
+}
+
+}  // namespace drawtest
+
+namespace drawtest {
+
+// The first box drawn filled (the plate or panel face a sketch starts with),
+// as drawn: corners (X1, Y1) and (X2, Y2). What is Clear when there is none.
+inline common::DrawOp FirstFilledBox(const common::RecordingSurface& surface) {
+    for (const common::DrawOp& op : surface.OpsOf(common::DrawOp::Kind::Box))
+        if (op.State.Fill == common::FillStyle::Solid) return op;
+    common::DrawOp none;
+    none.What = common::DrawOp::Kind::Clear;
+    return none;
+}
+
+// A marker of a sketch (a corner A to D, a check point 1 to 3) and where its
+// text's top left corner stands, in the sketch's units.
+struct Marker {
+    std::string label;
+    double x, y;
+};
+
+// The markers of the table that no text with their label stands at (within
+// `tolerance` either way), each as its label and where it belongs; empty when
+// every marker is in its place.
+inline std::vector<std::string> MisplacedMarkers(const common::RecordingSurface& surface,
+                                                 const std::vector<Marker>& table, double tolerance = 1e-6) {
+    std::vector<std::string> out;
+    for (const Marker& m : table) {
+        bool placed = false;
+        for (const common::DrawOp& op : surface.OpsOf(common::DrawOp::Kind::Text))
+            placed = placed || (op.Text == m.label && std::fabs(op.X1 - m.x) <= tolerance &&
+                                std::fabs(op.Y1 - m.y) <= tolerance);
+        if (!placed) {
+            char buf[120];
+            std::snprintf(buf, sizeof buf, "\"%s\" not at (%.3f, %.3f)", m.label.c_str(), m.x, m.y);
+            out.push_back(buf);
+        }
+    }
+    return out;
+}
+
+}  // namespace drawtest

@@ -425,7 +425,9 @@ TEST(ReportPage, TitleBlockAndBodyPositions) {
     EXPECT_EQ(title->State.FontSize, 15);
     EXPECT_TRUE(title->State.Bold);
     ASSERT_TRUE(f.TextOp(std::string(45, 'a')));
-    EXPECT_NEAR(f.TextOp(std::string(45, 'a'))->X1, 54, kTol);
+    // Behind its caption, which runs past the tab (54) in these metrics:
+    // "Project: " is 9 characters of 80 twips at 11906 / 108 twips a column.
+    EXPECT_NEAR(f.TextOp(std::string(45, 'a'))->X1, 48.5 + 9 * 80 / (11906.0 / 108), kTol);
     ASSERT_TRUE(f.TextOp("bcdef"));
     EXPECT_NEAR(f.TextOp("bcdef")->Y1, 3, kTol);
     EXPECT_TRUE(f.TextOp("Time: 9:05"));  // minutes in two digits

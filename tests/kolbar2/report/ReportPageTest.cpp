@@ -158,12 +158,15 @@ TEST(ReportPage, LongTextsBreakAtTheirCells) {
     state.Input.FileName = "/Work/Deck A.KBR2";
     const auto page = Print(state);
     const RecordingSurface& g = page->g;
-    // Size-11 grid, X0 11, row 2: the first part at (54, 2.1), the rest (60 of
-    // the 70 characters) at (54, 3); the identification at 58.
-    ExpectAt(page->g, std::string(45, 'p'), 54, 2.1);
-    ExpectAt(page->g, std::string(60, 'q'), 54, 3);
-    ExpectAt(page->g, wide, 58, 4.1);
-    ExpectAt(page->g, "J", 58, 5);
+    // Size-11 grid, X0 11, row 2: the first part on 2.1, the rest (60 of the
+    // 70 characters) on 3, the identification on 4.1 and 5, each behind its
+    // caption, which runs past the tab (54, 58) in these metrics: "Project: "
+    // and "Identification: " are 9 and 16 characters of 80 twips.
+    const double project = 48.5 + 9 * 80 / (11906.0 / 108), identification = 48.5 + 16 * 80 / (11906.0 / 108);
+    ExpectAt(page->g, std::string(45, 'p'), project, 2.1);
+    ExpectAt(page->g, std::string(60, 'q'), project, 3);
+    ExpectAt(page->g, wide, identification, 4.1);
+    ExpectAt(page->g, "J", identification, 5);
     EXPECT_TRUE(HasText(g, "File: /Work/Deck A.KBR2"));  // as spelt on disk
 }
 

@@ -29,6 +29,7 @@ using common::RecordingSurface;
 using namespace kolbarg::testing;
 
 constexpr double kColumn10 = 11906.0 / 119;      // twips per column, 10-point grid
+constexpr double kColumn11 = 11906.0 / 108;      // twips per column, 11-point grid
 constexpr double kChar8 = 80 / kColumn10;        // an 8-point character in columns
 constexpr double kChar7 = 70 / kColumn10;        // a 7-point character
 const ReportStamp kStamp{"12.12.2026", 9, 5};
@@ -67,9 +68,11 @@ TEST(GirderReport, DefaultCaseHeaderAndFrame) {
     // One 8-point line lower: 184 twips of 16838 / 67 per line.
     EXPECT_TEXT_AT(s, "Version 2.2.1", 11.5, 3.5 + 184 / (16838.0 / 67));
     EXPECT_TEXT_AT(s, "Project: ", 48.5, 2.1);
-    EXPECT_TEXT_AT(s, "Project", 54, 2.1);
+    // The fields stand behind their captions, which run past the tabs (54
+    // and 58) in these metrics: 9 and 16 characters of 80 twips.
+    EXPECT_TEXT_AT(s, "Project", 48.5 + 9 * 80 / kColumn11, 2.1);
     EXPECT_TEXT_AT(s, "Identification: ", 48.5, 4.1);
-    EXPECT_TEXT_AT(s, "Test", 58, 4.1);
+    EXPECT_TEXT_AT(s, "Test", 48.5 + 16 * 80 / kColumn11, 4.1);
     EXPECT_TEXT_AT(s, "Page:", 99.5, 2.1);
     EXPECT_TEXT_AT(s, "1/1", 99.5, 2.9);
     EXPECT_EQ(TextOp(s, "1/1")->State.FontSize, 9);
@@ -373,9 +376,9 @@ TEST(GirderReport, HeaderTextsFollowSelectionSafetyFormatAndTexts) {
     st->Input.CurrentFile = "/Home/Cases/Deck.GIR";
     RecordingSurface s;
     PrintReport(s, *st, {"1.2.2027", 14, 7});
-    EXPECT_TEXT_AT(s, std::string(45, 'a'), 54, 2.1);
-    EXPECT_TEXT_AT(s, "bcdef", 54, 3);
-    EXPECT_TEXT_AT(s, "j", 58, 5);
+    EXPECT_TEXT_AT(s, std::string(45, 'a'), 48.5 + 9 * 80 / kColumn11, 2.1);
+    EXPECT_TEXT_AT(s, "bcdef", 48.5 + 9 * 80 / kColumn11, 3);
+    EXPECT_TEXT_AT(s, "j", 48.5 + 16 * 80 / kColumn11, 5);
     EXPECT_TEXT_AT(s, "Time: 14:07", 91.5, 5);
     EXPECT_TEXT_AT(s, "File: /Home/Cases/Deck.GIR", 11.5, 5.9);  // as spelt on disk
 }

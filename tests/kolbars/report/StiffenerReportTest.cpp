@@ -33,6 +33,8 @@ using kolbars::testing::HasTextStartingWith;
 constexpr double kColumn10 = 11906.0 / 119;  // twips per 10-point column
 // Width in 10-point columns of n characters at 8 points.
 double Chars8(int n) { return n * 80 / kColumn10; }
+// The same in 11-point columns (11906 / 108 twips).
+double Chars8At11(int n) { return n * 80 / (11906.0 / 108); }
 
 const common::ReportStamp kStamp{"12.12.2026", 9, 5};
 
@@ -83,9 +85,11 @@ TEST(StiffenerReport, HeaderOfTheDefaultCase) {
                      {"Plate/Stiff check based on DNV-RP-C201", 11.5, 3.5},
                      {"Version 2.2", 11.5, 3.5 + 184.0 * 67 / 16838},
                      {"Project: ", 49.5, 2.1},
-                     {"Project", 55, 2.1},
+                     // The fields stand behind their captions, which run past
+                     // the tabs (55 and 59) in these metrics: 9 and 16 characters.
+                     {"Project", 49.5 + Chars8At11(9), 2.1},
                      {"Identification: ", 49.5, 4.1},
-                     {"Test", 59, 4.1},
+                     {"Test", 49.5 + Chars8At11(16), 4.1},
                      {"Page:", 99.5, 2.1},
                      {"1/1", 99.5, 2.9},
                      {"Date: 12.12.2026", 91.5, 4.1},
@@ -104,8 +108,11 @@ TEST(StiffenerReport, HeaderSplitsLongTextsAndPicksTheBasis) {
     st->Input.Identification = std::string(39, 'x') + std::string(70, 'y');
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
-    ExpectPlaced(s, {{std::string(45, 'a'), 55, 2.1}, {"bcdef", 55, 3.0}, {std::string(39, 'x'), 59, 4.1},
-                     {std::string(60, 'y'), 59, 5.0}});
+    const double project = 49.5 + Chars8At11(9), identification = 49.5 + Chars8At11(16);
+    ExpectPlaced(s, {{std::string(45, 'a'), project, 2.1},
+                     {"bcdef", project, 3.0},
+                     {std::string(39, 'x'), identification, 4.1},
+                     {std::string(60, 'y'), identification, 5.0}});
 
     struct Case {
         int selection, view, safety;
@@ -273,7 +280,8 @@ TEST(StiffenerReport, YieldSelection) {
     ExpectPlaced(s, {{"Mom fact - Field", 60, 9},
                      {"Plate fixation parameter", 60, 12},
                      {"kpp = ", 81, 12},
-                     {"  (1.0/0.5 - clamped/simply supported)", 81 + Chars8(10), 12},
+                     // Under the value: behind it, it ran to the paper's edge.
+                     {"(1.0/0.5 - clamped/simply supported)", 81, 13},
                      {"Plate thickness", 12, 18},
                      {"Stresses:", 12, 23.5},
                      {"Stiffener:", 12, 32.5},
@@ -737,13 +745,15 @@ TEST(StiffenerReport, YieldSectionLineSteps) {
                       12 + 22 * 70 / kColumn10, 51.1},
                      {"Points: UF = Sigx/fyd  = 1/3 = ", 12, 53.1},
                      {"STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):", 12, 54.4},
-                     {" (check at points 1-3, plate(p) and stiffener(s))  Plate flange s = 600.0 mm, full width: no "
-                      "shear-lag reduction after DNV OS C101, sec 5, G400",
-                      12 + 60 * 70 / kColumn10, 54.4},
-                     {"UF = Zs/Wp  = 1/5 = ", 12, 55.4},
-                     {"UF = Zs/Ws  = 1/4 = ", 12, 56.4},
-                     {"0.25", 98, 56.4}});
-    EXPECT_NEAR(row, 56.4, 1e-9);
+                     {" (check at points 1-3, plate(p) and stiffener(s))", 12 + 60 * 70 / kColumn10, 54.4},
+                     // The flange on a line of its own: behind the heading
+                     // it ran 150 characters (105 columns) past column 54.
+                     {"Plate flange s = 600.0 mm, full width: no shear-lag reduction after DNV OS C101, sec 5, G400",
+                      12, 55.4},
+                     {"UF = Zs/Wp  = 1/5 = ", 12, 56.4},
+                     {"UF = Zs/Ws  = 1/4 = ", 12, 57.4},
+                     {"0.25", 98, 57.4}});
+    EXPECT_NEAR(row, 57.4, 1e-9);
 }
 
 TEST(StiffenerReport, PageWithoutSizeDrawsNothing) {

@@ -146,13 +146,16 @@ void GraphicsWindowsTest::capacityCurveWindowsShowTheCurveAndLeaveTheCase() {
     struct Case {
         const char* button;
         bool stiffener, plate;
+        const char* title;  // names the curve shown
     };
-    const Case cases[] = {{"Command7", true, false}, {"Command6", false, true}, {"Command4", true, true}};
+    const Case cases[] = {{"Command7", true, false, "KolbarS - Capacity Curve: Stiffener"},
+                          {"Command6", false, true, "KolbarS - Capacity Curve: Plate"},
+                          {"Command4", true, true, "KolbarS - Capacity Curve: Plate/Stiffener"}};
     for (const Case& c : cases) {
         f.Get<QPushButton>(c.button)->click();
         kolbars::CapacityCurveWindow* w = f.window->CurveWindow();
         QVERIFY2(w && w->isVisible(), c.button);
-        QCOMPARE(w->windowTitle(), QString("KolbarS"));
+        QCOMPARE(w->windowTitle(), QString(c.title));
         const kolbars::StiffenerState& st = f.State();
         if (c.stiffener) QVERIFY(st.Capacity.Stiffener.Computed && st.Capacity.Stiffener.Points.size() > 1);
         if (c.plate) QVERIFY(st.Capacity.Plate.Computed && st.Capacity.Plate.Points.size() > 1);
@@ -353,6 +356,13 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     const QString uf1s = QString::fromStdString(f.State().Results.InteractionRowUF1s.Ratio);
     QVERIFY(!uf1s.isEmpty());
     QVERIFY2(text.contains(uf1s), qPrintable(uf1s));
+    // Buckling/Yield: the section modulus check's plate flange stands whole on
+    // the paper (behind its heading it ran off at "full width: no shear-").
+    f.State().Input.PrintSelection = 2;
+    const QString bothPdf = dir.filePath("both.pdf");
+    QVERIFY(!common::PrintReportToPdf(bothPdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); }).Failed);
+    const QString bothText = RunTool("pdftotext", {"-layout", bothPdf, "-"});
+    QVERIFY2(bothText.contains("full width: no shear-lag reduction after DNV OS C101, sec 5, G400"), qPrintable(bothText));
     // The stiffener curve selection: the curve is computed first, on a copy
     // of the case, and printed in the result area.
     const QString before = Snapshot(f.State());

@@ -1,0 +1,124 @@
+// Every text of the printed page can be read: none runs off the paper's
+// printable area and none is printed over another, for the new-project case
+// and for cases whose checks fail, with either decimal separator.
+#include <gtest/gtest.h>
+
+#include "common/core/Materials.h"
+#include "common/core/Notifier.h"
+#include "kolbar1/engine/PlateCheck.h"
+#include "kolbar1/report/PlateDrawing.h"
+#include "tests/common/DrawnPage.h"
+
+namespace kolbar1 {
+namespace {
+
+TEST(PlatePage, EveryTextReadable) {
+    struct Case {
+        const char* what;
+        float sigxA, sigxB, sigyA, sigyC, t;
+    };
+    const Case cases[] = {
+        {"new project", 0, 0, 0, 0, 0},
+        {"transverse compression over the plate's strength", 0, 0, -300, -300, 0},
+        {"longitudinal compression over the plate's strength", -250, -250, 0, 0, 0},
+        {"the in-plane stresses reach the yield stress", -500, -300, -50, -50, 0},
+        {"no plate thickness", -30, -30, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        for (const char sep : {'.', ','}) {
+            Plate1State state;
+            ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+            SetDefaultInput(state);
+            state.DecimalSeparator = sep;
+            Plate1Input& in = state.Input;
+            if (c.what != cases[0].what) {
+                in.SigxA = c.sigxA;
+                in.SigxB = c.sigxB;
+                in.SigyA = c.sigyA;
+                in.SigyC = c.sigyC;
+            }
+            if (c.t < 0) in.t = 0;
+            common::SilentNotifier quiet;
+            Recalculate(state, quiet);
+            common::RecordingSurface paper;
+            PrintReport(state, paper, {"12.12.2026", 9, 5});
+            EXPECT_EQ(drawtest::UnreadableTexts(paper), std::vector<std::string>{}) << c.what << ", '" << sep << "'";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbar1
+
+namespace kolbar1 {
+namespace {
+
+// The printed plate sketch's corner markers, by their offset from the plate's
+// corners (y up): A (top left) and C (top right) three above their corners,
+// B and D one below, A and B two left of the plate, C and D one right of it.
+// Tall and wide plates, so that a marker moved or with its x and y swapped is
+// out of place.
+TEST(PlatePage, SketchCornerMarkersInTheirPlaces) {
+    for (const float s : {700.0f, 2000.0f}) {
+        Plate1State state;
+        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+        SetDefaultInput(state);
+        state.Input.s = s;
+        state.Input.L = 2400;
+        common::SilentNotifier quiet;
+        Recalculate(state, quiet);
+        common::RecordingSurface paper;
+        PrintReport(state, paper, {"12.12.2026", 9, 5});
+        const common::DrawOp plate = drawtest::FirstFilledBox(paper);
+        ASSERT_EQ(plate.What, common::DrawOp::Kind::Box);
+        const double left = plate.X1, right = plate.X2, top = std::max(plate.Y1, plate.Y2),
+                     bottom = std::min(plate.Y1, plate.Y2);
+        EXPECT_EQ(drawtest::MisplacedMarkers(paper, {{"A", left - 2, top + 3},
+                                                     {"B", left - 2, bottom - 1},
+                                                     {"C", right + 1, top + 3},
+                                                     {"D", right + 1, bottom - 1}},
+                                             1e-9),
+                  std::vector<std::string>{})
+            << s;
+    }
+}
+
+}  // namespace
+}  // namespace kolbar1
+
+namespace kolbar1 {
+namespace {
+
+// SigyA = SigyC = -300 MPa: the buckling row's formula is too long for one
+// line and wraps. Every ratio still stands in the one ratio column with its
+// limit behind it on its line, and the limits end inside 0.95 of the width.
+TEST(PlatePage, RatiosAndLimitsShareTheirLineInOneColumn) {
+    for (const char sep : {'.', ','}) {
+        Plate1State state;
+        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+        SetDefaultInput(state);
+        state.DecimalSeparator = sep;
+        state.Input.SigyA = -300;
+        state.Input.SigyC = -300;
+        common::SilentNotifier quiet;
+        Recalculate(state, quiet);
+        common::RecordingSurface paper;
+        PrintReport(state, paper, {"12.12.2026", 9, 5});
+        const std::vector<common::DrawOp> texts = paper.OpsOf(common::DrawOp::Kind::Text);
+        std::vector<double> columns;
+        for (const common::ResultRow* row : {&state.Results.Yield, &state.Results.Buckling}) {
+            std::size_t i = 0;
+            while (i + 1 < texts.size() && !(texts[i].Text == row->Ratio && texts[i + 1].Text == row->Reference)) ++i;
+            ASSERT_LT(i + 1, texts.size()) << row->Ratio << row->Reference;
+            const common::DrawOp &ratio = texts[i], &limit = texts[i + 1];
+            EXPECT_DOUBLE_EQ(limit.Y1, ratio.Y1) << row->Reference;
+            EXPECT_NEAR(limit.X1, ratio.X1 + ratio.X2, 1e-9) << row->Reference;
+            EXPECT_LE(limit.X1 + limit.X2, 0.95 * 119 + 1e-9) << row->Reference;
+            columns.push_back(ratio.X1);
+        }
+        EXPECT_DOUBLE_EQ(columns[0], columns[1]);
+    }
+}
+
+}  // namespace
+}  // namespace kolbar1

@@ -1,0 +1,55 @@
+// Every text of the printed page can be read: none runs off the paper's
+// printable area and none is printed over another, for the new-project case
+// and for cases whose checks fail.
+#include "ReportFixture.h"
+#include "kolbar2/report/Drawing.h"
+#include "tests/common/DrawnPage.h"
+
+namespace kolbar2::test {
+namespace {
+
+TEST(StripPage, EveryTextReadable) {
+    Plate2State fresh;
+    ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, fresh.Materials).ok());
+    SetDefaultInput(fresh);
+    common::SilentNotifier quiet;
+    Recalculate(fresh, quiet);
+    Plate2State refused = CheckedStrip(-30, -30);
+    refused.Input.t = 0;
+    Recalculate(refused, quiet);
+    struct Case {
+        const char* what;
+        Plate2State state;
+    };
+    for (Case& c : std::vector<Case>{{"new project", fresh},
+                                     {"compression over the strip's strength", CheckedStrip(-200, -200)},
+                                     {"no plate thickness", refused}}) {
+        common::RecordingSurface paper;
+        PrintReport(paper, c.state, {"12.12.2026", 9, 5});
+        EXPECT_EQ(drawtest::UnreadableTexts(paper), std::vector<std::string>{}) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace kolbar2::test
+
+namespace kolbar2::test {
+namespace {
+
+// The printed strip sketch's edge markers beside the corners of the strip's
+// face (y up): A at the supported edge three above its corner, B at the free
+// edge one below, both two left of the strip.
+TEST(StripPage, SketchEdgeMarkersInTheirPlaces) {
+    Plate2State state = CheckedStrip(-30, -30);
+    common::RecordingSurface paper;
+    PrintReport(paper, state, {"12.12.2026", 9, 5});
+    const common::DrawOp face = drawtest::FirstFilledBox(paper);
+    ASSERT_EQ(face.What, common::DrawOp::Kind::Box);
+    const double left = std::min(face.X1, face.X2), top = std::max(face.Y1, face.Y2),
+                 bottom = std::min(face.Y1, face.Y2);
+    EXPECT_EQ(drawtest::MisplacedMarkers(paper, {{"A", left - 2, top + 3}, {"B", left - 2, bottom - 1}}, 1e-9),
+              std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kolbar2::test

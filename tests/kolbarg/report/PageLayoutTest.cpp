@@ -1,0 +1,59 @@
+// Every text of the printed page can be read: none runs off the paper's
+// printable area and none is printed over another, for every print selection
+// of the new-project case and of a case whose check fails.
+#include "kolbarg/report/GirderReport.h"
+#include "tests/common/DrawnPage.h"
+#include "tests/kolbarg/report/ReportFixture.h"
+
+namespace kolbarg {
+namespace {
+
+TEST(GirderPage, EveryTextReadableInEverySelection) {
+    struct Case {
+        const char* what;
+        float t;  // the plate thickness; 0 stops the check at its start
+    };
+    for (const Case& c : {Case{"new project", -1}, Case{"failed check", 0}}) {
+        for (const std::int16_t selection : {0, 1, 2}) {
+            auto st = testing::DefaultCase();
+            if (c.t >= 0) st->Input.t = c.t;
+            st->Input.PrintSelection = selection;
+            testing::Recheck(*st);
+            common::RecordingSurface s;
+            PrintReport(s, *st, {"12.12.2026", 9, 5});
+            EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
+                << c.what << ", selection " << selection;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// The printed panel sketch's check-point markers 1 to 3 beside the girder's
+// web line, by their offset from the sketch's origin, worked out from the
+// plan view's first box (17, 15): 1 at the plate side (54), 2 at mid-height
+// (35), 3 at the free flange (15), all at 34.5 across. A marker moved or with
+// its x and y swapped is out of place.
+TEST(GirderPage, SketchMarkersInTheirPlaces) {
+    for (const std::int16_t selection : {0, 1, 2}) {
+        auto st = testing::DefaultCase();
+        st->Input.PrintSelection = selection;
+        common::RecordingSurface s;
+        PrintReport(s, *st, {"12.12.2026", 9, 5});
+        const common::DrawOp plan = drawtest::FirstFilledBox(s);
+        ASSERT_EQ(plan.What, common::DrawOp::Kind::Box);
+        ASSERT_EQ(plan.State.FillColor, common::SystemColour(0));
+        const double x0 = plan.X1 - 17, y0 = plan.Y1 - 15;
+        EXPECT_EQ(drawtest::MisplacedMarkers(s, {{"1", x0 + 34.5, y0 + 54}, {"2", x0 + 34.5, y0 + 35},
+                                                 {"3", x0 + 34.5, y0 + 15}}),
+                  std::vector<std::string>{})
+            << "selection " << selection;
+    }
+}
+
+}  // namespace
+}  // namespace kolbarg

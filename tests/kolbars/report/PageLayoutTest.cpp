@@ -1,0 +1,112 @@
+// Every text of the printed page can be read: none runs off the paper's
+// printable area and none is printed over another, for every print selection
+// of the new-project case and of a case whose check fails.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "ReportFixture.h"
+#include "kolbars/engine/CapacityCurves.h"
+#include "kolbars/report/Drawings.h"
+#include "kolbars/report/StiffenerReport.h"
+#include "tests/common/DrawnPage.h"
+
+namespace kolbars {
+namespace {
+
+TEST(StiffenerPage, EveryTextReadableInEverySelection) {
+    struct Case {
+        const char* what;
+        float sigy;  // SigyA = SigyC
+        float psd;
+    };
+    // -250 MPa across leaves Eq 7.16 without a root: the buckling check fails.
+    for (const Case& c : {Case{"new project", 0, 0.03f}, Case{"failed check", -250, 0.03f},
+                          Case{"no lateral pressure", 0, 0}}) {
+        for (const std::int16_t selection : {0, 1, 2, 31, 32, 33}) {
+            auto st = testing::DefaultCase();
+            if (c.sigy != 0) {
+                st->Input.SigyA = c.sigy;
+                st->Input.SigyC = c.sigy;
+            }
+            st->Input.psd = c.psd;
+            st->Input.PrintSelection = selection;
+            testing::Recheck(*st);
+            ComputeReportCurves(*st);
+            common::RecordingSurface s;
+            PrintReport(s, *st, {"12.12.2026", 9, 5});
+            EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
+                << c.what << ", selection " << selection;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// The capacity diagrams of the window's picture box (6855 x 5550 twips) label
+// their axes on one round step each (10, 20, 50, 100 ... MPa) with labels that
+// stand apart. The plate curve of the new project reaches about -310 MPa of
+// Sigy: labelled every 10 MPa, 31 labels 4.7 units apart ran into one another
+// (a label is 184 / 27.75 = 6.6 units high), so it takes 50 MPa there.
+TEST(CapacityDiagram, AxisLabelsOnRoundStepsStandApart) {
+    auto st = testing::DefaultCase();
+    ComputeStiffenerCapacityCurve(*st);
+    ComputePlateCapacityCurve(*st);
+    for (const CurveDiagram which : {CurveDiagram::Stiffener, CurveDiagram::Plate, CurveDiagram::Both}) {
+        common::RecordingSurface screen(6855, 5550);
+        DrawCapacityDiagram(screen, *st, which, 0, 0, 0);
+        EXPECT_EQ(drawtest::UnreadableTexts(screen, 0), std::vector<std::string>{}) << int(which);
+        // The Sigy labels stand at x 5, the Sigx labels at y 183.
+        for (const bool sigy : {true, false}) {
+            std::vector<int> values;
+            for (const common::DrawOp& op : screen.OpsOf(common::DrawOp::Kind::Text))
+                if (sigy ? op.X1 == 5 : op.Y1 == 183) values.push_back(std::stoi(op.Text));
+            ASSERT_GE(values.size(), 2u);
+            const int step = values[0];
+            EXPECT_TRUE(step == -10 || step == -20 || step == -50 || step == -100) << step;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                EXPECT_EQ(values[i], step * static_cast<int>(i + 1)) << int(which) << (sigy ? " Sigy" : " Sigx");
+            if (which == CurveDiagram::Plate && sigy) {
+                EXPECT_EQ(step, -50);
+                EXPECT_EQ(values.back(), -300);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// The printed panel sketch's corner and check-point markers, by their offset
+// from the sketch's origin, worked out from the panel (32, 14)-(72, 50): the
+// corners A (left, plate side), B, C, D beside the panel's corners, the check
+// points 1, 2, 3 along the stiffener at mid-height. A marker moved or with
+// its x and y swapped is out of place.
+TEST(StiffenerPage, SketchMarkersInTheirPlaces) {
+    for (const std::int16_t selection : {0, 1, 2}) {
+        auto st = testing::DefaultCase();
+        st->Input.PrintSelection = selection;
+        common::RecordingSurface s;
+        PrintReport(s, *st, {"12.12.2026", 9, 5});
+        const common::DrawOp panel = drawtest::FirstFilledBox(s);
+        ASSERT_EQ(panel.What, common::DrawOp::Kind::Box);
+        ASSERT_EQ(panel.State.ScaleWidth, 280);  // the sketch's own scale
+        const double x0 = panel.X1 - 32, y0 = panel.Y1 - 14;
+        std::vector<drawtest::Marker> table;
+        for (const auto& [label, x, y] : std::vector<std::tuple<std::string, double, double>>{
+                 {"A", 29, 55}, {"B", 28, 17}, {"C", 73, 55}, {"D", 74, 17}, {"1", 33, 37}, {"2", 52, 37},
+                 {"3", 69, 37}})
+            table.push_back({label, x0 + x, y0 + y});
+        EXPECT_EQ(drawtest::MisplacedMarkers(s, table), std::vector<std::string>{}) << "selection " << selection;
+    }
+}
+
+}  // namespace
+}  // namespace kolbars
