@@ -3,6 +3,7 @@
 #include "common/core/Notifier.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/ScreenPlacement.h"
 #include "launcher/Pictograms.h"
 #include "launcher/ProgramStart.h"
 
@@ -107,6 +108,7 @@ LauncherWindow::LauncherWindow(LauncherOptions options, QWidget* parent)
     setWindowTitle(kCaption);
     setWindowIcon(PictogramIcon(Pictogram::StiffenedPanel));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    common::KeepMainWindowOnScreen(this);
     notifier_ = options_.notifier;
     if (!notifier_) {
         ownNotifier_ = std::make_unique<common::BoxNotifier>(this, QString("Mervane-Kolbar"));

@@ -1,5 +1,7 @@
 #include "common/ui/ExplanationWindow.h"
 
+#include "common/ui/ScreenPlacement.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@ ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text
     text_->setMinimumWidth(320);
     layout->addWidget(text_);
     AddCloser(text_);
+    KeepOnScreen(this, owner);
 }
 
 QLabel* ExplanationWindow::AddLine(const QString& text, bool closes) {

@@ -55,7 +55,21 @@ QToolButton* InfoButton(const char* name, QWidget* parent) {
     button->setText("i");
     button->setToolTip("Explanation");
     button->setFixedSize(20, 20);
+    // Hidden for a case it does not apply to, it keeps its cell: the boxes
+    // of its grid stand where they stand with it.
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
     return button;
+}
+
+void GrowToHoldLayout(QWidget* window) {
+    QLayout* layout = window->layout();
+    if (!layout) return;
+    layout->activate();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
+                                                   : layout->totalMinimumSize().height();
+    if (needed > window->height()) window->resize(window->width(), needed);
 }
 
 void ContextMenuFrom(QWidget* widget, QMenu* menu) {

@@ -269,8 +269,14 @@ void BuildFrames(Window& window, QWidget* root, const FrameRow<Window> (&rows)[N
 QGridLayout* CompactGrid(QWidget* parent);
 
 // The small "i" button beside an input that opens its explanation
-// (20 by 20 pixels, tip "Explanation").
+// (20 by 20 pixels, tip "Explanation"); hidden, it keeps its place.
 QToolButton* InfoButton(const char* name, QWidget* parent);
+
+// `window` made as high as its layout needs at its present width, where that
+// is more than it has: a text that wraps (an error shown under a dialog's
+// values) takes more lines than the window's size hint counted, and its
+// rows would be squeezed into each other.
+void GrowToHoldLayout(QWidget* window);
 
 // A right-click on `widget` opens `menu` at the pointer.
 void ContextMenuFrom(QWidget* widget, QMenu* menu);

@@ -2,6 +2,7 @@
 
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,10 @@ MainWindowBasics::MainWindowBasics(QWidget* window, const QString& programTitle,
       guard_(std::make_unique<HandlerGuard>()),
       services_(window, programTitle, guard_.get(), notifier, fileChooser, settings, settingsName),
       inputBoxes_(new InputBoxes(*guard_, window)),
-      help_(window, QDir(applicationFolder_).filePath(programTitle.toLower() + ".qhc"), programTitle + " Help") {}
+      help_(window, QDir(applicationFolder_).filePath(programTitle.toLower() + ".qhc"), programTitle + " Help") {
+    // Opened in the middle of the screen's work area, wholly inside it.
+    KeepMainWindowOnScreen(window);
+}
 
 MainWindowBasics::~MainWindowBasics() = default;
 

@@ -196,7 +196,7 @@ QPixmap MomentFactorTable() {
 }
 
 ExplanationWindow* MomentFactorWindow(QWidget* owner) {
-    ExplanationWindow* window = PictureWindow("Moment factors DNV-0S-C101, Sec 5, G 604", MomentFactorTable(), owner);
+    ExplanationWindow* window = PictureWindow("Moment factors DNV-OS-C101, Sec 5, G 604", MomentFactorTable(), owner);
     window->SetBackgroundCloses(true);
     return window;
 }

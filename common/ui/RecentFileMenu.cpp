@@ -7,7 +7,17 @@
 namespace common {
 
 QtSettingsStore::QtSettingsStore(const QString& applicationName)
-    : settings_(std::make_unique<QSettings>(QSettings::UserScope, "Mervane", applicationName)) {}
+    : settings_(std::make_unique<QSettings>(QSettings::UserScope, "Mervane", applicationName)) {
+    // Kolbar1 and Kolbar2 kept their settings under their names in lower
+    // case before: a user who has none under the program's name yet keeps
+    // them. The old file stays as it was.
+    const QString former = applicationName.toLower();
+    if (former == applicationName || !settings_->allKeys().isEmpty()) return;
+    const QSettings old(QSettings::UserScope, "Mervane", former);
+    const QStringList keys = old.allKeys();
+    for (const QString& key : keys) settings_->setValue(key, old.value(key));
+    if (!keys.isEmpty()) settings_->sync();
+}
 
 QtSettingsStore::~QtSettingsStore() = default;
 

@@ -15,7 +15,9 @@ class QSettings;
 
 namespace common {
 
-// The settings group "Recent Files" of one application name.
+// The settings group "Recent Files" of one application name. Where there
+// are no settings under that name yet, those kept under the name in lower
+// case are carried over once.
 class QtSettingsStore : public SettingsStore {
 public:
     explicit QtSettingsStore(const QString& applicationName);

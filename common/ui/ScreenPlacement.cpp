@@ -37,14 +37,25 @@ namespace {
 
 class Placement : public QObject {
 public:
-    Placement(QWidget* window, const QWidget* owner, bool centre)
-        : QObject(window), window_(window), owner_(const_cast<QWidget*>(owner)), centre_(centre) {
+    Placement(QWidget* window, const QWidget* owner, bool centre, bool shrink)
+        : QObject(window), window_(window), owner_(const_cast<QWidget*>(owner)), centre_(centre), shrink_(shrink) {
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show) Place();
+        if (watched != window_) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show) {
+            Place();
+            // Until the window manager has framed the window its frame is
+            // its client area: once the title bar and borders are known
+            // (the first move or resize with a frame) it is placed again.
+            awaitingFrame_ = window_->frameGeometry() == window_->geometry();
+        } else if (awaitingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   window_->frameGeometry() != window_->geometry()) {
+            awaitingFrame_ = false;
+            Place();
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -55,24 +66,29 @@ private:
         if (!screen) return;
         const QRect area = screen->availableGeometry();
         QRect frame = window_->frameGeometry();
-        // A window the program has not placed itself goes over its owner.
-        if (std::exchange(centre_, false) && anchor && !window_->testAttribute(Qt::WA_Moved))
-            frame.moveCenter(anchor->frameGeometry().center());
+        // A window the program has not placed itself goes over its owner,
+        // a main window in the middle of the available area.
+        if (std::exchange(centre_, false) && !window_->testAttribute(Qt::WA_Moved))
+            frame.moveCenter(anchor ? anchor->frameGeometry().center() : area.center());
         const QRect fitted = FitInside(frame, area);
-        if (fitted.size() != frame.size()) window_->resize(window_->size() - (frame.size() - fitted.size()));
-        window_->move(fitted.topLeft());
+        if (shrink_ && fitted.size() != frame.size()) window_->resize(window_->size() - (frame.size() - fitted.size()));
+        if (fitted.topLeft() != window_->frameGeometry().topLeft()) window_->move(fitted.topLeft());
     }
 
     QWidget* window_;
     QPointer<QWidget> owner_;
     bool centre_;
+    bool shrink_;
+    bool awaitingFrame_ = false;
 };
 
 }  // namespace
 
 void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner) {
-    new Placement(window, owner, centreOverOwner);
+    new Placement(window, owner, centreOverOwner, true);
 }
+
+void KeepMainWindowOnScreen(QWidget* window) { new Placement(window, nullptr, true, false); }
 
 void ShowInFront(QWidget* window) {
     window->show();

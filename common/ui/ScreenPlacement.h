@@ -21,9 +21,17 @@ QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClea
 
 // From now on, each time `window` is shown (when it has its final size), its
 // frame is kept within QScreen::availableGeometry() of `owner`'s screen (the
-// primary screen without owner). With `centreOverOwner` a window with no
-// place of its own is first centred over `owner` on its first showing.
+// primary screen without owner), the work area without the desktop's panels;
+// again once the window manager has given it its title bar and borders. With
+// `centreOverOwner` a window with no place of its own is first centred over
+// `owner` (without owner: in the available area) on its first showing.
 void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = true);
+
+// The same for a main window, whose controls stand at fixed places: centred
+// in the primary screen's available area on its first showing and moved
+// inside it, never made smaller; one larger than the area stands at its top
+// left corner.
+void KeepMainWindowOnScreen(QWidget* window);
 
 // `window` shown, raised above the program's other windows and active: a
 // window opened again from a menu or button comes to the front.

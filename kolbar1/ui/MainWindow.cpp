@@ -90,7 +90,7 @@ struct MainWindow::NumberBox {
 
 MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
-      basics_(this, kProgramTitle, "kolbar1", options.applicationFolder, options.notifier, options.fileChooser,
+      basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
               options.settings) {
     WatchActivation(&basics_.guard());
 

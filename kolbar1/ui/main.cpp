@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("kolbar1");
+    QApplication::setApplicationName("Kolbar1");
     QApplication::setOrganizationName("Mervane");
     kolbar1::MainWindowOptions options;
 #ifdef KOLBAR1_DATABASE_MENU

@@ -60,7 +60,7 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int l,
 MainWindow::MainWindow(MainWindowOptions options)
     : print_(std::move(options.print)),
       openManual_(std::move(options.openManual)),
-      basics_(this, kProgramTitle, "kolbar2", options.applicationFolder, options.notifier, options.fileChooser,
+      basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
               options.settings) {
     WatchActivation(&basics_.guard());
 

@@ -39,7 +39,7 @@ struct MainWindowOptions {
     QString applicationFolder;                   // empty: the folder of the executable
     common::Notifier* notifier = nullptr;        // empty: message boxes
     common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
-    common::SettingsStore* settings = nullptr;   // empty: QSettings "kolbar2"
+    common::SettingsStore* settings = nullptr;   // empty: QSettings "Kolbar2"
     // The print command; empty: the printer dialog and the printer.
     std::function<void()> print;
     // Opens a manual and tells whether a program showed it; empty: the desktop's handler.

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("kolbar2");
+    QApplication::setApplicationName("Kolbar2");
     QApplication::setOrganizationName("Mervane");
     kolbar2::MainWindow window;
     window.show();

@@ -144,9 +144,9 @@ MainWindow::MainWindow(MainWindowOptions options)
         {Box::E, FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, true},
         {Box::LkContinuous, FIELD(LkContinuous), "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
         {Box::Km1Continuous, FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::Km2Continuous},
-        {Box::Km2Continuous, FIELD(Km2Continuous), "#0.0", 3, 40, " 3 < moment factor < 40 ", Box::L1},
+        {Box::Km2Continuous, FIELD(Km2Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
         {Box::LkSniped, FIELD(LkSniped), "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
-        {Box::Km2Sniped, FIELD(Km2Sniped), "#0.0", 3, 40, " 3 < moment factor < 40 ", Box::L1},
+        {Box::Km2Sniped, FIELD(Km2Sniped), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
         {Box::L1, FIELD(L1), "#00", 50, kNoBound, " l1 >= 50 ", Box::L2},
         {Box::L2, FIELD(L2), "#00", 50, kNoBound, " l2 >= 50 ", Box::Lg},
         {Box::Lg, FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", Box::Lp},
@@ -795,6 +795,8 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
+    // The girder kind may have changed in a profile dialog.
+    ShowInfoButton();
     fr_err_->hide();
     try {
         kolbarg::Recalculate(state_, basics_.notifier());
@@ -825,8 +827,7 @@ void MainWindow::RefreshResultWindows() {
 
 void MainWindow::ShowChartWindow() {
     if (!chart_) chart_ = new ChartWindow(this, state_);
-    chart_->show();
-    chart_->raise();
+    common::ShowInFront(chart_);
 }
 
 void MainWindow::ShowMoreResults() {

@@ -19,6 +19,7 @@
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/ScreenPlacement.h"
 #include "kolbarg/report/Drawings.h"
 #include "kolbarg/ui/dialogs/BracketGuideline.h"
 #include "kolbarg/ui/dialogs/BracketPictures.h"
@@ -29,6 +30,7 @@ BracketWindow::BracketWindow(DialogContext& context) : QWidget(context.owner, Qt
     setObjectName("Bracket");
     setWindowTitle("Girder Bracket Guideline");
     setAttribute(Qt::WA_DeleteOnClose);
+    common::KeepOnScreen(this, context.owner);
     notifier_ = WindowNotifier(this, context, ownNotifier_);
     auto* outer = new QVBoxLayout(this);
     auto label = [this](const char* name, const QString& text = {}) {

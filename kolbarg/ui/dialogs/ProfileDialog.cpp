@@ -23,7 +23,9 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/ScreenPlacement.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/engine/SectionPanels.h"
 #include "kolbarg/report/Drawings.h"
@@ -47,6 +49,7 @@ ProfileDialog::ProfileDialog(const ProfileDialogInfo& info, DialogContext& conte
     setObjectName(info.name);
     setWindowTitle(info.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    common::KeepOnScreen(this, context.owner, false);  // placed on its owner by PlaceOnOwner
     notifier_ = WindowNotifier(this, context, ownNotifier_);
     Build();
 }
@@ -232,14 +235,9 @@ void ProfileDialog::Build() {
 
 void ProfileDialog::PlaceOnOwner() {
     adjustSize();
-    // A wrapped text (the note on the class-4 web) takes more lines at the
-    // width the dialog got than its size hint counted: the dialog takes the
-    // height its layout needs at that width, so that nothing is squeezed
-    // (the figure's caption lay over the figure).
-    if (layout() && layout()->hasHeightForWidth()) {
-        const int needed = layout()->totalHeightForWidth(width());
-        if (needed > height()) resize(width(), needed);
-    }
+    // A wrapped text (the note on the class-4 web) would squeeze the figure's
+    // caption over the figure.
+    common::GrowToHoldLayout(this);
     QWidget* owner = context_.owner;
     if (!owner) return;
     const QRect o = owner->frameGeometry();

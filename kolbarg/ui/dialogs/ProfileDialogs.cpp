@@ -36,8 +36,7 @@ void ProfileDialogs::Show(bool girder, int kind) {
     }
     slot->show();
     if (created) slot->PlaceOnOwner();
-    slot->raise();
-    slot->activateWindow();
+    common::ShowInFront(slot);
 }
 
 void ProfileDialogs::ShowGirderDialog(int kind) { Show(true, kind); }

@@ -17,6 +17,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ActivationWatch.h"
@@ -379,6 +380,8 @@ void ProfileDialog::ShowStiffenerProperties() {
         !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.Status.Reason());
     failure_->setText(failure);
     failure_->setVisible(!failure.isEmpty());
+    // The error's lines in place of nothing: the rows above keep their room.
+    common::GrowToHoldLayout(this);
 }
 
 void ProfileDialog::DrawProfileFigure() {

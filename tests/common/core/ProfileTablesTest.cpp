@@ -77,9 +77,10 @@ std::string Rows(int n, int columns) {
     return s;
 }
 
+// `n` is the limit data/README.md promises the user, written out here: a
+// smaller table in the code would refuse a file the README accepts.
 template <class Table, class Parse>
-void CheckCapacity(Parse parse, int columns, const char* what) {
-    const int n = Table::kRows;
+void CheckCapacity(Parse parse, int columns, int n, const char* what) {
     Table t;
     const TableRead full = parse(Rows(n, columns), "test", t);
     ASSERT_TRUE(full.ok()) << what << ": " << full.detail;
@@ -96,10 +97,10 @@ void CheckCapacity(Parse parse, int columns, const char* what) {
 }
 
 TEST(ProfileTables, FullTablesAreReadWholeAndOneRowMoreFails) {
-    CheckCapacity<BulbFlatTable>(common::ParseBulbFlatTable, 5, "61 bulb flats");
-    CheckCapacity<LTable>(common::ParseFlangedTable, 4, "41 L");
-    CheckCapacity<TTable>(common::ParseFlangedTable, 4, "41 T");
-    CheckCapacity<FlatBarTable>(common::ParseFlatBarTable, 2, "41 flat bars");
+    CheckCapacity<BulbFlatTable>(common::ParseBulbFlatTable, 5, 61, "61 bulb flats");
+    CheckCapacity<LTable>(common::ParseFlangedTable, 4, 41, "41 L");
+    CheckCapacity<TTable>(common::ParseFlangedTable, 4, 41, "41 T");
+    CheckCapacity<FlatBarTable>(common::ParseFlatBarTable, 2, 41, "41 flat bars");
 }
 
 TEST(ProfileTables, ReadingAgainReplacesTheRowsAndClearsTheRest) {

@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -55,10 +56,12 @@ private slots:
     void activationAfterABoxIsSwallowedOnce();
     void recentMenuShowsTheStoreInOrder();
     void qtSettingsStoreKeepsTheGroupAndKeys();
+    void settingsUnderTheLowerCaseNameAreCarriedOverOnce();
     void aboutBoxClosesOnlyOnItsHeadingParts();
     void aboutBoxLinksOpenTheirTargets();
     void explanationClosesOnItsTextOnly();
     void momentFactorWindowClosesOnPictureOrBackground();
+    void momentFactorTableHasItsGridAndNoOtherLine();
     void decimalModeFollowsTheLocale();
     void typedNumberBeyondASingleIsRefusedWithAWarning();
     void messageBoxesShowTheirWholeTitle();
@@ -235,6 +238,32 @@ void CommonUiTest::qtSettingsStoreKeepsTheGroupAndKeys() {
     QCOMPARE(settings.childKeys(), (QStringList{"RecentFile1", "RecentFile2"}));
 }
 
+// Kolbar1 kept its settings in kolbar1.conf: the first start under the name
+// Kolbar1 takes them over (the old file stays as it was); later starts keep
+// what Kolbar1.conf holds.
+void CommonUiTest::settingsUnderTheLowerCaseNameAreCarriedOverOnce() {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    {
+        QSettings old(QSettings::UserScope, "Mervane", "kolbar1");
+        old.setValue("Recent Files/RecentFile1", "/w/deck.kbr1");
+        old.setValue("Folders/Last", "/w");
+    }
+    {
+        QtSettingsStore store("Kolbar1");
+        QCOMPARE(store.Get("RecentFile1"), std::string("/w/deck.kbr1"));
+        store.Set("RecentFile1", "/w/side.kbr1");
+    }
+    QVERIFY(QFile::exists(dir.filePath("Mervane/Kolbar1.conf")));
+    QSettings carried(QSettings::UserScope, "Mervane", "Kolbar1");
+    QCOMPARE(carried.value("Folders/Last").toString(), QString("/w"));
+    QSettings old(QSettings::UserScope, "Mervane", "kolbar1");
+    QCOMPARE(old.value("Recent Files/RecentFile1").toString(), QString("/w/deck.kbr1"));
+    // Once only: what the new file holds stands.
+    QtSettingsStore again("Kolbar1");
+    QCOMPARE(again.Get("RecentFile1"), std::string("/w/side.kbr1"));
+}
+
 void CommonUiTest::aboutBoxClosesOnlyOnItsHeadingParts() {
     QWidget owner;
     auto check = [&](auto part, bool closes) {
@@ -327,7 +356,7 @@ void CommonUiTest::momentFactorWindowClosesOnPictureOrBackground() {
 
     for (bool onPicture : {true, false}) {
         QPointer<ExplanationWindow> window = MomentFactorWindow(nullptr);
-        QCOMPARE(window->windowTitle(), QString("Moment factors DNV-0S-C101, Sec 5, G 604"));
+        QCOMPARE(window->windowTitle(), QString("Moment factors DNV-OS-C101, Sec 5, G 604"));
         QLabel* picture = window->findChild<QLabel*>("Picture1");
         QVERIFY(picture && picture->pixmap().size() == table.size());
         window->show();
@@ -335,6 +364,74 @@ void CommonUiTest::momentFactorWindowClosesOnPictureOrBackground() {
         if (onPicture) QTest::mouseClick(picture, Qt::LeftButton);
         else QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(2, 2));
         QTRY_VERIFY(!window);
+    }
+}
+
+// The table of the moment-factor picture: a frame, two header rows and six
+// case rows (9 lines across, the one under "km" and "ktau" included) and the
+// columns case, sketch, km 1 2 3, ktau 1 3 (8 lines down). Beside every line
+// of the six case rows the cells are blank (the sketch column beside its
+// lines down): a line drawn anywhere else in them crosses those strips.
+void CommonUiTest::momentFactorTableHasItsGridAndNoOtherLine() {
+    const QImage table = MomentFactorTable().toImage();
+    auto dark = [&](int x, int y) { return qGray(table.pixel(x, y)) < 200; };
+    // The lines of at least `length` dark pixels in a row (across) or in a
+    // column (down), neighbouring rows or columns taken as one line.
+    auto lines = [&](bool across, int length) {
+        const int n = across ? table.height() : table.width();
+        const int m = across ? table.width() : table.height();
+        std::vector<int> found;
+        for (int i = 0; i < n; ++i) {
+            int run = 0, longest = 0;
+            for (int j = 0; j < m; ++j) {
+                run = (across ? dark(j, i) : dark(i, j)) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest < length) continue;
+            if (!found.empty() && i - found.back() <= 1) found.back() = i;
+            else found.push_back(i);
+        }
+        return found;
+    };
+    const std::vector<int> rows = lines(true, 300), columns = lines(false, 300);
+    QCOMPARE(int(rows.size()), 9);
+    QCOMPARE(int(columns.size()), 8);
+    const QRect inside(QPoint(columns.front() + 2, rows[2] + 2), QPoint(columns.back() - 2, rows.back() - 2));
+    // The ends of the beam in the sketch of the case row holding y: the
+    // longest dark run across the sketch column.
+    auto beamOf = [&](int y) {
+        std::pair<int, int> beam{-100, -100};
+        std::size_t k = 2;
+        while (k + 1 < rows.size() && rows[k + 1] < y) ++k;
+        if (k + 1 >= rows.size()) return beam;
+        int longest = 0;
+        for (int yy = rows[k] + 2; yy < rows[k + 1] - 1; ++yy) {
+            for (int x = columns[1] + 2, run = 0; x < columns[2] - 1; ++x) {
+                run = dark(x, yy) ? run + 1 : 0;
+                if (run > longest) longest = run, beam = {x - run + 1, x};
+            }
+        }
+        return beam;
+    };
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const auto nearLine = [](const std::vector<int>& at, int v) {
+                int best = 1000;
+                for (int line : at) best = std::min(best, std::abs(v - line));
+                return best;
+            };
+            const int dx = nearLine(columns, x), dy = nearLine(rows, y);
+            // The sketches' supports reach close to the lines across: the
+            // strips leave out 10 pixels around the ends of the beam.
+            const bool sketch = x > columns[1] && x < columns[2];
+            bool support = false;
+            if (sketch && dy >= 2 && dy <= 4) {
+                const auto [b0, b1] = beamOf(y);
+                support = std::abs(x - b0) <= 10 || std::abs(x - b1) <= 10;
+            }
+            const bool strip = (dx >= 2 && dx <= 4) || (!support && dy >= 2 && dy <= 4);
+            if (strip && dx > 1 && dy > 1) QVERIFY2(!dark(x, y), qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "tests/common/ui/LayoutChecks.h"
 #include "tests/common/ui/RandomTyping.h"
 
 #include <QAction>
@@ -20,6 +21,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QLocale>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -32,6 +36,7 @@ namespace {
 struct Program {
     const char* name;  // as the help collection and its namespace name it
     const char* title;
+    std::vector<const char*> dialogMenus;  // the menus whose items open the program's dialogs
     std::function<std::unique_ptr<QWidget>(common::RecordingNotifier&, common::MemorySettingsStore&)> make;
 };
 
@@ -47,10 +52,10 @@ std::unique_ptr<QWidget> Make(common::RecordingNotifier& notifier, common::Memor
 }
 
 const Program kPrograms[] = {
-    {"kolbarg", "KolbarG Help", Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>},
-    {"kolbars", "KolbarS Help", Make<kolbars::MainWindow, kolbars::MainWindowOptions>},
-    {"kolbar1", "Kolbar1 Help", Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>},
-    {"kolbar2", "Kolbar2 Help", Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>},
+    {"kolbarg", "KolbarG Help", {"mnugirder", "mnustiffener"}, Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>},
+    {"kolbars", "KolbarS Help", {"mnustiff"}, Make<kolbars::MainWindow, kolbars::MainWindowOptions>},
+    {"kolbar1", "Kolbar1 Help", {}, Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>},
+    {"kolbar2", "Kolbar2 Help", {}, Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>},
 };
 
 }  // namespace
@@ -62,6 +67,8 @@ private slots:
     void commaSettingShowsTheCommaInEveryNumberBox();
     void freeTextBoxesSelectNothingOnFocus();
     void commaSettingWritesTheCommaInEveryShownNumber();
+    void formsStandClear();
+    void momentFactorWarningNamesTheAcceptedRange();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -203,6 +210,95 @@ void EveryProgramWindowTest::commaSettingWritesTheCommaInEveryShownNumber() {
         QVERIFY2(commas > 20, p.program.name);
     }
     QLocale::setDefault(saved);
+}
+
+namespace {
+
+// The layout faults of `window` on each page of each of its tab widgets.
+QStringList FaultsOnEveryPage(QWidget* window) {
+    QStringList faults = windowtest::LayoutFaults(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int k = 0; k < tabs->count(); ++k) {
+            tabs->setCurrentIndex(k);
+            QApplication::processEvents();
+            for (const QString& fault : windowtest::LayoutFaults(window))
+                if (!faults.contains(fault)) faults << fault;
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return faults;
+}
+
+QByteArray Listed(const QString& where, const QStringList& faults) {
+    return (where + ":\n  " + faults.join("\n  ")).toUtf8();
+}
+
+}  // namespace
+
+// On every main window (each tab page) and every dialog its menus open, no
+// caption or box stands on another, every text has its room and every box
+// the width its form gives it; also the stiffener dialogs with an error
+// shown in place of the verdict.
+void EveryProgramWindowTest::formsStandClear() {
+    for (const Program& p : kPrograms) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        QStringList faults = FaultsOnEveryPage(window.get());
+        QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
+        const bool withError = QByteArray(p.name) == "kolbars";
+        for (int pass = 0; pass < (withError ? 2 : 1); ++pass) {
+            if (pass == 1) {
+                // A stress the stiffener buckles under as a column.
+                windowtest::TypeAndLeave(window->findChild<QLineEdit*>("isigx1"), "300",
+                                         window->findChild<QLineEdit*>("iproj"));
+                notifier.texts.clear();
+            }
+            for (const char* menuName : p.dialogMenus) {
+                auto* menu = window->findChild<QMenu*>(menuName);
+                QVERIFY2(menu, menuName);
+                for (QAction* item : menu->actions()) {
+                    if (item->isSeparator() || item->menu() || !item->isEnabled()) continue;
+                    item->trigger();
+                    QTest::qWait(50);  // shown, activated, laid out
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (top == window.get() || !top->isVisible()) continue;
+                        // As it stands once its texts are set and laid out.
+                        for (int wait = 0; wait < 20 && !(faults = FaultsOnEveryPage(top)).isEmpty(); ++wait)
+                            QTest::qWait(50);
+                        const QString where = QString("%1 %2 %3").arg(p.name, item->objectName(), top->windowTitle());
+                        windowtest::SaveScreenshot(top, QString("%1-%2%3").arg(p.name, item->objectName(),
+                                                                                 pass ? "-error" : ""));
+                        QVERIFY2(faults.isEmpty(), Listed(where, faults));
+                        top->close();
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The moment factors of the girder and stiffener programs accept 3 and 40
+// themselves; the warning says so.
+void EveryProgramWindowTest::momentFactorWarningNamesTheAcceptedRange() {
+    for (const Program& p : {kPrograms[0], kPrograms[1]}) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        window->findChild<QRadioButton*>("optcontno")->click();
+        auto* project = window->findChild<QLineEdit*>("iproj");
+        const std::tuple<const char*, const char*, bool> cases[] = {
+            {"imcf", "3", false}, {"imcf", "40", false}, {"imcf", "2.9", true}, {"imcf", "40.1", true},
+            {"imcs", "3", false}, {"imcs", "40.1", true}};
+        for (auto [box, typed, warns] : cases) {
+            notifier.texts.clear();
+            windowtest::TypeAndLeave(window->findChild<QLineEdit*>(box), typed, project);
+            const bool warned = !notifier.texts.empty() && notifier.texts[0] == " 3 <= moment factor <= 40 ";
+            QVERIFY2(warned == warns, qPrintable(QString("%1 %2 %3").arg(p.name, box, typed)));
+            windowtest::TypeAndLeave(window->findChild<QLineEdit*>(box), "12", project);
+        }
+    }
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

@@ -1,17 +1,22 @@
-// Every secondary window opens inside the available area of its main
-// window's screen: at 1600 x 1000, with the main window pushed against the
-// bottom right corner, the batch windows, the chart and More Results, the
-// capacity-curve window and the help window lie wholly on the screen.
+// Every window opens inside the available area of its screen (1600 x 1000,
+// or the size MERVANE_TEST_SCREEN gives, e.g. 1280x800): each main window and
+// the launcher in the middle of it, also where the window system would have
+// put it lower; with the main window pushed against the bottom right corner,
+// the batch windows, the chart and More Results, the capacity-curve window
+// and the help window lie wholly on the screen, and a window brought to the
+// front is the active one, the keyboard's.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/ScreenPlacement.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
+#include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
+#include "launcher/LauncherWindow.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
@@ -25,11 +30,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-constexpr QSize kScreen(1600, 1000);
+QSize Screen() {
+    const QStringList asked = qEnvironmentVariable("MERVANE_TEST_SCREEN", "1600x1000").split('x');
+    return asked.size() == 2 ? QSize(asked[0].toInt(), asked[1].toInt()) : QSize(1600, 1000);
+}
 
 QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -86,10 +95,12 @@ private slots:
     void girderWindowsOpenOnTheScreen();
     void stiffenerWindowsOpenOnTheScreen();
     void plateBatchWindowOpensOnTheScreen();
+    void mainWindowsOpenInTheMiddleOfTheArea();
+    void windowOpenedAgainIsTheActiveOne();
 };
 
 void ScreenPlacementTest::screenIsTheOneAsked() {
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kScreen);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), Screen());
 }
 
 void ScreenPlacementTest::fitInsideMovesAndShrinks_data() {
@@ -174,7 +185,77 @@ void ScreenPlacementTest::plateBatchWindowOpensOnTheScreen() {
     VerifyOnScreen(w.main->OpenBatchWindow(), "batch window", false);
 }
 
-// The offscreen platform with one screen of 1600 x 1000 at 96 dots per inch.
+namespace {
+
+template <class Window, class Options>
+std::unique_ptr<QWidget> MainWindow(common::RecordingNotifier& notifier, common::MemorySettingsStore& settings) {
+    Options options;
+    options.applicationFolder = QDir::currentPath();
+    options.notifier = &notifier;
+    options.settings = &settings;
+    return std::make_unique<Window>(options);
+}
+
+}  // namespace
+
+// Each program's main window and the launcher open inside the available
+// area (in its middle, as far as the window's size is known then); one put with its lower part off the screen (as a window
+// manager put KolbarG at y = 95 of 800) comes up inside it.
+void ScreenPlacementTest::mainWindowsOpenInTheMiddleOfTheArea() {
+    using Make = std::function<std::unique_ptr<QWidget>(common::RecordingNotifier&, common::MemorySettingsStore&)>;
+    const std::pair<const char*, Make> programs[] = {
+        {"KolbarG", MainWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions>},
+        {"KolbarS", MainWindow<kolbars::MainWindow, kolbars::MainWindowOptions>},
+        {"Kolbar1", MainWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions>},
+        {"Kolbar2", MainWindow<kolbar2::MainWindow, kolbar2::MainWindowOptions>},
+        {"launcher", [](common::RecordingNotifier& notifier, common::MemorySettingsStore&) {
+             launcher::LauncherOptions options;
+             options.notifier = &notifier;
+             return std::unique_ptr<QWidget>(std::make_unique<launcher::LauncherWindow>(options));
+         }}};
+    for (const auto& [name, make] : programs) {
+        for (bool placedLow : {false, true}) {
+            common::RecordingNotifier notifier;
+            common::MemorySettingsStore settings;
+            const auto window = make(notifier, settings);
+            // Its lower 15 pixels off the bottom of the area.
+            if (placedLow) window->move(Area().left() + 40, Area().bottom() - window->frameGeometry().height() + 16);
+            QVERIFY(windowtest::ShowActive(window.get()));
+            const QRect frame = window->frameGeometry();
+            const QString where = QString(name) + (placedLow ? " placed low" : "") + ": " + Where("", frame);
+            QVERIFY2(Area().contains(frame), qPrintable(where));
+            if (placedLow) windowtest::SaveScreenshot(QString("placed-%1-%2").arg(name).arg(Screen().height()));
+        }
+    }
+}
+
+// A secondary window left open behind its main window and asked for again
+// comes to the front as the active window: the keyboard goes to it, not to
+// the main window the command was given in.
+void ScreenPlacementTest::windowOpenedAgainIsTheActiveOne() {
+    CornerWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions> g;
+    CornerWindow<kolbars::MainWindow, kolbars::MainWindowOptions> s;
+    CornerWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions> p;
+    const std::pair<QWidget*, std::function<QWidget*()>> commands[] = {
+        {g.main.get(), [&] { g.main->findChild<QAction*>("mnudatabase")->trigger(); return Shown(g.main.get(), "database"); }},
+        {g.main.get(), [&] { g.main->findChild<QPushButton*>("CmdResult")->click(); return Shown(g.main.get(), "detailedresult"); }},
+        {s.main.get(), [&] { return static_cast<QWidget*>(s.main->ShowBatchWindow()); }},
+        {p.main.get(), [&] { return static_cast<QWidget*>(p.main->OpenBatchWindow()); }},
+    };
+    for (const auto& [main, open] : commands) {
+        QWidget* window = open();
+        QVERIFY(window && QTest::qWaitForWindowActive(window));
+        // The keyboard's window itself (a main window counts as active while
+        // one of its own windows has the keyboard).
+        main->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), main->windowHandle());
+        QCOMPARE(open(), window);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        window->close();
+    }
+}
+
+// The offscreen platform with one screen of 1600 x 1000 (or as asked) at 96 dots per inch.
 int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString config = dir.filePath("screens.json");
@@ -182,8 +263,8 @@ int main(int argc, char** argv) {
     if (!file.open(QIODevice::WriteOnly)) return 1;
     file.write(QString(R"({"screens": [{"name": "screen-1", "x": 0, "y": 0, "width": %1, "height": %2,
                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kScreen.width())
-                   .arg(kScreen.height())
+                   .arg(Screen().width())
+                   .arg(Screen().height())
                    .toUtf8());
     file.close();
     // Under a real display (MERVANE_REAL_DISPLAY set, e.g. Xvfb at 1600 x 1000)

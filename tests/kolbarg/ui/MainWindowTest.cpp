@@ -123,6 +123,7 @@ private slots:
     void recentFilesFollowTheWorkedSequence();
     void batchWindowLoadsRowsAndWritesResults();
     void ownFactorsThenRecommendedShowAFreshCase();
+    void backToTheLThroughItsDialogShowsTheBracketInfo();
     void batchWindowSaysWhyAFileOrRowIsRefused();
     void warningBoxesDoNotLoop();
     void missingTablesAreReportedAndTheWindowOpens();
@@ -534,7 +535,7 @@ void MainWindowTest::aboutAndExplanationWindows() {
     QCOMPARE(f.window->findChildren<QDialog*>("Infomoment").size(), 1);
     QPointer<QDialog> moment = f.window->findChild<QDialog*>("Infomoment");
     QVERIFY(moment->isVisible());
-    QCOMPARE(moment->windowTitle(), QString("Moment factors DNV-0S-C101, Sec 5, G 604"));
+    QCOMPARE(moment->windowTitle(), QString("Moment factors DNV-OS-C101, Sec 5, G 604"));
     QLabel* picture = moment->findChild<QLabel*>("Picture1");
     QVERIFY(!picture->pixmap().isNull());
     QTest::mouseClick(picture, Qt::LeftButton);
@@ -1122,6 +1123,35 @@ void MainWindowTest::profileMenuSetsTheKindAndTheBracketInfo() {
         QCOMPARE(step.girder ? in.GirderType : in.StiffenerType, std::int16_t(step.kind));
         QVERIFY2(info->isHidden() != step.infoShown, step.item);
     }
+}
+
+// Girder > RHS, then back to an L by a click into the L-table dialog left
+// open: the dialog's kind is the case's again, the tripping-bracket info
+// shows, and the geometry boxes stand where they stood throughout.
+void MainWindowTest::backToTheLThroughItsDialogShowsTheBracketInfo() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* info = f.Get<QToolButton>("glasses4");
+    auto* lt = f.Box("ilt");
+    const QPoint at = lt->mapTo(f.window.get(), QPoint(0, 0));
+    f.Action("mnugirderl")->trigger();
+    QWidget* lDialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != f.window.get() && top->isVisible()) lDialog = top;
+    QVERIFY(lDialog);
+    f.Action("mnugirderrhs")->trigger();
+    QCOMPARE(f.window->State().Input.GirderType, std::int16_t(7));
+    QVERIFY(info->isHidden());
+    QApplication::processEvents();  // the frame's grid laid out anew
+    QCOMPARE(lt->mapTo(f.window.get(), QPoint(0, 0)), at);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    lDialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lDialog));
+    QTRY_COMPARE(f.window->State().Input.GirderType, std::int16_t(0));
+    QVERIFY(!info->isHidden());
+    QApplication::processEvents();
+    QCOMPARE(lt->mapTo(f.window.get(), QPoint(0, 0)), at);
 }
 
 // The case is rechecked when the user comes back from another window of the

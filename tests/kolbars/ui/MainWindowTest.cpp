@@ -1043,7 +1043,7 @@ void MainWindowTest::explanationWindows() {
         {"Command1", "infoCONT", "Continuous/Sniped stiffener"},
         {"Command2", "infoCONT", "Continuous/Sniped stiffener"},
         {"picfig", "InfoKolbarS", "Girder definition"},
-        {"glasses5", "Infomoment", "Moment factors DNV-0S-C101, Sec 5, G 604"}};
+        {"glasses5", "Infomoment", "Moment factors DNV-OS-C101, Sec 5, G 604"}};
     for (auto [button, key, caption] : pictures) {
         f.Get<QToolButton>(button)->click();
         QPointer<QDialog> window = f.window->findChild<QDialog*>(key);

@@ -1,0 +1,147 @@
+#pragma once
+// What a user sees of a window's form, checked as the user would look at it:
+// no caption or box stands on another, every text has the room it needs
+// (descenders and the top of a list's text included), and the boxes of one
+// column of a form's grid have the one width its rows give them.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace windowtest {
+
+namespace layoutcheck {
+
+// The part of `w` that shows something, in `window`'s coordinates: the
+// text of a label where it is drawn, any other control inside its outer
+// pixel (two boxes may share a border line).
+inline QRect Drawn(const QWidget* w, const QWidget* window) {
+    QRect r = QRect(QPoint(0, 0), w->size()).adjusted(1, 1, -1, -1);
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                            -label->margin());
+        QSize text;
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setHtml(label->text());
+            doc.setDocumentMargin(0);
+            if (label->wordWrap()) doc.setTextWidth(inside.width());
+            text = doc.size().toSize();
+        } else {
+            const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+            text = label->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000), flags, label->text()).size();
+        }
+        r = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(),
+                                                                                   label->alignment()),
+                                text, inside);
+    }
+    return QRect(w->mapTo(window, r.topLeft()), r.size());
+}
+
+// A control a user reads or types into, shown in `window` itself.
+inline bool Looked(const QWidget* w, const QWidget* window) {
+    if (w->window() != window || !w->isVisible()) return false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractItemView*>(p) ||
+            qobject_cast<const QScrollBar*>(p) || qobject_cast<const QMenuBar*>(p))
+            return false;
+    }
+    if (auto* label = qobject_cast<const QLabel*>(w)) return !label->text().isEmpty();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           (qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QTabBar*>(w->parentWidget()));
+}
+
+inline QString Name(const QWidget* w) {
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) text = combo->currentText();
+    return QString("%1 %2 \"%3\"").arg(w->metaObject()->className(), w->objectName(), text.left(40));
+}
+
+inline QString Rect(const QRect& r) {
+    return QString("at %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace layoutcheck
+
+// What is wrong with the form of `window` as it is shown now: captions or
+// boxes that overlap, texts cut (a label smaller than its text, a box, list
+// or button lower than its font's line), a box narrower or wider than its
+// fixed width, and boxes of one grid column that differ in width.
+inline QStringList LayoutFaults(const QWidget* window) {
+    using namespace layoutcheck;
+    QStringList faults;
+    std::vector<const QWidget*> looked;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (Looked(w, window)) looked.push_back(w);
+
+    for (std::size_t i = 0; i < looked.size(); ++i) {
+        const QRect a = Drawn(looked[i], window);
+        for (std::size_t j = i + 1; j < looked.size(); ++j) {
+            if (looked[i]->isAncestorOf(looked[j]) || looked[j]->isAncestorOf(looked[i])) continue;
+            const QRect b = Drawn(looked[j], window);
+            if (a.intersects(b))
+                faults << Name(looked[i]) + " " + Rect(a) + " overlaps " + Name(looked[j]) + " " + Rect(b);
+        }
+    }
+
+    std::map<std::pair<const QGridLayout*, int>, std::vector<const QLineEdit*>> columns;
+    for (const QWidget* w : looked) {
+        const int line = w->fontMetrics().height();
+        if (auto* label = qobject_cast<const QLabel*>(w)) {
+            const QRect text = Drawn(w, window);
+            const QRect inside(w->mapTo(window, label->contentsRect().topLeft()), label->contentsRect().size());
+            if (text.height() > inside.height() || text.width() > inside.width())
+                faults << QString("%1 needs %2x%3, has %4x%5")
+                              .arg(Name(w))
+                              .arg(text.width())
+                              .arg(text.height())
+                              .arg(inside.width())
+                              .arg(inside.height());
+        } else if (w->height() < line + 2) {
+            faults << QString("%1 is %2 high for a line of %3").arg(Name(w)).arg(w->height()).arg(line);
+        }
+        if (w->minimumWidth() > 0 && w->minimumWidth() == w->maximumWidth() && w->width() != w->minimumWidth())
+            faults << QString("%1 is %2 wide, not %3").arg(Name(w)).arg(w->width()).arg(w->minimumWidth());
+        auto* box = qobject_cast<const QLineEdit*>(w);
+        auto* grid = w->parentWidget() ? qobject_cast<const QGridLayout*>(w->parentWidget()->layout()) : nullptr;
+        if (!box || !grid) continue;
+        const int index = grid->indexOf(const_cast<QWidget*>(w));
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        if (index < 0) continue;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (columnSpan == 1) columns[{grid, column}].push_back(box);
+    }
+    for (const auto& [where, boxes] : columns) {
+        for (const QLineEdit* box : boxes) {
+            if (box->width() != boxes.front()->width())
+                faults << QString("%1 is %2 wide, %3 in its column %4")
+                              .arg(Name(box))
+                              .arg(box->width())
+                              .arg(Name(boxes.front()))
+                              .arg(boxes.front()->width());
+        }
+    }
+    return faults;
+}
+
+}  // namespace windowtest
