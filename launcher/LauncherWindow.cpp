@@ -45,31 +45,47 @@ struct ButtonDesign {
     const char* name;
     const char* caption;
     TwipRect place;
-    bool pureWhite;        // &HFFFFFF rather than the system window colour
-    const char* toolTip;   // empty: none
+    bool pureWhite;       // &HFFFFFF rather than the system window colour
+    const char* toolTip;  // empty: none
     const char* executable;
     const char* batchExecutable;  // empty: the same in both modes
-    const char* twin;      // a batch button's normal twin; empty otherwise
+    const char* twin;             // a batch button's normal twin; empty otherwise
     Pictogram picture;
 };
 
 // Tab order: the rows as the user reads them, batch buttons, then Exit.
 const ButtonDesign kButtons[] = {
-    {"cmd_kolbar1", "Kolbar1", {1665, 2835, 2500, 1700}, false, "", "kolbar1", "", "",
+    {"cmd_kolbar1", "Kolbar1", {1665, 2835, 2500, 1700}, false, "", "kolbar1", "", "", Pictogram::PlateField},
+    {"Command4", "Kolbar2 ", {5220, 2835, 2500, 1700}, false, "", "kolbar2", "kolbar2-db", "", Pictogram::PlateStrip},
+    {"cmd_kolbars", "KolbarS", {1620, 5040, 2500, 1700}, false, "", "kolbars", "", "", Pictogram::StiffenedPanel},
+    {"cmd_kolbarg", "KolbarG", {5220, 5040, 2500, 1700}, false, "", "kolbarg", "", "", Pictogram::Girder},
+    {"cmd_kolbar1_db",
+     "Kolbar1 - DB",
+     {495, 3015, 2500, 1700},
+     true,
+     " Batch version 1-1000 plates ",
+     "kolbar1-db",
+     "",
+     "cmd_kolbar1",
      Pictogram::PlateField},
-    {"Command4", "Kolbar2 ", {5220, 2835, 2500, 1700}, false, "", "kolbar2", "kolbar2-db", "",
-     Pictogram::PlateStrip},
-    {"cmd_kolbars", "KolbarS", {1620, 5040, 2500, 1700}, false, "", "kolbars", "", "",
+    {"cmd_kolbars_db",
+     "KolbarS - DB ",
+     {1350, 5850, 2500, 1700},
+     false,
+     " Batch version 1-1000 stiffeners ",
+     "kolbars-db",
+     "",
+     "cmd_kolbars",
      Pictogram::StiffenedPanel},
-    {"cmd_kolbarg", "KolbarG", {5220, 5040, 2500, 1700}, false, "", "kolbarg", "", "",
+    {"cmd_kolbarg_db",
+     "KolbarG - DB ",
+     {5850, 5850, 2500, 1700},
+     false,
+     " Batch version 1-1000 girder ",
+     "kolbarg-db",
+     "",
+     "cmd_kolbarg",
      Pictogram::Girder},
-    {"cmd_kolbar1_db", "Kolbar1 - DB", {495, 3015, 2500, 1700}, true,
-     " Batch version 1-1000 plates ", "kolbar1-db", "", "cmd_kolbar1", Pictogram::PlateField},
-    {"cmd_kolbars_db", "KolbarS - DB ", {1350, 5850, 2500, 1700}, false,
-     " Batch version 1-1000 stiffeners ", "kolbars-db", "", "cmd_kolbars",
-     Pictogram::StiffenedPanel},
-    {"cmd_kolbarg_db", "KolbarG - DB ", {5850, 5850, 2500, 1700}, false,
-     " Batch version 1-1000 girder ", "kolbarg-db", "", "cmd_kolbarg", Pictogram::Girder},
 };
 
 const TwipRect kPanel{135, 315, 9360, 8145};
@@ -90,19 +106,20 @@ QFont ArialFont(double points, bool bold) {
 }
 
 QString ButtonStyle(const QString& type, const QColor& background) {
-    return QString("%1 { background: %2; color: black; border: 1px solid #7a7a7a; border-radius: 3px;"
-                   " padding: 4px; }"
-                   " %1:hover { border: 1px solid #3a6ea5; background: #eef4fb; }"
-                   " %1:pressed { background: #d5e3f3; }"
-                   " %1:focus { border: 2px solid #3a6ea5; }")
+    return QString(
+               "%1 { background: %2; color: black; border: 1px solid #7a7a7a; border-radius: 3px;"
+               " padding: 4px; }"
+               " %1:hover { border: 1px solid #3a6ea5; background: #eef4fb; }"
+               " %1:pressed { background: #d5e3f3; }"
+               " %1:focus { border: 2px solid #3a6ea5; }")
         .arg(type, background.name());
 }
 
 }  // namespace
 
 LauncherWindow::LauncherWindow(LauncherOptions options, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       options_(std::move(options)) {
     setObjectName("Mervane_Kolbar");
     setWindowTitle(kCaption);
@@ -160,11 +177,9 @@ void LauncherWindow::BuildButtons() {
         button->setIcon(PictogramIcon(design.picture));
         button->setFont(ArialFont(15.75, false));
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setStyleSheet(
-            ButtonStyle("QToolButton", design.pureWhite ? QColor(Qt::white) : systemWindow));
+        button->setStyleSheet(ButtonStyle("QToolButton", design.pureWhite ? QColor(Qt::white) : systemWindow));
         if (*design.toolTip) button->setToolTip(QString::fromLatin1(design.toolTip));
-        Button entry{button, QString::fromLatin1(design.executable),
-                     QString::fromLatin1(design.batchExecutable)};
+        Button entry{button, QString::fromLatin1(design.executable), QString::fromLatin1(design.batchExecutable)};
         buttons_.push_back(entry);
         connect(button, &QToolButton::clicked, this, [this, entry] { StartFrom(entry); });
         if (previous) setTabOrder(previous, button);
@@ -245,8 +260,7 @@ void LauncherWindow::LayOut() {
 
 void LauncherWindow::StartFrom(const Button& button) {
     const QString executable =
-        batchMode_ != 0 && !button.batchExecutable.isEmpty() ? button.batchExecutable
-                                                             : button.executable;
+        batchMode_ != 0 && !button.batchExecutable.isEmpty() ? button.batchExecutable : button.executable;
     const StartResult result = StartProgram(options_.programFolder, executable);
     if (result.outcome != StartOutcome::Started) {
         notifier_->Warning(StartFailureText(result).toStdString());

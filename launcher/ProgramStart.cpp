@@ -10,8 +10,8 @@ StartResult StartProgram(const QString& folder, const QString& executable) {
     StartResult result;
     const QString absFolder = QDir(folder).absolutePath();
     result.path = QDir(absFolder).filePath(executable);
-    if (executable.isEmpty() || executable.contains('/') || executable.contains('\\') ||
-        executable == "." || executable == "..") {
+    if (executable.isEmpty() || executable.contains('/') || executable.contains('\\') || executable == "." ||
+        executable == "..") {
         result.outcome = StartOutcome::Missing;
         return result;
     }
@@ -26,20 +26,16 @@ StartResult StartProgram(const QString& folder, const QString& executable) {
     }
     // An absolute path: QProcess runs exactly this file and never consults
     // PATH. The program inherits the launcher's current folder.
-    result.outcome = QProcess::startDetached(info.absoluteFilePath(), QStringList())
-                         ? StartOutcome::Started
-                         : StartOutcome::Failed;
+    result.outcome =
+        QProcess::startDetached(info.absoluteFilePath(), QStringList()) ? StartOutcome::Started : StartOutcome::Failed;
     return result;
 }
 
 QString StartFailureText(const StartResult& result) {
     switch (result.outcome) {
-    case StartOutcome::Started:
-        return QString();
-    case StartOutcome::Missing:
-        return "can't find file - " + QDir::toNativeSeparators(result.path);
-    case StartOutcome::Failed:
-        break;
+    case StartOutcome::Started: return QString();
+    case StartOutcome::Missing: return "can't find file - " + QDir::toNativeSeparators(result.path);
+    case StartOutcome::Failed: break;
     }
     return "can't start program - " + QDir::toNativeSeparators(result.path);
 }

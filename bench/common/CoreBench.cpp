@@ -61,8 +61,8 @@ BENCHMARK(BM_WriteTextRow);
 static void BM_FormatExponent(benchmark::State& state) {
     std::string row;
     for (auto _ : state) {
-        common::WriteText(row, ',', common::Num(3.1832571e7, "0.000E+0"), '/', common::Num(1.2046e9, "0.000E+0"),
-                          " = ", common::Num(0.02642514, "0.000E+0"), ' ', common::Num(210000.0f, "0.00E+0"));
+        common::WriteText(row, ',', common::Num(3.1832571e7, "0.000E+0"), '/', common::Num(1.2046e9, "0.000E+0"), " = ",
+                          common::Num(0.02642514, "0.000E+0"), ' ', common::Num(210000.0f, "0.00E+0"));
         benchmark::DoNotOptimize(row.data());
     }
 }
@@ -83,7 +83,12 @@ BENCHMARK(BM_RoundTripTextFloat);
 static std::string BulbFlatTable() {
     common::SeqWriter w;
     for (int i = 0; i < 61; ++i)
-        w.Number(80.0f + 20 * i).Number(6.0f + 0.5f * i).Number(12.5f + i).Number(3.5f).Number(610.0f + 17.3f * i).EndLine();
+        w.Number(80.0f + 20 * i)
+            .Number(6.0f + 0.5f * i)
+            .Number(12.5f + i)
+            .Number(3.5f)
+            .Number(610.0f + 17.3f * i)
+            .EndLine();
     return w.Bytes();
 }
 

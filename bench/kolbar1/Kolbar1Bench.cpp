@@ -40,12 +40,13 @@ BENCHMARK(BM_PlateCheck);
 
 void BM_BatchRun10000(benchmark::State& state) {
     // Rows cycling through the seven buckling cases.
-    const char* stresses[] = {"-100\t-100\t0\t0\t0\t0", "0\t0\t-50\t-50\t0\t0.15", "0\t0\t0\t0\t-40\t0",
-                              "-100\t-100\t-20\t-20\t10\t0.05", "-100\t50\t0\t0\t0\t0", "0\t0\t-50\t0\t0\t0",
+    const char* stresses[] = {"-100\t-100\t0\t0\t0\t0",         "0\t0\t-50\t-50\t0\t0.15", "0\t0\t0\t0\t-40\t0",
+                              "-100\t-100\t-20\t-20\t10\t0.05", "-100\t50\t0\t0\t0\t0",    "0\t0\t-50\t0\t0\t0",
                               "20\t30\t-40\t-10\t0\t0"};
     std::string bytes;
     for (int i = 0; i < 10000; ++i)
-        bytes += "Deck\tRow " + std::to_string(i) + "\t1\t235\t210000\t1.15\t2000\t800\t12\t" + stresses[i % 7] + "\r\n";
+        bytes +=
+            "Deck\tRow " + std::to_string(i) + "\t1\t235\t210000\t1.15\t2000\t800\t12\t" + stresses[i % 7] + "\r\n";
     bytes += "End\r\n";
     kolbar1::Plate1State st = NewState();
     common::SilentNotifier quiet;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // formats, with loads and spans varying from row to row.
 std::string TenThousandRows() {
     const char* girders[][2] = {{"TG", "600x200x12x20"}, {"LW", "500x150x10x16x20"}, {"FB", "400x20"},
-                                {"BF", "240x10"},        {"RHS", "400x200x10"},     {"TPZ", "400x200x50x10"},
+                                {"BF", "240x10"},        {"RHS", "400x200x10"},      {"TPZ", "400x200x50x10"},
                                 {"LR", "150x90x9x9"}};
     const char* stiffeners[][2] = {{"LR", "150x90x9x9"}, {"BF", "200x9"}, {"FB", "200x12"}, {"IG", "200x90x9x12"}};
     std::string file = "%10000 girders\r\n";
@@ -29,12 +29,41 @@ std::string TenThousandRows() {
         const auto& g = girders[i % 7];
         const auto& s = stiffeners[i % 4];
         const bool sniped = i % 5 == 0;
-        const std::string cells[] = {
-            "Bench", "G" + std::to_string(i), std::to_string(i % 2), "1", "355", "355", "210000",
-            i % 2 ? "1" : "1.15", "0", std::to_string(i % 3 == 0), sniped ? "1" : "0", "0", "", "", "",
-            "0", std::to_string(i % 4 == 0), "0", g[0], g[1], "0", s[0], s[1],
-            std::to_string(2500 + i % 1000), "2000", std::to_string(5000 + i % 2000), "12000", "3000", "600",
-            "20", std::to_string(-50 - i % 60), "-60", std::to_string(-10 - i % 20), "30", "0.05"};
+        const std::string cells[] = {"Bench",
+                                     "G" + std::to_string(i),
+                                     std::to_string(i % 2),
+                                     "1",
+                                     "355",
+                                     "355",
+                                     "210000",
+                                     i % 2 ? "1" : "1.15",
+                                     "0",
+                                     std::to_string(i % 3 == 0),
+                                     sniped ? "1" : "0",
+                                     "0",
+                                     "",
+                                     "",
+                                     "",
+                                     "0",
+                                     std::to_string(i % 4 == 0),
+                                     "0",
+                                     g[0],
+                                     g[1],
+                                     "0",
+                                     s[0],
+                                     s[1],
+                                     std::to_string(2500 + i % 1000),
+                                     "2000",
+                                     std::to_string(5000 + i % 2000),
+                                     "12000",
+                                     "3000",
+                                     "600",
+                                     "20",
+                                     std::to_string(-50 - i % 60),
+                                     "-60",
+                                     std::to_string(-10 - i % 20),
+                                     "30",
+                                     "0.05"};
         for (std::size_t k = 0; k < std::size(cells); ++k) file += (k ? "\t" : "") + cells[k];
         file += "\r\n";
     }

@@ -38,9 +38,8 @@ BENCHMARK(BM_ReportPage)->Arg(0)->Arg(1);
 
 void BM_PanelSketch(benchmark::State& state) {
     auto st = DefaultCase();
-    benchloops::TimePanelSketch(state, [&st](common::RecordingSurface& box) {
-        kolbarg::DrawPanelSketch(box, st->Input, 0, 5);
-    });
+    benchloops::TimePanelSketch(
+        state, [&st](common::RecordingSurface& box) { kolbarg::DrawPanelSketch(box, st->Input, 0, 5); });
 }
 BENCHMARK(BM_PanelSketch);
 

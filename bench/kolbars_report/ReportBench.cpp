@@ -41,9 +41,8 @@ BENCHMARK(BM_ReportPage)->Arg(0)->Arg(1);
 
 void BM_PanelSketch(benchmark::State& state) {
     auto st = DefaultCase();
-    benchloops::TimePanelSketch(state, [&st](common::RecordingSurface& box) {
-        kolbars::DrawPanelSketch(box, st->Input, 0, 2);
-    });
+    benchloops::TimePanelSketch(
+        state, [&st](common::RecordingSurface& box) { kolbars::DrawPanelSketch(box, st->Input, 0, 2); });
 }
 BENCHMARK(BM_PanelSketch);
 

@@ -33,8 +33,7 @@ void ThrowDiv(double a, double b, const char* what) {
 double Pow(double base, double exponent, const char* what) {
     Finite(base, what);
     Finite(exponent, what);
-    if (base == 0 && exponent < 0)
-        throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
+    if (base == 0 && exponent < 0) throw CalcFailure(CalcFailure::Kind::DivisionByZero, Msg(what, "division by zero"));
     if (base < 0 && exponent != std::floor(exponent))
         throw CalcFailure(CalcFailure::Kind::NegativeRoot, Msg(what, "fractional power of a negative number"));
     return Finite(std::pow(base, exponent), what);

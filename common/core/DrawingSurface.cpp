@@ -11,9 +11,9 @@
 namespace common {
 
 Colour PaletteColour(int index) {
-    static constexpr std::array<Colour, 16> kPalette = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    static constexpr std::array<Colour, 16> kPalette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     if (index < 0 || index > 15) return kBlack;
     return kPalette[static_cast<std::size_t>(index)];
 }
@@ -35,13 +35,11 @@ namespace {
 
 void RequireExtent(double v, const char* what) {
     if (!std::isfinite(v) || v == 0)
-        throw std::invalid_argument(std::string("drawing scale: ") + what +
-                                    " must be a non-zero number");
+        throw std::invalid_argument(std::string("drawing scale: ") + what + " must be a non-zero number");
 }
 
 void RequireFinite(double v, const char* what) {
-    if (!std::isfinite(v))
-        throw std::invalid_argument(std::string("drawing scale: ") + what + " must be a number");
+    if (!std::isfinite(v)) throw std::invalid_argument(std::string("drawing scale: ") + what + " must be a number");
 }
 
 }  // namespace
@@ -58,22 +56,12 @@ void DrawingSurface::SetUserScale(double left, double top, double width, double 
     s_.ScaleHeight = height;
 }
 
-void DrawingSurface::Scale(double x1, double y1, double x2, double y2) {
-    SetUserScale(x1, y1, x2 - x1, y2 - y1);
-}
+void DrawingSurface::Scale(double x1, double y1, double x2, double y2) { SetUserScale(x1, y1, x2 - x1, y2 - y1); }
 
-void DrawingSurface::SetScaleLeft(double v) {
-    SetUserScale(v, ScaleTop(), ScaleWidth(), ScaleHeight());
-}
-void DrawingSurface::SetScaleTop(double v) {
-    SetUserScale(ScaleLeft(), v, ScaleWidth(), ScaleHeight());
-}
-void DrawingSurface::SetScaleWidth(double v) {
-    SetUserScale(ScaleLeft(), ScaleTop(), v, ScaleHeight());
-}
-void DrawingSurface::SetScaleHeight(double v) {
-    SetUserScale(ScaleLeft(), ScaleTop(), ScaleWidth(), v);
-}
+void DrawingSurface::SetScaleLeft(double v) { SetUserScale(v, ScaleTop(), ScaleWidth(), ScaleHeight()); }
+void DrawingSurface::SetScaleTop(double v) { SetUserScale(ScaleLeft(), v, ScaleWidth(), ScaleHeight()); }
+void DrawingSurface::SetScaleWidth(double v) { SetUserScale(ScaleLeft(), ScaleTop(), v, ScaleHeight()); }
+void DrawingSurface::SetScaleHeight(double v) { SetUserScale(ScaleLeft(), ScaleTop(), ScaleWidth(), v); }
 
 void DrawingSurface::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::User) {
@@ -123,13 +111,9 @@ double DrawingSurface::TwipsPerUnitY() const {
 double DrawingSurface::ToAreaTwipsX(double x) const { return (x - ScaleLeft()) * TwipsPerUnitX(); }
 double DrawingSurface::ToAreaTwipsY(double y) const { return (y - ScaleTop()) * TwipsPerUnitY(); }
 
-double DrawingSurface::TextWidth(std::string_view text) const {
-    return MeasureText(text).Width / TwipsPerUnitX();
-}
+double DrawingSurface::TextWidth(std::string_view text) const { return MeasureText(text).Width / TwipsPerUnitX(); }
 
-double DrawingSurface::TextHeight(std::string_view text) const {
-    return MeasureText(text).Height / TwipsPerUnitY();
-}
+double DrawingSurface::TextHeight(std::string_view text) const { return MeasureText(text).Height / TwipsPerUnitY(); }
 
 void DrawingSurface::SetFontSize(double points) {
     if (!std::isfinite(points) || points <= 0)
@@ -217,9 +201,7 @@ void DrawingSurface::SetPicture(std::string_view name) {
     Render(op);
 }
 
-void DrawingSurface::SetBorderStyle(int style) {
-    Render(MakeOp(DrawOp::Kind::SetBorder, style == 0 ? 0 : 1, 0, 0, 0));
-}
+void DrawingSurface::SetBorderStyle(int style) { Render(MakeOp(DrawOp::Kind::SetBorder, style == 0 ? 0 : 1, 0, 0, 0)); }
 
 void DrawingSurface::SetAutoSize(bool on) { Render(MakeOp(DrawOp::Kind::SetAutoSize, on ? 1 : 0, 0, 0, 0)); }
 

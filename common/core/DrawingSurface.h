@@ -94,17 +94,17 @@ struct SurfaceState {
 // force (State), lengths in user units of their axis.
 struct DrawOp {
     enum class Kind {
-        Line,     // (X1, Y1) to (X2, Y2); Colour if the caller gave one
-        Box,      // rectangle with opposite corners (X1, Y1) and (X2, Y2)
-        Circle,   // centre (X1, Y1), radius X2 in x units
-        Text,     // Text with its top left corner at (X1, Y1); X2, Y2 its
-                  // width and height in user units (TextWidth, TextHeight)
-        Clear,    // Cls
-        Picture,  // stored picture Text stretched into (X1, Y1), X2 wide, Y2 high
-        EndDoc,   // end of the printed document
-        SetPicture,  // a picture box's background picture Text ("" = none)
-        SetBorder,   // a picture box's border style X1: 0 none, 1 single line
-        SetAutoSize, // a picture box takes its picture's size: X1 = 1, else 0
+        Line,         // (X1, Y1) to (X2, Y2); Colour if the caller gave one
+        Box,          // rectangle with opposite corners (X1, Y1) and (X2, Y2)
+        Circle,       // centre (X1, Y1), radius X2 in x units
+        Text,         // Text with its top left corner at (X1, Y1); X2, Y2 its
+                      // width and height in user units (TextWidth, TextHeight)
+        Clear,        // Cls
+        Picture,      // stored picture Text stretched into (X1, Y1), X2 wide, Y2 high
+        EndDoc,       // end of the printed document
+        SetPicture,   // a picture box's background picture Text ("" = none)
+        SetBorder,    // a picture box's border style X1: 0 none, 1 single line
+        SetAutoSize,  // a picture box takes its picture's size: X1 = 1, else 0
     };
     Kind What = Kind::Line;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -147,7 +147,10 @@ public:
     double CurrentY() const { return s_.CurrentY; }
     void SetCurrentX(double x) { s_.CurrentX = x; }
     void SetCurrentY(double y) { s_.CurrentY = y; }
-    void SetCurrent(double x, double y) { s_.CurrentX = x; s_.CurrentY = y; }
+    void SetCurrent(double x, double y) {
+        s_.CurrentX = x;
+        s_.CurrentY = y;
+    }
 
     // Draws `text` (UTF-8, one line) with its top left corner at the current
     // position in the current font and ForeColor, and moves CurrentX to its
@@ -195,11 +198,9 @@ public:
     // Lines and outlines take ForeColor (or the explicit colour), DrawStyle and
     // DrawWidth; box and circle interiors follow FillStyle and FillColor.
     // Every line and box leaves the current position at its second point.
-    void Line(double x1, double y1, double x2, double y2,
-              std::optional<Colour> colour = std::nullopt);
+    void Line(double x1, double y1, double x2, double y2, std::optional<Colour> colour = std::nullopt);
     // Second point relative to the first.
-    void LineStep(double x1, double y1, double dx, double dy,
-                  std::optional<Colour> colour = std::nullopt);
+    void LineStep(double x1, double y1, double dx, double dy, std::optional<Colour> colour = std::nullopt);
     // From the current position to (x2, y2).
     void LineTo(double x2, double y2, std::optional<Colour> colour = std::nullopt);
     // Box by opposite corners.

@@ -15,9 +15,9 @@ enum class FileFormat {
 // entry beyond the list is the current format.
 constexpr FileFormat FormatOfFilterEntry(int entry) {
     switch (entry) {
-        case 2: return FileFormat::Old;
-        case 3: return FileFormat::Oldest;
-        default: return FileFormat::Current;
+    case 2: return FileFormat::Old;
+    case 3: return FileFormat::Oldest;
+    default: return FileFormat::Current;
     }
 }
 

@@ -29,8 +29,8 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
             grades.push_back(std::move(g));
         }
     } catch (const SeqFieldError& e) {
-        r.status = e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated
-                                                            : TableRead::Status::NotANumber;
+        r.status =
+            e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated : TableRead::Status::NotANumber;
         r.detail = e.what();
         return r;
     }

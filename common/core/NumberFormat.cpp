@@ -57,7 +57,8 @@ struct Scientific {
 
 Scientific ToScientific(double magnitude, int significant) {
     Scientific s;
-    s.end = std::to_chars(s.text, s.text + sizeof s.text, magnitude, std::chars_format::scientific, significant - 1).ptr;
+    s.end =
+        std::to_chars(s.text, s.text + sizeof s.text, magnitude, std::chars_format::scientific, significant - 1).ptr;
     return s;
 }
 
@@ -65,22 +66,9 @@ Scientific ToScientific(double magnitude, int significant) {
 constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLastExactTen = static_cast<int>(std::size(kExactTens)) - 1;
-constexpr std::uint64_t kWholeTens[] = {1,
-                                        10,
-                                        100,
-                                        1000,
-                                        10000,
-                                        100000,
-                                        1000000,
-                                        10000000,
-                                        100000000,
-                                        1000000000,
-                                        10000000000,
-                                        100000000000,
-                                        1000000000000,
-                                        10000000000000,
-                                        100000000000000,
-                                        1000000000000000};
+constexpr std::uint64_t kWholeTens[] = {
+    1,         10,         100,         1000,         10000,         100000,         1000000,         10000000,
+    100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000};
 
 // "00" "01" ... "99": two digits per division by 100.
 struct DigitPairs {
@@ -299,8 +287,7 @@ void RoundTo(Decimal& d, int decimals) {
 
 // The digits of d laid out with `intZeros` least whole digits and up to
 // `decimals` decimals of which `decZeros` are always written.
-void AppendFixed(std::string& out, const Decimal& d, int intZeros, int decZeros, int decimals, bool point,
-                 char sep) {
+void AppendFixed(std::string& out, const Decimal& d, int intZeros, int decZeros, int decimals, bool point, char sep) {
     const int whole = d.exp10 > 0 ? d.exp10 : 0;
     if (whole < intZeros) out.append(static_cast<std::size_t>(intZeros - whole), '0');
     const int written = whole < d.n ? whole : d.n;
@@ -507,7 +494,7 @@ constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 [[gnu::always_inline]] inline bool RoundedUnits(double x, bool single, std::uint32_t& n) {
     if (!(x < 1e9)) return false;
     const auto truncated = static_cast<std::uint32_t>(x);  // the whole part: 0 <= x < 1E+9
-    const double half = x - truncated - 0.5;  // exact: x and its whole part are close
+    const double half = x - truncated - 0.5;               // exact: x and its whole part are close
     const double tolerance = single ? 6e-7 * x + 1e-5 : 1e-5;
     if (std::fabs(half) <= tolerance) return false;
     n = truncated + (half > 0 ? 1u : 0u);
@@ -516,8 +503,8 @@ constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // The fixed layout by integer arithmetic (RoundedUnits). False where this way
 // cannot decide.
-bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
-                     std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
+bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix, std::string_view suffix,
+                     bool negative, double magnitude, int significant, char sep) {
     const int decimals = l.decZeros + l.decHashes;
     if (l.scientific || !l.number || decimals >= static_cast<int>(std::size(kTens)) || l.intZeros > 20) return false;
     std::uint32_t n = 0;
@@ -654,8 +641,9 @@ template <typename T>
 void AppendValue(std::string& out, const detail::NumberLayout& l, std::string_view prefix, std::string_view suffix,
                  T value, char sep) {
     if (!std::isfinite(value)) out += NonFinite(value);
-    else AppendWith(out, l, prefix, suffix, value < 0, std::fabs(static_cast<double>(value)),
-                    sizeof(T) == sizeof(float) ? 7 : 15, sep);
+    else
+        AppendWith(out, l, prefix, suffix, value < 0, std::fabs(static_cast<double>(value)),
+                   sizeof(T) == sizeof(float) ? 7 : 15, sep);
 }
 
 template <typename T>

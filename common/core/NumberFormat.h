@@ -52,16 +52,16 @@ namespace common {
 namespace detail {
 // What a pattern's number part asks for.
 struct NumberLayout {
-    bool general = false;   // the empty pattern: GeneralText
-    bool number = false;    // the pattern has a number part at all
+    bool general = false;  // the empty pattern: GeneralText
+    bool number = false;   // the pattern has a number part at all
     bool point = false;
     bool scientific = false;
-    bool expPlus = false;   // "E+" writes a plus sign
-    char expLetter = 'E';   // "E" or "e", as the pattern writes it
-    int intZeros = 0;       // '0' before the point
-    int decZeros = 0;       // '0' after the point
-    int decHashes = 0;      // '#' after the point
-    int expDigits = 0;      // least number of exponent digits
+    bool expPlus = false;  // "E+" writes a plus sign
+    char expLetter = 'E';  // "E" or "e", as the pattern writes it
+    int intZeros = 0;      // '0' before the point
+    int decZeros = 0;      // '0' after the point
+    int decHashes = 0;     // '#' after the point
+    int expDigits = 0;     // least number of exponent digits
 };
 
 // Reads the number part of a pattern from p[i] on; i ends after it.
@@ -97,8 +97,7 @@ constexpr void ParseNumberPart(std::string_view p, std::size_t& i, NumberLayout&
 
 // The pattern's parts where its literal texts hold no quotes or escapes
 // (every pattern the programs write): nothing is copied. False otherwise.
-constexpr bool ParsePlain(std::string_view p, NumberLayout& l, std::string_view& prefix,
-                          std::string_view& suffix) {
+constexpr bool ParsePlain(std::string_view p, NumberLayout& l, std::string_view& prefix, std::string_view& suffix) {
     l.general = p.empty();
     // Plain loops: most patterns are a few characters, read on every call of
     // FormatNumber with a pattern text.
@@ -157,9 +156,7 @@ public:
         plain_ = detail::ParsePlain(text, l, prefix, suffix);
         // Held in a few bytes, so that a row's part is cheap to set up; a
         // pattern beyond them is read when used, as one with quotes is.
-        if (l.intZeros > 0xFF || l.decZeros > 0xFF || l.decHashes > 0xFF ||
-            l.expDigits > 0xFF)
-            plain_ = false;
+        if (l.intZeros > 0xFF || l.decZeros > 0xFF || l.decHashes > 0xFF || l.expDigits > 0xFF) plain_ = false;
         if (text.size() > 0xFFFF) throw "a display pattern is at most 65535 characters";
         size_ = static_cast<std::uint16_t>(text.size());
         prefixEnd_ = static_cast<std::uint16_t>(plain_ ? prefix.size() : 0);
@@ -202,7 +199,9 @@ public:
         return l;
     }
     constexpr std::string_view Prefix() const { return {text_, prefixEnd_}; }
-    constexpr std::string_view Suffix() const { return {text_ + suffixBegin_, static_cast<std::size_t>(size_ - suffixBegin_)}; }
+    constexpr std::string_view Suffix() const {
+        return {text_ + suffixBegin_, static_cast<std::size_t>(size_ - suffixBegin_)};
+    }
     constexpr bool HasSuffix() const { return suffixBegin_ != size_; }
     constexpr bool Point() const { return point_; }
     constexpr int IntZeros() const { return intZeros_; }

@@ -48,11 +48,19 @@ long long Magnitude(std::string_view t) {
     std::size_t i = 0;
     for (; i < t.size() && t[i] != 'E' && t[i] != 'e'; ++i) {
         const char c = t[i];
-        if (c == '.') { point = true; continue; }
+        if (c == '.') {
+            point = true;
+            continue;
+        }
         if (!IsDigit(c)) continue;
-        if (!found && c == '0') { if (point) --position; continue; }
-        if (!found) { found = true; mag = point ? position - 1 : 0; }
-        else if (!point) ++mag;
+        if (!found && c == '0') {
+            if (point) --position;
+            continue;
+        }
+        if (!found) {
+            found = true;
+            mag = point ? position - 1 : 0;
+        } else if (!point) ++mag;
     }
     long long exponent = 0;
     bool negative = false;
@@ -100,16 +108,24 @@ void ReplaceAll(std::string& s, char from, char to) {
 // "1.5mm", "1.2.3", "1.5E", "inf", "nan" and the empty text are no number.
 bool ReadWholeNumber(const std::string& s, char separator, std::string_view exponentLetters, double& out) {
     std::size_t i = 0;
-    auto skipBlanks = [&] { while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i; };
+    auto skipBlanks = [&] {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    };
     skipBlanks();
     std::string n;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) n += s[i++];
     bool digits = false;
-    while (i < s.size() && IsDigit(s[i])) { n += s[i++]; digits = true; }
+    while (i < s.size() && IsDigit(s[i])) {
+        n += s[i++];
+        digits = true;
+    }
     if (i < s.size() && s[i] == separator) {
         n += '.';
         ++i;
-        while (i < s.size() && IsDigit(s[i])) { n += s[i++]; digits = true; }
+        while (i < s.size() && IsDigit(s[i])) {
+            n += s[i++];
+            digits = true;
+        }
     }
     if (!digits) return false;
     if (i < s.size() && exponentLetters.find(s[i]) != std::string_view::npos) {
@@ -117,7 +133,10 @@ bool ReadWholeNumber(const std::string& s, char separator, std::string_view expo
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) e += s[j++];
         bool expDigits = false;
-        while (j < s.size() && IsDigit(s[j])) { e += s[j++]; expDigits = true; }
+        while (j < s.size() && IsDigit(s[j])) {
+            e += s[j++];
+            expDigits = true;
+        }
         if (!expDigits) return false;
         n += e;
         i = j;

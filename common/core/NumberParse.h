@@ -60,9 +60,7 @@ struct TypedReading {
     float value = 0;
     Refusal refusal = Refusal::None;
     // The warning of a refused text: kInputStringMismatch or kBeyondNumberRange.
-    const char* Warning() const {
-        return refusal == Refusal::NotANumber ? kInputStringMismatch : kBeyondNumberRange;
-    }
+    const char* Warning() const { return refusal == Refusal::NotANumber ? kInputStringMismatch : kBeyondNumberRange; }
 };
 
 // ParseNumber for a box: the text normalised as there, and in place of the

@@ -121,7 +121,8 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     ReportText(s, body.A, row, "Material: ");
     ReportTextRight(s, body.D, row, f.materialName);
     ReportText(s, body.E, row, "Allowable Usage Factor:  UF = ");
-    s.PrintOn(f.factorsAsDouble ? FormatNumber(static_cast<double>(f.UF), "##.00", sep) : FormatNumber(f.UF, "##.00", sep));
+    s.PrintOn(f.factorsAsDouble ? FormatNumber(static_cast<double>(f.UF), "##.00", sep)
+                                : FormatNumber(f.UF, "##.00", sep));
     row += 1;
     ReportText(s, body.A, row, "fyk");
     ReportText(s, body.B, row, "=");
@@ -129,8 +130,9 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     s.PrintOn(" MPa");
     ReportText(s, body.E, row, "gm");
     ReportText(s, body.F, row, "=");
-    ReportTextRight(s, body.G, row,
-                    f.factorsAsDouble ? FormatNumber(static_cast<double>(f.gm), "#.00", sep) : FormatNumber(f.gm, "#.00", sep));
+    ReportTextRight(
+        s, body.G, row,
+        f.factorsAsDouble ? FormatNumber(static_cast<double>(f.gm), "#.00", sep) : FormatNumber(f.gm, "#.00", sep));
     row += 1;
     ReportText(s, body.A, row, "E");
     ReportText(s, body.B, row, "=");

@@ -19,9 +19,9 @@ namespace common {
 struct PlateReportFacts {
     std::string_view spacedTitle;  // ReportGrid::kTitleKolbar1 or kTitleKolbar2
     std::string project, identification, fileName;
-    std::string materialName;      // empty when the grade is not in the table
-    std::int16_t fyk = 0;          // MPa
-    std::int32_t E = 0;            // MPa
+    std::string materialName;  // empty when the grade is not in the table
+    std::int16_t fyk = 0;      // MPa
+    std::int32_t E = 0;        // MPa
     float gm = 0, UF = 0;
     // Kolbar1 prints gm and UF widened to double (15 digits), Kolbar2 as the
     // singles they are (7 digits). The two differ where a factor's single lies
@@ -54,9 +54,9 @@ PlateReportFacts PlateCaseFacts(const Input& in, const Grades& grades) {
 // Where the upper part left the page: the size-10 grid is in force.
 struct PlateReportBody {
     ReportGrid grid;
-    double X0 = 0;     // left margin of the size-10 grid
-    double row = 0;    // the line of the "Geometry/Loading:" heading (13)
-    double columns = 0;  // C(10)
+    double X0 = 0;                                           // left margin of the size-10 grid
+    double row = 0;                                          // the line of the "Geometry/Loading:" heading (13)
+    double columns = 0;                                      // C(10)
     double A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;  // the body columns
 };
 

@@ -27,8 +27,8 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
             readRow(in, fresh.rows[static_cast<std::size_t>(i)]);
         }
     } catch (const SeqFieldError& e) {
-        r.status = e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated
-                                                            : TableRead::Status::NotANumber;
+        r.status =
+            e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated : TableRead::Status::NotANumber;
         r.detail = e.what();
         return r;
     }
@@ -45,23 +45,32 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
 
 float F(SeqReader& in) { return ReadTableSingle(in); }
 
-
 }  // namespace
 
 TableRead ParseBulbFlatTable(const std::string& bytes, const std::string& name, BulbFlatTable& table) {
     return ParseTable(bytes, name, table, [](SeqReader& in, BulbFlatRow& row) {
-        row.H = F(in); row.tw = F(in); row.c = F(in); row.r = F(in); row.As = F(in);
+        row.H = F(in);
+        row.tw = F(in);
+        row.c = F(in);
+        row.r = F(in);
+        row.As = F(in);
     });
 }
 
 TableRead ParseFlangedTable(const std::string& bytes, const std::string& name, ProfileTable<FlangedRow, 41>& table) {
     return ParseTable(bytes, name, table, [](SeqReader& in, FlangedRow& row) {
-        row.H = F(in); row.B = F(in); row.tw = F(in); row.tf = F(in);
+        row.H = F(in);
+        row.B = F(in);
+        row.tw = F(in);
+        row.tf = F(in);
     });
 }
 
 TableRead ParseFlatBarTable(const std::string& bytes, const std::string& name, FlatBarTable& table) {
-    return ParseTable(bytes, name, table, [](SeqReader& in, FlatBarRow& row) { row.H = F(in); row.tw = F(in); });
+    return ParseTable(bytes, name, table, [](SeqReader& in, FlatBarRow& row) {
+        row.H = F(in);
+        row.tw = F(in);
+    });
 }
 
 TableRead ReadBulbFlatTable(const std::filesystem::path& folder, BulbFlatTable& table) {

@@ -13,9 +13,15 @@
 
 namespace common {
 
-struct BulbFlatRow { float H = 0, tw = 0, c = 0, r = 0, As = 0; };
-struct FlangedRow { float H = 0, B = 0, tw = 0, tf = 0; };  // rolled L and T
-struct FlatBarRow { float H = 0, tw = 0; };
+struct BulbFlatRow {
+    float H = 0, tw = 0, c = 0, r = 0, As = 0;
+};
+struct FlangedRow {
+    float H = 0, B = 0, tw = 0, tf = 0;
+};  // rolled L and T
+struct FlatBarRow {
+    float H = 0, tw = 0;
+};
 
 template <class Row, int N>
 struct ProfileTable {

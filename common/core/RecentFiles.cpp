@@ -7,9 +7,7 @@ std::string MemorySettingsStore::Get(const std::string& key) const {
     return it == values.end() ? std::string() : it->second;
 }
 
-void MemorySettingsStore::Set(const std::string& key, const std::string& value) {
-    values[key] = value;
-}
+void MemorySettingsStore::Set(const std::string& key, const std::string& value) { values[key] = value; }
 
 std::string RecentFileKey(int n) { return "RecentFile" + std::to_string(n); }
 
@@ -56,9 +54,7 @@ void RecentFiles::Chosen(const std::string& path, int k) {
     store_.Set(RecentFileKey(1), path);
 }
 
-std::string RecentFiles::Caption(int k, const std::string& path) {
-    return std::to_string(k) + ". " + path;
-}
+std::string RecentFiles::Caption(int k, const std::string& path) { return std::to_string(k) + ". " + path; }
 
 std::string RecentFiles::PathOfCaption(const std::string& caption) {
     return caption.size() <= 3 ? std::string() : caption.substr(3);

@@ -63,8 +63,8 @@ public:
 private:
     std::string Rf(int n) const { return store_.Get(RecentFileKey(n)); }
     void Copy(int to, int from) { store_.Set(RecentFileKey(to), Rf(from)); }
-    void MoveDown(int k);   // RFk := RF(k-1), ..., RF2 := RF1
-    void PushDown();        // shifts the keys that are set down one place
+    void MoveDown(int k);  // RFk := RF(k-1), ..., RF2 := RF1
+    void PushDown();       // shifts the keys that are set down one place
     SettingsStore& store_;
 };
 

@@ -14,8 +14,7 @@ std::size_t CodePointCount(std::string_view text) {
 
 DrawingSurface::Extent RecordingSurface::MeasureText(std::string_view text) const {
     const double size = State().FontSize;
-    return {static_cast<double>(CodePointCount(text)) * size * kCharWidthPerPoint,
-            size * kLineHeightPerPoint};
+    return {static_cast<double>(CodePointCount(text)) * size * kCharWidthPerPoint, size * kLineHeightPerPoint};
 }
 
 void RecordingSurface::Render(const DrawOp& op) {
@@ -45,10 +44,10 @@ RecordingSurface::TextBox RecordingSurface::InkBoxOf(const DrawOp& op) const {
     const double perChar = count == 0 ? 0 : op.X2 / static_cast<double>(count);
     const std::size_t first = op.Text.find_first_not_of(' ');
     const double left = op.X1 + perChar * static_cast<double>(first == std::string::npos ? count : first);
-    const double right = first == std::string::npos
-                             ? left
-                             : op.X1 + op.X2 - perChar * static_cast<double>(op.Text.size() - 1 -
-                                                                             op.Text.find_last_not_of(' '));
+    const double right =
+        first == std::string::npos
+            ? left
+            : op.X1 + op.X2 - perChar * static_cast<double>(op.Text.size() - 1 - op.Text.find_last_not_of(' '));
     const double x1 = twipsX(left), x2 = twipsX(right);
     const double y1 = twipsY(op.Y1), y2 = twipsY(op.Y1 + op.Y2);
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};

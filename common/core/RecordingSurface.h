@@ -26,8 +26,7 @@ public:
     static constexpr double kCharWidthPerPoint = 10;   // twips per point per character
     static constexpr double kLineHeightPerPoint = 23;  // twips per point
 
-    explicit RecordingSurface(double widthTwips = kA4WidthTwips,
-                              double heightTwips = kA4HeightTwips,
+    explicit RecordingSurface(double widthTwips = kA4WidthTwips, double heightTwips = kA4HeightTwips,
                               SurfaceState initial = {})
         : DrawingSurface(std::move(initial)), width_(widthTwips), height_(heightTwips) {}
 

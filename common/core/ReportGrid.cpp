@@ -24,8 +24,8 @@ ReportGrid ReportGrid::Measure(DrawingSurface& surface, std::string_view spacedT
         const double sampleWidth = surface.TextWidth(kWidthSample);
         const double lineHeight = surface.TextHeight(spacedTitle);
         if (!(sampleWidth > 0) || !(lineHeight > 0))
-            throw std::runtime_error("report grid: the printer measures no text at " +
-                                     std::to_string(size) + " points");
+            throw std::runtime_error("report grid: the printer measures no text at " + std::to_string(size) +
+                                     " points");
         grid.columns_[Index(size)] = static_cast<float>(RoundHalfEven(pageWidth / sampleWidth * 20));
         grid.lines_[Index(size)] = static_cast<float>(RoundHalfEven(pageHeight / lineHeight));
     }

@@ -73,8 +73,7 @@ double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, dou
     return line;
 }
 
-void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
-                  bool endLine) {
+void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold, bool endLine) {
     s.SetCurrent(x, y);
     s.SetItalic(italic);
     s.SetBold(bold);
@@ -107,8 +106,8 @@ void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double rati
     s.Print(row.Reference);
 }
 
-void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
-                         std::string_view rest, bool endLine) {
+void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading, std::string_view rest,
+                         bool endLine) {
     s.SetCurrent(column, line);
     s.SetBold(true);
     s.SetUnderline(true);
@@ -125,7 +124,8 @@ int PrintWrappedText(DrawingSurface& s, double line, double column, std::string_
     // one word.
     while (s.CurrentX() + s.TextWidth(text) > rightEdge) {
         std::size_t cut = std::string_view::npos;
-        for (std::size_t blank = text.find(' ', 1); blank != std::string_view::npos; blank = text.find(' ', blank + 1)) {
+        for (std::size_t blank = text.find(' ', 1); blank != std::string_view::npos;
+             blank = text.find(' ', blank + 1)) {
             if (s.CurrentX() + s.TextWidth(text.substr(0, blank)) > rightEdge) break;
             cut = blank;
         }

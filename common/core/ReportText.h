@@ -60,8 +60,7 @@ double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, dou
 
 // A heading at (x, y): underlined, and italic and bold as asked; the styles
 // are switched off behind it.
-void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold,
-                  bool endLine);
+void PrintHeading(DrawingSurface& s, double x, double y, std::string_view text, bool italic, bool bold, bool endLine);
 
 // Whether a row's colour shows a failure: a usage factor above its limit, or a
 // check not evaluated (both red).
@@ -84,8 +83,8 @@ void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double rati
 // underlined, then the rest of the line in plain type, ending the line
 // (without endLine, neither the rest nor the end: the position stays behind
 // the heading, the type plain).
-void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading,
-                         std::string_view rest, bool endLine = true);
+void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading, std::string_view rest,
+                         bool endLine = true);
 
 // A text from the current position on line `line`, broken at its blanks onto
 // further lines (one line apart, from `column`) where it would run past
@@ -138,8 +137,8 @@ std::string ClockText(int hour, int minute);
 // The texts and the one column that set the header box of a report page
 // apart from program to program.
 struct ReportHeader {
-    std::string_view Title;           // in 15-point bold type
-    std::string_view Basis;           // the rule basis of the check
+    std::string_view Title;  // in 15-point bold type
+    std::string_view Basis;  // the rule basis of the check
     std::string_view Version;
     std::string_view Project;         // 45 characters, then up to 60 more below
     std::string_view Identification;  // IdentificationChars, then up to 60 more below

@@ -25,7 +25,8 @@ T ParseToken(const std::string& token) {
     if (!ParseDotNumber(token, v))
         Fail(SeqFieldError::Kind::NotANumber, "Type mismatch: " + QuoteShort(Cp1252ToUtf8(token)) + " is not a number");
     if (std::isinf(v))
-        Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + QuoteShort(Cp1252ToUtf8(token)) + " is beyond the number range");
+        Fail(SeqFieldError::Kind::OutOfRange,
+             "Overflow: " + QuoteShort(Cp1252ToUtf8(token)) + " is beyond the number range");
     return v;
 }
 }  // namespace
@@ -59,7 +60,10 @@ int SeqReader::FieldLine() const {
 void SeqReader::ConsumeDelimiter() {
     SkipBlanks();
     if (pos_ >= data_.size()) return;
-    if (data_[pos_] == ',') { ++pos_; return; }
+    if (data_[pos_] == ',') {
+        ++pos_;
+        return;
+    }
     if (data_[pos_] == '\r') {
         ++pos_;
         if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
@@ -76,7 +80,11 @@ std::string SeqReader::ReadText() {
         ++pos_;
         while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) {
             if (data_[pos_] == '"') {
-                if (pos_ + 1 < data_.size() && data_[pos_ + 1] == '"') { field += '"'; pos_ += 2; continue; }
+                if (pos_ + 1 < data_.size() && data_[pos_ + 1] == '"') {
+                    field += '"';
+                    pos_ += 2;
+                    continue;
+                }
                 ++pos_;
                 break;
             }
@@ -96,7 +104,10 @@ std::string SeqReader::NumberToken() {
     SkipSeparatorsBeforeField();
     if (AtEnd()) Fail(SeqFieldError::Kind::PastEnd, "Input past end of file");
     bool quoted = false;
-    if (data_[pos_] == '"') { quoted = true; ++pos_; }
+    if (data_[pos_] == '"') {
+        quoted = true;
+        ++pos_;
+    }
     std::string token;
     while (pos_ < data_.size()) {
         const char c = data_[pos_];
@@ -118,7 +129,8 @@ std::int16_t SeqReader::ReadInt16() {
     const std::string token = NumberToken();
     const std::optional<std::int16_t> v = WholeOf<std::int16_t>(ParseToken<double>(token));
     if (!v)
-        Fail(SeqFieldError::Kind::OutOfRange, "Overflow: " + QuoteShort(Cp1252ToUtf8(token)) + " is beyond the range of a whole-number field");
+        Fail(SeqFieldError::Kind::OutOfRange,
+             "Overflow: " + QuoteShort(Cp1252ToUtf8(token)) + " is beyond the range of a whole-number field");
     return *v;
 }
 
@@ -136,9 +148,10 @@ LineFieldReader::LineFieldReader(std::string_view bytes) : lines_(SplitLines(byt
 
 const std::string& LineFieldReader::Line(const char* field) {
     if (next_ >= lines_.size())
-        throw LineFieldError(static_cast<int>(next_) + 1,
-                             (next_ == 0 ? std::string("the file is empty") : "the file ends at line " + std::to_string(next_)) +
-                                 ", before " + field);
+        throw LineFieldError(
+            static_cast<int>(next_) + 1,
+            (next_ == 0 ? std::string("the file is empty") : "the file ends at line " + std::to_string(next_)) +
+                ", before " + field);
     return lines_[next_++];
 }
 

@@ -80,9 +80,7 @@ std::string ShortText(std::string_view utf8, std::size_t maxChars) {
     return out;
 }
 
-std::string QuoteShort(std::string_view utf8, std::size_t maxChars) {
-    return "\"" + ShortText(utf8, maxChars) + "\"";
-}
+std::string QuoteShort(std::string_view utf8, std::size_t maxChars) { return "\"" + ShortText(utf8, maxChars) + "\""; }
 
 std::string FileMessage(std::string_view words, const std::string& path, std::string_view reason) {
     // The words may end in the joining " - " already ("can't save file - ").
@@ -161,8 +159,8 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
         if (!f && errno != EEXIST) break;
     }
     if (!f) return fail("cannot create a file in " + folder.string() + ": " + std::strerror(errno));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
-                         SyncToDisk(f);
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
     const int writeErrno = errno;
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed) {
@@ -184,10 +182,10 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
 namespace {
 // Unicode code points of the bytes 0x80 to 0x9F in Windows-1252 (0 where the
 // byte is undefined; it is then kept as the same code point).
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -221,26 +219,57 @@ std::string Utf8ToCp1252(std::string_view text) {
         const unsigned char b = text[i];
         char32_t cp;
         std::size_t len;
-        if (b < 0x80) { cp = b; len = 1; }
-        else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
-        else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
-        else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
-        else { out += '?'; ++i; continue; }
-        if (i + len > text.size()) { out += '?'; break; }
+        if (b < 0x80) {
+            cp = b;
+            len = 1;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            len = 4;
+        } else {
+            out += '?';
+            ++i;
+            continue;
+        }
+        if (i + len > text.size()) {
+            out += '?';
+            break;
+        }
         bool ok = true;
         for (std::size_t k = 1; k < len; ++k) {
             const unsigned char c = text[i + k];
-            if ((c & 0xC0) != 0x80) { ok = false; break; }
+            if ((c & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (c & 0x3F);
         }
-        if (!ok) { out += '?'; ++i; continue; }
+        if (!ok) {
+            out += '?';
+            ++i;
+            continue;
+        }
         i += len;
         static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[len]) { out += '?'; continue; }  // an overlong form hides another character
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
+        if (cp < kLeast[len]) {
+            out += '?';
+            continue;
+        }  // an overlong form hides another character
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += static_cast<char>(cp);
+            continue;
+        }
         char mapped = '?';
         for (std::size_t k = 0; k < kHigh.size(); ++k)
-            if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) { mapped = static_cast<char>(0x80 + k); break; }
+            if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) {
+                mapped = static_cast<char>(0x80 + k);
+                break;
+            }
         out += mapped;
     }
     return out;

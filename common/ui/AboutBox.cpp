@@ -47,9 +47,9 @@ QPixmap DrawEmblem(int width, int height) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(blue);
     const double w = width, h = height;
-    painter.drawRect(QRectF(0.05 * w, 0.10 * h, 0.90 * w, 0.10 * h));   // plate
-    painter.drawRect(QRectF(0.45 * w, 0.20 * h, 0.10 * w, 0.55 * h));   // web
-    painter.drawRect(QRectF(0.25 * w, 0.75 * h, 0.50 * w, 0.10 * h));   // flange
+    painter.drawRect(QRectF(0.05 * w, 0.10 * h, 0.90 * w, 0.10 * h));  // plate
+    painter.drawRect(QRectF(0.45 * w, 0.20 * h, 0.10 * w, 0.55 * h));  // web
+    painter.drawRect(QRectF(0.25 * w, 0.75 * h, 0.50 * w, 0.10 * h));  // flange
     return pixmap;
 }
 
@@ -141,8 +141,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
         Underline(static_cast<QLabel*>(watched), true);
         return true;  // not on to the background, which would clear it again
     }
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == title_ || watched == description_ || watched == version_ || watched == smallPicture_) {
             close();
             return true;

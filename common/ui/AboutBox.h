@@ -17,9 +17,9 @@ class QPushButton;
 namespace common {
 
 struct AboutTexts {
-    QString spacedTitle;   // "K O L B A R G "
-    QString description;   // "Girder check based on DNV-RP-C201"
-    QString version;       // "Version 2.2.1"
+    QString spacedTitle;  // "K O L B A R G "
+    QString description;  // "Girder check based on DNV-RP-C201"
+    QString version;      // "Version 2.2.1"
 };
 
 class AboutBox : public QDialog {
@@ -27,8 +27,8 @@ class AboutBox : public QDialog {
 public:
     // `openUrl` opens a link and tells whether it could (the desktop's
     // handler by default; tests pass their own). `links` are the project's.
-    AboutBox(const AboutTexts& texts, QWidget* owner,
-             std::function<bool(const QUrl&)> openUrl = {}, const ProjectLinks& links = kProjectLinks);
+    AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(const QUrl&)> openUrl = {},
+             const ProjectLinks& links = kProjectLinks);
 
     QLabel* TitleLabel() const { return title_; }
     QLabel* DescriptionLabel() const { return description_; }

@@ -9,8 +9,7 @@
 
 namespace common {
 
-OwnWindowReturn::OwnWindowReturn(QWidget* window, bool showingCounts)
-    : QObject(window), showingCounts_(showingCounts) {
+OwnWindowReturn::OwnWindowReturn(QWidget* window, bool showingCounts) : QObject(window), showingCounts_(showingCounts) {
     // The focus window is one of this program's or none: while another
     // application has the focus it is none.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, window](QWindow* focus) {

@@ -23,7 +23,7 @@ struct FileCommandActions {
     QAction* open;
     QAction* save;
     QAction* saveAs;
-    QAction* print;   // the full report
+    QAction* print;  // the full report
     QAction* quit;
 };
 // Gives each its platform's keys: New, Open, Save, Save As, Print, Quit.

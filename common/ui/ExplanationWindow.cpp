@@ -10,8 +10,7 @@
 
 namespace common {
 
-ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text, QWidget* owner)
-    : QDialog(owner) {
+ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text, QWidget* owner) : QDialog(owner) {
     setWindowTitle(caption);
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);

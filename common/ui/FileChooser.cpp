@@ -38,9 +38,8 @@ std::optional<FileChoice> OpenCaseFile(FileChooser& files, QWidget* parent, cons
     return files.Open(parent, SetUp("Open", folder, filters, suffix));
 }
 
-std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, const QString& title,
-                                       const QString& folder, const QString& filter, const QString& suffix,
-                                       bool confirmOverwrite) {
+std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, const QString& title, const QString& folder,
+                                       const QString& filter, const QString& suffix, bool confirmOverwrite) {
     FileDialogSetup setup = SetUp(title, folder, {filter}, suffix);
     setup.confirmOverwrite = confirmOverwrite;
     return files.Save(parent, setup);

@@ -17,10 +17,10 @@ struct FileChoice {
 
 struct FileDialogSetup {
     QString title;
-    QString folder;              // empty: the dialog's own choice
-    QStringList filters;         // "Description (*.ext)", in order
+    QString folder;       // empty: the dialog's own choice
+    QStringList filters;  // "Description (*.ext)", in order
     int filterIndex = 1;
-    QString defaultSuffix;       // without the point
+    QString defaultSuffix;  // without the point
     bool confirmOverwrite = false;
 };
 
@@ -53,9 +53,8 @@ std::optional<FileChoice> OpenCaseFile(FileChooser& files, QWidget* parent, cons
 // A main window's File > Save or Save As (`title`), started in `folder`, for
 // the program's case files `filter` with `suffix` as the default; with
 // `confirmOverwrite` an existing file is replaced only with the user's word.
-std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, const QString& title,
-                                       const QString& folder, const QString& filter, const QString& suffix,
-                                       bool confirmOverwrite);
+std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, const QString& title, const QString& folder,
+                                       const QString& filter, const QString& suffix, bool confirmOverwrite);
 
 // The platform's file dialogs.
 class DialogFileChooser : public FileChooser {

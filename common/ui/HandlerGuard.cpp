@@ -28,8 +28,7 @@ bool HandlerGuard::TakeActivation() {
 }
 
 bool HandlerGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (boxClosed_ && !Busy() &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    if (boxClosed_ && !Busy() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
         boxClosed_ = false;
     }
     return QObject::eventFilter(watched, event);

@@ -28,6 +28,7 @@ public:
         ~Scope() { --guard_.depth_; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+
     private:
         HandlerGuard& guard_;
     };

@@ -42,7 +42,8 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
     }
     const QUrl url = QUrl::fromLocalFile(path);
     if (!(open ? open(url) : QDesktopServices::openUrl(url)))
-        notifier.Warning("No program to show PDF files opened the manual - " + QDir::toNativeSeparators(path).toStdString());
+        notifier.Warning("No program to show PDF files opened the manual - " +
+                         QDir::toNativeSeparators(path).toStdString());
 }
 
 QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,

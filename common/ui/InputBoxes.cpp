@@ -20,9 +20,7 @@ void SetBoxColour(QWidget* box, unsigned rgb) {
     box->setPalette(palette);
 }
 
-unsigned BoxColour(const QWidget* box) {
-    return box->palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
-}
+unsigned BoxColour(const QWidget* box) { return box->palette().color(QPalette::Base).rgb() & 0xFFFFFFu; }
 
 namespace {
 // Asks the box's handling to take its value now.
@@ -141,8 +139,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

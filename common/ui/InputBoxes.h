@@ -50,10 +50,10 @@ class InputBoxes : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        std::function<void()> accept;          // runs when the box is left
-        std::function<QWidget*()> enterTarget; // where Enter moves the focus
-        bool selectAllOnFocus = true;          // typing replaces the value
-        bool selectNothingOnFocus = false;     // not even the Tab key's selection: the caret only
+        std::function<void()> accept;           // runs when the box is left
+        std::function<QWidget*()> enterTarget;  // where Enter moves the focus
+        bool selectAllOnFocus = true;           // typing replaces the value
+        bool selectNothingOnFocus = false;      // not even the Tab key's selection: the caret only
     };
 
     explicit InputBoxes(HandlerGuard& guard, QObject* parent = nullptr);

@@ -39,8 +39,8 @@ inline constexpr std::array<MomentFactorCase, 6> kMomentFactorCases{{
     {BeamEnd::Simple, BeamEnd::Simple, LineLoad::Uniform, kNoMoment, 8, kNoMoment, 0.5, 0.5},
     {BeamEnd::Fixed, BeamEnd::Fixed, LineLoad::RisingToEnd3, 15, 23.3220676986662, 10, 0.3, 0.7},
     {BeamEnd::Simple, BeamEnd::Fixed, LineLoad::RisingToEnd3, kNoMoment, 16.7705098312484, 7.5, 0.2, 0.8},
-    {BeamEnd::Simple, BeamEnd::Simple, LineLoad::RisingToEnd3, kNoMoment, 7.79422863405995, kNoMoment,
-     1.0 / 3.0, 2.0 / 3.0},
+    {BeamEnd::Simple, BeamEnd::Simple, LineLoad::RisingToEnd3, kNoMoment, 7.79422863405995, kNoMoment, 1.0 / 3.0,
+     2.0 / 3.0},
 }};
 
 // The text of a moment factor in the picture: "-" for kNoMoment, a whole

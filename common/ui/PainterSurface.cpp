@@ -29,8 +29,7 @@ QColor ToQColor(Colour c) {
         default: return QColor(0x80, 0x80, 0x80);
         }
     }
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
 QString FontFamilyFor(const std::string& name) {
@@ -141,8 +140,7 @@ void PainterSurface::Draw(QPainter& p, const DrawOp& op) {
     case DrawOp::Kind::Picture: {
         const QImage picture = Picture(op.Text);
         if (!picture.isNull())
-            p.drawImage(QRectF(ToPixels(op.X1, op.Y1), ToPixels(op.X1 + op.X2, op.Y1 + op.Y2)).normalized(),
-                        picture);
+            p.drawImage(QRectF(ToPixels(op.X1, op.Y1), ToPixels(op.X1 + op.X2, op.Y1 + op.Y2)).normalized(), picture);
         break;
     }
     default: break;
@@ -161,8 +159,7 @@ SurfaceState PrinterState() {
 }
 }  // namespace
 
-PagePainterSurface::PagePainterSurface(QPagedPaintDevice& device)
-    : PainterSurface(PrinterState()), device_(device) {}
+PagePainterSurface::PagePainterSurface(QPagedPaintDevice& device) : PainterSurface(PrinterState()), device_(device) {}
 
 PagePainterSurface::~PagePainterSurface() {
     if (painter_.isActive()) Abandon();

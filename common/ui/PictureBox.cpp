@@ -95,9 +95,7 @@ void PictureBox::setAutoSize(bool on) {
     }
 }
 
-void PictureBox::setPicture(const QString& name) {
-    applyPicture(name.isEmpty() ? QImage() : pictures_(name));
-}
+void PictureBox::setPicture(const QString& name) { applyPicture(name.isEmpty() ? QImage() : pictures_(name)); }
 
 void PictureBox::applyPicture(const QImage& picture) {
     picture_ = picture;

@@ -177,8 +177,7 @@ QPixmap MomentFactorTable() {
         const std::string texts[] = {MomentFactorText(c.km1), MomentFactorText(c.km2), MomentFactorText(c.km3),
                                      ShearFactorText(c.kTau1), ShearFactorText(c.kTau3)};
         for (int k = 0; k < 5; ++k) {
-            p.drawText(QRect(xFactors + k * cell, y, cell, row), Qt::AlignCenter,
-                       QString::fromStdString(texts[k]));
+            p.drawText(QRect(xFactors + k * cell, y, cell, row), Qt::AlignCenter, QString::fromStdString(texts[k]));
         }
         DrawCaseSketch(p, c, sketch1, sketch3, y + 31);
     }

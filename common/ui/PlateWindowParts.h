@@ -42,10 +42,10 @@ QSize PlateWindowSize(double dpi);
 
 // The factors in which the two plate windows' layouts differ.
 struct PlateLayoutFactors {
-    double sketchGap;     // the sketch frame is (FW - W1) - sketchGap x FW wide
-    double outputWidth;   // the output frame is outputWidth x FW wide
-    double outputGap;     // and (FH - H2) - outputGap x FH high
-    double outputTop;     // its top lies at outputTop x H1
+    double sketchGap;    // the sketch frame is (FW - W1) - sketchGap x FW wide
+    double outputWidth;  // the output frame is outputWidth x FW wide
+    double outputGap;    // and (FH - H2) - outputGap x FH high
+    double outputTop;    // its top lies at outputTop x H1
 };
 inline constexpr PlateLayoutFactors kPlate1Layout{0.04, 0.97, 0.09, 1.01};
 inline constexpr PlateLayoutFactors kPlate2Layout{0.03, 0.98, 0.08, 1.0};
@@ -80,7 +80,6 @@ void PlacePlateFrames(const PlateFrames& frames, const PlateLayout& layout, doub
 inline int TwipsToPx(double twips, double dpi = 96) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
 QRect TwipsToPx(const QRect& twips, double dpi = 96);
 inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixels * 1440.0 / dpi + 0.5); }
-
 
 // Closing a program's main window ends the program: every other visible
 // top-level window (help, batch window) is closed with it.

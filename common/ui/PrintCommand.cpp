@@ -76,8 +76,7 @@ PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, cons
 
 QString PrintFailureText(const PrintRun& run) {
     QString text = QStringLiteral("The report could not be printed");
-    if (run.JobsPrinted > 0)
-        text += QStringLiteral(" (copies printed before the failure: %1)").arg(run.JobsPrinted);
+    if (run.JobsPrinted > 0) text += QStringLiteral(" (copies printed before the failure: %1)").arg(run.JobsPrinted);
     text += QStringLiteral(".");
     if (!run.Error.isEmpty()) text += QStringLiteral("\n\n") + run.Error;
     return text;

@@ -46,8 +46,7 @@ RecentFileMenu::RecentFileMenu(QMenu* menu, QAction* before, SettingsStore& stor
         entry->setVisible(false);
         menu->insertAction(before, entry);
         connect(entry, &QAction::triggered, this, [this, k, entry] {
-            emit Chosen(k, QString::fromStdString(
-                RecentFiles::PathOfCaption(entry->data().toString().toStdString())));
+            emit Chosen(k, QString::fromStdString(RecentFiles::PathOfCaption(entry->data().toString().toStdString())));
         });
         entries_[k - 1] = entry;
     }

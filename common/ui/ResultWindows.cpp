@@ -211,10 +211,10 @@ ResultGridWindow::ResultGridWindow(QWidget* owner, GridLayout layout, std::funct
         const int rowHeight = grid_->fontMetrics().height() + 6;
         grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
         grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
-        const int gridHeight = grid_->horizontalHeader()->sizeHint().height() + layout_.ShownRows * rowHeight +
-                               2 * grid_->frameWidth();
-        const int chrome = ok_->sizeHint().height() + box->spacing() + box->contentsMargins().top() +
-                           box->contentsMargins().bottom();
+        const int gridHeight =
+            grid_->horizontalHeader()->sizeHint().height() + layout_.ShownRows * rowHeight + 2 * grid_->frameWidth();
+        const int chrome =
+            ok_->sizeHint().height() + box->spacing() + box->contentsMargins().top() + box->contentsMargins().bottom();
         windowHeight = std::max(windowHeight, gridHeight + chrome);
         // The title bar of the window system comes on top.
         if (screen) windowHeight = std::min(windowHeight, screen->availableGeometry().height() - 40);

@@ -32,9 +32,9 @@ namespace common {
 // ---- the chart -------------------------------------------------------------
 
 struct ChartCurves {
-    std::vector<int> Steps;                 // x of every point, increasing
+    std::vector<int> Steps;                   // x of every point, increasing
     std::vector<std::vector<double>> Values;  // Values[k][i]: curve k at Steps[i]
-    QString EmptyNote;  // without steps: the title's addition (empty: the layout's)
+    QString EmptyNote;                        // without steps: the title's addition (empty: the layout's)
 };
 
 struct ChartLayout {
@@ -46,9 +46,9 @@ struct ChartLayout {
     int YMajorDivisions = 4, YMinorDivisions = 5;
     QString EmptyNote;  // the title's addition when there is nothing to show
     double WidthTwips = 9600, HeightTwips = 6630;
-    QString FontFamily;                // empty: the application's font
+    QString FontFamily;  // empty: the application's font
     QString YLabelFormat = "%.1f";
-    bool CloseOnDoubleClick = false;   // besides the click that closes it
+    bool CloseOnDoubleClick = false;  // besides the click that closes it
 };
 
 // The series names and axes of a program's chart constants (kSeriesNames,
@@ -127,7 +127,7 @@ struct GridLayout {
     std::vector<double> ColumnShares;  // of the grid's width, one per column
     int Rows = 0;                      // without the header
     double WidthTwips = 6570, HeightTwips = 4785;
-    QString FontFamily;                // empty: the application's font
+    QString FontFamily;  // empty: the application's font
     // Long cells wrap and the rows grow to their text.
     bool WrapCells = false;
     // Several cells may be selected together (a block) rather than one.

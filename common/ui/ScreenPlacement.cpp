@@ -23,8 +23,10 @@ QRect FitInside(QRect frame, const QRect& area) {
 QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClear, const QRect& area) {
     const int w = frame.width(), h = frame.height();
     const QPoint candidates[] = {
-        {owner.right() + 1, owner.top()},  {owner.left() - w, owner.top()},
-        {owner.left(), owner.bottom() + 1}, {owner.left(), owner.top() - h},
+        {owner.right() + 1, owner.top()},
+        {owner.left() - w, owner.top()},
+        {owner.left(), owner.bottom() + 1},
+        {owner.left(), owner.top() - h},
     };
     for (const QPoint& corner : candidates) {
         const QRect place(corner, frame.size());

@@ -44,7 +44,8 @@ PictureName Parse(const QString& name) {
     } else if (key.startsWith("pic_small_")) {
         key = key.mid(10);
         p.small = p.stiffener = true;
-        if (key != "l" && key != "t" && key != "fb" && key != "hp" && key != "rhs" && key != "u" && key != "i") return {};
+        if (key != "l" && key != "t" && key != "fb" && key != "hp" && key != "rhs" && key != "u" && key != "i")
+            return {};
     } else if (key.startsWith("pic_")) {
         key = key.mid(4);
         if (key.endsWith("_stiff", Qt::CaseInsensitive)) {

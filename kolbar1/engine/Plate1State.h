@@ -94,7 +94,7 @@ struct ResultPanel {
     common::ResultRow Yield;
 
     static constexpr std::string_view BucklingHeading = "BUCKLING CONTROL:";
-    bool CheckBoxShown = false;  // s/t < StLimit eps: the check may be skipped (screen only)
+    bool CheckBoxShown = false;               // s/t < StLimit eps: the check may be skipped (screen only)
     std::vector<PanelText> NotNecessaryLine;  // empty unless CheckBoxShown
     bool BucklingRowShown = false;
     common::ResultRow Buckling;
@@ -113,7 +113,7 @@ using common::FormatOfFilterEntry;
 // One row of a batch file: a data row or a comment row.
 struct BatchRow {
     bool Comment = false;
-    std::string Project;         // a comment row: its whole first field, "%" included
+    std::string Project;  // a comment row: its whole first field, "%" included
     std::string Identification;
     float UF = 0, fyk = 0, E = 0, gm = 0, L = 0, s = 0, t = 0;
     float SigxA = 0, SigxB = 0, SigyA = 0, SigyC = 0, Tau = 0, p = 0;
@@ -155,7 +155,7 @@ struct Plate1State {
     std::int16_t CurrentFontSize = 11;
     std::int16_t PrintLineWidth = 4;
 
-    char DecimalSeparator = '.';       // the locale's, for every displayed number
+    char DecimalSeparator = '.';  // the locale's, for every displayed number
     common::DecimalMode DecimalMode = 0;
     FileFormat Format = FileFormat::Current;  // format in which FileName was read
 };

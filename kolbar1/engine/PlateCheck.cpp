@@ -170,9 +170,15 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, common::Evaluation
 void YieldCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view limit, char sep) {
     const double tau = in.Tau;
     const float sxMid = (in.SigxA + in.SigxB) / 2, syMid = (in.SigyA + in.SigyC) / 2;
-    struct Point { std::string_view name; double sx, sy; };
-    const Point points[] = {{"A", in.SigxA, in.SigyA}, {"B", in.SigxB, in.SigyA}, {"C", in.SigxA, in.SigyC},
-                            {"D", in.SigxB, in.SigyC}, {"Mid", sxMid, syMid}};
+    struct Point {
+        std::string_view name;
+        double sx, sy;
+    };
+    const Point points[] = {{"A", in.SigxA, in.SigyA},
+                            {"B", in.SigxB, in.SigyA},
+                            {"C", in.SigxA, in.SigyC},
+                            {"D", in.SigxB, in.SigyC},
+                            {"Mid", sxMid, syMid}};
     bool first = true;
     std::string_view governing;
     for (const auto& pt : points) {
@@ -196,7 +202,9 @@ void YieldCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view lim
     common::WriteComparison(row, uf, in.UF);
 }
 
-struct CaseText { std::string_view label, reference; };
+struct CaseText {
+    std::string_view label, reference;
+};
 CaseText CaseTexts(int bucklingCase) {
     switch (bucklingCase) {
     case 1: return {"UF = Sigx/SigxRd = ", "  (Ch 6.2)"};
@@ -214,8 +222,9 @@ CaseText CaseTexts(int bucklingCase) {
 inline constexpr const char* kBucklingPrefix = "buckling: ";
 void RequireTransverseResistance(double sigyRd) {
     if (!(sigyRd > 0))
-        throw CalcFailure(CalcFailure::Kind::DivisionByZero,
-                          std::string(kBucklingPrefix) + "the lateral pressure leaves no transverse resistance (SigyRd = 0)");
+        throw CalcFailure(
+            CalcFailure::Kind::DivisionByZero,
+            std::string(kBucklingPrefix) + "the lateral pressure leaves no transverse resistance (SigyRd = 0)");
 }
 
 double TauRdOf(float ctau, float gm, double fy) { return Div(ctau, gm, "TauRd") * fy / std::sqrt(3.0); }
@@ -236,7 +245,8 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view 
     case 1:
     case 5:
         c.StLimit = 42;
-        c.Cx = c.BucklingCase == 1 ? buckling::CxUniform(in.s, in.t, fy, E) : buckling::CxVarying(in.s, in.t, c.eps, c.psi);
+        c.Cx = c.BucklingCase == 1 ? buckling::CxUniform(in.s, in.t, fy, E)
+                                   : buckling::CxVarying(in.s, in.t, c.eps, c.psi);
         c.SigxRd = Div(fy * c.Cx, gm, "SigxRd");
         c.Sigx1 = std::fabs(c.Sigx1);
         uf = Div(c.Sigx1, c.SigxRd, "UFbuck");
@@ -271,8 +281,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view 
         }
         c.SigxRd = Div(fy * c.Cx, gm, "SigxRd");
         c.SigyRd = buckling::SigyRd(in.s, in.t, in.L, fy, E, gm, std::fabs(in.p));
-        const bool noTransverseCompression =
-            c.BucklingCase == 4 ? c.SigySd >= 0 : (in.SigyA >= 0 && in.SigyC >= 0);
+        const bool noTransverseCompression = c.BucklingCase == 4 ? c.SigySd >= 0 : (in.SigyA >= 0 && in.SigyC >= 0);
         if (noTransverseCompression) c.SigyRd = Div(fy, gm, "SigyRd");
         RequireTransverseResistance(c.SigyRd);
         c.Ctau = buckling::CtauInteraction(buckling::LambdaW(in.s, in.t, in.L, fy, E), c.SigySd);

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kDataFields = 15;
 constexpr const char* kNotAvailable = "n/a";
-constexpr const char* kColumnNames[] = {"UF", "fyk", "E", "gm", "L", "s", "t", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "p"};
+constexpr const char* kColumnNames[] = {"UF",    "fyk",   "E",     "gm",    "L",   "s", "t",
+                                        "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "p"};
 
 constexpr const char* kNotRead = "Database file not read";
 
@@ -38,7 +39,6 @@ void RefuseColumn(BatchRow& row, int k, std::string_view typed, const char* why)
     if (typed.empty()) row.Refusal.append(" is empty, not a number");
     else row.Refusal.append(" = ").append(common::ShortText(typed)).append(" ").append(why);
 }
-
 
 }  // namespace
 
@@ -67,7 +67,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
         }
         if (static_cast<int>(fields.size()) < kDataFields) return LineFailure(n + 1, "fewer than 15 fields");
         row.Identification = fields[1];
-        float* const columns[] = {&row.UF,    &row.fyk,   &row.E,     &row.gm,    &row.L,   &row.s,  &row.t,
+        float* const columns[] = {&row.UF,    &row.fyk,   &row.E,     &row.gm,    &row.L,   &row.s, &row.t,
                                   &row.SigxA, &row.SigxB, &row.SigyA, &row.SigyC, &row.Tau, &row.p};
         for (int k = 0; k < kDataFields - 2; ++k) {
             const std::string_view typed = fields[static_cast<std::size_t>(k + 2)];
@@ -112,8 +112,8 @@ FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
 }
 
 std::vector<common::BatchListEntry> BatchListEntries(const BatchTable& table) {
-    return common::DataRowEntries(table.Rows, [](const BatchRow& r) { return r.Comment; },
-                                  [](const BatchRow& r) { return r.Identification; });
+    return common::DataRowEntries(
+        table.Rows, [](const BatchRow& r) { return r.Comment; }, [](const BatchRow& r) { return r.Identification; });
 }
 
 int FirstDataRow(const BatchTable& table) {
@@ -125,7 +125,8 @@ int FirstDataRow(const BatchTable& table) {
 std::string BatchRowRefusal(const BatchRow& b) {
     if (!b.Refusal.empty()) return b.Refusal;
     std::string why;
-    if (!common::WholeOf<std::int16_t>(b.fyk)) why = "fyk = " + common::GeneralText(b.fyk, '.') + " does not fit its whole-number field";
+    if (!common::WholeOf<std::int16_t>(b.fyk))
+        why = "fyk = " + common::GeneralText(b.fyk, '.') + " does not fit its whole-number field";
     if (!common::WholeOf<std::int32_t>(b.E)) {
         if (!why.empty()) why += "; ";
         why += "E = " + common::GeneralText(b.E, '.') + " does not fit its whole-number field";
@@ -209,10 +210,13 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
             column(2, b.E, "0.00E+0");
             column(3, b.gm, "0.00");
         }
-        struct ShownColumn { float value; common::FixedPattern pattern; };
-        const ShownColumn geometryAndLoads[] = {
-            {b.L, "00"}, {b.s, "00"}, {b.t, "0.0"}, {b.SigxA, "0.0"}, {b.SigxB, "0.0"},
-            {b.SigyA, "0.0"}, {b.SigyC, "0.0"}, {b.Tau, "0.0"}, {b.p, "0.000"}};
+        struct ShownColumn {
+            float value;
+            common::FixedPattern pattern;
+        };
+        const ShownColumn geometryAndLoads[] = {{b.L, "00"},      {b.s, "00"},      {b.t, "0.0"},
+                                                {b.SigxA, "0.0"}, {b.SigxB, "0.0"}, {b.SigyA, "0.0"},
+                                                {b.SigyC, "0.0"}, {b.Tau, "0.0"},   {b.p, "0.000"}};
         for (int k = 0; k < 9; ++k) column(k + 4, geometryAndLoads[k].value, geometryAndLoads[k].pattern);
         const PlateCheckValues& c = state.Values;
         bool ok = loaded;
@@ -232,8 +236,8 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         const bool corrected = loaded && state.BreadthCorrected;
         if (corrected || !why.empty()) line += '\t';
         if (corrected) {
-            common::AppendText(line, sep, "s = ", common::GeneralText(b.s, sep), " exceeds L: checked with s = L = ",
-                               common::GeneralText(state.Input.s, sep));
+            common::AppendText(line, sep, "s = ", common::GeneralText(b.s, sep),
+                               " exceeds L: checked with s = L = ", common::GeneralText(state.Input.s, sep));
             if (!why.empty()) line += "; ";
         }
         line += why;

@@ -34,8 +34,12 @@ struct Refused {
 class FreeFields {
 public:
     explicit FreeFields(std::string_view bytes) : in_{std::string(bytes)} {}
-    std::string Text(const char*) { return Guard([&] { return in_.ReadText(); }); }
-    double Number(const char*) { return Guard([&] { return in_.ReadNumber(); }); }
+    std::string Text(const char*) {
+        return Guard([&] { return in_.ReadText(); });
+    }
+    double Number(const char*) {
+        return Guard([&] { return in_.ReadNumber(); });
+    }
     std::string Where(const char* what) const { return "line " + std::to_string(in_.FieldLine()) + " (" + what + ")"; }
 
 private:
@@ -54,9 +58,15 @@ private:
 class LineFields : public common::LineFieldReader {
 public:
     using LineFieldReader::LineFieldReader;
-    std::string Text(const char* what) { return Guard([&] { return LineFieldReader::Text(what); }); }
-    double Number(const char* what) { return Guard([&] { return LineFieldReader::Number(what); }); }
-    std::string Line(const char* what) { return Guard([&] { return LineFieldReader::Line(what); }); }
+    std::string Text(const char* what) {
+        return Guard([&] { return LineFieldReader::Text(what); });
+    }
+    double Number(const char* what) {
+        return Guard([&] { return LineFieldReader::Number(what); });
+    }
+    std::string Line(const char* what) {
+        return Guard([&] { return LineFieldReader::Line(what); });
+    }
 
 private:
     template <class F>
@@ -80,9 +90,13 @@ auto Checked(Fields& in, const char* what, Convert convert) {
     }
 }
 template <class Fields>
-std::int16_t ReadInt16(Fields& in, const char* what) { return Checked(in, what, common::ToInt16); }
+std::int16_t ReadInt16(Fields& in, const char* what) {
+    return Checked(in, what, common::ToInt16);
+}
 template <class Fields>
-std::int32_t ReadInt32(Fields& in, const char* what) { return Checked(in, what, common::ToInt32); }
+std::int32_t ReadInt32(Fields& in, const char* what) {
+    return Checked(in, what, common::ToInt32);
+}
 template <class Fields>
 float ReadSingle(Fields& in, const char* what) {
     return Checked(in, what, [](double v, const char* w) { return common::ToSingle(v, w); });
@@ -117,8 +131,7 @@ FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, Fil
     const auto lines = common::SplitLines(bytes);
     if (!lines.empty() && IsWholeNumber(lines.front())) {
         Plate1Input scratch;
-        if (ParseInputFile(bytes, FileFormat::Current, common::MaterialTable{}, scratch).ok)
-            return FileFormat::Current;
+        if (ParseInputFile(bytes, FileFormat::Current, common::MaterialTable{}, scratch).ok) return FileFormat::Current;
     }
     return selected;
 }
@@ -159,7 +172,8 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
         return {false, r.words, r.reason};
     }
     if (v.MaterialIndex < 0)
-        return {false, kOutOfRange, "MaterialIndex " + std::to_string(v.MaterialIndex) + " is not a row of the material table"};
+        return {false, kOutOfRange,
+                "MaterialIndex " + std::to_string(v.MaterialIndex) + " is not a row of the material table"};
     // A table shorter than the one the file was written with: the user's own
     // grade, with the stored fyk.
     const std::int16_t last = materials.LastGrade();
@@ -184,10 +198,23 @@ FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileForma
 
 std::string InputFileBytes(const Plate1Input& v) {
     auto n = [](float x) { return common::SeqNumberText(x); };
-    const std::vector<std::string> lines = {
-        std::to_string(kInputFileVersion), v.Project, v.Identification, std::to_string(v.MaterialIndex),
-        std::to_string(v.fyk), std::to_string(v.E), n(v.gm), n(v.UF), n(v.L), n(v.s), n(v.t),
-        n(v.SigxA), n(v.SigxB), n(v.SigyA), n(v.SigyC), n(v.Tau), n(v.p)};
+    const std::vector<std::string> lines = {std::to_string(kInputFileVersion),
+                                            v.Project,
+                                            v.Identification,
+                                            std::to_string(v.MaterialIndex),
+                                            std::to_string(v.fyk),
+                                            std::to_string(v.E),
+                                            n(v.gm),
+                                            n(v.UF),
+                                            n(v.L),
+                                            n(v.s),
+                                            n(v.t),
+                                            n(v.SigxA),
+                                            n(v.SigxB),
+                                            n(v.SigyA),
+                                            n(v.SigyC),
+                                            n(v.Tau),
+                                            n(v.p)};
     return common::JoinLines(lines);
 }
 

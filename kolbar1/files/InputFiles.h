@@ -24,7 +24,6 @@ struct FileOutcome {
     std::string reason;  // where and why, when a reader refused bytes it had no path for
 };
 
-
 // The format in which a chosen file is read. The extension decides (".kbr1",
 // ".op1", ".qn1", in any case); a file with another extension is read as the
 // current format when its content is one, and otherwise in the format of

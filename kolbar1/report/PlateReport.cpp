@@ -27,7 +27,8 @@ void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStam
     facts.factorsAsDouble = true;
     facts.decimalSeparator = sep;
     facts.stamp = now;
-    const common::PlateReportBody body = common::PrintPlateReportHead(s, facts, state.CurrentFontSize, state.PrintLineWidth);
+    const common::PlateReportBody body =
+        common::PrintPlateReportHead(s, facts, state.CurrentFontSize, state.PrintLineWidth);
     const common::ReportGrid& grid = body.grid;
     const double X0 = body.X0;
     const double c = body.columns;

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-
 namespace kolbar1 {
 
 BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {

@@ -82,11 +82,15 @@ struct MainWindow::NumberBox {
     double max = kNoBound;
     const char* warning = nullptr;  // nullptr: no rule
     Next enter;                     // where Enter goes
-    bool readBack = false;  // the rule tests the shown text read back
+    bool readBack = false;          // the rule tests the shown text read back
 };
 
-#define FIELD(f) \
-    [](Plate1Input& in, float v) { in.f = v; return true; }, [](const Plate1Input& in) { return double(in.f); }
+#define FIELD(f)                   \
+    [](Plate1Input& in, float v) { \
+        in.f = v;                  \
+        return true;               \
+    },                             \
+        [](const Plate1Input& in) { return double(in.f); }
 
 MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
@@ -203,14 +207,12 @@ void MainWindow::BuildMenus() {
     connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { basics_.ShowHelp(false); });
     connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
             [this] { basics_.ShowHelp(true); });
-    connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this,
-            [this] {
-                common::OpenManual(basics_.applicationFolder(), "Kolbar1 Theory Manual.pdf", basics_.notifier());
-            });
-    connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this,
-            [this] {
-                common::OpenManual(basics_.applicationFolder(), "Kolbar1 Database File.pdf", basics_.notifier());
-            });
+    connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this, [this] {
+        common::OpenManual(basics_.applicationFolder(), "Kolbar1 Theory Manual.pdf", basics_.notifier());
+    });
+    connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this, [this] {
+        common::OpenManual(basics_.applicationFolder(), "Kolbar1 Database File.pdf", basics_.notifier());
+    });
     help->addSeparator()->setObjectName("line");
     connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [this] {
         common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
@@ -256,8 +258,7 @@ void MainWindow::BuildControls() {
     lineEdit(Box::gm, frame1, 2250, 225, 600, 285);
     label("Allowable Usage Factor UF =", frame1, 90, 630, 2220, 255);
     lineEdit(Box::UF, frame1, 2250, 585, 600, 285);
-    label("LRFD: gm = 1.15  UF = 1.0", frame1, 2940, 240, 2400, 210)
-        ->setToolTip("Load and Resistance Factor Design");
+    label("LRFD: gm = 1.15  UF = 1.0", frame1, 2940, 240, 2400, 210)->setToolTip("Load and Resistance Factor Design");
     auto* wsd = label("WSD:  gm = 1.0  UF according  to WSD standard", frame1, 2955, 525, 2430, 435);
     wsd->setToolTip("Working Stress Design");
     wsd->setWordWrap(true);
@@ -347,7 +348,7 @@ void MainWindow::BuildControls() {
         ring.push_back(boxes_[name]);
     basics_.inputBoxes().SetArrowRing(ring);
     boxes_[Box::E]->installEventFilter(this);  // Down leads into the ring at ia
-    cbofyk_->installEventFilter(this);       // Enter moves to ie
+    cbofyk_->installEventFilter(this);         // Enter moves to ie
 
     // The Tab order of the input controls.
     std::vector<QWidget*> tab = {iproj_, iident_, cbofyk_};
@@ -417,7 +418,8 @@ void MainWindow::LayOut() {
     const int FW = common::PxToTwips(frameGeometry().width(), dpi);
     const int FH = common::PxToTwips(frameGeometry().height(), dpi);
     const common::PlateLayout layout =
-        common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight, common::kPlateResultPictureLeft, common::kPlate1Layout);
+        common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight,
+                                  common::kPlateResultPictureLeft, common::kPlate1Layout);
     common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
 }
 
@@ -558,7 +560,8 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         refuse(common::kInputStringMismatch, "\"" + typed + "\" is not a number");
         return;
     }
-    if (read.refusal == Refusal::BeyondRange || !std::isfinite(read.value) || !numberBox.store(state_.Input, read.value)) {
+    if (read.refusal == Refusal::BeyondRange || !std::isfinite(read.value) ||
+        !numberBox.store(state_.Input, read.value)) {
         refuse(common::kBeyondNumberRange, typed + " is beyond the number range");
         return;
     }
@@ -670,9 +673,9 @@ void MainWindow::NewCase() {
 
 void MainWindow::OpenFile() {
     if (!unsaved_->MaySetAside()) return;
-    const auto choice = common::OpenCaseFile(
-        basics_.files(), this, currentFolder_,
-        {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "kbr1");
+    const auto choice =
+        common::OpenCaseFile(basics_.files(), this, currentFolder_,
+                             {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "kbr1");
     if (!choice) return;
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
@@ -750,8 +753,7 @@ bool MainWindow::SaveFileAs() {
     if (!choice) return false;
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
-    const FileOutcome r =
-        WriteInputFile(state_, path, samePath ? state_.Format : FileFormat::Current);
+    const FileOutcome r = WriteInputFile(state_, path, samePath ? state_.Format : FileFormat::Current);
     if (!r.ok) {
         Warn(r.message);
         return false;
@@ -769,8 +771,9 @@ bool MainWindow::SaveFileAs() {
 void MainWindow::PrintReport() {
     const common::ReportStamp now{QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
                                   QTime::currentTime().hour(), QTime::currentTime().minute()};
-    common::PrintReportCopies(this, kProgramTitle,
-                              [this, now](common::DrawingSurface& printer) { kolbar1::PrintReport(state_, printer, now); });
+    common::PrintReportCopies(this, kProgramTitle, [this, now](common::DrawingSurface& printer) {
+        kolbar1::PrintReport(state_, printer, now);
+    });
 }
 
 // ---------------------------------------------------------------- batch

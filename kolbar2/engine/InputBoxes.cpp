@@ -13,14 +13,14 @@ namespace kolbar2 {
 
 BoxRule RuleOf(Box box) {
     switch (box) {
-        case Box::fyk: return {"#00", " 50 <= fyk <= 2000 "};
-        case Box::gm: return {"#0.00", " 0.5 < gm < 2.5 "};
-        case Box::UF: return {"#0.00", " 0.5 < UF < 1.5 "};
-        case Box::E: return {"0.00E+0", " 1000 <= E-modulus "};
-        case Box::s: return {"#00", " 50 <= s "};
-        case Box::t: return {"#0.0", " 0.1 <= t "};
-        case Box::SigxA:
-        case Box::SigxB: break;
+    case Box::fyk: return {"#00", " 50 <= fyk <= 2000 "};
+    case Box::gm: return {"#0.00", " 0.5 < gm < 2.5 "};
+    case Box::UF: return {"#0.00", " 0.5 < UF < 1.5 "};
+    case Box::E: return {"0.00E+0", " 1000 <= E-modulus "};
+    case Box::s: return {"#00", " 50 <= s "};
+    case Box::t: return {"#0.0", " 0.1 <= t "};
+    case Box::SigxA:
+    case Box::SigxB: break;
     }
     return {"##0.0", ""};
 }
@@ -55,52 +55,52 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
 
     bool ok = true;
     switch (box) {
-        case Box::fyk: {
-            const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(value);
-            if (!r) return unread(Refusal::BeyondRange);  // the field keeps its value
-            in.fyk = *r;
-            out.text = common::FormatNumber(static_cast<double>(in.fyk), rule.pattern, sep);
-            ok = in.fyk >= 50 && in.fyk <= 2000;
-            break;
-        }
-        case Box::E: {
-            const std::optional<std::int32_t> r = common::WholeOf<std::int32_t>(value);
-            if (!r) return unread(Refusal::BeyondRange);
-            in.E = *r;
-            out.text = common::FormatNumber(static_cast<double>(in.E), rule.pattern, sep);
-            // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
-            std::string shown = out.text;
-            ok = common::ParseNumber(shown, state.DecimalMode) >= 1000;
-            break;
-        }
-        case Box::gm:
-            in.gm = value;
-            out.text = common::FormatNumber(value, rule.pattern, sep);
-            ok = value >= 0.5f && value <= 2.5f;
-            break;
-        case Box::UF:
-            in.UF = value;
-            out.text = common::FormatNumber(value, rule.pattern, sep);
-            ok = value >= 0.5f && value <= 1.5f;
-            break;
-        case Box::s:
-            in.s = value;
-            out.text = common::FormatNumber(value, rule.pattern, sep);
-            ok = value >= 50;
-            break;
-        case Box::t:
-            in.t = value;
-            out.text = common::FormatNumber(value, rule.pattern, sep);
-            ok = value >= 0.1f;
-            break;
-        case Box::SigxA:
-            in.SigxA = value;  // a single
-            out.text = common::FormatNumber(value, rule.pattern, sep);
-            break;
-        case Box::SigxB:
-            in.SigxB = value;
-            out.text = common::FormatNumber(value, rule.pattern, sep);
-            break;
+    case Box::fyk: {
+        const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(value);
+        if (!r) return unread(Refusal::BeyondRange);  // the field keeps its value
+        in.fyk = *r;
+        out.text = common::FormatNumber(static_cast<double>(in.fyk), rule.pattern, sep);
+        ok = in.fyk >= 50 && in.fyk <= 2000;
+        break;
+    }
+    case Box::E: {
+        const std::optional<std::int32_t> r = common::WholeOf<std::int32_t>(value);
+        if (!r) return unread(Refusal::BeyondRange);
+        in.E = *r;
+        out.text = common::FormatNumber(static_cast<double>(in.E), rule.pattern, sep);
+        // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
+        std::string shown = out.text;
+        ok = common::ParseNumber(shown, state.DecimalMode) >= 1000;
+        break;
+    }
+    case Box::gm:
+        in.gm = value;
+        out.text = common::FormatNumber(value, rule.pattern, sep);
+        ok = value >= 0.5f && value <= 2.5f;
+        break;
+    case Box::UF:
+        in.UF = value;
+        out.text = common::FormatNumber(value, rule.pattern, sep);
+        ok = value >= 0.5f && value <= 1.5f;
+        break;
+    case Box::s:
+        in.s = value;
+        out.text = common::FormatNumber(value, rule.pattern, sep);
+        ok = value >= 50;
+        break;
+    case Box::t:
+        in.t = value;
+        out.text = common::FormatNumber(value, rule.pattern, sep);
+        ok = value >= 0.1f;
+        break;
+    case Box::SigxA:
+        in.SigxA = value;  // a single
+        out.text = common::FormatNumber(value, rule.pattern, sep);
+        break;
+    case Box::SigxB:
+        in.SigxB = value;
+        out.text = common::FormatNumber(value, rule.pattern, sep);
+        break;
     }
     if (!ok) return reject(out.text);
 

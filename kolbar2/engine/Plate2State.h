@@ -68,8 +68,8 @@ struct Plate2State {
     char DecimalSeparator = '.';
     common::DecimalMode DecimalMode = 0;
 
-    std::int16_t CurrentFontSize = 11;   // points; the panel, sketch and report set it again
-    std::int16_t PrintLineWidth = 4;     // base line width of the report page
+    std::int16_t CurrentFontSize = 11;  // points; the panel, sketch and report set it again
+    std::int16_t PrintLineWidth = 4;    // base line width of the report page
 };
 
 // The defaults of a new case; fyk, the material table and the results are

@@ -14,7 +14,8 @@ PanelLayout ShowResultText(Plate2State& state, double& y, double x, int mode, do
 
     const common::ResultRow& row = state.Values.BucklingRow;
     const bool oneLine = textWidth(row.Label + row.Values + row.Ratio + row.Reference) < wrap;
-    const double col = common::RoundHalfEven(oneLine ? textWidth(row.Label + row.Values) + 1 : textWidth(row.Label) + 1);
+    const double col =
+        common::RoundHalfEven(oneLine ? textWidth(row.Label + row.Values) + 1 : textWidth(row.Label) + 1);
 
     out.texts.push_back({x, y, kPanelHeading, true, true, 0});
 
@@ -45,9 +46,9 @@ PanelLayout ShowResultText(Plate2State& state, double& y, double x, int mode, do
 
 std::uint32_t ColourRgb(std::int16_t colour) {
     switch (colour) {
-        case common::kColourGreen: return 0x008000;
-        case common::kColourRed: return 0x800000;
-        default: return 0x000000;
+    case common::kColourGreen: return 0x008000;
+    case common::kColourRed: return 0x800000;
+    default: return 0x000000;
     }
 }
 

@@ -20,9 +20,9 @@ namespace {
 // an integer, a single or a double, each with its own digits.
 std::string StoredText(const common::StoredNumber& n) {
     switch (n.StoredKind()) {
-        case common::StoredNumber::Kind::Integer: return std::to_string(static_cast<long long>(n.Value()));
-        case common::StoredNumber::Kind::Single: return common::SeqNumberText(n.AsSingle());
-        case common::StoredNumber::Kind::Double: break;
+    case common::StoredNumber::Kind::Integer: return std::to_string(static_cast<long long>(n.Value()));
+    case common::StoredNumber::Kind::Single: return common::SeqNumberText(n.AsSingle());
+    case common::StoredNumber::Kind::Double: break;
     }
     return common::SeqNumberText(n.Value());
 }
@@ -120,8 +120,8 @@ float Single(double v, const std::filesystem::path& path, const std::string& nam
 // Converts and checks the fields. Values the program cannot hold, and a
 // material outside the loaded table, refuse the file; values that the input
 // boxes would not accept are taken (the user can correct them) and listed.
-Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& state,
-                    const std::filesystem::path& path, std::vector<std::string>& warnings) {
+Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& state, const std::filesystem::path& path,
+                    std::vector<std::string>& warnings) {
     Plate2Input in = state.Input;
     in.Project = c.project;
     in.Identification = c.identification;

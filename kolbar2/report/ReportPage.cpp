@@ -21,7 +21,8 @@ SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const co
     facts.spacedTitle = common::ReportGrid::kTitleKolbar2;
     facts.decimalSeparator = sep;
     facts.stamp = stamp;
-    const common::PlateReportBody body = common::PrintPlateReportHead(g, facts, state.CurrentFontSize, state.PrintLineWidth);
+    const common::PlateReportBody body =
+        common::PrintPlateReportHead(g, facts, state.CurrentFontSize, state.PrintLineWidth);
     const double X0 = body.X0;
     double PrintRow = body.row;
 

@@ -145,37 +145,36 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
             Text(g, text, x + 20, centre - th / 2);
         };
         switch (cv.BucklingCase) {
-            case 1:
-            case 3:
-                extension(Yu);
-                extension(Ye);
-                dimension(Yu, Ye);
-                label(cv.beffFromA, (Yu + Ye) / 2);
-                break;
-            case 2: {
-                const double Z2 = Yd + 20 * B / (B - A);  // zero stress
-                extension(Z2);
-                extension(Yu);
-                extension(Ye);
-                dimension(Yu, Ye);
-                label(cv.beff, (Z2 + Ye) / 2);
-                label(static_cast<double>(s) - cv.bc, (Z2 + Yu) / 2);
-                break;
-            }
-            case 4: {
-                const double Z4 = Yu - 20 * cv.bcFromA / s;  // zero stress
-                extension(Yu);
-                extension(Yd);
-                extension(Ye);
-                extension(Z4);
-                dimension(Yu, Ye);
-                dimension(Z4, Yd);
-                label(cv.beff, (Yu + Ye) / 2);
-                label(static_cast<double>(s) - cv.bcFromA, (Z4 + Yd) / 2);
-                break;
-            }
-            default:
-                break;
+        case 1:
+        case 3:
+            extension(Yu);
+            extension(Ye);
+            dimension(Yu, Ye);
+            label(cv.beffFromA, (Yu + Ye) / 2);
+            break;
+        case 2: {
+            const double Z2 = Yd + 20 * B / (B - A);  // zero stress
+            extension(Z2);
+            extension(Yu);
+            extension(Ye);
+            dimension(Yu, Ye);
+            label(cv.beff, (Z2 + Ye) / 2);
+            label(static_cast<double>(s) - cv.bc, (Z2 + Yu) / 2);
+            break;
+        }
+        case 4: {
+            const double Z4 = Yu - 20 * cv.bcFromA / s;  // zero stress
+            extension(Yu);
+            extension(Yd);
+            extension(Ye);
+            extension(Z4);
+            dimension(Yu, Ye);
+            dimension(Z4, Yd);
+            label(cv.beff, (Yu + Ye) / 2);
+            label(static_cast<double>(s) - cv.bcFromA, (Z4 + Yd) / 2);
+            break;
+        }
+        default: break;
         }
     }
 

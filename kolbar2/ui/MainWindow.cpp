@@ -126,11 +126,9 @@ void MainWindow::BuildMenus() {
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
     connect(contents, &QAction::triggered, this, [this] { basics_.ShowHelp(false); });
     connect(search, &QAction::triggered, this, [this] { basics_.ShowHelp(true); });
-    connect(theory, &QAction::triggered, this,
-            [this] {
-                common::OpenManual(basics_.applicationFolder(), "Kolbar2 Theory Manual.pdf", basics_.notifier(),
-                                   openManual_);
-            });
+    connect(theory, &QAction::triggered, this, [this] {
+        common::OpenManual(basics_.applicationFolder(), "Kolbar2 Theory Manual.pdf", basics_.notifier(), openManual_);
+    });
     connect(about, &QAction::triggered, this, [this] {
         common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
                                   this);
@@ -257,11 +255,21 @@ void MainWindow::BuildControls() {
     basics_.inputBoxes().SetArrowRing({boxes_[Box::s], boxes_[Box::t], boxes_[Box::SigxA], boxes_[Box::SigxB]});
 
     cbofyk_->installEventFilter(this);
-    connect(cbofyk_, &QComboBox::activated, this, [this](int row) { RunHandler([this, row] { ChooseMaterial(row); }); });
+    connect(cbofyk_, &QComboBox::activated, this,
+            [this](int row) { RunHandler([this, row] { ChooseMaterial(row); }); });
 
     // Tab: the boxes of the case first, then the yield box, the material and the safety format.
-    QWidget* order[] = {iproj_, iident_, boxes_[Box::E], boxes_[Box::s], boxes_[Box::t], boxes_[Box::SigxA],
-                        boxes_[Box::SigxB], boxes_[Box::fyk], cbofyk_, boxes_[Box::gm], boxes_[Box::UF]};
+    QWidget* order[] = {iproj_,
+                        iident_,
+                        boxes_[Box::E],
+                        boxes_[Box::s],
+                        boxes_[Box::t],
+                        boxes_[Box::SigxA],
+                        boxes_[Box::SigxB],
+                        boxes_[Box::fyk],
+                        cbofyk_,
+                        boxes_[Box::gm],
+                        boxes_[Box::UF]};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -316,7 +324,8 @@ void MainWindow::LayOut() {
     const int FW = common::PxToTwips(frame.width(), dpi);
     const int FH = common::PxToTwips(std::max(frame.height(), height() + 30), dpi);
     const common::PlateLayout layout =
-        common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight, common::kPlateResultPictureLeft, common::kPlate2Layout);
+        common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight,
+                                  common::kPlateResultPictureLeft, common::kPlate2Layout);
     common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
     // The sketch: 100 units across from the left, y upward from the bottom,
     // equal units both ways. The result panel: 110 across and 14 down.
@@ -395,9 +404,9 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
 }
 
 void MainWindow::ShowRefusal() {
-    static constexpr std::pair<Box, const char*> kNames[] = {{Box::gm, "gm"}, {Box::UF, "UF"}, {Box::fyk, "fyk"},
-                                                             {Box::E, "E"},   {Box::s, "s"},   {Box::t, "t"},
-                                                             {Box::SigxA, "SigxA"}, {Box::SigxB, "SigxB"}};
+    static constexpr std::pair<Box, const char*> kNames[] = {
+        {Box::gm, "gm"}, {Box::UF, "UF"}, {Box::fyk, "fyk"},     {Box::E, "E"},
+        {Box::s, "s"},   {Box::t, "t"},   {Box::SigxA, "SigxA"}, {Box::SigxB, "SigxB"}};
     std::string why;
     for (const auto& [which, name] : kNames) {
         const auto it = refused_.find(which);

@@ -162,14 +162,32 @@ float Eq750(GirderState& st, bool write) {
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    Evaluate(st, text, {v.NksRd1, {}, v.M1Sdmax, MomentPart::MinusNz, v.Ms1Rd,
-                  "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ", " (Eq 7.50)"}, r.BucklingRow1, u.UF1g);
-    Evaluate(st, text, {v.NkpRd1, v.NRd1, v.M1Sdmax, MomentPart::MinusNz, v.Mp1Rd,
-                  "UF1p=Nsd/NkpRd-2*NSd/NRd+(M1Sd-NSd*z)/(Mp1Rd*(1-Nsd/Ne)) = ", " (Eq 7.51)"}, r.BucklingRow3, u.UF1p);
-    Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
-                  "UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ", " (Eq 7.52)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, text, {v.NkpRd2, {}, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
-                  "UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.53)"}, r.BucklingRow4, u.UF2p);
+    Evaluate(st, text,
+             {v.NksRd1,
+              {},
+              v.M1Sdmax,
+              MomentPart::MinusNz,
+              v.Ms1Rd,
+              "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ",
+              " (Eq 7.50)"},
+             r.BucklingRow1, u.UF1g);
+    Evaluate(st, text,
+             {v.NkpRd1, v.NRd1, v.M1Sdmax, MomentPart::MinusNz, v.Mp1Rd,
+              "UF1p=Nsd/NkpRd-2*NSd/NRd+(M1Sd-NSd*z)/(Mp1Rd*(1-Nsd/Ne)) = ", " (Eq 7.51)"},
+             r.BucklingRow3, u.UF1p);
+    Evaluate(st, text,
+             {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
+              "UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ", " (Eq 7.52)"},
+             r.BucklingRow2, u.UF2g);
+    Evaluate(st, text,
+             {v.NkpRd2,
+              {},
+              v.M2Sdmax,
+              MomentPart::PlusNz,
+              v.Mp2Rd,
+              "UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ",
+              " (Eq 7.53)"},
+             r.BucklingRow4, u.UF2p);
     const float m = Largest({u.UF1g, u.UF1p, u.UF2g, u.UF2p});
     HidePoint1(st);
     return m;
@@ -180,14 +198,32 @@ float Eq754(GirderState& st, bool write) {
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    Evaluate(st, text, {v.NksRd1, v.NRd1, v.M1Sdmin, MomentPart::PlusNz, v.Mst1Rd,
-                  "UF1g=Nsd/NksRd-2*NSd/NRd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne)) = ", " (Eq 7.54)"}, r.BucklingRow1, u.UF1g);
-    Evaluate(st, text, {v.NkpRd1, {}, v.M1Sdmin, MomentPart::PlusNz, v.Mp1Rd,
-                  "UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ", " (Eq 7.55)"}, r.BucklingRow3, u.UF1p);
-    Evaluate(st, text, {v.NksRd2, {}, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
-                  "UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ", " (Eq 7.56)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, text, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
-                  "UF2p=Nsd/NkpRd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.57)"}, r.BucklingRow4, u.UF2p);
+    Evaluate(st, text,
+             {v.NksRd1, v.NRd1, v.M1Sdmin, MomentPart::PlusNz, v.Mst1Rd,
+              "UF1g=Nsd/NksRd-2*NSd/NRd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne)) = ", " (Eq 7.54)"},
+             r.BucklingRow1, u.UF1g);
+    Evaluate(st, text,
+             {v.NkpRd1,
+              {},
+              v.M1Sdmin,
+              MomentPart::PlusNz,
+              v.Mp1Rd,
+              "UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ",
+              " (Eq 7.55)"},
+             r.BucklingRow3, u.UF1p);
+    Evaluate(st, text,
+             {v.NksRd2,
+              {},
+              v.M2Sdmin,
+              MomentPart::MinusNz,
+              v.Ms2Rd,
+              "UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ",
+              " (Eq 7.56)"},
+             r.BucklingRow2, u.UF2g);
+    Evaluate(st, text,
+             {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
+              "UF2p=Nsd/NkpRd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.57)"},
+             r.BucklingRow4, u.UF2p);
     const float m = Largest({u.UF1g, u.UF1p, u.UF2g, u.UF2p});
     HidePoint1(st);
     return m;
@@ -198,10 +234,19 @@ float Eq759(GirderState& st, bool write) {
     const GirderCheckValues& v = st.Values;
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
-    Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
-                  "UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.59)"}, r.BucklingRow2, u.UF2g);
-    Evaluate(st, text, {v.NkpRd2, {}, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
-                  "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.60)"}, r.BucklingRow4, u.UF2p);
+    Evaluate(st, text,
+             {v.NksRd2, v.NRd2, v.M2Sdmax, MomentPart::PlusNz, v.Mst2Rd,
+              "UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.59)"},
+             r.BucklingRow2, u.UF2g);
+    Evaluate(st, text,
+             {v.NkpRd2,
+              {},
+              v.M2Sdmax,
+              MomentPart::PlusNz,
+              v.Mp2Rd,
+              "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ",
+              " (Eq 7.60)"},
+             r.BucklingRow4, u.UF2p);
     return Largest({u.UF2g, u.UF2p});
 }
 
@@ -211,17 +256,33 @@ float Eq761(GirderState& st, bool write) {
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
     if (v.M2Sdmin >= v.NSd * st.Section.zStar) {
-        Evaluate(st, text, {v.NksRd2, {}, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
-                      "UF2g=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))  = ", " (Eq 7.61)"}, r.BucklingRow2, u.UF2g);
-        Evaluate(st, text, {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
-                      "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.62)"}, r.BucklingRow4,
-                 u.UF2p);
+        Evaluate(st, text,
+                 {v.NksRd2,
+                  {},
+                  v.M2Sdmin,
+                  MomentPart::MinusNz,
+                  v.Ms2Rd,
+                  "UF2g=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))  = ",
+                  " (Eq 7.61)"},
+                 r.BucklingRow2, u.UF2g);
+        Evaluate(st, text,
+                 {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
+                  "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.62)"},
+                 r.BucklingRow4, u.UF2p);
     } else {
-        Evaluate(st, text, {v.NksRd2, v.NRd2, v.M2Sdmin, MomentPart::NzMinus, v.Mst2Rd,
-                      "UF2g=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.63)"}, r.BucklingRow2,
-                 u.UF2g);
-        Evaluate(st, text, {v.NkpRd2, {}, v.M2Sdmin, MomentPart::NzMinus, v.Mp2Rd,
-                      "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne)) = ", " (Eq 7.64)"}, r.BucklingRow4, u.UF2p);
+        Evaluate(st, text,
+                 {v.NksRd2, v.NRd2, v.M2Sdmin, MomentPart::NzMinus, v.Mst2Rd,
+                  "UF2g=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.63)"},
+                 r.BucklingRow2, u.UF2g);
+        Evaluate(st, text,
+                 {v.NkpRd2,
+                  {},
+                  v.M2Sdmin,
+                  MomentPart::NzMinus,
+                  v.Mp2Rd,
+                  "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne)) = ",
+                  " (Eq 7.64)"},
+                 r.BucklingRow4, u.UF2p);
     }
     return Largest({u.UF2g, u.UF2p});
 }
@@ -333,8 +394,8 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
     const double absTau = std::fabs(static_cast<double>(in.Tau));
     for (int i = 0; i < 2; ++i) {
         const double Lk = L[i], Ln = LNet[i];
-        const double tauEl = Div(18 * E, t * Ln * Ln, "tau_el") *
-                             common::Pow(Div(t * sf.Is, v.sNet, "tau_el"), 0.75, "tau_el");
+        const double tauEl =
+            Div(18 * E, t * Ln * Ln, "tau_el") * common::Pow(Div(t * sf.Is, v.sNet, "tau_el"), 0.75, "tau_el");
         const double tauG = Div(tauEl * Ln * Ln, in.Lp * in.Lp, "panel length");
         double lam = Sqrt(Div(0.6 * fyp, tauG, "tau_g"));
         v.Taucrg = static_cast<float>(lam < 1 ? 0.6 * fyp : 0.6 * fyp / (lam * lam));
@@ -411,8 +472,8 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
     // 15. Shear term.
     {
         const double Ip = s * t * t * t / 10.9;
-        const double tauU = Div(36 * E, s * t * v.LMean * v.LMean, "tau_u") *
-                            common::Pow(sf.Is * sf.Is * sf.Is * Ip, 0.25, "tau_u");
+        const double tauU =
+            Div(36 * E, s * t * v.LMean * v.LMean, "tau_u") * common::Pow(sf.Is * sf.Is * sf.Is * Ip, 0.25, "tau_u");
         const double tauRd = std::min({fyp / (std::sqrt(3.0) * gm), v.Taucrl / gm, tauU / gm});
         v.u = absTau > v.Taucrl / gm ? 0.0f : static_cast<float>(std::pow(Div(absTau, tauRd, "tauRd"), 2));
     }

@@ -11,8 +11,8 @@ namespace kolbarg {
 namespace {
 
 // The range rules of the boxes.
-constexpr DimensionBox Box(const char* name, const char* label, const char* enterTo, const char* pattern,
-                           double bound, const char* warning, bool reset = false, double resetValue = 0) {
+constexpr DimensionBox Box(const char* name, const char* label, const char* enterTo, const char* pattern, double bound,
+                           const char* warning, bool reset = false, double resetValue = 0) {
     return {name, label, enterTo, pattern, bound, warning, reset, resetValue};
 }
 const char* const kH = " H >= 5 ";
@@ -57,22 +57,44 @@ const std::vector<ProfileDialogInfo>& GirderDialogs() {
         std::vector<DimensionBox> builtUpL = FourBoxes("istaa");
         builtUpL.push_back(Box("istaa", "a =", "isth", "##0.0", 0, kA, true, 0));
         std::vector<ProfileDialogInfo> d;
-        d.push_back({"girderl", "Girder: L-table", true, kTableL, true, 0.1, {}, {}, true, lt, kClasses, kWeb,
-                     "pic_l"});
+        d.push_back(
+            {"girderl", "Girder: L-table", true, kTableL, true, 0.1, {}, {}, true, lt, kClasses, kWeb, "pic_l"});
         d.push_back({"girderlb", "Girder: L-built-up", true, kBuiltUpL, false, 0.2, builtUpL, kCheckHB, true, lt,
                      kClasses, kWebNs, "pic_lb"});
-        d.push_back({"girdert", "Girder: T-table", true, kTableT, true, 0.3, {}, {}, true, lt, kClasses, kWebNs,
-                     "pic_t"});
+        d.push_back(
+            {"girdert", "Girder: T-table", true, kTableT, true, 0.3, {}, {}, true, lt, kClasses, kWebNs, "pic_t"});
         d.push_back({"girdertb", "Girder: T-built-up", true, kBuiltUpT, false, 0.4, FourBoxes("isth"), kCheckHB, true,
                      lt, kClasses2, kWebNs, "pic_t"});
-        d.push_back({"girderf", "Girder: Flatbar-table", true, kTableFlatBar, true, 0.6, {}, {}, false, flat, kClasses,
-                     "", "pic_f"});
-        d.push_back({"girderfb", "Girder: Flatbar-built-up", true, kBuiltUpFlatBar, false, 0.7, FlatBarBoxes(),
-                     kCheckH, false, flat, kClasses, "", "pic_f"});
-        d.push_back({"girderhp", "Girder: Bulb Flat", true, kBulbFlat, true, 0.8, {}, {}, false, bulb, kClassesBulb,
-                     "", "pic_hp"});
-        d.push_back({"girderrhs", "Girder: RHS", true, kRhs, false, 0.9, RhsBoxes(), kCheckHB, false, closed,
-                     kClasses2, "", "pic_rhs"});
+        d.push_back({"girderf",
+                     "Girder: Flatbar-table",
+                     true,
+                     kTableFlatBar,
+                     true,
+                     0.6,
+                     {},
+                     {},
+                     false,
+                     flat,
+                     kClasses,
+                     "",
+                     "pic_f"});
+        d.push_back({"girderfb", "Girder: Flatbar-built-up", true, kBuiltUpFlatBar, false, 0.7, FlatBarBoxes(), kCheckH,
+                     false, flat, kClasses, "", "pic_f"});
+        d.push_back({"girderhp",
+                     "Girder: Bulb Flat",
+                     true,
+                     kBulbFlat,
+                     true,
+                     0.8,
+                     {},
+                     {},
+                     false,
+                     bulb,
+                     kClassesBulb,
+                     "",
+                     "pic_hp"});
+        d.push_back({"girderrhs", "Girder: RHS", true, kRhs, false, 0.9, RhsBoxes(), kCheckHB, false, closed, kClasses2,
+                     "", "pic_rhs"});
         std::vector<CloseCheck> trapezoid = kCheckHB;
         trapezoid.push_back({"ista", 0, kA});
         d.push_back({"girderusp", "Girder: Trapez-profile", true, kTrapezoid, false, 1.0, TrapezoidBoxes(), trapezoid,
@@ -90,8 +112,8 @@ const std::vector<ProfileDialogInfo>& StiffenerDialogs() {
         std::vector<ProfileDialogInfo> d;
         auto add = [&](const char* name, const char* caption, int kind, bool table, double k,
                        std::vector<DimensionBox> boxes, std::vector<CloseCheck> checks, const char* picture) {
-            d.push_back({name, caption, false, kind, table, k, std::move(boxes), std::move(checks), false, none, "",
-                         "", picture});
+            d.push_back({name, caption, false, kind, table, k, std::move(boxes), std::move(checks), false, none, "", "",
+                         picture});
         };
         add("stiffl", "Stiffener: L-table", kTableL, true, 0.1, {}, {}, "pic_l_stiff");
         add("stifflb", "Stiffener: L-built-up", kBuiltUpL, false, 0.2, FourBoxes("isth"), kCheckHB, "pic_lb_stiff");
@@ -227,7 +249,9 @@ bool StoredRowListed(const common::ProfileTables& tables, int kind, int row) {
     }
 }
 
-std::string Mm(double value, const char* pattern, char sep) { return common::FormatNumber(value, pattern, sep) + " mm"; }
+std::string Mm(double value, const char* pattern, char sep) {
+    return common::FormatNumber(value, pattern, sep) + " mm";
+}
 
 std::vector<ControlText> DimensionLabels(const GirderState& st, int kind, bool girder) {
     const int slot = RowSlotOfKind(kind);
@@ -247,9 +271,7 @@ std::vector<ControlText> DimensionLabels(const GirderState& st, int kind, bool g
     };
     switch (kind) {
     case kTableL:
-    case kTableT:
-        put("sth", H, "##0"), put("stb", B, "##0"), put("sttw", tw, "##0.0"), put("sttf", tf, "##0.0");
-        break;
+    case kTableT: put("sth", H, "##0"), put("stb", B, "##0"), put("sttw", tw, "##0.0"), put("sttf", tf, "##0.0"); break;
     case kTableFlatBar: put("sth", H, "##0"), put("sttw", tw, "##0.0"); break;
     case kBulbFlat:
         put("sth", H, "##0"), put("sttw", tw, "##0.0"), put("stc", c, "##0.0"), put("strr", r, "##0.0");
@@ -273,8 +295,8 @@ std::vector<ControlText> StiffenerDimensionLabels(const GirderState& st, int kin
 
 namespace {
 
-std::vector<ControlText> BoxTexts(const ProfileDialogInfo* dialog, char sep, double H, double B, double tw,
-                                  double tf, double a) {
+std::vector<ControlText> BoxTexts(const ProfileDialogInfo* dialog, char sep, double H, double B, double tw, double tf,
+                                  double a) {
     std::vector<ControlText> texts;
     if (!dialog) return texts;
     for (const DimensionBox& box : dialog->boxes) {

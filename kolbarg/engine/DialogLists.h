@@ -33,7 +33,7 @@ struct DimensionBox {
 // A box read once more when its dialog closes.
 struct CloseCheck {
     const char* box;
-    double bound;         // rejected when the value is below it
+    double bound;  // rejected when the value is below it
     const char* warning;
 };
 
@@ -46,19 +46,19 @@ struct GirderPanelParts {
 };
 
 struct ProfileDialogInfo {
-    const char* name;       // girderl ... stiffib
+    const char* name;  // girderl ... stiffib
     const char* caption;
-    bool girder;            // girder dialog (else stiffener)
-    int kind;               // ProfileType written on activation
-    bool table;             // table dialog (else built-up)
-    double k;               // placement factor
+    bool girder;                          // girder dialog (else stiffener)
+    int kind;                             // ProfileType written on activation
+    bool table;                           // table dialog (else built-up)
+    double k;                             // placement factor
     std::vector<DimensionBox> boxes;      // built-up dialogs, in Enter order
     std::vector<CloseCheck> closeChecks;  // empty: closing changes nothing
-    bool webClassOption;    // "Web in Section class 4" (girder L and T)
-    GirderPanelParts panel; // girder dialogs
-    const char* classCaption;   // caption of the girder's section-class frame
-    const char* webClassText;   // text of the web class 4 frame
-    const char* stockPicture;   // name of the stock picture of the kind
+    bool webClassOption;                  // "Web in Section class 4" (girder L and T)
+    GirderPanelParts panel;               // girder dialogs
+    const char* classCaption;             // caption of the girder's section-class frame
+    const char* webClassText;             // text of the web class 4 frame
+    const char* stockPicture;             // name of the stock picture of the kind
 };
 
 // The nine girder dialogs (kinds 0 to 8) and the ten stiffener dialogs

@@ -36,11 +36,21 @@ struct StiffenerDimensions {
 };
 
 // Dimensions last typed in the girder's built-up dialogs, one record per kind.
-struct GirderBuiltUpL { double H = 600, B = 200, tw = 12, tf = 20, aa = 0; };
-struct GirderBuiltUpT { double H = 600, B = 200, tw = 12, tf = 20; };
-struct GirderBuiltUpFlatBar { double H = 600, tw = 12; };
-struct GirderBuiltUpRhs { double H = 600, B = 200, tw = 12; };
-struct GirderBuiltUpTrapezoid { double H = 600, B = 200, a = 50, tw = 12; };
+struct GirderBuiltUpL {
+    double H = 600, B = 200, tw = 12, tf = 20, aa = 0;
+};
+struct GirderBuiltUpT {
+    double H = 600, B = 200, tw = 12, tf = 20;
+};
+struct GirderBuiltUpFlatBar {
+    double H = 600, tw = 12;
+};
+struct GirderBuiltUpRhs {
+    double H = 600, B = 200, tw = 12;
+};
+struct GirderBuiltUpTrapezoid {
+    double H = 600, B = 200, a = 50, tw = 12;
+};
 
 struct GirderBuiltUpRecords {
     GirderBuiltUpL L;
@@ -51,12 +61,30 @@ struct GirderBuiltUpRecords {
 };
 
 // The stiffener's records: the last dimension of each is single precision.
-struct StiffenerBuiltUpL { double H = 200, B = 90, tw = 9; float tf = 12; };
-struct StiffenerBuiltUpT { double H = 200, B = 90, tw = 9; float tf = 12; };
-struct StiffenerBuiltUpFlatBar { double H = 200; float tw = 9; };
-struct StiffenerBuiltUpRhs { double H = 200, B = 90; float tw = 9; };
-struct StiffenerBuiltUpTrapezoid { double H = 200, B = 90, a = 50; float tw = 9; };
-struct StiffenerBuiltUpI { double H = 200, B = 90, tw = 9; float tf = 12; };
+struct StiffenerBuiltUpL {
+    double H = 200, B = 90, tw = 9;
+    float tf = 12;
+};
+struct StiffenerBuiltUpT {
+    double H = 200, B = 90, tw = 9;
+    float tf = 12;
+};
+struct StiffenerBuiltUpFlatBar {
+    double H = 200;
+    float tw = 9;
+};
+struct StiffenerBuiltUpRhs {
+    double H = 200, B = 90;
+    float tw = 9;
+};
+struct StiffenerBuiltUpTrapezoid {
+    double H = 200, B = 90, a = 50;
+    float tw = 9;
+};
+struct StiffenerBuiltUpI {
+    double H = 200, B = 90, tw = 9;
+    float tf = 12;
+};
 
 struct StiffenerBuiltUpRecords {
     StiffenerBuiltUpL L;

@@ -19,20 +19,20 @@ namespace kolbarg {
 // The girder profile in force. Its dimensions H, B, tw, tf, aa are
 // GirderInput::GirderDims (one set of values); the rest is derived.
 struct GirderSection {
-    double c = 1;    // bulb width of a bulb flat
-    double r = 10;   // bulb radius of a bulb flat
-    double a = 0;    // web offset of a trapezoid
-    double hw = 0;   // web height
-    double A = 0;    // gross area of the profile alone, mm2
-    double Aw = 0;   // web area, mm2
-    double Af = 0;   // flange area, mm2
-    double g = 0;    // mass per metre, kg/m
-    double zg = 0;   // centroid above the web toe
-    double Iy = 0;   // about the horizontal centroidal axis, mm4
-    float Iz = 0;    // about the web plane, mm4
+    double c = 1;   // bulb width of a bulb flat
+    double r = 10;  // bulb radius of a bulb flat
+    double a = 0;   // web offset of a trapezoid
+    double hw = 0;  // web height
+    double A = 0;   // gross area of the profile alone, mm2
+    double Aw = 0;  // web area, mm2
+    double Af = 0;  // flange area, mm2
+    double g = 0;   // mass per metre, kg/m
+    double zg = 0;  // centroid above the web toe
+    double Iy = 0;  // about the horizontal centroidal axis, mm4
+    float Iz = 0;   // about the web plane, mm4
     double WebRatio = 0;
     float FlangeRatio = 0;
-    float tg = 12;   // governing thickness for the yield stress
+    float tg = 12;      // governing thickness for the yield stress
     std::string Label;  // the profile text ("Built-up: T 600x200x12.0x20.0")
 };
 
@@ -63,8 +63,8 @@ struct EffectiveGirderSection {
     double zp = 0;
     double zt = 0;
     double Ie = 0;
-    double zStar = 0;  // z*, metres
-    double zhi = 0;    // whole mm from the neutral axis towards the plate
+    double zStar = 0;      // z*, metres
+    double zhi = 0;        // whole mm from the neutral axis towards the plate
     std::int16_t zlo = 0;  // whole mm towards the girder's free edge
     double Wep1 = 0, WeG1 = 0, Wep2 = 0, WeG2 = 0;
     double zpl = 0;
@@ -170,7 +170,7 @@ struct BoxValues {
     bool SnipedWritten = false;
     std::string ilks, imsf;
     bool ShearCheckEnabled = false;  // shear_chbox
-    std::string ilpp, ilg;  // written by the geometry correction
+    std::string ilpp, ilg;           // written by the geometry correction
     FocusRequest Focus = FocusRequest::None;
     std::string GirderPicture, StiffenerPicture;  // stock picture names
     // Profile text for the bracket guideline (kept for the kinds that do not

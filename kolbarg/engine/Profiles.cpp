@@ -39,8 +39,7 @@ void WriteProfileText(std::string& out, const char* prefix, int kind, double H, 
                       char sep) {
     using common::Num;
     if (kind <= 3 || kind == kBuiltUpI) {
-        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(B, "00"), 'x', Num(tw, "0.0"), 'x',
-                          Num(tf, "#0.0"));
+        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(B, "00"), 'x', Num(tw, "0.0"), 'x', Num(tf, "#0.0"));
     } else if (kind <= 6) {
         common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(tw, "0.0"));
     } else {
@@ -48,12 +47,12 @@ void WriteProfileText(std::string& out, const char* prefix, int kind, double H, 
     }
 }
 
-const char* kPrefix[] = {"L ", "Built-up: L ", "T ", "Built-up: T ", "Fb ", "Fb ", "BF ", "RHS ", "Trapez ",
-                         "Built-up: I "};
-const char* kGirderPicture[] = {"pic_gird_small_l", "pic_gird_small_l", "pic_gird_small_t",
-                                "pic_gird_small_t", "pic_gird_small_fb", "pic_gird_small_fb",
+const char* kPrefix[] = {"L ",  "Built-up: L ", "T ",   "Built-up: T ", "Fb ",
+                         "Fb ", "BF ",          "RHS ", "Trapez ",      "Built-up: I "};
+const char* kGirderPicture[] = {"pic_gird_small_l",  "pic_gird_small_l",   "pic_gird_small_t",
+                                "pic_gird_small_t",  "pic_gird_small_fb",  "pic_gird_small_fb",
                                 "pic_gird_small_hp", "pic_gird_small_rhs", "pic_gird_small_u"};
-const char* kStiffenerPicture[] = {"pic_small_l", "pic_small_l", "pic_small_t", "pic_small_t", "pic_small_fb",
+const char* kStiffenerPicture[] = {"pic_small_l",  "pic_small_l",  "pic_small_t",   "pic_small_t", "pic_small_fb",
                                    "pic_small_fb", "pic_small_hp", "pic_small_rhs", "pic_small_u", "pic_small_i"};
 
 }  // namespace
@@ -91,9 +90,7 @@ void SetGirderProfile(GirderState& st, int kind) {
         d.H = row.H, d.tw = row.tw;
         break;
     }
-    case kBuiltUpFlatBar:
-        d.H = in.GirderBuiltUp.FlatBar.H, d.tw = in.GirderBuiltUp.FlatBar.tw;
-        break;
+    case kBuiltUpFlatBar: d.H = in.GirderBuiltUp.FlatBar.H, d.tw = in.GirderBuiltUp.FlatBar.tw; break;
     case kBulbFlat: {
         const auto& row = TableRow(tab.bulb, in.GirderRows[kRowBulbFlat], "bulb flat table");
         // Worked out before anything changes: a row of no section (after the
@@ -114,8 +111,7 @@ void SetGirderProfile(GirderState& st, int kind) {
         d.tw = in.GirderBuiltUp.Trapezoid.tw, d.tf = d.tw;
         g.a = in.GirderBuiltUp.Trapezoid.a;
         break;
-    default:
-        break;
+    default: break;
     }
     const double H = d.H, B = d.B, tw = d.tw, tf = d.tf;
     // The section values of the girder built before never stand beside these

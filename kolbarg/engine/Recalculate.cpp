@@ -110,7 +110,7 @@ void RefuseNegativeRatios(GirderState& st) {
     const bool texts = st.WriteRowTexts;
     const bool only2 = st.Input.OnlyPoint2 == 1;
     auto refuse = [&](common::ResultRow& row, auto& uf, bool shown) {
-        if (row.Ratio == "N/A") return;  // refused
+        if (row.Ratio == "N/A") return;                                       // refused
         if (texts ? row.Label.empty() || row.Ratio.empty() : !shown) return;  // hidden
         if (std::isfinite(static_cast<double>(uf)) && uf >= 0) return;
         MarkExceeded(row, uf, kNegativeRatio);
@@ -158,8 +158,8 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         // give usage factors of either sign: such a case is not checked. The
         // profiles are built first, so that what is shown of them is this case's.
         step = "input";
-        const std::pair<double, const char*> needed[] = {
-            {in.t, "t"}, {in.s, "s"}, {in.L1, "L1"}, {in.L2, "L2"}, {in.Lg, "Lg"}, {in.E, "E"}};
+        const std::pair<double, const char*> needed[] = {{in.t, "t"},   {in.s, "s"},   {in.L1, "L1"},
+                                                         {in.L2, "L2"}, {in.Lg, "Lg"}, {in.E, "E"}};
         for (const auto& [value, name] : needed) {
             if (!(value > 0))
                 throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, std::string(name) + " not positive");
@@ -169,8 +169,9 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         step = "effective width";
         if (in.EffectiveWidthMethod == 0) {
             if (!ComputeEffectiveWidthMethod1(st, notifier)) {
-                st.Status.Fail("Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau "
-                               "and the plate geometry");
+                st.Status.Fail(
+                    "Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau "
+                    "and the plate geometry");
                 MarkNotEvaluated(st, reached, "effective width could not be computed");
                 return;
             }

@@ -11,9 +11,7 @@ namespace kolbarg {
 using common::Div;
 using common::Sqrt;
 
-bool WebClass4Considered(const GirderInput& in) {
-    return in.GirderType > kBuiltUpT || in.WebClass4Option == 0;
-}
+bool WebClass4Considered(const GirderInput& in) { return in.GirderType > kBuiltUpT || in.WebClass4Option == 0; }
 
 double ClassifyWeb(double et, double pt, double c, double tw, double eps) {
     const double ct = Div(c, tw, "web c/t");
@@ -115,9 +113,8 @@ void Outline(GirderState& st) {
         o.OutlinePolyline = 9, o.OutlineBoxes = 1;
     } else if (kind == kTrapezoid) {
         const double a = g.a, m = Le / 2;
-        const double pts[8][2] = {{m - B / 2 - a, t},          {m - B / 2, t + H},
-                                  {m + B / 2, t + H},          {m + B / 2 + a, t},
-                                  {m - B / 2 - a + tw, t},     {m - B / 2 + tw, t + H - tw},
+        const double pts[8][2] = {{m - B / 2 - a, t},           {m - B / 2, t + H},      {m + B / 2, t + H},
+                                  {m + B / 2 + a, t},           {m - B / 2 - a + tw, t}, {m - B / 2 + tw, t + H - tw},
                                   {m + B / 2 - tw, t + H - tw}, {m + B / 2 + a - tw, t}};
         for (int k = 0; k < 8; ++k) SetPoint(o, k + 1, pts[k][0], pts[k][1]);
         plate(9);
@@ -237,7 +234,8 @@ void ComputeGirderSection(GirderState& st) {
         es.WebClassAxial = Classed(webCt, eps, 10, 11, 15);
     }
     if (flatBar) es.FlangeClass = 1;
-    else if (kind == kRhs || kind == kTrapezoid) es.FlangeClass = static_cast<std::int16_t>(Classed(g.FlangeRatio, eps, 33, 38, 42));
+    else if (kind == kRhs || kind == kTrapezoid)
+        es.FlangeClass = static_cast<std::int16_t>(Classed(g.FlangeRatio, eps, 33, 38, 42));
     else es.FlangeClass = static_cast<std::int16_t>(Classed(g.FlangeRatio, eps, 9, 10, 14));
 
     // Step 4: class-4 web.
@@ -262,8 +260,8 @@ void ComputeGirderSection(GirderState& st) {
             const bool tension = item == 2;
             if ((tension ? es.WebClassTension : es.WebClassCompression) != 4) continue;
             const double bc = tension ? hw - (es.zp - t / 2) : es.zp - t / 2;
-            const double psi = tension ? Div(-(es.zp - t / 2), bc, "web stress ratio")
-                                       : Div(-(hw - bc), bc, "web stress ratio");
+            const double psi =
+                tension ? Div(-(es.zp - t / 2), bc, "web stress ratio") : Div(-(hw - bc), bc, "web stress ratio");
             const double lp = Div(webCt, lpDen * Sqrt(BucklingFactor(psi), "k_sigma"));
             double rho = lp <= 0.673 ? 1 : Div(lp - 0.055 * (3 + psi), lp * lp);
             if (rho > 1) rho = 1;  // a reduction never adds web
@@ -274,8 +272,8 @@ void ComputeGirderSection(GirderState& st) {
             const double yh = tension ? webBase + hw - be1 - h0 / 2 : webBase + be1 + h0 / 2;
             const double Ah = holeWidth * h0;
             const double zn = Div(bend.A * bend.z - Ah * yh, bend.A - Ah, "reduced neutral axis");
-            const double I = bend.I + bend.A * std::pow(bend.z - zn, 2) - holeWidth * h0 * h0 * h0 / 12 -
-                             Ah * std::pow(yh - zn, 2);
+            const double I =
+                bend.I + bend.A * std::pow(bend.z - zn, 2) - holeWidth * h0 * h0 * h0 / 12 - Ah * std::pow(yh - zn, 2);
             const double wp = Div(I, zn, "section modulus");
             const double wg = Div(I, static_cast<float>(H + t / 2 - zn), "section modulus");
             if (tension) es.Wep1 = wp, es.WeG1 = wg;

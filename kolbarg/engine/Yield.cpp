@@ -183,8 +183,8 @@ void CheckGirderYield(GirderState& st) {
     else if (ufTyped < 0.7f) tauD = static_cast<float>(0.39 * in.fyg);
     else if (ufTyped < 0.9f) tauD = static_cast<float>(0.46 * in.fyg);
     else tauD = static_cast<float>(0.5 * in.fyg);
-    const double twReq = Div(Div(0.5 * in.Lg * st.Values.LMean * std::fabs(in.psd), tauD, "tau_d"),
-                             st.CurrentGirder.hw, "web height");
+    const double twReq =
+        Div(Div(0.5 * in.Lg * st.Values.LMean * std::fabs(in.psd), tauD, "tau_d"), st.CurrentGirder.hw, "web height");
     uf.UFaw = common::ToSingle(Div(twReq, in.GirderDims.tw, "web thickness"));
     if (texts) {
         res.WebAreaRow.Label = "Web area at support: tw/t = ";

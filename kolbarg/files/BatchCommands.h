@@ -12,9 +12,9 @@
 namespace kolbarg {
 
 struct BatchOpenOutcome {
-    std::string message;        // the box to show; empty when the file was read
-    bool warning = false;       // true: exclamation box ("can't find file - "); false: plain box
-    int loadedRow = -1;         // the data row loaded into the case; -1 when none
+    std::string message;   // the box to show; empty when the file was read
+    bool warning = false;  // true: exclamation box ("can't find file - "); false: plain box
+    int loadedRow = -1;    // the data row loaded into the case; -1 when none
     // The file was read but its first data row is refused: why (the case is
     // then left as it was). Empty otherwise.
     std::string rowMessage;

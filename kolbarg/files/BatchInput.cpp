@@ -37,8 +37,8 @@ public:
         try {
             v = common::ParseNumber(text, 1);
         } catch (const common::TypeMismatch&) {
-            Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is not a number: " +
-                           common::QuoteShort(common::Cp1252ToUtf8(field)));
+            Bad(line_, std::string("column ") + std::to_string(column) + " (" + what +
+                           ") is not a number: " + common::QuoteShort(common::Cp1252ToUtf8(field)));
         } catch (const common::CalcFailure&) {
             Bad(line_, std::string("column ") + std::to_string(column) + " (" + what + ") is out of range");
         }
@@ -96,12 +96,12 @@ const std::vector<ProfileCode>& ProfileCodes() {
 
 float& DimRef(BatchSizes& s, Dim d) {
     switch (d) {
-        case kH: return s.H;
-        case kB: return s.B;
-        case kA: return s.a;
-        case kTw: return s.tw;
-        case kTf: return s.tf;
-        case kAa: break;
+    case kH: return s.H;
+    case kB: return s.B;
+    case kA: return s.a;
+    case kTw: return s.tw;
+    case kTf: return s.tf;
+    case kAa: break;
     }
     return s.aa;
 }
@@ -118,7 +118,9 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
     for (const auto& c : ProfileCodes())
         if (code == c.code && (girder ? c.girder : c.stiffener)) found = &c;
     const char* owner = girder ? "girder" : "stiffener";
-    if (!found) Bad(r.line(), std::string("unknown ") + owner + " profile code " + common::QuoteShort(common::Cp1252ToUtf8(code)));
+    if (!found)
+        Bad(r.line(),
+            std::string("unknown ") + owner + " profile code " + common::QuoteShort(common::Cp1252ToUtf8(code)));
 
     ProfileRead p;
     p.type = found->type;
@@ -132,13 +134,15 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
 
     if (p.type == 0) {
         const auto row = FindLProfile(tables.l, p.sizes.H, p.sizes.B, p.sizes.tw);
-        if (!row) Bad(r.line(), std::string(owner) + " profile LR" + std::string(r.Field(codeColumn + 1)) +
-                                    " is not in the L table");
+        if (!row)
+            Bad(r.line(),
+                std::string(owner) + " profile LR" + std::string(r.Field(codeColumn + 1)) + " is not in the L table");
         p.rowL = *row;
     } else if (p.type == 6) {
         const auto row = FindBulbProfile(tables.bulb, p.sizes.H, p.sizes.tw);
-        if (!row) Bad(r.line(), std::string(owner) + " profile BF " + std::string(r.Field(codeColumn + 1)) +
-                                    " is not in the bulb-flat table");
+        if (!row)
+            Bad(r.line(), std::string(owner) + " profile BF " + std::string(r.Field(codeColumn + 1)) +
+                              " is not in the bulb-flat table");
         p.rowBulb = *row;
     }
     return p;
@@ -202,8 +206,8 @@ BatchRow ReadDataRow(const std::vector<std::string_view>& fields, int line, cons
         row.StiffenerRowBulb = s->rowBulb;
     }
 
-    float* const geometry[] = {&row.L1, &row.L2, &row.Lg, &row.Lp, &row.Lt, &row.s, &row.t,
-                               &row.Sigx1, &row.Sigx3, &row.Sigy, &row.Tau, &row.psd};
+    float* const geometry[] = {&row.L1, &row.L2,    &row.Lg,    &row.Lp,   &row.Lt,  &row.s,
+                               &row.t,  &row.Sigx1, &row.Sigx3, &row.Sigy, &row.Tau, &row.psd};
     const char* const names[] = {"L1", "L2", "Lg", "Lp", "Lt", "s", "t", "Sigx1", "Sigx3", "Sigy", "Tau", "psd"};
     for (int k = 0; k < 12; ++k) *geometry[k] = r.Number(23 + k, names[k]);
     return row;
@@ -305,10 +309,8 @@ std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, f
 
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
     std::filesystem::path result = batchPath;
-    if (common::EqualsIgnoringCase(batchPath.extension().string(), ".fenki"))
-        result.replace_extension(".fenko");
-    else
-        result += ".fenko";
+    if (common::EqualsIgnoringCase(batchPath.extension().string(), ".fenki")) result.replace_extension(".fenko");
+    else result += ".fenko";
     return result;
 }
 

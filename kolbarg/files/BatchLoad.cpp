@@ -67,14 +67,14 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     in.GirderType = r.GirderType;
     auto& gb = in.GirderBuiltUp;
     switch (r.GirderType) {
-        case kTableL: in.GirderRows[kRowL] = r.GirderRowL; break;
-        case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
-        case kBuiltUpT: gb.T = {g.H, g.B, g.tw, g.tf}; break;
-        case kBuiltUpFlatBar: gb.FlatBar = {g.H, g.tw}; break;
-        case kBulbFlat: in.GirderRows[kRowBulbFlat] = r.GirderRowBulb; break;
-        case kRhs: gb.Rhs = {g.H, g.B, g.tw}; break;
-        case kTrapezoid: gb.Trapezoid = {g.H, g.B, g.a, g.tw}; break;
-        default: break;
+    case kTableL: in.GirderRows[kRowL] = r.GirderRowL; break;
+    case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
+    case kBuiltUpT: gb.T = {g.H, g.B, g.tw, g.tf}; break;
+    case kBuiltUpFlatBar: gb.FlatBar = {g.H, g.tw}; break;
+    case kBulbFlat: in.GirderRows[kRowBulbFlat] = r.GirderRowBulb; break;
+    case kRhs: gb.Rhs = {g.H, g.B, g.tw}; break;
+    case kTrapezoid: gb.Trapezoid = {g.H, g.B, g.a, g.tw}; break;
+    default: break;
     }
     // Only the L and T rows carry the web-class option; every other kind
     // takes its class-4 web into account, whatever an earlier row said.
@@ -86,15 +86,15 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     in.StiffenerType = r.StiffenerType;
     auto& sb = in.StiffenerBuiltUp;
     switch (r.StiffenerType) {
-        case kTableL: in.StiffenerRows[kRowL] = r.StiffenerRowL; break;
-        case kBuiltUpL: sb.L = {s.H, s.B, s.tw, s.tf}; break;
-        case kBuiltUpT: sb.T = {s.H, s.B, s.tw, s.tf}; break;
-        case kBuiltUpFlatBar: sb.FlatBar = {s.H, s.tw}; break;
-        case kBulbFlat: in.StiffenerRows[kRowBulbFlat] = r.StiffenerRowBulb; break;
-        case kRhs: sb.Rhs = {s.H, s.B, s.tw}; break;
-        case kTrapezoid: sb.Trapezoid = {s.H, s.B, s.a, s.tw}; break;
-        case kBuiltUpI: sb.I = {s.H, s.B, s.tw, s.tf}; break;
-        default: break;
+    case kTableL: in.StiffenerRows[kRowL] = r.StiffenerRowL; break;
+    case kBuiltUpL: sb.L = {s.H, s.B, s.tw, s.tf}; break;
+    case kBuiltUpT: sb.T = {s.H, s.B, s.tw, s.tf}; break;
+    case kBuiltUpFlatBar: sb.FlatBar = {s.H, s.tw}; break;
+    case kBulbFlat: in.StiffenerRows[kRowBulbFlat] = r.StiffenerRowBulb; break;
+    case kRhs: sb.Rhs = {s.H, s.B, s.tw}; break;
+    case kTrapezoid: sb.Trapezoid = {s.H, s.B, s.a, s.tw}; break;
+    case kBuiltUpI: sb.I = {s.H, s.B, s.tw, s.tf}; break;
+    default: break;
     }
 }
 

@@ -48,16 +48,78 @@ struct CellWriter {
 }  // namespace
 
 const std::vector<std::string>& BatchResultHeader() {
-    static const std::vector<std::string> header = {
-        "Project:", "Identification:", "Design-method:", "Allow/Basic Usage Factor", "Material-plate:",
-        "Material-stiff:", "E-modulus:", "Materialfactor:", "z*-optimize:", "Effective width of plate:",
-        "Cont Girder:", "Rec lk/m-values:", " Lk", " mf", " ms", "Stiffener cont through girder:",
-        "Webreduction Vsd>0.5*Vrd:", "Only control point 2:", "Girder", "Stiffener",
-        "L1", "L2", "Lg", "Lp", "Lt", "s", "t", "Sigx1", "Sigx3", "Sigy", "Tau", "pd",
-        "le", "p0", "z*", "Sigxs", "NSd", "NRd1", "NRd2", "NksRd1", "NksRd2", "NkpRd1", "NkpRd2", "Ne",
-        "M1Sdmax", "M1Sdmin", "M2Sdmax", "M2Sdmin", "Ms1Rd", "Ms2Rd", "Mst1Rd", "Mst2Rd", "Mp1Rd", "Mp2Rd",
-        "u", "UF1g", "UF1p", "UF2g", "UF2p", "UFlv ", "Yield", "UFyp", "UFyg", "UFzp", "UFzg", "UFaw",
-        "Comment", " le_yield", "Ae_yield", "Iy_yield", "Wyp_yield", "Wyg_yield"};
+    static const std::vector<std::string> header = {"Project:",
+                                                    "Identification:",
+                                                    "Design-method:",
+                                                    "Allow/Basic Usage Factor",
+                                                    "Material-plate:",
+                                                    "Material-stiff:",
+                                                    "E-modulus:",
+                                                    "Materialfactor:",
+                                                    "z*-optimize:",
+                                                    "Effective width of plate:",
+                                                    "Cont Girder:",
+                                                    "Rec lk/m-values:",
+                                                    " Lk",
+                                                    " mf",
+                                                    " ms",
+                                                    "Stiffener cont through girder:",
+                                                    "Webreduction Vsd>0.5*Vrd:",
+                                                    "Only control point 2:",
+                                                    "Girder",
+                                                    "Stiffener",
+                                                    "L1",
+                                                    "L2",
+                                                    "Lg",
+                                                    "Lp",
+                                                    "Lt",
+                                                    "s",
+                                                    "t",
+                                                    "Sigx1",
+                                                    "Sigx3",
+                                                    "Sigy",
+                                                    "Tau",
+                                                    "pd",
+                                                    "le",
+                                                    "p0",
+                                                    "z*",
+                                                    "Sigxs",
+                                                    "NSd",
+                                                    "NRd1",
+                                                    "NRd2",
+                                                    "NksRd1",
+                                                    "NksRd2",
+                                                    "NkpRd1",
+                                                    "NkpRd2",
+                                                    "Ne",
+                                                    "M1Sdmax",
+                                                    "M1Sdmin",
+                                                    "M2Sdmax",
+                                                    "M2Sdmin",
+                                                    "Ms1Rd",
+                                                    "Ms2Rd",
+                                                    "Mst1Rd",
+                                                    "Mst2Rd",
+                                                    "Mp1Rd",
+                                                    "Mp2Rd",
+                                                    "u",
+                                                    "UF1g",
+                                                    "UF1p",
+                                                    "UF2g",
+                                                    "UF2p",
+                                                    "UFlv ",
+                                                    "Yield",
+                                                    "UFyp",
+                                                    "UFyg",
+                                                    "UFzp",
+                                                    "UFzg",
+                                                    "UFaw",
+                                                    "Comment",
+                                                    " le_yield",
+                                                    "Ae_yield",
+                                                    "Iy_yield",
+                                                    "Wyp_yield",
+                                                    "Wyg_yield"};
     return header;
 }
 
@@ -77,21 +139,21 @@ void WriteBatchProfileText(std::string& out, const GirderState& state, bool gird
     using common::WriteText;
     const auto h = Num(H, "00"), b = Num(B, "00"), w = Num(tw, "0.0"), f = Num(tf, "#0.0");
     switch (kind) {
-        case kTableL: WriteText(out, sep, "LR", h, 'x', b, 'x', w, 'x', f); break;
-        case kBuiltUpL:
-            WriteText(out, sep, "LW", h, 'x', b, 'x', w, 'x', f);
-            if (girder) common::AppendText(out, sep, 'x', Num(aa, "#0.0"));
-            break;
-        case kBuiltUpT: WriteText(out, sep, "TG", h, 'x', b, 'x', w, 'x', f); break;
-        case kBuiltUpFlatBar: WriteText(out, sep, "FB", h, 'x', w); break;
-        case kBulbFlat: WriteText(out, sep, "BF ", h, 'x', w); break;
-        case kRhs: WriteText(out, sep, "RHS", h, 'x', b, 'x', w); break;
-        case kTrapezoid: WriteText(out, sep, "TPZ", h, 'x', b, 'x', w); break;
-        case kBuiltUpI:
-            if (girder) out.clear();
-            else WriteText(out, sep, "IG", h, 'x', b, 'x', w, 'x', f);
-            break;
-        default: out.clear(); break;
+    case kTableL: WriteText(out, sep, "LR", h, 'x', b, 'x', w, 'x', f); break;
+    case kBuiltUpL:
+        WriteText(out, sep, "LW", h, 'x', b, 'x', w, 'x', f);
+        if (girder) common::AppendText(out, sep, 'x', Num(aa, "#0.0"));
+        break;
+    case kBuiltUpT: WriteText(out, sep, "TG", h, 'x', b, 'x', w, 'x', f); break;
+    case kBuiltUpFlatBar: WriteText(out, sep, "FB", h, 'x', w); break;
+    case kBulbFlat: WriteText(out, sep, "BF ", h, 'x', w); break;
+    case kRhs: WriteText(out, sep, "RHS", h, 'x', b, 'x', w); break;
+    case kTrapezoid: WriteText(out, sep, "TPZ", h, 'x', b, 'x', w); break;
+    case kBuiltUpI:
+        if (girder) out.clear();
+        else WriteText(out, sep, "IG", h, 'x', b, 'x', w, 'x', f);
+        break;
+    default: out.clear(); break;
     }
 }
 
@@ -204,8 +266,8 @@ std::string BatchCommentCell(const GirderState& st, bool finite) {
     // A check that cannot pass (NSd >= Ne, no strength left, a negative
     // ratio) says why beside its usage factor.
     for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2, &r.BucklingRow4,
-                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow2,
-                                         &r.YieldRow1, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow2, &r.YieldRow1,
+                                         &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
         if (row->Ratio != "N/A") continue;
         std::string why = row->Values;
         if (why.size() >= 3 && why.compare(why.size() - 3, 3, " = ") == 0) why.resize(why.size() - 3);
@@ -239,8 +301,8 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
     c[16] = common::YesNo(row.ConsiderShear != 0);
     if (!sniped) c[17] = common::YesNo(row.OnlyPoint2 == 1);
     std::size_t i = 20;
-    for (float x : {row.L1, row.L2, row.Lg, row.Lp, row.Lt, row.s, row.t, row.Sigx1, row.Sigx3, row.Sigy, row.Tau,
-                    row.psd})
+    for (float x :
+         {row.L1, row.L2, row.Lg, row.Lp, row.Lt, row.s, row.t, row.Sigx1, row.Sigx3, row.Sigy, row.Tau, row.psd})
         c[i++] = common::GeneralText(x, sep);
     c[60] = " Yield";
     c[66] = kCalcError + row.Refusal;

@@ -44,8 +44,7 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char decimalSepara
 
 // The whole result file: every row of the table loaded and checked in turn.
 // ChosenRow becomes 0; the case holds the last data row afterwards.
-std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier,
-                             char decimalSeparator);
+std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char decimalSeparator);
 
 // Writes the result file (through a temporary file renamed over the target).
 // Refuses to write over the batch file itself. Returns an empty text on

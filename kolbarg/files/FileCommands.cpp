@@ -19,9 +19,9 @@ OpenOutcome OpenInputFile(GirderState& state, const std::string& path, FileForma
     const InputFileTables tables{state.Materials, state.Profiles};
     try {
         switch (format) {
-            case FileFormat::Current: ReadInputFile(path, state.Input, tables); break;
-            case FileFormat::Old: ReadOldInputFile(path, state.Input, tables); break;
-            case FileFormat::Oldest: ReadOldestInputFile(path, state.Input, tables); break;
+        case FileFormat::Current: ReadInputFile(path, state.Input, tables); break;
+        case FileFormat::Old: ReadOldInputFile(path, state.Input, tables); break;
+        case FileFormat::Oldest: ReadOldestInputFile(path, state.Input, tables); break;
         }
     } catch (const InputFileError& e) {
         if (e.kind() == InputFileError::Kind::NotFound) {

@@ -26,15 +26,23 @@ class FieldReader {
 public:
     explicit FieldReader(std::string_view bytes) : in_(std::string(bytes)) {}
 
-    void Line(std::string& s) { s = Guard([&] { return in_.ReadLine(); }); }
-    void Text(std::string& s) { s = Guard([&] { return in_.ReadText(); }); }
-    void SkipText() { Guard([&] { return in_.ReadText(); }); }
+    void Line(std::string& s) {
+        s = Guard([&] { return in_.ReadLine(); });
+    }
+    void Text(std::string& s) {
+        s = Guard([&] { return in_.ReadText(); });
+    }
+    void SkipText() {
+        Guard([&] { return in_.ReadText(); });
+    }
     void SkipNumber() { Number(); }
 
     void Int(std::int16_t& v) {
         const double d = Number();
         const std::optional<std::int16_t> whole = common::WholeOf<std::int16_t>(d);
-        if (!whole) Bad(Where() + common::GeneralText(common::RoundHalfEven(d)) + " is beyond the range of a whole-number field");
+        if (!whole)
+            Bad(Where() + common::GeneralText(common::RoundHalfEven(d)) +
+                " is beyond the range of a whole-number field");
         v = *whole;
     }
     void Num(double& v) { v = Number(); }
@@ -46,7 +54,9 @@ public:
     }
 
 private:
-    double Number() { return Guard([&] { return in_.ReadNumber(); }); }
+    double Number() {
+        return Guard([&] { return in_.ReadNumber(); });
+    }
     std::string Where() const { return "line " + std::to_string(in_.FieldLine()) + ": "; }
 
     template <class F>
@@ -179,7 +189,9 @@ struct CurrentWriter : FieldWriter {
 bool IsFlag(std::int16_t v) { return v == 0 || v == 1; }
 
 template <class Table>
-bool RowsOk(const Table& table, std::int16_t row) { return table.HasRow(row); }
+bool RowsOk(const Table& table, std::int16_t row) {
+    return table.HasRow(row);
+}
 
 bool Same(double stored, float tableValue) { return static_cast<float>(stored) == tableValue; }
 float F(double v) { return static_cast<float>(v); }
@@ -194,26 +206,28 @@ void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<
         Bad(std::string("the ") + owner + " profile " + profile + " of the file is not in the " + table + " table");
     };
     switch (type) {
-        case kTableL:
-            if (!common::RefindRow(t.l, rows[kRowL], [&](const auto& r) { return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw); }))
-                notInTable(common::ProfileName("L", {F(d.H), F(d.B), F(d.tw)}), "L");
-            break;
-        case kTableT:
-            if (!common::RefindRow(t.t, rows[kRowT], [&](const auto& r) {
-                    return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw) && Same(d.tf, r.tf);
-                }))
-                notInTable(common::ProfileName("T", {F(d.H), F(d.B), F(d.tw), F(d.tf)}), "T");
-            break;
-        case kTableFlatBar:
-            if (!common::RefindRow(t.flat, rows[kRowFlatBar], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
-                notInTable(common::ProfileName("Fb", {F(d.H), F(d.tw)}), "flat-bar");
-            break;
-        case kBulbFlat:
-            if (!common::RefindRow(t.bulb, rows[kRowBulbFlat], [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
-                notInTable(common::ProfileName("BF ", {F(d.H), F(d.tw)}), "bulb-flat");
-            break;
-        default:
-            break;
+    case kTableL:
+        if (!common::RefindRow(t.l, rows[kRowL],
+                               [&](const auto& r) { return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw); }))
+            notInTable(common::ProfileName("L", {F(d.H), F(d.B), F(d.tw)}), "L");
+        break;
+    case kTableT:
+        if (!common::RefindRow(t.t, rows[kRowT], [&](const auto& r) {
+                return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw) && Same(d.tf, r.tf);
+            }))
+            notInTable(common::ProfileName("T", {F(d.H), F(d.B), F(d.tw), F(d.tf)}), "T");
+        break;
+    case kTableFlatBar:
+        if (!common::RefindRow(t.flat, rows[kRowFlatBar],
+                               [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
+            notInTable(common::ProfileName("Fb", {F(d.H), F(d.tw)}), "flat-bar");
+        break;
+    case kBulbFlat:
+        if (!common::RefindRow(t.bulb, rows[kRowBulbFlat],
+                               [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
+            notInTable(common::ProfileName("BF ", {F(d.H), F(d.tw)}), "bulb-flat");
+        break;
+    default: break;
     }
 }
 
@@ -227,7 +241,8 @@ void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& ta
 template <class Parse>
 void ReadFile(const std::string& path, GirderInput& input, const InputFileTables& tables, Parse parse) {
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
-    if (file.status == common::InputFileRead::Status::Missing) throw InputFileError(Kind::NotFound, "no such file: " + path);
+    if (file.status == common::InputFileRead::Status::Missing)
+        throw InputFileError(Kind::NotFound, "no such file: " + path);
     if (!file.ok()) Bad(file.reason);
     parse(file.bytes, input, tables);
     input.CurrentFile = path;
@@ -247,12 +262,16 @@ void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
     RefindRows("girder", in.GirderType, g, in.GirderRows, tables);
     auto& gb = in.GirderBuiltUp;
     switch (in.GirderType) {
-        case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
-        case kBuiltUpT: gb.T = {g.H, g.B, g.tw, g.tf}; break;
-        case kBuiltUpFlatBar: gb.FlatBar = {g.H, g.tw}; break;
-        case kRhs: gb.Rhs = {g.H, g.B, g.tw}; break;
-        case kTrapezoid: gb.Trapezoid.H = g.H; gb.Trapezoid.B = g.B; gb.Trapezoid.tw = g.tw; break;
-        default: break;
+    case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
+    case kBuiltUpT: gb.T = {g.H, g.B, g.tw, g.tf}; break;
+    case kBuiltUpFlatBar: gb.FlatBar = {g.H, g.tw}; break;
+    case kRhs: gb.Rhs = {g.H, g.B, g.tw}; break;
+    case kTrapezoid:
+        gb.Trapezoid.H = g.H;
+        gb.Trapezoid.B = g.B;
+        gb.Trapezoid.tw = g.tw;
+        break;
+    default: break;
     }
     const auto& s = in.StiffenerDims;
     RefindRows("stiffener", in.StiffenerType, s, in.StiffenerRows, tables);
@@ -263,22 +282,30 @@ void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
         return *f;
     };
     switch (in.StiffenerType) {
-        case kBuiltUpL: sb.L = {s.H, s.B, s.tw, single(s.tf)}; break;
-        case kBuiltUpT: sb.T = {s.H, s.B, s.tw, single(s.tf)}; break;
-        case kBuiltUpI: sb.I = {s.H, s.B, s.tw, single(s.tf)}; break;
-        case kBuiltUpFlatBar: sb.FlatBar = {s.H, single(s.tw)}; break;
-        case kRhs: sb.Rhs = {s.H, s.B, single(s.tw)}; break;
-        case kTrapezoid: sb.Trapezoid.H = s.H; sb.Trapezoid.B = s.B; sb.Trapezoid.tw = single(s.tw); break;
-        default: break;
+    case kBuiltUpL: sb.L = {s.H, s.B, s.tw, single(s.tf)}; break;
+    case kBuiltUpT: sb.T = {s.H, s.B, s.tw, single(s.tf)}; break;
+    case kBuiltUpI: sb.I = {s.H, s.B, s.tw, single(s.tf)}; break;
+    case kBuiltUpFlatBar: sb.FlatBar = {s.H, single(s.tw)}; break;
+    case kRhs: sb.Rhs = {s.H, s.B, single(s.tw)}; break;
+    case kTrapezoid:
+        sb.Trapezoid.H = s.H;
+        sb.Trapezoid.B = s.B;
+        sb.Trapezoid.tw = single(s.tw);
+        break;
+    default: break;
     }
 }
 
 std::string InputRangeFault(const GirderInput& in, const InputFileTables& tables) {
     const int lastGrade = tables.materials.LastGrade();
-    if (in.PlateGrade < 0 || in.PlateGrade > lastGrade) return "plate grade " + std::to_string(in.PlateGrade) + " is not in the material table";
-    if (in.GirderGrade < 0 || in.GirderGrade > lastGrade) return "girder grade " + std::to_string(in.GirderGrade) + " is not in the material table";
-    if (in.GirderType < 0 || in.GirderType > 8) return "girder profile kind " + std::to_string(in.GirderType) + " is not 0 to 8";
-    if (in.StiffenerType < 0 || in.StiffenerType > 9) return "stiffener profile kind " + std::to_string(in.StiffenerType) + " is not 0 to 9";
+    if (in.PlateGrade < 0 || in.PlateGrade > lastGrade)
+        return "plate grade " + std::to_string(in.PlateGrade) + " is not in the material table";
+    if (in.GirderGrade < 0 || in.GirderGrade > lastGrade)
+        return "girder grade " + std::to_string(in.GirderGrade) + " is not in the material table";
+    if (in.GirderType < 0 || in.GirderType > 8)
+        return "girder profile kind " + std::to_string(in.GirderType) + " is not 0 to 8";
+    if (in.StiffenerType < 0 || in.StiffenerType > 9)
+        return "stiffener profile kind " + std::to_string(in.StiffenerType) + " is not 0 to 9";
     const auto& p = tables.profiles;
     const char* tableNames[] = {"bulb-flat", "L", "T", "flat-bar"};
     for (int owner = 0; owner < 2; ++owner) {
@@ -291,11 +318,16 @@ std::string InputRangeFault(const GirderInput& in, const InputFileTables& tables
                        " is not in the " + tableNames[k] + " table";
     }
     const std::pair<const char*, std::int16_t> flags[] = {
-        {"SnipedGirder", in.SnipedGirder},       {"StiffenerContinuous", in.StiffenerContinuous},
-        {"OwnValuesContinuous", in.OwnValuesContinuous}, {"OwnValuesSniped", in.OwnValuesSniped},
-        {"OptimiseZStar", in.OptimiseZStar},     {"SafetyFormat", in.SafetyFormat},
-        {"ConsiderShear", in.ConsiderShear},     {"OnlyPoint2", in.OnlyPoint2},
-        {"WebClass4Option", in.WebClass4Option}, {"EffectiveWidthMethod", in.EffectiveWidthMethod},
+        {"SnipedGirder", in.SnipedGirder},
+        {"StiffenerContinuous", in.StiffenerContinuous},
+        {"OwnValuesContinuous", in.OwnValuesContinuous},
+        {"OwnValuesSniped", in.OwnValuesSniped},
+        {"OptimiseZStar", in.OptimiseZStar},
+        {"SafetyFormat", in.SafetyFormat},
+        {"ConsiderShear", in.ConsiderShear},
+        {"OnlyPoint2", in.OnlyPoint2},
+        {"WebClass4Option", in.WebClass4Option},
+        {"EffectiveWidthMethod", in.EffectiveWidthMethod},
     };
     for (const auto& [name, value] : flags)
         if (!IsFlag(value)) return std::string(name) + " is " + std::to_string(value) + ", not 0 or 1";
@@ -359,9 +391,9 @@ void ParseOldestInputFile(std::string_view bytes, GirderInput& input, const Inpu
     FieldReader r(bytes);
     r.Text(next.Project);
     r.Text(next.Identification);
-    for (std::int16_t* v : {&next.PlateGrade, &next.GirderGrade, &next.SnipedGirder, &next.OwnValuesContinuous,
-                            &next.OwnValuesSniped, &next.OptimiseZStar, &next.WebClass4Option,
-                            &next.EffectiveWidthMethod, &next.GirderType})
+    for (std::int16_t* v :
+         {&next.PlateGrade, &next.GirderGrade, &next.SnipedGirder, &next.OwnValuesContinuous, &next.OwnValuesSniped,
+          &next.OptimiseZStar, &next.WebClass4Option, &next.EffectiveWidthMethod, &next.GirderType})
         r.Int(*v);
     for (auto& row : next.GirderRows) r.Int(row);
     r.Int(next.StiffenerType);

@@ -266,17 +266,14 @@ OutlineForm OutlineFormOf(int girderType) {
     switch (girderType) {
     case kTableL:
     case kBulbFlat:
-    case kTrapezoid:
-        return OutlineForm::Polyline;
+    case kTrapezoid: return OutlineForm::Polyline;
     case kBuiltUpL:
     case kTableT:
     case kBuiltUpT:
     case kTableFlatBar:
     case kBuiltUpFlatBar:
-    case kRhs:
-        return OutlineForm::Rectangles;
-    default:
-        return OutlineForm::None;
+    case kRhs: return OutlineForm::Rectangles;
+    default: return OutlineForm::None;
     }
 }
 

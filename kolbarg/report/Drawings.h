@@ -50,8 +50,7 @@ bool OutlineDrawable(const SectionOutline& o, OutlineForm form);
 void DrawSectionOutline(common::DrawingSurface& surface, const SectionOutline& o, double x0, double y0);
 void DrawSectionOutlineB(common::DrawingSurface& surface, const SectionOutline& o, double x0, double y0);
 // The procedure of the girder kind; false when nothing was drawn.
-bool DrawOutlineOfKind(common::DrawingSurface& surface, const SectionOutline& o, int girderType, double x0,
-                       double y0);
+bool DrawOutlineOfKind(common::DrawingSurface& surface, const SectionOutline& o, int girderType, double x0, double y0);
 
 // True when the state's section (outline, effective section values) belongs
 // to the last check: it ran clean, or it failed only after the yield check.
@@ -63,10 +62,10 @@ bool EffectiveSectionIsCurrent(const GirderState& st);
 // What a girder dialog's figure box was given (the surface has had the same
 // through SetPicture, SetBorderStyle and SetAutoSize).
 struct ProfileFigure {
-    std::string Caption;      // the label beside the box
-    std::string Picture;      // the box's stock picture; empty when drawn to scale
-    bool Border = false;      // a single-line border (to-scale drawing)
-    bool Drawn = false;       // an outline was drawn
+    std::string Caption;  // the label beside the box
+    std::string Picture;  // the box's stock picture; empty when drawn to scale
+    bool Border = false;  // a single-line border (to-scale drawing)
+    bool Drawn = false;   // an outline was drawn
 };
 
 // The figure of a girder dialog on its figure box: with FigureNotToScale the

@@ -99,8 +99,8 @@ void GeometryBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
         const char* symbol;
         double value;
         const char* format;
-    } lines[] = {{"Girder spacing", "L1", in.L1, "##0"},       {"", "L2", in.L2, "##0"},
-                 {"Girder span", "Lg", in.Lg, "##0"},          {"Length of panel", "Lp", in.Lp, "##0"},
+    } lines[] = {{"Girder spacing", "L1", in.L1, "##0"},        {"", "L2", in.L2, "##0"},
+                 {"Girder span", "Lg", in.Lg, "##0"},           {"Length of panel", "Lp", in.Lp, "##0"},
                  {"Lat tors buckl length", "Lt", in.Lt, "##0"}, {"Stiffener spacing:", "s", in.s, "##0"},
                  {"Plate thickness", "t", in.t, "##0.0"}};
     for (const auto& l : lines) {
@@ -392,8 +392,8 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
     case kTableFlatBar:
     case kBuiltUpFlatBar: items = {H, tw, A, mass, Iy}; break;
     case kBulbFlat:
-        items = {H, tw, {"c", g.c, "#0.0", "mm"}, {"r", g.r, "#0.0", "mm"}, {"B", d.B, "#0.0", "mm"}, tf, A,
-                 mass, Iy, Iz};
+        items = {H,  tw, {"c", g.c, "#0.0", "mm"}, {"r", g.r, "#0.0", "mm"}, {"B", d.B, "#0.0", "mm"}, tf, A, mass,
+                 Iy, Iz};
         break;
     case kRhs:
     case kTrapezoid: items = {H, B, tw, A, mass, Iy}; break;
@@ -440,7 +440,8 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
     }
     R += 2;
     std::string error = StatusText(st);
-    if (error.empty() && st.Status.NotEvaluated()) error = "The check could not be completed: the results are not valid";
+    if (error.empty() && st.Status.NotEvaluated())
+        error = "The check could not be completed: the results are not valid";
     if (!error.empty()) {
         common::PrintRedLine(s, C, R, error);
         R += 1;
@@ -486,7 +487,8 @@ void PrintYieldResults(DrawingSurface& s, const GirderState& st, double& R, std:
         s.SetCurrent(C, R);
         s.SetBold(true);
         s.SetUnderline(true);
-        s.Print(lrfd ? "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):" : "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):");
+        s.Print(lrfd ? "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):"
+                     : "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):");
         s.SetBold(false);
         s.SetUnderline(false);
         R += 1;

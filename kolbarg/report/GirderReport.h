@@ -35,9 +35,9 @@ struct ReportPage {
     double SectionSymbolTab = 8, SectionValueEdge = 20;
     double RightColumnLine = 0;
     double InputTopLine = 0;
-    double SketchLine = 0;          // the panel sketch's origin line
-    std::int16_t GirderLine = 0;    // the "Girder:" line, whole
-    float SectionLine = 0;          // line of the effective-section block
+    double SketchLine = 0;        // the panel sketch's origin line
+    std::int16_t GirderLine = 0;  // the "Girder:" line, whole
+    float SectionLine = 0;        // line of the effective-section block
 };
 
 inline constexpr const char* kKolbarGVersion = "Version 2.2.1";
@@ -50,15 +50,14 @@ ReportPage PrintReport(common::DrawingSurface& surface, const GirderState& st, c
 // The result sections at `line` (grid lines) from `column`, in 7-point text;
 // the surface's user scale is the grid in force. Buckling advances the line
 // past its last line, yield leaves it on its last line.
-void PrintBucklingResults(common::DrawingSurface& surface, const GirderState& st, double& line,
-                          std::int16_t column);
+void PrintBucklingResults(common::DrawingSurface& surface, const GirderState& st, double& line, std::int16_t column);
 void PrintYieldResults(common::DrawingSurface& surface, const GirderState& st, double& line, std::int16_t column);
 
 // The girder's profile data (symbol, "=", value right-aligned on valueEdge,
 // unit) one line below startLine and on; the kind is st.Input.GirderType.
 // Returns the number of lines printed.
-int PrintProfileData(common::DrawingSurface& surface, const GirderState& st, double startLine,
-                     double symbolColumn, double equalsColumn, std::int16_t valueEdge);
+int PrintProfileData(common::DrawingSurface& surface, const GirderState& st, double startLine, double symbolColumn,
+                     double equalsColumn, std::int16_t valueEdge);
 
 // The profile label of the "Girder:" line ("  Built-up: T 600x200x12.0x20.0")
 // and the stiffener text of the geometry block; empty for an unknown kind.

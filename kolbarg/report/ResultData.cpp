@@ -46,7 +46,8 @@ MoreResultsGrid MoreResultsRows(const GirderState& st) {
     // `onPlate`: the value rests on the effective plate flange.
     auto row = [&](bool onPlate, const char* name, double x, const char* pattern, const char* unit, const char* ref) {
         const bool shown = onPlate ? plate : valid;
-        g.Rows.push_back({{name, shown ? common::FormatNumber(x, pattern, sep) : common::kNotEvaluated, unit, ref}, false});
+        g.Rows.push_back(
+            {{name, shown ? common::FormatNumber(x, pattern, sep) : common::kNotEvaluated, unit, ref}, false});
     };
     auto value = [&](auto&&... a) { row(false, a...); };
     auto onPlate = [&](auto&&... a) { row(true, a...); };
@@ -95,8 +96,7 @@ std::string BucklingSummaryText(const GirderState& st) {
         text += F(v.Le, "#0.0");
         if (st.Input.EffectiveWidthMethod == 0 && v.LeBending != v.Le)
             text += " / " + F(v.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
-        else
-            text += " mm";
+        else text += " mm";
     }
     text += "    Sigxsd = " + F(v.Sigxsd, "#0.0") + " MPa";
     text += "    p0 = " + (plate ? F(v.p0, "#0.000") + " MPa" : none);

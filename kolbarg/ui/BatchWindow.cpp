@@ -75,8 +75,7 @@ void BatchWindow::OpenBatch() {
     const auto choice =
         common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "KolbarG batch input (*.fenki)", "fenki");
     if (!choice) return;
-    const BatchOpenOutcome outcome =
-        OpenBatchFile(choice->path.toStdString(), table_, main_.State(), main_.Notifier());
+    const BatchOpenOutcome outcome = OpenBatchFile(choice->path.toStdString(), table_, main_.State(), main_.Notifier());
     if (!outcome.opened()) {
         if (outcome.warning) main_.Notifier().Warning(outcome.message);
         else main_.Notifier().Message(outcome.message);
@@ -84,10 +83,10 @@ void BatchWindow::OpenBatch() {
     }
     main_.SetCurrentFolder(common::FolderOf(choice->path));
     const int rows = std::min<int>(table_.RowCount, static_cast<int>(table_.rows.size()));
-    common::FillBatchList(cbodatabase_,
-                          common::DataRowEntries(std::span(table_.rows).first(static_cast<std::size_t>(rows)),
-                                                 [](const BatchRow& r) { return r.IsComment; },
-                                                 [](const BatchRow& r) { return r.Identification; }));
+    common::FillBatchList(cbodatabase_, common::DataRowEntries(
+                                            std::span(table_.rows).first(static_cast<std::size_t>(rows)),
+                                            [](const BatchRow& r) { return r.IsComment; },
+                                            [](const BatchRow& r) { return r.Identification; }));
     shownRow_ = outcome.loadedRow;
     table_.ChosenRow = static_cast<std::int16_t>(std::max(shownRow_, 0));
     common::ShowBatchRow(cbodatabase_, shownRow_);

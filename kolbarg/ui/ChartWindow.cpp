@@ -27,12 +27,10 @@ common::ChartLayout GirderChartLayout() {
 }  // namespace
 
 ChartWindow::ChartWindow(QWidget* owner, const GirderState& state)
-    : common::UsageFactorChartWindow(owner, GirderChartLayout(),
-                                     [&state] {
-                                         common::ChartCurves curves =
-                                             common::CurvesOfRows(FillUsageFactorChart(state).Rows);
-                                         curves.EmptyNote = QString::fromStdString(ChartEmptyNote(state));
-                                         return curves;
-                                     }) {}
+    : common::UsageFactorChartWindow(owner, GirderChartLayout(), [&state] {
+          common::ChartCurves curves = common::CurvesOfRows(FillUsageFactorChart(state).Rows);
+          curves.EmptyNote = QString::fromStdString(ChartEmptyNote(state));
+          return curves;
+      }) {}
 
 }  // namespace kolbarg

@@ -88,9 +88,9 @@ constexpr const char* kProgramTitle = "KolbarG";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // The object names of the input boxes, in the order of Box.
-constexpr const char* kBoxNames[] = {
-    "iproj", "iident", "igm", "iufa", "ifyp", "ifys", "ie", "ilkc", "imcs", "imcf", "ilks", "imsf",
-    "il1", "il2", "ilg", "ilpp", "ilt", "is1", "it", "isigx1", "isigx3", "isigy1", "itau1", "ip1"};
+constexpr const char* kBoxNames[] = {"iproj", "iident", "igm",  "iufa",   "ifyp",   "ifys",   "ie",    "ilkc",
+                                     "imcs",  "imcf",   "ilks", "imsf",   "il1",    "il2",    "ilg",   "ilpp",
+                                     "ilt",   "is1",    "it",   "isigx1", "isigx3", "isigy1", "itau1", "ip1"};
 static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::psd) + 1);
 
 // The face of the bracket button: a tripping bracket between web and plate.
@@ -120,8 +120,8 @@ struct MainWindow::NumberBox {
     double min = -kNoBound;
     double max = kNoBound;
     const char* warning = nullptr;  // no rule
-    Next enter = Next::kByCase;  // where Enter goes; decided by the case for box ie
-    bool readBack = false;  // the rule tests the shown text read back
+    Next enter = Next::kByCase;     // where Enter goes; decided by the case for box ie
+    bool readBack = false;          // the rule tests the shown text read back
 };
 
 #define FIELD(f) [](GirderInput& in, float v) { in.f = v; }
@@ -175,9 +175,9 @@ MainWindow::MainWindow(MainWindowOptions options)
             return file == "New File" ? std::string() : file;
         },
         [this] { return Save(false); });
-    dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
-        state_, this, basics_.guard(), options.notifier, decimalMode_, [this] { Recalculate(); },
-        [this](const std::function<void()>& handler) { RunHandler(handler); }});
+    dialogs_ = std::make_unique<ProfileDialogs>(
+        DialogContext{state_, this, basics_.guard(), options.notifier, decimalMode_, [this] { Recalculate(); },
+                      [this](const std::function<void()>& handler) { RunHandler(handler); }});
 }
 
 #undef FIELD
@@ -219,13 +219,11 @@ void MainWindow::BuildMenus() {
     mnuprofile_ = Named(menuBar()->addMenu("&Profile"), "mnuprofile");
     QMenu* girder = Named(mnuprofile_->addMenu("Girder Profile"), "mnugirder");
     const char* girderItems[][2] = {
-        {"mnugirderl", "&L-table"},       {"mnugirderlb", "L-built-up"},
-        {"mnugirdert", "&T-table"},       {"mnugirdertb", "T-built-up"},
-        {"mnugirderf", "&Flatbar-table"}, {"mnugirderfb", "Flatbar-built-up"},
-        {"mnugirderhp", "&Bulb Flat"},    {"mnugirderrhs", "&RHS"},
-        {"mnugirderusp", "&Trapez-profile"}};
+        {"mnugirderl", "&L-table"},    {"mnugirderlb", "L-built-up"},    {"mnugirdert", "&T-table"},
+        {"mnugirdertb", "T-built-up"}, {"mnugirderf", "&Flatbar-table"}, {"mnugirderfb", "Flatbar-built-up"},
+        {"mnugirderhp", "&Bulb Flat"}, {"mnugirderrhs", "&RHS"},         {"mnugirderusp", "&Trapez-profile"}};
     // Each item makes its kind the current one and shows that kind's dialog.
-    auto profileItems = [&](QMenu* menu, const char* const (*items)[2], int count, bool isGirder) {
+    auto profileItems = [&](QMenu* menu, const char* const(*items)[2], int count, bool isGirder) {
         for (int kind = 0; kind < count; ++kind) {
             QAction* item = action(menu, items[kind][0], items[kind][1]);
             connect(item, &QAction::triggered, this, [this, isGirder, kind] {
@@ -239,12 +237,11 @@ void MainWindow::BuildMenus() {
     };
     profileItems(girder, girderItems, 9, true);
     QMenu* stiffener = Named(mnuprofile_->addMenu("&Stiffener profile"), "mnustiffener");
-    const char* stiffenerItems[][2] = {
-        {"mnustiffenerl", "&L-table"},      {"mnustiffenerlb", "L-built-up"},
-        {"mnustiffenert", "&T-table"},      {"mnustiffenertb", "T-built-up"},
-        {"mnustiffenrf", "&Flatbar-table"}, {"mnustiffenerfb", "Flatbar-built-up"},
-        {"mnustiffenerhp", "&Bulb Flat"},   {"mnustiffenerrhs", "&RHS"},
-        {"mnustiffenerusp", "&Trapez-profile"}, {"mnustiffenerib", "I-built-up"}};
+    const char* stiffenerItems[][2] = {{"mnustiffenerl", "&L-table"},          {"mnustiffenerlb", "L-built-up"},
+                                       {"mnustiffenert", "&T-table"},          {"mnustiffenertb", "T-built-up"},
+                                       {"mnustiffenrf", "&Flatbar-table"},     {"mnustiffenerfb", "Flatbar-built-up"},
+                                       {"mnustiffenerhp", "&Bulb Flat"},       {"mnustiffenerrhs", "&RHS"},
+                                       {"mnustiffenerusp", "&Trapez-profile"}, {"mnustiffenerib", "I-built-up"}};
     profileItems(stiffener, stiffenerItems, 10, false);
 
     mnudb_ = Named(menuBar()->addMenu("&Database"), "mnudb");
@@ -283,7 +280,10 @@ void MainWindow::BuildControls() {
         {&MainWindow::fr1_, "fr1", "General Input", nullptr, {}},
         {&MainWindow::fr11_, "fr11", "Safety format", "fr1", {135, 1305, 5460, 870}},
         {&MainWindow::fr12_, "fr12", "Material (MPa)", "fr1", {135, 2160, 5460, 1320}},
-        {&MainWindow::fr13_, "fr13", "Effective width of plate (ref ch 8.4 in DNV-RP-C201)", "fr1",
+        {&MainWindow::fr13_,
+         "fr13",
+         "Effective width of plate (ref ch 8.4 in DNV-RP-C201)",
+         "fr1",
          {180, 6165, 5205, 870}},
         {&MainWindow::fr2_, "fr2", "Geometry && Stresses/Local forces", nullptr, {}},
         {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2", {90, 225, 3345, 2970}},
@@ -575,19 +575,17 @@ void MainWindow::ConnectControls() {
 
     // Right-click: the Profile menu, over almost every part of the window.
     auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnuprofile_); };
-    for (QWidget* w : std::initializer_list<QWidget*>{central, sstabcont_, fr1_, fr11_, fr12_, fr13_, fr1c_, fr1s_,
-                                                      fr2_, fr21_, fr22_, fr3_, fr31_, Frame3_, Frame4_,
-                                                      cmdpic_gird_, cmdpic_stiff_, glasses2_, glasses3_,
-                                                      Optcontyes_, optcontno_, optsnipedyes_, optsnipedno_,
-                                                      owidthyes_, owidthno_, stiff_chbox_, z_chbox_, pic21_,
-                                                      ListView1_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             central,       sstabcont_,   fr1_,      fr11_,       fr12_,      fr13_,         fr1c_,        fr1s_,
+             fr2_,          fr21_,        fr22_,     fr3_,        fr31_,      Frame3_,       Frame4_,      cmdpic_gird_,
+             cmdpic_stiff_, glasses2_,    glasses3_, Optcontyes_, optcontno_, optsnipedyes_, optsnipedno_, owidthyes_,
+             owidthno_,     stiff_chbox_, z_chbox_,  pic21_,      ListView1_}) {
         popup(w);
     }
     for (auto& [name, box] : boxes_) popup(box);
-    for (QWidget* w : std::initializer_list<QWidget*>{opt_lrfd_, opt_wsd_, optbuckling_, optyield_, Option1_,
-                                                      shear_chbox_, yield_chbox_, cbofyp_, cbofys_, chart1_,
-                                                      CmdResult_, bracket_pic_, Command3_, cmd_uf_, glasses4_,
-                                                      glasses5_, glasses6_, lab_err_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             opt_lrfd_, opt_wsd_, optbuckling_, optyield_, Option1_, shear_chbox_, yield_chbox_, cbofyp_, cbofys_,
+             chart1_, CmdResult_, bracket_pic_, Command3_, cmd_uf_, glasses4_, glasses5_, glasses6_, lab_err_}) {
         w->setContextMenuPolicy(Qt::PreventContextMenu);
     }
 }
@@ -649,9 +647,9 @@ void MainWindow::LayOut() {
     const double errorExtra = 240;
     const double fr1h = 7125 + errorExtra;
     place(fr1_, m, 0, fr1w, fr1h);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             fr11_, fr12_, fr13_, sstabcont_,
-             findChild<QWidget*>("Label_proj"), iproj_, findChild<QWidget*>("Label_ident"), iident_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fr11_, fr12_, fr13_, sstabcont_, findChild<QWidget*>("Label_proj"), iproj_,
+                                         findChild<QWidget*>("Label_ident"), iident_}) {
         design(w);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{iproj_, iident_, sstabcont_, fr12_, fr13_}) {
@@ -1143,7 +1141,6 @@ void MainWindow::ShowBatchWindow() {
     common::ShowInFront(batchWindow_);
 }
 
-
 // ---------------------------------------------------------------- small windows
 
 void MainWindow::ShowExplanation(const QString& key) {
@@ -1203,7 +1200,8 @@ void MainWindow::ShowExplanation(const QString& key) {
 }
 
 void MainWindow::ShowAbout() {
-    common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"}, this);
+    common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R G ", "Girder check based on DNV-RP-C201", "Version 2.2.1"},
+                              this);
 }
 
 }  // namespace kolbarg

@@ -49,8 +49,30 @@ class ProfileDialogs;
 
 // The input boxes of the main window, named after the fields they hold.
 enum class Box {
-    Project, Identification, gm, UF, fyp, fyg, E, LkContinuous, Km1Continuous, Km2Continuous, LkSniped, Km2Sniped,
-    L1, L2, Lg, Lp, Lt, s, t, Sigx1, Sigx3, Sigy, Tau, psd
+    Project,
+    Identification,
+    gm,
+    UF,
+    fyp,
+    fyg,
+    E,
+    LkContinuous,
+    Km1Continuous,
+    Km2Continuous,
+    LkSniped,
+    Km2Sniped,
+    L1,
+    L2,
+    Lg,
+    Lp,
+    Lt,
+    s,
+    t,
+    Sigx1,
+    Sigx3,
+    Sigy,
+    Tau,
+    psd
 };
 
 // The settings are QSettings "KolbarG" unless a store is given.

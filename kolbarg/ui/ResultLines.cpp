@@ -21,8 +21,7 @@ bool Lrfd(const GirderState& st) { return st.Input.SafetyFormat == 0; }
 
 std::string BucklingHeading(const GirderState& st) {
     return std::string("GIRDER BUCKLING CONTROL: ") +
-           (Sniped(st) ? " (2 = field  g = girder, p = plate)"
-                       : " (1 = Support, 2 = field  g = girder, p = plate)");
+           (Sniped(st) ? " (2 = field  g = girder, p = plate)" : " (1 = Support, 2 = field  g = girder, p = plate)");
 }
 
 std::string CheckPointText(const GirderState& st) {
@@ -40,8 +39,7 @@ std::string ModulusHeading(const GirderState& st) {
 }
 
 std::string WebAreaHeading(const GirderState& st) {
-    return Lrfd(st) ? "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):"
-                    : "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):";
+    return Lrfd(st) ? "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):" : "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):";
 }
 
 void ShearLine(ResultListing& out, const GirderState& st) {
@@ -130,8 +128,7 @@ ResultListing BucklingYieldResults(const GirderState& st) {
         // check (NSd >= Ne marks all four as exceeded). Nothing computed
         // (all at the -2 marker) lists none.
         const double candidates[4] = {uf.UF1g, uf.UF1p, uf.UF2g, uf.UF2p};
-        const common::ResultRow* rows[4] = {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2,
-                                            &r.BucklingRow4};
+        const common::ResultRow* rows[4] = {&r.BucklingRow1, &r.BucklingRow3, &r.BucklingRow2, &r.BucklingRow4};
         int best = -1;
         for (int i = 0; i < 4; ++i) {
             if (candidates[i] == common::kNotComputed) continue;

@@ -22,17 +22,18 @@ using common::Sqrt;
 
 namespace {
 
-const char* const kNsdAboveNe = "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ";
+const char* const kNsdAboveNe =
+    "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ";
 
 // Moment term of an interaction equation.
 enum class Moment { MinusNz, PlusNz, NzMinus };
 
 struct Equation {
-    int slot;            // 0 UF1s, 1 UF1p, 2 UF2s, 3 UF2p
+    int slot;  // 0 UF1s, 1 UF1p, 2 UF2s, 3 UF2p
     const char* label;
     const char* reference;
     double NkRd;
-    double NRd;          // 0 for the form with one axial term
+    double NRd;  // 0 for the form with one axial term
     double MSd;
     Moment form;
     double MRd;
@@ -68,47 +69,64 @@ ResultRow& RowOf(ResultRows& rows, int slot) {
 
 EquationSet SetEq750(const StiffenerCheckValues& v) {
     return {{{
-        {0, "UF1s=Nsd/Nks1Rd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.50)", v.NksRd1, 0, v.M1Sdmax, Moment::MinusNz, v.Ms1Rd},
-        {1, "UF1p=Nsd/Nkp1Rd-2*NSd/N1Rd+(M1Sd-Nsd*z*)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.51)", v.NkpRd1, v.NRd1, v.M1Sdmax, Moment::MinusNz, v.Mp1Rd},
-        {2, "UF2s=Nsd/Nks2Rd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.52)", v.NksRd2, v.NRd2, v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
-        {3, "UF2p=Nsd/Nkp2Rd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.53)", v.NkpRd2, 0, v.M2Sdmax, Moment::PlusNz, v.Mp2Rd},
-    }}, 4};
+                {0, "UF1s=Nsd/Nks1Rd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.50)", v.NksRd1, 0, v.M1Sdmax,
+                 Moment::MinusNz, v.Ms1Rd},
+                {1, "UF1p=Nsd/Nkp1Rd-2*NSd/N1Rd+(M1Sd-Nsd*z*)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.51)", v.NkpRd1, v.NRd1,
+                 v.M1Sdmax, Moment::MinusNz, v.Mp1Rd},
+                {2, "UF2s=Nsd/Nks2Rd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.52)", v.NksRd2, v.NRd2,
+                 v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
+                {3, "UF2p=Nsd/Nkp2Rd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.53)", v.NkpRd2, 0, v.M2Sdmax,
+                 Moment::PlusNz, v.Mp2Rd},
+            }},
+            4};
 }
 
 EquationSet SetEq754(const StiffenerCheckValues& v) {
     return {{{
-        {0, "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.54)", v.NksRd1, v.NRd1, v.M1Sdmin, Moment::PlusNz, v.Mst1Rd},
-        {1, "UF1p=Nsd/Nkp1Rd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.55)", v.NkpRd1, 0, v.M1Sdmin, Moment::PlusNz, v.Mp1Rd},
-        {2, "UF2s=Nsd/Nks2Rd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.56)", v.NksRd2, 0, v.M2Sdmin, Moment::MinusNz, v.Ms2Rd},
-        {3, "UF2p=Nsd/Nkp2Rd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.57)", v.NkpRd2, v.NRd2, v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
-    }}, 4};
+                {0, "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.54)", v.NksRd1, v.NRd1,
+                 v.M1Sdmin, Moment::PlusNz, v.Mst1Rd},
+                {1, "UF1p=Nsd/Nkp1Rd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.55)", v.NkpRd1, 0, v.M1Sdmin,
+                 Moment::PlusNz, v.Mp1Rd},
+                {2, "UF2s=Nsd/Nks2Rd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.56)", v.NksRd2, 0, v.M2Sdmin,
+                 Moment::MinusNz, v.Ms2Rd},
+                {3, "UF2p=Nsd/Nkp2Rd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.57)", v.NkpRd2, v.NRd2,
+                 v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
+            }},
+            4};
 }
 
 EquationSet SetEq759(const StiffenerCheckValues& v) {
     return {{{
-        {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.59)", v.NksRd2, v.NRd2, v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
-        {3, "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.60)", v.NkpRd2, 0, v.M2Sdmax, Moment::PlusNz, v.Mp2Rd},
-    }}, 2};
+                {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.59)", v.NksRd2, v.NRd2,
+                 v.M2Sdmax, Moment::PlusNz, v.Mst2Rd},
+                {3, "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.60)", v.NkpRd2, 0, v.M2Sdmax,
+                 Moment::PlusNz, v.Mp2Rd},
+            }},
+            2};
 }
 
 EquationSet SetEq761(const StiffenerCheckValues& v, float z) {
     if (double(v.M2Sdmin) >= v.Nsd * z)
         return {{{
-            {2, "UF2s=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.61)", v.NksRd2, 0, v.M2Sdmin, Moment::MinusNz, v.Ms2Rd},
-            {3, "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.62)", v.NkpRd2, v.NRd2, v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
-        }}, 2};
+                    {2, "UF2s=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.61)", v.NksRd2, 0, v.M2Sdmin,
+                     Moment::MinusNz, v.Ms2Rd},
+                    {3, "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.62)", v.NkpRd2, v.NRd2,
+                     v.M2Sdmin, Moment::MinusNz, v.Mp2Rd},
+                }},
+                2};
     return {{{
-        {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.63)", v.NksRd2, v.NRd2, v.M2Sdmin, Moment::NzMinus, v.Mst2Rd},
-        {3, "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.64)", v.NkpRd2, 0, v.M2Sdmin, Moment::NzMinus, v.Mp2Rd},
-    }}, 2};
+                {2, "UF2s=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.63)", v.NksRd2, v.NRd2,
+                 v.M2Sdmin, Moment::NzMinus, v.Mst2Rd},
+                {3, "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.64)", v.NkpRd2, 0, v.M2Sdmin,
+                 Moment::NzMinus, v.Mp2Rd},
+            }},
+            2};
 }
 
 // The amplification 1 - Nsd/Ne of the bending part; at or below 0 the
 // stiffener has passed its Euler force and no interaction value exists (the
 // bending part would change sign and give a low usage factor).
-bool AmplificationDefined(const StiffenerCheckValues& v) {
-    return v.Ne > 0 && 1 - v.Nsd / v.Ne > 0;
-}
+bool AmplificationDefined(const StiffenerCheckValues& v) { return v.Ne > 0 && 1 - v.Nsd / v.Ne > 0; }
 
 // The parts of an equation that do not depend on z (a scan works them out
 // once per set, not at every z).
@@ -207,7 +225,8 @@ double TorsionalStrength(const StiffenerState& state, double lT, float* fETout) 
         return fys;
     case kRolledFlatBar:
     case kBuiltUpFlatBar:
-        fET = (beta + 2 * std::pow(Div(H, lT, "torsional buckling length"), 2)) * G * std::pow(Div(tw, H, "profile height"), 2);
+        fET = (beta + 2 * std::pow(Div(H, lT, "torsional buckling length"), 2)) * G *
+              std::pow(Div(tw, H, "profile height"), 2);
         break;
     default: {
         const double webHeight = kind == kBuiltUpI ? H - 2 * tf : H - tf;
@@ -269,7 +288,7 @@ double ScanSet(StiffenerState& state, bool plateSide) {
     float* const curve[4] = {c.UF1sCurve.data(), c.UF1pCurve.data(), c.UF2sCurve.data(), c.UF2pCurve.data()};
     // One step: the four values stored, the governing one kept where it is
     // the smallest so far.
-    const auto record = [&](int i, float z, const float (&values)[4]) {
+    const auto record = [&](int i, float z, const float(&values)[4]) {
         const std::size_t k = UsageFactorCurves::Slot(i);
         for (int j = 0; j < 4; ++j) curve[j][k] = values[j];
         float g = values[0];

@@ -61,8 +61,9 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
         curve.SigxLimit = 0;
         curve.SigyLimit = -0.1f;
         curve.Points.assign(1, {0.0f, 0.0f});
-        curve.Message = "The capacity curve could not be completed: the usage factor stays below the allowed value down to Sigx = " +
-                        std::to_string(-10 * bounds.sigxSteps) + " MPa.";
+        curve.Message =
+            "The capacity curve could not be completed: the usage factor stays below the allowed value down to Sigx = " +
+            std::to_string(-10 * bounds.sigxSteps) + " MPa.";
         return curve;
     }
     curve.SigxLimit = -10.0 * k;
@@ -71,7 +72,7 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
     curve.Points.assign(static_cast<std::size_t>(n) + 1, {0.0f, 0.0f});
 
     int unfinished = 0;
-    for (int i = 0; -0.5 - 10.0 * i > curve.SigxLimit; ++i) {
+    for (int i = 0; - 0.5 - 10.0 * i > curve.SigxLimit; ++i) {
         double sigy = 5;
         int steps = 0;
         for (;;) {

@@ -67,7 +67,8 @@ void CheckPlates(StiffenerState& state) {
     uf.UFpyield = Div(sigj[gov], fydYield, "plate yield stress");
     if (uf.UFpyield != 0 && state.WriteRowTexts) {
         ResultRow& r = rows.PlateYieldRow;
-        Write(sep, r.Label, "Yield, max in point: ", letters[gov], ":  ", wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
+        Write(sep, r.Label, "Yield, max in point: ", letters[gov], ":  ",
+              wsd ? "UF = Sigj/fy = " : "UF = Sigjd/fyd = ");
         Write(sep, r.Values, Num(sigj[gov], "0.0"), '/', Num(fydYield, "0.0"), " = ");
         Write(sep, r.Ratio, Num(uf.UFpyield, "0.00"));
         r.Reference.assign(ufLimit);
@@ -101,8 +102,8 @@ void CheckPlates(StiffenerState& state) {
                 state.Status.Fail("Error:  Neg root for plate " + field + " , ref eq 5.3 ");
                 failed[k] = true;
             }
-            pRd[k] = 4 * fydYield * std::pow(Div(t, w, "plate breadth"), 2) *
-                     (psiA + std::pow(Div(w, l, "span"), 2) * psiB);
+            pRd[k] =
+                4 * fydYield * std::pow(Div(t, w, "plate breadth"), 2) * (psiA + std::pow(Div(w, l, "span"), 2) * psiB);
             // No capacity left (the equivalent stress at or above fyp makes
             // pRd negative): |psd/pRd| would read as a small, passing value.
             // The field's usage factor is not computed; a reason of its own
@@ -173,8 +174,7 @@ void CheckPlates(StiffenerState& state) {
     if (psd != 0)
         Write(sep, r.Label, "Point: ", letters[tGov], wsd ? ":  Sigj = " : ":  Sigjd = ", Num(sigj[tGov], "0.0"),
               " MPa  UF = tmin/t = ");
-    else
-        r.Label.assign("Primary structure: UF = tmin/t = ");
+    else r.Label.assign("Primary structure: UF = tmin/t = ");
     Write(sep, r.Values, Num(tmin, "0.00"), '/', Num(t, "0.00"), " = ");
     Write(sep, r.Ratio, Num(uf.UFt, "0.00"));
     const double limit = wsd ? 1.0 : UF;
@@ -224,8 +224,15 @@ void CheckTransverseBuckling(StiffenerState& state) {
         const double lamdae = sigj != 0 ? Sqrt((fyp / sigj) * common::Pow(S, 1 / c), "Eq 7.40") : 0.0;
         const float fep = static_cast<float>(fyp / std::sqrt(1 + std::pow(lamdae, 4)));
         const double n = Div(double(sigj), double(fep), "Eq 7.38");
-        if (k == 0) { v.lamdae1 = lamdae; v.fep1 = fep; v.nPL1 = n; }
-        else { v.lamdae2 = lamdae; v.fep2 = fep; v.nPL2 = n; }
+        if (k == 0) {
+            v.lamdae1 = lamdae;
+            v.fep1 = fep;
+            v.nPL1 = n;
+        } else {
+            v.lamdae2 = lamdae;
+            v.fep2 = fep;
+            v.nPL2 = n;
+        }
         sigyRd[k] = Div(k == 0 ? p.SigyR1 : p.SigyR2, gm, "material factor");
         if (sySd[k] > 0) {
             ufp[k] = 0;
@@ -275,7 +282,8 @@ void CheckTransverseBuckling(StiffenerState& state) {
     // 6. Stiffener with full plate flange.
     const double s = d.MeanSpacing, Ax = st.Ax, ez = st.ez;
     const float zps = static_cast<float>(Div(Ax * (ez + t / 2), Ax + s * t, "section with full plate flange"));
-    v.Is = static_cast<float>(s * t * t * t / 12 + st.Iy + Ax * std::pow(ez + t / 2 - zps, 2) + s * t * double(zps) * zps);
+    v.Is =
+        static_cast<float>(s * t * t * t / 12 + st.Iy + Ax * std::pow(ez + t / 2 - zps, 2) + s * t * double(zps) * zps);
     const double Ip = t * t * t * s / 10.9;
     const float taucrs = static_cast<float>(Div(36 * E, s * t * l * l, "span") *
                                             common::Pow(Ip * std::pow(double(v.Is), 3), 0.25, "Taucrs"));

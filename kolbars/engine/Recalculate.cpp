@@ -33,8 +33,10 @@ void MarkTransverseNotEvaluated(StiffenerState& s) {
     const char sep = s.DecimalSeparator;
     const auto uf = Num(double(s.Input.UF), "0.00");
     s.UFs.UFp1 = s.UFs.UFp2 = kNotComputed;
-    MarkNotEvaluated(sep, s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
-    MarkNotEvaluated(sep, s.Results.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf, "  (Ch 7.4)");
+    MarkNotEvaluated(sep, s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf,
+                     "  (Ch 7.4)");
+    MarkNotEvaluated(sep, s.Results.PlateBucklingRow2, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf,
+                     "  (Ch 7.4)");
 }
 
 void MarkPlatesNotEvaluated(StiffenerState& s) {
@@ -86,9 +88,10 @@ void Nothing(StiffenerState&) {}
 
 // No usage factor may leave a step as NaN or infinity.
 void CheckUsageFactorsFinite(const UsageFactors& u) {
-    for (double v : {u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.InteractionUF, u.GoverningBucklingUF, u.UFv, u.UFpyield,
-                     u.UFplat, u.UFplat1, u.UFplat2, double(u.UFt), double(u.PlateCurveUF), u.UFp1, u.UFp2, u.UFyp,
-                     u.UFys, u.UFzp, u.UFzs, u.StiffenerCurveUF, double(u.UFstiffness)})
+    for (double v :
+         {u.UF1s,     u.UF1p,   u.UF2s,    u.UF2p,    u.InteractionUF, u.GoverningBucklingUF,  u.UFv,
+          u.UFpyield, u.UFplat, u.UFplat1, u.UFplat2, double(u.UFt),   double(u.PlateCurveUF), u.UFp1,
+          u.UFp2,     u.UFyp,   u.UFys,    u.UFzp,    u.UFzs,          u.StiffenerCurveUF,     double(u.UFstiffness)})
         common::Finite(v, "usage factor");
 }
 
@@ -150,8 +153,9 @@ void EndRun(StiffenerState& state) {
 void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
     BeginRun(state);
     CorrectGeometry(state, notifier);
-    chain.Run(kProfile, 0, "the stiffener profile",
-              [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); }, Nothing);
+    chain.Run(
+        kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
+        Nothing);
     state.StiffenerCurrent = !chain.Failed(kProfile);
     PlateYield(state);
     MemberYield(state);
@@ -277,8 +281,9 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     // The status is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     BeginRun(state);
-    chain.Run(kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
-              Nothing);
+    chain.Run(
+        kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
+        Nothing);
     state.StiffenerCurrent = !chain.Failed(kProfile);
     chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
     RunWidth(chain, state);

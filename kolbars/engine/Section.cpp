@@ -135,9 +135,7 @@ void ComputeDesignStresses(StiffenerState& state) {
     d.SigySd2 = static_cast<float>(DesignTransverseStress(sigyA, sigyC, s2, l));
 }
 
-void ComputeShearLagWidth(StiffenerState& state) {
-    state.Section.PlateFlangeWidth = state.Stresses.MeanSpacing;
-}
+void ComputeShearLagWidth(StiffenerState& state) { state.Section.PlateFlangeWidth = state.Stresses.MeanSpacing; }
 
 void ComputeEffectiveWidth(StiffenerState& state) {
     const StiffenerInput& in = state.Input;
@@ -169,8 +167,12 @@ void ComputeEffectiveWidth(StiffenerState& state) {
     StiffenerCheckValues& v = state.Values;
     p.LambdaP1 = f1.lambdaP;
     p.LambdaP2 = f2.lambdaP;
-    v.Cx1 = f1.Cx; v.Cy1 = f1.Cy; p.SigyR1 = f1.SigyR;
-    v.Cx2 = f2.Cx; v.Cy2 = f2.Cy; p.SigyR2 = f2.SigyR;
+    v.Cx1 = f1.Cx;
+    v.Cy1 = f1.Cy;
+    p.SigyR1 = f1.SigyR;
+    v.Cx2 = f2.Cx;
+    v.Cy2 = f2.Cy;
+    p.SigyR2 = f2.SigyR;
     double se = (f1.se + f2.se) / 2;
     if (kind == kTrapezoid) {
         const FieldWidth f3 = EffectiveFieldWidth(state, p.FieldWidth3, d.SigxMin1, d.SigySd1, true, kError1);
@@ -253,23 +255,33 @@ void ComputeStiffenerSection(StiffenerState& state) {
     } else {
         sec.LocalWebHeight = static_cast<float>(hw);
         sec.LocalWebLimit = static_cast<float>(42 * tw * eps);
-        common::WriteText(sec.LocalWebText, state.DecimalSeparator, "Web: hw = ", Num(hw, "0.0"), " <= ", Num(sec.LocalWebLimit, "0.0"));
+        common::WriteText(sec.LocalWebText, state.DecimalSeparator, "Web: hw = ", Num(hw, "0.0"),
+                          " <= ", Num(sec.LocalWebLimit, "0.0"));
     }
     double c = 0, limit = 0;
     bool flange = true;
     switch (kind) {
-    case kRolledL: c = B - tw; limit = 15 * tf * eps; break;
-    case kBuiltUpL: c = B - tw; limit = 14 * tf * eps; break;
+    case kRolledL:
+        c = B - tw;
+        limit = 15 * tf * eps;
+        break;
+    case kBuiltUpL:
+        c = B - tw;
+        limit = 14 * tf * eps;
+        break;
     case kRolledT:
     case kBuiltUpT:
-    case kBuiltUpI: c = (B - tw) / 2; limit = 14 * tf * eps; break;
+    case kBuiltUpI:
+        c = (B - tw) / 2;
+        limit = 14 * tf * eps;
+        break;
     default: flange = false;
     }
     if (flange) {
         sec.LocalFlangeOutstand = static_cast<float>(c);
         sec.LocalFlangeLimit = static_cast<float>(limit);
-        common::WriteText(sec.LocalFlangeText, state.DecimalSeparator, "Flange: c = ", Num(c, "0.0"), " <= ",
-                          Num(sec.LocalFlangeLimit, "0.0"));
+        common::WriteText(sec.LocalFlangeText, state.DecimalSeparator, "Flange: c = ", Num(c, "0.0"),
+                          " <= ", Num(sec.LocalFlangeLimit, "0.0"));
     } else {
         sec.LocalFlangeText.assign(" ");
     }
@@ -288,56 +300,92 @@ void ComputeStiffenerSection(StiffenerState& state) {
         st.r = 2 * tw;
         {
             const double rr = 2 * tw;
-            put(Xw, t); put(Xw + tw, t); put(Xw + tw, H + t - tf - rr); put(Xw + tw + 0.3 * rr, H + t - tf - 0.3 * rr);
-            put(Xw + tw + rr, H + t - tf); put(Xw + B, H + t - tf); put(Xw + B, H + t); put(Xw, H + t); put(Xw, t);
+            put(Xw, t);
+            put(Xw + tw, t);
+            put(Xw + tw, H + t - tf - rr);
+            put(Xw + tw + 0.3 * rr, H + t - tf - 0.3 * rr);
+            put(Xw + tw + rr, H + t - tf);
+            put(Xw + B, H + t - tf);
+            put(Xw + B, H + t);
+            put(Xw, H + t);
+            put(Xw, t);
         }
         out.PolygonCount = 9;
-        put(0, 0); put(se, t);
+        put(0, 0);
+        put(se, t);
         break;
     case kBulbFlat:
-        put(Xw, t); put(Xw, H + t); put(Xw + tw + cc - r, H + t); put(Xw + tw + cc - 0.3 * r, H + t - 0.3 * r);
-        put(Xw + tw + cc, H + t - r); put(Xw + tw + cc - 0.3 * r, H + t - 1.7 * r);
-        put(Xw + tw, H + t - 1.7 * r - 0.58 * (cc - 0.3 * r)); put(Xw + tw, t); put(Xw, t);
+        put(Xw, t);
+        put(Xw, H + t);
+        put(Xw + tw + cc - r, H + t);
+        put(Xw + tw + cc - 0.3 * r, H + t - 0.3 * r);
+        put(Xw + tw + cc, H + t - r);
+        put(Xw + tw + cc - 0.3 * r, H + t - 1.7 * r);
+        put(Xw + tw, H + t - 1.7 * r - 0.58 * (cc - 0.3 * r));
+        put(Xw + tw, t);
+        put(Xw, t);
         out.PolygonCount = 9;
-        put(0, 0); put(se, t);
+        put(0, 0);
+        put(se, t);
         break;
     case kTrapezoid:
-        put(se / 2 - B / 2 - cc, t); put(se / 2 - B / 2, H + t); put(se / 2 + B / 2, H + t); put(se / 2 + B / 2 + cc, t);
-        put(se / 2 - B / 2 - cc + tw, t); put(se / 2 - B / 2 + tw, H + t - tw); put(se / 2 + B / 2 - tw, H + t - tw);
+        put(se / 2 - B / 2 - cc, t);
+        put(se / 2 - B / 2, H + t);
+        put(se / 2 + B / 2, H + t);
+        put(se / 2 + B / 2 + cc, t);
+        put(se / 2 - B / 2 - cc + tw, t);
+        put(se / 2 - B / 2 + tw, H + t - tw);
+        put(se / 2 + B / 2 - tw, H + t - tw);
         put(se / 2 + B / 2 + cc - tw, t);
         out.PolygonCount = 8;
-        put(0, 0); put(se, t);
+        put(0, 0);
+        put(se, t);
         break;
     case kBuiltUpL:
-        put(0, 0); put(se, t);
-        put(Xw, t); put(Xw + tw, H + t - tf);
-        put(Xw - a, H + t - tf); put(Xw - a + B, H + t);
+        put(0, 0);
+        put(se, t);
+        put(Xw, t);
+        put(Xw + tw, H + t - tf);
+        put(Xw - a, H + t - tf);
+        put(Xw - a + B, H + t);
         rects = 3;
         break;
     case kRolledT:
     case kBuiltUpT:
-        put(0, 0); put(se, t);
-        put(Xw, t); put(Xw + tw, H + t - tf);
-        put(se / 2 - B / 2, H + t - tf); put(se / 2 + B / 2, H + t);
+        put(0, 0);
+        put(se, t);
+        put(Xw, t);
+        put(Xw + tw, H + t - tf);
+        put(se / 2 - B / 2, H + t - tf);
+        put(se / 2 + B / 2, H + t);
         rects = 3;
         break;
     case kRolledFlatBar:
     case kBuiltUpFlatBar:
-        put(0, 0); put(se, t);
-        put(Xw, t); put(Xw + tw, H + t);
+        put(0, 0);
+        put(se, t);
+        put(Xw, t);
+        put(Xw + tw, H + t);
         rects = 2;
         break;
     case kRHS:
-        put(0, 0); put(se, t);
-        put(se / 2 - B / 2, t); put(se / 2 + B / 2, H + t);
-        put(se / 2 - B / 2 + tw, t + tw); put(se / 2 + B / 2 - tw, H + t - tw);
+        put(0, 0);
+        put(se, t);
+        put(se / 2 - B / 2, t);
+        put(se / 2 + B / 2, H + t);
+        put(se / 2 - B / 2 + tw, t + tw);
+        put(se / 2 + B / 2 - tw, H + t - tw);
         rects = 3;
         break;
     case kBuiltUpI:
-        put(0, 0); put(se, t);
-        put(se / 2 - B / 2, t); put(se / 2 + B / 2, t + tf);
-        put(Xw, t + tf); put(Xw + tw, H + t - tf);
-        put(se / 2 - B / 2, H + t - tf); put(se / 2 + B / 2, H + t);
+        put(0, 0);
+        put(se, t);
+        put(se / 2 - B / 2, t);
+        put(se / 2 + B / 2, t + tf);
+        put(Xw, t + tf);
+        put(Xw + tw, H + t - tf);
+        put(se / 2 - B / 2, H + t - tf);
+        put(se / 2 + B / 2, H + t);
         rects = 4;
         break;
     default: break;

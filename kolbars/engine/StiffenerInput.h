@@ -27,12 +27,30 @@ enum ProfileKind : std::int16_t {
 };
 
 // Dimensions of the built-up kinds, mm; the last field of each is a single.
-struct BuiltUpLProfile { StoredNumber H = 200, B = 90, tw = 9, tf = 12; float a = 0; };
-struct BuiltUpTProfile { StoredNumber H = 200, B = 90, tw = 9; float tf = 12; };
-struct BuiltUpFlatBarProfile { StoredNumber H = 200; float tw = 9; };
-struct BuiltUpRHSProfile { StoredNumber H = 200, B = 90; float tw = 9; };
-struct BuiltUpTrapezoidProfile { StoredNumber H = 200, B = 90, a = 50; float tw = 9; };
-struct BuiltUpIProfile { StoredNumber H = 200, B = 90, tw = 9; float tf = 12; };
+struct BuiltUpLProfile {
+    StoredNumber H = 200, B = 90, tw = 9, tf = 12;
+    float a = 0;
+};
+struct BuiltUpTProfile {
+    StoredNumber H = 200, B = 90, tw = 9;
+    float tf = 12;
+};
+struct BuiltUpFlatBarProfile {
+    StoredNumber H = 200;
+    float tw = 9;
+};
+struct BuiltUpRHSProfile {
+    StoredNumber H = 200, B = 90;
+    float tw = 9;
+};
+struct BuiltUpTrapezoidProfile {
+    StoredNumber H = 200, B = 90, a = 50;
+    float tw = 9;
+};
+struct BuiltUpIProfile {
+    StoredNumber H = 200, B = 90, tw = 9;
+    float tf = 12;
+};
 
 // RGB colour packed as 0x00BBGGRR.
 constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | (g << 8) | (b << 16); }
@@ -47,13 +65,13 @@ struct StiffenerInput {
     std::string Identification = "Test";
     std::int16_t PlateGrade = 2;
     std::int16_t StiffenerGrade = 2;
-    std::int16_t SnipedStiffener = 0;       // 0 continuous, 1 sniped
-    std::int16_t OwnValuesContinuous = 0;   // 1: the user's lkc, Km1Continuous, Km2Continuous
-    std::int16_t OwnValuesSniped = 0;       // 1: the user's lks, Km2Sniped
+    std::int16_t SnipedStiffener = 0;      // 0 continuous, 1 sniped
+    std::int16_t OwnValuesContinuous = 0;  // 1: the user's lkc, Km1Continuous, Km2Continuous
+    std::int16_t OwnValuesSniped = 0;      // 1: the user's lks, Km2Sniped
     std::int16_t OptimiseZStar = 0;
-    std::int16_t ResultView = 0;            // 0 buckling, 1 yield, 2 both
-    std::int16_t PrintSelection = 0;        // 0, 1, 2, 31, 32, 33
-    std::int16_t SafetyFormat = 0;          // 0 LRFD, 1 WSD
+    std::int16_t ResultView = 0;      // 0 buckling, 1 yield, 2 both
+    std::int16_t PrintSelection = 0;  // 0, 1, 2, 31, 32, 33
+    std::int16_t SafetyFormat = 0;    // 0 LRFD, 1 WSD
     std::int16_t IncludeDeformation = 0;
     std::int16_t ConsiderShear = 0;
     std::int16_t StiffnessControl = 0;
@@ -63,13 +81,13 @@ struct StiffenerInput {
     StoredNumber SigyA = -30;
     float SigyC = -30;
     float Tau = 40;
-    StoredNumber psd = 0.03;                // positive on the plate side
-    float PlateFixation = 0;                // 0 clamped, otherwise simply supported
+    StoredNumber psd = 0.03;  // positive on the plate side
+    float PlateFixation = 0;  // 0 clamped, otherwise simply supported
     float kpp = 1.0f;
     float E = 210000;
     float gm = 1.15f;
     float UF = 1.0f;
-    float fyp = 0;                          // set by the material look-up
+    float fyp = 0;  // set by the material look-up
     float fys = 0;
     StoredNumber t = 20;
     StoredNumber l = 3000;

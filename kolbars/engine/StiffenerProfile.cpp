@@ -25,13 +25,9 @@ void WriteLabel(std::string& label, int kind, const StoredNumber& H, const Store
     const auto write = [&label, sep](const auto&... parts) { common::WriteText(label, sep, parts...); };
     switch (kind) {
     case kRolledL: write("L ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
-    case kBuiltUpL:
-        write("Built-up: L ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0"));
-        break;
+    case kBuiltUpL: write("Built-up: L ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
     case kRolledT: write("T ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
-    case kBuiltUpT:
-        write("Built-up: T ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0"));
-        break;
+    case kBuiltUpT: write("Built-up: T ", D(H, "00"), 'x', D(B, "00"), 'x', D(tw, "0.0"), 'x', D(tf, "#0.0")); break;
     case kRolledFlatBar:
     case kBuiltUpFlatBar: write("Fb ", D(H, "00"), 'x', D(tw, "0.0")); break;
     case kBulbFlat: write("BF ", D(H, "00"), 'x', D(tw, "0.0")); break;
@@ -97,66 +93,92 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     switch (kind) {
     case kRolledL: {
         const auto& row = TableRow(tb.l, in.LRow, "L");
-        st.H = row.H; st.B = row.B; st.tw = row.tw; st.tf = row.tf;
+        st.H = row.H;
+        st.B = row.B;
+        st.tw = row.tw;
+        st.tf = row.tf;
         st.Picture = ProfilePicture::L;
         break;
     }
     case kBuiltUpL: {
         const BuiltUpLProfile& p = in.BuiltUpL;
-        st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf; st.a = p.a;
+        st.H = p.H;
+        st.B = p.B;
+        st.tw = p.tw;
+        st.tf = p.tf;
+        st.a = p.a;
         flangeShift = p.a;
         st.Picture = ProfilePicture::L;
         break;
     }
     case kRolledT: {
         const auto& row = TableRow(tb.t, in.TRow, "T");
-        st.H = row.H; st.B = row.B; st.tw = row.tw; st.tf = row.tf;
+        st.H = row.H;
+        st.B = row.B;
+        st.tw = row.tw;
+        st.tf = row.tf;
         st.Picture = ProfilePicture::T;
         break;
     }
     case kBuiltUpT: {
         const BuiltUpTProfile& p = in.BuiltUpT;
-        st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf;
+        st.H = p.H;
+        st.B = p.B;
+        st.tw = p.tw;
+        st.tf = p.tf;
         st.Picture = ProfilePicture::T;
         break;
     }
     case kRolledFlatBar: {
         const auto& row = TableRow(tb.flat, in.FlatBarRow, "flat-bar");
-        st.H = row.H; st.tw = row.tw;
+        st.H = row.H;
+        st.tw = row.tw;
         st.Picture = ProfilePicture::FlatBar;
         break;
     }
     case kBuiltUpFlatBar: {
-        st.H = in.BuiltUpFlatBar.H; st.tw = in.BuiltUpFlatBar.tw;
+        st.H = in.BuiltUpFlatBar.H;
+        st.tw = in.BuiltUpFlatBar.tw;
         st.Picture = ProfilePicture::FlatBar;
         break;
     }
     case kBulbFlat: {
         const auto& row = TableRow(tb.bulb, in.BulbFlatRow, "bulb-flat");
-        st.H = row.H; st.tw = row.tw; st.c = row.c; st.r = row.r; st.Ax = row.As;
+        st.H = row.H;
+        st.tw = row.tw;
+        st.c = row.c;
+        st.r = row.r;
+        st.Ax = row.As;
         st.Picture = ProfilePicture::BulbFlat;
         break;
     }
     case kRHS: {
         const BuiltUpRHSProfile& p = in.BuiltUpRHS;
-        st.H = p.H; st.B = p.B; st.tw = p.tw;
+        st.H = p.H;
+        st.B = p.B;
+        st.tw = p.tw;
         st.Picture = ProfilePicture::RHS;
         break;
     }
     case kTrapezoid: {
         const BuiltUpTrapezoidProfile& p = in.BuiltUpTrapezoid;
-        st.H = p.H; st.B = p.B; st.c = p.a; st.tw = p.tw;
+        st.H = p.H;
+        st.B = p.B;
+        st.c = p.a;
+        st.tw = p.tw;
         st.Picture = ProfilePicture::Trapezoid;
         break;
     }
     case kBuiltUpI: {
         const BuiltUpIProfile& p = in.BuiltUpI;
-        st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf;
+        st.H = p.H;
+        st.B = p.B;
+        st.tw = p.tw;
+        st.tf = p.tf;
         st.Picture = ProfilePicture::I;
         break;
     }
-    default:
-        throw CalcFailure(CalcFailure::Kind::OutOfRange, "unknown stiffener profile kind " + std::to_string(kind));
+    default: throw CalcFailure(CalcFailure::Kind::OutOfRange, "unknown stiffener profile kind " + std::to_string(kind));
     }
 
     // The dimensions the label shows (stage 2 derives some of them again).

@@ -26,15 +26,15 @@ struct StiffenerSection {
     StoredNumber a = 0;    // built-up L: reach of the flange past the web
     float StiffenerYieldThickness = 12;
 
-    double hw = 0;    // web height used by the section with plate
-    double Aw = 0;    // web area
-    double Af = 0;    // area of one flange
-    double g = 0;     // mass per metre, kg/m
-    double ez = 0;    // centroid above the plate-side end of the web
-    double Iy = 0;    // about the profile's own horizontal centroidal axis, mm4
-    double Iz = 0;    // about the vertical axis (built-up I: one flange)
+    double hw = 0;  // web height used by the section with plate
+    double Aw = 0;  // web area
+    double Af = 0;  // area of one flange
+    double g = 0;   // mass per metre, kg/m
+    double ez = 0;  // centroid above the plate-side end of the web
+    double Iy = 0;  // about the profile's own horizontal centroidal axis, mm4
+    double Iz = 0;  // about the vertical axis (built-up I: one flange)
 
-    std::string Label;                  // caption of the main window's profile label
+    std::string Label;  // caption of the main window's profile label
     ProfilePicture Picture = ProfilePicture::L;
 };
 

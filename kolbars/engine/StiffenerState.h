@@ -25,7 +25,7 @@ using common::ResultRow;
 struct DesignStresses {
     double SpacingSum = 0;
     double MeanSpacing = 0;
-    double Sigxsd = 0;       // longitudinal stress at the stiffener
+    double Sigxsd = 0;  // longitudinal stress at the stiffener
     double SigxPlate1 = 0;
     double SigxPlate2 = 0;
     float SigyMax = 0;
@@ -33,7 +33,7 @@ struct DesignStresses {
     float Sigy2 = 0;
     double SigxMin1 = 0;
     float SigxMin2 = 0;
-    double SigySd1 = 0;      // design transverse stress of plate field 1
+    double SigySd1 = 0;  // design transverse stress of plate field 1
     float SigySd2 = 0;
 };
 
@@ -54,7 +54,7 @@ struct PlateFields {
 
 // The stiffener with its plate flange.
 struct EffectiveStiffenerSection {
-    float se = 0;            // effective width of plate
+    float se = 0;  // effective width of plate
     double Ae = 0, zp = 0, zt = 0, Ie = 0, ie = 0;
     double Wep2 = 0, Wes2 = 0, Wep1 = 0, Wes1 = 0;
     float AeSupport = 0;
@@ -64,18 +64,20 @@ struct EffectiveStiffenerSection {
     double Iyeff = 0;
     float WpField = 0, WsField = 0;
     double WpSupport = 0, WsSupport = 0;
-    double Vsd = 0;          // kN
-    float Vrd = 0;           // kN
-    float ZStar = 0;         // m
-    double zlo = 0;          // plate-side bound of the z* range, mm
-    std::int16_t zhi = 0;    // stiffener-side bound, mm
+    double Vsd = 0;        // kN
+    float Vrd = 0;         // kN
+    float ZStar = 0;       // m
+    double zlo = 0;        // plate-side bound of the z* range, mm
+    std::int16_t zhi = 0;  // stiffener-side bound, mm
     float LocalWebHeight = 0, LocalWebLimit = 0;
     float LocalFlangeOutstand = 0, LocalFlangeLimit = 0;
     std::string LocalWebText;
     std::string LocalFlangeText;
 };
 
-struct OutlinePoint { float x = 0, y = 0; };
+struct OutlinePoint {
+    float x = 0, y = 0;
+};
 
 // The stiffener with its effective plate as the drawings show it (mm; origin
 // at the left end of the plate strip on the plate's bottom face, y towards
@@ -185,7 +187,7 @@ struct ResultRows {
     ResultRow ShearRow;
     std::string WebReductionNote;  // fifth text of the shear row
     ResultRow StiffnessRow;
-    std::string ThicknessNote;     // heading text ahead of the thickness row
+    std::string ThicknessNote;  // heading text ahead of the thickness row
     ResultRow ThicknessRow;
     ResultRow StiffenerYieldRowS, StiffenerYieldRowP;
     ResultRow SectionModulusRowP, SectionModulusRowS;

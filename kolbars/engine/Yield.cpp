@@ -211,8 +211,7 @@ void CheckStiffness(StiffenerState& state) {
     const bool transverse = in.WebStiffenerTransverse == 1;
     if (transverse)
         k.IsR = static_cast<float>(0.3 * l * s * s * tw * (2.5 * Div(l, s, "spacing") - 2 * s / l) * Div(fys, E, "E"));
-    else
-        k.IsR = static_cast<float>(0.25 * l * l * (Ax + s * tw) * Div(fys, E, "E"));
+    else k.IsR = static_cast<float>(0.25 * l * l * (Ax + s * tw) * Div(fys, E, "E"));
     // A required or present moment of inertia below 0 (a yield stress below 0)
     // would read as a passing ratio.
     if (!(k.IsR >= 0) || !(k.Ie > 0))

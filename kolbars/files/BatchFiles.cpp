@@ -110,8 +110,8 @@ constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
 
 void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row) {
     const std::string_view code = f.Text(16);
-    const auto it = std::find_if(kProfileCodes.begin(), kProfileCodes.end(),
-                                 [&](const ProfileCode& p) { return code == p.code; });
+    const auto it =
+        std::find_if(kProfileCodes.begin(), kProfileCodes.end(), [&](const ProfileCode& p) { return code == p.code; });
     if (it == kProfileCodes.end())
         throw f.Refuse("the profile code " + common::QuoteShort(code) + " is none of LR, LW, TG, FB, BF, RHS, TPZ, IG");
     std::vector<std::string_view> dims;
@@ -123,30 +123,30 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     for (int i = 0; i < it->dimensions; ++i) d[i] = f.NumberText(dims[i], "profile dimension");
     row.ProfileType = it->kind;
     switch (it->kind) {
-        case kRolledL: {
-            row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3];
-            // A profile the table does not hold is refused: no other row
-            // stands in for it.
-            const int found = FindLProfile(state.Profiles, row.H, row.B, row.tw);
-            if (found < 0) throw f.Refuse("the profile LR" + common::ShortText(f.Text(17)) + " is not in the L table");
-            row.LRow = static_cast<std::int16_t>(found);
-            break;
-        }
-        case kBuiltUpL: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3], row.aa = d[4]; break;
-        case kBuiltUpT:
-        case kBuiltUpI: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3]; break;
-        case kBuiltUpFlatBar: row.H = d[0], row.tw = d[1]; break;
-        case kBulbFlat: {
-            row.H = d[0], row.tw = d[1];
-            const int found = FindBulbProfile(state.Profiles, row.H, row.tw);
-            if (found < 0)
-                throw f.Refuse("the profile BF " + common::ShortText(f.Text(17)) + " is not in the bulb-flat table");
-            row.BulbFlatRow = static_cast<std::int16_t>(found);
-            break;
-        }
-        case kRHS: row.H = d[0], row.B = d[1], row.tw = d[2]; break;
-        case kTrapezoid: row.H = d[0], row.B = d[1], row.a = d[2], row.tw = d[3]; break;
-        default: break;
+    case kRolledL: {
+        row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3];
+        // A profile the table does not hold is refused: no other row
+        // stands in for it.
+        const int found = FindLProfile(state.Profiles, row.H, row.B, row.tw);
+        if (found < 0) throw f.Refuse("the profile LR" + common::ShortText(f.Text(17)) + " is not in the L table");
+        row.LRow = static_cast<std::int16_t>(found);
+        break;
+    }
+    case kBuiltUpL: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3], row.aa = d[4]; break;
+    case kBuiltUpT:
+    case kBuiltUpI: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3]; break;
+    case kBuiltUpFlatBar: row.H = d[0], row.tw = d[1]; break;
+    case kBulbFlat: {
+        row.H = d[0], row.tw = d[1];
+        const int found = FindBulbProfile(state.Profiles, row.H, row.tw);
+        if (found < 0)
+            throw f.Refuse("the profile BF " + common::ShortText(f.Text(17)) + " is not in the bulb-flat table");
+        row.BulbFlatRow = static_cast<std::int16_t>(found);
+        break;
+    }
+    case kRHS: row.H = d[0], row.B = d[1], row.tw = d[2]; break;
+    case kTrapezoid: row.H = d[0], row.B = d[1], row.a = d[2], row.tw = d[3]; break;
+    default: break;
     }
 }
 
@@ -180,7 +180,8 @@ void ReadDataFields(const LineFields& f, BatchRow& r, const StiffenerState& stat
     r.OptimiseZStar = f.Flag(8, "z* optimisation");
     r.SnipedStiffener = f.Flag(9, "sniped");
     const std::int16_t own = f.Flag(10, "own values");
-    if (r.SnipedStiffener == 0) r.OwnValuesContinuous = own; else r.OwnValuesSniped = own;
+    if (r.SnipedStiffener == 0) r.OwnValuesContinuous = own;
+    else r.OwnValuesSniped = own;
     if (own == 1) {
         r.Lk = f.Number(11, "own buckling length");
         r.FieldMoment = f.Number(12, "own field moment factor");
@@ -215,11 +216,44 @@ struct CheckCells {
 CheckCells CellsOf(const StiffenerState& s) {
     const StiffenerCheckValues& v = s.Values;
     const UsageFactors& u = s.UFs;
-    return {double(s.Section.ZStar) * 1000, double(s.Section.se), s.Stresses.Sigxsd, v.p0, v.Nsd, double(v.NRd1),
-            v.NRd2, v.NksRd1, v.NksRd2, v.NkpRd1, v.NkpRd2, double(v.Ne), v.M1Sdmax, v.M1Sdmin, v.M2Sdmax,
-            double(v.M2Sdmin), v.Ms1Rd, v.Ms2Rd, v.Mst1Rd, v.Mst2Rd, v.Mp1Rd, v.Mp2Rd, double(v.u), u.UFp1, u.UFp2,
-            u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.UFv, u.UFpyield, u.UFplat, double(u.UFt), u.UFyp, u.UFys, u.UFzp,
-            u.UFzs, v.lk};
+    return {double(s.Section.ZStar) * 1000,
+            double(s.Section.se),
+            s.Stresses.Sigxsd,
+            v.p0,
+            v.Nsd,
+            double(v.NRd1),
+            v.NRd2,
+            v.NksRd1,
+            v.NksRd2,
+            v.NkpRd1,
+            v.NkpRd2,
+            double(v.Ne),
+            v.M1Sdmax,
+            v.M1Sdmin,
+            v.M2Sdmax,
+            double(v.M2Sdmin),
+            v.Ms1Rd,
+            v.Ms2Rd,
+            v.Mst1Rd,
+            v.Mst2Rd,
+            v.Mp1Rd,
+            v.Mp2Rd,
+            double(v.u),
+            u.UFp1,
+            u.UFp2,
+            u.UF1s,
+            u.UF1p,
+            u.UF2s,
+            u.UF2p,
+            u.UFv,
+            u.UFpyield,
+            u.UFplat,
+            double(u.UFt),
+            u.UFyp,
+            u.UFys,
+            u.UFzp,
+            u.UFzs,
+            v.lk};
 }
 
 bool AllFinite(const CheckCells& c) {
@@ -337,8 +371,8 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
 }
 
 std::vector<common::BatchListEntry> BatchListEntries(const BatchTable& table) {
-    return common::DataRowEntries(table.Rows, [](const BatchRow& r) { return r.Comment; },
-                                  [](const BatchRow& r) { return r.Identification; });
+    return common::DataRowEntries(
+        table.Rows, [](const BatchRow& r) { return r.Comment; }, [](const BatchRow& r) { return r.Identification; });
 }
 
 int FirstDataRow(const BatchTable& table, int from) {
@@ -407,17 +441,17 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
 
     in.ProfileType = r.ProfileType;
     switch (r.ProfileType) {
-        case kRolledL: in.LRow = r.LRow; break;
-        case kBuiltUpL:
-            in.BuiltUpL = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), StoredNumber(r.tf), r.aa};
-            break;
-        case kBuiltUpT: in.BuiltUpT = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
-        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {StoredNumber(r.H), r.tw}; break;
-        case kBulbFlat: in.BulbFlatRow = r.BulbFlatRow; break;
-        case kRHS: in.BuiltUpRHS = {StoredNumber(r.H), StoredNumber(r.B), r.tw}; break;
-        case kTrapezoid: in.BuiltUpTrapezoid = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.a), r.tw}; break;
-        case kBuiltUpI: in.BuiltUpI = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
-        default: break;
+    case kRolledL: in.LRow = r.LRow; break;
+    case kBuiltUpL:
+        in.BuiltUpL = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), StoredNumber(r.tf), r.aa};
+        break;
+    case kBuiltUpT: in.BuiltUpT = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
+    case kBuiltUpFlatBar: in.BuiltUpFlatBar = {StoredNumber(r.H), r.tw}; break;
+    case kBulbFlat: in.BulbFlatRow = r.BulbFlatRow; break;
+    case kRHS: in.BuiltUpRHS = {StoredNumber(r.H), StoredNumber(r.B), r.tw}; break;
+    case kTrapezoid: in.BuiltUpTrapezoid = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.a), r.tw}; break;
+    case kBuiltUpI: in.BuiltUpI = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
+    default: break;
     }
     run.loaded = true;
 
@@ -439,14 +473,74 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
 }
 
 std::string BatchResultHeader() {
-    static const char* const kHeader[kResultCells] = {
-        "Project:", "Identification:", "Design-method:", "Allow/Basic Usage Factor", "Material-plate:",
-        "Material-stiff:", "E-modulus:", "Materialfactor:", "z*-optimize:", "Cont Stiffener:", "Rec lk/m-values:",
-        " Lk", " mf", " ms", "kpp:", "Webreduction Vsd>0.5*Vrd:", "Profile", "L", "Lg", "t", "s1", "s2", "Lt", "SigxA",
-        "SigxB", "SigyA", "SigyC", "Tau", "pd", "z*", "se", "Sigxsd", "p0", "Nsd", "NRd1", "NRd2", "NksRd1", "NksRd2",
-        "NkpRd1", "NkpRd2", "Ne", "M1Sdmax", "M1Sdmin", "M2Sdmax", "M2Sdmin", "Ms1Rd", "Ms2Rd", "Mst1Rd", "Mst2Rd",
-        "Mp1Rd", "Mp2Rd", "u", "UFp1", "UFp2", "UF1s", "UF1p", "UF2s", "UF2p", "UFv", "Yield", "UFpyield", "UFplat",
-        "UFt", "UFyp", "UFys", "UFzp", "UFzs", "Comment"};
+    static const char* const kHeader[kResultCells] = {"Project:",
+                                                      "Identification:",
+                                                      "Design-method:",
+                                                      "Allow/Basic Usage Factor",
+                                                      "Material-plate:",
+                                                      "Material-stiff:",
+                                                      "E-modulus:",
+                                                      "Materialfactor:",
+                                                      "z*-optimize:",
+                                                      "Cont Stiffener:",
+                                                      "Rec lk/m-values:",
+                                                      " Lk",
+                                                      " mf",
+                                                      " ms",
+                                                      "kpp:",
+                                                      "Webreduction Vsd>0.5*Vrd:",
+                                                      "Profile",
+                                                      "L",
+                                                      "Lg",
+                                                      "t",
+                                                      "s1",
+                                                      "s2",
+                                                      "Lt",
+                                                      "SigxA",
+                                                      "SigxB",
+                                                      "SigyA",
+                                                      "SigyC",
+                                                      "Tau",
+                                                      "pd",
+                                                      "z*",
+                                                      "se",
+                                                      "Sigxsd",
+                                                      "p0",
+                                                      "Nsd",
+                                                      "NRd1",
+                                                      "NRd2",
+                                                      "NksRd1",
+                                                      "NksRd2",
+                                                      "NkpRd1",
+                                                      "NkpRd2",
+                                                      "Ne",
+                                                      "M1Sdmax",
+                                                      "M1Sdmin",
+                                                      "M2Sdmax",
+                                                      "M2Sdmin",
+                                                      "Ms1Rd",
+                                                      "Ms2Rd",
+                                                      "Mst1Rd",
+                                                      "Mst2Rd",
+                                                      "Mp1Rd",
+                                                      "Mp2Rd",
+                                                      "u",
+                                                      "UFp1",
+                                                      "UFp2",
+                                                      "UF1s",
+                                                      "UF1p",
+                                                      "UF2s",
+                                                      "UF2p",
+                                                      "UFv",
+                                                      "Yield",
+                                                      "UFpyield",
+                                                      "UFplat",
+                                                      "UFt",
+                                                      "UFyp",
+                                                      "UFys",
+                                                      "UFzp",
+                                                      "UFzs",
+                                                      "Comment"};
     return Join(std::vector<std::string>(std::begin(kHeader), std::end(kHeader)));
 }
 
@@ -477,15 +571,15 @@ void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
     const auto H = StoredNum(st.H, "00"), B = StoredNum(st.B, "00"), tw = StoredNum(st.tw, "0.0"),
                tf = StoredNum(st.tf, "#0.0");
     switch (s.Input.ProfileType) {
-        case kRolledL: cell("LR", H, 'x', B, 'x', tw, 'x', tf); break;
-        case kBuiltUpL: cell("LW", H, 'x', B, 'x', tw, 'x', tf, 'x', StoredNum(st.a, "#0.0")); break;
-        case kBuiltUpT: cell("TG", H, 'x', B, 'x', tw, 'x', tf); break;
-        case kBuiltUpFlatBar: cell("FB", H, 'x', tw); break;
-        case kBulbFlat: cell("BF", H, 'x', tw); break;
-        case kRHS: cell("RHS", H, 'x', B, 'x', tw); break;
-        case kTrapezoid: cell("TPZ", H, 'x', B, 'x', tw); break;
-        case kBuiltUpI: cell("IG", H, 'x', B, 'x', tw, 'x', tf); break;
-        default: cell(""); break;  // the table T and flat bar have no code
+    case kRolledL: cell("LR", H, 'x', B, 'x', tw, 'x', tf); break;
+    case kBuiltUpL: cell("LW", H, 'x', B, 'x', tw, 'x', tf, 'x', StoredNum(st.a, "#0.0")); break;
+    case kBuiltUpT: cell("TG", H, 'x', B, 'x', tw, 'x', tf); break;
+    case kBuiltUpFlatBar: cell("FB", H, 'x', tw); break;
+    case kBulbFlat: cell("BF", H, 'x', tw); break;
+    case kRHS: cell("RHS", H, 'x', B, 'x', tw); break;
+    case kTrapezoid: cell("TPZ", H, 'x', B, 'x', tw); break;
+    case kBuiltUpI: cell("IG", H, 'x', B, 'x', tw, 'x', tf); break;
+    default: cell(""); break;  // the table T and flat bar have no code
     }
 }
 
@@ -647,8 +741,8 @@ std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
     return result;
 }
 
-BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state,
-                                    BatchTable& table, char sep) {
+BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state, BatchTable& table,
+                                    char sep) {
     BatchWriteOutcome out;
     out.path = BatchResultPath(batchPath);
     std::error_code ec;

@@ -27,8 +27,8 @@ inline constexpr const char* kBatchResultExtension = ".tolmo";
 // One line of the batch file. A comment row holds only its text.
 struct BatchRow {
     bool Comment = false;
-    int Line = 0;                  // 1-based line of the batch file
-    std::string Text;              // project name; the comment of a comment row
+    int Line = 0;      // 1-based line of the batch file
+    std::string Text;  // project name; the comment of a comment row
     std::string Identification;
     std::int16_t SafetyFormat = 0;  // 0 LRFD, 1 WSD
     float UF = 0, fyp = 0, fys = 0, E = 0, gm = 0;
@@ -36,7 +36,7 @@ struct BatchRow {
     // The row's own buckling length and moment factors (read only when its
     // own-values flag asks for them).
     float Lk = 0, FieldMoment = 0, SupportMoment = 0;
-    std::int16_t PlateEdges = 0;   // 0 clamped, 1 simply supported
+    std::int16_t PlateEdges = 0;  // 0 clamped, 1 simply supported
     std::int16_t ConsiderShear = 0;
     std::int16_t ProfileType = 0;
     std::int16_t LRow = 0, BulbFlatRow = 0;
@@ -90,7 +90,7 @@ int FindBulbProfile(const common::ProfileTables& tables, float H, float tw);
 
 // What became of one batch row.
 struct BatchRowRun {
-    bool loaded = false;     // the row was copied into the case
+    bool loaded = false;  // the row was copied into the case
     bool profileBuilt = false;
     bool evaluated = false;  // the whole check chain ran without an arithmetic failure
     std::string failure;     // why the chain stopped, when it did
@@ -133,7 +133,7 @@ struct BatchWriteOutcome {
 // Runs every row and writes the result file beside the batch file through a
 // temporary file. A result file that would replace the batch file itself is
 // refused before anything runs.
-BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state,
-                                    BatchTable& table, char decimalSeparator = '.');
+BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state, BatchTable& table,
+                                    char decimalSeparator = '.');
 
 }  // namespace kolbars

@@ -45,9 +45,18 @@ double Negated(double v) { return v == 0 ? 0.0 : -v; }
 class LineReader : public common::LineFieldReader {
 public:
     using LineFieldReader::LineFieldReader;
-    std::int16_t Int16(const char* field) { const double v = Number(field); return ToInt16Field(v, Where(field)); }
-    float Single(const char* field) { const double v = Number(field); return ToSingleField(v, Where(field)); }
-    StoredNumber Double(const char* field) { const double v = Number(field); return StoredNumber(v); }
+    std::int16_t Int16(const char* field) {
+        const double v = Number(field);
+        return ToInt16Field(v, Where(field));
+    }
+    float Single(const char* field) {
+        const double v = Number(field);
+        return ToSingleField(v, Where(field));
+    }
+    StoredNumber Double(const char* field) {
+        const double v = Number(field);
+        return StoredNumber(v);
+    }
 };
 
 void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, StiffenerSection& st);
@@ -156,13 +165,21 @@ public:
             throw InputFileError{Where() + ": " + e.what()};
         }
     }
-    std::int16_t Int16() { const double v = Number(); return ToInt16Field(v, Where()); }
-    float Single() { const double v = Number(); return ToSingleField(v, Where()); }
+    std::int16_t Int16() {
+        const double v = Number();
+        return ToInt16Field(v, Where());
+    }
+    float Single() {
+        const double v = Number();
+        return ToSingleField(v, Where());
+    }
     StoredNumber Double() { return StoredNumber(Number()); }
 
 private:
     void Next() { ++field_; }
-    std::string Where() const { return "line " + std::to_string(in_.FieldLine()) + ", field " + std::to_string(field_); }
+    std::string Where() const {
+        return "line " + std::to_string(in_.FieldLine()) + ", field " + std::to_string(field_);
+    }
     common::SeqReader in_;
     int field_ = 0;
 };
@@ -202,34 +219,34 @@ void ReadLoadsAndProfile(FieldReader& f, StiffenerInput& in, StiffenerSection& s
 
 void ReadOlder(const std::string& bytes, StiffenerInput& in, StiffenerSection& st) {
     FieldReader f(bytes);
-    ReadNamesAndGrades(f, in);             // 1 to 4
-    f.Skip();                              // 5
-    in.SnipedStiffener = f.Int16();        // 6
-    in.OwnValuesContinuous = f.Int16();    // 7
-    in.OwnValuesSniped = f.Int16();        // 8
-    f.Skip();                              // 9
-    ReadProfileChoice(f, in);              // 10 to 14
-    in.UF = f.Single();                    // 15
-    in.fyp = f.Single();                   // 16
-    in.fys = f.Single();                   // 17
-    in.E = f.Single();                     // 18
-    in.l = f.Double();                     // 19
-    in.s1 = f.Double();                    // 20
-    in.s2 = f.Double();                    // 21
-    in.lt = f.Single();                    // 22
-    f.Skip();                              // 23
-    f.Skip();                              // 24
-    in.Lg = f.Single();                    // 25
-    ReadLoadsAndProfile(f, in, st);        // 26 to 37
-    st.c = f.Double();                     // 38
-    f.Skip();                              // 39
-    f.Skip();                              // 40
-    const double lkcFraction = f.Number(); // 41: a fraction of the span
-    f.Skip();                              // 42
-    in.Km2Continuous = f.Single();         // 43
-    in.Km1Continuous = f.Double();         // 44
-    in.Km2Sniped = f.Single();             // 45
-    const double lksFraction = f.Number(); // 46: a fraction of the span
+    ReadNamesAndGrades(f, in);              // 1 to 4
+    f.Skip();                               // 5
+    in.SnipedStiffener = f.Int16();         // 6
+    in.OwnValuesContinuous = f.Int16();     // 7
+    in.OwnValuesSniped = f.Int16();         // 8
+    f.Skip();                               // 9
+    ReadProfileChoice(f, in);               // 10 to 14
+    in.UF = f.Single();                     // 15
+    in.fyp = f.Single();                    // 16
+    in.fys = f.Single();                    // 17
+    in.E = f.Single();                      // 18
+    in.l = f.Double();                      // 19
+    in.s1 = f.Double();                     // 20
+    in.s2 = f.Double();                     // 21
+    in.lt = f.Single();                     // 22
+    f.Skip();                               // 23
+    f.Skip();                               // 24
+    in.Lg = f.Single();                     // 25
+    ReadLoadsAndProfile(f, in, st);         // 26 to 37
+    st.c = f.Double();                      // 38
+    f.Skip();                               // 39
+    f.Skip();                               // 40
+    const double lkcFraction = f.Number();  // 41: a fraction of the span
+    f.Skip();                               // 42
+    in.Km2Continuous = f.Single();          // 43
+    in.Km1Continuous = f.Double();          // 44
+    in.Km2Sniped = f.Single();              // 45
+    const double lksFraction = f.Number();  // 46: a fraction of the span
     in.lkc = StoredNumber(in.l.Value() * lkcFraction);
     in.lks = StoredNumber(in.l.Value() * lksFraction);
     if (!std::isfinite(in.lkc.Value()) || !std::isfinite(in.lks.Value()))
@@ -241,32 +258,32 @@ void ReadOlder(const std::string& bytes, StiffenerInput& in, StiffenerSection& s
 
 void ReadOldest(const std::string& bytes, StiffenerInput& in, StiffenerSection& st) {
     FieldReader f(bytes);
-    ReadNamesAndGrades(f, in);             // 1 to 4
-    in.SnipedStiffener = f.Int16();        // 5
-    in.OwnValuesContinuous = f.Int16();    // 6
-    in.OwnValuesSniped = f.Int16();        // 7
-    in.OptimiseZStar = f.Int16();          // 8
-    f.Skip();                              // 9
-    ReadProfileChoice(f, in);              // 10 to 14
-    in.gm = f.Single();                    // 15
-    in.fyp = f.Single();                   // 16
-    in.fys = f.Single();                   // 17
-    in.E = f.Single();                     // 18
-    in.s1 = f.Double();                    // 19
-    in.s2 = f.Double();                    // 20
-    f.Skip();                              // 21
-    f.Skip();                              // 22
-    in.l = f.Double();                     // 23
-    in.lks = f.Double();                   // 24
-    in.lkc = f.Double();                   // 25
-    in.lt = f.Single();                    // 26
-    in.Lg = f.Single();                    // 27
-    ReadLoadsAndProfile(f, in, st);        // 28 to 39
-    st.r = f.Double();                     // 40
-    st.c = f.Double();                     // 41
-    in.Km1Continuous = f.Double();         // 42
-    in.Km2Sniped = f.Single();             // 43
-    in.Km2Continuous = f.Single();         // 44
+    ReadNamesAndGrades(f, in);           // 1 to 4
+    in.SnipedStiffener = f.Int16();      // 5
+    in.OwnValuesContinuous = f.Int16();  // 6
+    in.OwnValuesSniped = f.Int16();      // 7
+    in.OptimiseZStar = f.Int16();        // 8
+    f.Skip();                            // 9
+    ReadProfileChoice(f, in);            // 10 to 14
+    in.gm = f.Single();                  // 15
+    in.fyp = f.Single();                 // 16
+    in.fys = f.Single();                 // 17
+    in.E = f.Single();                   // 18
+    in.s1 = f.Double();                  // 19
+    in.s2 = f.Double();                  // 20
+    f.Skip();                            // 21
+    f.Skip();                            // 22
+    in.l = f.Double();                   // 23
+    in.lks = f.Double();                 // 24
+    in.lkc = f.Double();                 // 25
+    in.lt = f.Single();                  // 26
+    in.Lg = f.Single();                  // 27
+    ReadLoadsAndProfile(f, in, st);      // 28 to 39
+    st.r = f.Double();                   // 40
+    st.c = f.Double();                   // 41
+    in.Km1Continuous = f.Double();       // 42
+    in.Km2Sniped = f.Single();           // 43
+    in.Km2Continuous = f.Single();       // 44
     in.UF = 1.0f;
     in.SafetyFormat = 0;
 }
@@ -284,26 +301,29 @@ void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, con
         return InputFileError{"the profile " + profile + " of the file is not in the " + table + " table"};
     };
     switch (in.ProfileType) {
-        case kRolledL:
-            if (!common::RefindRow(tables.l, in.LRow, [&](const auto& r) { return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw); }))
-                throw notInTable(common::ProfileName("L", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle()}), "L");
-            break;
-        case kRolledT:
-            if (!common::RefindRow(tables.t, in.TRow, [&](const auto& r) {
-                    return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw) && Same(r.tf, st.tf);
-                }))
-                throw notInTable(common::ProfileName("T", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()}), "T");
-            break;
-        case kRolledFlatBar:
-            if (!common::RefindRow(tables.flat, in.FlatBarRow, [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
-                throw notInTable(common::ProfileName("Fb", {st.H.AsSingle(), st.tw.AsSingle()}), "flat-bar");
-            break;
-        case kBulbFlat:
-            if (!common::RefindRow(tables.bulb, in.BulbFlatRow, [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
-                throw notInTable(common::ProfileName("BF ", {st.H.AsSingle(), st.tw.AsSingle()}), "bulb-flat");
-            break;
-        default:
-            break;
+    case kRolledL:
+        if (!common::RefindRow(tables.l, in.LRow,
+                               [&](const auto& r) { return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw); }))
+            throw notInTable(common::ProfileName("L", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle()}), "L");
+        break;
+    case kRolledT:
+        if (!common::RefindRow(tables.t, in.TRow, [&](const auto& r) {
+                return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw) && Same(r.tf, st.tf);
+            }))
+            throw notInTable(
+                common::ProfileName("T", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()}), "T");
+        break;
+    case kRolledFlatBar:
+        if (!common::RefindRow(tables.flat, in.FlatBarRow,
+                               [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
+            throw notInTable(common::ProfileName("Fb", {st.H.AsSingle(), st.tw.AsSingle()}), "flat-bar");
+        break;
+    case kBulbFlat:
+        if (!common::RefindRow(tables.bulb, in.BulbFlatRow,
+                               [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
+            throw notInTable(common::ProfileName("BF ", {st.H.AsSingle(), st.tw.AsSingle()}), "bulb-flat");
+        break;
+    default: break;
     }
 }
 
@@ -314,13 +334,13 @@ void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, con
 void FillBuiltUpRecord(StiffenerInput& in, const StiffenerSection& st) {
     const auto single = [](const StoredNumber& n, const char* name) { return ToSingleField(n.Value(), name); };
     switch (in.ProfileType) {
-        case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, single(st.tf, "tf"), single(st.a, "a")}; break;
-        case kBuiltUpT: in.BuiltUpT = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
-        case kBuiltUpFlatBar: in.BuiltUpFlatBar = {st.H, single(st.tw, "tw")}; break;
-        case kRHS: in.BuiltUpRHS = {st.H, st.B, single(st.tw, "tw")}; break;
-        case kTrapezoid: in.BuiltUpTrapezoid = {st.H, st.B, st.c, single(st.tw, "tw")}; break;
-        case kBuiltUpI: in.BuiltUpI = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
-        default: break;
+    case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, single(st.tf, "tf"), single(st.a, "a")}; break;
+    case kBuiltUpT: in.BuiltUpT = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
+    case kBuiltUpFlatBar: in.BuiltUpFlatBar = {st.H, single(st.tw, "tw")}; break;
+    case kRHS: in.BuiltUpRHS = {st.H, st.B, single(st.tw, "tw")}; break;
+    case kTrapezoid: in.BuiltUpTrapezoid = {st.H, st.B, st.c, single(st.tw, "tw")}; break;
+    case kBuiltUpI: in.BuiltUpI = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
+    default: break;
     }
 }
 
@@ -352,12 +372,12 @@ std::string OneLine(std::string s) {
 
 }  // namespace
 
-void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& state,
-                    StiffenerInput& input, StiffenerSection& stiffener) {
+void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& state, StiffenerInput& input,
+                    StiffenerSection& stiffener) {
     switch (format) {
-        case FileFormat::Current: ReadCurrent(bytes, input, stiffener); break;
-        case FileFormat::Old: ReadOlder(bytes, input, stiffener); break;
-        case FileFormat::Oldest: ReadOldest(bytes, input, stiffener); break;
+    case FileFormat::Current: ReadCurrent(bytes, input, stiffener); break;
+    case FileFormat::Old: ReadOlder(bytes, input, stiffener); break;
+    case FileFormat::Oldest: ReadOldest(bytes, input, stiffener); break;
     }
     // Only the current format finds its table row again (and refuses a table
     // profile the table does not hold); the older ones keep the stored rows
@@ -430,21 +450,45 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
 // before it); its typed dimensions are the case and are what the file keeps.
 StiffenerSection StoredDimensions(const StiffenerInput& in, StiffenerSection st) {
     switch (in.ProfileType) {
-        case kBuiltUpL: {
-            const BuiltUpLProfile& p = in.BuiltUpL;
-            st.H = p.H; st.B = p.B; st.tw = p.tw; st.tf = p.tf; st.a = p.a;
-            break;
-        }
-        case kBuiltUpT: st.H = in.BuiltUpT.H; st.B = in.BuiltUpT.B; st.tw = in.BuiltUpT.tw; st.tf = in.BuiltUpT.tf; break;
-        case kBuiltUpFlatBar: st.H = in.BuiltUpFlatBar.H; st.tw = in.BuiltUpFlatBar.tw; break;
-        case kRHS: st.H = in.BuiltUpRHS.H; st.B = in.BuiltUpRHS.B; st.tw = in.BuiltUpRHS.tw; break;
-        case kTrapezoid: {
-            const BuiltUpTrapezoidProfile& p = in.BuiltUpTrapezoid;
-            st.H = p.H; st.B = p.B; st.c = p.a; st.tw = p.tw;
-            break;
-        }
-        case kBuiltUpI: st.H = in.BuiltUpI.H; st.B = in.BuiltUpI.B; st.tw = in.BuiltUpI.tw; st.tf = in.BuiltUpI.tf; break;
-        default: break;
+    case kBuiltUpL: {
+        const BuiltUpLProfile& p = in.BuiltUpL;
+        st.H = p.H;
+        st.B = p.B;
+        st.tw = p.tw;
+        st.tf = p.tf;
+        st.a = p.a;
+        break;
+    }
+    case kBuiltUpT:
+        st.H = in.BuiltUpT.H;
+        st.B = in.BuiltUpT.B;
+        st.tw = in.BuiltUpT.tw;
+        st.tf = in.BuiltUpT.tf;
+        break;
+    case kBuiltUpFlatBar:
+        st.H = in.BuiltUpFlatBar.H;
+        st.tw = in.BuiltUpFlatBar.tw;
+        break;
+    case kRHS:
+        st.H = in.BuiltUpRHS.H;
+        st.B = in.BuiltUpRHS.B;
+        st.tw = in.BuiltUpRHS.tw;
+        break;
+    case kTrapezoid: {
+        const BuiltUpTrapezoidProfile& p = in.BuiltUpTrapezoid;
+        st.H = p.H;
+        st.B = p.B;
+        st.c = p.a;
+        st.tw = p.tw;
+        break;
+    }
+    case kBuiltUpI:
+        st.H = in.BuiltUpI.H;
+        st.B = in.BuiltUpI.B;
+        st.tw = in.BuiltUpI.tw;
+        st.tf = in.BuiltUpI.tf;
+        break;
+    default: break;
     }
     return st;
 }

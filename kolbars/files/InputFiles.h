@@ -35,7 +35,6 @@ struct InputFileOutcome {
     std::string caption;  // the main window's caption after a success
 };
 
-
 // The bytes of a ".kbrs" file for the case: 49 lines, CRLF.
 std::string InputFileBytes(const StiffenerInput& input, const StiffenerSection& stiffener);
 
@@ -46,8 +45,8 @@ std::string InputFileBytes(const StiffenerInput& input, const StiffenerSection& 
 struct InputFileError {
     std::string detail;
 };
-void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& tables,
-                    StiffenerInput& input, StiffenerSection& stiffener);
+void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& tables, StiffenerInput& input,
+                    StiffenerSection& stiffener);
 
 // Open: reads the file into a fresh new-project case, checks every value that
 // indexes a table, and only when all of it is sound makes it the case:

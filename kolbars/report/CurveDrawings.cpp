@@ -19,8 +19,8 @@ constexpr common::Colour kPlateCurveBlue = 0xFF0000;
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
 
 std::string SafetyLine(const StiffenerInput& in) {
-    return std::string(in.SafetyFormat == 0 ? "Safety format: LRFD" : "Safety format: WSD") + "  UFa = " +
-           F(in.UF, "0.00") + "   Material factor:" + F(in.gm, "0.00");
+    return std::string(in.SafetyFormat == 0 ? "Safety format: LRFD" : "Safety format: WSD") +
+           "  UFa = " + F(in.UF, "0.00") + "   Material factor:" + F(in.gm, "0.00");
 }
 
 std::string SpanLine(const StiffenerInput& in) {
@@ -133,10 +133,8 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
     s.SetCurrent(x + 2, y);
     s.SetFontSize(10);
     s.SetUnderline(true);
-    if (which == CurveDiagram::Plate)
-        s.Print("Capacity curve");
-    else
-        s.PrintOn("Capacity Curve:");
+    if (which == CurveDiagram::Plate) s.Print("Capacity curve");
+    else s.PrintOn("Capacity Curve:");
     s.SetUnderline(false);
     s.SetFontSize(8);
     // Axes and their heads.
@@ -164,9 +162,10 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
     const double xLabel = s.TextWidth(label(static_cast<int>(nX))) + s.TextWidth("00");
     const int everyX = static_cast<int>(std::lround(
         common::NiceStep(20, {1.0, 2.0, 5.0}, [&](double step) { return 150 / nX * step / 10 >= xLabel; }) / 10));
-    const int everyY = static_cast<int>(std::lround(common::NiceStep(
-        10, {1.0, 2.0, 5.0}, [&](double step) { return 150 / nY * step / 10 >= 1.5 * std::fabs(s.TextHeight()); }) /
-                                                    10));
+    const int everyY = static_cast<int>(std::lround(
+        common::NiceStep(10, {1.0, 2.0, 5.0},
+                         [&](double step) { return 150 / nY * step / 10 >= 1.5 * std::fabs(s.TextHeight()); }) /
+        10));
     for (int i = everyX; i <= nX; i += everyX) {
         s.SetCurrent(x + 15 + 150 * i / nX, y + 183);
         s.PrintOn(label(i));

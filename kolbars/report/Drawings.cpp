@@ -148,9 +148,8 @@ void PointsAndAxes(const Sketch& k) {
         double x, y, tx, ty;
         const char* label;
     };
-    for (const P& p : {P{32, 50, 29, 55, "A"}, P{32, 15.6, 28, 17, "B"}, P{32, 32, 33, 37, "1"},
-                       P{72, 32, 69, 37, "3"}, P{72, 50, 73, 55, "C"}, P{72, 15.6, 74, 17, "D"},
-                       P{52, 32, 52, 37, "2"}}) {
+    for (const P& p : {P{32, 50, 29, 55, "A"}, P{32, 15.6, 28, 17, "B"}, P{32, 32, 33, 37, "1"}, P{72, 32, 69, 37, "3"},
+                       P{72, 50, 73, 55, "C"}, P{72, 15.6, 74, 17, "D"}, P{52, 32, 52, 37, "2"}}) {
         s.Circle(k.x0 + p.x, k.y0 + p.y, 0.6);
         k.Label(p.tx, p.ty, p.label);
     }
@@ -298,10 +297,8 @@ void DrawSectionOutlineB(DrawingSurface& s, const SectionOutline& o, double x0, 
 bool DrawOutlineOfKind(DrawingSurface& s, const SectionOutline& o, int kind, double x0, double y0) {
     const OutlineForm form = OutlineFormOf(kind);
     if (!OutlineDrawable(o, form) || !common::SurfaceHasArea(s)) return false;
-    if (form == OutlineForm::Polygon)
-        DrawSectionOutlineB(s, o, x0, y0);
-    else
-        DrawSectionOutline(s, o, x0, y0);
+    if (form == OutlineForm::Polygon) DrawSectionOutlineB(s, o, x0, y0);
+    else DrawSectionOutline(s, o, x0, y0);
     return true;
 }
 
@@ -325,8 +322,7 @@ ProfileFigure DrawProfileFigure(DrawingSurface& s, const StiffenerState& st) {
     fig.Picture = "pic_blank";
     fig.Border = true;
     const SectionOutline& o = st.Outline;
-    if (!SectionIsCurrent(st) || !OutlineDrawable(o, OutlineFormOf(kind)) || !common::SurfaceHasArea(s))
-        return fig;
+    if (!SectionIsCurrent(st) || !OutlineDrawable(o, OutlineFormOf(kind)) || !common::SurfaceHasArea(s)) return fig;
     const double W = o.OutlineWidth, Ht = o.OutlineHeight;
     const double M = W > Ht ? W : Ht;
     s.Scale(0, 0, 1.8 * M, 1.8 * M);

@@ -49,8 +49,7 @@ bool OutlineDrawable(const SectionOutline& o, OutlineForm form);
 void DrawSectionOutline(common::DrawingSurface& surface, const SectionOutline& o, double x0, double y0);
 void DrawSectionOutlineB(common::DrawingSurface& surface, const SectionOutline& o, double x0, double y0);
 // The procedure of the kind; false when nothing was drawn.
-bool DrawOutlineOfKind(common::DrawingSurface& surface, const SectionOutline& o, int profileType, double x0,
-                       double y0);
+bool DrawOutlineOfKind(common::DrawingSurface& surface, const SectionOutline& o, int profileType, double x0, double y0);
 
 // True when the section and its outline belong to the last check: no step of
 // it failed (a failed check leaves them as an earlier run wrote them).
@@ -59,10 +58,10 @@ bool SectionIsCurrent(const StiffenerState& st);
 // What a profile dialog's figure box was given (the surface has had the same
 // through SetPicture, SetBorderStyle and SetAutoSize).
 struct ProfileFigure {
-    std::string Caption;   // "Figure not to Scale" / "Figure to Scale"; empty: nothing done
-    std::string Picture;   // the stock picture; "pic_blank" under a to-scale drawing
+    std::string Caption;  // "Figure not to Scale" / "Figure to Scale"; empty: nothing done
+    std::string Picture;  // the stock picture; "pic_blank" under a to-scale drawing
     bool Border = false;
-    bool Drawn = false;    // an outline was drawn
+    bool Drawn = false;  // an outline was drawn
 };
 
 // The figure of a profile dialog on its box `pic1`: the stock picture of the
@@ -99,18 +98,17 @@ CurveRanges DiagramRanges(const StiffenerState& st, CurveDiagram which);
 // so; a curve whose search stopped at its bound is drawn as far as it got,
 // dashed, with "(incomplete)" in its legend. Returns the title block (the
 // window shows it under the picture).
-std::string DrawCapacityDiagram(common::DrawingSurface& surface, const StiffenerState& st, CurveDiagram which,
-                                double x, double y, int mode);
+std::string DrawCapacityDiagram(common::DrawingSurface& surface, const StiffenerState& st, CurveDiagram which, double x,
+                                double y, int mode);
 inline std::string DrawStiffenerCurve(common::DrawingSurface& s, const StiffenerState& st, double x, double y,
                                       int mode) {
     return DrawCapacityDiagram(s, st, CurveDiagram::Stiffener, x, y, mode);
 }
-inline std::string DrawPlateCurve(common::DrawingSurface& s, const StiffenerState& st, double x, double y,
-                                  int mode) {
+inline std::string DrawPlateCurve(common::DrawingSurface& s, const StiffenerState& st, double x, double y, int mode) {
     return DrawCapacityDiagram(s, st, CurveDiagram::Plate, x, y, mode);
 }
-inline std::string DrawPlateStiffenerCurves(common::DrawingSurface& s, const StiffenerState& st, double x,
-                                            double y, int mode) {
+inline std::string DrawPlateStiffenerCurves(common::DrawingSurface& s, const StiffenerState& st, double x, double y,
+                                            int mode) {
     return DrawCapacityDiagram(s, st, CurveDiagram::Both, x, y, mode);
 }
 

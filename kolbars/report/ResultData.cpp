@@ -59,11 +59,11 @@ BucklingSummary BucklingSummaryLine(const StiffenerState& st, char sep) {
     if (d.SigySd1 == double(d.SigySd2)) {
         out.text += "    Sigysd = " + F(d.SigySd1, "#0.0") + " MPa";
     } else {
-        out.text += "    Sigysd(PL1) = " + F(d.SigySd1, "#0.0") + " MPa" + "    Sigysd(PL2) = " +
-                    F(d.SigySd2, "#0.0") + " MPa";
+        out.text +=
+            "    Sigysd(PL1) = " + F(d.SigySd1, "#0.0") + " MPa" + "    Sigysd(PL2) = " + F(d.SigySd2, "#0.0") + " MPa";
     }
-    out.text += "    p0 = " + F(st.Values.p0, "#0.000") + " MPa" + "    z* = " +
-                F(double(st.Section.ZStar) * 1000, "#0.0") + " mm";
+    out.text += "    p0 = " + F(st.Values.p0, "#0.000") + " MPa" +
+                "    z* = " + F(double(st.Section.ZStar) * 1000, "#0.0") + " mm";
     return out;
 }
 
@@ -94,10 +94,10 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     auto value = [&](const char* name, double x, const char* format, const char* unit, const char* reference,
                      bool input = false) {
         MoreResultsRow r;
-        r.Cells = {name, current || input ? common::FormatNumber(x, format, st.DecimalSeparator)
-                                          : std::string(common::kNotEvaluated),
-                   unit,
-                   reference};
+        r.Cells = {name,
+                   current || input ? common::FormatNumber(x, format, st.DecimalSeparator)
+                                    : std::string(common::kNotEvaluated),
+                   unit, reference};
         g.Rows.push_back(std::move(r));
     };
     const char* f3 = "#0.000";

@@ -66,7 +66,8 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     // The stiffener's strength belongs to the stiffener built: after a refused
     // stiffener it may be that of the one built before it.
     InputLine(s, x, L, "Yield stress", "fyp/fys",
-              F(sep, in.fyp, "###") + "/" + (st.StiffenerCurrent ? F(sep, in.fys, "###") : std::string(kNotEvaluated)), "MPa");
+              F(sep, in.fyp, "###") + "/" + (st.StiffenerCurrent ? F(sep, in.fys, "###") : std::string(kNotEvaluated)),
+              "MPa");
     L += 1;
     InputLine(s, x, L, "Young's modulus", "E", F(sep, in.E, "0.00E+0"), "MPa");
 }
@@ -85,8 +86,8 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         const bool own = in.SnipedStiffener == 1 ? in.OwnValuesSniped == 1 : in.OwnValuesContinuous == 1;
         const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
         const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(sep, st.Values.lk, "###")
-                               : own                ? F(sep, ownLk, "###")
-                                                    : std::string(kNotEvaluated);
+                               : own                             ? F(sep, ownLk, "###")
+                                                                 : std::string(kNotEvaluated);
         InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
     }
     L += 1;
@@ -156,9 +157,9 @@ void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in, cha
         double value;
         bool varies;
     };
-    for (const Item& it : {Item{"SigxA", in.SigxA, curve}, Item{"SigxB", in.SigxB, curve},
-                           Item{"SigyA", in.SigyA, curve}, Item{"SigyC", in.SigyC, curve},
-                           Item{"Tau", in.Tau, false}}) {
+    for (const Item& it :
+         {Item{"SigxA", in.SigxA, curve}, Item{"SigxB", in.SigxB, curve}, Item{"SigyA", in.SigyA, curve},
+          Item{"SigyC", in.SigyC, curve}, Item{"Tau", in.Tau, false}}) {
         L += 1;
         s.SetCurrent(x, L);
         s.PrintOn(it.label);
@@ -204,8 +205,7 @@ void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
             if (current)
                 common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, F(sep, it.Value, it.Format),
                                        it.Unit);
-            else
-                common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, kNotEvaluated, "");
+            else common::PrintValueLine(s, p.PlateColumnLine, x + 67, "", x + 75, x + 87, kNotEvaluated, "");
         }
         p.PlateColumnLine += 1;
         if (current) PrintStiffnessLines(s, st, p.PlateColumnLine, x + 67, 1);
@@ -243,8 +243,9 @@ void ResultArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         p.ReportLine -= 2;
         s.Scale(0, 0, 400, 700);
         const double y = p.ReportLine * 700 / p.Grid.Lines(p.ReportFontSize + 1);
-        const CurveDiagram which =
-            sel == 31 ? CurveDiagram::Plate : sel == 32 ? CurveDiagram::Stiffener : CurveDiagram::Both;
+        const CurveDiagram which = sel == 31   ? CurveDiagram::Plate
+                                   : sel == 32 ? CurveDiagram::Stiffener
+                                               : CurveDiagram::Both;
         DrawCapacityDiagram(s, st, which, 40, y, 1);
         break;
     }
@@ -316,7 +317,8 @@ std::string ReportBasisText(const StiffenerInput& in) {
     if (row == 31 || row == 32 || row == 33) row = in.ResultView;
     if (row == 0) return "Plate/Stiff check based on DNV-RP-C201";
     if (row == 1)
-        return in.SafetyFormat == 0 ? "Plate/Stiff check based on DNV-OS-C101" : "Plate/Stiff check based on DNV-OS-C201";
+        return in.SafetyFormat == 0 ? "Plate/Stiff check based on DNV-OS-C101"
+                                    : "Plate/Stiff check based on DNV-OS-C201";
     return in.SafetyFormat == 0 ? "Plate/Stiff check based on DNV-RP-C201/OS-C101"
                                 : "Plate/Stiff check based on DNV-RP-C201/OS-C201";
 }
@@ -338,14 +340,15 @@ std::string ReportProfileText(const StiffenerState& st) {
     case kBulbFlat: return "  BF " + H + "x" + tw;
     case kRHS: return "  RHS " + H + "x" + B + "x" + tw;
     case kTrapezoid:
-        return d.c == 0 ? "  Trapez " + H + "x" + B + "x" + tw : "  Trapez " + H + "x" + B + "/" + F(sep, d.c, "00") + "x" + tw;
+        return d.c == 0 ? "  Trapez " + H + "x" + B + "x" + tw
+                        : "  Trapez " + H + "x" + B + "/" + F(sep, d.c, "00") + "x" + tw;
     case kBuiltUpI: return "  I " + H + "x" + B + "x" + tw + "x" + tf;
     default: return {};
     }
 }
 
-int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, double labelColumn,
-                     double equalsColumn, double valueEdge) {
+int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, double labelColumn, double equalsColumn,
+                     double valueEdge) {
     const StiffenerSection& d = st.CurrentStiffener;
     using Item = common::ReportValue;
     const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0.0", "mm"}, Bw{"B", d.B, "#0", "mm"},
@@ -361,9 +364,7 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
     case kBuiltUpI: items = {H, Bw, tw, tf, A, g, ez, Iy, Iz}; break;
     case kRolledFlatBar:
     case kBuiltUpFlatBar: items = {H, tw, A, g, ez, Iy}; break;
-    case kBulbFlat:
-        items = {H, tw, {"c", d.c, "#0.0", "mm"}, {"r", d.r, "#0.0", "mm"}, B, tf, A, g, ez, Iy, Iz};
-        break;
+    case kBulbFlat: items = {H, tw, {"c", d.c, "#0.0", "mm"}, {"r", d.r, "#0.0", "mm"}, B, tf, A, g, ez, Iy, Iz}; break;
     case kRHS: items = {H, Bw, tw, A, g, ez, Iy}; break;
     case kTrapezoid: items = {H, Bw, {"a", d.c, "#0", "mm"}, tw, A, g, ez, Iy}; break;
     default: return 0;
@@ -438,10 +439,11 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
         if (row->Shown()) StandardRow(s, *row, R, C, ratioColumn);
     R += 0.3;
     SectionHeading(s, R, C, "STIFFENER BUCKLING CHECK (DNV-RP-C201):",
-                                in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
-                                                        : " (2 = field; s = stiffener, p = plate)");
+                   in.SnipedStiffener == 0 ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
+                                           : " (2 = field; s = stiffener, p = plate)");
     if (lkCaption)
-        *lkCaption = summary.evaluated ? F(sep, st.Values.RecommendedLkContinuous, "#00") + " mm" : std::string(kNotEvaluated);
+        *lkCaption =
+            summary.evaluated ? F(sep, st.Values.RecommendedLkContinuous, "#00") + " mm" : std::string(kNotEvaluated);
     R += 1.1;
     if (!summary.evaluated) {
         common::PrintRedLine(s, C, R,
@@ -524,9 +526,9 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
     R += 0.2;
     // The width the yield rows were worked out with, as on screen.
     SectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
-                                "Plate flange " + PlateFlangeText(st, st.DecimalSeparator) +
-                                    (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
-                                                : " (check at point 2, plate(p) and stiffener(s)). "));
+                   "Plate flange " + PlateFlangeText(st, st.DecimalSeparator) +
+                       (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
+                                   : " (check at point 2, plate(p) and stiffener(s)). "));
     R += 1;
     StandardRow(s, rows.StiffenerYieldRowP, R, C, ratioColumn);
     StandardRow(s, rows.StiffenerYieldRowS, R, C, ratioColumn);

@@ -35,7 +35,7 @@ struct ReportPage {
     double GeometryLine = 0;   // G: "Geometry:" and "Figure:"; the sketch's anchor is G + 15
     double StiffenerLine = 0;  // R: "Stiffener:"; the figure's top is R + 1.5
     float FigureLeft = 0, FigureTop = 0, FigureWidth = 0, FigureHeight = 0;
-    bool Drawn = false;        // false: the page had no size, nothing was drawn
+    bool Drawn = false;  // false: the page had no size, nothing was drawn
     // The recommended continuous buckling length the buckling section
     // printed ("3000 mm"; "not evaluated" after a failed check).
     std::string LkCaption;

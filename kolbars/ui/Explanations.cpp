@@ -31,10 +31,10 @@ QPixmap ContinuousSniped() {
         p.setPen(Qt::black);
         p.drawText(QRect(10, top, 280, 18), Qt::AlignLeft, sniped ? "Sniped stiffener" : "Continuous stiffener");
         const int plate = top + 30;
-        p.fillRect(10, plate, 280, 5, kSteel);               // the plate
-        p.fillRect(30, plate + 5, 8, 70, kSteel);            // girder webs
+        p.fillRect(10, plate, 280, 5, kSteel);     // the plate
+        p.fillRect(30, plate + 5, 8, 70, kSteel);  // girder webs
         p.fillRect(262, plate + 5, 8, 70, kSteel);
-        p.fillRect(22, plate + 75, 24, 5, kSteel);           // girder flanges
+        p.fillRect(22, plate + 75, 24, 5, kSteel);  // girder flanges
         p.fillRect(254, plate + 75, 24, 5, kSteel);
         if (sniped) {
             QPainterPath stiffener;
@@ -83,7 +83,7 @@ QPixmap GirderDefinition() {
     p.setPen(QPen(kChecked, 4));
     p.drawLine(left, stiffeners[checked], right, stiffeners[checked]);
     p.setPen(QPen(Qt::black, 5));
-    p.drawLine(left, top, left, bottom);    // girders
+    p.drawLine(left, top, left, bottom);  // girders
     p.drawLine(right, top, right, bottom);
     p.setPen(QPen(Qt::black, 1));
     p.drawText(QRect(right + 6, (stiffeners[checked - 1] + stiffeners[checked]) / 2 - 8, 40, 16), Qt::AlignLeft, "s1");

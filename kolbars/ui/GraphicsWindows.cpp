@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-
 namespace kolbars {
 
 namespace {
@@ -82,8 +81,7 @@ ChartWindow* MakeChartWindow(QWidget* owner, const StiffenerState& state) {
     layout.EmptyNote = ": no usage factors of a z* scan in the last check";
     layout.WidthTwips = 9600;
     layout.HeightTwips = 6630;
-    return new ChartWindow(owner, layout,
-                           [&state] { return common::CurvesOfRows(FillUsageFactorChart(state).Rows); });
+    return new ChartWindow(owner, layout, [&state] { return common::CurvesOfRows(FillUsageFactorChart(state).Rows); });
 }
 
 // ---------------------------------------------------------------- More Results
@@ -99,9 +97,8 @@ MoreResultsWindow* MakeMoreResultsWindow(QWidget* owner, const StiffenerState& s
     layout.WidthTwips = 9000;
     layout.HeightTwips = 3885 + 900;
     layout.ShownRows = static_cast<int>(MoreResultsRows(state).Rows.size());  // all 47 where the screen has room
-    return new MoreResultsWindow(owner, layout, [&state] {
-        return common::GridRowsOf(MoreResultsRows(state).Rows, &MoreResultsRow::Chapter);
-    });
+    return new MoreResultsWindow(
+        owner, layout, [&state] { return common::GridRowsOf(MoreResultsRows(state).Rows, &MoreResultsRow::Chapter); });
 }
 
 }  // namespace kolbars

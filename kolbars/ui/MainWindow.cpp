@@ -99,9 +99,7 @@ QIcon ProfileIcon(ProfilePicture picture) {
         bar(14, 4, 3, 23);
         bar(8, 4, 15, 3);
         break;
-    case ProfilePicture::FlatBar:
-        bar(14, 4, 4, 23);
-        break;
+    case ProfilePicture::FlatBar: bar(14, 4, 4, 23); break;
     case ProfilePicture::BulbFlat:
         bar(14, 8, 3, 19);
         p.setBrush(steel);
@@ -130,9 +128,9 @@ QIcon ProfileIcon(ProfilePicture picture) {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The object names of the input boxes, in the order of Box.
-constexpr const char* kBoxNames[] = {
-    "iproj", "iident", "igm", "iufa", "ifyp", "ifys", "ie", "ilkc", "imcs", "imcf", "ilks", "imsf",
-    "il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1"};
+constexpr const char* kBoxNames[] = {"iproj", "iident", "igm",    "iufa",   "ifyp",   "ifys",   "ie",    "ilkc",
+                                     "imcs",  "imcf",   "ilks",   "imsf",   "il",     "ilg",    "it",    "is1",
+                                     "is2",   "ilt",    "isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1"};
 static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::psd) + 1);
 
 }  // namespace
@@ -148,9 +146,9 @@ struct MainWindow::NumberBox {
     double min = -kNoBound;
     double max = kNoBound;
     const char* warning = nullptr;  // no rule
-    Next enter = Next::kByCase;  // where Enter goes; decided by the case for box ie
+    Next enter = Next::kByCase;     // where Enter goes; decided by the case for box ie
     Rule rule = Rule::Range;
-    bool spacing = false;           // s1 and s2 keep the spacing sum
+    bool spacing = false;  // s1 and s2 keep the spacing sum
 };
 
 #define FIELD(f) [](StiffenerInput& in, float v) { in.f = v; }
@@ -259,10 +257,10 @@ void MainWindow::BuildMenus() {
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
 
     mnustiff_ = Named(menuBar()->addMenu("Stiffener profile"), "mnustiff");
-    const char* items[][2] = {{"mnustiffl", "&L-table"},       {"mnustifflb", "L-built-up"},
-                              {"mnustifft", "&T-table"},       {"mnustifftb", "T-built-up"},
-                              {"mnustifff", "&Flatbar-table"}, {"mnustifffb", "Flatbar-built-up"},
-                              {"mnustiffhp", "&Bulb Flat"},    {"mnustiffrhs", "&RHS"},
+    const char* items[][2] = {{"mnustiffl", "&L-table"},          {"mnustifflb", "L-built-up"},
+                              {"mnustifft", "&T-table"},          {"mnustifftb", "T-built-up"},
+                              {"mnustifff", "&Flatbar-table"},    {"mnustifffb", "Flatbar-built-up"},
+                              {"mnustiffhp", "&Bulb Flat"},       {"mnustiffrhs", "&RHS"},
                               {"mnustiffusp", "&Trapez-profile"}, {"mnustiffib", "I-built-up"}};
     for (int kind = 0; kind < 10; ++kind) {
         QAction* a = action(mnustiff_, items[kind][0], items[kind][1]);
@@ -603,10 +601,12 @@ void MainWindow::ConnectControls() {
     // Right-click: the Stiffener profile menu, over most parts of the window.
     auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnustiff_); };
     for (QWidget* w : std::initializer_list<QWidget*>{
-             central, fr1_, fr11_, fr12_, fr1c_, fr1s_, fr2_, fr21_, fr22_, fr3_, fr31_, fr32_, Frame3_, Frame4_,
-             chart1_, cmd_uf_, cmdpic_, Command1_, Command2_, glasses2_, picfig_, def_chbox_, z_chbox_, opt_lrfd_,
-             opt_wsd_, optbuckling_, optyield_, Optcontyes_, optcontno_, optsnipedyes_, optsnipedno_,
-             optkpp_clamped_, optkpp_simple_, pic1_, pic21_, sstabcont_, stiffprof_, text_uf_}) {
+             central,    fr1_,          fr11_,        fr12_,           fr1c_,          fr1s_,     fr2_,
+             fr21_,      fr22_,         fr3_,         fr31_,           fr32_,          Frame3_,   Frame4_,
+             chart1_,    cmd_uf_,       cmdpic_,      Command1_,       Command2_,      glasses2_, picfig_,
+             def_chbox_, z_chbox_,      opt_lrfd_,    opt_wsd_,        optbuckling_,   optyield_, Optcontyes_,
+             optcontno_, optsnipedyes_, optsnipedno_, optkpp_clamped_, optkpp_simple_, pic1_,     pic21_,
+             sstabcont_, stiffprof_,    text_uf_}) {
         popup(w);
     }
     for (auto& [name, box] : boxes_) popup(box);
@@ -975,8 +975,7 @@ void MainWindow::ApplyCheckValues() {
         corrected = boxes_[Box::Lg];
         corrected->setText(Format(in.Lg, "#00"));
         break;
-    case WindowHints::Box::None:
-        break;
+    case WindowHints::Box::None: break;
     }
     if (corrected) corrected->setFocus(Qt::OtherFocusReason);
     def_chbox_->setVisible(state_.Hints.DeformationBoxVisible);
@@ -1231,8 +1230,8 @@ bool MainWindow::SaveCase() {
 
 bool MainWindow::SaveCaseAs() {
     CopyProjectBoxes();
-    const auto choice = common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_,
-                                             "KolbarS case (*.kbrs)", kDefaultExtension, true);
+    const auto choice = common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_, "KolbarS case (*.kbrs)",
+                                             kDefaultExtension, true);
     if (!choice) return false;
     const std::string previous = state_.Input.CurrentFile;
     if (!WriteCase(choice->path, true)) return false;

@@ -57,8 +57,30 @@ using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(Ma
 
 // The input boxes of the main window, named after the fields they hold.
 enum class Box {
-    Project, Identification, gm, UF, fyp, fys, E, lkc, Km1Continuous, Km2Continuous, lks, Km2Sniped,
-    l, Lg, t, s1, s2, lt, SigxA, SigxB, SigyA, SigyC, Tau, psd
+    Project,
+    Identification,
+    gm,
+    UF,
+    fyp,
+    fys,
+    E,
+    lkc,
+    Km1Continuous,
+    Km2Continuous,
+    lks,
+    Km2Sniped,
+    l,
+    Lg,
+    t,
+    s1,
+    s2,
+    lt,
+    SigxA,
+    SigxB,
+    SigyA,
+    SigyC,
+    Tau,
+    psd
 };
 
 // The settings are QSettings "KolbarS" unless a store is given.

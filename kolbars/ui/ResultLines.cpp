@@ -16,7 +16,8 @@ bool Sniped(const StiffenerState& st) { return st.Input.SnipedStiffener != 0; }
 bool Lrfd(const StiffenerState& st) { return st.Input.SafetyFormat == 0; }
 
 std::string Legend(const StiffenerState& st) {
-    return Sniped(st) ? " (2 = field; s = stiffener, p = plate)" : " (1 = Support, 2 = field; s = stiffener, p = plate)";
+    return Sniped(st) ? " (2 = field; s = stiffener, p = plate)"
+                      : " (1 = Support, 2 = field; s = stiffener, p = plate)";
 }
 
 // z* can be optimised for a continuous stiffener only. The box shows the
@@ -177,12 +178,9 @@ ResultListing BucklingYieldResults(const StiffenerState& st, char sep) {
 
 ResultListing ResultsForView(const StiffenerState& st, char sep) {
     switch (st.Input.ResultView) {
-    case kBucklingView:
-        return BucklingResults(st, sep);
-    case kYieldView:
-        return YieldResults(st, sep);
-    default:
-        return BucklingYieldResults(st, sep);
+    case kBucklingView: return BucklingResults(st, sep);
+    case kYieldView: return YieldResults(st, sep);
+    default: return BucklingYieldResults(st, sep);
     }
 }
 

@@ -22,8 +22,8 @@ using BatchRun = std::function<std::map<std::string, std::string>(const std::str
 
 // Runs `rows` alone, forward and backward; `tail` closes every file (its
 // "End" line). Gives the lines of the rows alone, by name.
-inline std::map<std::string, std::string> ExpectRowsIndependent(const std::vector<NamedLine>& rows,
-                                                                const BatchRun& run, const std::string& tail) {
+inline std::map<std::string, std::string> ExpectRowsIndependent(const std::vector<NamedLine>& rows, const BatchRun& run,
+                                                                const std::string& tail) {
     std::map<std::string, std::string> alone;
     for (const NamedLine& r : rows) {
         const auto one = run(r.line + tail);
@@ -33,8 +33,8 @@ inline std::map<std::string, std::string> ExpectRowsIndependent(const std::vecto
     std::string forward, backward;
     for (const NamedLine& r : rows) forward += r.line;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) backward += it->line;
-    for (const auto& [order, file] : {std::pair<const char*, const std::string*>{"forward", &forward},
-                                      {"backward", &backward}}) {
+    for (const auto& [order, file] :
+         {std::pair<const char*, const std::string*>{"forward", &forward}, {"backward", &backward}}) {
         const auto all = run(*file + tail);
         EXPECT_EQ(all.size(), rows.size()) << order;
         for (const NamedLine& r : rows) {

@@ -17,8 +17,9 @@ inline std::string DrawnPage(const common::RecordingSurface& surface) {
     for (const common::DrawOp& op : surface.Ops()) {
         const common::SurfaceState& s = op.State;
         std::snprintf(buf, sizeof buf, "%d %.2f %.2f %.2f %.2f fore %06x fill %06x %s %.1f %d%d%d w%d ",
-                      static_cast<int>(op.What), op.X1, op.Y1, op.X2, op.Y2, unsigned(s.ForeColor), unsigned(s.FillColor), s.FontName.c_str(), s.FontSize,
-                      int(s.Bold), int(s.Italic), int(s.Underline), int(s.DrawWidth));
+                      static_cast<int>(op.What), op.X1, op.Y1, op.X2, op.Y2, unsigned(s.ForeColor),
+                      unsigned(s.FillColor), s.FontName.c_str(), s.FontSize, int(s.Bold), int(s.Italic),
+                      int(s.Underline), int(s.DrawWidth));
         out += buf;
         if (op.LineColour) {
             std::snprintf(buf, sizeof buf, "line %06x ", unsigned(*op.LineColour));
@@ -56,8 +57,11 @@ inline std::vector<std::string> Overprints(const common::RecordingSurface& surfa
             if (a.text.find(part) == std::string::npos && b.text.find(part) == std::string::npos) continue;
             if (std::fabs(a.top - b.top) > 0.5 * std::min(a.height, b.height)) continue;
             const double overlap = std::min(a.right, b.right) - std::max(a.left, b.left);
-            const auto chars = [](const Span& x) { return (x.right - x.left) / std::max<std::size_t>(1, x.text.size()); };
-            if (overlap > 0.5 * std::min(chars(a), chars(b))) found.push_back("\"" + a.text + "\" over \"" + b.text + "\"");
+            const auto chars = [](const Span& x) {
+                return (x.right - x.left) / std::max<std::size_t>(1, x.text.size());
+            };
+            if (overlap > 0.5 * std::min(chars(a), chars(b)))
+                found.push_back("\"" + a.text + "\" over \"" + b.text + "\"");
         }
     }
     return found;
@@ -134,8 +138,8 @@ inline std::vector<std::string> MisplacedMarkers(const common::RecordingSurface&
     for (const Marker& m : table) {
         bool placed = false;
         for (const common::DrawOp& op : surface.OpsOf(common::DrawOp::Kind::Text))
-            placed = placed || (op.Text == m.label && std::fabs(op.X1 - m.x) <= tolerance &&
-                                std::fabs(op.Y1 - m.y) <= tolerance);
+            placed = placed ||
+                     (op.Text == m.label && std::fabs(op.X1 - m.x) <= tolerance && std::fabs(op.Y1 - m.y) <= tolerance);
         if (!placed) {
             char buf[120];
             std::snprintf(buf, sizeof buf, "\"%s\" not at (%.3f, %.3f)", m.label.c_str(), m.x, m.y);

@@ -65,7 +65,10 @@ inline std::string Differences(const Fields& afterHistory, const Fields& fresh, 
     int shown = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].second == b[i].second) continue;
-        if (shown++ == most) { out += "  ...\n"; break; }
+        if (shown++ == most) {
+            out += "  ...\n";
+            break;
+        }
         out += "  " + a[i].first + ": after history " + a[i].second + ", fresh " + b[i].second + "\n";
     }
     return out;

@@ -39,8 +39,8 @@ inline fs::path ToolBesideTables(const fs::path& tool, const fs::path& dir, cons
 // Runs `tool input`; gives its exit code, its error output in `err`.
 inline int RunTool(const fs::path& tool, const fs::path& input, std::string& err) {
     const fs::path errFile = input.parent_path() / "stderr.txt";
-    const std::string cmd = "\"" + tool.string() + "\" \"" + input.string() + "\" >/dev/null 2>\"" +
-                            errFile.string() + "\"";
+    const std::string cmd =
+        "\"" + tool.string() + "\" \"" + input.string() + "\" >/dev/null 2>\"" + errFile.string() + "\"";
     const int status = std::system(cmd.c_str());
     err = common::ReadFileBytes(errFile).value_or("");
     return WEXITSTATUS(status);

@@ -109,7 +109,10 @@ bool FeedMat(std::string_view bytes) {
 
 bool FeedBfprof(std::string_view bytes) {
     return FeedProfiles(
-        bytes, [](const std::string& b, common::ProfileTables& t) { return common::ParseBulbFlatTable(b, "bfprof.dat", t.bulb); },
+        bytes,
+        [](const std::string& b, common::ProfileTables& t) {
+            return common::ParseBulbFlatTable(b, "bfprof.dat", t.bulb);
+        },
         {kolbars::kBulbFlat}, &kolbars::StiffenerInput::BulbFlatRow,
         [](const common::ProfileTables& t) { return t.bulb.LastRow; });
 }
@@ -117,18 +120,27 @@ bool FeedBfprof(std::string_view bytes) {
 bool FeedLprof(std::string_view bytes) {
     // The L and T tables have one reader; the bytes serve as both.
     return FeedProfiles(
-               bytes, [](const std::string& b, common::ProfileTables& t) { return common::ParseFlangedTable(b, "lprof.dat", t.l); },
+               bytes,
+               [](const std::string& b, common::ProfileTables& t) {
+                   return common::ParseFlangedTable(b, "lprof.dat", t.l);
+               },
                {kolbars::kRolledL}, &kolbars::StiffenerInput::LRow,
                [](const common::ProfileTables& t) { return t.l.LastRow; }) &&
            FeedProfiles(
-               bytes, [](const std::string& b, common::ProfileTables& t) { return common::ParseFlangedTable(b, "tprof.dat", t.t); },
+               bytes,
+               [](const std::string& b, common::ProfileTables& t) {
+                   return common::ParseFlangedTable(b, "tprof.dat", t.t);
+               },
                {kolbars::kRolledT}, &kolbars::StiffenerInput::TRow,
                [](const common::ProfileTables& t) { return t.t.LastRow; });
 }
 
 bool FeedFprof(std::string_view bytes) {
     return FeedProfiles(
-        bytes, [](const std::string& b, common::ProfileTables& t) { return common::ParseFlatBarTable(b, "fprof.dat", t.flat); },
+        bytes,
+        [](const std::string& b, common::ProfileTables& t) {
+            return common::ParseFlatBarTable(b, "fprof.dat", t.flat);
+        },
         {kolbars::kRolledFlatBar}, &kolbars::StiffenerInput::FlatBarRow,
         [](const common::ProfileTables& t) { return t.flat.LastRow; });
 }

@@ -16,11 +16,10 @@ namespace fs = std::filesystem;
 
 const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
-        {"kbrg", FeedKbrg},     {"fg", FeedFg},     {"qng", FeedQng},     {"fenki", FeedFenki},
-        {"kbrs", FeedKbrs},     {"ops", FeedOps},   {"qns", FeedQns},     {"tolmi", FeedTolmi},
-        {"kbr1", FeedKbr1},     {"op1", FeedOp1},   {"qn1", FeedQn1},     {"orva1i", FeedOrva1i},
-        {"kbr2", FeedKbr2},     {"op2", FeedOp2},   {"qn2", FeedQn2},     {"mat", FeedMat},
-        {"bfprof", FeedBfprof}, {"lprof", FeedLprof}, {"fprof", FeedFprof},
+        {"kbrg", FeedKbrg}, {"fg", FeedFg},         {"qng", FeedQng},     {"fenki", FeedFenki}, {"kbrs", FeedKbrs},
+        {"ops", FeedOps},   {"qns", FeedQns},       {"tolmi", FeedTolmi}, {"kbr1", FeedKbr1},   {"op1", FeedOp1},
+        {"qn1", FeedQn1},   {"orva1i", FeedOrva1i}, {"kbr2", FeedKbr2},   {"op2", FeedOp2},     {"qn2", FeedQn2},
+        {"mat", FeedMat},   {"bfprof", FeedBfprof}, {"lprof", FeedLprof}, {"fprof", FeedFprof},
     };
     return readers;
 }
@@ -94,8 +93,8 @@ void ExpectNoNonNumbers(std::string_view text, const char* what, std::string_vie
         while (j < text.size() && !separator(text[j])) ++j;
         std::string cell = Lower(text.substr(i, j - i));
         if (!cell.empty() && (cell[0] == '-' || cell[0] == '+')) cell.erase(0, 1);
-        const bool nonNumber = cell == "nan" || cell == "inf" || cell == "infinity" || cell == "nan(ind)" ||
-                               cell == "1.#inf";
+        const bool nonNumber =
+            cell == "nan" || cell == "inf" || cell == "infinity" || cell == "nan(ind)" || cell == "1.#inf";
         if (nonNumber && readLower.find(cell) == std::string::npos)
             FuzzFault(std::string(what) + " holds \"" + std::string(text.substr(i, j - i)) + "\"");
         i = j;

@@ -146,10 +146,10 @@ void LauncherTest::laysOutTheDesign() {
         const char* name;
         QRect place;
     } places[] = {
-        {"pr21", {40, 9, 543, 48}},    // 8145 x 720 twips; (624-543)/2 = 40.5 -> 40
-        {"pr22", {96, 57, 432, 23}},   // 6480 x 345 at top 855
-        {"pr23", {96, 78, 432, 23}},   // top 1170
-        {"pr24", {48, 105, 528, 23}},  // 7920 wide at top 1575
+        {"pr21", {40, 9, 543, 48}},             // 8145 x 720 twips; (624-543)/2 = 40.5 -> 40
+        {"pr22", {96, 57, 432, 23}},            // 6480 x 345 at top 855
+        {"pr23", {96, 78, 432, 23}},            // top 1170
+        {"pr24", {48, 105, 528, 23}},           // 7920 wide at top 1575
         {"cmd_kolbar1", {111, 189, 167, 113}},  // 1665, 2835, 2500 x 1700
         {"Command4", {348, 189, 167, 113}},     // 5220, 2835
         {"cmd_kolbars", {108, 336, 167, 113}},  // 1620, 5040
@@ -168,20 +168,13 @@ void LauncherTest::batchButtonsFollowTheMode_data() {
     QTest::addColumn<QStringList>("seen");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("kolbar2");
-    QTest::newRow("normal") << 0
-                            << QStringList{"cmd_kolbar1", "Command4", "cmd_kolbars", "cmd_kolbarg"}
-                            << QStringList{"cmd_kolbar1_db", "cmd_kolbars_db", "cmd_kolbarg_db"}
-                            << "kolbar2";
-    QTest::newRow("batch") << 1
-                           << QStringList{"cmd_kolbar1_db", "Command4", "cmd_kolbars_db",
-                                          "cmd_kolbarg_db"}
-                           << QStringList{"cmd_kolbar1", "cmd_kolbars", "cmd_kolbarg"}
-                           << "kolbar2-db";
+    QTest::newRow("normal") << 0 << QStringList{"cmd_kolbar1", "Command4", "cmd_kolbars", "cmd_kolbarg"}
+                            << QStringList{"cmd_kolbar1_db", "cmd_kolbars_db", "cmd_kolbarg_db"} << "kolbar2";
+    QTest::newRow("batch") << 1 << QStringList{"cmd_kolbar1_db", "Command4", "cmd_kolbars_db", "cmd_kolbarg_db"}
+                           << QStringList{"cmd_kolbar1", "cmd_kolbars", "cmd_kolbarg"} << "kolbar2-db";
     // Any other value works as the normal mode.
-    QTest::newRow("other") << 7
-                           << QStringList{"cmd_kolbar1", "Command4", "cmd_kolbars", "cmd_kolbarg"}
-                           << QStringList{"cmd_kolbar1_db", "cmd_kolbars_db", "cmd_kolbarg_db"}
-                           << "kolbar2";
+    QTest::newRow("other") << 7 << QStringList{"cmd_kolbar1", "Command4", "cmd_kolbars", "cmd_kolbarg"}
+                           << QStringList{"cmd_kolbar1_db", "cmd_kolbars_db", "cmd_kolbarg_db"} << "kolbar2";
 }
 
 void LauncherTest::batchButtonsFollowTheMode() {
@@ -214,18 +207,22 @@ void LauncherTest::batchButtonsFollowTheMode() {
 void LauncherTest::eachButtonStartsItsProgram_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("executable");
-    QTest::newRow("Kolbar1") << "cmd_kolbar1" << "kolbar1";
-    QTest::newRow("Kolbar2") << "Command4" << "kolbar2";
-    QTest::newRow("KolbarS") << "cmd_kolbars" << "kolbars";
-    QTest::newRow("KolbarG") << "cmd_kolbarg" << "kolbarg";
+    QTest::newRow("Kolbar1") << "cmd_kolbar1"
+                             << "kolbar1";
+    QTest::newRow("Kolbar2") << "Command4"
+                             << "kolbar2";
+    QTest::newRow("KolbarS") << "cmd_kolbars"
+                             << "kolbars";
+    QTest::newRow("KolbarG") << "cmd_kolbarg"
+                             << "kolbarg";
 }
 
 void LauncherTest::eachButtonStartsItsProgram() {
     QFETCH(QString, button);
     QFETCH(QString, executable);
     QTemporaryDir folder;
-    for (const char* name : {"kolbar1", "kolbar2", "kolbars", "kolbarg", "kolbar1-db",
-                             "kolbar2-db", "kolbars-db", "kolbarg-db"}) {
+    for (const char* name :
+         {"kolbar1", "kolbar2", "kolbars", "kolbarg", "kolbar1-db", "kolbar2-db", "kolbars-db", "kolbarg-db"}) {
         WriteStandIn(folder.path(), name);
     }
     common::RecordingNotifier notes;
@@ -256,9 +253,12 @@ void LauncherTest::unstartableProgramIsToldAndOthersGoOn_data() {
     // How kolbar2 is spoiled in the launcher's folder.
     QTest::addColumn<QString>("spoil");
     QTest::addColumn<QString>("text");
-    QTest::newRow("absent") << "absent" << "can't find file - ";
-    QTest::newRow("a folder") << "folder" << "can't find file - ";
-    QTest::newRow("not executable") << "plain" << "can't start program - ";
+    QTest::newRow("absent") << "absent"
+                            << "can't find file - ";
+    QTest::newRow("a folder") << "folder"
+                              << "can't find file - ";
+    QTest::newRow("not executable") << "plain"
+                                    << "can't start program - ";
 }
 
 void LauncherTest::unstartableProgramIsToldAndOthersGoOn() {
@@ -317,8 +317,7 @@ void LauncherTest::onlyTheLauncherFolderIsSearched() {
     QVERIFY(QDir::setCurrent(oldCurrent));
     QCOMPARE(Started(decoys.path()), QStringList{});
     QCOMPARE(notes.texts,
-             std::vector<std::string>{
-                 ("can't find file - " + QDir(folder.path()).filePath("kolbars")).toStdString()});
+             std::vector<std::string>{("can't find file - " + QDir(folder.path()).filePath("kolbars")).toStdString()});
 }
 
 void LauncherTest::exitClosesTheWindow() {

@@ -23,9 +23,8 @@ bool ReadText(const QString& path, QString& text) {
 
 // The part of a page between its <body> tags (the whole text if it has none).
 QString Body(const QString& page) {
-    static const QRegularExpression body("<body[^>]*>(.*)</body>",
-                                         QRegularExpression::DotMatchesEverythingOption |
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression body("<body[^>]*>(.*)</body>", QRegularExpression::DotMatchesEverythingOption |
+                                                                       QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = body.match(page);
     return match.hasMatch() ? match.captured(1) : page;
 }

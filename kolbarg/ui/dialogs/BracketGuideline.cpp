@@ -11,8 +11,7 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
     auto F = [sep](double value, const char* pattern) { return common::FormatNumber(value, pattern, sep); };
     BracketGuideline out;
     const float tbRec = static_cast<float>(in.tw);
-    out.recommendedThickness =
-        "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
+    out.recommendedThickness = "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
     out.showArea1 = in.type >= 2;
     out.showArea2 = in.type == 3;
     const double root2 = std::sqrt(2.0);
@@ -21,8 +20,8 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
         if (!in.zsKnown)
             throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "no required section modulus");
         const double c = in.girderKind == 1 ? 88 : 63;
-        const float a = common::ToSingle(
-            c * common::Sqrt(common::Div(in.Zs, 1000 * tb, "bracket thickness"), "arm length") - in.H);
+        const float a =
+            common::ToSingle(c * common::Sqrt(common::Div(in.Zs, 1000 * tb, "bracket thickness"), "arm length") - in.H);
         const double r = common::Sqrt(common::Div(in.E, in.fyp, "E / fyp"), "E / fyp");
         // A negative arm length is no requirement (no lateral pressure,
         // or a girder as high as the rule's length): what applies then is the
@@ -33,8 +32,8 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
         double limit = 0;
         const char* edgeName = in.type == 1 ? " ==> d0 >= " : " ==> d >= ";
         if (required) {
-            out.armLength = "Bracket length a >= " + F(a, in.type == 3 ? "0.0" : "0") + edgeName + F(aEdge, "0") +
-                            " (Ref C303)";
+            out.armLength =
+                "Bracket length a >= " + F(a, in.type == 3 ? "0.0" : "0") + edgeName + F(aEdge, "0") + " (Ref C303)";
         } else {
             out.armLength = std::string("Bracket length a: no requirement, ") + (in.Zs > 0 ? "a < 0" : "Zs = 0") +
                             " (Ref C303); d judged at a = hw";
@@ -57,8 +56,8 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
                 limit = d;
             }
         }
-        out.note = "Note: Recommended Bracket length a = " + F(in.hw, "0") + " mm" + " ==> d = " +
-                   F(in.hw / root2, "0");
+        out.note =
+            "Note: Recommended Bracket length a = " + F(in.hw, "0") + " mm" + " ==> d = " + F(in.hw / root2, "0");
         out.thicknessOk = tb >= in.tw;
         out.thicknessVerdict = out.thicknessOk ? " OK" : " NOK";
         out.edgeOk = aEdge < limit;  // strict: equal to the limit is not OK
@@ -70,10 +69,10 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
             "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
         out.showArea1 = in.type >= 2;
         out.showArea2 = in.type == 3;
-        const char* why = !in.zsKnown   ? "the girder check gave no required section modulus"
-                          : !(tb > 0)    ? "the bracket thickness tb must be above 0"
+        const char* why = !in.zsKnown     ? "the girder check gave no required section modulus"
+                          : !(tb > 0)     ? "the bracket thickness tb must be above 0"
                           : !(in.Zs >= 0) ? "the required section modulus Zs is negative"
-                                         : "E / fyp cannot be worked out";
+                                          : "E / fyp cannot be worked out";
         out.armLength = std::string("Bracket length a: not computed (") + why + ")";
     }
     return out;

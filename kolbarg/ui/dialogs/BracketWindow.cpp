@@ -182,8 +182,8 @@ void BracketWindow::ShowBracketGuideline() {
     verdict("c2", g.edgeVerdict, g.edgeOk);
     // A text that wraps onto more lines than before makes the window taller.
     layout()->activate();
-    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                     : layout()->totalMinimumSize().height();
+    const int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalMinimumSize().height();
     if (needed > height()) resize(width(), needed);
 }
 

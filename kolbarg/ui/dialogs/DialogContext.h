@@ -33,8 +33,7 @@ struct DialogContext {
 
 // The notifier of a window of the context: the context's own, or message
 // boxes over the window (kept in `own`).
-common::Notifier* WindowNotifier(QWidget* window, const DialogContext& context,
-                                 std::unique_ptr<common::Notifier>& own);
+common::Notifier* WindowNotifier(QWidget* window, const DialogContext& context, std::unique_ptr<common::Notifier>& own);
 
 // True when the event is the window becoming active by the user's doing
 // (not the return from one of the program's own message boxes).

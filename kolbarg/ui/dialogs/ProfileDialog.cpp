@@ -98,7 +98,10 @@ void ProfileDialog::Build() {
         ++row;
     };
     if (info_.table) {
-        struct Dim { const char* caption; const char* name; };
+        struct Dim {
+            const char* caption;
+            const char* name;
+        };
         std::vector<Dim> dims;
         switch (info_.kind) {
         case kTableL:
@@ -106,8 +109,8 @@ void ProfileDialog::Build() {
         case kTableFlatBar: dims = {{"H =", "sth"}, {"tw =", "sttw"}}; break;
         default:
             if (girder) {
-                dims = {{"H =", "sth"}, {"B =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"c =", "stc"},
-                        {"r =", "strr"}};
+                dims = {{"H =", "sth"},   {"B =", "stb"}, {"tw =", "sttw"},
+                        {"tf =", "sttf"}, {"c =", "stc"}, {"r =", "strr"}};
             } else {
                 dims = {{"H =", "sth"}, {"tw =", "sttw"}, {"c=", "stc"}, {"r=", "strr"}};
             }

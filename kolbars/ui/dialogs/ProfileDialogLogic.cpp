@@ -90,8 +90,7 @@ std::vector<std::string> ProfileListEntries(const common::ProfileTables& tables,
             entries.push_back("Fb" + g(r.H) + "x" + g(r.tw));
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return entries;
 }
@@ -118,15 +117,12 @@ std::vector<LabelText> ProfileDimensionTexts(const StiffenerSection& st, int kin
     switch (kind) {
     case kRolledL:
     case kRolledT:
-        return {mm("sth", st.H, "##0"), mm("stb", st.B, "##0"), mm("sttw", st.tw, "##0.0"),
-                mm("sttf", st.tf, "##0.0")};
-    case kRolledFlatBar:
-        return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0")};
+        return {mm("sth", st.H, "##0"), mm("stb", st.B, "##0"), mm("sttw", st.tw, "##0.0"), mm("sttf", st.tf, "##0.0")};
+    case kRolledFlatBar: return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0")};
     case kBulbFlat:
-        return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0"), mm("stc", st.c, "##0.0"),
-                mm("strr", st.r, "##0.0"), mm("stb", st.B, "##0.0")};
-    default:
-        return {};
+        return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0"), mm("stc", st.c, "##0.0"), mm("strr", st.r, "##0.0"),
+                mm("stb", st.B, "##0.0")};
+    default: return {};
     }
 }
 
@@ -158,7 +154,8 @@ std::vector<LabelText> PropertyTexts(const StiffenerState& state, int kind, char
     // case before, read "not evaluated".
     const bool current = SectionShown(state);
     auto section = [&](const char* name, double v, const char* pattern, const char* unit) {
-        texts.push_back({name, current ? common::FormatNumber(v, pattern, sep) + unit : std::string(common::kNotEvaluated)});
+        texts.push_back(
+            {name, current ? common::FormatNumber(v, pattern, sep) + unit : std::string(common::kNotEvaluated)});
     };
     section("se", sec.se, "0.0", " mm");
     section("ae", sec.Ae, "0.000E+0", " mm2");
@@ -169,9 +166,7 @@ std::vector<LabelText> PropertyTexts(const StiffenerState& state, int kind, char
     return texts;
 }
 
-bool SectionShown(const StiffenerState& state) {
-    return state.SectionCurrent && !state.Plates.NoEffectivePlate;
-}
+bool SectionShown(const StiffenerState& state) { return state.SectionCurrent && !state.Plates.NoEffectivePlate; }
 
 std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, int kind, bool current) {
     std::vector<VerdictLine> lines;
@@ -179,8 +174,8 @@ std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, 
     if (!dialog || !dialog->hasVerdict) return lines;
     if (!current) {
         // The texts are those of a failed step or of the case before.
-        const bool flange = kind == kRolledL || kind == kBuiltUpL || kind == kRolledT || kind == kBuiltUpT ||
-                            kind == kBuiltUpI;
+        const bool flange =
+            kind == kRolledL || kind == kBuiltUpL || kind == kRolledT || kind == kBuiltUpT || kind == kBuiltUpI;
         if (flange) lines.push_back({std::string("Flange: ") + common::kNotEvaluated, false, " (Eq 9.1)", false});
         lines.push_back({std::string("Web: ") + common::kNotEvaluated, false, " (Eq 9.2)", false});
         return lines;
@@ -240,8 +235,7 @@ void WithField(Input& in, int kind, Dimension d, F f) {
         if (d == Dimension::tw) f(in.BuiltUpI.tw);
         if (d == Dimension::tf) f(in.BuiltUpI.tf);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

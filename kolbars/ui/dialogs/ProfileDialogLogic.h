@@ -31,13 +31,13 @@ struct BoxRule {
 };
 
 struct DialogKind {
-    int kind;                 // ProfileType
-    const char* form;         // stiffl, stifflb, ...
-    const char* caption;      // window caption
-    double placement;         // share of the free width left of the dialog
-    bool table;               // true: picks a table row; false: built-up boxes
-    bool hasIz;               // the gross panel shows Iz
-    bool hasVerdict;          // the local-buckling frame exists
+    int kind;                    // ProfileType
+    const char* form;            // stiffl, stifflb, ...
+    const char* caption;         // window caption
+    double placement;            // share of the free width left of the dialog
+    bool table;                  // true: picks a table row; false: built-up boxes
+    bool hasIz;                  // the gross panel shows Iz
+    bool hasVerdict;             // the local-buckling frame exists
     std::vector<BoxRule> boxes;  // built-up dialogs, in their Enter order
 };
 
@@ -81,7 +81,7 @@ bool SectionShown(const StiffenerState& state);
 struct VerdictLine {
     std::string text;
     bool ok;
-    std::string equation;  // " (Eq 9.1)" or " (Eq 9.2)"
+    std::string equation;   // " (Eq 9.1)" or " (Eq 9.2)"
     bool evaluated = true;  // false: no verdict ("n/a" in red)
     bool operator==(const VerdictLine&) const = default;
 };
@@ -101,8 +101,8 @@ void StoreBuiltUpValue(StiffenerInput& input, int kind, Dimension d, float value
 // it with its pattern and, below the limit, the rule's message is shown and
 // the replacement (if any) stored.
 struct AcceptResult {
-    std::string shown;                    // the box's text afterwards
-    std::optional<std::string> warning;   // the rule's message
+    std::string shown;                   // the box's text afterwards
+    std::optional<std::string> warning;  // the rule's message
 };
 AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, float value, char separator);
 
@@ -121,7 +121,10 @@ AcceptResult StoreOnClose(StiffenerInput& input, int kind, const CloseRead& read
 
 // Top-left corner of a dialog placed over the main window: centred on its
 // height, and a share k of the free width to the left of it.
-struct Placement { int left; int top; };
+struct Placement {
+    int left;
+    int top;
+};
 Placement PlaceDialog(int mainLeft, int mainTop, int mainWidth, int mainHeight, int width, int height, double k);
 
 // The caption under the figure after a click has switched the mode.

@@ -30,7 +30,6 @@
 
 namespace kolbars::dialogs {
 
-
 // The box of the profile figure: the stock picture of the kind or the
 // section to scale; a click switches the figure mode that the figures and
 // the printed report share.
@@ -77,14 +76,11 @@ struct DimensionLabel {
 std::vector<DimensionLabel> DimensionLabels(int kind) {
     switch (kind) {
     case kRolledL:
-    case kRolledT:
-        return {{"H =", "sth"}, {"B =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}};
-    case kRolledFlatBar:
-        return {{"H =", "sth"}, {"tw =", "sttw"}};
+    case kRolledT: return {{"H =", "sth"}, {"B =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}};
+    case kRolledFlatBar: return {{"H =", "sth"}, {"tw =", "sttw"}};
     case kBulbFlat:
         return {{"H =", "sth"}, {"tw =", "sttw"}, {"c =", "stc"}, {"r =", "strr"}, {"B =", "stb"}, {"tf =", "sttf"}};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -376,8 +372,7 @@ void ProfileDialog::ShowStiffenerProperties() {
     // Under the panel: why the stiffener has no values, or the error text of
     // a check that could not be evaluated in full (the values above are then
     // those of the steps that could).
-    const QString failure =
-        !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.Status.Reason());
+    const QString failure = !failureText_.isEmpty() ? failureText_ : QString::fromStdString(ctx_.state.Status.Reason());
     failure_->setText(failure);
     failure_->setVisible(!failure.isEmpty());
     // The error's lines in place of nothing: the rows above keep their room.

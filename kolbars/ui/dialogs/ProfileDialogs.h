@@ -55,10 +55,10 @@ class FigureArea;
 // What the dialogs take from the main window.
 struct DialogServices {
     StiffenerState& state;
-    QWidget* mainWindow;                 // owner of the dialogs; they are placed over it
-    common::Notifier& notifier;          // the dialogs' warnings
-    std::function<void()> recalculate;   // the main window's whole recalculation
-    common::DecimalMode decimalMode;     // how typed numbers are read
+    QWidget* mainWindow;                // owner of the dialogs; they are placed over it
+    common::Notifier& notifier;         // the dialogs' warnings
+    std::function<void()> recalculate;  // the main window's whole recalculation
+    common::DecimalMode decimalMode;    // how typed numbers are read
 };
 
 class ProfileDialog : public QDialog {
@@ -128,8 +128,8 @@ private:
     QLabel* figtoscale_ = nullptr;
     QLabel* failure_ = nullptr;
     QPushButton* Command1_ = nullptr;
-    bool built_ = true;       // the last rebuild of the stiffener succeeded
-    QString failureText_;     // why not, or why the recalculation failed
+    bool built_ = true;    // the last rebuild of the stiffener succeeded
+    QString failureText_;  // why not, or why the recalculation failed
     bool placed_ = false;
     bool storeOnClose_ = true;
 

@@ -7,9 +7,9 @@ namespace kolbars::dialogs {
 namespace {
 constexpr double kUnitsAcross = 60;
 constexpr double kUnitsDown = 4;
-constexpr double kLineStep = 1.5;   // units between the flange and the web line
+constexpr double kLineStep = 1.5;  // units between the flange and the web line
 constexpr double kTextX = 1;
-constexpr double kVerdictX = 26;    // 1 + 25
+constexpr double kVerdictX = 26;  // 1 + 25
 }  // namespace
 
 VerdictView::VerdictView(QWidget* parent) : QWidget(parent) {

@@ -14,7 +14,11 @@ using common::CalcFailure;
 
 TEST(CheckedMath, FailuresThrowCalcFailureOfTheirKind) {
     auto kindOf = [](auto f) {
-        try { f(); } catch (const CalcFailure& e) { return static_cast<int>(e.kind()); }
+        try {
+            f();
+        } catch (const CalcFailure& e) {
+            return static_cast<int>(e.kind());
+        }
         return -1;
     };
     EXPECT_EQ(kindOf([] { common::Sqrt(-1e-9); }), static_cast<int>(CalcFailure::Kind::NegativeRoot));
@@ -40,11 +44,18 @@ TEST(Rounding, HalfEvenAndHalfAway) {
 TEST(CheckedMath, EachHelperFailsOnItsOwnFault) {
     using Kind = CalcFailure::Kind;
     auto kindOf = [](auto f) {
-        try { f(); } catch (const CalcFailure& e) { return static_cast<int>(e.kind()); }
+        try {
+            f();
+        } catch (const CalcFailure& e) {
+            return static_cast<int>(e.kind());
+        }
         return -1;
     };
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { const char* name; int kind; };
+    struct Case {
+        const char* name;
+        int kind;
+    };
     const Case cases[] = {
         {"Pow(-8, 1/3)", kindOf([] { common::Pow(-8, 1.0 / 3.0); })},
         {"Pow(0, -1)", kindOf([] { common::Pow(0, -1); })},
@@ -66,11 +77,11 @@ TEST(CheckedMath, EachHelperFailsOnItsOwnFault) {
         {"ToSingle(-inf)", kindOf([&] { common::ToSingle(-inf); })},
         {"ToSingle(-3.41e38)", kindOf([] { common::ToSingle(-3.41e38); })},
     };
-    const Kind expected[] = {Kind::NegativeRoot, Kind::DivisionByZero, Kind::Overflow, Kind::OutOfRange,
-                             Kind::OutOfRange, Kind::Overflow, Kind::NegativeRoot, Kind::Overflow,
-                             Kind::DivisionByZero, Kind::DivisionByZero, Kind::NotANumber, Kind::Overflow,
-                             Kind::Overflow, Kind::Overflow, Kind::Overflow, Kind::NotANumber,
-                             Kind::NotANumber, Kind::Overflow, Kind::Overflow};
+    const Kind expected[] = {Kind::NegativeRoot,   Kind::DivisionByZero, Kind::Overflow,     Kind::OutOfRange,
+                             Kind::OutOfRange,     Kind::Overflow,       Kind::NegativeRoot, Kind::Overflow,
+                             Kind::DivisionByZero, Kind::DivisionByZero, Kind::NotANumber,   Kind::Overflow,
+                             Kind::Overflow,       Kind::Overflow,       Kind::Overflow,     Kind::NotANumber,
+                             Kind::NotANumber,     Kind::Overflow,       Kind::Overflow};
     static_assert(std::size(cases) == std::size(expected));
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].kind, static_cast<int>(expected[i])) << cases[i].name;
@@ -79,7 +90,7 @@ TEST(CheckedMath, EachHelperFailsOnItsOwnFault) {
     EXPECT_EQ(common::Pow(-2, 3), -8.0);
     EXPECT_EQ(common::Pow(0, 0), 1.0);
     EXPECT_EQ(common::ToInt16(-32768.4), -32768);
-    EXPECT_EQ(common::ToInt16(-32768.5), -32768);  // half to even
+    EXPECT_EQ(common::ToInt16(-32768.5), -32768);                                  // half to even
     EXPECT_EQ(common::ToSingle(3.4028235e38), std::numeric_limits<float>::max());  // rounds to the largest
     EXPECT_EQ(common::ToSingle(1e-50), 0.0f);
     EXPECT_EQ(common::SqrtF(2.25f), 1.5f);
@@ -125,10 +136,17 @@ TEST(Rounding, WholeAndSingleFieldsHoldOnlyWhatFits) {
         std::optional<std::int16_t> whole16;
         std::optional<std::int32_t> whole32;
     } wholes[] = {
-        {354.5, 354, 354},          {355.5, 356, 356},       {32766.5, 32766, 32766},
-        {32767.5, std::nullopt, 32768}, {-32768.5, -32768, -32768}, {-32769.5, std::nullopt, -32770},
-        {2147483647.4, std::nullopt, 2147483647}, {2147483647.5, std::nullopt, std::nullopt},
-        {nan, std::nullopt, std::nullopt}, {inf, std::nullopt, std::nullopt}, {-inf, std::nullopt, std::nullopt},
+        {354.5, 354, 354},
+        {355.5, 356, 356},
+        {32766.5, 32766, 32766},
+        {32767.5, std::nullopt, 32768},
+        {-32768.5, -32768, -32768},
+        {-32769.5, std::nullopt, -32770},
+        {2147483647.4, std::nullopt, 2147483647},
+        {2147483647.5, std::nullopt, std::nullopt},
+        {nan, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt},
+        {-inf, std::nullopt, std::nullopt},
     };
     for (const auto& c : wholes) {
         EXPECT_EQ(common::WholeOf<std::int16_t>(c.v), c.whole16) << c.v;

@@ -23,9 +23,11 @@ TEST(DrawingSurface, UserScaleMapsCornersOntoTheArea) {
     s.Scale(0, 370, 100, 0);
     EXPECT_EQ(s.GetScaleMode(), ScaleMode::User);
     EXPECT_DOUBLE_EQ(s.ScaleHeight(), -370);
-    struct Case { double x, y, twipsX, twipsY; };
-    for (const Case& c : {Case{0, 0, 0, 3700}, Case{0, 370, 0, 0}, Case{100, 185, 1500, 1850},
-                          Case{-10, 400, -150, -300}}) {
+    struct Case {
+        double x, y, twipsX, twipsY;
+    };
+    for (const Case& c :
+         {Case{0, 0, 0, 3700}, Case{0, 370, 0, 0}, Case{100, 185, 1500, 1850}, Case{-10, 400, -150, -300}}) {
         EXPECT_NEAR(s.ToAreaTwipsX(c.x), c.twipsX, kEps) << c.x;
         EXPECT_NEAR(s.ToAreaTwipsY(c.y), c.twipsY, kEps) << c.y;
     }
@@ -131,10 +133,13 @@ TEST(DrawingSurface, TextHeightIsOneLineForEveryTextAndSignedOnAnUpwardAxis) {
 }
 
 TEST(DrawingSurface, DrawWidthRoundsToWholePixels) {
-    struct Case { double in; int out; };
+    struct Case {
+        double in;
+        int out;
+    };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Case& c : {Case{1.8, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{4, 4}, Case{0.4, 1},
-                          Case{0, 1}, Case{-3, 1}, Case{nan, 1}, Case{1e9, 32767}}) {
+    for (const Case& c : {Case{1.8, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{4, 4}, Case{0.4, 1}, Case{0, 1}, Case{-3, 1},
+                          Case{nan, 1}, Case{1e9, 32767}}) {
         RecordingSurface s;
         s.SetDrawWidth(c.in);
         EXPECT_EQ(s.DrawWidth(), c.out) << c.in;
@@ -153,16 +158,19 @@ TEST(DrawingSurface, LinesBoxesAndCirclesRecordAbsoluteCornersAndMoveThePosition
     s.Line(1, 2, 3, 4);
     EXPECT_DOUBLE_EQ(s.CurrentX(), 3);
     EXPECT_DOUBLE_EQ(s.CurrentY(), 4);
-    s.LineTo(10, 4, kBlue);               // from the current position, own colour
-    s.LineStep(20, 20, -5, 10);           // second point relative
-    s.BoxStep(17, 15, 29, 35);            // box by corner and size
-    s.BoxStep(50, 50, -10, -20);          // negative sizes go left and up
-    s.Box(1, 1, 2, 2);                    // box by corners
+    s.LineTo(10, 4, kBlue);       // from the current position, own colour
+    s.LineStep(20, 20, -5, 10);   // second point relative
+    s.BoxStep(17, 15, 29, 35);    // box by corner and size
+    s.BoxStep(50, 50, -10, -20);  // negative sizes go left and up
+    s.Box(1, 1, 2, 2);            // box by corners
     s.Circle(33, 15, 0.6);
 
     const auto& ops = s.Ops();
     ASSERT_EQ(ops.size(), 7u);
-    struct Want { DrawOp::Kind kind; double x1, y1, x2, y2; };
+    struct Want {
+        DrawOp::Kind kind;
+        double x1, y1, x2, y2;
+    };
     const Want want[] = {
         {DrawOp::Kind::Line, 1, 2, 3, 4},       {DrawOp::Kind::Line, 3, 4, 10, 4},
         {DrawOp::Kind::Line, 20, 20, 15, 30},   {DrawOp::Kind::Box, 17, 15, 46, 50},
@@ -229,10 +237,12 @@ TEST(DrawingSurface, AFailingDeviceLeavesThePositionWhereItWas) {
 }
 
 TEST(DrawingSurface, PaletteAndSystemColours) {
-    struct Case { int index; Colour rgb; };
-    for (const Case& c : {Case{0, 0x000000}, Case{2, 0x008000}, Case{4, 0x000080},
-                          Case{7, 0xC0C0C0}, Case{12, 0x0000FF}, Case{15, 0xFFFFFF},
-                          Case{16, 0x000000}, Case{-1, 0x000000}})
+    struct Case {
+        int index;
+        Colour rgb;
+    };
+    for (const Case& c : {Case{0, 0x000000}, Case{2, 0x008000}, Case{4, 0x000080}, Case{7, 0xC0C0C0},
+                          Case{12, 0x0000FF}, Case{15, 0xFFFFFF}, Case{16, 0x000000}, Case{-1, 0x000000}})
         EXPECT_EQ(PaletteColour(c.index), c.rgb) << c.index;
     EXPECT_EQ(SystemColour(0), 0x80000000u);
     EXPECT_TRUE(IsSystemColour(SystemColour(8)));

@@ -50,14 +50,16 @@ TEST(Materials, ReadsNameAndThirteenNumbersInFileOrder) {
 
 TEST(Materials, FirstBandWhoseLimitHoldsTheThicknessGivesTheYieldStress) {
     const MaterialTable table = Parse(kGradeA + kUser);
-    struct Case { double t; float fy; };
+    struct Case {
+        double t;
+        float fy;
+    };
     const Case cases[] = {
-        {0.1, 310}, {10.0, 310},   // up to and including t1: fy1
+        {0.1, 310},  {10.0, 310},  // up to and including t1: fy1
         {10.1, 300}, {20.0, 300},  // t1 + 0.1: fy2
         {20.5, 290}, {30.0, 290}, {35.0, 280}, {40.0, 280},
-        {45.0, 270}, {50.0, 270},  // fifth band: above t4, up to t5
-        {55.0, 260}, {60.0, 260},
-        {60.1, 250}, {500.0, 250},  // above t6: fy7
+        {45.0, 270}, {50.0, 270},                             // fifth band: above t4, up to t5
+        {55.0, 260}, {60.0, 260}, {60.1, 250}, {500.0, 250},  // above t6: fy7
     };
     for (const auto& c : cases) {
         EXPECT_EQ(common::BandYield(table.grades[0], c.t), c.fy) << "t = " << c.t;
@@ -119,14 +121,19 @@ TEST(Materials, TwentyOneGradesAreReadWholeAndATwentySecondFails) {
 }
 
 TEST(Materials, BadFilesFailAndLeaveTheTableAsItWas) {
-    struct Case { const char* what; std::string bytes; TableRead::Status status; int row; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TableRead::Status status;
+        int row;
+    };
     const Case cases[] = {
         {"name only", kGradeA + "\"B\"\r\n", TableRead::Status::Truncated, 1},
         {"cut after five numbers", kGradeA + "\"B\",355,16,345,40,335\r\n", TableRead::Status::Truncated, 1},
         {"word for a number", "\"B\",355,16,345,forty,335,63,325,80,315,100,295,150,285\r\n",
          TableRead::Status::NotANumber, 0},
-        {"decimal comma", "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285,5\r\n",
-         TableRead::Status::Truncated, 1},
+        {"decimal comma", "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285,5\r\n", TableRead::Status::Truncated,
+         1},
         {"too large for single", "\"B\",1e39,16,345,40,335,63,325,80,315,100,295,150,285\r\n",
          TableRead::Status::NotANumber, 0},
     };
@@ -157,7 +164,11 @@ TEST(Materials, ReadsTheFileOfAFolder) {
 // An empty file is refused like a missing one: a table without grades would
 // leave every grade index pointing nowhere.
 TEST(Materials, MissingEmptyTruncatedAndNonNumericFiles) {
-    struct Case { const char* folder; TableRead::Status status; int lastGrade; };
+    struct Case {
+        const char* folder;
+        TableRead::Status status;
+        int lastGrade;
+    };
     const Case cases[] = {
         {"none", TableRead::Status::Missing, 1},
         {"empty", TableRead::Status::Empty, 1},
@@ -179,9 +190,11 @@ TEST(Materials, MissingEmptyTruncatedAndNonNumericFiles) {
 
 TEST(Materials, PlateYieldRoundsTheBandValueHalfToEven) {
     // fy1 354.5 up to 10 mm, fy2 355.5 above: halves go to the even neighbour.
-    const MaterialTable table =
-        Parse("\"P\",354.5,10,355.5,20,100.4,30,100.6,40,1,50,1,60,1\r\n" + kUser);
-    struct Case { double t; std::int16_t fyk; };
+    const MaterialTable table = Parse("\"P\",354.5,10,355.5,20,100.4,30,100.6,40,1,50,1,60,1\r\n" + kUser);
+    struct Case {
+        double t;
+        std::int16_t fyk;
+    };
     const Case cases[] = {{10.0, 354}, {15.0, 356}, {25.0, 100}, {35.0, 101}};
     for (const auto& c : cases) EXPECT_EQ(common::LookupYieldInt16(table, 0, c.t, 0), c.fyk) << "t = " << c.t;
     // The user's own grade keeps the typed integer whatever the thickness.
@@ -222,10 +235,14 @@ TEST(ShippedMaterials, StandardValuesAtTheBandLimits) {
     };
     // EN 10025-2 S355: 355 up to 16 mm, 345 up to 40, 335 up to 63, 285 above 150.
     // NV-NS: 235 up to 50 mm. The default grade 2 at the default plate thickness 10 mm.
-    struct Case { const char* name; double t; float fy; };
+    struct Case {
+        const char* name;
+        double t;
+        float fy;
+    };
     const Case cases[] = {
-        {"S355", 16.0, 355}, {"S355", 16.1, 345}, {"S355", 40.0, 345}, {"S355", 63.0, 335}, {"S355", 200.0, 285},
-        {"S235", 10.0, 235}, {"S275", 30.0, 265}, {"S460N", 50.0, 430},
+        {"S355", 16.0, 355},  {"S355", 16.1, 345},  {"S355", 40.0, 345},  {"S355", 63.0, 335},
+        {"S355", 200.0, 285}, {"S235", 10.0, 235},  {"S275", 30.0, 265},  {"S460N", 50.0, 430},
         {"NV-NS", 50.0, 235}, {"NV-36", 20.0, 355}, {"NV-32", 10.0, 315},
     };
     for (const auto& c : cases)

@@ -21,15 +21,79 @@ namespace {
 // a few more that exercise quotes, escapes, hashes and exponent forms; each
 // is also read when the test is compiled, as the programs' rows read theirs.
 constexpr common::FixedPattern kPatterns[] = {
-    "0.0", "0.00", "#0.0", "##0.0", "00", "#00", "0.000E+0", "##0", "0", "#0.000", "0.00E+0", "0.000", "#0",
-    "#000", "##0.000", "00.0", "#0.00", "###", "0.##", "###0.0", "#.00", "###.0", "#####", "#", "00.0E+0",
-    "0.5", "0.0 ", "0 ", "##.00", "0.80", "0.1", "0.0001", "0.00#E+0", "0.", "#0.0000", "#0.0 mm", "#.00 ",
-    "#.0", "", "0.0E-00", "0.00e+0", "\"x = \"0.0", "\\#0", "0.0 m.", "#0.00000000000000", "0.000000000000000000",
-    "#,##0.00", "text only", "E+0", "0E+0", "#E-0", "00.##E+000", "0.0#", "0.#0", ".0", ".", "#.", "0.0.0",
-    "0.00%", "\"unclosed", "0\\", "0.0E+", "000000.000000",
+    "0.0",
+    "0.00",
+    "#0.0",
+    "##0.0",
+    "00",
+    "#00",
+    "0.000E+0",
+    "##0",
+    "0",
+    "#0.000",
+    "0.00E+0",
+    "0.000",
+    "#0",
+    "#000",
+    "##0.000",
+    "00.0",
+    "#0.00",
+    "###",
+    "0.##",
+    "###0.0",
+    "#.00",
+    "###.0",
+    "#####",
+    "#",
+    "00.0E+0",
+    "0.5",
+    "0.0 ",
+    "0 ",
+    "##.00",
+    "0.80",
+    "0.1",
+    "0.0001",
+    "0.00#E+0",
+    "0.",
+    "#0.0000",
+    "#0.0 mm",
+    "#.00 ",
+    "#.0",
+    "",
+    "0.0E-00",
+    "0.00e+0",
+    "\"x = \"0.0",
+    "\\#0",
+    "0.0 m.",
+    "#0.00000000000000",
+    "0.000000000000000000",
+    "#,##0.00",
+    "text only",
+    "E+0",
+    "0E+0",
+    "#E-0",
+    "00.##E+000",
+    "0.0#",
+    "0.#0",
+    ".0",
+    ".",
+    "#.",
+    "0.0.0",
+    "0.00%",
+    "\"unclosed",
+    "0\\",
+    "0.0E+",
+    "000000.000000",
     // Beside the limits of the writers made for a count of decimals (nine
     // decimals, nine whole zeros, no text before the number).
-    "0.000000000", "0.0000000000", "#.#########", "000000000.0", "0000000000.0", "= 0.00", "0.00000#", "0.0000 m",
+    "0.000000000",
+    "0.0000000000",
+    "#.#########",
+    "000000000.0",
+    "0000000000.0",
+    "= 0.00",
+    "0.00000#",
+    "0.0000 m",
 };
 
 struct Mismatch {
@@ -58,9 +122,8 @@ void Compare(T v, const common::FixedPattern& fixed, char sep, Mismatch& m) {
     if (got != want || row != "x" + want + "|") {
         std::ostringstream s;
         s.precision(std::numeric_limits<T>::max_digits10);
-        s << v << " with \"" << pattern << "\" sep " << sep << ": \"" << got << "\", in a row \"" << row
-          << "\", was \"" << want
-          << '"';
+        s << v << " with \"" << pattern << "\" sep " << sep << ": \"" << got << "\", in a row \"" << row << "\", was \""
+          << want << '"';
         m.Add(s.str());
     }
 }
@@ -109,11 +172,14 @@ public:
             return Signed((kTens[Pick(8)] - static_cast<double>(Pick(3)) * 0.5) / kTens[Pick(12)]);
         default: {  // a mantissa of 2 to 5 digits at a half or a carry, at any scale: 1.2345E-17, 9.9995E+40
             const int digits = 2 + static_cast<int>(Pick(4));
-            const double whole = Pick(4) == 0 ? kTens[digits] - 1
-                                              : kTens[digits - 1] + static_cast<double>(Pick(9 * static_cast<std::uint64_t>(kTens[digits - 1])));
+            const double whole =
+                Pick(4) == 0
+                    ? kTens[digits] - 1
+                    : kTens[digits - 1] + static_cast<double>(Pick(9 * static_cast<std::uint64_t>(kTens[digits - 1])));
             const double v = (whole + 0.5) * std::pow(10.0, static_cast<int>(Pick(100)) - 50 - digits);
             // Exactly as computed, a binary step beside it, or a few units of the 15th (7th) digit off it.
-            static constexpr double kOff[] = {0, 0, 1e-15, -1e-15, 5e-15, -5e-15, 1e-14, -1e-14, 5e-8, -5e-8, 1e-7, -1e-7};
+            static constexpr double kOff[] = {0,     0,      1e-15, -1e-15, 5e-15, -5e-15,
+                                              1e-14, -1e-14, 5e-8,  -5e-8,  1e-7,  -1e-7};
             switch (Pick(3)) {
             case 0: return Signed(v);
             case 1: return Signed(std::nextafter(v, Pick(2) ? 1e300 : 0.0));
@@ -165,14 +231,23 @@ TEST(FormatNumberDifferential, SameBytesAsTheReferenceForMillionsOfValues) {
 // Every pattern, on the special values and the boundaries of each decimal
 // place up to 20 decimals, both signs and both separators.
 TEST(FormatNumberDifferential, SameBytesOnBoundariesOfEveryPattern) {
-    std::vector<double> specials = {0.0, -0.0, std::numeric_limits<double>::infinity(),
-                                    -std::numeric_limits<double>::infinity(), std::nan(""),
-                                    std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                                    std::numeric_limits<double>::denorm_min(), 1e15, 1e16, 1e22, 1e-5, 1e-4};
+    std::vector<double> specials = {0.0,
+                                    -0.0,
+                                    std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(),
+                                    std::nan(""),
+                                    std::numeric_limits<double>::max(),
+                                    std::numeric_limits<double>::min(),
+                                    std::numeric_limits<double>::denorm_min(),
+                                    1e15,
+                                    1e16,
+                                    1e22,
+                                    1e-5,
+                                    1e-4};
     for (int place = -20; place <= 20; ++place) {
         const double unit = std::pow(10.0, place);
-        for (double v : {0.5 * unit, 0.49999 * unit, 0.4999999999999999 * unit, 0.95 * unit, 0.995 * unit,
-                         9.5 * unit, 9.9995 * unit, unit, 2.675 * unit, 1.005 * unit})
+        for (double v : {0.5 * unit, 0.49999 * unit, 0.4999999999999999 * unit, 0.95 * unit, 0.995 * unit, 9.5 * unit,
+                         9.9995 * unit, unit, 2.675 * unit, 1.005 * unit})
             for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) specials.push_back(w);
     }
     Mismatch m;
@@ -199,8 +274,8 @@ TEST(FormatNumberDifferential, SameBytesAtHalvesOfTheLastSignificantDigit) {
         const bool single = i % 2 == 1;
         const int digits = single ? 7 : 15;
         // A whole number of `digits` digits plus a half, scaled.
-        const double whole = std::pow(10.0, digits - 1) + static_cast<double>(rng() % 9'000'000'000'000'00ull) /
-                                                               (single ? 1e8 : 1.0);
+        const double whole =
+            std::pow(10.0, digits - 1) + static_cast<double>(rng() % 9'000'000'000'000'00ull) / (single ? 1e8 : 1.0);
         const double v = (std::floor(whole) + 0.5) * std::pow(10.0, exponent - digits + 1);
         for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)}) {
             const common::FixedPattern& pattern = kPatterns[rng() % std::size(kPatterns)];
@@ -249,12 +324,12 @@ TEST(FormatNumberDifferential, SameBytesOfExponentPatternsAtCarriesAndHalves) {
         if (p.Text().find_first_of("Ee") != std::string_view::npos) exponentPatterns.push_back(p);
     std::mt19937_64 rng(14);
     std::vector<double> values = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                                  std::numeric_limits<double>::max(), std::numeric_limits<float>::denorm_min(),
-                                  std::numeric_limits<float>::min(), std::numeric_limits<float>::max()};
+                                  std::numeric_limits<double>::max(),        std::numeric_limits<float>::denorm_min(),
+                                  std::numeric_limits<float>::min(),         std::numeric_limits<float>::max()};
     for (int k = -325; k <= 308; ++k) {
         const double unit = std::pow(10.0, k);
-        for (double v : {unit, 9.5 * unit, 9.95 * unit, 9.995 * unit, 9.9995 * unit, 9.99995 * unit,
-                         9.9996 * unit, 9.9994 * unit})
+        for (double v :
+             {unit, 9.5 * unit, 9.95 * unit, 9.995 * unit, 9.9995 * unit, 9.99995 * unit, 9.9996 * unit, 9.9994 * unit})
             values.push_back(v);
         for (int digits = 2; digits <= 5; ++digits) {
             const double scale = std::pow(10.0, k - digits + 1);

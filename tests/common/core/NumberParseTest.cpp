@@ -14,18 +14,35 @@ TEST(DetectDecimalSeparator, PointIsZeroCommaSortsBefore) {
 }
 
 TEST(ParseNumber, PointModeReadsEitherSeparatorAndRefusesText) {
-    struct Case { const char* in; float value; const char* normalised; };
+    struct Case {
+        const char* in;
+        float value;
+        const char* normalised;
+    };
     const Case cases[] = {
-        {"12,5", 12.5f, "12.5"},   {"12.5", 12.5f, "12.5"},   {"1,000", 1.0f, "1.000"},
-        {"1.000", 1.0f, "1.000"},  {"-3,25", -3.25f, "-3.25"}, {"2.1E+5", 210000.0f, "2.1E+5"},
+        {"12,5", 12.5f, "12.5"},
+        {"12.5", 12.5f, "12.5"},
+        {"1,000", 1.0f, "1.000"},
+        {"1.000", 1.0f, "1.000"},
+        {"-3,25", -3.25f, "-3.25"},
+        {"2.1E+5", 210000.0f, "2.1E+5"},
         {"0.1", 0.1f, "0.1"},
         // Only spaces lead off; tabs and trailing blanks stay in the text.
-        {"\t5", 5.0f, "\t5"},       {"5  ", 5.0f, "5  "},       {"  7.5 ", 7.5f, "7.5 "},
-        {".5", 0.5f, ".5"},        {",5", 0.5f, ".5"},        {"5.", 5.0f, "5."},
-        {"2e3", 2000.0f, "2e3"},   {"1.5D2", 150.0f, "1.5D2"}, {"1.5d-1", 0.15f, "1.5d-1"},
-        {"+5", 5.0f, "+5"},        {"1E-50", 0.0f, "1E-50"},   {"-.5e+1", -5.0f, "-.5e+1"},
+        {"\t5", 5.0f, "\t5"},
+        {"5  ", 5.0f, "5  "},
+        {"  7.5 ", 7.5f, "7.5 "},
+        {".5", 0.5f, ".5"},
+        {",5", 0.5f, ".5"},
+        {"5.", 5.0f, "5."},
+        {"2e3", 2000.0f, "2e3"},
+        {"1.5D2", 150.0f, "1.5D2"},
+        {"1.5d-1", 0.15f, "1.5d-1"},
+        {"+5", 5.0f, "+5"},
+        {"1E-50", 0.0f, "1E-50"},
+        {"-.5e+1", -5.0f, "-.5e+1"},
         // The exponent letter D, in either case, as E.
-        {"2d-1", 0.2f, "2d-1"},    {"-4D+1", -40.0f, "-4D+1"},
+        {"2d-1", 0.2f, "2d-1"},
+        {"-4D+1", -40.0f, "-4D+1"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
@@ -34,9 +51,9 @@ TEST(ParseNumber, PointModeReadsEitherSeparatorAndRefusesText) {
     }
     // A text that is not wholly a number is refused as in the comma mode,
     // never read as its leading number or 0.
-    for (const char* bad : {"O.25", "-1OO", "xyz", "1.2.3", "1,2.3", "nan", "inf", "-inf", "+Inf", "", "   ",
-                            "abc", "  7.5mm", "1 2", "- 3", "1.5E", "1.5E-", "1.5E 2", "\n7", "\r7", "--5", "mm7",
-                            "E5", "0x10", "1e5x", "5-", "."}) {
+    for (const char* bad : {"O.25", "-1OO", "xyz", "1.2.3",   "1,2.3", "nan",  "inf",  "-inf",  "+Inf",
+                            "",     "   ",  "abc", "  7.5mm", "1 2",   "- 3",  "1.5E", "1.5E-", "1.5E 2",
+                            "\n7",  "\r7",  "--5", "mm7",     "E5",    "0x10", "1e5x", "5-",    "."}) {
         std::string t = bad;
         EXPECT_THROW(ParseNumber(t, 0), common::TypeMismatch) << bad;
     }
@@ -48,10 +65,14 @@ TEST(ParseNumber, CommaModeReadsEitherSeparatorAndRejectsText) {
     EXPECT_EQ(text, "12,5");
     text = " 1,000";
     EXPECT_EQ(ParseNumber(text, -1), 1.0f);
-    struct Good { const char* in; float value; const char* normalised; };
+    struct Good {
+        const char* in;
+        float value;
+        const char* normalised;
+    };
     const Good good[] = {
-        {"12,5", 12.5f, "12,5"}, {"  -3.25  ", -3.25f, "-3,25  "}, {",5", 0.5f, ",5"},
-        {"5,", 5.0f, "5,"}, {"+2,1E+5", 210000.0f, "+2,1E+5"}, {"1.000", 1.0f, "1,000"},
+        {"12,5", 12.5f, "12,5"},      {"  -3.25  ", -3.25f, "-3,25  "},  {",5", 0.5f, ",5"},
+        {"5,", 5.0f, "5,"},           {"+2,1E+5", 210000.0f, "+2,1E+5"}, {"1.000", 1.0f, "1,000"},
         {"\t7,5\t", 7.5f, "\t7,5\t"},
     };
     for (const auto& c : good) {

@@ -114,7 +114,12 @@ TEST(ProfileTables, ReadingAgainReplacesTheRowsAndClearsTheRest) {
 }
 
 TEST(ProfileTables, BadRowsFailAndLeaveTheTableAsItWas) {
-    struct Case { const char* what; std::string bytes; TableRead::Status status; int row; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TableRead::Status status;
+        int row;
+    };
     const Case cases[] = {
         {"row cut short", "200,10,28,8,2566\r\n220,11,31\r\n", TableRead::Status::Truncated, 1},
         {"unit after a number", "200,10,28,8,2566mm\r\n", TableRead::Status::NotANumber, 0},
@@ -133,7 +138,10 @@ TEST(ProfileTables, BadRowsFailAndLeaveTheTableAsItWas) {
 // Each reader on a folder: its file missing, empty (refused like a missing
 // one), cut short or not numeric. The table read before stays.
 TEST(ProfileTables, EachReaderMeetsMissingEmptyTruncatedAndNonNumericFiles) {
-    struct Case { const char* folder; TableRead::Status status; };
+    struct Case {
+        const char* folder;
+        TableRead::Status status;
+    };
     const Case cases[] = {
         {"none", TableRead::Status::Missing},
         {"empty", TableRead::Status::Empty},
@@ -264,19 +272,25 @@ bool HasRow(const Table& t, Match match) {
 }
 
 TEST_F(ShippedProfiles, RowsNamedInTheProgramsExamplesExist) {
-    struct Bulb { float H, tw; };
+    struct Bulb {
+        float H, tw;
+    };
     for (const Bulb b : {Bulb{200, 10}, Bulb{200, 9}})
         EXPECT_TRUE(HasRow(tables.bulb, [&](const auto& r) { return r.H == b.H && r.tw == b.tw; }))
             << "BF " << b.H << "x" << b.tw;
     // The batch look-up of an L matches H, B and tw.
-    struct L { float H, B, tw; };
+    struct L {
+        float H, B, tw;
+    };
     for (const L l : {L{150, 90, 12}, L{200, 90, 9}, L{150, 90, 9}})
         EXPECT_TRUE(HasRow(tables.l, [&](const auto& r) { return r.H == l.H && r.B == l.B && r.tw == l.tw; }))
             << "L " << l.H << "x" << l.B << "x" << l.tw;
     EXPECT_TRUE(HasRow(tables.l, [](const auto& r) { return r.H == 200 && r.B == 90 && r.tw == 9 && r.tf == 14; }));
     EXPECT_TRUE(HasRow(tables.l, [](const auto& r) { return r.H == 150 && r.B == 90 && r.tw == 12 && r.tf == 12; }));
     EXPECT_TRUE(HasRow(tables.t, [](const auto& r) { return r.H == 250 && r.B == 90 && r.tw == 10 && r.tf == 15; }));
-    struct Flat { float H, tw; };
+    struct Flat {
+        float H, tw;
+    };
     for (const Flat f : {Flat{150, 12}, Flat{100, 8}})
         EXPECT_TRUE(HasRow(tables.flat, [&](const auto& r) { return r.H == f.H && r.tw == f.tw; }))
             << "Fb " << f.H << "x" << f.tw;

@@ -21,7 +21,7 @@ TEST(RecentFilesTest, FollowsTheWorkedSequence) {
 
     recent.Opened("E", recent.Entries());
     EXPECT_EQ(recent.Entries(), (List{"E", "A", "B", "C"}));  // D drops off
-    recent.Opened("B", recent.Entries());                      // B is entry 3
+    recent.Opened("B", recent.Entries());                     // B is entry 3
     EXPECT_EQ(recent.Entries(), (List{"B", "E", "A", "C"}));
     recent.Chosen("C", 4);
     EXPECT_EQ(recent.Entries(), (List{"C", "B", "E", "A"}));

@@ -11,7 +11,6 @@
 
 namespace reference_format {
 
-
 // A non-negative number as decimal digits: value = 0.d1d2d3... x 10^exp10.
 struct Decimal {
     std::string digits;  // no leading or trailing zeros; empty for zero
@@ -67,14 +66,22 @@ inline bool ReadsBackAs(const Decimal& d, T v) {
 inline void RoundTo(Decimal& d, int decimals) {
     const int keep = d.exp10 + decimals;  // digits kept
     if (static_cast<int>(d.digits.size()) <= keep) return;
-    if (keep < 0) { d = {}; return; }
+    if (keep < 0) {
+        d = {};
+        return;
+    }
     const bool up = d.digits[keep] >= '5';
     d.digits.resize(keep);
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9') { d.digits[i] = '0'; --i; }
-        if (i < 0) { d.digits.insert(d.digits.begin(), '1'); d.exp10 += 1; }
-        else d.digits[i] += 1;
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            d.exp10 += 1;
+        } else d.digits[i] += 1;
     }
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     if (d.digits.empty()) d.exp10 = 0;
@@ -87,17 +94,17 @@ inline char DigitAt(const Decimal& d, int pos) {  // pos 0 = first digit after t
 }
 
 struct Pattern {
-    std::string prefix;      // literal text before the number
-    bool number = false;     // the pattern has a number part at all
-    int intZeros = 0;        // '0' before the point
-    int decZeros = 0;        // '0' after the point
-    int decHashes = 0;       // '#' after the point
+    std::string prefix;   // literal text before the number
+    bool number = false;  // the pattern has a number part at all
+    int intZeros = 0;     // '0' before the point
+    int decZeros = 0;     // '0' after the point
+    int decHashes = 0;    // '#' after the point
     bool point = false;
     bool scientific = false;
-    bool expPlus = false;    // "E+" writes a plus sign
-    char expLetter = 'E';    // "E" or "e", as the pattern writes it
-    int expDigits = 0;       // least number of exponent digits
-    std::string suffix;      // literal text after the number
+    bool expPlus = false;  // "E+" writes a plus sign
+    char expLetter = 'E';  // "E" or "e", as the pattern writes it
+    int expDigits = 0;     // least number of exponent digits
+    std::string suffix;    // literal text after the number
 };
 
 inline bool IsPlaceholder(char c) { return c == '0' || c == '#' || c == '.'; }
@@ -131,8 +138,10 @@ inline Pattern ParsePattern(std::string_view p) {
     for (; i < p.size(); ++i) {
         const char c = p[i];
         if (c == '0' || c == '#') {
-            if (r.point) { if (c == '0') ++r.decZeros; else ++r.decHashes; }
-            else if (c == '0') ++r.intZeros;
+            if (r.point) {
+                if (c == '0') ++r.decZeros;
+                else ++r.decHashes;
+            } else if (c == '0') ++r.intZeros;
         } else if (c == '.' && !r.point) {
             r.point = true;
         } else if ((c == 'E' || c == 'e') && i + 2 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-') &&
@@ -141,7 +150,10 @@ inline Pattern ParsePattern(std::string_view p) {
             r.expLetter = c;
             r.expPlus = p[i + 1] == '+';
             i += 2;
-            while (i < p.size() && (p[i] == '0' || p[i] == '#')) { if (p[i] == '0') ++r.expDigits; ++i; }
+            while (i < p.size() && (p[i] == '0' || p[i] == '#')) {
+                if (p[i] == '0') ++r.expDigits;
+                ++i;
+            }
             break;
         } else {
             break;
@@ -178,7 +190,10 @@ inline std::string Format(bool negative, Decimal d, const Pattern& p, char sep) 
             exponent = d.exp10 - intDigits;
             d.exp10 = intDigits;
             RoundTo(d, p.decZeros + p.decHashes);
-            if (d.exp10 > intDigits) { d.exp10 -= 1; exponent += 1; }  // 9.996 -> 10.00
+            if (d.exp10 > intDigits) {
+                d.exp10 -= 1;
+                exponent += 1;
+            }  // 9.996 -> 10.00
         }
         body = Fixed(d, intDigits, p.decZeros, p.decHashes, p.point, sep);
         std::string e = std::to_string(std::abs(exponent));
@@ -221,7 +236,6 @@ inline std::string RoundTrip(T v, int precision, char sep) {
     if (!ReadsBackAs(d, v)) d = ShortestDecimal(v);
     return General(v < 0, d, precision, sep);
 }
-
 
 inline std::string FormatNumber(double value, std::string_view pattern, char sep) {
     if (!std::isfinite(value)) return NonFinite(value);

@@ -61,11 +61,15 @@ TEST(ReportGrid, MeasurementLeavesTwipsArialEightPointsAndDrawsNothing) {
 }
 
 TEST(ReportGrid, LeftMarginIsATenthOfTheColumnsHalvesToEven) {
-    struct Case { double w; int size; int margin; };
+    struct Case {
+        double w;
+        int size;
+        int margin;
+    };
     // A4: 108 -> 10.8 -> 11 (11 pt), 119 -> 11.9 -> 12 (10 pt), 149 -> 14.9 -> 15 (8 pt).
     // 12500 twips: 125 columns at 10 pt -> 12.5 -> 12; 13500: 135 -> 13.5 -> 14.
-    for (const Case& c : {Case{11906, 11, 11}, Case{11906, 10, 12}, Case{11906, 8, 15},
-                          Case{12500, 10, 12}, Case{13500, 10, 14}}) {
+    for (const Case& c :
+         {Case{11906, 11, 11}, Case{11906, 10, 12}, Case{11906, 8, 15}, Case{12500, 10, 12}, Case{13500, 10, 14}}) {
         RecordingSurface page(c.w, 16838);
         const ReportGrid grid = ReportGrid::Measure(page, ReportGrid::kTitleKolbarS);
         EXPECT_EQ(grid.LeftMargin(c.size), c.margin) << c.w << " at " << c.size;

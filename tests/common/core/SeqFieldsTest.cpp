@@ -37,9 +37,10 @@ constexpr int kOutOfRange = static_cast<int>(SeqFieldError::Kind::OutOfRange);
 }  // namespace
 
 TEST(SeqReader, QuotedAndPlainTextFields) {
-    SeqReader in("\"S 355, normal\" , 355,  \"  padded  \",plain text , 7\r\n"
-                 "\"say \"\"hi\"\"\",\"\",\"open to the line end\r\n"
-                 "\"closed\" dropped,  last\r\n");
+    SeqReader in(
+        "\"S 355, normal\" , 355,  \"  padded  \",plain text , 7\r\n"
+        "\"say \"\"hi\"\"\",\"\",\"open to the line end\r\n"
+        "\"closed\" dropped,  last\r\n");
     EXPECT_EQ(in.ReadText(), "S 355, normal");
     EXPECT_EQ(in.ReadNumber(), 355.0);
     EXPECT_EQ(in.ReadText(), "  padded  ");
@@ -66,22 +67,39 @@ TEST(SeqReader, OneNumberPerLineAndFivePerLineReadAlike) {
 }
 
 TEST(SeqReader, NumberFields) {
-    struct Case { const char* field; double value; };
+    struct Case {
+        const char* field;
+        double value;
+    };
     const Case good[] = {
-        {"0.5", 0.5}, {".5", 0.5}, {"-2.1E+5", -210000}, {"+3", 3}, {"5.", 5}, {"\"12\"", 12},
-        {"1e-3", 0.001}, {"-0", 0}, {"007", 7}, {"1E-400", 0},
+        {"0.5", 0.5},    {".5", 0.5}, {"-2.1E+5", -210000}, {"+3", 3},     {"5.", 5}, {"\"12\"", 12},
+        {"1e-3", 0.001}, {"-0", 0},   {"007", 7},           {"1E-400", 0},
     };
     for (const auto& c : good) {
         SeqReader in(std::string(c.field) + "\r\n");
         EXPECT_EQ(in.ReadNumber(), c.value) << c.field;
         EXPECT_TRUE(in.AtEnd()) << c.field;
     }
-    struct Bad { const char* data; int kind; };
+    struct Bad {
+        const char* data;
+        int kind;
+    };
     const Bad bad[] = {
-        {"12mm", kNotANumber}, {"1.5.3", kNotANumber}, {"abc", kNotANumber}, {"E5", kNotANumber},
-        {"1e", kNotANumber},   {"inf", kNotANumber},   {"nan", kNotANumber}, {"0x10", kNotANumber},
-        {",5", kNotANumber},   {"\"\"", kNotANumber},  {"1,5", -1},          {"1E400", kOutOfRange},
-        {"-1E400", kOutOfRange}, {"", kPastEnd},       {" \r\n \x1a", kPastEnd},
+        {"12mm", kNotANumber},
+        {"1.5.3", kNotANumber},
+        {"abc", kNotANumber},
+        {"E5", kNotANumber},
+        {"1e", kNotANumber},
+        {"inf", kNotANumber},
+        {"nan", kNotANumber},
+        {"0x10", kNotANumber},
+        {",5", kNotANumber},
+        {"\"\"", kNotANumber},
+        {"1,5", -1},
+        {"1E400", kOutOfRange},
+        {"-1E400", kOutOfRange},
+        {"", kPastEnd},
+        {" \r\n \x1a", kPastEnd},
     };
     for (const auto& c : bad) {
         SeqReader in(c.data);
@@ -170,12 +188,17 @@ TEST(SeqWriter, WritesQuotedTextsNumbersAndLinesWithCrLf) {
     w.PlainLine("Deck 3, \"aft\"");
     w.Text("S 355, \"x\"").Number(0.1f).Number(210000.0).Number(-2.5e-7f).Integer(-3).EndLine();
     w.PlainLine("two\r\nlines");
-    w.Text("20 \xC2\xB0" "C, 5 \xE2\x82\xAC").EndLine();  // degree sign and euro in UTF-8
-    EXPECT_EQ(w.Bytes(), "221\r\n"
-                         "Deck 3, \"aft\"\r\n"
-                         "\"S 355, \"\"x\"\"\",0.1,210000,-2.5E-07,-3\r\n"
-                         "two  lines\r\n"
-                         "\"20 \xB0" "C, 5 \x80\"\r\n");
+    w.Text(
+         "20 \xC2\xB0"
+         "C, 5 \xE2\x82\xAC")
+        .EndLine();  // degree sign and euro in UTF-8
+    EXPECT_EQ(w.Bytes(),
+              "221\r\n"
+              "Deck 3, \"aft\"\r\n"
+              "\"S 355, \"\"x\"\"\",0.1,210000,-2.5E-07,-3\r\n"
+              "two  lines\r\n"
+              "\"20 \xB0"
+              "C, 5 \x80\"\r\n");
 
     SeqReader in(w.Bytes());
     EXPECT_EQ(in.ReadInt16(), 221);
@@ -186,7 +209,9 @@ TEST(SeqWriter, WritesQuotedTextsNumbersAndLinesWithCrLf) {
     EXPECT_EQ(in.ReadSingle(), -2.5e-7f);
     EXPECT_EQ(in.ReadInt16(), -3);
     EXPECT_EQ(in.ReadLine(), "two  lines");
-    EXPECT_EQ(in.ReadText(), "20 \xC2\xB0" "C, 5 \xE2\x82\xAC");
+    EXPECT_EQ(in.ReadText(),
+              "20 \xC2\xB0"
+              "C, 5 \xE2\x82\xAC");
     EXPECT_TRUE(in.AtEnd());
 }
 
@@ -204,9 +229,16 @@ TEST(SeqWriter, RefusesNonFiniteNumbers) {
 // Values written and read back are the same values, bit for bit (a negative
 // zero is written as "0", the one value that comes back with another sign).
 TEST(SeqWriter, NumbersReadBackExactly) {
-    const float floats[] = {0.1f, 1.15f, 1.0f / 3.0f, 16777215.0f, 999.6f, 12.7f,
-                            std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::min(), -123456.79f};
+    const float floats[] = {0.1f,
+                            1.15f,
+                            1.0f / 3.0f,
+                            16777215.0f,
+                            999.6f,
+                            12.7f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            -123456.79f};
     const double doubles[] = {0.1, static_cast<double>(0.1f), 1.0 / 3.0, 210000, 4.9e-324, -1.7976931348623157e308};
     SeqWriter w;
     for (float f : floats) w.Number(f).EndLine();

@@ -46,11 +46,14 @@ TEST(TextFile, Windows1252LinesRoundTrip) {
     const auto bytes = ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/text/cp1252_lines.txt");
     ASSERT_TRUE(bytes.has_value());
     const std::vector<std::string> lines = common::SplitLines(*bytes);
-    const std::vector<std::string> expected = {"Temperature 20 \xC2\xB0" "C", "Price 5 \xE2\x82\xAC",
-                                               "Caf\xC3\xA9", "last line without end"};
+    const std::vector<std::string> expected = {
+        "Temperature 20 \xC2\xB0"
+        "C",
+        "Price 5 \xE2\x82\xAC", "Caf\xC3\xA9", "last line without end"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(common::JoinLines(lines),
-              "Temperature 20 \xB0" "C\r\nPrice 5 \x80\r\nCaf\xE9\r\nlast line without end\r\n");
+              "Temperature 20 \xB0"
+              "C\r\nPrice 5 \x80\r\nCaf\xE9\r\nlast line without end\r\n");
 
     EXPECT_TRUE(common::SplitLines("").empty());
     EXPECT_EQ(common::SplitLines("a\r\n"), std::vector<std::string>{"a"});
@@ -70,15 +73,18 @@ TEST(TextFile, EveryByteRoundTripsThroughUtf8) {
 }
 
 TEST(TextFile, CharactersWithoutAWindows1252FormBecomeQuestionMarks) {
-    struct Case { const char* utf8; const char* bytes; };
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+    };
     const Case cases[] = {
-        {"\xCF\x83 = 5", "? = 5"},          // Greek sigma
-        {"a\xF0\x9F\x98\x80z", "a?z"},      // a four-byte character
-        {"\xC0\xAF", "?"},                  // overlong "/" (no hidden slash)
-        {"\xE2\x82", "?"},                  // cut short
-        {"\x80x", "?x"},                    // stray continuation byte
-        {"\xED\xA0\x80", "?"},              // a surrogate
-        {"\xE2\x80\x93", "\x96"},           // en dash is 0x96
+        {"\xCF\x83 = 5", "? = 5"},      // Greek sigma
+        {"a\xF0\x9F\x98\x80z", "a?z"},  // a four-byte character
+        {"\xC0\xAF", "?"},              // overlong "/" (no hidden slash)
+        {"\xE2\x82", "?"},              // cut short
+        {"\x80x", "?x"},                // stray continuation byte
+        {"\xED\xA0\x80", "?"},          // a surrogate
+        {"\xE2\x80\x93", "\x96"},       // en dash is 0x96
     };
     for (const auto& c : cases) EXPECT_EQ(common::Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
 }
@@ -99,7 +105,9 @@ TEST(TextFile, ReadFileBytes) {
 TEST(TextFile, ReadInputFile) {
     using Status = common::InputFileRead::Status;
     TempFolder dir;
-    ASSERT_TRUE(SaveFileAtomic(dir.path() / "bom.dat", "\xEF\xBB\xBF" "220\r\n\xEF\xBB\xBF"));
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "bom.dat",
+                               "\xEF\xBB\xBF"
+                               "220\r\n\xEF\xBB\xBF"));
     auto r = common::ReadInputFile(dir.path() / "bom.dat", 100);
     EXPECT_EQ(r.status, Status::Ok);
     EXPECT_EQ(r.bytes, "220\r\n\xEF\xBB\xBF");  // only a mark at the start is no part of the file
@@ -170,7 +178,6 @@ TEST(SaveFileAtomic, FailureLeavesTheOldFileWhole) {
     EXPECT_FALSE(SaveFileAtomic(dir.path() / "case.kbrg", "x", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(dir.path() / "case.kbrg"));
-
 }
 
 // A folder that cannot be written, or a read-only file: the old file keeps

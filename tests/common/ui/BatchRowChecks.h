@@ -19,14 +19,14 @@ namespace windowtest {
 // box with a changed value and a box to leave it for, the Database menu
 // command, a batch file of two data rows and the identification of each.
 struct BatchRowProgram {
-    QString extension;     // "kbrs"
-    const char* box;       // a number box
-    QString changed;       // a value it accepts that neither row holds
-    const char* next;      // where the focus goes on leaving it
-    const char* database;  // the main window's command that shows the batch window
-    QString batchName;     // "rows.tolmi"
-    std::string batch;     // the batch file's bytes
-    QString first, second; // the identifications of its two data rows
+    QString extension;      // "kbrs"
+    const char* box;        // a number box
+    QString changed;        // a value it accepts that neither row holds
+    const char* next;       // where the focus goes on leaving it
+    const char* database;   // the main window's command that shows the batch window
+    QString batchName;      // "rows.tolmi"
+    std::string batch;      // the batch file's bytes
+    QString first, second;  // the identifications of its two data rows
 };
 
 template <class Window>

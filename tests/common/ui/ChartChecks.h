@@ -30,14 +30,19 @@ inline void ChartIsReadable(common::UsageFactorChartWindow* chart, const QString
                                metrics.horizontalAdvance(QString::number(int(x->max()))));
     const int labels = int((x->max() - x->min()) / x->tickInterval()) + 1;
     const double plot = chart->Chart()->plotArea().width();
-    QVERIFY2(labels * label * 1.5 <= plot, qPrintable(QString("%1 labels of %2 px in %3 px").arg(labels).arg(label).arg(plot)));
+    QVERIFY2(labels * label * 1.5 <= plot,
+             qPrintable(QString("%1 labels of %2 px in %3 px").arg(labels).arg(label).arg(plot)));
     QVERIFY(labels >= 3);
     double low = 0, high = 0;
     for (int k = 0; k < 4; ++k) {
         for (const QPointF& p : chart->Series(k)->points()) low = std::min(low, p.y()), high = std::max(high, p.y());
     }
     QVERIFY2(chart->AxisY()->min() <= low && high <= chart->AxisY()->max(),
-             qPrintable(QString("curves %1 to %2, axis %3 to %4").arg(low).arg(high).arg(chart->AxisY()->min()).arg(chart->AxisY()->max())));
+             qPrintable(QString("curves %1 to %2, axis %3 to %4")
+                            .arg(low)
+                            .arg(high)
+                            .arg(chart->AxisY()->min())
+                            .arg(chart->AxisY()->max())));
     QVERIFY(chart->AxisY()->min() <= -1 && chart->AxisY()->max() >= 3);  // the designed range at least
     SaveScreenshot(chart, screenshot);
 }

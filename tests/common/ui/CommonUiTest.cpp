@@ -129,9 +129,12 @@ void CommonUiTest::enterAndArrowsMoveTheFocus() {
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.a->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(w.a->hasFocus());
-    struct Step { Qt::Key key; QLineEdit* to; };
+    struct Step {
+        Qt::Key key;
+        QLineEdit* to;
+    };
     const Step steps[] = {{Qt::Key_Return, w.b}, {Qt::Key_Enter, w.c}, {Qt::Key_Return, w.a},
-                          {Qt::Key_Up, w.c},     {Qt::Key_Down, w.a}, {Qt::Key_Down, w.b}};
+                          {Qt::Key_Up, w.c},     {Qt::Key_Down, w.a},  {Qt::Key_Down, w.b}};
     for (const Step& step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(step.to));
@@ -521,14 +524,14 @@ void CommonUiTest::resultListLinesReadWhole() {
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QCOMPARE(list->topLevelItem(1)->toolTip(2), QString("Plate   0.50 < 1.00   (Eq 7.50)"));
 
-    const QString text = "Stiffener induced failure: Eq 7.16 has no real root: Sigy-stress too high for the plate = 300";
+    const QString text =
+        "Stiffener induced failure: Eq 7.16 has no real root: Sigy-stress too high for the plate = 300";
     std::vector<ResultLine> longLines = shortLines;
     longLines.push_back({Kind::Row, text.toStdString(), "not evaluated", "(Eq 7.16)", kColourRed});
     FillResultList(list, longLines, 0.09, width);
     QApplication::processEvents();
     QTreeWidgetItem* item = list->topLevelItem(2);
-    for (int column = 0; column < 3; ++column)
-        QCOMPARE(item->toolTip(column), text + "   not evaluated   (Eq 7.16)");
+    for (int column = 0; column < 3; ++column) QCOMPARE(item->toolTip(column), text + "   not evaluated   (Eq 7.16)");
     // The columns stay as set: the usage factor and its limit stay in view
     // beside their line, and the list does not scroll sideways.
     for (int column = 0; column < 3; ++column) QCOMPARE(list->columnWidth(column), set[column]);
@@ -574,10 +577,10 @@ void CommonUiTest::besideOwnerLeavesThePartReadInView() {
         QRect owner;
         QPoint corner;
     } cases[] = {
-        {QRect(50, 50, 700, 700), QPoint(750, 50)},    // room on the right
-        {QRect(600, 50, 680, 700), QPoint(100, 50)},   // only on the left
-        {QRect(0, 0, 1280, 250), QPoint(0, 250)},      // below
-        {QRect(0, 0, 1280, 800), QPoint(0, 300)},      // no room: over the owner, just above the panel
+        {QRect(50, 50, 700, 700), QPoint(750, 50)},   // room on the right
+        {QRect(600, 50, 680, 700), QPoint(100, 50)},  // only on the left
+        {QRect(0, 0, 1280, 250), QPoint(0, 250)},     // below
+        {QRect(0, 0, 1280, 800), QPoint(0, 300)},     // no room: over the owner, just above the panel
     };
     for (const auto& c : cases) {
         const QPoint at = BesideOwner(frame, c.owner, panel, area);

@@ -45,14 +45,14 @@ struct Seams {
 struct Program {
     const char* name;
     std::function<std::unique_ptr<QMainWindow>(Seams&)> make;
-    QString extension;      // of its case files
-    const char* box;        // a number box, a value it takes and where to leave it for
+    QString extension;  // of its case files
+    const char* box;    // a number box, a value it takes and where to leave it for
     QString changed;
     const char* next;
-    QString caption;        // of a new case
-    const char* print;      // the item that prints the full report
+    QString caption;    // of a new case
+    const char* print;  // the item that prints the full report
     QStringList openFilters;
-    const char* batch;      // the command that opens the batch window; empty: none
+    const char* batch;  // the command that opens the batch window; empty: none
     QString batchFilter;
 };
 
@@ -67,19 +67,50 @@ std::unique_ptr<QMainWindow> Make(Seams& seams) {
 }
 
 const Program kPrograms[] = {
-    {"KolbarG", Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>, "kbrg", "igm", "1.33", "iufa",
-     "KolbarG: New File", "mnuprbuyi", {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"},
-     "mnudatabase", "KolbarG batch input (*.fenki)"},
-    {"KolbarS", Make<kolbars::MainWindow, kolbars::MainWindowOptions>, "kbrs", "igm", "1.33", "iufa",
-     "KolbarS: New File", "mnuprbuyi", {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"},
-     "mnuDatabase", "KolbarS batch file (*.tolmi)"},
-    {"Kolbar1", Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>, "kbr1", "igm", "1.33", "iuf",
-     "Kolbar1: New File", "mnuprint1",
-     {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "mnuDatabase",
+    {"KolbarG",
+     Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>,
+     "kbrg",
+     "igm",
+     "1.33",
+     "iufa",
+     "KolbarG: New File",
+     "mnuprbuyi",
+     {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"},
+     "mnudatabase",
+     "KolbarG batch input (*.fenki)"},
+    {"KolbarS",
+     Make<kolbars::MainWindow, kolbars::MainWindowOptions>,
+     "kbrs",
+     "igm",
+     "1.33",
+     "iufa",
+     "KolbarS: New File",
+     "mnuprbuyi",
+     {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"},
+     "mnuDatabase",
+     "KolbarS batch file (*.tolmi)"},
+    {"Kolbar1",
+     Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>,
+     "kbr1",
+     "igm",
+     "1.33",
+     "iuf",
+     "Kolbar1: New File",
+     "mnuprint1",
+     {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"},
+     "mnuDatabase",
      "Kolbar1 database (*.orva1i)"},
-    {"Kolbar2", Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>, "kbr2", "igm", "1.33", "iuf",
-     "Kolbar2: New File", "mnuprint1",
-     {"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}, "", ""},
+    {"Kolbar2",
+     Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>,
+     "kbr2",
+     "igm",
+     "1.33",
+     "iuf",
+     "Kolbar2: New File",
+     "mnuprint1",
+     {"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"},
+     "",
+     ""},
 };
 
 // One program's window with its seams, shown and active.
@@ -132,9 +163,8 @@ void DesktopConventionsTest::fileCommandsHaveThePlatformKeys() {
         Scene scene(program, store);
         QVERIFY2(scene.shown, program.name);
         const std::pair<const char*, QKeySequence::StandardKey> commands[] = {
-            {"mnunew", QKeySequence::New},       {"mnuopen", QKeySequence::Open},
-            {"mnusave", QKeySequence::Save},     {"mnusaveas", QKeySequence::SaveAs},
-            {program.print, QKeySequence::Print}, {"mnuexit", QKeySequence::Quit}};
+            {"mnunew", QKeySequence::New},       {"mnuopen", QKeySequence::Open},      {"mnusave", QKeySequence::Save},
+            {"mnusaveas", QKeySequence::SaveAs}, {program.print, QKeySequence::Print}, {"mnuexit", QKeySequence::Quit}};
         for (auto [name, key] : commands) {
             QAction* item = scene.Action(name);
             QVERIFY2(item, name);
@@ -142,8 +172,8 @@ void DesktopConventionsTest::fileCommandsHaveThePlatformKeys() {
             const QKeySequence expected =
                 platform.isEmpty() && key == QKeySequence::Quit ? QKeySequence("Ctrl+Q") : platform.value(0);
             QVERIFY2(!expected.isEmpty() || key == QKeySequence::SaveAs, name);
-            QVERIFY2(item->shortcut() == expected, qPrintable(QString(program.name) + " " + name + ": " +
-                                                              item->shortcut().toString()));
+            QVERIFY2(item->shortcut() == expected,
+                     qPrintable(QString(program.name) + " " + name + ": " + item->shortcut().toString()));
             // The item stands in a menu, which shows its keys beside it.
             bool inMenu = false;
             for (QObject* owner : item->associatedObjects()) inMenu = inMenu || qobject_cast<QMenu*>(owner);

@@ -105,7 +105,8 @@ void EveryProgramWindowTest::commaSettingShowsTheCommaInEveryNumberBox() {
             QVERIFY2(!shown.contains('.'), what);
             commas += shown.contains(',');
             windowtest::TypeAndLeave(box, QString(shown).replace(',', '.'), project);
-            QVERIFY2(notifier.texts.empty(), what + ": " + QByteArray::fromStdString(notifier.texts.empty() ? "" : notifier.texts.front()));
+            QVERIFY2(notifier.texts.empty(),
+                     what + ": " + QByteArray::fromStdString(notifier.texts.empty() ? "" : notifier.texts.front()));
             QVERIFY2(box->text() == shown, what + " shows " + box->text().toUtf8());
         }
         QVERIFY2(commas >= 2, p.name);
@@ -268,8 +269,8 @@ void EveryProgramWindowTest::formsStandClear() {
                         for (int wait = 0; wait < 20 && !(faults = FaultsOnEveryPage(top)).isEmpty(); ++wait)
                             QTest::qWait(50);
                         const QString where = QString("%1 %2 %3").arg(p.name, item->objectName(), top->windowTitle());
-                        windowtest::SaveScreenshot(top, QString("%1-%2%3").arg(p.name, item->objectName(),
-                                                                                 pass ? "-error" : ""));
+                        windowtest::SaveScreenshot(
+                            top, QString("%1-%2%3").arg(p.name, item->objectName(), pass ? "-error" : ""));
                         QVERIFY2(faults.isEmpty(), Listed(where, faults));
                         top->close();
                     }
@@ -288,9 +289,9 @@ void EveryProgramWindowTest::momentFactorWarningNamesTheAcceptedRange() {
         const auto window = p.make(notifier, settings);
         window->findChild<QRadioButton*>("optcontno")->click();
         auto* project = window->findChild<QLineEdit*>("iproj");
-        const std::tuple<const char*, const char*, bool> cases[] = {
-            {"imcf", "3", false}, {"imcf", "40", false}, {"imcf", "2.9", true}, {"imcf", "40.1", true},
-            {"imcs", "3", false}, {"imcs", "40.1", true}};
+        const std::tuple<const char*, const char*, bool> cases[] = {{"imcf", "3", false},  {"imcf", "40", false},
+                                                                    {"imcf", "2.9", true}, {"imcf", "40.1", true},
+                                                                    {"imcs", "3", false},  {"imcs", "40.1", true}};
         for (auto [box, typed, warns] : cases) {
             notifier.texts.clear();
             windowtest::TypeAndLeave(window->findChild<QLineEdit*>(box), typed, project);

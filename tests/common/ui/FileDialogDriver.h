@@ -61,13 +61,13 @@ inline std::shared_ptr<FileDialogAnswer> AnswerNextFileDialog(int row, const QSt
         if (QCompleter* completer = name->completer()) completer->popup()->hide();
         answer->answered = true;
         auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        QPushButton* accept = buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen
-                                                            ? QDialogButtonBox::Open
-                                                            : QDialogButtonBox::Save)
-                                      : nullptr;
+        QPushButton* accept =
+            buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                                      : QDialogButtonBox::Save)
+                    : nullptr;
         if (accept) QTest::mouseClick(accept, Qt::LeftButton);
         if (dialog->isVisible()) dialog->reject();  // never leave a test waiting
-        *poll = nullptr;                           // the lambda no longer keeps itself
+        *poll = nullptr;                            // the lambda no longer keeps itself
     };
     QTimer::singleShot(0, *poll);
     return answer;

@@ -62,11 +62,11 @@ TEST(HelpPages, EveryLinkLeadsToAPageOfTheSameHelp) {
 // Statements the programs no longer bear out, by program ("" for all).
 TEST(HelpPages, NoneOfTheOutgrownStatements) {
     const std::pair<const char*, const char*> outgrown[] = {
-        {"kolbarg", "not part of this version"},     // the profile dialogs are built
-        {"", "and its whole text is selected"},       // not in the project and identification boxes
+        {"kolbarg", "not part of this version"},  // the profile dialogs are built
+        {"", "and its whole text is selected"},   // not in the project and identification boxes
         {"", "with its whole text selected"},
-        {"", "example.org"},                           // no placeholder addresses
-        {"", "Nothing asks whether"},                  // the unsaved-work question is the programs' own
+        {"", "example.org"},           // no placeholder addresses
+        {"", "Nothing asks whether"},  // the unsaved-work question is the programs' own
     };
     for (const auto& program : fs::directory_iterator(kHelp)) {
         for (const auto& entry : fs::directory_iterator(program.path())) {

@@ -33,8 +33,8 @@ namespace layoutcheck {
 inline QRect Drawn(const QWidget* w, const QWidget* window) {
     QRect r = QRect(QPoint(0, 0), w->size()).adjusted(1, 1, -1, -1);
     if (auto* label = qobject_cast<const QLabel*>(w)) {
-        const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                            -label->margin());
+        const QRect inside =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         QSize text;
         if (label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
@@ -48,9 +48,8 @@ inline QRect Drawn(const QWidget* w, const QWidget* window) {
             const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
             text = label->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000), flags, label->text()).size();
         }
-        r = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(),
-                                                                                   label->alignment()),
-                                text, inside);
+        r = QStyle::alignedRect(label->layoutDirection(),
+                                QStyle::visualAlignment(label->layoutDirection(), label->alignment()), text, inside);
     }
     return QRect(w->mapTo(window, r.topLeft()), r.size());
 }

@@ -81,7 +81,8 @@ private slots:
     // no program for them: QDesktopServices::openUrl fails, as it does on
     // the offscreen platform with no handler, and the user is told so.
     void manualNoProgramOpensIsReported() {
-        QVERIFY(!QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().filePath("Documentation/Kolbar1 Theory Manual.pdf"))));
+        QVERIFY(!QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QDir::current().filePath("Documentation/Kolbar1 Theory Manual.pdf"))));
         const QString f = QDir::currentPath();
         const std::string says = "No program to show PDF files opened the manual - ";
         QCOMPARE((Trigger<kolbarg::MainWindow, kolbarg::MainWindowOptions>(f, {"mnuDatabaseDoc"})),
@@ -92,7 +93,8 @@ private slots:
                  std::vector<std::string>{says + PathOf(f, "Kolbar1 Theory Manual.pdf")});
         // Kolbar2 opens its manual through the handler its options give.
         QCOMPARE((Trigger<kolbar2::MainWindow, kolbar2::MainWindowOptions>(
-                     f, {"mnuTheory"}, [](kolbar2::MainWindowOptions& o) { o.openManual = [](const QUrl&) { return false; }; })),
+                     f, {"mnuTheory"},
+                     [](kolbar2::MainWindowOptions& o) { o.openManual = [](const QUrl&) { return false; }; })),
                  std::vector<std::string>{says + PathOf(f, "Kolbar2 Theory Manual.pdf")});
     }
 };

@@ -79,7 +79,8 @@ BeamResult Solve(const MomentFactorCase& c) {
     if (c.end1 == BeamEnd::Fixed) a[0][0] = 0, a[0][1] = 0, a[0][2] = 1, b[0] = 0;
     else a[0][0] = 0, a[0][1] = 1, a[0][2] = 0, b[0] = 0;
     // End 3 deflection 0: t0 + M1/2 + R1/6 - integral (1-s) L(s) ds = 0.
-    a[1][0] = 1.0 / 6, a[1][1] = 0.5, a[1][2] = 1, b[1] = Integrate([&](double s) { return (1 - s) * L(s); }, 0, 1, 400);
+    a[1][0] = 1.0 / 6, a[1][1] = 0.5, a[1][2] = 1,
+    b[1] = Integrate([&](double s) { return (1 - s) * L(s); }, 0, 1, 400);
     // End 3: fixed, slope t0 + M1 + R1/2 - integral L = 0; simple, M(1) = 0.
     if (c.end3 == BeamEnd::Fixed) {
         a[2][0] = 0.5, a[2][1] = 1, a[2][2] = 1, b[2] = Integrate(L, 0, 1, 400);

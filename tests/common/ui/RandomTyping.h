@@ -47,28 +47,30 @@ public:
     // One random entry.
     QString Entry() {
         static const char* const kFixed[] = {
-            "1e40", "-1e40", "1E+308", "1e309", "9.99E+307", "3.5e38", "3.4028236E+38", "99999999999", "32768",
-            "-32769", "2147483648", "1e-40", "1e-320", "0.0000001", "-0", "0", "0,0", "NaN", "inf", "-Infinity",
-            "--5", "1..2", "1,2,3", "1.2.3", " 12 ", "-", "+", ".", ",", "e", "1e", "1e+", "&H10", "1d2", "%",
-            "12abc", "1 000", "1.000,5", "1,000.5", "0x1F"};
+            "1e40",        "-1e40", "1E+308",  "1e309",      "9.99E+307", "3.5e38",    "3.4028236E+38",
+            "99999999999", "32768", "-32769",  "2147483648", "1e-40",     "1e-320",    "0.0000001",
+            "-0",          "0",     "0,0",     "NaN",        "inf",       "-Infinity", "--5",
+            "1..2",        "1,2,3", "1.2.3",   " 12 ",       "-",         "+",         ".",
+            ",",           "e",     "1e",      "1e+",        "&H10",      "1d2",       "%",
+            "12abc",       "1 000", "1.000,5", "1,000.5",    "0x1F"};
         std::uniform_int_distribution<int> kind(0, 9);
         switch (kind(rng_)) {
-            case 0: return Digits(1, 6);
-            case 1: return Sign() + Digits(1, 5) + Separator() + Digits(1, 4);
-            case 2: return Sign() + Digits(1, 2) + Separator() + Digits(0, 3) + Exponent();
-            case 3: return Letters(1, 6);
-            case 4: return QString();
-            case 5: return Sign() + Digits(150, 400);
-            case 6: return Digits(1, 3) + Separator() + Digits(200, 300);
-            case 7:
-            case 8: return QString::fromUtf8(kFixed[Pick(std::size(kFixed))]);
-            default: return Sign() + Digits(1, 4) + Letters(0, 1) + Separator() + Digits(0, 2);
+        case 0: return Digits(1, 6);
+        case 1: return Sign() + Digits(1, 5) + Separator() + Digits(1, 4);
+        case 2: return Sign() + Digits(1, 2) + Separator() + Digits(0, 3) + Exponent();
+        case 3: return Letters(1, 6);
+        case 4: return QString();
+        case 5: return Sign() + Digits(150, 400);
+        case 6: return Digits(1, 3) + Separator() + Digits(200, 300);
+        case 7:
+        case 8: return QString::fromUtf8(kFixed[Pick(std::size(kFixed))]);
+        default: return Sign() + Digits(1, 4) + Letters(0, 1) + Separator() + Digits(0, 2);
         }
     }
 
     // The key that ends a sequence.
     Qt::Key Leaving() {
-        static const Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab,
+        static const Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,  Qt::Key_Backtab,
                                         Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left, Qt::Key_Right};
         return kKeys[Pick(std::size(kKeys))];
     }
@@ -155,9 +157,7 @@ inline bool ShowsNonNumber(const QString& text) {
 
 // The free-text boxes of every program (project name, identification):
 // whatever they hold is the user's words, "NaN" included.
-inline bool FreeTextBox(const QLineEdit* box) {
-    return box->objectName() == "iproj" || box->objectName() == "iident";
-}
+inline bool FreeTextBox(const QLineEdit* box) { return box->objectName() == "iproj" || box->objectName() == "iident"; }
 
 // A panel text without the typed texts it quotes as refused ("p = \"-Infinity\"
 // is not a number"): those are the user's own text, not a number shown.
@@ -200,7 +200,8 @@ inline QString GreenUsageFault(const QString& ratio, double allowed = HUGE_VAL, 
     if (t.isEmpty()) return {};
     const double v = UsageValue(t);
     if (ShowsNonNumber(t) || !std::isfinite(v)) return "green usage factor that is no number: " + t;
-    const int decimals = t.contains('.') || t.contains(',') ? static_cast<int>(t.size() - t.indexOf(QRegularExpression("[.,]")) - 1) : 0;
+    const int decimals =
+        t.contains('.') || t.contains(',') ? static_cast<int>(t.size() - t.indexOf(QRegularExpression("[.,]")) - 1) : 0;
     const double slack = 0.5 * std::pow(10.0, -decimals) + 1e-9;
     if (v < 0 && !mayBeNegative) return "green usage factor below 0: " + t;
     if (v > allowed + slack) return QString("green usage factor %1 above the allowed %2").arg(t).arg(allowed);
@@ -315,7 +316,7 @@ inline int RunTyping(RandomTypist& typist, const TypingRun& run, QString* failur
                 QString recheck;
                 if (run.recheckedResults) {
                     const QStringList again = run.recheckedResults();
-                    recheck = again == fresh   ? " (rechecked, the window shows the fresh results: it showed stale ones)"
+                    recheck = again == fresh ? " (rechecked, the window shows the fresh results: it showed stale ones)"
                               : again == shown ? " (rechecked, the window keeps its results: they depend on its past)"
                                                : " (rechecked, the window shows yet other results)";
                 }

@@ -237,8 +237,16 @@ void ScreenPlacementTest::windowOpenedAgainIsTheActiveOne() {
     CornerWindow<kolbars::MainWindow, kolbars::MainWindowOptions> s;
     CornerWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions> p;
     const std::pair<QWidget*, std::function<QWidget*()>> commands[] = {
-        {g.main.get(), [&] { g.main->findChild<QAction*>("mnudatabase")->trigger(); return Shown(g.main.get(), "database"); }},
-        {g.main.get(), [&] { g.main->findChild<QPushButton*>("CmdResult")->click(); return Shown(g.main.get(), "detailedresult"); }},
+        {g.main.get(),
+         [&] {
+             g.main->findChild<QAction*>("mnudatabase")->trigger();
+             return Shown(g.main.get(), "database");
+         }},
+        {g.main.get(),
+         [&] {
+             g.main->findChild<QPushButton*>("CmdResult")->click();
+             return Shown(g.main.get(), "detailedresult");
+         }},
         {s.main.get(), [&] { return static_cast<QWidget*>(s.main->ShowBatchWindow()); }},
         {p.main.get(), [&] { return static_cast<QWidget*>(p.main->OpenBatchWindow()); }},
     };

@@ -111,7 +111,8 @@ void WholeNumberField() {
 // Runs `check` in the decimal-point and the decimal-comma setting.
 void InBothSettings(const std::function<void()>& check) {
     const QLocale saved;
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         check();
         if (QTest::currentTestFailed()) {
@@ -136,7 +137,9 @@ private slots:
                                  return std::string(box) == "ip1" ? in.psd : in.t;
                              },
                              [](W& w) { return ListText(w); }, true};
-        InBothSettings([&] { EveryRefusal<W, kolbarg::MainWindowOptions>({{"ip1", "iproj"}, {"it", "isigx1"}}, read); });
+        InBothSettings([&] {
+            EveryRefusal<W, kolbarg::MainWindowOptions>({{"ip1", "iproj"}, {"it", "isigx1"}}, read);
+        });
     }
     void stiffenerProgram() {
         using W = kolbars::MainWindow;
@@ -145,7 +148,9 @@ private slots:
                                  return double(std::string(box) == "it" ? in.t : in.SigxA);
                              },
                              [](W& w) { return ListText(w); }, true};
-        InBothSettings([&] { EveryRefusal<W, kolbars::MainWindowOptions>({{"it", "is1"}, {"isigx1", "isigx2"}}, read); });
+        InBothSettings([&] {
+            EveryRefusal<W, kolbars::MainWindowOptions>({{"it", "is1"}, {"isigx1", "isigx2"}}, read);
+        });
     }
     // Kolbar1: SigxA "-1OO" was read as -1 and "xyz" as 0, both green; L
     // "abc" was refused as "L = 00" with " 50 <= a "; t = 1e40 with " 0.1 <= t ".
@@ -225,7 +230,8 @@ private slots:
                 if (c.pointOnly && !point) continue;
                 windowtest::TypeAndLeave(w.Get<QLineEdit>("it"), c.typed, w.Get<QLineEdit>("isigx1"));
                 const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
-                QVERIFY2(warnings.empty(), (std::string(c.typed) + ": " + (warnings.empty() ? "" : warnings[0])).c_str());
+                QVERIFY2(warnings.empty(),
+                         (std::string(c.typed) + ": " + (warnings.empty() ? "" : warnings[0])).c_str());
                 QVERIFY2(w.window->State().Input.t == c.value, c.typed);
                 QVERIFY2(w.window->State().Status.Evaluated(), c.typed);
             }

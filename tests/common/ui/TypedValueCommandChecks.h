@@ -188,8 +188,10 @@ private:
         const struct {
             QKeySequence::StandardKey key;
             const char* item;  // the same command from its menu
-        } commands[] = {{QKeySequence::Save, "mnusave"}, {QKeySequence::Print, nullptr},
-                        {QKeySequence::Save, nullptr},   {QKeySequence::SaveAs, "mnusaveas"}};
+        } commands[] = {{QKeySequence::Save, "mnusave"},
+                        {QKeySequence::Print, nullptr},
+                        {QKeySequence::Save, nullptr},
+                        {QKeySequence::SaveAs, "mnusaveas"}};
         for (const auto& command : commands) {
             if (command.item) Trigger(*scene, command.item);
             else Press(*scene, command.key);

@@ -62,11 +62,11 @@ enum class Via { Left, MenuKey, OpenMenu };
 // extension of its files, a number box with a changed value and a box to
 // leave it for, and the words the question uses for the case.
 struct UnsavedProgram {
-    QString extension;   // "kbrg"
-    const char* box;     // a number box
-    QString changed;     // a value it accepts, other than the new case's
-    const char* next;    // where the focus goes on leaving it
-    QString kind;        // "girder"
+    QString extension;  // "kbrg"
+    const char* box;    // a number box
+    QString changed;    // a value it accepts, other than the new case's
+    const char* next;   // where the focus goes on leaving it
+    QString kind;       // "girder"
 };
 
 template <class Window, class Options>
@@ -98,9 +98,9 @@ private:
         common::MemorySettingsStore settings;
         common::ScriptedFileChooser files;
         std::unique_ptr<Window> window;
-        QString path;       // the case's file, saved before the change
-        QString original;   // the box's text as saved
-        QByteArray bytes;   // the file as saved
+        QString path;      // the case's file, saved before the change
+        QString original;  // the box's text as saved
+        QByteArray bytes;  // the file as saved
     };
 
     // A window whose case was saved under a name (so that it is the first

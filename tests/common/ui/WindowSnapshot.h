@@ -61,50 +61,58 @@ inline QStringList WindowSnapshot(const QWidget* root) {
     lines << "title " + root->windowTitle();
     for (const QLineEdit* b : root->findChildren<QLineEdit*>())
         if (Shown(b, root))
-        lines << QString("box %1 \"%2\" %3 %4 %5 %6")
-                     .arg(Name(b), b->text())
-                     .arg(b->isEnabled())
-                     .arg(b->isReadOnly())
-                     .arg(b->isVisibleTo(root))
-                     .arg(Colours(b));
+            lines << QString("box %1 \"%2\" %3 %4 %5 %6")
+                         .arg(Name(b), b->text())
+                         .arg(b->isEnabled())
+                         .arg(b->isReadOnly())
+                         .arg(b->isVisibleTo(root))
+                         .arg(Colours(b));
     for (const QLabel* l : root->findChildren<QLabel*>())
         if (Shown(l, root))
-        lines << QString("label %1 \"%2\" %3 %4").arg(Name(l), l->text()).arg(l->isVisibleTo(root)).arg(Colours(l));
+            lines << QString("label %1 \"%2\" %3 %4").arg(Name(l), l->text()).arg(l->isVisibleTo(root)).arg(Colours(l));
     for (const QAbstractButton* b : root->findChildren<QAbstractButton*>())
         if (Shown(b, root))
-        lines << QString("button %1 \"%2\" %3 %4 %5").arg(Name(b), b->text()).arg(b->isChecked()).arg(b->isEnabled())
-                     .arg(b->isVisibleTo(root));
+            lines << QString("button %1 \"%2\" %3 %4 %5")
+                         .arg(Name(b), b->text())
+                         .arg(b->isChecked())
+                         .arg(b->isEnabled())
+                         .arg(b->isVisibleTo(root));
     for (const QComboBox* c : root->findChildren<QComboBox*>())
         if (Shown(c, root))
-        lines << QString("choice %1 %2 \"%3\" %4").arg(Name(c)).arg(c->currentIndex()).arg(c->currentText())
-                     .arg(c->isEnabled());
+            lines << QString("choice %1 %2 \"%3\" %4")
+                         .arg(Name(c))
+                         .arg(c->currentIndex())
+                         .arg(c->currentText())
+                         .arg(c->isEnabled());
     for (const QGroupBox* g : root->findChildren<QGroupBox*>())
-        if (Shown(g, root))
-        lines << QString("frame %1 \"%2\" %3").arg(Name(g), g->title()).arg(g->isVisibleTo(root));
+        if (Shown(g, root)) lines << QString("frame %1 \"%2\" %3").arg(Name(g), g->title()).arg(g->isVisibleTo(root));
     for (const QTabWidget* t : root->findChildren<QTabWidget*>())
-        if (Shown(t, root))
-        lines << QString("tabs %1 %2").arg(Name(t)).arg(t->currentIndex());
+        if (Shown(t, root)) lines << QString("tabs %1 %2").arg(Name(t)).arg(t->currentIndex());
     for (const QTreeWidget* list : root->findChildren<QTreeWidget*>())
         if (Shown(list, root))
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = list->topLevelItem(i);
-            QString line = "row " + Name(list) + " " + QString::number(i);
-            for (int c = 0; c < list->columnCount(); ++c)
-                line += " \"" + item->text(c) + "\" " + item->foreground(c).color().name();
-            lines << line;
-        }
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                QString line = "row " + Name(list) + " " + QString::number(i);
+                for (int c = 0; c < list->columnCount(); ++c)
+                    line += " \"" + item->text(c) + "\" " + item->foreground(c).color().name();
+                lines << line;
+            }
     for (const common::PictureBox* p : root->findChildren<common::PictureBox*>())
         if (Shown(p, root)) {
-        const QImage& image = p->image();
-        const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-        lines << "picture " + Name(p) + " " + QString::number(image.width()) + "x" + QString::number(image.height()) +
-                     " " + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
-    }
+            const QImage& image = p->image();
+            const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+            lines << "picture " + Name(p) + " " + QString::number(image.width()) + "x" +
+                         QString::number(image.height()) + " " +
+                         QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+        }
     for (const QAction* a : root->findChildren<QAction*>()) {
         const auto* owner = qobject_cast<const QWidget*>(a->parent());
         if (!a->objectName().isEmpty() && owner && owner->window() == root)
-            lines << QString("command %1 \"%2\" %3 %4 %5").arg(Name(a), a->text()).arg(a->isEnabled())
-                         .arg(a->isChecked()).arg(a->isVisible());
+            lines << QString("command %1 \"%2\" %3 %4 %5")
+                         .arg(Name(a), a->text())
+                         .arg(a->isEnabled())
+                         .arg(a->isChecked())
+                         .arg(a->isVisible());
     }
     return lines;
 }
@@ -264,7 +272,8 @@ void ExpectWindowShowsOnlyTheCase(const std::function<void(Holder&)>& typeCase,
     }
     ClickToolButtonsAndClose(window);
     (void)ShowActive(window);
-    QCOMPARE(SnapshotDifference(before, WindowSnapshot(window), "after the other windows"), QString("after the other windows"));
+    QCOMPARE(SnapshotDifference(before, WindowSnapshot(window), "after the other windows"),
+             QString("after the other windows"));
 
     QVERIFY(ToggleOptionsBackAndForth(window) >= leastOptions);
     (void)ShowActive(window);
@@ -273,7 +282,8 @@ void ExpectWindowShowsOnlyTheCase(const std::function<void(Holder&)>& typeCase,
     Holder fresh;
     (void)ShowActive(fresh.window.get());
     typeCase(fresh);
-    QCOMPARE(SnapshotDifference(before, WindowSnapshot(fresh.window.get()), "in a fresh window"), QString("in a fresh window"));
+    QCOMPARE(SnapshotDifference(before, WindowSnapshot(fresh.window.get()), "in a fresh window"),
+             QString("in a fresh window"));
 }
 
 // Choosing the rows of a batch file in the batch window, in file order and

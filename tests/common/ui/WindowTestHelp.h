@@ -46,7 +46,8 @@ inline QStringList LabelsNotFitting(const QWidget* root) {
         const QRect drawn(g.x(), g.y() + (g.height() - metrics.height()) / 2, std::min(advance, g.width()),
                           std::min(metrics.height(), g.height()));
         for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != label && other->isVisibleTo(root) && other->geometry().intersects(label->wordWrap() ? g : drawn))
+            if (other != label && other->isVisibleTo(root) &&
+                other->geometry().intersects(label->wordWrap() ? g : drawn))
                 fits = false;
         if (!fits) bad << text;
     }

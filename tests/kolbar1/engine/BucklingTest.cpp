@@ -14,12 +14,14 @@ using test::Check;
 using test::Stressed;
 
 TEST(BucklingTest, CaseSelection) {
-    struct Case { float xA, xB, yA, yC, tau; int expected; };
+    struct Case {
+        float xA, xB, yA, yC, tau;
+        int expected;
+    };
     const Case cases[] = {
-        {-100, -100, 0, 0, 0, 1}, {-100, 50, 0, 0, 0, 5},   {0, 0, -50, -50, 0, 2},
-        {0, 0, -50, 0, 0, 6},     {0, 0, 0, 0, -40, 3},     {0, 0, 0, 0, 0, 4},
-        {10, 10, 0, 0, 0, 4},     {-100, -100, -20, -20, 0, 4}, {20, 30, -40, -10, 0, 7},
-        {-100, -100, 0, 0, 5, 4}, {-100, -90, 0, 0, 5, 7},
+        {-100, -100, 0, 0, 0, 1}, {-100, 50, 0, 0, 0, 5},   {0, 0, -50, -50, 0, 2},  {0, 0, -50, 0, 0, 6},
+        {0, 0, 0, 0, -40, 3},     {0, 0, 0, 0, 0, 4},       {10, 10, 0, 0, 0, 4},    {-100, -100, -20, -20, 0, 4},
+        {20, 30, -40, -10, 0, 7}, {-100, -100, 0, 0, 5, 4}, {-100, -90, 0, 0, 5, 7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(buckling::SelectCase(c.xA, c.xB, c.yA, c.yC, c.tau), c.expected)
@@ -202,7 +204,11 @@ TEST(BucklingTest, Case4BiaxialInteraction) {
 // transverse resistance (fy 235, E 210000, gm 1.15, L 2000; a = 1.3 t/L sqrt(E/fy)
 // = 0.194307 for t = 10).
 TEST(BucklingTest, TransverseResistanceBranches) {
-    struct Case { float s, t, p; double sigyRd; const char* why; };
+    struct Case {
+        float s, t, p;
+        double sigyRd;
+        const char* why;
+    };
     const Case cases[] = {
         // lambda_c = 1.1 x 40 x 0.0334523 = 1.471895; mu = 0.21 x 1.271895 = 0.267098;
         // b = 1 + mu + lambda_c^2 = 3.433574; kappa = (b - sqrt(b^2 - 4 x 2.166476))/(2 x 2.166476) = 0.384547;

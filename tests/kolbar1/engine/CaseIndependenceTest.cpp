@@ -24,7 +24,7 @@ public:
     Plate1Input Case() {
         Plate1Input in;
         in.MaterialIndex = Pick<std::int16_t>({0, 1, 2, 3, 4, 4});  // 4: the user's own grade
-        in.fyk = Pick<std::int16_t>({235, 355, 0});                   // typed; 0 is refused
+        in.fyk = Pick<std::int16_t>({235, 355, 0});                 // typed; 0 is refused
         const bool wsd = Pick({false, true});
         in.gm = wsd ? 1.0f : 1.15f;
         in.UF = wsd ? Pick({0.8f, 0.9f}) : 1.0f;
@@ -81,7 +81,8 @@ Fields Snapshot(const Plate1State& st) {
     for (auto [n, uf] : {std::pair{"UFyield", &c.UFyield}, {"UFbuck", &c.UFbuck}, {"UFlat", &c.UFlat}})
         f.Add(std::string("Values.") + n, uf->has_value() ? std::to_string(**uf) : std::string("none"));
     f.Add("Values.EffectiveWidthsCurrent", c.EffectiveWidthsCurrent);
-    for (auto [n, e] : {std::pair{"Status", &st.Status}, {"LateralStatus", &st.LateralStatus},
+    for (auto [n, e] : {std::pair{"Status", &st.Status},
+                        {"LateralStatus", &st.LateralStatus},
                         {"BucklingStatus", &st.BucklingStatus}}) {
         f.Add(std::string(n) + ".NotRun", e->NotRun());
         f.Add(std::string(n) + ".Evaluated", e->Evaluated());
@@ -97,8 +98,13 @@ Fields Snapshot(const Plate1State& st) {
         f.Add("Values.SigySd", c.SigySd);
         f.Add("Values.SigySdDistance", c.SigySdDistance);
         if (c.EffectiveWidthsCurrent && c.Cx < 1) {
-            for (auto [n, v] : {std::pair{"Cx", c.Cx}, {"psi", c.psi}, {"be1", c.be1}, {"be2", c.be2}, {"bt", c.bt},
-                                {"bEndA", c.bEndA}, {"bStartB", c.bStartB}})
+            for (auto [n, v] : {std::pair{"Cx", c.Cx},
+                                {"psi", c.psi},
+                                {"be1", c.be1},
+                                {"be2", c.be2},
+                                {"bt", c.bt},
+                                {"bEndA", c.bEndA},
+                                {"bStartB", c.bStartB}})
                 f.Add(std::string("Values.") + n, v);
         }
     }
@@ -110,8 +116,8 @@ std::string Describe(const Plate1Input& in) {
     std::snprintf(buf, sizeof buf,
                   "grade %d fyk %d gm %g UF %g L %g s %g t %g Sigx %g/%g Sigy %g/%g Tau %g p %g check %g",
                   in.MaterialIndex, in.fyk, double(in.gm), double(in.UF), double(in.L), double(in.s), double(in.t),
-                  double(in.SigxA), double(in.SigxB), double(in.SigyA), double(in.SigyC), double(in.Tau),
-                  double(in.p), double(in.BucklingCheck));
+                  double(in.SigxA), double(in.SigxB), double(in.SigyA), double(in.SigyC), double(in.Tau), double(in.p),
+                  double(in.BucklingCheck));
     return buf;
 }
 

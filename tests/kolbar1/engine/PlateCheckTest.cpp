@@ -16,7 +16,8 @@ using test::Stressed;
 
 TEST(MaterialTest, TwentyOneRowsReadAndTheTwentySecondFails) {
     std::string rows;
-    for (int i = 0; i < 21; ++i) rows += "\"G" + std::to_string(i) + "\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+    for (int i = 0; i < 21; ++i)
+        rows += "\"G" + std::to_string(i) + "\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
     common::MaterialTable table;
     ASSERT_TRUE(common::ParseMaterials(rows, "21", table).ok());
     EXPECT_EQ(table.LastGrade(), 20);
@@ -28,9 +29,14 @@ TEST(MaterialTest, TwentyOneRowsReadAndTheTwentySecondFails) {
 TEST(MaterialTest, PlateYieldTakesTheBandOfTheThickness) {
     // Grade 0: 235 up to 16, 235 to 40, 225 to 63, 215 to 80, 205 to 100, 195 to 150, 185 above.
     // Grade 3: band values 354.5 (t <= 10) and 355.5 (t <= 20) round half to even.
-    struct Case { int grade; float t; int fyk; };
-    const Case cases[] = {{0, 16.0f, 235}, {0, 40.0f, 235}, {0, 40.01f, 225}, {0, 150.0f, 195},
-                          {0, std::nextafter(150.0f, 200.0f), 185}, {3, 10.0f, 354}, {3, 20.0f, 356}};
+    struct Case {
+        int grade;
+        float t;
+        int fyk;
+    };
+    const Case cases[] = {
+        {0, 16.0f, 235}, {0, 40.0f, 235}, {0, 40.01f, 225}, {0, 150.0f, 195}, {0, std::nextafter(150.0f, 200.0f), 185},
+        {3, 10.0f, 354}, {3, 20.0f, 356}};
     for (const auto& c : cases) {
         Plate1State st = DefaultState();
         st.Input.t = c.t;
@@ -61,7 +67,7 @@ TEST(MaterialTest, ShippedTableGivesGrade2AtTenMillimetres) {
     EXPECT_EQ(st.Input.fyk, 315);  // NV-32, t = 10 <= 50
     Check(st);
     EXPECT_EQ(st.Values.YieldRow.Values, "30.0/273.9 = ");  // 315/1.15 = 273.91
-    EXPECT_EQ(st.Values.YieldRow.Ratio, "0.11");           // 30/315 x 1.15 = 0.1095
+    EXPECT_EQ(st.Values.YieldRow.Ratio, "0.11");            // 30/315 x 1.15 = 0.1095
 }
 
 TEST(DefaultsTest, NewCaseValuesAndItsYieldRow) {
@@ -110,7 +116,10 @@ TEST(RecalculateTest, BreadthAboveLengthIsCorrectedWithOneWarning) {
 
 TEST(RecalculateTest, SketchOffset) {
     // -6 when 0.65 L < s (1300 for L = 2000) or a transverse stress is set.
-    struct Case { float s, yA, yC; int offset; };
+    struct Case {
+        float s, yA, yC;
+        int offset;
+    };
     const Case cases[] = {{1000, 0, 0, 0}, {1300, 0, 0, 0}, {1301, 0, 0, -6}, {1000, -1, 0, -6}, {1000, 0, 5, -6}};
     for (const auto& c : cases) {
         Plate1State st = Stressed(-30, -30, c.yA, c.yC, 0);
@@ -122,8 +131,11 @@ TEST(RecalculateTest, SketchOffset) {
 }
 
 TEST(RecalculateTest, LongitudinalStressRatio) {
-    struct Case { float xA, xB, sigx1, psi; };
-    const Case cases[] = {{-50, -50, -50, 1}, {0, -50, -50, 0}, {50, 40, 40, 1.25f}, {100, 10, 10, 2}, {-100, 50, -100, -0.5f}};
+    struct Case {
+        float xA, xB, sigx1, psi;
+    };
+    const Case cases[] = {
+        {-50, -50, -50, 1}, {0, -50, -50, 0}, {50, 40, 40, 1.25f}, {100, 10, 10, 2}, {-100, 50, -100, -0.5f}};
     for (const auto& c : cases) {
         Plate1State st = Stressed(c.xA, c.xB, 0, 0, 0);
         RunPlateChecks(st);
@@ -138,13 +150,15 @@ TEST(RecalculateTest, LongitudinalStressRatio) {
 TEST(RecalculateTest, DesignTransverseStress) {
     // d = min(s/2, L/4); the stress at d from the more compressed end, but not
     // less compressive than 3/4 of the end stress.
-    struct Case { float yA, yC, s, sigySd, distance; };
+    struct Case {
+        float yA, yC, s, sigySd, distance;
+    };
     const Case cases[] = {
-        {-100, 0, 400, -90, 200},      // d 200: -100 + 200 x 100/2000 = -90, not above -75
-        {0, -100, 400, -90, 200},      // the same from the C end
-        {-100, 0, 1000, -75, 500},     // d 500: exactly -75
+        {-100, 0, 400, -90, 200},         // d 200: -100 + 200 x 100/2000 = -90, not above -75
+        {0, -100, 400, -90, 200},         // the same from the C end
+        {-100, 0, 1000, -75, 500},        // d 500: exactly -75
         {-100, 50, 1000, -75, 333.333f},  // -62.5 > -75: SigySd = -75 at |2000 x 25/150| = 333.3
-        {20, 40, 1000, 30, 500},       // both in tension: the mean
+        {20, 40, 1000, 30, 500},          // both in tension: the mean
     };
     for (const auto& c : cases) {
         Plate1State st = Stressed(0, 0, c.yA, c.yC, 0);

@@ -34,13 +34,14 @@ TEST(ResultPanel, StockyPlateShowsTheNotNecessaryLine) {
     const ResultPanel& p = st.Results;
     EXPECT_TRUE(p.CheckBoxShown);
     ASSERT_EQ(p.NotNecessaryLine.size(), 2u);
-    EXPECT_EQ(p.NotNecessaryLine[0].Text, "Buckling check is not necessary if: s/t <= 42.0  epsilon ==> 40.00 <= 42.00 ");
+    EXPECT_EQ(p.NotNecessaryLine[0].Text,
+              "Buckling check is not necessary if: s/t <= 42.0  epsilon ==> 40.00 <= 42.00 ");
     EXPECT_FALSE(p.NotNecessaryLine[0].Bold);
     EXPECT_EQ(p.NotNecessaryLine[1].Text, " OK");
     EXPECT_TRUE(p.NotNecessaryLine[1].Bold);
     EXPECT_EQ(p.NotNecessaryLine[1].Colour, common::kColourGreen);
     EXPECT_FALSE(p.BucklingRowShown);  // the box is cleared
-    st.Input.BucklingCheck = 1.0f;    // the box ticked
+    st.Input.BucklingCheck = 1.0f;     // the box ticked
     Check(st);
     EXPECT_TRUE(st.Results.BucklingRowShown);
 }
@@ -78,7 +79,10 @@ void ExpectSameRow(const common::ResultRow& a, const common::ResultRow& b, const
 // The rows and the panel are rewritten in place on every check: whatever ran
 // before, they read exactly as those of a new window given the same input.
 TEST(ResultPanel, RowsAndPanelDependOnlyOnTheCase) {
-    struct Step { const char* what; Plate1State input; };
+    struct Step {
+        const char* what;
+        Plate1State input;
+    };
     Plate1State stocky = Stressed(-100, -100, 0, 0, 0, 0.1f);
     stocky.Input.s = 400;
     Plate1State unusable = Stressed(-100, -100, 0, 0, 0);
@@ -175,7 +179,8 @@ TEST(FailedStepsTest, LateralCheckWithoutCapacitySaysWhy) {
         EXPECT_EQ(st.Results.SigjText, sigx == -250 ? "Sigj = 250.0 MPa" : "Sigj = 500.0 MPa");
         EXPECT_EQ(st.Results.Lateral.Values, "") << sigx;
         EXPECT_EQ(st.Results.Lateral.Ratio, "not evaluated") << sigx;
-        EXPECT_EQ(st.Results.Lateral.Reference, " (the in-plane stresses alone reach the yield stress)  (Ch 5)") << sigx;
+        EXPECT_EQ(st.Results.Lateral.Reference, " (the in-plane stresses alone reach the yield stress)  (Ch 5)")
+            << sigx;
         EXPECT_EQ(st.Results.Lateral.Colour, common::kColourRed) << sigx;
     }
 }
@@ -184,7 +189,9 @@ TEST(FailedStepsTest, LateralCheckWithoutCapacitySaysWhy) {
 // usage factor and every text of p = -x is that of p = +x, also where the
 // pressure lowers the transverse resistance (case 2, kp < 1 from p = 0.15).
 TEST(RecalculateTest, PressureFromEitherFaceGivesTheSameResults) {
-    struct Case { float xA, xB, yA, yC, tau, p; };
+    struct Case {
+        float xA, xB, yA, yC, tau, p;
+    };
     const Case cases[] = {{-100, -100, -20, -20, 10, 0.05f}, {0, 0, -50, -50, 0, 0.15f}, {-30, -30, 0, 0, 0, 1.0f}};
     for (const Case& c : cases) {
         Plate1State up = Stressed(c.xA, c.xB, c.yA, c.yC, c.tau, c.p);
@@ -223,7 +230,10 @@ TEST(FailedStepsTest, BucklingFailureIsKeptToItsRow) {
 
 // A case that cannot be evaluated clears every result of the case before.
 TEST(FailedStepsTest, FailedRunLeavesNothingOfThePreviousCase) {
-    struct Bad { const char* what; void (*apply)(Plate1Input&); };
+    struct Bad {
+        const char* what;
+        void (*apply)(Plate1Input&);
+    };
     const Bad bads[] = {
         {"t = 0", [](Plate1Input& in) { in.t = 0; }},
         {"t < 0", [](Plate1Input& in) { in.t = -10; }},
@@ -231,9 +241,17 @@ TEST(FailedStepsTest, FailedRunLeavesNothingOfThePreviousCase) {
         {"E = 0", [](Plate1Input& in) { in.E = 0; }},
         {"s = 0", [](Plate1Input& in) { in.s = 0; }},
         {"L = 0 (s set to it)", [](Plate1Input& in) { in.L = 0; }},
-        {"fyk = 0 (own grade)", [](Plate1Input& in) { in.MaterialIndex = 4; in.fyk = 0; }},
+        {"fyk = 0 (own grade)",
+         [](Plate1Input& in) {
+             in.MaterialIndex = 4;
+             in.fyk = 0;
+         }},
         {"material index 30", [](Plate1Input& in) { in.MaterialIndex = 30; }},
-        {"fyk above 8191 (4 fyk overflows)", [](Plate1Input& in) { in.MaterialIndex = 4; in.fyk = 9000; }},
+        {"fyk above 8191 (4 fyk overflows)",
+         [](Plate1Input& in) {
+             in.MaterialIndex = 4;
+             in.fyk = 9000;
+         }},
     };
     for (const auto& bad : bads) {
         Plate1State st = Stressed(-100, -100, 0, 0, 0, 0.05f);

@@ -54,7 +54,8 @@ std::vector<manualtest::Computed> NoteValues() {
         values.push_back({"exempt-line", line});
         values.push_back({"exempt-row", Line(st.Results.Buckling)});
         const double eps = std::sqrt(235.0 / 315.0);
-        values.push_back({"exempt-cx", F(buckling::CxUniform(static_cast<float>(42 * eps * 20), 20, 315, 210000), "0.000")});
+        values.push_back(
+            {"exempt-cx", F(buckling::CxUniform(static_cast<float>(42 * eps * 20), 20, 315, 210000), "0.000")});
     }
     {
         // C_tau of B5 on both sides of its branch change at 1.2.
@@ -129,40 +130,38 @@ TEST(TheoryManualTest, WorkedExampleIsTheNewCase) {
 
     const float lambdaP = static_cast<float>(0.525 * (in.s / in.t) * std::sqrt(double(in.fyk) / in.E));
     std::vector<manualtest::Computed> computed = NoteValues();
-    computed.insert(
-        computed.end(),
-        {
-            {"grade", st.Materials.grades.at(in.MaterialIndex).name},
-            {"fyk", F(in.fyk, "0")},
-            {"e", F(in.E, "0")},
-            {"gm", F(in.gm, "0.00")},
-            {"uf", F(in.UF, "0.00")},
-            {"l", F(in.L, "0")},
-            {"s", F(in.s, "0")},
-            {"t", F(in.t, "0")},
-            {"sigxa", F(in.SigxA, "0.0")},
-            {"sigxb", F(in.SigxB, "0.0")},
-            {"psi", F(c.psi, "0.00")},
-            {"case", std::to_string(c.BucklingCase)},
-            {"sigj", F(c.Sigj, "0.0")},
-            {"point", c.SigjPoint},
-            {"fykgm", F(in.fyk / in.gm, "0.0")},
-            {"ufyield", F(*c.UFyield, "0.0000")},
-            {"yieldrow", Line(c.YieldRow)},
-            {"eps", F(c.eps, "0.0000")},
-            {"st", F(in.s / in.t, "0.0")},
-            {"stlimit", F(c.StLimit * c.eps, "0.00")},
-            {"lambdap", F(lambdaP, "0.0000")},
-            {"lambdap2", F(double(lambdaP) * lambdaP, "0.0000")},
-            {"cx", F(c.Cx, "0.0000")},
-            {"sigxrd", F(c.SigxRd, "0.00")},
-            {"ufbuck", F(*c.UFbuck, "0.0000")},
-            {"bucklingrow", Line(c.BucklingRow)},
-            {"beff", F(c.beff, "0.0")},
-            {"be1", F(c.be1, "0.0")},
-            {"be2", F(c.be2, "0.0")},
-            {"bstartb", F(c.bStartB, "0.0")},
-        });
+    computed.insert(computed.end(), {
+                                        {"grade", st.Materials.grades.at(in.MaterialIndex).name},
+                                        {"fyk", F(in.fyk, "0")},
+                                        {"e", F(in.E, "0")},
+                                        {"gm", F(in.gm, "0.00")},
+                                        {"uf", F(in.UF, "0.00")},
+                                        {"l", F(in.L, "0")},
+                                        {"s", F(in.s, "0")},
+                                        {"t", F(in.t, "0")},
+                                        {"sigxa", F(in.SigxA, "0.0")},
+                                        {"sigxb", F(in.SigxB, "0.0")},
+                                        {"psi", F(c.psi, "0.00")},
+                                        {"case", std::to_string(c.BucklingCase)},
+                                        {"sigj", F(c.Sigj, "0.0")},
+                                        {"point", c.SigjPoint},
+                                        {"fykgm", F(in.fyk / in.gm, "0.0")},
+                                        {"ufyield", F(*c.UFyield, "0.0000")},
+                                        {"yieldrow", Line(c.YieldRow)},
+                                        {"eps", F(c.eps, "0.0000")},
+                                        {"st", F(in.s / in.t, "0.0")},
+                                        {"stlimit", F(c.StLimit * c.eps, "0.00")},
+                                        {"lambdap", F(lambdaP, "0.0000")},
+                                        {"lambdap2", F(double(lambdaP) * lambdaP, "0.0000")},
+                                        {"cx", F(c.Cx, "0.0000")},
+                                        {"sigxrd", F(c.SigxRd, "0.00")},
+                                        {"ufbuck", F(*c.UFbuck, "0.0000")},
+                                        {"bucklingrow", Line(c.BucklingRow)},
+                                        {"beff", F(c.beff, "0.0")},
+                                        {"be1", F(c.be1, "0.0")},
+                                        {"be2", F(c.be2, "0.0")},
+                                        {"bstartb", F(c.bStartB, "0.0")},
+                                    });
     manualtest::ExpectManualMatches(MERVANE_DATA_DIR "/manuals/kolbar1/theory.html", computed);
 }
 

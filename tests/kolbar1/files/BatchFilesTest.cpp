@@ -70,9 +70,9 @@ TEST(BatchFiles, BadFilesFailAndKeepThePreviousTable) {
     BatchTable t;
     ASSERT_TRUE(ParseBatchInput(kRow + "\r\nEnd\r\n", 0, t).ok);
     const std::string bad[] = {
-        kRow + "\r\n",                                     // no End line
-        kRow + "\r\n\r\nEnd\r\n",                          // an empty line is a row without fields
-        "P\tI\t1\t235\r\nEnd\r\n",                         // fewer than 15 fields
+        kRow + "\r\n",              // no End line
+        kRow + "\r\n\r\nEnd\r\n",   // an empty line is a row without fields
+        "P\tI\t1\t235\r\nEnd\r\n",  // fewer than 15 fields
     };
     for (const auto& b : bad) EXPECT_FALSE(ParseBatchInput(b, 0, t).ok) << b;
     // Line ends only, to near the size limit: refused at the first line.
@@ -107,9 +107,9 @@ TEST(BatchFiles, LoadingARowTakesEveryFieldFromIt) {
 
 TEST(BatchFiles, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
     Plate1State st = test::DefaultState();
-    ASSERT_TRUE(ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t2500\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n", 0,
-                                st.Batch)
-                    .ok);
+    ASSERT_TRUE(
+        ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t2500\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n", 0, st.Batch)
+            .ok);
     common::RecordingNotifier n;
     const std::string out = common::SplitLines(BatchResultsBytes(st, n))[1];
     EXPECT_EQ(n.texts, std::vector<std::string>{" l >= s "});
@@ -129,8 +129,8 @@ TEST(BatchFiles, LateralAndBucklingFailuresBothGoToTheComment) {
     // h = 0.05 x 100 - 0.75 = 4.25, kp = 1 - 4.25 (60/235 - 0.0002) < 0 is 0,
     // so SigyRd = 0. The yield row stands: sqrt(300^2 + 50^2 - 300 x 50) / 235
     // x 1.15 = 1.36.
-    ASSERT_TRUE(ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t1000\t10\t-300\t-300\t-50\t-50\t0\t60\r\nEnd\r\n",
-                                0, st.Batch)
+    ASSERT_TRUE(ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t1000\t10\t-300\t-300\t-50\t-50\t0\t60\r\nEnd\r\n", 0,
+                                st.Batch)
                     .ok);
     common::RecordingNotifier n;
     const std::string out = common::SplitLines(BatchResultsBytes(st, n))[1];

@@ -87,7 +87,7 @@ TEST(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
             LoadBatchRow(st, i, quiet);
             const Plate1State& one = single[static_cast<std::size_t>(i)];
             const std::string& name = Rows()[static_cast<std::size_t>(i)].name;
-                        EXPECT_EQ(st.Values.UFyield, one.Values.UFyield) << name;
+            EXPECT_EQ(st.Values.UFyield, one.Values.UFyield) << name;
             EXPECT_EQ(st.Values.UFbuck, one.Values.UFbuck) << name;
             EXPECT_EQ(st.Values.UFlat, one.Values.UFlat) << name;
             EXPECT_EQ(NotEvaluatedReasons(st), NotEvaluatedReasons(one)) << name;

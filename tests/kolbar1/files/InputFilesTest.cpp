@@ -75,9 +75,17 @@ TEST_F(InputFiles, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     EXPECT_EQ(b.MaterialIndex, 4);
     EXPECT_EQ(b.fyk, 420);
     EXPECT_EQ(b.E, 206000);
-    for (auto [x, y] : {std::pair{b.gm, in.gm}, {b.UF, in.UF}, {b.L, in.L}, {b.s, in.s}, {b.t, in.t},
-                        {b.SigxA, in.SigxA}, {b.SigxB, in.SigxB}, {b.SigyA, in.SigyA}, {b.SigyC, in.SigyC},
-                        {b.Tau, in.Tau}, {b.p, in.p}})
+    for (auto [x, y] : {std::pair{b.gm, in.gm},
+                        {b.UF, in.UF},
+                        {b.L, in.L},
+                        {b.s, in.s},
+                        {b.t, in.t},
+                        {b.SigxA, in.SigxA},
+                        {b.SigxB, in.SigxB},
+                        {b.SigyA, in.SigyA},
+                        {b.SigyC, in.SigyC},
+                        {b.Tau, in.Tau},
+                        {b.p, in.p}})
         EXPECT_EQ(x, y);
     EXPECT_EQ(b.FileName, path);
     EXPECT_EQ(back.Format, FileFormat::Current);
@@ -144,7 +152,9 @@ TEST_F(InputFiles, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
 TEST_F(InputFiles, FailedReadsChangeNothing) {
     const Plate1Input before = st.Input;
     // The message: the program's words, the file, then the line and why.
-    struct Case { std::string name, bytes, words, reason; };
+    struct Case {
+        std::string name, bytes, words, reason;
+    };
     const std::string ok = *common::ReadFileBytes(Fixture("case.op1"));
     const std::string notCompatible = "Input file not compatible with this version";
     const std::string outOfRange = "Input file holds a value out of range";
@@ -156,7 +166,8 @@ TEST_F(InputFiles, FailedReadsChangeNothing) {
          outOfRange, "line 5 (fyk): 40000 does not fit its field"},
         {"neg.kbr1", "220\r\nP\r\nI\r\n-1\r\n235\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
          outOfRange, "MaterialIndex -1 is not a row of the material table"},
-        {"huge.op1", "P,I,2,235,210000,1,x,1e39,1,1,1,1,1,1,1,1\r\n", outOfRange, "line 1 (L): 1E+39 does not fit its field"},
+        {"huge.op1", "P,I,2,235,210000,1,x,1e39,1,1,1,1,1,1,1,1\r\n", outOfRange,
+         "line 1 (L): 1E+39 does not fit its field"},
         {"words.op1", "P,I,2,235,210000,1,x,1,1,12mm,1,1,1,1,1,1\r\n", notCompatible,
          "line 1: Type mismatch: \"12mm\" is not a number"},
     };
@@ -171,14 +182,16 @@ TEST_F(InputFiles, FailedReadsChangeNothing) {
     const auto missing = (dir / "none.kbr1").string();
     EXPECT_EQ(OpenInputFile(st, missing, FileFormat::Current).message, "can't find file - " + missing);
     const auto noFolder = (dir / "no" / "such.kbr1").string();
-    EXPECT_EQ(WriteInputFile(st, noFolder, FileFormat::Current).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
+    EXPECT_EQ(
+        WriteInputFile(st, noFolder, FileFormat::Current).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
     EXPECT_EQ(st.Input.FileName, before.FileName);
 }
 
 TEST_F(InputFiles, MaterialOfTheFileDecidesWhetherItsYieldStays) {
     // Grade 0 of the fixture gives 235 at t = 12 whatever the file holds;
     // index 9 is beyond the five-row table: the user's own grade, fyk kept.
-    const std::string body = "\r\n999\r\n210000\r\n1.15\r\n1\r\n2000\r\n800\r\n12\r\n-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n";
+    const std::string body =
+        "\r\n999\r\n210000\r\n1.15\r\n1\r\n2000\r\n800\r\n12\r\n-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n";
     ASSERT_TRUE(OpenInputFile(st, Put("grade.kbr1", "220\r\nP\r\nI\r\n0" + body), FileFormat::Current).ok);
     test::Check(st);
     EXPECT_EQ(st.Input.fyk, 235);

@@ -73,10 +73,11 @@ TEST(PlatePage, SketchCornerMarkersInTheirPlaces) {
         ASSERT_EQ(plate.What, common::DrawOp::Kind::Box);
         const double left = plate.X1, right = plate.X2, top = std::max(plate.Y1, plate.Y2),
                      bottom = std::min(plate.Y1, plate.Y2);
-        EXPECT_EQ(drawtest::MisplacedMarkers(paper, {{"A", left - 2, top + 3},
-                                                     {"B", left - 2, bottom - 1},
-                                                     {"C", right + 1, top + 3},
-                                                     {"D", right + 1, bottom - 1}},
+        EXPECT_EQ(drawtest::MisplacedMarkers(paper,
+                                             {{"A", left - 2, top + 3},
+                                              {"B", left - 2, bottom - 1},
+                                              {"C", right + 1, top + 3},
+                                              {"D", right + 1, bottom - 1}},
                                              1e-9),
                   std::vector<std::string>{})
             << s;

@@ -58,7 +58,8 @@ struct SketchFixture {
     std::vector<double> Shafts(double y, double len) const {
         std::vector<double> lefts;
         for (const DrawOp& op : Lines())
-            if (std::fabs(op.Y1 - y) < 1e-6 && std::fabs(op.Y2 - y) < 1e-6 && std::fabs(std::fabs(op.X2 - op.X1) - len) < 1e-6)
+            if (std::fabs(op.Y1 - y) < 1e-6 && std::fabs(op.Y2 - y) < 1e-6 &&
+                std::fabs(std::fabs(op.X2 - op.X1) - len) < 1e-6)
                 lefts.push_back(std::min(op.X1, op.X2));
         return lefts;
     }
@@ -216,8 +217,8 @@ TEST(PlateSketch, EffectiveWidthsWithTension) {
     c.be1 = 200;
     c.be2 = 150;
     c.bt = 333.3f;
-    c.bEndA = 483.3f;   // bt + be2
-    c.bStartB = 800;    // s - be1
+    c.bEndA = 483.3f;  // bt + be2
+    c.bStartB = 800;   // s - be1
     f.Draw();
     EXPECT_EQ(f.CountLines(17, 47, 8, 27), 1);  // stress line
     const double h = 20, Yu = 47, Yd = 27;
@@ -294,10 +295,7 @@ TEST(PlateSketch, TransverseDiagramAndDesignStressPosition) {
 TEST(ResultPanelDrawing, ScreenLinesAndCommonRatioColumn) {
     Plate1State state;
     SetDefaultInput(state);
-    state.Materials.grades = {Grade("A", 235),
-                              Grade("B", 315),
-                              Grade("C", 315),
-                              Grade("User", 235)};
+    state.Materials.grades = {Grade("A", 235), Grade("B", 315), Grade("C", 315), Grade("User", 235)};
     common::SilentNotifier quiet;
     state.Input.p = 0.05f;
     Recalculate(state, quiet);
@@ -350,8 +348,7 @@ TEST(ResultPanelDrawing, ScreenLinesAndCommonRatioColumn) {
 TEST(ResultPanelDrawing, NotNecessaryLineAndNotEvaluated) {
     Plate1State state;
     SetDefaultInput(state);
-    state.Materials.grades = {Grade("A", 235),
-                              Grade("User", 235)};
+    state.Materials.grades = {Grade("A", 235), Grade("User", 235)};
     state.Input.MaterialIndex = 0;
     state.Input.t = 25;  // s/t = 40 < 42 (eps = 1)
     common::SilentNotifier quiet;
@@ -393,9 +390,7 @@ struct ReportFixture {
     RecordingSurface paper;  // A4: 11906 x 16838 twips
     ReportFixture() {
         SetDefaultInput(state);
-        state.Materials.grades = {Grade("NV-NS", 235),
-                                  Grade("NV-27", 265),
-                                  Grade("NV-32", 315),
+        state.Materials.grades = {Grade("NV-NS", 235), Grade("NV-27", 265), Grade("NV-32", 315),
                                   Grade("User defined", 235)};
     }
     void Print() {
@@ -430,7 +425,7 @@ TEST(ReportPage, TitleBlockAndBodyPositions) {
     EXPECT_NEAR(f.TextOp(std::string(45, 'a'))->X1, 48.5 + 9 * 80 / (11906.0 / 108), kTol);
     ASSERT_TRUE(f.TextOp("bcdef"));
     EXPECT_NEAR(f.TextOp("bcdef")->Y1, 3, kTol);
-    EXPECT_TRUE(f.TextOp("Time: 9:05"));  // minutes in two digits
+    EXPECT_TRUE(f.TextOp("Time: 9:05"));           // minutes in two digits
     EXPECT_TRUE(f.TextOp("The Mervane project"));  // the maker of the about boxes
     EXPECT_TRUE(f.TextOp("Date: 12.12.2026"));
     EXPECT_TRUE(f.TextOp("File: /Work/Deck.KBR1"));  // as spelt on disk
@@ -547,11 +542,10 @@ TEST(ReportPage, PressureLineAndTallLayout) {
         double lLine, rule, panelHeading;
     };
     const Case cases[] = {
-        {0.1f, 0, 0, 1000, 33, 39.5, 41},
-        {0, -20, 0, 1000, 33, 38.5, 40},     // s = 0.5 L: normal layout
-        {0, -20, 0, 1300, 33, 38.5, 40},     // s = 0.65 L exactly: normal
-        {0, -20, 0, 1400, 36, 41.5, 43},     // s > 0.65 L with SigyA: tall
-        {0, 0, -20, 1000, 36, 41.5, 43},     // SigyC alone: tall
+        {0.1f, 0, 0, 1000, 33, 39.5, 41}, {0, -20, 0, 1000, 33, 38.5, 40},  // s = 0.5 L: normal layout
+        {0, -20, 0, 1300, 33, 38.5, 40},                                    // s = 0.65 L exactly: normal
+        {0, -20, 0, 1400, 36, 41.5, 43},                                    // s > 0.65 L with SigyA: tall
+        {0, 0, -20, 1000, 36, 41.5, 43},                                    // SigyC alone: tall
     };
     for (const Case& c : cases) {
         ReportFixture f;

@@ -38,8 +38,7 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         "Deck\tcase7\t1\t235\t210000\t1.15\t2000\t800\t12\t20\t30\t-40\t-10\t0\t0\r\n"
         "End\r\n";
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
-        "rows.orva1i", file,
-        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        "rows.orva1i", file, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
         [](Window& w, const QString& path) {
             w.files.Answer(path);
             w.window->OpenBatchWindow()->OpenBatchFile();

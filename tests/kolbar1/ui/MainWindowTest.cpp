@@ -77,9 +77,7 @@ struct Fixture {
         options.showDatabaseMenu = databaseMenu;
         window = std::make_unique<MainWindow>(options);
     }
-    bool Start() {
-        return windowtest::ShowActive(window.get());
-    }
+    bool Start() { return windowtest::ShowActive(window.get()); }
     QLineEdit* Box(const char* name) { return window->findChild<QLineEdit*>(name); }
     kolbar1::Plate1State& State() { return window->State(); }
     // Focus into the box, type over its text, then leave it for `next`.
@@ -97,7 +95,9 @@ QString ReadText(const QString& path) {
     return bytes ? QString::fromStdString(*bytes) : QString();
 }
 
-void WriteText(const QString& path, const std::string& text) { QVERIFY(common::SaveFileAtomic(path.toStdString(), text)); }
+void WriteText(const QString& path, const std::string& text) {
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), text));
+}
 
 }  // namespace
 
@@ -141,9 +141,9 @@ void MainWindowTest::startShowsTheNewProjectAndTheDefaultCase() {
     QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar1: New File"));
     QVERIFY(f.notifier.texts.empty());
     const std::pair<const char*, const char*> shown[] = {
-        {"igm", "1.15"},   {"iuf", "1.00"},     {"ifyk", "315"},    {"ie", "2.10E+5"},  {"ia", "2000"},
-        {"ib", "1000"},    {"it", "10.0"},      {"isigx1", "-30.0"}, {"isigx2", "-30.0"}, {"isigy1", "0.0"},
-        {"isigy3", "0.0"}, {"itau", "0.0"},     {"ip", "0.000"}};
+        {"igm", "1.15"},   {"iuf", "1.00"}, {"ifyk", "315"},     {"ie", "2.10E+5"},   {"ia", "2000"},
+        {"ib", "1000"},    {"it", "10.0"},  {"isigx1", "-30.0"}, {"isigx2", "-30.0"}, {"isigy1", "0.0"},
+        {"isigy3", "0.0"}, {"itau", "0.0"}, {"ip", "0.000"}};
     for (auto [name, text] : shown) {
         QVERIFY2(f.Box(name)->text() == text, name);
         QCOMPARE(common::BoxColour(f.Box(name)), common::kPlainColour);
@@ -220,16 +220,21 @@ void MainWindowTest::rangeRulesKeepTheValueWithoutRecheck() {
         const char* message;  // nullptr: accepted
     };
     const Case cases[] = {
-        {"igm", "0.5", nullptr},  {"igm", "2.5", nullptr},  {"igm", "2.6", " 0.5 < gm < 2.5 "},
-        {"iuf", "1.5", nullptr},  {"iuf", "0.4", " 0.5 < UF < 1.5 "},
-        {"it", "0.1", nullptr},   {"it", "0.05", " 0.1 <= t "},
-        {"ip", "0", nullptr},     {"ip", "-0.1", nullptr},  // pressure from the other face
+        {"igm", "0.5", nullptr},
+        {"igm", "2.5", nullptr},
+        {"igm", "2.6", " 0.5 < gm < 2.5 "},
+        {"iuf", "1.5", nullptr},
+        {"iuf", "0.4", " 0.5 < UF < 1.5 "},
+        {"it", "0.1", nullptr},
+        {"it", "0.05", " 0.1 <= t "},
+        {"ip", "0", nullptr},
+        {"ip", "-0.1", nullptr},    // pressure from the other face
         {"ia", "30", " 50 <= L "},  // the rule names the box's L
         {"ib", "30", " 50 <= s "},
         {"ia", "abc", "Input string mismatch "},  // not read as its leading number or 0
         {"ie", "999", " 1000 <= E-modulus "},
         {"ie", "1e12", "Number beyond the number range "},  // meets the rule; beyond the 32-bit field
-        {"it", "1e39", "Number beyond the number range "},   // beyond the single range
+        {"it", "1e39", "Number beyond the number range "},  // beyond the single range
         {"isigx1", "1e39", "Number beyond the number range "},
     };
     for (const Case& c : cases) {
@@ -290,7 +295,8 @@ void MainWindowTest::failedCheckShowsNoResults() {
             const kolbar1::ResultPanel& panel = f.State().Results;
             QVERIFY(panel.Written);
             QVERIFY(!f.State().Status.Evaluated());
-            QCOMPARE(f.State().Status.Message(), std::string("The check could not be evaluated: t = 0.0 is refused (0.1 <= t)"));
+            QCOMPARE(f.State().Status.Message(),
+                     std::string("The check could not be evaluated: t = 0.0 is refused (0.1 <= t)"));
             QVERIFY(panel.Yield.Ratio.empty());
             QVERIFY(!panel.BucklingRowShown);
             QVERIFY(!f.State().SketchCurrent);
@@ -299,7 +305,9 @@ void MainWindowTest::failedCheckShowsNoResults() {
             common::RecordingSurface page;
             kolbar1::PrintReport(f.State(), page, common::ReportStamp{"12.12.2026", 9, 5});
             const std::vector<std::string> texts = page.Texts();
-            auto printed = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+            auto printed = [&texts](const std::string& t) {
+                return std::find(texts.begin(), texts.end(), t) != texts.end();
+            };
             QVERIFY(printed(f.State().Status.Message()));
             QVERIFY(printed("0.0"));
             for (const char* passing : {"0.11", "0.25", "STRESS CONTROL:", "BUCKLING CONTROL:"})
@@ -405,8 +413,9 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
 // names the file too.
 void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
     QTemporaryDir dir;
-    const std::string good = "220\r\nDeck 3\r\nField A\r\n2\r\n235\r\n210000\r\n1.15\r\n0.9\r\n2000\r\n800\r\n12\r\n"
-                             "-100\r\n-60.5\r\n-20\r\n5\r\n15\r\n0.05\r\n";
+    const std::string good =
+        "220\r\nDeck 3\r\nField A\r\n2\r\n235\r\n210000\r\n1.15\r\n0.9\r\n2000\r\n800\r\n12\r\n"
+        "-100\r\n-60.5\r\n-20\r\n5\r\n15\r\n0.05\r\n";
     Fixture f;
     QVERIFY(f.Start());
     const QString bom = dir.filePath("bom.kbr1");
@@ -462,7 +471,9 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
     QVERIFY(g.Start());
     kolbar1::BatchWindow* w = g.window->OpenBatchWindow();
     const QString batch = dir.filePath("bom.orva1i");
-    WriteText(batch, "\xEF\xBB\xBF" "Deck\tRow1\t1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n");
+    WriteText(batch,
+              "\xEF\xBB\xBF"
+              "Deck\tRow1\t1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n");
     g.Answer(batch);
     w->OpenBatchFile();
     QVERIFY(g.Warnings().empty());
@@ -481,7 +492,9 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
 void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
     QTemporaryDir dir;
     const QString current = dir.filePath("plate.kbr1");
-    WriteText(current, "220\r\nP\r\nI\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n3000\r\n800\r\n12\r\n-50\r\n-50\r\n0\r\n0\r\n0\r\n0\r\n");
+    WriteText(
+        current,
+        "220\r\nP\r\nI\r\n2\r\n315\r\n210000\r\n1.15\r\n1\r\n3000\r\n800\r\n12\r\n-50\r\n-50\r\n0\r\n0\r\n0\r\n0\r\n");
     Fixture f;
     QVERIFY(f.Start());
     f.Answer(current, 2);
@@ -492,7 +505,8 @@ void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
     QVERIFY(ReadText(current).startsWith("220\r\nP\r\nI\r\n2\r\n"));
 
     const QString old = dir.filePath("case.op1");
-    const std::string oldBytes = "Deck 3,Field A\r\n2\r\n315\r\n210000\r\n0.9\r\nx\r\n2500\r\n700\r\n11\r\n-20\r\n-20\r\n0\r\n0\r\n0\r\n0\r\n";
+    const std::string oldBytes =
+        "Deck 3,Field A\r\n2\r\n315\r\n210000\r\n0.9\r\nx\r\n2500\r\n700\r\n11\r\n-20\r\n-20\r\n0\r\n0\r\n0\r\n0\r\n";
     WriteText(old, oldBytes);
     f.Answer(old, 2);
     f.window->OpenFile();
@@ -618,7 +632,8 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(w->OutputFileLabel()->text().trimmed(), QString());
     QVERIFY(f.State().Status.Evaluated());
     w->ChooseRow(1);
-    QCOMPARE(f.Warnings(), std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
+    QCOMPARE(f.Warnings(),
+             std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
     QVERIFY(!f.State().Status.Evaluated());
     QVERIFY(f.State().Results.Yield.Ratio.empty());
     w->SaveResults();
@@ -662,9 +677,9 @@ void MainWindowTest::reportPageOnAPdfPage() {
         const QString page = QString::fromUtf8(text.readAllStandardOutput());
         // The spaced title comes out of the text layer as one word.
         QVERIFY(QString(page).remove(' ').contains("KOLBAR1"));
-        for (const char* expected : {"Material/Safety Format:", "Geometry/Loading:", "STRESS CONTROL:",
-                                     "BUCKLING CONTROL:", "LATERAL CONTROL:", "Time: 9:05", "File: new file",
-                                     "0.050", "L (L>=s)"})
+        for (const char* expected :
+             {"Material/Safety Format:", "Geometry/Loading:", "STRESS CONTROL:", "BUCKLING CONTROL:",
+              "LATERAL CONTROL:", "Time: 9:05", "File: new file", "0.050", "L (L>=s)"})
             QVERIFY2(page.contains(expected), expected);
     }
     // The next screen recheck sets the sketch offset of the screen again.
@@ -740,7 +755,8 @@ void MainWindowTest::commaLocaleRejectsText() {
         QCOMPARE(f.Box("igm")->text(), QString("x"));
         QCOMPARE(common::BoxColour(f.Box("igm")), common::kFocusColour);
         QVERIFY(!ratio.empty() && f.State().Results.Yield.Ratio.empty());
-        QCOMPARE(f.State().Status.Message(), std::string("The check could not be evaluated: gm = \"x\" is not a number"));
+        QCOMPARE(f.State().Status.Message(),
+                 std::string("The check could not be evaluated: gm = \"x\" is not a number"));
         f.Type("igm", "1,2", "iuf");
         // The input file keeps "." whatever the locale.
         f.Answer(dir.filePath("comma.kbr1"));
@@ -759,8 +775,9 @@ void MainWindowTest::enterArrowsAndMaterialChoice() {
         Qt::Key key;
         const char* to;
     };
-    const Case cases[] = {{"ip", Qt::Key_Return, "iproj"}, {"ip", Qt::Key_Down, "ia"},  {"ia", Qt::Key_Up, "ip"},
-                          {"ie", Qt::Key_Down, "ia"},      {"ie", Qt::Key_Up, "ie"},    {"iuf", Qt::Key_Return, "cbofyk"},
+    const Case cases[] = {{"ip", Qt::Key_Return, "iproj"}, {"ip", Qt::Key_Down, "ia"},
+                          {"ia", Qt::Key_Up, "ip"},        {"ie", Qt::Key_Down, "ia"},
+                          {"ie", Qt::Key_Up, "ie"},        {"iuf", Qt::Key_Return, "cbofyk"},
                           {"it", Qt::Key_Return, "isigx1"}};
     for (const Case& c : cases) {
         f.Box(c.box)->setFocus(Qt::MouseFocusReason);
@@ -824,11 +841,15 @@ void MainWindowTest::batchFileStartingWithAComment() {
     kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QRect panel(f.window->PanelBox()->mapToGlobal(QPoint(0, 0)), f.window->PanelBox()->size());
-    QVERIFY2(!w->frameGeometry().intersects(panel),
-             qPrintable(QString("batch %1,%2 %3x%4 over the panel %5,%6 %7x%8")
-                            .arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
-                            .arg(w->frameGeometry().width()).arg(w->frameGeometry().height())
-                            .arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+    QVERIFY2(!w->frameGeometry().intersects(panel), qPrintable(QString("batch %1,%2 %3x%4 over the panel %5,%6 %7x%8")
+                                                                   .arg(w->frameGeometry().x())
+                                                                   .arg(w->frameGeometry().y())
+                                                                   .arg(w->frameGeometry().width())
+                                                                   .arg(w->frameGeometry().height())
+                                                                   .arg(panel.x())
+                                                                   .arg(panel.y())
+                                                                   .arg(panel.width())
+                                                                   .arg(panel.height())));
     windowtest::SaveScreenshot("kolbar1-batch-beside-panel");
     w->SaveResults();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Open a database file first"});
@@ -989,11 +1010,14 @@ void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
 void MainWindowTest::eachInputBoxIsTheOneBoxOfItsName() {
     using kolbar1::Box;
     Fixture f;
-    const std::pair<Box, const char*> named[] = {
-        {Box::Project, "iproj"}, {Box::Identification, "iident"}, {Box::gm, "igm"},       {Box::UF, "iuf"},
-        {Box::fyk, "ifyk"},      {Box::E, "ie"},                  {Box::L, "ia"},         {Box::s, "ib"},
-        {Box::t, "it"},          {Box::SigxA, "isigx1"},          {Box::SigxB, "isigx2"}, {Box::SigyA, "isigy1"},
-        {Box::SigyC, "isigy3"},  {Box::Tau, "itau"},              {Box::p, "ip"}};
+    const std::pair<Box, const char*> named[] = {{Box::Project, "iproj"}, {Box::Identification, "iident"},
+                                                 {Box::gm, "igm"},        {Box::UF, "iuf"},
+                                                 {Box::fyk, "ifyk"},      {Box::E, "ie"},
+                                                 {Box::L, "ia"},          {Box::s, "ib"},
+                                                 {Box::t, "it"},          {Box::SigxA, "isigx1"},
+                                                 {Box::SigxB, "isigx2"},  {Box::SigyA, "isigy1"},
+                                                 {Box::SigyC, "isigy3"},  {Box::Tau, "itau"},
+                                                 {Box::p, "ip"}};
     for (auto [box, name] : named) {
         const QList<QLineEdit*> found = f.window->findChildren<QLineEdit*>(name);
         QVERIFY2(found.size() == 1, name);

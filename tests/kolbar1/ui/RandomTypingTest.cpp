@@ -22,7 +22,8 @@ QStringList PanelTexts(const kolbar1::Plate1State& st) {
                              .arg(p.CheckBoxShown)
                              .arg(p.BucklingRowShown)
                              .arg(p.LateralShown),
-                         windowtest::RowSnapshot(p.Buckling), QString::fromStdString(p.SigjText),
+                         windowtest::RowSnapshot(p.Buckling),
+                         QString::fromStdString(p.SigjText),
                          windowtest::RowSnapshot(p.Lateral)};
     for (const auto& run : p.NotNecessaryLine) texts << QString::fromStdString(run.Text);
     return texts;

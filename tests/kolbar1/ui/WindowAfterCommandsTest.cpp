@@ -49,10 +49,14 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
         [&](Window& w) { w.TypeCase(typed); },
         [](Window& w, const QString& pdf) {
             QVERIFY(!common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) {
-                           kolbar1::PrintReport(w.window->State(), s, {"12.12.2026", 9, 5});
-                       }).Failed);
+                         kolbar1::PrintReport(w.window->State(), s, {"12.12.2026", 9, 5});
+                     }).Failed);
         },
-        [](Window& w) { w.window->OpenBatchWindow(); (void)w; }, 1);
+        [](Window& w) {
+            w.window->OpenBatchWindow();
+            (void)w;
+        },
+        1);
 }
 
 // The results run goes through every row; the window still shows the row

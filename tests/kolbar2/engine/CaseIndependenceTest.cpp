@@ -60,8 +60,14 @@ Fields Snapshot(const Plate2State& st) {
     f.Add("Input.L", st.Input.L);  // the sketch's length
     f.Add("Values.BucklingRow", st.Values.BucklingRow);
     const FormTexts boxes = InputToFormTexts(st);
-    for (auto [n, v] : {std::pair{"fyk", &boxes.fyk}, {"E", &boxes.E}, {"gm", &boxes.gm}, {"UF", &boxes.UF},
-                        {"s", &boxes.s}, {"t", &boxes.t}, {"SigxA", &boxes.SigxA}, {"SigxB", &boxes.SigxB}})
+    for (auto [n, v] : {std::pair{"fyk", &boxes.fyk},
+                        {"E", &boxes.E},
+                        {"gm", &boxes.gm},
+                        {"UF", &boxes.UF},
+                        {"s", &boxes.s},
+                        {"t", &boxes.t},
+                        {"SigxA", &boxes.SigxA},
+                        {"SigxB", &boxes.SigxB}})
         f.Add(std::string("boxes.") + n, *v);
     f.Add("boxes.MaterialRow", boxes.MaterialRow);
     const PanelLayout panel = Panel(st);
@@ -80,8 +86,11 @@ Fields Snapshot(const Plate2State& st) {
     if (st.Status.Evaluated()) {
         f.Add("Values.BucklingCase", c.BucklingCase);
         if (c.BucklingCase >= 1 && c.BucklingCase <= 4) {
-            for (auto [n, v] : {std::pair{"eps", double(c.eps)}, {"Sigx1", double(c.Sigx1)},
-                                {"lambdap", double(c.lambdap)}, {"rho", double(c.rho)}, {"SigxRd", double(c.SigxRd)},
+            for (auto [n, v] : {std::pair{"eps", double(c.eps)},
+                                {"Sigx1", double(c.Sigx1)},
+                                {"lambdap", double(c.lambdap)},
+                                {"rho", double(c.rho)},
+                                {"SigxRd", double(c.SigxRd)},
                                 {"UFbuck", c.UFbuck}})
                 f.Add(std::string("Values.") + n, v);
             if (c.rho < 1) {

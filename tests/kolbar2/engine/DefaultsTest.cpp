@@ -26,7 +26,7 @@ TEST(DefaultsTest, NewCaseShowsTheStatedValues) {
     EXPECT_EQ(f.t, "10.0");
     EXPECT_EQ(f.SigxA, "-30.0");  // the integer default
     EXPECT_EQ(f.SigxB, "-30.0");
-    EXPECT_EQ(f.fyk, "355");      // row 2 of the fixture table holds 355 MPa up to 16 mm
+    EXPECT_EQ(f.fyk, "355");  // row 2 of the fixture table holds 355 MPa up to 16 mm
     EXPECT_FALSE(f.BucklingChecked);
     EXPECT_EQ(state.Input.FileName, "New File");
     EXPECT_EQ(state.Input.L, 2000);
@@ -60,12 +60,15 @@ TEST(DefaultsTest, NewCommandLeavesTheUsersOwnGrade) {
 TEST(DefaultsTest, PlateYieldTakesTheBandAndRoundsHalvesToEven) {
     // Row 3: 354.5 up to 10 mm, 355.5 up to 20, 300 up to 30, 290 up to 40, 280 up to 50,
     // 270 up to 60, 260 above. A thickness equal to a limit belongs to the thinner band.
-    const struct { float t; std::int16_t fyk; } cases[] = {
-        {10.0f, 354},                            // 354.5 -> 354 (even)
-        {std::nextafter(10.0f, 11.0f), 356},     // 355.5 -> 356 (even)
+    const struct {
+        float t;
+        std::int16_t fyk;
+    } cases[] = {
+        {10.0f, 354},                         // 354.5 -> 354 (even)
+        {std::nextafter(10.0f, 11.0f), 356},  // 355.5 -> 356 (even)
         {20.0f, 356},
-        {60.0f, 270},                            // equal to t6
-        {std::nextafter(60.0f, 61.0f), 260},     // just above t6
+        {60.0f, 270},                         // equal to t6
+        {std::nextafter(60.0f, 61.0f), 260},  // just above t6
         {0.1f, 354},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,13 @@ Plate2State Checked() {
 }
 
 TEST(InputBoxes, RangeRulesAcceptTheirBoundsAndRejectBeyond) {
-    struct Case { Box box; const char* typed; Result result; const char* shown; const char* warning; };
+    struct Case {
+        Box box;
+        const char* typed;
+        Result result;
+        const char* shown;
+        const char* warning;
+    };
     const Case cases[] = {
         {Box::gm, "0.5", Result::Accepted, "0.50", nullptr},
         {Box::gm, "2.5", Result::Accepted, "2.50", nullptr},
@@ -29,7 +35,7 @@ TEST(InputBoxes, RangeRulesAcceptTheirBoundsAndRejectBeyond) {
         {Box::s, "50", Result::Accepted, "50", nullptr},
         {Box::t, "0.1", Result::Accepted, "0.1", nullptr},
         {Box::t, "0.09", Result::Rejected, "0.1", " 0.1 <= t "},  // shown rounded, stored 0.09
-        {Box::E, "999.6", Result::Accepted, "1.00E+3", nullptr},   // stored 1000
+        {Box::E, "999.6", Result::Accepted, "1.00E+3", nullptr},  // stored 1000
         {Box::E, "999", Result::Rejected, "9.99E+2", " 1000 <= E-modulus "},
         {Box::fyk, "49", Result::Rejected, "49", " 50 <= fyk <= 2000 "},
         {Box::fyk, "2000", Result::Accepted, "2000", nullptr},

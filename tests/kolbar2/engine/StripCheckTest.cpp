@@ -90,11 +90,14 @@ TEST(StripCheck, BucklingCasesOneToFourMatchHandCalculation) {
 TEST(StripCheck, BucklingFactorTable) {
     // Cases 1, 2: 0.57 - 0.21 psi + 0.07 psi^2 for -3 < psi <= 1, else 1.
     // Cases 3, 4: 0.578 / (psi + 0.34) for psi >= 0, else 1.7 - 5 psi + 17.1 psi^2.
-    struct Case { int c; double psi, k; };
+    struct Case {
+        int c;
+        double psi, k;
+    };
     const Case cases[] = {
-        {1, 1.0, 0.43},   {1, 0.0, 0.57},   {2, -1.0 / 3, 0.647778}, {2, -2.999, 1.8294},
-        {2, -3.0, 1.0},   {2, -4.0, 1.0},   {3, 0.0, 1.7},           {3, 1.0, 0.431343},
-        {4, -1.0, 23.8},  {4, -2.0, 80.1},  {3, 0.5, 0.688095},
+        {1, 1.0, 0.43},  {1, 0.0, 0.57},  {2, -1.0 / 3, 0.647778}, {2, -2.999, 1.8294},
+        {2, -3.0, 1.0},  {2, -4.0, 1.0},  {3, 0.0, 1.7},           {3, 1.0, 0.431343},
+        {4, -1.0, 23.8}, {4, -2.0, 80.1}, {3, 0.5, 0.688095},
     };
     for (const auto& c : cases) EXPECT_NEAR(BucklingFactor(c.c, c.psi), c.k, 1e-3) << c.c << " " << c.psi;
 }
@@ -134,7 +137,10 @@ TEST(StripCheck, TableGradeTakesEpsFromItsYieldStress) {
 }
 
 TEST(StripCheck, NoCompressionIsCaseFive) {
-    const struct { double a; float b; } cases[] = {{0, 0}, {10, 20}, {30, 0}, {0, 5}};
+    const struct {
+        double a;
+        float b;
+    } cases[] = {{0, 0}, {10, 20}, {30, 0}, {0, 5}};
     for (const auto& c : cases) {
         common::RecordingNotifier notes;
         Plate2State state = StripCase(c.a, c.b);
@@ -152,7 +158,11 @@ TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
     // Without compression the check ends at "No Buckling " before s, t and gm are
     // used, so values a box rejected but kept do not stop it; fyk is used at once
     // (eps = Sqr(235 / fyk)), so a yield stress of 0 fails there.
-    struct Case { const char* name; void (*spoil)(Plate2Input&); bool evaluated; };
+    struct Case {
+        const char* name;
+        void (*spoil)(Plate2Input&);
+        bool evaluated;
+    };
     const Case cases[] = {
         {"t 0", [](Plate2Input& in) { in.t = 0; }, true},
         {"s negative", [](Plate2Input& in) { in.s = -400; }, true},
@@ -173,7 +183,10 @@ TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
 
 TEST(StripCheck, StressCaseTable) {
     // Equal compressions give 1; edge A at 0 with B compressed gives 1; A compressed with B at 0 gives 3.
-    const struct { double a, b; int c; } cases[] = {
+    const struct {
+        double a, b;
+        int c;
+    } cases[] = {
         {-30, -30, 1}, {-10, -30, 1}, {0, -30, 1}, {-30, -10, 3}, {-30, 0, 3},
         {10, -30, 2},  {-30, 10, 4},  {0, 0, 5},   {5, 0, 5},     {0, 5, 5},
     };
@@ -193,7 +206,11 @@ TEST(StripCheck, ReductionFactorIsContinuousAtItsThreshold) {
 
 TEST(StripCheck, UsageColourGreenOnlyFromZeroToTheAllowedValue) {
     const float next = std::nextafter(1.0f, 2.0f);
-    const struct { double uf; float allowed; std::int16_t colour; } cases[] = {
+    const struct {
+        double uf;
+        float allowed;
+        std::int16_t colour;
+    } cases[] = {
         {1.0, 1.0f, common::kColourGreen},
         {next, 1.0f, common::kColourRed},
         {0.0, 1.0f, common::kColourGreen},
@@ -226,7 +243,10 @@ TEST(StripCheck, UsageEqualToAllowedIsGreenOneStepAboveRed) {
 }
 
 TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
-    struct Case { const char* name; void (*spoil)(Plate2Input&); };
+    struct Case {
+        const char* name;
+        void (*spoil)(Plate2Input&);
+    };
     const Case cases[] = {
         {"t 0", [](Plate2Input& in) { in.t = 0; }},
         {"t negative", [](Plate2Input& in) { in.t = -10; }},
@@ -235,7 +255,11 @@ TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
         {"gm negative", [](Plate2Input& in) { in.gm = -1.15f; }},
         {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }},
         {"fyk negative", [](Plate2Input& in) { in.fyk = -235; }},
-        {"psi overflows k", [](Plate2Input& in) { in.SigxA = common::StoredNumber(-1e-300); in.SigxB = 1e30f; }},
+        {"psi overflows k",
+         [](Plate2Input& in) {
+             in.SigxA = common::StoredNumber(-1e-300);
+             in.SigxB = 1e30f;
+         }},
         {"material outside the table", [](Plate2Input& in) { in.MaterialIndex = 9; }},
         {"SigxA not finite", [](Plate2Input& in) { in.SigxA = common::StoredNumber(std::nan("")); }},
     };
@@ -307,11 +331,19 @@ TEST(StripCheck, FailureClearsOnceTheInputIsCorrected) {
 // as a new window's row for the same input; and a check that fails leaves
 // every value of the one before it.
 TEST(StripCheck, RowDependsOnlyOnTheCaseAndAFailureKeepsEveryValue) {
-    struct Step { const char* what; double sigxA; float sigxB; float t; };
+    struct Step {
+        const char* what;
+        double sigxA;
+        float sigxB;
+        float t;
+    };
     const Step steps[] = {
-        {"both edges compressed", -30, -30, 10},          {"edge A compressed, B in tension", -30, 20, 10},
-        {"no compression", 10, 10, 10},                   {"t = 0", -30, -30, 0},
-        {"edge B compressed, A in tension, red", 50, -300, 10}, {"t = 0 again", -250, -200, 0},
+        {"both edges compressed", -30, -30, 10},
+        {"edge A compressed, B in tension", -30, 20, 10},
+        {"no compression", 10, 10, 10},
+        {"t = 0", -30, -30, 0},
+        {"edge B compressed, A in tension, red", 50, -300, 10},
+        {"t = 0 again", -250, -200, 0},
         {"both compressed, edge A more", -250, -200, 10},
     };
     common::RecordingNotifier notes;

@@ -28,32 +28,31 @@ TEST(TheoryManualTest, WorkedExampleIsTheNewCase) {
     const double psi = sigxA >= sigxB ? (sigxB == 0 ? 1 : sigxA / sigxB) : (sigxA == 0 ? 1 : sigxB / sigxA);
     const double k = BucklingFactor(c.BucklingCase, psi);
     const common::ResultRow& row = c.BucklingRow;
-    manualtest::ExpectManualMatches(
-        MERVANE_DATA_DIR "/manuals/kolbar2/theory.html",
-        {
-            {"grade", state.Materials.grades.at(in.MaterialIndex).name},
-            {"fyk", F(in.fyk, "0")},
-            {"gm", F(in.gm, "0.00")},
-            {"uf", F(in.UF, "0.00")},
-            {"s", F(in.s, "0")},
-            {"t", F(in.t, "0")},
-            {"sigxa", in.SigxA.Format("0.0", '.')},
-            {"sigxb", F(in.SigxB, "0.0")},
-            {"case", std::to_string(c.BucklingCase)},
-            {"psi", F(psi, "0.00")},
-            {"k", F(k, "0.000")},
-            {"sqrtk", F(std::sqrt(k), "0.0000")},
-            {"eps", F(c.eps, "0.0000")},
-            {"st", F(in.s / in.t, "0.0")},
-            {"lambdap", F(c.lambdap, "0.0000")},
-            {"lambdap2", F(static_cast<double>(c.lambdap) * c.lambdap, "0.0000")},
-            {"rho", F(c.rho, "0.0000")},
-            {"sigxrd", F(c.SigxRd, "0.00")},
-            {"sigx1", F(c.Sigx1, "0.0")},
-            {"ufbuck", F(c.UFbuck, "0.0000")},
-            {"beff", F(c.beff, "0.0")},
-            {"row", row.Label + row.Values + row.Ratio + row.Reference},
-        });
+    manualtest::ExpectManualMatches(MERVANE_DATA_DIR "/manuals/kolbar2/theory.html",
+                                    {
+                                        {"grade", state.Materials.grades.at(in.MaterialIndex).name},
+                                        {"fyk", F(in.fyk, "0")},
+                                        {"gm", F(in.gm, "0.00")},
+                                        {"uf", F(in.UF, "0.00")},
+                                        {"s", F(in.s, "0")},
+                                        {"t", F(in.t, "0")},
+                                        {"sigxa", in.SigxA.Format("0.0", '.')},
+                                        {"sigxb", F(in.SigxB, "0.0")},
+                                        {"case", std::to_string(c.BucklingCase)},
+                                        {"psi", F(psi, "0.00")},
+                                        {"k", F(k, "0.000")},
+                                        {"sqrtk", F(std::sqrt(k), "0.0000")},
+                                        {"eps", F(c.eps, "0.0000")},
+                                        {"st", F(in.s / in.t, "0.0")},
+                                        {"lambdap", F(c.lambdap, "0.0000")},
+                                        {"lambdap2", F(static_cast<double>(c.lambdap) * c.lambdap, "0.0000")},
+                                        {"rho", F(c.rho, "0.0000")},
+                                        {"sigxrd", F(c.SigxRd, "0.00")},
+                                        {"sigx1", F(c.Sigx1, "0.0")},
+                                        {"ufbuck", F(c.UFbuck, "0.0000")},
+                                        {"beff", F(c.beff, "0.0")},
+                                        {"row", row.Label + row.Values + row.Ratio + row.Reference},
+                                    });
 }
 
 }  // namespace

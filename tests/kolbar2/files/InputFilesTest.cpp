@@ -216,9 +216,11 @@ TEST_F(InputFiles, SaveIntoAFolderNamedLikeAnOlderLayout) {
     for (const char* folder : {"deck.op2", "old.qn2 cases", "x.OP2"}) {
         const fs::path sub = dir_ / folder;
         fs::create_directories(sub);
-        struct Case { const char* name, *saved; };
-        for (const Case c : {Case{"case.kbr2", "case.kbr2"}, Case{"case.op2", "case.kbr2"}, Case{"case.QN2", "case.kbr2"},
-                             Case{"case.op2.txt", "case.op2.txt"}}) {
+        struct Case {
+            const char *name, *saved;
+        };
+        for (const Case c : {Case{"case.kbr2", "case.kbr2"}, Case{"case.op2", "case.kbr2"},
+                             Case{"case.QN2", "case.kbr2"}, Case{"case.op2.txt", "case.op2.txt"}}) {
             EXPECT_EQ(SaveTarget(sub / c.name), sub / c.saved) << folder << " " << c.name;
             Plate2State state = Fresh();
             const FileOutcome out = WriteInputFile(sub / c.name, state);
@@ -251,7 +253,12 @@ TEST_F(InputFiles, BadFilesChangeNothing) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
         return dir / name;
     };
-    struct Case { const char* name; fs::path path; FileFormat entry; std::string message; };
+    struct Case {
+        const char* name;
+        fs::path path;
+        FileFormat entry;
+        std::string message;
+    };
     // The layout refused: the file and where and why, on a line of its own.
     const auto notCompatible = [](const fs::path& path, const std::string& reason) {
         return "Input file not compatible with this version - " + path.string() + "\n" + reason;
@@ -262,7 +269,8 @@ TEST_F(InputFiles, BadFilesChangeNothing) {
          notCompatible(kFixtures / "short.kbr2", "the file ends at line 7, before UF")},
         {"empty", write("empty.kbr2", ""), FileFormat::Current,
          notCompatible(dir / "empty.kbr2", "the file is empty, before format version")},
-        {"not a number", write("nan.kbr2", "220\r\nP\r\nI\r\n2\r\nabc\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
+        {"not a number",
+         write("nan.kbr2", "220\r\nP\r\nI\r\n2\r\nabc\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
          FileFormat::Current, notCompatible(dir / "nan.kbr2", "line 5 (fyk): \"abc\" is not a number")},
         {"older layout cut short", write("cut.op2", "P,I,2,355\r\n210000\r\n"), FileFormat::Old,
          notCompatible(dir / "cut.op2", "line 3: Input past end of file")},
@@ -275,8 +283,7 @@ TEST_F(InputFiles, BadFilesChangeNothing) {
         {"fyk beyond 16 bits",
          write("big.kbr2", "220\r\nP\r\nI\r\n4\r\n40000\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n"),
          FileFormat::Current, "Value out of range in input file - " + (dir / "big.kbr2").string() + " (fyk too large)"},
-        {"stress beyond single",
-         write("huge.qn2", "P,I,2,355,210000,1.15,400,10,-1e300\r\n"), FileFormat::Oldest,
+        {"stress beyond single", write("huge.qn2", "P,I,2,355,210000,1.15,400,10,-1e300\r\n"), FileFormat::Oldest,
          "Value out of range in input file - " + (dir / "huge.qn2").string() + " (SigxA too large)"},
     };
     for (const auto& c : cases) {

@@ -64,8 +64,8 @@ TEST(ReportPage, NewCaseLinesValuesAndFrame) {
     EXPECT_NEAR(boxes[0].X2, 11 + 0.85 * 108, 1e-9);
     EXPECT_NEAR(boxes[0].Y2, 6.8, 1e-9);
     EXPECT_EQ(boxes[0].State.DrawWidth, 6);
-    for (const char* text : {"Plate buckling based on DNV-RP-C201", "Version 2.2", "The Mervane project", "Page:",
-                             "1/1", "Date: 12.12.2026", "Time: 9:05", "File: new file", "Project", "Test"})
+    for (const char* text : {"Plate buckling based on DNV-RP-C201", "Version 2.2", "The Mervane project",
+                             "Page:", "1/1", "Date: 12.12.2026", "Time: 9:05", "File: new file", "Project", "Test"})
         EXPECT_TRUE(HasText(g, text)) << text;
 
     // Body: headings at 8 and 13, rules at 12.5 and 33.5, s and SigxA at 31,

@@ -83,8 +83,8 @@ TEST(StripSketch, DefaultStressesGiveCaseOneWithItsEffectiveWidth) {
 
     // Texts where the layout puts them.
     const std::pair<const char*, std::pair<double, double>> placed[] = {
-        {"s", {75, 39}}, {"x", {90, 40}}, {"y", {85, 46}}, {"Sigx", {2, 39}},
-        {"*) Effective width", {8, 20}}, {"A", {30, 50}}, {"B", {30, 26}}};
+        {"s", {75, 39}}, {"x", {90, 40}}, {"y", {85, 46}}, {"Sigx", {2, 39}}, {"*) Effective width", {8, 20}},
+        {"A", {30, 50}}, {"B", {30, 26}}};
     for (const auto& [text, at] : placed) {
         const DrawOp op = TextOp(g, text);
         ASSERT_EQ(op.What, DrawOp::Kind::Text) << text;

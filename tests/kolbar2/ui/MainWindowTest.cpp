@@ -115,8 +115,8 @@ void MainWindowTest::startShowsTheNewCaseAndItsResult() {
     QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar2: New File"));
     QVERIFY(f.notifier.texts.empty());
     const std::pair<const char*, const char*> shown[] = {
-        {"iproj", "Project"}, {"iident", "Test"}, {"ifyk", "315"},   {"igm", "1.15"},     {"iuf", "1.00"},
-        {"ie", "2.10E+5"},    {"ib", "400"},      {"it", "10.0"},    {"isigx1", "-30.0"}, {"isigx2", "-30.0"}};
+        {"iproj", "Project"}, {"iident", "Test"}, {"ifyk", "315"}, {"igm", "1.15"},     {"iuf", "1.00"},
+        {"ie", "2.10E+5"},    {"ib", "400"},      {"it", "10.0"},  {"isigx1", "-30.0"}, {"isigx2", "-30.0"}};
     for (auto [name, text] : shown) QVERIFY2(f.Get(name)->text() == text, name);
     auto* grades = f.window->findChild<QComboBox*>("cbofyk");
     QCOMPARE(grades->currentIndex(), 2);
@@ -220,12 +220,18 @@ void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
         const char* shown;    // the box's text afterwards
     };
     const Case cases[] = {
-        {"ib", "30", " 50 <= s ", "30"},           {"ib", "50", nullptr, "50"},
-        {"it", "0.05", " 0.1 <= t ", "0.1"},       {"it", "0.1", nullptr, "0.1"},
-        {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.40"}, {"igm", "0.5", nullptr, "0.50"},
-        {"igm", "2.5", nullptr, "2.50"},           {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.60"},
-        {"iuf", "1.5", nullptr, "1.50"},           {"ie", "999", " 1000 <= E-modulus ", "9.99E+2"},
-        {"ie", "999.6", nullptr, "1.00E+3"},       {"isigx1", "-300", nullptr, "-300.0"},
+        {"ib", "30", " 50 <= s ", "30"},
+        {"ib", "50", nullptr, "50"},
+        {"it", "0.05", " 0.1 <= t ", "0.1"},
+        {"it", "0.1", nullptr, "0.1"},
+        {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.40"},
+        {"igm", "0.5", nullptr, "0.50"},
+        {"igm", "2.5", nullptr, "2.50"},
+        {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.60"},
+        {"iuf", "1.5", nullptr, "1.50"},
+        {"ie", "999", " 1000 <= E-modulus ", "9.99E+2"},
+        {"ie", "999.6", nullptr, "1.00E+3"},
+        {"isigx1", "-300", nullptr, "-300.0"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -271,11 +277,17 @@ void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
         const char* to;
     };
     const Move moves[] = {
-        {"iproj", Qt::Key_Return, "iident"}, {"iident", Qt::Key_Return, "igm"}, {"ie", Qt::Key_Return, "ib"},
-        {"isigx2", Qt::Key_Return, "iproj"}, {"ib", Qt::Key_Up, "isigx2"},     {"isigx2", Qt::Key_Down, "ib"},
-        {"it", Qt::Key_Down, "isigx1"},      {"ie", Qt::Key_Up, "ie"},
+        {"iproj", Qt::Key_Return, "iident"},
+        {"iident", Qt::Key_Return, "igm"},
+        {"ie", Qt::Key_Return, "ib"},
+        {"isigx2", Qt::Key_Return, "iproj"},
+        {"ib", Qt::Key_Up, "isigx2"},
+        {"isigx2", Qt::Key_Down, "ib"},
+        {"it", Qt::Key_Down, "isigx1"},
+        {"ie", Qt::Key_Up, "ie"},
         // Tab: the case's boxes first, E right after the identification.
-        {"iident", Qt::Key_Tab, "ie"},       {"ie", Qt::Key_Tab, "ib"},
+        {"iident", Qt::Key_Tab, "ie"},
+        {"ie", Qt::Key_Tab, "ib"},
     };
     for (const Move& m : moves) {
         f.Get(m.from)->setFocus(Qt::MouseFocusReason);
@@ -359,9 +371,9 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     QCOMPARE(setup.filters, QStringList({"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}));
     // A first run starts in the documents folder, never in the program's own.
     QCOMPARE(setup.folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const std::pair<const char*, const char*> shown[] = {
-        {"iproj", "Deck 7"}, {"iident", "Field 2"}, {"ib", "450"}, {"it", "12.5"}, {"isigx1", "10.0"},
-        {"isigx2", "-40.5"}};
+    const std::pair<const char*, const char*> shown[] = {{"iproj", "Deck 7"}, {"iident", "Field 2"},
+                                                         {"ib", "450"},       {"it", "12.5"},
+                                                         {"isigx1", "10.0"},  {"isigx2", "-40.5"}};
     for (auto [name, text] : shown) QVERIFY2(f.Get(name)->text() == text, name);
     QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar2: " + path);
     QCOMPARE(f.window->CurrentFolder(), dir.path());
@@ -410,8 +422,9 @@ void MainWindowTest::missingFileChangesNothing() {
     // folder: refused with the file, the line and the reason; a byte-order
     // mark is no part of the project name.
     QTemporaryDir dir;
-    const std::string good = "220\r\nDeck 3\r\nStrip 7\r\n4\r\n275\r\n206000\r\n1.1\r\n0.9\r\n450\r\n11.5\r\n"
-                             "-80.5\r\n20\r\n";
+    const std::string good =
+        "220\r\nDeck 3\r\nStrip 7\r\n4\r\n275\r\n206000\r\n1.1\r\n0.9\r\n450\r\n11.5\r\n"
+        "-80.5\r\n20\r\n";
     struct Case {
         const char* name;
         std::string from, to, reason;
@@ -533,7 +546,7 @@ void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
     f.files.answers.push_back(common::FileChoice{path, 1});
     f.Action("mnuopen")->trigger();
     QCOMPARE(f.Warnings(), (std::vector<std::string>{"The file holds values the input boxes do not accept:\n 0.1 <= t ",
-                                                      "Buckling check not possible: t must be greater than 0 "}));
+                                                     "Buckling check not possible: t must be greater than 0 "}));
     QVERIFY(!f.window->State().Status.Evaluated());
     QVERIFY(f.Row().Ratio.empty());  // no usage factor stands as if it were current
     QCOMPARE(f.Get("it")->text(), QString("0.0"));
@@ -627,7 +640,8 @@ void MainWindowTest::refusedThicknessShowsNoPassingResult() {
             kolbar2::PrintReport(page, f.window->State(), common::ReportStamp{"12.12.2026", 9, 5});
             const std::vector<std::string> texts = page.Texts();
             auto printed = [&texts](const std::string& t) {
-                return std::any_of(texts.begin(), texts.end(), [&t](const std::string& x) { return x.find(t) != std::string::npos; });
+                return std::any_of(texts.begin(), texts.end(),
+                                   [&t](const std::string& x) { return x.find(t) != std::string::npos; });
             };
             QVERIFY(printed(st.Status.Reason()));
             for (const char* passing : {"0.29", "101.8"}) QVERIFY2(!printed(passing), passing);

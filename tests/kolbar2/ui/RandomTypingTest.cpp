@@ -34,13 +34,13 @@ struct Window {
     QStringList Results() {
         const auto& s = State();
         return {QString("not run %1 evaluated %2").arg(s.Status.NotRun()).arg(s.Status.Evaluated()),
-                QString::fromStdString(s.Status.Reason()),
-                windowtest::RowSnapshot(s.Values.BucklingRow)};
+                QString::fromStdString(s.Status.Reason()), windowtest::RowSnapshot(s.Values.BucklingRow)};
     }
     QString Fault(bool settled, const QString& typed) {
         const QString shown = windowtest::NonNumberShown(window.get(), typed);
         if (!shown.isEmpty()) return "shows " + shown;
-        if (windowtest::ShowsNonNumber(windowtest::WithoutRefusedTexts(QString::fromStdString(State().Status.Reason()))))
+        if (windowtest::ShowsNonNumber(
+                windowtest::WithoutRefusedTexts(QString::fromStdString(State().Status.Reason()))))
             return "panel shows " + QString::fromStdString(State().Status.Reason());
         return windowtest::RowFault(State().Values.BucklingRow, settled ? State().Input.UF : HUGE_VAL);
     }

@@ -41,10 +41,10 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
         [&](Window& w) { w.TypeCase(typed); },
         [](Window& w, const QString& pdf) {
             QVERIFY(!common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) {
-                           kolbar2::PrintReport(s, w.window->State(), {"12.12.2026", 9, 5});
-                       }).Failed);
+                         kolbar2::PrintReport(s, w.window->State(), {"12.12.2026", 9, 5});
+                     }).Failed);
         },
-        [](Window& w) {  (void)w; }, 1);
+        [](Window& w) { (void)w; }, 1);
 }
 
 QTEST_MAIN(WindowAfterCommandsTest)

@@ -47,7 +47,11 @@ const char* kRow =
     "3000\t2000\t6000\t12000\t3000\t600\t20\t-100\t-100\t-30\t40\t0.05\r\n";
 
 TEST_F(KolbargBatch, BadFilesGiveTheProgramsMessageAndNoResult) {
-    struct Case { const char* name; std::string bytes; const char* why; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
     const Case cases[] = {
         {"no_end.fenki", kRow, "the file ends without an End line"},
         {"blank_line.fenki", std::string(kRow) + "\r\nEnd\r\n", "Line 2: empty line before the End line"},

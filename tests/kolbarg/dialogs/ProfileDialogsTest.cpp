@@ -98,19 +98,45 @@ QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)
 std::map<std::string, double> BuiltUpMembers(const GirderInput& in) {
     const auto& g = in.GirderBuiltUp;
     const auto& s = in.StiffenerBuiltUp;
-    return {{"girder L H", g.L.H},           {"girder L B", g.L.B},           {"girder L tw", g.L.tw},
-            {"girder L tf", g.L.tf},         {"girder L aa", g.L.aa},         {"girder T H", g.T.H},
-            {"girder T B", g.T.B},           {"girder T tw", g.T.tw},         {"girder T tf", g.T.tf},
-            {"girder Fb H", g.FlatBar.H},    {"girder Fb tw", g.FlatBar.tw},  {"girder RHS H", g.Rhs.H},
-            {"girder RHS B", g.Rhs.B},       {"girder RHS tw", g.Rhs.tw},     {"girder Trap H", g.Trapezoid.H},
-            {"girder Trap B", g.Trapezoid.B}, {"girder Trap a", g.Trapezoid.a}, {"girder Trap tw", g.Trapezoid.tw},
-            {"stiff L H", s.L.H},            {"stiff L B", s.L.B},            {"stiff L tw", s.L.tw},
-            {"stiff L tf", s.L.tf},          {"stiff T H", s.T.H},            {"stiff T B", s.T.B},
-            {"stiff T tw", s.T.tw},          {"stiff T tf", s.T.tf},          {"stiff Fb H", s.FlatBar.H},
-            {"stiff Fb tw", s.FlatBar.tw},   {"stiff RHS H", s.Rhs.H},        {"stiff RHS B", s.Rhs.B},
-            {"stiff RHS tw", s.Rhs.tw},      {"stiff Trap H", s.Trapezoid.H}, {"stiff Trap B", s.Trapezoid.B},
-            {"stiff Trap a", s.Trapezoid.a}, {"stiff Trap tw", s.Trapezoid.tw}, {"stiff I H", s.I.H},
-            {"stiff I B", s.I.B},            {"stiff I tw", s.I.tw},          {"stiff I tf", s.I.tf}};
+    return {{"girder L H", g.L.H},
+            {"girder L B", g.L.B},
+            {"girder L tw", g.L.tw},
+            {"girder L tf", g.L.tf},
+            {"girder L aa", g.L.aa},
+            {"girder T H", g.T.H},
+            {"girder T B", g.T.B},
+            {"girder T tw", g.T.tw},
+            {"girder T tf", g.T.tf},
+            {"girder Fb H", g.FlatBar.H},
+            {"girder Fb tw", g.FlatBar.tw},
+            {"girder RHS H", g.Rhs.H},
+            {"girder RHS B", g.Rhs.B},
+            {"girder RHS tw", g.Rhs.tw},
+            {"girder Trap H", g.Trapezoid.H},
+            {"girder Trap B", g.Trapezoid.B},
+            {"girder Trap a", g.Trapezoid.a},
+            {"girder Trap tw", g.Trapezoid.tw},
+            {"stiff L H", s.L.H},
+            {"stiff L B", s.L.B},
+            {"stiff L tw", s.L.tw},
+            {"stiff L tf", s.L.tf},
+            {"stiff T H", s.T.H},
+            {"stiff T B", s.T.B},
+            {"stiff T tw", s.T.tw},
+            {"stiff T tf", s.T.tf},
+            {"stiff Fb H", s.FlatBar.H},
+            {"stiff Fb tw", s.FlatBar.tw},
+            {"stiff RHS H", s.Rhs.H},
+            {"stiff RHS B", s.Rhs.B},
+            {"stiff RHS tw", s.Rhs.tw},
+            {"stiff Trap H", s.Trapezoid.H},
+            {"stiff Trap B", s.Trapezoid.B},
+            {"stiff Trap a", s.Trapezoid.a},
+            {"stiff Trap tw", s.Trapezoid.tw},
+            {"stiff I H", s.I.H},
+            {"stiff I B", s.I.B},
+            {"stiff I tw", s.I.tw},
+            {"stiff I tf", s.I.tf}};
 }
 
 // How many pixels of the image are not white.
@@ -301,7 +327,7 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
     const Case cases[] = {
         {"mnugirderusp", true, kTrapezoid, "ista", "0", "isttw", nullptr, 0, "0"},
         {"mnugirderusp", true, kTrapezoid, "ista", "-1", "isttw", " a >= 0 ", -1, "-1"},  // kept as typed
-        {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "-1.0"},  // set to 0
+        {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "-1.0"},   // set to 0
         {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
         {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", static_cast<double>(4.9f), "5"},
         {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
@@ -340,7 +366,7 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
     };
     using namespace kolbarg;
     const Case cases[] = {
-        {"mnugirderlb", true, kBuiltUpL, "girder L"},       {"mnugirdertb", true, kBuiltUpT, "girder T"},
+        {"mnugirderlb", true, kBuiltUpL, "girder L"},        {"mnugirdertb", true, kBuiltUpT, "girder T"},
         {"mnugirderfb", true, kBuiltUpFlatBar, "girder Fb"}, {"mnugirderrhs", true, kRhs, "girder RHS"},
         {"mnugirderusp", true, kTrapezoid, "girder Trap"},   {"mnustiffenerlb", false, kBuiltUpL, "stiff L"},
         {"mnustiffenertb", false, kBuiltUpT, "stiff T"},     {"mnustiffenerfb", false, kBuiltUpFlatBar, "stiff Fb"},
@@ -350,8 +376,8 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
     // The box of each member and the value typed into it, each unlike every
     // default of the records.
     const std::map<std::string, std::pair<const char*, double>> typed = {
-        {"H", {"isth", 301}}, {"B", {"istb", 151}}, {"tw", {"isttw", 11.5}},
-        {"tf", {"isttf", 13.5}}, {"a", {"ista", 21}}, {"aa", {"istaa", 7.5}}};
+        {"H", {"isth", 301}},    {"B", {"istb", 151}}, {"tw", {"isttw", 11.5}},
+        {"tf", {"isttf", 13.5}}, {"a", {"ista", 21}},  {"aa", {"istaa", 7.5}}};
     for (const Case& c : cases) {
         Fixture f;
         ProfileDialog* dialog = f.OpenFromMenu(c.item, c.girder, c.kind);
@@ -362,8 +388,7 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
             if (key.rfind(prefix, 0) == 0) members.push_back(key.substr(prefix.size()));
         // The dialog has a box for each member and no other.
         int boxes = 0;
-        for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
-            boxes += edit->objectName().startsWith("ist");
+        for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) boxes += edit->objectName().startsWith("ist");
         QVERIFY2(boxes == static_cast<int>(members.size()), c.item);
         for (const std::string& member : members) {
             const auto& [box, value] = typed.at(member);
@@ -375,8 +400,8 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
             QVERIFY2(f.Warnings().empty(), what);
             const auto stored = BuiltUpMembers(f.State().Input);
             for (const auto& [key, want] : expected)
-                QVERIFY2(stored.at(key) == want, what + ": " + QByteArray::fromStdString(key) + " is " +
-                                                     QByteArray::number(stored.at(key)));
+                QVERIFY2(stored.at(key) == want,
+                         what + ": " + QByteArray::fromStdString(key) + " is " + QByteArray::number(stored.at(key)));
         }
     }
 }
@@ -595,8 +620,8 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
     // Text that is not wholly a number, and a number no single holds, are
     // refused for what they are, each with its own warning; tb keeps its
     // value.
-    for (const auto& [typed, warning] : {std::pair{"1O", "Input string mismatch "},
-                                         std::pair{"1e40", "Number beyond the number range "}}) {
+    for (const auto& [typed, warning] :
+         {std::pair{"1O", "Input string mismatch "}, std::pair{"1e40", "Number beyond the number range "}}) {
         typeAndEnter(typed);
         QVERIFY(itb->hasFocus());
         QCOMPARE(f.Warnings(), std::vector<std::string>{warning});
@@ -605,8 +630,8 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
     }
     // The box shows the thickness the guideline uses, not a rounded one
     // (tw 12: 12.25 is enough, 7.5 is not).
-    for (const auto& [typed, used, verdict] : {std::tuple{"7.5", 7.5, " NOK"}, std::tuple{"12.25", 12.25, " OK"},
-                                               std::tuple{"-2.5", -2.5, ""}}) {
+    for (const auto& [typed, used, verdict] :
+         {std::tuple{"7.5", 7.5, " NOK"}, std::tuple{"12.25", 12.25, " OK"}, std::tuple{"-2.5", -2.5, ""}}) {
         typeAndEnter(typed);
         (void)f.Warnings();
         QCOMPARE(f.State().Neighbours.BracketThickness, used);
@@ -796,11 +821,15 @@ void ProfileDialogsTest::builtUpTDialogIsNotSqueezed() {
     QVERIFY(figure && caption);
     const QRect picture(figure->mapTo(tb, QPoint(0, 0)), figure->size());
     const QRect text(caption->mapTo(tb, QPoint(0, 0)), caption->size());
-    QVERIFY2(!picture.intersects(text), qPrintable(QString("caption at %1, figure %2..%3")
-                                                       .arg(text.top()).arg(picture.top()).arg(picture.bottom())));
+    QVERIFY2(
+        !picture.intersects(text),
+        qPrintable(QString("caption at %1, figure %2..%3").arg(text.top()).arg(picture.top()).arg(picture.bottom())));
     QVERIFY2(tb->height() >= tb->minimumSizeHint().height() && tb->width() >= tb->minimumSizeHint().width(),
-             qPrintable(QString("%1x%2 for %3x%4").arg(tb->width()).arg(tb->height())
-                            .arg(tb->minimumSizeHint().width()).arg(tb->minimumSizeHint().height())));
+             qPrintable(QString("%1x%2 for %3x%4")
+                            .arg(tb->width())
+                            .arg(tb->height())
+                            .arg(tb->minimumSizeHint().width())
+                            .arg(tb->minimumSizeHint().height())));
     QVERIFY(tb->screen()->availableGeometry().contains(tb->frameGeometry()));
 }
 
@@ -837,12 +866,10 @@ void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
             for (const ControlText& t : panel) {
                 const QString shown = Label(dialog, t.control.c_str());
                 const QByteArray row = what + " " + t.control.c_str() + ": " + shown.toUtf8();
-                if (!built)
-                    QVERIFY2(shown.isEmpty(), row);
+                if (!built) QVERIFY2(shown.isEmpty(), row);
                 else if (std::find(gross.begin(), gross.end(), t.control) != gross.end())
                     QVERIFY2(!shown.isEmpty() && !shown.contains("not evaluated"), row);
-                else
-                    QVERIFY2(shown.endsWith(": not evaluated") || shown == "not evaluated", row);
+                else QVERIFY2(shown.endsWith(": not evaluated") || shown == "not evaluated", row);
             }
         }
     }

@@ -173,8 +173,8 @@ TEST(CapacityTest, AxialForceAboveNeFails) {
     st->Input.LkContinuous = 60000;  // Ne = 110387 / 100 = 1103.9 < NSd = 1828.8
     RunCapacity(*st);
     ASSERT_GT(st->Values.NSd, st->Values.Ne);
-    for (const common::ResultRow* r : {&st->Results.BucklingRow1, &st->Results.BucklingRow2,
-                                       &st->Results.BucklingRow3, &st->Results.BucklingRow4}) {
+    for (const common::ResultRow* r :
+         {&st->Results.BucklingRow1, &st->Results.BucklingRow2, &st->Results.BucklingRow3, &st->Results.BucklingRow4}) {
         EXPECT_EQ(r->Colour, common::kColourRed);
         EXPECT_EQ(r->Ratio, "N/A");
         EXPECT_FALSE(r->Label.empty());
@@ -205,9 +205,11 @@ TEST(CapacityTest, AxialForceAboveNeFails) {
 // Ms = fT WeG / gm / 1e6 with WeG = 3564968.08: 355 -> 1100.490,
 // 337.198 -> 1045.303, 151.723 -> 470.338.
 TEST(CapacityTest, TorsionalLengthsFollowLt) {
-    struct Case { double Lt, fTG, Ms1Rd, Ms2Rd; } cases[] = {
-        {2000, 355, 1100.490, 1100.490},   // below 0.4 Lg: Lt everywhere
-        {5000, 141.461, 1045.303, 470.338}, // above 0.8 Lg: 0.4 Lg and 0.8 Lg
+    struct Case {
+        double Lt, fTG, Ms1Rd, Ms2Rd;
+    } cases[] = {
+        {2000, 355, 1100.490, 1100.490},     // below 0.4 Lg: Lt everywhere
+        {5000, 141.461, 1045.303, 470.338},  // above 0.8 Lg: 0.4 Lg and 0.8 Lg
     };
     for (const Case& c : cases) {
         auto st = NewState();

@@ -150,28 +150,26 @@ std::string Describe(const GirderInput& in) {
     std::ostringstream o;
     o << "girder " << in.GirderType << " rows " << in.GirderRows[0] << '/' << in.GirderRows[1] << '/'
       << in.GirderRows[2] << '/' << in.GirderRows[3] << ", stiffener " << in.StiffenerType << " rows "
-      << in.StiffenerRows[0] << '/' << in.StiffenerRows[1] << '/' << in.StiffenerRows[2] << '/'
-      << in.StiffenerRows[3] << ", grades " << in.PlateGrade << '/' << in.GirderGrade << " (typed " << in.fyp << '/'
-      << in.fyg << "), sniped " << in.SnipedGirder << ", own " << in.OwnValuesContinuous << '/' << in.OwnValuesSniped
-      << ", z* " << in.OptimiseZStar << ", WSD " << in.SafetyFormat << ", shear " << in.ConsiderShear
-      << ", only 2 " << in.OnlyPoint2 << ", class-4 option " << in.WebClass4Option << ", method "
-      << in.EffectiveWidthMethod << ", cont. stiffeners " << in.StiffenerContinuous << ", E " << in.E << ", gm "
-      << in.gm << ", UF " << in.UF << ", Sigx1 " << in.Sigx1 << ", Sigx3 " << in.Sigx3 << ", Sigy " << in.Sigy
-      << ", Tau " << in.Tau << ", psd " << in.psd << ", t " << in.t << ", s " << in.s << ", L1 " << in.L1
-      << ", L2 " << in.L2 << ", Lg " << in.Lg << ", Lp " << in.Lp << ", Lt " << in.Lt << ", Lk "
-      << in.LkContinuous << '/' << in.LkSniped << ", km " << in.Km1Continuous << '/' << in.Km2Continuous << '/'
-      << in.Km2Sniped;
+      << in.StiffenerRows[0] << '/' << in.StiffenerRows[1] << '/' << in.StiffenerRows[2] << '/' << in.StiffenerRows[3]
+      << ", grades " << in.PlateGrade << '/' << in.GirderGrade << " (typed " << in.fyp << '/' << in.fyg << "), sniped "
+      << in.SnipedGirder << ", own " << in.OwnValuesContinuous << '/' << in.OwnValuesSniped << ", z* "
+      << in.OptimiseZStar << ", WSD " << in.SafetyFormat << ", shear " << in.ConsiderShear << ", only 2 "
+      << in.OnlyPoint2 << ", class-4 option " << in.WebClass4Option << ", method " << in.EffectiveWidthMethod
+      << ", cont. stiffeners " << in.StiffenerContinuous << ", E " << in.E << ", gm " << in.gm << ", UF " << in.UF
+      << ", Sigx1 " << in.Sigx1 << ", Sigx3 " << in.Sigx3 << ", Sigy " << in.Sigy << ", Tau " << in.Tau << ", psd "
+      << in.psd << ", t " << in.t << ", s " << in.s << ", L1 " << in.L1 << ", L2 " << in.L2 << ", Lg " << in.Lg
+      << ", Lp " << in.Lp << ", Lt " << in.Lt << ", Lk " << in.LkContinuous << '/' << in.LkSniped << ", km "
+      << in.Km1Continuous << '/' << in.Km2Continuous << '/' << in.Km2Sniped;
     const auto& g = in.GirderBuiltUp;
-    o << ", built-up L " << g.L.H << 'x' << g.L.B << 'x' << g.L.tw << 'x' << g.L.tf << 'x' << g.L.aa << " T "
-      << g.T.H << 'x' << g.T.B << 'x' << g.T.tw << 'x' << g.T.tf << " Fb " << g.FlatBar.H << 'x' << g.FlatBar.tw
-      << " RHS " << g.Rhs.H << 'x' << g.Rhs.B << 'x' << g.Rhs.tw << " Trapez " << g.Trapezoid.H << 'x'
-      << g.Trapezoid.B << 'x' << g.Trapezoid.a << 'x' << g.Trapezoid.tw;
+    o << ", built-up L " << g.L.H << 'x' << g.L.B << 'x' << g.L.tw << 'x' << g.L.tf << 'x' << g.L.aa << " T " << g.T.H
+      << 'x' << g.T.B << 'x' << g.T.tw << 'x' << g.T.tf << " Fb " << g.FlatBar.H << 'x' << g.FlatBar.tw << " RHS "
+      << g.Rhs.H << 'x' << g.Rhs.B << 'x' << g.Rhs.tw << " Trapez " << g.Trapezoid.H << 'x' << g.Trapezoid.B << 'x'
+      << g.Trapezoid.a << 'x' << g.Trapezoid.tw;
     const auto& s = in.StiffenerBuiltUp;
-    o << ", stiffener built-up L " << s.L.H << 'x' << s.L.B << 'x' << s.L.tw << 'x' << s.L.tf << " T " << s.T.H
-      << 'x' << s.T.B << 'x' << s.T.tw << 'x' << s.T.tf << " Fb " << s.FlatBar.H << 'x' << s.FlatBar.tw << " RHS "
-      << s.Rhs.H << 'x' << s.Rhs.B << 'x' << s.Rhs.tw << " Trapez " << s.Trapezoid.H << 'x' << s.Trapezoid.B
-      << 'x' << s.Trapezoid.a << 'x' << s.Trapezoid.tw << " I " << s.I.H << 'x' << s.I.B << 'x' << s.I.tw << 'x'
-      << s.I.tf;
+    o << ", stiffener built-up L " << s.L.H << 'x' << s.L.B << 'x' << s.L.tw << 'x' << s.L.tf << " T " << s.T.H << 'x'
+      << s.T.B << 'x' << s.T.tw << 'x' << s.T.tf << " Fb " << s.FlatBar.H << 'x' << s.FlatBar.tw << " RHS " << s.Rhs.H
+      << 'x' << s.Rhs.B << 'x' << s.Rhs.tw << " Trapez " << s.Trapezoid.H << 'x' << s.Trapezoid.B << 'x'
+      << s.Trapezoid.a << 'x' << s.Trapezoid.tw << " I " << s.I.H << 'x' << s.I.B << 'x' << s.I.tw << 'x' << s.I.tf;
     return o.str();
 }
 

@@ -89,9 +89,9 @@ TEST(DialogListsTest, BoxesWriteTheirOwnRecord) {
         const char* box;
         float value;
     };
-    const Case cases[] = {{true, kBuiltUpL, "istaa", 7}, {true, kTrapezoid, "ista", 33}, {true, kRhs, "istb", 150},
-                          {false, kBuiltUpI, "isttf", 14}, {false, kBuiltUpFlatBar, "isttw", 6.5f},
-                          {false, kTrapezoid, "ista", 44}};
+    const Case cases[] = {
+        {true, kBuiltUpL, "istaa", 7},   {true, kTrapezoid, "ista", 33},          {true, kRhs, "istb", 150},
+        {false, kBuiltUpI, "isttf", 14}, {false, kBuiltUpFlatBar, "isttw", 6.5f}, {false, kTrapezoid, "ista", 44}};
     for (const Case& c : cases) {
         const ProfileDialogInfo* d = FindProfileDialog(c.girder, c.kind);
         ASSERT_NE(d, nullptr);

@@ -12,7 +12,11 @@ using fixture::NewState;
 
 TEST(DesignStressTest, MoreCompressiveQuarterPoint) {
     auto st = NewState();
-    struct Case { double x1; float x3; double sigxsd; } cases[] = {
+    struct Case {
+        double x1;
+        float x3;
+        double sigxsd;
+    } cases[] = {
         {-100, -50, -87.5},  // s25 = -87.5, s75 = -62.5
         {50, 100, 0},        // tension: no design stress
         {-50, -100, -87.5},  // s75 = -87.5 wins
@@ -28,8 +32,10 @@ TEST(DesignStressTest, MoreCompressiveQuarterPoint) {
 }
 
 TEST(ShearLagTest, FactorTable) {
-    struct Case { double x, cs; } cases[] = {{0.5, 0.19}, {2.0, 0.67}, {2.5, 0.755}, {3.0, 0.84},
-                                             {7.0, 1.0}, {7.5, 1.0}, {1.2, 0.438}, {1.8, 0.612}};
+    struct Case {
+        double x, cs;
+    } cases[] = {{0.5, 0.19}, {2.0, 0.67}, {2.5, 0.755}, {3.0, 0.84},
+                 {7.0, 1.0},  {7.5, 1.0},  {1.2, 0.438}, {1.8, 0.612}};
     for (const auto& c : cases) EXPECT_NEAR(ShearLagFactor(c.x), c.cs, 1e-12) << c.x;
 }
 
@@ -170,7 +176,10 @@ TEST_F(EffectiveWidthTest, Method2) {
 
 // Net widths by kind (default records): girder B 200, a 50; stiffener B 90, a 50.
 TEST_F(EffectiveWidthTest, NetWidthsByKind) {
-    struct Case { int girder, stiffener; double L1Net, L2Net, sNet; } cases[] = {
+    struct Case {
+        int girder, stiffener;
+        double L1Net, L2Net, sNet;
+    } cases[] = {
         {kBulbFlat, kBulbFlat, 3000, 2000, 600},
         {kRhs, kRhs, 2800, 1800, 510},              // L - B, s - B
         {kTrapezoid, kTrapezoid, 2700, 1700, 410},  // L - B - 2 a, s - B - 2 a

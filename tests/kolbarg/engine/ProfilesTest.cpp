@@ -77,7 +77,10 @@ TEST(GirderProfileTest, SameDimensionsSameSection) {
 
 TEST(GirderProfileTest, GoverningThickness) {
     auto st = NewState();
-    struct Case { double tw, tf; float tg; } cases[] = {{12, 12, 12}, {14, 12, 14}, {12, 20, 20}};
+    struct Case {
+        double tw, tf;
+        float tg;
+    } cases[] = {{12, 12, 12}, {14, 12, 14}, {12, 20, 20}};
     for (const auto& c : cases) {
         st->Input.GirderBuiltUp.T.tw = c.tw;
         st->Input.GirderBuiltUp.T.tf = c.tf;
@@ -204,7 +207,11 @@ TEST(StiffenerProfileTest, KindsAreas) {
     st->Input.StiffenerBuiltUp.I = {200, 90, 10, 10};
     st->Input.StiffenerBuiltUp.Rhs = {200, 90, 10};
     st->Input.StiffenerBuiltUp.Trapezoid = {200, 90, 0, 9};
-    struct Case { int kind; double As; const char* label; } cases[] = {
+    struct Case {
+        int kind;
+        double As;
+        const char* label;
+    } cases[] = {
         // I loses (B - tw) wide material, the RHS (B - 2 tw) wide.
         {kBuiltUpI, 200 * 90 - 80 * 180.0, "Built-up: I 200x90x10.0x10.0"},
         {kRhs, 200 * 90 - 70 * 180.0, "RHS 200x90x10.0"},
@@ -226,7 +233,10 @@ TEST(StiffenerProfileTest, KindsAreas) {
 TEST(MaterialTest, YieldLookups) {
     auto st = NewState();
     // Grade 2: 355 up to 40 mm, 345 up to 63, ... 315 up to 150.
-    struct Case { double t; float fy; } cases[] = {{40, 355}, {40.1, 345}, {100.5, 315}, {250, 285}};
+    struct Case {
+        double t;
+        float fy;
+    } cases[] = {{40, 355}, {40.1, 345}, {100.5, 315}, {250, 285}};
     for (const auto& c : cases) {
         st->Input.t = c.t;
         PlateYield(*st, 2);

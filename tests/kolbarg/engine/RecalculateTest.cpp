@@ -272,8 +272,8 @@ TEST(RecalculateTest, FailureIsClearAndNeverStale) {
     EXPECT_TRUE(st->Status.NotEvaluated());
     EXPECT_FALSE(st->Status.Reason().empty());
     for (const common::ResultRow* row : {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
-                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
-                                         &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+                                         static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1, &r.YieldRow2,
+                                         &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
         EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
         EXPECT_EQ(row->Ratio, "N/A") << row->Label;
         EXPECT_NE(row->Label.find("not evaluated"), std::string::npos) << row->Label;
@@ -307,8 +307,17 @@ TEST(RecalculateTest, NegativeFactorsNeverPass) {
         void (*set)(GirderInput&);
     } cases[] = {
         {"material factor", [](GirderInput& in) { in.gm = -1.15f; }},
-        {"km1", [](GirderInput& in) { in.OwnValuesContinuous = 1; in.Km1Continuous = -12; }},
-        {"km2", [](GirderInput& in) { in.OwnValuesSniped = 1; in.SnipedGirder = 1; in.Km2Sniped = -8; }},
+        {"km1",
+         [](GirderInput& in) {
+             in.OwnValuesContinuous = 1;
+             in.Km1Continuous = -12;
+         }},
+        {"km2",
+         [](GirderInput& in) {
+             in.OwnValuesSniped = 1;
+             in.SnipedGirder = 1;
+             in.Km2Sniped = -8;
+         }},
         // A negative girder spacing gave negative required section moduli
         // and web thicknesses, green.
         {"L1", [](GirderInput& in) { in.L1 = -3000; }},
@@ -322,9 +331,9 @@ TEST(RecalculateTest, NegativeFactorsNeverPass) {
         const GirderResults& r = st->Results;
         EXPECT_TRUE(st->Status.NotEvaluated()) << c.what;
         EXPECT_NE(st->Status.Reason().find(c.what), std::string::npos) << st->Status.Reason();
-        for (const common::ResultRow* row : {&r.BucklingRow2, &r.BucklingRow4,
-                                             static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
-                                             &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
+        for (const common::ResultRow* row :
+             {&r.BucklingRow2, &r.BucklingRow4, static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1,
+              &r.YieldRow2, &r.ModulusRow1, &r.ModulusRow2, &r.WebAreaRow}) {
             EXPECT_EQ(row->Colour, common::kColourRed) << c.what << ": " << row->Label;
             EXPECT_EQ(row->Ratio, "N/A") << c.what << ": " << row->Label;
         }
@@ -476,8 +485,7 @@ TEST(RecalculateTest, NegativeRatioNeverPasses) {
         st->Input.GirderBuiltUp.Trapezoid = {12, 200, 50, 12};
         Recalculate(*st, quiet);
         EXPECT_TRUE(st->Status.NotEvaluated()) << kind;
-        EXPECT_NE(StatusText(*st).find("web height hw not positive"), std::string::npos)
-            << StatusText(*st);
+        EXPECT_NE(StatusText(*st).find("web height hw not positive"), std::string::npos) << StatusText(*st);
         std::size_t n = 0;
         const common::ResultRow* const* rows = VisibleRows(st->Results, n);
         for (std::size_t i = 0; i < n; ++i) {
@@ -577,8 +585,13 @@ TEST(RecalculateTest, SignOfTauChangesNothing) {
     Recalculate(*minus, quiet);
     ASSERT_FALSE(plus->Status.NotEvaluated()) << StatusText(*plus);
     const UsageFactors &a = plus->UFs, &b = minus->UFs;
-    for (auto [x, y] : {std::pair{a.UF1g, b.UF1g}, {a.UF1p, b.UF1p}, {a.UF2p, b.UF2p}, {a.UFyg, b.UFyg},
-                        {a.UFyp, b.UFyp}, {a.UFzg, b.UFzg}, {a.UFzp, b.UFzp}})
+    for (auto [x, y] : {std::pair{a.UF1g, b.UF1g},
+                        {a.UF1p, b.UF1p},
+                        {a.UF2p, b.UF2p},
+                        {a.UFyg, b.UFyg},
+                        {a.UFyp, b.UFyp},
+                        {a.UFzg, b.UFzg},
+                        {a.UFzp, b.UFzp}})
         EXPECT_EQ(x, y);
     EXPECT_EQ(a.UF2g, b.UF2g);
     EXPECT_EQ(plus->Values.p0, minus->Values.p0);

@@ -13,15 +13,22 @@ using fixture::NewState;
 std::vector<double> Numbers(const GirderState& s) {
     const UsageFactors& u = s.UFs;
     const GirderCheckValues& v = s.Values;
-    return {u.UF1g, u.UF1p, u.UF2g, u.UF2p, u.UFlv, u.UFyg, u.UFyp, u.UFzg, u.UFzp, u.UFaw,
-            s.Section.zStar, s.Results.ZsMax, v.NSd, v.Ne, v.Le, v.p0, v.u};
+    return {u.UF1g, u.UF1p,          u.UF2g,          u.UF2p, u.UFlv, u.UFyg, u.UFyp, u.UFzg, u.UFzp,
+            u.UFaw, s.Section.zStar, s.Results.ZsMax, v.NSd,  v.Ne,   v.Le,   v.p0,   v.u};
 }
 
 std::vector<const common::ResultRow*> Rows(const GirderState& s) {
     const GirderResults& r = s.Results;
-    return {&r.BucklingRow1, &r.BucklingRow2, &r.BucklingRow3, &r.BucklingRow4,
-            static_cast<const common::ResultRow*>(&r.ShearRow), &r.YieldRow1, &r.YieldRow2, &r.ModulusRow1,
-            &r.ModulusRow2, &r.WebAreaRow};
+    return {&r.BucklingRow1,
+            &r.BucklingRow2,
+            &r.BucklingRow3,
+            &r.BucklingRow4,
+            static_cast<const common::ResultRow*>(&r.ShearRow),
+            &r.YieldRow1,
+            &r.YieldRow2,
+            &r.ModulusRow1,
+            &r.ModulusRow2,
+            &r.WebAreaRow};
 }
 
 // A check run with its row texts left out works out the same usage factors,
@@ -36,11 +43,27 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
     const Case cases[] = {
         {"default", [](GirderInput&) {}, false},
         {"z* optimised", [](GirderInput& in) { in.OptimiseZStar = 1; }, false},
-        {"sniped wsd", [](GirderInput& in) { in.SnipedGirder = 1; in.SafetyFormat = 1; }, false},
+        {"sniped wsd",
+         [](GirderInput& in) {
+             in.SnipedGirder = 1;
+             in.SafetyFormat = 1;
+         },
+         false},
         // Side 1 of Eq 7.16 has no real root.
-        {"Eq 7.16", [](GirderInput& in) { in.Sigy = -300; in.L2 = 1000; in.Lp = 12000; }, true},
+        {"Eq 7.16",
+         [](GirderInput& in) {
+             in.Sigy = -300;
+             in.L2 = 1000;
+             in.Lp = 12000;
+         },
+         true},
         // Ne = 110387 / 100 = 1103.9 < NSd = 1828.8.
-        {"NSd above Ne", [](GirderInput& in) { in.OwnValuesContinuous = 1; in.LkContinuous = 60000; }, true},
+        {"NSd above Ne",
+         [](GirderInput& in) {
+             in.OwnValuesContinuous = 1;
+             in.LkContinuous = 60000;
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,8 +91,7 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
                 EXPECT_EQ(q.Values, s.Values) << s.Label;
                 EXPECT_EQ(q.Colour, common::kColourRed) << s.Label;
             } else {
-                EXPECT_TRUE(q.Label.empty() && q.Values.empty() && q.Ratio.empty() && q.Reference.empty())
-                    << s.Label;
+                EXPECT_TRUE(q.Label.empty() && q.Values.empty() && q.Ratio.empty() && q.Reference.empty()) << s.Label;
             }
         }
         EXPECT_EQ(anyMarked, c.marked);
@@ -83,9 +105,7 @@ TEST(RowTextsOff, PutsTheSwitchBack) {
     try {
         const RowTextsOff off(s);
         EXPECT_FALSE(s.WriteRowTexts);
-        {
-            const RowTextsOff inner(s);
-        }
+        { const RowTextsOff inner(s); }
         EXPECT_FALSE(s.WriteRowTexts);
         throw std::runtime_error("row failed");
     } catch (const std::runtime_error&) {

@@ -37,9 +37,9 @@ TEST(SectionPanelsTest, BuiltUpTGirderPanel) {
     e.Wep1 = 9.87654E+6, e.WeG1 = 2.5E+6, e.Wep2 = 1.0E+7, e.WeG2 = 2.0E+6;
     e.WebClassTension = 1, e.WebClassCompression = 3, e.WebClassAxial = 4, e.FlangeClass = 2;
     const auto panel = GirderSectionPanel(*st, kBuiltUpT);
-    EXPECT_EQ(Controls(panel), (std::vector<std::string>{"sta", "stg", "stiy", "stiz", "ae", "zp", "ez", "iy", "wep1",
-                                                         "wep2", "weg1", "weg2", "webclass1", "webclass2",
-                                                         "webclassn", "flangeclass1"}));
+    EXPECT_EQ(Controls(panel),
+              (std::vector<std::string>{"sta", "stg", "stiy", "stiz", "ae", "zp", "ez", "iy", "wep1", "wep2", "weg1",
+                                        "weg2", "webclass1", "webclass2", "webclassn", "flangeclass1"}));
     EXPECT_EQ(TextOf(panel, "sta"), "10960 mm2");
     EXPECT_EQ(TextOf(panel, "stg"), "86.0 kg/m");
     EXPECT_EQ(TextOf(panel, "stiy"), "4.239E+8 mm4");
@@ -79,9 +79,9 @@ TEST(SectionPanelsTest, EachKindWritesItsOwnLabels) {
         int kind;
         bool stiz, wep1, flange, sttf;
     };
-    const Case cases[] = {{kTableL, true, true, true, false},        {kBuiltUpL, true, true, true, false},
+    const Case cases[] = {{kTableL, true, true, true, false},          {kBuiltUpL, true, true, true, false},
                           {kTableFlatBar, false, false, false, false}, {kBuiltUpFlatBar, false, false, false, false},
-                          {kBulbFlat, true, false, false, true},      {kRhs, false, false, true, false},
+                          {kBulbFlat, true, false, false, true},       {kRhs, false, false, true, false},
                           {kTrapezoid, false, false, true, false}};
     for (const Case& c : cases) {
         const auto panel = GirderSectionPanel(*st, c.kind);

@@ -87,7 +87,10 @@ TEST(ClassifyWebTest, Cases) {
     EXPECT_EQ(ClassifyWeb(10, 600, 500, 1, eps), 1);
     // Pure compression (et = 0, pt = 0): alpha = 1, psi = 0: limits
     // 396/12 = 33, 456/12 = 38, 42/0.67 = 62.7.
-    struct Case { double ct; double cls; } cases[] = {{33, 1}, {33.1, 2}, {38, 2}, {38.1, 3}, {62.6, 3}, {62.8, 4}};
+    struct Case {
+        double ct;
+        double cls;
+    } cases[] = {{33, 1}, {33.1, 2}, {38, 2}, {38.1, 3}, {62.6, 3}, {62.8, 4}};
     for (const auto& c : cases) EXPECT_EQ(ClassifyWeb(0, 0, c.ct * 10, 10, eps), c.cls) << c.ct;
 }
 
@@ -100,7 +103,12 @@ TEST(SectionTest, ShearReduction) {
     const float Vrd = st->Section.Vrd;
     const double Wep1 = st->Section.Wep1, Ae = st->Section.Ae;
     const double dW = 12.0 * 580 * 580 / 6;  // tw hw^2 / 6 for rho_v = 1
-    struct Case { float ratio; bool sniped; short consider; double rho; } cases[] = {
+    struct Case {
+        float ratio;
+        bool sniped;
+        short consider;
+        double rho;
+    } cases[] = {
         {0.5f, false, 1, 0},     // exactly 0.5: no reduction
         {0.6f, false, 1, 0.04},  // (1.2 - 1)^2
         {1.2f, false, 1, 1},     // above 1: rho_v = 1
@@ -163,13 +171,13 @@ TEST(SectionTest, OutlineOfTAndPolylineKept) {
     const SectionOutline& o = st->Outline;
     const float Le = static_cast<float>(st->Values.Le);
     EXPECT_EQ(o.OutlineBoxes, 3);
-    EXPECT_EQ(o.OutlinePolyline, 9);           // kept from the L
-    EXPECT_EQ(o.OutlinePoints[9], point9);     // points above 6 kept
+    EXPECT_EQ(o.OutlinePolyline, 9);        // kept from the L
+    EXPECT_EQ(o.OutlinePoints[9], point9);  // points above 6 kept
     EXPECT_EQ(o.OutlinePoints[1][0], 0.0f);
     EXPECT_EQ(o.OutlinePoints[2][0], Le);
     EXPECT_EQ(o.OutlinePoints[2][1], 20.0f);
-    EXPECT_FLOAT_EQ(o.OutlinePoints[3][0], Le / 2 - 6);  // web
-    EXPECT_FLOAT_EQ(o.OutlinePoints[4][1], 600.0f);     // H + t - tf
+    EXPECT_FLOAT_EQ(o.OutlinePoints[3][0], Le / 2 - 6);    // web
+    EXPECT_FLOAT_EQ(o.OutlinePoints[4][1], 600.0f);        // H + t - tf
     EXPECT_FLOAT_EQ(o.OutlinePoints[5][0], Le / 2 - 100);  // flange
     EXPECT_FLOAT_EQ(o.OutlinePoints[6][1], 620.0f);
     EXPECT_DOUBLE_EQ(o.OutlineHeight, 620);
@@ -292,8 +300,14 @@ TEST(SectionTest, PlasticAxisOfHollowKinds) {
     st->Input.t = 10;
     st->Input.GirderBuiltUp.Rhs = {600, 200, 12};
     st->Input.GirderBuiltUp.Trapezoid = {600, 200, 50, 12};
-    struct Case { int kind; double Le, zpl; } cases[] = {
-        {kRhs, 2000, 9.656}, {kRhs, 1700, 14.06}, {kRhs, 300, 247.5}, {kTrapezoid, 300, 292.519},
+    struct Case {
+        int kind;
+        double Le, zpl;
+    } cases[] = {
+        {kRhs, 2000, 9.656},
+        {kRhs, 1700, 14.06},
+        {kRhs, 300, 247.5},
+        {kTrapezoid, 300, 292.519},
     };
     for (const auto& c : cases) {
         st->Input.GirderType = static_cast<std::int16_t>(c.kind);
@@ -310,8 +324,8 @@ TEST(SectionTest, OutlineOfTrapezoidAndBuiltUpL) {
     st->Input.GirderBuiltUp.Trapezoid = {600, 200, 50, 12};
     SectionWithWidths(*st, 300, 300, 300);
     const SectionOutline& o = st->Outline;
-    const float trapezoid[11][2] = {{0, 0},     {0, 10},    {50, 610},  {250, 610}, {300, 10}, {12, 10},
-                                    {62, 598},  {238, 598}, {288, 10},  {0, 0},     {300, 10}};
+    const float trapezoid[11][2] = {{0, 0},    {0, 10},    {50, 610}, {250, 610}, {300, 10}, {12, 10},
+                                    {62, 598}, {238, 598}, {288, 10}, {0, 0},     {300, 10}};
     for (int k = 1; k <= 10; ++k) {
         EXPECT_FLOAT_EQ(o.OutlinePoints[k][0], trapezoid[k][0]) << k;
         EXPECT_FLOAT_EQ(o.OutlinePoints[k][1], trapezoid[k][1]) << k;
@@ -399,8 +413,9 @@ Strips StripModuli(const GirderState& st, bool tension, bool reduced = true) {
     const double zp = st.Section.zp, eps = std::sqrt(235 / in.fyg);
     const double bc = tension ? hw - (zp - t / 2) : zp - t / 2;
     const double psi = tension ? -(zp - t / 2) / bc : -(hw - bc) / bc;
-    const double k = psi > 0 ? 8.2 / (1.05 + psi) : psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi
-                                                                : 5.98 * (1 - psi) * (1 - psi);
+    const double k = psi > 0     ? 8.2 / (1.05 + psi)
+                     : psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi
+                                 : 5.98 * (1 - psi) * (1 - psi);
     const double lp = (hw / tw) / (28.4 * eps * std::sqrt(k));
     const double rho = lp <= 0.673 ? 1 : std::min(1.0, (lp - 0.055 * (3 + psi)) / (lp * lp));
     const double be1 = 0.4 * rho * bc, h0 = reduced ? (1 - rho) * bc : 0;

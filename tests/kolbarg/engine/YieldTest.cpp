@@ -56,12 +56,19 @@ TEST(YieldTest, WsdWebAreaFactors) {
     st->Input.SafetyFormat = 1;
     st->Input.gm = 1.0f;
     RunToSection(*st);
-    struct Case { double UF, factor; const char* ref; } cases[] = {
-        {0.6, 0.39, " < 0.60"}, {0.7, 0.46, " < 0.70"}, {0.89, 0.46, " < 0.89"}, {0.9, 0.5, " < 0.90"}, {1.0, 0.5, " < 1.00"},
-        // Typed values held in single precision (a box, a batch row): 0.70 is
-        // 0.699999988 and 0.90 is 0.899999976, and still the typed band.
-        {static_cast<double>(0.7f), 0.46, " < 0.70"}, {static_cast<double>(0.9f), 0.5, " < 0.90"},
-        {static_cast<double>(0.69f), 0.39, " < 0.69"}};
+    struct Case {
+        double UF, factor;
+        const char* ref;
+    } cases[] = {{0.6, 0.39, " < 0.60"},
+                 {0.7, 0.46, " < 0.70"},
+                 {0.89, 0.46, " < 0.89"},
+                 {0.9, 0.5, " < 0.90"},
+                 {1.0, 0.5, " < 1.00"},
+                 // Typed values held in single precision (a box, a batch row): 0.70 is
+                 // 0.699999988 and 0.90 is 0.899999976, and still the typed band.
+                 {static_cast<double>(0.7f), 0.46, " < 0.70"},
+                 {static_cast<double>(0.9f), 0.5, " < 0.90"},
+                 {static_cast<double>(0.69f), 0.39, " < 0.69"}};
     for (const auto& c : cases) {
         st->Input.UF = c.UF;
         CheckGirderYield(*st);
@@ -166,7 +173,10 @@ TEST(YieldTest, UsageFactorAtLimitPasses) {
     auto st = NewState();
     RunToSection(*st);
     CheckGirderYield(*st);
-    struct Case { double uf; const common::ResultRow* row; } cases[] = {
+    struct Case {
+        double uf;
+        const common::ResultRow* row;
+    } cases[] = {
         {st->UFs.UFyp, &st->Results.YieldRow2},
         {st->UFs.UFyg, &st->Results.YieldRow1},
         {st->UFs.UFzp, &st->Results.ModulusRow1},

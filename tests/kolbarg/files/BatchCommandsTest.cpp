@@ -43,7 +43,8 @@ protected:
 std::string Row(const char* id) { return DataLine({{1, id}, {22, "150x90x9x9"}}); }
 
 TEST_F(BatchCommands, OpenLoadsTheFirstDataRowAndSaveWritesEveryRow) {
-    const fs::path input = Write("deck.fenki", "%first\r\n%second\r\n" + Row("A") + "%between\r\n" + Row("B") + "End\r\n");
+    const fs::path input =
+        Write("deck.fenki", "%first\r\n%second\r\n" + Row("A") + "%between\r\n" + Row("B") + "End\r\n");
     const auto opened = kolbarg::OpenBatchFile(input, table, state, notifier);
     ASSERT_TRUE(opened.opened()) << opened.message;
     EXPECT_EQ(opened.loadedRow, 2);
@@ -78,8 +79,8 @@ TEST_F(BatchCommands, FileOfCommentsOnly) {
 TEST_F(BatchCommands, FailuresChangeNothing) {
     ASSERT_TRUE(kolbarg::OpenBatchFile(Write("good.fenki", Row("A") + "End\r\n"), table, state, notifier).opened());
     auto o = kolbarg::OpenBatchFile(Write("bad.fenki", Row("B") + "\r\nEnd\r\n"), table, state, notifier);
-    EXPECT_EQ(o.message, "Error in Database File - " + (dir / "bad.fenki").string() +
-                             "\nLine 2: empty line before the End line");
+    EXPECT_EQ(o.message,
+              "Error in Database File - " + (dir / "bad.fenki").string() + "\nLine 2: empty line before the End line");
     EXPECT_FALSE(o.warning);
     o = kolbarg::OpenBatchFile(dir / "none.fenki", table, state, notifier);
     EXPECT_EQ(o.message, "can't find file - " + (dir / "none.fenki").string());
@@ -102,9 +103,9 @@ TEST_F(BatchCommands, SnipedRowAfterOwnContinuousValues) {
     // recommended values. The sniped row's loader sets no km1 of its own, and
     // its check, with the continuous own-values flag 0, puts the recommended
     // km1 = 12 back: the case ends as if km1 had been cleared on loading.
-    const fs::path input = Write("ends.fenki", DataLine({{1, "C"}, {11, "1"}, {12, "5500"}, {13, "20"}, {14, "10"},
-                                                         {22, "150x90x9x9"}}) +
-                                                   DataLine({{1, "S"}, {10, "1"}, {22, "150x90x9x9"}}) + "End\r\n");
+    const fs::path input =
+        Write("ends.fenki", DataLine({{1, "C"}, {11, "1"}, {12, "5500"}, {13, "20"}, {14, "10"}, {22, "150x90x9x9"}}) +
+                                DataLine({{1, "S"}, {10, "1"}, {22, "150x90x9x9"}}) + "End\r\n");
     ASSERT_TRUE(kolbarg::OpenBatchFile(input, table, state, notifier).opened());
     EXPECT_EQ(state.Input.Km1Continuous, 10);
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
@@ -127,7 +128,6 @@ TEST_F(BatchCommands, SnipedRowAfterOwnContinuousValues) {
     EXPECT_EQ(cell(lines[2], 15), " - ");
 }
 
-
 // A row whose profile cannot be used refuses that row alone: opening says
 // why and loads nothing when it is the first; the result file writes it with
 // its reason and checks the rows after it.
@@ -137,7 +137,8 @@ TEST_F(BatchCommands, RefusedRowSaysWhyAndTheOthersRun) {
     const auto o = kolbarg::OpenBatchFile(path, table, state, notifier);
     ASSERT_TRUE(o.opened()) << o.message;
     EXPECT_EQ(o.loadedRow, -1);
-    EXPECT_EQ(o.rowMessage, "Girder bad (row 1) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table");
+    EXPECT_EQ(o.rowMessage,
+              "Girder bad (row 1) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table");
     EXPECT_EQ(state.Input.Identification, "Test");
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
     ASSERT_TRUE(saved.saved());

@@ -36,10 +36,11 @@ Parsed Parse(const std::string& bytes) {
 }
 
 TEST(BatchInput, CommentsEndAndRowPositions) {
-    const std::string file = "%Deck girders, sheet 1\r\n"
-                             "   %indented comment\r\n" +
-                             DataLine() + "%End is a comment here\r\n" + DataLine({{1, "G2"}}) +
-                             "  eNd  \r\n" + "garbage after the end line\r\n";
+    const std::string file =
+        "%Deck girders, sheet 1\r\n"
+        "   %indented comment\r\n" +
+        DataLine() + "%End is a comment here\r\n" + DataLine({{1, "G2"}}) + "  eNd  \r\n" +
+        "garbage after the end line\r\n";
     const Parsed p = Parse(file);
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.table.RowCount, 5);
@@ -58,10 +59,20 @@ TEST(BatchInput, CommentsEndAndRowPositions) {
 TEST(BatchInput, DataRowColumns) {
     // Continuous girder with its own values: Lk, km2 and km1 are read; a
     // decimal comma reads as a decimal point; flags round half to even.
-    const Parsed p = Parse(DataLine({{2, "1"}, {3, "0,8"}, {8, "1"}, {9, "1"}, {11, "1"}, {12, "5500"},
-                                     {13, "20"}, {14, "10"}, {15, "0.5"}, {16, "1"}, {17, "1.4"},
-                                     {20, "1"}, {34, "-0,05"}}) +
-                            "End\r\n");
+    const Parsed p = Parse(DataLine({{2, "1"},
+                                     {3, "0,8"},
+                                     {8, "1"},
+                                     {9, "1"},
+                                     {11, "1"},
+                                     {12, "5500"},
+                                     {13, "20"},
+                                     {14, "10"},
+                                     {15, "0.5"},
+                                     {16, "1"},
+                                     {17, "1.4"},
+                                     {20, "1"},
+                                     {34, "-0,05"}}) +
+                           "End\r\n");
     ASSERT_EQ(p.error, "");
     const auto& r = p.table.rows[0];
     EXPECT_EQ(r.SafetyFormat, 1);
@@ -91,8 +102,8 @@ TEST(BatchInput, DataRowColumns) {
 // the short whole numbers most cells hold (-0, leading zeros, seven digits)
 // and the longer or other forms around them.
 TEST(BatchInput, NumberCellsReadAsTyped) {
-    for (const char* text : {"0", "-0", "7", "-7", "0000000", "0000001", "9999999", "-9999999", "10000000",
-                             "16777217", "99999999999", "-12345678901", "1.5", "-0,5", "+5", "00012", "1E3"}) {
+    for (const char* text : {"0", "-0", "7", "-7", "0000000", "0000001", "9999999", "-9999999", "10000000", "16777217",
+                             "99999999999", "-12345678901", "1.5", "-0,5", "+5", "00012", "1E3"}) {
         const Parsed p = Parse(DataLine({{30, text}}) + "End\r\n");
         ASSERT_EQ(p.error, "") << text;
         std::string typed = text;
@@ -187,7 +198,9 @@ TEST(BatchInput, BadFilesFailAndChangeNothing) {
         {"no End line", DataLine() + DataLine(), 0},
         {"empty line", DataLine() + "\r\n" + "End\r\n", 2},
         {"line of blanks", DataLine() + "    \r\nEnd\r\n", 2},
-        {"34 fields", "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn\to\tp\tq\tr\ts\tt\tu\tv\tw\tx\ty\tz\t1\t2\t3\t4\t5\t6\t7\t8\r\nEnd\r\n", 1},
+        {"34 fields",
+         "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn\to\tp\tq\tr\ts\tt\tu\tv\tw\tx\ty\tz\t1\t2\t3\t4\t5\t6\t7\t8\r\nEnd\r\n",
+         1},
         {"not a number", DataLine({{29, "20mm"}}) + "End\r\n", 1},
         {"empty number", DataLine({{3, ""}}) + "End\r\n", 1},
         {"number too large for single", DataLine({{6, "1e39"}}) + "End\r\n", 1},
@@ -317,7 +330,10 @@ TEST(BatchInput, FileOnDisk) {
 }
 
 TEST(BatchInput, ResultFileName) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"/data/x.fenki", "/data/x.fenko"},
         {"/data/X.FENKI", "/data/X.fenko"},

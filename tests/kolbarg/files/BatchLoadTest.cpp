@@ -20,10 +20,12 @@ struct Loaded {
 };
 
 TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
-    Loaded b(DataLine({{0, "Ship 1"}, {1, "G7"}, {3, "0.9"}, {4, "355"}, {5, "315"}, {6, "206000"}, {7, "1.1"},
-                       {8, "1"}, {11, "1"}, {12, "5500"}, {13, "20"}, {14, "10"}, {15, "1"}, {16, "1"},
-                       {18, "LW"}, {19, "500x150x10x16x20"}, {20, "1"}, {21, "IG"}, {22, "250x100x8x12"},
-                       {23, "3100"}, {34, "0.07"}}) +
+    Loaded b(DataLine({{0, "Ship 1"}, {1, "G7"},     {3, "0.9"},           {4, "355"},
+                       {5, "315"},    {6, "206000"}, {7, "1.1"},           {8, "1"},
+                       {11, "1"},     {12, "5500"},  {13, "20"},           {14, "10"},
+                       {15, "1"},     {16, "1"},     {18, "LW"},           {19, "500x150x10x16x20"},
+                       {20, "1"},     {21, "IG"},    {22, "250x100x8x12"}, {23, "3100"},
+                       {34, "0.07"}}) +
              "End\r\n");
     b.state.Input.LegacyLocalForces = {1, 2, 3};
     kolbarg::ApplyBatchRow(b.table, 0, b.state);
@@ -63,10 +65,15 @@ TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
 }
 
 TEST(BatchLoad, SnipedRowsAndRecommendedValues) {
-    Loaded b(DataLine({{10, "1"}, {11, "1"}, {12, "4000"}, {13, "10"}, {18, "BF"}, {19, "420x14"},
-                       {21, "TPZ"}, {22, "300x200x40x8"}}) +
-             DataLine({{2, "1"}, {18, "RHS"}, {19, "300x200x10"}, {20, "1"}, {21, "FB"}, {22, "150x12"}}) +
-             "End\r\n");
+    Loaded b(DataLine({{10, "1"},
+                       {11, "1"},
+                       {12, "4000"},
+                       {13, "10"},
+                       {18, "BF"},
+                       {19, "420x14"},
+                       {21, "TPZ"},
+                       {22, "300x200x40x8"}}) +
+             DataLine({{2, "1"}, {18, "RHS"}, {19, "300x200x10"}, {20, "1"}, {21, "FB"}, {22, "150x12"}}) + "End\r\n");
     auto& in = b.state.Input;
     in.WebClass4Option = 1;
     kolbarg::ApplyBatchRow(b.table, 0, b.state);

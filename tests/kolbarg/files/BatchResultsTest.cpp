@@ -55,17 +55,52 @@ TEST(BatchResults, HeaderAndCellFormats) {
 
     const auto c = BatchResultCells(Checked(), '.');
     ASSERT_EQ(c.size(), 72u);
-    struct Cell { int number; const char* text; };  // cell numbers from 1
+    struct Cell {
+        int number;
+        const char* text;
+    };  // cell numbers from 1
     const Cell cells[] = {
-        {1, "Deck"}, {2, "G1"}, {3, "LRFD"},
-        {4, "1."}, {5, "355."}, {6, "355.00"}, {7, "2.10E+5"}, {8, "1.15"},  // "0.##" keeps its point
-        {9, "No"}, {10, "Method 1"}, {11, "Yes"}, {12, "Yes"},
-        {13, "6000"}, {14, "24.0"}, {15, "12.0"}, {16, "No"}, {17, "No"}, {18, "No"},
-        {19, "TG600x200x12.0x20.0"}, {20, "LR200x90x9.0x12.0"},
-        {21, "3000"}, {29, "-100"}, {31, "12.5"}, {32, "0.05"},  // general: single precision, no point
-        {33, "05.2"}, {34, "0.012"}, {35, "12.3"}, {36, "-87.5"}, {37, "1234.6"}, {38, "07.0"},
-        {45, "100.3"}, {55, "0.500"}, {56, "0.88"}, {58, "1.01"}, {61, " Yield"}, {66, "-2.00"},
-        {67, "Calc OK"}, {68, "1250.0 "}, {69, "2.50E+4"}, {70, "1.235E+9"}, {71, "0.00E+0"},
+        {1, "Deck"},
+        {2, "G1"},
+        {3, "LRFD"},
+        {4, "1."},
+        {5, "355."},
+        {6, "355.00"},
+        {7, "2.10E+5"},
+        {8, "1.15"},  // "0.##" keeps its point
+        {9, "No"},
+        {10, "Method 1"},
+        {11, "Yes"},
+        {12, "Yes"},
+        {13, "6000"},
+        {14, "24.0"},
+        {15, "12.0"},
+        {16, "No"},
+        {17, "No"},
+        {18, "No"},
+        {19, "TG600x200x12.0x20.0"},
+        {20, "LR200x90x9.0x12.0"},
+        {21, "3000"},
+        {29, "-100"},
+        {31, "12.5"},
+        {32, "0.05"},  // general: single precision, no point
+        {33, "05.2"},
+        {34, "0.012"},
+        {35, "12.3"},
+        {36, "-87.5"},
+        {37, "1234.6"},
+        {38, "07.0"},
+        {45, "100.3"},
+        {55, "0.500"},
+        {56, "0.88"},
+        {58, "1.01"},
+        {61, " Yield"},
+        {66, "-2.00"},
+        {67, "Calc OK"},
+        {68, "1250.0 "},
+        {69, "2.50E+4"},
+        {70, "1.235E+9"},
+        {71, "0.00E+0"},
     };
     for (const auto& cell : cells) EXPECT_EQ(c[cell.number - 1], cell.text) << "cell " << cell.number;
 }
@@ -76,15 +111,20 @@ TEST(BatchResults, SnipedGirderCells) {
     st.Input.OwnValuesSniped = 1;
     st.Input.Km2Sniped = 10;
     const auto c = BatchResultCells(st, '.');
-    EXPECT_EQ(c[10], "No");   // Cont Girder
-    EXPECT_EQ(c[11], "No");   // own values in force
+    EXPECT_EQ(c[10], "No");    // Cont Girder
+    EXPECT_EQ(c[11], "No");    // own values in force
     EXPECT_EQ(c[13], "10.0");  // " mf" is the sniped km2
     for (int cell : {15, 18, 45, 46, 49, 51, 53, 56, 57}) EXPECT_EQ(c[cell - 1], " - ") << "cell " << cell;
     EXPECT_EQ(c[46], "0.0");  // M2Sdmax stays
 }
 
 TEST(BatchResults, ProfileTexts) {
-    struct Case { bool girder; std::int16_t kind; double H, B, tw, tf, aa; const char* text; };
+    struct Case {
+        bool girder;
+        std::int16_t kind;
+        double H, B, tw, tf, aa;
+        const char* text;
+    };
     const Case cases[] = {
         {true, kolbarg::kTableL, 250, 90, 10, 16, 0, "LR250x90x10.0x16.0"},
         {true, kolbarg::kBuiltUpL, 500, 150, 10, 16, 20, "LW500x150x10.0x16.0x20.0"},
@@ -147,8 +187,7 @@ TEST(BatchResults, VerdictOfTheRow) {
     EXPECT_EQ(BatchResultCells(nan, '.')[66], "Calc Error, a result is not a number");
     for (const GirderState* s : {&failed, &nan, &early}) {
         c = BatchResultCells(*s, '.');
-        for (int cell : {33, 35, 37, 56, 58, 59, 62, 65, 68, 69, 72})
-            EXPECT_EQ(c[cell - 1], " - ") << "cell " << cell;
+        for (int cell : {33, 35, 37, 56, 58, 59, 62, 65, 68, 69, 72}) EXPECT_EQ(c[cell - 1], " - ") << "cell " << cell;
         for (int cell : {1, 2, 3, 4, 13, 14, 15, 21, 32, 61}) EXPECT_NE(c[cell - 1], " - ") << "cell " << cell;
         EXPECT_EQ(c[12], "6000");
     }

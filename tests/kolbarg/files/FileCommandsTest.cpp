@@ -103,7 +103,12 @@ TEST_F(FileCommands, OpenMissingFile) {
 }
 
 TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
-    struct Case { const char* name; std::string bytes; FileFormat format; std::string reason; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        FileFormat format;
+        std::string reason;
+    };
     const Case cases[] = {
         {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", FileFormat::Current, "line 5: Input past end of file"},
         {"empty.fg", "", FileFormat::Old, "line 1: Input past end of file"},

@@ -56,17 +56,17 @@ void ExpectSameStoredFields(const GirderInput& a, const GirderInput& b) {
 
 TEST(InputFiles, DefaultCaseLines) {
     const std::vector<std::string> expected = {
-        "221", "Project", "Test",
-        "2", "2", "0", "0", "0", "0", "0", "0", "0", "0",  // grades and flags
-        "3", "16", "4", "0", "0",                            // built-up T girder, its rows
-        "0", "12", "0", "0", "0",                            // L stiffener from the table, its rows
-        "1.15", "1", "315", "315", "210000",                 // gm, UF, fyp, fyg, E
-        "600", "3000", "2000", "6000", "6000", "3000", "6000", "12000", "20",  // s .. t
-        "-100", "-100", "-30", "40", "0.05",                 // Sigx1, Sigx3, Sigy, Tau, psd
-        "600", "200", "12", "20", "0",                       // girder H, B, tw, tf, aa
-        "100", "75", "8", "10",                              // stiffener H, B, tw, tf
-        "12", "8", "24",                                     // km1 cont, km2 sniped, km2 cont
-        "0", "0", "0"};                                      // LRFD, shear, only point 2
+        "221",  "Project", "Test", "2",    "2",      "0",    "0",    "0",     "0",
+        "0",    "0",       "0",    "0",               // grades and flags
+        "3",    "16",      "4",    "0",    "0",       // built-up T girder, its rows
+        "0",    "12",      "0",    "0",    "0",       // L stiffener from the table, its rows
+        "1.15", "1",       "315",  "315",  "210000",  // gm, UF, fyp, fyg, E
+        "600",  "3000",    "2000", "6000", "6000",   "3000", "6000", "12000", "20",  // s .. t
+        "-100", "-100",    "-30",  "40",   "0.05",                                   // Sigx1, Sigx3, Sigy, Tau, psd
+        "600",  "200",     "12",   "20",   "0",                                      // girder H, B, tw, tf, aa
+        "100",  "75",      "8",    "10",                                             // stiffener H, B, tw, tf
+        "12",   "8",       "24",                                                     // km1 cont, km2 sniped, km2 cont
+        "0",    "0",       "0"};                                                     // LRFD, shear, only point 2
     ASSERT_EQ(expected.size(), 57u);
     EXPECT_EQ(kolbarg::InputFileBytes(DefaultCase()), Lines(expected));
 }
@@ -74,7 +74,7 @@ TEST(InputFiles, DefaultCaseLines) {
 TEST(InputFiles, RoundTripGivesTheSameRecord) {
     const Tables t;
     GirderInput saved = DefaultCase();
-    saved.Project = "Deck, \"aft\" part";  // commas and quotes survive a text line
+    saved.Project = "Deck, \"aft\" part";        // commas and quotes survive a text line
     saved.Identification = "Girder \xc3\xa6 1";  // a Windows-1252 letter
     saved.SnipedGirder = 1;
     saved.OwnValuesSniped = 1;
@@ -124,8 +124,7 @@ TEST(InputFiles, SinglesAreWrittenShort) {
     in.Lt = static_cast<double>(2718.28f);
     in.Lp = 12000.1;  // a double value, no single
     const std::string bytes = kolbarg::InputFileBytes(in);
-    for (const char* line : {"\r\n0.05\r\n", "\r\n0.7\r\n", "\r\n-30.3\r\n", "\r\n2718.28\r\n",
-                             "\r\n12000.1\r\n"})
+    for (const char* line : {"\r\n0.05\r\n", "\r\n0.7\r\n", "\r\n-30.3\r\n", "\r\n2718.28\r\n", "\r\n12000.1\r\n"})
         EXPECT_NE(bytes.find(line), std::string::npos) << line;
     EXPECT_EQ(bytes.find("0.0500000"), std::string::npos);
     EXPECT_EQ(bytes.find("0.69999"), std::string::npos);
@@ -222,11 +221,14 @@ TEST(InputFiles, VersionGatesAndSignOfPressure) {
         if (version < 220) lines.insert(lines.begin() + 42, {"5", "6", "7"});
         return Lines(lines);
     };
-    struct Case { int version; double psd; };
+    struct Case {
+        int version;
+        double psd;
+    };
     // Any version number is read by these rules, 0 and negative ones too
     // (they read as the oldest layout).
-    const Case cases[] = {{-221, -0.05}, {0, -0.05}, {150, -0.05}, {165, -0.05}, {190, -0.05},
-                          {195, -0.05}, {219, -0.05}, {220, 0.05}, {300, 0.05}};
+    const Case cases[] = {{-221, -0.05}, {0, -0.05},   {150, -0.05}, {165, -0.05}, {190, -0.05},
+                          {195, -0.05},  {219, -0.05}, {220, 0.05},  {300, 0.05}};
     for (const auto& c : cases) {
         GirderInput in;
         in.SafetyFormat = in.ConsiderShear = in.OnlyPoint2 = 1;
@@ -252,7 +254,12 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
     const Case cases[] = {
         {"L moved to another row", kolbarg::kTableL, {250, 75, 11, 99, 0}, 0, kolbarg::kRowL, 3},
         {"L rows differing in tf only: the last wins", kolbarg::kTableL, {350, 75, 13, 15, 0}, 5, kolbarg::kRowL, 6},
-        {"single-precision 12.7 against its double", kolbarg::kTableL, {200, 75, static_cast<double>(12.7f), 12, 0}, 0, kolbarg::kRowL, 2},
+        {"single-precision 12.7 against its double",
+         kolbarg::kTableL,
+         {200, 75, static_cast<double>(12.7f), 12, 0},
+         0,
+         kolbarg::kRowL,
+         2},
         {"single-precision 12.7 against 12.7", kolbarg::kTableL, {200, 75, 12.7, 12, 0}, 0, kolbarg::kRowL, 2},
         {"L not in the table: refused", kolbarg::kTableL, {250, 80, 11, 13, 0}, 7, kolbarg::kRowL, -1},
         {"T compares all four", kolbarg::kTableT, {400, 100, 10, 15, 0}, 0, kolbarg::kRowT, 2},
@@ -277,8 +284,9 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
                 kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
                 ADD_FAILURE() << c.name << ": read";
             } catch (const kolbarg::InputFileError& e) {
-                const std::string profile = c.type == kolbarg::kTableL ? "L250x80x11 of the file is not in the L table"
-                                                                       : "T400x100x10x16 of the file is not in the T table";
+                const std::string profile = c.type == kolbarg::kTableL
+                                                ? "L250x80x11 of the file is not in the L table"
+                                                : "T400x100x10x16 of the file is not in the T table";
                 EXPECT_EQ(std::string(e.what()), "the girder profile " + profile) << c.name;
             }
             EXPECT_EQ(in.Project, "kept") << c.name;
@@ -418,7 +426,11 @@ TEST(InputFiles, BadFilesChangeNothing) {
     };
     auto firstLines = [&](int n) { return Lines({good.begin(), good.begin() + n}); };
     using Parser = void (*)(std::string_view, GirderInput&, const kolbarg::InputFileTables&);
-    struct Case { const char* name; std::string bytes; Parser parse; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Parser parse;
+    };
     const Parser kbrg = kolbarg::ParseInputFile;
     const Case cases[] = {
         {"empty file", "", kbrg},
@@ -441,9 +453,11 @@ TEST(InputFiles, BadFilesChangeNothing) {
         {"double overflow", with(29, "1e400"), kbrg},
         {"empty number line: the rest moves up and runs out", with(30, ""), kbrg},
         {"old format cut short", "\"a\",\"b\",1,1,0,0,0,0,0,0,0,0\r\n", kolbarg::ParseOldInputFile},
-        {"old format grade past the table", "\"a\",\"b\",9" + Fixture("case.fg").substr(29), kolbarg::ParseOldInputFile},
+        {"old format grade past the table", "\"a\",\"b\",9" + Fixture("case.fg").substr(29),
+         kolbarg::ParseOldInputFile},
         {"oldest format empty", "", kolbarg::ParseOldestInputFile},
-        {"oldest format girder kind 12", "a,b,1,1,0,0,0,0,0,0,12" + Fixture("case.qng").substr(34), kolbarg::ParseOldestInputFile},
+        {"oldest format girder kind 12", "a,b,1,1,0,0,0,0,0,0,12" + Fixture("case.qng").substr(34),
+         kolbarg::ParseOldestInputFile},
     };
     for (const auto& c : cases) {
         GirderInput in = DefaultCase();
@@ -475,7 +489,10 @@ TEST(InputFiles, BlankLinesBeforeNumbersAreSkipped) {
 }
 
 TEST(InputFiles, SavePathRewritesOnlyTheExtension) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"/cases/deck.fg", "/cases/deck.kbrg"},
         {"/cases/deck.qng", "/cases/deck.kbrg"},

@@ -120,8 +120,8 @@ TEST(PanelSketch, NewProjectLoadsDrawPlanViewDiagramsAndLabelsAtTheirOffsets) {
 TEST(PanelSketch, SigxDiagramEndsAndArrowheadsFollowTheTwoStresses) {
     struct Case {
         double sigx1, sigx3;
-        double a1, a3;       // ends of the profile line, 6 + 4 Sigx / max|Sigx|
-        int tip1, tip3;      // arrowhead x at each end (0: none)
+        double a1, a3;   // ends of the profile line, 6 + 4 Sigx / max|Sigx|
+        int tip1, tip3;  // arrowhead x at each end (0: none)
     } cases[] = {
         {100, -50, 10, 4, 8, 4},  // m = 100: 6 + 4, 6 - 2
         {0, 80, 6, 10, 0, 8},     // point 1 on the baseline, no arrowhead
@@ -236,7 +236,7 @@ TEST(SectionOutline, PolylineIsDrawnPointToPointThenThePlate) {
     SectionOutline o;
     auto set = [&](int i, float x, float y) { o.OutlinePoints[static_cast<std::size_t>(i)] = {x, y}; };
     set(1, 40, 20), set(2, 60, 120), set(3, 140, 120), set(4, 160, 20);  // a trough
-    set(5, 0, 0), set(6, 200, 20);                                         // the plate
+    set(5, 0, 0), set(6, 200, 20);                                       // the plate
     o.OutlinePolyline = 4;
     o.OutlineBoxes = 1;
     o.OutlineHeight = 120;
@@ -326,8 +326,8 @@ TEST(ProfileFigure, StockPictureOrTheDefaultTeeToScale) {
     EXPECT_DOUBLE_EQ(scaled.State().ScaleHeight, 1.8 * S);
     const double x0 = 0.4 * S, y0 = 0.9 * S - 248;
     const double tol = 1e-3;
-    EXPECT_TRUE(HasBox(scaled, x0, y0, x0 + S, y0 + 20, tol));                             // plate 20 thick
-    EXPECT_TRUE(HasBox(scaled, x0 + S / 2 - 6, y0 + 20, x0 + S / 2 + 6, y0 + 600, tol));  // web 12 x 580
+    EXPECT_TRUE(HasBox(scaled, x0, y0, x0 + S, y0 + 20, tol));                                 // plate 20 thick
+    EXPECT_TRUE(HasBox(scaled, x0 + S / 2 - 6, y0 + 20, x0 + S / 2 + 6, y0 + 600, tol));       // web 12 x 580
     EXPECT_TRUE(HasBox(scaled, x0 + S / 2 - 100, y0 + 600, x0 + S / 2 + 100, y0 + 620, tol));  // flange
 }
 

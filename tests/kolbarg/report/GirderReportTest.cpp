@@ -28,10 +28,10 @@ using common::DrawOp;
 using common::RecordingSurface;
 using namespace kolbarg::testing;
 
-constexpr double kColumn10 = 11906.0 / 119;      // twips per column, 10-point grid
-constexpr double kColumn11 = 11906.0 / 108;      // twips per column, 11-point grid
-constexpr double kChar8 = 80 / kColumn10;        // an 8-point character in columns
-constexpr double kChar7 = 70 / kColumn10;        // a 7-point character
+constexpr double kColumn10 = 11906.0 / 119;  // twips per column, 10-point grid
+constexpr double kColumn11 = 11906.0 / 108;  // twips per column, 11-point grid
+constexpr double kChar8 = 80 / kColumn10;    // an 8-point character in columns
+constexpr double kChar7 = 70 / kColumn10;    // a 7-point character
 const ReportStamp kStamp{"12.12.2026", 9, 5};
 
 // Expects a value's right edge (x + width) on `edge`.
@@ -204,8 +204,9 @@ TEST(GirderReport, DefaultCaseBucklingSection) {
     EXPECT_EQ(heading->State.FontSize, 7);
     EXPECT_TRUE(heading->State.Bold && heading->State.Underline);
     EXPECT_TEXT_AT(s, " (1 = Support, 2 = field  g = girder, p = plate)", 12 + 24 * kChar7, 48.7);
-    auto summary = TextOp(s, "Le = 2327.5 / 1800.0 mm (buckling/bending, ref ch 8.4.2)    Sigxsd = -100.0 MPa"
-                             "    p0 = 0.020 MPa    z* = 0.0 mm");
+    auto summary = TextOp(s,
+                          "Le = 2327.5 / 1800.0 mm (buckling/bending, ref ch 8.4.2)    Sigxsd = -100.0 MPa"
+                          "    p0 = 0.020 MPa    z* = 0.0 mm");
     ASSERT_TRUE(summary);
     EXPECT_DOUBLE_EQ(summary->Y1, 49.7);
     // Rows in the order UF1g, UF1p, UF2g, UF2p. UF1g (115 characters, 80.5
@@ -260,12 +261,16 @@ TEST(GirderReport, YieldSectionWordingFollowsSafetyFormatEndConditionAndPressure
         double psd;
         std::vector<std::string> present, absent;
     } cases[] = {
-        {1, 0, 0.05,
+        {1,
+         0,
+         0.05,
          {" (check at points 1-2, plate(p) and girder(g)). ", " , ref DNV OS C201, sec 6, C400",
           "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):", "DNV OS C201, sec 6, C400, Np>5",
           "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):"},
          {"DNV-OS-C101", "DNV OS C101"}},
-        {0, 1, 0.05,
+        {0,
+         1,
+         0.05,
          {" (check at point 2, plate(p) and girder(g)). ", " (check at point 2, plate(p) and girder(g))"},
          {"points 1-"}},
         {0, 0, 0, {"GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):"}, {"GIRDER SECTION MODULUS CHECK", "Np>5"}},
@@ -341,8 +346,8 @@ TEST(GirderReport, FiguresStandInTheSpaceTheBlocksKeptFree) {
     RecordingSurface t;
     PrintReport(t, *st, kStamp);
     EXPECT_TRUE(t.OpsOf(DrawOp::Kind::Picture).empty());
-    EXPECT_TRUE(HasBox(t, W * 12 / 119, H * 34.5 / 73, W * 12 / 119 + 1.1 * H * 11 / 73, H * 34.5 / 73 + H * 11 / 73,
-                       1e-9));
+    EXPECT_TRUE(
+        HasBox(t, W * 12 / 119, H * 34.5 / 73, W * 12 / 119 + 1.1 * H * 11 / 73, H * 34.5 / 73 + H * 11 / 73, 1e-9));
     const double S = st->Outline.OutlineWidth;
     EXPECT_TRUE(HasBox(t, 0.94 * S, 5.4 * S - 310, 1.94 * S, 5.4 * S - 290, 1e-6));
     auto z = TextOp(t, "Z");
@@ -356,10 +361,8 @@ TEST(GirderReport, HeaderTextsFollowSelectionSafetyFormatAndTexts) {
         int selection, safety;
         const char* basis;
     } cases[] = {
-        {0, 1, "Girder check based on DNV-RP-C201"},
-        {1, 0, "Girder check based on DNV-OS-C101"},
-        {1, 1, "Girder check based on DNV-OS-C201"},
-        {2, 0, "Girder check based on DNV-RP-C201/OS-C101"},
+        {0, 1, "Girder check based on DNV-RP-C201"},         {1, 0, "Girder check based on DNV-OS-C101"},
+        {1, 1, "Girder check based on DNV-OS-C201"},         {2, 0, "Girder check based on DNV-RP-C201/OS-C101"},
         {2, 1, "Girder Check based on DNV-RP-C201/OS-C201"},
     };
     auto st = DefaultCase();
@@ -522,16 +525,16 @@ TEST(GirderReport, APageWithoutSizeGetsNothingDrawn) {
 TEST(GirderReport, EffectiveSectionValuesComeFromTheirOwnFields) {
     auto st = DefaultCase();
     EffectiveGirderSection& es = st->Section;
-    es.zp = 312.34;                // "##0.0" -> 312.3
-    es.zpl = 45.06;                // less t / 2 = 10 -> 35.06 -> 35.1
-    es.Ae = 23456;                 // 2.3456E+4 -> 2.346E+4
-    es.Ie = 8.7654e8;              // -> 8.765E+8
-    es.Wep2 = 1.111e6;             // plate in compression (check point 2)
+    es.zp = 312.34;     // "##0.0" -> 312.3
+    es.zpl = 45.06;     // less t / 2 = 10 -> 35.06 -> 35.1
+    es.Ae = 23456;      // 2.3456E+4 -> 2.346E+4
+    es.Ie = 8.7654e8;   // -> 8.765E+8
+    es.Wep2 = 1.111e6;  // plate in compression (check point 2)
     es.WeG2 = 2.222e6;
-    es.Wep1 = 3.333e6;             // plate in tension (check point 1)
+    es.Wep1 = 3.333e6;  // plate in tension (check point 1)
     es.WeG1 = 4.444e6;
     es.WebClassCompression = 1;
-    es.WebClassTension = 4;        // case A: both pairs
+    es.WebClassTension = 4;  // case A: both pairs
     es.WebClassAxial = 3;
     es.FlangeClass = 2;
     RecordingSurface s;
@@ -712,8 +715,9 @@ TEST(GirderReport, NoEffectivePlateLeavesNothingThatRestsOnIt) {
     // More Results: the values that rest on Le, Ie or Ae (through fe and Q).
     for (const MoreResultsRow& r : MoreResultsRows(*st).Rows) {
         if (r.Heading) continue;
-        static const std::set<std::string> onPlate = {" Q", " C", " p0", " fe", " lamdast", " fks", " lamdapl", " fkp",
-                                                      " WeG", " Wep", " Ne", " iGe", " CyG1", " CyG2", " Le"};
+        static const std::set<std::string> onPlate = {" Q",   " C",       " p0",   " fe",   " lamdast",
+                                                      " fks", " lamdapl", " fkp",  " WeG",  " Wep",
+                                                      " Ne",  " iGe",     " CyG1", " CyG2", " Le"};
         EXPECT_EQ(r.Cells[1] == "not evaluated", onPlate.count(r.Cells[0]) == 1) << r.Cells[0] << " " << r.Cells[1];
     }
 

@@ -48,8 +48,8 @@ TEST(GirderPage, SketchMarkersInTheirPlaces) {
         ASSERT_EQ(plan.What, common::DrawOp::Kind::Box);
         ASSERT_EQ(plan.State.FillColor, common::SystemColour(0));
         const double x0 = plan.X1 - 17, y0 = plan.Y1 - 15;
-        EXPECT_EQ(drawtest::MisplacedMarkers(s, {{"1", x0 + 34.5, y0 + 54}, {"2", x0 + 34.5, y0 + 35},
-                                                 {"3", x0 + 34.5, y0 + 15}}),
+        EXPECT_EQ(drawtest::MisplacedMarkers(
+                      s, {{"1", x0 + 34.5, y0 + 54}, {"2", x0 + 34.5, y0 + 35}, {"3", x0 + 34.5, y0 + 15}}),
                   std::vector<std::string>{})
             << "selection " << selection;
     }

@@ -60,13 +60,11 @@ inline bool HasOp(const common::RecordingSurface& s, DrawOp::Kind kind, double x
     return false;
 }
 
-inline bool HasLine(const common::RecordingSurface& s, double x1, double y1, double x2, double y2,
-                    double tol = 1e-6) {
+inline bool HasLine(const common::RecordingSurface& s, double x1, double y1, double x2, double y2, double tol = 1e-6) {
     return HasOp(s, DrawOp::Kind::Line, x1, y1, x2, y2, tol);
 }
 
-inline bool HasBox(const common::RecordingSurface& s, double x1, double y1, double x2, double y2,
-                   double tol = 1e-6) {
+inline bool HasBox(const common::RecordingSurface& s, double x1, double y1, double x2, double y2, double tol = 1e-6) {
     return HasOp(s, DrawOp::Kind::Box, x1, y1, x2, y2, tol);
 }
 
@@ -81,8 +79,8 @@ inline bool HasTextAt(const common::RecordingSurface& s, const std::string& text
 }
 
 // Expects a text at (x, y) within 1e-3 (any of its occurrences).
-#define EXPECT_TEXT_AT(surface, text, x, y)                                              \
-    EXPECT_TRUE(::kolbarg::testing::HasTextAt(surface, text, x, y))                       \
+#define EXPECT_TEXT_AT(surface, text, x, y)                         \
+    EXPECT_TRUE(::kolbarg::testing::HasTextAt(surface, text, x, y)) \
         << "no \"" << (text) << "\" at (" << (x) << ", " << (y) << ")"
 
 }  // namespace kolbarg::testing

@@ -22,7 +22,7 @@ TEST(UsageFactorChart, OnlyTheScannedStepsWithLabelsAndThreeDecimals) {
     st.Curves.ScanLast = 1;
     SetCurves(st, -2, 0.12345f, 1.0f, -0.5f, 2.9996f);
     SetCurves(st, 1, 0.0625f, 0, 0, 0);
-    SetCurves(st, 2, 7, 7, 7, 7);    // outside the scan: left out
+    SetCurves(st, 2, 7, 7, 7, 7);  // outside the scan: left out
     SetCurves(st, -3, 7, 7, 7, 7);
     const UsageFactorChart c = FillUsageFactorChart(st);
     ASSERT_EQ(c.Rows.size(), 4u);

@@ -43,18 +43,16 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         set.emplace(22, "150x90x9x9");
         return kolbarg::test::DataLine(set);
     };
-    const std::string file = "% rows that leave something behind\r\n" +
-                             line({{1, "own-10-20"}, {11, "1"}, {12, "5000"}, {13, "20"}, {14, "10"}, {30, "-90"}}) +
-                             line({{1, "recommended"}}) +
-                             line({{1, "sniped-zstar"}, {10, "1"}, {8, "1"}, {21, "BF"}, {22, "300x11"}}) +
-                             line({{1, "wsd-tg-no-class4"}, {2, "1"}, {3, "0.7"}, {7, "1"}, {20, "1"}, {19, "900x200x10x20"}}) +
-                             line({{1, "eq716"}, {32, "-300"}}) +
-                             line({{1, "own-km1-0"}, {11, "1"}, {12, "6000"}, {13, "24"}, {14, "0"}}) +
-                             line({{1, "rhs-shear"}, {18, "RHS"}, {19, "1185x219x8"}, {16, "1"}, {34, "0.3"}}) +
-                             line({{1, "refused-code"}, {18, "XX"}}) + "End\r\n";
+    const std::string file =
+        "% rows that leave something behind\r\n" +
+        line({{1, "own-10-20"}, {11, "1"}, {12, "5000"}, {13, "20"}, {14, "10"}, {30, "-90"}}) +
+        line({{1, "recommended"}}) + line({{1, "sniped-zstar"}, {10, "1"}, {8, "1"}, {21, "BF"}, {22, "300x11"}}) +
+        line({{1, "wsd-tg-no-class4"}, {2, "1"}, {3, "0.7"}, {7, "1"}, {20, "1"}, {19, "900x200x10x20"}}) +
+        line({{1, "eq716"}, {32, "-300"}}) + line({{1, "own-km1-0"}, {11, "1"}, {12, "6000"}, {13, "24"}, {14, "0"}}) +
+        line({{1, "rhs-shear"}, {18, "RHS"}, {19, "1185x219x8"}, {16, "1"}, {34, "0.3"}}) +
+        line({{1, "refused-code"}, {18, "XX"}}) + "End\r\n";
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
-        "rows.fenki", file,
-        {1, 2, 3, 4, 5, 6, 7},
+        "rows.fenki", file, {1, 2, 3, 4, 5, 6, 7},
         [](Window& w, const QString& path) {
             w.files.Answer(path);
             Batch(w)->OpenBatch();
@@ -105,7 +103,7 @@ void BatchWindowRowsTest::batchWindowSaysWhatItDid() {
     };
     const QString failing = dir.filePath("failing.fenki"), other = dir.filePath("other.fenki");
     QVERIFY(common::SaveFileAtomic(failing.toStdString(), "% a failing row\r\n" + line({{1, "good"}}) +
-                                                             line({{1, "no-flange"}, {34, "1000"}}) + "End\r\n"));
+                                                              line({{1, "no-flange"}, {34, "1000"}}) + "End\r\n"));
     QVERIFY(common::SaveFileAtomic(other.toStdString(), line({{1, "other"}}) + "End\r\n"));
     Window w;
     (void)windowtest::ShowActive(w.window.get());

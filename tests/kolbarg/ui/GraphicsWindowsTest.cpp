@@ -217,8 +217,12 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QCOMPARE(grid->rowCount(), 29);  // grid rows 1 to 29 under the header
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString(" Parameter"));
     QCOMPARE(grid->horizontalHeaderItem(3)->text(), QString(" Reference"));
-    const std::pair<int, const char*> texts[] = {{0, " Ch 8.2 Girder forces"}, {1, " Q"},  {6, " Ch 8.3 Resistance parameters"},
-                                                 {23, " Le"},                   {26, " fTG"}, {27, ""}};
+    const std::pair<int, const char*> texts[] = {{0, " Ch 8.2 Girder forces"},
+                                                 {1, " Q"},
+                                                 {6, " Ch 8.3 Resistance parameters"},
+                                                 {23, " Le"},
+                                                 {26, " fTG"},
+                                                 {27, ""}};
     for (auto [row, text] : texts) QCOMPARE(grid->item(row, 0)->text(), QString(text));
     QVERIFY(grid->item(0, 0)->font().bold());
     QCOMPARE(grid->item(23, 3)->text(), QString("Eq 8.18"));
@@ -235,10 +239,12 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QVERIFY(QTest::qWaitForWindowExposed(more));
     const int room = more->screen()->availableGeometry().height();
     int inView = 0;
-    for (int row = 0; row < 27; ++row) inView += grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0)));
+    for (int row = 0; row < 27; ++row)
+        inView += grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0)));
     const int rowHeight = grid->rowHeight(1);
-    QVERIFY2(inView >= std::min(27, (room - 150) / rowHeight),
-             qPrintable(QString("%1 rows of %2 px in view on a screen %3 px high").arg(inView).arg(rowHeight).arg(room)));
+    QVERIFY2(
+        inView >= std::min(27, (room - 150) / rowHeight),
+        qPrintable(QString("%1 rows of %2 px in view on a screen %3 px high").arg(inView).arg(rowHeight).arg(room)));
     QVERIFY(grid->viewport()->width() >= grid->fontMetrics().horizontalAdvance(" Ch 8.3 Resistance parameters") * 2);
     windowtest::SaveScreenshot(more, "kolbarg-more-results");
 

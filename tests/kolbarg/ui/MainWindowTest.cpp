@@ -80,9 +80,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
         window = std::make_unique<MainWindow>(options);
     }
     // Shows the window and lets its first activation recalculate.
-    bool Start() {
-        return windowtest::ShowActive(window.get());
-    }
+    bool Start() { return windowtest::ShowActive(window.get()); }
     // Focus into the box, type (the whole text is selected, so typing
     // replaces it), then leave the box for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
@@ -141,10 +139,10 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarG: New File"));
     QVERIFY(f.notifier.texts.empty());  // the tables were read
     const std::pair<const char*, const char*> shown[] = {
-        {"it", "20.0"},      {"is1", "600"},       {"il1", "3000"},       {"il2", "2000"},  {"ilt", "3000"},
-        {"ilg", "6000"},     {"ilpp", "12000"},    {"ie", "2.10E+5"},     {"igm", "1.15"},  {"iufa", "1.00"},
+        {"it", "20.0"},       {"is1", "600"},       {"il1", "3000"},     {"il2", "2000"},   {"ilt", "3000"},
+        {"ilg", "6000"},      {"ilpp", "12000"},    {"ie", "2.10E+5"},   {"igm", "1.15"},   {"iufa", "1.00"},
         {"isigx1", "-100.0"}, {"isigx3", "-100.0"}, {"isigy1", "-30.0"}, {"itau1", "40.0"}, {"ip1", "0.050"},
-        {"iproj", "Project"}, {"iident", "Test"},   {"ilkc", "6000"},    {"imcs", "12.0"}, {"imcf", "24.0"}};
+        {"iproj", "Project"}, {"iident", "Test"},   {"ilkc", "6000"},    {"imcs", "12.0"},  {"imcf", "24.0"}};
     for (auto [name, text] : shown) {
         QVERIFY2(f.Box(name)->text() == text, name);
         QCOMPARE(common::BoxColour(f.Box(name)), common::kPlainColour);
@@ -252,7 +250,7 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         QCOMPARE(f.Box("it")->text(), QString("abc"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
         QCOMPARE(common::BoxColour(f.Box("it")), common::kFocusColour);  // stays light yellow
-        QCOMPARE(f.Column(0) + f.Column(1), before);  // no recalculation
+        QCOMPARE(f.Column(0) + f.Column(1), before);                     // no recalculation
         // E's rule reads the shown text back in the locale's form.
         f.Type("it", "20", "isigx1");
         f.Type("ie", "999,6", "il1");
@@ -275,21 +273,19 @@ void MainWindowTest::rangeRulesOfTheBoxes() {
         const char* shown;
         bool warns;
     };
-    const std::map<std::string, const char*> rule = {
-        {"igm", " 0.5 < gm < 2.5 "}, {"iufa", " 0.5 < UF < 1.5 "}, {"ie", " 1000 <= E-modulus "},
-        {"is1", " 10 <= s1  "},      {"il1", " l1 >= 50 "},        {"ilt", " 50 <= lt "},
-        {"ilg", " Lg >= 50 "}};
+    const std::map<std::string, const char*> rule = {{"igm", " 0.5 < gm < 2.5 "},   {"iufa", " 0.5 < UF < 1.5 "},
+                                                     {"ie", " 1000 <= E-modulus "}, {"is1", " 10 <= s1  "},
+                                                     {"il1", " l1 >= 50 "},         {"ilt", " 50 <= lt "},
+                                                     {"ilg", " Lg >= 50 "}};
     const std::map<std::string, const char*> valid = {{"igm", "1.15"}, {"iufa", "1"},   {"ie", "210000"},
                                                       {"is1", "600"},  {"il1", "3000"}, {"ilt", "3000"},
                                                       {"ilg", "6000"}};
     const Case cases[] = {
-        {"igm", "0.5", "0.50", false},  {"igm", "2.5", "2.50", false},
-        {"igm", "0.49", "0.49", true},  {"igm", "2.51", "2.51", true},
-        {"iufa", "1.5", "1.50", false}, {"iufa", "1.51", "1.51", true},
+        {"igm", "0.5", "0.50", false},     {"igm", "2.5", "2.50", false},      {"igm", "0.49", "0.49", true},
+        {"igm", "2.51", "2.51", true},     {"iufa", "1.5", "1.50", false},     {"iufa", "1.51", "1.51", true},
         {"ie", "999.6", "1.00E+3", false},  // the shown text reads back as 1000
-        {"ie", "999.4", "9.99E+2", true},   {"ie", "210000", "2.10E+5", false},
-        {"is1", "5", "05", true},       {"is1", "600", "600", false},
-        {"il1", "49", "49", true},      {"ilt", "49", "49", true},
+        {"ie", "999.4", "9.99E+2", true},  {"ie", "210000", "2.10E+5", false}, {"is1", "5", "05", true},
+        {"is1", "600", "600", false},      {"il1", "49", "49", true},          {"ilt", "49", "49", true},
         {"ilg", "6000", "6000", false},
     };
     for (const Case& c : cases) {
@@ -584,9 +580,7 @@ void WriteCase(const QString& path, const std::string& identification) {
     QVERIFY(kolbarg::SaveInputFile(*state, path.toStdString()).saved);
 }
 
-std::vector<std::string> Recent(common::MemorySettingsStore& store) {
-    return common::RecentFiles(store).Entries();
-}
+std::vector<std::string> Recent(common::MemorySettingsStore& store) { return common::RecentFiles(store).Entries(); }
 
 // The File menu's recent-file entry k, by its caption.
 QAction* RecentEntry(Fixture& f, int k) {
@@ -919,7 +913,6 @@ void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
     QVERIFY2(f.Column(0)[0].contains("Girder G2 (row 2) cannot be checked"), qPrintable(f.Column(0)[0]));
 }
 
-
 // Real message boxes, closed by a "user" as soon as they show. A box takes
 // the focus from the box being left and gives the window its activation
 // back when it closes; neither may start the handling that showed it again.
@@ -1053,9 +1046,9 @@ void MainWindowTest::rightClickShowsTheProfileMenu() {
         return shown;
     };
     const std::pair<const char*, bool> cases[] = {
-        {"fr3", true},       {"ListView1", true}, {"fr21", true},     {"it", true},        {"pic21", true},
-        {"sstabcont", true}, {"stiff_chbox", true}, {"fr23", false}, {"fr_err", false},   {"opt_lrfd", false},
-        {"shear_chbox", false}, {"cbofyp", false}, {"Command3", false}};
+        {"fr3", true},          {"ListView1", true},   {"fr21", true},     {"it", true},      {"pic21", true},
+        {"sstabcont", true},    {"stiff_chbox", true}, {"fr23", false},    {"fr_err", false}, {"opt_lrfd", false},
+        {"shear_chbox", false}, {"cbofyp", false},     {"Command3", false}};
     for (auto [name, shows] : cases) QVERIFY2(rightClick(f.Get(name)) == shows, name);
     // A label inside a frame with the popup passes the click to its frame.
     QLabel* caption = nullptr;
@@ -1111,11 +1104,9 @@ void MainWindowTest::profileMenuSetsTheKindAndTheBracketInfo() {
         int kind;
         bool infoShown;
     } steps[] = {
-        {"mnugirderrhs", true, 7, false},   {"mnugirderhp", true, 6, true},
-        {"mnugirderf", true, 4, false},     {"mnugirderlb", true, 1, true},
-        {"mnugirderusp", true, 8, false},   {"mnustiffenerl", false, 0, false},
-        {"mnugirdert", true, 2, true},      {"mnustiffenerrhs", false, 7, true},
-        {"mnugirderfb", true, 5, false},
+        {"mnugirderrhs", true, 7, false}, {"mnugirderhp", true, 6, true},      {"mnugirderf", true, 4, false},
+        {"mnugirderlb", true, 1, true},   {"mnugirderusp", true, 8, false},    {"mnustiffenerl", false, 0, false},
+        {"mnugirdert", true, 2, true},    {"mnustiffenerrhs", false, 7, true}, {"mnugirderfb", true, 5, false},
     };
     for (const auto& step : steps) {
         f.Action(step.item)->trigger();

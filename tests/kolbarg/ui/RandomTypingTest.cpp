@@ -51,7 +51,7 @@ void RandomTypingTest::randomTypingKeepsTheProfileDialogsSound() {
         const char* item;
         bool girder;
         int kind;
-    } dialogs[] = {{"mnugirderlb", true, kolbarg::kBuiltUpL},      {"mnugirdertb", true, kolbarg::kBuiltUpT},
+    } dialogs[] = {{"mnugirderlb", true, kolbarg::kBuiltUpL},       {"mnugirdertb", true, kolbarg::kBuiltUpT},
                    {"mnugirderfb", true, kolbarg::kBuiltUpFlatBar}, {"mnugirderrhs", true, kolbarg::kRhs},
                    {"mnugirderusp", true, kolbarg::kTrapezoid},     {"mnustiffenerlb", false, kolbarg::kBuiltUpL},
                    {"mnustiffenertb", false, kolbarg::kBuiltUpT},   {"mnustiffenerfb", false, kolbarg::kBuiltUpFlatBar},

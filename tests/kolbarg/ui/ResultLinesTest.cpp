@@ -47,7 +47,11 @@ TEST(ResultLinesTest, BucklingViewOfTheWorkedExample) {
         "GIRDER BUCKLING CONTROL:  (1 = Support, 2 = field  g = girder, p = plate)",
         "Le = 1250.0 / 1200.0 mm (buckling/bending, ref ch 8.4.2)    Sigxsd = -85.0 MPa    p0 = 0.012 MPa    "
         "z* = 0.0 mm",
-        "UF1g values", "UF1p values", "UF2g values", "UF2p values", "Shear values",
+        "UF1g values",
+        "UF1p values",
+        "UF2g values",
+        "UF2p values",
+        "Shear values",
         "Lgt0 =  2500  (Eq 8.31)"};
     EXPECT_EQ(Texts(listing), expected);
     EXPECT_EQ(listing.lines[0].kind, ResultLine::Kind::Heading);
@@ -71,7 +75,7 @@ TEST(ResultLinesTest, BucklingViewVariants) {
     const auto texts = Texts(BucklingResults(st));
     EXPECT_EQ(texts[0], "GIRDER BUCKLING CONTROL:  (2 = field  g = girder, p = plate)");
     EXPECT_EQ(texts[1], "Le = 1250,0 mm    Sigxsd = -85,0 MPa    p0 = 0,012 MPa    z* = -12,5 mm");
-    EXPECT_EQ(texts.size(), 7u);  // the empty row is left out
+    EXPECT_EQ(texts.size(), 7u);               // the empty row is left out
     EXPECT_EQ(texts[5], "Shear values     ");  // five blanks although Extra is empty
 
     st = Example();
@@ -86,8 +90,9 @@ TEST(ResultLinesTest, FailedCheckShowsNoOldValues) {
     st.Status.Fail("Error in calculation");
     EXPECT_EQ(Texts(BucklingResults(st))[1], "Le, Sigxsd, p0, z*: not evaluated (Error in calculation)");
     const auto yield = Texts(YieldResults(st));
-    EXPECT_EQ(yield[1], "(check at points 1-2, plate(p) and girder(g)). Effective width Le = not evaluated , ref DNV OS "
-                        "C101, sec 5, G400");
+    EXPECT_EQ(yield[1],
+              "(check at points 1-2, plate(p) and girder(g)). Effective width Le = not evaluated , ref DNV OS "
+              "C101, sec 5, G400");
     for (const auto& text : Texts(BucklingYieldResults(st))) EXPECT_EQ(text.find("987"), std::string::npos);
 }
 
@@ -98,12 +103,15 @@ TEST(ResultLinesTest, YieldView) {
     std::vector<std::string> expected = {
         "GIRDER YIELD CHECK:",
         "(check at points 1-2, plate(p) and girder(g)). Effective width Le = 987.7 , ref DNV OS C101, sec 5, G400",
-        "Yp values", "Yg values",
+        "Yp values",
+        "Yg values",
         "GIRDER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, G 600):",
         " (check at points 1-3, plate(p) and girder(g)) Effective width Le = 987.7 mm calculated according to DNV "
         "OS C101, sec 5, G400, Np>5",
-        "Zp values", "Zg values",
-        "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):", "Aw values"};
+        "Zp values",
+        "Zg values",
+        "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):",
+        "Aw values"};
     EXPECT_EQ(Texts(listing), expected);
     EXPECT_FALSE(listing.bucklingPart);
     EXPECT_DOUBLE_EQ(listing.ratioWidth, 0.08);
@@ -134,11 +142,11 @@ TEST(ResultLinesTest, BothViewListsTheGoverningRows) {
         {0.5, 0.9, 0.4, 0.3, 0, "UF1p values"},
         {0.5, 0.4, 0.9, 0.3, 0, "UF2g values"},
         {0.5, 0.4, 0.3, 0.9, 0, "UF2p values"},
-        {0.9, 0.5, 0.4, 0.9, 0, "UF1g values"},   // a tie lists the first tied row
+        {0.9, 0.5, 0.4, 0.9, 0, "UF1g values"},  // a tie lists the first tied row
         {0.5, 0.9, 0.4, 0.9, 0, "UF1p values"},
-        {999, 999, 999, 999, 0, "UF1g values"},   // NSd >= Ne: the failure stays listed
-        {-2, -2, -2, -2, 0, nullptr},             // no interaction set computed
-        {-2, -2, 0.3, -2, 0, "UF2g values"},      // sniped: only point 2 computed
+        {999, 999, 999, 999, 0, "UF1g values"},  // NSd >= Ne: the failure stays listed
+        {-2, -2, -2, -2, 0, nullptr},            // no interaction set computed
+        {-2, -2, 0.3, -2, 0, "UF2g values"},     // sniped: only point 2 computed
         {0.9, 0.9, 0.5, 0.5, 1, "UF2p values"},  // point 2 only, tie: row 4
         {0.1, 0.1, 0.6, 0.5, 1, "UF2g values"},
     };

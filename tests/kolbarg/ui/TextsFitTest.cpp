@@ -46,10 +46,11 @@ void TextsFitTest::errorFrameHoldsTheWholeError() {
     windowtest::SaveScreenshot(f.window.get(), "kolbarg-error-frame");
     QVERIFY(frame->isVisible());
     QVERIFY(!text->text().isEmpty());
-    const QRect bounds = text->fontMetrics().boundingRect(QRect(0, 0, text->width(), 100000), Qt::TextWordWrap,
-                                                          text->text());
+    const QRect bounds =
+        text->fontMetrics().boundingRect(QRect(0, 0, text->width(), 100000), Qt::TextWordWrap, text->text());
     QVERIFY2(bounds.height() >= 3 * text->fontMetrics().lineSpacing(), qPrintable(text->text()));
-    QVERIFY2(windowtest::TextFits(text, frame), qPrintable(QString("%1 in %2").arg(bounds.height()).arg(text->height())));
+    QVERIFY2(windowtest::TextFits(text, frame),
+             qPrintable(QString("%1 in %2").arg(bounds.height()).arg(text->height())));
     // The text is covered neither by the stress frame above it nor by the
     // view options below it.
     const QRect shown(text->mapTo(frame->parentWidget(), QPoint(0, 0)), text->size());
@@ -67,14 +68,16 @@ void TextsFitTest::ratioHeaderFitsInEveryView() {
         f.Get<QRadioButton>(view)->click();
         QApplication::processEvents();
         const int needed = header->fontMetrics().horizontalAdvance("Interaction Ratio");
-        QVERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1),
-                 qPrintable(QString("%1: %2 < %3").arg(view).arg(header->sectionSize(1)).arg(header->sectionSizeHint(1))));
+        QVERIFY2(
+            header->sectionSize(1) >= header->sectionSizeHint(1),
+            qPrintable(QString("%1: %2 < %3").arg(view).arg(header->sectionSize(1)).arg(header->sectionSizeHint(1))));
         QVERIFY(header->sectionSize(1) > needed);
         // The three columns span the list as set, and the usage factors
         // stand in view without scrolling sideways.
         auto* list = f.Get<QTreeWidget>("ListView1");
         const int total = header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2);
-        QVERIFY2(total <= list->width() * 1.02, qPrintable(QString("%1: %2 > %3").arg(view).arg(total).arg(list->width())));
+        QVERIFY2(total <= list->width() * 1.02,
+                 qPrintable(QString("%1: %2 > %3").arg(view).arg(total).arg(list->width())));
         QVERIFY(header->sectionViewportPosition(1) + header->sectionSize(1) <= list->viewport()->width());
     }
     windowtest::SaveScreenshot(f.window.get(), "kolbarg-ratio-header");

@@ -51,7 +51,8 @@ TEST(BatchGolden, ResultFileIsTheReviewedOne) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(Golden("panels.tolmi"), dir / "panels.tolmi");
-    const std::string command = std::string("\"") + KOLBARS_BATCH_EXE + "\" \"" + (dir / "panels.tolmi").string() + "\" > /dev/null";
+    const std::string command =
+        std::string("\"") + KOLBARS_BATCH_EXE + "\" \"" + (dir / "panels.tolmi").string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(Bytes(dir / "panels.tolmo"), Bytes(Golden("panels.tolmo")));
     EXPECT_EQ(Bytes(dir / "panels.tolmi"), Bytes(Golden("panels.tolmi")));  // the input is left alone
@@ -92,10 +93,10 @@ TEST(BatchGolden, DefaultPanelRowHasTheHandValues) {
     auto rows = RowsOf(Bytes(Golden("panels.tolmo")));
     const auto& r = rows.at("Default L");
     EXPECT_EQ(r[3], "LRFD");
-    EXPECT_EQ(r[4], "1.");         // UF = 1 keeps its decimal separator
+    EXPECT_EQ(r[4], "1.");  // UF = 1 keeps its decimal separator
     EXPECT_EQ(r[7], "2.10E+5");
-    EXPECT_EQ(r[10], "Yes");       // continuous
-    EXPECT_EQ(r[11], "Yes");       // recommended values
+    EXPECT_EQ(r[10], "Yes");  // continuous
+    EXPECT_EQ(r[11], "Yes");  // recommended values
     EXPECT_EQ(r[12], "2776");
     EXPECT_EQ(r[13], "24.0");
     EXPECT_EQ(r[14], "12.0");
@@ -187,7 +188,7 @@ TEST(BatchGolden, RowsOfEveryKind) {
     EXPECT_EQ(own[14], "10.0");
     EXPECT_EQ(own[17], "LR200x100x10.0x10.0");  // rolled L table row 200x100x10x10
     EXPECT_EQ(own[29], "-0.03");
-    EXPECT_NE(own[30], "0.0");                  // the optimum z*, not the default 0
+    EXPECT_NE(own[30], "0.0");  // the optimum z*, not the default 0
     // Simply supported plate edges and the shear reduction.
     const auto& tee = rows.at("T with shear reduction, simple edges");
     EXPECT_EQ(tee[4], "0.9");

@@ -35,7 +35,13 @@ std::vector<std::string> Names(const std::vector<LabelText>& texts) {
 }
 
 TEST(ProfileDialogKinds, CaptionsPlacementAndPanelsOfTheTenDialogs) {
-    struct Case { int kind; const char* form; const char* caption; double k; bool table, iz, verdict; };
+    struct Case {
+        int kind;
+        const char* form;
+        const char* caption;
+        double k;
+        bool table, iz, verdict;
+    };
     const Case cases[] = {
         {0, "stiffl", "L-table", 0.1, true, true, true},
         {1, "stifflb", "L-built-up", 0.2, false, true, true},
@@ -95,7 +101,10 @@ TEST(ProfileListEntries, OneEntryPerRowInTableOrderWithShortestNumbers) {
 
 TEST(ProfileListEntries, StoredRowOfEachTableKind) {
     StiffenerInput in;
-    in.BulbFlatRow = 3; in.LRow = 4; in.TRow = 5; in.FlatBarRow = 6;
+    in.BulbFlatRow = 3;
+    in.LRow = 4;
+    in.TRow = 5;
+    in.FlatBarRow = 6;
     EXPECT_EQ(StoredRowValue(in, kBulbFlat), 3);
     EXPECT_EQ(StoredRowValue(in, kRolledL), 4);
     EXPECT_EQ(StoredRowValue(in, kRolledT), 5);
@@ -110,8 +119,10 @@ TEST(ProfileDimensionTexts, BulbFlatShowsBWithOneDecimalTheLWhole) {
     // Bulb 200x10, c 30, r 10: equivalent flange B = tw + c - 0.45 r = 35.5,
     // tf = (As - H tw) / (B - tw) = (2510 - 2000) / 25.5 = 20.
     const auto bulb = ProfileDimensionTexts(s.CurrentStiffener, kBulbFlat, '.');
-    EXPECT_EQ(bulb, (std::vector<LabelText>{{"sth", "200 mm"}, {"sttw", "10.0 mm"}, {"stc", "30.0 mm"},
-                                            {"strr", "10.0 mm"}, {"stb", "35.5 mm"}}));
+    EXPECT_EQ(
+        bulb,
+        (std::vector<LabelText>{
+            {"sth", "200 mm"}, {"sttw", "10.0 mm"}, {"stc", "30.0 mm"}, {"strr", "10.0 mm"}, {"stb", "35.5 mm"}}));
     s.Input.LRow = 0;
     SetStiffenerProfile(s, kRolledL);
     EXPECT_EQ(ProfileDimensionTexts(s.CurrentStiffener, kRolledL, ','),
@@ -129,8 +140,8 @@ TEST(BuiltUpBoxTexts, PatternsOfTheBoxes) {
     // H and B whole, thicknesses and the L's a with one decimal; the stored
     // values keep their digits (200.4 shows as 200).
     EXPECT_EQ(BuiltUpBoxTexts(s.CurrentStiffener, kBuiltUpL, '.'),
-              (std::vector<LabelText>{{"isth", "200"}, {"istb", "91"}, {"isttw", "9.3"}, {"isttf", "12.0"},
-                                      {"istaa", "2.5"}}));
+              (std::vector<LabelText>{
+                  {"isth", "200"}, {"istb", "91"}, {"isttw", "9.3"}, {"isttf", "12.0"}, {"istaa", "2.5"}}));
     EXPECT_DOUBLE_EQ(double(s.Input.BuiltUpL.H), double(200.4f));
     s.Input.BuiltUpTrapezoid = {200, 90, 50.4f, 9};
     SetStiffenerProfile(s, kTrapezoid);
@@ -225,16 +236,16 @@ TEST(AcceptDimension, RangeRulesOfTheBoxes) {
         double stored;
     };
     const Case cases[] = {
-        {kBuiltUpL, "isth", 3, "3", " H >= 5 ", 3},           // kept as typed
-        {kBuiltUpL, "isth", 5, "5", nullptr, 5},               // the limit itself passes
+        {kBuiltUpL, "isth", 3, "3", " H >= 5 ", 3},  // kept as typed
+        {kBuiltUpL, "isth", 5, "5", nullptr, 5},     // the limit itself passes
         {kBuiltUpT, "isth", 4.9f, "5", " H >= 5 ", double(4.9f)},
         {kBuiltUpT, "istb", 4, "4", " B >= 5 ", 4},
         {kBuiltUpL, "isttw", 0, "0.0", " tw >= 0.1 ", double(0.1f)},  // replaced, box keeps 0.0
         {kBuiltUpT, "isttw", 0.1f, "0.1", nullptr, double(0.1f)},
         {kBuiltUpT, "isttf", 0.1f, "0.1", nullptr, double(0.1f)},
         {kBuiltUpI, "isttf", 0.05f, "0.1", " tf >= 0.1 ", double(0.1f)},
-        {kBuiltUpL, "istaa", -2, "-2.0", " a >= 0 ", 0},      // the L's a becomes 0
-        {kTrapezoid, "ista", -2, "-2", " a >= 0 ", -2},       // the trapezoid's stays
+        {kBuiltUpL, "istaa", -2, "-2.0", " a >= 0 ", 0},  // the L's a becomes 0
+        {kTrapezoid, "ista", -2, "-2", " a >= 0 ", -2},   // the trapezoid's stays
         {kTrapezoid, "ista", 0, "0", nullptr, 0},
         {kBuiltUpFlatBar, "isttw", 0, "0.0", " tw >= 0.1 ", double(0.1f)},
         {kRHS, "isttw", 8, "8.0", nullptr, 8},
@@ -262,14 +273,21 @@ TEST(AcceptDimension, EachBoxWritesItsOwnRecord) {
         float v = 10;
         for (const BoxRule& rule : DialogFor(kind)->boxes) AcceptDimension(in, kind, rule, v += 1, '.');
     }
-    EXPECT_DOUBLE_EQ(in.BuiltUpL.H, 11); EXPECT_DOUBLE_EQ(in.BuiltUpL.B, 12);
-    EXPECT_DOUBLE_EQ(in.BuiltUpL.tw, 13); EXPECT_DOUBLE_EQ(in.BuiltUpL.tf, 14);
+    EXPECT_DOUBLE_EQ(in.BuiltUpL.H, 11);
+    EXPECT_DOUBLE_EQ(in.BuiltUpL.B, 12);
+    EXPECT_DOUBLE_EQ(in.BuiltUpL.tw, 13);
+    EXPECT_DOUBLE_EQ(in.BuiltUpL.tf, 14);
     EXPECT_DOUBLE_EQ(in.BuiltUpL.a, 15);
-    EXPECT_DOUBLE_EQ(in.BuiltUpT.H, 11); EXPECT_DOUBLE_EQ(in.BuiltUpT.tf, 14);
-    EXPECT_DOUBLE_EQ(in.BuiltUpFlatBar.H, 11); EXPECT_DOUBLE_EQ(in.BuiltUpFlatBar.tw, 12);
-    EXPECT_DOUBLE_EQ(in.BuiltUpRHS.B, 12); EXPECT_DOUBLE_EQ(in.BuiltUpRHS.tw, 13);
-    EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.a, 13); EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.tw, 14);
-    EXPECT_DOUBLE_EQ(in.BuiltUpI.H, 11); EXPECT_DOUBLE_EQ(in.BuiltUpI.tf, 14);
+    EXPECT_DOUBLE_EQ(in.BuiltUpT.H, 11);
+    EXPECT_DOUBLE_EQ(in.BuiltUpT.tf, 14);
+    EXPECT_DOUBLE_EQ(in.BuiltUpFlatBar.H, 11);
+    EXPECT_DOUBLE_EQ(in.BuiltUpFlatBar.tw, 12);
+    EXPECT_DOUBLE_EQ(in.BuiltUpRHS.B, 12);
+    EXPECT_DOUBLE_EQ(in.BuiltUpRHS.tw, 13);
+    EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.a, 13);
+    EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.tw, 14);
+    EXPECT_DOUBLE_EQ(in.BuiltUpI.H, 11);
+    EXPECT_DOUBLE_EQ(in.BuiltUpI.tf, 14);
     // A typed value keeps its single precision for the file writer.
     EXPECT_EQ(in.BuiltUpT.H.StoredKind(), StoredNumber::Kind::Single);
 }

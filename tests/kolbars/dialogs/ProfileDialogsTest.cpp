@@ -88,14 +88,28 @@ void TypeAndLeave(QLineEdit* box, const QString& text) {
 // Every member of the built-up records, read by its own name (not through
 // the boxes' mapping), keyed "<record> <member>".
 std::map<std::string, double> BuiltUpMembers(const StiffenerInput& in) {
-    return {{"L H", in.BuiltUpL.H},         {"L B", in.BuiltUpL.B},         {"L tw", in.BuiltUpL.tw},
-            {"L tf", in.BuiltUpL.tf},       {"L a", in.BuiltUpL.a},         {"T H", in.BuiltUpT.H},
-            {"T B", in.BuiltUpT.B},         {"T tw", in.BuiltUpT.tw},       {"T tf", in.BuiltUpT.tf},
-            {"Fb H", in.BuiltUpFlatBar.H},  {"Fb tw", in.BuiltUpFlatBar.tw}, {"RHS H", in.BuiltUpRHS.H},
-            {"RHS B", in.BuiltUpRHS.B},     {"RHS tw", in.BuiltUpRHS.tw},   {"Trap H", in.BuiltUpTrapezoid.H},
-            {"Trap B", in.BuiltUpTrapezoid.B}, {"Trap a", in.BuiltUpTrapezoid.a},
-            {"Trap tw", in.BuiltUpTrapezoid.tw}, {"I H", in.BuiltUpI.H}, {"I B", in.BuiltUpI.B},
-            {"I tw", in.BuiltUpI.tw},       {"I tf", in.BuiltUpI.tf}};
+    return {{"L H", in.BuiltUpL.H},
+            {"L B", in.BuiltUpL.B},
+            {"L tw", in.BuiltUpL.tw},
+            {"L tf", in.BuiltUpL.tf},
+            {"L a", in.BuiltUpL.a},
+            {"T H", in.BuiltUpT.H},
+            {"T B", in.BuiltUpT.B},
+            {"T tw", in.BuiltUpT.tw},
+            {"T tf", in.BuiltUpT.tf},
+            {"Fb H", in.BuiltUpFlatBar.H},
+            {"Fb tw", in.BuiltUpFlatBar.tw},
+            {"RHS H", in.BuiltUpRHS.H},
+            {"RHS B", in.BuiltUpRHS.B},
+            {"RHS tw", in.BuiltUpRHS.tw},
+            {"Trap H", in.BuiltUpTrapezoid.H},
+            {"Trap B", in.BuiltUpTrapezoid.B},
+            {"Trap a", in.BuiltUpTrapezoid.a},
+            {"Trap tw", in.BuiltUpTrapezoid.tw},
+            {"I H", in.BuiltUpI.H},
+            {"I B", in.BuiltUpI.B},
+            {"I tw", in.BuiltUpI.tw},
+            {"I tf", in.BuiltUpI.tf}};
 }
 
 }  // namespace
@@ -222,8 +236,11 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
                  {kRHS, "RHS"},    {kTrapezoid, "Trap"}, {kBuiltUpI, "I"}};
     // The box of each member and the value typed into it, each unlike every
     // default of the records.
-    const std::map<std::string, std::pair<const char*, double>> typed = {
-        {"H", {"isth", 301}}, {"B", {"istb", 151}}, {"tw", {"isttw", 11.5}}, {"tf", {"isttf", 13.5}}, {"a", {"ista", 21}}};
+    const std::map<std::string, std::pair<const char*, double>> typed = {{"H", {"isth", 301}},
+                                                                         {"B", {"istb", 151}},
+                                                                         {"tw", {"isttw", 11.5}},
+                                                                         {"tf", {"isttf", 13.5}},
+                                                                         {"a", {"ista", 21}}};
     for (const auto& c : cases) {
         Harness h;
         ProfileDialog* d = h.Open(c.kind);
@@ -247,8 +264,8 @@ void ProfileDialogsTest::everyBoxWritesTheMemberItNames() {
             QVERIFY2(h.notifier.texts.empty(), what);
             const auto stored = BuiltUpMembers(h.state.Input);
             for (const auto& [key, want] : expected)
-                QVERIFY2(stored.at(key) == want, what + ": " + QByteArray::fromStdString(key) + " is " +
-                                                     QByteArray::number(stored.at(key)));
+                QVERIFY2(stored.at(key) == want,
+                         what + ": " + QByteArray::fromStdString(key) + " is " + QByteArray::number(stored.at(key)));
         }
     }
 }
@@ -289,14 +306,13 @@ void ProfileDialogsTest::builtUpTPanelOfTheNewCaseWorkedByHand() {
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"sta", "2772 mm2"},          {"stg", "21.8 kg/m"},       {"stiy", "1.159E+7 mm4"},
-        {"se", "629.7 mm"},           {"ae", "1.537E+4 mm2"},     {"zp", "25.8 mm (el)"},
-        {"iy", "5.844E+7 mm4"},       {"wep2", "2.266E+6 mm3"},   {"wes2", "3.173E+5 mm3"},
+        {"sta", "2772 mm2"},    {"stg", "21.8 kg/m"},     {"stiy", "1.159E+7 mm4"},
+        {"se", "629.7 mm"},     {"ae", "1.537E+4 mm2"},   {"zp", "25.8 mm (el)"},
+        {"iy", "5.844E+7 mm4"}, {"wep2", "2.266E+6 mm3"}, {"wes2", "3.173E+5 mm3"},
     };
     for (const auto& [name, text] : expected) QCOMPARE(Shown(d, name), QString(text));
-    QCOMPARE(d->Verdict()->Lines(),
-             (std::vector<VerdictLine>{{"Flange: c = 40.5 <= 136.7", true, " (Eq 9.1)"},
-                                       {"Web: hw = 188.0 <= 307.5", true, " (Eq 9.2)"}}));
+    QCOMPARE(d->Verdict()->Lines(), (std::vector<VerdictLine>{{"Flange: c = 40.5 <= 136.7", true, " (Eq 9.1)"},
+                                                              {"Web: hw = 188.0 <= 307.5", true, " (Eq 9.2)"}}));
     QVERIFY(d->FailureText().isEmpty());
 }
 
@@ -334,15 +350,14 @@ void ProfileDialogsTest::newCaseLPanelWorkedByHand() {
     QVERIFY(d);
     QCOMPARE(d->Combo()->currentText(), QString("L150x90x9x9"));
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"sth", "150 mm"},          {"stb", "90 mm"},         {"sttw", "9.0 mm"},      {"sttf", "9.0 mm"},
-        {"sta", "2079 mm2"},        {"stg", "16.3 kg/m"},     {"stiy", "4.889E+6 mm4"}, {"stiz", "1.358E+6 mm4"},
-        {"se", "641.7 mm"},         {"ae", "1.491E+4 mm2"},   {"zp", "15.3 mm (el)"},  {"iy", "2.686E+7 mm4"},
-        {"wep2", "1.756E+6 mm3"},   {"wes2", "1.856E+5 mm3"},
+        {"sth", "150 mm"},        {"stb", "90 mm"},         {"sttw", "9.0 mm"},       {"sttf", "9.0 mm"},
+        {"sta", "2079 mm2"},      {"stg", "16.3 kg/m"},     {"stiy", "4.889E+6 mm4"}, {"stiz", "1.358E+6 mm4"},
+        {"se", "641.7 mm"},       {"ae", "1.491E+4 mm2"},   {"zp", "15.3 mm (el)"},   {"iy", "2.686E+7 mm4"},
+        {"wep2", "1.756E+6 mm3"}, {"wes2", "1.856E+5 mm3"},
     };
     for (const auto& [name, text] : expected) QCOMPARE(Shown(d, name), QString(text));
-    QCOMPARE(d->Verdict()->Lines(),
-             (std::vector<VerdictLine>{{"Flange: c = 81.0 <= 116.6", true, " (Eq 9.1)"},
-                                       {"Web: hw = 141.0 <= 326.5", true, " (Eq 9.2)"}}));
+    QCOMPARE(d->Verdict()->Lines(), (std::vector<VerdictLine>{{"Flange: c = 81.0 <= 116.6", true, " (Eq 9.1)"},
+                                                              {"Web: hw = 141.0 <= 326.5", true, " (Eq 9.2)"}}));
     QVERIFY(d->FailureText().isEmpty());
 }
 

@@ -19,20 +19,87 @@ struct BadCase {
 
 TEST(BadInput, EveryRunEndsNormally) {
     const BadCase cases[] = {
-        {"t = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.t = 0; }},
-        {"t < 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.t = -5.0f; }},
-        {"l = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.l = 0; in.s1 = 0; in.s2 = 0; }},
-        {"s1 = s2 = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.s1 = 0; in.s2 = 0; }},
-        {"E = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.E = 0; }},
-        {"gm = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.gm = 0; }},
-        {"user grade fyp = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.PlateGrade = 3; in.fyp = 0; }},
-        {"user grade fys = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.StiffenerGrade = 3; in.fys = 0; }},
-        {"Lg = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.Lg = 0; in.s1 = 0; in.s2 = 0; }},
-        {"lt = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.lt = 0; }},
-        {"own lk = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.OwnValuesContinuous = 1; in.lkc = 0; }},
-        {"own km = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.OwnValuesContinuous = 1; in.Km2Continuous = 0; }},
-        {"sniped km1 = 0", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.SnipedStiffener = 1; in.Km1Continuous = 0; }},
-        {"built-up T of zero size", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.ProfileType = kBuiltUpT; in.BuiltUpT = {0, 0, 0, 0}; }},
+        {"t = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.t = 0;
+         }},
+        {"t < 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.t = -5.0f;
+         }},
+        {"l = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.l = 0;
+             in.s1 = 0;
+             in.s2 = 0;
+         }},
+        {"s1 = s2 = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.s1 = 0;
+             in.s2 = 0;
+         }},
+        {"E = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.E = 0;
+         }},
+        {"gm = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.gm = 0;
+         }},
+        {"user grade fyp = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.PlateGrade = 3;
+             in.fyp = 0;
+         }},
+        {"user grade fys = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.StiffenerGrade = 3;
+             in.fys = 0;
+         }},
+        {"Lg = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.Lg = 0;
+             in.s1 = 0;
+             in.s2 = 0;
+         }},
+        {"lt = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.lt = 0;
+         }},
+        {"own lk = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.OwnValuesContinuous = 1;
+             in.lkc = 0;
+         }},
+        {"own km = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.OwnValuesContinuous = 1;
+             in.Km2Continuous = 0;
+         }},
+        {"sniped km1 = 0",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.SnipedStiffener = 1;
+             in.Km1Continuous = 0;
+         }},
+        {"built-up T of zero size",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.ProfileType = kBuiltUpT;
+             in.BuiltUpT = {0, 0, 0, 0};
+         }},
         {"bulb flat row with c = 0.45 r",
          [](StiffenerState& st) {
              st.Profiles.bulb.rows[11] = {200, 10, 4.5f, 10, 2510};
@@ -40,8 +107,18 @@ TEST(BadInput, EveryRunEndsNormally) {
              st.Input.ProfileType = kBulbFlat;
              st.Input.BulbFlatRow = 11;
          }},
-        {"huge stresses", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.SigxA = 1e30; in.SigyA = -1e30; in.Tau = 1e30f; }},
-        {"huge pressure", [](StiffenerState& st) { StiffenerInput& in = st.Input; in.psd = 1e30; }},
+        {"huge stresses",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.SigxA = 1e30;
+             in.SigyA = -1e30;
+             in.Tau = 1e30f;
+         }},
+        {"huge pressure",
+         [](StiffenerState& st) {
+             StiffenerInput& in = st.Input;
+             in.psd = 1e30;
+         }},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);

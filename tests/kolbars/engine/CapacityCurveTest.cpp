@@ -121,8 +121,10 @@ TEST(CapacityCurves, WsdPlateLimitIsOne) {
     ASSERT_TRUE(s.Capacity.Plate.Complete);
     auto plateValue = [&](double sigx) {
         StiffenerState t = s;
-        t.Input.SigxA = sigx; t.Input.SigxB = static_cast<float>(sigx);
-        t.Input.SigyA = 0; t.Input.SigyC = 0;
+        t.Input.SigxA = sigx;
+        t.Input.SigxB = static_cast<float>(sigx);
+        t.Input.SigyA = 0;
+        t.Input.SigyC = 0;
         ComputeDesignStresses(t);
         CheckPlates(t);
         return t.UFs.PlateCurveUF;
@@ -144,8 +146,10 @@ TEST(CapacityCurves, GoverningValueFollowsTheResultView) {
         const double limit = s.Capacity.Stiffener.SigxLimit;
         auto value = [&](double sigx) {
             StiffenerState t = s;
-            t.Input.SigxA = sigx; t.Input.SigxB = static_cast<float>(sigx);
-            t.Input.SigyA = 0; t.Input.SigyC = 0;
+            t.Input.SigxA = sigx;
+            t.Input.SigxB = static_cast<float>(sigx);
+            t.Input.SigyA = 0;
+            t.Input.SigyC = 0;
             common::SilentNotifier silent;
             RecalculateQuiet(t, silent);
             if (view == 0) return t.UFs.GoverningBucklingUF;

@@ -84,7 +84,11 @@ TEST(CapacityTest, TorsionalStrengths) {
 
 // p0 = 0 when both ends are in tension or when Sigy2/Sigy1 = -1.5.
 TEST(CapacityTest, EquivalentPressureOfTheTransverseStress) {
-    struct Case { double sigyA; float sigyC; bool zero; };
+    struct Case {
+        double sigyA;
+        float sigyC;
+        bool zero;
+    };
     const Case cases[] = {{20, 40, true}, {-20, 30, true}, {-30, -30, false}};
     for (const Case& c : cases) {
         StiffenerState s = StartedState();
@@ -101,7 +105,10 @@ TEST(CapacityTest, EquivalentPressureOfTheTransverseStress) {
 TEST(CapacityTest, TensionFieldBound) {
     StiffenerState s = Recalculated(StartedState());
     EXPECT_FLOAT_EQ(s.Values.u, static_cast<float>((40 / s.Values.TauRd) * (40 / s.Values.TauRd)));
-    s.Input.s1 = 3000; s.Input.s2 = 3000; s.Input.Lg = 6000; s.Input.t = 6.0;
+    s.Input.s1 = 3000;
+    s.Input.s2 = 3000;
+    s.Input.Lg = 6000;
+    s.Input.t = 6.0;
     s.Input.Tau = 60;
     s = Recalculated(s);
     ASSERT_GT(60, s.Values.Taucrl / 1.15f);
@@ -120,9 +127,10 @@ TEST(CapacityTest, AxialForceAboveEulerForceIsNotGreen) {
     common::RecordingNotifier notes;
     Recalculate(s, notes);
     EXPECT_LT(s.Values.Ne, s.Values.Nsd);
-    EXPECT_EQ(s.Status.Reason(), "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ");
-    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
-                               &s.Results.InteractionRowUF2p}) {
+    EXPECT_EQ(s.Status.Reason(),
+              "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ");
+    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p,
+                               &s.Results.InteractionRowUF2s, &s.Results.InteractionRowUF2p}) {
         EXPECT_EQ(r->Ratio, "n/a");
         EXPECT_EQ(r->Colour, common::kColourRed);
     }
@@ -183,7 +191,10 @@ TEST(ZStarTest, OptimumOfTheScan) {
     for (int i = -s.Section.zhi; i <= s.Section.zlo - 1; ++i) {
         const std::size_t k = UsageFactorCurves::Slot(i);
         const float g = std::max({c.UF1sCurve[k], c.UF1pCurve[k], c.UF2sCurve[k], c.UF2pCurve[k]});
-        if (g < best) { best = g; bestIndex = i; }
+        if (g < best) {
+            best = g;
+            bestIndex = i;
+        }
     }
     EXPECT_FLOAT_EQ(static_cast<float>(s.UFs.InteractionUF), best);
     EXPECT_FLOAT_EQ(s.Section.ZStar, static_cast<float>(bestIndex * 0.001 + 0.001));

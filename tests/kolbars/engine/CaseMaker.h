@@ -65,7 +65,8 @@ public:
         in.lks = Pick({1500.0, 3000.0, 5000.0});
         in.lkc = Pick({1000.0, 3000.0, 5000.0});
         // Plates above 40 and 63 mm change the NV-36 yield band.
-        in.BuiltUpL = {Dim({150, 250, 400}), Dim({60, 90, 150}), Dim({8, 11, 45}), Dim({10, 16, 70, 260}), float(Pick({0.0, 20.0}))};
+        in.BuiltUpL = {Dim({150, 250, 400}), Dim({60, 90, 150}), Dim({8, 11, 45}), Dim({10, 16, 70, 260}),
+                       float(Pick({0.0, 20.0}))};
         in.BuiltUpT = {Dim({150, 250, 400}), Dim({80, 120}), Dim({8, 11, 45}), float(Dim({12, 18, 70}))};
         in.BuiltUpFlatBar = {Dim({100, 180, 300}), float(Dim({8, 12, 20, 45}))};
         in.BuiltUpRHS = {Dim({120, 200}), Dim({80, 100}), float(Dim({6, 10}))};

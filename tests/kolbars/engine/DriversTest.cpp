@@ -36,7 +36,10 @@ TEST(CorrectGeometryTest, OneCorrectionPerCheck) {
 
 TEST(CorrectGeometryTest, EqualValuesAreAccepted) {
     StiffenerState s = StartedState();
-    s.Input.s1 = 1000; s.Input.s2 = 1000; s.Input.l = 1000; s.Input.Lg = 2000;
+    s.Input.s1 = 1000;
+    s.Input.s2 = 1000;
+    s.Input.l = 1000;
+    s.Input.Lg = 2000;
     common::RecordingNotifier notes;
     CorrectGeometry(s, notes);
     EXPECT_TRUE(notes.texts.empty());
@@ -49,7 +52,8 @@ TEST(CorrectGeometryTest, EqualValuesAreAccepted) {
 TEST(RecalculateTest, ResultViews) {
     StiffenerState s = StartedState();
     s.Input.ResultView = 1;
-    s.Input.SigyA = -250; s.Input.SigyC = -250;  // Eq 7.16 fails
+    s.Input.SigyA = -250;
+    s.Input.SigyC = -250;  // Eq 7.16 fails
     common::RecordingNotifier notes;
     Recalculate(s, notes);
     EXPECT_FALSE(s.Hints.DeformationBoxVisible);
@@ -92,11 +96,13 @@ TEST(RecalculateTest, FailedStepShowsNoStaleNumbers) {
     s.Input.LRow = 7;
     common::RecordingNotifier notes;
     Recalculate(s, notes);
-    EXPECT_EQ(s.Status.Reason().rfind("Error:  the stiffener profile could not be evaluated", 0), 0u) << s.Status.Reason();
+    EXPECT_EQ(s.Status.Reason().rfind("Error:  the stiffener profile could not be evaluated", 0), 0u)
+        << s.Status.Reason();
     for (double uf : {s.UFs.UF1s, s.UFs.UF2p, s.UFs.GoverningBucklingUF, s.UFs.UFp1, s.UFs.UFyp, s.UFs.UFzs,
                       s.UFs.StiffenerCurveUF})
         EXPECT_DOUBLE_EQ(uf, kNotComputed);
-    for (const ResultRow* r : {&s.Results.InteractionRowUF2p, &s.Results.PlateBucklingRow1, &s.Results.StiffenerYieldRowP}) {
+    for (const ResultRow* r :
+         {&s.Results.InteractionRowUF2p, &s.Results.PlateBucklingRow1, &s.Results.StiffenerYieldRowP}) {
         EXPECT_EQ(r->Ratio, "n/a");
         EXPECT_EQ(r->Colour, common::kColourRed);
     }
@@ -118,8 +124,7 @@ TEST(RecalculateTest, ZeroThicknessEndsNormally) {
     s.Input.t = 0;
     s = Recalculated(s);
     EXPECT_TRUE(s.Status.NotEvaluated());
-    for (double uf : {s.UFs.UF1s, s.UFs.UF2p, double(s.UFs.UFt), s.UFs.UFyp, s.UFs.UFp1})
-        EXPECT_FALSE(std::isnan(uf));
+    for (double uf : {s.UFs.UF1s, s.UFs.UF2p, double(s.UFs.UFt), s.UFs.UFyp, s.UFs.UFp1}) EXPECT_FALSE(std::isnan(uf));
     EXPECT_NE(s.Results.ThicknessRow.Colour, common::kColourGreen);
 }
 

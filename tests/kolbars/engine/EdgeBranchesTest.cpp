@@ -38,7 +38,6 @@ TEST(EdgeBranches, WebReducedUnderShear) {
     EXPECT_EQ(s.Results.WebReductionNote, " (Webarea reduced by 25.0 %)");
     EXPECT_EQ(s.Results.ShearRow.Ratio, "0.75");
     EXPECT_EQ(s.Results.ShearRow.Colour, common::kColourGreen);  // against UF = 1.00 when shear is considered
-
 }
 
 // Lateral pressure with unequal transverse stresses: the plates take the
@@ -112,8 +111,14 @@ TEST(EdgeBranches, SnipedNzAboveTheMomentTakesEq763) {
 // inner box is inset by tw on every side; the I web stands between its
 // flanges.
 TEST(EdgeBranches, SectionOutlineOfEachBuiltUpKind) {
-    struct Rect { double x1, y1, x2, y2; };
-    struct Case { std::int16_t kind; int rects; std::vector<Rect> expected; };
+    struct Rect {
+        double x1, y1, x2, y2;
+    };
+    struct Case {
+        std::int16_t kind;
+        int rects;
+        std::vector<Rect> expected;
+    };
     // x measured from the web's or box's centre line se/2.
     const std::vector<Case> cases = {
         {kBuiltUpT, 3, {{-4.5, 20, 4.5, 208}, {-45, 208, 45, 220}}},

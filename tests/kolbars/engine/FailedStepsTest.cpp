@@ -28,8 +28,8 @@ TEST(FailedStepsTest, NoEffectivePlateLeavesNoInteractionNumber) {
     EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
     for (double uf : {s.UFs.UF1s, s.UFs.UF1p, s.UFs.UF2s, s.UFs.UF2p, s.UFs.GoverningBucklingUF})
         EXPECT_EQ(uf, kNotComputed);
-    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
-                               &s.Results.InteractionRowUF2p}) {
+    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p,
+                               &s.Results.InteractionRowUF2s, &s.Results.InteractionRowUF2p}) {
         EXPECT_EQ(r->Ratio, "n/a") << r->Label;
         EXPECT_EQ(r->Colour, common::kColourRed) << r->Label;
         // Written as a failing line's comparison: "n/a > 1.00 (Eq 7.50)", never "<".

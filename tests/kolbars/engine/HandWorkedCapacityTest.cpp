@@ -121,9 +121,8 @@ TEST(HandWorked, ResistancesUnderTheWebReduction) {
         const char* name;
         double value, byHand, tolerance;
     } cases[] = {
-        {"Mp1Rd", v.Mp1Rd, 694.567, 1e-3}, {"Mp2Rd", v.Mp2Rd, 699.553, 1e-3},
-        {"Mst1Rd", v.Mst1Rd, 92.9504, 2e-4}, {"Mst2Rd", v.Mst2Rd, 97.9360, 2e-4},
-        {"Ms1Rd", v.Ms1Rd, 92.9504, 2e-4}, {"Ms2Rd", v.Ms2Rd, 88.9092, 2e-4},
+        {"Mp1Rd", v.Mp1Rd, 694.567, 1e-3},   {"Mp2Rd", v.Mp2Rd, 699.553, 1e-3}, {"Mst1Rd", v.Mst1Rd, 92.9504, 2e-4},
+        {"Mst2Rd", v.Mst2Rd, 97.9360, 2e-4}, {"Ms1Rd", v.Ms1Rd, 92.9504, 2e-4}, {"Ms2Rd", v.Ms2Rd, 88.9092, 2e-4},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.value, c.byHand, c.tolerance) << c.name;
 }
@@ -164,8 +163,8 @@ TEST(HandWorked, PressureEqualToTheEquivalentPressure) {
     EXPECT_NEAR(s.Values.lk, 2747.09, 0.01);
     EXPECT_NEAR(s.UFs.UF1s, 0.890277, 2e-6);
     EXPECT_NEAR(s.UFs.GoverningBucklingUF, 0.890277, 2e-6);
-    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p, &s.Results.InteractionRowUF2s,
-                               &s.Results.InteractionRowUF2p})
+    for (const ResultRow* r : {&s.Results.InteractionRowUF1s, &s.Results.InteractionRowUF1p,
+                               &s.Results.InteractionRowUF2s, &s.Results.InteractionRowUF2p})
         EXPECT_NE(r->Reference.find("(Eq 7.5"), std::string::npos) << r->Reference;
     EXPECT_EQ(s.Results.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.50)");
     EXPECT_EQ(s.Results.InteractionRowUF2p.Reference, "  < 1.00 (Eq 7.53)");
@@ -246,12 +245,16 @@ TEST(HandWorked, SnipedInteraction) {
 //   UFyp = sqrt(14384.0)/355*1.15 = 0.388516, UFys = 0.100197,
 //   UFzp = 1.755e8/(8*196.002*0.9)/2336961 = 0.0532150, UFzs = 116797/317614 = 0.367732.
 TEST(HandWorked, StiffenerYield) {
-    struct Case { std::int16_t sniped; double yp, ys, zp, zs; const char *rowS, *rowP, *valuesP; };
+    struct Case {
+        std::int16_t sniped;
+        double yp, ys, zp, zs;
+        const char *rowS, *rowP, *valuesP;
+    };
     const Case cases[] = {
-        {0, 0.372771, 0.473108, 0.0319290, 0.220639, "Point 1s: UF = Sigx/fyd  = ", "Point 2p: UF = Sigjd/fyd  = ",
-         "7.462E+4/2.337E+6 = "},
-        {1, 0.388516, 0.100197, 0.0532150, 0.367732, "Point 2s: UF = Sigx/fyd  = ", "Point 2p: UF = Sigjd/fyd  = ",
-         "1.244E+5/2.337E+6 = "},
+        {0, 0.372771, 0.473108, 0.0319290, 0.220639,
+         "Point 1s: UF = Sigx/fyd  = ", "Point 2p: UF = Sigjd/fyd  = ", "7.462E+4/2.337E+6 = "},
+        {1, 0.388516, 0.100197, 0.0532150, 0.367732,
+         "Point 2s: UF = Sigx/fyd  = ", "Point 2p: UF = Sigjd/fyd  = ", "1.244E+5/2.337E+6 = "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sniped);
@@ -329,7 +332,10 @@ TEST(HandWorked, PlateSideSlendernessAtTwoTenths) {
 //   l = 500: s2/l = 1.4, (1.1 - 0.35)^2 = 0.5625 is raised to 0.72:
 //            tmin = 15.8*0.72*0.7*sqrt(30)/sqrt(254.802) = 2.73242, UFt = 0.136621.
 TEST(HandWorked, AspectFactorFloor) {
-    struct Case { double l; float uft; };
+    struct Case {
+        double l;
+        float uft;
+    };
     for (const Case c : {Case{700, 0.137095f}, Case{500, 0.136621f}}) {
         StiffenerState s = Recalculated(StartedState());
         s.Input.l = c.l;
@@ -363,7 +369,10 @@ TEST(HandWorked, StiffenerCurveStopsAtItsSigyBound) {
 // low, passing numbers. No check is evaluated: the values are not computed,
 // the rows red, and the error text says why; the batch chain likewise.
 TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
-    struct Case { const char* error; void (*set)(StiffenerInput&); };
+    struct Case {
+        const char* error;
+        void (*set)(StiffenerInput&);
+    };
     const Case cases[] = {
         {"material factor gm is not positive", [](StiffenerInput& in) { in.gm = -1.15f; }},
         {"plate thickness t is not positive", [](StiffenerInput& in) { in.t = -5.0f; }},
@@ -374,12 +383,14 @@ TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
         StiffenerState s = StartedState();
         c.set(s.Input);
         s = Recalculated(s);
-        EXPECT_EQ(s.Status.Reason(), std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
+        EXPECT_EQ(s.Status.Reason(),
+                  std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
         for (double v : {s.UFs.UF1s, s.UFs.UF2p, s.UFs.GoverningBucklingUF, s.UFs.UFv, s.UFs.UFpyield, s.UFs.UFp1,
                          s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF, double(s.UFs.UFt)})
             EXPECT_EQ(v, kNotComputed);
-        for (const ResultRow* r : {&s.Results.PlateYieldRow, &s.Results.PlateBucklingRow1, &s.Results.InteractionRowUF1s,
-                                   &s.Results.ThicknessRow, &s.Results.StiffenerYieldRowS, &s.Results.SectionModulusRowS})
+        for (const ResultRow* r :
+             {&s.Results.PlateYieldRow, &s.Results.PlateBucklingRow1, &s.Results.InteractionRowUF1s,
+              &s.Results.ThicknessRow, &s.Results.StiffenerYieldRowS, &s.Results.SectionModulusRowS})
             EXPECT_EQ(r->Colour, common::kColourRed) << r->Label;
 
         StiffenerState b = StartedState();
@@ -413,10 +424,12 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     s.Input.Km1Continuous = -12;
     s.Input.Km2Continuous = -24;
     s = Recalculated(s);
-    EXPECT_EQ(s.Status.Reason(), "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
-    for (double v : {s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF}) EXPECT_EQ(v, kNotComputed);
-    for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP, &s.Results.SectionModulusRowP,
-                               &s.Results.SectionModulusRowS}) {
+    EXPECT_EQ(s.Status.Reason(),
+              "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
+    for (double v : {s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF})
+        EXPECT_EQ(v, kNotComputed);
+    for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP,
+                               &s.Results.SectionModulusRowP, &s.Results.SectionModulusRowS}) {
         EXPECT_EQ(r->Ratio, "n/a");
         EXPECT_EQ(r->Colour, common::kColourRed);
     }

@@ -10,7 +10,11 @@ using fixture::StartedState;
 
 StiffenerState Unloaded() {
     StiffenerState s = StartedState();
-    s.Input.SigxA = 0; s.Input.SigxB = 0; s.Input.SigyA = 0; s.Input.SigyC = 0; s.Input.Tau = 0;
+    s.Input.SigxA = 0;
+    s.Input.SigxB = 0;
+    s.Input.SigyA = 0;
+    s.Input.SigyC = 0;
+    s.Input.Tau = 0;
     return s;
 }
 
@@ -61,7 +65,9 @@ TEST(PlateChecks, PressureSideDoesNotMatter) {
 // tmin = 15.8*0.7225*3*sqrt(30)/sqrt(308.696) = 10.676.
 TEST(PlateChecks, AspectFactor) {
     StiffenerState s = Unloaded();
-    s.Input.s1 = 3000; s.Input.s2 = 3000; s.Input.Lg = 6000;
+    s.Input.s1 = 3000;
+    s.Input.s2 = 3000;
+    s.Input.Lg = 6000;
     s = Recalculated(s);
     EXPECT_NEAR(s.UFs.UFt * 20, 10.676, 1e-3);
     EXPECT_EQ(s.Results.ThicknessRow.Label, "Point: A:  Sigjd = 0.0 MPa  UF = tmin/t = ");
@@ -73,12 +79,15 @@ TEST(PlateChecks, AspectFactor) {
 // limit, tmin = 10.6979; s/l = 1.1: (0.825)^2 = 0.6806 is raised to 0.72,
 // tmin = 11.7030. The plate check itself does not hold s within l.
 TEST(PlateChecks, AspectFactorLimits) {
-    struct Case { double s, tmin; };
+    struct Case {
+        double s, tmin;
+    };
     const Case cases[] = {{1200, 5.9106}, {3015, 10.6979}, {3300, 11.7030}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.s);
         StiffenerState s = Recalculated(Unloaded());
-        s.Input.s1 = c.s; s.Input.s2 = c.s;
+        s.Input.s1 = c.s;
+        s.Input.s2 = c.s;
         CheckPlates(s);
         EXPECT_NEAR(s.UFs.UFt * 20, c.tmin, 1e-3);
     }
@@ -133,8 +142,10 @@ TEST(PlateChecks, RecommendedAndOwnValues) {
 // lateral row is red and shows no number.
 TEST(PlateChecks, LateralRootFailureKeepsTheFirstError) {
     StiffenerState s = StartedState();
-    s.Input.SigxA = -420; s.Input.SigxB = -420;
-    s.Input.SigyA = -250; s.Input.SigyC = -250;
+    s.Input.SigxA = -420;
+    s.Input.SigxB = -420;
+    s.Input.SigyA = -250;
+    s.Input.SigyC = -250;
     s = Recalculated(s);
     EXPECT_EQ(s.Status.Reason(), "Error:  Neg root for plate 1 , ref eq 5.2 ");
     EXPECT_DOUBLE_EQ(s.UFs.UFplat, common::kNotComputed);
@@ -148,8 +159,10 @@ TEST(PlateChecks, LateralRootFailureKeepsTheFirstError) {
 // magnitude must not pass as a lateral capacity.
 TEST(PlateChecks, NoLateralCapacityLeftIsNotGreen) {
     StiffenerState s = StartedState();
-    s.Input.SigxA = -250; s.Input.SigxB = -250;
-    s.Input.SigyA = 250; s.Input.SigyC = 250;
+    s.Input.SigxA = -250;
+    s.Input.SigxB = -250;
+    s.Input.SigyA = 250;
+    s.Input.SigyC = 250;
     s = Recalculated(s);
     EXPECT_DOUBLE_EQ(s.UFs.UFplat, common::kNotComputed);
     EXPECT_EQ(s.Results.LateralPressureRow.Ratio, "n/a");
@@ -181,7 +194,8 @@ TEST(TransverseBuckling, FieldInTensionHasNoRow) {
 // ksp = 1.00.
 TEST(TransverseBuckling, Unloaded) {
     StiffenerState s = Unloaded();
-    s.Input.SigyA = -30; s.Input.SigyC = -30;
+    s.Input.SigyA = -30;
+    s.Input.SigyC = -30;
     s = Recalculated(s);
     EXPECT_EQ(s.Results.PlateBucklingRow1.Values.substr(0, 12), "-30.0/(1.00*");
     s = Recalculated(Unloaded());
@@ -195,10 +209,14 @@ TEST(TransverseBuckling, Unloaded) {
 // l = Lg: kg = 5.34 + 4 = 9.34; l = sm (s1 = s2 = 3000): kl = 9.34.
 TEST(TransverseBuckling, ShearBucklingFactors) {
     StiffenerState s = StartedState();
-    s.Input.s1 = 3000; s.Input.s2 = 3000; s.Input.Lg = 6000;
+    s.Input.s1 = 3000;
+    s.Input.s2 = 3000;
+    s.Input.Lg = 6000;
     s = Recalculated(s);
     EXPECT_NEAR(s.Values.kl, 9.34, 1e-12);
-    s.Input.Lg = 3000; s.Input.s1 = 600; s.Input.s2 = 700;
+    s.Input.Lg = 3000;
+    s.Input.s1 = 600;
+    s.Input.s2 = 700;
     s = Recalculated(s);
     EXPECT_NEAR(s.Values.kg, 9.34, 1e-12);
 }

@@ -26,7 +26,7 @@ TEST(StiffenerProfileTest, BulbFlatEquivalentFlange) {
 struct LabelCase {
     int kind;
     const char* label;
-    double Ax;           // hand-worked gross area
+    double Ax;  // hand-worked gross area
     float yieldThickness;
 };
 
@@ -35,14 +35,10 @@ struct LabelCase {
 // RHS 200*90 - 182*72 = 4896; I 176*9 + 2*90*12 = 3744.
 TEST(StiffenerProfileTest, LabelsAreasAndYieldThickness) {
     const LabelCase cases[] = {
-        {kRolledL, "L 200x90x9.0x12.0", 2772, 12},
-        {kBuiltUpL, "Built-up: L 200x90x9.0x12.0", 2772, 12},
-        {kRolledT, "T 200x100x10.0x15.0", 3350, 15},
-        {kBuiltUpT, "Built-up: T 200x90x9.0x12.0", 2772, 12},
-        {kRolledFlatBar, "Fb 200x10.0", 2000, 10},
-        {kBuiltUpFlatBar, "Fb 200x9.0", 1800, 9},
-        {kRHS, "RHS 200x90x9.0", 4896, 9},
-        {kBuiltUpI, "I 200x90x9.0x12.0", 3744, 12},
+        {kRolledL, "L 200x90x9.0x12.0", 2772, 12},   {kBuiltUpL, "Built-up: L 200x90x9.0x12.0", 2772, 12},
+        {kRolledT, "T 200x100x10.0x15.0", 3350, 15}, {kBuiltUpT, "Built-up: T 200x90x9.0x12.0", 2772, 12},
+        {kRolledFlatBar, "Fb 200x10.0", 2000, 10},   {kBuiltUpFlatBar, "Fb 200x9.0", 1800, 9},
+        {kRHS, "RHS 200x90x9.0", 4896, 9},           {kBuiltUpI, "I 200x90x9.0x12.0", 3744, 12},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.label);

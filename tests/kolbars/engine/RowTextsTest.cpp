@@ -13,17 +13,19 @@ using fixture::StartedState;
 
 std::vector<double> Numbers(const StiffenerState& s) {
     const UsageFactors& u = s.UFs;
-    return {u.UF1s, u.UF1p, u.UF2s, u.UF2p, u.InteractionUF, u.GoverningBucklingUF, u.UFv, u.UFpyield, u.UFplat,
-            u.UFplat1, u.UFplat2, u.UFt, u.PlateCurveUF, u.UFp1, u.UFp2, u.UFyp, u.UFys, u.UFzp, u.UFzs,
-            u.StiffenerCurveUF, u.UFstiffness, s.Section.ZStar, s.Values.Nsd, s.Values.lk, s.Values.p0};
+    return {
+        u.UF1s,          u.UF1p,       u.UF2s,      u.UF2p,     u.InteractionUF, u.GoverningBucklingUF, u.UFv,
+        u.UFpyield,      u.UFplat,     u.UFplat1,   u.UFplat2,  u.UFt,           u.PlateCurveUF,        u.UFp1,
+        u.UFp2,          u.UFyp,       u.UFys,      u.UFzp,     u.UFzs,          u.StiffenerCurveUF,    u.UFstiffness,
+        s.Section.ZStar, s.Values.Nsd, s.Values.lk, s.Values.p0};
 }
 
 std::vector<const common::ResultRow*> Rows(const StiffenerState& s) {
     const ResultRows& r = s.Results;
-    return {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,
+    return {&r.PlateYieldRow,      &r.LateralPressureRow, &r.PlateBucklingRow1,  &r.PlateBucklingRow2,
             &r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p,
-            &r.ShearRow, &r.StiffnessRow, &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP,
-            &r.SectionModulusRowP, &r.SectionModulusRowS, &r.DeformationRow};
+            &r.ShearRow,           &r.StiffnessRow,       &r.ThicknessRow,       &r.StiffenerYieldRowS,
+            &r.StiffenerYieldRowP, &r.SectionModulusRowP, &r.SectionModulusRowS, &r.DeformationRow};
 }
 
 // A check run with its row texts left out works out the same usage factors,
@@ -38,11 +40,28 @@ TEST(RowTextsOff, SameNumbersAndNoRows) {
     const Case cases[] = {
         {"default", [](StiffenerInput&) {}},
         {"z* optimised", [](StiffenerInput& in) { in.OptimiseZStar = 1; }},
-        {"z* with both sets", [](StiffenerInput& in) { in.OptimiseZStar = 1; in.psd = -0.05; }},
-        {"sniped with stiffness", [](StiffenerInput& in) { in.SnipedStiffener = 1; in.StiffnessControl = 1; }},
+        {"z* with both sets",
+         [](StiffenerInput& in) {
+             in.OptimiseZStar = 1;
+             in.psd = -0.05;
+         }},
+        {"sniped with stiffness",
+         [](StiffenerInput& in) {
+             in.SnipedStiffener = 1;
+             in.StiffnessControl = 1;
+         }},
         {"wsd", [](StiffenerInput& in) { in.SafetyFormat = 1; }},
-        {"no effective plate", [](StiffenerInput& in) { in.SigyA = -250; in.SigyC = -250; }},
-        {"above the Euler force", [](StiffenerInput& in) { in.l = 9000; in.SigxA = -300; in.SigxB = -300; }},
+        {"no effective plate",
+         [](StiffenerInput& in) {
+             in.SigyA = -250;
+             in.SigyC = -250;
+         }},
+        {"above the Euler force",
+         [](StiffenerInput& in) {
+             in.l = 9000;
+             in.SigxA = -300;
+             in.SigxB = -300;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,9 +103,7 @@ TEST(RowTextsOff, PutsTheSwitchBack) {
     try {
         const RowTextsOff off(s);
         EXPECT_FALSE(s.WriteRowTexts);
-        {
-            const RowTextsOff inner(s);
-        }
+        { const RowTextsOff inner(s); }
         EXPECT_FALSE(s.WriteRowTexts);
         throw std::runtime_error("trial failed");
     } catch (const std::runtime_error&) {

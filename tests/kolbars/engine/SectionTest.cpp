@@ -88,11 +88,11 @@ TEST(SectionTest, SnipedZStarIsTheNeutralAxis) {
     StiffenerState s = Recalculated(StartedState());
     const double zlo = s.Section.zlo;
     const std::int16_t zhi = s.Section.zhi;
-    EXPECT_DOUBLE_EQ(zlo, 25);                 // floor(25.789)
-    EXPECT_EQ(zhi, 184);                       // floor(200 + 10 - 25.789)
+    EXPECT_DOUBLE_EQ(zlo, 25);  // floor(25.789)
+    EXPECT_EQ(zhi, 184);        // floor(200 + 10 - 25.789)
     EXPECT_EQ(s.Section.ZStar, 0.0f);
     s.Input.SnipedStiffener = 1;
-    s.Input.ProfileType = kBuiltUpT;           // another section: zp changes
+    s.Input.ProfileType = kBuiltUpT;  // another section: zp changes
     s = Recalculated(s);
     EXPECT_FLOAT_EQ(s.Section.ZStar, static_cast<float>(s.Section.zp / 1000));
     EXPECT_DOUBLE_EQ(s.Section.zlo, zlo);

@@ -39,12 +39,17 @@ TEST(DesignStressTest, HandWorkedCases) {
         {3000, 600, 700, -100, -100, 40, -20, -100, -100, -100, -100, -100, -15, -15, -20, 40},
     };
     for (const StressCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "l " << c.l << " s1 " << c.s1 << " SigyA " << c.sigyA << " SigyC " << c.sigyC);
+        SCOPED_TRACE(::testing::Message()
+                     << "l " << c.l << " s1 " << c.s1 << " SigyA " << c.sigyA << " SigyC " << c.sigyC);
         StiffenerState s = StartedState();
         StiffenerInput& in = s.Input;
-        in.l = c.l; in.s1 = c.s1; in.s2 = c.s2;
-        in.SigxA = c.sigxA; in.SigxB = static_cast<float>(c.sigxB);
-        in.SigyA = c.sigyA; in.SigyC = static_cast<float>(c.sigyC);
+        in.l = c.l;
+        in.s1 = c.s1;
+        in.s2 = c.s2;
+        in.SigxA = c.sigxA;
+        in.SigxB = static_cast<float>(c.sigxB);
+        in.SigyA = c.sigyA;
+        in.SigyC = static_cast<float>(c.sigyC);
         ComputeDesignStresses(s);
         const DesignStresses& d = s.Stresses;
         EXPECT_DOUBLE_EQ(d.Sigxsd, c.sigxsd);
@@ -86,14 +91,14 @@ TEST(DesignStressTest, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
             s.Input.SnipedStiffener = sniped;
             c.set(s.Input);
             s = Recalculated(s);
-            EXPECT_EQ(s.Status.Reason(),
-                      std::string("Error:  the design stresses could not be evaluated (") + c.name + " is not positive). ");
+            EXPECT_EQ(s.Status.Reason(), std::string("Error:  the design stresses could not be evaluated (") + c.name +
+                                             " is not positive). ");
             const ResultRows& r = s.Results;
             for (const common::ResultRow* row :
                  {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,
                   &r.InteractionRowUF1s, &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p,
-                  &r.ShearRow, &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP,
-                  &r.SectionModulusRowP, &r.SectionModulusRowS}) {
+                  &r.ShearRow, &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP, &r.SectionModulusRowP,
+                  &r.SectionModulusRowS}) {
                 if (row->Label.empty()) continue;
                 EXPECT_EQ(row->Colour, common::kColourRed) << row->Label;
                 EXPECT_EQ(row->Ratio, "n/a") << row->Label;
@@ -182,10 +187,14 @@ TEST(EffectiveWidthTest, BothFieldsFailEq716) {
 // se = (600*1.00927 + 600*1.0)/2 = 602.78.
 TEST(EffectiveWidthTest, NegativeDLiftsOnlyFieldOneAboveOne) {
     StiffenerState s = StartedState();
-    s.Input.s1 = 600; s.Input.s2 = 600; s.Input.l = 2864.1;
+    s.Input.s1 = 600;
+    s.Input.s2 = 600;
+    s.Input.l = 2864.1;
     s.Input.psd = 0.0;
-    s.Input.SigxA = -200; s.Input.SigxB = -200;
-    s.Input.SigyA = -10; s.Input.SigyC = -10;
+    s.Input.SigxA = -200;
+    s.Input.SigxB = -200;
+    s.Input.SigyA = -10;
+    s.Input.SigyC = -10;
     ComputeDesignStresses(s);
     ComputeEffectiveWidth(s);
     EXPECT_NEAR(s.Plates.SigyR1, 200.0, 1e-3);

@@ -32,13 +32,13 @@ TEST(YieldTest, NoPressureGivesTheFloorModulus) {
 // SigyA = SigyC: points 1 and 3 tie, no row names point 3; sniped: point 2 only.
 TEST(YieldTest, GoverningPoints) {
     StiffenerState s = Recalculated(StartedState());
-    for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP, &s.Results.SectionModulusRowP,
-                               &s.Results.SectionModulusRowS})
+    for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP,
+                               &s.Results.SectionModulusRowP, &s.Results.SectionModulusRowS})
         EXPECT_EQ(r->Label.find("Point 3"), std::string::npos) << r->Label;
     s.Input.SnipedStiffener = 1;
     s = Recalculated(s);
-    for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP, &s.Results.SectionModulusRowP,
-                               &s.Results.SectionModulusRowS})
+    for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP,
+                               &s.Results.SectionModulusRowP, &s.Results.SectionModulusRowS})
         EXPECT_EQ(r->Label.substr(0, 7), "Point 2") << r->Label;
 }
 
@@ -67,7 +67,8 @@ TEST(YieldTest, StressAboveDesignYieldIsNotGreen) {
     EXPECT_EQ(s.Results.SectionModulusRowS.Ratio, "n/a");
     EXPECT_EQ(s.Results.SectionModulusRowS.Colour, common::kColourRed);
     EXPECT_DOUBLE_EQ(s.UFs.StiffenerCurveUF, kNotComputed);
-    EXPECT_EQ(s.Status.Reason(), "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
+    EXPECT_EQ(s.Status.Reason(),
+              "Error:  Stress above the design yield stress, no section modulus is sufficient (Zs). ");
     EXPECT_GT(s.UFs.UFys, 1.0);
     EXPECT_EQ(s.Results.StiffenerYieldRowS.Colour, common::kColourRed);
 }

@@ -45,8 +45,8 @@ std::vector<std::string> RowTexts(const StiffenerState& s) {
     for (const common::ResultRow* row :
          {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2, &r.InteractionRowUF1s,
           &r.InteractionRowUF1p, &r.InteractionRowUF2s, &r.InteractionRowUF2p, &r.ShearRow, &r.StiffnessRow,
-          &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP, &r.SectionModulusRowP,
-          &r.SectionModulusRowS, &r.DeformationRow})
+          &r.ThicknessRow, &r.StiffenerYieldRowS, &r.StiffenerYieldRowP, &r.SectionModulusRowP, &r.SectionModulusRowS,
+          &r.DeformationRow})
         out.push_back(row->Label + '|' + row->Values + '|' + row->Ratio + '|' + row->Reference + '|' +
                       std::to_string(row->Colour));
     out.push_back(r.WebReductionNote);
@@ -83,13 +83,36 @@ struct Case {
 TEST(InteractionRuns, CapacityCheckWritesWhatThePlainRunsWrite) {
     const Case cases[] = {
         {"both sets, Eq 7.50 governs", [](StiffenerInput&) {}},
-        {"both sets, Eq 7.54 governs", [](StiffenerInput& in) { in.psd = -0.002; in.SigyA = -60; in.SigyC = -60; }},
+        {"both sets, Eq 7.54 governs",
+         [](StiffenerInput& in) {
+             in.psd = -0.002;
+             in.SigyA = -60;
+             in.SigyC = -60;
+         }},
         {"Eq 7.54 alone", [](StiffenerInput& in) { in.psd = -0.05; }},
-        {"Eq 7.50 alone", [](StiffenerInput& in) { in.SigyA = 0; in.SigyC = 0; }},
+        {"Eq 7.50 alone",
+         [](StiffenerInput& in) {
+             in.SigyA = 0;
+             in.SigyC = 0;
+         }},
         {"sniped, both sets", [](StiffenerInput& in) { in.SnipedStiffener = 1; }},
-        {"sniped, both sets, suction", [](StiffenerInput& in) { in.SnipedStiffener = 1; in.psd = -0.002; in.SigyA = -60; in.SigyC = -60; }},
-        {"sniped, Eq 7.61 alone", [](StiffenerInput& in) { in.SnipedStiffener = 1; in.psd = -0.05; }},
-        {"above the Euler force", [](StiffenerInput& in) { in.OwnValuesContinuous = 1; in.lkc = 30000; }},
+        {"sniped, both sets, suction",
+         [](StiffenerInput& in) {
+             in.SnipedStiffener = 1;
+             in.psd = -0.002;
+             in.SigyA = -60;
+             in.SigyC = -60;
+         }},
+        {"sniped, Eq 7.61 alone",
+         [](StiffenerInput& in) {
+             in.SnipedStiffener = 1;
+             in.psd = -0.05;
+         }},
+        {"above the Euler force",
+         [](StiffenerInput& in) {
+             in.OwnValuesContinuous = 1;
+             in.lkc = 30000;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +137,12 @@ TEST(ZStarSteps, EveryStepIsTheStepScannedAlone) {
     const Case cases[] = {
         {"default", [](StiffenerInput&) {}},
         {"suction", [](StiffenerInput& in) { in.psd = -0.05; }},
-        {"near the Euler force", [](StiffenerInput& in) { in.l = 9000; in.SigxA = -300; in.SigxB = -300; }},
+        {"near the Euler force",
+         [](StiffenerInput& in) {
+             in.l = 9000;
+             in.SigxA = -300;
+             in.SigxB = -300;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,17 +176,40 @@ TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {
         // Both sets scanned, Eq 7.50 governs (0.526 against 0.464).
         {"default", [](StiffenerInput&) {}},
         // Both sets scanned, equal optima (0.474): Eq 7.54 is written.
-        {"no lateral load", [](StiffenerInput& in) { in.psd = 0.0; in.SigyA = 0; in.SigyC = 0; }},
+        {"no lateral load",
+         [](StiffenerInput& in) {
+             in.psd = 0.0;
+             in.SigyA = 0;
+             in.SigyC = 0;
+         }},
         // Both sets scanned, Eq 7.54 governs (0.554 against 0.547).
-        {"small suction", [](StiffenerInput& in) { in.psd = -0.002; in.SigyA = -60; in.SigyC = -60; }},
+        {"small suction",
+         [](StiffenerInput& in) {
+             in.psd = -0.002;
+             in.SigyA = -60;
+             in.SigyC = -60;
+         }},
         // Eq 7.54 alone, Eq 7.50 alone.
         {"suction", [](StiffenerInput& in) { in.psd = -0.05; }},
-        {"no transverse stress", [](StiffenerInput& in) { in.SigyA = 0; in.SigyC = 0; }},
+        {"no transverse stress",
+         [](StiffenerInput& in) {
+             in.SigyA = 0;
+             in.SigyC = 0;
+         }},
         // Both sets scanned, Eq 7.50 governs with no value below 2: z* stays
         // where the Eq 7.54 scan left it.
-        {"near the Euler force", [](StiffenerInput& in) { in.l = 9000; in.SigxA = -300; in.SigxB = -300; }},
+        {"near the Euler force",
+         [](StiffenerInput& in) {
+             in.l = 9000;
+             in.SigxA = -300;
+             in.SigxB = -300;
+         }},
         // No value anywhere (Nsd above Ne): the curves read -2.
-        {"above the Euler force", [](StiffenerInput& in) { in.OwnValuesContinuous = 1; in.lkc = 30000; }},
+        {"above the Euler force",
+         [](StiffenerInput& in) {
+             in.OwnValuesContinuous = 1;
+             in.lkc = 30000;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,9 +41,9 @@ std::string CellOf(const std::string& line, int number) {
 TEST_F(BatchFiles, CommentsAndDataRowsInFileOrder) {
     common::RecordingNotifier notes;
     BatchTable table;
-    const auto out = ParseBatchInput(
-        File({"% first comment", "%second", DataLine({{1, "A"}}), "  " + DataLine({{1, "B"}}) + "  ", "eNd", "not read"}),
-        state, table, notes);
+    const auto out = ParseBatchInput(File({"% first comment", "%second", DataLine({{1, "A"}}),
+                                           "  " + DataLine({{1, "B"}}) + "  ", "eNd", "not read"}),
+                                     state, table, notes);
     ASSERT_TRUE(out.ok) << out.detail;
     ASSERT_EQ(table.Rows.size(), 4u);
     EXPECT_TRUE(table.Rows[0].Comment);
@@ -75,9 +75,9 @@ TEST_F(BatchFiles, ProfileCodesAndTheirDimensions) {
         float H, B, tw, tf;
     };
     const Case cases[] = {
-        {"LR", "200x100x10x10", kRolledL, 200, 100, 10, 10}, {"LW", "200x90x9x12x5", kBuiltUpL, 200, 90, 9, 12},
+        {"LR", "200x100x10x10", kRolledL, 200, 100, 10, 10},  {"LW", "200x90x9x12x5", kBuiltUpL, 200, 90, 9, 12},
         {"TG", "250x100x10x15", kBuiltUpT, 250, 100, 10, 15}, {"FB", "200x12", kBuiltUpFlatBar, 200, 0, 12, 0},
-        {"BF", "200x10", kBulbFlat, 200, 0, 10, 0},            {"RHS", "200x100x8", kRHS, 200, 100, 8, 0},
+        {"BF", "200x10", kBulbFlat, 200, 0, 10, 0},           {"RHS", "200x100x8", kRHS, 200, 100, 8, 0},
         {"IG", "300x120x10x15", kBuiltUpI, 300, 120, 10, 15},
     };
     for (const Case& c : cases) {
@@ -95,8 +95,10 @@ TEST_F(BatchFiles, ProfileCodesAndTheirDimensions) {
     // The trapezoid's third dimension is its a, the built-up L's fifth its aa.
     common::RecordingNotifier notes;
     BatchTable table;
-    ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, "TPZ"}, {17, "200x150x50x8"}}),
-                                      DataLine({{17, "200x90x9x12x5"}}), "End"}), state, table, notes).ok);
+    ASSERT_TRUE(
+        ParseBatchInput(File({DataLine({{16, "TPZ"}, {17, "200x150x50x8"}}), DataLine({{17, "200x90x9x12x5"}}), "End"}),
+                        state, table, notes)
+            .ok);
     EXPECT_EQ(table.Rows[0].a, 50.0f);
     EXPECT_EQ(table.Rows[0].tw, 8.0f);
     EXPECT_EQ(table.Rows[1].aa, 5.0f);
@@ -110,11 +112,10 @@ TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
     common::RecordingNotifier notes;
     BatchTable table;
     state.Input.BulbFlatRow = 5;
-    ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, "LR"}, {17, "200x100x10x99"}}),
-                                      DataLine({{16, "LR"}, {17, "210x95x9x12"}}),
-                                      DataLine({{16, "BF"}, {17, "200x10"}}),
-                                      DataLine({{16, "BF"}, {17, "205x10"}}), "End"}),
-                                state, table, notes)
+    ASSERT_TRUE(ParseBatchInput(
+                    File({DataLine({{16, "LR"}, {17, "200x100x10x99"}}), DataLine({{16, "LR"}, {17, "210x95x9x12"}}),
+                          DataLine({{16, "BF"}, {17, "200x10"}}), DataLine({{16, "BF"}, {17, "205x10"}}), "End"}),
+                    state, table, notes)
                     .ok);
     ASSERT_EQ(table.Rows.size(), 4u);
     EXPECT_EQ(table.Rows[0].LRow, 7);
@@ -136,14 +137,13 @@ TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
 TEST_F(BatchFiles, OwnValuesAreReadOnlyWhenAskedFor) {
     common::RecordingNotifier notes;
     BatchTable table;
-    ASSERT_TRUE(ParseBatchInput(
-                    File({// continuous, own: lk, mf and ms
-                          DataLine({{10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
-                          // sniped, own: lk and mf; field 13 is not read (not even a number)
-                          DataLine({{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "x"}}),
-                          // recommended: fields 11 to 13 are placeholders
-                          DataLine({{11, "-"}, {12, "-"}, {13, "-"}}), "End"}),
-                    state, table, notes)
+    ASSERT_TRUE(ParseBatchInput(File({// continuous, own: lk, mf and ms
+                                      DataLine({{10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}}),
+                                      // sniped, own: lk and mf; field 13 is not read (not even a number)
+                                      DataLine({{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "x"}}),
+                                      // recommended: fields 11 to 13 are placeholders
+                                      DataLine({{11, "-"}, {12, "-"}, {13, "-"}}), "End"}),
+                                state, table, notes)
                     .ok);
     EXPECT_EQ(table.Rows[0].OwnValuesContinuous, 1);
     EXPECT_EQ(table.Rows[0].Lk, 2500.0f);
@@ -186,8 +186,8 @@ TEST_F(BatchFiles, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
     EXPECT_EQ(table.Rows[0].psd, -0.03f);
     // A yes/no column that rounds to neither 0 nor 1 refuses its row: the
     // check would read it as yes in one step and as no in another.
-    for (const auto& [column, text] : std::vector<std::pair<int, const char*>>{
-             {9, "1.5"}, {15, "2"}, {10, "-1"}, {2, "3"}, {8, "7"}}) {
+    for (const auto& [column, text] :
+         std::vector<std::pair<int, const char*>>{{9, "1.5"}, {15, "2"}, {10, "-1"}, {2, "3"}, {8, "7"}}) {
         BatchTable refused;
         ASSERT_TRUE(ParseBatchInput(File({DataLine({{column, text}}), "End"}), state, refused, notes).ok);
         EXPECT_NE(refused.Rows.at(0).Refusal.find("must be 0 or 1"), std::string::npos) << column << " " << text;
@@ -310,11 +310,8 @@ TEST_F(BatchFiles, RowRefusedWithItsReasonTheOthersRun) {
 
 TEST_F(BatchFiles, ResultPathBesideTheBatchFile) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/d/deck.tolmi", "/d/deck.tolmo"},
-        {"/d/deck.TOLMI", "/d/deck.tolmo"},
-        {"/d/deck", "/d/deck.tolmo"},
-        {"/d/deck.txt", "/d/deck.tolmo"},
-        {"/d/v1.2/deck.tolmi", "/d/v1.2/deck.tolmo"},
+        {"/d/deck.tolmi", "/d/deck.tolmo"}, {"/d/deck.TOLMI", "/d/deck.tolmo"},           {"/d/deck", "/d/deck.tolmo"},
+        {"/d/deck.txt", "/d/deck.tolmo"},   {"/d/v1.2/deck.tolmi", "/d/v1.2/deck.tolmo"},
     };
     for (const auto& [from, to] : cases) EXPECT_EQ(BatchResultPath(from).string(), to) << from;
 }
@@ -393,10 +390,9 @@ TEST_F(BatchFiles, ResultNumbersTakeTheLocaleDecimalSeparator) {
     ASSERT_TRUE(ParseBatchInput(File({DataLine(), "End"}), state, table, notes).ok);
     const auto lines = common::SplitLines(BatchResultBytes(state, table, ','));
     ASSERT_EQ(lines.size(), 2u);
-    const std::pair<int, const char*> expected[] = {{4, "1,"},     {5, "355,"},   {6, "355,00"},
-                                                    {7, "2,10E+5"}, {8, "1,15"},  {17, "LW200x90x9,0x12,0x0,0"},
-                                                    {18, "3000"},  {29, "0,03"}, {31, "629,7"},
-                                                    {34, "1577,2"}, {68, "Calc OK"}};
+    const std::pair<int, const char*> expected[] = {
+        {4, "1,"},    {5, "355,"},  {6, "355,00"}, {7, "2,10E+5"}, {8, "1,15"},    {17, "LW200x90x9,0x12,0x0,0"},
+        {18, "3000"}, {29, "0,03"}, {31, "629,7"}, {34, "1577,2"}, {68, "Calc OK"}};
     for (const auto& [number, text] : expected) EXPECT_EQ(CellOf(lines[1], number), text) << number;
 }
 
@@ -431,9 +427,21 @@ TEST_F(BatchFiles, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
 //   section modulus is sufficient on either side.
 TEST_F(BatchFiles, UsageFactorsNotWorkedOutAreNotApplicable) {
     const auto lines = ResultLinesOf(
-        state, {DataLine({{1, "Nsd above Ne"}, {16, "FB"}, {17, "100x10"}, {18, "6000"}, {19, "6000"}, {20, "12"},
-                          {21, "600"}, {22, "600"}, {23, "6000"}, {24, "-200"}, {25, "-200"}, {26, "0"}, {27, "0"},
-                          {28, "0"}, {29, "0.01"}}),
+        state, {DataLine({{1, "Nsd above Ne"},
+                          {16, "FB"},
+                          {17, "100x10"},
+                          {18, "6000"},
+                          {19, "6000"},
+                          {20, "12"},
+                          {21, "600"},
+                          {22, "600"},
+                          {23, "6000"},
+                          {24, "-200"},
+                          {25, "-200"},
+                          {26, "0"},
+                          {27, "0"},
+                          {28, "0"},
+                          {29, "0.01"}}),
                 DataLine({{1, "Eq 5.2 without root"}, {28, "200"}}),
                 DataLine({{1, "no Zs"}, {24, "-330"}, {25, "-330"}, {26, "0"}, {27, "0"}, {28, "0"}}), "End"});
     ASSERT_EQ(lines.size(), 4u);
@@ -498,11 +506,11 @@ TEST_F(BatchErrors, CommentNamesTheFirstCause) {
 TEST_F(BatchErrors, FailedRowLeavesTheReasonOfItsComment) {
     common::RecordingNotifier notes;
     BatchTable table;
-    ASSERT_TRUE(ParseBatchInput(File({DataLine({{10, "1"}, {11, "3000"}, {12, "-24"}, {13, "-12"}, {26, "-300"},
-                                                {27, "-300"}}),
-                                      "End"}),
-                                state, table, notes)
-                    .ok);
+    ASSERT_TRUE(
+        ParseBatchInput(
+            File({DataLine({{10, "1"}, {11, "3000"}, {12, "-24"}, {13, "-12"}, {26, "-300"}, {27, "-300"}}), "End"}),
+            state, table, notes)
+            .ok);
     const BatchRowRun run = LoadBatchRow(state, table, 0);
     ASSERT_FALSE(run.evaluated);
     EXPECT_EQ(run.failure, "the stiffener yield check could not be evaluated (moment factor: not above 0)");

@@ -29,12 +29,15 @@ struct Row {
 // rows that fail or cannot pass between them.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
-        {"own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}},
+        {"own-zstar",
+         {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}},
         {"recommended", {}},
-        {"tg-shear-simple", {{3, "0.9"}, {14, "1"}, {15, "1"}, {16, "TG"}, {17, "250x100x10x15"}, {25, "-120"}, {27, "-10"}}},
+        {"tg-shear-simple",
+         {{3, "0.9"}, {14, "1"}, {15, "1"}, {16, "TG"}, {17, "250x100x10x15"}, {25, "-120"}, {27, "-10"}}},
         {"own-small-km", {{10, "1"}, {11, "6000"}, {12, "8"}, {13, "8"}}},
         {"ig", {{4, "315"}, {16, "IG"}, {17, "300x120x10x15"}, {28, "20"}}},
-        {"sniped-own-bf", {{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "99"}, {16, "BF"}, {17, "200x10"}, {29, "-0.02"}}},
+        {"sniped-own-bf",
+         {{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "99"}, {16, "BF"}, {17, "200x10"}, {29, "-0.02"}}},
         {"sniped-rec-fb", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}},
         {"rhs", {{16, "RHS"}, {17, "200x100x8"}, {20, "15"}}},
         {"zstar-lw", {{8, "1"}}},
@@ -100,7 +103,8 @@ TEST_F(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     // others are checked.
     auto comment = [&](const char* name) {
         const auto cells = batchtest::Cells(alone.at(name));
-        return cells.size() == kResultCells ? cells.back() : std::string("(cells: ") + std::to_string(cells.size()) + ")";
+        return cells.size() == kResultCells ? cells.back()
+                                            : std::string("(cells: ") + std::to_string(cells.size()) + ")";
     };
     EXPECT_EQ(comment("recommended"), kCalcOk);
     EXPECT_EQ(comment("sniped-own-bf"), kCalcOk);

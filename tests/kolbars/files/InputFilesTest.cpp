@@ -25,14 +25,13 @@ TEST_F(InputFiles, NewCaseWritesFortyNineLinesOfVersion220) {
     ASSERT_EQ(lines.size(), 49u);
     // Line: expected text, from the new-project values of the record.
     const std::vector<std::pair<int, std::string>> expected = {
-        {1, "220"},   {2, "Project"}, {3, "Test"},    {4, "2"},     {5, "2"},     {6, "0"},    {7, "0"},
-        {8, "0"},     {9, "0"},       {10, "0"},      {11, "10"},   {12, "0"},    {13, "0"},   {14, "0"},
-        {15, "0"},    {16, "1"},      {17, "1.15"},   {18, "1"},    {19, "315"},  {20, "315"}, {21, "210000"},
-        {22, "600"},  {23, "700"},
-        {24, "3000"}, {25, "3000"},   {26, "3000"},   {27, "3000"}, {28, "3000"}, {29, "20"},  {30, "-100"},
-        {31, "-100"}, {32, "-30"},    {33, "-30"},    {34, "40"},   {35, "0.03"}, {36, "2079"}, {37, "150"}, {38, "90"},
-        {39, "9"},    {40, "9"},     {41, "10"},     {42, "50"},   {43, "0"},    {44, "12"},  {45, "8"},
-        {46, "24"},   {47, "0"},      {48, "0"},      {49, "0"}};
+        {1, "220"},   {2, "Project"}, {3, "Test"},  {4, "2"},     {5, "2"},     {6, "0"},     {7, "0"},
+        {8, "0"},     {9, "0"},       {10, "0"},    {11, "10"},   {12, "0"},    {13, "0"},    {14, "0"},
+        {15, "0"},    {16, "1"},      {17, "1.15"}, {18, "1"},    {19, "315"},  {20, "315"},  {21, "210000"},
+        {22, "600"},  {23, "700"},    {24, "3000"}, {25, "3000"}, {26, "3000"}, {27, "3000"}, {28, "3000"},
+        {29, "20"},   {30, "-100"},   {31, "-100"}, {32, "-30"},  {33, "-30"},  {34, "40"},   {35, "0.03"},
+        {36, "2079"}, {37, "150"},    {38, "90"},   {39, "9"},    {40, "9"},    {41, "10"},   {42, "50"},
+        {43, "0"},    {44, "12"},     {45, "8"},    {46, "24"},   {47, "0"},    {48, "0"},    {49, "0"}};
     for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
     // Lines 37 to 40 hold the profile in force: row 0 of the shipped L table,
     // 150 x 90 x 9 x 9, and line 36 its area 150*9 + (90 - 9)*9 = 2079 mm2.
@@ -115,8 +114,15 @@ std::string FileOfVersion(int version) {
     lines[0] = std::to_string(version);
     std::vector<int> missing;  // 1-based, in descending order
     if (version <= 169) missing.push_back(49);
-    if (version < 150) { missing.push_back(48); missing.push_back(47); }
-    if (version <= 190) { missing.push_back(43); missing.push_back(16); missing.push_back(15); }
+    if (version < 150) {
+        missing.push_back(48);
+        missing.push_back(47);
+    }
+    if (version <= 190) {
+        missing.push_back(43);
+        missing.push_back(16);
+        missing.push_back(15);
+    }
     for (int line : missing) lines.erase(lines.begin() + (line - 1));
     return common::JoinLines(lines);
 }
@@ -131,10 +137,10 @@ TEST_F(InputFiles, VersionDecidesWhichLinesExist) {
         double psd;       // the stored 0.05, negated below 220
     };
     const Case cases[] = {
-        {220, 49, true, true, true, 0.05},     {219, 49, true, true, true, -0.05},
-        {191, 49, true, true, true, -0.05},    {190, 46, false, true, true, -0.05},
-        {170, 46, false, true, true, -0.05},   {169, 45, false, true, false, -0.05},
-        {150, 45, false, true, false, -0.05},  {149, 43, false, false, false, -0.05},
+        {220, 49, true, true, true, 0.05},    {219, 49, true, true, true, -0.05},
+        {191, 49, true, true, true, -0.05},   {190, 46, false, true, true, -0.05},
+        {170, 46, false, true, true, -0.05},  {169, 45, false, true, false, -0.05},
+        {150, 45, false, true, false, -0.05}, {149, 43, false, false, false, -0.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.version));
@@ -148,7 +154,7 @@ TEST_F(InputFiles, VersionDecidesWhichLinesExist) {
         const StiffenerInput& in = s.Input;
         EXPECT_EQ(in.StiffnessControl, c.newerLines ? 1 : 0);
         EXPECT_EQ(in.WebStiffenerTransverse, c.newerLines ? 1 : 0);  // 0, unlike the new-project 1
-        EXPECT_EQ(in.BuiltUpL.a, c.newerLines ? 30.0f : 0.0f);      // kind 1 takes the stored a
+        EXPECT_EQ(in.BuiltUpL.a, c.newerLines ? 30.0f : 0.0f);       // kind 1 takes the stored a
         EXPECT_EQ(in.PlateFixation, c.fixation ? 1.0f : 0.0f);
         EXPECT_EQ(in.SafetyFormat, c.fixation ? 1 : 0);
         if (!c.fixation) {
@@ -196,19 +202,19 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
         int expectedRow;
     };
     const Case cases[] = {
-        {"150", "90", "9", 1, 2},  // rows 0 and 2 match: the later one wins
-        {"200", "90", "9", 0, 1},  // one match
+        {"150", "90", "9", 1, 2},   // rows 0 and 2 match: the later one wins
+        {"200", "90", "9", 0, 1},   // one match
         {"180", "90", "9", 1, -1},  // no match: refused, no other row stands in
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.H) + "x" + c.B + "x" + c.tw);
         std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
-        lines[9] = "0";                             // ProfileType: L from the table
-        lines[11] = std::to_string(c.storedRow);    // LRow
+        lines[9] = "0";                           // ProfileType: L from the table
+        lines[11] = std::to_string(c.storedRow);  // LRow
         lines[36] = c.H;
         lines[37] = c.B;
         lines[38] = c.tw;
-        lines[39] = "99";                           // tf is not compared for an L
+        lines[39] = "99";  // tf is not compared for an L
         const auto path = dir / "l.kbrs";
         WriteBytes(path, common::JoinLines(lines));
         StiffenerState s = state;
@@ -301,13 +307,13 @@ TEST_F(InputFiles, OlderFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.SigyA.Value(), -20);
     EXPECT_EQ(in.SigyC, -10.0f);
     EXPECT_EQ(in.Tau, 25.0f);
-    EXPECT_DOUBLE_EQ(in.psd.Value(), 0.05);      // stored -0.05, always negated
+    EXPECT_DOUBLE_EQ(in.psd.Value(), 0.05);  // stored -0.05, always negated
     EXPECT_EQ(in.Km2Continuous, 20.0f);
     EXPECT_EQ(in.Km1Continuous.Value(), 10);
     EXPECT_EQ(in.Km2Sniped, 8.5f);
-    EXPECT_DOUBLE_EQ(in.lkc.Value(), 1500);      // 0.5 x 3000
-    EXPECT_DOUBLE_EQ(in.lks.Value(), 2400);      // 0.8 x 3000
-    EXPECT_EQ(in.gm, 1.0f);                      // whatever the file held
+    EXPECT_DOUBLE_EQ(in.lkc.Value(), 1500);  // 0.5 x 3000
+    EXPECT_DOUBLE_EQ(in.lks.Value(), 2400);  // 0.8 x 3000
+    EXPECT_EQ(in.gm, 1.0f);                  // whatever the file held
     EXPECT_EQ(in.OptimiseZStar, 0);
     EXPECT_EQ(in.SafetyFormat, 0);
     EXPECT_EQ(in.ResultView, 0);
@@ -424,8 +430,8 @@ TEST_F(InputFiles, BadFileChangesNothing) {
         {"older format truncated", FileFormat::Old, ReadBytes(Fixture("case.ops")).substr(0, 120)},
         {"older format with a text for a number", FileFormat::Old, "\"a\",\"b\",x,2\r\n"},
         {"oldest format truncated", FileFormat::Oldest, "\"a\",\"b\",2,2,0\r\n"},
-        {"oldest format, grade past the table", FileFormat::Oldest, "\"a\",\"b\",17" +
-             ReadBytes(Fixture("case.qns")).substr(ReadBytes(Fixture("case.qns")).find(",2,1,1"))},
+        {"oldest format, grade past the table", FileFormat::Oldest,
+         "\"a\",\"b\",17" + ReadBytes(Fixture("case.qns")).substr(ReadBytes(Fixture("case.qns")).find(",2,1,1"))},
         {"a file of the older format read as current", FileFormat::Current, ReadBytes(Fixture("case.ops"))},
         {"older format, buckling length beyond any number", FileFormat::Old,
          Replaced(Replaced(ReadBytes(Fixture("case.ops")), "206000,3000,", "206000,1e300,"), ",0.5,", ",1e300,")},
@@ -483,7 +489,8 @@ TEST_F(InputFiles, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
     state.Input.ProfileType = kBuiltUpL;
     state.Input.BuiltUpL = {50, 90, 50, 50, 0};
     Recalculate(state, silent);
-    ASSERT_NE(state.Status.Reason().find("the stiffener profile could not"), std::string::npos) << state.Status.Reason();
+    ASSERT_NE(state.Status.Reason().find("the stiffener profile could not"), std::string::npos)
+        << state.Status.Reason();
     const auto path = dir / "refused.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     const auto lines = Lines(ReadBytes(path));
@@ -497,9 +504,9 @@ TEST_F(InputFiles, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
 TEST_F(InputFiles, NumbersReadInEveryWrittenForm) {
     // Leading zero or not, exponent forms, blanks around the field, a
     // trailing comma: all read as the same value.
-    const std::vector<std::pair<std::string, double>> cases = {
-        {".05", 0.05}, {"0.05", 0.05}, {"5E-02", 0.05}, {"5e-2", 0.05}, {"  0.05  ", 0.05}, {"0.05,", 0.05},
-        {"-.5", -0.5}, {"1.5E+3", 1500}};
+    const std::vector<std::pair<std::string, double>> cases = {{".05", 0.05},  {"0.05", 0.05},     {"5E-02", 0.05},
+                                                               {"5e-2", 0.05}, {"  0.05  ", 0.05}, {"0.05,", 0.05},
+                                                               {"-.5", -0.5},  {"1.5E+3", 1500}};
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
         auto lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
@@ -516,7 +523,7 @@ TEST_F(InputFiles, SaveTargetChangesOnlyAnOlderExtension) {
         {"/d/case.ops", "/d/case.kbrs"},
         {"/d/case.qns", "/d/case.kbrs"},
         {"/d/case.OPS", "/d/case.kbrs"},
-        {"/d/old.ops/case.ops", "/d/old.ops/case.kbrs"},   // the folder keeps its name
+        {"/d/old.ops/case.ops", "/d/old.ops/case.kbrs"},  // the folder keeps its name
         {"/d/old.qns/case.kbrs", "/d/old.qns/case.kbrs"},
         {"/d/case.ops.kbrs", "/d/case.ops.kbrs"},
         {"/d/case.opsx", "/d/case.opsx"},
@@ -591,11 +598,11 @@ TEST_F(InputFiles, SavedCaseHoldsTheRecommendedValuesInForce) {
     const auto path = dir / "recommended.kbrs";
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     const auto lines = Lines(ReadBytes(path));
-    EXPECT_EQ(lines[43], "12");                         // Km1Continuous
-    EXPECT_EQ(lines[45], "24");                         // Km2Continuous
-    EXPECT_EQ(lines[44], "8");                          // Km2Sniped
-    EXPECT_EQ(lines[24], "3000");                       // lks = l
-    EXPECT_NEAR(std::stod(lines[25]), 2776.0, 0.05);    // lkc
+    EXPECT_EQ(lines[43], "12");                       // Km1Continuous
+    EXPECT_EQ(lines[45], "24");                       // Km2Continuous
+    EXPECT_EQ(lines[44], "8");                        // Km2Sniped
+    EXPECT_EQ(lines[24], "3000");                     // lks = l
+    EXPECT_NEAR(std::stod(lines[25]), 2776.0, 0.05);  // lkc
 }
 
 TEST_F(InputFiles, FilterEntriesChooseTheReader) {

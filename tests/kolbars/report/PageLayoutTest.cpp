@@ -21,8 +21,8 @@ TEST(StiffenerPage, EveryTextReadableInEverySelection) {
         float psd;
     };
     // -250 MPa across leaves Eq 7.16 without a root: the buckling check fails.
-    for (const Case& c : {Case{"new project", 0, 0.03f}, Case{"failed check", -250, 0.03f},
-                          Case{"no lateral pressure", 0, 0}}) {
+    for (const Case& c :
+         {Case{"new project", 0, 0.03f}, Case{"failed check", -250, 0.03f}, Case{"no lateral pressure", 0, 0}}) {
         for (const std::int16_t selection : {0, 1, 2, 31, 32, 33}) {
             auto st = testing::DefaultCase();
             if (c.sigy != 0) {
@@ -100,9 +100,13 @@ TEST(StiffenerPage, SketchMarkersInTheirPlaces) {
         ASSERT_EQ(panel.State.ScaleWidth, 280);  // the sketch's own scale
         const double x0 = panel.X1 - 32, y0 = panel.Y1 - 14;
         std::vector<drawtest::Marker> table;
-        for (const auto& [label, x, y] : std::vector<std::tuple<std::string, double, double>>{
-                 {"A", 29, 55}, {"B", 28, 17}, {"C", 73, 55}, {"D", 74, 17}, {"1", 33, 37}, {"2", 52, 37},
-                 {"3", 69, 37}})
+        for (const auto& [label, x, y] : std::vector<std::tuple<std::string, double, double>>{{"A", 29, 55},
+                                                                                              {"B", 28, 17},
+                                                                                              {"C", 73, 55},
+                                                                                              {"D", 74, 17},
+                                                                                              {"1", 33, 37},
+                                                                                              {"2", 52, 37},
+                                                                                              {"3", 69, 37}})
             table.push_back({label, x0 + x, y0 + y});
         EXPECT_EQ(drawtest::MisplacedMarkers(s, table), std::vector<std::string>{}) << "selection " << selection;
     }

@@ -52,8 +52,7 @@ inline bool HasTextStartingWith(const common::RecordingSurface& s, const std::st
     return false;
 }
 
-inline bool HasLine(const common::RecordingSurface& s, double x1, double y1, double x2, double y2,
-                    double tol = 1e-6) {
+inline bool HasLine(const common::RecordingSurface& s, double x1, double y1, double x2, double y2, double tol = 1e-6) {
     for (const common::DrawOp& op : s.OpsOf(common::DrawOp::Kind::Line))
         if (std::fabs(op.X1 - x1) < tol && std::fabs(op.Y1 - y1) < tol && std::fabs(op.X2 - x2) < tol &&
             std::fabs(op.Y2 - y2) < tol)

@@ -117,10 +117,8 @@ TEST(MoreResults, FailedCheckShowsNoOldValues) {
     const MoreResultsGrid g = MoreResultsRows(*st);
     for (const MoreResultsRow& r : g.Rows) {
         if (r.Chapter) continue;
-        if (r.Cells[0] == " lT")
-            EXPECT_EQ(r.Cells[1], "3000.000");
-        else
-            EXPECT_EQ(r.Cells[1], "not evaluated") << r.Cells[0];
+        if (r.Cells[0] == " lT") EXPECT_EQ(r.Cells[1], "3000.000");
+        else EXPECT_EQ(r.Cells[1], "not evaluated") << r.Cells[0];
     }
 }
 

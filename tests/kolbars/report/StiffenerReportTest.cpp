@@ -302,7 +302,8 @@ TEST(StiffenerReport, BothSelection) {
     const ReportPage p = PrintReport(s, *st, kStamp);
     const double start = 46.5 * 81 / 73 + 0.2;
     const bool plate = st->Results.PlateBucklingRow1.Shown();
-    const auto first = FindText(s, plate ? "PLATE BUCKLING CHECK (DNV-RP-C201):" : "STIFFENER BUCKLING CHECK (DNV-RP-C201):");
+    const auto first =
+        FindText(s, plate ? "PLATE BUCKLING CHECK (DNV-RP-C201):" : "STIFFENER BUCKLING CHECK (DNV-RP-C201):");
     ASSERT_TRUE(first);
     EXPECT_DOUBLE_EQ(first->X1, 13);
     if (plate) {
@@ -427,8 +428,9 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     st->Input.PrintSelection = 2;
     RecordingSurface s;
     const ReportPage p = PrintReport(s, *st, kStamp);
-    const auto failed = FindText(s, "CHECK FAILED: se, p0 and z* not evaluated; no stiffener buckling usage factor "
-                                    "of this case is valid");
+    const auto failed = FindText(s,
+                                 "CHECK FAILED: se, p0 and z* not evaluated; no stiffener buckling usage factor "
+                                 "of this case is valid");
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->State.ForeColor, common::kRed);
     EXPECT_TRUE(failed->State.Bold);
@@ -452,9 +454,9 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     }
     EXPECT_EQ(notApplicable, 4);
     // The yield check ran, with the full plate flange (s1 + s2) / 2.
-    EXPECT_TRUE(HasTextStartingWith(s, "Plate flange s = " +
-                                           common::FormatNumber((double(st->Input.s1) + st->Input.s2) / 2, "#0.0") +
-                                           " mm (check at points 1-3"));
+    EXPECT_TRUE(HasTextStartingWith(
+        s, "Plate flange s = " + common::FormatNumber((double(st->Input.s1) + st->Input.s2) / 2, "#0.0") +
+               " mm (check at points 1-3"));
     EXPECT_FALSE(HasTextStartingWith(s, "Flange: c = "));
     EXPECT_EQ(p.LkCaption, "not evaluated");
     // The figure's frame stands, empty: no outline of an earlier run.
@@ -682,7 +684,8 @@ TEST(StiffenerReport, BucklingSectionLineSteps) {
     st.Input.psd = 0.03f;
     ResultRows& r = st.Results;
     r.PlateBucklingRow2 = {"PL2: Buckling = ", "1/2 = ", "0.50", " < 1.00", common::kColourGreen};
-    r.InteractionRowUF1s = {std::string(60, 'L'), std::string(70, 'V'), "0.91", " < 1.00 (Eq 7.50)", common::kColourGreen};
+    r.InteractionRowUF1s = {std::string(60, 'L'), std::string(70, 'V'), "0.91", " < 1.00 (Eq 7.50)",
+                            common::kColourGreen};
     r.InteractionRowUF1p = {"UF1p = ", "3/4 = ", "1.20", " < 1.00 (Eq 7.51)", common::kColourRed};
     r.ShearRow = {"Shear check:  Vsd/Vrd = ", "1/4 = ", "0.25", "  < 1.00  (Ch 7.8)", common::kColourGreen};
     r.WebReductionNote = "Web area reduced";
@@ -736,23 +739,23 @@ TEST(StiffenerReport, YieldSectionLineSteps) {
     s.Scale(0, 0, 119, 73);
     double row = 46.5;
     PrintYieldResults(s, st, row, 12);
-    ExpectPlaced(s, {{"PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:", 12, 46.7},
-                     {"Yield, max in point: A  1/2 = ", 12, 47.7},
-                     {"PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):", 12, 48.9},
-                     {"UF = tmin/t = 10/20 = ", 12, 49.9},
-                     {"STIFFENER YIELD CHECK:", 12, 51.1},
-                     {"Plate flange s = 600.0 mm (check at points 1-3, plate(p) and stiffener(s)). ",
-                      12 + 22 * 70 / kColumn10, 51.1},
-                     {"Points: UF = Sigx/fyd  = 1/3 = ", 12, 53.1},
-                     {"STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):", 12, 54.4},
-                     {" (check at points 1-3, plate(p) and stiffener(s))", 12 + 60 * 70 / kColumn10, 54.4},
-                     // The flange on a line of its own: behind the heading
-                     // it ran 150 characters (105 columns) past column 54.
-                     {"Plate flange s = 600.0 mm, full width: no shear-lag reduction after DNV OS C101, sec 5, G400",
-                      12, 55.4},
-                     {"UF = Zs/Wp  = 1/5 = ", 12, 56.4},
-                     {"UF = Zs/Ws  = 1/4 = ", 12, 57.4},
-                     {"0.25", 98, 57.4}});
+    ExpectPlaced(
+        s, {{"PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:", 12, 46.7},
+            {"Yield, max in point: A  1/2 = ", 12, 47.7},
+            {"PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):", 12, 48.9},
+            {"UF = tmin/t = 10/20 = ", 12, 49.9},
+            {"STIFFENER YIELD CHECK:", 12, 51.1},
+            {"Plate flange s = 600.0 mm (check at points 1-3, plate(p) and stiffener(s)). ", 12 + 22 * 70 / kColumn10,
+             51.1},
+            {"Points: UF = Sigx/fyd  = 1/3 = ", 12, 53.1},
+            {"STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):", 12, 54.4},
+            {" (check at points 1-3, plate(p) and stiffener(s))", 12 + 60 * 70 / kColumn10, 54.4},
+            // The flange on a line of its own: behind the heading
+            // it ran 150 characters (105 columns) past column 54.
+            {"Plate flange s = 600.0 mm, full width: no shear-lag reduction after DNV OS C101, sec 5, G400", 12, 55.4},
+            {"UF = Zs/Wp  = 1/5 = ", 12, 56.4},
+            {"UF = Zs/Ws  = 1/4 = ", 12, 57.4},
+            {"0.25", 98, 57.4}});
     EXPECT_NEAR(row, 57.4, 1e-9);
 }
 

@@ -57,9 +57,17 @@ private slots:
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
     const std::vector<std::string> lines = {
         "% rows that leave something behind",
-        Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
+        Row("own-zstar", {{8, "1"},
+                          {10, "1"},
+                          {11, "2500"},
+                          {12, "20"},
+                          {13, "10"},
+                          {16, "LR"},
+                          {17, "200x100x10x10"},
+                          {29, "-0.03"}}),
         Row("recommended", {}),
-        Row("sniped-own-bf", {{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "99"}, {16, "BF"}, {17, "200x10"}, {29, "-0.02"}}),
+        Row("sniped-own-bf",
+            {{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "99"}, {16, "BF"}, {17, "200x10"}, {29, "-0.02"}}),
         Row("wsd-tg-shear", {{2, "1"}, {3, "0.8"}, {7, "1"}, {14, "1"}, {15, "1"}, {16, "TG"}, {17, "250x100x10x15"}}),
         Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}}),
         Row("t-zero", {{20, "0"}}),
@@ -67,8 +75,7 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         Row("sniped-rec-fb", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}),
         "End"};
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
-        "rows.tolmi", common::JoinLines(lines),
-        {1, 2, 3, 4, 5, 6, 7, 8},
+        "rows.tolmi", common::JoinLines(lines), {1, 2, 3, 4, 5, 6, 7, 8},
         [](Window& w, const QString& path) {
             w.files.Answer(path);
             w.window->ShowBatchWindow()->OpenBatchFile();
@@ -89,10 +96,16 @@ void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("three.tolmi");
-    const std::vector<std::string> lines = {
-        "% three stiffeners", Row("first", {}),
-        Row("second", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
-        Row("third", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}), "End"};
+    const std::vector<std::string> lines = {"% three stiffeners", Row("first", {}),
+                                            Row("second", {{8, "1"},
+                                                           {10, "1"},
+                                                           {11, "2500"},
+                                                           {12, "20"},
+                                                           {13, "10"},
+                                                           {16, "LR"},
+                                                           {17, "200x100x10x10"},
+                                                           {29, "-0.03"}}),
+                                            Row("third", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}), "End"};
     QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines(lines)));
     windowtest::ExpectSavingShowsTheChosenRow<Window>(
         {2, 0},
@@ -114,9 +127,9 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("sigx.tolmi");
-    QVERIFY(common::SaveFileAtomic(path.toStdString(),
-                                   common::JoinLines({Row("sigx-100", {}),
-                                                      Row("sigx-120", {{24, "-120"}, {25, "-120"}}), "End"})));
+    QVERIFY(common::SaveFileAtomic(
+        path.toStdString(),
+        common::JoinLines({Row("sigx-100", {}), Row("sigx-120", {{24, "-120"}, {25, "-120"}}), "End"})));
     Window w;
     kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
     kolbars::MoreResultsWindow* more = w.window->ShowMoreResults();
@@ -137,11 +150,10 @@ void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("refused.tolmi");
-    QVERIFY(common::SaveFileAtomic(path.toStdString(),
-                                   common::JoinLines({Row("good", {{8, "1"}}), Row("flag", {{9, "2"}}),
-                                                      Row("code", {{16, "XX"}}),
-                                                      Row("lr", {{16, "LR"}, {17, "210x95x9x12"}}),
-                                                      Row("bf", {{16, "BF"}, {17, "205x10"}}), "End"})));
+    QVERIFY(common::SaveFileAtomic(
+        path.toStdString(), common::JoinLines({Row("good", {{8, "1"}}), Row("flag", {{9, "2"}}),
+                                               Row("code", {{16, "XX"}}), Row("lr", {{16, "LR"}, {17, "210x95x9x12"}}),
+                                               Row("bf", {{16, "BF"}, {17, "205x10"}}), "End"})));
     const struct {
         int row;
         const char* reason;
@@ -187,9 +199,8 @@ void BatchWindowRowsTest::refusedRowAfterAFailedRowGivesItsOwnReason() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("failed.tolmi");
-    QVERIFY(common::SaveFileAtomic(
-        path.toStdString(),
-        common::JoinLines({Row("eq716", {{26, "-300"}, {27, "-300"}}), Row("flag", {{9, "2"}}), "End"})));
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines({Row("eq716", {{26, "-300"}, {27, "-300"}}),
+                                                                          Row("flag", {{9, "2"}}), "End"})));
     Window w;
     kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
     const common::Evaluation& status = w.window->State().Status;
@@ -206,12 +217,14 @@ void BatchWindowRowsTest::refusedRowAfterAFailedRowGivesItsOwnReason() {
 // A batch run leaves the main window as it was, also when the last row's
 // check could not be evaluated or its capacity check could not run.
 void BatchWindowRowsTest::batchRunLeavesTheWindowAsItWas() {
-    for (const auto& last : {Row("t-zero", {{20, "0"}}), Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}})}) {
+    for (const auto& last :
+         {Row("t-zero", {{20, "0"}}), Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}})}) {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("run.tolmi");
-        QVERIFY(common::SaveFileAtomic(path.toStdString(),
-                                       common::JoinLines({Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}}), last, "End"})));
+        QVERIFY(common::SaveFileAtomic(
+            path.toStdString(),
+            common::JoinLines({Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}}), last, "End"})));
         Window w;
         (void)windowtest::ShowActive(w.window.get());
         w.files.Answer(path);

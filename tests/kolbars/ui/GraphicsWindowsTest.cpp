@@ -175,7 +175,8 @@ void GraphicsWindowsTest::capacityCurveWindowsShowTheCurveAndLeaveTheCase() {
         // The user's case and results are as they were.
         QCOMPARE(Snapshot(f.State()), before);
         // A picture of the window beside the programs, for a look by eye.
-        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QString("kolbars-curve-%1.png").arg(c.button)));
+        w->grab().save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QString("kolbars-curve-%1.png").arg(c.button)));
     }
     QVERIFY(f.notifier.texts.empty());
     // A click on the window's free margin closes it; a click into the picture
@@ -306,8 +307,8 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QApplication::processEvents();
     const int top = more->TopRow();
     for (auto [delta, expected] : {std::pair{-120, top + 1}, {-120, top + 2}, {240, top}, {-60, top}, {-60, top + 1}}) {
-        QWheelEvent wheel(QPointF(10, 10), grid->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), grid->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid->viewport(), &wheel);
         QCOMPARE(more->TopRow(), expected);
     }
@@ -362,7 +363,8 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     const QString bothPdf = dir.filePath("both.pdf");
     QVERIFY(!common::PrintReportToPdf(bothPdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); }).Failed);
     const QString bothText = RunTool("pdftotext", {"-layout", bothPdf, "-"});
-    QVERIFY2(bothText.contains("full width: no shear-lag reduction after DNV OS C101, sec 5, G400"), qPrintable(bothText));
+    QVERIFY2(bothText.contains("full width: no shear-lag reduction after DNV OS C101, sec 5, G400"),
+             qPrintable(bothText));
     // The stiffener curve selection: the curve is computed first, on a copy
     // of the case, and printed in the result area.
     const QString before = Snapshot(f.State());
@@ -412,7 +414,8 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
         if (item->text(1) == "n/a") QVERIFY2(!item->text(2).contains('<'), qPrintable(item->text(2)));
     }
     const auto onScreen = [&](const std::string& part) {
-        return std::any_of(screen.begin(), screen.end(), [&](const QString& t) { return t.contains(QString::fromStdString(part)); });
+        return std::any_of(screen.begin(), screen.end(),
+                           [&](const QString& t) { return t.contains(QString::fromStdString(part)); });
     };
     QVERIFY2(onScreen(flange), qPrintable(screen.join("\n")));
     QVERIFY(!onScreen("Effective width se"));
@@ -422,7 +425,8 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
     f.window->PrintPage(page);
     const std::vector<std::string> texts = page.Texts();
     const auto onPage = [&](const std::string& part) {
-        return std::count_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+        return std::count_if(texts.begin(), texts.end(),
+                             [&](const std::string& t) { return t.find(part) != std::string::npos; });
     };
     QCOMPARE(onPage(flange), 2);  // the yield heading and the section-modulus line
     QCOMPARE(onPage("se = not evaluated"), 0);
@@ -443,7 +447,8 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
         if (na.Text != "n/a") continue;
         ++notAvailable;
         for (const common::DrawOp& op : page.OpsOf(common::DrawOp::Kind::Text))
-            if (std::fabs(op.Y1 - na.Y1) < 0.01 && op.X1 > na.X1) QVERIFY2(op.Text.find('<') == std::string::npos, op.Text.c_str());
+            if (std::fabs(op.Y1 - na.Y1) < 0.01 && op.X1 > na.X1)
+                QVERIFY2(op.Text.find('<') == std::string::npos, op.Text.c_str());
     }
     QVERIFY(notAvailable >= 4);
 }

@@ -69,9 +69,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
         options.profileDialogs = std::move(dialogs);
         window = std::make_unique<MainWindow>(options);
     }
-    bool Start() {
-        return windowtest::ShowActive(window.get());
-    }
+    bool Start() { return windowtest::ShowActive(window.get()); }
     kolbars::StiffenerInput& In() { return window->State().Input; }
     // Focus into the box, type over its whole text, then leave it for `next`.
     void Type(const char* name, const QString& text, const char* next = "iproj") {
@@ -130,11 +128,11 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     // The new-project values in their display patterns; fyp and fys are the
     // NV-32 values of the material table for t = 20 <= 50: 315.
     const std::pair<const char*, const char*> shown[] = {
-        {"iproj", "Project"}, {"iident", "Test"},    {"igm", "1.15"},     {"iufa", "1.00"},   {"ifyp", "315"},
-        {"ifys", "315"},      {"ie", "2.10E+5"},     {"il", "3000"},      {"ilg", "3000"},    {"it", "20.0"},
-        {"is1", "600"},       {"is2", "700"},        {"ilt", "3000"},     {"isigx1", "-100.0"}, {"isigx2", "-100.0"},
-        {"isigy1", "-30.0"},  {"isigy3", "-30.0"},   {"itau1", "40.0"},   {"ip1", "0.030"},   {"imcs", "12.0"},
-        {"imcf", "24.0"},     {"ilks", "3000"},      {"imsf", "8.0"}};
+        {"iproj", "Project"}, {"iident", "Test"},  {"igm", "1.15"},   {"iufa", "1.00"},     {"ifyp", "315"},
+        {"ifys", "315"},      {"ie", "2.10E+5"},   {"il", "3000"},    {"ilg", "3000"},      {"it", "20.0"},
+        {"is1", "600"},       {"is2", "700"},      {"ilt", "3000"},   {"isigx1", "-100.0"}, {"isigx2", "-100.0"},
+        {"isigy1", "-30.0"},  {"isigy3", "-30.0"}, {"itau1", "40.0"}, {"ip1", "0.030"},     {"imcs", "12.0"},
+        {"imcf", "24.0"},     {"ilks", "3000"},    {"imsf", "8.0"}};
     for (auto [name, text] : shown) QVERIFY2(f.Box(name)->text() == text, name);
     QCOMPARE(f.Get<QComboBox>("cbofyp")->currentText(), QString("NV-32"));
     QCOMPARE(f.Get<QComboBox>("cbofys")->currentIndex(), 2);
@@ -163,7 +161,8 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QCOMPARE(texts[0], QString("PLATE BUCKLING CHECK (DNV-RP-C201):"));
     QVERIFY(texts[1].startsWith("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = "));
     QVERIFY(texts[2].startsWith("PL2: Buckling - UF = Sigy/(ksp*SigyRd) = "));
-    QCOMPARE(texts[3], QString("STIFFENER BUCKLING CHECK (DNV-RP-C201): (1 = Support, 2 = field; s = stiffener, p = plate)"));
+    QCOMPARE(texts[3],
+             QString("STIFFENER BUCKLING CHECK (DNV-RP-C201): (1 = Support, 2 = field; s = stiffener, p = plate)"));
     // SigxA = SigxB = -100: the stress at the stiffener is -100.
     QVERIFY(texts[4].startsWith("se = "));
     QVERIFY(texts[4].contains("    Sigxsd = -100.0 MPa"));
@@ -235,14 +234,14 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     };
     // Tau: fyp / (sqrt 3 gm) = 315 / (1.7320508 x 1.15) = 158.1 MPa.
     const Case cases[] = {
-        {"it", "0.05", "0.1", " 0.1 <= t "},        // shown rounded, 0.05 kept
+        {"it", "0.05", "0.1", " 0.1 <= t "},  // shown rounded, 0.05 kept
         {"igm", "2.6", "2.60", " 0.5 < gm < 2.5 "},
-        {"igm", "2.5", "2.50", nullptr},            // the ends are accepted
+        {"igm", "2.5", "2.50", nullptr},  // the ends are accepted
         {"iufa", "0.49", "0.49", " 0.5 < UF < 1.5 "},
         {"is2", "9", "09", " 10 <= s2  "},
         {"ilt", "49", "49", " 50 <= lt "},
         {"ie", "999.4", "9.99E+2", " 1000 <= E-modulus "},
-        {"ie", "999.6", "1.00E+3", nullptr},        // the shown value is checked
+        {"ie", "999.6", "1.00E+3", nullptr},  // the shown value is checked
         {"itau1", "159", "159.0", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
         {"itau1", "-158", "-158.0", nullptr},
     };
@@ -501,10 +500,11 @@ void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
     Fixture f;
     QVERIFY(f.Start());
     auto box = [&](const char* name) { return static_cast<QWidget*>(f.Box(name)); };
-    const char* enter[][2] = {{"iproj", "iident"}, {"iident", "igm"}, {"igm", "iufa"}, {"ie", "il"},      {"il", "ilg"},   {"ilg", "it"},
-                              {"it", "is1"},       {"is1", "is2"},    {"is2", "ilt"},  {"ilt", "isigx1"},
-                              {"isigx1", "isigx2"}, {"isigx2", "isigy1"}, {"isigy1", "isigy3"},
-                              {"isigy3", "itau1"}, {"itau1", "ip1"},  {"ip1", "iproj"}, {"imcf", "il"}};
+    const char* enter[][2] = {{"iproj", "iident"},  {"iident", "igm"},   {"igm", "iufa"},      {"ie", "il"},
+                              {"il", "ilg"},        {"ilg", "it"},       {"it", "is1"},        {"is1", "is2"},
+                              {"is2", "ilt"},       {"ilt", "isigx1"},   {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
+                              {"isigy1", "isigy3"}, {"isigy3", "itau1"}, {"itau1", "ip1"},     {"ip1", "iproj"},
+                              {"imcf", "il"}};
     for (auto& step : enter) QVERIFY2(f.Press(step[0], Qt::Key_Return) == box(step[1]), step[0]);
     QCOMPARE(f.Press("iufa", Qt::Key_Return), f.Get("cbofyp"));
     QTest::keyClick(f.Get("cbofyp"), Qt::Key_Return);
@@ -522,8 +522,8 @@ void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
     // Down runs il, ilg, it, is1, is2, ilt, isigx1, isigy1, itau1, isigx2,
     // isigy3, ip1 and round; Up the other way; Left and Right along the
     // stress boxes.
-    const char* down[] = {"il", "ilg", "it", "is1", "is2", "ilt", "isigx1", "isigy1", "itau1", "isigx2", "isigy3",
-                          "ip1"};
+    const char* down[] = {"il",     "ilg",    "it",    "is1",    "is2",    "ilt",
+                          "isigx1", "isigy1", "itau1", "isigx2", "isigy3", "ip1"};
     for (int i = 0; i < 12; ++i) {
         QVERIFY2(f.Press(down[i], Qt::Key_Down) == box(down[(i + 1) % 12]), down[i]);
         QVERIFY2(f.Press(down[(i + 1) % 12], Qt::Key_Up) == box(down[i]), down[i]);
@@ -768,8 +768,9 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
         QVERIFY(common::SaveFileAtomic(path.toStdString(), huge.join("\r\n").toStdString()));
         f.files.Answer(path);
         f.Action("mnuopen")->trigger();
-        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + path.toStdString() + "\n" +
-                                                        (line == 40 ? "tf" : "a") + ": 1E+40 is too large for its field"});
+        QCOMPARE(f.Warnings(),
+                 std::vector<std::string>{"Error in input file - " + path.toStdString() + "\n" +
+                                          (line == 40 ? "tf" : "a") + ": 1E+40 is too large for its field"});
         QCOMPARE(f.In().CurrentFile, kept.toStdString());
     }
     f.files.Answer(dir.path());
@@ -981,7 +982,8 @@ void MainWindowTest::menusOfTheTwoVariants() {
         QVERIFY(!f.Get<QMenu>("mnudb")->menuAction()->isVisible());
         // The print commands and the windows of the drawings work; File,
         // Print, "Capacity Curve" only points to the Print menu's submenu.
-        for (const char* name : {"mnuprbu", "mnuprintbuckling", "mnuCapCurvePlate"}) QVERIFY(f.Action(name)->isEnabled());
+        for (const char* name : {"mnuprbu", "mnuprintbuckling", "mnuCapCurvePlate"})
+            QVERIFY(f.Action(name)->isEnabled());
         QVERIFY(!f.Action("mnuprCapCurve")->isEnabled());
         for (const char* name : {"Command5", "Command4", "Command6", "Command7"})
             QVERIFY(f.Get<QPushButton>(name)->isEnabled());

@@ -56,13 +56,19 @@ void ManualsTest::manualsBesideProgram_data() {
     // The theory manual names the chapters and equations the result lines
     // cite; the database manual holds the batch columns, the profile codes and
     // the result file's header cells.
-    QTest::newRow("theory") << QString("KolbarS Theory Manual.pdf")
-                            << QStringList{"KolbarS Theory Manual", "DNV-RP-C201", "DNV-OS-C101", "DNV-OS-C201",
-                                           "Eq 7.50", "Eq 7.61", "Eq 9.3", "z*"};
-    QTest::newRow("database") << QString("KolbarS Database File.pdf")
-                              << QStringList{"KolbarS Database File", ".tolmi", ".tolmo", "SigyC", "TPZ",
-                                             "10000", "Allow/Basic Usage Factor", "Webreduction Vsd>0.5*Vrd:",
-                                             "Calc OK"};
+    QTest::newRow("theory") << QString("KolbarS Theory Manual.pdf") << QStringList{"KolbarS Theory Manual",
+                                                                                   "DNV-RP-C201",
+                                                                                   "DNV-OS-C101",
+                                                                                   "DNV-OS-C201",
+                                                                                   "Eq 7.50",
+                                                                                   "Eq 7.61",
+                                                                                   "Eq 9.3",
+                                                                                   "z*"};
+    QTest::newRow("database")
+        << QString("KolbarS Database File.pdf")
+        << QStringList{
+               "KolbarS Database File",     ".tolmi", ".tolmo", "SigyC", "TPZ", "10000", "Allow/Basic Usage Factor",
+               "Webreduction Vsd>0.5*Vrd:", "Calc OK"};
 }
 
 void ManualsTest::manualsBesideProgram() {

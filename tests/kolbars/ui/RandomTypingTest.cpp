@@ -52,10 +52,10 @@ void RandomTypingTest::randomTypingKeepsTheProfileDialogsSound() {
         w.window->findChild<QAction*>(item)->trigger();
         QDialog* dialog = nullptr;
         QTRY_VERIFY2((dialog = [&]() -> QDialog* {
-                          for (QDialog* d : w.window->findChildren<QDialog*>())
-                              if (d->isVisible() && !windowtest::TypingBoxes(d).isEmpty()) return d;
-                          return nullptr;
-                      }()),
+                         for (QDialog* d : w.window->findChildren<QDialog*>())
+                             if (d->isVisible() && !windowtest::TypingBoxes(d).isEmpty()) return d;
+                         return nullptr;
+                     }()),
                      item);
         QVERIFY2(QTest::qWaitForWindowActive(dialog), item);
         windowtest::TypingRun run = RunOn(w, dialog);

@@ -69,7 +69,11 @@ TEST(ResultLinesTest, BucklingViewOfAContinuousStiffener) {
         "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = v = ",
         "STIFFENER BUCKLING CHECK (DNV-RP-C201): (1 = Support, 2 = field; s = stiffener, p = plate)",
         "se = 641.8 mm    Sigxsd = -100.0 MPa    Sigysd = -30.0 MPa    p0 = 0.025 MPa    z* = 12.5 mm",
-        "UF1s=v = ", "UF1p=v = ", "UF2s=v = ", "UF2p=v = ", "Shear check:  Vsd/Vrd = v = "};
+        "UF1s=v = ",
+        "UF1p=v = ",
+        "UF2s=v = ",
+        "UF2p=v = ",
+        "Shear check:  Vsd/Vrd = v = "};
     EXPECT_EQ(Texts(l), expected);
     EXPECT_EQ(l.lines[0].kind, ResultLine::Kind::Heading);
     EXPECT_EQ(l.lines[7].ratio, "1.10");
@@ -84,10 +88,12 @@ TEST(ResultLinesTest, BucklingViewOfAContinuousStiffener) {
     st.Input.OptimiseZStar = 1;
     const ResultListing m = kolbars::BucklingResults(st, ',');
     const auto t = Texts(m);
-    EXPECT_EQ(t[4], "se = 641,8 mm    Sigxsd = -100,0 MPa    Sigysd(PL1) = -30,0 MPa    Sigysd(PL2) = -20,0 MPa"
-                    "    p0 = 0,025 MPa    z* = 12,5 mm");
+    EXPECT_EQ(t[4],
+              "se = 641,8 mm    Sigxsd = -100,0 MPa    Sigysd(PL1) = -30,0 MPa    Sigysd(PL2) = -20,0 MPa"
+              "    p0 = 0,025 MPa    z* = 12,5 mm");
     EXPECT_EQ(t[9], "Shear check:  Vsd/Vrd = v =      No web reduction");
-    EXPECT_EQ(t[10], "STIFFENER DEFORMATION CHECK: (Based on the full plate flange s = (s1+s2)/2, as the yield check) ");
+    EXPECT_EQ(t[10],
+              "STIFFENER DEFORMATION CHECK: (Based on the full plate flange s = (s1+s2)/2, as the yield check) ");
     EXPECT_EQ(t[11], "Deformation y = v = ");
     EXPECT_TRUE(m.zBoxTicked);
     EXPECT_TRUE(m.chartEnabled);
@@ -112,7 +118,8 @@ TEST(ResultLinesTest, SnipedStiffenerWithStiffnessControl) {
     EXPECT_EQ(t.back(), "IsR/Is = v = ");
     EXPECT_FALSE(kolbars::BucklingResults(st).zBoxEnabled);
     st.Input.WebStiffenerTransverse = 0;
-    EXPECT_EQ(Texts(kolbars::BucklingResults(st)).at(t.size() - 2), "STIFFENER STIFFNESS: (Longitudinal web stiffener) ");
+    EXPECT_EQ(Texts(kolbars::BucklingResults(st)).at(t.size() - 2),
+              "STIFFENER STIFFNESS: (Longitudinal web stiffener) ");
     // A continuous stiffener lists no stiffness group.
     st.Input.SnipedStiffener = 0;
     for (const auto& text : Texts(kolbars::BucklingResults(st))) EXPECT_EQ(text.find("STIFFNESS"), std::string::npos);
@@ -246,8 +253,7 @@ TEST(ResultLinesTest, CombinedViewListsChecksThatCouldNotBeEvaluated) {
              st.Results.PlateBucklingRow1 = failed("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ");
              st.UFs.UFp1 = nc;
          },
-         "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = not evaluated = ",
-         "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = v = "},
+         "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = not evaluated = ", "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = v = "},
         {"plate-side section modulus failed, stiffener side evaluated",
          [&](StiffenerState& st) {
              st.Results.SectionModulusRowP = failed("Point 2p: Sigjd = ");

@@ -49,14 +49,16 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
             for (int selection : {0, 1, 2, 33}) {
                 w.window->State().Input.PrintSelection = static_cast<std::int16_t>(selection);
                 if (selection >= 31) kolbars::ComputeReportCurves(w.window->State());
-                QVERIFY(!common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); }).Failed);
+                QVERIFY(
+                    !common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); }).Failed);
             }
         },
         [](Window& w) {
             // The result windows and the dialog of the stiffener in force.
             w.window->ShowChart();
             w.window->ShowMoreResults();
-            for (auto which : {kolbars::CurveDiagram::Stiffener, kolbars::CurveDiagram::Plate, kolbars::CurveDiagram::Both})
+            for (auto which :
+                 {kolbars::CurveDiagram::Stiffener, kolbars::CurveDiagram::Plate, kolbars::CurveDiagram::Both})
                 w.window->ShowCapacityCurve(which);
             QApplication::processEvents();
             windowtest::CloseOtherWindows(w.window.get());

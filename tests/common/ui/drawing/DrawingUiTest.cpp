@@ -199,7 +199,10 @@ void DrawingUiTest::arialIsMeasuredWithArialMetrics() {
     box.resize(100, 100);
     // On paper the widths are the design widths; on a 96-dpi screen glyph
     // advances come in whole pixels, so they may be a few per cent off.
-    struct Case { DrawingSurface* s; double tolerance; };
+    struct Case {
+        DrawingSurface* s;
+        double tolerance;
+    };
     for (const Case& c : {Case{&page, 0.005}, Case{&box.surface(), 0.05}}) {
         DrawingSurface* s = c.s;
         s->SetScaleMode(ScaleMode::Twips);
@@ -276,8 +279,7 @@ void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
     QCOMPARE(calls, 3);
     QCOMPARE(frameWidths, (std::vector<double>{1, 1, 1}));
     QCOMPARE(printer.copyCount(), 1);  // the driver is not asked for copies
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QCOMPARE(PdfPages(file), 1);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) QCOMPARE(PdfPages(file), 1);
 
     // None asked: nothing printed.
     calls = 0;
