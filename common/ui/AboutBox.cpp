@@ -19,7 +19,7 @@ namespace common {
 
 namespace {
 
-QLabel* MakeLabel(const QString& text, QWidget* parent, bool coloured, int pointDelta = 0) {
+QLabel* AboutLabel(const QString& text, QWidget* parent, bool coloured, int pointDelta = 0) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     if (coloured) {
@@ -67,13 +67,13 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     largePicture_->setPixmap(DrawEmblem(150, 59));
     smallPicture_ = new QLabel(this);
     smallPicture_->setPixmap(DrawEmblem(65, 65));
-    title_ = MakeLabel(texts.spacedTitle, this, true, 6);
-    description_ = MakeLabel(texts.description, this, false);
-    version_ = MakeLabel(texts.version, this, false);
-    rights_ = MakeLabel(QString(kProjectRightsPrefix) + kProjectMaker, this, false);
+    title_ = AboutLabel(texts.spacedTitle, this, true, 6);
+    description_ = AboutLabel(texts.description, this, false);
+    version_ = AboutLabel(texts.version, this, false);
+    rights_ = AboutLabel(QString(kProjectRightsPrefix) + kProjectMaker, this, false);
     const QUrl web(webAddress_);
-    web_ = MakeLabel(web.host() + web.path(), this, true);
-    mail_ = MakeLabel(mailAddress_, this, true);
+    web_ = AboutLabel(web.host() + web.path(), this, true);
+    mail_ = AboutLabel(mailAddress_, this, true);
     web_->setCursor(Qt::PointingHandCursor);
     mail_->setCursor(Qt::PointingHandCursor);
 

@@ -96,7 +96,6 @@ QLineEdit* FormLineEdit(const char* name, QWidget* parent) {
 }
 
 void Place::Put(QWidget* control, QWidget* parent) const {
-    if (!twips_.isNull()) control->setProperty("twips", twips_);
     if (!inGrid_) return;
     if (!parent->layout()) CompactGrid(parent);
     auto* grid = qobject_cast<QGridLayout*>(parent->layout());

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QRect>
 #include <QVariant>
 
 #include <cstddef>
@@ -65,10 +64,9 @@ std::function<QWidget*()> EnterTargetOf(const EnterTarget<Box>& enter, std::func
 }
 
 // Where a control of a form stands: a cell of its parent's grid (the forms'
-// close grid, made at the first control placed in it), a rectangle in twips
-// that the window's layout code reads, or nowhere (the layout code places
-// it). Spans are their own type, so that an alignment is never taken for a
-// span, nor four numbers of twips for a cell.
+// close grid, made at the first control placed in it), or nowhere in the
+// table: the window's LayOut places it in twips (common::TwipsLayout).
+// Spans are their own type, so that an alignment is never taken for a span.
 class Place {
 public:
     struct Span {
@@ -79,7 +77,6 @@ public:
     Place(int row, int column, Qt::Alignment alignment = {}) : Place(row, column, {}, alignment) {}
     Place(int row, int column, Span span, Qt::Alignment alignment = {})
         : inGrid_(true), row_(row), column_(column), span_(span), alignment_(alignment) {}
-    Place(QRect twips) : twips_(twips) {}
 
     // Puts `control` there in `parent`.
     void Put(QWidget* control, QWidget* parent) const;
@@ -93,7 +90,6 @@ private:
     int column_ = 0;
     Span span_;
     Qt::Alignment alignment_ = {};
-    QRect twips_;
 };
 
 // What a row of a form may ask of its control, as bits.
@@ -238,16 +234,15 @@ QAction* NamedAction(QMenu* menu, const char* name, const QString& caption);
 QGroupBox* NamedGroup(const QString& title, const char* name, QWidget* parent);
 
 // One frame of a main window's form as data: the member of `Window` that
-// keeps it, its object name and caption, the object name of its parent
-// (nullptr: the form's root), and its design rectangle in twips (null: the
-// window's layout code places it). BuildFrames makes the frames of a table.
+// keeps it, its object name and caption, and the object name of its parent
+// (nullptr: the form's root). The window's LayOut places the frames.
+// BuildFrames makes the frames of a table.
 template <class Window>
 struct FrameRow {
     QGroupBox* Window::*frame;
     const char* name;
     const char* caption;
     const char* parent;
-    QRect twips;
 };
 
 // Makes the frames of `rows` in their order, each into its member of `window`.
@@ -258,9 +253,7 @@ void BuildFrames(Window& window, QWidget* root, const FrameRow<Window> (&rows)[N
     for (const FrameRow<Window>& row : rows) {
         QWidget* parent = row.parent ? root->findChild<QWidget*>(row.parent) : root;
         if (!parent) throw std::logic_error(std::string("no parent ") + row.parent + " for frame " + row.name);
-        QGroupBox* frame = NamedGroup(row.caption, row.name, parent);
-        if (!row.twips.isNull()) frame->setProperty("twips", row.twips);
-        window.*row.frame = frame;
+        window.*row.frame = NamedGroup(row.caption, row.name, parent);
     }
 }
 

@@ -19,4 +19,12 @@ void TwipsLayout::Place(QWidget* widget, double left, double top, double width, 
     widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
+void TwipsLayout::Place(QWidget* widget, const QRect& twips) const {
+    Place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+void TwipsPlan::Place(const TwipsLayout& layout) const {
+    for (const auto& [widget, twips] : items_) layout.Place(widget, twips);
+}
+
 }  // namespace common

@@ -1,6 +1,13 @@
 #pragma once
 // Placing a window's controls by twips (1440 to the inch) on the resolution
-// of the screen the window is on.
+// of the screen the window is on. Every main window places the controls no
+// grid holds through TwipsLayout, in its LayOut or, for a control that
+// never moves, where it is made.
+#include <QRect>
+
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace common {
@@ -19,9 +26,28 @@ public:
     int Px(double twips) const;
     // `widget` at left, top, width and height given in twips.
     void Place(QWidget* widget, double left, double top, double width, double height) const;
+    // `widget` at its design rectangle `twips`.
+    void Place(QWidget* widget, const QRect& twips) const;
 
 private:
     double dpi_;
+};
+
+// Controls with their design rectangles in twips, noted where they are made
+// and placed together each time the window is laid out.
+class TwipsPlan {
+public:
+    // Notes `widget` at `twips`; gives `widget` back.
+    template <class Widget>
+    Widget* Add(Widget* widget, const QRect& twips) {
+        items_.emplace_back(widget, twips);
+        return widget;
+    }
+    // Places every control noted, in the order noted.
+    void Place(const TwipsLayout& layout) const;
+
+private:
+    std::vector<std::pair<QWidget*, QRect>> items_;
 };
 
 }  // namespace common

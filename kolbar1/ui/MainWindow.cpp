@@ -5,6 +5,7 @@
 #include "common/core/Rounding.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/InputBoxes.h"
@@ -14,6 +15,7 @@
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/TwipsLayout.h"
 #include "common/ui/UnsavedWork.h"
 #include "common/ui/WindowServices.h"
 #include "kolbar1/engine/PlateCheck.h"
@@ -59,11 +61,6 @@ constexpr unsigned kCorrectedColour = 0x00FF00;  // the breadth box after " l >=
 constexpr const char* kBoxNames[] = {"iproj", "iident", "igm",    "iuf",    "ifyk",   "ie",   "ia", "ib",
                                      "it",    "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"};
 static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::p) + 1);
-
-// Design positions in twips, relative to the container.
-void SetTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setProperty("twips", QRect(left, top, width, height));
-}
 
 }  // namespace
 
@@ -227,33 +224,31 @@ void MainWindow::BuildControls() {
     central->setObjectName("centralwidget");
     setCentralWidget(central);
     const auto group = common::NamedGroup;
-    auto label = [](const QString& text, QWidget* parent, int l, int t, int w, int h) {
-        auto* lab = new QLabel(text, parent);
-        lab->setTextFormat(Qt::PlainText);
-        SetTwips(lab, l, t, w, h);
-        return lab;
+    // The controls of the input frame stand at their design rectangles in
+    // twips, placed anew each time the window is laid out.
+    auto label = [this](const QString& text, QWidget* parent, int l, int t, int w, int h) {
+        return designed_.Add(common::PlainLabel(text, parent), {l, t, w, h});
     };
     auto lineEdit = [this](Box name, QWidget* parent, int l, int t, int w, int h) {
         const char* objectName = kBoxNames[static_cast<std::size_t>(name)];
         if (boxes_.count(name)) throw std::logic_error(std::string("input box ") + objectName + " made twice");
         auto* box = new QLineEdit(parent);
         box->setObjectName(objectName);
-        SetTwips(box, l, t, w, h);
+        designed_.Add(box, {l, t, w, h});
         boxes_[name] = box;
         return box;
     };
     fr1_ = common::MakePlateFrame("Input", "fr1", central);
-    SetTwips(fr1_, 450, 225, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight);
     pic1_ = common::Named(new QWidget(fr1_), "pic1");
     common::UseWindowLook(pic1_, this);
-    SetTwips(pic1_, 135, 270, 5535, 5055);
+    designed_.Add(pic1_, {135, 270, 5535, 5055});
     label("Project name:", pic1_, 0, 0, 2055, 255);
     iproj_ = lineEdit(Box::Project, pic1_, 0, 225, 5445, 285);
     label("Identification:", pic1_, 0, 540, 1695, 255);
     iident_ = lineEdit(Box::Identification, pic1_, 0, 765, 5460, 285);
 
     auto* frame1 = group("Safety format", "Frame1", pic1_);
-    SetTwips(frame1, 0, 1170, 5460, 1005);
+    designed_.Add(frame1, {0, 1170, 5460, 1005});
     label("Material Factor gm =", frame1, 90, 270, 1845, 255);
     lineEdit(Box::gm, frame1, 2250, 225, 600, 285);
     label("Allowable Usage Factor UF =", frame1, 90, 630, 2220, 255);
@@ -264,9 +259,9 @@ void MainWindow::BuildControls() {
     wsd->setWordWrap(true);
 
     auto* fr11 = group("Material (MPa)", "fr11", pic1_);
-    SetTwips(fr11, 0, 2160, 5490, 1065);
+    designed_.Add(fr11, {0, 2160, 5490, 1065});
     cbofyk_ = common::Named(new QComboBox(fr11), "cbofyk");
-    SetTwips(cbofyk_, 90, 270, 1815, 345);
+    designed_.Add(cbofyk_, {90, 270, 1815, 345});
     label("fy =", fr11, 2070, 315, 330, 255);
     lineEdit(Box::fyk, fr11, 2520, 270, 735, 285);
     label("Young's modulus:", fr11, 135, 675, 1245, 210);
@@ -274,7 +269,7 @@ void MainWindow::BuildControls() {
     lineEdit(Box::E, fr11, 2520, 630, 1050, 285);
 
     auto* fr12 = group("Geometry (mm)", "fr12", pic1_);
-    SetTwips(fr12, 0, 3240, 1590, 1725);
+    designed_.Add(fr12, {0, 3240, 1590, 1725});
     const std::pair<const char*, Box> geometry[] = {{"L =", Box::L}, {"s =", Box::s}, {"t =", Box::t}};
     const int geometryTop[] = {315, 630, 990};
     for (int i = 0; i < 3; ++i) {
@@ -283,7 +278,7 @@ void MainWindow::BuildControls() {
     }
 
     auto* fr13 = group("Stresses (MPa)", "fr13", pic1_);
-    SetTwips(fr13, 1665, 3240, 3810, 1725);
+    designed_.Add(fr13, {1665, 3240, 3810, 1725});
     const std::pair<const char*, Box> stresses[] = {
         {"SigxA =", Box::SigxA}, {"SigxB =", Box::SigxB}, {"SigyA =", Box::SigyA}, {"SigyC =", Box::SigyC}};
     const int stressTop[] = {270, 630, 960, 1320};
@@ -299,10 +294,8 @@ void MainWindow::BuildControls() {
     common::RequireEveryBox(boxes_, kBoxNames);
 
     fr2_ = common::MakePlateFrame("Geometry && Stresses", "fr2", central);
-    SetTwips(fr2_, 6390, 405, 5175, 3975);
     pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
     fr3_ = common::MakePlateFrame("Output", "fr3", central);
-    SetTwips(fr3_, 720, 5670, 9495, 3495);
     pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
     for (common::PictureBox* pic : {pic2_, pic3_}) {
         common::SetUpPlatePicture(pic);
@@ -393,11 +386,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::LayOut() {
     const double dpi = common::ScreenDpi(this);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        const QVariant v = w->property("twips");
-        if (!v.isValid()) continue;
-        w->setGeometry(common::TwipsToPx(v.toRect(), dpi));
-    }
+    designed_.Place(common::TwipsLayout(this));
     // A caption wider in this font than in the design font is not cut and
     // does not run behind the box beside it.
     for (QWidget* container : pic1_->findChildren<QWidget*>()) common::FitLabels(container);

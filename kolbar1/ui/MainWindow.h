@@ -132,6 +132,8 @@ private:
     QAction* mnudbAction_ = nullptr;
 
     QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;
+    // The input frame's controls at their design rectangles, which LayOut places.
+    common::TwipsPlan designed_;
     QWidget* pic1_ = nullptr;
     common::PictureBox* pic2_ = nullptr;
     common::PictureBox* pic3_ = nullptr;

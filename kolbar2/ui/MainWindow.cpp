@@ -5,6 +5,7 @@
 #include "common/core/NumberParse.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/InputBoxes.h"
@@ -14,6 +15,7 @@
 #include "common/ui/PrintCommand.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/TwipsLayout.h"
 #include "common/ui/UnsavedWork.h"
 #include "common/ui/WindowServices.h"
 #include "kolbar2/engine/StripCheck.h"
@@ -42,18 +44,6 @@ namespace {
 
 constexpr const char* kProgramTitle = "Kolbar2";
 constexpr const char* kNewFile = "New File";
-
-// Places a control by its design rectangle in twips.
-void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(common::TwipsToPx(QRect(left, top, width, height), common::ScreenDpi(widget)));
-}
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int l, int t, int w, int h) {
-    auto* label = common::Named(new QLabel(text, parent), name);
-    label->setTextFormat(Qt::PlainText);
-    Place(label, l, t, w, h);
-    return label;
-}
 
 }  // namespace
 
@@ -141,81 +131,84 @@ void MainWindow::BuildControls() {
     auto* central = common::Named(new QWidget(this), "centralwidget");
     setCentralWidget(central);
 
+    // The controls stand at their design rectangles in twips; LayOut places
+    // the outer frames and the pictures.
+    const common::TwipsLayout twips(this);
+    auto label = [&twips](const char* name, const QString& text, QWidget* parent, int l, int t, int w, int h) {
+        QLabel* made = common::Named(common::PlainLabel(text, parent), name);
+        twips.Place(made, {l, t, w, h});
+        return made;
+    };
     auto outerFrame = [&](const QString& title, const char* name) {
         return common::MakePlateFrame(title, name, central);
     };
-    auto frame = [](const QString& title, const char* name, QWidget* parent, int l, int t, int w, int h) {
+    auto frame = [&twips](const QString& title, const char* name, QWidget* parent, int l, int t, int w, int h) {
         auto* box = common::Named(new QGroupBox(title, parent), name);
-        Place(box, l, t, w, h);
+        twips.Place(box, {l, t, w, h});
         return box;
     };
-    auto lineEdit = [this](const char* name, QWidget* parent, int l, int t, int w, int h) {
+    auto lineEdit = [&twips](const char* name, QWidget* parent, int l, int t, int w, int h) {
         auto* box = common::Named(new QLineEdit(parent), name);
-        Place(box, l, t, w, h);
+        twips.Place(box, {l, t, w, h});
         return box;
     };
 
     fr1_ = outerFrame("Input", "fr1");
-    Place(fr1_, 450, 225, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight);
     pic1_ = common::Named(new QWidget(fr1_), "pic1");
     common::UseWindowLook(pic1_, this);
-    Place(pic1_, 135, 270, 5535, 5055);
+    twips.Place(pic1_, {135, 270, 5535, 5055});
 
-    MakeLabel("Label2", "Project name:", pic1_, 0, 0, 2055, 255);
+    label("Label2", "Project name:", pic1_, 0, 0, 2055, 255);
     iproj_ = lineEdit("iproj", pic1_, 0, 225, 5445, 285);
-    MakeLabel("Label1", "Identification:", pic1_, 0, 540, 1695, 255);
+    label("Label1", "Identification:", pic1_, 0, 540, 1695, 255);
     iident_ = lineEdit("iident", pic1_, 0, 765, 5460, 285);
 
     QGroupBox* frame1 = frame("Safety format", "Frame1", pic1_, 0, 1125, 5460, 1005);
-    MakeLabel("Label77", "Material Factor, gm =", frame1, 90, 270, 1980, 255);
+    label("Label77", "Material Factor, gm =", frame1, 90, 270, 1980, 255);
     boxes_[Box::gm] = lineEdit("igm", frame1, 2295, 225, 645, 285);
-    MakeLabel("Label71", "Allowable Usage Factor, UF =", frame1, 90, 630, 2175, 255);
+    label("Label71", "Allowable Usage Factor, UF =", frame1, 90, 630, 2175, 255);
     boxes_[Box::UF] = lineEdit("iuf", frame1, 2295, 585, 645, 285);
-    MakeLabel("Label42", "LRFD: gm = 1.15  UF = 1.0", frame1, 3015, 240, 2400, 210)
+    label("Label42", "LRFD: gm = 1.15  UF = 1.0", frame1, 3015, 240, 2400, 210)
         ->setToolTip("Load and Resistance Factor Design");
-    QLabel* wsd = MakeLabel("Label25", "WSD:  gm = 1.0  UF according  to WSD standard", frame1, 3060, 540, 2310, 435);
+    QLabel* wsd = label("Label25", "WSD:  gm = 1.0  UF according  to WSD standard", frame1, 3060, 540, 2310, 435);
     wsd->setToolTip("Working Stress Design");
     wsd->setWordWrap(true);
 
     QGroupBox* fr11 = frame("Material (MPa)", "fr11", pic1_, 0, 2160, 5490, 1065);
     cbofyk_ = common::Named(new QComboBox(fr11), "cbofyk");
-    Place(cbofyk_, 135, 270, 1665, 345);
-    MakeLabel("Label3", "fy =", fr11, 2025, 315, 600, 255);
+    twips.Place(cbofyk_, {135, 270, 1665, 345});
+    label("Label3", "fy =", fr11, 2025, 315, 600, 255);
     boxes_[Box::fyk] = lineEdit("ifyk", fr11, 2340, 270, 735, 285);
     boxes_[Box::fyk]->setEnabled(false);
-    MakeLabel("Label4", "Young's modulus:", fr11, 135, 675, 1470, 210);
-    MakeLabel("Label18", "E =", fr11, 1980, 675, 300, 255);
+    label("Label4", "Young's modulus:", fr11, 135, 675, 1470, 210);
+    label("Label18", "E =", fr11, 1980, 675, 300, 255);
     boxes_[Box::E] = lineEdit("ie", fr11, 2340, 630, 915, 285);
 
     QGroupBox* fr12 = frame("Geometry (mm)", "fr12", pic1_, 0, 3240, 1590, 1725);
-    MakeLabel("Label7", "s =", fr12, 75, 315, 375, 255);
+    label("Label7", "s =", fr12, 75, 315, 375, 255);
     boxes_[Box::s] = lineEdit("ib", fr12, 540, 315, 735, 285);
-    MakeLabel("Label8", "t =", fr12, 75, 675, 375, 255);
+    label("Label8", "t =", fr12, 75, 675, 375, 255);
     boxes_[Box::t] = lineEdit("it", fr12, 540, 675, 735, 285);
 
     QGroupBox* fr13 = frame("Stresses (MPa)", "fr13", pic1_, 1665, 3240, 3810, 1725);
-    MakeLabel("Label9", "SigxA =", fr13, 135, 285, 645, 255);
+    label("Label9", "SigxA =", fr13, 135, 285, 645, 255);
     boxes_[Box::SigxA] = lineEdit("isigx1", fr13, 855, 270, 855, 285);
-    MakeLabel("Label10", "SigxB =", fr13, 135, 645, 735, 255);
+    label("Label10", "SigxB =", fr13, 135, 645, 735, 255);
     boxes_[Box::SigxB] = lineEdit("isigx2", fr13, 855, 630, 855, 285);
 
     fr2_ = outerFrame("Geometry && Stresses", "fr2");
-    Place(fr2_, 6390, 405, 5175, 3975);
     pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
-    Place(pic2_, 90, 270, 5010, 3615);
     common::SetUpPlatePicture(pic2_);
 
     fr3_ = outerFrame("Output", "fr3");
-    Place(fr3_, 720, 5400, 9495, 3495);
     pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
-    Place(pic3_, common::kPlateResultPictureLeft, 270, 5010, 3615);
     common::SetUpPlatePicture(pic3_);
     // A caption wider in this font than in the design font is not cut and
     // does not run behind the box beside it.
     for (QWidget* container : pic1_->findChildren<QWidget*>()) common::FitLabels(container);
     buckling_chbox_ = common::Named(new QCheckBox("Perform buckling check:", pic3_), "buckling_chbox");
     buckling_chbox_->setLayoutDirection(Qt::RightToLeft);
-    Place(buckling_chbox_, 1350, 765, 2490, 285);
+    twips.Place(buckling_chbox_, {1350, 765, 2490, 285});
     buckling_chbox_->setFocusPolicy(Qt::NoFocus);
     connect(buckling_chbox_, &QCheckBox::clicked, this, [this](bool on) {
         RunHandler([this, on] {

@@ -80,7 +80,7 @@ using common::kCaptionFirst;
 using common::kNoMenu;
 using common::kWrap;
 using common::Named;
-constexpr auto MakeLabel = common::PlainLabel;
+using common::PlainLabel;
 
 namespace {
 
@@ -277,35 +277,32 @@ void MainWindow::BuildControls() {
 
     // The frames; their contents follow below.
     const common::FrameRow<MainWindow> frames[] = {
-        {&MainWindow::fr1_, "fr1", "General Input", nullptr, {}},
-        {&MainWindow::fr11_, "fr11", "Safety format", "fr1", {135, 1305, 5460, 870}},
-        {&MainWindow::fr12_, "fr12", "Material (MPa)", "fr1", {135, 2160, 5460, 1320}},
-        {&MainWindow::fr13_,
-         "fr13",
-         "Effective width of plate (ref ch 8.4 in DNV-RP-C201)",
-         "fr1",
-         {180, 6165, 5205, 870}},
-        {&MainWindow::fr2_, "fr2", "Geometry && Stresses/Local forces", nullptr, {}},
-        {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2", {90, 225, 3345, 2970}},
-        {&MainWindow::fr22_, "fr22", "Stress  (MPa)", "fr2", {90, 3195, 3345, 2085}},
-        {&MainWindow::fr_err_, "fr_err", "Error", "fr2", {90, 5265, 3345, 735}},
-        {&MainWindow::fr31_, "fr31", "Stiffened plate", "fr2", {3510, 225, 5115, 5775}},
-        {&MainWindow::fr23_, "fr23", "Buckling/Section Scantling", "fr2", {90, 6030, 8535, 960}},
-        {&MainWindow::fr3_, "fr3", "Result", nullptr, {}},
+        {&MainWindow::fr1_, "fr1", "General Input", nullptr},
+        {&MainWindow::fr11_, "fr11", "Safety format", "fr1"},
+        {&MainWindow::fr12_, "fr12", "Material (MPa)", "fr1"},
+        {&MainWindow::fr13_, "fr13", "Effective width of plate (ref ch 8.4 in DNV-RP-C201)", "fr1"},
+        {&MainWindow::fr2_, "fr2", "Geometry && Stresses/Local forces", nullptr},
+        {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2"},
+        {&MainWindow::fr22_, "fr22", "Stress  (MPa)", "fr2"},
+        {&MainWindow::fr_err_, "fr_err", "Error", "fr2"},
+        {&MainWindow::fr31_, "fr31", "Stiffened plate", "fr2"},
+        {&MainWindow::fr23_, "fr23", "Buckling/Section Scantling", "fr2"},
+        {&MainWindow::fr3_, "fr3", "Result", nullptr},
     };
     common::BuildFrames(*this, central, frames);
 
     // The controls in the order of the Tab key; an input box's row is its
-    // caption's, the box in the cell beside it.
+    // caption's, the box in the cell beside it. LayOut places the frames
+    // and the controls without a cell.
     using Row = common::FormRow<MainWindow, Box>;
     using enum common::Unkept;
     auto place = [this, central](const auto& rows) { common::PlaceRows(*this, central, rows, boxes_, kBoxNames); };
     // clang-format off
     const Row general[] = {
-        {kLabel, "Label_proj", "Project name:", "fr1", QRect(135, 255, 2000, 240), nullptr, 0, kNoMenu},
-        {Box::Project, nullptr, nullptr, "fr1", QRect(135, 480, 5460, 285)},
-        {kLabel, "Label_ident", "Identification:", "fr1", QRect(135, 780, 2000, 240), nullptr, 0, kNoMenu},
-        {Box::Identification, nullptr, nullptr, "fr1", QRect(135, 1005, 5460, 285)},
+        {kLabel, "Label_proj", "Project name:", "fr1", {}, nullptr, 0, kNoMenu},
+        {Box::Project, nullptr, nullptr, "fr1", {}},
+        {kLabel, "Label_ident", "Identification:", "fr1", {}, nullptr, 0, kNoMenu},
+        {Box::Identification, nullptr, nullptr, "fr1", {}},
 
         {&MainWindow::opt_lrfd_, "opt_lrfd", "LRFD", "fr11", {0, 0}, "Load and  Resistance Factor Design"},
         {&MainWindow::opt_wsd_, "opt_wsd", "WSD", "fr11", {1, 0}, "Working Stress Design"},
@@ -324,7 +321,7 @@ void MainWindow::BuildControls() {
         {Box::fyg, nullptr, "fyg:", "fr12", {1, 2, Qt::AlignRight}, nullptr, 70},
         {Box::E, nullptr, "Young's modulus E:", "fr12", {2, 0, {1, 3}, Qt::AlignRight}, nullptr, 70},
 
-        {&MainWindow::sstabcont_, "sstabcont", nullptr, "fr1", QRect(135, 3525, 5460, 2580)},
+        {&MainWindow::sstabcont_, "sstabcont", nullptr, "fr1", {}},
     };
     // clang-format on
     place(general);
@@ -398,10 +395,9 @@ void MainWindow::BuildControls() {
     // again, where the check draws it: a redraw never moves it, nor cuts
     // the Lt dimension at the right edge.
     connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
-    pic21_->setProperty("twips", QRect(135, 225, 3720, 3585));
     // clang-format off
     const Row below[] = {
-        {kPanel, "fr31_below", nullptr, "fr31", QRect(135, 3870, 3720, 1860)},
+        {kPanel, "fr31_below", nullptr, "fr31", {}},
         {kLabel, "prof", "Girder profile:", "fr31_below", {0, 0}},
         {&MainWindow::girderprof_, "girderprof", "", "fr31_below", {0, 1}, nullptr, 0, kWrap},
         {&MainWindow::cmdpic_gird_, "cmdpic_gird", "Girder...", "fr31_below", {0, 2}, nullptr, 72},
@@ -624,10 +620,6 @@ void MainWindow::LayOut() {
     auto place = [&twips](QWidget* w, double left, double top, double width, double height) {
         twips.Place(w, left, top, width, height);
     };
-    auto design = [&](QWidget* w) {
-        const QRect r = w->property("twips").toRect();
-        place(w, r.x(), r.y(), r.width(), r.height());
-    };
 
     // The outer size in twips is the same at every dots per inch: 1024 by
     // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96.
@@ -647,14 +639,14 @@ void MainWindow::LayOut() {
     const double errorExtra = 240;
     const double fr1h = 7125 + errorExtra;
     place(fr1_, m, 0, fr1w, fr1h);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{fr11_, fr12_, fr13_, sstabcont_, findChild<QWidget*>("Label_proj"), iproj_,
-                                         findChild<QWidget*>("Label_ident"), iident_}) {
-        design(w);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{iproj_, iident_, sstabcont_, fr12_, fr13_}) {
-        w->resize(px(fr11w), w->height());
-    }
+    place(findChild<QWidget*>("Label_proj"), 135, 255, 2000, 240);
+    place(iproj_, 135, 480, fr11w, 285);
+    place(findChild<QWidget*>("Label_ident"), 135, 780, 2000, 240);
+    place(iident_, 135, 1005, fr11w, 285);
+    place(fr11_, 135, 1305, fr11w, 870);
+    place(fr12_, 135, 2160, fr11w, 1320);
+    place(sstabcont_, 135, 3525, fr11w, 2580);
+    place(fr13_, 180, 6165, fr11w, 870);
     const double fr2w = W - fr1w - 4 * m;
     place(fr2_, 1.05 * fr1w, 0, fr2w, fr1h);
     const double fr21w = 3345;
@@ -1172,12 +1164,12 @@ void MainWindow::ShowExplanation(const QString& key) {
         auto* row = new QWidget(window);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* label = MakeLabel("Lgt0 =", row);
+        auto* label = PlainLabel("Lgt0 =", row);
         // A check that stopped before the tripping brackets leaves Lgt0 of an
         // earlier case behind: it is not shown as this one's.
         const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
-        auto* value = Named(MakeLabel(evaluated ? Format(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
-        auto* unit = MakeLabel("mm", row);
+        auto* value = Named(PlainLabel(evaluated ? Format(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
+        auto* unit = PlainLabel("mm", row);
         unit->setVisible(evaluated);
         layout->addWidget(label);
         layout->addWidget(value);

@@ -305,16 +305,16 @@ void MainWindow::BuildControls() {
     pic1_ = Named(new QWidget(fr1_), "pic1");
     // The other frames; their contents follow below.
     const common::FrameRow<MainWindow> frames[] = {
-        {&MainWindow::fr11_, "fr11", "Safety format", "pic1", {}},
-        {&MainWindow::fr12_, "fr12", "Material", "pic1", {}},
-        {&MainWindow::fr2_, "fr2", "Geometry && Stresses", nullptr, {}},
-        {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2", {}},
-        {&MainWindow::fr22_, "fr22", "Stresses (MPa)", "fr2", {}},
-        {&MainWindow::fr23_, "fr23", "Fixation parameter for plate (F300)", "fr2", {}},
-        {&MainWindow::fr24_, "fr24", "Webstiffener", "fr2", {}},
-        {&MainWindow::fr31_, "fr31", "Figure", "fr2", {}},
-        {&MainWindow::fr32_, "fr32", "Buckling/Section Scantling", "fr31", {}},
-        {&MainWindow::fr3_, "fr3", "Result", nullptr, {}},
+        {&MainWindow::fr11_, "fr11", "Safety format", "pic1"},
+        {&MainWindow::fr12_, "fr12", "Material", "pic1"},
+        {&MainWindow::fr2_, "fr2", "Geometry && Stresses", nullptr},
+        {&MainWindow::fr21_, "fr21", "Geometry (mm)", "fr2"},
+        {&MainWindow::fr22_, "fr22", "Stresses (MPa)", "fr2"},
+        {&MainWindow::fr23_, "fr23", "Fixation parameter for plate (F300)", "fr2"},
+        {&MainWindow::fr24_, "fr24", "Webstiffener", "fr2"},
+        {&MainWindow::fr31_, "fr31", "Figure", "fr2"},
+        {&MainWindow::fr32_, "fr32", "Buckling/Section Scantling", "fr31"},
+        {&MainWindow::fr3_, "fr3", "Result", nullptr},
     };
     common::BuildFrames(*this, central, frames);
 

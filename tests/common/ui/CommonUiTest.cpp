@@ -600,7 +600,7 @@ struct TinyForm {
     std::map<TinyBox, QLineEdit*> boxes;
 
     TinyForm() {
-        const FrameRow<TinyForm> frames[] = {{&TinyForm::frame, "fr", "Frame", nullptr, {}}};
+        const FrameRow<TinyForm> frames[] = {{&TinyForm::frame, "fr", "Frame", nullptr}};
         BuildFrames(*this, &root, frames);
     }
     template <std::size_t N>
@@ -630,7 +630,7 @@ void CommonUiTest::formRowsPlaceEachControlWhereTheySay() {
         {&TinyForm::option, "opt", "Yes", "fr", {0, 0}, "Take it"},
         // A caption over three columns: its box stands in the fourth.
         {TinyBox::a, "Label_a", "Length a:", "fr", {1, 0, {1, 3}, Qt::AlignRight}, "The length", 62, kNoMenu},
-        {TinyBox::b, nullptr, nullptr, "fr", QRect(135, 255, 2000, 240)},
+        {TinyBox::b, nullptr, nullptr, "fr", {}},
         {kLabel, "note", "Read me", "fr", {2, 1}, nullptr, 0, kWrap},
     };
     form.Place(rows);
@@ -656,7 +656,6 @@ void CommonUiTest::formRowsPlaceEachControlWhereTheySay() {
 
     QLineEdit* b = form.boxes.at(TinyBox::b);
     QCOMPARE(b->objectName(), QString("ib"));
-    QCOMPARE(b->property("twips").toRect(), QRect(135, 255, 2000, 240));
     QCOMPARE(Cell(b), QString("not in the grid"));
     QVERIFY(form.root.findChild<QLabel*>("note")->wordWrap());
 }
@@ -680,7 +679,7 @@ void CommonUiTest::faultsOfAFormTableThrowAtStart() {
          }},
         {"a captioned box without a cell",
          [](TinyForm& f) {
-             f.Place({Row{TinyBox::a, nullptr, "a:", "fr", QRect(0, 0, 100, 100)}});
+             f.Place({Row{TinyBox::a, nullptr, "a:", "fr", {}}});
          }},
         {"a cell in a frame laid out otherwise",
          [](TinyForm& f) {
