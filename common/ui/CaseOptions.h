@@ -3,6 +3,7 @@
 // that write into the case (`in`, the window's own) and then run `after`
 // (the window's recalculation). The window connects them through its
 // handler guard.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -38,6 +39,16 @@ std::function<void()> OwnValuesOption(Input& in, std::int16_t Input::*field, std
         for (QLineEdit* box : boxes) box->setEnabled(value != 0);
         after();
     };
+}
+
+// The recommended-values options as the case holds them: `yes` ticked for
+// recommended values (`own` 0), `no` for own ones, and `boxes` open for own
+// values only. No handler runs (they answer a click).
+inline void ShowOwnValues(std::int16_t own, QAbstractButton* yes, QAbstractButton* no,
+                          const std::vector<QLineEdit*>& boxes) {
+    if (own == 0) yes->setChecked(true);
+    else no->setChecked(true);
+    for (QLineEdit* box : boxes) box->setEnabled(own != 0);
 }
 
 // The boxes of `names` in a window's `boxes`.

@@ -47,10 +47,11 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
 }
 
 QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
-                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout) {
+                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout,
+                   const QString& searchCaption) {
     QMenu* help = Named(window->menuBar()->addMenu(title), "mnuhelp");
     QAction* contents = NamedAction(help, "mnuhelpcont", "&Contents");
-    QAction* search = NamedAction(help, "mnuhelpsearch", "&Search for Help On . . . ");
+    QAction* search = NamedAction(help, "mnuhelpsearch", searchCaption);
     QAction* theory = NamedAction(help, "mnuTheory", "Theory Manual");
     QAction* dbdoc = NamedAction(help, "mnuDatabaseDoc", "Database File");
     help->addSeparator()->setObjectName("line");

@@ -42,13 +42,15 @@ private:
 void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,
                 const std::function<bool(const QUrl&)>& open = {});
 
-// The Help menu of the girder and stiffener windows, titled `title` in the
-// menu bar of `window`: Contents and Search for Help On (`showHelp` with
-// false and true), Theory Manual and Database File ("<program> Theory
+// The Help menu of the girder, stiffener and plate-field windows, titled
+// `title` in the menu bar of `window`: Contents and Search for Help On
+// (`showHelp` with false and true; the search item captioned
+// `searchCaption`), Theory Manual and Database File ("<program> Theory
 // Manual.pdf" and "<program> Database File.pdf", opened as OpenManual does),
 // a line and "&About <program>" (`showAbout`).
 QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
-                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout);
+                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout,
+                   const QString& searchCaption = "&Search for Help On . . . ");
 
 // The about box of a window that keeps one in `box`: an open one is brought
 // to the front; otherwise a new one, owned by `owner` and not modal, that is

@@ -16,14 +16,18 @@ namespace common {
 
 class HandlerGuard;
 
-// What a test or a program's variant hands its main window. A program adds
+// What a test or a program's variant hands every main window. A program adds
 // what only it takes.
-struct WindowOptions {
+struct ServiceOptions {
     QString applicationFolder;           // empty: the folder of the executable
-    bool showDatabaseMenu = false;       // the batch variant keeps the Database menu
     Notifier* notifier = nullptr;        // empty: message boxes
     FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
     SettingsStore* settings = nullptr;   // empty: QSettings of the program's name
+};
+
+// The options of a window with a Database menu.
+struct WindowOptions : ServiceOptions {
+    bool showDatabaseMenu = false;  // the batch variant keeps the Database menu
 };
 
 class WindowServices {

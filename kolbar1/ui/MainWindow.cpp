@@ -2,6 +2,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/PlainText.h"
 #include "common/core/Rounding.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
@@ -11,6 +12,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/PrintCommand.h"
@@ -82,13 +84,6 @@ struct MainWindow::NumberBox {
     bool readBack = false;          // the rule tests the shown text read back
 };
 
-#define FIELD(f)                   \
-    [](Plate1Input& in, float v) { \
-        in.f = v;                  \
-        return true;               \
-    },                             \
-        [](const Plate1Input& in) { return double(in.f); }
-
 MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
@@ -107,23 +102,29 @@ MainWindow::MainWindow(MainWindowOptions options)
         if (r) in.E = *r;
         return r.has_value();
     };
+    using common::StoreTyped;
+    using common::StoredValue;
+    using In = Plate1Input;
     numberBoxes_ = {
-        {Box::gm, "gm", FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
-        {Box::UF, "UF", FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", NumberBox::Next::kPlateGrade},
-        {Box::fyk, "fyk", int16Field, [](const Plate1Input& in) { return double(in.fyk); }, "#00", 50, 2000,
-         " 50 <= fyk <= 2000 ", Box::E},
-        {Box::E, "E", int32Field, [](const Plate1Input& in) { return double(in.E); }, "0.00E+0", 1000, kNoBound,
-         " 1000 <= E-modulus ", Box::L, true},
-        {Box::L, "L", FIELD(L), "#00", 50, kNoBound, " 50 <= L ", Box::s},
-        {Box::s, "s", FIELD(s), "#00", 50, kNoBound, " 50 <= s ", Box::t},
-        {Box::t, "t", FIELD(t), "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA},
-        {Box::SigxA, "SigxA", FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB},
-        {Box::SigxB, "SigxB", FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA},
-        {Box::SigyA, "SigyA", FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC},
-        {Box::SigyC, "SigyC", FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
-        {Box::Tau, "Tau", FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, Box::p},
+        {Box::gm, "gm", StoreTyped<&In::gm>, StoredValue<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
+        {Box::UF, "UF", StoreTyped<&In::UF>, StoredValue<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ",
+         NumberBox::Next::kPlateGrade},
+        {Box::fyk, "fyk", int16Field, StoredValue<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E},
+        {Box::E, "E", int32Field, StoredValue<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::L, true},
+        {Box::L, "L", StoreTyped<&In::L>, StoredValue<&In::L>, "#00", 50, kNoBound, " 50 <= L ", Box::s},
+        {Box::s, "s", StoreTyped<&In::s>, StoredValue<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t},
+        {Box::t, "t", StoreTyped<&In::t>, StoredValue<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA},
+        {Box::SigxA, "SigxA", StoreTyped<&In::SigxA>, StoredValue<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr,
+         Box::SigxB},
+        {Box::SigxB, "SigxB", StoreTyped<&In::SigxB>, StoredValue<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr,
+         Box::SigyA},
+        {Box::SigyA, "SigyA", StoreTyped<&In::SigyA>, StoredValue<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr,
+         Box::SigyC},
+        {Box::SigyC, "SigyC", StoreTyped<&In::SigyC>, StoredValue<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr,
+         Box::Tau},
+        {Box::Tau, "Tau", StoreTyped<&In::Tau>, StoredValue<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::p},
         // The plate takes a lateral pressure from either face: any p.
-        {Box::p, "p", FIELD(p), "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
+        {Box::p, "p", StoreTyped<&In::p>, StoredValue<&In::p>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
     };
 
     setObjectName("kolbar1");
@@ -148,8 +149,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
     common::PlateMainWindow::closeEvent(event);
 }
-
-#undef FIELD
 
 MainWindow::~MainWindow() {
     // The batch window belongs to the program: it closes with the main window.
@@ -200,21 +199,14 @@ void MainWindow::BuildMenus() {
     print->setObjectName("mnuprint");
     command(print, [this] { PrintReport(); });
 
-    QMenu* help = common::Named(menuBar()->addMenu("&Help"), "mnuhelp");
-    connect(action(help, "mnuhelpcont", "&Contents"), &QAction::triggered, this, [this] { basics_.ShowHelp(false); });
-    connect(action(help, "mnuhelpsearch", "&Search for Help On ..."), &QAction::triggered, this,
-            [this] { basics_.ShowHelp(true); });
-    connect(action(help, "mnuTheory", "Theory Manual"), &QAction::triggered, this, [this] {
-        common::OpenManual(basics_.applicationFolder(), "Kolbar1 Theory Manual.pdf", basics_.notifier());
-    });
-    connect(action(help, "mnuDatabaseDoc", "Database File"), &QAction::triggered, this, [this] {
-        common::OpenManual(basics_.applicationFolder(), "Kolbar1 Database File.pdf", basics_.notifier());
-    });
-    help->addSeparator()->setObjectName("line");
-    connect(action(help, "mnuabout", "&About Kolbar1"), &QAction::triggered, this, [this] {
-        common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
-                                  this);
-    });
+    common::AddHelpMenu(
+        this, "&Help", kProgramTitle, basics_.applicationFolder(), basics_.notifier(),
+        [this](bool search) { basics_.ShowHelp(search); },
+        [this] {
+            common::ShowOwnedAboutBox(aboutBox_,
+                                      {"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, this);
+        },
+        "&Search for Help On ...");
 }
 
 // ---------------------------------------------------------------- controls
@@ -568,9 +560,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             }
         }
         if (!(checked >= numberBox.min && checked <= numberBox.max)) {
-            std::string rule = numberBox.warning;
-            rule = rule.substr(rule.find_first_not_of(' '));
-            rule = rule.substr(0, rule.find_last_not_of(' ') + 1);
+            const std::string rule(common::TrimBlanks(numberBox.warning));
             refuse(numberBox.warning, shown.toStdString() + " is refused (" + rule + ")");
             return;
         }

@@ -220,7 +220,7 @@ void MainWindow::BuildControls() {
     // The boxes: where Enter goes, and what leaving them does.
     auto numberBox = [this](Box box, QWidget* enter) {
         common::InputBoxes::Options options;
-        options.accept = [this, box] { AcceptNumber(box); };
+        options.accept = [this, box] { RunHandler([this, box] { AcceptNumber(box); }); };
         options.enterTarget = [enter] { return enter; };
         basics_.inputBoxes().Add(boxes_[box], std::move(options));
     };

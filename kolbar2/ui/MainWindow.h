@@ -14,6 +14,7 @@
 #include "common/core/RecentFiles.h"
 #include "common/ui/MainWindowBasics.h"
 #include "common/ui/PlateWindowParts.h"
+#include "common/ui/WindowServices.h"
 #include "kolbar2/engine/InputBoxes.h"
 #include "kolbar2/engine/Plate2State.h"
 
@@ -35,11 +36,8 @@ class UnsavedWork;
 
 namespace kolbar2 {
 
-struct MainWindowOptions {
-    QString applicationFolder;                   // empty: the folder of the executable
-    common::Notifier* notifier = nullptr;        // empty: message boxes
-    common::FileChooser* fileChooser = nullptr;  // empty: the platform's dialogs
-    common::SettingsStore* settings = nullptr;   // empty: QSettings "Kolbar2"
+// The settings are QSettings "Kolbar2" unless a store is given.
+struct MainWindowOptions : common::ServiceOptions {
     // The print command; empty: the printer dialog and the printer.
     std::function<void()> print;
     // Opens a manual and tells whether a program showed it; empty: the desktop's handler.

@@ -18,6 +18,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
@@ -110,22 +111,6 @@ QIcon BracketPicture() {
 
 }  // namespace
 
-// One numeric input box: the field it stores, the pattern it shows on
-// leaving, its rule and warning, and where Enter goes.
-struct MainWindow::NumberBox {
-    using Next = common::EnterTarget<Box>;
-    Box box;
-    std::function<void(GirderInput&, float)> store;
-    const char* pattern;
-    double min = -kNoBound;
-    double max = kNoBound;
-    const char* warning = nullptr;  // no rule
-    Next enter = Next::kByCase;     // where Enter goes; decided by the case for box ie
-    bool readBack = false;          // the rule tests the shown text read back
-};
-
-#define FIELD(f) [](GirderInput& in, float v) { in.f = v; }
-
 MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
@@ -136,29 +121,33 @@ MainWindow::MainWindow(MainWindowOptions options)
     batch_ = std::make_unique<BatchTable>();
 
     using Next = NumberBox::Next;
+    using Rule = NumberBox::Rule;
+    using common::StoreTyped;
+    using In = GirderInput;
     numberBoxes_ = {
-        {Box::gm, FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
-        {Box::UF, FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
-        {Box::fyp, FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fyg},
-        {Box::fyg, FIELD(fyg), "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
-        {Box::E, FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, true},
-        {Box::LkContinuous, FIELD(LkContinuous), "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
-        {Box::Km1Continuous, FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::Km2Continuous},
-        {Box::Km2Continuous, FIELD(Km2Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
-        {Box::LkSniped, FIELD(LkSniped), "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
-        {Box::Km2Sniped, FIELD(Km2Sniped), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
-        {Box::L1, FIELD(L1), "#00", 50, kNoBound, " l1 >= 50 ", Box::L2},
-        {Box::L2, FIELD(L2), "#00", 50, kNoBound, " l2 >= 50 ", Box::Lg},
-        {Box::Lg, FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", Box::Lp},
-        {Box::Lp, FIELD(Lp), "#00", -kNoBound, kNoBound, nullptr, Box::Lt},
-        {Box::Lt, FIELD(Lt), "#00", 50, kNoBound, " 50 <= lt ", Box::s},
-        {Box::s, FIELD(s), "#00", 10, kNoBound, " 10 <= s1  ", Box::t},
-        {Box::t, FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::Sigx1},
-        {Box::Sigx1, FIELD(Sigx1), "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigx3},
-        {Box::Sigx3, FIELD(Sigx3), "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigy},
-        {Box::Sigy, FIELD(Sigy), "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
-        {Box::Tau, FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, Box::psd},
-        {Box::psd, FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
+        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
+        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
+        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fyg},
+        {Box::fyg, StoreTyped<&In::fyg>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
+        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange},
+        {Box::LkContinuous, StoreTyped<&In::LkContinuous>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
+        {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
+         Box::Km2Continuous},
+        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
+        {Box::LkSniped, StoreTyped<&In::LkSniped>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
+        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
+        {Box::L1, StoreTyped<&In::L1>, "#00", 50, kNoBound, " l1 >= 50 ", Box::L2},
+        {Box::L2, StoreTyped<&In::L2>, "#00", 50, kNoBound, " l2 >= 50 ", Box::Lg},
+        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::Lp},
+        {Box::Lp, StoreTyped<&In::Lp>, "#00", -kNoBound, kNoBound, nullptr, Box::Lt},
+        {Box::Lt, StoreTyped<&In::Lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::s},
+        {Box::s, StoreTyped<&In::s>, "#00", 10, kNoBound, " 10 <= s1  ", Box::t},
+        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::Sigx1},
+        {Box::Sigx1, StoreTyped<&In::Sigx1>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigx3},
+        {Box::Sigx3, StoreTyped<&In::Sigx3>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigy},
+        {Box::Sigy, StoreTyped<&In::Sigy>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
+        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd},
+        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
     };
 
     setObjectName("kolbarg");
@@ -179,8 +168,6 @@ MainWindow::MainWindow(MainWindowOptions options)
         DialogContext{state_, this, basics_.guard(), options.notifier, decimalMode_, [this] { Recalculate(); },
                       [this](const std::function<void()>& handler) { RunHandler(handler); }});
 }
-
-#undef FIELD
 
 MainWindow::~MainWindow() = default;
 
@@ -457,7 +444,16 @@ void MainWindow::ConnectControls() {
     };
     textBox(iproj_, &GirderInput::Project, Box::Identification);
     textBox(iident_, &GirderInput::Identification, Box::gm);
-    for (const NumberBox& numberBox : numberBoxes_) AddNumberBox(numberBox);
+    common::AddNumberBoxes<GirderInput, Box>(
+        basics_.inputBoxes(), numberBoxes_, boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
+        [this](const NumberBox& numberBox) { AcceptNumber(numberBox); },
+        [this](Box next) -> QWidget* {
+            // The girder's yield box is closed for a table grade: Enter in the
+            // plate's goes on to E, so the value typed is still taken.
+            if (next == Box::fyg && !boxes_[next]->isEnabled()) return boxes_[Box::E];
+            return boxes_[next];
+        },
+        cbofyp_, [this] { return EnterTargetOfE(); });
     std::vector<QLineEdit*> ring;
     for (Box name : {Box::L1, Box::L2, Box::Lg, Box::Lp, Box::Lt, Box::s, Box::t, Box::Sigx1, Box::Sigx3, Box::Sigy,
                      Box::Tau, Box::psd}) {
@@ -539,22 +535,8 @@ void MainWindow::ConnectControls() {
     });
     connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
         RunHandler([this, tab] {
-            QSignalBlocker block(sstabcont_);
-            if (tab == 0) {
-                state_.Input.SnipedGirder = 0;
-                sstabcont_->setCurrentIndex(0);
-                if (state_.Input.OwnValuesContinuous != 0) optcontno_->setChecked(true);
-                else Optcontyes_->setChecked(true);
-                for (Box name : {Box::LkContinuous, Box::Km2Continuous, Box::Km1Continuous})
-                    boxes_[name]->setEnabled(state_.Input.OwnValuesContinuous != 0);
-            } else {
-                state_.Input.SnipedGirder = 1;
-                sstabcont_->setCurrentIndex(1);
-                if (state_.Input.OwnValuesSniped != 0) optsnipedno_->setChecked(true);
-                else optsnipedyes_->setChecked(true);
-                for (Box name : {Box::LkSniped, Box::Km2Sniped})
-                    boxes_[name]->setEnabled(state_.Input.OwnValuesSniped != 0);
-            }
+            state_.Input.SnipedGirder = tab == 0 ? 0 : 1;
+            ShowTabOptions();
             Recalculate();
         });
     });
@@ -584,20 +566,6 @@ void MainWindow::ConnectControls() {
              chart1_, CmdResult_, bracket_pic_, Command3_, cmd_uf_, glasses4_, glasses5_, glasses6_, lab_err_}) {
         w->setContextMenuPolicy(Qt::PreventContextMenu);
     }
-}
-
-void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    common::InputBoxes::Options options;
-    options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
-    auto nextBox = [this](Box next) -> QWidget* {
-        // The girder's yield box is closed for a table grade: Enter in the
-        // plate's goes on to E, so the value typed is still taken.
-        if (next == Box::fyg && !boxes_[next]->isEnabled()) return boxes_[Box::E];
-        return boxes_[next];
-    };
-    options.enterTarget =
-        common::EnterTargetOf<Box>(numberBox.enter, nextBox, cbofyp_, [this] { return EnterTargetOfE(); });
-    basics_.inputBoxes().Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {
@@ -763,16 +731,8 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
-    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, basics_.notifier());
-    if (!typed) return;
-    const float value = *typed;
-    numberBox.store(state_.Input, value);
-    const QString shown = Format(value, numberBox.pattern);
-    box->setText(shown);
-    if (numberBox.warning) {
-        const double checked = numberBox.readBack ? common::ShownNumber(shown, value, decimalMode_) : value;
-        common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, basics_.notifier());
-    }
+    const auto format = [this](float value, const char* pattern) { return Format(value, pattern); };
+    if (!common::TakeNumber(numberBox, box, state_.Input, decimalMode_, format, basics_.notifier())) return;
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
 }
@@ -938,16 +898,7 @@ void MainWindow::InputToForm() {
         QSignalBlocker block(sstabcont_);
         sstabcont_->setCurrentIndex(in.SnipedGirder == 0 ? 0 : 1);
     }
-    if (in.SnipedGirder == 0) {
-        if (in.OwnValuesContinuous == 0) Optcontyes_->setChecked(true);
-        else optcontno_->setChecked(true);
-        for (Box name : {Box::LkContinuous, Box::Km1Continuous, Box::Km2Continuous})
-            boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
-    } else {
-        if (in.OwnValuesSniped == 0) optsnipedyes_->setChecked(true);
-        else optsnipedno_->setChecked(true);
-        for (Box name : {Box::LkSniped, Box::Km2Sniped}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
-    }
+    ShowTabOptions();
     boxes_[Box::LkContinuous]->setText(Format(in.LkContinuous, "#00"));
     boxes_[Box::Km2Continuous]->setText(Format(in.Km2Continuous, "#0.0"));
     boxes_[Box::Km1Continuous]->setText(Format(in.Km1Continuous, "#0.0"));
@@ -970,6 +921,18 @@ void MainWindow::InputToForm() {
     boxes_[Box::psd]->setText(Format(in.psd, "##0.000"));
     stiff_chbox_->setChecked(in.StiffenerContinuous == 1);
     if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
+}
+
+// The recommended-values options and boxes of the tab in force.
+void MainWindow::ShowTabOptions() {
+    const GirderInput& in = state_.Input;
+    if (in.SnipedGirder == 0) {
+        common::ShowOwnValues(in.OwnValuesContinuous, Optcontyes_, optcontno_,
+                              common::BoxesOf(boxes_, {Box::LkContinuous, Box::Km1Continuous, Box::Km2Continuous}));
+    } else {
+        common::ShowOwnValues(in.OwnValuesSniped, optsnipedyes_, optsnipedno_,
+                              common::BoxesOf(boxes_, {Box::LkSniped, Box::Km2Sniped}));
+    }
 }
 
 void MainWindow::ShowCheckOptions() {

@@ -14,6 +14,7 @@
 #include "common/core/RecentFiles.h"
 #include "common/core/DrawingSurface.h"
 #include "common/ui/MainWindowBasics.h"
+#include "common/ui/NumberBoxes.h"
 #include "kolbarg/engine/GirderState.h"
 
 class QAction;
@@ -135,13 +136,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct NumberBox;
+    using NumberBox = common::NumberBox<GirderInput, Box>;
     void BuildMenus();
     void BuildControls();
     void ConnectControls();
     void LayOut();
     void StartUp();
-    void AddNumberBox(const NumberBox& numberBox);
     void AcceptNumber(const NumberBox& numberBox);
     void AcceptText(QLineEdit* box, std::string GirderInput::*field);
     QWidget* EnterTargetOfE();
@@ -161,6 +161,7 @@ private:
     void ApplyBoxValues();
     void Warn(const std::string& text);
     void ShowProfileLabels();
+    void ShowTabOptions();
     void SetGrade(bool plate, int index);
     void SetCaption();
     void RecheckCase();

@@ -272,7 +272,7 @@ std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
         e.find("eq 5.3") != std::string::npos)
         return kCalcErrorSigy;
     const std::string text = e.rfind("Error:", 0) == 0 ? e.substr(6) : e;
-    return "Calc Error, " + TrimChars(text, " ");
+    return "Calc Error, " + std::string(common::TrimBlanks(text));
 }
 
 std::string Join(const std::vector<std::string>& cells) {

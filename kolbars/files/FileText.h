@@ -21,11 +21,4 @@ inline std::string GeneralNumberText(const StoredNumber& n, char decimalSeparato
                                                         : common::GeneralText(n.Value(), decimalSeparator);
 }
 
-// The text without the given characters at either end.
-inline std::string TrimChars(const std::string& s, const char* chars) {
-    const std::size_t b = s.find_first_not_of(chars);
-    if (b == std::string::npos) return std::string();
-    return s.substr(b, s.find_last_not_of(chars) - b + 1);
-}
-
 }  // namespace kolbars

@@ -17,6 +17,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
@@ -135,24 +136,6 @@ static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::psd) + 1);
 
 }  // namespace
 
-// One numeric input box: the field it stores, the pattern it shows on
-// leaving, its rule and warning, and where Enter goes.
-struct MainWindow::NumberBox {
-    enum class Rule { Range, ShownRange, Span, Tau };
-    using Next = common::EnterTarget<Box>;
-    Box box;
-    std::function<void(StiffenerInput&, float)> store;
-    const char* pattern;
-    double min = -kNoBound;
-    double max = kNoBound;
-    const char* warning = nullptr;  // no rule
-    Next enter = Next::kByCase;     // where Enter goes; decided by the case for box ie
-    Rule rule = Rule::Range;
-    bool spacing = false;  // s1 and s2 keep the spacing sum
-};
-
-#define FIELD(f) [](StiffenerInput& in, float v) { in.f = v; }
-
 MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
@@ -167,29 +150,32 @@ MainWindow::MainWindow(MainWindowOptions options)
 
     using Rule = NumberBox::Rule;
     using Next = NumberBox::Next;
+    using common::StoreTyped;
+    using In = StiffenerInput;
     numberBoxes_ = {
-        {Box::gm, FIELD(gm), "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
-        {Box::UF, FIELD(UF), "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
-        {Box::fyp, FIELD(fyp), "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fys},
-        {Box::fys, FIELD(fys), "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
-        {Box::E, FIELD(E), "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange},
-        {Box::lkc, FIELD(lkc), "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
-        {Box::Km1Continuous, FIELD(Km1Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::Km2Continuous},
-        {Box::Km2Continuous, FIELD(Km2Continuous), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l},
-        {Box::lks, FIELD(lks), "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
-        {Box::Km2Sniped, FIELD(Km2Sniped), "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l},
-        {Box::l, FIELD(l), "#00", 50, kNoBound, " l >= 50 ", Box::Lg, Rule::Span},
-        {Box::Lg, FIELD(Lg), "#00", 50, kNoBound, " Lg >= 50 ", Box::t},
-        {Box::t, FIELD(t), "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::s1},
-        {Box::s1, FIELD(s1), "#00", 10, kNoBound, " 10 <= s1  ", Box::s2, Rule::Range, true},
-        {Box::s2, FIELD(s2), "#00", 10, kNoBound, " 10 <= s2  ", Box::lt, Rule::Range, true},
-        {Box::lt, FIELD(lt), "#00", 50, kNoBound, " 50 <= lt ", Box::SigxA},
-        {Box::SigxA, FIELD(SigxA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB},
-        {Box::SigxB, FIELD(SigxB), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA},
-        {Box::SigyA, FIELD(SigyA), "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC},
-        {Box::SigyC, FIELD(SigyC), "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
-        {Box::Tau, FIELD(Tau), "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, Rule::Tau},
-        {Box::psd, FIELD(psd), "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
+        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
+        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
+        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fys},
+        {Box::fys, StoreTyped<&In::fys>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
+        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange},
+        {Box::lkc, StoreTyped<&In::lkc>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
+        {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
+         Box::Km2Continuous},
+        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l},
+        {Box::lks, StoreTyped<&In::lks>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
+        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l},
+        {Box::l, StoreTyped<&In::l>, "#00", 50, kNoBound, " l >= 50 ", Box::Lg, Rule::Own},
+        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::t},
+        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::s1},
+        {Box::s1, StoreTyped<&In::s1>, "#00", 10, kNoBound, " 10 <= s1  ", Box::s2},
+        {Box::s2, StoreTyped<&In::s2>, "#00", 10, kNoBound, " 10 <= s2  ", Box::lt},
+        {Box::lt, StoreTyped<&In::lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::SigxA},
+        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB},
+        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA},
+        {Box::SigyA, StoreTyped<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC},
+        {Box::SigyC, StoreTyped<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
+        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, Rule::Own},
+        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
     };
 
     setObjectName("kolbars");
@@ -204,8 +190,6 @@ MainWindow::MainWindow(MainWindowOptions options)
         [this] { return SaveNeedsName(state_.Input) ? std::string() : state_.Input.CurrentFile; },
         [this] { return SaveCase(); });
 }
-
-#undef FIELD
 
 MainWindow::~MainWindow() = default;
 
@@ -475,7 +459,10 @@ void MainWindow::ConnectControls() {
     };
     textBox(iproj_, &StiffenerInput::Project, Box::Identification);
     textBox(iident_, &StiffenerInput::Identification, Box::gm);
-    for (const NumberBox& numberBox : numberBoxes_) AddNumberBox(numberBox);
+    common::AddNumberBoxes<StiffenerInput, Box>(
+        basics_.inputBoxes(), numberBoxes_, boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
+        [this](const NumberBox& numberBox) { AcceptNumber(numberBox); },
+        [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyp_, [this] { return EnterTargetOfE(); });
     std::vector<QLineEdit*> ring;
     for (Box name : {Box::l, Box::Lg, Box::t, Box::s1, Box::s2, Box::lt, Box::SigxA, Box::SigyA, Box::Tau, Box::SigxB,
                      Box::SigyC, Box::psd}) {
@@ -621,15 +608,6 @@ void MainWindow::ConnectControls() {
                                                       Option1_, optTrans_, optLong_, fr23_, fr24_}) {
         w->setContextMenuPolicy(Qt::PreventContextMenu);
     }
-}
-
-void MainWindow::AddNumberBox(const NumberBox& numberBox) {
-    common::InputBoxes::Options options;
-    options.accept = [this, &numberBox] { AcceptNumber(numberBox); };
-    options.enterTarget = common::EnterTargetOf<Box>(
-        numberBox.enter, [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyp_,
-        [this] { return EnterTargetOfE(); });
-    basics_.inputBoxes().Add(boxes_[numberBox.box], std::move(options));
 }
 
 QWidget* MainWindow::EnterTargetOfE() {
@@ -819,26 +797,17 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
-    using Rule = NumberBox::Rule;
     QLineEdit* box = boxes_[numberBox.box];
-    const std::optional<float> typed = common::TypedNumber(box, decimalMode_, basics_.notifier());
+    const auto format = [this](float value, const char* pattern) { return Format(value, pattern); };
+    const std::optional<float> typed =
+        common::TakeNumber(numberBox, box, state_.Input, decimalMode_, format, basics_.notifier());
     if (!typed) return;
     const float value = *typed;
     StiffenerInput& in = state_.Input;
-    numberBox.store(in, value);
-    const QString shown = Format(value, numberBox.pattern);
-    box->setText(shown);
-    if (numberBox.spacing) state_.Stresses.SpacingSum = double(in.s1) + double(in.s2);
-    switch (numberBox.rule) {
-    case Rule::Range:
-    case Rule::ShownRange:
-        if (numberBox.warning) {
-            const double checked =
-                numberBox.rule == Rule::ShownRange ? common::ShownNumber(shown, value, decimalMode_) : value;
-            common::CheckRange(box, checked, numberBox.min, numberBox.max, numberBox.warning, basics_.notifier());
-        }
-        break;
-    case Rule::Span:
+    switch (numberBox.box) {
+    case Box::s1:
+    case Box::s2: state_.Stresses.SpacingSum = double(in.s1) + double(in.s2); break;
+    case Box::l:
         // The lateral-torsional buckling length never exceeds a new span.
         if (value < numberBox.min) {
             Warn(numberBox.warning);
@@ -848,13 +817,14 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             boxes_[Box::lt]->setText(Format(in.lt, "#00"));
         }
         break;
-    case Rule::Tau:
+    case Box::Tau:
         common::SetBoxColour(box, common::kPlainColour);
         if (const auto warning = TauRangeWarning(in)) {
             Warn(*warning);
             common::RefuseTyped(box);
         }
         break;
+    default: break;
     }
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
@@ -1073,14 +1043,11 @@ void MainWindow::ShowTabOptions() {
     const StiffenerInput& in = state_.Input;
     if (in.SnipedStiffener == 0) {
         fr24_->hide();
-        if (in.OwnValuesContinuous == 0) Optcontyes_->setChecked(true);
-        else optcontno_->setChecked(true);
-        for (Box name : {Box::lkc, Box::Km1Continuous, Box::Km2Continuous})
-            boxes_[name]->setEnabled(in.OwnValuesContinuous != 0);
+        common::ShowOwnValues(in.OwnValuesContinuous, Optcontyes_, optcontno_,
+                              common::BoxesOf(boxes_, {Box::lkc, Box::Km1Continuous, Box::Km2Continuous}));
     } else {
-        if (in.OwnValuesSniped == 0) optsnipedyes_->setChecked(true);
-        else optsnipedno_->setChecked(true);
-        for (Box name : {Box::lks, Box::Km2Sniped}) boxes_[name]->setEnabled(in.OwnValuesSniped != 0);
+        common::ShowOwnValues(in.OwnValuesSniped, optsnipedyes_, optsnipedno_,
+                              common::BoxesOf(boxes_, {Box::lks, Box::Km2Sniped}));
         chkStiffness_->setChecked(in.StiffnessControl != 0);
         fr24_->setVisible(in.StiffnessControl != 0);
         if (in.WebStiffenerTransverse == 1) optTrans_->setChecked(true);

@@ -16,6 +16,7 @@
 #include "kolbars/files/BatchFiles.h"
 #include "common/ui/ResultWindows.h"
 #include "common/ui/MainWindowBasics.h"
+#include "common/ui/NumberBoxes.h"
 #include "kolbars/report/Drawings.h"
 
 class QAction;
@@ -190,13 +191,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct NumberBox;
+    using NumberBox = common::NumberBox<StiffenerInput, Box>;
     void BuildMenus();
     void BuildControls();
     void ConnectControls();
     void LayOut();
     void StartUp();
-    void AddNumberBox(const NumberBox& numberBox);
     void AcceptNumber(const NumberBox& numberBox);
     void AcceptText(QLineEdit* box, std::string StiffenerInput::*field);
     QWidget* EnterTargetOfE();

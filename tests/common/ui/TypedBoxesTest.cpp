@@ -13,12 +13,15 @@
 #include "kolbars/ui/MainWindow.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,6 +126,50 @@ void InBothSettings(const std::function<void()>& check) {
     QLocale::setDefault(saved);
 }
 
+// A notifier whose next warning cannot be shown: it throws instead.
+struct FailingWarning : common::RecordingNotifier {
+    bool armed = false;
+    void Warning(const std::string& text) override {
+        if (std::exchange(armed, false)) throw std::runtime_error("no warning box could be shown");
+        RecordingNotifier::Warning(text);
+    }
+};
+
+// What a window shows of a failed handler: its result list or panel, or the
+// message it gave.
+template <class Window>
+using ShownFailure = std::function<std::string(Window&, const FailingWarning&)>;
+
+// Leaving gm with 9 warns " 0.5 < gm < 2.5 "; the warning fails. The failure
+// stops at the window's handler guard: the window says what went wrong, and
+// the next value typed is taken.
+template <class Window, class Options>
+void FailureInBoxStopsAtTheGuard(const ShownFailure<Window>& shown) {
+    FailingWarning notifier;
+    common::MemorySettingsStore settings;
+    Options options;
+    options.applicationFolder = QDir::currentPath();
+    options.notifier = &notifier;
+    options.settings = &settings;
+    Window window(options);
+    QVERIFY(windowtest::ShowActive(&window));
+    auto* gm = window.template findChild<QLineEdit*>("igm");
+    auto* next = window.template findChild<QLineEdit*>("iproj");
+    notifier.armed = true;
+    windowtest::TypeAndLeave(gm, "9", next);
+    QVERIFY(!notifier.armed);
+    const std::string said = shown(window, notifier);
+    QVERIFY2(said.find("no warning box could be shown") != std::string::npos, said.c_str());
+    windowtest::TypeAndLeave(gm, "1.2", next);
+    QCOMPARE(window.State().Input.gm, 1.2f);
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts) all += text + "|";
+    return all;
+}
+
 }  // namespace
 
 class TypedBoxesTest : public QObject {
@@ -209,6 +256,24 @@ private slots:
             if (QTest::currentTestFailed()) return;
             WholeNumberField<kolbar2::MainWindow, kolbar2::MainWindowOptions>();
         });
+    }
+
+    // Every program takes a box's value inside its handler guard, which
+    // catches at its boundary: nothing a box's handling throws ends the
+    // program.
+    void failureInBoxHandlingStopsAtTheGuard() {
+        using G = kolbarg::MainWindow;
+        using S = kolbars::MainWindow;
+        using P1 = kolbar1::MainWindow;
+        using P2 = kolbar2::MainWindow;
+        FailureInBoxStopsAtTheGuard<G, kolbarg::MainWindowOptions>(
+            [](G& w, const FailingWarning&) { return ListText(w); });
+        FailureInBoxStopsAtTheGuard<S, kolbars::MainWindowOptions>(
+            [](S& w, const FailingWarning&) { return ListText(w); });
+        FailureInBoxStopsAtTheGuard<P1, kolbar1::MainWindowOptions>(
+            [](P1& w, const FailingWarning&) { return w.State().Status.Message(); });
+        FailureInBoxStopsAtTheGuard<P2, kolbar2::MainWindowOptions>(
+            [](P2&, const FailingWarning& n) { return Joined(n.texts); });
     }
 
     // Numbers that were taken stay taken in both settings: either separator,

@@ -36,6 +36,7 @@
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QScreen>
@@ -690,6 +691,15 @@ void MainWindowTest::reportPageOnAPdfPage() {
 void MainWindowTest::helpManualsAndAbout() {
     Fixture f;
     QVERIFY(f.Start());
+    // The Help menu: its items, their captions and their order.
+    auto* menu = f.window->findChild<QMenu*>("mnuhelp");
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QString("&Help"));
+    QStringList items;
+    for (const QAction* item : menu->actions()) items << item->objectName() + " " + item->text();
+    QCOMPARE(items,
+             QStringList({"mnuhelpcont &Contents", "mnuhelpsearch &Search for Help On ...", "mnuTheory Theory Manual",
+                          "mnuDatabaseDoc Database File", "line ", "mnuabout &About Kolbar1"}));
     f.window->findChild<QAction*>("mnuhelpcont")->trigger();
     QVERIFY(f.notifier.texts.empty());
     auto* help = f.window->findChild<common::HelpWindow*>("help");
