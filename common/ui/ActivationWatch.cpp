@@ -1,5 +1,7 @@
 #include "common/ui/ActivationWatch.h"
 
+#include "common/ui/HandlerGuard.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -22,6 +24,26 @@ bool OwnWindowReturn::Take() { return std::exchange(pending_, false); }
 
 bool OwnWindowReturn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) pending_ = true;
+    return QObject::eventFilter(watched, event);
+}
+
+UserReturnWatch::UserReturnWatch(QWidget* window, HandlerGuard& guard, std::function<void()> onReturn,
+                                 bool firstShowCounts)
+    : QObject(window),
+      window_(window),
+      guard_(guard),
+      onReturn_(std::move(onReturn)),
+      ownReturn_(new OwnWindowReturn(window)),
+      firstShowPending_(firstShowCounts) {
+    window->installEventFilter(this);
+}
+
+bool UserReturnWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::ActivationChange && window_->isActiveWindow()) {
+        const bool firstShow = std::exchange(firstShowPending_, false);
+        const bool fromOwnWindow = ownReturn_->Take() || firstShow;
+        if (guard_.TakeActivation() && fromOwnWindow) onReturn_();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -5,9 +5,13 @@
 // the case.
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace common {
+
+class HandlerGuard;
 
 class OwnWindowReturn : public QObject {
 public:
@@ -25,6 +29,28 @@ protected:
 private:
     bool showingCounts_;
     bool pending_ = false;
+};
+
+// How every main window sees the user come back to it: each time the window
+// becomes active again after another window of the program (a dialog, a
+// message box the user answered with a key or a click, the chart, the batch
+// window) had the focus, `onReturn` runs. The close of one of the program's
+// own message boxes (told by `guard`) and a return from another application
+// never count. With `firstShowCounts` the first activation after start-up
+// counts too (a window whose start-up leaves the first check to it).
+class UserReturnWatch : public QObject {
+public:
+    UserReturnWatch(QWidget* window, HandlerGuard& guard, std::function<void()> onReturn, bool firstShowCounts);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    HandlerGuard& guard_;
+    std::function<void()> onReturn_;
+    OwnWindowReturn* ownReturn_;
+    bool firstShowPending_;
 };
 
 }  // namespace common

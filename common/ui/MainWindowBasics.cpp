@@ -1,11 +1,16 @@
 #include "common/ui/MainWindowBasics.h"
 
+#include "common/ui/ActivationWatch.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/ScreenPlacement.h"
+#include "common/ui/UnsavedWork.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 
 namespace common {
 
@@ -18,7 +23,8 @@ QString OrExecutableFolder(const QString& folder) {
 MainWindowBasics::MainWindowBasics(QWidget* window, const QString& programTitle, const QString& settingsName,
                                    const QString& applicationFolder, Notifier* notifier, FileChooser* fileChooser,
                                    SettingsStore* settings)
-    : applicationFolder_(OrExecutableFolder(applicationFolder)),
+    : window_(window),
+      applicationFolder_(OrExecutableFolder(applicationFolder)),
       guard_(std::make_unique<HandlerGuard>()),
       services_(window, programTitle, guard_.get(), notifier, fileChooser, settings, settingsName),
       inputBoxes_(new InputBoxes(*guard_, window)),
@@ -28,5 +34,33 @@ MainWindowBasics::MainWindowBasics(QWidget* window, const QString& programTitle,
 }
 
 MainWindowBasics::~MainWindowBasics() = default;
+
+void MainWindowBasics::RunHandler(const std::function<void()>& handler) {
+    RunGuarded(*guard_, handler, [this](const char* what) {
+        if (failureShow_) failureShow_(what);
+    });
+}
+
+void MainWindowBasics::RunCommand(const std::function<void()>& command) {
+    RunHandler([this, &command] {
+        if (TakeTypedValues(window_)) command();
+    });
+}
+
+void MainWindowBasics::WatchReturns(std::function<void()> onReturn, bool firstShowCounts) {
+    new UserReturnWatch(window_, *guard_, std::move(onReturn), firstShowCounts);
+}
+
+void MainWindowBasics::CloseProgram(QCloseEvent* event, UnsavedWork& unsaved) {
+    if (!unsaved.Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
+    event->accept();
+    EndProgram(window_);
+}
+
+void EndProgram(const QWidget* mainWindow) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != mainWindow && w->isVisible()) w->hide();
+    QCoreApplication::quit();
+}
 
 }  // namespace common

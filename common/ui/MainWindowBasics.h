@@ -2,22 +2,26 @@
 // What every program's main window sets up before its menus and controls:
 // the folder it runs from, its handler guard, the services it talks to the
 // user and the desktop through, the behaviour of its input boxes and its
-// help commands. The window owns one and reaches these parts through it;
-// what the programs do differently (how a return of the user is seen, what
-// a failed handler shows) stays in each window.
+// help commands; how its handlers and commands run, how it sees the user
+// come back and how closing it ends the program. The window owns one and
+// reaches these parts through it; what the programs do differently (what a
+// failed handler shows, what a return of the user does) each window gives.
 #include "common/ui/HelpCommands.h"
 #include "common/ui/WindowServices.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QCloseEvent;
 class QWidget;
 
 namespace common {
 
 class HandlerGuard;
 class InputBoxes;
+class UnsavedWork;
 
 class MainWindowBasics {
 public:
@@ -41,12 +45,39 @@ public:
     // Help > Contents (`search` false) and Help > Search for Help On.
     void ShowHelp(bool search) { help_.Show(search, notifier()); }
 
+    // What the window shows when a handler stopped on a failure, given the
+    // failure's text; until it is given the failure is only stopped.
+    void SetFailureShow(std::function<void(const char* what)> show) { failureShow_ = std::move(show); }
+    // Runs an event handler under the guard: nothing it throws ends the
+    // program, the failure shows as the window says.
+    void RunHandler(const std::function<void()>& handler);
+    // A menu command: the value typed into the box with the focus is taken
+    // first; a value refused there stops the command.
+    void RunCommand(const std::function<void()>& command);
+
+    // `onReturn` runs at each return of the user to the window
+    // (UserReturnWatch), and with `firstShowCounts` at its first activation.
+    void WatchReturns(std::function<void()> onReturn, bool firstShowCounts);
+
+    // The window's close event: once the changed case in `unsaved` was saved
+    // or let go, the program ends, every other window of it going with the
+    // main window without running its own close checks (the case they would
+    // check was set aside). Otherwise the close is ignored and all stays.
+    void CloseProgram(QCloseEvent* event, UnsavedWork& unsaved);
+
 private:
+    QWidget* window_;
     QString applicationFolder_;
     std::unique_ptr<HandlerGuard> guard_;
     WindowServices services_;
     InputBoxes* inputBoxes_;  // a child of the window
     HelpCommands help_;
+    std::function<void(const char* what)> failureShow_;
 };
+
+// Ends the program whose main window is `mainWindow`: every other visible
+// window of it is hidden without its close handling and the event loop
+// ends.
+void EndProgram(const QWidget* mainWindow);
 
 }  // namespace common

@@ -1,13 +1,10 @@
 #include "common/ui/PlateWindowParts.h"
 
 #include "common/core/Rounding.h"
-#include "common/ui/HandlerGuard.h"
 #include "common/ui/PictureBox.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -122,25 +119,6 @@ void PlacePlateFrames(const PlateFrames& w, const PlateLayout& l, double dpi) {
     w.pic2->setGeometry(TwipsToPx(l.pic2, dpi));
     w.fr3->setGeometry(TwipsToPx(l.fr3, dpi));
     w.pic3->setGeometry(TwipsToPx(l.pic3, dpi));
-}
-
-void CloseOtherWindows(const QWidget* mainWindow) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != mainWindow && w->isVisible()) w->close();
-}
-
-bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard) {
-    return event->type() == QEvent::ActivationChange && mainWindow->isActiveWindow() && guard.TakeActivation();
-}
-
-void PlateMainWindow::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted()) CloseOtherWindows(this);
-}
-
-void PlateMainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (activationGuard_ && UserReturned(event, this, *activationGuard_)) Activate();
 }
 
 }  // namespace common

@@ -6,19 +6,15 @@
 #include "common/ui/FormParts.h"
 #include "common/ui/TwipsLayout.h"
 
-#include <QMainWindow>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-class QCloseEvent;
-class QEvent;
 class QGroupBox;
 class QWidget;
 
 namespace common {
 
-class HandlerGuard;
 class PictureBox;
 
 // One of the three outer frames of a plate window: its caption in Arial
@@ -80,38 +76,5 @@ void PlacePlateFrames(const PlateFrames& frames, const PlateLayout& layout, doub
 inline int TwipsToPx(double twips, double dpi = 96) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
 QRect TwipsToPx(const QRect& twips, double dpi = 96);
 inline int PxToTwips(int pixels, double dpi = 96) { return static_cast<int>(pixels * 1440.0 / dpi + 0.5); }
-
-// Closing a program's main window ends the program: every other visible
-// top-level window (help, batch window) is closed with it.
-void CloseOtherWindows(const QWidget* mainWindow);
-
-// Whether `event` is the main window becoming active again with the user's
-// return (not the close of one of the program's own boxes), which rechecks
-// the case and lays the window out.
-bool UserReturned(const QEvent* event, const QWidget* mainWindow, HandlerGuard& guard);
-
-// The main window of a plate program. Closing it ends the program: the
-// program's own closeEvent first asks before unsaved changes to the case are
-// set aside (common::UnsavedWork) and calls this one only when the close goes
-// on; the other windows then go with it. Each return of the user to it (told
-// by the program's handler guard from the close of one of its own boxes)
-// calls Activate.
-class PlateMainWindow : public QMainWindow {
-    Q_OBJECT
-public:
-    explicit PlateMainWindow(QWidget* parent = nullptr) : QMainWindow(parent) {}
-    // Layout, recalculation and the menus' state.
-    virtual void Activate() = 0;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    // The guard whose activation flag tells the user's return; until it is
-    // given, no return is seen.
-    void WatchActivation(HandlerGuard* guard) { activationGuard_ = guard; }
-
-private:
-    HandlerGuard* activationGuard_ = nullptr;
-};
 
 }  // namespace common

@@ -88,7 +88,14 @@ MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
               options.settings) {
-    WatchActivation(&basics_.guard());
+    basics_.SetFailureShow([this](const char* what) {
+        // Whatever stopped a command, the results on show must not be taken
+        // for the case's: the panel says the check was not evaluated.
+        ShowNotEvaluated(state_, what);
+        DrawPanelAndSketch();
+    });
+    // The first activation lays the window out and runs the first check.
+    basics_.WatchReturns([this] { Activate(); }, true);
 
     // Whole-number fields take the value rounded half to even; a value that
     // the field cannot hold is refused as beyond the number range.
@@ -140,15 +147,12 @@ MainWindow::MainWindow(MainWindowOptions options)
             const std::string& file = state_.Input.FileName;
             return file == kNewFileName ? std::string() : file;
         },
-        [this] { return SaveFile(); });
+        [this] { return SaveCase(); });
 }
 
 // Closing the main window ends the program, once a changed case was saved
 // or let go.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
-    common::PlateMainWindow::closeEvent(event);
-}
+void MainWindow::closeEvent(QCloseEvent* event) { basics_.CloseProgram(event, *unsaved_); }
 
 MainWindow::~MainWindow() {
     // The batch window belongs to the program: it closes with the main window.
@@ -176,12 +180,12 @@ void MainWindow::BuildMenus() {
 
     mnufile_ = common::Named(menuBar()->addMenu("&File"), "mnufile");
     QAction* mnunew = command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
-    QAction* mnuopen = command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenFile(); });
-    QAction* mnusave = command(action(mnufile_, "mnusave", "&Save"), [this] { SaveFile(); });
-    QAction* mnusaveas = command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveFileAs(); });
+    QAction* mnuopen = command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
+    QAction* mnusave = command(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
+    QAction* mnusaveas = command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
     mnufile_->addSeparator()->setObjectName("mnuline");
     QAction* mnuprint1 = action(mnufile_, "mnuprint1", "Print");
-    command(mnuprint1, [this] { PrintReport(); });
+    command(mnuprint1, [this] { PrintCommand(); });
     QAction* space = mnufile_->addSeparator();
     space->setObjectName("mnuspace");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
@@ -189,15 +193,15 @@ void MainWindow::BuildMenus() {
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     recentMenu_ = new common::RecentFileMenu(mnufile_, space, basics_.settings(), this);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
-            [this](int k, const QString&) { RunHandler([this, k] { OpenRecentFile(k); }); });
+            [this](int k, const QString&) { RunHandler([this, k] { OpenRecent(k); }); });
 
     QMenu* db = common::Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = db->menuAction();
-    command(action(db, "mnuDatabase", "Open Database"), [this] { OpenBatchWindow(); });
+    command(action(db, "mnuDatabase", "Open Database"), [this] { ShowBatchWindow(); });
 
     QAction* print = menuBar()->addAction("&Print");
     print->setObjectName("mnuprint");
-    command(print, [this] { PrintReport(); });
+    command(print, [this] { PrintCommand(); });
 
     common::AddHelpMenu(
         this, "&Help", kProgramTitle, basics_.applicationFolder(), basics_.notifier(),
@@ -452,21 +456,6 @@ void MainWindow::Activate() {
     });
 }
 
-void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::RunGuarded(basics_.guard(), handler, [this](const char* what) {
-        // Whatever stopped a command, the results on show must not be taken
-        // for the case's: the panel says the check was not evaluated.
-        ShowNotEvaluated(state_, what);
-        DrawPanelAndSketch();
-    });
-}
-
-void MainWindow::RunCommand(const std::function<void()>& command) {
-    RunHandler([this, &command] {
-        if (common::TakeTypedValues(this)) command();
-    });
-}
-
 // ---------------------------------------------------------------- recalculation
 
 void MainWindow::Recalculate() {
@@ -650,7 +639,7 @@ void MainWindow::NewCase() {
     unsaved_->MarkSaved();
 }
 
-void MainWindow::OpenFile() {
+void MainWindow::OpenCase() {
     if (!unsaved_->MaySetAside()) return;
     const auto choice =
         common::OpenCaseFile(basics_.files(), this, currentFolder_,
@@ -676,7 +665,7 @@ void MainWindow::OpenFile() {
     unsaved_->MarkSaved();
 }
 
-void MainWindow::OpenRecentFile(int entry) {
+void MainWindow::OpenRecent(int entry) {
     if (!unsaved_->MaySetAside()) return;
     const std::vector<std::string> shown = recentMenu_->ShownPaths();
     if (entry < 1 || entry > static_cast<int>(shown.size())) return;
@@ -697,7 +686,7 @@ void MainWindow::OpenRecentFile(int entry) {
     unsaved_->MarkSaved();
 }
 
-bool MainWindow::SaveFile() {
+bool MainWindow::SaveCase() {
     state_.Input.Identification = iident_->text().toStdString();
     state_.Input.Project = iproj_->text().toStdString();
     if (state_.Input.FileName != kNewFileName) {
@@ -724,7 +713,7 @@ bool MainWindow::SaveFile() {
     return true;
 }
 
-bool MainWindow::SaveFileAs() {
+bool MainWindow::SaveCaseAs() {
     state_.Input.Identification = iident_->text().toStdString();
     state_.Input.Project = iproj_->text().toStdString();
     const auto choice =
@@ -747,7 +736,7 @@ bool MainWindow::SaveFileAs() {
     return true;
 }
 
-void MainWindow::PrintReport() {
+void MainWindow::PrintCommand() {
     const common::ReportStamp now{QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
                                   QTime::currentTime().hour(), QTime::currentTime().minute()};
     common::PrintReportCopies(this, kProgramTitle, [this, now](common::DrawingSurface& printer) {
@@ -757,7 +746,7 @@ void MainWindow::PrintReport() {
 
 // ---------------------------------------------------------------- batch
 
-BatchWindow* MainWindow::OpenBatchWindow() {
+BatchWindow* MainWindow::ShowBatchWindow() {
     if (!batchWindow_) {
         batchWindow_ = new BatchWindow(*this);
         batchWindow_->setAttribute(Qt::WA_DeleteOnClose);

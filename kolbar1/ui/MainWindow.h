@@ -2,6 +2,7 @@
 // Kolbar1's main window: the input panel, the plate sketch, the result panel
 // and the menus. It owns the program's one Plate1State and rechecks the case
 // after every accepted change and on every return of the user.
+#include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
@@ -41,7 +42,7 @@ enum class Box { Project, Identification, gm, UF, fyk, E, L, s, t, SigxA, SigxB,
 
 struct MainWindowOptions : common::WindowOptions {};
 
-class MainWindow : public common::PlateMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(MainWindowOptions options = {});
@@ -62,20 +63,20 @@ public:
     // The case into every control; the material choice it makes rechecks.
     void InputToForm();
     // Layout, recalculation, recent files, Database menu hidden.
-    void Activate() override;
+    void Activate();
 
     // The commands of the menus.
     void NewCase();
-    void OpenFile();
-    bool SaveFile();
-    bool SaveFileAs();
-    void OpenRecentFile(int entry);
-    void PrintReport();
+    void OpenCase();
+    bool SaveCase();
+    bool SaveCaseAs();
+    void OpenRecent(int entry);
+    void PrintCommand();
     // A command through the window's handler wrapper: the value still being
     // typed into a box is taken first (common::TakeTypedValues), and a box
     // that refuses it stops the command.
-    void RunCommand(const std::function<void()>& command);
-    BatchWindow* OpenBatchWindow();
+    void RunCommand(const std::function<void()>& command) { basics_.RunCommand(command); }
+    BatchWindow* ShowBatchWindow();
     // A batch row into the case (from the batch window): true when it was
     // loaded, false when it is refused (the case stays).
     bool LoadBatchRowIntoWindow(int row);
@@ -108,7 +109,7 @@ private:
     // The panel says which boxes hold a refused value; no result shows.
     void ShowRefusal();
     void ChooseMaterial(int index);
-    void RunHandler(const std::function<void()>& handler);
+    void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     void Warn(const std::string& text);
     void SetCaption();
     void RecheckCase();

@@ -52,7 +52,10 @@ MainWindow::MainWindow(MainWindowOptions options)
       openManual_(std::move(options.openManual)),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
               options.settings) {
-    WatchActivation(&basics_.guard());
+    // Nothing may end the program; the message names what went wrong.
+    basics_.SetFailureShow([this](const char* what) { basics_.notifier().Warning(what); });
+    // The first activation lays the window out and runs the first check.
+    basics_.WatchReturns([this] { Activate(); }, true);
 
     setObjectName("kolbar2");
     setFont(common::FormFont());
@@ -66,17 +69,14 @@ MainWindow::MainWindow(MainWindowOptions options)
             const std::string& file = state_.Input.FileName;
             return file == kNewFile ? std::string() : file;
         },
-        [this] { return Save(); });
+        [this] { return SaveCase(); });
 }
 
 MainWindow::~MainWindow() = default;
 
 // Closing the main window ends the program, once a changed case was saved
 // or let go.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
-    common::PlateMainWindow::closeEvent(event);
-}
+void MainWindow::closeEvent(QCloseEvent* event) { basics_.CloseProgram(event, *unsaved_); }
 
 // ---------------------------------------------------------------- menus
 
@@ -106,11 +106,11 @@ void MainWindow::BuildMenus() {
     QAction* about = action(help, "mnuabout", "&About Kolbar2");
 
     connect(mnunew, &QAction::triggered, this, [this] { RunCommand([this] { NewCase(); }); });
-    connect(mnuopen, &QAction::triggered, this, [this] { RunCommand([this] { OpenFile(); }); });
-    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { Save(); }); });
-    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { SaveAs(); }); });
-    connect(mnuprint1, &QAction::triggered, this, [this] { RunCommand([this] { Print(); }); });
-    connect(mnuprint, &QAction::triggered, this, [this] { RunCommand([this] { Print(); }); });
+    connect(mnuopen, &QAction::triggered, this, [this] { RunCommand([this] { OpenCase(); }); });
+    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { SaveCase(); }); });
+    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { SaveCaseAs(); }); });
+    connect(mnuprint1, &QAction::triggered, this, [this] { RunCommand([this] { PrintCommand(); }); });
+    connect(mnuprint, &QAction::triggered, this, [this] { RunCommand([this] { PrintCommand(); }); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
@@ -342,17 +342,6 @@ void MainWindow::Activate() {
     });
 }
 
-void MainWindow::RunHandler(const std::function<void()>& handler) {
-    // Nothing may end the program; the message names what went wrong.
-    common::RunGuarded(basics_.guard(), handler, [this](const char* what) { basics_.notifier().Warning(what); });
-}
-
-void MainWindow::RunCommand(const std::function<void()>& command) {
-    RunHandler([this, &command] {
-        if (common::TakeTypedValues(this)) command();
-    });
-}
-
 // ---------------------------------------------------------------- boxes
 
 void MainWindow::AcceptText(QLineEdit* box, std::string Plate2Input::*field) {
@@ -514,7 +503,7 @@ void MainWindow::NewCase() {
     unsaved_->MarkSaved();
 }
 
-void MainWindow::OpenFile() {
+void MainWindow::OpenCase() {
     if (!unsaved_->MaySetAside()) return;
     QStringList filters;
     for (const FileTypeEntry& entry : kOpenFileTypes) filters << QString("%1 (%2)").arg(entry.caption, entry.pattern);
@@ -574,7 +563,7 @@ bool MainWindow::WriteTo(const QString& path) {
     return true;
 }
 
-bool MainWindow::Save() {
+bool MainWindow::SaveCase() {
     StoreTexts();
     if (state_.Input.FileName != kNewFile) return WriteTo(QString::fromStdString(state_.Input.FileName));
     // An existing file is never replaced without the user's word.
@@ -588,7 +577,7 @@ bool MainWindow::Save() {
     return true;
 }
 
-bool MainWindow::SaveAs() {
+bool MainWindow::SaveCaseAs() {
     StoreTexts();
     const auto choice =
         common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_, "Kolbar2 case (*.kbr2)", "kbr2", true);
@@ -603,7 +592,7 @@ bool MainWindow::SaveAs() {
     return true;
 }
 
-void MainWindow::Print() {
+void MainWindow::PrintCommand() {
     if (print_) {
         print_();
         return;

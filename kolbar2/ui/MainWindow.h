@@ -3,6 +3,7 @@
 // strip sketch, the result panel and the menus. It owns the program's one
 // Plate2State and rechecks the case after every accepted change and on every
 // return of the user to the window.
+#include <QMainWindow>
 #include <QPointer>
 #include <QUrl>
 
@@ -44,7 +45,7 @@ struct MainWindowOptions : common::ServiceOptions {
     std::function<bool(const QUrl& url)> openManual;
 };
 
-class MainWindow : public common::PlateMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(MainWindowOptions options = {});
@@ -65,15 +66,15 @@ public:
     void InputToForm();
     // What every activation does: lay the window out, recheck, refresh the
     // recent-file entries.
-    void Activate() override;
+    void Activate();
 
     // The file commands.
     void NewCase();
-    void OpenFile();
-    bool Save();
-    bool SaveAs();
+    void OpenCase();
+    bool SaveCase();
+    bool SaveCaseAs();
     void OpenRecent(int entry, const QString& path);
-    void Print();
+    void PrintCommand();
 
     common::PictureBox* SketchBox() const { return pic2_; }
     common::PictureBox* ResultBox() const { return pic3_; }
@@ -103,11 +104,11 @@ private:
     void RecheckCase();
     void DrawPanel();
     void DrawSketch();
-    void RunHandler(const std::function<void()>& handler);
+    void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     // A command through the window's handler wrapper: the value still being
     // typed into a box is taken first (common::TakeTypedValues), and a box
     // that refuses it stops the command.
-    void RunCommand(const std::function<void()>& command);
+    void RunCommand(const std::function<void()>& command) { basics_.RunCommand(command); }
 
     Plate2State state_;
     QString currentFolder_;

@@ -9,6 +9,7 @@
 
 #include "common/core/Evaluation.h"
 #include "common/core/Materials.h"
+#include "common/core/NumberParse.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/core/ResultRow.h"
@@ -219,8 +220,11 @@ struct GirderState {
     // of this run, and its reason is the note the views show.
     common::Evaluation EffectivePlateStatus;
 
-    // The decimal separator of the numbers the engine writes into texts.
+    // The decimal separator of the numbers the engine writes into texts, and
+    // the setting typed numbers are read in (the main window sets both from
+    // the locale).
     char DecimalSeparator = '.';
+    common::DecimalMode DecimalMode = 0;
 
     // False while a batch run checks rows whose result rows nobody reads: the
     // checks work out every usage factor, error text and value as always and

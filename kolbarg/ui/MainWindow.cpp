@@ -115,9 +115,9 @@ MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
               options.settings) {
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        if (focus && focus != windowHandle()) returnPending_ = true;
-    });
+    basics_.SetFailureShow([this](const char* what) { ShowCalcFailure(QString::fromStdString(what)); });
+    // The first activation runs the first check.
+    basics_.WatchReturns([this] { Activate(); }, true);
     batch_ = std::make_unique<BatchTable>();
 
     using Next = NumberBox::Next;
@@ -163,9 +163,9 @@ MainWindow::MainWindow(MainWindowOptions options)
             const std::string& file = state_.Input.CurrentFile;
             return file == "New File" ? std::string() : file;
         },
-        [this] { return Save(false); });
+        [this] { return SaveCase(); });
     dialogs_ = std::make_unique<ProfileDialogs>(
-        DialogContext{state_, this, basics_.guard(), options.notifier, decimalMode_, [this] { Recalculate(); },
+        DialogContext{state_, this, basics_.guard(), options.notifier, state_.DecimalMode, [this] { Recalculate(); },
                       [this](const std::function<void()>& handler) { RunHandler(handler); }});
 }
 
@@ -196,9 +196,9 @@ void MainWindow::BuildMenus() {
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
     recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, basics_.settings(), this);
     connect(mnunew, &QAction::triggered, this, [this] { RunHandler([this] { NewCase(); }); });
-    connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenFile(); }); });
-    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { Save(false); }); });
-    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { Save(true); }); });
+    connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenCase(); }); });
+    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { SaveCase(); }); });
+    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { SaveCaseAs(); }); });
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
@@ -242,12 +242,8 @@ void MainWindow::BuildMenus() {
         QAction* item = action(print, printItems[selection][0], printItems[selection][1]);
         // The full report is the one printed by the platform's print keys.
         if (selection == 2) common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, item, mnuexit});
-        connect(item, &QAction::triggered, this, [this, selection] {
-            RunCommand([this, selection] {
-                state_.Input.PrintSelection = selection;
-                common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& s) { PrintPage(s); });
-            });
-        });
+        connect(item, &QAction::triggered, this,
+                [this, selection] { RunCommand([this, selection] { PrintCommand(selection); }); });
     }
 
     common::AddHelpMenu(
@@ -637,8 +633,8 @@ void MainWindow::LayOut() {
 
 void MainWindow::StartUp() {
     currentFolder_ = common::StartFolder(basics_.settings());
-    decimalMode_ = common::DetectLocaleDecimalMode();
-    state_.DecimalSeparator = common::DisplaySeparator(decimalMode_);
+    state_.DecimalMode = common::DetectLocaleDecimalMode();
+    state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     LayOut();
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     recentMenu_->Refresh();
@@ -681,40 +677,15 @@ void MainWindow::SetCaption() {
 
 // ---------------------------------------------------------------- activation
 
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // Coming back from another program is no activation: only a return
-        // from one of the program's own windows rechecks the case.
-        const bool fromOwnWindow = std::exchange(returnPending_, false);
-        if (basics_.guard().TakeActivation() && fromOwnWindow) Activate();
-    }
-}
-
-// Closing the main window ends the program, taking every other window with
-// it, once a changed case was saved or let go.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
-    QMainWindow::closeEvent(event);
-    QCoreApplication::quit();
-}
+// Closing the main window ends the program, once a changed case was saved
+// or let go.
+void MainWindow::closeEvent(QCloseEvent* event) { basics_.CloseProgram(event, *unsaved_); }
 
 void MainWindow::Activate() {
     RunHandler([this] {
         if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
         Recalculate();
         recentMenu_->Refresh();
-    });
-}
-
-void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::RunGuarded(basics_.guard(), handler,
-                       [this](const char* what) { ShowCalcFailure(QString::fromStdString(what)); });
-}
-
-void MainWindow::RunCommand(const std::function<void()>& command) {
-    RunHandler([this, &command] {
-        if (common::TakeTypedValues(this)) command();
     });
 }
 
@@ -732,7 +703,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
     const auto format = [this](float value, const char* pattern) { return Format(value, pattern); };
-    if (!common::TakeNumber(numberBox, box, state_.Input, decimalMode_, format, basics_.notifier())) return;
+    if (!common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, format, basics_.notifier())) return;
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
 }
@@ -783,6 +754,11 @@ void MainWindow::ShowChartWindow() {
 void MainWindow::ShowMoreResults() {
     if (!moreResults_) moreResults_ = new MoreResultsWindow(this, state_);
     common::ShowInFront(moreResults_);
+}
+
+void MainWindow::PrintCommand(std::int16_t selection) {
+    state_.Input.PrintSelection = selection;
+    common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& s) { PrintPage(s); });
 }
 
 void MainWindow::PrintPage(common::DrawingSurface& surface) {
@@ -989,7 +965,7 @@ void MainWindow::NewCase() {
     unsaved_->MarkSaved();
 }
 
-void MainWindow::OpenFile() {
+void MainWindow::OpenCase() {
     if (!unsaved_->MaySetAside()) return;
     const auto choice =
         common::OpenCaseFile(basics_.files(), this, currentFolder_,
@@ -1039,7 +1015,11 @@ void MainWindow::OpenRecent(int k, const QString& chosen) {
     unsaved_->MarkSaved();
 }
 
-bool MainWindow::Save(bool saveAs) {
+bool MainWindow::SaveCase() { return SaveTo(false); }
+
+bool MainWindow::SaveCaseAs() { return SaveTo(true); }
+
+bool MainWindow::SaveTo(bool saveAs) {
     GirderInput& in = state_.Input;
     in.Identification = iident_->text().toStdString();
     in.Project = iproj_->text().toStdString();

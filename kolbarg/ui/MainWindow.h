@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,7 +92,7 @@ public:
     // The folder the file dialogs start in, remembered for the next start.
     void SetCurrentFolder(const QString& folder);
     common::FileChooser& Files() { return basics_.files(); }
-    common::DecimalMode DecimalMode() const { return decimalMode_; }
+    common::DecimalMode DecimalMode() const { return state_.DecimalMode; }
     common::Notifier& Notifier() { return basics_.notifier(); }
 
     // The window's recalculation: the check, then the boxes the check sets
@@ -115,11 +116,11 @@ public:
     // asks a name for (it is never written over the file of the case before).
     void TookBatchRow();
     // The window's notifier and handler wrapper, for the batch window.
-    void RunHandler(const std::function<void()>& handler);
+    void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     // A command through the handler wrapper: the value still being typed
     // into a box is taken first (common::TakeTypedValues), and a box that
     // refuses it stops the command.
-    void RunCommand(const std::function<void()>& command);
+    void RunCommand(const std::function<void()>& command) { basics_.RunCommand(command); }
     BatchTable& Batch() { return *batch_; }
     // A check that could not be evaluated, or a batch row that cannot be
     // checked: the list, the error frame, the report, the chart and More
@@ -127,11 +128,12 @@ public:
     void ShowCalcFailure(const QString& text);
     // The report page for the Print menu, on a printer or PDF surface.
     void PrintPage(common::DrawingSurface& surface);
+    // The Print menu's items: `selection` 0 buckling, 1 yield, 2 both.
+    void PrintCommand(std::int16_t selection);
     // The profile dialogs and the bracket guideline window.
     ProfileDialogs& Dialogs() { return *dialogs_; }
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -153,9 +155,11 @@ private:
     void ShowView();
     void ShowInfoButton();
     void ShowReadCase();
-    void OpenFile();
+    void OpenCase();
     void OpenRecent(int k, const QString& path);
-    bool Save(bool saveAs);
+    bool SaveCase();
+    bool SaveCaseAs();
+    bool SaveTo(bool saveAs);  // Save or Save As
     void NewCase();
     void ShowBatchWindow();
     void ApplyBoxValues();
@@ -172,12 +176,8 @@ private:
 
     GirderState state_;
     QString currentFolder_;
-    common::DecimalMode decimalMode_ = 0;
     bool showDatabaseMenu_ = false;
     bool tablesRead_ = false;
-    // Another window of the program had the focus since the last activation
-    // (true before the first one): only such a return is an activation.
-    bool returnPending_ = true;
 
     common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "common/core/Evaluation.h"
 #include "common/core/Materials.h"
+#include "common/core/NumberParse.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/ResultRow.h"
 #include "common/core/RestoredAtExit.h"
@@ -255,7 +256,9 @@ struct StiffenerState {
     // The separator every number shown is written with, in the result rows,
     // More Results and the printed page alike: the locale's in the
     // decimal-comma setting (the main window sets it). The files write ".".
+    // Typed numbers are read in that setting.
     char DecimalSeparator = '.';
+    common::DecimalMode DecimalMode = 0;
 };
 
 // The checks of `state` leave their row texts out for the length of a scope.

@@ -140,12 +140,13 @@ MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
               options.settings) {
-    ownWindowReturn_ = new common::OwnWindowReturn(this);
+    basics_.SetFailureShow([this](const char* what) { ShowCalcFailure(Q(what)); });
+    // The start-up runs the first check itself.
+    basics_.WatchReturns([this] { Activate(); }, false);
     // The separator is known before the dialogs are made.
-    decimalMode_ = common::DetectLocaleDecimalMode();
-    separator_ = common::DisplaySeparator(decimalMode_);
+    state_.DecimalMode = common::DetectLocaleDecimalMode();
     // Every number shown (the rows, More Results, the page) is written with it.
-    state_.DecimalSeparator = separator_;
+    state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     profileDialogs_ = options.profileDialogs ? options.profileDialogs(*this) : BuiltInProfileDialogs(*this);
 
     using Rule = NumberBox::Rule;
@@ -194,7 +195,7 @@ MainWindow::MainWindow(MainWindowOptions options)
 MainWindow::~MainWindow() = default;
 
 QString MainWindow::Format(double value, const char* pattern) const {
-    return common::FormatText(value, pattern, separator_);
+    return common::FormatText(value, pattern, state_.DecimalSeparator);
 }
 
 void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text); }
@@ -751,41 +752,17 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         LayOut();  // back from maximised: the designed size and layout
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // Coming back from another application is no activation: only a
-        // return from one of the program's own windows rechecks the case.
-        const bool fromOwnWindow = ownWindowReturn_->Take();
-        if (basics_.guard().TakeActivation() && fromOwnWindow) Activate();
-    }
 }
 
 // Closing the main window ends the program, once a changed case was saved
-// or let go: the windows it owns close with it.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unsaved_->Close(event, [this](const std::function<void()>& handler) { RunHandler(handler); })) return;
-    // The curve window has no owner: it goes with the program.
-    if (curveWindow_) curveWindow_->close();
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->isWindow() && child->isVisible()) child->close();
-    }
-    QMainWindow::closeEvent(event);
-}
+// or let go.
+void MainWindow::closeEvent(QCloseEvent* event) { basics_.CloseProgram(event, *unsaved_); }
 
 void MainWindow::Activate() {
     RunHandler([this] {
         if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
         Recalculate();
         recentMenu_->Refresh();
-    });
-}
-
-void MainWindow::RunHandler(const std::function<void()>& handler) {
-    common::RunGuarded(basics_.guard(), handler, [this](const char* what) { ShowCalcFailure(Q(what)); });
-}
-
-void MainWindow::RunCommand(const std::function<void()>& command) {
-    RunHandler([this, &command] {
-        if (common::TakeTypedValues(this)) command();
     });
 }
 
@@ -800,7 +777,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
     const auto format = [this](float value, const char* pattern) { return Format(value, pattern); };
     const std::optional<float> typed =
-        common::TakeNumber(numberBox, box, state_.Input, decimalMode_, format, basics_.notifier());
+        common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, format, basics_.notifier());
     if (!typed) return;
     const float value = *typed;
     StiffenerInput& in = state_.Input;
@@ -954,7 +931,7 @@ void MainWindow::ApplyCheckValues() {
 }
 
 void MainWindow::ShowResults() {
-    ShowListing(ResultsForView(state_, separator_));
+    ShowListing(ResultsForView(state_, state_.DecimalSeparator));
     // A capacity check that did not run found no recommended buckling
     // length: its greyed box shows none rather than one of an earlier case.
     if (state_.CapacityStatus.NotEvaluated() && state_.Input.OwnValuesContinuous == 0) boxes_[Box::lkc]->clear();
@@ -1064,7 +1041,7 @@ void MainWindow::SetGrade(bool plate, int k) {
     };
     if (!common::ChooseGrade(plate ? state_.Materials : state_.MemberMaterials, k,
                              plate ? in.PlateGrade : in.StiffenerGrade, boxes_[plate ? Box::fyp : Box::fys], lookUp,
-                             separator_))
+                             state_.DecimalSeparator))
         return;
     Recalculate();
 }

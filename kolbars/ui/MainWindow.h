@@ -37,7 +37,6 @@ class DrawingSurface;
 class PictureBox;
 class FileChooser;
 class Notifier;
-class OwnWindowReturn;
 class RecentFileMenu;
 class UnsavedWork;
 }  // namespace common
@@ -100,13 +99,13 @@ public:
     // A command through the window's handler wrapper: the value still being
     // typed into a box is taken first (common::TakeTypedValues), and a box
     // that refuses it stops the command.
-    void RunCommand(const std::function<void()>& command);
+    void RunCommand(const std::function<void()>& command) { basics_.RunCommand(command); }
     const QString& ApplicationFolder() const { return basics_.applicationFolder(); }
     QString CurrentFolder() const { return currentFolder_; }
     // The folder the file dialogs start in, remembered for the next start.
     void SetCurrentFolder(const QString& folder);
-    common::DecimalMode DecimalMode() const { return decimalMode_; }
-    char Separator() const { return separator_; }
+    common::DecimalMode DecimalMode() const { return state_.DecimalMode; }
+    char Separator() const { return state_.DecimalSeparator; }
     common::Notifier& Notifier() { return basics_.notifier(); }
     common::FileChooser& Files() { return basics_.files(); }
     // The guard of the window's handlers, for the input boxes and message
@@ -204,7 +203,7 @@ private:
     void ShowCalcFailure(const QString& text);
     void ClearRecommendedValues();
     void ApplyCheckValues();
-    void RunHandler(const std::function<void()>& handler);
+    void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     void Warn(const std::string& text);
     // The error box of a check that could not be evaluated, once for a case:
     // a recheck of the same case with the same error (the user back from
@@ -226,13 +225,10 @@ private:
     StiffenerState state_;
     BatchTable batch_;
     QString currentFolder_;
-    common::DecimalMode decimalMode_ = 0;
-    char separator_ = '.';
     bool showDatabaseMenu_ = false;
 
     common::MainWindowBasics basics_;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
-    common::OwnWindowReturn* ownWindowReturn_ = nullptr;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
     QPointer<QWidget> aboutBox_;

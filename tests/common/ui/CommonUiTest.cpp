@@ -2,6 +2,8 @@
 // recent-file menu, the about box, the explanation windows and the locale's
 // decimal separator.
 #include "common/ui/AboutBox.h"
+#include "common/ui/ActivationWatch.h"
+#include "common/ui/MainWindowBasics.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/core/Notifier.h"
 #include "common/ui/ExplanationWindow.h"
@@ -44,6 +46,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QMouseEvent>
+#include <QCloseEvent>
 
 using namespace common;
 
@@ -54,6 +57,8 @@ private slots:
     void enterAndArrowsMoveTheFocus();
     void leavingRunsAcceptOnceEvenWhenItMovesTheFocus();
     void activationAfterABoxIsSwallowedOnce();
+    void userReturnCountsOnlyFromTheProgramsOwnWindows();
+    void endingTheProgramHidesItsWindowsWithoutTheirCloseChecks();
     void recentMenuShowsTheStoreInOrder();
     void qtSettingsStoreKeepsTheGroupAndKeys();
     void settingsUnderTheLowerCaseNameAreCarriedOverOnce();
@@ -197,6 +202,64 @@ void CommonUiTest::activationAfterABoxIsSwallowedOnce() {
     QWidget w;
     QTest::keyClick(&w, Qt::Key_A);
     QVERIFY(guard.TakeActivation());
+}
+
+// The window becomes active again: after another of the program's windows it
+// is the user's return; with nothing of the program between (the user was
+// in another application) or after one of the program's message boxes it is
+// not.
+void CommonUiTest::userReturnCountsOnlyFromTheProgramsOwnWindows() {
+    const auto activate = [](QWidget& w) {
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    for (const bool firstShowCounts : {true, false}) {
+        HandlerGuard guard;
+        QWidget main;
+        int returns = 0;
+        new UserReturnWatch(
+            &main, guard, [&] { ++returns; }, firstShowCounts);
+        main.show();
+        QVERIFY(activate(main));
+        const int atStart = firstShowCounts ? 1 : 0;
+        QCOMPARE(returns, atStart);
+
+        QEvent fromOtherApplication(QEvent::ActivationChange);
+        QApplication::sendEvent(&main, &fromOtherApplication);
+        QCOMPARE(returns, atStart);
+
+        QWidget other;
+        other.show();
+        QVERIFY(activate(other));
+        QVERIFY(activate(main));
+        QCOMPARE(returns, atStart + 1);
+
+        QVERIFY(activate(other));
+        guard.NoteBoxClosed();
+        QVERIFY(activate(main));
+        QCOMPARE(returns, atStart + 1);
+    }
+}
+
+// The case was saved or let go before: the other windows go with the main
+// window without their own close checks (which would warn about values of
+// a case already set aside).
+void CommonUiTest::endingTheProgramHidesItsWindowsWithoutTheirCloseChecks() {
+    struct Checked : QWidget {
+        using QWidget::QWidget;
+        int closes = 0;
+        void closeEvent(QCloseEvent* event) override {
+            ++closes;
+            event->accept();
+        }
+    };
+    QWidget main;
+    Checked ownerless;
+    Checked owned(&main, Qt::Window);
+    for (QWidget* w : std::initializer_list<QWidget*>{&main, &ownerless, &owned}) w->show();
+    EndProgram(&main);
+    QVERIFY(!ownerless.isVisible() && !owned.isVisible());
+    QCOMPARE(ownerless.closes + owned.closes, 0);
 }
 
 void CommonUiTest::recentMenuShowsTheStoreInOrder() {

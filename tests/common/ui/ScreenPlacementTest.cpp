@@ -182,7 +182,7 @@ void ScreenPlacementTest::stiffenerWindowsOpenOnTheScreen() {
 void ScreenPlacementTest::plateBatchWindowOpensOnTheScreen() {
     CornerWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions> w;
     // The program places it itself, clear of the result panel, not over its owner.
-    VerifyOnScreen(w.main->OpenBatchWindow(), "batch window", false);
+    VerifyOnScreen(w.main->ShowBatchWindow(), "batch window", false);
 }
 
 namespace {
@@ -248,7 +248,7 @@ void ScreenPlacementTest::windowOpenedAgainIsTheActiveOne() {
              return Shown(g.main.get(), "detailedresult");
          }},
         {s.main.get(), [&] { return static_cast<QWidget*>(s.main->ShowBatchWindow()); }},
-        {p.main.get(), [&] { return static_cast<QWidget*>(p.main->OpenBatchWindow()); }},
+        {p.main.get(), [&] { return static_cast<QWidget*>(p.main->ShowBatchWindow()); }},
     };
     for (const auto& [main, open] : commands) {
         QWidget* window = open();

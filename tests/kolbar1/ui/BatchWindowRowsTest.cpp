@@ -41,9 +41,9 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         "rows.orva1i", file, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
         [](Window& w, const QString& path) {
             w.files.Answer(path);
-            w.window->OpenBatchWindow()->OpenBatchFile();
+            w.window->ShowBatchWindow()->OpenBatchFile();
         },
-        [](Window& w, int row) { w.window->OpenBatchWindow()->ChooseRow(row); });
+        [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
 }
 
 void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {

@@ -361,7 +361,7 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
     f.Type("iproj", "Deck 3, \"aft\"", "iident");
     f.Type("ia", "2400", "ip");
     f.Answer(first);
-    f.window->SaveFile();
+    f.window->SaveCase();
     QCOMPARE(f.files.saved.size(), std::size_t(1));
     QVERIFY(f.files.saved[0].confirmOverwrite);
     const QStringList lines = ReadText(first).split("\r\n");
@@ -377,7 +377,7 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
     f.Type("ia", "3000", "ip");
     f.Type("iproj", "Other", "iident");
     f.Answer(first);
-    f.window->OpenFile();
+    f.window->OpenCase();
     QCOMPARE(f.State().Input.L, 2400.0f);
     QCOMPARE(f.State().Input.Project, std::string("Deck 3, \"aft\""));
     QCOMPARE(f.Box("ia")->text(), QString("2400"));
@@ -386,24 +386,24 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
 
     // Save As under another name: the list gets it on top.
     f.Answer(second);
-    f.window->SaveFileAs();
+    f.window->SaveCaseAs();
     QVERIFY(QFileInfo::exists(second));
     QCOMPARE(f.State().Input.FileName, second.toStdString());
     QCOMPARE(f.settings.Get("RecentFile1"), second.toStdString());
     QCOMPARE(f.settings.Get("RecentFile2"), first.toStdString());
     // A cancelled dialog changes nothing.
-    f.window->OpenFile();
+    f.window->OpenCase();
     QCOMPARE(f.State().Input.FileName, second.toStdString());
     // A missing file: the message, and the case as it was.
     f.Answer(dir.filePath("gone.kbr1"));
-    f.window->OpenFile();
+    f.window->OpenCase();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + dir.filePath("gone.kbr1").toStdString()});
     QCOMPARE(f.State().Input.FileName, second.toStdString());
     // New shows the new case's caption and asks for a name at the next Save.
     f.window->NewCase();
     QCOMPARE(f.State().Input.L, 2000.0f);
     QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar1: New File"));
-    f.window->SaveFile();  // cancelled
+    f.window->SaveCase();  // cancelled
     QCOMPARE(f.files.saved.size(), std::size_t(3));
 }
 
@@ -422,7 +422,7 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
     const QString bom = dir.filePath("bom.kbr1");
     WriteText(bom, "\xEF\xBB\xBF" + good);
     f.Answer(bom);
-    f.window->OpenFile();
+    f.window->OpenCase();
     QVERIFY(f.Warnings().empty());
     QCOMPARE(f.State().Input.Project, std::string("Deck 3"));
     QCOMPARE(f.State().Input.p, 0.05f);
@@ -444,7 +444,7 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
         const QString path = dir.filePath(c.name);
         WriteText(path, c.bytes);
         f.Answer(path);
-        f.window->OpenFile();
+        f.window->OpenCase();
         QCOMPARE(f.Warnings(), std::vector<std::string>{"Input file not compatible with this version - " +
                                                         path.toStdString() + "\n" + c.reason});
         QCOMPARE(f.State().Input.FileName, bom.toStdString());
@@ -453,13 +453,13 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
     // A folder, and a file larger than a case file can be: what is wrong,
     // not "can't find file"; the message quotes none of the file.
     f.Answer(dir.path());
-    f.window->OpenFile();
+    f.window->OpenCase();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't read file - " + dir.path().toStdString() +
                                                     "\nit is a folder, not a file"});
     const QString huge = dir.filePath("huge.kbr1");
     WriteText(huge, "220\r\n" + std::string(2u << 20, 'x') + "\r\n");
     f.Answer(huge);
-    f.window->OpenFile();
+    f.window->OpenCase();
     const auto tooLarge = f.Warnings();
     QCOMPARE(tooLarge.size(), std::size_t(1));
     QVERIFY(tooLarge[0].rfind("can't read file - " + huge.toStdString() + "\nthe file holds 2097159 bytes", 0) == 0);
@@ -470,7 +470,7 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
     // a refused batch file is named with its line.
     Fixture g(true);
     QVERIFY(g.Start());
-    kolbar1::BatchWindow* w = g.window->OpenBatchWindow();
+    kolbar1::BatchWindow* w = g.window->ShowBatchWindow();
     const QString batch = dir.filePath("bom.orva1i");
     WriteText(batch,
               "\xEF\xBB\xBF"
@@ -499,10 +499,10 @@ void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
     Fixture f;
     QVERIFY(f.Start());
     f.Answer(current, 2);
-    f.window->OpenFile();
+    f.window->OpenCase();
     QCOMPARE(f.State().Input.L, 3000.0f);
     QCOMPARE(f.State().Input.t, 12.0f);
-    f.window->SaveFile();
+    f.window->SaveCase();
     QVERIFY(ReadText(current).startsWith("220\r\nP\r\nI\r\n2\r\n"));
 
     const QString old = dir.filePath("case.op1");
@@ -510,13 +510,13 @@ void MainWindowTest::openedLayoutFollowsTheFileNotTheFilter() {
         "Deck 3,Field A\r\n2\r\n315\r\n210000\r\n0.9\r\nx\r\n2500\r\n700\r\n11\r\n-20\r\n-20\r\n0\r\n0\r\n0\r\n0\r\n";
     WriteText(old, oldBytes);
     f.Answer(old, 2);
-    f.window->OpenFile();
+    f.window->OpenCase();
     QCOMPARE(f.State().Input.Project, std::string("Deck 3"));
     QCOMPARE(f.State().Input.Identification, std::string("Field A"));
     QCOMPARE(f.State().Input.gm, 1.0f);
     QCOMPARE(f.State().Input.UF, 0.9f);
     QCOMPARE(f.settings.Get("RecentFile1"), current.toStdString());  // older files never listed
-    f.window->SaveFile();
+    f.window->SaveCase();
     QCOMPARE(ReadText(old).toStdString(), oldBytes);
     QVERIFY(QFileInfo::exists(dir.filePath("case.kbr1")));
     QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + dir.filePath("case.kbr1"));
@@ -533,7 +533,7 @@ void MainWindowTest::typedPlateNameInTheBatchList() {
               "End\r\n");
     Fixture f(true);
     QVERIFY(f.Start());
-    kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    kolbar1::BatchWindow* w = f.window->ShowBatchWindow();
     f.Answer(batch);
     w->OpenBatchFile();
     QCOMPARE(f.State().Input.Identification, std::string("Row1"));
@@ -571,7 +571,7 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
               "end\r\n");
     Fixture f(true);
     QVERIFY(f.Start());
-    kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    kolbar1::BatchWindow* w = f.window->ShowBatchWindow();
     QVERIFY(w);
     QVERIFY(!w->RowList()->isEnabled());
     f.Answer(batch);
@@ -770,7 +770,7 @@ void MainWindowTest::commaLocaleRejectsText() {
         f.Type("igm", "1,2", "iuf");
         // The input file keeps "." whatever the locale.
         f.Answer(dir.filePath("comma.kbr1"));
-        f.window->SaveFile();
+        f.window->SaveCase();
         QCOMPARE(ReadText(dir.filePath("comma.kbr1")).split("\r\n").value(6), QString("1.2"));
     }
     QLocale::setDefault(saved);
@@ -848,7 +848,7 @@ void MainWindowTest::batchFileStartingWithAComment() {
               "END\r\n");
     Fixture f(true);
     QVERIFY(f.Start());
-    kolbar1::BatchWindow* w = f.window->OpenBatchWindow();
+    kolbar1::BatchWindow* w = f.window->ShowBatchWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QRect panel(f.window->PanelBox()->mapToGlobal(QPoint(0, 0)), f.window->PanelBox()->size());
     QVERIFY2(!w->frameGeometry().intersects(panel), qPrintable(QString("batch %1,%2 %3x%4 over the panel %5,%6 %7x%8")
@@ -886,22 +886,22 @@ void MainWindowTest::recentFileEntriesOpenAndMove() {
     QVERIFY(f.Start());
     f.Type("ia", "2100", "ip");
     f.Answer(a);
-    f.window->SaveFileAs();
+    f.window->SaveCaseAs();
     f.Type("ia", "2200", "ip");
     f.Answer(b);
-    f.window->SaveFileAs();
+    f.window->SaveCaseAs();
     common::RecentFileMenu* menu = f.window->RecentMenu();
     QCOMPARE(menu->Entry(1)->text(), "1. " + b);
     QCOMPARE(menu->Entry(2)->text(), "2. " + a);
     QVERIFY(menu->Entry(2)->isVisible());
-    f.window->OpenRecentFile(2);
+    f.window->OpenRecent(2);
     QCOMPARE(f.State().Input.L, 2100.0f);
     QCOMPARE(f.Box("ia")->text(), QString("2100"));
     QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + a);
     QCOMPARE(menu->Entry(1)->text(), "1. " + a);
     QCOMPARE(menu->Entry(2)->text(), "2. " + b);
     QVERIFY(QFile::remove(b));
-    f.window->OpenRecentFile(2);
+    f.window->OpenRecent(2);
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + b.toStdString()});
     QCOMPARE(f.State().Input.L, 2100.0f);  // the case as it was
 }

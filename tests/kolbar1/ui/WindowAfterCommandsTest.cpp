@@ -53,7 +53,7 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
                      }).Failed);
         },
         [](Window& w) {
-            w.window->OpenBatchWindow();
+            w.window->ShowBatchWindow();
             (void)w;
         },
         1);
@@ -76,10 +76,10 @@ void WindowAfterCommandsTest::savingBatchResultsKeepsTheChosenRow() {
         {2, 1},
         [&](Window& w) {
             w.files.Answer(path);
-            w.window->OpenBatchWindow()->OpenBatchFile();
+            w.window->ShowBatchWindow()->OpenBatchFile();
         },
         [&](Window& w) {
-            w.window->OpenBatchWindow()->findChild<QAction*>("mnufilesave")->trigger();
+            w.window->ShowBatchWindow()->findChild<QAction*>("mnufilesave")->trigger();
             QVERIFY(QFileInfo::exists(dir.filePath("three.orva1o")));
         });
 }
