@@ -65,36 +65,16 @@ const std::vector<ProfileDialogInfo>& GirderDialogs() {
             {"girdert", "Girder: T-table", true, kTableT, true, 0.3, {}, {}, true, lt, kClasses, kWebNs, "pic_t"});
         d.push_back({"girdertb", "Girder: T-built-up", true, kBuiltUpT, false, 0.4, FourBoxes("isth"), kCheckHB, true,
                      lt, kClasses2, kWebNs, "pic_t"});
-        d.push_back({"girderf",
-                     "Girder: Flatbar-table",
-                     true,
-                     kTableFlatBar,
-                     true,
-                     0.6,
-                     {},
-                     {},
-                     false,
-                     flat,
-                     kClasses,
-                     "",
-                     "pic_f"});
-        d.push_back({"girderfb", "Girder: Flatbar-built-up", true, kBuiltUpFlatBar, false, 0.7, FlatBarBoxes(), kCheckH,
-                     false, flat, kClasses, "", "pic_f"});
-        d.push_back({"girderhp",
-                     "Girder: Bulb Flat",
-                     true,
-                     kBulbFlat,
-                     true,
-                     0.8,
-                     {},
-                     {},
-                     false,
-                     bulb,
-                     kClassesBulb,
-                     "",
-                     "pic_hp"});
-        d.push_back({"girderrhs", "Girder: RHS", true, kRhs, false, 0.9, RhsBoxes(), kCheckHB, false, closed, kClasses2,
-                     "", "pic_rhs"});
+        // clang-format off
+        d.push_back({"girderf", "Girder: Flatbar-table", true, kTableFlatBar, true, 0.6, {}, {}, false, flat, kClasses,
+                     "", "pic_f"});
+        d.push_back({"girderfb", "Girder: Flatbar-built-up", true, kBuiltUpFlatBar, false, 0.7, FlatBarBoxes(),
+                     kCheckH, false, flat, kClasses, "", "pic_f"});
+        d.push_back({"girderhp", "Girder: Bulb Flat", true, kBulbFlat, true, 0.8, {}, {}, false, bulb, kClassesBulb,
+                     "", "pic_hp"});
+        d.push_back({"girderrhs", "Girder: RHS", true, kRhs, false, 0.9, RhsBoxes(), kCheckHB, false, closed,
+                     kClasses2, "", "pic_rhs"});
+        // clang-format on
         std::vector<CloseCheck> trapezoid = kCheckHB;
         trapezoid.push_back({"ista", 0, kA});
         d.push_back({"girderusp", "Girder: Trapez-profile", true, kTrapezoid, false, 1.0, TrapezoidBoxes(), trapezoid,

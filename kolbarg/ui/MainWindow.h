@@ -51,30 +51,10 @@ class ProfileDialogs;
 
 // The input boxes of the main window, named after the fields they hold.
 enum class Box {
-    Project,
-    Identification,
-    gm,
-    UF,
-    fyp,
-    fyg,
-    E,
-    LkContinuous,
-    Km1Continuous,
-    Km2Continuous,
-    LkSniped,
-    Km2Sniped,
-    L1,
-    L2,
-    Lg,
-    Lp,
-    Lt,
-    s,
-    t,
-    Sigx1,
-    Sigx3,
-    Sigy,
-    Tau,
-    psd
+    // clang-format off
+    Project, Identification, gm, UF, fyp, fyg, E, LkContinuous, Km1Continuous, Km2Continuous, LkSniped, Km2Sniped,
+    L1, L2, Lg, Lp, Lt, s, t, Sigx1, Sigx3, Sigy, Tau, psd
+    // clang-format on
 };
 
 // The settings are QSettings "KolbarG" unless a store is given.

@@ -57,30 +57,10 @@ using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(Ma
 
 // The input boxes of the main window, named after the fields they hold.
 enum class Box {
-    Project,
-    Identification,
-    gm,
-    UF,
-    fyp,
-    fys,
-    E,
-    lkc,
-    Km1Continuous,
-    Km2Continuous,
-    lks,
-    Km2Sniped,
-    l,
-    Lg,
-    t,
-    s1,
-    s2,
-    lt,
-    SigxA,
-    SigxB,
-    SigyA,
-    SigyC,
-    Tau,
-    psd
+    // clang-format off
+    Project, Identification, gm, UF, fyp, fys, E, lkc, Km1Continuous, Km2Continuous, lks, Km2Sniped,
+    l, Lg, t, s1, s2, lt, SigxA, SigxB, SigyA, SigyC, Tau, psd
+    // clang-format on
 };
 
 // The settings are QSettings "KolbarS" unless a store is given.

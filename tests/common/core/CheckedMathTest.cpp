@@ -136,17 +136,12 @@ TEST(Rounding, WholeAndSingleFieldsHoldOnlyWhatFits) {
         std::optional<std::int16_t> whole16;
         std::optional<std::int32_t> whole32;
     } wholes[] = {
-        {354.5, 354, 354},
-        {355.5, 356, 356},
-        {32766.5, 32766, 32766},
-        {32767.5, std::nullopt, 32768},
-        {-32768.5, -32768, -32768},
-        {-32769.5, std::nullopt, -32770},
-        {2147483647.4, std::nullopt, 2147483647},
-        {2147483647.5, std::nullopt, std::nullopt},
-        {nan, std::nullopt, std::nullopt},
-        {inf, std::nullopt, std::nullopt},
-        {-inf, std::nullopt, std::nullopt},
+        // clang-format off
+        {354.5, 354, 354},          {355.5, 356, 356},       {32766.5, 32766, 32766},
+        {32767.5, std::nullopt, 32768}, {-32768.5, -32768, -32768}, {-32769.5, std::nullopt, -32770},
+        {2147483647.4, std::nullopt, 2147483647}, {2147483647.5, std::nullopt, std::nullopt},
+        {nan, std::nullopt, std::nullopt}, {inf, std::nullopt, std::nullopt}, {-inf, std::nullopt, std::nullopt},
+        // clang-format on
     };
     for (const auto& c : wholes) {
         EXPECT_EQ(common::WholeOf<std::int16_t>(c.v), c.whole16) << c.v;

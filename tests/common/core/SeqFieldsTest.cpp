@@ -85,21 +85,12 @@ TEST(SeqReader, NumberFields) {
         int kind;
     };
     const Bad bad[] = {
-        {"12mm", kNotANumber},
-        {"1.5.3", kNotANumber},
-        {"abc", kNotANumber},
-        {"E5", kNotANumber},
-        {"1e", kNotANumber},
-        {"inf", kNotANumber},
-        {"nan", kNotANumber},
-        {"0x10", kNotANumber},
-        {",5", kNotANumber},
-        {"\"\"", kNotANumber},
-        {"1,5", -1},
-        {"1E400", kOutOfRange},
-        {"-1E400", kOutOfRange},
-        {"", kPastEnd},
-        {" \r\n \x1a", kPastEnd},
+        // clang-format off
+        {"12mm", kNotANumber}, {"1.5.3", kNotANumber}, {"abc", kNotANumber}, {"E5", kNotANumber},
+        {"1e", kNotANumber},   {"inf", kNotANumber},   {"nan", kNotANumber}, {"0x10", kNotANumber},
+        {",5", kNotANumber},   {"\"\"", kNotANumber},  {"1,5", -1},          {"1E400", kOutOfRange},
+        {"-1E400", kOutOfRange}, {"", kPastEnd},       {" \r\n \x1a", kPastEnd},
+        // clang-format on
     };
     for (const auto& c : bad) {
         SeqReader in(c.data);

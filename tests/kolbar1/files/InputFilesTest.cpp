@@ -75,17 +75,11 @@ TEST_F(InputFiles, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     EXPECT_EQ(b.MaterialIndex, 4);
     EXPECT_EQ(b.fyk, 420);
     EXPECT_EQ(b.E, 206000);
-    for (auto [x, y] : {std::pair{b.gm, in.gm},
-                        {b.UF, in.UF},
-                        {b.L, in.L},
-                        {b.s, in.s},
-                        {b.t, in.t},
-                        {b.SigxA, in.SigxA},
-                        {b.SigxB, in.SigxB},
-                        {b.SigyA, in.SigyA},
-                        {b.SigyC, in.SigyC},
-                        {b.Tau, in.Tau},
-                        {b.p, in.p}})
+    // clang-format off
+    for (auto [x, y] : {std::pair{b.gm, in.gm}, {b.UF, in.UF}, {b.L, in.L}, {b.s, in.s}, {b.t, in.t},
+                        {b.SigxA, in.SigxA}, {b.SigxB, in.SigxB}, {b.SigyA, in.SigyA}, {b.SigyC, in.SigyC},
+                        {b.Tau, in.Tau}, {b.p, in.p}})
+        // clang-format on
         EXPECT_EQ(x, y);
     EXPECT_EQ(b.FileName, path);
     EXPECT_EQ(back.Format, FileFormat::Current);

@@ -60,14 +60,10 @@ Fields Snapshot(const Plate2State& st) {
     f.Add("Input.L", st.Input.L);  // the sketch's length
     f.Add("Values.BucklingRow", st.Values.BucklingRow);
     const FormTexts boxes = InputToFormTexts(st);
-    for (auto [n, v] : {std::pair{"fyk", &boxes.fyk},
-                        {"E", &boxes.E},
-                        {"gm", &boxes.gm},
-                        {"UF", &boxes.UF},
-                        {"s", &boxes.s},
-                        {"t", &boxes.t},
-                        {"SigxA", &boxes.SigxA},
-                        {"SigxB", &boxes.SigxB}})
+    // clang-format off
+    for (auto [n, v] : {std::pair{"fyk", &boxes.fyk}, {"E", &boxes.E}, {"gm", &boxes.gm}, {"UF", &boxes.UF},
+                        {"s", &boxes.s}, {"t", &boxes.t}, {"SigxA", &boxes.SigxA}, {"SigxB", &boxes.SigxB}})
+        // clang-format on
         f.Add(std::string("boxes.") + n, *v);
     f.Add("boxes.MaterialRow", boxes.MaterialRow);
     const PanelLayout panel = Panel(st);

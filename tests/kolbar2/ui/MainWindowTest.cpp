@@ -220,18 +220,14 @@ void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
         const char* shown;    // the box's text afterwards
     };
     const Case cases[] = {
-        {"ib", "30", " 50 <= s ", "30"},
-        {"ib", "50", nullptr, "50"},
-        {"it", "0.05", " 0.1 <= t ", "0.1"},
-        {"it", "0.1", nullptr, "0.1"},
-        {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.40"},
-        {"igm", "0.5", nullptr, "0.50"},
-        {"igm", "2.5", nullptr, "2.50"},
-        {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.60"},
-        {"iuf", "1.5", nullptr, "1.50"},
-        {"ie", "999", " 1000 <= E-modulus ", "9.99E+2"},
-        {"ie", "999.6", nullptr, "1.00E+3"},
-        {"isigx1", "-300", nullptr, "-300.0"},
+        // clang-format off
+        {"ib", "30", " 50 <= s ", "30"},           {"ib", "50", nullptr, "50"},
+        {"it", "0.05", " 0.1 <= t ", "0.1"},       {"it", "0.1", nullptr, "0.1"},
+        {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.40"}, {"igm", "0.5", nullptr, "0.50"},
+        {"igm", "2.5", nullptr, "2.50"},           {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.60"},
+        {"iuf", "1.5", nullptr, "1.50"},           {"ie", "999", " 1000 <= E-modulus ", "9.99E+2"},
+        {"ie", "999.6", nullptr, "1.00E+3"},       {"isigx1", "-300", nullptr, "-300.0"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         Fixture f;

@@ -173,66 +173,41 @@ TEST(GoldenKeys, SnipedContinuousWsdAndLrfd) {
     const ResultFile f = Load("sniped_wsd.fenko");
     ASSERT_EQ(f.lines.size(), 6u);
     ExpectKeys(f, {
-                      // Each row keeps its own design format.
-                      {"sniped-rec", 3, "WSD"},
-                      {"cont-own", 3, "WSD"},
-                      {"cont-lrfd", 3, "LRFD"},
-                      {"sniped-rec", 4, "0.8"},
-                      {"sniped-rec", 8, "1.00"},
-                      {"sniped-rec", 11, "No"},
-                      {"cont-own", 11, "Yes"},
-                      // Recommended values: Lk = Lg, km2 = 8 for a sniped girder; own values as typed.
-                      {"sniped-rec", 12, "Yes"},
-                      {"sniped-rec", 13, "6000"},
-                      {"sniped-rec", 14, "8.0"},
-                      {"sniped-own", 12, "No"},
-                      {"sniped-own", 13, "5000"},
-                      {"sniped-own", 14, "10.0"},
-                      {"cont-own", 12, "No"},
-                      {"cont-own", 13, "5500"},
-                      {"cont-own", 14, "20.0"},
-                      {"cont-own", 15, "10.0"},
-                      {"cont-lrfd", 13, "6000"},
-                      {"cont-lrfd", 14, "24.0"},
-                      {"cont-lrfd", 15, "12.0"},
-                      // cont-lrfd after the own factors 20 / 10 of cont-own: its girder-side
-                      // yield and section-modulus checks use its own recommended 12 / 24,
-                      // with the default case's values (same girder, plate and loads):
-                      // UFyg = 136.800 / 355 * 1.15 = 0.443 and UFzg = 0.383.
-                      {"cont-lrfd", 63, "0.44"},
-                      {"cont-lrfd", 65, "0.38"},
-                      // Point 1 of a sniped girder is not checked.
-                      {"sniped-own", 15, " - "},
-                      {"sniped-own", 18, " - "},
-                      {"sniped-own", 45, " - "},
-                      {"sniped-own", 46, " - "},
-                      {"sniped-own", 49, " - "},
-                      {"sniped-own", 51, " - "},
-                      {"sniped-own", 53, " - "},
-                      {"sniped-own", 56, " - "},
-                      {"sniped-own", 57, " - "},
-                      {"cont-own", 18, "Yes"},
-                      {"cont-lrfd", 18, "No"},
-                      // Sigxsd: -100 .. -50 and -50 .. -100 both give -87.5; 50 .. 100 gives 0.
-                      {"sniped-rec", 36, "-100.0"},
-                      {"sniped-own", 36, "-87.5"},
-                      {"cont-own", 36, "-87.5"},
-                      {"cont-lrfd", 36, "00.0"},
-                      // Le: sniped rows by Method 1 as TG-LR (sniped-own with Sigxsd -87.5: 2382.99);
-                      //   cont-own by Method 2, lg1 = 3.2378, lg2 = 2.1585: 805.89;
-                      //   cont-lrfd with CxG = 1: dy1 = (30/198.0103)^2 = 0.022954, dy2 = 0.018769,
-                      //   Le = 0.980771 (0.988456 3000 + 0.990571 2000) / 2 = 2425.70.
-                      {"sniped-rec", 33, "2363.8"},
-                      {"sniped-own", 33, "2383.0"},
-                      {"cont-own", 33, "805.9"},
-                      {"cont-lrfd", 33, "2425.7"},
-                      // le_yield of a sniped girder, l = Lg = 6000: x1 = 2 (0.67), x2 = 3 (0.84):
-                      //   (0.67 3000 + 0.84 2000) / 2 = 1845.0.
-                      {"sniped-rec", 68, "1845.0 "},
-                      {"sniped-own", 68, "1845.0 "},
-                      {"cont-own", 68, "1269.0 "},
-                      {"cont-own", 32, "-0.05"},
-                  });
+                      // clang-format off
+        // Each row keeps its own design format.
+        {"sniped-rec", 3, "WSD"}, {"cont-own", 3, "WSD"}, {"cont-lrfd", 3, "LRFD"},
+        {"sniped-rec", 4, "0.8"}, {"sniped-rec", 8, "1.00"},
+        {"sniped-rec", 11, "No"}, {"cont-own", 11, "Yes"},
+        // Recommended values: Lk = Lg, km2 = 8 for a sniped girder; own values as typed.
+        {"sniped-rec", 12, "Yes"}, {"sniped-rec", 13, "6000"}, {"sniped-rec", 14, "8.0"},
+        {"sniped-own", 12, "No"}, {"sniped-own", 13, "5000"}, {"sniped-own", 14, "10.0"},
+        {"cont-own", 12, "No"}, {"cont-own", 13, "5500"}, {"cont-own", 14, "20.0"}, {"cont-own", 15, "10.0"},
+        {"cont-lrfd", 13, "6000"}, {"cont-lrfd", 14, "24.0"}, {"cont-lrfd", 15, "12.0"},
+        // cont-lrfd after the own factors 20 / 10 of cont-own: its girder-side
+        // yield and section-modulus checks use its own recommended 12 / 24,
+        // with the default case's values (same girder, plate and loads):
+        // UFyg = 136.800 / 355 * 1.15 = 0.443 and UFzg = 0.383.
+        {"cont-lrfd", 63, "0.44"}, {"cont-lrfd", 65, "0.38"},
+        // Point 1 of a sniped girder is not checked.
+        {"sniped-own", 15, " - "}, {"sniped-own", 18, " - "}, {"sniped-own", 45, " - "},
+        {"sniped-own", 46, " - "}, {"sniped-own", 49, " - "}, {"sniped-own", 51, " - "},
+        {"sniped-own", 53, " - "}, {"sniped-own", 56, " - "}, {"sniped-own", 57, " - "},
+        {"cont-own", 18, "Yes"}, {"cont-lrfd", 18, "No"},
+        // Sigxsd: -100 .. -50 and -50 .. -100 both give -87.5; 50 .. 100 gives 0.
+        {"sniped-rec", 36, "-100.0"}, {"sniped-own", 36, "-87.5"}, {"cont-own", 36, "-87.5"},
+        {"cont-lrfd", 36, "00.0"},
+        // Le: sniped rows by Method 1 as TG-LR (sniped-own with Sigxsd -87.5: 2382.99);
+        //   cont-own by Method 2, lg1 = 3.2378, lg2 = 2.1585: 805.89;
+        //   cont-lrfd with CxG = 1: dy1 = (30/198.0103)^2 = 0.022954, dy2 = 0.018769,
+        //   Le = 0.980771 (0.988456 3000 + 0.990571 2000) / 2 = 2425.70.
+        {"sniped-rec", 33, "2363.8"}, {"sniped-own", 33, "2383.0"}, {"cont-own", 33, "805.9"},
+        {"cont-lrfd", 33, "2425.7"},
+        // le_yield of a sniped girder, l = Lg = 6000: x1 = 2 (0.67), x2 = 3 (0.84):
+        //   (0.67 3000 + 0.84 2000) / 2 = 1845.0.
+        {"sniped-rec", 68, "1845.0 "}, {"sniped-own", 68, "1845.0 "}, {"cont-own", 68, "1269.0 "},
+        {"cont-own", 32, "-0.05"},
+    });
+    // clang-format on
 }
 
 TEST(GoldenKeys, RowsThatFail) {
@@ -321,16 +296,12 @@ TEST(GoldenKeys, AxialForceShearAndWebArea) {
                                        });
     ExpectKeys(Load("eq716.fenko"), {{"eq716", 37, "18288.0"}});
     ExpectKeys(Load("sniped_wsd.fenko"), {
-                                             {"sniped-rec", 37, "1500.0"},
-                                             {"sniped-rec", 60, "0.26"},
-                                             {"sniped-rec", 66, "0.33"},
-                                             {"cont-own", 37, "1717.2"},
-                                             {"cont-own", 60, "0.00"},
-                                             {"cont-own", 66, "0.47"},
-                                             {"sniped-rec", 35, "77.1"},
-                                             {"sniped-own", 35, "76.6"},
-                                             {"cont-own", 35, "0.0"},
-                                         });
+                                             // clang-format off
+        {"sniped-rec", 37, "1500.0"}, {"sniped-rec", 60, "0.26"}, {"sniped-rec", 66, "0.33"},
+        {"cont-own", 37, "1717.2"}, {"cont-own", 60, "0.00"}, {"cont-own", 66, "0.47"},
+        {"sniped-rec", 35, "77.1"}, {"sniped-own", 35, "76.6"}, {"cont-own", 35, "0.0"},
+    });
+    // clang-format on
 }
 
 }  // namespace
@@ -356,19 +327,14 @@ TEST(GoldenKeys, TwoWebsInClassFourBending) {
     const ResultFile f = Load("two_webs.fenko");
     ASSERT_EQ(f.lines.size(), 4u);
     ExpectKeys(f, {
-                      {"RHS-class4", 33, "2363.8"},
-                      {"RHS-class4", 51, "1598.2"},
-                      {"RHS-class4", 49, "1598.2"},
-                      {"RHS-class4", 53, "12027.8"},
-                      {"RHS-class4", 52, "2664.6"},
-                      {"RHS-class4", 54, "11187.3"},
-                      {"RHS-class4", 67, "Calc OK"},
-                      {"TPZ-class4", 51, "1524.8"},
-                      {"TPZ-class4", 53, "9970.9"},
-                      {"TPZ-class4", 52, "2193.9"},
-                      {"TPZ-class4", 54, "9279.7"},
-                      {"TPZ-class4", 67, "Calc OK"},
-                  });
+                      // clang-format off
+        {"RHS-class4", 33, "2363.8"}, {"RHS-class4", 51, "1598.2"}, {"RHS-class4", 49, "1598.2"},
+        {"RHS-class4", 53, "12027.8"}, {"RHS-class4", 52, "2664.6"}, {"RHS-class4", 54, "11187.3"},
+        {"RHS-class4", 67, "Calc OK"},
+        {"TPZ-class4", 51, "1524.8"}, {"TPZ-class4", 53, "9970.9"}, {"TPZ-class4", 52, "2193.9"},
+        {"TPZ-class4", 54, "9279.7"}, {"TPZ-class4", 67, "Calc OK"},
+    });
+    // clang-format on
 }
 
 }  // namespace

@@ -59,20 +59,12 @@ TEST(BatchInput, CommentsEndAndRowPositions) {
 TEST(BatchInput, DataRowColumns) {
     // Continuous girder with its own values: Lk, km2 and km1 are read; a
     // decimal comma reads as a decimal point; flags round half to even.
-    const Parsed p = Parse(DataLine({{2, "1"},
-                                     {3, "0,8"},
-                                     {8, "1"},
-                                     {9, "1"},
-                                     {11, "1"},
-                                     {12, "5500"},
-                                     {13, "20"},
-                                     {14, "10"},
-                                     {15, "0.5"},
-                                     {16, "1"},
-                                     {17, "1.4"},
-                                     {20, "1"},
-                                     {34, "-0,05"}}) +
-                           "End\r\n");
+    // clang-format off
+    const Parsed p = Parse(DataLine({{2, "1"}, {3, "0,8"}, {8, "1"}, {9, "1"}, {11, "1"}, {12, "5500"},
+                                     {13, "20"}, {14, "10"}, {15, "0.5"}, {16, "1"}, {17, "1.4"},
+                                     {20, "1"}, {34, "-0,05"}}) +
+                            "End\r\n");
+    // clang-format on
     ASSERT_EQ(p.error, "");
     const auto& r = p.table.rows[0];
     EXPECT_EQ(r.SafetyFormat, 1);

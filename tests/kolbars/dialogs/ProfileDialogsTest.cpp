@@ -88,28 +88,16 @@ void TypeAndLeave(QLineEdit* box, const QString& text) {
 // Every member of the built-up records, read by its own name (not through
 // the boxes' mapping), keyed "<record> <member>".
 std::map<std::string, double> BuiltUpMembers(const StiffenerInput& in) {
-    return {{"L H", in.BuiltUpL.H},
-            {"L B", in.BuiltUpL.B},
-            {"L tw", in.BuiltUpL.tw},
-            {"L tf", in.BuiltUpL.tf},
-            {"L a", in.BuiltUpL.a},
-            {"T H", in.BuiltUpT.H},
-            {"T B", in.BuiltUpT.B},
-            {"T tw", in.BuiltUpT.tw},
-            {"T tf", in.BuiltUpT.tf},
-            {"Fb H", in.BuiltUpFlatBar.H},
-            {"Fb tw", in.BuiltUpFlatBar.tw},
-            {"RHS H", in.BuiltUpRHS.H},
-            {"RHS B", in.BuiltUpRHS.B},
-            {"RHS tw", in.BuiltUpRHS.tw},
-            {"Trap H", in.BuiltUpTrapezoid.H},
-            {"Trap B", in.BuiltUpTrapezoid.B},
-            {"Trap a", in.BuiltUpTrapezoid.a},
-            {"Trap tw", in.BuiltUpTrapezoid.tw},
-            {"I H", in.BuiltUpI.H},
-            {"I B", in.BuiltUpI.B},
-            {"I tw", in.BuiltUpI.tw},
-            {"I tf", in.BuiltUpI.tf}};
+    // clang-format off
+    return {{"L H", in.BuiltUpL.H},         {"L B", in.BuiltUpL.B},         {"L tw", in.BuiltUpL.tw},
+            {"L tf", in.BuiltUpL.tf},       {"L a", in.BuiltUpL.a},         {"T H", in.BuiltUpT.H},
+            {"T B", in.BuiltUpT.B},         {"T tw", in.BuiltUpT.tw},       {"T tf", in.BuiltUpT.tf},
+            {"Fb H", in.BuiltUpFlatBar.H},  {"Fb tw", in.BuiltUpFlatBar.tw}, {"RHS H", in.BuiltUpRHS.H},
+            {"RHS B", in.BuiltUpRHS.B},     {"RHS tw", in.BuiltUpRHS.tw},   {"Trap H", in.BuiltUpTrapezoid.H},
+            {"Trap B", in.BuiltUpTrapezoid.B}, {"Trap a", in.BuiltUpTrapezoid.a},
+            {"Trap tw", in.BuiltUpTrapezoid.tw}, {"I H", in.BuiltUpI.H}, {"I B", in.BuiltUpI.B},
+            {"I tw", in.BuiltUpI.tw},       {"I tf", in.BuiltUpI.tf}};
+    // clang-format on
 }
 
 }  // namespace

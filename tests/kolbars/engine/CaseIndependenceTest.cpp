@@ -88,26 +88,14 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
     if (!noDimensions) f.Add("Input.fys", s.Input.fys);
 
     const UsageFactors& u = s.UFs;
-    for (auto [n, x] : {std::pair{"UF1s", u.UF1s},
-                        {"UF1p", u.UF1p},
-                        {"UF2s", u.UF2s},
-                        {"UF2p", u.UF2p},
-                        {"InteractionUF", u.InteractionUF},
-                        {"GoverningBucklingUF", u.GoverningBucklingUF},
-                        {"UFv", u.UFv},
-                        {"UFpyield", u.UFpyield},
-                        {"UFplat", u.UFplat},
-                        {"UFplat1", u.UFplat1},
-                        {"UFplat2", u.UFplat2},
-                        {"UFt", double(u.UFt)},
-                        {"PlateCurveUF", double(u.PlateCurveUF)},
-                        {"UFp1", u.UFp1},
-                        {"UFp2", u.UFp2},
-                        {"UFyp", u.UFyp},
-                        {"UFys", u.UFys},
-                        {"UFzp", u.UFzp},
-                        {"UFzs", u.UFzs},
-                        {"StiffenerCurveUF", u.StiffenerCurveUF}})
+    // clang-format off
+    for (auto [n, x] : {std::pair{"UF1s", u.UF1s}, {"UF1p", u.UF1p}, {"UF2s", u.UF2s}, {"UF2p", u.UF2p},
+                        {"InteractionUF", u.InteractionUF}, {"GoverningBucklingUF", u.GoverningBucklingUF},
+                        {"UFv", u.UFv}, {"UFpyield", u.UFpyield}, {"UFplat", u.UFplat}, {"UFplat1", u.UFplat1},
+                        {"UFplat2", u.UFplat2}, {"UFt", double(u.UFt)}, {"PlateCurveUF", double(u.PlateCurveUF)},
+                        {"UFp1", u.UFp1}, {"UFp2", u.UFp2}, {"UFyp", u.UFyp}, {"UFys", u.UFys}, {"UFzp", u.UFzp},
+                        {"UFzs", u.UFzs}, {"StiffenerCurveUF", u.StiffenerCurveUF}})
+        // clang-format on
         f.Add(std::string("UFs.") + n, x);
 
     const ResultRows& r = s.Results;
@@ -161,15 +149,11 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
     const int kind = gate.Input.ProfileType;
     const bool flanged = kind == kRolledL || kind == kBuiltUpL || kind == kRolledT || kind == kBuiltUpT ||
                          kind == kBulbFlat || kind == kBuiltUpI;
-    for (auto [n, v] : {std::pair{"H", double(st.H)},
-                        {"tw", double(st.tw)},
-                        {"Ax", double(st.Ax)},
-                        {"StiffenerYieldThickness", double(st.StiffenerYieldThickness)},
-                        {"hw", st.hw},
-                        {"Aw", st.Aw},
-                        {"g", st.g},
-                        {"ez", st.ez},
-                        {"Iy", st.Iy}})
+    // clang-format off
+    for (auto [n, v] : {std::pair{"H", double(st.H)}, {"tw", double(st.tw)}, {"Ax", double(st.Ax)},
+                        {"StiffenerYieldThickness", double(st.StiffenerYieldThickness)}, {"hw", st.hw}, {"Aw", st.Aw},
+                        {"g", st.g}, {"ez", st.ez}, {"Iy", st.Iy}})
+        // clang-format on
         f.Add(std::string("CurrentStiffener.") + n, v);
     if (flanged || kind == kRHS || kind == kTrapezoid) {
         f.Add("CurrentStiffener.B", double(st.B));
@@ -184,18 +168,12 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
     if (kind == kBuiltUpL) f.Add("CurrentStiffener.a", double(st.a));
 
     const DesignStresses& d = s.Stresses;
-    for (auto [n, v] : {std::pair{"SpacingSum", d.SpacingSum},
-                        {"MeanSpacing", d.MeanSpacing},
-                        {"Sigxsd", d.Sigxsd},
-                        {"SigxPlate1", d.SigxPlate1},
-                        {"SigxPlate2", d.SigxPlate2},
-                        {"SigyMax", double(d.SigyMax)},
-                        {"Sigy1", d.Sigy1},
-                        {"Sigy2", double(d.Sigy2)},
-                        {"SigxMin1", d.SigxMin1},
-                        {"SigxMin2", double(d.SigxMin2)},
-                        {"SigySd1", d.SigySd1},
-                        {"SigySd2", double(d.SigySd2)}})
+    // clang-format off
+    for (auto [n, v] : {std::pair{"SpacingSum", d.SpacingSum}, {"MeanSpacing", d.MeanSpacing}, {"Sigxsd", d.Sigxsd},
+                        {"SigxPlate1", d.SigxPlate1}, {"SigxPlate2", d.SigxPlate2}, {"SigyMax", double(d.SigyMax)},
+                        {"Sigy1", d.Sigy1}, {"Sigy2", double(d.Sigy2)}, {"SigxMin1", d.SigxMin1},
+                        {"SigxMin2", double(d.SigxMin2)}, {"SigySd1", d.SigySd1}, {"SigySd2", double(d.SigySd2)}})
+        // clang-format on
         f.Add(std::string("Stresses.") + n, v);
 
     const PlateFields& p = s.Plates;
@@ -217,27 +195,14 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
     f.Add("Plates.NoEffectivePlate", p.NoEffectivePlate);
 
     const EffectiveStiffenerSection& e = s.Section;
-    for (auto [n, v] : {std::pair{"se", double(e.se)},
-                        {"Ae", e.Ae},
-                        {"zp", e.zp},
-                        {"zt", e.zt},
-                        {"Ie", e.Ie},
-                        {"ie", e.ie},
-                        {"Wep2", e.Wep2},
-                        {"Wes2", e.Wes2},
-                        {"Wep1", e.Wep1},
-                        {"Wes1", e.Wes1},
-                        {"AeSupport", double(e.AeSupport)},
-                        {"AxSupport", e.AxSupport},
-                        {"WebReduction", double(e.WebReduction)},
-                        {"PlateFlangeWidth", e.PlateFlangeWidth},
-                        {"Iyeff", e.Iyeff},
-                        {"WpField", double(e.WpField)},
-                        {"WsField", double(e.WsField)},
-                        {"WpSupport", e.WpSupport},
-                        {"WsSupport", e.WsSupport},
-                        {"Vsd", e.Vsd},
-                        {"Vrd", double(e.Vrd)},
+    // clang-format off
+    for (auto [n, v] : {std::pair{"se", double(e.se)}, {"Ae", e.Ae}, {"zp", e.zp}, {"zt", e.zt}, {"Ie", e.Ie},
+                        {"ie", e.ie}, {"Wep2", e.Wep2}, {"Wes2", e.Wes2}, {"Wep1", e.Wep1}, {"Wes1", e.Wes1},
+                        {"AeSupport", double(e.AeSupport)}, {"AxSupport", e.AxSupport},
+                        {"WebReduction", double(e.WebReduction)}, {"PlateFlangeWidth", e.PlateFlangeWidth},
+                        {"Iyeff", e.Iyeff}, {"WpField", double(e.WpField)}, {"WsField", double(e.WsField)},
+                        {"WpSupport", e.WpSupport}, {"WsSupport", e.WsSupport}, {"Vsd", e.Vsd}, {"Vrd", double(e.Vrd)},
+                        // clang-format on
                         {"ZStar", double(e.ZStar)}})
         f.Add(std::string("Section.") + n, v);
     // The z* range bounds the chart's rows, compared with the chart below;
@@ -269,67 +234,24 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
     }
 
     const StiffenerCheckValues& v = s.Values;
-    for (auto [n, x] : {std::pair{"Nsd", v.Nsd},
-                        {"Tautf", v.Tautf},
-                        {"Taucrg", double(v.Taucrg)},
-                        {"kg", v.kg},
-                        {"Taucrl", v.Taucrl},
-                        {"kl", v.kl},
-                        {"p0", v.p0},
-                        {"c01", v.c01},
-                        {"c02", double(v.c02)},
-                        {"kc1", v.kc1},
-                        {"kc2", v.kc2},
-                        {"Is", double(v.Is)},
-                        {"Cx1", v.Cx1},
-                        {"Cy1", v.Cy1},
-                        {"Cx2", v.Cx2},
-                        {"Cy2", v.Cy2},
-                        {"fe", v.fe},
-                        {"lamdast", v.lamdast},
-                        {"fks", v.fks},
-                        {"lamdapl", double(v.lamdapl)},
-                        {"fkp", v.fkp},
-                        {"lamdae1", v.lamdae1},
-                        {"lamdae2", v.lamdae2},
-                        {"fep1", double(v.fep1)},
-                        {"fep2", double(v.fep2)},
-                        {"nPL1", v.nPL1},
-                        {"nPL2", v.nPL2},
-                        {"n", v.n},
-                        {"C", v.C},
-                        {"Beta", v.Beta},
-                        {"fET", double(v.fET)},
-                        {"fT", v.fT},
-                        {"Ne", double(v.Ne)},
-                        {"lk", v.lk},
-                        {"pf", double(v.pf)},
-                        {"RecommendedLkContinuous", double(v.RecommendedLkContinuous)},
-                        {"frSupport", v.frSupport},
-                        {"frField", v.frField},
-                        {"psdPlusP0", v.psdPlusP0},
-                        {"psdMinusP0", double(v.psdMinusP0)},
-                        {"M1Sdmax", v.M1Sdmax},
-                        {"M1Sdmin", v.M1Sdmin},
-                        {"M2Sdmax", v.M2Sdmax},
-                        {"M2Sdmin", double(v.M2Sdmin)},
-                        {"NRd1", double(v.NRd1)},
-                        {"NRd2", v.NRd2},
-                        {"NksRd1", v.NksRd1},
-                        {"NksRd2", v.NksRd2},
-                        {"NkpRd1", v.NkpRd1},
-                        {"NkpRd2", v.NkpRd2},
-                        {"Ms1Rd", v.Ms1Rd},
-                        {"Ms2Rd", v.Ms2Rd},
-                        {"Mst1Rd", v.Mst1Rd},
-                        {"Mst2Rd", v.Mst2Rd},
-                        {"Mp1Rd", v.Mp1Rd},
-                        {"Mp2Rd", v.Mp2Rd},
-                        {"u", double(v.u)},
-                        {"SigyRd1", v.SigyRd1},
-                        {"SigyRd2", v.SigyRd2},
-                        {"TauRdy", v.TauRdy},
-                        {"TauRd", v.TauRd}})
+    // clang-format off
+    for (auto [n, x] : {std::pair{"Nsd", v.Nsd}, {"Tautf", v.Tautf}, {"Taucrg", double(v.Taucrg)}, {"kg", v.kg},
+                        {"Taucrl", v.Taucrl}, {"kl", v.kl}, {"p0", v.p0}, {"c01", v.c01}, {"c02", double(v.c02)},
+                        {"kc1", v.kc1}, {"kc2", v.kc2}, {"Is", double(v.Is)}, {"Cx1", v.Cx1}, {"Cy1", v.Cy1},
+                        {"Cx2", v.Cx2}, {"Cy2", v.Cy2}, {"fe", v.fe}, {"lamdast", v.lamdast}, {"fks", v.fks},
+                        {"lamdapl", double(v.lamdapl)}, {"fkp", v.fkp}, {"lamdae1", v.lamdae1}, {"lamdae2", v.lamdae2},
+                        {"fep1", double(v.fep1)}, {"fep2", double(v.fep2)}, {"nPL1", v.nPL1}, {"nPL2", v.nPL2},
+                        {"n", v.n}, {"C", v.C}, {"Beta", v.Beta}, {"fET", double(v.fET)}, {"fT", v.fT},
+                        {"Ne", double(v.Ne)}, {"lk", v.lk}, {"pf", double(v.pf)},
+                        {"RecommendedLkContinuous", double(v.RecommendedLkContinuous)}, {"frSupport", v.frSupport},
+                        {"frField", v.frField}, {"psdPlusP0", v.psdPlusP0}, {"psdMinusP0", double(v.psdMinusP0)},
+                        {"M1Sdmax", v.M1Sdmax}, {"M1Sdmin", v.M1Sdmin}, {"M2Sdmax", v.M2Sdmax},
+                        {"M2Sdmin", double(v.M2Sdmin)}, {"NRd1", double(v.NRd1)}, {"NRd2", v.NRd2},
+                        {"NksRd1", v.NksRd1}, {"NksRd2", v.NksRd2}, {"NkpRd1", v.NkpRd1}, {"NkpRd2", v.NkpRd2},
+                        {"Ms1Rd", v.Ms1Rd}, {"Ms2Rd", v.Ms2Rd}, {"Mst1Rd", v.Mst1Rd}, {"Mst2Rd", v.Mst2Rd},
+                        {"Mp1Rd", v.Mp1Rd}, {"Mp2Rd", v.Mp2Rd}, {"u", double(v.u)}, {"SigyRd1", v.SigyRd1},
+                        {"SigyRd2", v.SigyRd2}, {"TauRdy", v.TauRdy}, {"TauRd", v.TauRd}})
+        // clang-format on
         f.Add(std::string("Values.") + n, x);
 
     // The usage-factor chart: the scanned z* range of a continuous

@@ -427,21 +427,11 @@ TEST_F(BatchFiles, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
 //   section modulus is sufficient on either side.
 TEST_F(BatchFiles, UsageFactorsNotWorkedOutAreNotApplicable) {
     const auto lines = ResultLinesOf(
-        state, {DataLine({{1, "Nsd above Ne"},
-                          {16, "FB"},
-                          {17, "100x10"},
-                          {18, "6000"},
-                          {19, "6000"},
-                          {20, "12"},
-                          {21, "600"},
-                          {22, "600"},
-                          {23, "6000"},
-                          {24, "-200"},
-                          {25, "-200"},
-                          {26, "0"},
-                          {27, "0"},
-                          {28, "0"},
-                          {29, "0.01"}}),
+        // clang-format off
+        state, {DataLine({{1, "Nsd above Ne"}, {16, "FB"}, {17, "100x10"}, {18, "6000"}, {19, "6000"}, {20, "12"},
+                          {21, "600"}, {22, "600"}, {23, "6000"}, {24, "-200"}, {25, "-200"}, {26, "0"}, {27, "0"},
+                          {28, "0"}, {29, "0.01"}}),
+                // clang-format on
                 DataLine({{1, "Eq 5.2 without root"}, {28, "200"}}),
                 DataLine({{1, "no Zs"}, {24, "-330"}, {25, "-330"}, {26, "0"}, {27, "0"}, {28, "0"}}), "End"});
     ASSERT_EQ(lines.size(), 4u);

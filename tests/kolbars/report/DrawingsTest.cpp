@@ -61,16 +61,11 @@ TEST(PanelSketch, DefaultCaseAtTheWindowOrigin) {
     EXPECT_TRUE(HasLine(s, 47, 54, 62, 54));
     EXPECT_TRUE(HasLine(s, 62, 54, 60, 56));
     // Labels at their offsets, and check point A.
-    for (const auto& [text, x, y] : std::vector<std::tuple<std::string, double, double>>{{"s1", 20, 44},
-                                                                                         {"PL1", 49, 46},
-                                                                                         {"L >= s", 47, 7},
-                                                                                         {"Lt", 42, 12},
-                                                                                         {"psd", 79, 13},
-                                                                                         {"Sigx", 8, 13},
-                                                                                         {"Sigy", 75, 67},
-                                                                                         {"A", 29, 57},
-                                                                                         {"2", 52, 39},
-                                                                                         {"y", 12, 72}}) {
+    // clang-format off
+    for (const auto& [text, x, y] : std::vector<std::tuple<std::string, double, double>>{
+             {"s1", 20, 44}, {"PL1", 49, 46}, {"L >= s", 47, 7}, {"Lt", 42, 12}, {"psd", 79, 13},
+             {"Sigx", 8, 13}, {"Sigy", 75, 67}, {"A", 29, 57}, {"2", 52, 39}, {"y", 12, 72}}) {
+        // clang-format on
         const auto op = FindText(s, text);
         ASSERT_TRUE(op) << text;
         EXPECT_DOUBLE_EQ(op->X1, x) << text;

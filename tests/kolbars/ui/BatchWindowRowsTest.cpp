@@ -57,23 +57,16 @@ private slots:
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
     const std::vector<std::string> lines = {
         "% rows that leave something behind",
-        Row("own-zstar", {{8, "1"},
-                          {10, "1"},
-                          {11, "2500"},
-                          {12, "20"},
-                          {13, "10"},
-                          {16, "LR"},
-                          {17, "200x100x10x10"},
-                          {29, "-0.03"}}),
+        // clang-format off
+        Row("own-zstar", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
+        // clang-format on
         Row("recommended", {}),
         Row("sniped-own-bf",
             {{9, "1"}, {10, "1"}, {11, "2800"}, {12, "10"}, {13, "99"}, {16, "BF"}, {17, "200x10"}, {29, "-0.02"}}),
         Row("wsd-tg-shear", {{2, "1"}, {3, "0.8"}, {7, "1"}, {14, "1"}, {15, "1"}, {16, "TG"}, {17, "250x100x10x15"}}),
-        Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}}),
-        Row("t-zero", {{20, "0"}}),
+        Row("eq716-rhs", {{16, "RHS"}, {17, "200x100x8"}, {26, "-300"}, {27, "-300"}}), Row("t-zero", {{20, "0"}}),
         Row("tpz-no-pressure", {{16, "TPZ"}, {17, "200x150x50x8"}, {29, "0"}}),
-        Row("sniped-rec-fb", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}),
-        "End"};
+        Row("sniped-rec-fb", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}), "End"};
     windowtest::ExpectBatchRowsShowOnlyTheirCase<Window>(
         "rows.tolmi", common::JoinLines(lines), {1, 2, 3, 4, 5, 6, 7, 8},
         [](Window& w, const QString& path) {
@@ -96,16 +89,12 @@ void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("three.tolmi");
-    const std::vector<std::string> lines = {"% three stiffeners", Row("first", {}),
-                                            Row("second", {{8, "1"},
-                                                           {10, "1"},
-                                                           {11, "2500"},
-                                                           {12, "20"},
-                                                           {13, "10"},
-                                                           {16, "LR"},
-                                                           {17, "200x100x10x10"},
-                                                           {29, "-0.03"}}),
-                                            Row("third", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}), "End"};
+    // clang-format off
+    const std::vector<std::string> lines = {
+        "% three stiffeners", Row("first", {}),
+        Row("second", {{8, "1"}, {10, "1"}, {11, "2500"}, {12, "20"}, {13, "10"}, {16, "LR"}, {17, "200x100x10x10"}, {29, "-0.03"}}),
+        Row("third", {{9, "1"}, {16, "FB"}, {17, "200x12"}, {29, "0.02"}}), "End"};
+    // clang-format on
     QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines(lines)));
     windowtest::ExpectSavingShowsTheChosenRow<Window>(
         {2, 0},
