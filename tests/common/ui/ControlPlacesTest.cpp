@@ -26,15 +26,9 @@ struct Program {
 
 template <class Window, class Options>
 std::unique_ptr<QWidget> Make() {
-    Options options;
-    options.applicationFolder = QDir::currentPath();
     static common::RecordingNotifier notifier;
     static common::MemorySettingsStore settings;
-    options.notifier = &notifier;
-    options.settings = &settings;
-    auto window = std::make_unique<Window>(options);
-    if (!windowtest::ShowActive(window.get())) qWarning("the main window did not become active");
-    return window;
+    return windowtest::MakeMainWindow<Window, Options>(notifier, settings);
 }
 
 const Program kPrograms[] = {

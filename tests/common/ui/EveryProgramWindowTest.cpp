@@ -42,13 +42,7 @@ struct Program {
 
 template <class Window, class Options>
 std::unique_ptr<QWidget> Make(common::RecordingNotifier& notifier, common::MemorySettingsStore& settings) {
-    Options options;
-    options.applicationFolder = QDir::currentPath();  // the tables and help beside the programs
-    options.notifier = &notifier;
-    options.settings = &settings;
-    auto window = std::make_unique<Window>(options);
-    if (!windowtest::ShowActive(window.get())) qWarning("the main window did not become active");
-    return window;
+    return windowtest::MakeMainWindow<Window, Options>(notifier, settings);
 }
 
 const Program kPrograms[] = {

@@ -79,6 +79,20 @@ inline bool ShowActive(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
+// A program's main window as it starts beside the tables and help of the
+// build's folder, shown and active, telling `notifier` and keeping its
+// settings in `settings`.
+template <class Window, class Options>
+std::unique_ptr<QWidget> MakeMainWindow(common::RecordingNotifier& notifier, common::MemorySettingsStore& settings) {
+    Options options;
+    options.applicationFolder = QDir::currentPath();  // the tables and help beside the programs
+    options.notifier = &notifier;
+    options.settings = &settings;
+    auto window = std::make_unique<Window>(options);
+    if (!ShowActive(window.get())) qWarning("the main window did not become active");
+    return window;
+}
+
 // When MERVANE_SCREENSHOTS names a folder (a run under Xvfb, to look at the
 // windows), the whole screen as it stands is saved there as <name>.png.
 inline void SaveScreenshot(const QString& name) {
