@@ -96,6 +96,28 @@ std::string ProfileName(const char* prefix, std::initializer_list<float> dims) {
     return name;
 }
 
+std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
+                                                    const StoredProfile& d, std::int16_t& row) {
+    switch (profileType) {
+    case 0:
+        if (RefindRow(tables.l, row, [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw; }))
+            return std::nullopt;
+        return ProfileNotInTable{ProfileName("L", {d.H, d.B, d.tw}), "L"};
+    case 2:
+        if (RefindRow(tables.t, row,
+                      [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
+            return std::nullopt;
+        return ProfileNotInTable{ProfileName("T", {d.H, d.B, d.tw, d.tf}), "T"};
+    case 4:
+        if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
+        return ProfileNotInTable{ProfileName("Fb", {d.H, d.tw}), "flat-bar"};
+    case 6:
+        if (RefindRow(tables.bulb, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
+        return ProfileNotInTable{ProfileName("BF ", {d.H, d.tw}), "bulb-flat"};
+    default: return std::nullopt;
+    }
+}
+
 TableRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables) {
     if (auto r = ReadBulbFlatTable(folder, tables.bulb); !r) return r;
     if (auto r = ReadLTable(folder, tables.l); !r) return r;

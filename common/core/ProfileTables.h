@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "common/core/TableRead.h"
@@ -69,6 +70,25 @@ bool RefindRow(const Table& table, std::int16_t& row, Match match) {
 // A profile named by its dimensions in their general form, for a refusal:
 // ProfileName("L", {210, 95, 9}) is "L210x95x9".
 std::string ProfileName(const char* prefix, std::initializer_list<float> dims);
+
+// The dimensions a case file stores for a table profile, as singles.
+struct StoredProfile {
+    float H = 0, B = 0, tw = 0, tf = 0;
+};
+
+// A table profile that its table does not hold: its name and the table's.
+struct ProfileNotInTable {
+    std::string profile;  // "L210x95x9", "T...", "Fb...", "BF ..."
+    const char* table;    // "L", "T", "flat-bar", "bulb-flat"
+};
+
+// Finds the table profile of kind `profileType` (0 L, 2 T, 4 flat bar, 6 bulb
+// flat) again by the dimensions its table matches it on (H, B, tw for an L;
+// H, B, tw, tf for a T; H, tw for a flat bar or bulb flat): the last matching
+// row becomes `row`. What is missing when none matches (`row` unchanged);
+// nothing for a kind that is no table profile.
+std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
+                                                    const StoredProfile& stored, std::int16_t& row);
 
 // Each reader fills its table from its file in the folder; a file without a
 // row is refused as Empty. On failure the table is unchanged.

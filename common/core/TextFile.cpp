@@ -256,10 +256,11 @@ std::string Utf8ToCp1252(std::string_view text) {
         }
         i += len;
         static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        // An overlong form hides another character.
         if (cp < kLeast[len]) {
             out += '?';
             continue;
-        }  // an overlong form hides another character
+        }
         if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
             out += static_cast<char>(cp);
             continue;

@@ -10,6 +10,7 @@
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
+#include "kolbarg/engine/DialogLists.h"
 
 namespace kolbarg {
 
@@ -193,42 +194,19 @@ bool RowsOk(const Table& table, std::int16_t row) {
     return table.HasRow(row);
 }
 
-bool Same(double stored, float tableValue) { return static_cast<float>(stored) == tableValue; }
-float F(double v) { return static_cast<float>(v); }
-
 // The table row of a table profile, found again by its stored dimensions. A
 // profile the table does not hold (a table changed since the save, a file
 // edited by hand) refuses the file: no other row stands in for it.
 template <class Dims>
 void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<std::int16_t, 4>& rows,
                 const common::ProfileTables& t) {
-    const auto notInTable = [owner](const std::string& profile, const char* table) {
-        Bad(std::string("the ") + owner + " profile " + profile + " of the file is not in the " + table + " table");
-    };
-    switch (type) {
-    case kTableL:
-        if (!common::RefindRow(t.l, rows[kRowL],
-                               [&](const auto& r) { return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw); }))
-            notInTable(common::ProfileName("L", {F(d.H), F(d.B), F(d.tw)}), "L");
-        break;
-    case kTableT:
-        if (!common::RefindRow(t.t, rows[kRowT], [&](const auto& r) {
-                return Same(d.H, r.H) && Same(d.B, r.B) && Same(d.tw, r.tw) && Same(d.tf, r.tf);
-            }))
-            notInTable(common::ProfileName("T", {F(d.H), F(d.B), F(d.tw), F(d.tf)}), "T");
-        break;
-    case kTableFlatBar:
-        if (!common::RefindRow(t.flat, rows[kRowFlatBar],
-                               [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
-            notInTable(common::ProfileName("Fb", {F(d.H), F(d.tw)}), "flat-bar");
-        break;
-    case kBulbFlat:
-        if (!common::RefindRow(t.bulb, rows[kRowBulbFlat],
-                               [&](const auto& r) { return Same(d.H, r.H) && Same(d.tw, r.tw); }))
-            notInTable(common::ProfileName("BF ", {F(d.H), F(d.tw)}), "bulb-flat");
-        break;
-    default: break;
-    }
+    const int slot = RowSlotOfKind(type);
+    if (slot < 0) return;
+    const auto F = [](double v) { return static_cast<float>(v); };
+    if (const auto missing = common::RefindTableProfile(t, type, {F(d.H), F(d.B), F(d.tw), F(d.tf)},
+                                                        rows[static_cast<std::size_t>(slot)]))
+        Bad(std::string("the ") + owner + " profile " + missing->profile + " of the file is not in the " +
+            missing->table + " table");
 }
 
 void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& tables) {

@@ -290,41 +290,21 @@ void ReadOldest(const std::string& bytes, StiffenerInput& in, StiffenerSection& 
 
 // ------------------------------------------------------------ after reading
 
-bool Same(float tableValue, const StoredNumber& stored) { return tableValue == stored.AsSingle(); }
-
 // The table row of a table profile, found again by its stored dimensions; the
 // last matching row wins. A profile the table does not hold (a table changed
 // since the save, a file edited by hand) refuses the file: no other row
 // stands in for it.
 void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, const StiffenerSection& st) {
-    const auto notInTable = [](const std::string& profile, const char* table) {
-        return InputFileError{"the profile " + profile + " of the file is not in the " + table + " table"};
-    };
-    switch (in.ProfileType) {
-    case kRolledL:
-        if (!common::RefindRow(tables.l, in.LRow,
-                               [&](const auto& r) { return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw); }))
-            throw notInTable(common::ProfileName("L", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle()}), "L");
-        break;
-    case kRolledT:
-        if (!common::RefindRow(tables.t, in.TRow, [&](const auto& r) {
-                return Same(r.H, st.H) && Same(r.B, st.B) && Same(r.tw, st.tw) && Same(r.tf, st.tf);
-            }))
-            throw notInTable(
-                common::ProfileName("T", {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()}), "T");
-        break;
-    case kRolledFlatBar:
-        if (!common::RefindRow(tables.flat, in.FlatBarRow,
-                               [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
-            throw notInTable(common::ProfileName("Fb", {st.H.AsSingle(), st.tw.AsSingle()}), "flat-bar");
-        break;
-    case kBulbFlat:
-        if (!common::RefindRow(tables.bulb, in.BulbFlatRow,
-                               [&](const auto& r) { return Same(r.H, st.H) && Same(r.tw, st.tw); }))
-            throw notInTable(common::ProfileName("BF ", {st.H.AsSingle(), st.tw.AsSingle()}), "bulb-flat");
-        break;
-    default: break;
-    }
+    std::int16_t* row = in.ProfileType == kRolledL         ? &in.LRow
+                        : in.ProfileType == kRolledT       ? &in.TRow
+                        : in.ProfileType == kRolledFlatBar ? &in.FlatBarRow
+                        : in.ProfileType == kBulbFlat      ? &in.BulbFlatRow
+                                                           : nullptr;
+    if (!row) return;
+    if (const auto missing = common::RefindTableProfile(
+            tables, in.ProfileType, {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()}, *row))
+        throw InputFileError{"the profile " + missing->profile + " of the file is not in the " + missing->table +
+                             " table"};
 }
 
 // The built-up record of the kind in force takes the stored working
