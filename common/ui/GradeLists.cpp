@@ -2,6 +2,7 @@
 
 #include "common/core/Materials.h"
 #include "common/core/NumberFormat.h"
+#include "common/ui/MainWindowBasics.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -30,6 +31,17 @@ bool ChooseGrade(const MaterialTable& table, int k, std::int16_t& grade, QLineEd
         yieldBox->setText(QString::fromStdString(GeneralText(yield, separator)));
     }
     return true;
+}
+
+void ConnectGradeList(MainWindowBasics& basics, GradeList grades, const char& separator, std::function<void()> taken) {
+    QObject::connect(grades.list, &QComboBox::activated, basics.window(),
+                     [&basics, grades = std::move(grades), &separator, taken = std::move(taken)](int k) {
+                         basics.RunHandler([&] {
+                             const auto lookUp = [&] { return grades.lookUp(k); };
+                             if (ChooseGrade(*grades.table, k, *grades.grade, grades.yieldBox, lookUp, separator))
+                                 taken();
+                         });
+                     });
 }
 
 bool GradeListEnter(const QObject* watched, const QEvent* event, QComboBox* plateGrades, QComboBox* memberGrades,

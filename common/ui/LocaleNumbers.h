@@ -18,4 +18,28 @@ char DisplaySeparator(DecimalMode mode);
 QString FormatText(double value, const char* pattern, char separator);
 QString FormatText(float value, const char* pattern, char separator);
 
+// A window's numbers as it shows them: FormatText with the separator its
+// state holds at the time of the call (the decimal setting may change while
+// the window is open). A float argument is written as the double it widens
+// to.
+class ShownNumbers {
+public:
+    explicit ShownNumbers(const char& separator) : separator_(&separator) {}
+    QString operator()(double value, const char* pattern) const { return FormatText(value, pattern, *separator_); }
+
+protected:
+    char Separator() const { return *separator_; }
+
+private:
+    const char* separator_;
+};
+
+// ShownNumbers that write a float with a float's own digits.
+class ShownSingles : public ShownNumbers {
+public:
+    using ShownNumbers::ShownNumbers;
+    using ShownNumbers::operator();
+    QString operator()(float value, const char* pattern) const { return FormatText(value, pattern, Separator()); }
+};
+
 }  // namespace common

@@ -36,6 +36,7 @@ public:
                      SettingsStore* settings);
     ~MainWindowBasics();
 
+    QWidget* window() const { return window_; }
     const QString& applicationFolder() const { return applicationFolder_; }
     HandlerGuard& guard() { return *guard_; }
     Notifier& notifier() { return services_.notifier(); }

@@ -8,6 +8,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
+#include "common/ui/GradeLists.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -158,16 +159,6 @@ MainWindow::~MainWindow() {
     // The batch window belongs to the program: it closes with the main window.
     if (batchWindow_) delete batchWindow_.data();
 }
-
-QString MainWindow::Format(double value, const char* pattern) const {
-    return common::FormatText(value, pattern, state_.DecimalSeparator);
-}
-
-QString MainWindow::Format(float value, const char* pattern) const {
-    return common::FormatText(value, pattern, state_.DecimalSeparator);
-}
-
-void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text); }
 
 // ---------------------------------------------------------------- menus
 
@@ -476,7 +467,7 @@ void MainWindow::RecheckCase() {
     if (state_.BreadthCorrected) {
         QLineEdit* ib = boxes_[Box::s];
         breadthCorrected_ = true;
-        ib->setText(Format(state_.Input.s, "#00"));
+        ib->setText(shown_(state_.Input.s, "#00"));
         ib->setFocus(Qt::OtherFocusReason);
         common::SetBoxColour(ib, kCorrectedColour);
     }
@@ -513,7 +504,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     // A refused value: the box's message, the focus back, and no result on
     // show until the box holds a value the case can be checked with.
     auto refuse = [&](const std::string& message, const std::string& why) {
-        Warn(message);
+        basics_.notifier().Warning(message);
         refused_[numberBox.box] = why;
         common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
@@ -536,7 +527,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         return;
     }
     const double stored = numberBox.stored(state_.Input);
-    const QString shown = Format(stored, numberBox.pattern);
+    const QString shown = shown_(stored, numberBox.pattern);
     box->setText(shown);
     if (numberBox.warning) {
         double checked = stored;
@@ -580,16 +571,15 @@ void MainWindow::ShowRefusal() {
 }
 
 void MainWindow::ChooseMaterial(int index) {
-    const int last = state_.Materials.LastGrade();
-    if (index < 0 || index > last) return;
-    state_.Input.MaterialIndex = static_cast<std::int16_t>(index);
     QLineEdit* ifyk = boxes_[Box::fyk];
-    if (index == last) {
-        ifyk->setEnabled(true);
-    } else {
+    const auto lookUp = [this, index] {
         PlateYield(state_, index);
-        ifyk->setText(QString::number(state_.Input.fyk));
-        ifyk->setEnabled(false);
+        return static_cast<float>(state_.Input.fyk);
+    };
+    if (!common::ChooseGrade(state_.Materials, index, state_.Input.MaterialIndex, ifyk, lookUp,
+                             state_.DecimalSeparator))
+        return;
+    if (index != state_.Materials.LastGrade()) {
         refused_.erase(Box::fyk);
         common::SetBoxColour(ifyk, common::kPlainColour);
     }
@@ -609,20 +599,20 @@ void MainWindow::InputToForm() {
         for (const auto& grade : state_.Materials.grades) cbofyk_->addItem(QString::fromStdString(grade.name));
         cbofyk_->setCurrentIndex(in.MaterialIndex);
     }
-    boxes_[Box::fyk]->setText(Format(static_cast<double>(in.fyk), "#000"));
+    boxes_[Box::fyk]->setText(shown_(static_cast<double>(in.fyk), "#000"));
     ChooseMaterial(in.MaterialIndex);
-    boxes_[Box::E]->setText(Format(static_cast<double>(in.E), "0.00E+0"));
-    boxes_[Box::gm]->setText(Format(in.gm, "0.00"));
-    boxes_[Box::UF]->setText(Format(in.UF, "0.00"));
-    boxes_[Box::t]->setText(Format(in.t, "#0.0"));
-    boxes_[Box::L]->setText(Format(in.L, "#00"));
-    boxes_[Box::s]->setText(Format(in.s, "#00"));
-    boxes_[Box::SigxA]->setText(Format(in.SigxA, "##0.0"));
-    boxes_[Box::SigxB]->setText(Format(in.SigxB, "##0.0"));
-    boxes_[Box::SigyA]->setText(Format(in.SigyA, "##0.0"));
-    boxes_[Box::SigyC]->setText(Format(in.SigyC, "##0.0"));
-    boxes_[Box::Tau]->setText(Format(in.Tau, "##0.0"));
-    boxes_[Box::p]->setText(Format(in.p, "##0.000"));
+    boxes_[Box::E]->setText(shown_(static_cast<double>(in.E), "0.00E+0"));
+    boxes_[Box::gm]->setText(shown_(in.gm, "0.00"));
+    boxes_[Box::UF]->setText(shown_(in.UF, "0.00"));
+    boxes_[Box::t]->setText(shown_(in.t, "#0.0"));
+    boxes_[Box::L]->setText(shown_(in.L, "#00"));
+    boxes_[Box::s]->setText(shown_(in.s, "#00"));
+    boxes_[Box::SigxA]->setText(shown_(in.SigxA, "##0.0"));
+    boxes_[Box::SigxB]->setText(shown_(in.SigxB, "##0.0"));
+    boxes_[Box::SigyA]->setText(shown_(in.SigyA, "##0.0"));
+    boxes_[Box::SigyC]->setText(shown_(in.SigyC, "##0.0"));
+    boxes_[Box::Tau]->setText(shown_(in.Tau, "##0.0"));
+    boxes_[Box::p]->setText(shown_(in.p, "##0.000"));
     buckling_chbox_->setChecked(in.BucklingCheck != 0);
 }
 
@@ -649,7 +639,7 @@ void MainWindow::OpenCase() {
     const bool samePath = path == state_.Input.FileName;
     const FileOutcome r = OpenInputFile(state_, path, FormatOfFilterEntry(choice->filterIndex));
     if (!r.ok) {
-        Warn(r.message);
+        basics_.notifier().Warning(r.message);
         return;
     }
     SetCurrentFolder(common::FolderOf(choice->path));
@@ -676,7 +666,7 @@ void MainWindow::OpenRecent(int entry) {
     }
     const FileOutcome r = OpenInputFile(state_, path, FileFormat::Current);
     if (!r.ok) {
-        Warn(r.message);
+        basics_.notifier().Warning(r.message);
         return;
     }
     SetCurrentFolder(common::FolderOf(QString::fromStdString(path)));
@@ -691,7 +681,7 @@ bool MainWindow::SaveCase() {
     state_.Input.Project = iproj_->text().toStdString();
     if (state_.Input.FileName != kNewFileName) {
         const FileOutcome r = WriteInputFile(state_, state_.Input.FileName, state_.Format);
-        if (!r.ok) Warn(r.message);
+        if (!r.ok) basics_.notifier().Warning(r.message);
         else unsaved_->MarkSaved();
         SetCaption();
         return r.ok;
@@ -702,7 +692,7 @@ bool MainWindow::SaveCase() {
     if (!choice) return false;
     const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), FileFormat::Current);
     if (!r.ok) {
-        Warn(r.message);
+        basics_.notifier().Warning(r.message);
         return false;
     }
     unsaved_->MarkSaved();
@@ -723,7 +713,7 @@ bool MainWindow::SaveCaseAs() {
     const bool samePath = path == state_.Input.FileName;
     const FileOutcome r = WriteInputFile(state_, path, samePath ? state_.Format : FileFormat::Current);
     if (!r.ok) {
-        Warn(r.message);
+        basics_.notifier().Warning(r.message);
         return false;
     }
     unsaved_->MarkSaved();
@@ -786,7 +776,7 @@ bool MainWindow::LoadBatchRowIntoWindow(int row) {
             // checked, and the controls are not refilled (refilling would
             // recheck the kept case and show its results for this row).
             DrawPanelAndSketch();
-            Warn(r.message);
+            basics_.notifier().Warning(r.message);
             return;
         }
         InputToForm();

@@ -13,6 +13,7 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
+#include "common/ui/LocaleNumbers.h"
 #include "common/ui/MainWindowBasics.h"
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar1/engine/Plate1State.h"
@@ -110,14 +111,13 @@ private:
     void ShowRefusal();
     void ChooseMaterial(int index);
     void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
-    void Warn(const std::string& text);
     void SetCaption();
     void RecheckCase();
     void DrawPanelAndSketch();
-    QString Format(double value, const char* pattern) const;
-    QString Format(float value, const char* pattern) const;
 
     Plate1State state_;
+    // The numbers the boxes show, a float with its own digits.
+    common::ShownSingles shown_{state_.DecimalSeparator};
     QString currentFolder_;
     QPointer<QWidget> aboutBox_;
     bool showDatabaseMenu_ = false;

@@ -7,6 +7,7 @@
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
+#include "common/ui/GradeLists.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -405,20 +406,21 @@ void MainWindow::ShowRefusal() {
 
 void MainWindow::ChooseMaterial(int row) {
     QLineEdit* ifyk = boxes_[Box::fyk];
-    state_.Input.MaterialIndex = static_cast<std::int16_t>(row);
-    if (row == state_.Materials.LastGrade()) {
-        // The user's own grade: fy is typed.
-        ifyk->setEnabled(true);
-        ifyk->setFocus(Qt::OtherFocusReason);
-    } else {
+    const auto lookUp = [this] {
         try {
             PlateYield(state_);
         } catch (const common::CalcFailure&) {
             // Recalculate reports it.
         }
-        ifyk->setText(QString::number(state_.Input.fyk));
-        ifyk->setEnabled(false);
-        if (refused_.erase(Box::fyk)) common::SetBoxColour(ifyk, common::kPlainColour);
+        return static_cast<float>(state_.Input.fyk);
+    };
+    if (!common::ChooseGrade(state_.Materials, row, state_.Input.MaterialIndex, ifyk, lookUp, state_.DecimalSeparator))
+        return;
+    if (row == state_.Materials.LastGrade()) {
+        // The user's own grade: fy is typed.
+        ifyk->setFocus(Qt::OtherFocusReason);
+    } else if (refused_.erase(Box::fyk)) {
+        common::SetBoxColour(ifyk, common::kPlainColour);
     }
     Recalculate();
 }

@@ -171,16 +171,6 @@ MainWindow::MainWindow(MainWindowOptions options)
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::Format(double value, const char* pattern) const {
-    return common::FormatText(value, pattern, state_.DecimalSeparator);
-}
-
-QString MainWindow::Format(float value, const char* pattern) const {
-    return common::FormatText(value, pattern, state_.DecimalSeparator);
-}
-
-void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text); }
-
 // ---------------------------------------------------------------- menus
 
 void MainWindow::BuildMenus() {
@@ -526,7 +516,7 @@ void MainWindow::ConnectControls() {
     });
     handler(Command3_, [this] {
         state_.Input.psd = -state_.Input.psd;
-        boxes_[Box::psd]->setText(Format(state_.Input.psd, "##0.000"));
+        boxes_[Box::psd]->setText(shown_(state_.Input.psd, "##0.000"));
         Recalculate();
     });
     connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -536,8 +526,19 @@ void MainWindow::ConnectControls() {
             Recalculate();
         });
     });
-    connect(cbofyp_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(true, k); }); });
-    connect(cbofys_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(false, k); }); });
+    // Each grade list: its table, the case's grade, the yield box and the look-up.
+    const common::GradeList grades[] = {
+        {cbofyp_, &state_.Materials, &state_.Input.PlateGrade, boxes_[Box::fyp],
+         [this](int k) {
+             PlateYield(state_, k);
+             return state_.Input.fyp;
+         }},
+        {cbofys_, &state_.MemberMaterials, &state_.Input.GirderGrade, boxes_[Box::fyg], [this](int k) {
+             MemberYield(state_, k);
+             return state_.Input.fyg;
+         }}};
+    for (const common::GradeList& list : grades)
+        common::ConnectGradeList(basics_, list, state_.DecimalSeparator, recalculate);
 
     connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
     connect(glasses3_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoMETHOD"); });
@@ -702,8 +703,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
-    const auto format = [this](float value, const char* pattern) { return Format(value, pattern); };
-    if (!common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, format, basics_.notifier())) return;
+    if (!common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, shown_, basics_.notifier())) return;
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
 }
@@ -854,17 +854,17 @@ void MainWindow::InputToForm() {
     common::FillGradeList(cbofys_, state_.MemberMaterials);
     boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
     boxes_[Box::fyg]->setEnabled(in.GirderGrade == state_.MemberMaterials.LastGrade());
-    boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
-    boxes_[Box::fyg]->setText(Format(in.fyg, "#000"));
-    boxes_[Box::E]->setText(Format(in.E, "0.00E+0"));
+    boxes_[Box::fyp]->setText(shown_(in.fyp, "#000"));
+    boxes_[Box::fyg]->setText(shown_(in.fyg, "#000"));
+    boxes_[Box::E]->setText(shown_(in.E, "0.00E+0"));
     // The record's own factors stand whatever the safety-format options did.
     const float keptUF = static_cast<float>(in.UF);
     const float keptGm = in.gm;
     common::ShowSafetyFormat(in.SafetyFormat, opt_lrfd_, opt_wsd_, text_uf_, cmd_uf_);
     in.UF = keptUF;
     in.gm = keptGm;
-    boxes_[Box::gm]->setText(Format(in.gm, "0.00"));
-    boxes_[Box::UF]->setText(Format(in.UF, "0.00"));
+    boxes_[Box::gm]->setText(shown_(in.gm, "0.00"));
+    boxes_[Box::UF]->setText(shown_(in.UF, "0.00"));
     {
         QSignalBlocker a(cbofyp_), b(cbofys_);
         cbofyp_->setCurrentIndex(in.PlateGrade);
@@ -875,26 +875,26 @@ void MainWindow::InputToForm() {
         sstabcont_->setCurrentIndex(in.SnipedGirder == 0 ? 0 : 1);
     }
     ShowTabOptions();
-    boxes_[Box::LkContinuous]->setText(Format(in.LkContinuous, "#00"));
-    boxes_[Box::Km2Continuous]->setText(Format(in.Km2Continuous, "#0.0"));
-    boxes_[Box::Km1Continuous]->setText(Format(in.Km1Continuous, "#0.0"));
-    boxes_[Box::LkSniped]->setText(Format(in.LkSniped, "#0"));
-    boxes_[Box::Km2Sniped]->setText(Format(in.Km2Sniped, "#0.0"));
+    boxes_[Box::LkContinuous]->setText(shown_(in.LkContinuous, "#00"));
+    boxes_[Box::Km2Continuous]->setText(shown_(in.Km2Continuous, "#0.0"));
+    boxes_[Box::Km1Continuous]->setText(shown_(in.Km1Continuous, "#0.0"));
+    boxes_[Box::LkSniped]->setText(shown_(in.LkSniped, "#0"));
+    boxes_[Box::Km2Sniped]->setText(shown_(in.Km2Sniped, "#0.0"));
     if (in.EffectiveWidthMethod == 0) owidthyes_->setChecked(true);
     else owidthno_->setChecked(true);
     glasses3_->setVisible(in.EffectiveWidthMethod == 0);
-    boxes_[Box::s]->setText(Format(in.s, "#00"));
-    boxes_[Box::L1]->setText(Format(in.L1, "#00"));
-    boxes_[Box::L2]->setText(Format(in.L2, "#00"));
-    boxes_[Box::Lt]->setText(Format(in.Lt, "#00"));
-    boxes_[Box::Lg]->setText(Format(in.Lg, "#00"));
-    boxes_[Box::Lp]->setText(Format(in.Lp, "#00"));
-    boxes_[Box::t]->setText(Format(in.t, "#0.0"));
-    boxes_[Box::Sigx1]->setText(Format(in.Sigx1, "##0.0"));
-    boxes_[Box::Sigx3]->setText(Format(in.Sigx3, "##0.0"));
-    boxes_[Box::Sigy]->setText(Format(in.Sigy, "##0.0"));
-    boxes_[Box::Tau]->setText(Format(in.Tau, "##0.0"));
-    boxes_[Box::psd]->setText(Format(in.psd, "##0.000"));
+    boxes_[Box::s]->setText(shown_(in.s, "#00"));
+    boxes_[Box::L1]->setText(shown_(in.L1, "#00"));
+    boxes_[Box::L2]->setText(shown_(in.L2, "#00"));
+    boxes_[Box::Lt]->setText(shown_(in.Lt, "#00"));
+    boxes_[Box::Lg]->setText(shown_(in.Lg, "#00"));
+    boxes_[Box::Lp]->setText(shown_(in.Lp, "#00"));
+    boxes_[Box::t]->setText(shown_(in.t, "#0.0"));
+    boxes_[Box::Sigx1]->setText(shown_(in.Sigx1, "##0.0"));
+    boxes_[Box::Sigx3]->setText(shown_(in.Sigx3, "##0.0"));
+    boxes_[Box::Sigy]->setText(shown_(in.Sigy, "##0.0"));
+    boxes_[Box::Tau]->setText(shown_(in.Tau, "##0.0"));
+    boxes_[Box::psd]->setText(shown_(in.psd, "##0.000"));
     stiff_chbox_->setChecked(in.StiffenerContinuous == 1);
     if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
 }
@@ -914,20 +914,6 @@ void MainWindow::ShowTabOptions() {
 void MainWindow::ShowCheckOptions() {
     shear_chbox_->setChecked(state_.Input.ConsiderShear != 0);
     yield_chbox_->setChecked(state_.Input.OnlyPoint2 != 0);
-}
-
-void MainWindow::SetGrade(bool plate, int k) {
-    GirderInput& in = state_.Input;
-    const auto lookUp = [this, plate, k] {
-        if (plate) PlateYield(state_, k);
-        else MemberYield(state_, k);
-        return plate ? state_.Input.fyp : state_.Input.fyg;
-    };
-    if (!common::ChooseGrade(plate ? state_.Materials : state_.MemberMaterials, k,
-                             plate ? in.PlateGrade : in.GirderGrade, boxes_[plate ? Box::fyp : Box::fyg], lookUp,
-                             state_.DecimalSeparator))
-        return;
-    Recalculate();
 }
 
 // ---------------------------------------------------------------- files
@@ -979,7 +965,7 @@ void MainWindow::OpenCase() {
         // A file that is not there must not become the case's file: a later
         // Save would write the old case under its name.
         state_.Input.CurrentFile = oldFile;
-        Warn(outcome.message);
+        basics_.notifier().Warning(outcome.message);
         return;
     }
     if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
@@ -1005,7 +991,7 @@ void MainWindow::OpenRecent(int k, const QString& chosen) {
     const OpenOutcome outcome = OpenRecentFile(state_, path);
     if (!outcome.opened()) {
         state_.Input.CurrentFile = oldFile;
-        Warn(outcome.message);
+        basics_.notifier().Warning(outcome.message);
         return;
     }
     if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
@@ -1027,7 +1013,7 @@ bool MainWindow::SaveTo(bool saveAs) {
     if (known && !saveAs) {
         const SaveOutcome outcome = SaveInputFile(state_, in.CurrentFile);
         if (!outcome.saved) {
-            Warn(outcome.message);
+            basics_.notifier().Warning(outcome.message);
             return false;
         }
         if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
@@ -1043,7 +1029,7 @@ bool MainWindow::SaveTo(bool saveAs) {
     const bool sameFile = path == in.CurrentFile;
     const SaveOutcome outcome = SaveInputFile(state_, path);
     if (!outcome.saved) {
-        Warn(outcome.message);
+        basics_.notifier().Warning(outcome.message);
         return false;
     }
     unsaved_->MarkSaved();
@@ -1111,7 +1097,7 @@ void MainWindow::ShowExplanation(const QString& key) {
         // A check that stopped before the tripping brackets leaves Lgt0 of an
         // earlier case behind: it is not shown as this one's.
         const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
-        auto* value = Named(PlainLabel(evaluated ? Format(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
+        auto* value = Named(PlainLabel(evaluated ? shown_(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
         auto* unit = PlainLabel("mm", row);
         unit->setVisible(evaluated);
         layout->addWidget(label);

@@ -14,6 +14,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/DrawingSurface.h"
+#include "common/ui/LocaleNumbers.h"
 #include "common/ui/MainWindowBasics.h"
 #include "common/ui/NumberBoxes.h"
 #include "kolbarg/engine/GirderState.h"
@@ -143,18 +144,16 @@ private:
     void NewCase();
     void ShowBatchWindow();
     void ApplyBoxValues();
-    void Warn(const std::string& text);
     void ShowProfileLabels();
     void ShowTabOptions();
-    void SetGrade(bool plate, int index);
     void SetCaption();
     void RecheckCase();
     void ShowExplanation(const QString& key);
     void ShowAbout();
-    QString Format(double value, const char* pattern) const;
-    QString Format(float value, const char* pattern) const;
 
     GirderState state_;
+    // The numbers the boxes show, a float with its own digits.
+    common::ShownSingles shown_{state_.DecimalSeparator};
     QString currentFolder_;
     bool showDatabaseMenu_ = false;
     bool tablesRead_ = false;

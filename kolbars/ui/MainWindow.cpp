@@ -194,12 +194,6 @@ MainWindow::MainWindow(MainWindowOptions options)
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::Format(double value, const char* pattern) const {
-    return common::FormatText(value, pattern, state_.DecimalSeparator);
-}
-
-void MainWindow::Warn(const std::string& text) { basics_.notifier().Warning(text); }
-
 void MainWindow::ShowErrorBoxOnce(const std::string& text) {
     std::string shownFor = InputFileBytes(state_.Input, state_.CurrentStiffener);
     shownFor += '\0';
@@ -565,7 +559,7 @@ void MainWindow::ConnectControls() {
     });
     handler(Command3_, [this] {
         state_.Input.psd = -double(state_.Input.psd);
-        boxes_[Box::psd]->setText(Format(state_.Input.psd, "##0.000"));
+        boxes_[Box::psd]->setText(shown_(state_.Input.psd, "##0.000"));
         Recalculate();
     });
     command(cmdpic_, [this] { ShowStiffenerDialog(); });
@@ -576,8 +570,19 @@ void MainWindow::ConnectControls() {
             Recalculate();
         });
     });
-    connect(cbofyp_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(true, k); }); });
-    connect(cbofys_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { SetGrade(false, k); }); });
+    // Each grade list: its table, the case's grade, the yield box and the look-up.
+    const common::GradeList grades[] = {
+        {cbofyp_, &state_.Materials, &state_.Input.PlateGrade, boxes_[Box::fyp],
+         [this](int) {
+             PlateYield(state_);
+             return state_.Input.fyp;
+         }},
+        {cbofys_, &state_.MemberMaterials, &state_.Input.StiffenerGrade, boxes_[Box::fys], [this](int) {
+             MemberYield(state_);
+             return state_.Input.fys;
+         }}};
+    for (const common::GradeList& list : grades)
+        common::ConnectGradeList(basics_, list, state_.DecimalSeparator, recalculate);
 
     connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
     connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
@@ -775,9 +780,8 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
-    const auto format = [this](float value, const char* pattern) { return Format(value, pattern); };
     const std::optional<float> typed =
-        common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, format, basics_.notifier());
+        common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, shown_, basics_.notifier());
     if (!typed) return;
     const float value = *typed;
     StiffenerInput& in = state_.Input;
@@ -787,17 +791,17 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     case Box::l:
         // The lateral-torsional buckling length never exceeds a new span.
         if (value < numberBox.min) {
-            Warn(numberBox.warning);
+            basics_.notifier().Warning(numberBox.warning);
             common::RefuseTyped(box);
         } else {
             if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
-            boxes_[Box::lt]->setText(Format(in.lt, "#00"));
+            boxes_[Box::lt]->setText(shown_(in.lt, "#00"));
         }
         break;
     case Box::Tau:
         common::SetBoxColour(box, common::kPlainColour);
         if (const auto warning = TauRangeWarning(in)) {
-            Warn(*warning);
+            basics_.notifier().Warning(*warning);
             common::RefuseTyped(box);
         }
         break;
@@ -897,30 +901,30 @@ void MainWindow::ClearRecommendedValues() {
 // recommended buckling lengths and moment factors, a corrected length.
 void MainWindow::ApplyCheckValues() {
     const StiffenerInput& in = state_.Input;
-    boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
-    boxes_[Box::fys]->setText(Format(in.fys, "#000"));
+    boxes_[Box::fyp]->setText(shown_(in.fyp, "#000"));
+    boxes_[Box::fys]->setText(shown_(in.fys, "#000"));
     if (in.OwnValuesContinuous == 0) {
-        boxes_[Box::lkc]->setText(Format(in.lkc, "#00"));
-        boxes_[Box::Km1Continuous]->setText(Format(in.Km1Continuous, "#0.0"));
-        boxes_[Box::Km2Continuous]->setText(Format(in.Km2Continuous, "#0.0"));
+        boxes_[Box::lkc]->setText(shown_(in.lkc, "#00"));
+        boxes_[Box::Km1Continuous]->setText(shown_(in.Km1Continuous, "#0.0"));
+        boxes_[Box::Km2Continuous]->setText(shown_(in.Km2Continuous, "#0.0"));
     }
     if (in.OwnValuesSniped == 0) {
-        boxes_[Box::lks]->setText(Format(in.lks, "#0"));
-        boxes_[Box::Km2Sniped]->setText(Format(in.Km2Sniped, "#0.0"));
+        boxes_[Box::lks]->setText(shown_(in.lks, "#0"));
+        boxes_[Box::Km2Sniped]->setText(shown_(in.Km2Sniped, "#0.0"));
     }
     QLineEdit* corrected = nullptr;
     switch (state_.Hints.CorrectedBox) {
     case WindowHints::Box::S1:
         corrected = boxes_[Box::s1];
-        corrected->setText(Format(in.s1, "#00"));
+        corrected->setText(shown_(in.s1, "#00"));
         break;
     case WindowHints::Box::S2:
         corrected = boxes_[Box::s2];
-        corrected->setText(Format(in.s2, "#00"));
+        corrected->setText(shown_(in.s2, "#00"));
         break;
     case WindowHints::Box::Lg:
         corrected = boxes_[Box::Lg];
-        corrected->setText(Format(in.Lg, "#00"));
+        corrected->setText(shown_(in.Lg, "#00"));
         break;
     case WindowHints::Box::None: break;
     }
@@ -966,17 +970,17 @@ void MainWindow::InputToForm() {
     iident_->setText(Q(in.Identification));
     boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
     boxes_[Box::fys]->setEnabled(in.StiffenerGrade == state_.MemberMaterials.LastGrade());
-    boxes_[Box::fyp]->setText(Format(in.fyp, "#000"));
-    boxes_[Box::fys]->setText(Format(in.fys, "#000"));
+    boxes_[Box::fyp]->setText(shown_(in.fyp, "#000"));
+    boxes_[Box::fys]->setText(shown_(in.fys, "#000"));
     {
         QSignalBlocker a(cbofyp_), b(cbofys_);
         cbofyp_->setCurrentIndex(in.PlateGrade);
         cbofys_->setCurrentIndex(in.StiffenerGrade);
     }
-    boxes_[Box::E]->setText(Format(in.E, "0.00E+0"));
+    boxes_[Box::E]->setText(shown_(in.E, "0.00E+0"));
     common::ShowSafetyFormat(in.SafetyFormat, opt_lrfd_, opt_wsd_, text_uf_, cmd_uf_);
-    boxes_[Box::gm]->setText(Format(in.gm, "0.00"));
-    boxes_[Box::UF]->setText(Format(in.UF, "0.00"));
+    boxes_[Box::gm]->setText(shown_(in.gm, "0.00"));
+    boxes_[Box::UF]->setText(shown_(in.UF, "0.00"));
     fr24_->hide();
     {
         QSignalBlocker block(sstabcont_);
@@ -984,23 +988,23 @@ void MainWindow::InputToForm() {
     }
     if (in.SnipedStiffener == 0 && in.OwnValuesContinuous == 0) in.OwnValuesSniped = 0;
     ShowTabOptions();
-    boxes_[Box::s1]->setText(Format(in.s1, "#00"));
-    boxes_[Box::s2]->setText(Format(in.s2, "#00"));
-    boxes_[Box::lt]->setText(Format(in.lt, "#00"));
-    boxes_[Box::Lg]->setText(Format(in.Lg, "#00"));
-    boxes_[Box::lks]->setText(Format(in.lks, "#0"));
-    boxes_[Box::lkc]->setText(Format(in.lkc, "#00"));
-    boxes_[Box::Km1Continuous]->setText(Format(in.Km1Continuous, "#0.0"));
-    boxes_[Box::Km2Sniped]->setText(Format(in.Km2Sniped, "#0.0"));
-    boxes_[Box::Km2Continuous]->setText(Format(in.Km2Continuous, "#0.0"));
-    boxes_[Box::t]->setText(Format(in.t, "#0.0"));
-    boxes_[Box::l]->setText(Format(in.l, "#00"));
-    boxes_[Box::SigxA]->setText(Format(in.SigxA, "##0.0"));
-    boxes_[Box::SigxB]->setText(Format(in.SigxB, "##0.0"));
-    boxes_[Box::SigyA]->setText(Format(in.SigyA, "##0.0"));
-    boxes_[Box::SigyC]->setText(Format(in.SigyC, "##0.0"));
-    boxes_[Box::Tau]->setText(Format(in.Tau, "##0.0"));
-    boxes_[Box::psd]->setText(Format(in.psd, "##0.000"));
+    boxes_[Box::s1]->setText(shown_(in.s1, "#00"));
+    boxes_[Box::s2]->setText(shown_(in.s2, "#00"));
+    boxes_[Box::lt]->setText(shown_(in.lt, "#00"));
+    boxes_[Box::Lg]->setText(shown_(in.Lg, "#00"));
+    boxes_[Box::lks]->setText(shown_(in.lks, "#0"));
+    boxes_[Box::lkc]->setText(shown_(in.lkc, "#00"));
+    boxes_[Box::Km1Continuous]->setText(shown_(in.Km1Continuous, "#0.0"));
+    boxes_[Box::Km2Sniped]->setText(shown_(in.Km2Sniped, "#0.0"));
+    boxes_[Box::Km2Continuous]->setText(shown_(in.Km2Continuous, "#0.0"));
+    boxes_[Box::t]->setText(shown_(in.t, "#0.0"));
+    boxes_[Box::l]->setText(shown_(in.l, "#00"));
+    boxes_[Box::SigxA]->setText(shown_(in.SigxA, "##0.0"));
+    boxes_[Box::SigxB]->setText(shown_(in.SigxB, "##0.0"));
+    boxes_[Box::SigyA]->setText(shown_(in.SigyA, "##0.0"));
+    boxes_[Box::SigyC]->setText(shown_(in.SigyC, "##0.0"));
+    boxes_[Box::Tau]->setText(shown_(in.Tau, "##0.0"));
+    boxes_[Box::psd]->setText(shown_(in.psd, "##0.000"));
     // The result view the case asks for, with the frames that go with it.
     if (in.ResultView == kBucklingView) optbuckling_->setChecked(true);
     else if (in.ResultView == kYieldView) optyield_->setChecked(true);
@@ -1030,20 +1034,6 @@ void MainWindow::ShowTabOptions() {
         if (in.WebStiffenerTransverse == 1) optTrans_->setChecked(true);
         else optLong_->setChecked(true);
     }
-}
-
-void MainWindow::SetGrade(bool plate, int k) {
-    StiffenerInput& in = state_.Input;
-    const auto lookUp = [this, plate] {
-        if (plate) PlateYield(state_);
-        else MemberYield(state_);
-        return plate ? state_.Input.fyp : state_.Input.fys;
-    };
-    if (!common::ChooseGrade(plate ? state_.Materials : state_.MemberMaterials, k,
-                             plate ? in.PlateGrade : in.StiffenerGrade, boxes_[plate ? Box::fyp : Box::fys], lookUp,
-                             state_.DecimalSeparator))
-        return;
-    Recalculate();
 }
 
 // ---------------------------------------------------------------- profile dialogs
@@ -1101,7 +1091,7 @@ void MainWindow::OpenCase() {
         // cannot write it under the name of the file that failed.
         std::string text = outcome.message;
         if (!outcome.detail.empty()) text += "\n" + outcome.detail;
-        Warn(text);
+        basics_.notifier().Warning(text);
         return;
     }
     if (format == FileFormat::Current && outcome.path != previous) {
@@ -1111,7 +1101,7 @@ void MainWindow::OpenCase() {
     SetCurrentFolder(common::FolderOf(choice->path));
     SetCaption(outcome.caption);
     InputToForm();
-    if (!outcome.detail.empty()) Warn(outcome.detail);
+    if (!outcome.detail.empty()) basics_.notifier().Warning(outcome.detail);
     Recalculate();
     unsaved_->MarkSaved();
 }
@@ -1128,13 +1118,13 @@ void MainWindow::OpenRecent(int k, const QString& path) {
     if (!outcome.ok) {
         std::string text = outcome.message;
         if (!outcome.detail.empty()) text += "\n" + outcome.detail;
-        Warn(text);
+        basics_.notifier().Warning(text);
         return;
     }
     SetCurrentFolder(common::FolderOf(path));
     SetCaption(outcome.caption);
     InputToForm();
-    if (!outcome.detail.empty()) Warn(outcome.detail);
+    if (!outcome.detail.empty()) basics_.notifier().Warning(outcome.detail);
     Recalculate();
     unsaved_->MarkSaved();
 }
@@ -1149,7 +1139,7 @@ bool MainWindow::WriteCase(const QString& path, bool chosen) {
     if (!outcome.ok) {
         std::string text = outcome.message;
         if (!outcome.detail.empty()) text += "\n" + outcome.detail;
-        Warn(text);
+        basics_.notifier().Warning(text);
         return false;
     }
     SetCaption(outcome.caption);

@@ -15,6 +15,7 @@
 #include "kolbars/engine/StiffenerState.h"
 #include "kolbars/files/BatchFiles.h"
 #include "common/ui/ResultWindows.h"
+#include "common/ui/LocaleNumbers.h"
 #include "common/ui/MainWindowBasics.h"
 #include "common/ui/NumberBoxes.h"
 #include "kolbars/report/Drawings.h"
@@ -184,7 +185,6 @@ private:
     void ClearRecommendedValues();
     void ApplyCheckValues();
     void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
-    void Warn(const std::string& text);
     // The error box of a check that could not be evaluated, once for a case:
     // a recheck of the same case with the same error (the user back from
     // the chart, More Results or a dialog) shows no box again, which would
@@ -192,7 +192,6 @@ private:
     void ShowErrorBoxOnce(const std::string& text);
     void NoErrorBox() { errorBoxCase_.clear(); }
     std::string errorBoxCase_;  // the case and text of the box last shown
-    void SetGrade(bool plate, int index);
     void SetCaption(const std::string& caption);
     void RecheckCase();
     void ShowExplanation(const QString& key);
@@ -200,9 +199,10 @@ private:
     void ShowTabOptions();
     void CopyProjectBoxes();
     bool WriteCase(const QString& path, bool chosen);
-    QString Format(double value, const char* pattern) const;
 
     StiffenerState state_;
+    // The numbers the boxes show, a float as the double it widens to.
+    common::ShownNumbers shown_{state_.DecimalSeparator};
     BatchTable batch_;
     QString currentFolder_;
     bool showDatabaseMenu_ = false;

@@ -2,6 +2,7 @@
 // leave it, read the result list.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -1089,6 +1090,10 @@ void MainWindowTest::gradeListsSetTheYieldBoxes() {
     // Grade 0 by its band for t = 20 mm, as the table gives it.
     QCOMPARE(st.Input.fyp, common::BandYield(st.Materials.grades[0], 20.0));
     QCOMPARE(f.Box("ifyp")->text(), QString::fromStdString(common::FormatNumber(st.Input.fyp, "#000")));
+    // Either list rechecks the case with the grade it chose.
+    windowtest::CheckChosenGradeRechecks(f, "cbofyp", "ifyp");
+    if (QTest::currentTestFailed()) return;
+    windowtest::CheckChosenGradeRechecks(f, "cbofys", "ifys");
 }
 
 // A girder item stores its kind before its dialog shows and keeps the

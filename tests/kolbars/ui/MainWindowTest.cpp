@@ -3,6 +3,7 @@
 // and file dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "common/core/RecordingSurface.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
@@ -105,6 +106,7 @@ private slots:
     void missingTablesStillOpenTheWindow();
     void rightClickShowsTheProfileMenu();
     void enterAndArrowKeysMoveAsOrdered();
+    void gradeListsRecheckTheCase();
     void commaAndPointAreBothDecimalSeparators();
     void decimalCommaLocaleRejectsText();
     void viewsSwitch();
@@ -494,6 +496,15 @@ void MainWindowTest::rightClickShowsTheProfileMenu() {
     for (const char* name : {"ListView1", "cbofyp", "fr23", "Option1", "shear_chbox", "Command3"}) {
         QVERIFY2(f.Get(name)->contextMenuPolicy() != Qt::CustomContextMenu, name);
     }
+}
+
+// A grade chosen in either list rechecks the case with its yield stress.
+void MainWindowTest::gradeListsRecheckTheCase() {
+    Fixture f;
+    QVERIFY(f.Start());
+    windowtest::CheckChosenGradeRechecks(f, "cbofyp", "ifyp");
+    if (QTest::currentTestFailed()) return;
+    windowtest::CheckChosenGradeRechecks(f, "cbofys", "ifys");
 }
 
 void MainWindowTest::enterAndArrowKeysMoveAsOrdered() {
