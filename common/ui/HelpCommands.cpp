@@ -4,6 +4,7 @@
 #include "common/core/Notifier.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/HelpWindow.h"
+#include "common/ui/MainWindowBasics.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -46,26 +47,25 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
                          QDir::toNativeSeparators(path).toStdString());
 }
 
-QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
-                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout,
-                   const QString& searchCaption) {
+QMenu* AddHelpMenu(QMainWindow* window, MainWindowBasics& basics, const char* title, const QString& program,
+                   std::function<void()> showAbout, HelpMenuItems items) {
     QMenu* help = Named(window->menuBar()->addMenu(title), "mnuhelp");
     QAction* contents = NamedAction(help, "mnuhelpcont", "&Contents");
-    QAction* search = NamedAction(help, "mnuhelpsearch", searchCaption);
+    QAction* search = NamedAction(help, "mnuhelpsearch", items.searchCaption);
     QAction* theory = NamedAction(help, "mnuTheory", "Theory Manual");
-    QAction* dbdoc = NamedAction(help, "mnuDatabaseDoc", "Database File");
+    QAction* dbdoc = items.databaseFile ? NamedAction(help, "mnuDatabaseDoc", "Database File") : nullptr;
     help->addSeparator()->setObjectName("line");
     QAction* about = NamedAction(help, "mnuabout", "&About " + program);
-    QObject::connect(contents, &QAction::triggered, window, [showHelp] { showHelp(false); });
-    QObject::connect(search, &QAction::triggered, window, [showHelp] { showHelp(true); });
+    QObject::connect(contents, &QAction::triggered, window, [&basics] { basics.ShowHelp(false); });
+    QObject::connect(search, &QAction::triggered, window, [&basics] { basics.ShowHelp(true); });
     // The manuals lie in "Documentation" beside the program.
-    auto manual = [window, applicationFolder, &notifier](QAction* item, const QString& fileName) {
-        QObject::connect(item, &QAction::triggered, window, [applicationFolder, fileName, &notifier] {
-            OpenManual(applicationFolder, fileName, notifier);
+    auto manual = [window, &basics, open = items.openManual](QAction* item, const QString& fileName) {
+        QObject::connect(item, &QAction::triggered, window, [&basics, fileName, open] {
+            OpenManual(basics.applicationFolder(), fileName, basics.notifier(), open);
         });
     };
     manual(theory, program + " Theory Manual.pdf");
-    manual(dbdoc, program + " Database File.pdf");
+    if (dbdoc) manual(dbdoc, program + " Database File.pdf");
     QObject::connect(about, &QAction::triggered, window, std::move(showAbout));
     return help;
 }

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace common {
 
+class MainWindowBasics;
 class Notifier;
 
 class HelpCommands {
@@ -42,15 +43,22 @@ private:
 void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,
                 const std::function<bool(const QUrl&)>& open = {});
 
-// The Help menu of the girder, stiffener and plate-field windows, titled
-// `title` in the menu bar of `window`: Contents and Search for Help On
-// (`showHelp` with false and true; the search item captioned
-// `searchCaption`), Theory Manual and Database File ("<program> Theory
-// Manual.pdf" and "<program> Database File.pdf", opened as OpenManual does),
-// a line and "&About <program>" (`showAbout`).
-QMenu* AddHelpMenu(QMainWindow* window, const char* title, const QString& program, const QString& applicationFolder,
-                   Notifier& notifier, std::function<void(bool search)> showHelp, std::function<void()> showAbout,
-                   const QString& searchCaption = "&Search for Help On . . . ");
+// What a program's Help menu holds beyond the items every one has.
+struct HelpMenuItems {
+    QString searchCaption = "&Search for Help On . . . ";
+    bool databaseFile = true;  // the Database File item
+    // Opens a manual (OpenManual's `open`); empty: the desktop's handler.
+    std::function<bool(const QUrl&)> openManual;
+};
+
+// The Help menu of every main window, titled `title` in the menu bar of
+// `window`: Contents and Search for Help On (the help window of `basics`;
+// the search item captioned as `items` say), Theory Manual and, where
+// `items` keep it, Database File ("<program> Theory Manual.pdf" and
+// "<program> Database File.pdf" in the folder of `basics`, opened as
+// OpenManual does), a line and "&About <program>" (`showAbout`).
+QMenu* AddHelpMenu(QMainWindow* window, MainWindowBasics& basics, const char* title, const QString& program,
+                   std::function<void()> showAbout, HelpMenuItems items = {});
 
 // The about box of a window that keeps one in `box`: an open one is brought
 // to the front; otherwise a new one, owned by `owner` and not modal, that is

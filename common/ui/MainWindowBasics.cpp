@@ -6,6 +6,8 @@
 #include "common/ui/ScreenPlacement.h"
 #include "common/ui/UnsavedWork.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,6 +47,22 @@ void MainWindowBasics::RunCommand(const std::function<void()>& command) {
     RunHandler([this, &command] {
         if (TakeTypedValues(window_)) command();
     });
+}
+
+QAction* MainWindowBasics::OnCommand(QAction* action, std::function<void()> command) {
+    QObject::connect(action, &QAction::triggered, window_,
+                     [this, command = std::move(command)] { RunCommand(command); });
+    return action;
+}
+
+void MainWindowBasics::OnCommand(QAbstractButton* button, std::function<void()> command) {
+    QObject::connect(button, &QAbstractButton::clicked, window_,
+                     [this, command = std::move(command)] { RunCommand(command); });
+}
+
+void MainWindowBasics::OnClick(QAbstractButton* button, std::function<void()> handler) {
+    QObject::connect(button, &QAbstractButton::clicked, window_,
+                     [this, handler = std::move(handler)] { RunHandler(handler); });
 }
 
 void MainWindowBasics::WatchReturns(std::function<void()> onReturn, bool firstShowCounts) {

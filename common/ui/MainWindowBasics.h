@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
+class QAction;
 class QCloseEvent;
 class QWidget;
 
@@ -55,6 +57,12 @@ public:
     // A menu command: the value typed into the box with the focus is taken
     // first; a value refused there stops the command.
     void RunCommand(const std::function<void()>& command);
+    // Connections of the window's controls: `command` runs by RunCommand at
+    // each trigger of `action` (given back, for the caller to keep) or click
+    // of `button`; `handler` runs by RunHandler at each click of `button`.
+    QAction* OnCommand(QAction* action, std::function<void()> command);
+    void OnCommand(QAbstractButton* button, std::function<void()> command);
+    void OnClick(QAbstractButton* button, std::function<void()> handler);
 
     // `onReturn` runs at each return of the user to the window
     // (UserReturnWatch), and with `firstShowCounts` at its first activation.

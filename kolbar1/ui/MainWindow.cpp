@@ -164,19 +164,15 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildMenus() {
     const auto action = common::NamedAction;
-    auto command = [this](QAction* a, std::function<void()> f) {
-        connect(a, &QAction::triggered, this, [this, f] { RunCommand(f); });
-        return a;
-    };
 
     mnufile_ = common::Named(menuBar()->addMenu("&File"), "mnufile");
-    QAction* mnunew = command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
-    QAction* mnuopen = command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
-    QAction* mnusave = command(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
-    QAction* mnusaveas = command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
+    QAction* mnunew = basics_.OnCommand(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
+    QAction* mnuopen = basics_.OnCommand(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
+    QAction* mnusave = basics_.OnCommand(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
+    QAction* mnusaveas = basics_.OnCommand(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
     mnufile_->addSeparator()->setObjectName("mnuline");
     QAction* mnuprint1 = action(mnufile_, "mnuprint1", "Print");
-    command(mnuprint1, [this] { PrintCommand(); });
+    basics_.OnCommand(mnuprint1, [this] { PrintCommand(); });
     QAction* space = mnufile_->addSeparator();
     space->setObjectName("mnuspace");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
@@ -188,20 +184,19 @@ void MainWindow::BuildMenus() {
 
     QMenu* db = common::Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = db->menuAction();
-    command(action(db, "mnuDatabase", "Open Database"), [this] { ShowBatchWindow(); });
+    basics_.OnCommand(action(db, "mnuDatabase", "Open Database"), [this] { ShowBatchWindow(); });
 
     QAction* print = menuBar()->addAction("&Print");
     print->setObjectName("mnuprint");
-    command(print, [this] { PrintCommand(); });
+    basics_.OnCommand(print, [this] { PrintCommand(); });
 
-    common::AddHelpMenu(
-        this, "&Help", kProgramTitle, basics_.applicationFolder(), basics_.notifier(),
-        [this](bool search) { basics_.ShowHelp(search); },
-        [this] {
-            common::ShowOwnedAboutBox(aboutBox_,
-                                      {"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"}, this);
-        },
-        "&Search for Help On ...");
+    common::AddHelpMenu(this, basics_, "&Help", kProgramTitle,
+                        [this] {
+                            common::ShowOwnedAboutBox(
+                                aboutBox_, {"K O L B A R 1 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
+                                this);
+                        },
+                        {.searchCaption = "&Search for Help On ..."});
 }
 
 // ---------------------------------------------------------------- controls
@@ -341,11 +336,9 @@ void MainWindow::BuildControls() {
     for (std::size_t i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
 
     connect(cbofyk_, &QComboBox::activated, this, [this](int k) { RunHandler([this, k] { ChooseMaterial(k); }); });
-    connect(buckling_chbox_, &QCheckBox::clicked, this, [this](bool ticked) {
-        RunHandler([this, ticked] {
-            state_.Input.BucklingCheck = ticked ? 1.0f : 0.0f;
-            Recalculate();
-        });
+    basics_.OnClick(buckling_chbox_, [this] {
+        state_.Input.BucklingCheck = buckling_chbox_->isChecked() ? 1.0f : 0.0f;
+        Recalculate();
     });
 }
 

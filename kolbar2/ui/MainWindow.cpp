@@ -99,31 +99,23 @@ void MainWindow::BuildMenus() {
     QAction* mnuprint = menuBar()->addAction("&Print");
     mnuprint->setObjectName("mnuprint");
 
-    QMenu* help = common::Named(menuBar()->addMenu("&Help"), "mnuhelp");
-    QAction* contents = action(help, "mnuhelpcont", "&Contents");
-    QAction* search = action(help, "mnuhelpsearch", "&Search for Help On ...");
-    QAction* theory = action(help, "mnuTheory", "Theory Manual");
-    help->addSeparator()->setObjectName("line");
-    QAction* about = action(help, "mnuabout", "&About Kolbar2");
-
-    connect(mnunew, &QAction::triggered, this, [this] { RunCommand([this] { NewCase(); }); });
-    connect(mnuopen, &QAction::triggered, this, [this] { RunCommand([this] { OpenCase(); }); });
-    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { SaveCase(); }); });
-    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { SaveCaseAs(); }); });
-    connect(mnuprint1, &QAction::triggered, this, [this] { RunCommand([this] { PrintCommand(); }); });
-    connect(mnuprint, &QAction::triggered, this, [this] { RunCommand([this] { PrintCommand(); }); });
+    basics_.OnCommand(mnunew, [this] { NewCase(); });
+    basics_.OnCommand(mnuopen, [this] { OpenCase(); });
+    basics_.OnCommand(mnusave, [this] { SaveCase(); });
+    basics_.OnCommand(mnusaveas, [this] { SaveCaseAs(); });
+    basics_.OnCommand(mnuprint1, [this] { PrintCommand(); });
+    basics_.OnCommand(mnuprint, [this] { PrintCommand(); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
-    connect(contents, &QAction::triggered, this, [this] { basics_.ShowHelp(false); });
-    connect(search, &QAction::triggered, this, [this] { basics_.ShowHelp(true); });
-    connect(theory, &QAction::triggered, this, [this] {
-        common::OpenManual(basics_.applicationFolder(), "Kolbar2 Theory Manual.pdf", basics_.notifier(), openManual_);
-    });
-    connect(about, &QAction::triggered, this, [this] {
-        common::ShowOwnedAboutBox(aboutBox_, {"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
-                                  this);
-    });
+
+    common::AddHelpMenu(this, basics_, "&Help", kProgramTitle,
+                        [this] {
+                            common::ShowOwnedAboutBox(
+                                aboutBox_, {"K O L B A R 2 ", "Plate buckling based on DNV-RP-C201", "Version 2.2"},
+                                this);
+                        },
+                        {.searchCaption = "&Search for Help On ...", .databaseFile = false, .openManual = openManual_});
 }
 
 // ---------------------------------------------------------------- controls
@@ -211,11 +203,9 @@ void MainWindow::BuildControls() {
     buckling_chbox_->setLayoutDirection(Qt::RightToLeft);
     twips.Place(buckling_chbox_, {1350, 765, 2490, 285});
     buckling_chbox_->setFocusPolicy(Qt::NoFocus);
-    connect(buckling_chbox_, &QCheckBox::clicked, this, [this](bool on) {
-        RunHandler([this, on] {
-            state_.Input.BucklingCheck = on ? 1.0f : 0.0f;
-            Recalculate();
-        });
+    basics_.OnClick(buckling_chbox_, [this] {
+        state_.Input.BucklingCheck = buckling_chbox_->isChecked() ? 1.0f : 0.0f;
+        Recalculate();
     });
 
     // The boxes: where Enter goes, and what leaving them does.

@@ -185,10 +185,10 @@ void MainWindow::BuildMenus() {
     spacer->setObjectName("spacer");
     QAction* mnuexit = action(mnufile_, "mnuexit", "&Exit");
     recentMenu_ = new common::RecentFileMenu(mnufile_, spacer, basics_.settings(), this);
-    connect(mnunew, &QAction::triggered, this, [this] { RunHandler([this] { NewCase(); }); });
-    connect(mnuopen, &QAction::triggered, this, [this] { RunHandler([this] { OpenCase(); }); });
-    connect(mnusave, &QAction::triggered, this, [this] { RunCommand([this] { SaveCase(); }); });
-    connect(mnusaveas, &QAction::triggered, this, [this] { RunCommand([this] { SaveCaseAs(); }); });
+    basics_.OnCommand(mnunew, [this] { NewCase(); });
+    basics_.OnCommand(mnuopen, [this] { OpenCase(); });
+    basics_.OnCommand(mnusave, [this] { SaveCase(); });
+    basics_.OnCommand(mnusaveas, [this] { SaveCaseAs(); });
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
             [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
@@ -203,12 +203,10 @@ void MainWindow::BuildMenus() {
     auto profileItems = [&](QMenu* menu, const char* const(*items)[2], int count, bool isGirder) {
         for (int kind = 0; kind < count; ++kind) {
             QAction* item = action(menu, items[kind][0], items[kind][1]);
-            connect(item, &QAction::triggered, this, [this, isGirder, kind] {
-                RunCommand([this, isGirder, kind] {
-                    dialogs_->ShowKind(isGirder, kind);
-                    // The tripping-bracket info belongs to the L, T and bulb-flat girders.
-                    if (isGirder) ShowInfoButton();
-                });
+            basics_.OnCommand(item, [this, isGirder, kind] {
+                dialogs_->ShowKind(isGirder, kind);
+                // The tripping-bracket info belongs to the L, T and bulb-flat girders.
+                if (isGirder) ShowInfoButton();
             });
         }
     };
@@ -224,7 +222,7 @@ void MainWindow::BuildMenus() {
     mnudb_ = Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = mnudb_->menuAction();
     QAction* mnudatabase = action(mnudb_, "mnudatabase", "&Open Database");
-    connect(mnudatabase, &QAction::triggered, this, [this] { RunCommand([this] { ShowBatchWindow(); }); });
+    basics_.OnCommand(mnudatabase, [this] { ShowBatchWindow(); });
 
     QMenu* print = Named(menuBar()->addMenu("&Print"), "mnuprint");
     const char* printItems[][2] = {{"mnuprbu", "Buckling"}, {"mnupryi", "Yield"}, {"mnuprbuyi", "Buckling/Yield"}};
@@ -232,13 +230,10 @@ void MainWindow::BuildMenus() {
         QAction* item = action(print, printItems[selection][0], printItems[selection][1]);
         // The full report is the one printed by the platform's print keys.
         if (selection == 2) common::GiveFileCommandKeys({mnunew, mnuopen, mnusave, mnusaveas, item, mnuexit});
-        connect(item, &QAction::triggered, this,
-                [this, selection] { RunCommand([this, selection] { PrintCommand(selection); }); });
+        basics_.OnCommand(item, [this, selection] { PrintCommand(selection); });
     }
 
-    common::AddHelpMenu(
-        this, "&Help", kProgramTitle, basics_.applicationFolder(), basics_.notifier(),
-        [this](bool search) { basics_.ShowHelp(search); }, [this] { ShowAbout(); });
+    common::AddHelpMenu(this, basics_, "&Help", kProgramTitle, [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -450,34 +445,28 @@ void MainWindow::ConnectControls() {
     cbofys_->installEventFilter(this);
 
     // Options, check boxes, tab, grades, buttons.
-    auto handler = [this](QAbstractButton* button, std::function<void()> f) {
-        connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
-    };
-    // The commands, which act on the value still being typed into a box.
-    auto command = [this](QAbstractButton* button, std::function<void()> f) {
-        connect(button, &QAbstractButton::clicked, this, [this, f] { RunCommand(f); });
-    };
-    command(cmdpic_gird_, [this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); });
-    command(cmdpic_stiff_, [this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); });
-    command(bracket_pic_, [this] { dialogs_->ShowBracket(); });
-    command(chart1_, [this] { ShowChartWindow(); });
-    command(CmdResult_, [this] { ShowMoreResults(); });
+    // The commands (OnCommand) act on the value still being typed into a box.
+    basics_.OnCommand(cmdpic_gird_, [this] { dialogs_->ShowGirderDialog(state_.Input.GirderType); });
+    basics_.OnCommand(cmdpic_stiff_, [this] { dialogs_->ShowStiffenerDialog(state_.Input.StiffenerType); });
+    basics_.OnCommand(bracket_pic_, [this] { dialogs_->ShowBracket(); });
+    basics_.OnCommand(chart1_, [this] { ShowChartWindow(); });
+    basics_.OnCommand(CmdResult_, [this] { ShowMoreResults(); });
     const auto recalculate = [this] { Recalculate(); };
     const auto recalculateAndShow = [this] {
         Recalculate();
         InputToForm();
     };
-    handler(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
-    handler(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
-    handler(optbuckling_, [this] {
+    basics_.OnClick(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
+    basics_.OnClick(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
+    basics_.OnClick(optbuckling_, [this] {
         state_.Input.ResultView = kBucklingView;
         Recalculate();
     });
-    handler(Option1_, [this] {
+    basics_.OnClick(Option1_, [this] {
         state_.Input.ResultView = kBothView;
         Recalculate();
     });
-    handler(optyield_, [this] {
+    basics_.OnClick(optyield_, [this] {
         state_.Input.ResultView = kYieldView;
         Recalculate();
         z_chbox_->setEnabled(false);
@@ -489,10 +478,10 @@ void MainWindow::ConnectControls() {
                                                const std::vector<QLineEdit*>& boxes) {
         return common::OwnValuesOption(state_.Input, field, value, boxes, recalculate);
     };
-    handler(Optcontyes_, ownValues(&GirderInput::OwnValuesContinuous, 0, continuous));
-    handler(optcontno_, ownValues(&GirderInput::OwnValuesContinuous, 1, continuous));
-    handler(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, sniped));
-    handler(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, sniped));
+    basics_.OnClick(Optcontyes_, ownValues(&GirderInput::OwnValuesContinuous, 0, continuous));
+    basics_.OnClick(optcontno_, ownValues(&GirderInput::OwnValuesContinuous, 1, continuous));
+    basics_.OnClick(optsnipedyes_, ownValues(&GirderInput::OwnValuesSniped, 0, sniped));
+    basics_.OnClick(optsnipedno_, ownValues(&GirderInput::OwnValuesSniped, 1, sniped));
     auto widthMethod = [this](std::int16_t method) {
         return [this, method] {
             state_.Input.EffectiveWidthMethod = method;
@@ -501,20 +490,20 @@ void MainWindow::ConnectControls() {
             glasses3_->setVisible(method == 0);
         };
     };
-    handler(owidthyes_, widthMethod(0));
-    handler(owidthno_, widthMethod(1));
+    basics_.OnClick(owidthyes_, widthMethod(0));
+    basics_.OnClick(owidthno_, widthMethod(1));
     const auto flag = [this, recalculate](QCheckBox* box, std::int16_t GirderInput::*field) {
         return common::TickOption(state_.Input, field, box, recalculate);
     };
-    handler(shear_chbox_, flag(shear_chbox_, &GirderInput::ConsiderShear));
-    handler(yield_chbox_, flag(yield_chbox_, &GirderInput::OnlyPoint2));
-    handler(stiff_chbox_, flag(stiff_chbox_, &GirderInput::StiffenerContinuous));
-    handler(z_chbox_, [this] {
+    basics_.OnClick(shear_chbox_, flag(shear_chbox_, &GirderInput::ConsiderShear));
+    basics_.OnClick(yield_chbox_, flag(yield_chbox_, &GirderInput::OnlyPoint2));
+    basics_.OnClick(stiff_chbox_, flag(stiff_chbox_, &GirderInput::StiffenerContinuous));
+    basics_.OnClick(z_chbox_, [this] {
         state_.Input.OptimiseZStar = z_chbox_->checkState() != Qt::Unchecked ? 1 : 0;
         if (chart_ && chart_->isVisible()) chart_->close();
         Recalculate();
     });
-    handler(Command3_, [this] {
+    basics_.OnClick(Command3_, [this] {
         state_.Input.psd = -state_.Input.psd;
         boxes_[Box::psd]->setText(shown_(state_.Input.psd, "##0.000"));
         Recalculate();
@@ -540,13 +529,13 @@ void MainWindow::ConnectControls() {
     for (const common::GradeList& list : grades)
         common::ConnectGradeList(basics_, list, state_.DecimalSeparator, recalculate);
 
-    connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
-    connect(glasses3_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoMETHOD"); });
+    basics_.OnClick(glasses2_, [this] { ShowExplanation("InfoSTRESS"); });
+    basics_.OnClick(glasses3_, [this] { ShowExplanation("InfoMETHOD"); });
     // Lgt0 is a result: of the value still being typed too.
-    command(glasses4_, [this] { ShowExplanation("Infolgt"); });
-    connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
-    connect(glasses5_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
-    connect(glasses6_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
+    basics_.OnCommand(glasses4_, [this] { ShowExplanation("Infolgt"); });
+    basics_.OnClick(cmd_uf_, [this] { ShowExplanation("InfoUF"); });
+    basics_.OnClick(glasses5_, [this] { ShowExplanation("Infomoment"); });
+    basics_.OnClick(glasses6_, [this] { ShowExplanation("Infomoment"); });
 
     // Right-click: the Profile menu, over almost every part of the window.
     auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnuprofile_); };

@@ -207,21 +207,18 @@ void MainWindow::ShowErrorBoxOnce(const std::string& text) {
 
 void MainWindow::BuildMenus() {
     const auto action = common::NamedAction;
-    auto command = [this](QAction* a, std::function<void()> f) {
-        connect(a, &QAction::triggered, this, [this, f] { RunCommand(f); });
-        return a;
-    };
 
     mnufile_ = Named(menuBar()->addMenu("&File"), "mnufile");
-    QAction* mnunew = command(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
-    QAction* mnuopen = command(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
-    QAction* mnusave = command(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
-    QAction* mnusaveas = command(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
+    QAction* mnunew = basics_.OnCommand(action(mnufile_, "mnunew", "&New"), [this] { NewCase(); });
+    QAction* mnuopen = basics_.OnCommand(action(mnufile_, "mnuopen", "&Open"), [this] { OpenCase(); });
+    QAction* mnusave = basics_.OnCommand(action(mnufile_, "mnusave", "&Save"), [this] { SaveCase(); });
+    QAction* mnusaveas = basics_.OnCommand(action(mnufile_, "mnusaveas", "Save &As"), [this] { SaveCaseAs(); });
     mnufile_->addSeparator()->setObjectName("mnuline");
     QMenu* print1 = Named(mnufile_->addMenu("Print"), "mnuprint1");
-    command(action(print1, "mnuprbu", "Buckling"), [this] { PrintCommand(0, true); });
-    command(action(print1, "mnupryi", "Yield"), [this] { PrintCommand(1, true); });
-    QAction* mnuprbuyi = command(action(print1, "mnuprbuyi", "Buckling/Yield"), [this] { PrintCommand(2, true); });
+    basics_.OnCommand(action(print1, "mnuprbu", "Buckling"), [this] { PrintCommand(0, true); });
+    basics_.OnCommand(action(print1, "mnupryi", "Yield"), [this] { PrintCommand(1, true); });
+    QAction* mnuprbuyi =
+        basics_.OnCommand(action(print1, "mnuprbuyi", "Buckling/Yield"), [this] { PrintCommand(2, true); });
     // The curves are printed from the Print menu's own submenu; this item
     // only points there.
     Unavailable(action(print1, "mnuprCapCurve", "Capacity Curve"));
@@ -247,29 +244,27 @@ void MainWindow::BuildMenus() {
         if (!ProfileDialogsAvailable()) {
             Unavailable(a);
         } else {
-            command(a, [this, kind] { ShowProfileDialog(kind); });
+            basics_.OnCommand(a, [this, kind] { ShowProfileDialog(kind); });
         }
     }
 
     mnudb_ = Named(menuBar()->addMenu("Database"), "mnudb");
     mnudbAction_ = mnudb_->menuAction();
-    command(action(mnudb_, "mnuDatabase", "&Open Database"), [this] {
+    basics_.OnCommand(action(mnudb_, "mnuDatabase", "&Open Database"), [this] {
         batch_.ChosenRow = 0;
         ShowBatchWindow();
     });
 
     QMenu* print = Named(menuBar()->addMenu("Print"), "mnuprint");
-    command(action(print, "mnuprintbuckling", "Buckling"), [this] { PrintCommand(0, false); });
-    command(action(print, "mnuprintscantling", "Yield"), [this] { PrintCommand(1, false); });
-    command(action(print, "mnuprintbucklingscantling", "Buckling/Yield"), [this] { PrintCommand(2, false); });
+    basics_.OnCommand(action(print, "mnuprintbuckling", "Buckling"), [this] { PrintCommand(0, false); });
+    basics_.OnCommand(action(print, "mnuprintscantling", "Yield"), [this] { PrintCommand(1, false); });
+    basics_.OnCommand(action(print, "mnuprintbucklingscantling", "Buckling/Yield"), [this] { PrintCommand(2, false); });
     QMenu* curves = Named(print->addMenu("Capacity Curve"), "mnuCapCurve");
-    command(action(curves, "mnuCapCurvePlate", "Plate"), [this] { PrintCommand(31, false); });
-    command(action(curves, "mnuCapCurveStiff", "Stiffener"), [this] { PrintCommand(32, false); });
-    command(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"), [this] { PrintCommand(33, false); });
+    basics_.OnCommand(action(curves, "mnuCapCurvePlate", "Plate"), [this] { PrintCommand(31, false); });
+    basics_.OnCommand(action(curves, "mnuCapCurveStiff", "Stiffener"), [this] { PrintCommand(32, false); });
+    basics_.OnCommand(action(curves, "mnuCapCurvePlateStiff", "Plate/Stiffener"), [this] { PrintCommand(33, false); });
 
-    common::AddHelpMenu(
-        this, "Help", kProgramTitle, basics_.applicationFolder(), basics_.notifier(),
-        [this](bool search) { basics_.ShowHelp(search); }, [this] { ShowAbout(); });
+    common::AddHelpMenu(this, basics_, "Help", kProgramTitle, [this] { ShowAbout(); });
 }
 
 // ---------------------------------------------------------------- controls
@@ -471,31 +466,25 @@ void MainWindow::ConnectControls() {
     cbofys_->installEventFilter(this);
 
     // Options, check boxes, tab, grades, buttons.
-    auto handler = [this](QAbstractButton* button, std::function<void()> f) {
-        connect(button, &QAbstractButton::clicked, this, [this, f] { RunHandler(f); });
-    };
-    // The commands, which act on the value still being typed into a box.
-    auto command = [this](QAbstractButton* button, std::function<void()> f) {
-        connect(button, &QAbstractButton::clicked, this, [this, f] { RunCommand(f); });
-    };
-    command(chart1_, [this] { ShowChart(); });
-    command(Command5_, [this] { ShowMoreResults(); });
-    command(Command6_, [this] { ShowCapacityCurve(CurveDiagram::Plate); });
-    command(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
-    command(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
+    // The commands (OnCommand) act on the value still being typed into a box.
+    basics_.OnCommand(chart1_, [this] { ShowChart(); });
+    basics_.OnCommand(Command5_, [this] { ShowMoreResults(); });
+    basics_.OnCommand(Command6_, [this] { ShowCapacityCurve(CurveDiagram::Plate); });
+    basics_.OnCommand(Command7_, [this] { ShowCapacityCurve(CurveDiagram::Stiffener); });
+    basics_.OnCommand(Command4_, [this] { ShowCapacityCurve(CurveDiagram::Both); });
     const auto recalculate = [this] { Recalculate(); };
     const auto recalculateAndShow = [this] {
         Recalculate();
         InputToForm();
     };
-    handler(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
-    handler(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
-    handler(optbuckling_, [this] {
+    basics_.OnClick(opt_lrfd_, common::SafetyFormatOption(state_.Input, 0, recalculateAndShow));
+    basics_.OnClick(opt_wsd_, common::SafetyFormatOption(state_.Input, 1, recalculateAndShow));
+    basics_.OnClick(optbuckling_, [this] {
         state_.Input.ResultView = kBucklingView;
         Recalculate();
         fr23_->hide();
     });
-    handler(optyield_, [this] {
+    basics_.OnClick(optyield_, [this] {
         state_.Input.ResultView = kYieldView;
         state_.Input.StiffnessControl = 0;
         chkStiffness_->setChecked(false);
@@ -505,7 +494,7 @@ void MainWindow::ConnectControls() {
         z_chbox_->setEnabled(false);
         chart1_->setEnabled(false);
     });
-    handler(Option1_, [this] {
+    basics_.OnClick(Option1_, [this] {
         state_.Input.ResultView = kBothView;
         fr23_->show();
         Recalculate();
@@ -516,30 +505,30 @@ void MainWindow::ConnectControls() {
                                                const std::vector<QLineEdit*>& boxes) {
         return common::OwnValuesOption(state_.Input, field, value, boxes, recalculate);
     };
-    handler(Optcontyes_, ownValues(&StiffenerInput::OwnValuesContinuous, 0, continuous));
-    handler(optcontno_, ownValues(&StiffenerInput::OwnValuesContinuous, 1, continuous));
-    handler(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, sniped));
-    handler(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, sniped));
+    basics_.OnClick(Optcontyes_, ownValues(&StiffenerInput::OwnValuesContinuous, 0, continuous));
+    basics_.OnClick(optcontno_, ownValues(&StiffenerInput::OwnValuesContinuous, 1, continuous));
+    basics_.OnClick(optsnipedyes_, ownValues(&StiffenerInput::OwnValuesSniped, 0, sniped));
+    basics_.OnClick(optsnipedno_, ownValues(&StiffenerInput::OwnValuesSniped, 1, sniped));
     auto setField = [this](auto StiffenerInput::*field, auto value) {
         return [this, field, value] {
             state_.Input.*field = value;
             Recalculate();
         };
     };
-    handler(optkpp_clamped_, setField(&StiffenerInput::PlateFixation, 0.0f));
-    handler(optkpp_simple_, setField(&StiffenerInput::PlateFixation, 1.0f));
-    handler(optTrans_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{1}));
-    handler(optLong_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{0}));
+    basics_.OnClick(optkpp_clamped_, setField(&StiffenerInput::PlateFixation, 0.0f));
+    basics_.OnClick(optkpp_simple_, setField(&StiffenerInput::PlateFixation, 1.0f));
+    basics_.OnClick(optTrans_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{1}));
+    basics_.OnClick(optLong_, setField(&StiffenerInput::WebStiffenerTransverse, std::int16_t{0}));
     const auto flag = [this, recalculate](QCheckBox* box, std::int16_t StiffenerInput::*field) {
         return common::TickOption(state_.Input, field, box, recalculate);
     };
-    handler(shear_chbox_, flag(shear_chbox_, &StiffenerInput::ConsiderShear));
-    handler(z_chbox_, [this, set = flag(z_chbox_, &StiffenerInput::OptimiseZStar)] {
+    basics_.OnClick(shear_chbox_, flag(shear_chbox_, &StiffenerInput::ConsiderShear));
+    basics_.OnClick(z_chbox_, [this, set = flag(z_chbox_, &StiffenerInput::OptimiseZStar)] {
         set();
         if (chart_ && chart_->isVisible()) chart_->close();
     });
-    handler(def_chbox_, flag(def_chbox_, &StiffenerInput::IncludeDeformation));
-    handler(chkStiffness_, [this] {
+    basics_.OnClick(def_chbox_, flag(def_chbox_, &StiffenerInput::IncludeDeformation));
+    basics_.OnClick(chkStiffness_, [this] {
         StiffenerInput& in = state_.Input;
         if (!chkStiffness_->isChecked()) {
             in.StiffnessControl = 0;
@@ -557,12 +546,12 @@ void MainWindow::ConnectControls() {
         }
         Recalculate();
     });
-    handler(Command3_, [this] {
+    basics_.OnClick(Command3_, [this] {
         state_.Input.psd = -double(state_.Input.psd);
         boxes_[Box::psd]->setText(shown_(state_.Input.psd, "##0.000"));
         Recalculate();
     });
-    command(cmdpic_, [this] { ShowStiffenerDialog(); });
+    basics_.OnCommand(cmdpic_, [this] { ShowStiffenerDialog(); });
     connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int tab) {
         RunHandler([this, tab] {
             state_.Input.SnipedStiffener = tab == 0 ? 0 : 1;
@@ -584,12 +573,12 @@ void MainWindow::ConnectControls() {
     for (const common::GradeList& list : grades)
         common::ConnectGradeList(basics_, list, state_.DecimalSeparator, recalculate);
 
-    connect(glasses2_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoSTRESS"); });
-    connect(cmd_uf_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoUF"); });
-    connect(Command1_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
-    connect(Command2_, &QToolButton::clicked, this, [this] { ShowExplanation("infoCONT"); });
-    connect(picfig_, &QToolButton::clicked, this, [this] { ShowExplanation("InfoKolbarS"); });
-    connect(glasses5_, &QToolButton::clicked, this, [this] { ShowExplanation("Infomoment"); });
+    basics_.OnClick(glasses2_, [this] { ShowExplanation("InfoSTRESS"); });
+    basics_.OnClick(cmd_uf_, [this] { ShowExplanation("InfoUF"); });
+    basics_.OnClick(Command1_, [this] { ShowExplanation("infoCONT"); });
+    basics_.OnClick(Command2_, [this] { ShowExplanation("infoCONT"); });
+    basics_.OnClick(picfig_, [this] { ShowExplanation("InfoKolbarS"); });
+    basics_.OnClick(glasses5_, [this] { ShowExplanation("Infomoment"); });
 
     // Right-click: the Stiffener profile menu, over most parts of the window.
     auto popup = [this](QWidget* widget) { common::ContextMenuFrom(widget, mnustiff_); };

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QStandardPaths>
@@ -458,8 +459,12 @@ void MainWindowTest::menusAndPrintCommand() {
     for (const char* name : {"mnunew", "mnuopen", "mnusave", "mnusaveas", "mnuprint1", "mnuexit", "mnuprint",
                              "mnuhelpcont", "mnuhelpsearch", "mnuTheory", "mnuabout"})
         QVERIFY2(f.Action(name), name);
-    QCOMPARE(f.Action("mnuabout")->text(), QString("&About Kolbar2"));
-    QVERIFY(!f.window->findChild<QAction*>("mnuDatabaseDoc"));
+    // The Help menu's items, captions and order; no Database File item.
+    QStringList items;
+    for (const QAction* item : f.window->findChild<QMenu*>("mnuhelp")->actions())
+        items << item->objectName() + " " + item->text();
+    QCOMPARE(items, QStringList({"mnuhelpcont &Contents", "mnuhelpsearch &Search for Help On ...",
+                                 "mnuTheory Theory Manual", "line ", "mnuabout &About Kolbar2"}));
     f.Action("mnuprint1")->trigger();
     f.Action("mnuprint")->trigger();
     QCOMPARE(f.prints, 2);
