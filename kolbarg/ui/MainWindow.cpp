@@ -570,10 +570,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::LayOut() {
     const common::TwipsLayout twips(this);
-    auto px = [&twips](double t) { return twips.Px(t); };
-    auto place = [&twips](QWidget* w, double left, double top, double width, double height) {
-        twips.Place(w, left, top, width, height);
-    };
 
     // The outer size in twips is the same at every dots per inch: 1024 by
     // 0.95 x 768 pixels at 96 dpi, scaled by dpi / 96.
@@ -582,7 +578,7 @@ void MainWindow::LayOut() {
     const float m = static_cast<float>(0.01 * W);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The title bar is the window manager's: the client gets the rest.
-        resize(px(W), px(H) - 30);
+        resize(twips.Px(W), twips.Px(H) - 30);
     }
 
     const double fr11w = 5460;
@@ -592,31 +588,31 @@ void MainWindow::LayOut() {
     // grow by as much, the result list gets that much less.
     const double errorExtra = 240;
     const double fr1h = 7125 + errorExtra;
-    place(fr1_, m, 0, fr1w, fr1h);
-    place(findChild<QWidget*>("Label_proj"), 135, 255, 2000, 240);
-    place(iproj_, 135, 480, fr11w, 285);
-    place(findChild<QWidget*>("Label_ident"), 135, 780, 2000, 240);
-    place(iident_, 135, 1005, fr11w, 285);
-    place(fr11_, 135, 1305, fr11w, 870);
-    place(fr12_, 135, 2160, fr11w, 1320);
-    place(sstabcont_, 135, 3525, fr11w, 2580);
-    place(fr13_, 180, 6165, fr11w, 870);
+    twips.Place(fr1_, m, 0, fr1w, fr1h);
+    twips.Place(findChild<QWidget*>("Label_proj"), 135, 255, 2000, 240);
+    twips.Place(iproj_, 135, 480, fr11w, 285);
+    twips.Place(findChild<QWidget*>("Label_ident"), 135, 780, 2000, 240);
+    twips.Place(iident_, 135, 1005, fr11w, 285);
+    twips.Place(fr11_, 135, 1305, fr11w, 870);
+    twips.Place(fr12_, 135, 2160, fr11w, 1320);
+    twips.Place(sstabcont_, 135, 3525, fr11w, 2580);
+    twips.Place(fr13_, 180, 6165, fr11w, 870);
     const double fr2w = W - fr1w - 4 * m;
-    place(fr2_, 1.05 * fr1w, 0, fr2w, fr1h);
+    twips.Place(fr2_, 1.05 * fr1w, 0, fr2w, fr1h);
     const double fr21w = 3345;
-    place(fr21_, 90, 1.5 * m, fr21w, 2970);
-    place(fr22_, 90, 3195, fr21w, 2085);
-    place(fr_err_, 90, 5265, fr21w, 735 + errorExtra);
+    twips.Place(fr21_, 90, 1.5 * m, fr21w, 2970);
+    twips.Place(fr22_, 90, 3195, fr21w, 2085);
+    twips.Place(fr_err_, 90, 5265, fr21w, 735 + errorExtra);
     const double fr31w = fr2w - fr21w - 1.5 * m;
-    place(fr31_, 3510, 1.5 * m, fr31w, 5775);
-    place(fr23_, 90, 6030 + errorExtra, 0.98 * fr2w, 960);
-    place(pic21_, 135, 225, 0.95 * fr31w, 3585);
-    place(findChild<QWidget*>("fr31_below"), 135, 3870, 0.95 * fr31w, 1860);
+    twips.Place(fr31_, 3510, 1.5 * m, fr31w, 5775);
+    twips.Place(fr23_, 90, 6030 + errorExtra, 0.98 * fr2w, 960);
+    twips.Place(pic21_, 135, 225, 0.95 * fr31w, 3585);
+    twips.Place(findChild<QWidget*>("fr31_below"), 135, 3870, 0.95 * fr31w, 1860);
     const double fr3h = H - fr1h - 6 * m;
     const double fr3w = W - 3 * m;
-    place(fr3_, m, fr1h, fr3w, fr3h);
+    twips.Place(fr3_, m, fr1h, fr3w, fr3h);
     const double listH = 0.9 * fr3h;
-    place(ListView1_, 0.01 * fr3w, (fr3h - listH) * 1.3 / 2, 0.98 * fr3w, listH);
+    twips.Place(ListView1_, 0.01 * fr3w, (fr3h - listH) * 1.3 / 2, 0.98 * fr3w, listH);
 }
 
 // ---------------------------------------------------------------- start-up

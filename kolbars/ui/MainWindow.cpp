@@ -636,10 +636,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::LayOut() {
     const common::TwipsLayout twips(this);
-    auto px = [&twips](double t) { return twips.Px(t); };
-    auto place = [&twips](QWidget* w, double left, double top, double width, double height) {
-        twips.Place(w, left, top, width, height);
-    };
     auto whole = [](double x) { return std::nearbyint(x); };  // halves to even
 
     // The outer size in twips is the same at every dots per inch: 1024 by
@@ -655,40 +651,40 @@ void MainWindow::LayOut() {
     const double m = 0.01 * W;
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The title bar is the window manager's: the client gets the rest.
-        resize(px(W), px(H) - 30);
+        resize(twips.Px(W), twips.Px(H) - 30);
     }
     const double fr1w = whole(0.38 * W);
     const double fr1h = 6300;
-    place(fr1_, m, 0, fr1w, fr1h);
+    twips.Place(fr1_, m, 0, fr1w, fr1h);
     const double pic1w = 0.96 * fr1w;
-    place(pic1_, 0.025 * fr1w, 0.03 * whole(0.6 * H), pic1w, 6030);
+    twips.Place(pic1_, 0.025 * fr1w, 0.03 * whole(0.6 * H), pic1w, 6030);
     const double inner = pic1w * 39.0 / 40.0;
-    place(findChild<QWidget*>("Label1"), 0, 30, inner, 240);
-    place(iproj_, 0, 270, inner, 285);
-    place(findChild<QWidget*>("Label2"), 0, 570, inner, 240);
-    place(iident_, 0, 810, inner, 285);
-    place(fr11_, 0, 1125, inner, 960);
-    place(fr12_, 0, 2070, inner, 1320);
-    place(sstabcont_, 0, 3420, inner, 2625);
+    twips.Place(findChild<QWidget*>("Label1"), 0, 30, inner, 240);
+    twips.Place(iproj_, 0, 270, inner, 285);
+    twips.Place(findChild<QWidget*>("Label2"), 0, 570, inner, 240);
+    twips.Place(iident_, 0, 810, inner, 285);
+    twips.Place(fr11_, 0, 1125, inner, 960);
+    twips.Place(fr12_, 0, 2070, inner, 1320);
+    twips.Place(sstabcont_, 0, 3420, inner, 2625);
 
     const double fr2w = whole(0.62 * W - 3 * m);
-    place(fr2_, 0.38 * W + 1.5 * m, 0, fr2w, fr1h);
+    twips.Place(fr2_, 0.38 * W + 1.5 * m, 0, fr2w, fr1h);
     const double fr21w = 0.4 * fr2w;
     const double fr21h = 3090;
-    place(fr21_, 135, 0.03 * fr1h, fr21w, fr21h);
-    place(fr22_, 135, fr21h + 1.5 * m, fr21w, 1410);
-    place(fr23_, 135, 4770, fr21w, 780);
-    place(fr24_, 135, 5535, fr21w, 645);
+    twips.Place(fr21_, 135, 0.03 * fr1h, fr21w, fr21h);
+    twips.Place(fr22_, 135, fr21h + 1.5 * m, fr21w, 1410);
+    twips.Place(fr23_, 135, 4770, fr21w, 780);
+    twips.Place(fr24_, 135, 5535, fr21w, 645);
     const double fr31w = 0.56 * fr2w;
-    place(fr31_, 135 + fr21w + 0.5 * m, 0.03 * fr1h, fr31w, 0.96 * fr1h);
-    place(pic21_, 90, 225, 0.95 * fr31w, 3000);
-    place(findChild<QWidget*>("fr31_profile"), 90, 3270, 0.95 * fr31w, 660);
-    place(fr32_, 135, 3960, 0.96 * fr31w, 2010);
+    twips.Place(fr31_, 135 + fr21w + 0.5 * m, 0.03 * fr1h, fr31w, 0.96 * fr1h);
+    twips.Place(pic21_, 90, 225, 0.95 * fr31w, 3000);
+    twips.Place(findChild<QWidget*>("fr31_profile"), 90, 3270, 0.95 * fr31w, 660);
+    twips.Place(fr32_, 135, 3960, 0.96 * fr31w, 2010);
 
     const double fr3h = H - fr1h - 5 * m;
     const double fr3w = W - 2.5 * m;
-    place(fr3_, m, fr1h, fr3w, fr3h);
-    place(ListView1_, 135, 0.06 * fr3h, 0.98 * fr3w, 0.9 * fr3h);
+    twips.Place(fr3_, m, fr1h, fr3w, fr3h);
+    twips.Place(ListView1_, 135, 0.06 * fr3h, 0.98 * fr3w, 0.9 * fr3h);
 }
 
 // ---------------------------------------------------------------- start-up
