@@ -452,7 +452,7 @@ void MainWindow::RecheckCase() {
         DrawPanelAndSketch();
         return;
     }
-    if (!refused_.empty()) {
+    if (refused_.Any()) {
         ShowRefusal();
         return;
     }
@@ -496,9 +496,8 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     std::string text = box->text().toStdString();
     // A refused value: the box's message, the focus back, and no result on
     // show until the box holds a value the case can be checked with.
-    auto refuse = [&](const std::string& message, const std::string& why) {
+    auto refuse = [&](const std::string& message) {
         basics_.notifier().Warning(message);
-        refused_[numberBox.box] = why;
         common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();
@@ -511,12 +510,14 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     // not hold. It is refused for what it is, never with a rule it may meet.
     using Refusal = common::TypedReading::Refusal;
     if (read.refusal == Refusal::NotANumber) {
-        refuse(common::kInputStringMismatch, "\"" + typed + "\" is not a number");
+        refused_.NotANumber(numberBox.box, typed);
+        refuse(common::kInputStringMismatch);
         return;
     }
     if (read.refusal == Refusal::BeyondRange || !std::isfinite(read.value) ||
         !numberBox.store(state_.Input, read.value)) {
-        refuse(common::kBeyondNumberRange, typed + " is beyond the number range");
+        refused_.BeyondRange(numberBox.box, typed);
+        refuse(common::kBeyondNumberRange);
         return;
     }
     const double stored = numberBox.stored(state_.Input);
@@ -533,12 +534,12 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             }
         }
         if (!(checked >= numberBox.min && checked <= numberBox.max)) {
-            const std::string rule(common::TrimBlanks(numberBox.warning));
-            refuse(numberBox.warning, shown.toStdString() + " is refused (" + rule + ")");
+            refused_.AgainstRule(numberBox.box, shown.toStdString(), numberBox.warning);
+            refuse(numberBox.warning);
             return;
         }
     }
-    refused_.erase(numberBox.box);
+    refused_.Taken(numberBox.box);
     if (numberBox.box == Box::s) breadthCorrected_ = false;  // left: the correction was seen
     if (numberBox.box == Box::t) {
         PlateYield(state_, state_.Input.MaterialIndex);
@@ -552,13 +553,8 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
 }
 
 void MainWindow::ShowRefusal() {
-    std::string why;
-    for (const NumberBox& numberBox : numberBoxes_) {
-        const auto it = refused_.find(numberBox.box);
-        if (it == refused_.end()) continue;
-        if (!why.empty()) why += "; ";
-        why += std::string(numberBox.field) + " = " + it->second;
-    }
+    const std::string why = refused_.Reasons(
+        numberBoxes_, [](const NumberBox& row) { return row.box; }, [](const NumberBox& row) { return row.field; });
     ShowNotEvaluated(state_, why);
     DrawPanelAndSketch();
 }
@@ -573,7 +569,7 @@ void MainWindow::ChooseMaterial(int index) {
                              state_.DecimalSeparator))
         return;
     if (index != state_.Materials.LastGrade()) {
-        refused_.erase(Box::fyk);
+        refused_.Taken(Box::fyk);
         common::SetBoxColour(ifyk, common::kPlainColour);
     }
     Recalculate();
@@ -582,8 +578,7 @@ void MainWindow::ChooseMaterial(int index) {
 void MainWindow::InputToForm() {
     const Plate1Input& in = state_.Input;
     // Every box shows the case again: no refused value is left in any.
-    for (const auto& [name, why] : refused_) common::SetBoxColour(boxes_[name], common::kPlainColour);
-    refused_.clear();
+    refused_.Clear(boxes_);
     iproj_->setText(QString::fromStdString(in.Project));
     iident_->setText(QString::fromStdString(in.Identification));
     {

@@ -15,6 +15,7 @@
 #include "common/core/RecentFiles.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MainWindowBasics.h"
+#include "common/ui/RefusedBoxes.h"
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar1/engine/Plate1State.h"
 
@@ -143,7 +144,7 @@ private:
     QCheckBox* buckling_chbox_ = nullptr;
     std::map<kolbar1::Box, QLineEdit*> boxes_;
     std::vector<NumberBox> numberBoxes_;
-    std::map<kolbar1::Box, std::string> refused_;  // box -> why its value cannot be checked
+    common::RefusedBoxes<kolbar1::Box> refused_;  // the boxes whose values cannot be checked
 };
 
 }  // namespace kolbar1

@@ -353,24 +353,17 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
     if (out.result != BoxOutcome::Result::Accepted) {
         // The value is not taken: the box gets the focus back and stays
         // yellow, and no result shows until it holds one the case can take.
-        if (out.result == BoxOutcome::Result::Mismatch) {
-            refused_[which] = "\"" + typed + "\" is not a number";
-        } else if (out.result == BoxOutcome::Result::Beyond) {
-            refused_[which] = typed + " is beyond the number range";
-        } else {
-            std::string rule = RuleOf(which).warning;
-            rule = rule.substr(rule.find_first_not_of(' '));
-            rule = rule.substr(0, rule.find_last_not_of(' ') + 1);
-            refused_[which] = out.text + " is refused (" + rule + ")";
-        }
+        if (out.result == BoxOutcome::Result::Mismatch) refused_.NotANumber(which, typed);
+        else if (out.result == BoxOutcome::Result::Beyond) refused_.BeyondRange(which, typed);
+        else refused_.AgainstRule(which, out.text, RuleOf(which).warning);
         common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();
         return;
     }
-    refused_.erase(which);
+    refused_.Taken(which);
     if (which == Box::t) boxes_[Box::fyk]->setText(QString::fromStdString(out.fykText));
-    if (!refused_.empty()) ShowRefusal();
+    if (refused_.Any()) ShowRefusal();
     DrawPanel();
     DrawSketch();
     common::SetBoxColour(box, common::kPlainColour);
@@ -380,13 +373,8 @@ void MainWindow::ShowRefusal() {
     static constexpr std::pair<Box, const char*> kNames[] = {
         {Box::gm, "gm"}, {Box::UF, "UF"}, {Box::fyk, "fyk"},     {Box::E, "E"},
         {Box::s, "s"},   {Box::t, "t"},   {Box::SigxA, "SigxA"}, {Box::SigxB, "SigxB"}};
-    std::string why;
-    for (const auto& [which, name] : kNames) {
-        const auto it = refused_.find(which);
-        if (it == refused_.end()) continue;
-        if (!why.empty()) why += "; ";
-        why += std::string(name) + " = " + it->second;
-    }
+    const std::string why = refused_.Reasons(
+        kNames, [](const auto& field) { return field.first; }, [](const auto& field) { return field.second; });
     state_.Status.Clear();  // this refusal's reason, not an earlier one's
     state_.Status.Fail("Buckling check not possible: " + why + " ");
     state_.Values.BucklingRow = common::ResultRow{};
@@ -409,7 +397,7 @@ void MainWindow::ChooseMaterial(int row) {
     if (row == state_.Materials.LastGrade()) {
         // The user's own grade: fy is typed.
         ifyk->setFocus(Qt::OtherFocusReason);
-    } else if (refused_.erase(Box::fyk)) {
+    } else if (refused_.Taken(Box::fyk)) {
         common::SetBoxColour(ifyk, common::kPlainColour);
     }
     Recalculate();
@@ -423,7 +411,7 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
-    if (!refused_.empty()) {
+    if (refused_.Any()) {
         ShowRefusal();
         return;
     }
@@ -445,14 +433,13 @@ void MainWindow::DrawSketch() {
     surface.Cls();
     // A box holding a value the case does not take shows no sketch of the
     // values the case still holds.
-    if (!refused_.empty()) return;
+    if (refused_.Any()) return;
     DrawPlateSketch(surface, state_, 2, 0, 0);
 }
 
 void MainWindow::InputToForm() {
     // Every box shows the case again: no refused value is left in any.
-    for (const auto& [which, why] : refused_) common::SetBoxColour(boxes_[which], common::kPlainColour);
-    refused_.clear();
+    refused_.Clear(boxes_);
     const FormTexts f = InputToFormTexts(state_);
     iproj_->setText(QString::fromStdString(f.Project));
     iident_->setText(QString::fromStdString(f.Identification));

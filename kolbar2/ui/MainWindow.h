@@ -15,6 +15,7 @@
 #include "common/core/RecentFiles.h"
 #include "common/ui/MainWindowBasics.h"
 #include "common/ui/PlateWindowParts.h"
+#include "common/ui/RefusedBoxes.h"
 #include "common/ui/WindowServices.h"
 #include "kolbar2/engine/InputBoxes.h"
 #include "kolbar2/engine/Plate2State.h"
@@ -125,7 +126,7 @@ private:
     common::PictureBox *pic2_ = nullptr, *pic3_ = nullptr;  // the sketch and the result panel
     QLineEdit *iproj_ = nullptr, *iident_ = nullptr;
     std::map<kolbar2::Box, QLineEdit*> boxes_;
-    std::map<kolbar2::Box, std::string> refused_;  // box -> why its value cannot be checked
+    common::RefusedBoxes<kolbar2::Box> refused_;  // the boxes whose values cannot be checked
     QComboBox* cbofyk_ = nullptr;
     QCheckBox* buckling_chbox_ = nullptr;
 };
