@@ -66,6 +66,22 @@ void RecentFileMenu::Refresh() {
     }
 }
 
+void RecentFileMenu::MoveToTop(int k, const std::string& path, const std::string& caseFile) {
+    if (path == caseFile) return;
+    list_.Chosen(path, k);
+    Refresh();
+}
+
+void RecentFileMenu::Opened(const std::string& path) {
+    list_.Opened(path, ShownPaths());
+    Refresh();
+}
+
+void RecentFileMenu::Saved(const std::string& path) {
+    list_.Saved(path);
+    Refresh();
+}
+
 std::vector<std::string> RecentFileMenu::ShownPaths() const {
     std::vector<std::string> shown;
     for (QAction* entry : entries_) {

@@ -41,6 +41,14 @@ public:
     void Refresh();
     // The paths the shown entries hold (entries 1 to 4 in order).
     std::vector<std::string> ShownPaths() const;
+    // Entry `k` holding `path` was chosen while the case's file is
+    // `caseFile`: the entry goes to the top of the list before its file is
+    // read; the case's own file keeps its place.
+    void MoveToTop(int k, const std::string& path, const std::string& caseFile);
+    // A file opened by File > Open (against the entries shown) or saved
+    // goes into the list, and the entries show the list again.
+    void Opened(const std::string& path);
+    void Saved(const std::string& path);
 
     RecentFiles& List() { return list_; }
     QAction* Separator() const { return separator_; }

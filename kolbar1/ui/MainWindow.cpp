@@ -180,7 +180,7 @@ void MainWindow::BuildMenus() {
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
     recentMenu_ = new common::RecentFileMenu(mnufile_, space, basics_.settings(), this);
     connect(recentMenu_, &common::RecentFileMenu::Chosen, this,
-            [this](int k, const QString&) { RunHandler([this, k] { OpenRecent(k); }); });
+            [this](int k, const QString& path) { RunHandler([this, k, path] { OpenRecent(k, path); }); });
 
     QMenu* db = common::Named(menuBar()->addMenu("&Database"), "mnudb");
     mnudbAction_ = db->menuAction();
@@ -635,29 +635,23 @@ void MainWindow::OpenCase() {
     // Only files in the current format enter the list: a recent file is
     // always read as one.
     if (state_.Format == FileFormat::Current && !samePath) {
-        recentMenu_->List().Opened(path, recentMenu_->ShownPaths());
-        recentMenu_->Refresh();
+        recentMenu_->Opened(path);
     }
     Recalculate();
     InputToForm();
     unsaved_->MarkSaved();
 }
 
-void MainWindow::OpenRecent(int entry) {
+void MainWindow::OpenRecent(int entry, const QString& chosen) {
     if (!unsaved_->MaySetAside()) return;
-    const std::vector<std::string> shown = recentMenu_->ShownPaths();
-    if (entry < 1 || entry > static_cast<int>(shown.size())) return;
-    const std::string path = shown[static_cast<std::size_t>(entry - 1)];
-    if (path != state_.Input.FileName) {
-        recentMenu_->List().Chosen(path, entry);
-        recentMenu_->Refresh();
-    }
+    const std::string path = chosen.toStdString();
+    recentMenu_->MoveToTop(entry, path, state_.Input.FileName);
     const FileOutcome r = OpenInputFile(state_, path, FileFormat::Current);
     if (!r.ok) {
         basics_.notifier().Warning(r.message);
         return;
     }
-    SetCurrentFolder(common::FolderOf(QString::fromStdString(path)));
+    SetCurrentFolder(common::FolderOf(chosen));
     SetCaption();
     Recalculate();
     InputToForm();
@@ -686,8 +680,7 @@ bool MainWindow::SaveCase() {
     unsaved_->MarkSaved();
     SetCaption();
     SetCurrentFolder(common::FolderOf(choice->path));
-    recentMenu_->List().Saved(state_.Input.FileName);
-    recentMenu_->Refresh();
+    recentMenu_->Saved(state_.Input.FileName);
     return true;
 }
 
@@ -708,8 +701,7 @@ bool MainWindow::SaveCaseAs() {
     SetCaption();
     SetCurrentFolder(common::FolderOf(choice->path));
     if (!samePath) {
-        recentMenu_->List().Saved(state_.Input.FileName);
-        recentMenu_->Refresh();
+        recentMenu_->Saved(state_.Input.FileName);
     }
     return true;
 }

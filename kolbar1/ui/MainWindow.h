@@ -72,7 +72,7 @@ public:
     void OpenCase();
     bool SaveCase();
     bool SaveCaseAs();
-    void OpenRecent(int entry);
+    void OpenRecent(int entry, const QString& path);
     void PrintCommand();
     // A command through the window's handler wrapper: the value still being
     // typed into a box is taken first (common::TakeTypedValues), and a box

@@ -501,8 +501,7 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
         return;
     }
     if (!recent && out.format == FileFormat::Current && chosen != previous) {
-        recentMenu_->List().Opened(chosen, recentMenu_->ShownPaths());
-        recentMenu_->Refresh();
+        recentMenu_->Opened(chosen);
     }
     SetCaption();
     SetCurrentFolder(common::FolderOf(path));
@@ -519,10 +518,7 @@ void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
 void MainWindow::OpenRecent(int entry, const QString& path) {
     if (!unsaved_->MaySetAside()) return;
     const std::string chosen = path.toStdString();
-    if (chosen != state_.Input.FileName) {
-        recentMenu_->List().Chosen(chosen, entry);
-        recentMenu_->Refresh();
-    }
+    recentMenu_->MoveToTop(entry, chosen, state_.Input.FileName);
     ReadInto(path, 1, true);
 }
 
@@ -551,8 +547,7 @@ bool MainWindow::SaveCase() {
     if (!choice) return false;
     if (!WriteTo(choice->path)) return false;
     SetCurrentFolder(common::FolderOf(choice->path));
-    recentMenu_->List().Saved(state_.Input.FileName);
-    recentMenu_->Refresh();
+    recentMenu_->Saved(state_.Input.FileName);
     return true;
 }
 
@@ -565,8 +560,7 @@ bool MainWindow::SaveCaseAs() {
     if (!WriteTo(choice->path)) return false;
     SetCurrentFolder(common::FolderOf(choice->path));
     if (state_.Input.FileName != before) {
-        recentMenu_->List().Saved(state_.Input.FileName);
-        recentMenu_->Refresh();
+        recentMenu_->Saved(state_.Input.FileName);
     }
     return true;
 }

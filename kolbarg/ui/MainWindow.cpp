@@ -956,8 +956,7 @@ void MainWindow::OpenCase() {
     if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
     if (!outcome.folder.empty()) SetCurrentFolder(QString::fromStdString(outcome.folder));
     if (outcome.addToRecent) {
-        recentMenu_->List().Opened(path, recentMenu_->ShownPaths());
-        recentMenu_->Refresh();
+        recentMenu_->Opened(path);
     }
     dialogs_->CloseAll();
     ShowReadCase();
@@ -967,11 +966,7 @@ void MainWindow::OpenCase() {
 void MainWindow::OpenRecent(int k, const QString& chosen) {
     if (!unsaved_->MaySetAside()) return;
     const std::string path = chosen.toStdString();
-    // The list changes before the file is read: the entry goes to the top.
-    if (path != state_.Input.CurrentFile) {
-        recentMenu_->List().Chosen(path, k);
-        recentMenu_->Refresh();
-    }
+    recentMenu_->MoveToTop(k, path, state_.Input.CurrentFile);
     const std::string oldFile = state_.Input.CurrentFile;
     const OpenOutcome outcome = OpenRecentFile(state_, path);
     if (!outcome.opened()) {
@@ -1021,11 +1016,9 @@ bool MainWindow::SaveTo(bool saveAs) {
     if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
     SetCurrentFolder(QString::fromStdString(outcome.folder));
     if (!saveAs) {
-        recentMenu_->List().Saved(path);  // the name as typed in the dialog
-        recentMenu_->Refresh();
+        recentMenu_->Saved(path);  // the name as typed in the dialog
     } else if (!sameFile) {
-        recentMenu_->List().Saved(outcome.path);  // the name as written
-        recentMenu_->Refresh();
+        recentMenu_->Saved(outcome.path);  // the name as written
     }
     return true;
 }

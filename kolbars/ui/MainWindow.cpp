@@ -1080,8 +1080,7 @@ void MainWindow::OpenCase() {
         return;
     }
     if (format == FileFormat::Current && outcome.path != previous) {
-        recentMenu_->List().Opened(outcome.path, recentMenu_->ShownPaths());
-        recentMenu_->Refresh();
+        recentMenu_->Opened(outcome.path);
     }
     SetCurrentFolder(common::FolderOf(choice->path));
     SetCaption(outcome.caption);
@@ -1094,10 +1093,7 @@ void MainWindow::OpenCase() {
 void MainWindow::OpenRecent(int k, const QString& path) {
     if (!unsaved_->MaySetAside()) return;
     const std::string file = path.toStdString();
-    if (file != state_.Input.CurrentFile) {
-        recentMenu_->List().Chosen(file, k);
-        recentMenu_->Refresh();
-    }
+    recentMenu_->MoveToTop(k, file, state_.Input.CurrentFile);
     CloseProfileDialogs();
     const InputFileOutcome outcome = OpenInputFile(file, FileFormat::Current, state_);
     if (!outcome.ok) {
@@ -1142,8 +1138,7 @@ bool MainWindow::SaveCase() {
                                              kDefaultExtension, true);
     if (!choice) return false;
     if (!WriteCase(choice->path, true)) return false;
-    recentMenu_->List().Saved(state_.Input.CurrentFile);
-    recentMenu_->Refresh();
+    recentMenu_->Saved(state_.Input.CurrentFile);
     return true;
 }
 
@@ -1155,8 +1150,7 @@ bool MainWindow::SaveCaseAs() {
     const std::string previous = state_.Input.CurrentFile;
     if (!WriteCase(choice->path, true)) return false;
     if (state_.Input.CurrentFile != previous) {
-        recentMenu_->List().Saved(state_.Input.CurrentFile);
-        recentMenu_->Refresh();
+        recentMenu_->Saved(state_.Input.CurrentFile);
     }
     return true;
 }

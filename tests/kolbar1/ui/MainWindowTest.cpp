@@ -894,14 +894,14 @@ void MainWindowTest::recentFileEntriesOpenAndMove() {
     QCOMPARE(menu->Entry(1)->text(), "1. " + b);
     QCOMPARE(menu->Entry(2)->text(), "2. " + a);
     QVERIFY(menu->Entry(2)->isVisible());
-    f.window->OpenRecent(2);
+    menu->Entry(2)->trigger();
     QCOMPARE(f.State().Input.L, 2100.0f);
     QCOMPARE(f.Box("ia")->text(), QString("2100"));
     QCOMPARE(windowtest::ShownTitle(f.window.get()), "Kolbar1: " + a);
     QCOMPARE(menu->Entry(1)->text(), "1. " + a);
     QCOMPARE(menu->Entry(2)->text(), "2. " + b);
     QVERIFY(QFile::remove(b));
-    f.window->OpenRecent(2);
+    menu->Entry(2)->trigger();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"can't find file - " + b.toStdString()});
     QCOMPARE(f.State().Input.L, 2100.0f);  // the case as it was
 }
