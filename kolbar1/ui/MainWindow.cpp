@@ -399,6 +399,7 @@ void MainWindow::StartUp() {
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     currentFolder_ = common::StartFolder(basics_.settings());
     LayOut();
+    // Without the batch variant the Database menu is hidden for good.
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     recentMenu_->Refresh();
     SetDefaultInput(state_);
@@ -436,7 +437,6 @@ void MainWindow::Activate() {
         LayOut();
         Recalculate();
         recentMenu_->Refresh();
-        if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     });
 }
 

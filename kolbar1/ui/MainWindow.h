@@ -64,7 +64,7 @@ public:
     void Recalculate();
     // The case into every control; the material choice it makes rechecks.
     void InputToForm();
-    // Layout, recalculation, recent files, Database menu hidden.
+    // Layout, recalculation, recent files.
     void Activate();
 
     // The commands of the menus.

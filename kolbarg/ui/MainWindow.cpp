@@ -622,6 +622,7 @@ void MainWindow::StartUp() {
     state_.DecimalMode = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     LayOut();
+    // Without the batch variant the Database menu is hidden for good.
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     recentMenu_->Refresh();
 
@@ -669,7 +670,6 @@ void MainWindow::closeEvent(QCloseEvent* event) { basics_.CloseProgram(event, *u
 
 void MainWindow::Activate() {
     RunHandler([this] {
-        if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
         Recalculate();
         recentMenu_->Refresh();
     });

@@ -84,8 +84,7 @@ public:
     // The case into every control (no recalculation).
     void InputToForm();
     void ShowCheckOptions();
-    // The activation handling: hide the Database menu, recalculate, refresh
-    // the recent files.
+    // The activation handling: recalculate, refresh the recent files.
     void Activate();
     // A case the check has just run on (a batch row): its boxes, results
     // and controls.

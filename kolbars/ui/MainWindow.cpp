@@ -714,6 +714,7 @@ void MainWindow::StartUp() {
     InputToForm();
     SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
     LayOut();
+    // Without the batch variant the Database menu is hidden for good.
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
     recentMenu_->Refresh();
     // The first check, so that the list belongs to the case even where the
@@ -750,7 +751,6 @@ void MainWindow::closeEvent(QCloseEvent* event) { basics_.CloseProgram(event, *u
 
 void MainWindow::Activate() {
     RunHandler([this] {
-        if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
         Recalculate();
         recentMenu_->Refresh();
     });

@@ -109,8 +109,7 @@ public:
     // the case in force stays, while the list, the chart and More Results
     // show none of its results and the message says why.
     void ShowRefusal(const QString& why);
-    // The activation handling: hide the Database menu, recalculate, refresh
-    // the recent files.
+    // The activation handling: recalculate, refresh the recent files.
     void Activate();
 
     // The profile dialogs: whether they are built into this program, and
