@@ -48,7 +48,7 @@ struct HelpMenuItems {
     QString searchCaption = "&Search for Help On . . . ";
     bool databaseFile = true;  // the Database File item
     // Opens a manual (OpenManual's `open`); empty: the desktop's handler.
-    std::function<bool(const QUrl&)> openManual;
+    std::function<bool(const QUrl&)> openManual = {};
 };
 
 // The Help menu of every main window, titled `title` in the menu bar of

@@ -493,7 +493,7 @@ void MainWindow::DrawPanelAndSketch() {
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
-    std::string text = box->text().toStdString();
+    const std::string typed = box->text().toStdString();
     // A refused value: the box's message, the focus back, and no result on
     // show until the box holds a value the case can be checked with.
     auto refuse = [&](const std::string& message) {
@@ -502,7 +502,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();
     };
-    const std::string typed = box->text().toStdString();
+    std::string text = typed;  // the reading normalises it
     const common::TypedReading read = common::ReadTypedNumber(text, state_.DecimalMode);
     // A text that is no number, or a number beyond what its field holds (a
     // single, or the whole-number field of fyk or E), is not stored and the

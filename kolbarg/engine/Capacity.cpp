@@ -163,13 +163,8 @@ float Eq750(GirderState& st, bool write) {
     GirderResults& r = st.Results;
     UsageFactors& u = st.UFs;
     Evaluate(st, text,
-             {v.NksRd1,
-              {},
-              v.M1Sdmax,
-              MomentPart::MinusNz,
-              v.Ms1Rd,
-              "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ",
-              " (Eq 7.50)"},
+             {v.NksRd1, std::nullopt, v.M1Sdmax, MomentPart::MinusNz, v.Ms1Rd,
+              "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ", " (Eq 7.50)"},
              r.BucklingRow1, u.UF1g);
     Evaluate(st, text,
              {v.NkpRd1, v.NRd1, v.M1Sdmax, MomentPart::MinusNz, v.Mp1Rd,
@@ -180,13 +175,8 @@ float Eq750(GirderState& st, bool write) {
               "UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ", " (Eq 7.52)"},
              r.BucklingRow2, u.UF2g);
     Evaluate(st, text,
-             {v.NkpRd2,
-              {},
-              v.M2Sdmax,
-              MomentPart::PlusNz,
-              v.Mp2Rd,
-              "UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ",
-              " (Eq 7.53)"},
+             {v.NkpRd2, std::nullopt, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
+              "UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", " (Eq 7.53)"},
              r.BucklingRow4, u.UF2p);
     const float m = Largest({u.UF1g, u.UF1p, u.UF2g, u.UF2p});
     HidePoint1(st);
@@ -203,22 +193,12 @@ float Eq754(GirderState& st, bool write) {
               "UF1g=Nsd/NksRd-2*NSd/NRd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne)) = ", " (Eq 7.54)"},
              r.BucklingRow1, u.UF1g);
     Evaluate(st, text,
-             {v.NkpRd1,
-              {},
-              v.M1Sdmin,
-              MomentPart::PlusNz,
-              v.Mp1Rd,
-              "UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ",
-              " (Eq 7.55)"},
+             {v.NkpRd1, std::nullopt, v.M1Sdmin, MomentPart::PlusNz, v.Mp1Rd,
+              "UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ", " (Eq 7.55)"},
              r.BucklingRow3, u.UF1p);
     Evaluate(st, text,
-             {v.NksRd2,
-              {},
-              v.M2Sdmin,
-              MomentPart::MinusNz,
-              v.Ms2Rd,
-              "UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ",
-              " (Eq 7.56)"},
+             {v.NksRd2, std::nullopt, v.M2Sdmin, MomentPart::MinusNz, v.Ms2Rd,
+              "UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ", " (Eq 7.56)"},
              r.BucklingRow2, u.UF2g);
     Evaluate(st, text,
              {v.NkpRd2, v.NRd2, v.M2Sdmin, MomentPart::MinusNz, v.Mp2Rd,
@@ -239,13 +219,8 @@ float Eq759(GirderState& st, bool write) {
               "UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ", " (Eq 7.59)"},
              r.BucklingRow2, u.UF2g);
     Evaluate(st, text,
-             {v.NkpRd2,
-              {},
-              v.M2Sdmax,
-              MomentPart::PlusNz,
-              v.Mp2Rd,
-              "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ",
-              " (Eq 7.60)"},
+             {v.NkpRd2, std::nullopt, v.M2Sdmax, MomentPart::PlusNz, v.Mp2Rd,
+              "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ", " (Eq 7.60)"},
              r.BucklingRow4, u.UF2p);
     return Largest({u.UF2g, u.UF2p});
 }

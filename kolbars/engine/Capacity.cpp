@@ -385,8 +385,6 @@ float CheckInteractionEq761(StiffenerState& state) {
 
 namespace {
 
-// The capacity check; `interactionTexts` false leaves the texts of the
-// interaction rows out (the z* optimisation writes them afterwards).
 // The shear row (ch 7.8): the web's shear ratio from the stiffener section,
 // which needs no effective plate. It stands with the capacity check and
 // without it (a field without a root of Eq 7.16 leaves the shear ratio as
@@ -418,6 +416,8 @@ void WriteShearRow(StiffenerState& state) {
         Write(sep, rows.WebReductionNote, " (Webarea reduced by ", Num(sec.WebReduction, "0.0"), " %)");
 }
 
+// The capacity check; `interactionTexts` false leaves the texts of the
+// interaction rows out (the z* optimisation writes them afterwards).
 void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     const char sep = state.DecimalSeparator;
     StiffenerInput& in = state.Input;
