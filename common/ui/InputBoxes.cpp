@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -35,12 +36,41 @@ constexpr const char* kRefused = "refusedText";
 // How many refusals there have been: a command compares before and after
 // taking the typed values.
 unsigned refusals = 0;
+// The box refused last.
+QPointer<QWidget> lastRefused;
+
+// The caption of a box: the nearest label to its left on its line.
+QString BoxCaption(const QWidget* box) {
+    const QWidget* parent = box->parentWidget();
+    if (!parent) return {};
+    const QRect g = box->geometry();
+    const QLabel* best = nullptr;
+    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect l = label->geometry();
+        const bool sameLine = l.top() <= g.center().y() && g.center().y() <= l.bottom();
+        if (!sameLine || l.left() >= g.left() || label->text().trimmed().isEmpty()) continue;
+        if (!best || l.right() > best->geometry().right()) best = label;
+    }
+    return best ? best->text().trimmed() : QString();
+}
 }  // namespace
 
 void RefuseTyped(QWidget* box) {
     ++refusals;
+    lastRefused = box;
     box->setProperty(kRefused, true);
     box->setFocus(Qt::OtherFocusReason);
+}
+
+std::string CommandStopMessage(QWidget* window) {
+    if (!lastRefused || lastRefused->window() == window) return {};
+    const QString caption = BoxCaption(lastRefused);
+    const QString box = caption.isEmpty() ? QString("a box") : "the box \"" + caption + "\"";
+    const QString title = lastRefused->window()->windowTitle().remove("[*]").trimmed();
+    return ("The command stops: " + box + " of the window \"" + title +
+            "\" holds a value it refuses (the warning before says why). Correct it there, then give the command "
+            "again.")
+        .toStdString();
 }
 
 bool TakeTypedValues(QWidget* window) {

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 #include <map>
 #include <vector>
 
@@ -45,6 +46,14 @@ unsigned BoxColour(const QWidget* box);
 // its warning: the focus goes back to the box, and a command that took the
 // value (TakeTypedValues) stops.
 void RefuseTyped(QWidget* box);
+
+// After TakeTypedValues(window) stopped a command: the message that says where
+// the refused value stands, when that is a box of another window (a dialog
+// `window` owns), whose warning alone does not say why the command did
+// nothing: "The command stops: the box "H =" of the window "T-built-up" holds
+// a value it refuses (the warning before says why). ...". Empty when the box
+// is in `window` itself, where the focus shows it.
+std::string CommandStopMessage(QWidget* window);
 
 class InputBoxes : public QObject {
     Q_OBJECT

@@ -34,7 +34,10 @@ void UnsavedWork::ShowMark(bool changed) {
 }
 
 bool UnsavedWork::MaySetAside() {
-    if (!TakeTypedValues(&window_)) return false;
+    if (!TakeTypedValues(&window_)) {
+        if (const std::string stop = CommandStopMessage(&window_); !stop.empty()) notifier_.Warning(stop);
+        return false;
+    }
     if (!Changed()) return true;
     switch (notifier_.AskSave(hooks_.question())) {
     case SaveAnswer::Save: return hooks_.save() && !Changed();

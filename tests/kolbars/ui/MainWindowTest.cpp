@@ -95,6 +95,7 @@ class MainWindowTest : public QObject {
 private slots:
     void changedCaseIsNeverSetAsideWithoutAsking();
     void commandsActOnTheValueStillBeingTyped();
+    void refusedDialogValueStopsClosingAndSaysWhere();
     void startShowsTheNewProjectAndItsResults();
     void leavingABoxRechecksAndTheListFollows();
     void brokenRulesWarnAndKeepTheValue();
@@ -1124,6 +1125,54 @@ void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
         },
         {"kbrs", "ip1", "0.300", "it"})
         .Run();
+}
+
+// H = 1 typed into the T-built-up dialog and not left: closing the program
+// and Save stop at the box's warning, and a last message names the box and
+// its window, since the main window shows nothing of why. A box of the main
+// window that refuses stops the command with its own warning alone; with
+// every value corrected the program closes.
+void MainWindowTest::refusedDialogValueStopsClosingAndSaysWhere() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Action("mnustifftb")->trigger();
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = f.window->findChild<QDialog*>("stifftb")) && dialog->isVisible());
+    QVERIFY(windowtest::ShowActive(dialog));
+    auto* h = dialog->findChild<QLineEdit*>("isth");
+    windowtest::FocusAndSelectAll(h);
+    QTest::keyClicks(h, "1");
+    f.Warnings();
+    const std::vector<std::string> stopped{
+        " H >= 5 ",
+        "The command stops: the box \"H =\" of the window \"T-built-up\" holds a value it refuses (the "
+        "warning before says why). Correct it there, then give the command again."};
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    // Between the two the recheck says that a web of H = 1 has no area.
+    auto firstAndLast = [&f] {
+        const std::vector<std::string> shown = f.Warnings();
+        return shown.empty() ? shown : std::vector<std::string>{shown.front(), shown.back()};
+    };
+    QCOMPARE(firstAndLast(), stopped);
+    f.files.Answer(QTemporaryDir().filePath("none.kbrs"));
+    f.Action("mnusave")->trigger();
+    QCOMPARE(firstAndLast(), stopped);
+    QVERIFY(f.files.saved.empty());
+    // A refusal in the main window itself says nothing more: the box has the focus.
+    QVERIFY(windowtest::ShowActive(f.window.get()));
+    windowtest::FocusAndSelectAll(h);
+    QTest::keyClicks(h, "200");
+    windowtest::FocusAndSelectAll(f.Box("it"));
+    QTest::keyClicks(f.Box("it"), "0.01");
+    QVERIFY(!f.window->close());
+    const std::vector<std::string> shown = f.Warnings();
+    QVERIFY(!shown.empty());
+    QCOMPARE(shown.front(), std::string(" 0.1 <= t "));
+    for (const std::string& text : shown) QVERIFY(text.find("The command stops") == std::string::npos);
+    windowtest::FocusAndSelectAll(f.Box("it"));
+    QTest::keyClicks(f.Box("it"), "12");
+    QVERIFY(f.window->close());
 }
 
 QTEST_MAIN(MainWindowTest)
