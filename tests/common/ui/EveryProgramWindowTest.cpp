@@ -13,6 +13,8 @@
 #include "tests/common/ui/RandomTyping.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QAbstractButton>
@@ -22,6 +24,7 @@
 #include <QTreeWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -63,6 +66,7 @@ private slots:
     void commaSettingWritesTheCommaInEveryShownNumber();
     void formsStandClear();
     void momentFactorWarningNamesTheAcceptedRange();
+    void helpNamesEveryMenuItemAndTheDesktopConventions();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -294,6 +298,76 @@ void EveryProgramWindowTest::momentFactorWarningNamesTheAcceptedRange() {
             windowtest::TypeAndLeave(window->findChild<QLineEdit*>(box), "12", project);
         }
     }
+}
+
+// The text of every help page of a program, tags dropped, entities read and
+// every run of white space one blank.
+QString HelpText(const char* program) {
+    QString all;
+    const QDir folder(QString(MERVANE_DATA_DIR "/help/") + program);
+    for (const QString& file : folder.entryList({"*.html"}, QDir::Files)) {
+        QFile page(folder.filePath(file));
+        if (!page.open(QIODevice::ReadOnly)) continue;
+        QString text = QString::fromUtf8(page.readAll()).remove(QRegularExpression("<[^>]*>"));
+        text.replace("&gt;", ">").replace("&lt;", "<").replace("&amp;", "&").replace("&nbsp;", " ");
+        all += text.simplified() + " ";
+    }
+    return all;
+}
+
+// A command of a menu: its path from the menu bar without the keyboard marks
+// ({"Print", "Buckling"}) and how many commands its menu holds.
+struct MenuItem {
+    QStringList path;
+    qsizetype siblings;
+};
+
+// Every command of `menu` and its submenus; the recent-file entries that are
+// hidden name no command.
+void MenuItems(const QMenu* menu, const QStringList& path, std::vector<MenuItem>& items) {
+    QList<QAction*> commands;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && (action->menu() || action->isVisible())) commands << action;
+    for (QAction* action : commands) {
+        const QStringList name = path + QStringList{action->text().remove('&').trimmed()};
+        if (action->menu()) MenuItems(action->menu(), name, items);
+        else items.push_back({name, commands.size()});
+    }
+}
+
+// Each program's help names every command of its menus as "Menu > Item"
+// ("Print > Buckling"); a long list of kinds (the profiles) may be named once
+// by its menu ("Profile > Girder Profile") with each kind's name. It names
+// the desktop keys of the file commands, the unsaved-changes mark, the file
+// the settings are kept in and why a command stops.
+void EveryProgramWindowTest::helpNamesEveryMenuItemAndTheDesktopConventions() {
+    const char* settings[] = {"KolbarG.conf", "KolbarS.conf", "Kolbar1.conf", "Kolbar2.conf"};
+    QStringList missing;
+    for (std::size_t i = 0; i < std::size(kPrograms); ++i) {
+        const Program& p = kPrograms[i];
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore store;
+        const auto window = p.make(notifier, store);
+        const QString help = HelpText(p.name);
+        std::vector<MenuItem> items;
+        for (QAction* top : window->findChild<QMenuBar*>()->actions()) {
+            if (top->menu()) MenuItems(top->menu(), {top->text().remove('&')}, items);
+            else items.push_back({{top->text().remove('&')}, 1});
+        }
+        QVERIFY(items.size() >= 10);
+        for (const MenuItem& item : items) {
+            const bool named = item.siblings > 6 ? help.contains(item.path.mid(0, item.path.size() - 1).join(" > ")) &&
+                                                       help.contains(item.path.last())
+                                                 : help.contains(item.path.join(" > "));
+            if (!named) missing << QString(p.name) + ": " + item.path.join(" > ");
+        }
+        for (const QString& convention :
+             {QString("Ctrl+N"), QString("Ctrl+O"), QString("Ctrl+S"), QString("Ctrl+P"), QString("Ctrl+Q"),
+              QString("\"*\""), QString("~/.config/Mervane/") + settings[i], QString("the command stops")})
+            if (!help.contains(convention)) missing << QString(p.name) + ": " + convention;
+    }
+    for (const QString& text : missing) qWarning("the help does not name %s", qPrintable(text));
+    QVERIFY(missing.isEmpty());
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

@@ -65,8 +65,9 @@ TEST(HelpPages, NoneOfTheOutgrownStatements) {
         {"kolbarg", "not part of this version"},  // the profile dialogs are built
         {"", "and its whole text is selected"},   // not in the project and identification boxes
         {"", "with its whole text selected"},
-        {"", "example.org"},           // no placeholder addresses
-        {"", "Nothing asks whether"},  // the unsaved-work question is the programs' own
+        {"", "example.org"},                              // no placeholder addresses
+        {"", "Nothing asks whether"},                     // the unsaved-work question is the programs' own
+        {"kolbarg", "none when two share the greatest"},  // a tie lists the first of the tied rows
     };
     for (const auto& program : fs::directory_iterator(kHelp)) {
         for (const auto& entry : fs::directory_iterator(program.path())) {
