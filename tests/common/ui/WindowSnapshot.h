@@ -132,7 +132,8 @@ inline QString SnapshotDifference(const QStringList& before, const QStringList& 
 
 // A program's main window for these checks: the tables beside the programs
 // (the tests run in the build's program folder), warnings recorded, file
-// dialogs scripted, settings in memory. Not shown yet.
+// dialogs scripted, settings in memory; `adjust` changes the options
+// further. Not shown yet.
 template <class Window, class Options>
 struct TestedWindow {
     common::RecordingNotifier notifier;
@@ -140,12 +141,13 @@ struct TestedWindow {
     common::MemorySettingsStore settings;
     std::unique_ptr<Window> window;
 
-    TestedWindow() {
+    explicit TestedWindow(const std::function<void(Options&)>& adjust = {}) {
         Options options;
         options.applicationFolder = QDir::currentPath();
         options.notifier = &notifier;
         options.fileChooser = &files;
         options.settings = &settings;
+        if (adjust) adjust(options);
         window = std::make_unique<Window>(options);
     }
 };

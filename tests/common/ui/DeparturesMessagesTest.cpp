@@ -1,0 +1,330 @@
+// Every message a program's departures page quotes for an input (a text
+// typed into a named box, a file opened) is the program's own: each row of a
+// program's table gives the input to the real window, reads what the window
+// says, and finds the quoted text there; it also finds the same text standing
+// in double quotes on the page. A message changed in the code, or a quote
+// changed on the page, fails its row.
+#include "common/core/NumberParse.h"
+#include "kolbar1/files/InputFiles.h"
+#include "kolbar1/ui/MainWindow.h"
+#include "kolbar2/files/InputFiles.h"
+#include "kolbar2/ui/MainWindow.h"
+#include "kolbarg/files/InputFiles.h"
+#include "kolbarg/ui/BatchWindow.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "kolbars/files/InputFiles.h"
+#include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/MainWindow.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
+#include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/WindowTestHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One quoted message: the text between the double quotes on the page, the
+// part of it the program says (the page may stand for a path or a number by
+// "..."), and the input that makes the program say it.
+struct Quote {
+    std::string page;
+    std::string said;
+    std::function<std::string()> input;  // what the program said, every message joined
+};
+
+Quote Same(const std::string& text, std::function<std::string()> input) { return {text, text, std::move(input)}; }
+
+// The departures page of `program` as it reads: entities replaced, tags
+// dropped, every run of white space one blank.
+std::string PageText(const char* program) {
+    QFile page(QString(MERVANE_DATA_DIR "/manuals/") + program + "/departures.html");
+    if (!page.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(page.readAll()).remove(QRegularExpression("<[^>]*>"));
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&nbsp;", " ").replace("&amp;", "&");
+    return text.simplified().toStdString();
+}
+
+void CheckQuotes(const char* program, const std::vector<Quote>& quotes) {
+    const std::string page = PageText(program);
+    QVERIFY(!page.empty());
+    for (const Quote& q : quotes) {
+        const std::string what = std::string(program) + ": \"" + q.page + "\"";
+        QVERIFY2(page.find("\"" + q.page + "\"") != std::string::npos, (what + " is not on the page").c_str());
+        const std::string said = q.input();
+        QVERIFY2(said.find(q.said) != std::string::npos, (what + " is not what the program says: " + said).c_str());
+    }
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts) all += text + "|";
+    return all;
+}
+
+// A folder of the test's own, made before the window that reads it.
+struct OwnFolder {
+    QTemporaryDir folder;
+};
+
+// A program's main window, shown, with its messages recorded and its file
+// dialogs answered from a queue: the tables beside the programs, or
+// (`emptyTable`) a folder whose material table is an empty file and which
+// holds no other table.
+template <class Window, class Options>
+struct Program : OwnFolder, windowtest::TestedWindow<Window, Options> {
+    using windowtest::TestedWindow<Window, Options>::window;
+    using windowtest::TestedWindow<Window, Options>::notifier;
+    using windowtest::TestedWindow<Window, Options>::files;
+
+    explicit Program(bool databaseMenu = false, bool emptyTable = false)
+        : windowtest::TestedWindow<Window, Options>([&](Options& options) {
+              if constexpr (requires { options.showDatabaseMenu; }) options.showDatabaseMenu = databaseMenu;
+              if (!emptyTable) return;
+              QFile(folder.filePath("DNVmat.dat")).open(QIODevice::WriteOnly);
+              options.applicationFolder = folder.path();
+          }) {
+        windowtest::ShowActive(window.get());
+    }
+    // What the program said so far.
+    std::string Said() { return Joined(windowtest::TakeWarnings(notifier)); }
+    QLineEdit* Box(const char* name) { return window->template findChild<QLineEdit*>(name); }
+    // Types `text` into the box and leaves it for `next`.
+    std::string Typed(const char* box, const char* next, const char* text) {
+        notifier.texts.clear();
+        windowtest::TypeAndLeave(Box(box), text, Box(next));
+        return Joined(windowtest::TakeWarnings(notifier));
+    }
+    // The file `name` holding `bytes`, its path.
+    QString File(const QString& name, const std::string& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+    // File > Open of the file `name` holding `bytes`, with the dialog's file
+    // type `filter`.
+    std::string Opened(const QString& name, const std::string& bytes, int filter = 1) {
+        notifier.texts.clear();
+        files.Answer(File(name, bytes), filter);
+        windowtest::TriggerAction(window.get(), "mnuopen");
+        return Joined(windowtest::TakeWarnings(notifier));
+    }
+    // A text typed into a box of the dialog titled `title` that `command`
+    // opens, not left; then File > Save.
+    std::string TypedInDialogThenSaved(const char* command, const char* title, const char* box, const char* text) {
+        windowtest::TriggerAction(window.get(), command);
+        QWidget* shown = nullptr;
+        for (int wait = 0; !shown && wait < 40; ++wait) {
+            QTest::qWait(50);
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->isWindow() && w->isVisible() && w->windowTitle() == title) shown = w;
+        }
+        if (!shown || !windowtest::ShowActive(shown)) return "no dialog " + std::string(title);
+        auto* edit = shown->template findChild<QLineEdit*>(box);
+        windowtest::FocusAndSelectAll(edit);
+        QTest::keyClicks(edit, text);
+        notifier.texts.clear();
+        files.Answer(folder.filePath("saved"));
+        windowtest::TriggerAction(window.get(), "mnusave");
+        return Joined(windowtest::TakeWarnings(notifier));
+    }
+};
+
+// The lines of a file's bytes, and back.
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (const QString& line : QString::fromStdString(bytes).split("\r\n")) lines.push_back(line.toStdString());
+    return lines;
+}
+std::string Bytes(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i) bytes += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
+    return bytes;
+}
+
+const char* const kNoCase = "these bytes are no case\r\n";
+
+}  // namespace
+
+class DeparturesMessagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void girderProgram() {
+        using G = Program<kolbarg::MainWindow, kolbarg::MainWindowOptions>;
+        auto typed = [](const char* box, const char* text) {
+            return [box, text] { return G().Typed(box, "iproj", text); };
+        };
+        auto opened = [](const std::function<void(kolbarg::GirderInput&)>& change) {
+            return [change] {
+                G g;
+                kolbarg::GirderInput in = g.window->State().Input;
+                change(in);
+                return g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
+            };
+        };
+        CheckQuotes(
+            "kolbarg",
+            {Same(common::kInputStringMismatch, typed("ip1", "O.25")),
+             Same(common::kBeyondNumberRange, typed("it", "1e40")),
+             Same(" 3 <= moment factor <= 40 ",
+                  [] {
+                      G g;
+                      g.window->findChild<QRadioButton*>("optcontno")->click();
+                      return g.Typed("imcf", "iproj", "41");
+                  }),
+             Same("The command stops: the box \"H =\" of the window \"Stiffener: T-built-up\" holds a value it refuses "
+                  "(the warning before says why). Correct it there, then give the command again.",
+                  [] { return G().TypedInDialogThenSaved("mnustiffenertb", "Stiffener: T-built-up", "isth", "1"); }),
+             Same("Error in input file - ", [] { return G().Opened("case.kbrg", kNoCase); }),
+             Same("Error in databasefile", [] { return G(false, true).Said(); }),
+             Same("plate grade 99 is not in the material table", opened([](auto& in) { in.PlateGrade = 99; })),
+             Same("the stiffener profile L210x95x9 of the file is not in the L table", opened([](auto& in) {
+                      in.StiffenerType = kolbarg::kTableL;
+                      in.StiffenerDims = {210, 95, 9, 9};
+                  })),
+             Same("Error in Database File", [] {
+                 G g(true);
+                 windowtest::TriggerAction(g.window.get(), "mnudatabase");
+                 auto* batch = g.window->findChild<kolbarg::BatchWindow*>();
+                 if (!batch) return std::string("no batch window");
+                 g.files.Answer(g.File("rows.fenki", "header\r\nG1\tonly two cells\r\nEnd\r\n"));
+                 batch->OpenBatch();
+                 return Joined(windowtest::TakeWarnings(g.notifier));
+             })});
+    }
+
+    void stiffenerProgram() {
+        using S = Program<kolbars::MainWindow, kolbars::MainWindowOptions>;
+        auto typed = [](const char* box, const char* text) {
+            return [box, text] { return S().Typed(box, "iproj", text); };
+        };
+        // The bytes of the new-project case with `change` made to its lines.
+        auto opened = [](const std::function<void(std::vector<std::string>&)>& change) {
+            return [change] {
+                S s;
+                std::vector<std::string> lines =
+                    Lines(kolbars::InputFileBytes(s.window->State().Input, s.window->State().CurrentStiffener));
+                change(lines);
+                return s.Opened("case.kbrs", Bytes(lines));
+            };
+        };
+        CheckQuotes(
+            "kolbars",
+            {Same(common::kInputStringMismatch, typed("it", "O.25")),
+             Same(common::kBeyondNumberRange, typed("isigx1", "1e40")),
+             Same(" 3 <= moment factor <= 40 ",
+                  [] {
+                      S s;
+                      s.window->findChild<QRadioButton*>("optcontno")->click();
+                      return s.Typed("imcf", "iproj", "41");
+                  }),
+             {"H >= 5", " H >= 5 ",
+              [] {
+                  S s;
+                  windowtest::TriggerAction(s.window.get(), "mnustifftb");
+                  auto* dialog = s.window->findChild<QDialog*>("stifftb");
+                  if (!dialog || !windowtest::ShowActive(dialog)) return std::string("no dialog");
+                  windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isth"), "1",
+                                           dialog->findChild<QLineEdit*>("istb"));
+                  return Joined(windowtest::TakeWarnings(s.notifier));
+              }},
+             Same(
+                 "The command stops: the box \"H =\" of the window \"T-built-up\" holds a value it refuses (the warning "
+                 "before says why). Correct it there, then give the command again.",
+                 [] { return S().TypedInDialogThenSaved("mnustifftb", "T-built-up", "isth", "1"); }),
+             Same("Error in input file - ", [] { return S().Opened("case.kbrs", kNoCase); }),
+             Same("Error in databasefile", [] { return S(false, true).Said(); }),
+             Same("PlateGrade 99 is not in the material table", opened([](auto& lines) { lines.at(3) = "99"; })),
+             Same("the profile L210x95x9 of the file is not in the L table", opened([](auto& lines) {
+                      lines.at(9) = "0";  // an L from the table
+                      lines.at(36) = "210";
+                      lines.at(37) = "95";
+                      lines.at(38) = "9";
+                  })),
+             Same("line 15: the profile LR210x95x9x12 is not in the L table", [] {
+                 S s(true);
+                 kolbars::BatchWindow* batch = s.window->ShowBatchWindow();
+                 s.files.Answer(QString(MERVANE_SOURCE_DIR "/tests/kolbars/batch/golden/panels.tolmi"));
+                 batch->OpenBatchFile();
+                 std::string refusals;
+                 for (const auto& row : s.window->Batch().Rows) refusals += row.Refusal + "|";
+                 return refusals;
+             })});
+    }
+
+    void plateProgram() {
+        using P = Program<kolbar1::MainWindow, kolbar1::MainWindowOptions>;
+        auto typed = [](const char* box, const char* next, const char* text) {
+            return [box, next, text] { return P().Typed(box, next, text); };
+        };
+        CheckQuotes("kolbar1", {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
+                                Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
+                                {"... is beyond the number range", " is beyond the number range",
+                                 [] {
+                                     P p;
+                                     p.Typed("it", "isigx1", "1e40");
+                                     return p.window->State().Status.Message();
+                                 }},
+                                Same(" 50 <= L ", typed("ia", "ib", "20")),
+                                Same(" 50 <= s ", typed("ib", "it", "20")),
+                                Same(" 0.1 <= t ", typed("it", "isigx1", "0.01")),
+                                Same(" l >= s ", typed("ib", "it", "99999")),
+                                Same("Input file not compatible with this version",
+                                     [] { return P().Opened("case.kbr1", kNoCase); }),
+                                Same("Error in databasefile", [] { return P(false, true).Said(); }),
+                                Same("Input file holds a value out of range", [] {
+                                    P p;
+                                    kolbar1::Plate1Input in = p.window->State().Input;
+                                    in.MaterialIndex = -1;
+                                    return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
+                                })});
+    }
+
+    void stripProgram() {
+        using P = Program<kolbar2::MainWindow, kolbar2::MainWindowOptions>;
+        auto typed = [](const char* box, const char* next, const char* text) {
+            return [box, next, text] { return P().Typed(box, next, text); };
+        };
+        CheckQuotes("kolbar2", {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
+                                Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
+                                {"... is beyond the number range", " is beyond the number range",
+                                 [] {
+                                     P p;
+                                     p.Typed("it", "isigx1", "1e40");
+                                     return p.window->State().Status.Reason();
+                                 }},
+                                Same(" 50 <= s ", typed("ib", "it", "20")),
+                                Same(" 0.1 <= t ", typed("it", "isigx1", "0.01")),
+                                Same("Input file not compatible with this version",
+                                     [] { return P().Opened("case.kbr2", kNoCase); }),
+                                {"The material table could not be read: ...DNVmat.dat: the table holds no rows",
+                                 "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
+                                Same("Buckling check not possible: material 2 is not in the material table ",
+                                     [] { return P(false, true).Said(); }),
+                                {"can't open file", "can't open file", [] {
+                                     P p;
+                                     p.files.Answer(p.folder.path() + "/folder.kbr2");
+                                     QDir(p.folder.path()).mkdir("folder.kbr2");
+                                     windowtest::TriggerAction(p.window.get(), "mnuopen");
+                                     return Joined(windowtest::TakeWarnings(p.notifier));
+                                 }}});
+    }
+};
+
+QTEST_MAIN(DeparturesMessagesTest)
+#include "DeparturesMessagesTest.moc"
