@@ -120,6 +120,7 @@ TEST(TheoryManualTest, WorkedExampleIsTheNewCase) {
     computed.insert(computed.end(), {
                                         {"grade", s.Materials.grades.at(in.PlateGrade).name},
                                         {"fyp", F(in.fyp, "0")},
+                                        {"iz", F(k.Iz, E3)},
                                         {"fys", F(in.fys, "0")},
                                         {"e", F(in.E, "0")},
                                         {"gm", F(in.gm, "0.00")},
