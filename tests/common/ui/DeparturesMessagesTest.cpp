@@ -124,6 +124,14 @@ struct Program : OwnFolder, windowtest::TestedWindow<Window, Options> {
         windowtest::TriggerAction(window.get(), "mnuopen");
         return Joined(windowtest::TakeWarnings(notifier));
     }
+    // File > Open of a folder named `name`.
+    std::string OpenedFolder(const QString& name) {
+        QDir(folder.path()).mkdir(name);
+        files.Answer(folder.filePath(name));
+        notifier.texts.clear();
+        windowtest::TriggerAction(window.get(), "mnuopen");
+        return Said();
+    }
     // A text typed into a box of the dialog titled `title` that `command`
     // opens, not left; then File > Save.
     std::string TypedInDialogThenSaved(const char* command, const char* title, const char* box, const char* text) {
@@ -287,6 +295,7 @@ private slots:
                                 Same("Input file not compatible with this version",
                                      [] { return P().Opened("case.kbr1", kNoCase); }),
                                 Same("Error in databasefile", [] { return P(false, true).Said(); }),
+                                Same("can't read file", [] { return P().OpenedFolder("folder.kbr1"); }),
                                 Same("Input file holds a value out of range", [] {
                                     P p;
                                     kolbar1::Plate1Input in = p.window->State().Input;
@@ -316,13 +325,7 @@ private slots:
                                  "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
                                 Same("Buckling check not possible: material 2 is not in the material table ",
                                      [] { return P(false, true).Said(); }),
-                                {"can't open file", "can't open file", [] {
-                                     P p;
-                                     p.files.Answer(p.folder.path() + "/folder.kbr2");
-                                     QDir(p.folder.path()).mkdir("folder.kbr2");
-                                     windowtest::TriggerAction(p.window.get(), "mnuopen");
-                                     return Joined(windowtest::TakeWarnings(p.notifier));
-                                 }}});
+                                Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); })});
     }
 };
 
