@@ -4,10 +4,15 @@
 // into boxes, options clicked), each step followed by what the control
 // must show. A step's expectation is the value worked out for that case, so
 // a row left out of the declaration, or applied wrongly, fails its case.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
 #include "common/ui/ControlEffects.h"
+#include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +40,51 @@ struct EffectCase {
     common::Effect effect;
     std::vector<EffectStep<Fixture>> steps;
 };
+
+// A program's main window started beside the tables, as a case's steps
+// drive it.
+template <class Window, class Options>
+struct EffectWindow : MainWindowFinders<EffectWindow<Window, Options>> {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    std::unique_ptr<Window> window;
+
+    EffectWindow() {
+        Options options;
+        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
+        options.notifier = &notifier;
+        options.settings = &settings;
+        window = std::make_unique<Window>(options);
+        ShowActive(window.get());
+    }
+    auto& In() { return window->State().Input; }
+    // Types over the box's text and leaves it for `next`.
+    void Type(const char* name, const QString& text, const char* next = "iproj") {
+        TypeAndLeave(this->Box(name), text, this->Box(next));
+    }
+    void Click(const char* name) { this->template Get<QAbstractButton>(name)->click(); }
+};
+
+// The usual steps: a box typed into and left, a control clicked, and a field
+// of the case set as a dialog or a file sets it followed by `box` typed into
+// and left (the recheck).
+template <class Fixture>
+EffectStep<Fixture> Typed(const char* box, const char* text, std::variant<bool, QString> shown) {
+    return {[box, text](Fixture& f) { f.Type(box, text); }, std::move(shown)};
+}
+template <class Fixture>
+EffectStep<Fixture> Clicked(const char* control, std::variant<bool, QString> shown) {
+    return {[control](Fixture& f) { f.Click(control); }, std::move(shown)};
+}
+template <class Fixture, class Input>
+EffectStep<Fixture> Rechecked(std::function<void(Input&)> set, const char* box, const char* text,
+                              std::variant<bool, QString> shown) {
+    return {[set, box, text](Fixture& f) {
+                set(f.In());
+                f.Type(box, text);
+            },
+            std::move(shown)};
+}
 
 inline const char* EffectName(common::Effect effect) {
     switch (effect) {

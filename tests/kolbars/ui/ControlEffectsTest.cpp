@@ -1,16 +1,11 @@
 // Every effect a recheck has on the stiffener window's controls, row by row
 // of the window's declaration, shown through the real window: boxes typed
 // into and left, options clicked, and what each control shows after.
-#include "common/core/Notifier.h"
-#include "common/core/RecentFiles.h"
 #include "kolbars/ui/MainWindow.h"
 #include "kolbars/ui/RecheckEffects.h"
 #include "tests/common/ui/ControlEffectChecks.h"
-#include "tests/common/ui/WindowTestHelp.h"
 
-#include <QAbstractButton>
-#include <QDir>
-#include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -18,42 +13,15 @@
 
 namespace {
 
-struct Fixture : windowtest::MainWindowFinders<Fixture> {
-    common::RecordingNotifier notifier;
-    common::MemorySettingsStore settings;
-    std::unique_ptr<kolbars::MainWindow> window;
-
-    Fixture() {
-        kolbars::MainWindowOptions options;
-        options.applicationFolder = QDir::currentPath();  // the tables beside the programs
-        options.notifier = &notifier;
-        options.settings = &settings;
-        window = std::make_unique<kolbars::MainWindow>(options);
-        windowtest::ShowActive(window.get());
-    }
-    kolbars::StiffenerInput& In() { return window->State().Input; }
-    void Type(const char* name, const QString& text) { windowtest::TypeAndLeave(Box(name), text, Box("iproj")); }
-    void Click(const char* name) { Get<QAbstractButton>(name)->click(); }
-};
-
-using Step = windowtest::EffectStep<Fixture>;
+using Fixture = windowtest::EffectWindow<kolbars::MainWindow, kolbars::MainWindowOptions>;
 using Case = windowtest::EffectCase<Fixture>;
 using common::Effect;
+constexpr auto Typed = windowtest::Typed<Fixture>;
+constexpr auto Clicked = windowtest::Clicked<Fixture>;
 
-Step Typed(const char* box, const char* text, std::variant<bool, QString> shown) {
-    return {[box, text](Fixture& f) { f.Type(box, text); }, std::move(shown)};
-}
-// A field of the case set as a dialog or a file sets it, then a box left:
-// the recheck.
-Step Rechecked(std::function<void(kolbars::StiffenerInput&)> set, std::variant<bool, QString> shown) {
-    return {[set](Fixture& f) {
-                set(f.In());
-                f.Type("ip1", "0.03");
-            },
-            std::move(shown)};
-}
-Step Clicked(const char* control, std::variant<bool, QString> shown) {
-    return {[control](Fixture& f) { f.Click(control); }, std::move(shown)};
+// A field of the case set as a dialog or a file sets it, then a box left.
+windowtest::EffectStep<Fixture> Rechecked(std::function<void(kolbars::StiffenerInput&)> set, QString shown) {
+    return windowtest::Rechecked<Fixture>(std::move(set), "ip1", "0.03", std::move(shown));
 }
 
 }  // namespace
@@ -64,7 +32,7 @@ private slots:
     void everyDeclaredEffectIsShown();
 };
 
-// The new project: NV-32 plate 20 mm and stiffener L 200x90x9/12 (fy 315),
+// The new project: NV-32 plate 20 mm and the first L of the table (fy 315),
 // l = 3000, s1 = 600, s2 = 700, Lg = 3000, psd = 0.03 with Vsd/Vrd = 0.15;
 // Vsd grows with psd, so psd 0.15 gives 0.75.
 void ControlEffectsTest::everyDeclaredEffectIsShown() {
