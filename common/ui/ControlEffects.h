@@ -15,6 +15,10 @@ namespace common {
 
 enum class Effect { Enabled, Visible, Checked, Focus, Text };
 
+// What a row gives: a flag or a text, or none to leave the control alone.
+using EffectFlag = std::optional<bool>;
+using EffectText = std::optional<std::string>;
+
 // The state's value a control follows; none leaves the control as it is (an
 // effect that this run does not have: a recommended value not in force, a
 // box that no correction rewrote).

@@ -7,10 +7,8 @@ namespace kolbarg {
 namespace {
 
 using common::Effect;
-using common::FlagEffect;
-using common::TextEffect;
-using Flag = std::optional<bool>;
-using Text = std::optional<std::string>;
+using Flag = common::EffectFlag;
+using Text = common::EffectText;
 
 Text WrittenIf(bool written, const std::string& text) { return written ? Text(text) : std::nullopt; }
 Flag FocusedIf(const GirderState& s, FocusRequest box) { return s.Hints.Focus == box ? Flag(true) : std::nullopt; }
@@ -18,21 +16,21 @@ Flag FocusedIf(const GirderState& s, FocusRequest box) { return s.Hints.Focus ==
 // clang-format off
 constexpr std::array kEffects{
     // The yield stresses of the grades (a table grade's for its thickness).
-    TextEffect<GirderState>("ifyp", [](const GirderState& s) { return Text(s.Hints.ifyp); }),
-    TextEffect<GirderState>("ifys", [](const GirderState& s) { return Text(s.Hints.ifys); }),
+    common::TextEffect<GirderState>("ifyp", [](const GirderState& s) { return Text(s.Hints.ifyp); }),
+    common::TextEffect<GirderState>("ifys", [](const GirderState& s) { return Text(s.Hints.ifys); }),
     // The recommended buckling lengths and moment factors while they are in force.
-    TextEffect<GirderState>("ilkc", [](const GirderState& s) { return WrittenIf(s.Hints.ContinuousWritten, s.Hints.ilkc); }),
-    TextEffect<GirderState>("imcf", [](const GirderState& s) { return WrittenIf(s.Hints.ContinuousWritten, s.Hints.imcf); }),
-    TextEffect<GirderState>("imcs", [](const GirderState& s) { return WrittenIf(s.Hints.ContinuousWritten, s.Hints.imcs); }),
-    TextEffect<GirderState>("ilks", [](const GirderState& s) { return WrittenIf(s.Hints.SnipedWritten, s.Hints.ilks); }),
-    TextEffect<GirderState>("imsf", [](const GirderState& s) { return WrittenIf(s.Hints.SnipedWritten, s.Hints.imsf); }),
+    common::TextEffect<GirderState>("ilkc", [](const GirderState& s) { return WrittenIf(s.Hints.ContinuousWritten, s.Hints.ilkc); }),
+    common::TextEffect<GirderState>("imcf", [](const GirderState& s) { return WrittenIf(s.Hints.ContinuousWritten, s.Hints.imcf); }),
+    common::TextEffect<GirderState>("imcs", [](const GirderState& s) { return WrittenIf(s.Hints.ContinuousWritten, s.Hints.imcs); }),
+    common::TextEffect<GirderState>("ilks", [](const GirderState& s) { return WrittenIf(s.Hints.SnipedWritten, s.Hints.ilks); }),
+    common::TextEffect<GirderState>("imsf", [](const GirderState& s) { return WrittenIf(s.Hints.SnipedWritten, s.Hints.imsf); }),
     // "Consider Vsd/Vrd > 0.5" only where the shear ratio is above 0.5.
-    FlagEffect<GirderState>("shear_chbox", Effect::Enabled, [](const GirderState& s) { return Flag(s.Hints.ShearCheckEnabled); }),
+    common::FlagEffect<GirderState>("shear_chbox", Effect::Enabled, [](const GirderState& s) { return Flag(s.Hints.ShearCheckEnabled); }),
     // The length the geometry correction rewrote, with the focus.
-    TextEffect<GirderState>("ilpp", [](const GirderState& s) { return WrittenIf(s.Hints.Focus == FocusRequest::Lp, s.Hints.ilpp); }),
-    FlagEffect<GirderState>("ilpp", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lp); }),
-    TextEffect<GirderState>("ilg", [](const GirderState& s) { return WrittenIf(s.Hints.Focus == FocusRequest::Lg, s.Hints.ilg); }),
-    FlagEffect<GirderState>("ilg", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lg); }),
+    common::TextEffect<GirderState>("ilpp", [](const GirderState& s) { return WrittenIf(s.Hints.Focus == FocusRequest::Lp, s.Hints.ilpp); }),
+    common::FlagEffect<GirderState>("ilpp", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lp); }),
+    common::TextEffect<GirderState>("ilg", [](const GirderState& s) { return WrittenIf(s.Hints.Focus == FocusRequest::Lg, s.Hints.ilg); }),
+    common::FlagEffect<GirderState>("ilg", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lg); }),
 };
 // clang-format on
 

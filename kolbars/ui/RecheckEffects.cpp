@@ -9,10 +9,8 @@ namespace kolbars {
 namespace {
 
 using common::Effect;
-using common::FlagEffect;
-using common::TextEffect;
-using Flag = std::optional<bool>;
-using Text = std::optional<std::string>;
+using Flag = common::EffectFlag;
+using Text = common::EffectText;
 using Hint = WindowHints::Box;
 
 Text Shown(double value, const char* pattern, const StiffenerState& s) {
@@ -26,48 +24,48 @@ Flag CorrectedTo(const StiffenerState& s, Hint box) { return s.Hints.CorrectedBo
 // clang-format off
 constexpr std::array kEffects{
     // The yield stresses of the grades (a table grade's for its thickness).
-    TextEffect<StiffenerState>("ifyp", [](const StiffenerState& s) { return Shown(s.Input.fyp, "#000", s); }),
-    TextEffect<StiffenerState>("ifys", [](const StiffenerState& s) { return Shown(s.Input.fys, "#000", s); }),
+    common::TextEffect<StiffenerState>("ifyp", [](const StiffenerState& s) { return Shown(s.Input.fyp, "#000", s); }),
+    common::TextEffect<StiffenerState>("ifys", [](const StiffenerState& s) { return Shown(s.Input.fys, "#000", s); }),
     // The recommended buckling lengths and moment factors while they are in
     // force; a capacity check that did not run found no recommended length,
     // and its greyed box shows none rather than one of an earlier case.
-    TextEffect<StiffenerState>("ilkc", [](const StiffenerState& s) -> Text {
+    common::TextEffect<StiffenerState>("ilkc", [](const StiffenerState& s) -> Text {
         if (!Recommended(s)) return std::nullopt;
         if (s.CapacityStatus.NotEvaluated()) return std::string();
         return Shown(s.Input.lkc, "#00", s);
     }),
-    TextEffect<StiffenerState>("imcs", [](const StiffenerState& s) -> Text {
+    common::TextEffect<StiffenerState>("imcs", [](const StiffenerState& s) -> Text {
         return Recommended(s) ? Shown(s.Input.Km1Continuous, "#0.0", s) : std::nullopt;
     }),
-    TextEffect<StiffenerState>("imcf", [](const StiffenerState& s) -> Text {
+    common::TextEffect<StiffenerState>("imcf", [](const StiffenerState& s) -> Text {
         return Recommended(s) ? Shown(s.Input.Km2Continuous, "#0.0", s) : std::nullopt;
     }),
-    TextEffect<StiffenerState>("ilks", [](const StiffenerState& s) -> Text {
+    common::TextEffect<StiffenerState>("ilks", [](const StiffenerState& s) -> Text {
         return RecommendedSniped(s) ? Shown(s.Input.lks, "#0", s) : std::nullopt;
     }),
-    TextEffect<StiffenerState>("imsf", [](const StiffenerState& s) -> Text {
+    common::TextEffect<StiffenerState>("imsf", [](const StiffenerState& s) -> Text {
         return RecommendedSniped(s) ? Shown(s.Input.Km2Sniped, "#0.0", s) : std::nullopt;
     }),
     // The length the geometry correction rewrote, with the focus.
-    TextEffect<StiffenerState>("is1", [](const StiffenerState& s) -> Text {
+    common::TextEffect<StiffenerState>("is1", [](const StiffenerState& s) -> Text {
         return s.Hints.CorrectedBox == Hint::S1 ? Shown(s.Input.s1, "#00", s) : std::nullopt;
     }),
-    FlagEffect<StiffenerState>("is1", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::S1); }),
-    TextEffect<StiffenerState>("is2", [](const StiffenerState& s) -> Text {
+    common::FlagEffect<StiffenerState>("is1", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::S1); }),
+    common::TextEffect<StiffenerState>("is2", [](const StiffenerState& s) -> Text {
         return s.Hints.CorrectedBox == Hint::S2 ? Shown(s.Input.s2, "#00", s) : std::nullopt;
     }),
-    FlagEffect<StiffenerState>("is2", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::S2); }),
-    TextEffect<StiffenerState>("ilg", [](const StiffenerState& s) -> Text {
+    common::FlagEffect<StiffenerState>("is2", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::S2); }),
+    common::TextEffect<StiffenerState>("ilg", [](const StiffenerState& s) -> Text {
         return s.Hints.CorrectedBox == Hint::Lg ? Shown(s.Input.Lg, "#00", s) : std::nullopt;
     }),
-    FlagEffect<StiffenerState>("ilg", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::Lg); }),
+    common::FlagEffect<StiffenerState>("ilg", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::Lg); }),
     // "- Incl. deformation" goes with the buckling list.
-    FlagEffect<StiffenerState>("def_chbox", Effect::Visible,
+    common::FlagEffect<StiffenerState>("def_chbox", Effect::Visible,
                                [](const StiffenerState& s) { return Flag(s.Hints.DeformationBoxVisible); }),
     // "Consider Vsd/Vrd > 0.5" only where the shear ratio is above 0.5.
-    FlagEffect<StiffenerState>("shear_chbox", Effect::Enabled,
+    common::FlagEffect<StiffenerState>("shear_chbox", Effect::Enabled,
                                [](const StiffenerState& s) { return Flag(s.Hints.ShearBoxEnabled); }),
-    TextEffect<StiffenerState>("stiffprof", [](const StiffenerState& s) { return Text(s.CurrentStiffener.Label); }),
+    common::TextEffect<StiffenerState>("stiffprof", [](const StiffenerState& s) { return Text(s.CurrentStiffener.Label); }),
 };
 // clang-format on
 
