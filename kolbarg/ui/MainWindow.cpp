@@ -782,17 +782,6 @@ void MainWindow::ApplyBoxValues() { common::ApplyControlEffects(*this, RecheckEf
 
 void MainWindow::ShowResults(const ResultListing& listing) {
     common::FillResultList(ListView1_, listing.lines, listing.ratioWidth, ListView1_->viewport()->width());
-    if (listing.bucklingPart) {
-        const GirderInput& in = state_.Input;
-        if (in.SnipedGirder != 0) {
-            z_chbox_->setEnabled(false);
-            chart1_->setEnabled(false);
-        } else {
-            z_chbox_->setEnabled(true);
-            z_chbox_->setChecked(in.OptimiseZStar == 1);
-            chart1_->setEnabled(in.OptimiseZStar == 1);
-        }
-    }
 }
 
 void MainWindow::ShowProfileLabels() {

@@ -1,5 +1,7 @@
 #include "kolbarg/ui/RecheckEffects.h"
 
+#include "common/ui/ResultList.h"
+
 #include <array>
 
 namespace kolbarg {
@@ -12,6 +14,14 @@ using Text = common::EffectText;
 
 Text WrittenIf(bool written, const std::string& text) { return written ? Text(text) : std::nullopt; }
 Flag FocusedIf(const GirderState& s, FocusRequest box) { return s.Hints.Focus == box ? Flag(true) : std::nullopt; }
+
+// A buckling list sets the z* box and the chart button: z* is optimised for
+// a continuous girder only, and a sniped girder's box keeps its tick.
+bool Continuous(const GirderState& s) { return s.Input.SnipedGirder == 0; }
+bool Optimised(const GirderState& s) { return s.Input.OptimiseZStar == 1; }
+Flag Buckling(const GirderState& s, std::optional<bool> value) {
+    return s.Input.ResultView == common::kYieldView ? std::nullopt : value;
+}
 
 // clang-format off
 constexpr std::array kEffects{
@@ -31,6 +41,11 @@ constexpr std::array kEffects{
     common::FlagEffect<GirderState>("ilpp", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lp); }),
     common::TextEffect<GirderState>("ilg", [](const GirderState& s) { return WrittenIf(s.Hints.Focus == FocusRequest::Lg, s.Hints.ilg); }),
     common::FlagEffect<GirderState>("ilg", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lg); }),
+    common::FlagEffect<GirderState>("z_chbox", Effect::Enabled, [](const GirderState& s) { return Buckling(s, Continuous(s)); }),
+    common::FlagEffect<GirderState>("z_chbox", Effect::Checked, [](const GirderState& s) {
+        return Buckling(s, Continuous(s) ? Flag(Optimised(s)) : std::nullopt);
+    }),
+    common::FlagEffect<GirderState>("chart1", Effect::Enabled, [](const GirderState& s) { return Buckling(s, Continuous(s) && Optimised(s)); }),
 };
 // clang-format on
 

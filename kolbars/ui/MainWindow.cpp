@@ -907,14 +907,6 @@ void MainWindow::ShowListing(const ResultListing& listing) {
     // yet: the list's own width serves then.
     const int width = std::max(ListView1_->viewport()->width(), ListView1_->width() - 2 * ListView1_->frameWidth());
     common::FillResultList(ListView1_, listing.lines, 0.10, width);
-    if (listing.bucklingPart) {
-        z_chbox_->setEnabled(listing.zBoxEnabled);
-        {
-            QSignalBlocker block(z_chbox_);
-            z_chbox_->setChecked(listing.zBoxTicked);
-        }
-        chart1_->setEnabled(listing.chartEnabled);
-    }
 }
 
 // ---------------------------------------------------------------- the case into the controls

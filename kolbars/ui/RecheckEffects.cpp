@@ -1,6 +1,7 @@
 #include "kolbars/ui/RecheckEffects.h"
 
 #include "common/core/NumberFormat.h"
+#include "kolbars/ui/ResultLines.h"
 
 #include <array>
 
@@ -20,6 +21,11 @@ Text Shown(double value, const char* pattern, const StiffenerState& s) {
 bool Recommended(const StiffenerState& s) { return s.Input.OwnValuesContinuous == 0; }
 bool RecommendedSniped(const StiffenerState& s) { return s.Input.OwnValuesSniped == 0; }
 Flag CorrectedTo(const StiffenerState& s, Hint box) { return s.Hints.CorrectedBox == box ? Flag(true) : std::nullopt; }
+
+Flag ZBox(const StiffenerState& s, bool ZBoxes::*state) {
+    if (s.Input.ResultView == kYieldView) return std::nullopt;
+    return ZBoxesOf(s).*state;
+}
 
 // clang-format off
 constexpr std::array kEffects{
@@ -66,6 +72,11 @@ constexpr std::array kEffects{
     common::FlagEffect<StiffenerState>("shear_chbox", Effect::Enabled,
                                [](const StiffenerState& s) { return Flag(s.Hints.ShearBoxEnabled); }),
     common::TextEffect<StiffenerState>("stiffprof", [](const StiffenerState& s) { return Text(s.CurrentStiffener.Label); }),
+    // The z* box and the chart button follow the buckling list (the yield
+    // view leaves them as its option set them).
+    common::FlagEffect<StiffenerState>("z_chbox", Effect::Enabled, [](const StiffenerState& s) { return ZBox(s, &ZBoxes::enabled); }),
+    common::FlagEffect<StiffenerState>("z_chbox", Effect::Checked, [](const StiffenerState& s) { return ZBox(s, &ZBoxes::ticked); }),
+    common::FlagEffect<StiffenerState>("chart1", Effect::Enabled, [](const StiffenerState& s) { return ZBox(s, &ZBoxes::chart); }),
 };
 // clang-format on
 

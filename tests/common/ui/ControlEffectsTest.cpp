@@ -166,15 +166,19 @@ void CheckEffectTable(std::span<const common::ControlEffect<State>> declared, co
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
-// The stiffener and girder grades set as a file or a dialog sets them.
-Step GirderGrade(int grade, Shown shown) {
-    return Rechecked([grade](Driver& d) { d.In<kolbarg::MainWindow>().GirderGrade = static_cast<std::int16_t>(grade); },
-                     "ip1", "0.05", std::move(shown));
+// A flag of the girder or the stiffener case set as a file or a dialog sets it.
+Step GirderSet(std::int16_t kolbarg::GirderInput::*field, int value, Shown shown) {
+    return Rechecked(
+        [field, value](Driver& d) { d.In<kolbarg::MainWindow>().*field = static_cast<std::int16_t>(value); }, "ip1",
+        "0.05", std::move(shown));
 }
 Step StiffenerSet(std::int16_t kolbars::StiffenerInput::*field, int value, Shown shown) {
     return Rechecked(
         [field, value](Driver& d) { d.In<kolbars::MainWindow>().*field = static_cast<std::int16_t>(value); }, "ip1",
         "0.03", std::move(shown));
+}
+Step ContinuousTab(Shown shown) {
+    return {[](Driver& d) { d.Get<QTabWidget>("sstabcont")->setCurrentIndex(0); }, std::move(shown)};
 }
 
 }  // namespace
@@ -199,7 +203,10 @@ void ControlEffectsTest::girderWindow() {
             // NV-32 is 315 MPa up to 50 mm and 295 MPa up to 63 mm.
             {"ifyp", Effect::Text, {Typed("it", "60", QString("295")), Typed("it", "20", QString("315"))}},
             // The girder grade set to NV-36 (355 MPa for its 20 mm) and back.
-            {"ifys", Effect::Text, {GirderGrade(3, QString("355")), GirderGrade(2, QString("315"))}},
+            {"ifys",
+             Effect::Text,
+             {GirderSet(&kolbarg::GirderInput::GirderGrade, 3, QString("355")),
+              GirderSet(&kolbarg::GirderInput::GirderGrade, 2, QString("315"))}},
             // The recommended buckling length is Lg, the moment factors 24 and 12.
             {"ilkc", Effect::Text, {Typed("ilg", "7000", QString("7000")), Typed("ilg", "6000", QString("6000"))}},
             {"imcf",
@@ -228,6 +235,16 @@ void ControlEffectsTest::girderWindow() {
             {"ilpp", Effect::Focus, {Typed("ilpp", "4000", true), Typed("ip1", "0.05", false)}},
             {"ilg", Effect::Text, {Typed("ilg", "1000", QString("1200"))}},
             {"ilg", Effect::Focus, {Typed("ilg", "1000", true), Typed("ip1", "0.05", false)}},
+            // z* is optimised for a continuous girder only, the chart with it.
+            {"z_chbox", Effect::Enabled, {SnipedTab(false), ContinuousTab(true)}},
+            {"z_chbox",
+             Effect::Checked,
+             {GirderSet(&kolbarg::GirderInput::OptimiseZStar, 1, true),
+              GirderSet(&kolbarg::GirderInput::OptimiseZStar, 0, false)}},
+            {"chart1",
+             Effect::Enabled,
+             {GirderSet(&kolbarg::GirderInput::OptimiseZStar, 1, true),
+              GirderSet(&kolbarg::GirderInput::OptimiseZStar, 0, false)}},
         },
         Started<kolbarg::MainWindow, kolbarg::MainWindowOptions>);
 }
@@ -287,6 +304,16 @@ void ControlEffectsTest::stiffenerWindow() {
              Effect::Text,
              {StiffenerSet(&kolbars::StiffenerInput::LRow, 3, QString("L 150x90x15.0x15.0")),
               StiffenerSet(&kolbars::StiffenerInput::LRow, 0, QString("L 150x90x9.0x9.0"))}},
+            // z* is optimised for a continuous stiffener only, the chart with it.
+            {"z_chbox", Effect::Enabled, {SnipedTab(false), ContinuousTab(true)}},
+            {"z_chbox",
+             Effect::Checked,
+             {StiffenerSet(&kolbars::StiffenerInput::OptimiseZStar, 1, true),
+              StiffenerSet(&kolbars::StiffenerInput::OptimiseZStar, 0, false)}},
+            {"chart1",
+             Effect::Enabled,
+             {StiffenerSet(&kolbars::StiffenerInput::OptimiseZStar, 1, true),
+              StiffenerSet(&kolbars::StiffenerInput::OptimiseZStar, 0, false)}},
         },
         Started<kolbars::MainWindow, kolbars::MainWindowOptions>);
 }
