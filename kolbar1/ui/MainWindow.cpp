@@ -26,6 +26,7 @@
 #include "kolbar1/files/InputFiles.h"
 #include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
+#include "kolbar1/ui/RecheckEffects.h"
 #include "common/ui/ScreenPlacement.h"
 
 #include <QAction>
@@ -457,17 +458,13 @@ void MainWindow::RecheckCase() {
         return;
     }
     kolbar1::Recalculate(state_, basics_.notifier());
-    if (state_.BreadthCorrected) {
-        QLineEdit* ib = boxes_[Box::s];
-        breadthCorrected_ = true;
-        ib->setText(shown_(state_.Input.s, "#00"));
-        ib->setFocus(Qt::OtherFocusReason);
-        common::SetBoxColour(ib, kCorrectedColour);
-    }
-    DrawPanelAndSketch();
+    if (state_.BreadthCorrected) breadthCorrected_ = true;
+    DrawPanelAndSketch(true);
+    // The corrected breadth box, written and focused, shows green.
+    if (state_.BreadthCorrected) common::SetBoxColour(boxes_[Box::s], kCorrectedColour);
 }
 
-void MainWindow::DrawPanelAndSketch() {
+void MainWindow::DrawPanelAndSketch(bool rechecked) {
     // The result panel: 110 units across, 14 down.
     common::DrawingSurface& panel = pic3_->surface();
     panel.Cls();
@@ -479,7 +476,7 @@ void MainWindow::DrawPanelAndSketch() {
                               static_cast<int>(std::lround(place.Top * pic3_->height() / 14.0)));
         buckling_chbox_->adjustSize();
     }
-    buckling_chbox_->setVisible(place.Shown);
+    common::ApplyControlEffects(*this, RecheckEffects(), PanelShown{state_, place, rechecked});
 
     // The plate sketch: 100 units across, 70 up. A case whose check failed
     // shows no sketch rather than one of an earlier case.

@@ -114,7 +114,9 @@ private:
     void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     void SetCaption();
     void RecheckCase();
-    void DrawPanelAndSketch();
+    // Draws the result panel and the sketch and applies what the panel and,
+    // after a recheck, the check did to the controls.
+    void DrawPanelAndSketch(bool rechecked = false);
 
     Plate1State state_;
     // The numbers the boxes show, a float with its own digits.

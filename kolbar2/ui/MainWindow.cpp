@@ -22,6 +22,7 @@
 #include "kolbar2/engine/StripCheck.h"
 #include "kolbar2/files/InputFiles.h"
 #include "kolbar2/report/Drawing.h"
+#include "kolbar2/ui/RecheckEffects.h"
 
 #include <QAction>
 #include <QApplication>
@@ -425,7 +426,7 @@ void MainWindow::DrawPanel() {
     surface.Cls();
     double y = 1;
     const PanelLayout layout = DrawResultText(surface, state_, y, 1, 0);
-    if (layout.hideCheckBox) buckling_chbox_->hide();
+    common::ApplyControlEffects(*this, RecheckEffects(), layout);
 }
 
 void MainWindow::DrawSketch() {

@@ -473,7 +473,9 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
     // 17.-20. Shear control of the web (Ch 7.8).
     if (uf.UFlv != 0 && st.WriteRowTexts) {
         ShearResultRow& r = res.ShearRow;
-        const double limit = in.ConsiderShear == 1 ? in.UF : 0.5 * in.UF;
+        // Only a ratio above 0.5 enables the box that lifts the limit: a
+        // tick left from another case does not lift the limit of this one.
+        const double limit = in.ConsiderShear == 1 && uf.UFlv > 0.5f ? in.UF : 0.5 * in.UF;
         r.Label = "Shear control  Vsd/Vrd = ";
         common::WriteText(r.Values, sep, common::Num(es.Vsd, "0.0"), '/', common::Num(es.Vrd, "0.0"), " = ");
         common::WriteText(r.Ratio, sep, common::Num(uf.UFlv, "0.00"));

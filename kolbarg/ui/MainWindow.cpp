@@ -9,6 +9,7 @@
 #include "common/ui/PictureWindows.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/CaseOptions.h"
+#include "common/ui/ControlEffects.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
@@ -36,6 +37,7 @@
 #include "kolbarg/ui/ChartWindow.h"
 #include "kolbarg/ui/MoreResultsWindow.h"
 #include "common/ui/StockPictures.h"
+#include "kolbarg/ui/RecheckEffects.h"
 #include "kolbarg/ui/ResultLines.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
@@ -776,42 +778,10 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     fr_err_->show();
 }
 
-void MainWindow::ApplyBoxValues() {
-    const BoxValues& b = state_.Hints;
-    boxes_[Box::fyp]->setText(QString::fromStdString(b.ifyp));
-    boxes_[Box::fyg]->setText(QString::fromStdString(b.ifys));
-    if (b.ContinuousWritten) {
-        boxes_[Box::LkContinuous]->setText(QString::fromStdString(b.ilkc));
-        boxes_[Box::Km2Continuous]->setText(QString::fromStdString(b.imcf));
-        boxes_[Box::Km1Continuous]->setText(QString::fromStdString(b.imcs));
-    }
-    if (b.SnipedWritten) {
-        boxes_[Box::LkSniped]->setText(QString::fromStdString(b.ilks));
-        boxes_[Box::Km2Sniped]->setText(QString::fromStdString(b.imsf));
-    }
-    shear_chbox_->setEnabled(b.ShearCheckEnabled);
-    if (b.Focus == FocusRequest::Lp) {
-        boxes_[Box::Lp]->setText(QString::fromStdString(b.ilpp));
-        boxes_[Box::Lp]->setFocus(Qt::OtherFocusReason);
-    } else if (b.Focus == FocusRequest::Lg) {
-        boxes_[Box::Lg]->setText(QString::fromStdString(b.ilg));
-        boxes_[Box::Lg]->setFocus(Qt::OtherFocusReason);
-    }
-}
+void MainWindow::ApplyBoxValues() { common::ApplyControlEffects(*this, RecheckEffects(), state_); }
 
 void MainWindow::ShowResults(const ResultListing& listing) {
     common::FillResultList(ListView1_, listing.lines, listing.ratioWidth, ListView1_->viewport()->width());
-    if (listing.bucklingPart) {
-        const GirderInput& in = state_.Input;
-        if (in.SnipedGirder != 0) {
-            z_chbox_->setEnabled(false);
-            chart1_->setEnabled(false);
-        } else {
-            z_chbox_->setEnabled(true);
-            z_chbox_->setChecked(in.OptimiseZStar == 1);
-            chart1_->setEnabled(in.OptimiseZStar == 1);
-        }
-    }
 }
 
 void MainWindow::ShowProfileLabels() {

@@ -401,7 +401,11 @@ void WriteShearRow(StiffenerState& state) {
     // Without a lateral pressure there is no shear force, and no row.
     if (uf.UFv == 0 || double(in.psd) == 0 || !state.WriteRowTexts) return;
     const double UF = in.UF;
-    const double allowed = in.ConsiderShear == 0 ? 0.5 * UF : UF;
+    // The web may carry more than half its shear resistance only where the
+    // ratio is above 0.5, where the box that asks for it is enabled: a tick
+    // left from another case does not lift the limit of this one.
+    const bool considered = in.ConsiderShear != 0 && uf.UFv > 0.5;
+    const double allowed = considered ? UF : 0.5 * UF;
     ResultRow& r = rows.ShearRow;
     if (uf.UFv == kNotComputed) {
         MarkNotEvaluated(sep, r, "Shear check:  Vsd/Vrd = ", "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");

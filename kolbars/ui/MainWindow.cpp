@@ -9,6 +9,7 @@
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/CaseOptions.h"
+#include "common/ui/ControlEffects.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/GradeLists.h"
@@ -35,6 +36,7 @@
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
 #include "kolbars/ui/ProfileDialogHost.h"
+#include "kolbars/ui/RecheckEffects.h"
 #include "kolbars/ui/ResultLines.h"
 
 #include <QAction>
@@ -813,7 +815,6 @@ void MainWindow::RecheckCase() {
         ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
         return;
     }
-    ApplyCheckValues();
     ShowResults();
     DrawSketch();
     RefillOpenWindows();
@@ -883,47 +884,16 @@ void MainWindow::ClearRecommendedValues() {
 }
 
 // What a check writes back into the window: the yield stresses, the
-// recommended buckling lengths and moment factors, a corrected length.
+// recommended buckling lengths and moment factors, a corrected length, the
+// deformation and shear boxes, the profile label and picture.
 void MainWindow::ApplyCheckValues() {
-    const StiffenerInput& in = state_.Input;
-    boxes_[Box::fyp]->setText(shown_(in.fyp, "#000"));
-    boxes_[Box::fys]->setText(shown_(in.fys, "#000"));
-    if (in.OwnValuesContinuous == 0) {
-        boxes_[Box::lkc]->setText(shown_(in.lkc, "#00"));
-        boxes_[Box::Km1Continuous]->setText(shown_(in.Km1Continuous, "#0.0"));
-        boxes_[Box::Km2Continuous]->setText(shown_(in.Km2Continuous, "#0.0"));
-    }
-    if (in.OwnValuesSniped == 0) {
-        boxes_[Box::lks]->setText(shown_(in.lks, "#0"));
-        boxes_[Box::Km2Sniped]->setText(shown_(in.Km2Sniped, "#0.0"));
-    }
-    QLineEdit* corrected = nullptr;
-    switch (state_.Hints.CorrectedBox) {
-    case WindowHints::Box::S1:
-        corrected = boxes_[Box::s1];
-        corrected->setText(shown_(in.s1, "#00"));
-        break;
-    case WindowHints::Box::S2:
-        corrected = boxes_[Box::s2];
-        corrected->setText(shown_(in.s2, "#00"));
-        break;
-    case WindowHints::Box::Lg:
-        corrected = boxes_[Box::Lg];
-        corrected->setText(shown_(in.Lg, "#00"));
-        break;
-    case WindowHints::Box::None: break;
-    }
-    if (corrected) corrected->setFocus(Qt::OtherFocusReason);
-    def_chbox_->setVisible(state_.Hints.DeformationBoxVisible);
-    stiffprof_->setText(Q(state_.CurrentStiffener.Label));
+    common::ApplyControlEffects(*this, RecheckEffects(), state_);
     cmdpic_->setIcon(ProfileIcon(state_.CurrentStiffener.Picture));
 }
 
 void MainWindow::ShowResults() {
+    ApplyCheckValues();
     ShowListing(ResultsForView(state_, state_.DecimalSeparator));
-    // A capacity check that did not run found no recommended buckling
-    // length: its greyed box shows none rather than one of an earlier case.
-    if (state_.CapacityStatus.NotEvaluated() && state_.Input.OwnValuesContinuous == 0) boxes_[Box::lkc]->clear();
 }
 
 void MainWindow::ShowNoResults(const QString& reason) {
@@ -937,14 +907,6 @@ void MainWindow::ShowListing(const ResultListing& listing) {
     // yet: the list's own width serves then.
     const int width = std::max(ListView1_->viewport()->width(), ListView1_->width() - 2 * ListView1_->frameWidth());
     common::FillResultList(ListView1_, listing.lines, 0.10, width);
-    if (listing.bucklingPart) {
-        z_chbox_->setEnabled(listing.zBoxEnabled);
-        {
-            QSignalBlocker block(z_chbox_);
-            z_chbox_->setChecked(listing.zBoxTicked);
-        }
-        chart1_->setEnabled(listing.chartEnabled);
-    }
 }
 
 // ---------------------------------------------------------------- the case into the controls

@@ -20,16 +20,12 @@ std::string Legend(const StiffenerState& st) {
                       : " (1 = Support, 2 = field; s = stiffener, p = plate)";
 }
 
-// z* can be optimised for a continuous stiffener only. The box shows the
-// case's own choice either way (greyed for a sniped stiffener), never the
-// tick an earlier case left in it.
 void ZControls(ResultListing& out, const StiffenerState& st) {
     out.bucklingPart = true;
-    out.zBoxTicked = st.Input.OptimiseZStar == 1;
-    if (st.Input.SnipedStiffener != 1) {
-        out.zBoxEnabled = true;
-        out.chartEnabled = st.Input.OptimiseZStar == 1;
-    }
+    const ZBoxes z = ZBoxesOf(st);
+    out.zBoxEnabled = z.enabled;
+    out.zBoxTicked = z.ticked;
+    out.chartEnabled = z.chart;
 }
 
 void ShearLine(ResultListing& out, const StiffenerState& st) {
@@ -82,6 +78,12 @@ const common::ResultRow& Governing(double ufA, const common::ResultRow& a, doubl
 }
 
 }  // namespace
+
+ZBoxes ZBoxesOf(const StiffenerState& st) {
+    const bool continuous = st.Input.SnipedStiffener != 1;
+    const bool optimised = st.Input.OptimiseZStar == 1;
+    return {continuous, optimised, continuous && optimised};
+}
 
 ResultListing BucklingResults(const StiffenerState& st, char sep) {
     ResultListing out;

@@ -23,6 +23,17 @@ struct ResultListing {
     bool chartEnabled = false;
 };
 
+// The z* box and the chart button as a buckling list leaves them. z* can be
+// optimised for a continuous stiffener only; the box shows the case's own
+// choice either way (greyed for a sniped stiffener), never the tick an
+// earlier case left in it.
+struct ZBoxes {
+    bool enabled = false;
+    bool ticked = false;
+    bool chart = false;
+};
+ZBoxes ZBoxesOf(const StiffenerState& st);
+
 using common::ResultViewKind;
 using common::kBucklingView;
 using common::kYieldView;

@@ -134,6 +134,23 @@ TEST(CapacityTest, ShearRowWithReduction) {
     EXPECT_TRUE(st->Results.ShearRow.Extra.empty());
 }
 
+// A tick of "Consider Vsd/Vrd > 0.5" left from another case, on a case whose
+// ratio is not above 0.5 (the box disabled), does not lift the limit: with
+// UF 0.80, Vsd = 7500 psd = 525 kN gives UFlv = 525 / 1240.45 = 0.42 against
+// 0.5 UF = 0.40, red, where the lifted limit of 0.80 showed it green.
+TEST(CapacityTest, StaleShearTickDoesNotLiftTheLimit) {
+    auto st = NewState();
+    st->Input.ConsiderShear = 1;
+    st->Input.UF = 0.8;
+    st->Input.psd = 0.07;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Results.ShearRow.Ratio, "0.42");
+    EXPECT_EQ(st->Results.ShearRow.Reference, "  > 0.40  (Ch 7.8)");
+    EXPECT_EQ(st->Results.ShearRow.Colour, common::kColourRed);
+    EXPECT_FALSE(st->Hints.ShearCheckEnabled);
+    EXPECT_TRUE(st->Results.ShearRow.Extra.empty());
+}
+
 // No pressure, no stress in x and no shear: p0 = 0, neither test of the set
 // choice holds and the girder-side sets are evaluated; with no axial force
 // either, M2Sdmin = NSd z = 0 chooses Eq 7.61/7.62.

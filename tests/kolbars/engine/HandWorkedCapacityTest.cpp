@@ -458,6 +458,41 @@ TEST(HandWorked, ShearRowAgainstHalfTheAllowedValue) {
     EXPECT_EQ(s.Results.WebReductionNote, "");
 }
 
+// The tick of "Consider Vsd/Vrd > 0.5" lifts the limit to UF only where the
+// ratio is above 0.5 and the box is enabled; below, a tick left from another
+// case leaves the limit at 0.5 UF. With UF 0.80 a ratio of 0.45 is above
+// 0.40: red, where the lifted limit of 0.80 showed it green.
+TEST(HandWorked, ShearTickLiftsTheLimitOnlyAboveHalf) {
+    struct Case {
+        double ratio;
+        float uf;
+        const char* reference;
+        int colour;
+        bool boxEnabled;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0.45, 0.80f, "  > 0.40  (Ch 7.8)", common::kColourRed,   false},
+        {0.30, 1.00f, "  < 0.50  (Ch 7.8)", common::kColourGreen, false},
+        {0.75, 1.00f, "  < 1.00  (Ch 7.8)", common::kColourGreen, true},
+    };
+    // clang-format on
+    const double vrd = Recalculated(StartedState()).Section.Vrd;
+    for (const Case& c : cases) {
+        StiffenerState s = StartedState();
+        s.Input.ConsiderShear = 1;
+        s.Input.UF = c.uf;
+        s.Input.psd = c.ratio * vrd / 975;
+        s = Recalculated(s);
+        SCOPED_TRACE(c.ratio);
+        ASSERT_NEAR(s.UFs.UFv, c.ratio, 1e-3);
+        EXPECT_EQ(s.Results.ShearRow.Reference, c.reference);
+        EXPECT_EQ(s.Results.ShearRow.Colour, c.colour);
+        EXPECT_EQ(s.Hints.ShearBoxEnabled, c.boxEnabled);
+        EXPECT_EQ(s.Results.WebReductionNote.empty(), !c.boxEnabled);
+    }
+}
+
 // A sniped stiffener whose capacity check cannot be evaluated shows no support
 // rows: those of an earlier continuous run (UF1s = 0.871886, green) must not
 // stay on show or in the usage factors.
