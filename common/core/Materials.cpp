@@ -1,36 +1,76 @@
 #include "common/core/Materials.h"
 
+#include <array>
+
 #include "common/core/CheckedMath.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
 namespace common {
 
+namespace {
+
+const char* const kYieldStress[7] = {"the yield stress fy1", "the yield stress fy2", "the yield stress fy3",
+                                     "the yield stress fy4", "the yield stress fy5", "the yield stress fy6",
+                                     "the yield stress fy7"};
+const char* const kThicknessLimit[6] = {"the thickness limit t1", "the thickness limit t2", "the thickness limit t3",
+                                        "the thickness limit t4", "the thickness limit t5", "the thickness limit t6"};
+
+// The lines of a grade's numbers, for the refusal of a value.
+struct GradeLines {
+    std::array<int, 7> fy{};
+    std::array<int, 6> t{};
+};
+
+// A table grade's numbers must all be above 0.
+void CheckTableGrade(const MaterialGrade& grade, const GradeLines& lines) {
+    for (int k = 0; k < 7; ++k) {
+        RefuseUnlessAboveZero(grade.fy[k], kYieldStress[k], lines.fy[k]);
+        if (k < 6) RefuseUnlessAboveZero(grade.t[k], kThicknessLimit[k], lines.t[k]);
+    }
+}
+
+}  // namespace
+
 TableRead ParseMaterials(const std::string& bytes, const std::string& name, MaterialTable& table) {
     TableRead r;
     r.file = name;
     std::vector<MaterialGrade> grades;
-    SeqReader in(bytes);
+    std::vector<GradeLines> lines;
+    TableRows in(bytes, 14, "a name and 13 numbers");
     try {
         while (!in.AtEnd()) {
-            if (static_cast<int>(grades.size()) >= MaterialTable::kCapacity) {
+            r.row = static_cast<int>(grades.size());
+            if (r.row >= MaterialTable::kCapacity) {
                 r.status = TableRead::Status::TooManyRows;
-                r.row = static_cast<int>(grades.size());
+                r.line = in.NextLine();
                 r.detail = "more than 21 grades";
                 return r;
             }
-            r.row = static_cast<int>(grades.size());
+            in.BeginRow();
             MaterialGrade g;
-            g.name = in.ReadText();
+            GradeLines at;
+            g.name = in.Name();
             for (int k = 0; k < 7; ++k) {
-                g.fy[k] = ReadTableSingle(in);
-                if (k < 6) g.t[k] = ReadTableSingle(in);
+                g.fy[k] = in.Number(kYieldStress[k]);
+                at.fy[k] = in.FieldLine();
+                if (k == 6) break;
+                g.t[k] = in.Number(kThicknessLimit[k]);
+                at.t[k] = in.FieldLine();
             }
+            in.EndRow();
             grades.push_back(std::move(g));
+            lines.push_back(at);
         }
-    } catch (const SeqFieldError& e) {
-        r.status =
-            e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated : TableRead::Status::NotANumber;
+        // The last grade, the user's own, is not checked: its numbers are
+        // read but never used.
+        for (std::size_t i = 0; i + 1 < grades.size(); ++i) {
+            r.row = static_cast<int>(i);
+            CheckTableGrade(grades[i], lines[i]);
+        }
+    } catch (const TableRowError& e) {
+        r.status = e.status();
+        r.line = e.line();
         r.detail = e.what();
         return r;
     }

@@ -8,12 +8,15 @@ namespace common {
 
 namespace {
 
+// Every number of a profile row must be above 0, and a web or flange no
+// thicker than the height or width it belongs to.
 template <class Table, class ReadRow>
-TableRead ParseTable(const std::string& bytes, const std::string& name, Table& table, ReadRow readRow) {
+TableRead ParseTable(const std::string& bytes, const std::string& name, Table& table, int fields, const char* shape,
+                     ReadRow readRow) {
     TableRead r;
     r.file = name;
     Table fresh;
-    SeqReader in(bytes);
+    TableRows in(bytes, fields, shape);
     int i = 0;
     try {
         for (;; ++i) {
@@ -21,14 +24,17 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
             if (in.AtEnd()) break;
             if (i >= Table::kRows) {
                 r.status = TableRead::Status::TooManyRows;
-                r.detail = "more rows than the table holds";
+                r.line = in.NextLine();
+                r.detail = "more than " + std::to_string(Table::kRows) + " rows";
                 return r;
             }
+            in.BeginRow();
             readRow(in, fresh.rows[static_cast<std::size_t>(i)]);
+            in.EndRow();
         }
-    } catch (const SeqFieldError& e) {
-        r.status =
-            e.kind() == SeqFieldError::Kind::PastEnd ? TableRead::Status::Truncated : TableRead::Status::NotANumber;
+    } catch (const TableRowError& e) {
+        r.status = e.status();
+        r.line = e.line();
         r.detail = e.what();
         return r;
     }
@@ -43,33 +49,38 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
     return r;
 }
 
-float F(SeqReader& in) { return ReadTableSingle(in); }
+constexpr const char* kHeight = "the height H";
+constexpr const char* kWebThickness = "the web thickness tw";
 
 }  // namespace
 
 TableRead ParseBulbFlatTable(const std::string& bytes, const std::string& name, BulbFlatTable& table) {
-    return ParseTable(bytes, name, table, [](SeqReader& in, BulbFlatRow& row) {
-        row.H = F(in);
-        row.tw = F(in);
-        row.c = F(in);
-        row.r = F(in);
-        row.As = F(in);
+    return ParseTable(bytes, name, table, 5, "5 numbers", [](TableRows& in, BulbFlatRow& row) {
+        row.H = in.Positive(kHeight);
+        row.tw = in.Positive(kWebThickness);
+        RefuseThickerThan(row.tw, kWebThickness, row.H, kHeight, in.FieldLine());
+        row.c = in.Positive("the bulb width c");
+        row.r = in.Positive("the bulb radius r");
+        row.As = in.Positive("the area As");
     });
 }
 
 TableRead ParseFlangedTable(const std::string& bytes, const std::string& name, ProfileTable<FlangedRow, 41>& table) {
-    return ParseTable(bytes, name, table, [](SeqReader& in, FlangedRow& row) {
-        row.H = F(in);
-        row.B = F(in);
-        row.tw = F(in);
-        row.tf = F(in);
+    return ParseTable(bytes, name, table, 4, "4 numbers", [](TableRows& in, FlangedRow& row) {
+        row.H = in.Positive(kHeight);
+        row.B = in.Positive("the flange width B");
+        row.tw = in.Positive(kWebThickness);
+        RefuseThickerThan(row.tw, kWebThickness, row.H, kHeight, in.FieldLine());
+        row.tf = in.Positive("the flange thickness tf");
+        RefuseThickerThan(row.tf, "the flange thickness tf", row.B, "the flange width B", in.FieldLine());
     });
 }
 
 TableRead ParseFlatBarTable(const std::string& bytes, const std::string& name, FlatBarTable& table) {
-    return ParseTable(bytes, name, table, [](SeqReader& in, FlatBarRow& row) {
-        row.H = F(in);
-        row.tw = F(in);
+    return ParseTable(bytes, name, table, 2, "2 numbers", [](TableRows& in, FlatBarRow& row) {
+        row.H = in.Positive(kHeight);
+        row.tw = in.Positive("the thickness tw");
+        RefuseThickerThan(row.tw, "the thickness tw", row.H, kHeight, in.FieldLine());
     });
 }
 

@@ -48,13 +48,26 @@ void SeqReader::SkipSeparatorsBeforeField() {
     fieldStart_ = pos_;
 }
 
-int SeqReader::FieldLine() const {
-    int line = 1;
-    const std::size_t end = std::min(fieldStart_, data_.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (data_[i] == '\n' || (data_[i] == '\r' && (i + 1 >= data_.size() || data_[i + 1] != '\n'))) ++line;
+int SeqReader::LineAt(std::size_t pos) const {
+    const std::size_t end = std::min(pos, data_.size());
+    if (end < countedTo_) {
+        countedTo_ = 0;
+        countedLine_ = 1;
     }
-    return line;
+    for (std::size_t i = countedTo_; i < end; ++i) {
+        if (data_[i] == '\n' || (data_[i] == '\r' && (i + 1 >= data_.size() || data_[i + 1] != '\n'))) ++countedLine_;
+    }
+    countedTo_ = end;
+    return countedLine_;
+}
+
+int SeqReader::FieldLine() const { return LineAt(fieldStart_); }
+
+int SeqReader::NextFieldLine() const {
+    if (AtEnd()) return 0;
+    std::size_t next = pos_;
+    while (next < data_.size() && (IsBlank(data_[next]) || IsLineEnd(data_[next]))) ++next;
+    return LineAt(next);
 }
 
 void SeqReader::ConsumeDelimiter() {
@@ -98,6 +111,15 @@ std::string SeqReader::ReadText() {
     }
     ConsumeDelimiter();
     return Cp1252ToUtf8(field);
+}
+
+std::string SeqReader::PeekText() {
+    const std::size_t pos = pos_;
+    const std::size_t fieldStart = fieldStart_;
+    std::string text = ReadText();
+    pos_ = pos;
+    fieldStart_ = fieldStart;
+    return text;
 }
 
 std::string SeqReader::NumberToken() {

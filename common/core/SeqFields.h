@@ -72,6 +72,10 @@ public:
     // number, halves to even (2.5 -> 2); OutOfRange outside -32768..32767.
     std::int16_t ReadInt16();
 
+    // The next field read as a text (ReadText), without taking it: the whole
+    // field for a message about it. Throws PastEnd at the end of the data.
+    std::string PeekText();
+
     // The rest of the current line (without its line end), as a line read.
     // Throws PastEnd at the end of the data.
     std::string ReadLine();
@@ -79,8 +83,13 @@ public:
     // The line (1-based) on which the field last read, or the one that could
     // not be read, begins; for a messages's "line 12".
     int FieldLine() const;
+    // The line on which the next field begins; 0 when no field is left.
+    int NextFieldLine() const;
 
 private:
+    // The line (1-based) of a byte position; counts on from the position
+    // last asked for, so reading a file field by field stays linear.
+    int LineAt(std::size_t pos) const;
     void SkipBlanks();
     void SkipSeparatorsBeforeField();
     void ConsumeDelimiter();
@@ -88,6 +97,8 @@ private:
     std::string data_;
     std::size_t pos_ = 0;
     std::size_t fieldStart_ = 0;
+    mutable std::size_t countedTo_ = 0;
+    mutable int countedLine_ = 1;
 };
 
 // A file whose values each stand on a line of their own (the current case

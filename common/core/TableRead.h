@@ -1,7 +1,8 @@
 #pragma once
-// The outcome of reading one of the shipped tables. A failed read leaves the
-// caller's table exactly as it was; the caller turns the outcome into its own
-// message ("Error in databasefile" and the like).
+// The outcome of reading one of the shipped tables, and the reader of their
+// rows. A failed read leaves the caller's table exactly as it was; its message
+// names the table's path, the line at fault and the reason:
+// "/x/tprof.dat, line 2: the web thickness tw 120 exceeds the height H 100".
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -17,29 +18,85 @@ namespace common {
 struct TableRead {
     // Empty: the file holds no row at all (0 bytes, or blanks and line ends
     // only); a table without rows is refused like a missing one.
-    enum class Status { Ok, Missing, NotANumber, Truncated, TooManyRows, Empty };
+    // Truncated: the file ends inside a row. BadRow: a row that does not end
+    // at a line end, or holds a value no grade or profile can have.
+    enum class Status { Ok, Missing, NotANumber, Truncated, TooManyRows, Empty, BadRow };
     Status status = Status::Ok;
     std::string file;    // the path that was read
-    std::string detail;  // what went wrong, for the developer; empty when Ok
+    std::string detail;  // the reason; empty when Ok
     int row = -1;        // 0-based row (grade) at which reading stopped; -1 when Ok
+    int line = 0;        // 1-based line at fault; 0 when no line is (a missing or empty file)
 
     bool ok() const { return status == Status::Ok; }
     explicit operator bool() const { return ok(); }
-    // The path and the reason, for a tool's or a window's refusal:
+    // The path, the line and the reason, for a tool's or a window's refusal:
+    // "/x/DNVmat.dat, line 3: the yield stress fy2 "NV-32" is not a number",
     // "/x/DNVmat.dat: the table holds no rows".
-    std::string PathAndReason() const { return detail.empty() ? file : file + ": " + detail; }
+    std::string PathAndReason() const;
 };
 
 inline constexpr const char* kEmptyTable = "the table holds no rows";
 
-// The next number field of a table as a single-precision value. A number too
-// large for single precision is refused like a field that is no number, so no
-// infinity gets into a table.
-inline float ReadTableSingle(SeqReader& in) {
-    const std::optional<float> v = SingleOf(in.ReadNumber());
-    if (!v) throw SeqFieldError(SeqFieldError::Kind::NotANumber, "Overflow: number too large for a table");
-    return *v;
-}
+// The start-up refusal of every program and batch tool: "Error in
+// databasefile: " and the table's path, line and reason.
+std::string DatabaseFileMessage(const TableRead& read);
+
+// A row of a table refused: the outcome's status, line and reason.
+class TableRowError : public std::runtime_error {
+public:
+    TableRowError(TableRead::Status status, int line, const std::string& why)
+        : std::runtime_error(why), status_(status), line_(line) {}
+    TableRead::Status status() const { return status_; }
+    int line() const { return line_; }
+
+private:
+    TableRead::Status status_;
+    int line_;
+};
+
+// "the yield stress fy3 -5 is not above 0": refused unless `v` is above 0
+// (a NaN is refused too).
+void RefuseUnlessAboveZero(float v, const char* what, int line);
+
+// Reads the rows of a table in the sequential-field syntax: fields separated
+// by commas, blanks or line ends, so one row may run over several lines. A row
+// must end at a line end, though: a row cut short or one with a field too many
+// would otherwise be read on into the next and taken as another row. Every
+// failure throws TableRowError with the line of the field at fault.
+class TableRows {
+public:
+    // `fields`: the fields of a row; `shape`: what a row holds, for the
+    // message ("4 numbers", "a name and 13 numbers").
+    TableRows(const std::string& bytes, int fields, const char* shape);
+
+    bool AtEnd() const { return in_.AtEnd(); }
+    // The line of the next field, where the next row begins.
+    int NextLine() const { return in_.NextFieldLine(); }
+    void BeginRow();
+    // The name field of a row (a text).
+    std::string Name();
+    // The next number, `what` naming its column ("the height H"): refused when
+    // it is not a number or too large for a single.
+    float Number(const char* what);
+    // The same, refused unless above 0.
+    float Positive(const char* what);
+    // The line of the field last read.
+    int FieldLine() const { return in_.FieldLine(); }
+    // Refuses the row when another field follows its last one on the line.
+    void EndRow();
+
+private:
+    [[noreturn]] void FileEnds() const;
+    SeqReader in_;
+    int fields_;
+    const char* shape_;
+    int read_ = 0;     // fields of the row read so far
+    int rowLine_ = 0;  // the line on which the row begins
+};
+
+// Refuses a thickness above the height or width it belongs to: "the web
+// thickness tw 120 exceeds the height H 100", on the thickness's line.
+void RefuseThickerThan(float thickness, const char* what, float limit, const char* limitWhat, int line);
 
 // Reads the file of a folder and hands its bytes to `parse(bytes, path, table)`;
 // a file that cannot be opened, or is larger than a table can be, gives

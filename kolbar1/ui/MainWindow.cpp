@@ -409,7 +409,7 @@ void MainWindow::StartUp() {
         // Without the material table no yield stress is known: the window
         // opens with a notice in the result panel and the commands that
         // need a check do nothing harmful (the check fails with its text).
-        basics_.notifier().Message("Error in databasefile");
+        basics_.notifier().Message(common::DatabaseFileMessage(read));
         basics_.guard().NoteBoxClosed();
         ShowNotEvaluated(state_, "the material table \"DNVmat.dat\" could not be read");
         InputToForm();  // the new-project values, with an empty material list

@@ -287,7 +287,7 @@ void MainWindow::StartUp() {
     const common::TableRead read = common::ReadMaterials(basics_.applicationFolder().toStdString(), state_.Materials);
     if (!read.ok()) {
         // Without the table no grade can be chosen; the check says so on every recalculation.
-        basics_.notifier().Warning("The material table could not be read: " + read.PathAndReason());
+        basics_.notifier().Warning(common::DatabaseFileMessage(read));
     }
     try {
         PlateYield(state_);

@@ -630,13 +630,17 @@ void MainWindow::StartUp() {
 
     SetDefaultInput(state_);
     const std::filesystem::path folder = basics_.applicationFolder().toStdString();
+    // A table that cannot be read is named with its line and reason; a later
+    // step that fails says the message alone.
+    std::string refusal = "Error in databasefile";
     try {
-        const common::TableRead plate = common::ReadMaterials(folder, state_.Materials);
-        if (!plate.ok()) throw std::runtime_error(plate.detail);
-        const common::TableRead member = common::ReadMaterials(folder, state_.MemberMaterials);
-        if (!member.ok()) throw std::runtime_error(member.detail);
-        const common::TableRead profiles = common::ReadProfileTables(folder, state_.Profiles);
-        if (!profiles.ok()) throw std::runtime_error(profiles.detail);
+        common::TableRead read = common::ReadMaterials(folder, state_.Materials);
+        if (read) read = common::ReadMaterials(folder, state_.MemberMaterials);
+        if (read) read = common::ReadProfileTables(folder, state_.Profiles);
+        if (!read) {
+            refusal = common::DatabaseFileMessage(read);
+            throw std::runtime_error(refusal);
+        }
         tablesRead_ = true;
         PlateYield(state_, state_.Input.PlateGrade);
         MemberYield(state_, state_.Input.GirderGrade);
@@ -647,7 +651,7 @@ void MainWindow::StartUp() {
         ShowCheckOptions();
         SetCaption();
     } catch (const std::exception&) {
-        basics_.notifier().Message("Error in databasefile");
+        basics_.notifier().Message(refusal);
         // That box closed before the window was first shown: the window's
         // first activation is the user's and runs the first check.
         basics_.guard().TakeActivation();

@@ -697,11 +697,16 @@ void MainWindow::StartUp() {
     currentFolder_ = common::StartFolder(basics_.settings());
     state_.Input.CurrentFolder = currentFolder_.toStdString();
     const std::filesystem::path folder = basics_.applicationFolder().toStdString();
+    // A table that cannot be read is named with its line and reason; a later
+    // step that fails says the message alone.
+    std::string refusal = "Error in databasefile";
     try {
-        const common::TableRead profiles = common::ReadProfileTables(folder, state_.Profiles);
-        if (!profiles.ok()) throw std::runtime_error(profiles.detail);
-        const common::TableRead plate = common::ReadMaterials(folder, state_.Materials);
-        if (!plate.ok()) throw std::runtime_error(plate.detail);
+        common::TableRead read = common::ReadProfileTables(folder, state_.Profiles);
+        if (read) read = common::ReadMaterials(folder, state_.Materials);
+        if (!read) {
+            refusal = common::DatabaseFileMessage(read);
+            throw std::runtime_error(refusal);
+        }
         state_.MemberMaterials = state_.Materials;
         PlateYield(state_);
         SetStiffenerProfile(state_, state_.Input.ProfileType);
@@ -711,7 +716,7 @@ void MainWindow::StartUp() {
     } catch (const std::exception&) {
         // The window opens without the tables; every check reports what it
         // misses instead of running on empty tables.
-        basics_.notifier().Message("Error in databasefile");
+        basics_.notifier().Message(refusal);
     }
     InputToForm();
     SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);

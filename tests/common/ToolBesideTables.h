@@ -36,14 +36,38 @@ inline fs::path ToolBesideTables(const fs::path& tool, const fs::path& dir, cons
     return copy;
 }
 
-// Runs `tool input`; gives its exit code, its error output in `err`.
-inline int RunTool(const fs::path& tool, const fs::path& input, std::string& err) {
-    const fs::path errFile = input.parent_path() / "stderr.txt";
+// Runs `tool arg`, its output kept in the folder `dir`; gives its exit code,
+// its output in `out` and its error output in `err`.
+inline int RunToolIn(const fs::path& dir, const fs::path& tool, const std::string& arg, std::string& out,
+                     std::string& err) {
+    const fs::path outFile = dir / "stdout.txt";
+    const fs::path errFile = dir / "stderr.txt";
     const std::string cmd =
-        "\"" + tool.string() + "\" \"" + input.string() + "\" >/dev/null 2>\"" + errFile.string() + "\"";
+        "\"" + tool.string() + "\" \"" + arg + "\" >\"" + outFile.string() + "\" 2>\"" + errFile.string() + "\"";
     const int status = std::system(cmd.c_str());
+    out = common::ReadFileBytes(outFile).value_or("");
     err = common::ReadFileBytes(errFile).value_or("");
     return WEXITSTATUS(status);
+}
+
+// Runs `tool input`; gives its exit code, its error output in `err`.
+inline int RunTool(const fs::path& tool, const fs::path& input, std::string& err) {
+    std::string out;
+    return RunToolIn(input.parent_path(), tool, input.string(), out, err);
+}
+
+// What is wrong with the tool's answer to a help option (--help, -h): empty
+// when it prints the usage beginning `usage` on standard output, nothing on
+// the error output, and ends with 0, as command-line tools do.
+inline std::string HelpAnswerFault(const fs::path& dir, const fs::path& tool, const char* option,
+                                   const std::string& usage) {
+    std::string out;
+    std::string err;
+    const int code = RunToolIn(dir, tool, option, out, err);
+    if (code != 0) return "exit code " + std::to_string(code) + ", error output: " + err;
+    if (out.rfind(usage, 0) != 0) return "output: " + out;
+    if (!err.empty()) return "error output: " + err;
+    return {};
 }
 
 }  // namespace testtables

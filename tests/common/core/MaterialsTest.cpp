@@ -120,31 +120,56 @@ TEST(Materials, TwentyOneGradesAreReadWholeAndATwentySecondFails) {
     ExpectSentinel(table);
 }
 
-TEST(Materials, BadFilesFailAndLeaveTheTableAsItWas) {
+// Every refusal names the table, the line at fault and the reason. A row must
+// end at a line end, so a row cut short is not read on into the next; a
+// table grade's numbers must be above 0.
+TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
     struct Case {
         const char* what;
         std::string bytes;
         TableRead::Status status;
         int row;
+        const char* message;
     };
     const Case cases[] = {
-        {"name only", kGradeA + "\"B\"\r\n", TableRead::Status::Truncated, 1},
-        {"cut after five numbers", kGradeA + "\"B\",355,16,345,40,335\r\n", TableRead::Status::Truncated, 1},
+        {"name only", kGradeA + "\"B\"\r\n", TableRead::Status::Truncated, 1,
+         "/x/DNVmat.dat, line 2: the file ends inside the row, after 1 of its 14 fields (a row is a name and 13 "
+         "numbers)"},
+        {"cut after five numbers", kGradeA + "\"B\",355,16,345,40,335\r\n", TableRead::Status::Truncated, 1,
+         "/x/DNVmat.dat, line 2: the file ends inside the row, after 6 of its 14 fields (a row is a name and 13 "
+         "numbers)"},
+        {"row cut short before the next grade", kGradeA + "\"B\",355,16\r\n" + kUser, TableRead::Status::NotANumber, 1,
+         "/x/DNVmat.dat, line 3: the yield stress fy2 \"User defined\" is not a number (the row begins on line 2)"},
         {"word for a number", "\"B\",355,16,345,forty,335,63,325,80,315,100,295,150,285\r\n",
-         TableRead::Status::NotANumber, 0},
-        {"decimal comma", "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285,5\r\n", TableRead::Status::Truncated,
-         1},
+         TableRead::Status::NotANumber, 0, "/x/DNVmat.dat, line 1: the thickness limit t2 \"forty\" is not a number"},
+        {"decimal comma", "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285,5\r\n" + kUser,
+         TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the row ends inside this line, before \"5\" (a row is a name and 13 numbers and "
+         "ends at a line end)"},
         {"too large for single", "\"B\",1e39,16,345,40,335,63,325,80,315,100,295,150,285\r\n",
-         TableRead::Status::NotANumber, 0},
+         TableRead::Status::NotANumber, 0, "/x/DNVmat.dat, line 1: the yield stress fy1 1E+39 is too large"},
+        {"negative yield stress", kGradeA + "\"B\",355,16,-5,40,335,63,325,80,315,100,295,150,285\r\n" + kUser,
+         TableRead::Status::BadRow, 1, "/x/DNVmat.dat, line 2: the yield stress fy2 -5 is not above 0"},
+        {"zero thickness limit", "\"B\",355,16,345,40,335,\r\n0,325,80,315,100,295,150,285\r\n" + kUser,
+         TableRead::Status::BadRow, 0, "/x/DNVmat.dat, line 2: the thickness limit t3 0 is not above 0"},
     };
     for (const auto& c : cases) {
         MaterialTable table = Sentinel();
-        const TableRead r = common::ParseMaterials(c.bytes, "test", table);
+        const TableRead r = common::ParseMaterials(c.bytes, "/x/DNVmat.dat", table);
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(r.row, c.row) << c.what;
+        EXPECT_EQ(r.PathAndReason(), c.message) << c.what;
         EXPECT_FALSE(r.ok()) << c.what;
         ExpectSentinel(table);
     }
+}
+
+// The user's own grade, the last, needs its numbers, but their values are
+// never used and not checked.
+TEST(Materials, TheUserGradesValuesAreNotChecked) {
+    const MaterialTable table = Parse(kGradeA + "\"Own\",-5,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_EQ(table.LastGrade(), 1);
+    EXPECT_EQ(table.grades[1].fy[0], -5.0f);
 }
 
 TEST(Materials, ReadsTheFileOfAFolder) {

@@ -113,26 +113,81 @@ TEST(ProfileTables, ReadingAgainReplacesTheRowsAndClearsTheRest) {
     EXPECT_EQ(t.rows[2].tf, 0.0f);
 }
 
-TEST(ProfileTables, BadRowsFailAndLeaveTheTableAsItWas) {
+// Parses `bytes` into a table with content, which a refusal must leave as it was.
+template <class Table, class Parse>
+TableRead ParseIntoFilled(Parse parse, const std::string& bytes, const char* what) {
+    auto t = Filled<Table>();
+    const TableRead r = parse(bytes, "/x/p.dat", t);
+    if (!r.ok()) ExpectKept(t, what);
+    return r;
+}
+
+// Every refusal names the table, the line at fault and the reason. A row
+// must end at a line end, every number be above 0, and no web or flange be
+// thicker than the height or width it belongs to.
+TEST(ProfileTables, BadRowsFailWithLineAndReasonAndLeaveTheTableAsItWas) {
+    using Parse = TableRead (*)(const std::string&, const char*);
+    const Parse bulb = [](const std::string& b, const char* what) {
+        return ParseIntoFilled<BulbFlatTable>(common::ParseBulbFlatTable, b, what);
+    };
+    const Parse flanged = [](const std::string& b, const char* what) {
+        return ParseIntoFilled<LTable>(common::ParseFlangedTable, b, what);
+    };
+    const Parse flat = [](const std::string& b, const char* what) {
+        return ParseIntoFilled<FlatBarTable>(common::ParseFlatBarTable, b, what);
+    };
     struct Case {
         const char* what;
+        Parse parse;
         std::string bytes;
         TableRead::Status status;
         int row;
+        const char* message;
     };
     const Case cases[] = {
-        {"row cut short", "200,10,28,8,2566\r\n220,11,31\r\n", TableRead::Status::Truncated, 1},
-        {"unit after a number", "200,10,28,8,2566mm\r\n", TableRead::Status::NotANumber, 0},
-        {"decimal comma", "200,10,28,8,2566\r\n220,11,31,9,3120,5\r\n", TableRead::Status::Truncated, 2},
-        {"too large for single", "200,10,28,8,1e40\r\n", TableRead::Status::NotANumber, 0},
+        {"row cut short", bulb, "200,10,28,8,2566\r\n220,11,31\r\n", TableRead::Status::Truncated, 1,
+         "/x/p.dat, line 2: the file ends inside the row, after 3 of its 5 fields (a row is 5 numbers)"},
+        {"unit after a number", bulb, "200,10,28,8,2566mm\r\n", TableRead::Status::NotANumber, 0,
+         "/x/p.dat, line 1: the area As \"2566mm\" is not a number"},
+        {"decimal comma", bulb, "200,10,28,8,2566\r\n220,11,31,9,3120,5\r\n", TableRead::Status::BadRow, 1,
+         "/x/p.dat, line 2: the row ends inside this line, before \"5\" (a row is 5 numbers and ends at a line end)"},
+        {"too large for single", bulb, "200,10,28,8,1e40\r\n", TableRead::Status::NotANumber, 0,
+         "/x/p.dat, line 1: the area As 1E+40 is too large"},
+        {"web thicker than the height", bulb, "200,10,28,8,2566\r\n80,90,14,4,541\r\n", TableRead::Status::BadRow, 1,
+         "/x/p.dat, line 2: the web thickness tw 90 exceeds the height H 80"},
+        {"negative bulb width", bulb, "200,10,-28,8,2566\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the bulb width c -28 is not above 0"},
+        // Rows 1 and 3 cut to two fields: the first would read as 100x100x120x120.
+        {"two rows cut short", flanged, "100,100\r\n120,120,13,13\r\n140,140\r\n150,150,7.1,10.7\r\n",
+         TableRead::Status::BadRow, 0, "/x/p.dat, line 2: the web thickness tw 120 exceeds the height H 100"},
+        // Cut to its height, the row would read as 150x150x90x10.
+        {"row cut to one field", flanged, "150\r\n150,90,10,10\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 2: the row that begins on line 1 ends inside this line, before \"10\" (a row is 4 numbers "
+         "and ends at a line end)"},
+        {"negative web", flanged, "150,90,9,9\r\n150,90,-5,9\r\n", TableRead::Status::BadRow, 1,
+         "/x/p.dat, line 2: the web thickness tw -5 is not above 0"},
+        {"zero height", flanged, "0,90,9,9\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the height H 0 is not above 0"},
+        {"flange thicker than its width", flanged, "150,90,9,95\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the flange thickness tf 95 exceeds the flange width B 90"},
+        {"flat bar thicker than high", flat, "60,6\r\n10,12\r\n", TableRead::Status::BadRow, 1,
+         "/x/p.dat, line 2: the thickness tw 12 exceeds the height H 10"},
     };
     for (const auto& c : cases) {
-        auto t = Filled<BulbFlatTable>();
-        const TableRead r = common::ParseBulbFlatTable(c.bytes, "test", t);
+        const TableRead r = c.parse(c.bytes, c.what);
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(r.row, c.row) << c.what;
-        ExpectKept(t, c.what);
+        EXPECT_EQ(r.PathAndReason(), c.message) << c.what;
     }
+}
+
+// The limits themselves are taken: a web as thick as the height, a flange as
+// thick as its width.
+TEST(ProfileTables, AThicknessEqualToItsHeightOrWidthIsTaken) {
+    FlatBarTable flat;
+    EXPECT_TRUE(common::ParseFlatBarTable("12,12\r\n", "test", flat).ok());
+    LTable l;
+    EXPECT_TRUE(common::ParseFlangedTable("90,90,90,90\r\n", "test", l).ok());
 }
 
 // Each reader on a folder: its file missing, empty (refused like a missing

@@ -11,8 +11,14 @@
 #include "common/core/NumberParse.h"
 #include "kolbar1/engine/PlateCheck.h"
 #include "kolbar1/files/BatchFiles.h"
+#include "tests/common/BatchToolUsage.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: kolbar1-batch FILE.orva1i [--decimal-comma]\n"
+    "Runs the plate batch file FILE.orva1i and writes its results to FILE.orva1o beside it;\n"
+    "--decimal-comma: run as on a computer whose decimal separator is a comma.\n";
 
 class StderrNotifier : public common::Notifier {
 public:
@@ -22,6 +28,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto help = batchtool::AnswerHelp(argc, argv, kUsage)) return *help;
     std::string input;
     bool comma = false;
     for (int i = 1; i < argc; ++i) {
@@ -30,10 +37,7 @@ int main(int argc, char** argv) {
         else if (input.empty()) input = arg;
         else input.clear(), i = argc;
     }
-    if (input.empty()) {
-        std::cerr << "usage: kolbar1-batch FILE.orva1i [--decimal-comma]\n";
-        return 2;
-    }
+    if (input.empty()) return batchtool::WrongArguments(kUsage);
     kolbar1::Plate1State state;
     kolbar1::SetDefaultInput(state);
     state.DecimalSeparator = comma ? ',' : '.';

@@ -814,15 +814,30 @@ void MainWindowTest::enterArrowsAndMaterialChoice() {
     QCOMPARE(f.State().Input.MaterialIndex, std::int16_t(last));
 }
 
-// Without the material table, or with an empty one (0 bytes or line ends
-// only): the message, then a window whose panel says why nothing can be
-// checked; commands do not end the program.
+// Without the material table, or with an empty (0 bytes or line ends only)
+// or a damaged one: the message with the table, the line and the reason,
+// then a window whose panel says why nothing can be checked; commands do not
+// end the program.
 void MainWindowTest::missingMaterialTableIsReported() {
-    for (const char* bytes : {static_cast<const char*>(nullptr), "", "\r\n\r\n"}) {
+    const struct {
+        const char* bytes;  // nullptr: no table
+        const char* reason;
+    } cases[] = {
+        {nullptr, ": no such file"},
+        {"", ": the table holds no rows"},
+        {"\r\n\r\n", ": the table holds no rows"},
+        {"\"NV-NS\",235,50,215,63,215,80,215,100,195,150,185,200,175\r\n\"NV-27\",265,50\r\n"
+         "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n",
+         ", line 3: the yield stress fy2 \"User defined\" is not a number (the row begins on line 2)"},
+        {"\"NV-NS\",235,50,215,63,215,80,215,0,195,150,185,200,175\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
+         ", line 1: the thickness limit t4 0 is not above 0"},
+    };
+    for (const auto& c : cases) {
         QTemporaryDir folder;
-        if (bytes) testtables::TablesWithOneReplaced(folder.path().toStdString(), "DNVmat.dat", bytes);
+        if (c.bytes) testtables::TablesWithOneReplaced(folder.path().toStdString(), "DNVmat.dat", c.bytes);
         Fixture f(false, folder.path());
-        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile: " + folder.path().toStdString() +
+                                                        "/DNVmat.dat" + c.reason});
         QVERIFY(f.Start());
         QVERIFY(f.State().Results.Written);
         QVERIFY(!f.State().Status.Evaluated());

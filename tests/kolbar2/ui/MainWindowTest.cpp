@@ -556,14 +556,18 @@ void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
     QCOMPARE(f.Row().Ratio, std::string("0.29"));
 }
 
-// Without the material table, or with an empty one (0 bytes or line ends
-// only): the file's path and the reason, then a window whose check says why
-// it cannot run.
+// Without the material table, or with an empty (0 bytes or line ends only)
+// or a damaged one: the file's path, the line and the reason, then a window
+// whose check says why it cannot run.
 void MainWindowTest::missingMaterialTableIsReported() {
     const struct {
         const char* bytes;
         const char* reason;
-    } cases[] = {{nullptr, "no such file"}, {"", "the table holds no rows"}, {"\r\n\r\n", "the table holds no rows"}};
+    } cases[] = {{nullptr, ": no such file"},
+                 {"", ": the table holds no rows"},
+                 {"\r\n\r\n", ": the table holds no rows"},
+                 {"\"A\",-5,16,345,40,335,63,325,80,315,100,295,150,285\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
+                  ", line 1: the yield stress fy1 -5 is not above 0"}};
     for (const auto& c : cases) {
         QTemporaryDir folder;
         if (c.bytes) testtables::TablesWithOneReplaced(folder.path().toStdString(), "DNVmat.dat", c.bytes);
@@ -571,7 +575,7 @@ void MainWindowTest::missingMaterialTableIsReported() {
         const auto warnings = f.Warnings();
         QCOMPARE(warnings.size(), std::size_t(2));
         const std::string path = (std::filesystem::path(folder.path().toStdString()) / "DNVmat.dat").string();
-        QCOMPARE(warnings[0], "The material table could not be read: " + path + ": " + c.reason);
+        QCOMPARE(warnings[0], "Error in databasefile: " + path + c.reason);
         QCOMPARE(warnings[1], std::string("Buckling check not possible: material 2 is not in the material table "));
         QVERIFY(f.window->isVisible());
         QVERIFY(!f.window->State().Status.Evaluated());

@@ -10,6 +10,7 @@
 #include "common/core/ProfileTables.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/files/BatchCommands.h"
+#include "tests/common/BatchToolUsage.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ fs::path ProgramFolder(const char* argv0) {
     return fs::absolute(argv0).parent_path();
 }
 
+constexpr const char* kUsage =
+    "usage: kolbarg-batch FILE.fenki\n"
+    "Runs the girder batch file FILE.fenki and writes its results to FILE.fenko beside it.\n";
+
 // Warnings of the check (geometry corrections and the like) go to stderr.
 class StderrNotifier : public common::Notifier {
 public:
@@ -31,16 +36,14 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: kolbarg-batch FILE.fenki\n";
-        return 2;
-    }
+    if (const auto help = batchtool::AnswerHelp(argc, argv, kUsage)) return *help;
+    if (argc != 2) return batchtool::WrongArguments(kUsage);
     const fs::path folder = ProgramFolder(argv[0]);
     kolbarg::GirderState state;
     const auto materials = common::ReadMaterials(folder, state.Materials);
     const auto profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
     if (!materials || !profiles) {
-        std::cerr << "Error in databasefile: " << (materials ? profiles : materials).PathAndReason() << "\n";
+        std::cerr << common::DatabaseFileMessage(materials ? profiles : materials) << "\n";
         return 1;
     }
     state.MemberMaterials = state.Materials;

@@ -82,14 +82,27 @@ TEST_F(KolbargBatch, ABatchFileNamedLikeAResultFileStaysWhole) {
     EXPECT_EQ(lines[1].rfind("Deck\tG1\tLRFD\t1.\t355.\t355.00\t2.10E+5\t1.15\t", 0), 0u) << lines[1];
 }
 
-// An empty material or profile table is refused as a missing one is: the
-// file and the reason, exit 1 (no abort on a table without grades), no
-// result file.
-TEST_F(KolbargBatch, EmptyTablesAreRefusedWithTheirPath) {
+// An empty or damaged material or profile table is refused as a missing one
+// is: the file, the line and the reason, exit 1 (no abort on a table without
+// grades), no result file. A row cut short is not read on into the next.
+TEST_F(KolbargBatch, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
     const struct {
         const char* table;
         std::string bytes;
-    } cases[] = {{"DNVmat.dat", ""}, {"DNVmat.dat", "\r\n\r\n"}, {"lprof.dat", "\r\n"}, {"tprof.dat", ""}};
+        std::string reason;
+    } cases[] = {
+        {"DNVmat.dat", "", ": the table holds no rows"},
+        {"DNVmat.dat", "\r\n\r\n", ": the table holds no rows"},
+        {"lprof.dat", "\r\n", ": the table holds no rows"},
+        {"tprof.dat", "", ": the table holds no rows"},
+        {"DNVmat.dat",
+         "\"NV-NS\",235,50,215,63,215,80,215,100,195,150,185,200,175\r\n\"NV-27\",265,50\r\n"
+         "\"NV-32\",315,50,295,63,285,80,275,100,255,150,245,200,235\r\n",
+         ", line 3: the yield stress fy2 \"NV-32\" is not a number (the row begins on line 2)"},
+        {"tprof.dat", "100,100\r\n120,120,13,13\r\n140,140\r\n150,150,7.1,10.7\r\n",
+         ", line 2: the web thickness tw 120 exceeds the height H 100"},
+        {"fprof.dat", "60,6\r\n60,-5\r\n", ", line 2: the thickness tw -5 is not above 0"},
+    };
     int n = 0;
     for (const auto& c : cases) {
         const fs::path folder = dir / std::to_string(n++);
@@ -98,11 +111,17 @@ TEST_F(KolbargBatch, EmptyTablesAreRefusedWithTheirPath) {
         std::ofstream(input, std::ios::binary) << kRow << "End\r\n";
         std::string err;
         EXPECT_EQ(testtables::RunTool(tool, input, err), 1) << c.table;
-        EXPECT_NE(err.find("Error in databasefile: " + (folder / c.table).string() + ": the table holds no rows"),
-                  std::string::npos)
-            << c.table << ": " << err;
+        EXPECT_EQ(err, "Error in databasefile: " + (folder / c.table).string() + c.reason + "\n") << c.table;
         EXPECT_FALSE(fs::exists(folder / "girders.fenko")) << c.table;
     }
+}
+
+// --help and -h give the usage on standard output and exit 0, as command-line
+// tools do; they are no file to open.
+TEST_F(KolbargBatch, HelpOptionsPrintTheUsage) {
+    for (const char* option : {"--help", "-h"})
+        EXPECT_EQ(testtables::HelpAnswerFault(dir, KOLBARG_BATCH, option, "usage: kolbarg-batch FILE.fenki\n"), "")
+            << option;
 }
 
 }  // namespace

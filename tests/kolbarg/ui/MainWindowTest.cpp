@@ -1016,14 +1016,32 @@ void MainWindowTest::failedHandlerAfterAFailedCheckShowsItsOwnReason() {
     QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
 }
 
-// Missing tables, and an empty table (0 bytes or line ends only) alike: the
-// message, then a window whose check fails cleanly.
+// Missing tables, an empty table (0 bytes or line ends only) and a damaged
+// one alike: the message with the table, the line and the reason, then a
+// window whose check fails cleanly.
 void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
-    for (const char* table : {"", "DNVmat.dat", "lprof.dat", "bfprof.dat"}) {
+    const struct {
+        const char* table;  // "": no tables at all
+        const char* bytes;
+        const char* reason;
+    } cases[] = {
+        {"", "", "DNVmat.dat: no such file"},
+        {"DNVmat.dat", "\r\n\r\n", "DNVmat.dat: the table holds no rows"},
+        {"lprof.dat", "\r\n\r\n", "lprof.dat: the table holds no rows"},
+        {"bfprof.dat", "\r\n\r\n", "bfprof.dat: the table holds no rows"},
+        {"DNVmat.dat", "\"A\",355,16,-5,40,335,63,325,80,315,100,295,150,285\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
+         "DNVmat.dat, line 1: the yield stress fy2 -5 is not above 0"},
+        {"lprof.dat", "150,90\r\n150,90,9,9\r\n",
+         "lprof.dat, line 2: the row that begins on line 1 ends inside this line, before \"9\" (a row is 4 numbers and "
+         "ends at a line end)"},
+    };
+    for (const auto& c : cases) {
+        const char* table = c.table;
         QTemporaryDir folder;
-        if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, "\r\n\r\n");
+        if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, c.bytes);
         Fixture f(false, false, folder.path());
-        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile"});
+        QCOMPARE(f.Warnings(),
+                 std::vector<std::string>{"Error in databasefile: " + folder.path().toStdString() + "/" + c.reason});
         QVERIFY(f.Start());  // the window opens and its check fails cleanly
         QVERIFY2(f.window->State().Status.NotEvaluated(), table);
         QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());

@@ -11,8 +11,13 @@
 #include "common/core/ProfileTables.h"
 #include "kolbars/engine/StiffenerState.h"
 #include "kolbars/files/BatchFiles.h"
+#include "tests/common/BatchToolUsage.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: kolbars-batch FILE.tolmi\n"
+    "Runs the stiffener batch file FILE.tolmi and writes its results to FILE.tolmo beside it.\n";
 
 class PrintingNotifier : public common::Notifier {
 public:
@@ -29,16 +34,14 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: kolbars-batch FILE.tolmi\n";
-        return 2;
-    }
+    if (const auto help = batchtool::AnswerHelp(argc, argv, kUsage)) return *help;
+    if (argc != 2) return batchtool::WrongArguments(kUsage);
     const std::filesystem::path folder = ProgramFolder(argv[0]);
     kolbars::StiffenerState state;
     const common::TableRead materials = common::ReadMaterials(folder, state.Materials);
     const common::TableRead profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
     if (!profiles) {
-        std::cerr << "Error in databasefile: " << profiles.PathAndReason() << '\n';
+        std::cerr << common::DatabaseFileMessage(profiles) << '\n';
         return 1;
     }
     state.MemberMaterials = state.Materials;

@@ -22,24 +22,41 @@ fs::path WorkFolder(const std::string& name) {
     return dir;
 }
 
-// An empty table, or one of line ends only, is refused as a missing one is:
-// the file and the reason, exit 1, no result file.
-TEST(BatchTool, EmptyTablesAreRefusedWithTheirPath) {
+// An empty or damaged table is refused as a missing one is: the file, the
+// line and the reason, exit 1, no result file.
+TEST(BatchTool, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
     const struct {
         const char* table;
         std::string bytes;
-    } cases[] = {{"DNVmat.dat", ""}, {"lprof.dat", "\r\n\r\n\r\n"}, {"bfprof.dat", " \r\n"}, {"fprof.dat", ""}};
+        std::string reason;
+    } cases[] = {
+        {"DNVmat.dat", "", ": the table holds no rows"},
+        {"lprof.dat", "\r\n\r\n\r\n", ": the table holds no rows"},
+        {"bfprof.dat", " \r\n", ": the table holds no rows"},
+        {"fprof.dat", "", ": the table holds no rows"},
+        {"bfprof.dat", "80,5,14,4,541\r\n80,6,14\r\n100,6,15.5,4.5,774\r\n",
+         ", line 3: the row that begins on line 2 ends inside this line, before \"15.5\" (a row is 5 numbers and "
+         "ends at a line end)"},
+    };
     for (const auto& c : cases) {
         const fs::path dir = WorkFolder(c.table);
         const fs::path tool = testtables::ToolBesideTables(KOLBARS_BATCH_EXE, dir, c.table, c.bytes);
         fs::copy_file(fs::path(MERVANE_TEST_DIR) / "golden" / "panels.tolmi", dir / "panels.tolmi");
         std::string err;
         EXPECT_EQ(testtables::RunTool(tool, dir / "panels.tolmi", err), 1) << c.table;
-        EXPECT_NE(err.find("Error in databasefile: " + (dir / c.table).string() + ": the table holds no rows"),
-                  std::string::npos)
-            << c.table << ": " << err;
+        EXPECT_EQ(err, "Error in databasefile: " + (dir / c.table).string() + c.reason + "\n") << c.table;
         EXPECT_FALSE(fs::exists(dir / "panels.tolmo")) << c.table;
     }
+    fs::remove_all(Base());
+}
+
+// --help and -h give the usage on standard output and exit 0, as command-line
+// tools do; they are no file to open.
+TEST(BatchTool, HelpOptionsPrintTheUsage) {
+    const fs::path dir = WorkFolder("help");
+    for (const char* option : {"--help", "-h"})
+        EXPECT_EQ(testtables::HelpAnswerFault(dir, KOLBARS_BATCH_EXE, option, "usage: kolbars-batch FILE.tolmi\n"), "")
+            << option;
     fs::remove_all(Base());
 }
 

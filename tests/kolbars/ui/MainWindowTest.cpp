@@ -460,16 +460,32 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     closer.stop();
 }
 
-// Without the tables, or with an empty one (0 bytes or line ends only), the
-// window still opens, says what is wrong and shows no result as passing.
+// Without the tables, or with an empty (0 bytes or line ends only) or a
+// damaged one, the window still opens, names the table, the line and the
+// reason, and shows no result as passing.
 void MainWindowTest::missingTablesStillOpenTheWindow() {
-    for (const char* table : {"", "DNVmat.dat", "lprof.dat", "fprof.dat"}) {
+    const struct {
+        const char* table;  // "": no tables at all
+        const char* bytes;
+        const char* reason;
+    } cases[] = {
+        {"", "", "bfprof.dat: no such file"},
+        {"DNVmat.dat", "\r\n", "DNVmat.dat: the table holds no rows"},
+        {"lprof.dat", "\r\n", "lprof.dat: the table holds no rows"},
+        {"fprof.dat", "\r\n", "fprof.dat: the table holds no rows"},
+        {"DNVmat.dat", "\"NV-NS\",235,50\r\n\"NV-27\",265,50,255,63,245,80,235,100,225,150,215,200,205\r\n",
+         "DNVmat.dat, line 2: the yield stress fy2 \"NV-27\" is not a number (the row begins on line 1)"},
+        {"lprof.dat", "150,90,9,9\r\n150,90,9,95\r\n",
+         "lprof.dat, line 2: the flange thickness tf 95 exceeds the flange width B 90"},
+    };
+    for (const auto& c : cases) {
+        const char* table = c.table;
         QTemporaryDir folder;
-        if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, "\r\n");
+        if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, c.bytes);
         Fixture f(false, {}, false, folder.path());
         QVERIFY(f.Start());
         QVERIFY(!f.notifier.texts.empty());
-        QCOMPARE(f.notifier.texts[0], std::string("Error in databasefile"));
+        QCOMPARE(f.notifier.texts[0], "Error in databasefile: " + folder.path().toStdString() + "/" + c.reason);
         QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
         QVERIFY2(f.window->State().Status.NotEvaluated(), table);
         for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
