@@ -168,6 +168,26 @@ std::string Bytes(const std::vector<std::string>& lines) {
 
 const char* const kNoCase = "these bytes are no case\r\n";
 
+// The quotes both plate programs share for their number boxes: a text that
+// is no number, a number beyond a single (and what the panel says of it),
+// the breadth and thickness rules. `panel` reads the result panel's reason.
+template <class P>
+std::vector<Quote> PlateBoxQuotes(std::string (*panel)(P&)) {
+    auto typed = [](const char* box, const char* next, const char* text) {
+        return [box, next, text] { return P().Typed(box, next, text); };
+    };
+    return {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
+            Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
+            {"... is beyond the number range", " is beyond the number range",
+             [panel] {
+                 P p;
+                 p.Typed("it", "isigx1", "1e40");
+                 return panel(p);
+             }},
+            Same(" 50 <= s ", typed("ib", "it", "20")),
+            Same(" 0.1 <= t ", typed("it", "isigx1", "0.01"))};
+}
+
 }  // namespace
 
 class DeparturesMessagesTest : public QObject {
@@ -278,23 +298,11 @@ private slots:
 
     void plateProgram() {
         using P = Program<kolbar1::MainWindow, kolbar1::MainWindowOptions>;
-        auto typed = [](const char* box, const char* next, const char* text) {
-            return [box, next, text] { return P().Typed(box, next, text); };
-        };
-        CheckQuotes(
-            "kolbar1",
-            {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
-             Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
-             {"... is beyond the number range", " is beyond the number range",
-              [] {
-                  P p;
-                  p.Typed("it", "isigx1", "1e40");
-                  return p.window->State().Status.Message();
-              }},
-             Same(" 50 <= L ", typed("ia", "ib", "20")),
-             Same(" 50 <= s ", typed("ib", "it", "20")),
-             Same(" 0.1 <= t ", typed("it", "isigx1", "0.01")),
-             Same(" l >= s ", typed("ib", "it", "99999")),
+        std::vector<Quote> quotes = PlateBoxQuotes<P>([](P& p) { return p.window->State().Status.Message(); });
+        quotes.insert(
+            quotes.end(),
+            {Same(" 50 <= L ", [] { return P().Typed("ia", "ib", "20"); }),
+             Same(" l >= s ", [] { return P().Typed("ib", "it", "99999"); }),
              Same("Input file not compatible with this version", [] { return P().Opened("case.kbr1", kNoCase); }),
              Same("Error in databasefile", [] { return P(false, true).Said(); }),
              Same("can't read file", [] { return P().OpenedFolder("folder.kbr1"); }),
@@ -320,30 +328,20 @@ private slots:
                  in.MaterialIndex = -1;
                  return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
              })});
+        CheckQuotes("kolbar1", quotes);
     }
 
     void stripProgram() {
         using P = Program<kolbar2::MainWindow, kolbar2::MainWindowOptions>;
-        auto typed = [](const char* box, const char* next, const char* text) {
-            return [box, next, text] { return P().Typed(box, next, text); };
-        };
-        CheckQuotes("kolbar2", {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
-                                Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
-                                {"... is beyond the number range", " is beyond the number range",
-                                 [] {
-                                     P p;
-                                     p.Typed("it", "isigx1", "1e40");
-                                     return p.window->State().Status.Reason();
-                                 }},
-                                Same(" 50 <= s ", typed("ib", "it", "20")),
-                                Same(" 0.1 <= t ", typed("it", "isigx1", "0.01")),
-                                Same("Input file not compatible with this version",
-                                     [] { return P().Opened("case.kbr2", kNoCase); }),
-                                {"The material table could not be read: ...DNVmat.dat: the table holds no rows",
-                                 "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
-                                Same("Buckling check not possible: material 2 is not in the material table ",
-                                     [] { return P(false, true).Said(); }),
-                                Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); })});
+        std::vector<Quote> quotes = PlateBoxQuotes<P>([](P& p) { return p.window->State().Status.Reason(); });
+        quotes.insert(quotes.end(), {Same("Input file not compatible with this version",
+                                          [] { return P().Opened("case.kbr2", kNoCase); }),
+                                     {"The material table could not be read: ...DNVmat.dat: the table holds no rows",
+                                      "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
+                                     Same("Buckling check not possible: material 2 is not in the material table ",
+                                          [] { return P(false, true).Said(); }),
+                                     Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); })});
+        CheckQuotes("kolbar2", quotes);
     }
 };
 
