@@ -6,6 +6,7 @@
 // changed on the page, fails its row.
 #include "common/core/NumberParse.h"
 #include "kolbar1/files/InputFiles.h"
+#include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/files/InputFiles.h"
 #include "kolbar2/ui/MainWindow.h"
@@ -167,6 +168,26 @@ std::string Bytes(const std::vector<std::string>& lines) {
 
 const char* const kNoCase = "these bytes are no case\r\n";
 
+// The quotes both plate programs share for their number boxes: a text that
+// is no number, a number beyond a single (and what the panel says of it),
+// the breadth and thickness rules. `panel` reads the result panel's reason.
+template <class P>
+std::vector<Quote> PlateBoxQuotes(std::string (*panel)(P&)) {
+    auto typed = [](const char* box, const char* next, const char* text) {
+        return [box, next, text] { return P().Typed(box, next, text); };
+    };
+    return {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
+            Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
+            {"... is beyond the number range", " is beyond the number range",
+             [panel] {
+                 P p;
+                 p.Typed("it", "isigx1", "1e40");
+                 return panel(p);
+             }},
+            Same(" 50 <= s ", typed("ib", "it", "20")),
+            Same(" 0.1 <= t ", typed("it", "isigx1", "0.01"))};
+}
+
 }  // namespace
 
 class DeparturesMessagesTest : public QObject {
@@ -277,55 +298,50 @@ private slots:
 
     void plateProgram() {
         using P = Program<kolbar1::MainWindow, kolbar1::MainWindowOptions>;
-        auto typed = [](const char* box, const char* next, const char* text) {
-            return [box, next, text] { return P().Typed(box, next, text); };
-        };
-        CheckQuotes("kolbar1", {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
-                                Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
-                                {"... is beyond the number range", " is beyond the number range",
-                                 [] {
-                                     P p;
-                                     p.Typed("it", "isigx1", "1e40");
-                                     return p.window->State().Status.Message();
-                                 }},
-                                Same(" 50 <= L ", typed("ia", "ib", "20")),
-                                Same(" 50 <= s ", typed("ib", "it", "20")),
-                                Same(" 0.1 <= t ", typed("it", "isigx1", "0.01")),
-                                Same(" l >= s ", typed("ib", "it", "99999")),
-                                Same("Input file not compatible with this version",
-                                     [] { return P().Opened("case.kbr1", kNoCase); }),
-                                Same("Error in databasefile", [] { return P(false, true).Said(); }),
-                                Same("can't read file", [] { return P().OpenedFolder("folder.kbr1"); }),
-                                Same("Input file holds a value out of range", [] {
-                                    P p;
-                                    kolbar1::Plate1Input in = p.window->State().Input;
-                                    in.MaterialIndex = -1;
-                                    return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
-                                })});
+        std::vector<Quote> quotes = PlateBoxQuotes<P>([](P& p) { return p.window->State().Status.Message(); });
+        quotes.insert(
+            quotes.end(),
+            {Same(" 50 <= L ", [] { return P().Typed("ia", "ib", "20"); }),
+             Same(" l >= s ", [] { return P().Typed("ib", "it", "99999"); }),
+             Same("Input file not compatible with this version", [] { return P().Opened("case.kbr1", kNoCase); }),
+             Same("Error in databasefile", [] { return P(false, true).Said(); }),
+             Same("can't read file", [] { return P().OpenedFolder("folder.kbr1"); }),
+             {"No plate ... in the database file", "\" in the database file",
+              [] {
+                  P p(true);
+                  kolbar1::BatchWindow* batch = p.window->ShowBatchWindow();
+                  p.files.Answer(p.File("plates.orva1i",
+                                        "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+                                        "End\r\n"));
+                  batch->OpenBatchFile();
+                  p.notifier.texts.clear();
+                  QLineEdit* typed = batch->RowList()->lineEdit();
+                  typed->setFocus();
+                  typed->selectAll();
+                  QTest::keyClicks(typed, "Row9");
+                  QTest::keyClick(typed, Qt::Key_Return);
+                  return p.Said();
+              }},
+             Same("Input file holds a value out of range", [] {
+                 P p;
+                 kolbar1::Plate1Input in = p.window->State().Input;
+                 in.MaterialIndex = -1;
+                 return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
+             })});
+        CheckQuotes("kolbar1", quotes);
     }
 
     void stripProgram() {
         using P = Program<kolbar2::MainWindow, kolbar2::MainWindowOptions>;
-        auto typed = [](const char* box, const char* next, const char* text) {
-            return [box, next, text] { return P().Typed(box, next, text); };
-        };
-        CheckQuotes("kolbar2", {Same(common::kInputStringMismatch, typed("isigx1", "isigx2", "-1OO")),
-                                Same(common::kBeyondNumberRange, typed("it", "isigx1", "1e40")),
-                                {"... is beyond the number range", " is beyond the number range",
-                                 [] {
-                                     P p;
-                                     p.Typed("it", "isigx1", "1e40");
-                                     return p.window->State().Status.Reason();
-                                 }},
-                                Same(" 50 <= s ", typed("ib", "it", "20")),
-                                Same(" 0.1 <= t ", typed("it", "isigx1", "0.01")),
-                                Same("Input file not compatible with this version",
-                                     [] { return P().Opened("case.kbr2", kNoCase); }),
-                                {"The material table could not be read: ...DNVmat.dat: the table holds no rows",
-                                 "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
-                                Same("Buckling check not possible: material 2 is not in the material table ",
-                                     [] { return P(false, true).Said(); }),
-                                Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); })});
+        std::vector<Quote> quotes = PlateBoxQuotes<P>([](P& p) { return p.window->State().Status.Reason(); });
+        quotes.insert(quotes.end(), {Same("Input file not compatible with this version",
+                                          [] { return P().Opened("case.kbr2", kNoCase); }),
+                                     {"The material table could not be read: ...DNVmat.dat: the table holds no rows",
+                                      "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
+                                     Same("Buckling check not possible: material 2 is not in the material table ",
+                                          [] { return P(false, true).Said(); }),
+                                     Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); })});
+        CheckQuotes("kolbar2", quotes);
     }
 };
 
