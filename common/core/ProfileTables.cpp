@@ -97,14 +97,17 @@ TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& ta
     return ReadTableFile(folder, kFlatBarFile, table, ParseFlatBarTable);
 }
 
-std::string ProfileName(const char* prefix, std::initializer_list<float> dims) {
-    std::string name = prefix;
-    const char* sep = "";
-    for (const float d : dims) {
-        name.append(sep).append(GeneralText(d));
-        sep = "x";
+std::string TableProfileLabel(int profileType, const StoredProfile& d) {
+    const auto n = [](float v, const char* pattern) { return FormatNumber(v, pattern); };
+    switch (profileType) {
+    case 0:
+    case 2:
+        return (profileType == 0 ? "L " : "T ") + n(d.H, "00") + "x" + n(d.B, "00") + "x" + n(d.tw, "0.0") + "x" +
+               n(d.tf, "#0.0");
+    case 4: return "Fb " + n(d.H, "00") + "x" + n(d.tw, "0.0");
+    case 6: return "BF " + n(d.H, "00") + "x" + n(d.tw, "0.0");
+    default: return {};
     }
-    return name;
 }
 
 std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
@@ -113,18 +116,18 @@ std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables,
     case 0:
         if (RefindRow(tables.l, row, [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw; }))
             return std::nullopt;
-        return ProfileNotInTable{ProfileName("L", {d.H, d.B, d.tw}), "L"};
+        return ProfileNotInTable{TableProfileLabel(0, d), "L"};
     case 2:
         if (RefindRow(tables.t, row,
                       [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
             return std::nullopt;
-        return ProfileNotInTable{ProfileName("T", {d.H, d.B, d.tw, d.tf}), "T"};
+        return ProfileNotInTable{TableProfileLabel(2, d), "T"};
     case 4:
         if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{ProfileName("Fb", {d.H, d.tw}), "flat-bar"};
+        return ProfileNotInTable{TableProfileLabel(4, d), "flat-bar"};
     case 6:
         if (RefindRow(tables.bulb, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{ProfileName("BF ", {d.H, d.tw}), "bulb-flat"};
+        return ProfileNotInTable{TableProfileLabel(6, d), "bulb-flat"};
     default: return std::nullopt;
     }
 }

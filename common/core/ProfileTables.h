@@ -67,18 +67,21 @@ bool RefindRow(const Table& table, std::int16_t& row, Match match) {
     return found;
 }
 
-// A profile named by its dimensions in their general form, for a refusal:
-// ProfileName("L", {210, 95, 9}) is "L210x95x9".
-std::string ProfileName(const char* prefix, std::initializer_list<float> dims);
-
 // The dimensions a case file stores for a table profile, as singles.
 struct StoredProfile {
     float H = 0, B = 0, tw = 0, tf = 0;
 };
 
+// The label of a table profile of kind `profileType` (0 L, 2 T, 4 flat bar,
+// 6 bulb flat) as the programs write it beside the profile button, with a
+// decimal point: "L 210x95x9.0x12.0", "T 400x100x10.0x16.0", "Fb 200x10.0",
+// "BF 370x16.5"; empty for a kind that is no table profile. Every refusal
+// of a profile its table does not hold names it so.
+std::string TableProfileLabel(int profileType, const StoredProfile& d);
+
 // A table profile that its table does not hold: its name and the table's.
 struct ProfileNotInTable {
-    std::string profile;  // "L210x95x9", "T...", "Fb...", "BF ..."
+    std::string profile;  // its TableProfileLabel
     const char* table;    // "L", "T", "flat-bar", "bulb-flat"
 };
 

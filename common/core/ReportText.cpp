@@ -106,6 +106,24 @@ void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double rati
     s.Print(row.Reference);
 }
 
+int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, double column, double ratioColumn) {
+    s.SetCurrent(column, line);
+    const std::string text = row.Label + row.Values;
+    if (column + s.TextWidth(text) <= ratioColumn) {
+        s.PrintOn(text);
+        PrintRatioAndReference(s, row, ratioColumn, line);
+        return 0;
+    }
+    s.PrintOn(row.Label);
+    // The values (which end in " = ") keep clear of the ratio: at column +
+    // 20 where they fit there, else as far left as they need.
+    const double start = std::min(column + 20, ratioColumn - s.TextWidth(row.Values));
+    s.SetCurrent(std::max(column, start), line + 1);
+    s.PrintOn(row.Values);
+    PrintRatioAndReference(s, row, ratioColumn, line + 1);
+    return 1;
+}
+
 void PrintSectionHeading(DrawingSurface& s, double line, double column, std::string_view heading, std::string_view rest,
                          bool endLine) {
     s.SetCurrent(column, line);

@@ -79,6 +79,15 @@ void SetPlainResultType(DrawingSurface& s);
 // SetRatioType), then its limit and reference in plain black, ending the line.
 void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line);
 
+// A result row whose label and values may be long (an interaction row, its
+// values ending in " = "): label and values from (column, line), then its
+// ratio and reference (see PrintRatioAndReference). Where they would run past
+// the ratio column the label stands alone and the values go to the next line
+// at column + 20, or as much further left as they need to end before the
+// ratio column (not left of `column`); the ratio follows on that line.
+// Returns the number of further lines used (0 or 1).
+int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, double column, double ratioColumn);
+
 // A result section's heading at (column, line): the heading in bold and
 // underlined, then the rest of the line in plain type, ending the line
 // (without endLine, neither the rest nor the end: the position stays behind

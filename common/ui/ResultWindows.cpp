@@ -39,7 +39,8 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
     setAttribute(Qt::WA_DeleteOnClose);
     if (!layout_.FontFamily.isEmpty()) setFont(QFont(layout_.FontFamily));
     chart_ = new QChart;
-    chart_->setTitle(layout_.Caption);
+    title_ = layout_.Caption;
+    chart_->setTitle(title_);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     axisX_ = new QValueAxis;
     axisX_->setTitleText(layout_.XTitle);
@@ -118,6 +119,7 @@ void UsageFactorChartWindow::SetYRange(const ChartCurves& data) {
 
 void UsageFactorChartWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    ShowTitle();
     SetXTicks();
 }
 
@@ -135,17 +137,44 @@ void UsageFactorChartWindow::Fill() {
     }
     if (data.Steps.empty()) {
         // Nothing current to show: the title says so rather than keep old curves.
-        chart_->setTitle(layout_.Caption + (data.EmptyNote.isEmpty() ? layout_.EmptyNote : data.EmptyNote));
+        title_ = layout_.Caption + (data.EmptyNote.isEmpty() ? layout_.EmptyNote : data.EmptyNote);
         axisX_->setRange(0, layout_.StepsPerLabel);
         axisX_->setTickAnchor(0);
     } else {
-        chart_->setTitle(layout_.Caption);
+        title_ = layout_.Caption;
         const int first = data.Steps.front(), last = data.Steps.back();
         axisX_->setRange(first, std::max(last, first + 1));
         axisX_->setTickAnchor(first);
     }
+    ShowTitle();
     SetYRange(data);
     SetXTicks();
+}
+
+void UsageFactorChartWindow::ShowTitle() {
+    const QFontMetrics metrics(chart_->titleFont());
+    const QMargins margins = chart_->margins();
+    // The chart fills the window; two characters' room on either side for
+    // the view's frame and the title's own margins.
+    const int room = std::max(1, width() - margins.left() - margins.right() - 4 * metrics.averageCharWidth());
+    QStringList lines;
+    QString line;
+    for (const QString& word : title_.split(' ')) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    if (lines.size() == 1) {
+        chart_->setTitle(title_);
+        return;
+    }
+    for (QString& l : lines) l = l.toHtmlEscaped();
+    chart_->setTitle(lines.join("<br>"));
 }
 
 void UsageFactorChartWindow::showEvent(QShowEvent* event) {

@@ -91,6 +91,8 @@ public:
     QLineSeries* Series(int k) const { return series_[static_cast<std::size_t>(k)]; }
     QValueAxis* AxisX() const { return axisX_; }
     QValueAxis* AxisY() const { return axisY_; }
+    // The chart's whole title as text (the chart shows it wrapped to its width).
+    const QString& Title() const { return title_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,6 +100,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The title on as many lines as the chart's width asks, broken at blanks:
+    // a long reason for an empty chart is read whole, not cut.
+    void ShowTitle();
     // The x labels level, spaced so that they fit side by side in the plot:
     // StepsPerLabel, or the next of 1, 2, 2.5, 5 x 10^n above it that fits.
     void SetXTicks();
@@ -111,6 +116,7 @@ private:
     std::vector<QLineSeries*> series_;
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
+    QString title_;
 };
 
 // ---- the grid --------------------------------------------------------------

@@ -33,6 +33,10 @@ const auto& TableRow(const Table& table, int row, const char* what) {
     return table.rows[static_cast<std::size_t>(row)];
 }
 
+void NeedPositive(double value, const char* what) {
+    if (!(value > 0)) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, what);
+}
+
 // Writes the profile text: the kind's prefix, then "H x B x tw x tf",
 // "H x tw" or "H x B x tw" with the display patterns of the profile texts.
 void WriteProfileText(std::string& out, const char* prefix, int kind, double H, double B, double tw, double tf,
@@ -148,24 +152,22 @@ void SetGirderProfile(GirderState& st, int kind) {
     if (kind >= 0 && kind <= 8) {
         WriteProfileText(g.Label, kPrefix[kind], kind, H, B, tw, tf, st.DecimalSeparator);
         st.Hints.GirderPicture = kGirderPicture[kind];
-        if (kind <= 3 || kind == kBulbFlat) st.Hints.BracketGirderLabel = g.Label;
+        // The bracket guideline names the girder whose web it uses, of every kind.
+        st.Hints.BracketGirderLabel = g.Label;
     }
 
     // 4. Slenderness ratios. A web of no height (a flange as thick as the
     // girder is high) or a plate of no thickness (the boxes only warn) gives
     // no section to check: its areas and ratios would come out negative.
-    auto needPositive = [](double v, const char* what) {
-        if (!(v > 0)) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, what);
-    };
     if (kind >= 0 && kind <= 8) {
-        needPositive(tw, "web thickness tw not positive");
-        needPositive(g.hw, "web height hw not positive");
+        NeedPositive(tw, "web thickness tw not positive");
+        NeedPositive(g.hw, "web height hw not positive");
     }
     if (kind >= 0 && kind <= 3) {
-        needPositive(B, "flange width B not positive");
-        needPositive(tf, "flange thickness tf not positive");
+        NeedPositive(B, "flange width B not positive");
+        NeedPositive(tf, "flange thickness tf not positive");
     } else if (kind == kRhs || kind == kTrapezoid) {
-        needPositive(B, "flange width B not positive");
+        NeedPositive(B, "flange width B not positive");
     }
     g.WebRatio = Div(g.hw, tw, "web ratio");
     // The bulb's equivalent flange is classed like the flange of an L: its
@@ -261,6 +263,17 @@ void SetStiffenerProfile(GirderState& st, int kind) {
     // this text: a stiffener refused below keeps 0.
     sf.As = 0;
     sf.Is = 0;
+
+    // A web of no height or thickness, or a flange of negative width or
+    // thickness (the boxes only warn), gives no stiffener: its area would
+    // come out negative or nil. A flange of none leaves a flat bar.
+    NeedPositive(tw, "stiffener web thickness tw not positive");
+    NeedPositive(hw, "stiffener web height hw not positive");
+    const bool flanged = kind <= 3 || kind == kBuiltUpI || kind == kRhs || kind == kTrapezoid;
+    if (flanged && B < 0)
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "stiffener flange width B negative");
+    if ((kind <= 3 || kind == kBuiltUpI) && tf < 0)
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "stiffener flange thickness tf negative");
 
     double As = 0, zs = 0, I0 = 0;
     if (kind < 4 || kind == kBulbFlat) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/core/PlainText.h"
+#include "common/core/ProfileTables.h"
 #include "common/core/Rounding.h"
 #include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
@@ -106,6 +107,10 @@ float& DimRef(BatchSizes& s, Dim d) {
     return s.aa;
 }
 
+std::string TableLabel(int type, const BatchSizes& s) {
+    return common::TableProfileLabel(type, {s.H, s.B, s.tw, s.tf});
+}
+
 struct ProfileRead {
     std::int16_t type = 0;
     BatchSizes sizes;
@@ -134,15 +139,12 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
 
     if (p.type == 0) {
         const auto row = FindLProfile(tables.l, p.sizes.H, p.sizes.B, p.sizes.tw);
-        if (!row)
-            Bad(r.line(),
-                std::string(owner) + " profile LR" + std::string(r.Field(codeColumn + 1)) + " is not in the L table");
+        if (!row) Bad(r.line(), std::string(owner) + " profile " + TableLabel(0, p.sizes) + " is not in the L table");
         p.rowL = *row;
     } else if (p.type == 6) {
         const auto row = FindBulbProfile(tables.bulb, p.sizes.H, p.sizes.tw);
         if (!row)
-            Bad(r.line(), std::string(owner) + " profile BF " + std::string(r.Field(codeColumn + 1)) +
-                              " is not in the bulb-flat table");
+            Bad(r.line(), std::string(owner) + " profile " + TableLabel(6, p.sizes) + " is not in the bulb-flat table");
         p.rowBulb = *row;
     }
     return p;

@@ -317,17 +317,13 @@ void Figures(DrawingSurface& s, ReportPage& p, const GirderState& st) {
 
 void ResultLine(DrawingSurface& s, const common::ResultRow& row, double& R, std::int16_t C, double ratioColumn,
                 bool wrap, bool advance = true) {
-    const std::string text = row.Label + row.Values;
-    s.SetCurrent(C, R);
-    if (wrap && s.TextWidth(text) + C > ratioColumn) {
-        s.PrintOn(row.Label);
-        R += 1;
-        s.SetCurrent(C + 20, R);
-        s.PrintOn(row.Values);
+    if (wrap) {
+        R += common::PrintWrappedResultRow(s, row, R, C, ratioColumn);
     } else {
-        s.PrintOn(text);
+        s.SetCurrent(C, R);
+        s.PrintOn(row.Label + row.Values);
+        common::PrintRatioAndReference(s, row, ratioColumn, R);
     }
-    common::PrintRatioAndReference(s, row, ratioColumn, R);
     if (advance) R += 1;
 }
 

@@ -12,6 +12,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
 #include "common/core/PlainText.h"
+#include "common/core/ProfileTables.h"
 #include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
@@ -108,6 +109,8 @@ constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
                                                        {"TPZ", kTrapezoid, 4},
                                                        {"IG", kBuiltUpI, 4}}};
 
+std::string TableLabel(int type, const BatchRow& r) { return common::TableProfileLabel(type, {r.H, r.B, r.tw, r.tf}); }
+
 void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row) {
     const std::string_view code = f.Text(16);
     const auto it =
@@ -128,7 +131,7 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
         // A profile the table does not hold is refused: no other row
         // stands in for it.
         const int found = FindLProfile(state.Profiles, row.H, row.B, row.tw);
-        if (found < 0) throw f.Refuse("the profile LR" + common::ShortText(f.Text(17)) + " is not in the L table");
+        if (found < 0) throw f.Refuse("the profile " + TableLabel(0, row) + " is not in the L table");
         row.LRow = static_cast<std::int16_t>(found);
         break;
     }
@@ -139,8 +142,7 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     case kBulbFlat: {
         row.H = d[0], row.tw = d[1];
         const int found = FindBulbProfile(state.Profiles, row.H, row.tw);
-        if (found < 0)
-            throw f.Refuse("the profile BF " + common::ShortText(f.Text(17)) + " is not in the bulb-flat table");
+        if (found < 0) throw f.Refuse("the profile " + TableLabel(6, row) + " is not in the bulb-flat table");
         row.BulbFlatRow = static_cast<std::int16_t>(found);
         break;
     }

@@ -457,18 +457,7 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     for (const common::ResultRow* row :
          {&rows.InteractionRowUF1s, &rows.InteractionRowUF1p, &rows.InteractionRowUF2s, &rows.InteractionRowUF2p}) {
         if (!row->Shown()) continue;
-        const std::string text = row->Label + row->Values;
-        s.SetCurrent(C, R);
-        if (C + s.TextWidth(text) > ratioColumn) {
-            s.PrintOn(row->Label);
-            R += 1;
-            s.SetCurrent(C + 20, R);
-            s.PrintOn(row->Values);
-        } else {
-            s.PrintOn(text);
-        }
-        common::PrintRatioAndReference(s, *row, ratioColumn, R);
-        R += 1;
+        R += common::PrintWrappedResultRow(s, *row, R, C, ratioColumn) + 1;
     }
     if (rows.ShearRow.Shown()) {
         s.SetCurrent(C, R + 0.2);

@@ -15,6 +15,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ResultRow.h"
@@ -367,17 +370,24 @@ void ProfileDialog::ShowWebClassOption() {
 void ProfileDialog::ShowPanel() {
     const GirderState& st = context_.state;
     std::vector<ControlText> texts = info_.girder ? GirderSectionPanel(st, info_.kind) : StiffenerProperties(st);
-    if (!sectionBuilt_) {
-        // The section in force is still the previous profile: none of its
-        // values may stand as this one's.
-        for (ControlText& t : texts) t.text.clear();
-    } else if (info_.girder && !SectionIsCurrent(st)) {
-        // The check did not reach the effective section, or its step failed:
-        // the values it left (or the case before left) read "not evaluated".
+    // A profile that could not be built (a web of no height, a stored row
+    // its table does not hold) has no value of its own: the section in force
+    // is still the previous profile's. A built girder whose check did not
+    // reach the effective section, or whose step there failed, keeps its
+    // gross values. Every value that does not stand reads "not evaluated".
+    const bool rest = sectionBuilt_ && (!info_.girder || SectionIsCurrent(st));
+    if (!rest) {
+        static const char* const kGross[] = {"sta", "stg", "stiy", "stiz"};
         for (ControlText& t : texts) {
-            if (t.control == "sttf" || t.control == "sta" || t.control == "stg" || t.control == "stiy" ||
-                t.control == "stiz")
+            if (t.control == "sttf") {
+                // The bulb's flange thickness is a dimension of the chosen
+                // row: without a row it is empty like the others.
+                if (!sectionBuilt_) t.text.clear();
                 continue;
+            }
+            if (sectionBuilt_ && std::find(std::begin(kGross), std::end(kGross), t.control) != std::end(kGross))
+                continue;
+            // The class texts keep their caption ("Webclass: ").
             const std::size_t caption = t.text.find(": ");
             const bool classText = t.control.find("class") != std::string::npos && caption != std::string::npos;
             t.text = (classText ? t.text.substr(0, caption + 2) : std::string()) + common::kNotEvaluated;

@@ -74,7 +74,8 @@ private:
     common::InputBoxes* inputBoxes_ = nullptr;
     bool recheckOnClose_ = true;
     // False while the dialog's section could not be built (its stored row is
-    // not in the table): the section in force then is another profile's.
+    // not in the table, its typed dimensions leave no web): the section in
+    // force then is another profile's.
     bool sectionBuilt_ = true;
 
     QComboBox* cbo_ = nullptr;

@@ -21,7 +21,7 @@ namespace windowtest {
 
 inline QStringList ChartSnapshot(const common::UsageFactorChartWindow& chart) {
     QStringList lines;
-    lines << "chart title " + chart.Chart()->title();
+    lines << "chart title " + chart.Title();
     lines << QString("chart x %1 .. %2").arg(chart.AxisX()->min()).arg(chart.AxisX()->max());
     for (int k = 0; k < static_cast<int>(chart.Chart()->series().size()); ++k) {
         QString line = "curve " + chart.Series(k)->name() + ":";

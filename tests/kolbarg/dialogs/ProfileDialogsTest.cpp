@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -145,6 +146,7 @@ private slots:
     void helpHasAPageOnTheDialogs();
     void builtUpTDialogIsNotSqueezed();
     void noPanelValueRestsOnAFailedStep();
+    void bracketGuidelineNamesTheGirderInUse();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -204,11 +206,12 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
     auto* cbo = dialog->findChild<QComboBox*>("cbo");
     QCOMPARE(cbo->currentIndex(), -1);
     QCOMPARE(Label(dialog, "sth"), QString(""));
-    QCOMPARE(Label(dialog, "ae"), QString(""));
+    QCOMPARE(Label(dialog, "ae"), QString("not evaluated"));
     // The girder in force is still the built-up T: none of its gross
     // properties shows as the L's.
-    QCOMPARE(Label(dialog, "sta"), QString(""));
-    QCOMPARE(Label(dialog, "stiy"), QString(""));
+    QCOMPARE(Label(dialog, "sta"), QString("not evaluated"));
+    QCOMPARE(Label(dialog, "stiy"), QString("not evaluated"));
+    QCOMPARE(Label(dialog, "webclassn"), QString("Webclass: not evaluated"));
     QVERIFY(f.State().Status.NotEvaluated());
     QVERIFY(f.window->findChild<QWidget*>("fr_err")->isVisibleTo(f.window.get()));
 
@@ -225,8 +228,8 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoRow() {
     ProfileDialog* flat = f.OpenFromMenu("mnustiffenrf", false, kolbarg::kTableFlatBar);
     QVERIFY(flat);
     QCOMPARE(flat->findChild<QComboBox*>("cbo")->currentIndex(), -1);
-    QCOMPARE(Label(flat, "sta"), QString(""));
-    QCOMPARE(Label(flat, "stiy"), QString(""));
+    QCOMPARE(Label(flat, "sta"), QString("not evaluated"));
+    QCOMPARE(Label(flat, "stiy"), QString("not evaluated"));
 }
 
 // girdertb: H typed as 3 is warned and kept, tw 0.05 is warned and set to
@@ -811,11 +814,15 @@ void ProfileDialogsTest::builtUpTDialogIsNotSqueezed() {
 
 // Every profile dialog over a case whose check fails at or before the
 // girder section, the new project checked in full before it (so the state
-// holds an effective section and classes of its own): the gross values of
-// the profile built stand, every other panel value reads "not evaluated".
-//   no plate (t 0): the check fails before the effective section;
-//   H = -5 (girder built-up dialogs): the profile is built, the section
-//     step finds no web area left after working out zp and Wep.
+// holds an effective section and classes of its own):
+//   no plate (t 0): the profile is built, the check fails before the
+//     effective section: the gross values stand (the built-up T's
+//     Ax = 580 x 12 + 200 x 20 = 10960 mm2, g = 7850 x 10960 / 1E6 = 86.0
+//     kg/m), every other panel value reads "not evaluated";
+//   H = -5 typed in a built-up dialog and left with Tab: the web has no
+//     height, no profile is built, and every panel value reads "not
+//     evaluated", also after OK and opening the dialog again.
+// No value is left empty, none is the section checked before.
 void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
     using namespace kolbarg;
     const std::vector<std::string> gross = {"sttf", "sta", "stg", "stiy", "stiz"};
@@ -823,31 +830,98 @@ void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
     for (const ProfileDialogInfo& d : GirderDialogs()) dialogs.push_back(&d);
     for (const ProfileDialogInfo& d : StiffenerDialogs()) dialogs.push_back(&d);
     for (const ProfileDialogInfo* info : dialogs) {
-        for (const bool negativeHeight : {false, true}) {
-            if (negativeHeight && (info->table || !info->girder)) continue;
-            const QByteArray what = QByteArray(info->name) + (negativeHeight ? " H -5" : " t 0");
+        for (const bool typedHeight : {false, true}) {
+            if (typedHeight && info->table) continue;
+            const QByteArray what = QByteArray(info->name) + (typedHeight ? " H -5" : " t 0");
             Fixture f;
             QVERIFY2(!f.State().Status.NotEvaluated(), what);
-            if (!negativeHeight) f.State().Input.t = 0;
-            f.window->Dialogs().ShowKind(info->girder, info->kind);
-            ProfileDialog* dialog = f.window->Dialogs().Open(info->girder, info->kind);
-            QVERIFY2(dialog && QTest::qWaitForWindowActive(dialog), what);
-            QApplication::processEvents();
-            if (negativeHeight) Fixture::Type(dialog, info->boxes[0].name, "-5", info->boxes[1].name);
-            QVERIFY2(f.State().Status.NotEvaluated(), what);
-            const std::vector<ControlText> panel =
-                info->girder ? GirderSectionPanel(f.State(), info->kind) : StiffenerProperties(f.State());
-            // A profile that could not be built shows nothing at all.
-            const bool built = !Label(dialog, "sta").isEmpty();
-            for (const ControlText& t : panel) {
-                const QString shown = Label(dialog, t.control.c_str());
-                const QByteArray row = what + " " + t.control.c_str() + ": " + shown.toUtf8();
-                if (!built) QVERIFY2(shown.isEmpty(), row);
-                else if (std::find(gross.begin(), gross.end(), t.control) != gross.end())
-                    QVERIFY2(!shown.isEmpty() && !shown.contains("not evaluated"), row);
-                else QVERIFY2(shown.endsWith(": not evaluated") || shown == "not evaluated", row);
+            if (!typedHeight) f.State().Input.t = 0;
+            auto open = [&]() -> ProfileDialog* {
+                f.window->Dialogs().ShowKind(info->girder, info->kind);
+                ProfileDialog* d = f.window->Dialogs().Open(info->girder, info->kind);
+                if (!d || !QTest::qWaitForWindowActive(d)) return nullptr;
+                QApplication::processEvents();
+                return d;
+            };
+            ProfileDialog* dialog = open();
+            QVERIFY2(dialog, what);
+            auto check = [&](const char* when) {
+                QVERIFY2(f.State().Status.NotEvaluated(), what);
+                const std::vector<ControlText> panel =
+                    info->girder ? GirderSectionPanel(f.State(), info->kind) : StiffenerProperties(f.State());
+                QVERIFY2(!panel.empty(), what);
+                for (const ControlText& t : panel) {
+                    const QString shown = Label(dialog, t.control.c_str());
+                    const QByteArray row = what + " " + when + " " + t.control.c_str() + ": " + shown.toUtf8();
+                    const bool isGross = std::find(gross.begin(), gross.end(), t.control) != gross.end();
+                    if (isGross && !typedHeight) QVERIFY2(!shown.isEmpty() && !shown.contains("not evaluated"), row);
+                    else QVERIFY2(shown.endsWith(": not evaluated") || shown == "not evaluated", row);
+                }
+            };
+            if (!typedHeight) {
+                check("opened");
+                if (info->girder && info->kind == kBuiltUpT) {
+                    QCOMPARE(Label(dialog, "sta"), QString("10960 mm2"));
+                    QCOMPARE(Label(dialog, "stg"), QString("86.0 kg/m"));
+                }
+                continue;
             }
+            auto* box = dialog->findChild<QLineEdit*>(info->boxes[0].name);
+            QCOMPARE(box->objectName(), QString("isth"));
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            box->selectAll();
+            QTest::keyClicks(box, "-5");
+            QTest::keyClick(box, Qt::Key_Tab);
+            QApplication::processEvents();
+            QVERIFY2(!box->hasFocus() || !f.notifier.texts.empty(), what);
+            check("typed");
+            dialog->findChild<QPushButton*>("Command1")->click();
+            QApplication::processEvents();
+            QVERIFY2(f.Warnings().size() >= 2, what);  // the box's own and OK's
+            dialog = open();
+            QVERIFY2(dialog, what);
+            QCOMPARE(dialog->findChild<QLineEdit*>("isth")->text(), QString("-5"));
+            check("reopened");
         }
+    }
+}
+
+// The bracket guideline beside each girder kind in turn, each kind
+// following another one (the bulb flat first, so that an old "BF" text would
+// stand beside the kinds after it): the name beside "Girder: " is the girder
+// in force, and its web thickness is the one the recommended thickness uses.
+void ProfileDialogsTest::bracketGuidelineNamesTheGirderInUse() {
+    using namespace kolbarg;
+    Fixture f;
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    BracketWindow* w = f.window->Dialogs().Bracket();
+    QVERIFY(w && QTest::qWaitForWindowActive(w));
+    struct Kind {
+        int kind;
+        const char* prefix;
+        int twPart;  // the place of tw among the dimensions of the name
+    };
+    const Kind kinds[] = {
+        {kBulbFlat, "BF ", 1},         {kTrapezoid, "Trapez ", 2}, {kTableFlatBar, "Fb ", 1},      {kRhs, "RHS ", 2},
+        {kBuiltUpFlatBar, "Fb ", 1},   {kTableL, "L ", 2},         {kBuiltUpL, "Built-up: L ", 2}, {kTableT, "T ", 2},
+        {kBuiltUpT, "Built-up: T ", 2}};
+    for (const Kind& k : kinds) {
+        f.window->Dialogs().ShowKind(true, k.kind);
+        ProfileDialog* dialog = f.window->Dialogs().Open(true, k.kind);
+        QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+        QApplication::processEvents();
+        QCOMPARE(f.State().Input.GirderType, k.kind);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QApplication::processEvents();
+        const QString name = Label(w, "girder");
+        QVERIFY2(name.startsWith(k.prefix), qPrintable(name));
+        QCOMPARE(name, QString::fromStdString(f.State().CurrentGirder.Label));
+        const QString tw = name.mid(int(std::strlen(k.prefix))).split('x').value(k.twPart);
+        QCOMPARE(Label(w, "txt_rec1"),
+                 QString("Recommended bracket thickness tb = %1 mm (= girder web thickness)").arg(tw));
+        dialog->close();
     }
 }
 

@@ -102,7 +102,7 @@ GirderInput RandomCase(Draw& d, const GirderState& proto) {
 
     // Built-up records: ordinary, deep (past the range of the z* curves) and
     // refused ones (no thickness, a flange as thick as the girder is high).
-    auto H = [&] { return d.Chance(0.05) ? 20.0 : d.Pick({250.0, 400.0, 600.0, 900.0, 1200.0, 3500.0}); };
+    auto H = [&] { return d.Chance(0.05) ? 20.0 : d.Pick({250.0, 400.0, 600.0, 900.0, 1200.0, 3500.0, 5000.0}); };
     auto B = [&] { return d.Chance(0.04) ? d.Pick({0.0, -200.0}) : d.Pick({100.0, 150.0, 200.0, 400.0}); };
     GirderBuiltUpRecords& g = in.GirderBuiltUp;
     g.L = {H(), B(), Thickness(d), Thickness(d), d.Pick({0.0, 10.0, 20.0})};
@@ -286,11 +286,9 @@ Fields Read(const Checked& run, const Checked& gateRun) {
     if (gbx.Focus == FocusRequest::Lg) f("Hints.ilg", bx.ilg);
     if (!girderKept) f("Hints.GirderPicture", bx.GirderPicture);
     if (!stiffenerKept) f("Hints.StiffenerPicture", bx.StiffenerPicture);
-    // The bracket window's girder text is written by the L, T and bulb-flat
-    // kinds; a flat bar, RHS or trapezoid leaves the last such text there on
-    // purpose (their own text is on the main window).
+    // The bracket window's girder text is the girder in force, of every kind.
+    if (!girderKept) f("Hints.BracketGirderLabel", bx.BracketGirderLabel);
     const int gk = in.GirderType;
-    if (!girderKept && (gk <= kBuiltUpT || gk == kBulbFlat)) f("Hints.BracketGirderLabel", bx.BracketGirderLabel);
 
     // The input the check wrote or derived (boxes, report input block, batch
     // input cells, profile dialogs).

@@ -45,8 +45,8 @@ TEST(GirderProfileTest, DecimalSeparatorInLabels) {
     EXPECT_EQ(st->CurrentGirder.Label, "Trapez 600x200x12,0");
     SetGirderProfile(*st, kBuiltUpFlatBar);
     EXPECT_EQ(st->CurrentGirder.Label, "Fb 600x12,0");
-    // The flat bar leaves the bracket window's text as the T wrote it.
-    EXPECT_EQ(st->Hints.BracketGirderLabel, "Built-up: T 600x200x12,0x20,0");
+    // The bracket window names the girder in force, the flat bar too.
+    EXPECT_EQ(st->Hints.BracketGirderLabel, "Fb 600x12,0");
 }
 
 TEST(GirderProfileTest, SameDimensionsSameSection) {

@@ -138,13 +138,13 @@ TEST_F(BatchCommands, RefusedRowSaysWhyAndTheOthersRun) {
     ASSERT_TRUE(o.opened()) << o.message;
     EXPECT_EQ(o.loadedRow, -1);
     EXPECT_EQ(o.rowMessage,
-              "Girder bad (row 1) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table");
+              "Girder bad (row 1) cannot be checked: stiffener profile L 151x90x9.0x9.0 is not in the L table");
     EXPECT_EQ(state.Input.Identification, "Test");
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
     ASSERT_TRUE(saved.saved());
     const auto lines = common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or(""));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[1].find("\t - \tCalc Error, stiffener profile LR151x90x9x9 is not in the L table\t"),
+    EXPECT_NE(lines[1].find("\t - \tCalc Error, stiffener profile L 151x90x9.0x9.0 is not in the L table\t"),
               std::string::npos)
         << lines[1];
     EXPECT_NE(lines[2].find("\tCalc OK\t"), std::string::npos) << lines[2];

@@ -261,8 +261,8 @@ TEST(BatchInput, ProfileThatCannotBeUsedRefusesItsRow) {
         {{{21, "lr"}}, "unknown stiffener profile code \"lr\""},
         {{{18, "HP"}}, "unknown girder profile code \"HP\""},
         {{{18, "IG"}, {19, "600x200x12x20"}}, "unknown girder profile code \"IG\""},
-        {{{22, "150x90x9x11"}}, "stiffener profile LR150x90x9x11 is not in the L table"},
-        {{{21, "BF"}, {22, "200x9"}}, "stiffener profile BF 200x9 is not in the bulb-flat table"},
+        {{{22, "150x90x9x11"}}, "stiffener profile L 150x90x9.0x11.0 is not in the L table"},
+        {{{21, "BF"}, {22, "200x9"}}, "stiffener profile BF 200x9.0 is not in the bulb-flat table"},
         // Both codes bad: the girder's, read first, is named.
         {{{18, "HP"}, {21, "lr"}}, "unknown girder profile code \"HP\""},
     };

@@ -114,7 +114,7 @@ TEST(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     EXPECT_EQ(comment("rhs"), "Calc OK");
     EXPECT_EQ(comment("eq716"), "Calc Error, Sigy-stress too high");
     EXPECT_EQ(comment("refused-code"), "Calc Error, unknown girder profile code \"XX\"");
-    EXPECT_EQ(comment("refused-table"), "Calc Error, stiffener profile LR999x75x9x11 is not in the L table");
+    EXPECT_EQ(comment("refused-table"), "Calc Error, stiffener profile L 999x75x9.0x11.0 is not in the L table");
     EXPECT_NE(comment("own-km1-0").find("Calc Error, Calculation failed in the yield check: moment factor km1"),
               std::string::npos)
         << comment("own-km1-0");

@@ -285,8 +285,8 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
                 ADD_FAILURE() << c.name << ": read";
             } catch (const kolbarg::InputFileError& e) {
                 const std::string profile = c.type == kolbarg::kTableL
-                                                ? "L250x80x11 of the file is not in the L table"
-                                                : "T400x100x10x16 of the file is not in the T table";
+                                                ? "L 250x80x11.0x13.0 of the file is not in the L table"
+                                                : "T 400x100x10.0x16.0 of the file is not in the T table";
                 EXPECT_EQ(std::string(e.what()), "the girder profile " + profile) << c.name;
             }
             EXPECT_EQ(in.Project, "kept") << c.name;

@@ -31,6 +31,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -299,8 +301,26 @@ void GraphicsWindowsTest::failedCheckLeavesNoOldResults() {
     f.notifier.texts.clear();
     QVERIFY(f.State().EffectivePlateStatus.NotEvaluated());
     for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
-    QCOMPARE(chart->Chart()->title(), QString("Diagram of Usage Factors: no usage factors (Cy neg root for plate: 2 , "
-                                              "ref eq 7.16. Decrease Sigy-stress)"));
+    const QString title(
+        "Diagram of Usage Factors: no usage factors (Cy neg root for plate: 2 , "
+        "ref eq 7.16. Decrease Sigy-stress)");
+    QCOMPARE(chart->Title(), title);
+    // The chart draws that title whole, on lines within its width.
+    QApplication::processEvents();
+    QGraphicsTextItem* drawn = nullptr;
+    for (QGraphicsItem* item : chart->Chart()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->toPlainText().startsWith("Diagram of Usage Factors")) drawn = text;
+    }
+    QVERIFY(drawn);
+    const QStringList lines = drawn->toPlainText().split(QRegularExpression("[\\n\\x{2028}]"));
+    QCOMPARE(lines.join(' '), title);
+    const QFontMetrics metrics(chart->Chart()->titleFont());
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= chart->Chart()->size().width(), qPrintable(line));
+    QVERIFY(drawn->sceneBoundingRect().left() >= 0);
+    QVERIFY(drawn->sceneBoundingRect().right() <= chart->Chart()->size().width());
+    windowtest::SaveScreenshot(chart, "kolbarg-chart-long-title");
 }
 
 // The default case printed through the print routine of the menu, into a PDF:

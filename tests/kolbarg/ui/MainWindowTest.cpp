@@ -903,8 +903,9 @@ void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
     list->setCurrentIndex(1);
     emit list->activated(1);
     QCOMPARE(f.notifier.texts.size(), before + 1);
-    QCOMPARE(f.notifier.texts.back(),
-             std::string("Girder G2 (row 2) cannot be checked: stiffener profile LR151x90x9x9 is not in the L table"));
+    QCOMPARE(
+        f.notifier.texts.back(),
+        std::string("Girder G2 (row 2) cannot be checked: stiffener profile L 151x90x9.0x9.0 is not in the L table"));
     QCOMPARE(in.Identification, std::string("G1"));
     QCOMPARE(list->currentIndex(), 0);  // the row list names the case kept
     // The case in force stays, but its results are not shown as the

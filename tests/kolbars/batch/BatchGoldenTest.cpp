@@ -217,7 +217,7 @@ TEST(BatchGolden, RowsOfEveryKind) {
     const auto& notInTable = rows.at("L not in the table");
     EXPECT_EQ(notInTable[1], "Deck C");
     for (int cell = 3; cell <= 67; ++cell) EXPECT_EQ(notInTable[cell], "n/a") << cell;
-    EXPECT_EQ(notInTable[68], "Refused, line 15: the profile LR210x95x9x12 is not in the L table");
+    EXPECT_EQ(notInTable[68], "Refused, line 15: the profile L 210x95x9.0x12.0 is not in the L table");
 }
 
 // SigyA = SigyC = -250 with the default panel: for field 1

@@ -120,17 +120,18 @@ TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
     ASSERT_EQ(table.Rows.size(), 4u);
     EXPECT_EQ(table.Rows[0].LRow, 7);
     EXPECT_TRUE(table.Rows[0].Refusal.empty());
-    EXPECT_EQ(table.Rows[1].Refusal, "line 2: the profile LR210x95x9x12 is not in the L table");
+    EXPECT_EQ(table.Rows[1].Refusal, "line 2: the profile L 210x95x9.0x12.0 is not in the L table");
     EXPECT_EQ(table.Rows[2].BulbFlatRow, 13);
     EXPECT_TRUE(table.Rows[2].Refusal.empty());
-    EXPECT_EQ(table.Rows[3].Refusal, "line 4: the profile BF 205x10 is not in the bulb-flat table");
+    EXPECT_EQ(table.Rows[3].Refusal, "line 4: the profile BF 205x10.0 is not in the bulb-flat table");
     EXPECT_TRUE(notes.texts.empty());
     // The refused row loads nothing and its result line says why.
     const BatchRowRun run = LoadBatchRow(state, table, 1);
     EXPECT_FALSE(run.loaded);
     EXPECT_EQ(run.failure, table.Rows[1].Refusal);
     const std::string line = RefusedResultLine(table.Rows[1]);
-    EXPECT_EQ(line.substr(line.rfind('\t') + 1), "Refused, line 2: the profile LR210x95x9x12 is not in the L table");
+    EXPECT_EQ(line.substr(line.rfind('\t') + 1),
+              "Refused, line 2: the profile L 210x95x9.0x12.0 is not in the L table");
     EXPECT_EQ(line.find("LR150x90"), std::string::npos);
 }
 

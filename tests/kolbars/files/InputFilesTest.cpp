@@ -221,7 +221,7 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
         const InputFileOutcome out = OpenInputFile(path, FileFormat::Current, s);
         if (c.expectedRow < 0) {
             EXPECT_FALSE(out.ok);
-            EXPECT_EQ(out.detail, "the profile L180x90x9 of the file is not in the L table");
+            EXPECT_EQ(out.detail, "the profile L 180x90x9.0x99.0 of the file is not in the L table");
             EXPECT_EQ(s.Input.Project, state.Input.Project);  // the case in force stays
             continue;
         }

@@ -268,6 +268,37 @@ TEST(StiffenerReport, BucklingSection) {
     EXPECT_EQ(s.FontSize(), 10);
 }
 
+// An interaction row's label and values leave at least a blank before its
+// ratio, on one line or wrapped. At 7 points a character is 70 twips, 0.69965
+// of a 10-point column; the ratio stands at column 98, the row starts at 12,
+// the label "UF2p = " has 7 characters. Values of
+//    70 characters: 12 + 0.69965 x 77 = 65.9, one line;
+//   118: 12 + 0.69965 x 125 = 99.5 does not fit; at 12 + 20 = 32 the values
+//        would end at 32 + 82.56 = 114.6, past the ratio: they start at
+//        98 - 82.56 = 15.4;
+//   122: they start at 98 - 85.36 = 12.6, just right of the row's column.
+TEST(StiffenerReport, InteractionValuesLeaveABlankBeforeTheRatio) {
+    for (const int length : {70, 118, 122}) {
+        auto st = DefaultCase();
+        ResultRow& row = st->Results.InteractionRowUF2p;
+        row.Label = "UF2p = ";
+        // "-73.1/230.4+...+0.064 = " grown to `length` characters.
+        row.Values = "-73.1/230.4+(12.5+73.1*45.2)/(1234.5*(1-73.1/456.7))+0.064 = ";
+        row.Values.insert(0, std::string(static_cast<std::size_t>(length) - row.Values.size(), '1'));
+        row.Ratio = "0.63";
+        RecordingSurface s;
+        PrintReport(s, *st, kStamp);
+        const auto ratio = FindText(s, row.Ratio);
+        auto values = FindText(s, row.Label + row.Values);
+        if (!values) values = FindText(s, row.Values);
+        ASSERT_TRUE(ratio && values) << length;
+        EXPECT_NEAR(values->Y1, ratio->Y1, 1e-9) << length;
+        const double blank = 10 * values->State.FontSize;
+        EXPECT_GE(s.InkBoxOf(*ratio).Left - s.InkBoxOf(*values).Right, blank - 1e-6) << length;
+        EXPECT_GE(values->X1, 12 - 1e-9) << length;
+    }
+}
+
 // Yield: no buckling length, girder length, Lt or effective plate; the
 // plate fixation line; the stresses and the stiffener stand where they stood.
 TEST(StiffenerReport, YieldSelection) {

@@ -148,8 +148,8 @@ void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
         const char* reason;
     } refused[] = {{1, "line 2"},
                    {2, "line 3"},
-                   {3, "line 4: the profile LR210x95x9x12 is not in the L table"},
-                   {4, "line 5: the profile BF 205x10 is not in the bulb-flat table"}};
+                   {3, "line 4: the profile L 210x95x9.0x12.0 is not in the L table"},
+                   {4, "line 5: the profile BF 205x10.0 is not in the bulb-flat table"}};
     for (const auto& r : refused) {
         Window w;
         kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
