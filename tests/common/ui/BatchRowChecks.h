@@ -8,7 +8,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +127,56 @@ void ExpectBatchRowsAskFirst(const BatchRowProgram& p) {
     QApplication::processEvents();
     QCOMPARE(w.notifier.questions.size(), std::size_t(4));
     QCOMPARE(ident->text(), p.first);
+    CloseOtherWindows(w.window.get());
+}
+
+// The batch window left with "Back to Program" and opened again by the
+// Database menu is the same window, with the batch file, the rows and the row
+// chosen it had; its Save Result to File still runs that file.
+template <class Window>
+void ExpectBatchWindowKeepsItsFileAndRow(const BatchRowProgram& p) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString batchPath = dir.filePath(p.batchName);
+    QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), p.batch));
+    Window w;
+    QVERIFY(ShowActive(w.window.get()));
+    auto action = [](QWidget* window, const char* name) {
+        QAction* a = window->findChild<QAction*>(name);
+        QVERIFY2(a, name);
+        a->trigger();
+        QApplication::processEvents();
+    };
+    action(w.window.get(), p.database);
+    QPointer<QWidget> batch = w.window->template findChild<QWidget*>("database");
+    QVERIFY(batch && batch->isVisible());
+    w.files.Answer(batchPath);
+    action(batch, "mnfileopen");
+    ChooseInBatchList(w.window.get(), 1);
+    QApplication::processEvents();
+    auto* list = batch->findChild<QComboBox*>("cbodatabase");
+    QCOMPARE(list->currentText(), p.second);
+
+    auto* back = batch->findChild<QAbstractButton*>("Command1");
+    QVERIFY(back);
+    back->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(batch && !batch->isVisible());
+    action(w.window.get(), p.database);
+    QCOMPARE(w.window->template findChild<QWidget*>("database"), batch.data());
+    QVERIFY(batch->isVisible());
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->currentText(), p.second);
+    QCOMPARE(batch->findChild<QLabel*>("databasefile")->text(), batchPath);
+    QCOMPARE(w.window->template findChild<QLineEdit*>("iident")->text(), p.second);
+    auto* output = batch->findChild<QLabel*>("outputfile");
+    QVERIFY(output->text().trimmed().isEmpty());
+    action(batch, "mnufilesave");
+    QVERIFY2(QFileInfo(output->text()).absolutePath() == QFileInfo(batchPath).absolutePath() &&
+                 QFileInfo::exists(output->text()),
+             qPrintable(output->text()));
     CloseOtherWindows(w.window.get());
 }
 
