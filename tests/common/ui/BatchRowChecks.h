@@ -23,14 +23,15 @@ namespace windowtest {
 // box with a changed value and a box to leave it for, the Database menu
 // command, a batch file of two data rows and the identification of each.
 struct BatchRowProgram {
-    QString extension;      // "kbrs"
-    const char* box;        // a number box
-    QString changed;        // a value it accepts that neither row holds
-    const char* next;       // where the focus goes on leaving it
-    const char* database;   // the main window's command that shows the batch window
-    QString batchName;      // "rows.tolmi"
-    std::string batch;      // the batch file's bytes
-    QString first, second;  // the identifications of its two data rows
+    QString extension;                  // "kbrs"
+    const char* box;                    // a number box
+    QString changed;                    // a value it accepts that neither row holds
+    const char* next;                   // where the focus goes on leaving it
+    const char* database;               // the main window's command that shows the batch window
+    QString batchName;                  // "rows.tolmi"
+    std::string batch;                  // the batch file's bytes
+    QString first, second;              // the identifications of its two data rows
+    const char* results = "ListView1";  // the main window's results, which the batch window leaves in view
 };
 
 template <class Window>
@@ -150,6 +151,13 @@ void ExpectBatchWindowKeepsItsFileAndRow(const BatchRowProgram& p) {
     action(w.window.get(), p.database);
     QPointer<QWidget> batch = w.window->template findChild<QWidget*>("database");
     QVERIFY(batch && batch->isVisible());
+    // It opens beside the main window, clear of the results of the row chosen.
+    auto* results = w.window->template findChild<QWidget*>(p.results);
+    QVERIFY(results);
+    const QRect resultsOnScreen(results->mapToGlobal(QPoint(0, 0)), results->size());
+    QVERIFY2(
+        !batch->frameGeometry().intersects(resultsOnScreen),
+        qPrintable(QString("%1,%2 %3x%4").arg(batch->x()).arg(batch->y()).arg(batch->width()).arg(batch->height())));
     w.files.Answer(batchPath);
     action(batch, "mnfileopen");
     ChooseInBatchList(w.window.get(), 1);

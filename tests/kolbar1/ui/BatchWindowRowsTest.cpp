@@ -62,7 +62,8 @@ windowtest::BatchRowProgram TwoFields() {
             "Deck\tField B\t1\t235\t210000\t1.15\t2000\t800\t10\t-80\t-80\t0\t0\t0\t0\r\n"
             "End\r\n",
             "Field A",
-            "Field B"};
+            "Field B",
+            "pic3"};
 }
 
 }  // namespace
