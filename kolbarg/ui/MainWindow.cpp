@@ -34,9 +34,8 @@
 #include "kolbarg/report/Drawings.h"
 #include "kolbarg/report/GirderReport.h"
 #include "kolbarg/ui/BatchWindow.h"
-#include "kolbarg/ui/ChartWindow.h"
 #include "kolbarg/ui/Explanations.h"
-#include "kolbarg/ui/MoreResultsWindow.h"
+#include "kolbarg/ui/GraphicsWindows.h"
 #include "common/ui/StockPictures.h"
 #include "kolbarg/ui/ResultLines.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
@@ -731,11 +730,11 @@ void MainWindow::RefreshResultWindows() {
 }
 
 void MainWindow::ShowChartWindow() {
-    common::ShowOwned<ChartWindow>(chart_, [this] { return new ChartWindow(this, state_); });
+    common::ShowOwned<ChartWindow>(chart_, [this] { return MakeChartWindow(this, state_); });
 }
 
 void MainWindow::ShowMoreResults() {
-    common::ShowOwned<MoreResultsWindow>(moreResults_, [this] { return new MoreResultsWindow(this, state_); });
+    common::ShowOwned<MoreResultsWindow>(moreResults_, [this] { return MakeMoreResultsWindow(this, state_); });
 }
 
 void MainWindow::PrintCommand(std::int16_t selection) {
