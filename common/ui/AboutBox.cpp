@@ -1,5 +1,6 @@
 #include "common/ui/AboutBox.h"
 
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ProjectLinks.h"
 
@@ -57,7 +58,10 @@ QPixmap DrawEmblem(int width, int height) {
 
 AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(const QUrl&)> openUrl,
                    const ProjectLinks& links)
-    : QDialog(owner), openUrl_(std::move(openUrl)), webAddress_(links.webAddress), mailAddress_(links.mailAddress) {
+    : QDialog(owner, OwnedWindowFlags(TitleBar::Dialog)),
+      openUrl_(std::move(openUrl)),
+      webAddress_(links.webAddress),
+      mailAddress_(links.mailAddress) {
     if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowTitle("About " + texts.spacedTitle);
     setModal(false);

@@ -1,5 +1,6 @@
 #include "common/ui/ExplanationWindow.h"
 
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/ScreenPlacement.h"
 
 #include <QLabel>
@@ -10,7 +11,8 @@
 
 namespace common {
 
-ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text, QWidget* owner) : QDialog(owner) {
+ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text, QWidget* owner)
+    : QDialog(owner, OwnedWindowFlags(TitleBar::Dialog)) {
     setWindowTitle(caption);
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -30,7 +30,6 @@ ExplanationWindow* PictureWindow(const QString& caption, const QPixmap& picture,
     label->setWordWrap(false);
     label->setPixmap(picture);
     label->setFixedSize(picture.size());
-    window->setWindowFlags(window->windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     return window;
 }
 

@@ -3,6 +3,8 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PainterSurface.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -97,6 +99,12 @@ PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, con
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
+}
+
+ReportStamp PrintStamp() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(), now.time().hour(),
+            now.time().minute()};
 }
 
 }  // namespace common

@@ -14,6 +14,7 @@
 // tells the user in a warning box, so a report that did not come out is never
 // taken for printed.
 #include "common/core/DrawingSurface.h"
+#include "common/core/ReportText.h"
 
 #include <QPageSize>
 #include <QString>
@@ -50,6 +51,11 @@ PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report)
 // leaves a file already at `path` as it was.
 PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report,
                           const QPageSize& pageSize = QPageSize(QPageSize::A4));
+
+// The date and time a report is printed at, for its header: today's date in
+// the system's short date form, and the hour and minute of that same reading
+// of the clock.
+ReportStamp PrintStamp();
 
 // The failure text shown to the user.
 QString PrintFailureText(const PrintRun& run);

@@ -1,6 +1,7 @@
 #include "common/ui/ResultWindows.h"
 
 #include "common/core/NiceStep.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/PainterSurface.h"
 #include "common/ui/ScreenPlacement.h"
 
@@ -32,7 +33,7 @@ int Px(double twips, double dpi) { return static_cast<int>(TwipsToPixels(twips, 
 // ---------------------------------------------------------------- chart
 
 UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layout, std::function<ChartCurves()> curves)
-    : QWidget(owner, Qt::Window), layout_(std::move(layout)), curves_(std::move(curves)) {
+    : QWidget(owner, OwnedWindowFlags()), layout_(std::move(layout)), curves_(std::move(curves)) {
     KeepOnScreen(this, owner);
     setObjectName("chart");
     setWindowTitle(layout_.Caption);
@@ -201,7 +202,7 @@ Qt::Alignment ColumnAlignment(std::size_t c) {
 }  // namespace
 
 ResultGridWindow::ResultGridWindow(QWidget* owner, GridLayout layout, std::function<std::vector<GridRow>()> rows)
-    : QWidget(owner, Qt::Window), layout_(std::move(layout)), rows_(std::move(rows)) {
+    : QWidget(owner, OwnedWindowFlags()), layout_(std::move(layout)), rows_(std::move(rows)) {
     KeepOnScreen(this, owner);
     setObjectName(layout_.ObjectName);
     setWindowTitle(layout_.Caption);

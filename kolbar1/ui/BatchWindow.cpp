@@ -4,6 +4,7 @@
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar1/files/BatchFiles.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -18,7 +19,7 @@
 
 namespace kolbar1 {
 
-BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowFlags()), main_(main) {
     common::KeepOnScreen(this, &main);
     setObjectName("database");
     setWindowTitle("Database ");
@@ -86,8 +87,9 @@ void BatchWindow::Warn(const std::string& text) {
 }
 
 void BatchWindow::BackInFront() {
-    // A box is the main window's: when it closes the main window comes to
-    // the front, and this window would be lost behind it.
+    // A box is the main window's: when it closes the main window is the
+    // active one. This window stays in front of it (it is owned) and takes
+    // the keyboard back.
     if (isVisible()) common::ShowInFront(this);
 }
 

@@ -13,6 +13,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PlateWindowParts.h"
@@ -34,9 +35,6 @@
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
-#include <QLocale>
-#include <QTime>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -704,8 +702,7 @@ bool MainWindow::SaveCaseAs() {
 }
 
 void MainWindow::PrintCommand() {
-    const common::ReportStamp now{QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
-                                  QTime::currentTime().hour(), QTime::currentTime().minute()};
+    const common::ReportStamp now = common::PrintStamp();
     common::PrintReportCopies(this, kProgramTitle, [this, now](common::DrawingSurface& printer) {
         kolbar1::PrintReport(state_, printer, now);
     });
@@ -714,22 +711,9 @@ void MainWindow::PrintCommand() {
 // ---------------------------------------------------------------- batch
 
 BatchWindow* MainWindow::ShowBatchWindow() {
-    if (!batchWindow_) {
-        batchWindow_ = new BatchWindow(*this);
-        batchWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        // Beside the result panel, whose reason for a row that could not be
-        // checked is read with the window open; the title bar as the main
-        // window's.
-        if (QScreen* screen = this->screen()) {
-            const QSize margins = frameGeometry().size() - size();
-            const QRect frame(QPoint(), batchWindow_->size() + margins);
-            const QRect panel(pic3_->mapToGlobal(QPoint(0, 0)), pic3_->size());
-            const QPoint corner = common::BesideOwner(frame, frameGeometry(), panel, screen->availableGeometry());
-            batchWindow_->move(corner);
-        }
-    }
-    common::ShowInFront(batchWindow_);
-    return batchWindow_;
+    // Beside the result panel, whose reason for a row that could not be
+    // checked is read with the window open.
+    return common::ShowBatchWindow<BatchWindow>(batchWindow_, *this, *pic3_, [this] { return new BatchWindow(*this); });
 }
 
 bool MainWindow::MayReplaceCase() {

@@ -29,8 +29,6 @@
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
-#include <QLocale>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -572,10 +570,7 @@ void MainWindow::PrintCommand() {
         return;
     }
     common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& surface) {
-        const QDateTime now = QDateTime::currentDateTime();
-        const common::ReportStamp stamp{QLocale().toString(now.date(), QLocale::ShortFormat).toStdString(),
-                                        now.time().hour(), now.time().minute()};
-        PrintReport(surface, state_, stamp);
+        PrintReport(surface, state_, common::PrintStamp());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/OwnedWindows.h"
 #include "kolbarg/files/BatchCommands.h"
 #include "kolbarg/files/BatchLoad.h"
 #include "kolbarg/ui/MainWindow.h"
@@ -21,7 +22,7 @@
 namespace kolbarg {
 
 BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
-    : QMainWindow(&main, Qt::Window), main_(main), table_(table) {
+    : QMainWindow(&main, common::OwnedWindowFlags()), main_(main), table_(table) {
     common::KeepOnScreen(this, &main);
     setObjectName("database");
     setWindowTitle("Database ");

@@ -19,6 +19,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
@@ -34,8 +35,8 @@
 #include "kolbarg/report/Drawings.h"
 #include "kolbarg/report/GirderReport.h"
 #include "kolbarg/ui/BatchWindow.h"
-#include "kolbarg/ui/ChartWindow.h"
-#include "kolbarg/ui/MoreResultsWindow.h"
+#include "kolbarg/ui/Explanations.h"
+#include "kolbarg/ui/GraphicsWindows.h"
 #include "common/ui/StockPictures.h"
 #include "kolbarg/ui/RecheckEffects.h"
 #include "kolbarg/ui/ResultLines.h"
@@ -46,9 +47,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
-#include <QTime>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QCloseEvent>
@@ -738,13 +736,11 @@ void MainWindow::RefreshResultWindows() {
 }
 
 void MainWindow::ShowChartWindow() {
-    if (!chart_) chart_ = new ChartWindow(this, state_);
-    common::ShowInFront(chart_);
+    common::ShowOwned<ChartWindow>(chart_, [this] { return MakeChartWindow(this, state_); });
 }
 
 void MainWindow::ShowMoreResults() {
-    if (!moreResults_) moreResults_ = new MoreResultsWindow(this, state_);
-    common::ShowInFront(moreResults_);
+    common::ShowOwned<MoreResultsWindow>(moreResults_, [this] { return MakeMoreResultsWindow(this, state_); });
 }
 
 void MainWindow::PrintCommand(std::int16_t selection) {
@@ -752,12 +748,7 @@ void MainWindow::PrintCommand(std::int16_t selection) {
     common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& s) { PrintPage(s); });
 }
 
-void MainWindow::PrintPage(common::DrawingSurface& surface) {
-    const QTime now = QTime::currentTime();
-    const ReportStamp stamp{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
-                            now.hour(), now.minute()};
-    PrintReport(surface, state_, stamp);
-}
+void MainWindow::PrintPage(common::DrawingSurface& surface) { PrintReport(surface, state_, common::PrintStamp()); }
 
 void MainWindow::ShowView() {
     const ResultListing listing = ResultsForView(state_);
@@ -1006,70 +997,19 @@ void MainWindow::TookBatchRow() {
 }
 
 void MainWindow::ShowBatchWindow() {
-    batch_->ChosenRow = 0;
-    if (!batchWindow_) {
-        batchWindow_ = new BatchWindow(*this, *batch_);
-        batchWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    common::ShowInFront(batchWindow_);
+    // Beside the result list, which shows the row chosen.
+    common::ShowBatchWindow<BatchWindow>(batchWindow_, *this, *ListView1_,
+                                         [this] { return new BatchWindow(*this, *batch_); });
 }
 
 // ---------------------------------------------------------------- small windows
 
 void MainWindow::ShowExplanation(const QString& key) {
-    QPointer<QWidget>& slot = explanations_[key];
-    if (slot) {
-        common::ShowInFront(slot);
-        return;
-    }
-    common::ExplanationWindow* window = nullptr;
-    if (key == "InfoSTRESS") {
-        window = new common::ExplanationWindow(
-            "Stresses",
-            "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending of the "
-            "girder ",
-            this);
-    } else if (key == "InfoMETHOD") {
-        window = new common::ExplanationWindow(
-            "Method 1 explanation",
-            "Method 1: If the Sigy-stress is 0 or positive, it's assumed that the Sigy-stress in the girder is in "
-            "tension due to the combined girder axial force and bending moment over the total span of the girder, "
-            "Cyg = 1.0 (ref eq 8.21)",
-            this);
-    } else if (key == "Infolgt") {
-        window = new common::ExplanationWindow(
-            "Lgt0",
-            "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling (Ref Eq "
-            "8.31 in DNV-RP-C201)",
-            this);
-        auto* row = new QWidget(window);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* label = PlainLabel("Lgt0 =", row);
-        // A check that stopped before the tripping brackets leaves Lgt0 of an
-        // earlier case behind: it is not shown as this one's.
-        const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
-        auto* value = Named(PlainLabel(evaluated ? shown_(state_.Values.Lgt0, "#0") : "not evaluated", row), "olgto");
-        auto* unit = PlainLabel("mm", row);
-        unit->setVisible(evaluated);
-        layout->addWidget(label);
-        layout->addWidget(value);
-        layout->addWidget(unit);
-        layout->addStretch(1);
-        window->layout()->addWidget(row);
-        window->AddCloser(label);
-        window->AddCloser(value);
-        window->AddCloser(unit);
-        window->SetBackgroundCloses(true);
-    } else if (key == "InfoUF") {
-        window = common::UsageFactorWindow(this);
-    } else if (key == "Infomoment") {
-        window = common::MomentFactorWindow(this);
-    }
-    if (!window) return;
-    window->setObjectName(key);
-    slot = window;
-    window->show();
+    // A check that stopped before the tripping brackets leaves Lgt0 of an
+    // earlier case behind: it is not shown as this one's.
+    const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
+    const QString lgt0 = evaluated ? shown_(state_.Values.Lgt0, "#0") : QString();
+    common::ShowOwned<QWidget>(explanations_[key], [&] { return MakeExplanation(key, this, lgt0); });
 }
 
 void MainWindow::ShowAbout() {

@@ -18,6 +18,7 @@
 #include "common/ui/MainWindowBasics.h"
 #include "common/ui/NumberBoxes.h"
 #include "kolbarg/engine/GirderState.h"
+#include "kolbarg/ui/GraphicsWindows.h"
 
 class QAction;
 class QButtonGroup;
@@ -46,8 +47,6 @@ namespace kolbarg {
 struct ResultListing;
 struct BatchTable;
 class BatchWindow;
-class ChartWindow;
-class MoreResultsWindow;
 class ProfileDialogs;
 
 // The input boxes of the main window, named after the fields they hold.

@@ -4,6 +4,7 @@
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/OwnedWindows.h"
 #include "kolbars/files/BatchFiles.h"
 #include "kolbars/ui/MainWindow.h"
 #include "common/ui/ScreenPlacement.h"
@@ -28,10 +29,9 @@ void Tell(common::Notifier& notifier, const std::string& message, const std::str
 
 }  // namespace
 
-BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowFlags()), main_(main) {
     common::KeepOnScreen(this, &main);
     setWindowTitle("Database ");
-    setAttribute(Qt::WA_DeleteOnClose);
     auto* outer = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     outer->setMenuBar(bar);

@@ -1,5 +1,6 @@
 #include "kolbars/ui/GraphicsWindows.h"
 
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/PainterSurface.h"
 #include "common/ui/PictureBox.h"
 #include "kolbars/report/ResultData.h"
@@ -20,7 +21,7 @@ int Px(double twips, double dpi) { return static_cast<int>(common::TwipsToPixels
 
 // ---------------------------------------------------------------- curves
 
-CapacityCurveWindow::CapacityCurveWindow(const QWidget* mainWindow) : QWidget(nullptr, Qt::Window) {
+CapacityCurveWindow::CapacityCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, common::OwnedWindowFlags()) {
     common::KeepOnScreen(this, mainWindow);
     setObjectName("CapCurve1");
     setWindowTitle("KolbarS");

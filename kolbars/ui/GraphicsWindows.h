@@ -17,13 +17,14 @@ class PictureBox;
 namespace kolbars {
 
 // The capacity-curve window: the diagram in its picture box `picCurve`, its
-// title block in the text box `txtCapCurve` under it. It has no owner; a
-// click on its free margin, or leaving it for another window, closes it.
-// It opens within the available area of `mainWindow`'s screen.
+// title block in the text box `txtCapCurve` under it. It is owned by
+// `mainWindow` (in front of it, closed with it); a click on its free margin,
+// or leaving it for another window, closes it. It opens within the available
+// area of `mainWindow`'s screen.
 class CapacityCurveWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CapacityCurveWindow(const QWidget* mainWindow = nullptr);
+    explicit CapacityCurveWindow(QWidget* mainWindow = nullptr);
 
     // Clears the picture and draws the diagram of `which` from the curves in
     // `st` (computed by the caller), with its title block under it.

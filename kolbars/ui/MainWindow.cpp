@@ -18,6 +18,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
@@ -44,8 +45,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
-#include <QLocale>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
@@ -252,10 +251,7 @@ void MainWindow::BuildMenus() {
 
     mnudb_ = Named(menuBar()->addMenu("Database"), "mnudb");
     mnudbAction_ = mnudb_->menuAction();
-    basics_.OnCommand(action(mnudb_, "mnuDatabase", "&Open Database"), [this] {
-        batch_.ChosenRow = 0;
-        ShowBatchWindow();
-    });
+    basics_.OnCommand(action(mnudb_, "mnuDatabase", "&Open Database"), [this] { ShowBatchWindow(); });
 
     QMenu* print = Named(menuBar()->addMenu("Print"), "mnuprint");
     basics_.OnCommand(action(print, "mnuprintbuckling", "Buckling"), [this] { PrintCommand(0, false); });
@@ -1131,21 +1127,18 @@ void MainWindow::TookBatchRow() {
 }
 
 BatchWindow* MainWindow::ShowBatchWindow() {
-    if (!batchWindow_) {
-        batchWindow_ = new BatchWindow(*this);
-        batchWindow_->setObjectName("database");
-    }
-    common::ShowInFront(batchWindow_);
-    return batchWindow_;
+    // Beside the result list, which shows the row chosen.
+    return common::ShowBatchWindow<BatchWindow>(batchWindow_, *this, *ListView1_, [this] {
+        auto* made = new BatchWindow(*this);
+        made->setObjectName("database");
+        return made;
+    });
 }
 
 // ---------------------------------------------------------------- small windows
 
 void MainWindow::ShowExplanation(const QString& key) {
-    QPointer<QWidget>& slot = explanations_[key];
-    if (!slot) slot = MakeExplanation(key, this);
-    if (!slot) return;
-    common::ShowInFront(slot);
+    common::ShowOwned<QWidget>(explanations_[key], [&] { return MakeExplanation(key, this); });
 }
 
 void MainWindow::ShowAbout() {
@@ -1184,16 +1177,14 @@ void MainWindow::DrawSketch() {
 }
 
 ChartWindow* MainWindow::ShowChart() {
-    if (!chart_) chart_ = MakeChartWindow(this, state_);
-    common::ShowInFront(chart_);
-    return chart_;
+    return common::ShowOwned<ChartWindow>(chart_, [this] { return MakeChartWindow(this, state_); });
 }
 
 MoreResultsWindow* MainWindow::ShowMoreResults() {
-    if (!moreResults_) moreResults_ = MakeMoreResultsWindow(this, state_);
-    moreResults_->Fill();
-    common::ShowInFront(moreResults_);
-    return moreResults_;
+    MoreResultsWindow* shown =
+        common::ShowOwned<MoreResultsWindow>(moreResults_, [this] { return MakeMoreResultsWindow(this, state_); });
+    shown->Fill();
+    return shown;
 }
 
 CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
@@ -1251,11 +1242,8 @@ void MainWindow::PrintCommand(int selection, bool fileMenu) {
 void MainWindow::PrintPage(common::DrawingSurface& surface) {
     if (auto* painter = dynamic_cast<common::PainterSurface*>(&surface))
         painter->SetPictureSource(StockPictureSource());
-    const QDateTime now = QDateTime::currentDateTime();
-    const common::ReportStamp stamp{QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(),
-                                    now.time().hour(), now.time().minute()};
     // Printing reads the case: nothing on screen changes with it.
-    PrintReport(surface, state_, stamp);
+    PrintReport(surface, state_, common::PrintStamp());
 }
 
 }  // namespace kolbars

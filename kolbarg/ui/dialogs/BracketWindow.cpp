@@ -18,6 +18,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ScreenPlacement.h"
 #include "kolbarg/report/Drawings.h"
@@ -26,7 +27,8 @@
 
 namespace kolbarg {
 
-BracketWindow::BracketWindow(DialogContext& context) : QWidget(context.owner, Qt::Dialog), context_(context) {
+BracketWindow::BracketWindow(DialogContext& context)
+    : QWidget(context.owner, common::OwnedWindowFlags(common::TitleBar::Dialog)), context_(context) {
     setObjectName("Bracket");
     setWindowTitle("Girder Bracket Guideline");
     setAttribute(Qt::WA_DeleteOnClose);

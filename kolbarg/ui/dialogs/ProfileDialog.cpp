@@ -26,6 +26,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ScreenPlacement.h"
@@ -48,7 +49,7 @@ const OkRule kStiffenerTOkRules[] = {
 }  // namespace
 
 ProfileDialog::ProfileDialog(const ProfileDialogInfo& info, DialogContext& context)
-    : QWidget(context.owner, Qt::Dialog), info_(info), context_(context) {
+    : QWidget(context.owner, common::OwnedWindowFlags(common::TitleBar::Dialog)), info_(info), context_(context) {
     setObjectName(info.name);
     setWindowTitle(info.caption);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -19,6 +19,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/LocaleNumbers.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/ActivationWatch.h"
 #include "common/ui/ScreenPlacement.h"
@@ -89,7 +90,7 @@ std::vector<DimensionLabel> DimensionLabels(int kind) {
 // ---------------------------------------------------------------- the dialog
 
 ProfileDialog::ProfileDialog(const DialogServices& services, const DialogKind& kind)
-    : QDialog(services.mainWindow),
+    : QDialog(services.mainWindow, common::OwnedWindowFlags(common::TitleBar::Dialog)),
       ctx_(services),
       kind_(kind),
       separator_(common::DisplaySeparator(services.decimalMode)),

@@ -8,7 +8,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,14 +23,15 @@ namespace windowtest {
 // box with a changed value and a box to leave it for, the Database menu
 // command, a batch file of two data rows and the identification of each.
 struct BatchRowProgram {
-    QString extension;      // "kbrs"
-    const char* box;        // a number box
-    QString changed;        // a value it accepts that neither row holds
-    const char* next;       // where the focus goes on leaving it
-    const char* database;   // the main window's command that shows the batch window
-    QString batchName;      // "rows.tolmi"
-    std::string batch;      // the batch file's bytes
-    QString first, second;  // the identifications of its two data rows
+    QString extension;                  // "kbrs"
+    const char* box;                    // a number box
+    QString changed;                    // a value it accepts that neither row holds
+    const char* next;                   // where the focus goes on leaving it
+    const char* database;               // the main window's command that shows the batch window
+    QString batchName;                  // "rows.tolmi"
+    std::string batch;                  // the batch file's bytes
+    QString first, second;              // the identifications of its two data rows
+    const char* results = "ListView1";  // the main window's results, which the batch window leaves in view
 };
 
 template <class Window>
@@ -123,6 +128,63 @@ void ExpectBatchRowsAskFirst(const BatchRowProgram& p) {
     QApplication::processEvents();
     QCOMPARE(w.notifier.questions.size(), std::size_t(4));
     QCOMPARE(ident->text(), p.first);
+    CloseOtherWindows(w.window.get());
+}
+
+// The batch window left with "Back to Program" and opened again by the
+// Database menu is the same window, with the batch file, the rows and the row
+// chosen it had; its Save Result to File still runs that file.
+template <class Window>
+void ExpectBatchWindowKeepsItsFileAndRow(const BatchRowProgram& p) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString batchPath = dir.filePath(p.batchName);
+    QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), p.batch));
+    Window w;
+    QVERIFY(ShowActive(w.window.get()));
+    auto action = [](QWidget* window, const char* name) {
+        QAction* a = window->findChild<QAction*>(name);
+        QVERIFY2(a, name);
+        a->trigger();
+        QApplication::processEvents();
+    };
+    action(w.window.get(), p.database);
+    QPointer<QWidget> batch = w.window->template findChild<QWidget*>("database");
+    QVERIFY(batch && batch->isVisible());
+    // It opens beside the main window, clear of the results of the row chosen.
+    auto* results = w.window->template findChild<QWidget*>(p.results);
+    QVERIFY(results);
+    const QRect resultsOnScreen(results->mapToGlobal(QPoint(0, 0)), results->size());
+    QVERIFY2(
+        !batch->frameGeometry().intersects(resultsOnScreen),
+        qPrintable(QString("%1,%2 %3x%4").arg(batch->x()).arg(batch->y()).arg(batch->width()).arg(batch->height())));
+    w.files.Answer(batchPath);
+    action(batch, "mnfileopen");
+    ChooseInBatchList(w.window.get(), 1);
+    QApplication::processEvents();
+    auto* list = batch->findChild<QComboBox*>("cbodatabase");
+    QCOMPARE(list->currentText(), p.second);
+
+    auto* back = batch->findChild<QAbstractButton*>("Command1");
+    QVERIFY(back);
+    back->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(batch && !batch->isVisible());
+    action(w.window.get(), p.database);
+    QCOMPARE(w.window->template findChild<QWidget*>("database"), batch.data());
+    QVERIFY(batch->isVisible());
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->currentText(), p.second);
+    QCOMPARE(batch->findChild<QLabel*>("databasefile")->text(), batchPath);
+    QCOMPARE(w.window->template findChild<QLineEdit*>("iident")->text(), p.second);
+    auto* output = batch->findChild<QLabel*>("outputfile");
+    QVERIFY(output->text().trimmed().isEmpty());
+    action(batch, "mnufilesave");
+    QVERIFY2(QFileInfo(output->text()).absolutePath() == QFileInfo(batchPath).absolutePath() &&
+                 QFileInfo::exists(output->text()),
+             qPrintable(output->text()));
     CloseOtherWindows(w.window.get());
 }
 

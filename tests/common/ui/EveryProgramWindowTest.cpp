@@ -2,7 +2,7 @@
 // Help opens the program's own help collection; in a decimal-comma setting
 // every number box shows the comma once its value is taken; the project and
 // identification boxes of the plate programs select nothing when they get
-// the focus.
+// the focus; every window a main window owns stays in front of it.
 #include "common/core/RecordingSurface.h"
 #include "common/ui/HelpWindow.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QWindow>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -67,6 +69,7 @@ private slots:
     void formsStandClear();
     void momentFactorWarningNamesTheAcceptedRange();
     void helpNamesEveryMenuItemAndTheDesktopConventions();
+    void ownedWindowsStayInFrontOfTheirMainWindow();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -368,6 +371,59 @@ void EveryProgramWindowTest::helpNamesEveryMenuItemAndTheDesktopConventions() {
     }
     for (const QString& text : missing) qWarning("the help does not name %s", qPrintable(text));
     QVERIFY(missing.isEmpty());
+// Every window a main window owns, opened by its own menu item or button,
+// has the main window as parent and is of the type the window manager keeps
+// in front of its owner (on X11 a plain child window carries no
+// WM_TRANSIENT_FOR, and fell behind the main window after any message box or
+// a click into it). Each is closed again before the next opens.
+void EveryProgramWindowTest::ownedWindowsStayInFrontOfTheirMainWindow() {
+    const std::vector<const char*> openers[] = {
+        {"mnudatabase", "CmdResult", "chart1", "glasses2", "glasses3", "glasses4", "cmd_uf", "glasses5", "glasses6",
+         "cmdpic_gird", "cmdpic_stiff", "bracket_pic", "mnugirderl", "mnustiffenerib", "mnuabout"},
+        {"mnuDatabase", "Command5", "chart1", "Command6", "Command7", "Command4", "glasses2", "cmd_uf", "Command1",
+         "Command2", "picfig", "glasses5", "cmdpic", "mnustiffl", "mnustiffib", "mnuabout"},
+        {"mnuDatabase", "mnuabout"},
+        {"mnuabout"},
+    };
+    for (std::size_t i = 0; i < std::size(kPrograms); ++i) {
+        const Program& p = kPrograms[i];
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        // The chart belongs to an optimised z*.
+        if (auto* z = window->findChild<QCheckBox*>("z_chbox")) z->click();
+        auto shown = [&] {
+            QSet<QWidget*> set;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != window.get() && top->isVisible()) set.insert(top);
+            return set;
+        };
+        for (const char* opener : openers[i]) {
+            const QString what = QString(p.name) + " " + opener;
+            if (auto* action = window->findChild<QAction*>(opener)) {
+                action->trigger();
+            } else {
+                auto* button = window->findChild<QAbstractButton*>(opener);
+                QVERIFY2(button && button->isEnabled(), qPrintable(what));
+                button->click();
+            }
+            QApplication::processEvents();
+            const QSet<QWidget*> opened = shown();
+            QVERIFY2(!opened.isEmpty(), qPrintable(what + " opens nothing"));
+            for (QWidget* owned : opened) {
+                const QString name = what + " -> " + owned->objectName();
+                QVERIFY2(owned->parentWidget() == window.get(), qPrintable(name));
+                QVERIFY2(owned->windowType() == Qt::Dialog, qPrintable(name));
+                QVERIFY2(owned->windowHandle() && owned->windowHandle()->transientParent() == window->windowHandle(),
+                         qPrintable(name));
+                owned->close();
+            }
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(shown().isEmpty(), qPrintable(what));
+        }
+        QVERIFY2(notifier.texts.empty(), notifier.texts.empty() ? p.name : notifier.texts.front().c_str());
+    }
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

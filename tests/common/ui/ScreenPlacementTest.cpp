@@ -146,7 +146,8 @@ void ScreenPlacementTest::girderWindowsOpenOnTheScreen() {
     CornerWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions> w;
     kolbarg::MainWindow& main = *w.main;
     main.findChild<QAction*>("mnudatabase")->trigger();
-    VerifyOnScreen(Shown(&main, "database"), "batch window");
+    // The batch window stands beside the main window, clear of its results.
+    VerifyOnScreen(Shown(&main, "database"), "batch window", false);
 
     main.findChild<QPushButton*>("CmdResult")->click();
     VerifyOnScreen(Shown(&main, "detailedresult"), "More Results", false);  // its own place
@@ -165,7 +166,7 @@ void ScreenPlacementTest::girderWindowsOpenOnTheScreen() {
 
 void ScreenPlacementTest::stiffenerWindowsOpenOnTheScreen() {
     CornerWindow<kolbars::MainWindow, kolbars::MainWindowOptions> w;
-    VerifyOnScreen(w.main->ShowBatchWindow(), "batch window");
+    VerifyOnScreen(w.main->ShowBatchWindow(), "batch window", false);
     VerifyOnScreen(w.main->ShowCapacityCurve(kolbars::CurveDiagram::Stiffener), "capacity-curve window");
     // A profile dialog stands beside the main window by its own rule, kept on
     // the screen; it is placed once, on its first showing.

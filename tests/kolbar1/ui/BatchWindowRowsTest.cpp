@@ -18,6 +18,7 @@ class BatchWindowRowsTest : public QObject {
 private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
+    void windowOpenedAgainKeepsItsFileAndRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -46,14 +47,33 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
 }
 
+namespace {
+
+// A batch file of two plate fields, for the window's checks.
+windowtest::BatchRowProgram TwoFields() {
+    return {"kbr1",
+            "igm",
+            "1.33",
+            "iuf",
+            "mnuDatabase",
+            "fields.orva1i",
+            "% two fields\r\n"
+            "Deck\tField A\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+            "Deck\tField B\t1\t235\t210000\t1.15\t2000\t800\t10\t-80\t-80\t0\t0\t0\t0\r\n"
+            "End\r\n",
+            "Field A",
+            "Field B",
+            "pic3"};
+}
+
+}  // namespace
+
 void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
-    windowtest::ExpectBatchRowsAskFirst<Window>(
-        {"kbr1", "igm", "1.33", "iuf", "mnuDatabase", "fields.orva1i",
-         "% two fields\r\n"
-         "Deck\tField A\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
-         "Deck\tField B\t1\t235\t210000\t1.15\t2000\t800\t10\t-80\t-80\t0\t0\t0\t0\r\n"
-         "End\r\n",
-         "Field A", "Field B"});
+    windowtest::ExpectBatchRowsAskFirst<Window>(TwoFields());
+}
+
+void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
+    windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoFields());
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -33,6 +33,7 @@ class BatchWindowRowsTest : public QObject {
 private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
+    void windowOpenedAgainKeepsItsFileAndRow();
     void batchWindowSaysWhatItDid();
     void savingResultsKeepsTheChosenRow();
 };
@@ -78,15 +79,33 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
              qPrintable(shown.join('\n')));
 }
 
-void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
+namespace {
+
+// A batch file of two girders, for the window's checks.
+windowtest::BatchRowProgram TwoGirders() {
     auto line = [](std::map<int, std::string> set) {
         set.emplace(22, "150x90x9x9");
         return kolbarg::test::DataLine(set);
     };
-    windowtest::ExpectBatchRowsAskFirst<Window>(
-        {"kbrg", "igm", "1.33", "iufa", "mnudatabase", "girders.fenki",
-         "% two girders\r\n" + line({{1, "Deck A"}}) + line({{1, "Deck B"}, {32, "-60"}}) + "End\r\n", "Deck A",
-         "Deck B"});
+    return {"kbrg",
+            "igm",
+            "1.33",
+            "iufa",
+            "mnudatabase",
+            "girders.fenki",
+            "% two girders\r\n" + line({{1, "Deck A"}}) + line({{1, "Deck B"}, {32, "-60"}}) + "End\r\n",
+            "Deck A",
+            "Deck B"};
+}
+
+}  // namespace
+
+void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
+    windowtest::ExpectBatchRowsAskFirst<Window>(TwoGirders());
+}
+
+void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
+    windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoGirders());
 }
 
 // Save Result to File without a batch file says so and writes nothing; a

@@ -9,9 +9,8 @@
 #include "common/ui/PrintCommand.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/report/ResultData.h"
-#include "kolbarg/ui/ChartWindow.h"
+#include "kolbarg/ui/GraphicsWindows.h"
 #include "kolbarg/ui/MainWindow.h"
-#include "kolbarg/ui/MoreResultsWindow.h"
 #include "common/ui/StockPictures.h"
 
 #include <QAction>
@@ -259,16 +258,18 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid->viewport(), &event);
     };
-    QCOMPARE(more->TopRow(), 1);
+    // Rows counted from 1, the first under the header.
+    auto top = [more] { return more->TopRow() + 1; };
+    QCOMPARE(top(), 1);
     wheel(120);
-    QCOMPARE(more->TopRow(), 1);
+    QCOMPARE(top(), 1);
     const int steps[][2] = {{-120, 2}, {-120, 3}, {-120, 4}, {120, 3}, {-480, 4}};  // a big delta is still one notch
-    for (auto [delta, top] : steps) {
+    for (auto [delta, row] : steps) {
         wheel(delta);
-        QCOMPARE(more->TopRow(), top);
+        QCOMPARE(top(), row);
     }
     for (int i = 0; i < 40; ++i) wheel(-120);
-    const int bottom = more->TopRow();
+    const int bottom = top();
     QVERIFY(bottom > 4 && bottom <= 29);
     QCOMPARE(bottom, grid->verticalScrollBar()->maximum() + 1);
     more->findChild<QPushButton*>("ok")->click();

@@ -820,9 +820,10 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
 
     // For a look by eye, beside the main window's picture.
     window->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("kolbarg-batch-window.png"));
+    // "Back to Program" puts the window away; the table stays.
     window->findChild<QPushButton*>("Command1")->click();
-    QTRY_VERIFY(!f.window->findChild<QMainWindow*>("database"));
-    QCOMPARE(f.window->Batch().RowCount, std::int16_t(3));  // the table outlives the window
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(f.window->Batch().RowCount, std::int16_t(3));
 }
 
 // Own moment factors, then back to the recommended ones: the boxes show 12 and

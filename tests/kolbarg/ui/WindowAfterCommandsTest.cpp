@@ -6,9 +6,8 @@
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
-#include "kolbarg/ui/ChartWindow.h"
+#include "kolbarg/ui/GraphicsWindows.h"
 #include "kolbarg/ui/MainWindow.h"
-#include "kolbarg/ui/MoreResultsWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
 
 #include <QPushButton>

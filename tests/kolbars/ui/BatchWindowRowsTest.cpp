@@ -47,6 +47,7 @@ class BatchWindowRowsTest : public QObject {
 private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
+    void windowOpenedAgainKeepsItsFileAndRow();
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
     void refusedRowLeavesNoResultOfTheRowBefore();
@@ -76,11 +77,29 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         [](Window& w, int row) { w.window->ShowBatchWindow()->ChooseRow(row); });
 }
 
+namespace {
+
+// A batch file of two panels, for the window's checks.
+windowtest::BatchRowProgram TwoPanels() {
+    return {"kbrs",
+            "igm",
+            "1.33",
+            "iufa",
+            "mnuDatabase",
+            "panels.tolmi",
+            common::JoinLines({"% two panels", Row("Deck C", {}), Row("Deck D", {{24, "-120"}, {25, "-120"}}), "End"}),
+            "Deck C",
+            "Deck D"};
+}
+
+}  // namespace
+
 void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
-    windowtest::ExpectBatchRowsAskFirst<Window>(
-        {"kbrs", "igm", "1.33", "iufa", "mnuDatabase", "panels.tolmi",
-         common::JoinLines({"% two panels", Row("Deck C", {}), Row("Deck D", {{24, "-120"}, {25, "-120"}}), "End"}),
-         "Deck C", "Deck D"});
+    windowtest::ExpectBatchRowsAskFirst<Window>(TwoPanels());
+}
+
+void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
+    windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoPanels());
 }
 
 // The results run goes through every row; the window still shows the row

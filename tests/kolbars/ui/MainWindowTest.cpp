@@ -948,9 +948,9 @@ void MainWindowTest::badBatchFileChangesNothing() {
     QCOMPARE(f.Warnings(), std::vector<std::string>{"The batch file holds no stiffener to check"});
     QCOMPARE(window->RowList()->count(), 0);
     QCOMPARE(f.Box("il")->text(), QString("3000"));
-    // "Back to Program" closes the window; the table stays.
+    // "Back to Program" puts the window away; the table stays.
     window->findChild<QPushButton*>("Command1")->click();
-    QTRY_VERIFY(!f.window->findChild<kolbars::BatchWindow*>("database"));
+    QTRY_VERIFY(!window->isVisible());
     QCOMPARE(f.window->Batch().Rows.size(), size_t(1));
 }
 
