@@ -38,7 +38,9 @@ void TSection(QPainter& p, double x, double top, double h, double flange) {
     p.drawRect(QRectF(x - flange / 2, top + h, flange, 3.5));
 }
 
-void Draw(QPainter& p, Pictogram kind) {
+}  // namespace
+
+void DrawPictogram(QPainter& p, Pictogram kind) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (kind) {
     case Pictogram::PlateField: {
@@ -52,12 +54,12 @@ void Draw(QPainter& p, Pictogram kind) {
         break;
     }
     case Pictogram::PlateStrip: {
-        // The linear stress over the breadth, then the strip with its free
-        // (dashed) upper edge.
+        // The linear stress over the breadth, standing on the strip's loaded
+        // edge, then the strip with its free (dashed) upper edge.
         QPainterPath stress;
-        stress.moveTo(22, 10);
-        stress.lineTo(4, 54);
-        stress.lineTo(22, 54);
+        stress.moveTo(26, 10);
+        stress.lineTo(8, 54);
+        stress.lineTo(26, 54);
         stress.closeSubpath();
         p.setPen(QPen(kLoad, 1.5));
         p.setBrush(QColor(0xe8, 0xb8, 0xb8));
@@ -94,8 +96,6 @@ void Draw(QPainter& p, Pictogram kind) {
     }
 }
 
-}  // namespace
-
 QIcon PictogramIcon(Pictogram kind) {
     QIcon icon;
     for (int scale : {1, 2}) {
@@ -103,7 +103,7 @@ QIcon PictogramIcon(Pictogram kind) {
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
         p.scale(scale, scale);
-        Draw(p, kind);
+        DrawPictogram(p, kind);
         p.end();
         icon.addPixmap(pixmap);
     }

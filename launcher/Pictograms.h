@@ -2,6 +2,8 @@
 // The suite's own pictures for the launcher's buttons and window icon.
 #include <QIcon>
 
+class QPainter;
+
 namespace launcher {
 
 enum class Pictogram {
@@ -12,5 +14,7 @@ enum class Pictogram {
 };
 
 QIcon PictogramIcon(Pictogram kind);
+// Paints the pictogram on `p` in its own 96 x 64 units (what the icon shows).
+void DrawPictogram(QPainter& p, Pictogram kind);
 
 }  // namespace launcher

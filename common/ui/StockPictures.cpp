@@ -210,27 +210,31 @@ void DimensionLine(QPainter& p, QPointF a, QPointF b, double tick) {
     for (QPointF e : {a, b}) p.drawLine(e - across, e + across);
 }
 
-QImage StockPicture(const QString& name) {
+bool DrawStockPicture(QPainter& p, const QString& name) {
     const PictureName pic = Parse(name);
-    if (pic.shape == Shape::None) return {};
+    if (pic.shape == Shape::None) return false;
+    p.setRenderHint(QPainter::Antialiasing);
     if (pic.small) {
-        QImage image(kButtonPictureSize, kButtonPictureSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
         // The plate and the profile fill the face; the margins are left out.
         const QRectF area(kPlateLeft - 4, kPlateTop - 4, kPlateRight - kPlateLeft + 8, kBottom - kPlateTop + 10);
         p.scale(kButtonPictureSize / area.width(), kButtonPictureSize / area.height());
         p.translate(-area.topLeft());
         DrawSection(p, pic.shape);
-        return image;
+        return true;
     }
-    QImage image(kStockPictureWidth, kStockPictureHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     DrawSection(p, pic.shape);
     DimensionNames(p, pic.shape, pic.stiffener);
+    return true;
+}
+
+QImage StockPicture(const QString& name) {
+    const PictureName pic = Parse(name);
+    if (pic.shape == Shape::None) return {};
+    QImage image = pic.small ? QImage(kButtonPictureSize, kButtonPictureSize, QImage::Format_ARGB32_Premultiplied)
+                             : QImage(kStockPictureWidth, kStockPictureHeight, QImage::Format_RGB32);
+    image.fill(pic.small ? Qt::transparent : Qt::white);
+    QPainter p(&image);
+    DrawStockPicture(p, name);
     return image;
 }
 

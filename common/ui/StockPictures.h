@@ -31,6 +31,9 @@ inline constexpr int kStockPictureHeight = 228;
 inline constexpr int kButtonPictureSize = 40;
 
 QImage StockPicture(const QString& name);
+// Paints the stock picture `name` on `p` at the picture's own size (the
+// figure 227 x 228, a button face 40 x 40); false for a name of no picture.
+bool DrawStockPicture(QPainter& p, const QString& name);
 
 // A dimension line from a to b in any direction, with a tick across each end
 // reaching `tick` pixels to either side.

@@ -234,7 +234,7 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         // a breadth above the length, printed as given but checked as L.
         const std::string why = loaded ? NotEvaluatedReasons(state) : BatchRowRefusal(b);
         const bool corrected = loaded && state.BreadthCorrected;
-        if (corrected || !why.empty()) line += '\t';
+        line += '\t';  // the Comment cell, empty when there is nothing to say
         if (corrected) {
             common::AppendText(line, sep, "s = ", common::GeneralText(b.s, sep),
                                " exceeds L: checked with s = L = ", common::GeneralText(state.Input.s, sep));

@@ -1,7 +1,7 @@
 // The girder program's readers: ".kbrg", ".fg", ".qng" through Open, then the
 // check and a Save that must open again; ".fenki" through the batch window's
 // Open and the writing of its result file.
-#include "FuzzReaders.h"
+#include "tests/fuzz/FuzzReaders.h"
 
 #include "common/core/Notifier.h"
 #include "kolbarg/engine/GirderEngine.h"

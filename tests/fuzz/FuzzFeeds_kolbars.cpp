@@ -1,7 +1,7 @@
 // The stiffener program's readers: ".kbrs", ".ops", ".qns" through Open, then
 // the check and a Save that must open again; ".tolmi" read, its first row
 // loaded and the result file written.
-#include "FuzzReaders.h"
+#include "tests/fuzz/FuzzReaders.h"
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Notifier.h"

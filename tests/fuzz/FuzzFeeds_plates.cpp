@@ -2,7 +2,7 @@
 // Open, then the check and a Save that must open again; ".orva1i" read, its
 // first row loaded and the result file written. Kolbar2: ".kbr2", ".op2",
 // ".qn2" through Open, the check and a Save that must open again.
-#include "FuzzReaders.h"
+#include "tests/fuzz/FuzzReaders.h"
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Notifier.h"

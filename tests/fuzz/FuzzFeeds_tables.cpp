@@ -2,7 +2,7 @@
 // "bfprof.dat", "lprof.dat" / "tprof.dat" (one reader) and "fprof.dat". A
 // table that is taken is put in force as the program's start-up would, and
 // every grade (or the first, middle and last profile row) is checked.
-#include "FuzzReaders.h"
+#include "tests/fuzz/FuzzReaders.h"
 
 #include <algorithm>
 #include <initializer_list>

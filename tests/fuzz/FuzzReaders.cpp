@@ -1,4 +1,4 @@
-#include "FuzzReaders.h"
+#include "tests/fuzz/FuzzReaders.h"
 
 #include <unistd.h>
 

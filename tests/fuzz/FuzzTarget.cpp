@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "FuzzReaders.h"
+#include "tests/fuzz/FuzzReaders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const mervane::fuzz::Reader* reader = mervane::fuzz::FindReader(MERVANE_FUZZ_READER);

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "FuzzReaders.h"
+#include "tests/fuzz/FuzzReaders.h"
 #include "common/core/TextFile.h"
 
 namespace {

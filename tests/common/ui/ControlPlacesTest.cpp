@@ -9,6 +9,7 @@
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "tests/common/ui/WidgetPath.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+using windowtest::PathOf;
 
 struct Program {
     const char* name;
@@ -37,24 +40,6 @@ const Program kPrograms[] = {
     {"kolbar1", Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>},
     {"kolbar2", Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>},
 };
-
-// The path of `w` below the window: object names, or Class#n for an
-// unnamed widget, n its place among its parent's child widgets.
-QString PathOf(const QWidget* w, const QWidget* window) {
-    QStringList parts;
-    for (; w && w != window; w = w->parentWidget()) {
-        QString part = w->objectName();
-        if (part.isEmpty()) {
-            int index = 0;
-            if (const QWidget* parent = w->parentWidget()) {
-                index = static_cast<int>(parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).indexOf(w));
-            }
-            part = QString("%1#%2").arg(w->metaObject()->className()).arg(index);
-        }
-        parts.prepend(part);
-    }
-    return parts.join('/');
-}
 
 // Every widget of `window` with its rectangle in its parent, in the order
 // of the widget tree; the menus' own pop-ups, which stand nowhere, left out.

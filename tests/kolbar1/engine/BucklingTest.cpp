@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Plate1Fixture.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 
 namespace kolbar1 {
 namespace {

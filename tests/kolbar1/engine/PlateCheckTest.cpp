@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Plate1Fixture.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 #include "common/core/CheckedMath.h"
 
 namespace kolbar1 {

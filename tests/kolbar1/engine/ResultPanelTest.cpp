@@ -2,7 +2,7 @@
 // a check, or a part of it, cannot be evaluated.
 #include <gtest/gtest.h>
 
-#include "Plate1Fixture.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 
 namespace kolbar1 {
 namespace {

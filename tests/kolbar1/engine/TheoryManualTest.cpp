@@ -7,7 +7,7 @@
 
 #include "common/core/Materials.h"
 #include "common/core/NumberFormat.h"
-#include "Plate1Fixture.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 #include "tests/common/ManualPages.h"
 
 namespace kolbar1 {

@@ -2,7 +2,7 @@
 // The whole results run is covered by the golden files of tests/kolbar1/batch.
 #include <gtest/gtest.h>
 
-#include "../engine/Plate1Fixture.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/files/BatchFiles.h"
 

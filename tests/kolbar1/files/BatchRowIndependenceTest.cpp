@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/Plate1Fixture.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/engine/PlateCheck.h"
 #include "kolbar1/files/BatchFiles.h"

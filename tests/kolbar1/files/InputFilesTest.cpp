@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "../engine/Plate1Fixture.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/files/InputFiles.h"
 

@@ -7,7 +7,7 @@
 #include "common/core/Notifier.h"
 #include "kolbar2/engine/InputBoxes.h"
 #include "kolbar2/engine/StripCheck.h"
-#include "Plate2Fixture.h"
+#include "tests/kolbar2/engine/Plate2Fixture.h"
 
 namespace kolbar2 {
 namespace {

@@ -10,7 +10,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/Notifier.h"
 #include "kolbar2/engine/StripCheck.h"
-#include "Plate2Fixture.h"
+#include "tests/kolbar2/engine/Plate2Fixture.h"
 #include "tests/common/ManualPages.h"
 
 namespace kolbar2 {

@@ -1,7 +1,7 @@
 // Every text of the printed page can be read: none runs off the paper's
 // printable area and none is printed over another, for the new-project case
 // and for cases whose checks fail.
-#include "ReportFixture.h"
+#include "tests/kolbar2/report/ReportFixture.h"
 #include "kolbar2/report/Drawing.h"
 #include "tests/common/DrawnPage.h"
 

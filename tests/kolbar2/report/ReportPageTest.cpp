@@ -7,7 +7,7 @@
 //            lines nearest(16838 / 230) = nearest(73.2) = 73, left margin 12.
 // Body columns: A 12, B 18, C 30, D 36, E 44, F 50, G 62.
 #include "tests/common/FailingLines.h"
-#include "ReportFixture.h"
+#include "tests/kolbar2/report/ReportFixture.h"
 #include "kolbar2/report/Drawing.h"
 
 namespace kolbar2::test {

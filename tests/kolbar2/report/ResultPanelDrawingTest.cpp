@@ -1,6 +1,6 @@
 // The result panel written on a surface scaled like the window's result box
 // (110 units across, 14 down).
-#include "ReportFixture.h"
+#include "tests/kolbar2/report/ReportFixture.h"
 #include "kolbar2/report/Drawing.h"
 
 namespace kolbar2::test {

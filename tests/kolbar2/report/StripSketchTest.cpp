@@ -3,7 +3,7 @@
 // construction with the screen origin (2, 0): centre (52, 37), strip x 32 to
 // 72 and y 27 (edge B) to 47 (edge A), stress base line at x 15, arrowheads
 // 4/3 long and 4/9 wide per 20 strokes.
-#include "ReportFixture.h"
+#include "tests/kolbar2/report/ReportFixture.h"
 #include "kolbar2/report/Drawing.h"
 
 namespace kolbar2::test {

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/kolbarg/engine/EngineFixture.h"
 #include "kolbarg/engine/EngineText.h"
 #include "tests/common/FieldSnapshot.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ControlTexts.h"
-#include "EngineFixture.h"
+#include "tests/kolbarg/engine/ControlTexts.h"
+#include "tests/kolbarg/engine/EngineFixture.h"
 
 namespace kolbarg {
 namespace {

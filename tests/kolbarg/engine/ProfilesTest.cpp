@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/kolbarg/engine/EngineFixture.h"
 
 namespace kolbarg {
 namespace {

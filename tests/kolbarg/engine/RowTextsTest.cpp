@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/kolbarg/engine/EngineFixture.h"
 
 namespace kolbarg {
 namespace {

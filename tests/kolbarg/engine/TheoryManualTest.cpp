@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/NumberFormat.h"
-#include "EngineFixture.h"
+#include "tests/kolbarg/engine/EngineFixture.h"
 #include "tests/common/ManualPages.h"
 
 namespace kolbarg {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BatchLines.h"
+#include "tests/kolbarg/files/BatchLines.h"
 #include "common/core/Materials.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/files/BatchCommands.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <map>
 
-#include "BatchLines.h"
-#include "TestTables.h"
+#include "tests/kolbarg/files/BatchLines.h"
+#include "tests/kolbarg/files/TestTables.h"
 #include "common/core/NumberParse.h"
 #include "kolbarg/files/BatchInput.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BatchLines.h"
-#include "TestTables.h"
+#include "tests/kolbarg/files/BatchLines.h"
+#include "tests/kolbarg/files/TestTables.h"
 #include "kolbarg/files/BatchLoad.h"
 #include "kolbarg/files/InputFiles.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchLines.h"
-#include "TestTables.h"
+#include "tests/kolbarg/files/BatchLines.h"
+#include "tests/kolbarg/files/TestTables.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/GirderInput.h"
 #include "kolbarg/files/BatchResults.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TestTables.h"
+#include "tests/kolbarg/files/TestTables.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/FileCommands.h"

@@ -61,7 +61,7 @@ TEST(BatchGolden, ResultFileIsTheReviewedOne) {
 
 TEST(BatchGolden, LayoutOfTheResultFile) {
     const auto lines = common::SplitLines(Bytes(Golden("panels.tolmo")));
-    ASSERT_EQ(lines.size(), 16u);  // header, 12 data rows, 3 comments
+    ASSERT_EQ(lines.size(), 17u);  // header, 13 data rows, 3 comments
     EXPECT_EQ(Cells(lines[0]).size(), 68u);
     EXPECT_EQ(Cells(lines[0]).front(), "Project:");
     EXPECT_EQ(Cells(lines[0]).back(), "Comment");
@@ -69,7 +69,7 @@ TEST(BatchGolden, LayoutOfTheResultFile) {
     EXPECT_EQ(lines[1], "% Continuous stiffeners");
     EXPECT_EQ(lines[8], "% Sniped stiffeners");
     EXPECT_EQ(lines[11], "% Working stress design and rows that fail");
-    for (int i : {2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 14, 15}) EXPECT_EQ(Cells(lines[i]).size(), 68u) << i;
+    for (int i : {2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16}) EXPECT_EQ(Cells(lines[i]).size(), 68u) << i;
 }
 
 // Default panel as a batch row (built-up L 200x90x9x12 with a = 0, the same
@@ -241,6 +241,15 @@ TEST(BatchGolden, FailedRowsSayThatTheyFailed) {
         if (cell == 60) continue;
         EXPECT_EQ(zero[cell], "n/a") << cell;
     }
+    // A trapezoid of no height cannot be built: its Profile cell reads "n/a"
+    // and every later cell stays under its own header.
+    const auto& flat = rows.at("Trapezoid of no height");
+    EXPECT_EQ(flat[17], "n/a");
+    EXPECT_EQ(flat[18], "3000");   // L
+    EXPECT_EQ(flat[21], "600");    // s1
+    EXPECT_EQ(flat[29], "-0.04");  // pd
+    EXPECT_EQ(flat[60], "Yield");
+    EXPECT_EQ(flat[68].rfind("Calc Error, the stiffener profile could not be evaluated", 0), 0u) << flat[68];
 }
 
 }  // namespace

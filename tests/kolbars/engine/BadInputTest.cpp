@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "EngineFixture.h"
+#include "tests/kolbars/engine/EngineFixture.h"
 #include "kolbars/engine/CapacityCurves.h"
 
 namespace kolbars {

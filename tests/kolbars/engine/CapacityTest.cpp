@@ -5,7 +5,7 @@
 
 #include "common/core/NumberFormat.h"
 
-#include "EngineFixture.h"
+#include "tests/kolbars/engine/EngineFixture.h"
 #include "kolbars/engine/RowText.h"
 
 namespace kolbars {

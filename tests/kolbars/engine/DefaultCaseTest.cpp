@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "EngineFixture.h"
+#include "tests/kolbars/engine/EngineFixture.h"
 #include "kolbars/engine/CapacityCurves.h"
 
 namespace kolbars {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "EngineFixture.h"
+#include "tests/kolbars/engine/EngineFixture.h"
 
 namespace kolbars {
 namespace {

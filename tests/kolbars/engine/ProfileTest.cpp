@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/kolbars/engine/EngineFixture.h"
 #include "common/core/CheckedMath.h"
 
 namespace kolbars {

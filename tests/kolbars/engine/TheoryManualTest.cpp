@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/NumberFormat.h"
-#include "EngineFixture.h"
+#include "tests/kolbars/engine/EngineFixture.h"
 #include "tests/common/ManualPages.h"
 
 namespace kolbars {

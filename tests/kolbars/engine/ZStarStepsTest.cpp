@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/kolbars/engine/EngineFixture.h"
 
 namespace kolbars {
 namespace {

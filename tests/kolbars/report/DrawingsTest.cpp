@@ -2,7 +2,7 @@
 // capacity-curve diagrams, asserted on the recorded operations.
 #include <cmath>
 
-#include "ReportFixture.h"
+#include "tests/kolbars/report/ReportFixture.h"
 #include "kolbars/report/Drawings.h"
 
 namespace kolbars {

@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "ReportFixture.h"
+#include "tests/kolbars/report/ReportFixture.h"
 #include "kolbars/engine/CapacityCurves.h"
 #include "kolbars/report/Drawings.h"
 #include "kolbars/report/StiffenerReport.h"

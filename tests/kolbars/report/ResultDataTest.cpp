@@ -1,6 +1,6 @@
 // The usage-factor chart data: the scanned z* range only, rounded values,
 // nothing after a failed check and no not-computed marker charted.
-#include "ReportFixture.h"
+#include "tests/kolbars/report/ReportFixture.h"
 #include "common/core/ResultRow.h"
 #include "kolbars/report/ResultData.h"
 

@@ -15,7 +15,7 @@
 #include <tuple>
 
 #include "tests/common/FailingLines.h"
-#include "ReportFixture.h"
+#include "tests/kolbars/report/ReportFixture.h"
 #include "common/core/NumberFormat.h"
 #include "kolbars/engine/CapacityCurves.h"
 #include "kolbars/report/StiffenerReport.h"

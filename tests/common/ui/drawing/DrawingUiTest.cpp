@@ -24,7 +24,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 using namespace common;
 
@@ -75,6 +77,7 @@ private slots:
     void pdfReportIsOnePageWithItsText();
     void pdfFailureLeavesTheOldFileAndSaysWhy();
     void printCopiesMakesOneJobPerCopyAndStopsAtAFailure();
+    void printedLineOfWidthOneIsOneSixHundredthInch();
     void cancelledPrinterDialogPrintsNothing();
 };
 
@@ -313,6 +316,59 @@ void DrawingUiTest::cancelledPrinterDialogPrintsNothing() {
     QVERIFY(dialogSeen);
     QCOMPARE(outcome, PrintOutcome::Cancelled);
     QCOMPARE(calls, 0);
+}
+
+// A line drawn 1 wide on the printer is 1/600 inch thick on paper, and one
+// drawn 3 wide 3/600 inch, whatever the printer's resolution: the page goes
+// through the print command's copies to a printer writing a PDF file, which
+// poppler renders at 1200 dots per inch, where 1/600 inch is 2 dots. The
+// thickness is the darkness summed across the line (its edges may be grey).
+void DrawingUiTest::printedLineOfWidthOneIsOneSixHundredthInch() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) QSKIP("poppler's pdftoppm is missing");
+    for (const int dpi : {600, 1200}) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lines.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setResolution(dpi);
+        const PrintRun run = PrintCopies(printer, 1, [](DrawingSurface& s) {
+            // Twips: one inch is 1440. A horizontal line 1 wide at 1 inch
+            // down, one 3 wide at 2 inches, each from 1 to 3 inches across.
+            s.SetDrawWidth(1);
+            s.Line(1440, 1440, 4320, 1440);
+            s.SetDrawWidth(3);
+            s.Line(1440, 2880, 4320, 2880);
+        });
+        QVERIFY2(!run.Failed, qPrintable(run.Error));
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("1200"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                      QStringLiteral("-x"), QStringLiteral("2000"), QStringLiteral("-y"), QStringLiteral("0"),
+                      QStringLiteral("-W"), QStringLiteral("100"), QStringLiteral("-H"), QStringLiteral("4800"),
+                      QStringLiteral("-singlefile"), file, dir.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished(60000));
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        // Down a column through both lines (the rendered strip is 100 dots
+        // wide from 1.67 inches across and 4 inches tall; the printable
+        // area's margins move the lines), the darkness of each dark run, in
+        // dots of 1/1200 inch.
+        std::vector<double> runs;
+        bool inRun = false;
+        for (int y = 0; y < page.height(); ++y) {
+            const double dark = (255 - qGray(page.pixel(page.width() / 2, y))) / 255.0;
+            if (dark > 0.02 && !inRun) runs.push_back(0);
+            inRun = dark > 0.02;
+            if (inRun) runs.back() += dark;
+        }
+        QCOMPARE(runs.size(), std::size_t(2));
+        const double one = runs[0], three = runs[1];
+        QVERIFY2(std::abs(one - 2) < 0.6,
+                 qPrintable(QString("%1 dpi: width 1 is %2 dots of 1/1200 inch").arg(dpi).arg(one)));
+        QVERIFY2(std::abs(three - 6) < 0.8,
+                 qPrintable(QString("%1 dpi: width 3 is %2 dots of 1/1200 inch").arg(dpi).arg(three)));
+    }
 }
 
 QTEST_MAIN(DrawingUiTest)

@@ -1,0 +1,203 @@
+// The stock section pictures and the launcher's pictograms, checked by what
+// must hold of the drawing as painted (through a recording paint device):
+// every outline is a simple polygon (a trapezoid's walls do not cross), the
+// profile hangs from its plate, the girder figures name the girder's
+// dimensions and the stiffener figures the stiffener's (s, h, b; never Le,
+// H, B), nothing is drawn outside the picture, and the plate strip's stress
+// ramp stands on the strip's loaded edge. With MERVANE_SCREENSHOTS set every
+// picture is also written there as a PNG, to look at.
+#include "common/ui/StockPictures.h"
+#include "launcher/Pictograms.h"
+#include "tests/common/ui/PaintRecorder.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+using windowtest::PaintRecorder;
+
+// The pairs of segments of `polygon` that cross, other than neighbours.
+int Crossings(const QPolygonF& polygon) {
+    std::vector<QLineF> edges;
+    for (qsizetype i = 0; i + 1 < polygon.size(); ++i)
+        if (polygon[i] != polygon[i + 1]) edges.emplace_back(polygon[i], polygon[i + 1]);
+    int crossings = 0;
+    const auto n = edges.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // the closing edge meets the first
+            QPointF at;
+            if (edges[i].intersects(edges[j], &at) != QLineF::BoundedIntersection) continue;
+            // Touching at an end point is not crossing.
+            const bool atEnd = at == edges[i].p1() || at == edges[i].p2() || at == edges[j].p1() || at == edges[j].p2();
+            crossings += !atEnd;
+        }
+    }
+    return crossings;
+}
+
+QStringList FaultsOfOutlines(const PaintRecorder& r, const QRectF& bounds) {
+    QStringList faults;
+    for (std::size_t k = 0; k < r.paths.size(); ++k) {
+        for (const QPolygonF& polygon : r.paths[k].toSubpathPolygons()) {
+            if (polygon.size() >= 4 && Crossings(polygon) > 0) faults << QString("outline %1 crosses itself").arg(k);
+        }
+        const QRectF box = r.paths[k].boundingRect();
+        const QRectF room = bounds.adjusted(-0.5, -0.5, 0.5, 0.5);  // a line may be flat: no contains()
+        if (box.left() < room.left() || box.right() > room.right() || box.top() < room.top() ||
+            box.bottom() > room.bottom())
+            faults << QString("drawing %1 (%2,%3 %4x%5) outside the picture")
+                          .arg(k)
+                          .arg(box.x())
+                          .arg(box.y())
+                          .arg(box.width())
+                          .arg(box.height());
+    }
+    for (const windowtest::RecordedText& t : r.texts)
+        if (!bounds.contains(t.at)) faults << QString("\"%1\" starts outside the picture").arg(t.text);
+    return faults;
+}
+
+void Save(const QString& name, const std::function<void(QPainter&)>& draw, QSize size) {
+    const QString folder = qEnvironmentVariable("MERVANE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QImage image(size * 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(4, 4);
+    draw(p);
+    p.end();
+    image.save(QDir(folder).filePath(name + ".png"));
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stockPicturesHoldTheirShapeAndNames();
+    void launcherPictogramsHoldTheirShape();
+};
+
+void PicturesTest::stockPicturesHoldTheirShapeAndNames() {
+    struct Figure {
+        const char* name;
+        bool stiffener, flanged, small;
+    };
+    // clang-format off
+    const Figure figures[] = {
+        {"pic_l", false, true, false},        {"pic_lb", false, true, false},       {"pic_t", false, true, false},
+        {"pic_f", false, false, false},       {"pic_hp", false, false, false},      {"pic_rhs", false, true, false},
+        {"pic_usp", false, true, false},
+        {"pic_l_stiff", true, true, false},   {"pic_lb_stiff", true, true, false},  {"pic_t_stiff", true, true, false},
+        {"pic_f_stiff", true, false, false},  {"pic_hp_stiff", true, false, false}, {"pic_rhs_Stiff", true, true, false},
+        {"pic_usp_stiff", true, true, false}, {"pic_i_stiff", true, true, false},
+        {"pic_gird_small_l", false, true, true}, {"pic_gird_small_t", false, true, true},
+        {"pic_gird_small_fb", false, false, true}, {"pic_gird_small_hp", false, false, true},
+        {"pic_gird_small_rhs", false, true, true}, {"pic_gird_small_u", false, true, true},
+        {"pic_small_l", true, true, true}, {"pic_small_t", true, true, true}, {"pic_small_fb", true, false, true},
+        {"pic_small_hp", true, false, true}, {"pic_small_rhs", true, true, true}, {"pic_small_u", true, true, true},
+        {"pic_small_i", true, true, true},
+    };
+    // clang-format on
+    const QStringList girderOnly{"Le", "H", "B", "Z", "y", "zp"}, stiffenerOnly{"s", "h", "b"};
+    for (const Figure& f : figures) {
+        const QSize size = f.small ? QSize(common::kButtonPictureSize, common::kButtonPictureSize)
+                                   : QSize(common::kStockPictureWidth, common::kStockPictureHeight);
+        PaintRecorder r(size);
+        {
+            QPainter p(&r);
+            QVERIFY2(common::DrawStockPicture(p, f.name), f.name);
+        }
+        Save(
+            f.name, [&f](QPainter& p) { common::DrawStockPicture(p, f.name); }, size);
+        QStringList faults = FaultsOfOutlines(r, QRectF(QPointF(0, 0), size));
+
+        // The plate first, the profile below it: its top on the plate's
+        // underside, within the plate's breadth.
+        QVERIFY2(r.paths.size() >= 2, f.name);
+        const QRectF plate = r.paths[0].boundingRect(), profile = r.paths[1].boundingRect();
+        if (std::abs(profile.top() - plate.bottom()) > 0.01 || profile.left() < plate.left() ||
+            profile.right() > plate.right())
+            faults << "the profile does not hang from the plate";
+
+        const QStringList texts = r.Texts();
+        QStringList expected;
+        if (!f.small) {
+            expected << "t"
+                     << "tw";
+            if (f.stiffener)
+                expected << "s"
+                         << "h";
+            else
+                expected << "Le"
+                         << "H"
+                         << "Z"
+                         << "y"
+                         << "zp";
+            if (f.flanged) expected << (f.stiffener ? "b" : "B");
+        }
+        for (const QString& name : expected)
+            if (texts.count(name) != 1) faults << QString("names \"%1\" %2 times").arg(name).arg(texts.count(name));
+        for (const QString& name : f.stiffener ? girderOnly : stiffenerOnly)
+            if (texts.contains(name)) faults << QString("names \"%1\"").arg(name);
+        if (f.stiffener && (texts.contains("a") || texts.contains("c"))) faults << "names a girder's a or c";
+        QVERIFY2(faults.isEmpty(), qPrintable(QString(f.name) + ": " + faults.join("; ")));
+    }
+}
+
+void PicturesTest::launcherPictogramsHoldTheirShape() {
+    using launcher::Pictogram;
+    const std::pair<Pictogram, const char*> kinds[] = {{Pictogram::PlateField, "plate-field"},
+                                                       {Pictogram::PlateStrip, "plate-strip"},
+                                                       {Pictogram::StiffenedPanel, "stiffened-panel"},
+                                                       {Pictogram::Girder, "girder"}};
+    for (const auto& [kind, name] : kinds) {
+        PaintRecorder r(QSize(96, 64));
+        {
+            QPainter p(&r);
+            launcher::DrawPictogram(p, kind);
+        }
+        Save(
+            QString("pictogram-") + name, [kind](QPainter& p) { launcher::DrawPictogram(p, kind); }, QSize(96, 64));
+        QStringList faults = FaultsOfOutlines(r, QRectF(0, 0, 96, 64));
+        QVERIFY(!r.paths.empty());
+        const QRectF first = r.paths[0].boundingRect();
+        switch (kind) {
+        case Pictogram::PlateStrip: {
+            // The ramp (first) stands on the strip's left edge (second) over
+            // the strip's whole breadth.
+            const QRectF strip = r.paths[1].boundingRect();
+            if (std::abs(first.right() - strip.left()) > 0.01) faults << "the stress ramp does not meet its strip";
+            if (first.top() != strip.top() || first.bottom() != strip.bottom())
+                faults << "the stress ramp is not as broad as its strip";
+            break;
+        }
+        case Pictogram::StiffenedPanel:
+        case Pictogram::Girder: {
+            // Every web hangs from the plate (first): a tall narrow box whose
+            // top is the plate's underside.
+            int webs = 0;
+            for (std::size_t k = 1; k < r.paths.size(); ++k) {
+                const QRectF box = r.paths[k].boundingRect();
+                if (box.height() <= box.width()) continue;
+                ++webs;
+                if (std::abs(box.top() - first.bottom()) > 0.01 && box.bottom() > first.bottom())
+                    faults << QString("web %1 does not hang from the plate").arg(k);
+            }
+            if (webs < 3) faults << "fewer than 3 webs";
+            break;
+        }
+        case Pictogram::PlateField: break;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QString(name) + ": " + faults.join("; ")));
+    }
+}
+
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"
