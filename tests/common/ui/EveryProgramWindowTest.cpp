@@ -371,6 +371,8 @@ void EveryProgramWindowTest::helpNamesEveryMenuItemAndTheDesktopConventions() {
     }
     for (const QString& text : missing) qWarning("the help does not name %s", qPrintable(text));
     QVERIFY(missing.isEmpty());
+}
+
 // Every window a main window owns, opened by its own menu item or button,
 // has the main window as parent and is of the type the window manager keeps
 // in front of its owner (on X11 a plain child window carries no
