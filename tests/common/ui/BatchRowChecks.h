@@ -186,17 +186,19 @@ void ExpectBatchWindowKeepsItsFileAndRow(const BatchRowProgram& p) {
                  QFileInfo::exists(output->text()),
              qPrintable(output->text()));
     CloseOtherWindows(w.window.get());
-    // The checks above on the batch file as given (it starts with a comment
-    // line), then on the same file without it: its first line a data row, which
-    // the list names first and the window can go back to.
-    template <class Window>
-    void ExpectBatchRowsAskFirst(const BatchRowProgram& p) {
-        ExpectBatchRowsAskFirstIn<Window>(p);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY2(p.batch.starts_with('%'), "the batch file starts with a comment line");
-        BatchRowProgram dataFirst = p;
-        dataFirst.batch = p.batch.substr(p.batch.find('\n') + 1);
-        ExpectBatchRowsAskFirstIn<Window>(dataFirst);
-    }
+}
+
+// The checks above on the batch file as given (it starts with a comment
+// line), then on the same file without it: its first line a data row, which
+// the list names first and the window can go back to.
+template <class Window>
+void ExpectBatchRowsAskFirst(const BatchRowProgram& p) {
+    ExpectBatchRowsAskFirstIn<Window>(p);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(p.batch.starts_with('%'), "the batch file starts with a comment line");
+    BatchRowProgram dataFirst = p;
+    dataFirst.batch = p.batch.substr(p.batch.find('\n') + 1);
+    ExpectBatchRowsAskFirstIn<Window>(dataFirst);
+}
 
 }  // namespace windowtest
