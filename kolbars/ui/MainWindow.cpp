@@ -196,8 +196,6 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowErrorBoxOnce(const std::string& text) {
     std::string shownFor = InputFileBytes(state_.Input, state_.CurrentStiffener);
-    shownFor += '\0';
-    shownFor += text;
     if (shownFor == errorBoxCase_) return;
     errorBoxCase_ = std::move(shownFor);
     basics_.notifier().Warning(text);
@@ -814,7 +812,14 @@ void MainWindow::RecheckCase() {
         return;
     }
     ApplyCheckValues();
+    ShowCheckedCase();
+}
+
+void MainWindow::ShowCheckedCase() {
     ShowResults();
+    // What the check did not work out is not shown: no recommended length or
+    // moment factor of the case checked before stands in the greyed boxes.
+    if (state_.Status.NotEvaluated()) ClearRecommendedValues();
     DrawSketch();
     RefillOpenWindows();
     // The error box stands over the finished list, which already shows what
