@@ -762,6 +762,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     QLineEdit* box = boxes_[numberBox.box];
     const std::optional<float> typed =
         common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, shown_, basics_.notifier());
@@ -802,6 +803,7 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     try {
         RecalculateChecks(state_, basics_.notifier());
     } catch (const std::exception& e) {
@@ -1070,6 +1072,7 @@ void MainWindow::OpenCase() {
         common::OpenCaseFile(basics_.files(), this, currentFolder_,
                              {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"}, kDefaultExtension);
     if (!choice) return;
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     const std::string previous = state_.Input.CurrentFile;
     const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
     // The open profile dialogs close first, so that what their closing
@@ -1097,6 +1100,7 @@ void MainWindow::OpenCase() {
 
 void MainWindow::OpenRecent(int k, const QString& path) {
     if (!unsaved_->MaySetAside()) return;
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     const std::string file = path.toStdString();
     recentMenu_->MoveToTop(k, file, state_.Input.CurrentFile);
     CloseProfileDialogs();
@@ -1235,6 +1239,8 @@ MoreResultsWindow* MainWindow::ShowMoreResults() {
 }
 
 CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
+    // The notes come before the curve window, which closes when a box takes
+    // the focus from it.
     const bool pressure = state_.Input.psd != 0;
     if (which == CurveDiagram::Plate && !pressure) {
         basics_.notifier().Message(kNoPlateCurve);
