@@ -2,6 +2,7 @@
 // the user reads in the window while a box is up (the list, the result
 // panel, the pictures, the boxes, the title) is what the window shows once
 // the box is gone, in every program.
+#include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <string>
@@ -87,6 +89,7 @@ class MessagesAfterViewsTest : public QObject {
     Q_OBJECT
 private slots:
     void girderCheckThatFails();
+    void girderBoxOverTheListOfItsCase();
     void plateFieldBoxRefusedAfterAnother();
     void plateStripFileWithWarnings();
     void stiffenerLengthCorrected();
@@ -105,6 +108,28 @@ void MessagesAfterViewsTest::girderCheckThatFails() {
     QVERIFY(std::find(w.notifier.texts.begin(), w.notifier.texts.end(), "Error in calculation") !=
             w.notifier.texts.end());
     QCOMPARE(w.Stale(), QString());
+}
+
+// The same with the program's own modal box, read while it is up: the
+// result list behind it is the list it stays once the box is closed.
+void MessagesAfterViewsTest::girderBoxOverTheListOfItsCase() {
+    common::MessageBoxCloser user;
+    common::MemorySettingsStore settings;
+    kolbarg::MainWindowOptions options;
+    options.applicationFolder = QDir::currentPath();
+    options.settings = &settings;  // no notifier: real message boxes
+    kolbarg::MainWindow window(options);
+    QVERIFY(windowtest::ShowActive(&window));
+    auto* list = window.findChild<QTreeWidget*>("ListView1");
+    std::vector<QStringList> seen;
+    user.whileUp = [&] { seen.push_back(windowtest::ListColumn(list, 0)); };
+    window.findChild<QRadioButton*>("opt_wsd")->click();
+    windowtest::TypeBoxes(&window, {{"it", "12.5"}, {"isigx1", "-250"}, {"isigx3", "-250"}});
+    QVERIFY(user.Settles());
+    QVERIFY2(user.shown.contains("Error in calculation"), qPrintable(user.shown.join(" | ")));
+    QCOMPARE(seen.size(), static_cast<std::size_t>(user.shown.size()));
+    const qsizetype error = user.shown.indexOf("Error in calculation");
+    QCOMPARE(seen[static_cast<std::size_t>(error)], windowtest::ListColumn(list, 0));
 }
 
 // Kolbar1: "O.25" typed into t and refused by the print command, then -8:
