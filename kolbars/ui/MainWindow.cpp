@@ -870,6 +870,7 @@ void MainWindow::ShowRefusal(const QString& why) {
     state_.CapacityStatus.Fail(why.toStdString());
     NoErrorBox();  // a row chosen says why each time it is chosen
     ShowNotEvaluated(why, why.toStdString());
+    NoErrorBox();  // the box was the row's, not one of the case kept
 }
 
 void MainWindow::RefillOpenWindows() {
