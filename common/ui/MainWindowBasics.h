@@ -6,6 +6,7 @@
 // come back and how closing it ends the program. The window owns one and
 // reaches these parts through it; what the programs do differently (what a
 // failed handler shows, what a return of the user does) each window gives.
+#include "common/core/HeldMessages.h"
 #include "common/ui/HelpCommands.h"
 #include "common/ui/WindowServices.h"
 
@@ -41,7 +42,12 @@ public:
     QWidget* window() const { return window_; }
     const QString& applicationFolder() const { return applicationFolder_; }
     HandlerGuard& guard() { return *guard_; }
-    Notifier& notifier() { return services_.notifier(); }
+    // The window's messages: shown at once, or when the hold open at the time
+    // (HoldMessages) ends.
+    Notifier& notifier() { return held_; }
+    // Keeps the window's messages about a case until the views show it: the
+    // caller brings them up to date before the hold ends.
+    [[nodiscard]] HoldingNotifier::Hold HoldMessages() { return HoldingNotifier::Hold(held_); }
     FileChooser& files() { return services_.files(); }
     SettingsStore& settings() { return services_.settings(); }
     InputBoxes& inputBoxes() { return *inputBoxes_; }
@@ -79,6 +85,7 @@ private:
     QString applicationFolder_;
     std::unique_ptr<HandlerGuard> guard_;
     WindowServices services_;
+    HoldingNotifier held_{services_.notifier()};
     InputBoxes* inputBoxes_;  // a child of the window
     HelpCommands help_;
     std::function<void(const char* what)> failureShow_;

@@ -447,6 +447,7 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     if (!tablesRead_) {
         DrawPanelAndSketch();
         return;
@@ -487,6 +488,7 @@ void MainWindow::DrawPanelAndSketch(bool rechecked) {
 // ---------------------------------------------------------------- boxes
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     QLineEdit* box = boxes_[numberBox.box];
     const std::string typed = box->text().toStdString();
     // A refused value: the box's message, the focus back, and no result on
@@ -618,6 +620,7 @@ void MainWindow::OpenCase() {
         common::OpenCaseFile(basics_.files(), this, currentFolder_,
                              {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "kbr1");
     if (!choice) return;
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     const std::string path = choice->path.toStdString();
     const bool samePath = path == state_.Input.FileName;
     const FileOutcome r = OpenInputFile(state_, path, FormatOfFilterEntry(choice->filterIndex));
@@ -639,6 +642,7 @@ void MainWindow::OpenCase() {
 
 void MainWindow::OpenRecent(int entry, const QString& chosen) {
     if (!unsaved_->MaySetAside()) return;
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     const std::string path = chosen.toStdString();
     recentMenu_->MoveToTop(entry, path, state_.Input.FileName);
     const FileOutcome r = OpenInputFile(state_, path, FileFormat::Current);
@@ -731,6 +735,7 @@ void MainWindow::TookBatchRow() {
 bool MainWindow::LoadBatchRowIntoWindow(int row) {
     bool loaded = false;
     RunHandler([this, row, &loaded] {
+        const auto hold = basics_.HoldMessages();  // shown over the views of the case
         const FileOutcome r = LoadBatchRow(state_, row, basics_.notifier());
         if (!r.ok) {
             // The case keeps its inputs; the panel says the row could not be

@@ -340,6 +340,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string Plate2Input::*field) {
 }
 
 void MainWindow::AcceptNumber(kolbar2::Box which) {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     TakeNumber(which);
     if (unsaved_) unsaved_->Track();
 }
@@ -410,6 +411,7 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     if (refused_.Any()) {
         ShowRefusal();
         return;
@@ -491,6 +493,7 @@ void MainWindow::OpenCase() {
 }
 
 void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     const FileFormat selected = FormatOfFilterEntry(filterIndex);
     const std::string previous = state_.Input.FileName;
     const std::string chosen = path.toStdString();

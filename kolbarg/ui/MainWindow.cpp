@@ -705,6 +705,7 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     // The girder kind may have changed in a profile dialog.
     ShowInfoButton();
     fr_err_->hide();

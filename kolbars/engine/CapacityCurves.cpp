@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Notifier.h"
@@ -34,6 +35,18 @@ double RunTrial(StiffenerState& trial, const Trial& run) {
     }
 }
 
+// The curve of a case whose check fails at the first trial: no point, and
+// the reason in words.
+CapacityCurve NotComputed(std::string reason) {
+    if (reason.rfind("Error:", 0) == 0) reason.erase(0, 6);
+    while (!reason.empty() && reason.front() == ' ') reason.erase(0, 1);
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.')) reason.pop_back();
+    CapacityCurve curve;
+    curve.Message = "The capacity curve could not be computed: the check could not be evaluated at Sigx = -10 MPa";
+    curve.Message += reason.empty() ? "." : " (" + reason + ").";
+    return curve;
+}
+
 CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool clearErrorEachTrial,
                      CurveBounds bounds) {
     CapacityCurve curve;
@@ -51,7 +64,12 @@ CapacityCurve Search(StiffenerState trial, const Trial& run, double limit, bool 
         trial.Status.Clear();
         const double value = RunTrial(trial, run);
         // A trial that cannot be evaluated lies beyond the capacity.
-        if (trial.Status.NotEvaluated() || value == common::kNotComputed || value >= limit) {
+        const bool failed = trial.Status.NotEvaluated() || value == common::kNotComputed;
+        // Not even the lightest load could be checked (a plate of no
+        // thickness, a stiffener that cannot be built): the curve would rest
+        // on nothing but that failure.
+        if (failed && k == 1) return NotComputed(trial.Status.Reason());
+        if (failed || value >= limit) {
             reached = true;
             break;
         }

@@ -4,7 +4,9 @@
 // governing usage factor reaches the allowed value. Both work on a copy of the
 // state: the user's case and its results stay exactly as they were, and only
 // the curve is written back. The searches are bounded; a curve whose search
-// met its bound is stored with Complete = false and a message.
+// met its bound is stored with Complete = false and a message. A case whose
+// check cannot be evaluated at the first point (Sigx = -10 MPa, Sigy = 0)
+// has no curve: Computed = false, and the message says why.
 #include "kolbars/engine/StiffenerState.h"
 
 namespace kolbars {

@@ -151,14 +151,9 @@ void BatchWindow::LoadRow(int row) {
     common::ShowBatchRow(cbodatabase_, row);
     main_.InputToForm();
     main_.TookBatchRow();
-    if (!run.evaluated) {
-        main_.ShowNotEvaluated(QString::fromStdString(run.failure),
-                               "The check of this stiffener could not be evaluated: " + run.failure);
-        return;
-    }
-    main_.ShowResults();
-    main_.DrawSketch();  // the panel of this row beside its results
-    main_.RefillOpenWindows();
+    // The row's results, its panel sketch and its error box, as a check of
+    // the same case typed into the window shows them.
+    main_.ShowCheckedCase();
 }
 
 void BatchWindow::SaveResults() {

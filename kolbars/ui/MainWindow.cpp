@@ -197,8 +197,6 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowErrorBoxOnce(const std::string& text) {
     std::string shownFor = InputFileBytes(state_.Input, state_.CurrentStiffener);
-    shownFor += '\0';
-    shownFor += text;
     if (shownFor == errorBoxCase_) return;
     errorBoxCase_ = std::move(shownFor);
     basics_.notifier().Warning(text);
@@ -767,6 +765,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     QLineEdit* box = boxes_[numberBox.box];
     const std::optional<float> typed =
         common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, shown_, basics_.notifier());
@@ -807,6 +806,7 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     try {
         RecalculateChecks(state_, basics_.notifier());
     } catch (const std::exception& e) {
@@ -816,7 +816,14 @@ void MainWindow::RecheckCase() {
         ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
         return;
     }
+    ShowCheckedCase();
+}
+
+void MainWindow::ShowCheckedCase() {
     ShowResults();
+    // What the check did not work out is not shown: no recommended length or
+    // moment factor of the case checked before stands in the greyed boxes.
+    if (state_.Status.NotEvaluated()) ClearRecommendedValues();
     DrawSketch();
     RefillOpenWindows();
     // The error box stands over the finished list, which already shows what
@@ -865,6 +872,7 @@ void MainWindow::ShowRefusal(const QString& why) {
     state_.CapacityStatus.Fail(why.toStdString());
     NoErrorBox();  // a row chosen says why each time it is chosen
     ShowNotEvaluated(why, why.toStdString());
+    NoErrorBox();  // the box was the row's, not one of the case kept
 }
 
 void MainWindow::RefillOpenWindows() {
@@ -1028,6 +1036,7 @@ void MainWindow::OpenCase() {
         common::OpenCaseFile(basics_.files(), this, currentFolder_,
                              {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"}, kDefaultExtension);
     if (!choice) return;
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     const std::string previous = state_.Input.CurrentFile;
     const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
     // The open profile dialogs close first, so that what their closing
@@ -1055,6 +1064,7 @@ void MainWindow::OpenCase() {
 
 void MainWindow::OpenRecent(int k, const QString& path) {
     if (!unsaved_->MaySetAside()) return;
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     const std::string file = path.toStdString();
     recentMenu_->MoveToTop(k, file, state_.Input.CurrentFile);
     CloseProfileDialogs();
@@ -1188,6 +1198,8 @@ MoreResultsWindow* MainWindow::ShowMoreResults() {
 }
 
 CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
+    // The notes come before the curve window, which closes when a box takes
+    // the focus from it.
     const bool pressure = state_.Input.psd != 0;
     if (which == CurveDiagram::Plate && !pressure) {
         basics_.notifier().Message(kNoPlateCurve);

@@ -146,6 +146,12 @@ public:
     // and the sketch show nothing (never a value of an earlier case or
     // batch row), and `warning` is shown.
     void ShowNotEvaluated(const QString& why, const std::string& warning);
+    // The case as the last check left it: the result list, the greyed
+    // recommended values (none when the check could not be evaluated), the
+    // panel sketch and the open chart and More Results; then the check's
+    // error box, once for the case, however it was checked (a typed value,
+    // a file, a batch row).
+    void ShowCheckedCase();
     // Fills the open usage-factor chart and More Results from the case.
     void RefillOpenWindows();
     ChartWindow* ShowChart();
@@ -185,12 +191,13 @@ private:
     void ApplyCheckValues();
     void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     // The error box of a check that could not be evaluated, once for a case:
-    // a recheck of the same case with the same error (the user back from
-    // the chart, More Results or a dialog) shows no box again, which would
-    // take the click that brought the user back. NoErrorBox forgets it.
+    // a recheck of the same case (the user back from the chart, More Results,
+    // the batch window or a dialog, or leaving a box unchanged) shows no box
+    // again, which would take the click that brought the user back.
+    // NoErrorBox forgets it.
     void ShowErrorBoxOnce(const std::string& text);
     void NoErrorBox() { errorBoxCase_.clear(); }
-    std::string errorBoxCase_;  // the case and text of the box last shown
+    std::string errorBoxCase_;  // the case whose box was shown last
     void SetCaption(const std::string& caption);
     void RecheckCase();
     void ShowExplanation(const QString& key);

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace common {
 
 class MessageBoxCloser {
@@ -16,6 +18,7 @@ public:
     MessageBoxCloser() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (whileUp) whileUp();
                 shown << box->text();
                 titles << box->windowTitle();
                 box->button(QMessageBox::Ok)->click();
@@ -37,6 +40,9 @@ public:
 
     QStringList shown;   // the texts of the boxes closed, in order
     QStringList titles;  // their captions
+    // Runs while each box is up, before it is closed: the user reads the
+    // windows behind it.
+    std::function<void()> whileUp;
 
 private:
     QTimer timer_;

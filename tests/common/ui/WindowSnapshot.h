@@ -133,10 +133,11 @@ inline QString SnapshotDifference(const QStringList& before, const QStringList& 
 // A program's main window for these checks: the tables beside the programs
 // (the tests run in the build's program folder), warnings recorded, file
 // dialogs scripted, settings in memory; `adjust` changes the options
-// further. Not shown yet.
-template <class Window, class Options>
+// further. Not shown yet. `Recorder` keeps the warnings (a RecordingNotifier
+// or one that does more at each).
+template <class Window, class Options, class Recorder = common::RecordingNotifier>
 struct TestedWindow {
-    common::RecordingNotifier notifier;
+    Recorder notifier;
     common::ScriptedFileChooser files;
     common::MemorySettingsStore settings;
     std::unique_ptr<Window> window;

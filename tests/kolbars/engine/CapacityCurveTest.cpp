@@ -79,6 +79,50 @@ TEST(CapacityCurves, FailsAtTheFirstStep) {
     EXPECT_EQ(c.SigyLimit, -0.1f);
 }
 
+// A case whose check cannot be evaluated even at the first trial (Sigx =
+// -10 MPa, Sigy = 0) has no stiffener curve: not a finished curve lying on
+// the Sigx axis, but none, with the reason. The plate curve of a plate of no
+// thickness is refused as well; the plate of the stiffener without a web
+// keeps its own curve.
+TEST(CapacityCurves, CaseThatCannotBeEvaluatedHasNoCurve) {
+    const struct {
+        const char* name;
+        void (*set)(StiffenerInput&);
+        const char* reason;
+        bool plateCurve;
+    } cases[] = {
+        {"plate of no thickness", [](StiffenerInput& in) { in.t = 0.0f; }, "the design stresses", false},
+        {"built-up L of negative height",
+         [](StiffenerInput& in) {
+             in.ProfileType = kBuiltUpL;
+             in.BuiltUpL.H = -5.0f;
+         },
+         "the stiffener section could not be evaluated (the stiffener web has no area left)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StiffenerState s = StartedState();
+        c.set(s.Input);
+        s = Recalculated(s);
+        ASSERT_TRUE(s.Status.NotEvaluated());
+        for (int view : {0, 1, 2}) {
+            s.Input.ResultView = static_cast<std::int16_t>(view);
+            ComputeStiffenerCapacityCurve(s);
+            const CapacityCurve& curve = s.Capacity.Stiffener;
+            EXPECT_FALSE(curve.Computed);
+            EXPECT_TRUE(curve.Points.empty());
+            EXPECT_EQ(curve.Message.rfind("The capacity curve could not be computed: the check could not be "
+                                          "evaluated at Sigx = -10 MPa (",
+                                          0),
+                      0u)
+                << curve.Message;
+            EXPECT_NE(curve.Message.find(c.reason), std::string::npos) << curve.Message;
+        }
+        ComputePlateCapacityCurve(s);
+        EXPECT_EQ(s.Capacity.Plate.Computed, c.plateCurve);
+    }
+}
+
 // A search that cannot reach the allowed value within its bound ends with a
 // clear result instead of running on. (The bounds are lowered here so that
 // the default case meets them.)

@@ -5,17 +5,22 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/TextFile.h"
 #include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "tests/kolbars/files/BatchLines.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -53,6 +58,7 @@ private slots:
     void refusedRowLeavesNoResultOfTheRowBefore();
     void refusedRowAfterAFailedRowGivesItsOwnReason();
     void batchRunLeavesTheWindowAsItWas();
+    void failedRowGivesOneBoxAndOneList();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -243,6 +249,58 @@ void BatchWindowRowsTest::batchRunLeavesTheWindowAsItWas() {
         const QString when = QString::fromStdString(last.substr(5, last.find('\t', 5) - 5));
         QCOMPARE(windowtest::SnapshotDifference(before, windowtest::WindowSnapshot(w.window.get()), when), when);
     }
+}
+
+// A row whose check cannot be evaluated (a plate of no thickness) gives one
+// error box and one list, and the window shows the same when the same case
+// is checked again: the click on "Plate Curve" that leaves the focused SigxA
+// box reaches its button, with no second box, and the list keeps its rows.
+// The capacity-curve window says that neither curve could be computed.
+void BatchWindowRowsTest::failedRowGivesOneBoxAndOneList() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("panels.tolmi");
+    QVERIFY(QFile::copy(QString(MERVANE_TEST_DIR) + "/../batch/golden/panels.tolmi", path));
+    Window w;
+    kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
+    const auto& rows = w.window->Batch().Rows;
+    const auto zero = std::find_if(rows.begin(), rows.end(), [](const kolbars::BatchRow& r) {
+        return r.Identification == "Zero plate thickness";
+    });
+    QVERIFY(zero != rows.end());
+    w.notifier.texts.clear();
+    batch->ChooseRow(static_cast<int>(zero - rows.begin()));
+    QCOMPARE(w.notifier.texts.size(), std::size_t{1});
+    const QString box = QString::fromStdString(w.notifier.texts[0]);
+    QVERIFY2(box.contains("the design stresses could not be evaluated (plate thickness t is not positive)"),
+             qPrintable(box));
+    QApplication::processEvents();
+    const QStringList shown = windowtest::WindowSnapshot(w.window.get());
+
+    // The user comes back to the main window and clicks the button while
+    // the box SigxA has the focus.
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    auto* plateCurve = w.window->findChild<QPushButton*>("Command6");
+    auto* sigxA = w.window->findChild<QLineEdit*>("isigx1");
+    sigxA->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::mouseClick(plateCurve, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(w.notifier.texts.size(), std::size_t{1});
+    QCOMPARE(windowtest::SnapshotDifference(shown, windowtest::WindowSnapshot(w.window.get()), "checked again"),
+             QString("checked again"));
+    kolbars::CapacityCurveWindow* curves = w.window->CurveWindow();
+    QVERIFY(curves && curves->isVisible());
+    QVERIFY2(curves->TitleBlock()->toPlainText().contains("Plate curve not computed"),
+             qPrintable(curves->TitleBlock()->toPlainText()));
+
+    w.window->ShowCapacityCurve(kolbars::CurveDiagram::Both);
+    const QString both = curves->TitleBlock()->toPlainText();
+    QVERIFY2(both.contains("Stiffener curve not computed: The capacity curve could not be computed") &&
+                 both.contains("Plate curve not computed"),
+             qPrintable(both));
+    QCOMPARE(w.notifier.texts.size(), std::size_t{1});
 }
 
 QTEST_MAIN(BatchWindowRowsTest)
