@@ -222,9 +222,9 @@ private slots:
              Same("Error in input file - ", [] { return G().Opened("case.kbrg", kNoCase); }),
              Same("Error in databasefile", [] { return G(false, true).Said(); }),
              Same("plate grade 99 is not in the material table", opened([](auto& in) { in.PlateGrade = 99; })),
-             Same("the stiffener profile L210x95x9 of the file is not in the L table", opened([](auto& in) {
+             Same("the stiffener profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& in) {
                       in.StiffenerType = kolbarg::kTableL;
-                      in.StiffenerDims = {210, 95, 9, 9};
+                      in.StiffenerDims = {210, 95, 9, 12};
                   })),
              Same("Error in Database File", [] {
                  G g(true);
@@ -279,13 +279,14 @@ private slots:
              Same("Error in input file - ", [] { return S().Opened("case.kbrs", kNoCase); }),
              Same("Error in databasefile", [] { return S(false, true).Said(); }),
              Same("PlateGrade 99 is not in the material table", opened([](auto& lines) { lines.at(3) = "99"; })),
-             Same("the profile L210x95x9 of the file is not in the L table", opened([](auto& lines) {
+             Same("the profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& lines) {
                       lines.at(9) = "0";  // an L from the table
                       lines.at(36) = "210";
                       lines.at(37) = "95";
                       lines.at(38) = "9";
+                      lines.at(39) = "12";
                   })),
-             Same("line 15: the profile LR210x95x9x12 is not in the L table", [] {
+             Same("line 15: the profile L 210x95x9.0x12.0 is not in the L table", [] {
                  S s(true);
                  kolbars::BatchWindow* batch = s.window->ShowBatchWindow();
                  s.files.Answer(QString(MERVANE_SOURCE_DIR "/tests/kolbars/batch/golden/panels.tolmi"));
@@ -336,7 +337,7 @@ private slots:
         std::vector<Quote> quotes = PlateBoxQuotes<P>([](P& p) { return p.window->State().Status.Reason(); });
         quotes.insert(quotes.end(), {Same("Input file not compatible with this version",
                                           [] { return P().Opened("case.kbr2", kNoCase); }),
-                                     {"The material table could not be read: ...DNVmat.dat: the table holds no rows",
+                                     {"Error in databasefile: .../DNVmat.dat: the table holds no rows",
                                       "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
                                      Same("Buckling check not possible: material 2 is not in the material table ",
                                           [] { return P(false, true).Said(); }),
