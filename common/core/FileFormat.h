@@ -5,6 +5,9 @@
 
 namespace common {
 
+// The file name of a case never read from or saved to a file.
+inline constexpr const char* kNewFile = "New File";
+
 enum class FileFormat {
     Current = 1,  // the program's own format, the one it writes
     Old = 2,      // the format before it

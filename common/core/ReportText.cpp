@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/core/FileFormat.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
 
@@ -33,7 +34,7 @@ std::string LowerAscii(std::string_view text) {
 }
 
 std::string ReportFileLine(std::string_view file) {
-    if (file == "New File") return "File: new file";
+    if (file == kNewFile) return "File: new file";
     return "File: " + std::string(file);
 }
 

@@ -19,20 +19,4 @@ std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& not
     return std::nullopt;
 }
 
-double ShownNumber(const QString& shown, float value, DecimalMode mode) {
-    std::string back = shown.toStdString();
-    try {
-        return ParseNumber(back, mode);
-    } catch (const TypeMismatch&) {
-        return value;
-    }
-}
-
-void CheckRange(QLineEdit* box, double checked, double min, double max, const char* warning, Notifier& notifier) {
-    if (checked < min || checked > max) {
-        notifier.Warning(warning);
-        RefuseTyped(box);
-    }
-}
-
 }  // namespace common

@@ -1,12 +1,11 @@
 #pragma once
-// Reading the number of an input box as the girder and stiffener windows
-// do when the user leaves it.
+// Reading the number of an input box of a dialog when the user leaves it
+// (the main windows' boxes read theirs through common::ReadBoxNumber).
 #include "common/core/NumberParse.h"
 
 #include <optional>
 
 class QLineEdit;
-class QString;
 
 namespace common {
 
@@ -18,12 +17,5 @@ class Notifier;
 // back to the box, which keeps its text and its colour (the case keeps its
 // value).
 std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier);
-
-// What the shown text `shown` reads back as; `value` where it cannot be read.
-double ShownNumber(const QString& shown, float value, DecimalMode mode);
-
-// Warns with `warning` and puts the focus back into `box` when `checked` is
-// outside [min, max].
-void CheckRange(QLineEdit* box, double checked, double min, double max, const char* warning, Notifier& notifier);
 
 }  // namespace common

@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+#include "common/core/NumberBoxTable.h"
+
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -36,18 +38,6 @@ Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(name);
     return widget;
 }
-
-// Where Enter goes from a numeric input box of a main window, `Box` being
-// the window's enum of its boxes: the next box, the plate's grade list, or a
-// box the case decides.
-template <class Box>
-struct EnterTarget {
-    enum Kind { kBox, kPlateGrade, kByCase };
-    EnterTarget(Box next) : box(next) {}
-    EnterTarget(Kind where) : kind(where) {}
-    Kind kind = kBox;
-    Box box{};
-};
 
 // The focus target of Enter in a numeric box that goes to `enter`, looked up
 // when Enter is pressed: the widget `box` gives for the next box,

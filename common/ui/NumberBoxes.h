@@ -1,72 +1,27 @@
 #pragma once
-// The number boxes of a main window as a table: a row a box, naming the
-// field of the input record the box writes, the pattern it shows its value
-// in, its range and warning and where Enter goes. The girder and stiffener
-// windows take a box's value the same way (TakeNumber) and add their own
-// rules after it; every window reaches a record's field through a pointer
-// to the member (StoreTyped, StoredValue).
+// The number boxes of a main window, a table of common::NumberBox rows
+// (common/core/NumberBoxTable.h), in the window: leaving a box or Enter in
+// it (AddNumberBoxes), and what a window does with the reading of a typed
+// text (ReadBoxNumber): the girder and stiffener windows warn and keep a
+// value against its rule (TakeNumber), the plate windows refuse it and
+// show no result until the box holds a value the case takes
+// (TakePlateNumber).
 #include <QLineEdit>
 
 #include <functional>
-#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "common/core/NumberBoxTable.h"
 #include "common/core/NumberParse.h"
-#include "common/ui/BoxNumbers.h"
+#include "common/core/Notifier.h"
 #include "common/ui/FormParts.h"
 #include "common/ui/InputBoxes.h"
+#include "common/ui/RefusedBoxes.h"
 
 namespace common {
-
-class Notifier;
-
-// The record a pointer to a member of it belongs to.
-template <class Member>
-struct RecordOf;
-template <class Record, class Type>
-struct RecordOf<Type Record::*> {
-    using type = Record;
-};
-template <auto Field>
-using RecordOfField = typename RecordOf<decltype(Field)>::type;
-
-// Stores a typed single into the member `Field` (a float, a double or a
-// stored number): true, as such a field holds every single.
-template <auto Field>
-bool StoreTyped(RecordOfField<Field>& record, float value) {
-    record.*Field = value;
-    return true;
-}
-
-// The value of the member `Field`, as a double.
-template <auto Field>
-double StoredValue(const RecordOfField<Field>& record) {
-    return double(record.*Field);
-}
-
-// One number box of the girder and stiffener windows: `Input` is the
-// window's input record, `Box` its enum of input boxes.
-template <class Input, class Box>
-struct NumberBox {
-    // What is tested once the value is stored and shown: the range, the
-    // range of the shown text read back (E, whose pattern rounds it), or
-    // only the window's own rule.
-    enum class Rule { Range, ShownRange, Own };
-    using Next = EnterTarget<Box>;
-    static constexpr double kNoBound = std::numeric_limits<double>::infinity();
-
-    Box box;
-    bool (*store)(Input&, float);
-    const char* pattern;
-    double min = -kNoBound;
-    double max = kNoBound;
-    const char* warning = nullptr;  // no rule
-    Next enter = Next::kByCase;     // where Enter goes; decided by the case for box ie
-    Rule rule = Rule::Range;
-};
 
 // Registers the boxes of `rows` with `inputs`: leaving a box runs `accept`
 // for its row inside `runHandler` (the window's handler guard, which
@@ -88,28 +43,59 @@ void AddNumberBoxes(InputBoxes& inputs, const std::vector<NumberBox<Input, Box>>
     }
 }
 
-// Takes the value typed into `box` for `row`: a text that is no number is
-// refused as TypedNumber says and gives nothing (the case keeps its value);
-// a number is stored into `input`, shown as the window's `format` writes it
-// with the row's pattern, and tested as the row's rule says (a value
-// outside the range is warned of and the focus goes back to the box; the
-// value stays stored).
+// Takes the value typed into `box` for `row` in the girder and stiffener
+// windows: a text that is no number, or beyond the number range, is warned
+// of and gives nothing (the case keeps its value, the box its text); a
+// number is stored into `input`, written back, and tested as the row's rule
+// says (a value outside the range is warned of and the focus goes back to
+// the box; the value stays stored and is given).
 template <class Input, class Box>
 std::optional<float> TakeNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode,
-                                const std::function<QString(float value, const char* pattern)>& format,
-                                Notifier& notifier) {
-    const std::optional<float> typed = TypedNumber(box, mode, notifier);
-    if (!typed) return std::nullopt;
-    const float value = *typed;
-    row.store(input, value);
-    const QString shown = format(value, row.pattern);
-    box->setText(shown);
-    using Rule = typename NumberBox<Input, Box>::Rule;
-    if (row.warning && row.rule != Rule::Own) {
-        const double checked = row.rule == Rule::ShownRange ? ShownNumber(shown, value, mode) : value;
-        CheckRange(box, checked, row.min, row.max, row.warning, notifier);
+                                char separator, Notifier& notifier) {
+    const BoxReading reading = ReadBoxNumber(row, box->text().toStdString(), input, mode, separator);
+    using Result = BoxReading::Result;
+    if (reading.result == Result::NotANumber || reading.result == Result::BeyondRange) {
+        notifier.Warning(ReadingWarning(row, reading));
+        RefuseTyped(box);
+        return std::nullopt;
     }
-    return value;
+    box->setText(QString::fromStdString(reading.shown));
+    if (reading.result == Result::AgainstRule) {
+        notifier.Warning(row.warning);
+        RefuseTyped(box);
+    }
+    return reading.value;
+}
+
+// Takes the value typed into `box` for `row` in a plate window: true when
+// the case takes it (stored, written back, within the rule; no longer
+// refused). Otherwise the box is recorded in `refused` with why (a text not
+// stored stays as typed, a value against the rule is written back and stays
+// stored), warned of, keeps the focus and its colour, and `showRefusal`
+// puts the reasons in place of the result.
+template <class Input, class Box>
+bool TakePlateNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode, char separator,
+                     Notifier& notifier, RefusedBoxes<Box>& refused, const std::function<void()>& showRefusal) {
+    const std::string typed = box->text().toStdString();
+    const BoxReading reading = ReadBoxNumber(row, typed, input, mode, separator);
+    using Result = BoxReading::Result;
+    switch (reading.result) {
+    case Result::Taken:
+        box->setText(QString::fromStdString(reading.shown));
+        refused.Taken(row.box);
+        return true;
+    case Result::NotANumber: refused.NotANumber(row.box, typed); break;
+    case Result::BeyondRange: refused.BeyondRange(row.box, typed); break;
+    case Result::AgainstRule:
+        box->setText(QString::fromStdString(reading.shown));
+        refused.AgainstRule(row.box, reading.shown, row.warning);
+        break;
+    }
+    notifier.Warning(ReadingWarning(row, reading));
+    RefuseTyped(box);
+    SetBoxColour(box, kFocusColour);
+    showRefusal();
+    return false;
 }
 
 }  // namespace common

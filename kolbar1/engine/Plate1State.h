@@ -18,13 +18,11 @@
 
 namespace kolbar1 {
 
-inline constexpr const char* kNewFileName = "New File";
-
 // One plate field. Compression is negative. SigxA and SigyA may hold a whole
 // number (the defaults) or a single-precision number (typed, read or loaded
 // from a batch row); a float keeps either exactly.
 struct Plate1Input {
-    std::string FileName = kNewFileName;
+    std::string FileName = common::kNewFile;
     std::string Project = "Project";
     std::string Identification = "Test";
     std::int16_t MaterialIndex = 2;  // row of the material table; the last row is the user's own grade

@@ -4,6 +4,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/PlainText.h"
 #include "common/core/Rounding.h"
+#include "common/ui/CaseFiles.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
@@ -66,24 +67,6 @@ static_assert(std::size(kBoxNames) == static_cast<std::size_t>(Box::p) + 1);
 
 }  // namespace
 
-// One numeric input box: the field it stores, the pattern it shows on
-// leaving, its rule and warning, and where Enter goes.
-struct MainWindow::NumberBox {
-    using Next = common::EnterTarget<Box>;
-    Box box;
-    const char* field;  // the quantity, as the refusal names it
-    // Stores the parsed value; false when the value cannot be held by the
-    // field at all (a whole-number field out of its range).
-    std::function<bool(Plate1Input&, float)> store;
-    std::function<double(const Plate1Input&)> stored;
-    const char* pattern;
-    double min = -kNoBound;
-    double max = kNoBound;
-    const char* warning = nullptr;  // nullptr: no rule
-    Next enter;                     // where Enter goes
-    bool readBack = false;          // the rule tests the shown text read back
-};
-
 MainWindow::MainWindow(MainWindowOptions options)
     : showDatabaseMenu_(options.showDatabaseMenu),
       basics_(this, kProgramTitle, kProgramTitle, options.applicationFolder, options.notifier, options.fileChooser,
@@ -99,39 +82,27 @@ MainWindow::MainWindow(MainWindowOptions options)
 
     // Whole-number fields take the value rounded half to even; a value that
     // the field cannot hold is refused as beyond the number range.
-    auto int16Field = [](Plate1Input& in, float v) {
-        const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(v);
-        if (r) in.fyk = *r;
-        return r.has_value();
-    };
-    auto int32Field = [](Plate1Input& in, float v) {
-        const std::optional<std::int32_t> r = common::WholeOf<std::int32_t>(v);
-        if (r) in.E = *r;
-        return r.has_value();
-    };
     using common::StoreTyped;
-    using common::StoredValue;
+    using common::StoreWhole;
     using In = Plate1Input;
+    using Rule = NumberBox::Rule;
+    using Next = NumberBox::Next;
+    constexpr Rule kRange = Rule::Range;
     numberBoxes_ = {
-        {Box::gm, "gm", StoreTyped<&In::gm>, StoredValue<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
-        {Box::UF, "UF", StoreTyped<&In::UF>, StoredValue<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ",
-         NumberBox::Next::kPlateGrade},
-        {Box::fyk, "fyk", int16Field, StoredValue<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E},
-        {Box::E, "E", int32Field, StoredValue<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::L, true},
-        {Box::L, "L", StoreTyped<&In::L>, StoredValue<&In::L>, "#00", 50, kNoBound, " 50 <= L ", Box::s},
-        {Box::s, "s", StoreTyped<&In::s>, StoredValue<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t},
-        {Box::t, "t", StoreTyped<&In::t>, StoredValue<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA},
-        {Box::SigxA, "SigxA", StoreTyped<&In::SigxA>, StoredValue<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr,
-         Box::SigxB},
-        {Box::SigxB, "SigxB", StoreTyped<&In::SigxB>, StoredValue<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr,
-         Box::SigyA},
-        {Box::SigyA, "SigyA", StoreTyped<&In::SigyA>, StoredValue<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr,
-         Box::SigyC},
-        {Box::SigyC, "SigyC", StoreTyped<&In::SigyC>, StoredValue<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr,
-         Box::Tau},
-        {Box::Tau, "Tau", StoreTyped<&In::Tau>, StoredValue<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::p},
+        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
+        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
+        {Box::fyk, StoreWhole<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E, kRange, "fyk"},
+        {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::L, Rule::ShownRange, "E"},
+        {Box::L, StoreTyped<&In::L>, "#00", 50, kNoBound, " 50 <= L ", Box::s, kRange, "L"},
+        {Box::s, StoreTyped<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t, kRange, "s"},
+        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA, kRange, "t"},
+        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
+        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA, kRange, "SigxB"},
+        {Box::SigyA, StoreTyped<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC, kRange, "SigyA"},
+        {Box::SigyC, StoreTyped<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau, kRange, "SigyC"},
+        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::p, kRange, "Tau"},
         // The plate takes a lateral pressure from either face: any p.
-        {Box::p, "p", StoreTyped<&In::p>, StoredValue<&In::p>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
+        {Box::p, StoreTyped<&In::p>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project, kRange, "p"},
     };
 
     setObjectName("kolbar1");
@@ -139,13 +110,52 @@ MainWindow::MainWindow(MainWindowOptions options)
     setFont(common::FormFont());
     BuildMenus();
     BuildControls();
+    caseFiles_ = std::make_unique<common::CaseFiles>(
+        common::CaseFiles::Program{
+            .file = &state_.Input.FileName,
+            .captionPrefix = kCaptionPrefix,
+            .openFilters = {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"},
+            .saveFilter = "Kolbar1 case (*.kbr1)",
+            .suffix = "kbr1",
+            .read =
+                [this](const std::string& path, FileFormat format) {
+                    const FileOutcome r = OpenInputFile(state_, path, format);
+                    return common::CaseFileOutcome{
+                        .ok = r.ok, .message = r.message, .path = path, .format = state_.Format};
+                },
+            .write =
+                [this](const std::string& path) {
+                    // The case's own file keeps the format it was read in.
+                    const FileFormat format = path == state_.Input.FileName ? state_.Format : FileFormat::Current;
+                    const FileOutcome r = WriteInputFile(state_, path, format);
+                    return common::CaseFileOutcome{.ok = r.ok, .message = r.message, .path = state_.Input.FileName};
+                },
+            .newCase =
+                [this] {
+                    SetDefaultInput(state_);
+                    state_.Format = FileFormat::Current;
+                    InputToForm();
+                },
+            .recheck = [this] { Recalculate(); },
+            // Rechecked before the controls are filled, whose material
+            // choice rechecks once more.
+            .showRead =
+                [this](const common::CaseFileOutcome&) {
+                    Recalculate();
+                    InputToForm();
+                },
+            .takeTexts = common::CaseFiles::TextsInto(state_.Input, iproj_, iident_),
+        },
+        common::CaseFiles::Window{this, basics_.files(), basics_.notifier(), recentMenu_, unsaved_,
+                                  [this] { return currentFolder_; },
+                                  [this](const QString& folder) { SetCurrentFolder(folder); }});
     StartUp();
     unsaved_ = common::UnsavedWork::ForCase(
         *this, basics_.notifier(), state_.Input, iproj_, iident_,
         [](const Plate1Input& in) { return InputFileBytes(in); }, "plate field",
         [this] {
             const std::string& file = state_.Input.FileName;
-            return file == kNewFileName ? std::string() : file;
+            return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
 }
@@ -307,16 +317,10 @@ void MainWindow::BuildControls() {
     // Installed before the box behaviour's, so this window sees the breadth
     // box's events after it.
     boxes_[Box::s]->installEventFilter(this);
-    for (const NumberBox& numberBox : numberBoxes_) {
-        common::InputBoxes::Options options;
-        options.accept = [this, &numberBox] { RunHandler([this, &numberBox] { AcceptNumber(numberBox); }); };
-        const NumberBox::Next next = numberBox.enter;
-        options.enterTarget = [this, next]() -> QWidget* {
-            if (next.kind == NumberBox::Next::kPlateGrade) return cbofyk_;
-            return boxes_[next.box];
-        };
-        basics_.inputBoxes().Add(boxes_[numberBox.box], std::move(options));
-    }
+    common::AddNumberBoxes<Plate1Input, Box>(
+        basics_.inputBoxes(), numberBoxes_, boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
+        [this](const NumberBox& numberBox) { AcceptNumber(numberBox); },
+        [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyk_, {});
     std::vector<QLineEdit*> ring;
     for (Box name : {Box::L, Box::s, Box::t, Box::SigxA, Box::SigxB, Box::SigyA, Box::SigyC, Box::Tau, Box::p})
         ring.push_back(boxes_[name]);
@@ -422,7 +426,7 @@ void MainWindow::StartUp() {
     SetCaption();
 }
 
-void MainWindow::SetCaption() { common::SetCaseCaption(this, QString::fromStdString(Caption(state_))); }
+void MainWindow::SetCaption() { caseFiles_->ShowCaption(); }
 
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
@@ -490,53 +494,14 @@ void MainWindow::DrawPanelAndSketch(bool rechecked) {
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     const auto hold = basics_.HoldMessages();  // shown over the views of the case
     QLineEdit* box = boxes_[numberBox.box];
-    const std::string typed = box->text().toStdString();
     // A refused value: the box's message, the focus back, and no result on
-    // show until the box holds a value the case can be checked with.
-    auto refuse = [&](const std::string& message) {
-        basics_.notifier().Warning(message);
-        common::RefuseTyped(box);
-        common::SetBoxColour(box, common::kFocusColour);
-        ShowRefusal();
-    };
-    std::string text = typed;  // the reading normalises it
-    const common::TypedReading read = common::ReadTypedNumber(text, state_.DecimalMode);
-    // A text that is no number, or a number beyond what its field holds (a
-    // single, or the whole-number field of fyk or E), is not stored and the
-    // text stays as typed, so the box never shows a value that the case does
-    // not hold. It is refused for what it is, never with a rule it may meet.
-    using Refusal = common::TypedReading::Refusal;
-    if (read.refusal == Refusal::NotANumber) {
-        refused_.NotANumber(numberBox.box, typed);
-        refuse(common::kInputStringMismatch);
+    // show until the box holds a value the case can be checked with. A text
+    // that is no number, or a number beyond what its field holds, is not
+    // stored and stays as typed, so the box never shows a value that the
+    // case does not hold.
+    if (!common::TakePlateNumber(numberBox, box, state_.Input, state_.DecimalMode, state_.DecimalSeparator,
+                                 basics_.notifier(), refused_, [this] { ShowRefusal(); }))
         return;
-    }
-    if (read.refusal == Refusal::BeyondRange || !std::isfinite(read.value) ||
-        !numberBox.store(state_.Input, read.value)) {
-        refused_.BeyondRange(numberBox.box, typed);
-        refuse(common::kBeyondNumberRange);
-        return;
-    }
-    const double stored = numberBox.stored(state_.Input);
-    const QString shown = shown_(stored, numberBox.pattern);
-    box->setText(shown);
-    if (numberBox.warning) {
-        double checked = stored;
-        if (numberBox.readBack) {
-            std::string back = shown.toStdString();
-            try {
-                checked = common::ParseNumber(back, state_.DecimalMode);
-            } catch (const common::TypeMismatch&) {
-                checked = stored;
-            }
-        }
-        if (!(checked >= numberBox.min && checked <= numberBox.max)) {
-            refused_.AgainstRule(numberBox.box, shown.toStdString(), numberBox.warning);
-            refuse(numberBox.warning);
-            return;
-        }
-    }
-    refused_.Taken(numberBox.box);
     if (numberBox.box == Box::s) breadthCorrected_ = false;  // left: the correction was seen
     if (numberBox.box == Box::t) {
         PlateYield(state_, state_.Input.MaterialIndex);
@@ -603,107 +568,15 @@ void MainWindow::InputToForm() {
 
 // ---------------------------------------------------------------- file commands
 
-void MainWindow::NewCase() {
-    if (!unsaved_->MaySetAside()) return;
-    SetDefaultInput(state_);
-    state_.Format = FileFormat::Current;
-    InputToForm();
-    // The caption names the case shown: a new one has no file yet.
-    SetCaption();
-    Recalculate();
-    unsaved_->MarkSaved();
-}
+void MainWindow::NewCase() { caseFiles_->New(); }
 
-void MainWindow::OpenCase() {
-    if (!unsaved_->MaySetAside()) return;
-    const auto choice =
-        common::OpenCaseFile(basics_.files(), this, currentFolder_,
-                             {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "kbr1");
-    if (!choice) return;
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    const std::string path = choice->path.toStdString();
-    const bool samePath = path == state_.Input.FileName;
-    const FileOutcome r = OpenInputFile(state_, path, FormatOfFilterEntry(choice->filterIndex));
-    if (!r.ok) {
-        basics_.notifier().Warning(r.message);
-        return;
-    }
-    SetCurrentFolder(common::FolderOf(choice->path));
-    SetCaption();
-    // Only files in the current format enter the list: a recent file is
-    // always read as one.
-    if (state_.Format == FileFormat::Current && !samePath) {
-        recentMenu_->Opened(path);
-    }
-    Recalculate();
-    InputToForm();
-    unsaved_->MarkSaved();
-}
+void MainWindow::OpenCase() { caseFiles_->Open(); }
 
-void MainWindow::OpenRecent(int entry, const QString& chosen) {
-    if (!unsaved_->MaySetAside()) return;
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    const std::string path = chosen.toStdString();
-    recentMenu_->MoveToTop(entry, path, state_.Input.FileName);
-    const FileOutcome r = OpenInputFile(state_, path, FileFormat::Current);
-    if (!r.ok) {
-        basics_.notifier().Warning(r.message);
-        return;
-    }
-    SetCurrentFolder(common::FolderOf(chosen));
-    SetCaption();
-    Recalculate();
-    InputToForm();
-    unsaved_->MarkSaved();
-}
+void MainWindow::OpenRecent(int entry, const QString& chosen) { caseFiles_->OpenRecent(entry, chosen); }
 
-bool MainWindow::SaveCase() {
-    state_.Input.Identification = iident_->text().toStdString();
-    state_.Input.Project = iproj_->text().toStdString();
-    if (state_.Input.FileName != kNewFileName) {
-        const FileOutcome r = WriteInputFile(state_, state_.Input.FileName, state_.Format);
-        if (!r.ok) basics_.notifier().Warning(r.message);
-        else unsaved_->MarkSaved();
-        SetCaption();
-        return r.ok;
-    }
-    // An existing file is never replaced without the user's word.
-    const auto choice =
-        common::SaveCaseFile(basics_.files(), this, "Save", currentFolder_, "Kolbar1 case (*.kbr1)", "kbr1", true);
-    if (!choice) return false;
-    const FileOutcome r = WriteInputFile(state_, choice->path.toStdString(), FileFormat::Current);
-    if (!r.ok) {
-        basics_.notifier().Warning(r.message);
-        return false;
-    }
-    unsaved_->MarkSaved();
-    SetCaption();
-    SetCurrentFolder(common::FolderOf(choice->path));
-    recentMenu_->Saved(state_.Input.FileName);
-    return true;
-}
+bool MainWindow::SaveCase() { return caseFiles_->Save(); }
 
-bool MainWindow::SaveCaseAs() {
-    state_.Input.Identification = iident_->text().toStdString();
-    state_.Input.Project = iproj_->text().toStdString();
-    const auto choice =
-        common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_, "Kolbar1 case (*.kbr1)", "kbr1", true);
-    if (!choice) return false;
-    const std::string path = choice->path.toStdString();
-    const bool samePath = path == state_.Input.FileName;
-    const FileOutcome r = WriteInputFile(state_, path, samePath ? state_.Format : FileFormat::Current);
-    if (!r.ok) {
-        basics_.notifier().Warning(r.message);
-        return false;
-    }
-    unsaved_->MarkSaved();
-    SetCaption();
-    SetCurrentFolder(common::FolderOf(choice->path));
-    if (!samePath) {
-        recentMenu_->Saved(state_.Input.FileName);
-    }
-    return true;
-}
+bool MainWindow::SaveCaseAs() { return caseFiles_->SaveAs(); }
 
 void MainWindow::PrintCommand() {
     const common::ReportStamp now = common::PrintStamp();
@@ -726,11 +599,7 @@ bool MainWindow::MayReplaceCase() {
     return may;
 }
 
-void MainWindow::TookBatchRow() {
-    state_.Input.FileName = kNewFileName;
-    SetCaption();
-    unsaved_->MarkSaved();
-}
+void MainWindow::TookBatchRow() { caseFiles_->TookBatchRow(); }
 
 bool MainWindow::LoadBatchRowIntoWindow(int row) {
     bool loaded = false;

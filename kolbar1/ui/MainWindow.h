@@ -15,6 +15,7 @@
 #include "common/core/RecentFiles.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MainWindowBasics.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/RefusedBoxes.h"
 #include "common/ui/PlateWindowParts.h"
 #include "kolbar1/engine/Plate1State.h"
@@ -28,6 +29,7 @@ class QLineEdit;
 class QMenu;
 
 namespace common {
+class CaseFiles;
 class FileChooser;
 class PictureBox;
 class Notifier;
@@ -102,7 +104,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct NumberBox;
+    using NumberBox = common::NumberBox<Plate1Input, kolbar1::Box>;
     void BuildMenus();
     void BuildControls();
     void LayOut();
@@ -130,6 +132,7 @@ private:
     common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
+    std::unique_ptr<common::CaseFiles> caseFiles_;  // the file commands
     QPointer<BatchWindow> batchWindow_;
 
     QMenu* mnufile_ = nullptr;

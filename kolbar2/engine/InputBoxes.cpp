@@ -1,7 +1,6 @@
 #include "kolbar2/engine/InputBoxes.h"
 
-#include <cmath>
-#include <limits>
+#include <stdexcept>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
@@ -11,109 +10,65 @@
 
 namespace kolbar2 {
 
-BoxRule RuleOf(Box box) {
-    switch (box) {
-    case Box::fyk: return {"#00", " 50 <= fyk <= 2000 "};
-    case Box::gm: return {"#0.00", " 0.5 < gm < 2.5 "};
-    case Box::UF: return {"#0.00", " 0.5 < UF < 1.5 "};
-    case Box::E: return {"0.00E+0", " 1000 <= E-modulus "};
-    case Box::s: return {"#00", " 50 <= s "};
-    case Box::t: return {"#0.0", " 0.1 <= t "};
-    case Box::SigxA:
-    case Box::SigxB: break;
-    }
-    return {"##0.0", ""};
+const std::vector<NumberBox>& NumberBoxes() {
+    using common::StoreTyped;
+    using common::StoreWhole;
+    using In = Plate2Input;
+    using Rule = NumberBox::Rule;
+    using Next = NumberBox::Next;
+    constexpr double kNoBound = NumberBox::kNoBound;
+    constexpr Rule kRange = Rule::Range;
+    static const std::vector<NumberBox> rows = {
+        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
+        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
+        {Box::fyk, StoreWhole<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E, kRange, "fyk"},
+        // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
+        {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::s, Rule::ShownRange, "E"},
+        {Box::s, StoreTyped<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t, kRange, "s"},
+        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA, kRange, "t"},
+        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
+        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Next::kByCase, kRange, "SigxB"},
+    };
+    return rows;
+}
+
+const NumberBox& NumberBoxOf(Box box) {
+    for (const NumberBox& row : NumberBoxes())
+        if (row.box == box) return row;
+    throw std::logic_error("no such number box");
 }
 
 BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& typed, common::Notifier& notifier) {
+    const NumberBox& row = NumberBoxOf(box);
+    const common::BoxReading read =
+        common::ReadBoxNumber(row, typed, state.Input, state.DecimalMode, state.DecimalSeparator);
     BoxOutcome out;
-    const BoxRule rule = RuleOf(box);
-    const char sep = state.DecimalSeparator;
-    std::string text = typed;
-    auto reject = [&](std::string shown) {
-        notifier.Warning(rule.warning);
-        out.result = BoxOutcome::Result::Rejected;
-        out.text = std::move(shown);
-        return out;
-    };
+    using Read = common::BoxReading::Result;
+    using Result = BoxOutcome::Result;
     // A text that is no number, or a number beyond what its field holds, is
     // not stored: the box keeps the text as typed and is told what it is,
-    // never a rule that the number may well meet.
-    using Refusal = common::TypedReading::Refusal;
-    auto unread = [&](Refusal why) {
-        notifier.Warning(common::TypedReading{0, why}.Warning());
-        out.result = why == Refusal::NotANumber ? BoxOutcome::Result::Mismatch : BoxOutcome::Result::Beyond;
-        out.text = typed;
+    // never a rule that the number may well meet. A value against its rule
+    // stays stored, and the case is not rechecked.
+    switch (read.result) {
+    case Read::NotANumber: out.result = Result::Mismatch; break;
+    case Read::BeyondRange: out.result = Result::Beyond; break;
+    case Read::AgainstRule: out.result = Result::Rejected; break;
+    case Read::Taken: out.result = Result::Accepted; break;
+    }
+    out.text = read.result == Read::NotANumber || read.result == Read::BeyondRange ? typed : read.shown;
+    if (out.result != Result::Accepted) {
+        notifier.Warning(common::ReadingWarning(row, read));
         return out;
-    };
-
-    const common::TypedReading read = common::ReadTypedNumber(text, state.DecimalMode);
-    if (read.refusal != Refusal::None) return unread(read.refusal);
-    const float value = read.value;
-
-    Plate2Input& in = state.Input;
-
-    bool ok = true;
-    switch (box) {
-    case Box::fyk: {
-        const std::optional<std::int16_t> r = common::WholeOf<std::int16_t>(value);
-        if (!r) return unread(Refusal::BeyondRange);  // the field keeps its value
-        in.fyk = *r;
-        out.text = common::FormatNumber(static_cast<double>(in.fyk), rule.pattern, sep);
-        ok = in.fyk >= 50 && in.fyk <= 2000;
-        break;
     }
-    case Box::E: {
-        const std::optional<std::int32_t> r = common::WholeOf<std::int32_t>(value);
-        if (!r) return unread(Refusal::BeyondRange);
-        in.E = *r;
-        out.text = common::FormatNumber(static_cast<double>(in.E), rule.pattern, sep);
-        // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
-        std::string shown = out.text;
-        ok = common::ParseNumber(shown, state.DecimalMode) >= 1000;
-        break;
-    }
-    case Box::gm:
-        in.gm = value;
-        out.text = common::FormatNumber(value, rule.pattern, sep);
-        ok = value >= 0.5f && value <= 2.5f;
-        break;
-    case Box::UF:
-        in.UF = value;
-        out.text = common::FormatNumber(value, rule.pattern, sep);
-        ok = value >= 0.5f && value <= 1.5f;
-        break;
-    case Box::s:
-        in.s = value;
-        out.text = common::FormatNumber(value, rule.pattern, sep);
-        ok = value >= 50;
-        break;
-    case Box::t:
-        in.t = value;
-        out.text = common::FormatNumber(value, rule.pattern, sep);
-        ok = value >= 0.1f;
-        break;
-    case Box::SigxA:
-        in.SigxA = value;  // a single
-        out.text = common::FormatNumber(value, rule.pattern, sep);
-        break;
-    case Box::SigxB:
-        in.SigxB = value;
-        out.text = common::FormatNumber(value, rule.pattern, sep);
-        break;
-    }
-    if (!ok) return reject(out.text);
-
     if (box == Box::t) {
         try {
             PlateYield(state);
         } catch (const common::CalcFailure&) {
             // Recalculate reports the same failure.
         }
-        out.fykText = std::to_string(in.fyk);
+        out.fykText = std::to_string(state.Input.fyk);
     }
     Recalculate(state, notifier);
-    out.result = BoxOutcome::Result::Accepted;
     return out;
 }
 

@@ -4,20 +4,23 @@
 // test, recheck), and the texts every control shows for the current case.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/core/Notifier.h"
+#include "common/core/NumberBoxTable.h"
 #include "kolbar2/engine/Plate2State.h"
 
 namespace kolbar2 {
 
 enum class Box { fyk, gm, UF, E, s, t, SigxA, SigxB };
 
-struct BoxRule {
-    const char* pattern;  // display pattern written back into the box on leaving it
-    const char* warning;  // the range warning; empty for a box that takes any number
-};
+using NumberBox = common::NumberBox<Plate2Input, Box>;
 
-BoxRule RuleOf(Box box);
+// The numeric boxes, in the order the refusals name them: field, display
+// pattern written back on leaving the box, range and warning, and where
+// Enter goes (from SigxB the case decides: the project box).
+const std::vector<NumberBox>& NumberBoxes();
+const NumberBox& NumberBoxOf(Box box);
 
 struct BoxOutcome {
     enum class Result {

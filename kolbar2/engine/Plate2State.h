@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/core/Evaluation.h"
+#include "common/core/FileFormat.h"
 #include "common/core/Materials.h"
 #include "common/core/NumberParse.h"
 #include "common/core/ResultRow.h"
@@ -17,7 +18,7 @@
 namespace kolbar2 {
 
 struct Plate2Input {
-    std::string FileName = "New File";
+    std::string FileName = common::kNewFile;
     std::string Project = "Project";
     std::string Identification = "Test";
     std::int16_t MaterialIndex = 2;  // row of the material table; the last row is the user's own grade

@@ -3,6 +3,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/ui/CaseFiles.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
@@ -12,6 +13,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/PlateWindowParts.h"
@@ -43,7 +45,6 @@ namespace kolbar2 {
 namespace {
 
 constexpr const char* kProgramTitle = "Kolbar2";
-constexpr const char* kNewFile = "New File";
 
 }  // namespace
 
@@ -61,13 +62,56 @@ MainWindow::MainWindow(MainWindowOptions options)
     setFont(common::FormFont());
     BuildMenus();
     BuildControls();
+    QStringList openFilters;
+    for (const FileTypeEntry& entry : kOpenFileTypes)
+        openFilters << QString("%1 (%2)").arg(entry.caption, entry.pattern);
+    caseFiles_ = std::make_unique<common::CaseFiles>(
+        common::CaseFiles::Program{
+            .file = &state_.Input.FileName,
+            .captionPrefix = kCaptionPrefix,
+            .openFilters = openFilters,
+            .saveFilter = "Kolbar2 case (*.kbr2)",
+            .suffix = "kbr2",
+            .read =
+                [this](const std::string& path, FileFormat format) {
+                    const FileOutcome out = OpenInputFile(path, format, state_);
+                    common::CaseFileOutcome read{
+                        .ok = out.ok, .message = out.message, .path = path, .format = out.format};
+                    if (!out.warnings.empty()) {
+                        read.note = "The file holds values the input boxes do not accept:";
+                        for (const std::string& w : out.warnings) read.note += "\n" + w;
+                    }
+                    return read;
+                },
+            .write =
+                [this](const std::string& path) {
+                    const FileOutcome out = WriteInputFile(path, state_);
+                    return common::CaseFileOutcome{.ok = out.ok, .message = out.message, .path = state_.Input.FileName};
+                },
+            .newCase =
+                [this] {
+                    SetDefaultInput(state_);
+                    InputToForm();
+                },
+            .recheck = [this] { Recalculate(); },
+            .showRead =
+                [this](const common::CaseFileOutcome& read) {
+                    if (!read.note.empty()) basics_.notifier().Warning(read.note);
+                    InputToForm();
+                    Recalculate();
+                },
+            .takeTexts = common::CaseFiles::TextsInto(state_.Input, iproj_, iident_),
+        },
+        common::CaseFiles::Window{this, basics_.files(), basics_.notifier(), recentMenu_, unsaved_,
+                                  [this] { return currentFolder_; },
+                                  [this](const QString& folder) { SetCurrentFolder(folder); }});
     StartUp();
     unsaved_ = common::UnsavedWork::ForCase(
         *this, basics_.notifier(), state_.Input, iproj_, iident_,
         [](const Plate2Input& in) { return InputFileBytes(in); }, "plate strip",
         [this] {
             const std::string& file = state_.Input.FileName;
-            return file == kNewFile ? std::string() : file;
+            return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
 }
@@ -208,20 +252,10 @@ void MainWindow::BuildControls() {
     });
 
     // The boxes: where Enter goes, and what leaving them does.
-    auto numberBox = [this](Box box, QWidget* enter) {
-        common::InputBoxes::Options options;
-        options.accept = [this, box] { RunHandler([this, box] { AcceptNumber(box); }); };
-        options.enterTarget = [enter] { return enter; };
-        basics_.inputBoxes().Add(boxes_[box], std::move(options));
-    };
-    numberBox(Box::gm, boxes_[Box::UF]);
-    numberBox(Box::UF, cbofyk_);
-    numberBox(Box::fyk, boxes_[Box::E]);
-    numberBox(Box::E, boxes_[Box::s]);
-    numberBox(Box::s, boxes_[Box::t]);
-    numberBox(Box::t, boxes_[Box::SigxA]);
-    numberBox(Box::SigxA, boxes_[Box::SigxB]);
-    numberBox(Box::SigxB, iproj_);
+    common::AddNumberBoxes<Plate2Input, Box>(
+        basics_.inputBoxes(), NumberBoxes(), boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
+        [this](const kolbar2::NumberBox& row) { AcceptNumber(row.box); },
+        [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyk_, [this] { return iproj_; });
     auto textBox = [this](QLineEdit* box, std::string Plate2Input::*field, QWidget* enter) {
         common::InputBoxes::Options options;
         options.accept = [this, box, field] { AcceptText(box, field); };
@@ -317,7 +351,7 @@ void MainWindow::LayOut() {
     pic3_->surface().Scale(0, 0, 110, 14);
 }
 
-void MainWindow::SetCaption() { common::SetCaseCaption(this, QString::fromStdString(Caption(state_.Input))); }
+void MainWindow::SetCaption() { caseFiles_->ShowCaption(); }
 
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
@@ -355,7 +389,7 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
         // yellow, and no result shows until it holds one the case can take.
         if (out.result == BoxOutcome::Result::Mismatch) refused_.NotANumber(which, typed);
         else if (out.result == BoxOutcome::Result::Beyond) refused_.BeyondRange(which, typed);
-        else refused_.AgainstRule(which, out.text, RuleOf(which).warning);
+        else refused_.AgainstRule(which, out.text, NumberBoxOf(which).warning);
         common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();
@@ -370,11 +404,9 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
 }
 
 void MainWindow::ShowRefusal() {
-    static constexpr std::pair<Box, const char*> kNames[] = {
-        {Box::gm, "gm"}, {Box::UF, "UF"}, {Box::fyk, "fyk"},     {Box::E, "E"},
-        {Box::s, "s"},   {Box::t, "t"},   {Box::SigxA, "SigxA"}, {Box::SigxB, "SigxB"}};
     const std::string why = refused_.Reasons(
-        kNames, [](const auto& field) { return field.first; }, [](const auto& field) { return field.second; });
+        NumberBoxes(), [](const kolbar2::NumberBox& row) { return row.box; },
+        [](const kolbar2::NumberBox& row) { return row.field; });
     state_.Status.Clear();  // this refusal's reason, not an earlier one's
     state_.Status.Fail("Buckling check not possible: " + why + " ");
     state_.Values.BucklingRow = common::ResultRow{};
@@ -473,99 +505,15 @@ void MainWindow::InputToForm() {
 
 // ---------------------------------------------------------------- file commands
 
-void MainWindow::NewCase() {
-    if (!unsaved_->MaySetAside()) return;
-    SetDefaultInput(state_);
-    InputToForm();
-    // The caption names the case shown: a new one has no file yet.
-    SetCaption();
-    Recalculate();
-    unsaved_->MarkSaved();
-}
+void MainWindow::NewCase() { caseFiles_->New(); }
 
-void MainWindow::OpenCase() {
-    if (!unsaved_->MaySetAside()) return;
-    QStringList filters;
-    for (const FileTypeEntry& entry : kOpenFileTypes) filters << QString("%1 (%2)").arg(entry.caption, entry.pattern);
-    const auto choice = common::OpenCaseFile(basics_.files(), this, currentFolder_, filters, "kbr2");
-    if (!choice) return;
-    ReadInto(choice->path, choice->filterIndex, false);
-}
+void MainWindow::OpenCase() { caseFiles_->Open(); }
 
-void MainWindow::ReadInto(const QString& path, int filterIndex, bool recent) {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    const FileFormat selected = FormatOfFilterEntry(filterIndex);
-    const std::string previous = state_.Input.FileName;
-    const std::string chosen = path.toStdString();
-    const FileOutcome out = OpenInputFile(chosen, recent ? FileFormat::Current : selected, state_);
-    if (!out.ok) {
-        basics_.notifier().Warning(out.message);
-        return;
-    }
-    if (!recent && out.format == FileFormat::Current && chosen != previous) {
-        recentMenu_->Opened(chosen);
-    }
-    SetCaption();
-    SetCurrentFolder(common::FolderOf(path));
-    if (!out.warnings.empty()) {
-        std::string text = "The file holds values the input boxes do not accept:";
-        for (const std::string& w : out.warnings) text += "\n" + w;
-        basics_.notifier().Warning(text);
-    }
-    InputToForm();
-    Recalculate();
-    unsaved_->MarkSaved();
-}
+void MainWindow::OpenRecent(int entry, const QString& path) { caseFiles_->OpenRecent(entry, path); }
 
-void MainWindow::OpenRecent(int entry, const QString& path) {
-    if (!unsaved_->MaySetAside()) return;
-    const std::string chosen = path.toStdString();
-    recentMenu_->MoveToTop(entry, chosen, state_.Input.FileName);
-    ReadInto(path, 1, true);
-}
+bool MainWindow::SaveCase() { return caseFiles_->Save(); }
 
-void MainWindow::StoreTexts() {
-    state_.Input.Identification = iident_->text().toStdString();
-    state_.Input.Project = iproj_->text().toStdString();
-}
-
-bool MainWindow::WriteTo(const QString& path) {
-    const FileOutcome out = WriteInputFile(path.toStdString(), state_);
-    if (!out.ok) {
-        basics_.notifier().Warning(out.message);
-        return false;
-    }
-    SetCaption();
-    unsaved_->MarkSaved();
-    return true;
-}
-
-bool MainWindow::SaveCase() {
-    StoreTexts();
-    if (state_.Input.FileName != kNewFile) return WriteTo(QString::fromStdString(state_.Input.FileName));
-    // An existing file is never replaced without the user's word.
-    const auto choice =
-        common::SaveCaseFile(basics_.files(), this, "Save", currentFolder_, "Kolbar2 case (*.kbr2)", "kbr2", true);
-    if (!choice) return false;
-    if (!WriteTo(choice->path)) return false;
-    SetCurrentFolder(common::FolderOf(choice->path));
-    recentMenu_->Saved(state_.Input.FileName);
-    return true;
-}
-
-bool MainWindow::SaveCaseAs() {
-    StoreTexts();
-    const auto choice =
-        common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_, "Kolbar2 case (*.kbr2)", "kbr2", true);
-    if (!choice) return false;
-    const std::string before = state_.Input.FileName;
-    if (!WriteTo(choice->path)) return false;
-    SetCurrentFolder(common::FolderOf(choice->path));
-    if (state_.Input.FileName != before) {
-        recentMenu_->Saved(state_.Input.FileName);
-    }
-    return true;
-}
+bool MainWindow::SaveCaseAs() { return caseFiles_->SaveAs(); }
 
 void MainWindow::PrintCommand() {
     if (print_) {

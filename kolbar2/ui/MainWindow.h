@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 
 namespace common {
+class CaseFiles;
 class FileChooser;
 class PictureBox;
 class Notifier;
@@ -98,9 +99,6 @@ private:
     void ShowRefusal();
     void AcceptText(QLineEdit* box, std::string Plate2Input::*field);
     void ChooseMaterial(int row);
-    void ReadInto(const QString& path, int filterIndex, bool recent);
-    bool WriteTo(const QString& path);
-    void StoreTexts();
     void SetCaption();
     void RecheckCase();
     void DrawPanel();
@@ -120,6 +118,7 @@ private:
     common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
+    std::unique_ptr<common::CaseFiles> caseFiles_;  // the file commands
 
     QGroupBox *fr1_ = nullptr, *fr2_ = nullptr, *fr3_ = nullptr;
     QWidget* pic1_ = nullptr;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/core/FileFormat.h"
+
 namespace kolbarg {
 
 // Profile kinds shared by girder (0 to 8) and stiffener (0 to 9).
@@ -105,7 +107,7 @@ struct LocalForces {
 
 struct GirderInput {
     // Texts
-    std::string CurrentFile = "New File";
+    std::string CurrentFile = common::kNewFile;
     std::string Project = "Project";
     std::string Identification = "Test";
 

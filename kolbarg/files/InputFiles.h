@@ -16,7 +16,6 @@
 namespace kolbarg {
 
 inline constexpr std::int16_t kInputFileVersion = 221;
-inline constexpr const char* kNewFileName = "New File";
 
 // The tables a read checks grade indexes and table rows against, and in which
 // it re-finds the table rows of the profiles in force.

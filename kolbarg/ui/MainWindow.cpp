@@ -10,6 +10,7 @@
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/CaseOptions.h"
 #include "common/ui/ControlEffects.h"
+#include "common/ui/CaseFiles.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/FormParts.h"
@@ -155,13 +156,60 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     ConnectControls();
+    caseFiles_ = std::make_unique<common::CaseFiles>(
+        common::CaseFiles::Program{
+            .file = &state_.Input.CurrentFile,
+            .captionPrefix = "KolbarG: ",
+            .openFilters = {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"},
+            .saveFilter = "KolbarG case (*.kbrg)",
+            .suffix = kInputFileExtension,
+            .read =
+                [this](const std::string& path, FileFormat format) {
+                    const std::string oldFile = state_.Input.CurrentFile;
+                    const OpenOutcome outcome = OpenInputFile(state_, path, format);
+                    if (!outcome.opened()) {
+                        // A file that is not there must not become the case's
+                        // file: a later Save would write the old case under its name.
+                        state_.Input.CurrentFile = oldFile;
+                        return common::CaseFileOutcome{.message = outcome.message};
+                    }
+                    // An older format leaves the folder the dialogs start in.
+                    return common::CaseFileOutcome{.ok = true,
+                                                   .path = path,
+                                                   .caption = outcome.caption,
+                                                   .format = format,
+                                                   .takesFolder = !outcome.folder.empty()};
+                },
+            .write =
+                [this](const std::string& path) {
+                    const SaveOutcome outcome = SaveInputFile(state_, path);
+                    if (!outcome.saved) return common::CaseFileOutcome{.message = outcome.message};
+                    return common::CaseFileOutcome{.ok = true, .path = outcome.path, .caption = outcome.caption};
+                },
+            .newCase =
+                [this] {
+                    SetDefaultInput(state_);
+                    InputToForm();
+                    ShowCheckOptions();
+                },
+            .recheck = [this] { Recalculate(); },
+            .showRead =
+                [this](const common::CaseFileOutcome&) {
+                    dialogs_->CloseAll();
+                    ShowReadCase();
+                },
+            .takeTexts = common::CaseFiles::TextsInto(state_.Input, iproj_, iident_),
+        },
+        common::CaseFiles::Window{this, basics_.files(), basics_.notifier(), recentMenu_, unsaved_,
+                                  [this] { return currentFolder_; },
+                                  [this](const QString& folder) { SetCurrentFolder(folder); }});
     StartUp();
     unsaved_ = common::UnsavedWork::ForCase(
         *this, basics_.notifier(), state_.Input, iproj_, iident_,
         [](const GirderInput& in) { return InputFileBytes(in); }, "girder",
         [this] {
             const std::string& file = state_.Input.CurrentFile;
-            return file == "New File" ? std::string() : file;
+            return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
     dialogs_ = std::make_unique<ProfileDialogs>(
@@ -662,9 +710,7 @@ void MainWindow::SetCurrentFolder(const QString& folder) {
     common::RememberFolder(basics_.settings(), folder);
 }
 
-void MainWindow::SetCaption() {
-    common::SetCaseCaption(this, QString("KolbarG: ") + QString::fromStdString(state_.Input.CurrentFile));
-}
+void MainWindow::SetCaption() { caseFiles_->ShowCaption(); }
 
 // ---------------------------------------------------------------- activation
 
@@ -692,7 +738,9 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     QLineEdit* box = boxes_[numberBox.box];
-    if (!common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, shown_, basics_.notifier())) return;
+    if (!common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, state_.DecimalSeparator,
+                            basics_.notifier()))
+        return;
     common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
 }
@@ -891,111 +939,19 @@ void MainWindow::ShowCheckedCase() {
     ShowCheckOptions();
 }
 
-void MainWindow::NewCase() {
-    if (!unsaved_->MaySetAside()) return;
-    SetDefaultInput(state_);
-    InputToForm();
-    ShowCheckOptions();
-    // The caption names the case shown: a new one has no file yet.
-    SetCaption();
-    Recalculate();
-    unsaved_->MarkSaved();
-}
+void MainWindow::NewCase() { caseFiles_->New(); }
 
-void MainWindow::OpenCase() {
-    if (!unsaved_->MaySetAside()) return;
-    const auto choice =
-        common::OpenCaseFile(basics_.files(), this, currentFolder_,
-                             {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"}, kInputFileExtension);
-    if (!choice) return;  // cancelled: nothing changes
-    const std::string path = choice->path.toStdString();
-    const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
-    const std::string oldFile = state_.Input.CurrentFile;
-    const OpenOutcome outcome = OpenInputFile(state_, path, format);
-    if (!outcome.opened()) {
-        // A file that is not there must not become the case's file: a later
-        // Save would write the old case under its name.
-        state_.Input.CurrentFile = oldFile;
-        basics_.notifier().Warning(outcome.message);
-        return;
-    }
-    if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
-    if (!outcome.folder.empty()) SetCurrentFolder(QString::fromStdString(outcome.folder));
-    if (outcome.addToRecent) {
-        recentMenu_->Opened(path);
-    }
-    dialogs_->CloseAll();
-    ShowReadCase();
-    unsaved_->MarkSaved();
-}
+void MainWindow::OpenCase() { caseFiles_->Open(); }
 
-void MainWindow::OpenRecent(int k, const QString& chosen) {
-    if (!unsaved_->MaySetAside()) return;
-    const std::string path = chosen.toStdString();
-    recentMenu_->MoveToTop(k, path, state_.Input.CurrentFile);
-    const std::string oldFile = state_.Input.CurrentFile;
-    const OpenOutcome outcome = OpenRecentFile(state_, path);
-    if (!outcome.opened()) {
-        state_.Input.CurrentFile = oldFile;
-        basics_.notifier().Warning(outcome.message);
-        return;
-    }
-    if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
-    SetCurrentFolder(common::FolderOf(chosen));
-    dialogs_->CloseAll();
-    ShowReadCase();
-    unsaved_->MarkSaved();
-}
+void MainWindow::OpenRecent(int k, const QString& chosen) { caseFiles_->OpenRecent(k, chosen); }
 
-bool MainWindow::SaveCase() { return SaveTo(false); }
+bool MainWindow::SaveCase() { return caseFiles_->Save(); }
 
-bool MainWindow::SaveCaseAs() { return SaveTo(true); }
-
-bool MainWindow::SaveTo(bool saveAs) {
-    GirderInput& in = state_.Input;
-    in.Identification = iident_->text().toStdString();
-    in.Project = iproj_->text().toStdString();
-    const bool known = in.CurrentFile != "New File";
-    if (known && !saveAs) {
-        const SaveOutcome outcome = SaveInputFile(state_, in.CurrentFile);
-        if (!outcome.saved) {
-            basics_.notifier().Warning(outcome.message);
-            return false;
-        }
-        if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
-        unsaved_->MarkSaved();
-        return true;
-    }
-    // Save of a new case, like Save As, replaces a file already there only
-    // with the user's word.
-    const auto choice = common::SaveCaseFile(basics_.files(), this, saveAs ? "Save As" : "Save", currentFolder_,
-                                             "KolbarG case (*.kbrg)", kInputFileExtension, true);
-    if (!choice) return false;
-    const std::string path = choice->path.toStdString();
-    const bool sameFile = path == in.CurrentFile;
-    const SaveOutcome outcome = SaveInputFile(state_, path);
-    if (!outcome.saved) {
-        basics_.notifier().Warning(outcome.message);
-        return false;
-    }
-    unsaved_->MarkSaved();
-    if (!outcome.caption.empty()) common::SetCaseCaption(this, QString::fromStdString(outcome.caption));
-    SetCurrentFolder(QString::fromStdString(outcome.folder));
-    if (!saveAs) {
-        recentMenu_->Saved(path);  // the name as typed in the dialog
-    } else if (!sameFile) {
-        recentMenu_->Saved(outcome.path);  // the name as written
-    }
-    return true;
-}
+bool MainWindow::SaveCaseAs() { return caseFiles_->SaveAs(); }
 
 bool MainWindow::MayReplaceCase() { return unsaved_->MaySetAside(); }
 
-void MainWindow::TookBatchRow() {
-    state_.Input.CurrentFile = kNewFileName;
-    SetCaption();
-    unsaved_->MarkSaved();
-}
+void MainWindow::TookBatchRow() { caseFiles_->TookBatchRow(); }
 
 void MainWindow::ShowBatchWindow() {
     // Beside the result list, which shows the row chosen.

@@ -35,6 +35,7 @@ class QToolButton;
 class QTreeWidget;
 
 namespace common {
+class CaseFiles;
 class FileChooser;
 class Notifier;
 class PictureBox;
@@ -138,7 +139,6 @@ private:
     void OpenRecent(int k, const QString& path);
     bool SaveCase();
     bool SaveCaseAs();
-    bool SaveTo(bool saveAs);  // Save or Save As
     void NewCase();
     void ShowBatchWindow();
     void ApplyBoxValues();
@@ -159,6 +159,7 @@ private:
     common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
+    std::unique_ptr<common::CaseFiles> caseFiles_;  // the file commands
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;
     std::unique_ptr<BatchTable> batch_;  // outlives the batch window

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/core/FileFormat.h"
 #include "common/core/StoredNumber.h"
 
 namespace kolbars {
@@ -59,7 +60,7 @@ struct StiffenerInput {
     std::string ApplicationFolder;
     std::string CurrentFolder;
     std::uint32_t AboutTextColour = Rgb(0, 85, 152);
-    std::string CurrentFile = "New File";
+    std::string CurrentFile = common::kNewFile;
     std::int16_t FigureNotToScale = 1;
     std::string Project = "Project";
     std::string Identification = "Test";

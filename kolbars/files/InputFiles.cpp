@@ -516,7 +516,7 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     return target;
 }
 
-bool SaveNeedsName(const StiffenerInput& input) { return input.CurrentFile == kNewFile; }
+bool SaveNeedsName(const StiffenerInput& input) { return input.CurrentFile == common::kNewFile; }
 
 InputFileOutcome WriteInputFile(const std::filesystem::path& path, StiffenerState& state) {
     InputFileOutcome out;

@@ -19,7 +19,6 @@ using common::FormatOfFilterEntry;
 inline constexpr const char* kOpenFilter = "KolbarS|*.kbrs|OrvaS |*.ops|QuenS |*.qns";
 inline constexpr const char* kSaveFilter = "*.kbrs";
 inline constexpr const char* kDefaultExtension = "kbrs";
-inline constexpr const char* kNewFile = "New File";
 inline constexpr const char* kCantFindFile = "can't find file - ";
 inline constexpr const char* kErrorInInputFile = "Error in input file";
 inline constexpr const char* kCantSaveFile = "can't save file - ";

@@ -4,6 +4,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/ScreenPlacement.h"
+#include "common/ui/CaseFiles.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/ActivationWatch.h"
 #include "common/ui/ExplanationWindow.h"
@@ -185,6 +186,54 @@ MainWindow::MainWindow(MainWindowOptions options)
     BuildMenus();
     BuildControls();
     ConnectControls();
+    // A failure's message, with its detail on a line of its own.
+    const auto told = [](const InputFileOutcome& outcome) {
+        std::string text = outcome.message;
+        if (!outcome.detail.empty()) text += "\n" + outcome.detail;
+        return text;
+    };
+    caseFiles_ = std::make_unique<common::CaseFiles>(
+        common::CaseFiles::Program{
+            .file = &state_.Input.CurrentFile,
+            .captionPrefix = kCaptionPrefix,
+            .openFilters = {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"},
+            .saveFilter = "KolbarS case (*.kbrs)",
+            .suffix = kDefaultExtension,
+            .read =
+                [this, told](const std::string& path, FileFormat format) {
+                    const InputFileOutcome outcome = OpenInputFile(path, format, state_);
+                    // A case that could not be read stays as it was, with its
+                    // own file name: a later Save cannot write it under the
+                    // name of the file that failed.
+                    if (!outcome.ok) return common::CaseFileOutcome{.message = told(outcome)};
+                    return common::CaseFileOutcome{.ok = true,
+                                                   .path = outcome.path,
+                                                   .caption = outcome.caption,
+                                                   .format = format,
+                                                   .note = outcome.detail};
+                },
+            .write =
+                [this, told](const std::string& path) {
+                    const InputFileOutcome outcome = WriteInputFile(path, state_);
+                    if (!outcome.ok) return common::CaseFileOutcome{.message = told(outcome)};
+                    return common::CaseFileOutcome{.ok = true, .path = outcome.path, .caption = outcome.caption};
+                },
+            // The open profile dialogs close first, so that what their
+            // closing stores cannot overwrite the case read from the file.
+            .beforeRead = [this] { CloseProfileDialogs(); },
+            .newCase = [this] { NewCaseValues(); },
+            .recheck = [this] { Recalculate(); },
+            .showRead =
+                [this](const common::CaseFileOutcome& read) {
+                    InputToForm();
+                    if (!read.note.empty()) basics_.notifier().Warning(read.note);
+                    Recalculate();
+                },
+            .takeTexts = common::CaseFiles::TextsInto(state_.Input, iproj_, iident_),
+        },
+        common::CaseFiles::Window{this, basics_.files(), basics_.notifier(), recentMenu_, unsaved_,
+                                  [this] { return currentFolder_; },
+                                  [this](const QString& folder) { SetCurrentFolder(folder); }});
     StartUp();
     unsaved_ = common::UnsavedWork::ForCase(
         *this, basics_.notifier(), state_.Input, iproj_, iident_,
@@ -713,7 +762,7 @@ void MainWindow::StartUp() {
         basics_.notifier().Message(refusal);
     }
     InputToForm();
-    SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
+    caseFiles_->ShowCaption();
     LayOut();
     // Without the batch variant the Database menu is hidden for good.
     if (!showDatabaseMenu_) mnudbAction_->setVisible(false);
@@ -722,8 +771,6 @@ void MainWindow::StartUp() {
     // window system never activates the window.
     RunHandler([this] { Recalculate(); });
 }
-
-void MainWindow::SetCaption(const std::string& caption) { common::SetCaseCaption(this, Q(caption)); }
 
 void MainWindow::SetCurrentFolder(const QString& folder) {
     currentFolder_ = folder;
@@ -767,8 +814,8 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     const auto hold = basics_.HoldMessages();  // shown over the views of the case
     QLineEdit* box = boxes_[numberBox.box];
-    const std::optional<float> typed =
-        common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, shown_, basics_.notifier());
+    const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
+                                                          state_.DecimalSeparator, basics_.notifier());
     if (!typed) return;
     const float value = *typed;
     StiffenerInput& in = state_.Input;
@@ -1010,8 +1057,9 @@ void MainWindow::CloseProfileDialogs() {
 
 // ---------------------------------------------------------------- file commands
 
-void MainWindow::NewCase() {
-    if (!unsaved_->MaySetAside()) return;
+void MainWindow::NewCase() { caseFiles_->New(); }
+
+void MainWindow::NewCaseValues() {
     SetDefaultInput(state_);
     state_.Input.ApplicationFolder = basics_.applicationFolder().toStdString();
     state_.Input.CurrentFolder = currentFolder_.toStdString();
@@ -1024,117 +1072,19 @@ void MainWindow::NewCase() {
         // below says so.
     }
     InputToForm();
-    // The caption names the case shown: a new one has no file yet.
-    SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
-    Recalculate();
-    unsaved_->MarkSaved();
 }
 
-void MainWindow::OpenCase() {
-    if (!unsaved_->MaySetAside()) return;
-    const auto choice =
-        common::OpenCaseFile(basics_.files(), this, currentFolder_,
-                             {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"}, kDefaultExtension);
-    if (!choice) return;
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    const std::string previous = state_.Input.CurrentFile;
-    const FileFormat format = FormatOfFilterEntry(choice->filterIndex);
-    // The open profile dialogs close first, so that what their closing
-    // stores cannot overwrite the case read from the file.
-    CloseProfileDialogs();
-    const InputFileOutcome outcome = OpenInputFile(choice->path.toStdString(), format, state_);
-    if (!outcome.ok) {
-        // The case stays as it was, with its own file name: a later Save
-        // cannot write it under the name of the file that failed.
-        std::string text = outcome.message;
-        if (!outcome.detail.empty()) text += "\n" + outcome.detail;
-        basics_.notifier().Warning(text);
-        return;
-    }
-    if (format == FileFormat::Current && outcome.path != previous) {
-        recentMenu_->Opened(outcome.path);
-    }
-    SetCurrentFolder(common::FolderOf(choice->path));
-    SetCaption(outcome.caption);
-    InputToForm();
-    if (!outcome.detail.empty()) basics_.notifier().Warning(outcome.detail);
-    Recalculate();
-    unsaved_->MarkSaved();
-}
+void MainWindow::OpenCase() { caseFiles_->Open(); }
 
-void MainWindow::OpenRecent(int k, const QString& path) {
-    if (!unsaved_->MaySetAside()) return;
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    const std::string file = path.toStdString();
-    recentMenu_->MoveToTop(k, file, state_.Input.CurrentFile);
-    CloseProfileDialogs();
-    const InputFileOutcome outcome = OpenInputFile(file, FileFormat::Current, state_);
-    if (!outcome.ok) {
-        std::string text = outcome.message;
-        if (!outcome.detail.empty()) text += "\n" + outcome.detail;
-        basics_.notifier().Warning(text);
-        return;
-    }
-    SetCurrentFolder(common::FolderOf(path));
-    SetCaption(outcome.caption);
-    InputToForm();
-    if (!outcome.detail.empty()) basics_.notifier().Warning(outcome.detail);
-    Recalculate();
-    unsaved_->MarkSaved();
-}
+void MainWindow::OpenRecent(int k, const QString& path) { caseFiles_->OpenRecent(k, path); }
 
-void MainWindow::CopyProjectBoxes() {
-    state_.Input.Identification = iident_->text().toStdString();
-    state_.Input.Project = iproj_->text().toStdString();
-}
+bool MainWindow::SaveCase() { return caseFiles_->Save(); }
 
-bool MainWindow::WriteCase(const QString& path, bool chosen) {
-    const InputFileOutcome outcome = WriteInputFile(path.toStdString(), state_);
-    if (!outcome.ok) {
-        std::string text = outcome.message;
-        if (!outcome.detail.empty()) text += "\n" + outcome.detail;
-        basics_.notifier().Warning(text);
-        return false;
-    }
-    SetCaption(outcome.caption);
-    unsaved_->MarkSaved();
-    if (chosen) {
-        SetCurrentFolder(common::FolderOf(Q(outcome.path)));
-    }
-    return true;
-}
-
-bool MainWindow::SaveCase() {
-    CopyProjectBoxes();
-    if (!SaveNeedsName(state_.Input)) return WriteCase(Q(state_.Input.CurrentFile), false);
-    const auto choice = common::SaveCaseFile(basics_.files(), this, "Save", currentFolder_, "KolbarS case (*.kbrs)",
-                                             kDefaultExtension, true);
-    if (!choice) return false;
-    if (!WriteCase(choice->path, true)) return false;
-    recentMenu_->Saved(state_.Input.CurrentFile);
-    return true;
-}
-
-bool MainWindow::SaveCaseAs() {
-    CopyProjectBoxes();
-    const auto choice = common::SaveCaseFile(basics_.files(), this, "Save As", currentFolder_, "KolbarS case (*.kbrs)",
-                                             kDefaultExtension, true);
-    if (!choice) return false;
-    const std::string previous = state_.Input.CurrentFile;
-    if (!WriteCase(choice->path, true)) return false;
-    if (state_.Input.CurrentFile != previous) {
-        recentMenu_->Saved(state_.Input.CurrentFile);
-    }
-    return true;
-}
+bool MainWindow::SaveCaseAs() { return caseFiles_->SaveAs(); }
 
 bool MainWindow::MayReplaceCase() { return unsaved_->MaySetAside(); }
 
-void MainWindow::TookBatchRow() {
-    state_.Input.CurrentFile = kNewFile;
-    SetCaption(std::string(kCaptionPrefix) + state_.Input.CurrentFile);
-    unsaved_->MarkSaved();
-}
+void MainWindow::TookBatchRow() { caseFiles_->TookBatchRow(); }
 
 BatchWindow* MainWindow::ShowBatchWindow() {
     // Beside the result list, which shows the row chosen.

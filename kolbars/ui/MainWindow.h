@@ -34,6 +34,7 @@ class QToolButton;
 class QTreeWidget;
 
 namespace common {
+class CaseFiles;
 class DrawingSurface;
 class PictureBox;
 class FileChooser;
@@ -198,13 +199,12 @@ private:
     void ShowErrorBoxOnce(const std::string& text);
     void NoErrorBox() { errorBoxCase_.clear(); }
     std::string errorBoxCase_;  // the case whose box was shown last
-    void SetCaption(const std::string& caption);
     void RecheckCase();
     void ShowExplanation(const QString& key);
     void ShowAbout();
     void ShowTabOptions();
-    void CopyProjectBoxes();
-    bool WriteCase(const QString& path, bool chosen);
+    // New's values: the new case into the record and the controls.
+    void NewCaseValues();
 
     StiffenerState state_;
     // The numbers the boxes show, a float as the double it widens to.
@@ -217,6 +217,7 @@ private:
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
     common::RecentFileMenu* recentMenu_ = nullptr;
     std::unique_ptr<common::UnsavedWork> unsaved_;
+    std::unique_ptr<common::CaseFiles> caseFiles_;  // the file commands
     QPointer<QWidget> aboutBox_;
     std::map<QString, QPointer<QWidget>> explanations_;
     QPointer<BatchWindow> batchWindow_;

@@ -200,6 +200,10 @@ void MainWindowTest::leavingABoxRechecksTheCase() {
     f.Type("isigx1", "-300", "ip");
     QCOMPARE(f.State().Input.SigxA, -300.0f);
     QCOMPARE(f.Box("isigx1")->text(), QString("-300.0"));
+    // A single shows its own digits, as a file read shows it: 1.005 (binary
+    // 1.00499999) rounds half away from zero to 1.01.
+    f.Type("igm", "1.005", "iuf");
+    QCOMPARE(f.Box("igm")->text(), QString("1.01"));
     // The user's own material keeps the typed fyk whatever t is.
     const int last = f.window->MaterialList()->count() - 1;
     f.window->MaterialList()->setCurrentIndex(last);

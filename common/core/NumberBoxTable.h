@@ -1,0 +1,168 @@
+#pragma once
+// The number boxes of a main window as a table, and the one way a typed
+// text is read for a box: a row a box, naming the field of the input record
+// the box writes (through a pointer to the member), the pattern it writes
+// the value back in, its range and warning and where Enter goes.
+// ReadBoxNumber reads, stores, writes back and tests; what a refused value
+// does to the window is each window's (a warning and the focus back, and in
+// the plate windows no result until the box holds a value the case takes).
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/NumberParse.h"
+#include "common/core/Rounding.h"
+
+namespace common {
+
+// The record a pointer to a member of it belongs to.
+template <class Member>
+struct RecordOf;
+template <class Record, class Type>
+struct RecordOf<Type Record::*> {
+    using type = Record;
+};
+template <auto Field>
+using RecordOfField = typename RecordOf<decltype(Field)>::type;
+
+// How a box's value goes into its field: `put` stores the typed single
+// (false: the field cannot hold it, and keeps its value); `whole`, for a
+// whole-number field, gives the whole number it now holds, which the box
+// writes back in place of the single typed.
+template <class Input>
+struct FieldStore {
+    bool (*put)(Input&, float);
+    double (*whole)(const Input&) = nullptr;
+};
+
+namespace box_fields {
+template <auto Field>
+bool PutTyped(RecordOfField<Field>& record, float value) {
+    record.*Field = value;
+    return true;
+}
+template <auto Field>
+bool PutWhole(RecordOfField<Field>& record, float value) {
+    using Whole = std::remove_reference_t<decltype(record.*Field)>;
+    const std::optional<Whole> rounded = WholeOf<Whole>(value);
+    if (rounded) record.*Field = *rounded;
+    return rounded.has_value();
+}
+template <auto Field>
+double HeldWhole(const RecordOfField<Field>& record) {
+    return static_cast<double>(record.*Field);
+}
+}  // namespace box_fields
+
+// A field that holds every single (a float, a double or a stored number).
+template <auto Field>
+inline constexpr FieldStore<RecordOfField<Field>> StoreTyped{&box_fields::PutTyped<Field>};
+// A whole-number field: the value rounded half to even; a value the field
+// cannot hold is refused as beyond the number range.
+template <auto Field>
+inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>,
+                                                             &box_fields::HeldWhole<Field>};
+
+// Where Enter goes from a numeric input box of a main window, `Box` being
+// the window's enum of its boxes: the next box, the plate's grade list, or a
+// box the case decides.
+template <class Box>
+struct EnterTarget {
+    enum Kind { kBox, kPlateGrade, kByCase };
+    EnterTarget(Box next) : box(next) {}
+    EnterTarget(Kind where) : kind(where) {}
+    Kind kind = kBox;
+    Box box{};
+};
+
+// One number box: `Input` is the window's input record, `Box` its enum of
+// input boxes.
+template <class Input, class Box>
+struct NumberBox {
+    // What is tested once the value is stored and written back: the range,
+    // the range of the written text read back (E, whose pattern rounds it),
+    // or only the window's own rule.
+    enum class Rule { Range, ShownRange, Own };
+    using Next = EnterTarget<Box>;
+    static constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+    Box box;
+    FieldStore<Input> store;
+    const char* pattern;
+    double min = -kNoBound;
+    double max = kNoBound;
+    const char* warning = nullptr;  // no rule
+    Next enter = Next::kByCase;     // where Enter goes; decided by the case for box ie
+    Rule rule = Rule::Range;
+    const char* field = nullptr;  // the quantity, as a refusal names it
+};
+
+// What reading a typed text for a box gave.
+struct BoxReading {
+    enum class Result {
+        Taken,        // stored, written back, within the rule
+        NotANumber,   // nothing stored; the box keeps the text typed
+        BeyondRange,  // beyond what the field holds: nothing stored, the text kept
+        AgainstRule,  // stored and written back, outside the range
+    };
+    Result result = Result::Taken;
+    float value = 0;    // the single typed (where it is a number)
+    std::string shown;  // the text written back (stored results only)
+};
+
+// The message of a refused reading: the reading's own for a text that was
+// not stored, the row's warning for one against its rule.
+template <class Input, class Box>
+const char* ReadingWarning(const NumberBox<Input, Box>& row, const BoxReading& reading) {
+    switch (reading.result) {
+    case BoxReading::Result::NotANumber: return kInputStringMismatch;
+    case BoxReading::Result::BeyondRange: return kBeyondNumberRange;
+    case BoxReading::Result::AgainstRule: return row.warning;
+    case BoxReading::Result::Taken: break;
+    }
+    return nullptr;
+}
+
+// Reads `typed` for the box of `row`: a text that is no number, or a number
+// beyond what the field holds, leaves the field as it was; a number is
+// stored into `input`, written back with the row's pattern (a single with
+// its own digits, a whole-number field as the whole number it holds) and
+// tested as the row's rule says. A value against the rule stays stored.
+template <class Input, class Box>
+BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& typed, Input& input, DecimalMode mode,
+                         char separator) {
+    using Result = BoxReading::Result;
+    BoxReading out;
+    std::string text = typed;  // the reading normalises it
+    const TypedReading read = ReadTypedNumber(text, mode);
+    if (read.refusal == TypedReading::Refusal::NotANumber) {
+        out.result = Result::NotANumber;
+        return out;
+    }
+    out.value = read.value;
+    if (read.refusal == TypedReading::Refusal::BeyondRange || !std::isfinite(read.value) ||
+        !row.store.put(input, read.value)) {
+        out.result = Result::BeyondRange;
+        return out;
+    }
+    out.shown = row.store.whole ? FormatNumber(row.store.whole(input), row.pattern, separator)
+                                : FormatNumber(read.value, row.pattern, separator);
+    using Rule = typename NumberBox<Input, Box>::Rule;
+    if (!row.warning || row.rule == Rule::Own) return out;
+    double checked = row.store.whole ? row.store.whole(input) : double(read.value);
+    if (row.rule == Rule::ShownRange) {
+        std::string back = out.shown;
+        try {
+            checked = ParseNumber(back, mode);
+        } catch (const TypeMismatch&) {
+            // the value itself is tested
+        }
+    }
+    if (!(checked >= row.min && checked <= row.max)) out.result = Result::AgainstRule;
+    return out;
+}
+
+}  // namespace common

@@ -1,0 +1,113 @@
+#include "common/ui/CaseFiles.h"
+
+#include "common/core/HeldMessages.h"
+#include "common/core/Notifier.h"
+#include "common/ui/DesktopConventions.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/RecentFileMenu.h"
+#include "common/ui/UnsavedWork.h"
+
+#include <optional>
+#include <utility>
+
+namespace common {
+
+CaseFiles::CaseFiles(Program program, Window window) : program_(std::move(program)), window_(std::move(window)) {}
+
+void CaseFiles::ShowCaption() {
+    SetCaseCaption(window_.widget, program_.captionPrefix + QString::fromStdString(*program_.file));
+}
+
+void CaseFiles::New() {
+    if (!window_.unsaved->MaySetAside()) return;
+    program_.newCase();
+    // The caption names the case shown: a new one has no file yet.
+    ShowCaption();
+    program_.recheck();
+    window_.unsaved->MarkSaved();
+}
+
+void CaseFiles::Open() {
+    if (!window_.unsaved->MaySetAside()) return;
+    const auto choice =
+        OpenCaseFile(window_.files, window_.widget, window_.folder(), program_.openFilters, program_.suffix);
+    if (!choice) return;  // cancelled: nothing changes
+    Read(choice->path.toStdString(), FormatOfFilterEntry(choice->filterIndex), false);
+}
+
+void CaseFiles::OpenRecent(int entry, const QString& path) {
+    if (!window_.unsaved->MaySetAside()) return;
+    const std::string chosen = path.toStdString();
+    window_.recent->MoveToTop(entry, chosen, *program_.file);
+    // A recent file is always read as the current format.
+    Read(chosen, FileFormat::Current, true);
+}
+
+void CaseFiles::Read(const std::string& path, FileFormat format, bool recent) {
+    // The file's messages come over the views of the case read from it (or of
+    // the case kept when it cannot be read), never over the case before.
+    std::optional<HoldingNotifier::Hold> hold;
+    if (auto* held = dynamic_cast<HoldingNotifier*>(&window_.notifier)) hold.emplace(*held);
+    const std::string before = *program_.file;
+    if (program_.beforeRead) program_.beforeRead();
+    const CaseFileOutcome outcome = program_.read(path, format);
+    if (!outcome.ok) {
+        window_.notifier.Warning(outcome.message);
+        return;
+    }
+    // Only files in the current format enter the list: a recent file is
+    // always read as one.
+    if (!recent && outcome.format == FileFormat::Current && outcome.path != before)
+        window_.recent->Opened(outcome.path);
+    if (outcome.takesFolder) window_.setFolder(FolderOf(QString::fromStdString(path)));
+    if (outcome.caption.empty()) ShowCaption();
+    else SetCaseCaption(window_.widget, QString::fromStdString(outcome.caption));
+    program_.showRead(outcome);
+    window_.unsaved->MarkSaved();
+}
+
+bool CaseFiles::Save() {
+    program_.takeTexts();
+    const std::string before = *program_.file;
+    if (before != kNewFile) return Write(before, false, before);
+    // Save of a new case, like Save As, replaces a file already there only
+    // with the user's word.
+    const auto choice = SaveCaseFile(window_.files, window_.widget, "Save", window_.folder(), program_.saveFilter,
+                                     program_.suffix, true);
+    if (!choice) return false;
+    return Write(choice->path.toStdString(), true, before);
+}
+
+bool CaseFiles::SaveAs() {
+    program_.takeTexts();
+    const std::string before = *program_.file;
+    const auto choice = SaveCaseFile(window_.files, window_.widget, "Save As", window_.folder(), program_.saveFilter,
+                                     program_.suffix, true);
+    if (!choice) return false;
+    return Write(choice->path.toStdString(), true, before);
+}
+
+bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& before) {
+    const CaseFileOutcome outcome = program_.write(path);
+    if (!outcome.ok) {
+        window_.notifier.Warning(outcome.message);
+        return false;
+    }
+    if (outcome.caption.empty()) ShowCaption();
+    else SetCaseCaption(window_.widget, QString::fromStdString(outcome.caption));
+    window_.unsaved->MarkSaved();
+    if (!chosen) return true;  // the case's own file: the folder and the list stay
+    window_.setFolder(FolderOf(QString::fromStdString(outcome.path)));
+    // A name saved anew enters the list as written (an older format's
+    // extension replaced by the current one's).
+    if (path != before) window_.recent->Saved(outcome.path);
+    return true;
+}
+
+void CaseFiles::TookBatchRow() {
+    *program_.file = kNewFile;
+    ShowCaption();
+    window_.unsaved->MarkSaved();
+}
+
+}  // namespace common

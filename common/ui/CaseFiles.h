@@ -1,0 +1,107 @@
+#pragma once
+// The case-file commands of a main window, one flow for every program: New,
+// Open, a recent file, Save, Save As and a batch row taken as the case. What
+// differs is given by the program: its dialogs' filters, how it reads and
+// writes its files, its caption, the input record's file-name field, and how
+// its controls show a new or a read case and recheck it.
+//
+// The flow: a command that sets the case aside asks first (UnsavedWork). A
+// file that cannot be read or written is told in the program's words and
+// changes nothing further. After a read or a write the caption names the
+// file, the dialogs start in its folder, the recent-file list has it first
+// (a current-format file other than the case's own; a name saved anew), and
+// the case counts as saved.
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/core/FileFormat.h"
+
+class QWidget;
+
+namespace common {
+
+class FileChooser;
+class Notifier;
+class RecentFileMenu;
+class UnsavedWork;
+
+// What reading or writing a case file gave.
+struct CaseFileOutcome {
+    bool ok = false;
+    std::string message;                      // the warning shown for a failure
+    std::string path;                         // the file read or written (a name written in the current format's)
+    std::string caption;                      // the caption afterwards; empty: the program's prefix and the case's file
+    FileFormat format = FileFormat::Current;  // the format read
+    bool takesFolder = true;                  // the dialogs start in the file's folder afterwards
+    std::string note;  // of a file read all the same: what its values have that the case will not take
+};
+
+class CaseFiles {
+public:
+    struct Program {
+        std::string* file;  // the input record's file-name field, kNewFile for a case never read or saved
+        QString captionPrefix;
+        QStringList openFilters;  // the Open dialog's entries, in the order of FileFormat
+        QString saveFilter;
+        QString suffix;  // the current format's extension, without the dot
+        // Reads `path` in `format` into the case; the outcome's path is the file read.
+        std::function<CaseFileOutcome(const std::string& path, FileFormat format)> read;
+        // Writes the case to `path`; the outcome's path is the file written.
+        std::function<CaseFileOutcome(const std::string& path)> write;
+        // Before a file is read: what must not write into the case afterwards (open dialogs) closes.
+        std::function<void()> beforeRead;
+        // New: the new-case values into the record (its file kNewFile), then into the controls.
+        std::function<void()> newCase;
+        // The case rechecked and shown.
+        std::function<void()> recheck;
+        // A case just read into the controls, told of what the outcome says, and rechecked.
+        std::function<void(const CaseFileOutcome&)> showRead;
+        // Save and Save As: the project and identification boxes into the record.
+        std::function<void()> takeTexts;
+    };
+    struct Window {
+        QWidget* widget;
+        FileChooser& files;
+        Notifier& notifier;
+        RecentFileMenu* const& recent;
+        const std::unique_ptr<UnsavedWork>& unsaved;
+        std::function<QString()> folder;                // where the file dialogs start
+        std::function<void(const QString&)> setFolder;  // the folder of a file opened or saved
+    };
+
+    CaseFiles(Program program, Window window);
+
+    // A takeTexts of a window: the texts of `project` and `identification`
+    // into the input record `input`.
+    template <class Input>
+    static std::function<void()> TextsInto(Input& input, const QLineEdit* project, const QLineEdit* identification) {
+        return [&input, project, identification] {
+            input.Identification = identification->text().toStdString();
+            input.Project = project->text().toStdString();
+        };
+    }
+
+    void New();
+    void Open();
+    void OpenRecent(int entry, const QString& path);
+    bool Save();
+    bool SaveAs();
+    // After a batch row replaced the case: a new case of no file, which Save
+    // asks a name for (it is never written over the file of the case before).
+    void TookBatchRow();
+    // The caption: the program's prefix and the case's file.
+    void ShowCaption();
+
+private:
+    void Read(const std::string& path, FileFormat format, bool recent);
+    bool Write(const std::string& path, bool chosen, const std::string& before);
+    Program program_;
+    Window window_;
+};
+
+}  // namespace common

@@ -1,0 +1,224 @@
+// The file commands' one flow, driven for a small made-up program whose
+// "files" are kept in memory: what the caption, the recent-file list, the
+// folder of the dialogs and the unsaved mark show after each command, and
+// that a failed read or write changes none of them.
+#include <QMenu>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "common/ui/CaseFiles.h"
+#include "common/ui/RecentFileMenu.h"
+#include "common/ui/UnsavedWork.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
+
+using common::CaseFileOutcome;
+using common::FileFormat;
+
+namespace {
+
+// A program whose case is one text, written to and read from `disk`; a path
+// holding ".old" is written under ".cur", as the programs write an older
+// format's name in their own.
+struct Program {
+    QWidget window;
+    QMenu menu;
+    common::MemorySettingsStore settings;
+    common::ScriptedFileChooser files;
+    common::RecordingNotifier notes;
+    common::RecentFileMenu* recent = new common::RecentFileMenu(&menu, nullptr, settings, &window);
+    std::unique_ptr<common::UnsavedWork> unsaved;
+    QString folder = "/start";
+
+    std::string file = common::kNewFile;
+    std::string text = "new";
+    std::map<std::string, std::string> disk;
+    std::vector<std::string> steps;  // what the program was asked to do, in order
+
+    common::CaseFiles flow{common::CaseFiles::Program{
+                               .file = &file,
+                               .captionPrefix = "Made: ",
+                               .openFilters = {"Made case (*.cur)", "Old case (*.old)", "Oldest case (*.ost)"},
+                               .saveFilter = "Made case (*.cur)",
+                               .suffix = "cur",
+                               .read =
+                                   [this](const std::string& path, FileFormat format) {
+                                       steps.push_back("read");
+                                       const auto it = disk.find(path);
+                                       if (it == disk.end())
+                                           return CaseFileOutcome{.message = "can't find file - " + path};
+                                       text = it->second;
+                                       file = path;
+                                       return CaseFileOutcome{.ok = true, .path = path, .format = format};
+                                   },
+                               .write =
+                                   [this](const std::string& path) {
+                                       std::string target = path;
+                                       if (const auto at = target.find(".old"); at != std::string::npos)
+                                           target.replace(at, 4, ".cur");
+                                       if (target.starts_with("/locked/"))
+                                           return CaseFileOutcome{.message = "can't save file - " + path};
+                                       disk[target] = text;
+                                       file = target;
+                                       return CaseFileOutcome{.ok = true, .path = target};
+                                   },
+                               .newCase =
+                                   [this] {
+                                       steps.push_back("new");
+                                       file = common::kNewFile;
+                                       text = "new";
+                                   },
+                               .recheck = [this] { steps.push_back("recheck"); },
+                               .showRead = [this](const CaseFileOutcome&) { steps.push_back("show"); },
+                               .takeTexts = [this] { steps.push_back("texts"); },
+                           },
+                           common::CaseFiles::Window{&window, files, notes, recent, unsaved, [this] { return folder; },
+                                                     [this](const QString& f) { folder = f; }}};
+
+    Program() {
+        unsaved = std::make_unique<common::UnsavedWork>(
+            window, notes,
+            common::UnsavedWork::Hooks{[this] { return text; }, [] { return std::string("Save?"); },
+                                       [this] { return flow.Save(); }});
+        unsaved->MarkSaved();
+        window.setWindowTitle("Made: New File[*]");
+    }
+    QString Caption() const { return window.windowTitle(); }
+    std::vector<std::string> Recent() { return recent->List().Entries(); }
+};
+
+}  // namespace
+
+class CaseFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openNamesTheFileAndListsOnlyNewCurrentFiles();
+    void failedReadOrWriteChangesNothing();
+    void saveAsksOnceAndListsTheNameWritten();
+    void newAndBatchRowLeaveACaseWithoutFile();
+};
+
+void CaseFilesTest::openNamesTheFileAndListsOnlyNewCurrentFiles() {
+    Program p;
+    p.disk = {{"/cases/a.cur", "A"}, {"/old/b.old", "B"}};
+    p.files.Answer("/cases/a.cur");
+    p.flow.Open();
+    QCOMPARE(p.Caption(), QString("Made: /cases/a.cur[*]"));
+    QCOMPARE(p.folder, QString("/cases"));
+    QCOMPARE(p.Recent(), std::vector<std::string>{"/cases/a.cur"});
+    QCOMPARE(p.steps, (std::vector<std::string>{"read", "show"}));
+    QVERIFY(!p.unsaved->Changed());
+    QCOMPARE(p.files.opened.at(0).folder, QString("/start"));
+
+    // The case's own file again, and a file of an older format: the list
+    // stays as it is.
+    p.files.Answer("/cases/a.cur");
+    p.flow.Open();
+    p.files.Answer("/old/b.old", 2);
+    p.flow.Open();
+    QCOMPARE(p.text, std::string("B"));
+    QCOMPARE(p.Caption(), QString("Made: /old/b.old[*]"));
+    QCOMPARE(p.Recent(), std::vector<std::string>{"/cases/a.cur"});
+
+    // A recent entry is read as the current format and moves to the top.
+    p.recent->Saved("/cases/c.cur");
+    p.disk["/cases/c.cur"] = "C";
+    p.flow.OpenRecent(2, "/cases/a.cur");
+    QCOMPARE(p.text, std::string("A"));
+    QCOMPARE(p.Recent(), (std::vector<std::string>{"/cases/a.cur", "/cases/c.cur"}));
+    QVERIFY(p.notes.texts.empty());
+}
+
+void CaseFilesTest::failedReadOrWriteChangesNothing() {
+    Program p;
+    p.disk = {{"/cases/a.cur", "A"}};
+    p.files.Answer("/cases/a.cur");
+    p.flow.Open();
+    p.steps.clear();
+
+    p.files.Answer("/cases/gone.cur");
+    p.flow.Open();
+    QCOMPARE(p.notes.texts, std::vector<std::string>{"can't find file - /cases/gone.cur"});
+    QCOMPARE(p.steps, std::vector<std::string>{"read"});  // not shown, not rechecked
+    QCOMPARE(p.Caption(), QString("Made: /cases/a.cur[*]"));
+    QCOMPARE(p.file, std::string("/cases/a.cur"));
+
+    p.files.Answer("/locked/x.cur");
+    QVERIFY(!p.flow.SaveAs());
+    QCOMPARE(p.notes.texts.back(), std::string("can't save file - /locked/x.cur"));
+    QCOMPARE(p.Caption(), QString("Made: /cases/a.cur[*]"));
+    QCOMPARE(p.folder, QString("/cases"));
+    QCOMPARE(p.Recent(), std::vector<std::string>{"/cases/a.cur"});
+
+    // A cancelled dialog: nothing at all.
+    p.steps.clear();
+    p.flow.Open();
+    QVERIFY(!p.flow.SaveAs());
+    QCOMPARE(p.steps, std::vector<std::string>{"texts"});
+    QCOMPARE(p.notes.texts.size(), std::size_t(2));
+}
+
+void CaseFilesTest::saveAsksOnceAndListsTheNameWritten() {
+    Program p;
+    p.text = "typed";
+    p.files.Answer("/cases/n.old");
+    QVERIFY(p.flow.Save());
+    QCOMPARE(p.files.saved.at(0).title, QString("Save"));
+    QCOMPARE(p.disk.at("/cases/n.cur"), std::string("typed"));
+    // The list names the file written, never the name typed that holds no case.
+    QCOMPARE(p.Recent(), std::vector<std::string>{"/cases/n.cur"});
+    QCOMPARE(p.Caption(), QString("Made: /cases/n.cur[*]"));
+    QCOMPARE(p.folder, QString("/cases"));
+    QVERIFY(!p.unsaved->Changed());
+
+    // The case's own file: written there without a dialog; folder and list stay.
+    p.text = "changed";
+    p.folder = "/elsewhere";
+    QVERIFY(p.flow.Save());
+    QCOMPARE(p.files.saved.size(), std::size_t(1));
+    QCOMPARE(p.disk.at("/cases/n.cur"), std::string("changed"));
+    QCOMPARE(p.folder, QString("/elsewhere"));
+
+    // Save As under the case's own name adds nothing to the list; another name does.
+    p.files.Answer("/cases/n.cur");
+    QVERIFY(p.flow.SaveAs());
+    QCOMPARE(p.files.saved.at(1).title, QString("Save As"));
+    QCOMPARE(p.Recent(), std::vector<std::string>{"/cases/n.cur"});
+    p.files.Answer("/more/m.cur");
+    QVERIFY(p.flow.SaveAs());
+    QCOMPARE(p.Recent(), (std::vector<std::string>{"/more/m.cur", "/cases/n.cur"}));
+    QCOMPARE(p.steps, (std::vector<std::string>{"texts", "texts", "texts", "texts"}));
+}
+
+void CaseFilesTest::newAndBatchRowLeaveACaseWithoutFile() {
+    Program p;
+    p.disk = {{"/cases/a.cur", "A"}};
+    p.files.Answer("/cases/a.cur");
+    p.flow.Open();
+    p.steps.clear();
+    p.flow.New();
+    QCOMPARE(p.steps, (std::vector<std::string>{"new", "recheck"}));
+    QCOMPARE(p.Caption(), QString("Made: New File[*]"));
+    QVERIFY(!p.unsaved->Changed());
+
+    // A batch row taken as the case: Save asks for a name rather than write
+    // over the file the case came from.
+    p.files.Answer("/cases/a.cur");
+    p.flow.Open();
+    p.text = "row";
+    p.flow.TookBatchRow();
+    QCOMPARE(p.file, std::string(common::kNewFile));
+    QCOMPARE(p.Caption(), QString("Made: New File[*]"));
+    QVERIFY(!p.unsaved->Changed());
+    QVERIFY(!p.flow.Save());  // the dialog was cancelled
+    QCOMPARE(p.files.saved.size(), std::size_t(1));
+    QCOMPARE(p.disk.at("/cases/a.cur"), std::string("A"));
+}
+
+QTEST_MAIN(CaseFilesTest)
+#include "CaseFilesTest.moc"
