@@ -2,7 +2,9 @@
 
 #include "common/ui/PainterSurface.h"
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -238,10 +240,14 @@ QImage StockPicture(const QString& name) {
     return image;
 }
 
-QIcon StockIcon(const std::string& name) {
-    const QImage image = StockPicture(QString::fromStdString(name));
-    if (image.isNull()) return {};
-    return QIcon(QPixmap::fromImage(image));
+bool SetProfileButtonPicture(QAbstractButton& button, const QImage& picture, int size) {
+    button.setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    button.setIconSize(QSize(size, size));
+    return !picture.isNull();
+}
+
+ProfileButtonPictures<std::string> StockButtonPictures() {
+    return {kButtonPictureSize, [](const std::string& name) { return StockPicture(QString::fromStdString(name)); }};
 }
 
 }  // namespace common

@@ -15,13 +15,14 @@
 // mervane_stock_pictures() (common/ui/StockPictures.cmake) draws them at build
 // time into a program's resources, where picture boxes and printer pages find
 // them by name (":/pictures/<name>.png").
-#include <QIcon>
 #include <QImage>
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <string>
 
+class QAbstractButton;
 class QPainter;
 
 namespace common {
@@ -39,7 +40,26 @@ bool DrawStockPicture(QPainter& p, const QString& name);
 // reaching `tick` pixels to either side.
 void DimensionLine(QPainter& p, QPointF a, QPointF b, double tick = 3);
 
-// A button face from a stock picture name; a null icon for an unknown name.
-QIcon StockIcon(const std::string& name);
+// A program's pictures of its profile kinds for the face of a profile
+// button: the picture of a kind, `size` pixels square, or a null image for a
+// kind without one.
+template <class Kind>
+struct ProfileButtonPictures {
+    int size = kButtonPictureSize;
+    std::function<QImage(const Kind&)> picture;
+};
+
+// Gives a profile button the face of its kind: the picture, shown at `size`
+// pixels square; a null picture leaves the button without an icon. True
+// where the button shows a picture.
+bool SetProfileButtonPicture(QAbstractButton& button, const QImage& picture, int size);
+
+template <class Kind>
+bool SetProfileButtonPicture(QAbstractButton& button, const ProfileButtonPictures<Kind>& pictures, const Kind& kind) {
+    return SetProfileButtonPicture(button, pictures.picture(kind), pictures.size);
+}
+
+// The girder program's button faces: the stock pictures by name.
+ProfileButtonPictures<std::string> StockButtonPictures();
 
 }  // namespace common

@@ -835,11 +835,10 @@ void MainWindow::ShowProfileLabels() {
     // while there is none.
     const std::pair<QPushButton*, const std::string*> faces[] = {{cmdpic_gird_, &state_.Hints.GirderPicture},
                                                                  {cmdpic_stiff_, &state_.Hints.StiffenerPicture}};
+    const auto pictures = common::StockButtonPictures();
     for (auto [button, picture] : faces) {
-        const QIcon icon = common::StockIcon(*picture);
-        button->setIcon(icon);
-        button->setIconSize(QSize(common::kButtonPictureSize, common::kButtonPictureSize));
-        button->setText(icon.isNull() ? (button == cmdpic_gird_ ? "Girder..." : "Stiffener...") : QString());
+        const bool shown = common::SetProfileButtonPicture(*button, pictures, *picture);
+        button->setText(shown ? QString() : (button == cmdpic_gird_ ? "Girder..." : "Stiffener..."));
     }
 }
 

@@ -83,51 +83,6 @@ namespace {
 constexpr const char* kProgramTitle = "KolbarS";
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
-// The face of the profile button: the outline of the stiffener kind in
-// force, standing on its plate.
-QIcon ProfileIcon(ProfilePicture picture) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor steel(60, 60, 60);
-    p.fillRect(2, 27, 28, 3, steel);  // plate
-    auto bar = [&](int x, int y, int w, int h) { p.fillRect(x, y, w, h, steel); };
-    switch (picture) {
-    case ProfilePicture::L:
-        bar(14, 4, 3, 23);
-        bar(14, 4, 12, 3);
-        break;
-    case ProfilePicture::T:
-        bar(14, 4, 3, 23);
-        bar(8, 4, 15, 3);
-        break;
-    case ProfilePicture::FlatBar: bar(14, 4, 4, 23); break;
-    case ProfilePicture::BulbFlat:
-        bar(14, 8, 3, 19);
-        p.setBrush(steel);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(13, 3, 8, 8));
-        break;
-    case ProfilePicture::RHS:
-        p.setPen(QPen(steel, 3));
-        p.drawRect(9, 5, 14, 21);
-        break;
-    case ProfilePicture::Trapezoid: {
-        p.setPen(QPen(steel, 3));
-        const QPointF outline[] = {{6, 27}, {11, 5}, {21, 5}, {26, 27}};
-        p.drawPolyline(outline, 4);
-        break;
-    }
-    case ProfilePicture::I:
-        bar(14, 7, 3, 20);
-        bar(8, 4, 15, 3);
-        bar(8, 24, 15, 3);
-        break;
-    }
-    return QIcon(pixmap);
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The object names of the input boxes, in the order of Box.
@@ -467,7 +422,6 @@ void MainWindow::BuildControls() {
         layout->addWidget(profile->findChild<QLabel*>("prof"));
         layout->addWidget(stiffprof_, 1);
         layout->addWidget(cmdpic_);
-        cmdpic_->setIconSize(QSize(32, 32));
         cmdpic_->setFixedSize(44, 40);
         if (!ProfileDialogsAvailable()) Unavailable(cmdpic_);
     }
@@ -944,7 +898,7 @@ void MainWindow::ClearRecommendedValues() {
 // deformation and shear boxes, the profile label and picture.
 void MainWindow::ApplyCheckValues() {
     common::ApplyControlEffects(*this, RecheckEffects(), state_);
-    cmdpic_->setIcon(ProfileIcon(state_.CurrentStiffener.Picture));
+    common::SetProfileButtonPicture(*cmdpic_, ProfileButtonPictures(), state_.CurrentStiffener.Picture);
 }
 
 void MainWindow::ShowResults() {
@@ -1018,7 +972,7 @@ void MainWindow::InputToForm() {
     shear_chbox_->setChecked(in.ConsiderShear != 0);
     def_chbox_->setChecked(in.IncludeDeformation != 0);
     stiffprof_->setText(Q(state_.CurrentStiffener.Label));
-    cmdpic_->setIcon(ProfileIcon(state_.CurrentStiffener.Picture));
+    common::SetProfileButtonPicture(*cmdpic_, ProfileButtonPictures(), state_.CurrentStiffener.Picture);
 }
 
 // The options of the tab in force: recommended or own values with the boxes

@@ -396,6 +396,8 @@ void GraphicsWindowsTest::stockPicturesAndButtonFaces() {
     f.window->Recalculate();
     QCOMPARE(f.State().Hints.GirderPicture, std::string("pic_gird_small_hp"));
     QVERIFY(girder->icon().pixmap(40, 40).toImage() != t);
+    QCOMPARE(girder->icon().pixmap(40, 40).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             common::StockPicture("pic_gird_small_hp"));
     // The girder dialog's figure box finds the stock picture of its kind (the
     // figure is not to scale in a new project).
     f.State().Input.GirderType = 3;

@@ -455,6 +455,16 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
 
 void GraphicsWindowsTest::profileDialogFigure() {
     Fixture f;
+    // The profile button shows the picture of the kind in force.
+    auto* button = f.Get<QPushButton>("cmdpic");
+    for (auto [type, picture] : {std::pair{kolbars::kBulbFlat, kolbars::ProfilePicture::BulbFlat},
+                                 std::pair{kolbars::kRolledL, kolbars::ProfilePicture::L}}) {
+        f.State().Input.ProfileType = type;
+        f.window->Recalculate();
+        QCOMPARE(button->iconSize(), QSize(32, 32));
+        QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 kolbars::ProfileButtonPicture(picture));
+    }
     f.window->findChild<QAction*>("mnustiffl")->trigger();
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = f.window->findChild<QDialog*>()) != nullptr && dialog->isVisible());

@@ -5,14 +5,17 @@
 // dimensions and the stiffener figures the stiffener's (s, h, b; never Le,
 // H, B), nothing is drawn outside the picture, and the plate strip's stress
 // ramp stands on the strip's loaded edge. With MERVANE_SCREENSHOTS set every
-// picture is also written there as a PNG, to look at.
+// picture is also written there as a PNG, to look at. The profile buttons of
+// both structure programs show the picture of their kind.
 #include "common/ui/StockPictures.h"
+#include "kolbars/ui/dialogs/StockPictures.h"
 #include "launcher/Pictograms.h"
 #include "tests/common/ui/PaintRecorder.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include <set>
@@ -75,6 +78,11 @@ void Save(const QString& name, const std::function<void(QPainter&)>& draw, QSize
     image.save(QDir(folder).filePath(name + ".png"));
 }
 
+// What a button shows as its face, at its icon size.
+QImage Face(const QAbstractButton& button) {
+    return button.icon().pixmap(button.iconSize()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace
 
 class PicturesTest : public QObject {
@@ -82,6 +90,7 @@ class PicturesTest : public QObject {
 private slots:
     void stockPicturesHoldTheirShapeAndNames();
     void launcherPictogramsHoldTheirShape();
+    void profileButtonsShowThePictureOfTheirKind();
 };
 
 void PicturesTest::stockPicturesHoldTheirShapeAndNames() {
@@ -196,6 +205,54 @@ void PicturesTest::launcherPictogramsHoldTheirShape() {
         case Pictogram::PlateField: break;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QString(name) + ": " + faults.join("; ")));
+    }
+}
+
+// Both programs give a profile button its face one way: the icon is the
+// program's picture of the kind, drawn directly, at the picture's size; a
+// kind without a picture takes the face away.
+void PicturesTest::profileButtonsShowThePictureOfTheirKind() {
+    QPushButton button;
+    QList<QImage> seen;
+    const auto girder = common::StockButtonPictures();
+    // The girder button's faces and the stiffener button's (which share
+    // outlines with them), each family of distinct kinds.
+    const std::vector<std::vector<const char*>> families{
+        {"pic_gird_small_l", "pic_gird_small_t", "pic_gird_small_fb", "pic_gird_small_hp", "pic_gird_small_rhs",
+         "pic_gird_small_u"},
+        {"pic_small_l", "pic_small_t", "pic_small_fb", "pic_small_hp", "pic_small_rhs", "pic_small_u", "pic_small_i"}};
+    for (const auto& family : families) {
+        seen.clear();
+        for (const char* name : family) {
+            QImage drawn(common::kButtonPictureSize, common::kButtonPictureSize, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            {
+                QPainter p(&drawn);
+                QVERIFY2(common::DrawStockPicture(p, name), name);
+            }
+            QVERIFY2(common::SetProfileButtonPicture(button, girder, std::string(name)), name);
+            QCOMPARE(button.iconSize(), QSize(40, 40));
+            QVERIFY2(Face(button) == drawn, name);
+            QVERIFY2(!seen.contains(drawn), name);
+            seen << drawn;
+        }
+    }
+    QVERIFY(!common::SetProfileButtonPicture(button, girder, std::string("pic_blank")));
+    QVERIFY(button.icon().isNull());
+
+    using kolbars::ProfilePicture;
+    const auto stiffener = kolbars::ProfileButtonPictures();
+    seen.clear();
+    for (ProfilePicture kind : {ProfilePicture::L, ProfilePicture::T, ProfilePicture::FlatBar, ProfilePicture::BulbFlat,
+                                ProfilePicture::RHS, ProfilePicture::Trapezoid, ProfilePicture::I}) {
+        const QImage drawn = kolbars::ProfileButtonPicture(kind);
+        const QString what = QString("stiffener kind %1").arg(int(kind));
+        QCOMPARE(drawn.size(), QSize(32, 32));
+        QVERIFY2(common::SetProfileButtonPicture(button, stiffener, kind), qPrintable(what));
+        QCOMPARE(button.iconSize(), QSize(32, 32));
+        QVERIFY2(Face(button) == drawn, qPrintable(what));
+        QVERIFY2(!seen.contains(drawn), qPrintable(what));
+        seen << drawn;
     }
 }
 
