@@ -259,11 +259,14 @@ private slots:
                 return g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
             };
         };
-        // The batch window's results of a batch file with a row whose Eq 7.16
-        // has no real root; `blocked`: a folder stands where the results file
-        // goes. What the window said and the results file it wrote.
-        auto savedResults = [](bool blocked) {
-            return [blocked] {
+        // The batch window over a batch file with a row whose Eq 7.16 has no
+        // real root and one whose effective width cannot be worked out: its
+        // results saved (`blocked`: a folder stands where the results file
+        // goes) or (`chosen`) every row chosen in turn. What the window said
+        // and the results file it wrote.
+        enum class Run { Saved, Blocked, Chosen };
+        auto batchRun = [](Run run) {
+            return [run] {
                 G g(true);
                 windowtest::TriggerAction(g.window.get(), "mnudatabase");
                 auto* batch = g.window->findChild<kolbarg::BatchWindow*>();
@@ -272,7 +275,11 @@ private slots:
                 rows.open(QIODevice::ReadOnly);
                 g.files.Answer(g.File("eq716.fenki", rows.readAll().toStdString()));
                 batch->OpenBatch();
-                if (blocked) QDir(g.folder.path()).mkdir("eq716.fenko");
+                if (run == Run::Chosen) {
+                    for (int row = 0; row < 3; ++row) batch->ChooseRow(row);
+                    return g.Said();
+                }
+                if (run == Run::Blocked) QDir(g.folder.path()).mkdir("eq716.fenko");
                 g.notifier.texts.clear();
                 batch->SaveResults();
                 QFile results(g.folder.filePath("eq716.fenko"));
@@ -309,8 +316,9 @@ private slots:
                       batch->SaveResults();
                       return g.Said();
                   }),
-             Same("Calc Error, ", savedResults(false)),
-             Same("can't save file - ", savedResults(true)),
+             Same("Calc Error, ", batchRun(Run::Saved)),
+             Same("can't save file - ", batchRun(Run::Blocked)),
+             Same("Error in calculation", batchRun(Run::Chosen)),
              ManualMissingQuote<G>(),
              Same("plate grade 99 is not in the material table", opened([](auto& in) { in.PlateGrade = 99; })),
              Same("the stiffener profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& in) {
