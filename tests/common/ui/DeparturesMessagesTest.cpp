@@ -1,5 +1,6 @@
 // Every message a program's departures page quotes for an input (a text
-// typed into a named box, a file opened) is the program's own: each row of a
+// typed into a named box, a file opened, a table read at start, a batch file
+// and its rows, a menu command) is the program's own: each row of a
 // program's table gives the input to the real window, reads what the window
 // says, and finds the quoted text there; it also finds the same text standing
 // in double quotes on the page. A message changed in the code, or a quote
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,7 +66,10 @@ void CheckQuotes(const char* program, const std::vector<Quote>& quotes) {
     QVERIFY(!page.empty());
     for (const Quote& q : quotes) {
         const std::string what = std::string(program) + ": \"" + q.page + "\"";
-        QVERIFY2(page.find("\"" + q.page + "\"") != std::string::npos, (what + " is not on the page").c_str());
+        // The page is read with every run of blanks as one, the quote too.
+        const std::string quoted =
+            "\"" + QString::fromStdString(q.page).replace(QRegularExpression("\\s+"), " ").toStdString() + "\"";
+        QVERIFY2(page.find(quoted) != std::string::npos, (what + " is not on the page").c_str());
         const std::string said = q.input();
         QVERIFY2(said.find(q.said) != std::string::npos, (what + " is not what the program says: " + said).c_str());
     }
@@ -81,21 +86,39 @@ struct OwnFolder {
     QTemporaryDir folder;
 };
 
+// A damaged table: its file name and the bytes it holds.
+struct Damaged {
+    const char* table = nullptr;
+    std::string bytes;
+};
+
 // A program's main window, shown, with its messages recorded and its file
 // dialogs answered from a queue: the tables beside the programs, or
 // (`emptyTable`) a folder whose material table is an empty file and which
-// holds no other table.
+// holds no other table, or a folder of the tables beside the programs with
+// one of them `damaged`.
 template <class Window, class Options>
 struct Program : OwnFolder, windowtest::TestedWindow<Window, Options> {
     using windowtest::TestedWindow<Window, Options>::window;
     using windowtest::TestedWindow<Window, Options>::notifier;
     using windowtest::TestedWindow<Window, Options>::files;
 
-    explicit Program(bool databaseMenu = false, bool emptyTable = false)
+    explicit Program(bool databaseMenu = false, bool emptyTable = false, const Damaged& damaged = {})
         : windowtest::TestedWindow<Window, Options>([&](Options& options) {
               if constexpr (requires { options.showDatabaseMenu; }) options.showDatabaseMenu = databaseMenu;
-              if (!emptyTable) return;
-              QFile(folder.filePath("DNVmat.dat")).open(QIODevice::WriteOnly);
+              if (damaged.table) {
+                  const QDir tables(MERVANE_DATA_DIR);
+                  for (const QString& name : tables.entryList({"*.dat"}, QDir::Files))
+                      QFile::copy(tables.filePath(name), folder.filePath(name));
+                  QFile::remove(folder.filePath(damaged.table));
+                  QFile file(folder.filePath(damaged.table));
+                  file.open(QIODevice::WriteOnly);
+                  file.write(damaged.bytes.data(), static_cast<qint64>(damaged.bytes.size()));
+              } else if (emptyTable) {
+                  QFile(folder.filePath("DNVmat.dat")).open(QIODevice::WriteOnly);
+              } else {
+                  return;
+              }
               options.applicationFolder = folder.path();
           }) {
         windowtest::ShowActive(window.get());
@@ -124,6 +147,12 @@ struct Program : OwnFolder, windowtest::TestedWindow<Window, Options> {
         files.Answer(File(name, bytes), filter);
         windowtest::TriggerAction(window.get(), "mnuopen");
         return Joined(windowtest::TakeWarnings(notifier));
+    }
+    // The menu command `action` given.
+    std::string Triggered(const char* action) {
+        notifier.texts.clear();
+        windowtest::TriggerAction(window.get(), action);
+        return Said();
     }
     // File > Open of a folder named `name`.
     std::string OpenedFolder(const QString& name) {
@@ -188,6 +217,30 @@ std::vector<Quote> PlateBoxQuotes(std::string (*panel)(P&)) {
             Same(" 0.1 <= t ", typed("it", "isigx1", "0.01"))};
 }
 
+// A material table whose second row runs on into the third line, where the
+// next grade's name stands in place of a yield stress: the quote both plate
+// programs give for it.
+template <class P>
+Quote DamagedMaterialQuote() {
+    return {
+        "Error in databasefile: .../DNVmat.dat, line 3: the yield stress fy2 \"NV-32\" is not a number (the row "
+        "begins on line 2)",
+        "DNVmat.dat, line 3: the yield stress fy2 \"NV-32\" is not a number (the row begins on line 2)", [] {
+            return P(false, false,
+                     {"DNVmat.dat",
+                      "\"NV-NS\",235,50,215,63,215,80,215,100,195,150,185,200,175\r\n"
+                      "\"NV-27\",265,50\r\n"
+                      "\"NV-32\",315,50,295,63,285,80,275,100,255,150,245,200,235\r\n"})
+                .Said();
+        }};
+}
+
+// Help > Theory Manual in a folder that holds no manuals.
+template <class P>
+Quote ManualMissingQuote() {
+    return Same("can't find file - ", [] { return P(false, true).Triggered("mnuTheory"); });
+}
+
 }  // namespace
 
 class DeparturesMessagesTest : public QObject {
@@ -206,6 +259,34 @@ private slots:
                 return g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
             };
         };
+        // The batch window over a batch file with a row whose Eq 7.16 has no
+        // real root and one whose effective width cannot be worked out: its
+        // results saved (`blocked`: a folder stands where the results file
+        // goes) or (`chosen`) every row chosen in turn. What the window said
+        // and the results file it wrote.
+        enum class Run { Saved, Blocked, Chosen };
+        auto batchRun = [](Run run) {
+            return [run] {
+                G g(true);
+                windowtest::TriggerAction(g.window.get(), "mnudatabase");
+                auto* batch = g.window->findChild<kolbarg::BatchWindow*>();
+                if (!batch) return std::string("no batch window");
+                QFile rows(MERVANE_SOURCE_DIR "/tests/kolbarg/batch/golden/eq716.fenki");
+                rows.open(QIODevice::ReadOnly);
+                g.files.Answer(g.File("eq716.fenki", rows.readAll().toStdString()));
+                batch->OpenBatch();
+                if (run == Run::Chosen) {
+                    for (int row = 0; row < 3; ++row) batch->ChooseRow(row);
+                    return g.Said();
+                }
+                if (run == Run::Blocked) QDir(g.folder.path()).mkdir("eq716.fenko");
+                g.notifier.texts.clear();
+                batch->SaveResults();
+                QFile results(g.folder.filePath("eq716.fenko"));
+                results.open(QIODevice::ReadOnly);
+                return g.Said() + results.readAll().toStdString();
+            };
+        };
         CheckQuotes(
             "kolbarg",
             {Same(common::kInputStringMismatch, typed("ip1", "O.25")),
@@ -221,6 +302,24 @@ private slots:
                   [] { return G().TypedInDialogThenSaved("mnustiffenertb", "Stiffener: T-built-up", "isth", "1"); }),
              Same("Error in input file - ", [] { return G().Opened("case.kbrg", kNoCase); }),
              Same("Error in databasefile", [] { return G(false, true).Said(); }),
+             {"Error in databasefile: .../tprof.dat, line 2: the web thickness tw 120 exceeds the height H 100",
+              "tprof.dat, line 2: the web thickness tw 120 exceeds the height H 100",
+              [] {
+                  return G(false, false, {"tprof.dat", "100,100,11,11\r\n100,100,120,13\r\n"}).Said();
+              }},
+             Same("Open a database file first",
+                  [] {
+                      G g(true);
+                      windowtest::TriggerAction(g.window.get(), "mnudatabase");
+                      auto* batch = g.window->findChild<kolbarg::BatchWindow*>();
+                      if (!batch) return std::string("no batch window");
+                      batch->SaveResults();
+                      return g.Said();
+                  }),
+             Same("Calc Error, ", batchRun(Run::Saved)),
+             Same("can't save file - ", batchRun(Run::Blocked)),
+             Same("Error in calculation", batchRun(Run::Chosen)),
+             ManualMissingQuote<G>(),
              Same("plate grade 99 is not in the material table", opened([](auto& in) { in.PlateGrade = 99; })),
              Same("the stiffener profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& in) {
                       in.StiffenerType = kolbarg::kTableL;
@@ -252,6 +351,44 @@ private slots:
                 return s.Opened("case.kbrs", Bytes(lines));
             };
         };
+        // A batch window over a file of rows, each the default L panel with
+        // `changes` (column, text) made; `row` chosen when not -1. What the
+        // window said and the results file the window wrote.
+        using Changes = std::vector<std::pair<int, std::string>>;
+        auto batch = [](const std::vector<Changes>& rows, int row) {
+            return [rows, row] {
+                S s(true);
+                std::string bytes;
+                for (const Changes& changes : rows) {
+                    QStringList cells = QString(
+                                            "Deck\tRow\t0\t1\t355\t355\t210000\t1.15\t0\t0\t0\t0\t0\t0\t0\t0\tLW\t"
+                                            "200x90x9x12x0\t3000\t3000\t20\t600\t700\t3000\t-100\t-100\t-30\t-30"
+                                            "\t40\t0.03")
+                                            .split('\t');
+                    for (const auto& [column, text] : changes) cells[column] = QString::fromStdString(text);
+                    bytes += cells.join('\t').toStdString() + "\r\n";
+                }
+                kolbars::BatchWindow* window = s.window->ShowBatchWindow();
+                s.files.Answer(s.File("panels.tolmi", bytes + "End\r\n"));
+                window->OpenBatchFile();
+                if (row >= 0) {
+                    window->ChooseRow(row);
+                    return s.Said();
+                }
+                s.notifier.texts.clear();
+                window->SaveResults();
+                QFile results(s.folder.filePath("panels.tolmo"));
+                results.open(QIODevice::ReadOnly);
+                return s.Said() + results.readAll().toStdString();
+            };
+        };
+        // Tau 210 above fyp/sqrt(3) = 205; transverse stresses of -300; a flat
+        // bar 100x10 on a 6 m span whose axial force passes its Euler force.
+        const Changes shear = {{28, "210"}};
+        const Changes sigy = {{26, "-300"}, {27, "-300"}};
+        const Changes column = {{16, "FB"},  {17, "100x10"}, {18, "6000"}, {19, "6000"}, {20, "12"},
+                                {21, "600"}, {22, "600"},    {23, "6000"}, {24, "-200"}, {25, "-200"},
+                                {26, "0"},   {27, "0"},      {28, "0"},    {29, "0.01"}};
         CheckQuotes(
             "kolbars",
             {Same(common::kInputStringMismatch, typed("it", "O.25")),
@@ -278,6 +415,24 @@ private slots:
                  [] { return S().TypedInDialogThenSaved("mnustifftb", "T-built-up", "isth", "1"); }),
              Same("Error in input file - ", [] { return S().Opened("case.kbrs", kNoCase); }),
              Same("Error in databasefile", [] { return S(false, true).Said(); }),
+             {"Error in databasefile: .../bfprof.dat, line 3: the row that begins on line 2 ends inside this line, "
+              "before \"15.5\" (a row is 5 numbers and ends at a line end)",
+              "bfprof.dat, line 3: the row that begins on line 2 ends inside this line, before \"15.5\" (a row is 5 "
+              "numbers and ends at a line end)",
+              [] {
+                  return S(false, false, {"bfprof.dat", "80,5,14,4,541\r\n80,6,14\r\n100,6,15.5,4.5,774\r\n"}).Said();
+              }},
+             Same("Open a database file first",
+                  [] {
+                      S s(true);
+                      s.window->ShowBatchWindow()->SaveResults();
+                      return s.Said();
+                  }),
+             {"Calc Error, ksp has no value, Tau >= fyp/sqrt(3), ...",
+              "Calc Error, ksp has no value, Tau >= fyp/sqrt(3), ", batch({shear}, -1)},
+             Same("Calc Error, Sigy-stress too high", batch({sigy}, -1)),
+             Same("Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72)", batch({column}, 0)),
+             ManualMissingQuote<S>(),
              Same("PlateGrade 99 is not in the material table", opened([](auto& lines) { lines.at(3) = "99"; })),
              Same("the profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& lines) {
                       lines.at(9) = "0";  // an L from the table
@@ -307,6 +462,31 @@ private slots:
              Same("Input file not compatible with this version", [] { return P().Opened("case.kbr1", kNoCase); }),
              Same("Error in databasefile", [] { return P(false, true).Said(); }),
              Same("can't read file", [] { return P().OpenedFolder("folder.kbr1"); }),
+             DamagedMaterialQuote<P>(),
+             ManualMissingQuote<P>(),
+             Same("Database file not read",
+                  [] {
+                      P p(true);
+                      p.files.Answer(p.File("plates.orva1i",
+                                            "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t1000\t10"
+                                            "\t-30\t-30\t0\t0\t0\t0\r\n"));
+                      p.window->ShowBatchWindow()->OpenBatchFile();
+                      return p.Said();
+                  }),
+             Same("s = 2500 exceeds L: checked with s = L = 2000",
+                  [] {
+                      P p(true);
+                      kolbar1::BatchWindow* batch = p.window->ShowBatchWindow();
+                      p.files.Answer(
+                          p.File("plates.orva1i",
+                                 "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+                                 "End\r\n"));
+                      batch->OpenBatchFile();
+                      batch->SaveResults();
+                      QFile results(p.folder.filePath("plates.orva1o"));
+                      if (!results.open(QIODevice::ReadOnly)) return "no results file|" + p.Said();
+                      return results.readAll().toStdString();
+                  }),
              {"No plate ... in the database file", "\" in the database file",
               [] {
                   P p(true);
@@ -341,7 +521,9 @@ private slots:
                                       "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
                                      Same("Buckling check not possible: material 2 is not in the material table ",
                                           [] { return P(false, true).Said(); }),
-                                     Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); })});
+                                     Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); }),
+                                     DamagedMaterialQuote<P>(),
+                                     ManualMissingQuote<P>()});
         CheckQuotes("kolbar2", quotes);
     }
 };
