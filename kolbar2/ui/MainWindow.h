@@ -104,10 +104,6 @@ private:
     void DrawPanel();
     void DrawSketch();
     void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
-    // A command through the window's handler wrapper: the value still being
-    // typed into a box is taken first (common::TakeTypedValues), and a box
-    // that refuses it stops the command.
-    void RunCommand(const std::function<void()>& command) { basics_.RunCommand(command); }
 
     Plate2State state_;
     QString currentFolder_;
