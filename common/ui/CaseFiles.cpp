@@ -96,11 +96,15 @@ bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& b
     if (outcome.caption.empty()) ShowCaption();
     else SetCaseCaption(window_.widget, QString::fromStdString(outcome.caption));
     window_.unsaved->MarkSaved();
-    if (!chosen) return true;  // the case's own file: the folder and the list stay
+    if (!chosen) {  // the case's own file: the folder and the list stay
+        if (!outcome.note.empty()) window_.notifier.Warning(outcome.note);
+        return true;
+    }
     window_.setFolder(FolderOf(QString::fromStdString(outcome.path)));
     // A name saved anew enters the list as written (an older format's
     // extension replaced by the current one's).
     if (path != before) window_.recent->Saved(outcome.path);
+    if (!outcome.note.empty()) window_.notifier.Warning(outcome.note);
     return true;
 }
 

@@ -38,7 +38,7 @@ struct CaseFileOutcome {
     std::string caption;                      // the caption afterwards; empty: the program's prefix and the case's file
     FileFormat format = FileFormat::Current;  // the format read
     bool takesFolder = true;                  // the dialogs start in the file's folder afterwards
-    std::string note;  // of a file read all the same: what its values have that the case will not take
+    std::string note;  // of a file read or written all the same: what of the case the file does not take
 };
 
 class CaseFiles {

@@ -46,6 +46,7 @@ struct SaveOutcome {
     std::string message;  // warning text; empty when saved
     std::string caption;  // the window's new caption; empty: leave it
     std::string folder;   // the folder of the file written (Save As and a first Save take it)
+    std::string note;     // of a case saved all the same: what the file does not keep
 };
 
 // Save and Save As: writes the case (texts already taken from the boxes) to

@@ -361,6 +361,9 @@ void ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFi
     next.StiffenerContinuous = 0;
     next.SafetyFormat = 0;
     next.gm = 1.0f;
+    // The format has no local forces, and no box shows them: those of an
+    // oldest-format case opened before must not enter this one unseen.
+    next.LegacyLocalForces = {};
     CommitRead(input, next, tables);
 }
 

@@ -184,7 +184,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                 [this](const std::string& path) {
                     const SaveOutcome outcome = SaveInputFile(state_, path);
                     if (!outcome.saved) return common::CaseFileOutcome{.message = outcome.message};
-                    return common::CaseFileOutcome{.ok = true, .path = outcome.path, .caption = outcome.caption};
+                    return common::CaseFileOutcome{
+                        .ok = true, .path = outcome.path, .caption = outcome.caption, .note = outcome.note};
                 },
             .newCase =
                 [this] {

@@ -325,6 +325,21 @@ private slots:
                       in.StiffenerType = kolbarg::kTableL;
                       in.StiffenerDims = {210, 95, 9, 12};
                   })),
+             {"The local forces of the QuenG case (support moment ... kNm, field moment ... kNm, shear force ... kN) "
+              "are not kept in a .kbrg file: ... holds the case without them, and opened again it is checked without "
+              "them.",
+              "The local forces of the QuenG case (support moment 10.0 kNm, field moment 20.0 kNm, shear force 5.0 kN) "
+              "are not kept in a .kbrg file: ",
+              [] {
+                  // The oldest-format case of the file tests, its stiffener a
+                  // row of the tables beside the programs.
+                  QFile file(MERVANE_SOURCE_DIR "/tests/kolbarg/files/fixtures/case.qng");
+                  if (!file.open(QIODevice::ReadOnly)) return std::string("no case.qng");
+                  const std::string bytes = file.readAll().replace(",250,75,11,13,", ",150,90,9,9,").toStdString();
+                  G g;
+                  const std::string opened = g.Opened("case.qng", bytes, 3);
+                  return opened + g.Triggered("mnusave");
+              }},
              Same("Error in Database File", [] {
                  G g(true);
                  windowtest::TriggerAction(g.window.get(), "mnudatabase");

@@ -327,6 +327,7 @@ TEST(InputFiles, OldFormat) {
     in.GirderType = kolbarg::kRhs;
     in.GirderRows = {3, 2, 1, 0};
     in.StiffenerDims = {111, 0, 7, 0};
+    in.LegacyLocalForces = {10, 20, 5};  // of an oldest-format case opened before
     kolbarg::ParseOldInputFile(Fixture("case.fg"), in, t.Get());
     EXPECT_EQ(in.Project, "Old deck, frame 12");  // the quoted text keeps its comma
     EXPECT_EQ(in.Identification, "G-7");
@@ -359,7 +360,11 @@ TEST(InputFiles, OldFormat) {
     EXPECT_EQ(in.SafetyFormat, 0);
     EXPECT_EQ(in.gm, 1.0f);
     EXPECT_EQ(in.ResultView, 0);
-    // Not in the format: as they were.
+    // The format has no local forces: the case before leaves none behind.
+    EXPECT_EQ(in.LegacyLocalForces.SupportMoment, 0);
+    EXPECT_EQ(in.LegacyLocalForces.FieldMoment, 0);
+    EXPECT_EQ(in.LegacyLocalForces.ShearForce, 0.0f);
+    // Not in the format otherwise: as they were.
     EXPECT_EQ(in.Tau, 33.0f);
     EXPECT_EQ(in.Lp, 15000);
     EXPECT_EQ(in.GirderType, kolbarg::kRhs);

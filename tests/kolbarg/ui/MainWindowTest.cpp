@@ -119,6 +119,7 @@ private slots:
     void manualsOpenFromTheDocumentationFolder();
     void openSaveAndSaveAsRoundTrip();
     void missingFileNeverBecomesTheCaseFile();
+    void localForcesOfAnOldestFormatCaseStayWithIt();
     void recentFilesFollowTheWorkedSequence();
     void batchWindowLoadsRowsAndWritesResults();
     void ownFactorsThenRecommendedShowAFreshCase();
@@ -665,6 +666,62 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     QVERIFY(f.Warnings().empty());
     QCOMPARE(in.CurrentFile, bom.toStdString());
     QCOMPARE(in.t, 12.0);
+}
+
+// The local forces an oldest-format (.qng) case carries, which no box shows,
+// belong to that case only: a .fg case opened after it is checked without
+// them, and a Save, which writes the current format that has no place for
+// them, says it leaves them out.
+void MainWindowTest::localForcesOfAnOldestFormatCaseStayWithIt() {
+    QTemporaryDir dir;
+    const QString fixtures = QString(MERVANE_TEST_DIR) + "/../files/fixtures/";
+    const QString fg = dir.filePath("deck.fg"), qng = dir.filePath("bottom.qng");
+    QVERIFY(QFile::copy(fixtures + "case.fg", fg));
+    {
+        // The stiffener of the file, a row of the tables beside the programs.
+        QFile in(fixtures + "case.qng"), out(qng);
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        QByteArray bytes = in.readAll();
+        QVERIFY(bytes.contains(",250,75,11,13,"));
+        out.write(bytes.replace(",250,75,11,13,", ",150,90,9,9,"));
+    }
+    Fixture f;
+    QVERIFY(f.Start());
+    // The .qng case saved: the file holds it without its local forces (10 kNm,
+    // 20 kNm and 5 kN in the file), and the user is told.
+    f.files.answers.push_back(Choice(qng, 3));
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    const QStringList withForces = f.Column(0) + f.Column(1);
+    f.Action("mnusave")->trigger();
+    const std::string kbrg = dir.filePath("bottom.kbrg").toStdString();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{
+                               "The local forces of the QuenG case (support moment 10.0 kNm, field moment 20.0 kNm, "
+                               "shear force 5.0 kN) are not kept in a .kbrg file: " +
+                               kbrg + " holds the case without them, and opened again it is checked without them."});
+    QCOMPARE(f.window->State().Input.CurrentFile, kbrg);
+    QCOMPARE(f.Column(0) + f.Column(1), withForces);  // the case on screen keeps them
+    f.files.answers.push_back(Choice(QString::fromStdString(kbrg)));
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QVERIFY(f.Column(0) + f.Column(1) != withForces);
+    // Saved again, a case without local forces says nothing more.
+    f.Action("mnusave")->trigger();
+    QVERIFY(f.Warnings().empty());
+
+    // The .fg file opened over the saved case (the .qng case without its
+    // forces), and over the .qng case itself: the same results. The format
+    // keeps the case's other values that it does not hold.
+    f.files.answers.push_back(Choice(fg, 2));
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    const QStringList overSaved = f.Column(0) + f.Column(1);
+    f.files.answers.push_back(Choice(qng, 3));
+    f.Action("mnuopen")->trigger();
+    f.files.answers.push_back(Choice(fg, 2));
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.Column(0) + f.Column(1), overSaved);
 }
 
 void MainWindowTest::missingFileNeverBecomesTheCaseFile() {
