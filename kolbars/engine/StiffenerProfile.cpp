@@ -191,6 +191,10 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     st.StiffenerYieldThickness = static_cast<float>(YieldThickness(kind, st));
     state.CurrentStiffener.StiffenerYieldThickness = st.StiffenerYieldThickness;
     MemberYield(state);
+    // The profile button's picture and the label beside it, likewise: they
+    // show the stiffener of the case, the button opening that kind's dialog.
+    state.CurrentStiffener.Picture = st.Picture;
+    WriteLabel(state.CurrentStiffener.Label, kind, labelH, labelB, labelTw, labelTf, in, state.DecimalSeparator);
 
     // Stage 2: gross section.
     const double H = st.H, tw = st.tw;

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -181,6 +182,49 @@ Step ContinuousTab(Shown shown) {
     return {[](Driver& d) { d.Get<QTabWidget>("sstabcont")->setCurrentIndex(0); }, std::move(shown)};
 }
 
+// One step of a shear case: a box typed into or the shear box clicked, then
+// on which side of 0.5 the program's own Vsd/Vrd lies (0: exactly on it,
+// 1: just above it), the shear box's state and the shear row's ratio and
+// reference.
+struct ShearStep {
+    std::function<void(Driver&)> action;
+    int side;
+    bool enabled, checked;
+    const char* ratio;
+    const char* reference;
+};
+
+// Steps of `steps` on a fresh window from `start`, with `ratio` reading its
+// Vsd/Vrd and `label` starting its shear row: every difference from what a
+// step states, none when all hold.
+void CheckShearSteps(std::unique_ptr<Driver> (*start)(), double (*ratio)(Driver&), const char* label,
+                     const std::vector<ShearStep>& steps) {
+    QStringList failures;
+    const std::unique_ptr<Driver> d = start();
+    const auto* box = d->Get<QAbstractButton>("shear_chbox");
+    int step = 0;
+    for (const ShearStep& s : steps) {
+        ++step;
+        s.action(*d);
+        QApplication::processEvents();
+        const double r = ratio(*d);
+        if (s.side == 0 ? r != 0.5 : !(r > 0.5 && r < 0.5 + 1e-6))
+            failures << QString("step %1: Vsd/Vrd = %2 is not where the case stands").arg(step).arg(r, 0, 'g', 17);
+        if (box->isEnabled() != s.enabled || box->isChecked() != s.checked)
+            failures << QString("step %1: the shear box is %2 and %3")
+                            .arg(step)
+                            .arg(box->isEnabled() ? "enabled" : "disabled", box->isChecked() ? "ticked" : "clear");
+        QStringList row;
+        for (int i = 0; i < d->List()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = d->List()->topLevelItem(i);
+            if (item->text(0).startsWith(label)) row << item->text(1) << item->text(2);
+        }
+        if (row != QStringList{s.ratio, s.reference})
+            failures << QString("step %1: the shear row reads \"%2\"").arg(step).arg(row.join("\", \""));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
 }  // namespace
 
 class ControlEffectsTest : public QObject {
@@ -190,12 +234,13 @@ private slots:
     void stiffenerWindow();
     void plate1Window();
     void plate2Window();
+    void shearLimitAtHalfTheResistance();
 };
 
 // The new project: NV-32 plate 20 mm and girder with 20 mm flanges (fy 315),
 // L1 = 3000, L2 = 2000, Lp = 12000, Lg = 6000, s = 600, psd = 0.05. The
-// girder's web carries Vsd = 7500 psd kN of Vrd = 1240.45 kN: Vsd/Vrd is
-// 0.30 at psd 0.05 and 0.60 at 0.1.
+// girder's web carries Vsd = 7500 psd kN of Vrd = 1100.68 kN: Vsd/Vrd is
+// 0.34 at psd 0.05 and 0.68 at 0.1.
 void ControlEffectsTest::girderWindow() {
     CheckEffectTable(
         kolbarg::RecheckEffects(),
@@ -344,6 +389,48 @@ void ControlEffectsTest::plate2Window() {
                          {"buckling_chbox", Effect::Visible, {{[](Driver&) {}, false}, Typed("ib", "50", false)}},
                      },
                      Started<kolbar2::MainWindow, kolbar2::MainWindowOptions>);
+}
+
+// The shear box is offered, and its tick lifts the shear limit from 0.5 UF
+// to UF, only where Vsd/Vrd is above 0.5: at exactly 0.5 the box is
+// disabled and the row stands against 0.5 UF, a tick from the case before
+// notwithstanding. Each program is taken to a psd (a single, as typed) at
+// which its Vsd/Vrd is exactly 0.5, and to the next single above it.
+//
+// KolbarS with gm = 0.86: Vrd = 141*9*315/sqrt(3)/0.86/1000 = 268.35709 kN
+// as a single (mantissa 8793525 = 975*9019), Vsd = psd*650*3000/2/1000 =
+// 975 psd kN exactly, so psd = 0.137619019 (9019/2^16) gives Vsd = Vrd/2
+// exactly, and 0.137619033, the next single, 0.50000005.
+//
+// KolbarG: Vrd = 580*12*315/(sqrt(3)*1.15)/1000 = 1100.6807 kN as a single,
+// Vsd = psd*2500*6000/2/1000 = 7500 psd kN exactly; the ratio is kept as a
+// single: psd = 0.0733787119 gives 0.5000000068, which is 0.5 as a single,
+// and 0.0733787194, the next single, 0.50000006.
+void ControlEffectsTest::shearLimitAtHalfTheResistance() {
+    const auto typed = [](const char* box, const char* text) { return [box, text](Driver& d) { d.Type(box, text); }; };
+    const auto tick = [](Driver& d) { d.Click("shear_chbox"); };
+    const auto stiffenerAbove = [](Driver& d) {
+        d.Type("igm", "0.86");
+        d.Type("ip1", "0.137619033");
+    };
+    CheckShearSteps(Started<kolbars::MainWindow, kolbars::MainWindowOptions>,
+                    [](Driver& d) { return static_cast<kolbars::MainWindow&>(*d.window).State().UFs.UFv; },
+                    "Shear check:",
+                    {
+                        {stiffenerAbove, 1, true, false, "0.50", "  > 0.50  (Ch 7.8)"},
+                        {tick, 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
+                        {typed("ip1", "0.137619019"), 0, false, true, "0.50", "  < 0.50  (Ch 7.8)"},
+                        {typed("ip1", "0.137619033"), 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
+                    });
+    CheckShearSteps(Started<kolbarg::MainWindow, kolbarg::MainWindowOptions>,
+                    [](Driver& d) { return double(static_cast<kolbarg::MainWindow&>(*d.window).State().UFs.UFlv); },
+                    "Shear control",
+                    {
+                        {typed("ip1", "0.0733787194"), 1, true, false, "0.50", "  > 0.50  (Ch 7.8)"},
+                        {tick, 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
+                        {typed("ip1", "0.0733787119"), 0, false, true, "0.50", "  < 0.50  (Ch 7.8)"},
+                        {typed("ip1", "0.0733787194"), 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
+                    });
 }
 
 QTEST_MAIN(ControlEffectsTest)

@@ -465,6 +465,16 @@ void GraphicsWindowsTest::profileDialogFigure() {
         QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  kolbars::ProfileButtonPicture(picture));
     }
+    // A built-up T without a web cannot be built; the button and the label
+    // show that T all the same, not the L checked before it.
+    f.State().Input.ProfileType = kolbars::kBuiltUpT;
+    f.State().Input.BuiltUpT.tw = 0;
+    f.window->Recalculate();
+    QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             kolbars::ProfileButtonPicture(kolbars::ProfilePicture::T));
+    QCOMPARE(f.Get<QLabel>("stiffprof")->text(), QString("Built-up: T 200x90x0.0x12.0"));
+    f.State().Input.ProfileType = kolbars::kRolledL;
+    f.window->Recalculate();
     f.window->findChild<QAction*>("mnustiffl")->trigger();
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = f.window->findChild<QDialog*>()) != nullptr && dialog->isVisible());

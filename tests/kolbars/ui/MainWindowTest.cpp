@@ -18,6 +18,7 @@
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "kolbars/ui/ProfileDialogHost.h"
+#include "kolbars/ui/dialogs/StockPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +115,7 @@ private slots:
     void tabsAndStiffnessControl();
     void openSaveAndSaveAsRoundTrip();
     void failedOpenKeepsTheCaseAndItsName();
+    void openedCaseShowsThePictureOfItsKind();
     void batchWindowLoadsRowsAndWritesResults();
     void badBatchFileChangesNothing();
     void refusedBatchRowSaysWhy();
@@ -813,6 +815,62 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     QVERIFY(f.Warnings().empty());
     QCOMPARE(f.In().CurrentFile, bom.toStdString());
     QCOMPARE(f.In().Project, std::string("Deck 7"));
+}
+
+// The profile button shows the picture of the kind of the case read, and
+// the label beside it that stiffener: each case file opened over another of
+// a different kind, then File > New with its L. The files are a built-up L
+// case (H 250, B 100, tw 10, tf 14, a 50) with its kind (line 10) set to
+// another built-up kind, which then takes those dimensions; the last holds a
+// T without a web (tw 0, line 39), whose section cannot be built: it is
+// opened all the same, and shows its own kind, not the new project's L that
+// the file is read into nor the I opened before it.
+void MainWindowTest::openedCaseShowsThePictureOfItsKind() {
+    using kolbars::ProfilePicture;
+    const auto full = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/full220.kbrs").toStdString());
+    QVERIFY(full.has_value());
+    const QStringList lines = QString::fromStdString(*full).split("\r\n");
+    QCOMPARE(lines.value(9), QString("1"));
+    QCOMPARE(lines.value(38), QString("10"));
+    QTemporaryDir dir;
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* button = f.Get<QPushButton>("cmdpic");
+    const auto face = [button] {
+        return button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QVERIFY(face() == kolbars::ProfileButtonPicture(ProfilePicture::L));
+    struct Case {
+        kolbars::ProfileKind kind;
+        const char* tw;
+        ProfilePicture picture;
+        const char* label;
+    };
+    const Case cases[] = {
+        {kolbars::kBuiltUpT, "10", ProfilePicture::T, "Built-up: T 250x100x10.0x14.0"},
+        {kolbars::kBuiltUpFlatBar, "10", ProfilePicture::FlatBar, "Fb 250x10.0"},
+        {kolbars::kRHS, "10", ProfilePicture::RHS, "RHS 250x100x10.0"},
+        {kolbars::kTrapezoid, "10", ProfilePicture::Trapezoid, "Trapez 250x100/50x10.0"},
+        {kolbars::kBuiltUpI, "10", ProfilePicture::I, "I 250x100x10.0x14.0"},
+        {kolbars::kBuiltUpT, "0", ProfilePicture::T, "Built-up: T 250x100x0.0x14.0"},
+    };
+    for (const Case& c : cases) {
+        QStringList changed = lines;
+        changed[9] = QString::number(c.kind);
+        changed[38] = c.tw;
+        const QString path = dir.filePath(QString("kind%1-tw%2.kbrs").arg(c.kind).arg(c.tw));
+        QVERIFY(common::SaveFileAtomic(path.toStdString(), changed.join("\r\n").toStdString()));
+        f.files.Answer(path);
+        f.Action("mnuopen")->trigger();
+        f.Warnings();
+        QCOMPARE(f.In().CurrentFile, path.toStdString());
+        QCOMPARE(f.In().ProfileType, c.kind);
+        QVERIFY2(face() == kolbars::ProfileButtonPicture(c.picture), qPrintable(path));
+        QCOMPARE(f.Get<QLabel>("stiffprof")->text(), QString(c.label));
+    }
+    f.Action("mnunew")->trigger();
+    QVERIFY(face() == kolbars::ProfileButtonPicture(ProfilePicture::L));
+    QCOMPARE(f.Get<QLabel>("stiffprof")->text(), QString("L 150x90x9.0x9.0"));
 }
 
 void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
