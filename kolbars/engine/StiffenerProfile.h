@@ -43,8 +43,8 @@ struct StiffenerSection {
 // or a table row outside its table is refused with common::CalcFailure
 // (OutOfRange) and leaves the stiffener as it was. A section refused once its
 // dimensions are known (no area, a zero division) leaves the stiffener as it
-// was except for its yield-look-up thickness and yield stress, which are
-// those of the refused dimensions.
+// was except for its yield-look-up thickness and yield stress, its picture
+// and its label, which are those of the refused kind and dimensions.
 void SetStiffenerProfile(StiffenerState& state, int kind);
 
 }  // namespace kolbars
