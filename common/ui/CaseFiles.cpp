@@ -7,6 +7,8 @@
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/UnsavedWork.h"
 
+#include <QFileInfo>
+
 #include <optional>
 #include <utility>
 
@@ -69,11 +71,19 @@ void CaseFiles::Read(const std::string& path, FileFormat format, bool recent) {
 bool CaseFiles::Save() {
     program_.takeTexts();
     const std::string before = *program_.file;
-    if (before != kNewFile) return Write(before, false, before);
+    QString folder = window_.folder();
+    if (before != kNewFile) {
+        // A case read from an older format is written in the current one
+        // beside its file: a file already there under that name is another
+        // case, replaced only with the user's word, as Save As asks it.
+        const std::string target = program_.savedAs ? program_.savedAs(before) : before;
+        if (target == before || !QFileInfo::exists(QString::fromStdString(target))) return Write(before, false, before);
+        folder = FolderOf(QString::fromStdString(target));
+    }
     // Save of a new case, like Save As, replaces a file already there only
     // with the user's word.
-    const auto choice = SaveCaseFile(window_.files, window_.widget, "Save", window_.folder(), program_.saveFilter,
-                                     program_.suffix, true);
+    const auto choice =
+        SaveCaseFile(window_.files, window_.widget, "Save", folder, program_.saveFilter, program_.suffix, true);
     if (!choice) return false;
     return Write(choice->path.toStdString(), true, before);
 }

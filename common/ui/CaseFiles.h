@@ -53,6 +53,9 @@ public:
         std::function<CaseFileOutcome(const std::string& path, FileFormat format)> read;
         // Writes the case to `path`; the outcome's path is the file written.
         std::function<CaseFileOutcome(const std::string& path)> write;
+        // The file a write of the case's own file `path` makes: an older
+        // format's name in the current one's; empty: `path` itself.
+        std::function<std::string(const std::string& path)> savedAs;
         // Before a file is read: what must not write into the case afterwards (open dialogs) closes.
         std::function<void()> beforeRead;
         // New: the new-case values into the record (its file kNewFile), then into the controls.

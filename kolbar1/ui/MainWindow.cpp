@@ -130,6 +130,10 @@ MainWindow::MainWindow(MainWindowOptions options)
                     const FileOutcome r = WriteInputFile(state_, path, format);
                     return common::CaseFileOutcome{.ok = r.ok, .message = r.message, .path = state_.Input.FileName};
                 },
+            .savedAs =
+                [this](const std::string& path) {
+                    return SaveTargetPath(path, path == state_.Input.FileName ? state_.Format : FileFormat::Current);
+                },
             .newCase =
                 [this] {
                     SetDefaultInput(state_);

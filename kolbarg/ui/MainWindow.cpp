@@ -187,6 +187,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                     return common::CaseFileOutcome{
                         .ok = true, .path = outcome.path, .caption = outcome.caption, .note = outcome.note};
                 },
+            .savedAs = [](const std::string& path) { return SavePathFor(path); },
             .newCase =
                 [this] {
                     SetDefaultInput(state_);

@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -54,6 +56,8 @@ struct Program {
     QStringList openFilters;
     const char* batch;  // the command that opens the batch window; empty: none
     QString batchFilter;
+    const char* older;  // a case file of an older format (from the source tree), read under its Open entry
+    int olderEntry;
 };
 
 template <class Window, class Options>
@@ -70,19 +74,22 @@ const Program kPrograms[] = {
     // clang-format off
     {"KolbarG", Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>, "kbrg", "igm", "1.33", "iufa",
      "KolbarG: New File", "mnuprbuyi", {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"},
-     "mnudatabase", "KolbarG batch input (*.fenki)"},
+     "mnudatabase", "KolbarG batch input (*.fenki)", "tests/kolbarg/files/fixtures/case.fg", 2},
     {"KolbarS", Make<kolbars::MainWindow, kolbars::MainWindowOptions>, "kbrs", "igm", "1.33", "iufa",
      "KolbarS: New File", "mnuprbuyi", {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"},
-     "mnuDatabase", "KolbarS batch file (*.tolmi)"},
+     "mnuDatabase", "KolbarS batch file (*.tolmi)", "tests/kolbars/files/fixtures/case.qns", 3},
     {"Kolbar1", Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>, "kbr1", "igm", "1.33", "iuf",
      "Kolbar1: New File", "mnuprint1",
      {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "mnuDatabase",
      // clang-format on
-     "Kolbar1 database (*.orva1i)"},
+     "Kolbar1 database (*.orva1i)",
+     "tests/kolbar1/files/fixtures/case.op1",
+     2},
     // clang-format off
     {"Kolbar2", Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>, "kbr2", "igm", "1.33", "iuf",
      "Kolbar2: New File", "mnuprint1",
-     {"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}, "", ""},
+     {"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}, "", "",
+     "tests/kolbar2/ui/fixtures/deck.op2", 2},
     // clang-format on
 };
 
@@ -124,6 +131,7 @@ private slots:
     void titleBarMarksUnsavedChanges();
     void dialogsStartInTheFolderLastUsed();
     void everyFileFilterSaysWhatItHolds();
+    void saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked();
     void aboutBoxHasACloseButtonAndItsOwner();
     void launcherCaptionAndQuitKeys();
 };
@@ -284,6 +292,58 @@ void DesktopConventionsTest::everyFileFilterSaysWhatItHolds() {
         }
         for (const QStringList& list : filters)
             for (const QString& filter : list) QVERIFY2(described.match(filter).hasMatch(), qPrintable(filter));
+    }
+}
+
+// Save of a case read from an older format writes the current format beside
+// its file; where a file of that name is already there (another case), Save
+// asks for a name as Save As does, and a cancelled dialog writes nothing.
+void DesktopConventionsTest::saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked() {
+    for (const Program& program : kPrograms) {
+        QTemporaryDir dir;
+        const QString source = QString(MERVANE_SOURCE_DIR "/") + program.older;
+        const QString old = dir.filePath("deck." + QFileInfo(source).suffix());
+        const QString beside = dir.filePath("deck." + program.extension);
+        QVERIFY2(QFile::copy(source, old), program.name);
+        common::MemorySettingsStore store;
+        Scene scene(program, store);
+        QVERIFY2(scene.shown, program.name);
+        scene.seams.files.Answer(old, program.olderEntry);
+        scene.Trigger("mnuopen");
+        QVERIFY2(windowtest::TakeWarnings(scene.seams.notifier).empty(), program.name);
+
+        const QByteArray another = "another case, not to be replaced\r\n";
+        {
+            QFile file(beside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(another);
+        }
+        scene.Trigger("mnusave");  // the dialog asks, and is cancelled
+        QCOMPARE(scene.seams.files.saved.size(), std::size_t{1});
+        QVERIFY2(scene.seams.files.saved[0].confirmOverwrite, program.name);
+        QCOMPARE(scene.seams.files.saved[0].folder, dir.path());
+        QFile kept(beside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), another);
+        kept.close();
+
+        const QString other = dir.filePath("deck-2." + program.extension);
+        scene.seams.files.Answer(other);
+        scene.Trigger("mnusave");  // a name of the user's
+        QVERIFY2(QFile::exists(other), program.name);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), another);
+        kept.close();
+
+        // With no file under the name, Save writes beside the older file at once.
+        QVERIFY(QFile::remove(beside));
+        QVERIFY(QFile::remove(other));
+        scene.seams.files.Answer(old, program.olderEntry);
+        scene.Trigger("mnuopen");
+        scene.Trigger("mnusave");
+        QCOMPARE(scene.seams.files.saved.size(), std::size_t{2});
+        QVERIFY2(QFile::exists(beside), program.name);
+        QVERIFY2(windowtest::TakeWarnings(scene.seams.notifier).empty(), program.name);
     }
 }
 
