@@ -127,8 +127,14 @@ BracketWindow::BracketWindow(DialogContext& context)
     options.enterTarget = [this]() -> QWidget* { return cmd_pic_[0]; };
     inputBoxes_->Add(itb_, std::move(options));
 
-    // Load: the box shows the thickness the guideline is worked with.
-    itb_->setText(common::FormatText(context.state.Neighbours.BracketThickness, "0.0", context.state.DecimalSeparator));
+    // Load: the box shows the thickness the guideline is worked with, with
+    // one decimal ("12.0") where it has no more, else in full ("12.25").
+    const char sep = context.state.DecimalSeparator;
+    const auto tb = static_cast<float>(context.state.Neighbours.BracketThickness);
+    const QString full = common::FormatText(tb, "", sep);
+    const qsizetype point = full.indexOf(QLatin1Char(sep));
+    const bool oneDecimal = !full.contains('E') && (point < 0 || full.size() - point <= 2);
+    itb_->setText(oneDecimal ? common::FormatText(tb, "0.0", sep) : full);
     ShowBracketGuideline();
 }
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -617,6 +618,20 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
         QCOMPARE(itb->text(), QString(typed));
         QCOMPARE(Label(w, "c1"), QString(verdict));
     }
+    // Opened again, the box shows the thickness still in use, not one
+    // rounded to a decimal.
+    typeAndEnter("12.25");
+    QPointer<kolbarg::BracketWindow> closed = w;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closed);
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    w = f.window->Dialogs().Bracket();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(f.State().Neighbours.BracketThickness, 12.25);
+    QCOMPARE(w->findChild<QLineEdit*>("itb")->text(), QString("12.25"));
+    QCOMPARE(Label(w, "c1"), QString(" OK"));
 }
 
 // The new project as it stands: built-up T 600 x 200 x 12 x 20 (tw 12,
