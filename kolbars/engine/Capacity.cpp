@@ -507,6 +507,13 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     // 8. Design moments.
     const double km = sniped ? double(in.Km2Sniped) : double(in.Km2Continuous);
     const double km1 = in.Km1Continuous;
+    // A factor below 0 has the size of a sound one, and the moments below
+    // take sizes: where a moment acts, -12 would be checked as 12, a case the
+    // input does not describe. A sniped stiffener's support factor takes no
+    // part.
+    const bool moment = v.psdPlusP0 != 0 || double(v.psdMinusP0) != 0;
+    if (moment && (!(km > 0) || (!sniped && !(km1 > 0))))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "moment factor: not above 0");
     // A sniped stiffener has no support moment; its factor may be 0 there.
     if (km1 != 0 || !sniped) {
         v.M1Sdmax = std::fabs(Div(v.psdPlusP0 * s * l * l, km1, "support moment factor")) / 1e6;

@@ -414,6 +414,12 @@ private slots:
                       s.window->findChild<QRadioButton*>("optcontno")->click();
                       return s.Typed("imcf", "iproj", "41");
                   }),
+             Same("moment factor: not above 0",
+                  [] {
+                      S s;
+                      s.window->findChild<QRadioButton*>("optcontno")->click();
+                      return s.Typed("imcs", "iproj", "-12");
+                  }),
              {"H >= 5", " H >= 5 ",
               [] {
                   S s;

@@ -100,6 +100,49 @@ TEST(FailedStepsTest, RowsOfAStepNotReachedNameTheirPoints) {
     }
 }
 
+// A moment factor of the user's that is not above 0 (kept by its box after
+// the warning, or read from a file) gives no design moment: -12 and 12 have
+// the same size, and a check run with that size would pass a case whose
+// input it does not describe. The interaction lines are not evaluated, with
+// the reason; with the factor made 12 again they are. A sniped stiffener
+// has no support moment, so its support factor takes no part.
+TEST(FailedStepsTest, MomentFactorNotAboveZeroLeavesNoInteractionNumber) {
+    struct Case {
+        const char* name;
+        std::int16_t sniped;
+        float km1, km2;
+    };
+    for (const Case& c : {Case{"continuous, support -12", 0, -12, 24}, Case{"continuous, field -24", 0, 12, -24},
+                          Case{"sniped, field -8", 1, 12, -8}, Case{"sniped, field 0", 1, 12, 0}}) {
+        SCOPED_TRACE(c.name);
+        StiffenerState s = StartedState();
+        s.Input.SnipedStiffener = c.sniped;
+        s.Input.OwnValuesContinuous = 1;
+        s.Input.OwnValuesSniped = 1;
+        s.Input.Km1Continuous = c.km1;
+        s.Input.Km2Continuous = c.km2;
+        s.Input.Km2Sniped = c.km2;
+        s = Recalculated(s);
+        EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
+        EXPECT_NE(s.Status.Reason().find("moment factor"), std::string::npos) << s.Status.Reason();
+        for (double uf : {s.UFs.UF2s, s.UFs.UF2p, s.UFs.GoverningBucklingUF}) EXPECT_EQ(uf, kNotComputed);
+        EXPECT_EQ(s.Results.InteractionRowUF2p.Ratio, "n/a");
+
+        s.Input.Km1Continuous = 12;
+        s.Input.Km2Continuous = 24;
+        s.Input.Km2Sniped = 8;
+        s = Recalculated(s);
+        EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+        EXPECT_GT(s.UFs.UF2p, 0);
+    }
+    // The support factor of a sniped stiffener is not used: -12 there changes nothing.
+    StiffenerState s = StartedState();
+    s.Input.SnipedStiffener = 1;
+    s.Input.Km1Continuous = -12;
+    s = Recalculated(s);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+}
+
 // The yield view runs the whole chain too and shows no error box; the
 // buckling and the combined view show one.
 TEST(FailedStepsTest, ErrorBoxByView) {

@@ -417,7 +417,9 @@ TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
 // A moment factor of the user's below 0 turns the bending stresses and the
 // required section modulus around (a negative Zs that the 15000 mm3 floor
 // would make a low, passing value): with a lateral pressure the stiffener
-// yield check is not evaluated; without one no moment acts and it runs.
+// yield check is not evaluated; without one no moment acts there and it
+// runs. The capacity check, run first, names the cause (its moments stand
+// on psd + p0 and psd - p0, and p0 = 0.0339 MPa acts without a pressure).
 TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     StiffenerState s = StartedState();
     s.Input.OwnValuesContinuous = 1;
@@ -425,7 +427,7 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     s.Input.Km2Continuous = -24;
     s = Recalculated(s);
     EXPECT_EQ(s.Status.Reason(),
-              "Error:  the stiffener yield check could not be evaluated (moment factor: not above 0). ");
+              "Error:  the stiffener capacity check could not be evaluated (moment factor: not above 0). ");
     for (double v : {s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF})
         EXPECT_EQ(v, kNotComputed);
     for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP,
@@ -435,8 +437,14 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     }
     s.Input.psd = 0.0;
     s = Recalculated(s);
-    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
     EXPECT_NEAR(s.UFs.UFys, 100.0 / 355 * 1.15, 1e-7);
+    // Without a transverse stress p0 is 0 too: no moment acts anywhere and
+    // the whole case runs.
+    s.Input.SigyA = 0;
+    s.Input.SigyC = 0;
+    s = Recalculated(s);
+    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
 }
 
 // Shear row without shear considered: the allowed value is 0.5 UF. Vrd =
