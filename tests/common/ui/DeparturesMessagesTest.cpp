@@ -544,7 +544,15 @@ private slots:
                                           [] { return P(false, true).Said(); }),
                                      Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); }),
                                      DamagedMaterialQuote<P>(),
-                                     ManualMissingQuote<P>()});
+                                     ManualMissingQuote<P>(),
+                                     // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
+                                     Same("1.96 > 1.00  (Ch 6.7)", [] {
+                                         P p;
+                                         p.Typed("isigx1", "isigx2", "-200");
+                                         p.Typed("isigx2", "iproj", "-200");
+                                         const common::ResultRow& row = p.window->State().Values.BucklingRow;
+                                         return row.Ratio + row.Reference;
+                                     })});
         CheckQuotes("kolbar2", quotes);
     }
 };
