@@ -518,6 +518,15 @@ private slots:
                   QTest::keyClick(typed, Qt::Key_Return);
                   return p.Said();
               }},
+             Same("a file of this name is already there: save the case with Save As to replace it",
+                  [] {
+                      P p;
+                      p.File("case.kbr1", "another case\r\n");
+                      p.Opened("case.op1",
+                               "Deck,Field A\r\n2\r\n235\r\n210000\r\n0.9\r\n\"unused\"\r\n2000\r\n800\r\n"
+                               "12\r\n-100\r\n-100\r\n0\r\n0\r\n0\r\n0\r\n");
+                      return p.Triggered("mnusave");
+                  }),
              Same("Input file holds a value out of range", [] {
                  P p;
                  kolbar1::Plate1Input in = p.window->State().Input;
