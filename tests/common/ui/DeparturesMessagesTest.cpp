@@ -518,6 +518,14 @@ private slots:
                   QTest::keyClick(typed, Qt::Key_Return);
                   return p.Said();
               }},
+             {"1.39 > 1.00 (Ch 6.2)", "1.39 > 1.00  (Ch 6.2)",
+              [] {
+                  P p;  // NV-32 at t = 10: SigxRd = 315 Cx / 1.15 = 120.1, 167 / 120.1 = 1.39
+                  p.Typed("isigx1", "isigx2", "-167");
+                  p.Typed("isigx2", "isigy1", "-167");
+                  const auto& row = p.window->State().Results.Buckling;
+                  return row.Ratio + row.Reference;
+              }},
              Same("a file of this name is already there: save the case with Save As to replace it",
                   [] {
                       P p;
