@@ -535,6 +535,14 @@ private slots:
                                "12\r\n-100\r\n-100\r\n0\r\n0\r\n0\r\n0\r\n");
                       return p.Triggered("mnusave");
                   }),
+             Same("The check could not be evaluated: t must be above 0",
+                  [] {
+                      P p;
+                      kolbar1::Plate1Input in = p.window->State().Input;
+                      in.t = 0;
+                      p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
+                      return p.window->State().Status.Message();
+                  }),
              Same("Input file holds a value out of range", [] {
                  P p;
                  kolbar1::Plate1Input in = p.window->State().Input;
