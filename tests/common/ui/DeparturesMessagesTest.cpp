@@ -524,6 +524,31 @@ private slots:
                   QTest::keyClick(typed, Qt::Key_Return);
                   return p.Said();
               }},
+             {"1.39 > 1.00 (Ch 6.2)", "1.39 > 1.00  (Ch 6.2)",
+              [] {
+                  P p;  // NV-32 at t = 10: SigxRd = 315 Cx / 1.15 = 120.1, 167 / 120.1 = 1.39
+                  p.Typed("isigx1", "isigx2", "-167");
+                  p.Typed("isigx2", "isigy1", "-167");
+                  const auto& row = p.window->State().Results.Buckling;
+                  return row.Ratio + row.Reference;
+              }},
+             Same("a file of this name is already there: save the case with Save As to replace it",
+                  [] {
+                      P p;
+                      p.File("case.kbr1", "another case\r\n");
+                      p.Opened("case.op1",
+                               "Deck,Field A\r\n2\r\n235\r\n210000\r\n0.9\r\n\"unused\"\r\n2000\r\n800\r\n"
+                               "12\r\n-100\r\n-100\r\n0\r\n0\r\n0\r\n0\r\n");
+                      return p.Triggered("mnusave");
+                  }),
+             Same("The check could not be evaluated: t must be above 0",
+                  [] {
+                      P p;
+                      kolbar1::Plate1Input in = p.window->State().Input;
+                      in.t = 0;
+                      p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
+                      return p.window->State().Status.Message();
+                  }),
              Same("Input file holds a value out of range", [] {
                  P p;
                  kolbar1::Plate1Input in = p.window->State().Input;

@@ -214,6 +214,11 @@ void MainWindowTest::leavingABoxRechecksTheCase() {
     f.Type("it", "30", "isigx1");
     QCOMPARE(f.State().Input.fyk, std::int16_t(236));
     QCOMPARE(f.Box("ifyk")->text(), QString("236"));
+    // 40000 meets no rule of a 16-bit field: beyond the number range, not stored.
+    f.Warnings();
+    f.Type("ifyk", "40000", "ie");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Number beyond the number range "});
+    QCOMPARE(f.State().Input.fyk, std::int16_t(236));
 }
 
 // A value outside a box's rule: the box's message, the value stored, the
