@@ -2,6 +2,7 @@
 
 #include "common/core/HeldMessages.h"
 #include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/RecentFileMenu.h"
@@ -13,6 +14,13 @@
 #include <utility>
 
 namespace common {
+
+namespace {
+// Why a save stops where the file it would write under the current format's
+// name is already there.
+constexpr const char* kSaveTargetExists =
+    "a file of this name is already there: save the case with Save As to replace it";
+}  // namespace
 
 CaseFiles::CaseFiles(Program program, Window window) : program_(std::move(program)), window_(std::move(window)) {}
 
@@ -98,6 +106,13 @@ bool CaseFiles::SaveAs() {
 }
 
 bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& before) {
+    // A name of an older format is written under the current format's: a
+    // file already there under that name was not the one the user chose.
+    const std::string target = program_.savedAs ? program_.savedAs(path) : path;
+    if (target != path && QFileInfo::exists(QString::fromStdString(target))) {
+        window_.notifier.Warning(FileMessage("can't save file", target, kSaveTargetExists));
+        return false;
+    }
     const CaseFileOutcome outcome = program_.write(path);
     if (!outcome.ok) {
         window_.notifier.Warning(outcome.message);

@@ -19,7 +19,6 @@ constexpr const char* kNotCompatible = "Input file not compatible with this vers
 constexpr const char* kOutOfRange = "Input file holds a value out of range ";
 constexpr const char* kCantReadFile = "can't read file";
 constexpr const char* kCantSaveFile = "can't save file";
-constexpr const char* kTargetExists = "a file of this name is already there: save the case with Save As to replace it";
 
 std::string LowerExtension(const std::string& path) {
     return common::LowerAscii(std::filesystem::path(path).extension().string());
@@ -229,12 +228,6 @@ std::string SaveTargetPath(const std::string& path, FileFormat formatOfPath) {
 
 FileOutcome WriteInputFile(Plate1State& state, const std::string& path, FileFormat formatOfPath) {
     const std::string target = SaveTargetPath(path, formatOfPath);
-    // A case of an older format is written as ".kbr1" beside its file. A file
-    // of that name already there is replaced only through Save As, whose
-    // dialog asks first: never without a word.
-    std::error_code ignored;
-    if (target != path && std::filesystem::exists(target, ignored))
-        return {false, common::FileMessage(kCantSaveFile, target, kTargetExists)};
     std::string why;
     if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why))
         return {false, common::FileMessage(kCantSaveFile, target, why)};

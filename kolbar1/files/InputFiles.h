@@ -59,8 +59,7 @@ std::string SaveTargetPath(const std::string& path, FileFormat formatOfPath);
 // Save: writes the case to SaveTargetPath(path, formatOfPath) through a
 // temporary file. On success FileName := the target and FileFormat :=
 // Current; on failure "can't save file - ", the target and the system's
-// reason, nothing changed. A target that is not `path` (a case of an older
-// format) and is there already is not replaced: Save As, which asks, does.
+// reason, nothing changed.
 FileOutcome WriteInputFile(Plate1State& state, const std::string& path, FileFormat formatOfPath);
 
 // The main window's caption for the current file.

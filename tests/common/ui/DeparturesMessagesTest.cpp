@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -235,6 +236,24 @@ Quote DamagedMaterialQuote() {
         }};
 }
 
+// Save of a case read from the older-format file `fixture` (of the source
+// tree, read under the Open entry `entry`) beside a current-format file of
+// its name (extension `current`): Save asks for a name, and the older file's
+// own is given.
+template <class P>
+Quote SaveOverAnotherCaseQuote(const char* fixture, const char* current, int entry) {
+    return Same("a file of this name is already there: save the case with Save As to replace it", [=] {
+        QFile file(QString(MERVANE_SOURCE_DIR "/") + fixture);
+        if (!file.open(QIODevice::ReadOnly)) return std::string("no ") + fixture;
+        const QString name = "deck." + QFileInfo(file.fileName()).suffix();
+        P p;
+        p.File(QString("deck.") + current, "another case\r\n");
+        const std::string opened = p.Opened(name, file.readAll().toStdString(), entry);
+        p.files.Answer(p.folder.filePath(name));
+        return opened + p.Triggered("mnusave");
+    });
+}
+
 // Help > Theory Manual in a folder that holds no manuals.
 template <class P>
 Quote ManualMissingQuote() {
@@ -320,6 +339,7 @@ private slots:
              Same("can't save file - ", batchRun(Run::Blocked)),
              Same("Error in calculation", batchRun(Run::Chosen)),
              ManualMissingQuote<G>(),
+             SaveOverAnotherCaseQuote<G>("tests/kolbarg/files/fixtures/case.fg", "kbrg", 2),
              Same("plate grade 99 is not in the material table", opened([](auto& in) { in.PlateGrade = 99; })),
              Same("the stiffener profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& in) {
                       in.StiffenerType = kolbarg::kTableL;
@@ -454,6 +474,7 @@ private slots:
              Same("Calc Error, Sigy-stress too high", batch({sigy}, -1)),
              Same("Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72)", batch({column}, 0)),
              ManualMissingQuote<S>(),
+             SaveOverAnotherCaseQuote<S>("tests/kolbars/files/fixtures/case.qns", "kbrs", 3),
              Same("PlateGrade 99 is not in the material table", opened([](auto& lines) { lines.at(3) = "99"; })),
              Same("the profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& lines) {
                       lines.at(9) = "0";  // an L from the table
@@ -536,10 +557,13 @@ private slots:
                   [] {
                       P p;
                       p.File("case.kbr1", "another case\r\n");
-                      p.Opened("case.op1",
-                               "Deck,Field A\r\n2\r\n235\r\n210000\r\n0.9\r\n\"unused\"\r\n2000\r\n800\r\n"
-                               "12\r\n-100\r\n-100\r\n0\r\n0\r\n0\r\n0\r\n");
-                      return p.Triggered("mnusave");
+                      const std::string opened =
+                          p.Opened("case.op1",
+                                   "Deck,Field A\r\n2\r\n235\r\n210000\r\n0.9\r\n\"unused\"\r\n2000\r\n800\r\n"
+                                   "12\r\n-100\r\n-100\r\n0\r\n0\r\n0\r\n0\r\n");
+                      // Save asks for a name; the older file's own is given.
+                      p.files.Answer(p.folder.filePath("case.op1"));
+                      return opened + p.Triggered("mnusave");
                   }),
              Same("The check could not be evaluated: t must be above 0",
                   [] {
@@ -570,6 +594,7 @@ private slots:
                                      Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); }),
                                      DamagedMaterialQuote<P>(),
                                      ManualMissingQuote<P>(),
+                                     SaveOverAnotherCaseQuote<P>("tests/kolbar2/ui/fixtures/deck.op2", "kbr2", 2),
                                      // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
                                      Same("1.96 > 1.00  (Ch 6.7)", [] {
                                          P p;

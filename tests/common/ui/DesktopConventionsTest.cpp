@@ -327,6 +327,18 @@ void DesktopConventionsTest::saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked(
         QCOMPARE(kept.readAll(), another);
         kept.close();
 
+        // The older file's own name chosen in the dialog: it would be written
+        // under the name of the file already there, which was not chosen.
+        scene.seams.files.Answer(old);
+        scene.Trigger("mnusave");
+        QCOMPARE(windowtest::TakeWarnings(scene.seams.notifier),
+                 std::vector<std::string>{"can't save file - " + beside.toStdString() +
+                                          "\na file of this name is already there: save the case with Save As to "
+                                          "replace it"});
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), another);
+        kept.close();
+
         const QString other = dir.filePath("deck-2." + program.extension);
         scene.seams.files.Answer(other);
         scene.Trigger("mnusave");  // a name of the user's
@@ -341,7 +353,7 @@ void DesktopConventionsTest::saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked(
         scene.seams.files.Answer(old, program.olderEntry);
         scene.Trigger("mnuopen");
         scene.Trigger("mnusave");
-        QCOMPARE(scene.seams.files.saved.size(), std::size_t{2});
+        QCOMPARE(scene.seams.files.saved.size(), std::size_t{3});
         QVERIFY2(QFile::exists(beside), program.name);
         QVERIFY2(windowtest::TakeWarnings(scene.seams.notifier).empty(), program.name);
     }

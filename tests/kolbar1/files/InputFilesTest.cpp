@@ -126,22 +126,6 @@ TEST_F(InputFiles, SavingAnOlderFileWritesTheCurrentFormatBesideIt) {
 // The ".kbr1" beside an older file may hold another case: Save does not
 // replace it without a word; the case keeps its file and format, and Save As
 // to that name (the dialog has asked) replaces it.
-TEST_F(InputFiles, SavingAnOlderFileKeepsACurrentFileAlreadyBesideIt) {
-    const std::string old = Put("case.op1", *common::ReadFileBytes(Fixture("case.op1")));
-    const std::string other = Put("case.kbr1", "another case\r\n");
-    ASSERT_TRUE(OpenInputFile(st, old, FileFormat::Old).ok);
-    const FileOutcome r = WriteInputFile(st, st.Input.FileName, st.Format);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "can't save file - " + other +
-                             "\na file of this name is already there: save the case with Save As to replace it");
-    EXPECT_EQ(*common::ReadFileBytes(other), "another case\r\n");
-    EXPECT_EQ(st.Input.FileName, old);
-    EXPECT_EQ(st.Format, FileFormat::Old);
-    ASSERT_TRUE(WriteInputFile(st, other, FileFormat::Current).ok);
-    EXPECT_EQ(st.Input.FileName, other);
-    EXPECT_EQ(*common::ReadFileBytes(other), InputFileBytes(st.Input));
-}
-
 TEST_F(InputFiles, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
     st.Input.Project = "P";
     st.Input.t = 14;
