@@ -78,11 +78,23 @@ bool TakeTypedValues(QWidget* window) {
     QVector<QPointer<QWidget>> windows{window};
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow() && owned->isVisible()) windows << owned;
+    // The box being typed into, and every box still holding a text it
+    // refused: the focus may have left one for a control that moves it on
+    // (a list choice), and the value shown must not stand beside another.
+    QVector<QPointer<QLineEdit>> boxes;
     for (const QPointer<QWidget>& w : windows) {
-        auto* box = w ? qobject_cast<QLineEdit*>(w->focusWidget()) : nullptr;
-        if (!box || !(box->isModified() || box->property(kRefused).toBool())) continue;
+        if (!w) continue;
+        auto* box = qobject_cast<QLineEdit*>(w->focusWidget());
+        if (box && (box->isModified() || box->property(kRefused).toBool())) boxes << box;
+        for (QLineEdit* other : w->findChildren<QLineEdit*>())
+            if (other != box && other->window() == w && other->property(kRefused).toBool()) boxes << other;
+    }
+    for (const QPointer<QLineEdit>& box : boxes) {
+        if (!box) continue;
+        const unsigned was = refusals;
         QEvent request(TakeRequest());
         QCoreApplication::sendEvent(box, &request);
+        if (refusals != was) break;  // one refusal, one warning: the command stops there
     }
     return refusals == before;
 }

@@ -98,6 +98,7 @@ private slots:
     void rangeWarningsKeepTheFocusAndTheOldResult();
     void enterAndArrowKeysMoveAsOrdered();
     void userGradeTakesTheTypedYieldStress();
+    void refusedBoxLeftForTheGradeListStopsSaveAndPrint();
     void openSaveAndSaveAsRoundTrip();
     void olderFileOpensAndSavesBesideIt();
     void missingFileChangesNothing();
@@ -323,6 +324,32 @@ void MainWindowTest::userGradeTakesTheTypedYieldStress() {
     QCOMPARE(grades->currentIndex(), 2);
     QCOMPARE(f.window->State().Input.fyk, 315);
     QVERIFY(!f.Get("ifyk")->isEnabled());
+}
+
+// A box that refused its text and lost the focus to the grade list (choosing
+// the user's own grade moves it to the fy box) still holds the refused text:
+// Save As and Print take it again and stop, instead of writing or printing
+// the value accepted before.
+void MainWindowTest::refusedBoxLeftForTheGradeListStopsSaveAndPrint() {
+    QTemporaryDir dir;
+    Fixture f;
+    f.Type("it", "abc", "ib");
+    QVERIFY(!f.Warnings().empty());
+    QCOMPARE(f.Get("it")->text(), QString("abc"));
+    auto* grades = f.window->findChild<QComboBox*>("cbofyk");
+    const int last = grades->count() - 1;
+    grades->setCurrentIndex(last);
+    emit grades->activated(last);
+    QVERIFY(f.Get("ifyk")->hasFocus());
+    f.Warnings();
+    const QString path = dir.filePath("case.kbr2");
+    f.files.Answer(path);
+    f.Action("mnusaveas")->trigger();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!f.Warnings().empty());
+    QVERIFY(f.Get("it")->hasFocus());
+    f.Action("mnuprint1")->trigger();
+    QCOMPARE(f.prints, 0);
 }
 
 void MainWindowTest::openSaveAndSaveAsRoundTrip() {
