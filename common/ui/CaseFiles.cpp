@@ -84,9 +84,9 @@ bool CaseFiles::Save() {
         // A case read from an older format is written in the current one
         // beside its file: a file already there under that name is another
         // case, replaced only with the user's word, as Save As asks it.
-        const std::string target = program_.savedAs ? program_.savedAs(before) : before;
-        if (target == before || !QFileInfo::exists(QString::fromStdString(target))) return Write(before, false, before);
-        folder = FolderOf(QString::fromStdString(target));
+        const std::string other = OtherFileWritten(before);
+        if (other.empty()) return Write(before, false, before);
+        folder = FolderOf(QString::fromStdString(other));
     }
     // Save of a new case, like Save As, replaces a file already there only
     // with the user's word.
@@ -105,12 +105,16 @@ bool CaseFiles::SaveAs() {
     return Write(choice->path.toStdString(), true, before);
 }
 
+std::string CaseFiles::OtherFileWritten(const std::string& path) const {
+    const std::string target = program_.savedAs ? program_.savedAs(path) : path;
+    return target != path && QFileInfo::exists(QString::fromStdString(target)) ? target : std::string();
+}
+
 bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& before) {
     // A name of an older format is written under the current format's: a
     // file already there under that name was not the one the user chose.
-    const std::string target = program_.savedAs ? program_.savedAs(path) : path;
-    if (target != path && QFileInfo::exists(QString::fromStdString(target))) {
-        window_.notifier.Warning(FileMessage("can't save file", target, kSaveTargetExists));
+    if (const std::string other = OtherFileWritten(path); !other.empty()) {
+        window_.notifier.Warning(FileMessage("can't save file", other, kSaveTargetExists));
         return false;
     }
     const CaseFileOutcome outcome = program_.write(path);
@@ -121,15 +125,12 @@ bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& b
     if (outcome.caption.empty()) ShowCaption();
     else SetCaseCaption(window_.widget, QString::fromStdString(outcome.caption));
     window_.unsaved->MarkSaved();
-    if (!chosen) {  // the case's own file: the folder and the list stay
-        if (!outcome.note.empty()) window_.notifier.Warning(outcome.note);
-        return true;
-    }
+    if (!outcome.note.empty()) window_.notifier.Warning(outcome.note);
+    if (!chosen) return true;  // the case's own file: the folder and the list stay
     window_.setFolder(FolderOf(QString::fromStdString(outcome.path)));
     // A name saved anew enters the list as written (an older format's
     // extension replaced by the current one's).
     if (path != before) window_.recent->Saved(outcome.path);
-    if (!outcome.note.empty()) window_.notifier.Warning(outcome.note);
     return true;
 }
 

@@ -103,6 +103,9 @@ public:
 private:
     void Read(const std::string& path, FileFormat format, bool recent);
     bool Write(const std::string& path, bool chosen, const std::string& before);
+    // The file a write of `path` would make under another name (an older
+    // format's in the current one's) where one is there already; else empty.
+    std::string OtherFileWritten(const std::string& path) const;
     Program program_;
     Window window_;
 };

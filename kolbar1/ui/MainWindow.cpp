@@ -125,15 +125,10 @@ MainWindow::MainWindow(MainWindowOptions options)
                 },
             .write =
                 [this](const std::string& path) {
-                    // The case's own file keeps the format it was read in.
-                    const FileFormat format = path == state_.Input.FileName ? state_.Format : FileFormat::Current;
-                    const FileOutcome r = WriteInputFile(state_, path, format);
+                    const FileOutcome r = WriteInputFile(state_, path, FormatOfSavePath(path));
                     return common::CaseFileOutcome{.ok = r.ok, .message = r.message, .path = state_.Input.FileName};
                 },
-            .savedAs =
-                [this](const std::string& path) {
-                    return SaveTargetPath(path, path == state_.Input.FileName ? state_.Format : FileFormat::Current);
-                },
+            .savedAs = [this](const std::string& path) { return SaveTargetPath(path, FormatOfSavePath(path)); },
             .newCase =
                 [this] {
                     SetDefaultInput(state_);

@@ -281,8 +281,10 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
     common::Finite(st.Iy, "moment of inertia of the profile");
     common::Finite(st.Iz, "moment of inertia of the profile");
 
-    state.CurrentStiffener = st;  // the label's storage is kept; its text follows
-    WriteLabel(state.CurrentStiffener.Label, kind, labelH, labelB, labelTw, labelTf, in, state.DecimalSeparator);
+    // The label written above stays: st holds none.
+    std::string label = std::move(state.CurrentStiffener.Label);
+    state.CurrentStiffener = st;
+    state.CurrentStiffener.Label = std::move(label);
 }
 
 }  // namespace kolbars
