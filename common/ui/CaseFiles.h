@@ -33,39 +33,39 @@ class UnsavedWork;
 // What reading or writing a case file gave.
 struct CaseFileOutcome {
     bool ok = false;
-    std::string message;                      // the warning shown for a failure
-    std::string path;                         // the file read or written (a name written in the current format's)
-    std::string caption;                      // the caption afterwards; empty: the program's prefix and the case's file
+    std::string message{};                    // the warning shown for a failure
+    std::string path{};                       // the file read or written (a name written in the current format's)
+    std::string caption{};                    // the caption afterwards; empty: the program's prefix and the case's file
     FileFormat format = FileFormat::Current;  // the format read
     bool takesFolder = true;                  // the dialogs start in the file's folder afterwards
-    std::string note;  // of a file read or written all the same: what of the case the file does not take
+    std::string note{};  // of a file read or written all the same: what of the case the file does not take
 };
 
 class CaseFiles {
 public:
     struct Program {
-        std::string* file;  // the input record's file-name field, kNewFile for a case never read or saved
-        QString captionPrefix;
-        QStringList openFilters;  // the Open dialog's entries, in the order of FileFormat
-        QString saveFilter;
-        QString suffix;  // the current format's extension, without the dot
+        std::string* file = nullptr;  // the input record's file-name field, kNewFile for a case never read or saved
+        QString captionPrefix{};
+        QStringList openFilters{};  // the Open dialog's entries, in the order of FileFormat
+        QString saveFilter{};
+        QString suffix{};  // the current format's extension, without the dot
         // Reads `path` in `format` into the case; the outcome's path is the file read.
-        std::function<CaseFileOutcome(const std::string& path, FileFormat format)> read;
+        std::function<CaseFileOutcome(const std::string& path, FileFormat format)> read{};
         // Writes the case to `path`; the outcome's path is the file written.
-        std::function<CaseFileOutcome(const std::string& path)> write;
+        std::function<CaseFileOutcome(const std::string& path)> write{};
         // The file a write of the case's own file `path` makes: an older
         // format's name in the current one's; empty: `path` itself.
-        std::function<std::string(const std::string& path)> savedAs;
+        std::function<std::string(const std::string& path)> savedAs{};
         // Before a file is read: what must not write into the case afterwards (open dialogs) closes.
-        std::function<void()> beforeRead;
+        std::function<void()> beforeRead{};
         // New: the new-case values into the record (its file kNewFile), then into the controls.
-        std::function<void()> newCase;
+        std::function<void()> newCase{};
         // The case rechecked and shown.
-        std::function<void()> recheck;
+        std::function<void()> recheck{};
         // A case just read into the controls, told of what the outcome says, and rechecked.
-        std::function<void(const CaseFileOutcome&)> showRead;
+        std::function<void(const CaseFileOutcome&)> showRead{};
         // Save and Save As: the project and identification boxes into the record.
-        std::function<void()> takeTexts;
+        std::function<void()> takeTexts{};
     };
     struct Window {
         QWidget* widget;
