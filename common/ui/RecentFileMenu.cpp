@@ -1,10 +1,24 @@
 #include "common/ui/RecentFileMenu.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QSettings>
 
 namespace common {
+
+QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(path) <= width) return path;
+    const qsizetype slash = path.lastIndexOf('/');
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    // The name keeps at least two thirds of the room; a longer one loses its
+    // middle too and keeps its start and its extension.
+    const int nameWidth = metrics.horizontalAdvance(name);
+    if (nameWidth <= width * 2 / 3) return metrics.elidedText(folder, Qt::ElideMiddle, width - nameWidth) + name;
+    return metrics.elidedText(folder, Qt::ElideMiddle, width / 3) +
+           metrics.elidedText(name, Qt::ElideMiddle, width * 2 / 3);
+}
 
 QtSettingsStore::QtSettingsStore(const QString& applicationName)
     : settings_(std::make_unique<QSettings>(QSettings::UserScope, "Mervane", applicationName)) {
@@ -36,7 +50,9 @@ void QtSettingsStore::Set(const std::string& key, const std::string& value) {
 }
 
 RecentFileMenu::RecentFileMenu(QMenu* menu, QAction* before, SettingsStore& store, QObject* parent)
-    : QObject(parent), list_(store) {
+    : QObject(parent), list_(store), menu_(menu) {
+    // A shortened entry shows its full path as its tip.
+    menu->setToolTipsVisible(true);
     separator_ = new QAction(menu);
     separator_->setSeparator(true);
     separator_->setVisible(false);
@@ -58,10 +74,16 @@ void RecentFileMenu::Refresh() {
         separator_->setVisible(true);
         const int k = static_cast<int>(i) + 1;
         const QString caption = QString::fromStdString(RecentFiles::Caption(k, paths[i]));
-        // The caption as data; shown with "&" doubled so that no path
+        // The caption as data; shown with a long path shortened in the
+        // middle, its file name whole, and with "&" doubled so that no path
         // character turns into an access key.
+        const QFontMetrics metrics(menu_->font());
+        const QString path = QString::fromStdString(paths[i]);
+        const QString shown = QString::fromStdString(RecentFiles::Caption(k, "")) +
+                              ShortenedPath(path, metrics, metrics.averageCharWidth() * kRecentEntryChars);
         entries_[i]->setData(caption);
-        entries_[i]->setText(QString(caption).replace("&", "&&"));
+        entries_[i]->setText(QString(shown).replace("&", "&&"));
+        entries_[i]->setToolTip(path);
         entries_[i]->setVisible(true);
     }
 }

@@ -10,10 +10,18 @@
 #include <memory>
 
 class QAction;
+class QFontMetrics;
 class QMenu;
 class QSettings;
 
 namespace common {
+
+// How wide a recent-file entry's path is shown at most, in average letters.
+inline constexpr int kRecentEntryChars = 60;
+
+// `path` shortened in the middle to `width` pixels of `metrics`, its file
+// name kept whole where it takes no more than two thirds of the room.
+QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int width);
 
 // The settings group "Recent Files" of one application name. Where there
 // are no settings under that name yet, those kept under the name in lower
@@ -60,6 +68,7 @@ signals:
 
 private:
     RecentFiles list_;
+    QMenu* menu_;
     QAction* separator_;
     std::array<QAction*, kRecentFileCount> entries_{};
 };

@@ -286,6 +286,32 @@ void CommonUiTest::recentMenuShowsTheStoreInOrder() {
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen[0][0].toInt(), 1);
     QCOMPARE(chosen[0][1].toString(), QString("/cases/B&W deck.kbrg"));
+
+    // A path of 1,008 letters: the entry is shortened in the middle, its
+    // number and file name whole, the menu stays narrower than the screen,
+    // the full path is its tip and it is still the file chosen. Two files of
+    // one deep folder stay told apart.
+    const QString deep = "/" + QString("very long folder name/").repeated(45);
+    const QString one = deep + "Deck 4 & B12.kbrg", two = deep + "Deck 5.kbrg";
+    QCOMPARE(one.size(), qsizetype{1008});
+    store.Set("RecentFile1", one.toStdString());
+    store.Set("RecentFile2", two.toStdString());
+    recent.Refresh();
+    const QString shown = recent.Entry(1)->text();
+    QVERIFY2(shown.startsWith("1. /very long") && shown.endsWith("/Deck 4 && B12.kbrg"), qPrintable(shown));
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(recent.Entry(2)->text().endsWith("/Deck 5.kbrg"), qPrintable(recent.Entry(2)->text()));
+    QCOMPARE(recent.Entry(1)->toolTip(), one);
+    QVERIFY(menu.toolTipsVisible());
+    QVERIFY2(menu.sizeHint().width() < 800, qPrintable(QString::number(menu.sizeHint().width())));
+    recent.Entry(1)->trigger();
+    QCOMPARE(chosen[1][1].toString(), one);
+    // A file name longer than the room keeps its start and its extension.
+    store.Set("RecentFile1", ("/d/" + QString(300, 'x') + ".kbrg").toStdString());
+    recent.Refresh();
+    QVERIFY(recent.Entry(1)->text().startsWith("1. /d/xxx"));
+    QVERIFY(recent.Entry(1)->text().endsWith("x.kbrg"));
+    QVERIFY(menu.sizeHint().width() < 800);
 }
 
 void CommonUiTest::qtSettingsStoreKeepsTheGroupAndKeys() {
