@@ -10,6 +10,10 @@ namespace common {
 // The answers to the question whether a changed case is saved first.
 enum class SaveAnswer { Save, Discard, Cancel };
 
+// The answers to the question whether Save writes over a file that changed
+// since the window read the case from it or saved it there.
+enum class WriteOverAnswer { WriteOver, SaveAs, Cancel };
+
 class Notifier {
 public:
     virtual ~Notifier() = default;
@@ -21,6 +25,10 @@ public:
     // aside: Save, Discard or Cancel. Where nobody can answer, nothing is
     // asked and the case is set aside as before.
     virtual SaveAnswer AskSave(const std::string& /*text*/) { return SaveAnswer::Discard; }
+    // The question whether a file changed by someone else is written over:
+    // Write Over, Save As or Cancel. Where nobody can answer, nothing is
+    // written.
+    virtual WriteOverAnswer AskWriteOver(const std::string& /*text*/) { return WriteOverAnswer::Cancel; }
 };
 
 // Drops everything (batch runs, benchmarks).
@@ -42,9 +50,19 @@ public:
         answers.pop_front();
         return answer;
     }
+    // Keeps the question with the others and answers it from
+    // `writeOverAnswers` (Cancel when empty).
+    WriteOverAnswer AskWriteOver(const std::string& text) override {
+        questions.push_back(text);
+        if (writeOverAnswers.empty()) return WriteOverAnswer::Cancel;
+        const WriteOverAnswer answer = writeOverAnswers.front();
+        writeOverAnswers.pop_front();
+        return answer;
+    }
     std::vector<std::string> texts;
     std::vector<std::string> questions;
     std::deque<SaveAnswer> answers;
+    std::deque<WriteOverAnswer> writeOverAnswers;
 };
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "common/ui/CaseFiles.h"
 
+#include "common/core/FileNames.h"
 #include "common/core/HeldMessages.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
@@ -8,7 +9,10 @@
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/UnsavedWork.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 #include <utility>
@@ -22,7 +26,49 @@ constexpr const char* kSaveTargetExists =
     "a file of this name is already there: save the case with Save As to replace it";
 }  // namespace
 
-CaseFiles::CaseFiles(Program program, Window window) : program_(std::move(program)), window_(std::move(window)) {}
+CaseFiles::CaseFiles(Program program, Window window) : program_(std::move(program)), window_(std::move(window)) {
+    // The extensions of the older formats, as the Open dialog's entries give them ("Fenk case (*.fg)").
+    static const QRegularExpression pattern(R"(\*\.([^\s();*]+))");
+    for (qsizetype i = 1; i < program_.openFilters.size(); ++i) {
+        for (auto it = pattern.globalMatch(program_.openFilters[i]); it.hasNext();)
+            olderSuffixes_.push_back(it.next().captured(1).toStdString());
+    }
+}
+
+std::string CaseFiles::ChangedFileQuestion(const std::string& path) {
+    return path +
+           "\nhas been changed by another window or program since this window read or saved it.\n"
+           "Write Over replaces it with the case shown here; Save As keeps it and saves the case under another name.";
+}
+
+namespace {
+// A digest of the bytes of the file `path`; empty where it cannot be read.
+QByteArray DigestOf(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return {};
+    return hash.result();
+}
+}  // namespace
+
+void CaseFiles::Remember(const std::string& path) { fileDigest_ = DigestOf(path); }
+
+bool CaseFiles::ChangedOnDisk() const {
+    // A file gone, or one never read, holds nothing a save would replace.
+    if (fileDigest_.isEmpty() || !QFileInfo::exists(QString::fromStdString(*program_.file))) return false;
+    return DigestOf(*program_.file) != fileDigest_;
+}
+
+QStringList CaseFiles::OlderSuffixes() const {
+    QStringList older;
+    for (const std::string& s : olderSuffixes_) older << QString::fromStdString(s);
+    return older;
+}
+
+std::string CaseFiles::ChosenName(const std::string& path) const {
+    return CaseFileName(path, program_.suffix.toStdString(), olderSuffixes_);
+}
 
 void CaseFiles::ShowCaption() {
     SetCaseCaption(window_.widget, program_.captionPrefix + QString::fromStdString(*program_.file));
@@ -31,6 +77,8 @@ void CaseFiles::ShowCaption() {
 void CaseFiles::New() {
     if (!window_.unsaved->MaySetAside()) return;
     program_.newCase();
+    readFormat_ = FileFormat::Current;
+    fileDigest_.clear();
     // The caption names the case shown: a new one has no file yet.
     ShowCaption();
     program_.recheck();
@@ -69,6 +117,8 @@ void CaseFiles::Read(const std::string& path, FileFormat format, bool recent) {
     // always read as one.
     if (!recent && outcome.format == FileFormat::Current && outcome.path != before)
         window_.recent->Opened(outcome.path);
+    readFormat_ = outcome.format;
+    Remember(outcome.path);
     if (outcome.takesFolder) window_.setFolder(FolderOf(QString::fromStdString(path)));
     if (outcome.caption.empty()) ShowCaption();
     else SetCaseCaption(window_.widget, QString::fromStdString(outcome.caption));
@@ -80,18 +130,31 @@ bool CaseFiles::Save() {
     program_.takeTexts();
     const std::string before = *program_.file;
     QString folder = window_.folder();
+    if (before != kNewFile && readFormat_ == FileFormat::Current) {
+        // Another window or program wrote the file since: its case is
+        // replaced only with the user's word.
+        if (ChangedOnDisk()) {
+            switch (window_.notifier.AskWriteOver(ChangedFileQuestion(before))) {
+            case WriteOverAnswer::WriteOver: break;
+            case WriteOverAnswer::SaveAs: return SaveAs();
+            case WriteOverAnswer::Cancel: return false;
+            }
+        }
+        return Write(before, false, before);
+    }
     if (before != kNewFile) {
         // A case read from an older format is written in the current one
-        // beside its file: a file already there under that name is another
-        // case, replaced only with the user's word, as Save As asks it.
-        const std::string other = OtherFileWritten(before);
-        if (other.empty()) return Write(before, false, before);
-        folder = FolderOf(QString::fromStdString(other));
+        // beside its file, which stays as it is: a file already there under
+        // that name (another case, or the older file itself) is replaced
+        // only with the user's word, as Save As asks it.
+        const std::string beside = CurrentFormatName(before, program_.suffix.toStdString());
+        if (!QFileInfo::exists(QString::fromStdString(beside))) return Write(beside, false, before);
+        folder = FolderOf(QString::fromStdString(beside));
     }
     // Save of a new case, like Save As, replaces a file already there only
     // with the user's word.
-    const auto choice =
-        SaveCaseFile(window_.files, window_.widget, "Save", folder, program_.saveFilter, program_.suffix, true);
+    const auto choice = SaveCaseFile(window_.files, window_.widget, "Save", folder, program_.saveFilter,
+                                     program_.suffix, OlderSuffixes(), true);
     if (!choice) return false;
     return Write(choice->path.toStdString(), true, before);
 }
@@ -100,42 +163,47 @@ bool CaseFiles::SaveAs() {
     program_.takeTexts();
     const std::string before = *program_.file;
     const auto choice = SaveCaseFile(window_.files, window_.widget, "Save As", window_.folder(), program_.saveFilter,
-                                     program_.suffix, true);
+                                     program_.suffix, OlderSuffixes(), true);
     if (!choice) return false;
     return Write(choice->path.toStdString(), true, before);
 }
 
-std::string CaseFiles::OtherFileWritten(const std::string& path) const {
-    const std::string target = program_.savedAs ? program_.savedAs(path) : path;
-    return target != path && QFileInfo::exists(QString::fromStdString(target)) ? target : std::string();
-}
-
 bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& before) {
-    // A name of an older format is written under the current format's: a
-    // file already there under that name was not the one the user chose.
-    if (const std::string other = OtherFileWritten(path); !other.empty()) {
-        window_.notifier.Warning(FileMessage("can't save file", other, kSaveTargetExists));
-        return false;
+    std::string target = path;
+    if (chosen) {
+        // A chosen name is written under the current format's extension: a
+        // file already there under that name was not the one the user chose.
+        target = ChosenName(path);
+        if (target != path && QFileInfo::exists(QString::fromStdString(target))) {
+            window_.notifier.Warning(FileMessage("can't save file", target, kSaveTargetExists));
+            return false;
+        }
     }
-    const CaseFileOutcome outcome = program_.write(path);
+    const CaseFileOutcome outcome = program_.write(target);
     if (!outcome.ok) {
         window_.notifier.Warning(outcome.message);
         return false;
     }
+    readFormat_ = FileFormat::Current;
+    Remember(outcome.path);
+    // The window shows the case the file now holds before anything is said of it.
+    if (outcome.caseChanged) program_.recheck();
     if (outcome.caption.empty()) ShowCaption();
     else SetCaseCaption(window_.widget, QString::fromStdString(outcome.caption));
     window_.unsaved->MarkSaved();
     if (!outcome.note.empty()) window_.notifier.Warning(outcome.note);
     if (!chosen) return true;  // the case's own file: the folder and the list stay
     window_.setFolder(FolderOf(QString::fromStdString(outcome.path)));
-    // A name saved anew enters the list as written (an older format's
-    // extension replaced by the current one's).
-    if (path != before) window_.recent->Saved(outcome.path);
+    // A name saved anew enters the list as written (with the current
+    // format's extension).
+    if (outcome.path != before) window_.recent->Saved(outcome.path);
     return true;
 }
 
 void CaseFiles::TookBatchRow() {
     *program_.file = kNewFile;
+    readFormat_ = FileFormat::Current;
+    fileDigest_.clear();
     ShowCaption();
     window_.unsaved->MarkSaved();
 }

@@ -11,6 +11,14 @@
 // file, the dialogs start in its folder, the recent-file list has it first
 // (a current-format file other than the case's own; a name saved anew), and
 // the case counts as saved.
+//
+// Where a save writes is decided here for every program: a case read in an
+// older format is written in the current one beside its file, under its name
+// with the current extension (never over the older file, whatever the letters
+// of its name); a name chosen in a dialog gets the current extension (an older
+// format's replaced); and Save asks before it writes over a file that changed
+// since the window read or saved it.
+#include <QByteArray>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -18,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/core/FileFormat.h"
 
@@ -39,6 +48,9 @@ struct CaseFileOutcome {
     FileFormat format = FileFormat::Current;  // the format read
     bool takesFolder = true;                  // the dialogs start in the file's folder afterwards
     std::string note{};  // of a file read or written all the same: what of the case the file does not take
+    // Of a write: the case was made the one the file holds (what the file
+    // does not take left out), and is checked anew before the note shows.
+    bool caseChanged = false;
 };
 
 class CaseFiles {
@@ -49,13 +61,12 @@ public:
         QStringList openFilters{};  // the Open dialog's entries, in the order of FileFormat
         QString saveFilter{};
         QString suffix{};  // the current format's extension, without the dot
-        // Reads `path` in `format` into the case; the outcome's path is the file read.
+        // Reads `path` in `format` into the case; the outcome's path is the
+        // file read, its format the one the case was read in.
         std::function<CaseFileOutcome(const std::string& path, FileFormat format)> read{};
-        // Writes the case to `path`; the outcome's path is the file written.
+        // Writes the case in the current format to `path` (always a name
+        // ending in `suffix`); the outcome's path is the file written.
         std::function<CaseFileOutcome(const std::string& path)> write{};
-        // The file a write of the case's own file `path` makes: an older
-        // format's name in the current one's; empty: `path` itself.
-        std::function<std::string(const std::string& path)> savedAs{};
         // Before a file is read: what must not write into the case afterwards (open dialogs) closes.
         std::function<void()> beforeRead{};
         // New: the new-case values into the record (its file kNewFile), then into the controls.
@@ -100,14 +111,26 @@ public:
     // The caption: the program's prefix and the case's file.
     void ShowCaption();
 
+    // The question Save asks before it writes over `path`, changed since the
+    // window read or saved it.
+    static std::string ChangedFileQuestion(const std::string& path);
+
 private:
     void Read(const std::string& path, FileFormat format, bool recent);
     bool Write(const std::string& path, bool chosen, const std::string& before);
-    // The file a write of `path` would make under another name (an older
-    // format's in the current one's) where one is there already; else empty.
-    std::string OtherFileWritten(const std::string& path) const;
+    // The name a case is written under where the user chose `path`.
+    std::string ChosenName(const std::string& path) const;
+    QStringList OlderSuffixes() const;
+    // The case's own file changed on disk since it was read or saved.
+    bool ChangedOnDisk() const;
+    void Remember(const std::string& path);
     Program program_;
     Window window_;
+    std::vector<std::string> olderSuffixes_;       // of the Open dialog's older entries
+    FileFormat readFormat_ = FileFormat::Current;  // the format the case was read in
+    // The case's own file as the window last read or wrote it (a digest of
+    // its bytes); empty where there is none.
+    QByteArray fileDigest_;
 };
 
 }  // namespace common

@@ -31,8 +31,10 @@ void SetCaseCaption(QWidget* window, const QString& caption) { window->setWindow
 QString StartFolder(const SettingsStore& settings) {
     const QString last = QString::fromStdString(settings.Get(kLastFolderKey));
     if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    // A fresh account may have no documents folder yet: the dialogs start in
+    // a folder that is there, never with the missing one's name as a file name.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void RememberFolder(SettingsStore& settings, const QString& folder) {

@@ -21,8 +21,16 @@ struct FileDialogSetup {
     QStringList filters;  // "Description (*.ext)", in order
     int filterIndex = 1;
     QString defaultSuffix;  // without the point
+    // Of a save: the older formats' extensions (without the point) that a
+    // chosen name's is replaced by defaultSuffix; any other name not ending
+    // in defaultSuffix gets it added.
+    QStringList replacedSuffixes;
     bool confirmOverwrite = false;
 };
+
+// The message a save dialog shows for a file name of `bytes` bytes (in the
+// file system's encoding) longer than the `limit` a name may have.
+QString NameTooLongMessage(const QString& name, qsizetype bytes, long limit);
 
 class FileChooser {
 public:
@@ -51,12 +59,18 @@ std::optional<FileChoice> OpenCaseFile(FileChooser& files, QWidget* parent, cons
                                        const QStringList& filters, const QString& suffix);
 
 // A main window's File > Save or Save As (`title`), started in `folder`, for
-// the program's case files `filter` with `suffix` as the default; with
+// the program's case files `filter` with `suffix` as the default (a chosen
+// name of an older format's extension of `older` takes it in its place); with
 // `confirmOverwrite` an existing file is replaced only with the user's word.
 std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, const QString& title, const QString& folder,
-                                       const QString& filter, const QString& suffix, bool confirmOverwrite);
+                                       const QString& filter, const QString& suffix, const QStringList& older,
+                                       bool confirmOverwrite);
 
-// The platform's file dialogs.
+// The platform's file dialogs. They start in the folder given where it is
+// there, else in the nearest folder above it that is (never with a missing
+// folder's name as the file name). Qt's own save dialog gives a chosen name
+// the setup's extension before it asks whether a file there is replaced, and
+// refuses with a message a name longer than the file system takes.
 class DialogFileChooser : public FileChooser {
 public:
     std::optional<FileChoice> Open(QWidget* parent, const FileDialogSetup& setup) override;

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace common {
@@ -60,6 +61,23 @@ SaveAnswer BoxNotifier::AskSave(const std::string& text) {
     if (answer == QMessageBox::Save) return SaveAnswer::Save;
     if (answer == QMessageBox::Discard) return SaveAnswer::Discard;
     return SaveAnswer::Cancel;  // the Cancel button, Escape, the close box
+}
+
+WriteOverAnswer BoxNotifier::AskWriteOver(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text), QMessageBox::NoButton, parent_);
+    QPushButton* over = box.addButton("Write Over", QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton("Save As...", QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    over->setObjectName("writeover");
+    saveAs->setObjectName("saveas");
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    WidenForTitle(box);
+    box.exec();
+    if (guard_) guard_->NoteBoxClosed();
+    if (box.clickedButton() == over) return WriteOverAnswer::WriteOver;
+    if (box.clickedButton() == saveAs) return WriteOverAnswer::SaveAs;
+    return WriteOverAnswer::Cancel;  // the Cancel button, Escape, the close box
 }
 
 }  // namespace common

@@ -35,6 +35,8 @@ public:
     // Qt's standard question with Save, Discard and Cancel (Save the default,
     // Escape cancels).
     SaveAnswer AskSave(const std::string& text) override;
+    // "Write Over", "Save As..." and Cancel (Cancel the default and Escape).
+    WriteOverAnswer AskWriteOver(const std::string& text) override;
 
 private:
     QWidget* parent_;

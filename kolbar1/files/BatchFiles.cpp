@@ -1,3 +1,4 @@
+#include "common/core/FileNames.h"
 #include "kolbar1/files/BatchFiles.h"
 
 #include <algorithm>
@@ -167,9 +168,7 @@ FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier
 
 std::string ResultsPath(const std::string& batchFile) {
     if (batchFile.empty()) return {};
-    std::filesystem::path p(batchFile);
-    if (common::LowerAscii(p.extension().string()) == ".orva1i") return p.replace_extension(".orva1o").string();
-    return batchFile + ".orva1o";
+    return common::ExtensionReplacedOrAdded(batchFile, "orva1o", {"orva1i"});
 }
 
 std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {

@@ -218,16 +218,7 @@ std::string InputFileBytes(const Plate1Input& v) {
     return common::JoinLines(lines);
 }
 
-std::string SaveTargetPath(const std::string& path, FileFormat formatOfPath) {
-    const std::string ext = LowerExtension(path);
-    if (ext == ".kbr1") return path;
-    if (ext == ".op1" || ext == ".qn1" || formatOfPath != FileFormat::Current)
-        return std::filesystem::path(path).replace_extension(".kbr1").string();
-    return path;
-}
-
-FileOutcome WriteInputFile(Plate1State& state, const std::string& path, FileFormat formatOfPath) {
-    const std::string target = SaveTargetPath(path, formatOfPath);
+FileOutcome WriteInputFile(Plate1State& state, const std::string& target) {
     std::string why;
     if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why))
         return {false, common::FileMessage(kCantSaveFile, target, why)};

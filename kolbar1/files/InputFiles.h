@@ -51,16 +51,11 @@ FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileForma
 // The 17 lines of a ".kbr1" file for the case, as bytes.
 std::string InputFileBytes(const Plate1Input& input);
 
-// Where a save to `path` goes: an older-format file (".op1", ".qn1", or any
-// file that was read in an older format) is never overwritten; the current
-// format is written beside it under the extension ".kbr1".
-std::string SaveTargetPath(const std::string& path, FileFormat formatOfPath);
-
-// Save: writes the case to SaveTargetPath(path, formatOfPath) through a
+// Save: writes the case in the current format to `target` through a
 // temporary file. On success FileName := the target and FileFormat :=
 // Current; on failure "can't save file - ", the target and the system's
 // reason, nothing changed.
-FileOutcome WriteInputFile(Plate1State& state, const std::string& path, FileFormat formatOfPath);
+FileOutcome WriteInputFile(Plate1State& state, const std::string& target);
 
 // The main window's caption for the current file.
 std::string Caption(const Plate1State& state);

@@ -125,10 +125,9 @@ MainWindow::MainWindow(MainWindowOptions options)
                 },
             .write =
                 [this](const std::string& path) {
-                    const FileOutcome r = WriteInputFile(state_, path, FormatOfSavePath(path));
+                    const FileOutcome r = WriteInputFile(state_, path);
                     return common::CaseFileOutcome{.ok = r.ok, .message = r.message, .path = state_.Input.FileName};
                 },
-            .savedAs = [this](const std::string& path) { return SaveTargetPath(path, FormatOfSavePath(path)); },
             .newCase =
                 [this] {
                     SetDefaultInput(state_);

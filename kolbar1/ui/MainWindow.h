@@ -104,11 +104,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The format a save of `path` writes from: the case's own file keeps the
-    // format it was read in, any other name is the current format's.
-    FileFormat FormatOfSavePath(const std::string& path) const {
-        return path == state_.Input.FileName ? state_.Format : FileFormat::Current;
-    }
     using NumberBox = common::NumberBox<Plate1Input, kolbar1::Box>;
     void BuildMenus();
     void BuildControls();

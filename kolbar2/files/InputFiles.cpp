@@ -213,18 +213,8 @@ std::string InputFileBytes(const Plate2Input& in) {
     return w.Bytes();
 }
 
-std::filesystem::path SaveTarget(const std::filesystem::path& path) {
-    // Only the file's own extension, in any letters, is replaced: a folder
-    // whose name holds ".op2" or ".qn2" stays as it is.
-    std::filesystem::path target(path);
-    const std::string ext = common::LowerAscii(target.extension().string());
-    if (ext == ".op2" || ext == ".qn2") target.replace_extension(".kbr2");
-    return target;
-}
-
-FileOutcome WriteInputFile(const std::filesystem::path& path, Plate2State& state) {
+FileOutcome WriteInputFile(const std::filesystem::path& target, Plate2State& state) {
     FileOutcome out;
-    const std::filesystem::path target = SaveTarget(path);
     std::string why;
     if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why)) {
         out.message = common::FileMessage(kCantSaveFile, target.string(), why);

@@ -55,13 +55,9 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selected
 // The 12 lines of the current layout as file bytes.
 std::string InputFileBytes(const Plate2Input& input);
 
-// Where a save goes: a path naming an older layout (".op2" or ".qn2") gets
-// ".kbr2" in its place, so an older file is never overwritten.
-std::filesystem::path SaveTarget(const std::filesystem::path& path);
-
-// Writes the current layout to SaveTarget(path) through a temporary file, so a
+// Writes the current layout to `target` through a temporary file, so a
 // failed save leaves any old file whole. On success FileName := the target.
-FileOutcome WriteInputFile(const std::filesystem::path& path, Plate2State& state);
+FileOutcome WriteInputFile(const std::filesystem::path& target, Plate2State& state);
 
 // The main window's caption for the current file.
 std::string Caption(const Plate2Input& input);

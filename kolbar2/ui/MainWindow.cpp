@@ -88,7 +88,6 @@ MainWindow::MainWindow(MainWindowOptions options)
                     const FileOutcome out = WriteInputFile(path, state_);
                     return common::CaseFileOutcome{.ok = out.ok, .message = out.message, .path = state_.Input.FileName};
                 },
-            .savedAs = [](const std::string& path) { return SaveTarget(path).string(); },
             .newCase =
                 [this] {
                     SetDefaultInput(state_);

@@ -1,3 +1,4 @@
+#include "common/core/FileNames.h"
 #include "kolbarg/files/BatchInput.h"
 
 #include <cmath>
@@ -310,10 +311,7 @@ std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, f
 }
 
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
-    std::filesystem::path result = batchPath;
-    if (common::EqualsIgnoringCase(batchPath.extension().string(), ".fenki")) result.replace_extension(".fenko");
-    else result += ".fenko";
-    return result;
+    return common::ExtensionReplacedOrAdded(batchPath.string(), "fenko", {"fenki"});
 }
 
 }  // namespace kolbarg

@@ -91,7 +91,7 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
 std::optional<std::int16_t> FindBulbProfile(const common::BulbFlatTable& table, float H, float tw);
 std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, float B, float tw);
 
-// The result file of a batch file: "x.fenki" gives "x.fenko". A batch file
+// The result file of a batch file: "x.fenki" (in any letters) gives "x.fenko". A batch file
 // with another extension gets ".fenko" added to its whole name, so the result
 // never replaces the batch file itself.
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath);

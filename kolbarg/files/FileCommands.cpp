@@ -52,7 +52,7 @@ OpenOutcome OpenRecentFile(GirderState& state, const std::string& path) {
 
 SaveOutcome SaveInputFile(GirderState& state, const std::string& path) {
     SaveOutcome o;
-    std::string written = path;
+    const std::string& written = path;
     try {
         WriteInputFile(written, state.Input);
     } catch (const InputFileError& e) {
@@ -65,13 +65,16 @@ SaveOutcome SaveInputFile(GirderState& state, const std::string& path) {
     o.folder = FolderOf(written);
     // The local forces of an oldest-format case have no place in the
     // current format: the file is the case without them.
-    const LocalForces& f = state.Input.LegacyLocalForces;
+    LocalForces& f = state.Input.LegacyLocalForces;
     if (f.SupportMoment != 0 || f.FieldMoment != 0 || f.ShearForce != 0) {
         const auto n = [&state](double v) { return common::FormatNumber(v, "0.0", state.DecimalSeparator); };
         o.note = "The local forces of the QuenG case (support moment " + n(f.SupportMoment) + " kNm, field moment " +
                  n(f.FieldMoment) + " kNm, shear force " + n(f.ShearForce) +
                  " kN) are not kept in a .kbrg file: " + written +
                  " holds the case without them, and opened again it is checked without them.";
+        // The window shows and prints what the file holds, under its name.
+        f = {};
+        o.caseChanged = true;
     }
     return o;
 }

@@ -42,15 +42,19 @@ OpenOutcome OpenRecentFile(GirderState& state, const std::string& path);
 
 struct SaveOutcome {
     bool saved = false;
-    std::string path;     // the name written (".fg" or ".qng" becomes ".kbrg")
+    std::string path;     // the name written
     std::string message;  // warning text; empty when saved
     std::string caption;  // the window's new caption; empty: leave it
     std::string folder;   // the folder of the file written (Save As and a first Save take it)
     std::string note;     // of a case saved all the same: what the file does not keep
+    // The case was made the one the file holds (the local forces of an
+    // oldest-format case dropped): it is checked anew.
+    bool caseChanged = false;
 };
 
 // Save and Save As: writes the case (texts already taken from the boxes) to
-// the path. A failed save changes nothing and always says so.
+// the path. A failed save changes nothing and always says so. A saved case is
+// the one its file holds: what the current format does not keep leaves it.
 SaveOutcome SaveInputFile(GirderState& state, const std::string& path);
 
 }  // namespace kolbarg

@@ -421,20 +421,7 @@ void ReadOldestInputFile(const std::string& path, GirderInput& input, const Inpu
     ReadFile(path, input, tables, ParseOldestInputFile);
 }
 
-std::string SavePathFor(const std::string& path) {
-    // Only the extension of the file name itself is rewritten: a folder named
-    // "x.fg" or a name holding ".fg" elsewhere stays as it is.
-    for (const char* old : {".fg", ".qng"}) {
-        const std::string ext = old;
-        if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0) {
-            return path.substr(0, path.size() - ext.size()) + ".kbrg";
-        }
-    }
-    return path;
-}
-
-void WriteInputFile(std::string& path, GirderInput& input) {
-    const std::string target = SavePathFor(path);
+void WriteInputFile(const std::string& target, GirderInput& input) {
     std::string bytes;
     try {
         bytes = InputFileBytes(input);
@@ -444,7 +431,6 @@ void WriteInputFile(std::string& path, GirderInput& input) {
     }
     std::string error;
     if (!common::SaveFileAtomic(target, bytes, &error)) throw InputFileError(Kind::CannotSave, error);
-    path = target;
     input.CurrentFile = target;
 }
 

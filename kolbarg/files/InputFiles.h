@@ -50,14 +50,10 @@ void ReadInputFile(const std::string& path, GirderInput& input, const InputFileT
 void ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
 void ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
 
-// The name a save writes to: a file name ending in ".fg" or ".qng" (exact
-// case) gets ".kbrg" in its place; folders and other names are left alone.
-std::string SavePathFor(const std::string& path);
-
-// Writes the record in the current format to SavePathFor(path), through a
-// temporary file renamed over the target, and sets `path` and CurrentFile to
-// the name written. On failure throws Kind::CannotSave and changes nothing.
-void WriteInputFile(std::string& path, GirderInput& input);
+// Writes the record in the current format to `target`, through a temporary
+// file renamed over it, and sets CurrentFile to it. On failure throws
+// Kind::CannotSave and changes nothing.
+void WriteInputFile(const std::string& target, GirderInput& input);
 
 // The main window's caption for a file.
 std::string FileCaption(const std::string& path);

@@ -184,10 +184,12 @@ MainWindow::MainWindow(MainWindowOptions options)
                 [this](const std::string& path) {
                     const SaveOutcome outcome = SaveInputFile(state_, path);
                     if (!outcome.saved) return common::CaseFileOutcome{.message = outcome.message};
-                    return common::CaseFileOutcome{
-                        .ok = true, .path = outcome.path, .caption = outcome.caption, .note = outcome.note};
+                    return common::CaseFileOutcome{.ok = true,
+                                                   .path = outcome.path,
+                                                   .caption = outcome.caption,
+                                                   .note = outcome.note,
+                                                   .caseChanged = outcome.caseChanged};
                 },
-            .savedAs = [](const std::string& path) { return SavePathFor(path); },
             .newCase =
                 [this] {
                     SetDefaultInput(state_);

@@ -1,3 +1,4 @@
+#include "common/core/FileNames.h"
 #include "kolbars/files/BatchFiles.h"
 
 #include <algorithm>
@@ -680,9 +681,9 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
 }
 
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
-    std::filesystem::path result = batchPath;
-    result.replace_extension(kBatchResultExtension);
-    return result;
+    // Only the batch file's own extension is replaced: the results never
+    // take the batch file's name.
+    return common::ExtensionReplacedOrAdded(batchPath.string(), kBatchResultExtension + 1, {kBatchInputExtension + 1});
 }
 
 BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state, BatchTable& table,

@@ -120,7 +120,9 @@ std::string RefusedResultLine(const BatchRow& row);
 // chosen row is 0.
 std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char decimalSeparator = '.');
 
-// The result file of a batch file: its name with ".tolmo" as extension.
+// The result file of a batch file: "x.tolmi" (in any letters) gives
+// "x.tolmo"; a batch file of another name gets ".tolmo" added to its whole
+// name, so the results never replace the batch file itself.
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath);
 
 struct BatchWriteOutcome {

@@ -509,18 +509,10 @@ std::string InputFileBytes(const StiffenerInput& in, const StiffenerSection& bui
     return w.Bytes();
 }
 
-std::filesystem::path SaveTarget(const std::filesystem::path& path) {
-    std::filesystem::path target = path;
-    const std::string ext = common::LowerAscii(path.extension().string());
-    if (ext == ".ops" || ext == ".qns") target.replace_extension(".kbrs");
-    return target;
-}
-
 bool SaveNeedsName(const StiffenerInput& input) { return input.CurrentFile == common::kNewFile; }
 
-InputFileOutcome WriteInputFile(const std::filesystem::path& path, StiffenerState& state) {
+InputFileOutcome WriteInputFile(const std::filesystem::path& target, StiffenerState& state) {
     InputFileOutcome out;
-    const std::filesystem::path target = SaveTarget(path);
     out.path = target.string();
     std::string why;
     if (!common::SaveFileAtomic(target, InputFileBytes(state.Input, state.CurrentStiffener), &why)) {

@@ -57,18 +57,13 @@ void ParseInputFile(const std::string& bytes, FileFormat format, const Stiffener
 // next check reports it); `detail` then says why.
 InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, StiffenerState& state);
 
-// Where a save goes: a file name whose extension is ".ops" or ".qns" (in any
-// letter case) gets ".kbrs" instead, so that an older file is never
-// overwritten; folders are left alone.
-std::filesystem::path SaveTarget(const std::filesystem::path& path);
-
 // Save asks for a name while the case has none.
 bool SaveNeedsName(const StiffenerInput& input);
 
-// Writes the case to SaveTarget(path) through a temporary file, so that a
-// failed save leaves any old file whole. On success CurrentFile := the target;
+// Writes the case in the current format to `target` through a temporary
+// file, so that a failed save leaves any old file whole. On success CurrentFile := the target;
 // on failure nothing changes and the message is "can't save file - " + target.
 // The caller copies the project and identification boxes into the record first.
-InputFileOutcome WriteInputFile(const std::filesystem::path& path, StiffenerState& state);
+InputFileOutcome WriteInputFile(const std::filesystem::path& target, StiffenerState& state);
 
 }  // namespace kolbars

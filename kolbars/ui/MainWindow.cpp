@@ -173,7 +173,6 @@ MainWindow::MainWindow(MainWindowOptions options)
                     if (!outcome.ok) return common::CaseFileOutcome{.message = told(outcome)};
                     return common::CaseFileOutcome{.ok = true, .path = outcome.path, .caption = outcome.caption};
                 },
-            .savedAs = [](const std::string& path) { return SaveTarget(path).string(); },
             // The open profile dialogs close first, so that what their
             // closing stores cannot overwrite the case read from the file.
             .beforeRead = [this] { CloseProfileDialogs(); },

@@ -143,7 +143,7 @@ const std::vector<Saver>& Savers() {
         {"Kolbar1 case", "field.kbr1",
          [](const fs::path& p) {
              auto state = PlateFieldCase();
-             const auto out = kolbar1::WriteInputFile(state, p.string(), kolbar1::FileFormat::Current);
+             const auto out = kolbar1::WriteInputFile(state, p.string());
              return SaveResult{out.ok, out.message, state.Input.FileName};
          }},
         {"Kolbar1 batch results", "cases.orva1o",

@@ -34,7 +34,7 @@ bool FeedPlateFieldFile(std::string_view bytes, kolbar1::FileFormat format, cons
     if (!kolbar1::OpenInputFile(state, file.string(), format).ok) return false;
     kolbar1::Recalculate(state, notifier);
     const std::string target = ScratchPath("saved.kbr1").string();
-    const auto saved = kolbar1::WriteInputFile(state, target, kolbar1::FileFormat::Current);
+    const auto saved = kolbar1::WriteInputFile(state, target);
     if (!saved.ok) FuzzFault("the case read cannot be saved: " + saved.message);
     ExpectNoNonNumbers(WrittenBytes(target), "the saved .kbr1 file", bytes);
     kolbar1::Plate1State again = NewPlateFieldCase();

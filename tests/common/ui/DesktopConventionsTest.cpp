@@ -10,6 +10,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/CaseFiles.h"
 #include "common/ui/DesktopConventions.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -58,6 +59,8 @@ struct Program {
     QString batchFilter;
     const char* older;  // a case file of an older format (from the source tree), read under its Open entry
     int olderEntry;
+    const char* other;  // one of the other older format, and its Open entry
+    int otherEntry;
 };
 
 template <class Window, class Options>
@@ -74,22 +77,26 @@ const Program kPrograms[] = {
     // clang-format off
     {"KolbarG", Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>, "kbrg", "igm", "1.33", "iufa",
      "KolbarG: New File", "mnuprbuyi", {"KolbarG case (*.kbrg)", "Fenk case (*.fg)", "QuenG case (*.qng)"},
-     "mnudatabase", "KolbarG batch input (*.fenki)", "tests/kolbarg/files/fixtures/case.fg", 2},
+     "mnudatabase", "KolbarG batch input (*.fenki)", "tests/kolbarg/files/fixtures/case.fg", 2,
+     "tests/common/ui/fixtures/shipped-tables.qng", 3},
     {"KolbarS", Make<kolbars::MainWindow, kolbars::MainWindowOptions>, "kbrs", "igm", "1.33", "iufa",
      "KolbarS: New File", "mnuprbuyi", {"KolbarS case (*.kbrs)", "OrvaS case (*.ops)", "QuenS case (*.qns)"},
-     "mnuDatabase", "KolbarS batch file (*.tolmi)", "tests/kolbars/files/fixtures/case.qns", 3},
+     "mnuDatabase", "KolbarS batch file (*.tolmi)", "tests/kolbars/files/fixtures/case.qns", 3,
+     "tests/kolbars/files/fixtures/case.ops", 2},
     {"Kolbar1", Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>, "kbr1", "igm", "1.33", "iuf",
      "Kolbar1: New File", "mnuprint1",
      {"Kolbar1 case (*.kbr1)", "Orva1 ver 5.0 (*.op1)", "Quen1 ver 1.2 (*.qn1)"}, "mnuDatabase",
      // clang-format on
      "Kolbar1 database (*.orva1i)",
      "tests/kolbar1/files/fixtures/case.op1",
-     2},
+     2,
+     "tests/kolbar1/files/fixtures/case.qn1",
+     3},
     // clang-format off
     {"Kolbar2", Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>, "kbr2", "igm", "1.33", "iuf",
      "Kolbar2: New File", "mnuprint1",
      {"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}, "", "",
-     "tests/kolbar2/ui/fixtures/deck.op2", 2},
+     "tests/kolbar2/ui/fixtures/deck.op2", 2, "tests/kolbar2/files/fixtures/strip.qn2", 3},
     // clang-format on
 };
 
@@ -121,6 +128,9 @@ struct Scene {
 };
 
 QString Documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+// Where the dialogs start the first time: the documents folder where it is
+// there, else the home folder.
+QString FirstFolder() { return QFileInfo(Documents()).isDir() ? Documents() : QDir::homePath(); }
 
 }  // namespace
 
@@ -132,6 +142,9 @@ private slots:
     void dialogsStartInTheFolderLastUsed();
     void everyFileFilterSaysWhatItHolds();
     void saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked();
+    void saveKeepsEveryOlderFormatsFileWhateverItsLetters();
+    void saveAsksBeforeWritingOverAFileChangedElsewhere();
+    void dialogsStartInAFolderThatIsThere();
     void aboutBoxHasACloseButtonAndItsOwner();
     void launcherCaptionAndQuitKeys();
 };
@@ -230,7 +243,7 @@ void DesktopConventionsTest::titleBarMarksUnsavedChanges() {
 // the file then chosen is where both start next time, also in a new run.
 // A remembered folder that is gone falls back to the documents folder.
 void DesktopConventionsTest::dialogsStartInTheFolderLastUsed() {
-    QVERIFY(!Documents().isEmpty());
+    QVERIFY(!FirstFolder().isEmpty());
     for (const Program& program : kPrograms) {
         QTemporaryDir dir;
         common::MemorySettingsStore store;
@@ -239,12 +252,12 @@ void DesktopConventionsTest::dialogsStartInTheFolderLastUsed() {
             QVERIFY2(scene.shown, program.name);
             scene.Trigger("mnuopen");  // cancelled
             scene.Trigger("mnusave");  // a new case: asks for a name, cancelled
-            QCOMPARE(scene.seams.files.opened.at(0).folder, Documents());
-            QCOMPARE(scene.seams.files.saved.at(0).folder, Documents());
+            QCOMPARE(scene.seams.files.opened.at(0).folder, FirstFolder());
+            QCOMPARE(scene.seams.files.saved.at(0).folder, FirstFolder());
             QVERIFY(scene.seams.files.opened.at(0).folder != QDir::currentPath());
             scene.seams.files.Answer(dir.filePath("first." + program.extension));
             scene.Trigger("mnusaveas");
-            QCOMPARE(scene.seams.files.saved.at(1).folder, Documents());
+            QCOMPARE(scene.seams.files.saved.at(1).folder, FirstFolder());
             scene.Trigger("mnuopen");
             QCOMPARE(scene.seams.files.opened.at(1).folder, dir.path());
         }
@@ -258,7 +271,7 @@ void DesktopConventionsTest::dialogsStartInTheFolderLastUsed() {
         store.Set(common::kLastFolderKey, dir.filePath("gone").toStdString());
         Scene gone(program, store);
         gone.Trigger("mnuopen");
-        QCOMPARE(gone.seams.files.opened.at(0).folder, Documents());
+        QCOMPARE(gone.seams.files.opened.at(0).folder, FirstFolder());
     }
 }
 
@@ -288,7 +301,7 @@ void DesktopConventionsTest::everyFileFilterSaysWhatItHolds() {
             open->trigger();
             QCOMPARE(scene.seams.files.opened.back().filters, QStringList{program.batchFilter});
             filters << scene.seams.files.opened.back().filters;
-            QCOMPARE(scene.seams.files.opened.back().folder, Documents());
+            QCOMPARE(scene.seams.files.opened.back().folder, FirstFolder());
         }
         for (const QStringList& list : filters)
             for (const QString& filter : list) QVERIFY2(described.match(filter).hasMatch(), qPrintable(filter));
@@ -357,6 +370,115 @@ void DesktopConventionsTest::saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked(
         QVERIFY2(QFile::exists(beside), program.name);
         QVERIFY2(windowtest::TakeWarnings(scene.seams.notifier).empty(), program.name);
     }
+}
+
+// Ctrl+S on a case read in an older format writes the current format beside
+// its file, for every older format of every program and a name in small,
+// capital and mixed letters: the older file stays as it was, byte for byte.
+void DesktopConventionsTest::saveKeepsEveryOlderFormatsFileWhateverItsLetters() {
+    for (const Program& program : kPrograms) {
+        const std::pair<const char*, int> formats[] = {{program.older, program.olderEntry},
+                                                       {program.other, program.otherEntry}};
+        for (const auto& [fixture, entry] : formats) {
+            const QString source = QString(MERVANE_SOURCE_DIR "/") + fixture;
+            const QString ext = QFileInfo(source).suffix();
+            for (const QString& name :
+                 {"deck." + ext, "DECK." + ext.toUpper(), "Deck." + ext.left(1).toUpper() + ext.mid(1)}) {
+                const QByteArray what = (QString(program.name) + " " + name).toUtf8();
+                QTemporaryDir dir;
+                const QString old = dir.filePath(name);
+                QVERIFY2(QFile::copy(source, old), what);
+                const QByteArray bytes = windowtest::FileBytes(old);
+                common::MemorySettingsStore store;
+                Scene scene(program, store);
+                QVERIFY2(scene.shown, what);
+                scene.seams.files.Answer(old, entry);
+                scene.Trigger("mnuopen");
+                scene.Change();
+                scene.Press("mnusave");
+                windowtest::TakeWarnings(scene.seams.notifier);  // a note of what the format leaves out
+                QVERIFY2(windowtest::FileBytes(old) == bytes, what);
+                const QString beside = dir.filePath(QFileInfo(name).completeBaseName() + "." + program.extension);
+                QVERIFY2(QFile::exists(beside), what);
+                QVERIFY2(scene.seams.files.saved.empty(), what);
+                QCOMPARE(scene.window->windowTitle(), QString(program.name) + ": " + beside + "[*]");
+                QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype{2});
+            }
+        }
+    }
+}
+
+// Two windows on one case: Save asks before it writes over the file the other
+// window saved since (Cancel, the default, writes nothing; Save As asks for a
+// name; Write Over replaces it); a window's own last save asks nothing.
+void DesktopConventionsTest::saveAsksBeforeWritingOverAFileChangedElsewhere() {
+    for (const Program& program : kPrograms) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("deck." + program.extension);
+        const std::string question = common::CaseFiles::ChangedFileQuestion(path.toStdString());
+        common::MemorySettingsStore storeA, storeB;
+        Scene a(program, storeA);
+        a.seams.files.Answer(path);
+        a.Trigger("mnusaveas");
+        Scene b(program, storeB);
+        b.seams.files.Answer(path);
+        b.Trigger("mnuopen");
+        // The user works in one window, then in the other.
+        const auto in = [](Scene& scene) { QVERIFY(windowtest::ShowActive(scene.window.get())); };
+        in(a);
+        a.Change("1.25");
+        a.Trigger("mnusave");
+        QVERIFY2(a.seams.notifier.questions.empty(), program.name);
+        const QByteArray first = windowtest::FileBytes(path);
+
+        in(b);
+        b.Change("1.4");
+        b.Trigger("mnusave");
+        QCOMPARE(b.seams.notifier.questions, std::vector<std::string>{question});
+        QCOMPARE(windowtest::FileBytes(path), first);
+        QVERIFY2(b.window->isWindowModified(), program.name);
+        b.seams.notifier.writeOverAnswers = {common::WriteOverAnswer::SaveAs};
+        b.Trigger("mnusave");
+        QCOMPARE(b.seams.files.saved.size(), std::size_t{1});
+        QCOMPARE(b.seams.files.saved[0].title, QString("Save As"));
+        QCOMPARE(windowtest::FileBytes(path), first);
+        b.seams.notifier.writeOverAnswers = {common::WriteOverAnswer::WriteOver};
+        b.Trigger("mnusave");
+        QVERIFY2(windowtest::FileBytes(path) != first, program.name);
+        QVERIFY2(!b.window->isWindowModified(), program.name);
+        QVERIFY2(windowtest::TakeWarnings(b.seams.notifier).empty(), program.name);
+
+        in(a);
+        a.Change("1.3");
+        a.Trigger("mnusave");
+        QCOMPARE(a.seams.notifier.questions, std::vector<std::string>{question});
+        in(b);
+        b.Change("1.2");
+        b.Trigger("mnusave");
+        QCOMPARE(b.seams.notifier.questions.size(), std::size_t{3});
+        QVERIFY2(!b.window->isWindowModified(), program.name);
+    }
+}
+
+// A fresh account without a documents folder: the dialogs start in the home
+// folder, never in a folder that is not there.
+void DesktopConventionsTest::dialogsStartInAFolderThatIsThere() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    QVERIFY(!QFileInfo::exists(Documents()));
+    for (const Program& program : kPrograms) {
+        common::MemorySettingsStore store;
+        Scene scene(program, store);
+        scene.Trigger("mnuopen");
+        scene.Trigger("mnusave");
+        QCOMPARE(scene.seams.files.opened.at(0).folder, home.path());
+        QCOMPARE(scene.seams.files.saved.at(0).folder, home.path());
+    }
+    qputenv("HOME", oldHome);
+    if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 // Every program's about box is owned by its main window, leaves the window

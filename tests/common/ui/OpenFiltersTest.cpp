@@ -11,14 +11,18 @@
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "tests/common/ui/FileDialogDriver.h"
+#include "tests/common/ui/MessageBoxCloser.h"
+#include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -100,6 +104,93 @@ private slots:
         using O = kolbar2::MainWindowOptions;
         OpenThroughDialog<W, O>({"kolbar2/files/fixtures/strip.op2", 1, "Field A", "Orva2 ver 5.0 (*.op2)"});
         OpenThroughDialog<W, O>({"kolbar2/files/fixtures/strip.qn2", 2, "Strip 7", "Quen2 ver 1.2 (*.qn2)"});
+    }
+    // Save As through the real dialog: a name with a dot, or ending in one,
+    // gets the program's extension (an older format's is replaced); a name
+    // longer than the file system takes is refused with a word and nothing
+    // is written.
+    void saveAsNamesThroughTheDialog() {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        kolbar2::MainWindowOptions options;
+        options.applicationFolder = QDir::currentPath();
+        options.notifier = &notifier;
+        options.settings = &settings;  // no file chooser: the platform's dialogs
+        kolbar2::MainWindow window(options);
+        window.show();
+        auto* saveAs = window.findChild<QAction*>("mnusaveas");
+        QVERIFY(saveAs);
+        const std::pair<QString, QString> names[] = {
+            {"Deck 2.5 rev.B", "Deck 2.5 rev.B.kbr2"}, {"k2 trail.", "k2 trail.kbr2"}, {"old.QN2", "old.kbr2"}};
+        for (const auto& [typed, written] : names) {
+            QTemporaryDir dir;
+            const auto answer = windowtest::AnswerNextFileDialog(0, dir.filePath(typed));
+            saveAs->trigger();
+            QVERIFY(answer->answered);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+            QCOMPARE(window.windowTitle(), "Kolbar2: " + dir.filePath(written) + "[*]");
+        }
+        {
+            // The name the dialog writes is the one it asks about: a file there
+            // under it is replaced only with the user's word (here: No).
+            QTemporaryDir dir;
+            const QString there = dir.filePath("Deck 2.5 rev.B.kbr2");
+            QFile other(there);
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another case") > 0);
+            other.close();
+            QStringList asked;
+            QTimer no;
+            QObject::connect(&no, &QTimer::timeout, [&asked] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked << box->text();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            no.start(20);
+            const auto answer = windowtest::AnswerNextFileDialog(0, dir.filePath("Deck 2.5 rev.B"));
+            saveAs->trigger();
+            QVERIFY(answer->answered);
+            QCOMPARE(asked.size(), qsizetype{1});
+            QVERIFY2(asked[0].contains("Deck 2.5 rev.B.kbr2"), qPrintable(asked[0]));
+            QCOMPARE(windowtest::FileBytes(there), QByteArray("another case"));
+            QVERIFY(notifier.texts.empty());
+        }
+        QTemporaryDir dir;
+        common::MessageBoxCloser boxes;
+        const QString tooLong = QString(130, QChar(0xF8));  // 260 bytes
+        const auto answer = windowtest::AnswerNextFileDialog(0, dir.filePath(tooLong));
+        saveAs->trigger();
+        QVERIFY(answer->answered);
+        QVERIFY(boxes.Settles());
+        QCOMPARE(boxes.shown.size(), qsizetype{1});
+        QCOMPARE(boxes.shown[0], common::NameTooLongMessage(dir.filePath(tooLong + ".kbr2"), 265, 255));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(notifier.texts.empty());
+    }
+    // A start folder that is not there (a fresh account's documents folder):
+    // the dialog starts in the nearest folder above it that is, with no name.
+    void dialogStartsInAFolderThatIsThere() {
+        QTemporaryDir home;
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        QString shownFolder, shownName;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            shownFolder = dialog->directory().absolutePath();
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) shownName = name->text();
+            dialog->reject();
+        });
+        poll.start(20);
+        common::DialogFileChooser files;
+        common::FileDialogSetup setup;
+        setup.title = "Save";
+        setup.folder = home.filePath("Documents");
+        setup.filters = {"Kolbar1 case (*.kbr1)"};
+        setup.defaultSuffix = "kbr1";
+        QVERIFY(!files.Save(nullptr, setup));
+        QCOMPARE(shownFolder, home.path());
+        QCOMPARE(shownName, QString());
     }
 };
 

@@ -38,7 +38,7 @@ protected:
 TEST_F(InputFiles, NewCaseIsWrittenAsSeventeenLinesWithPointDecimals) {
     st.DecimalSeparator = ',';  // the locale does not reach the file
     const auto path = (dir / "new.kbr1").string();
-    ASSERT_TRUE(WriteInputFile(st, path, FileFormat::Current).ok);
+    ASSERT_TRUE(WriteInputFile(st, path).ok);
     EXPECT_EQ(*common::ReadFileBytes(path),
               "220\r\nProject\r\nTest\r\n2\r\n235\r\n210000\r\n1.15\r\n1\r\n2000\r\n1000\r\n10\r\n"
               "-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n");
@@ -65,7 +65,7 @@ TEST_F(InputFiles, RoundTripKeepsEveryValueAndTextsWithCommasAndQuotes) {
     in.Tau = -33.3f;
     in.p = 0.035f;
     const auto path = (dir / "case.kbr1").string();
-    ASSERT_TRUE(WriteInputFile(st, path, FileFormat::Current).ok);
+    ASSERT_TRUE(WriteInputFile(st, path).ok);
     EXPECT_EQ(common::ReadFileBytes(path)->substr(0, 13), "220\r\nD\xe6k 3, \"");
     Plate1State back = test::DefaultState();
     ASSERT_TRUE(OpenInputFile(back, path, FileFormat::Current).ok);
@@ -109,20 +109,6 @@ TEST_F(InputFiles, OlderFormatsReadTheirFieldsAndDefaults) {
     EXPECT_EQ(st.Input.Tau, 10);
 }
 
-TEST_F(InputFiles, SavingAnOlderFileWritesTheCurrentFormatBesideIt) {
-    const std::string old = Put("case.op1", *common::ReadFileBytes(Fixture("case.op1")));
-    ASSERT_TRUE(OpenInputFile(st, old, FileFormat::Old).ok);
-    ASSERT_TRUE(WriteInputFile(st, st.Input.FileName, st.Format).ok);
-    EXPECT_EQ(st.Input.FileName, (dir / "case.kbr1").string());
-    EXPECT_EQ(*common::ReadFileBytes(old), *common::ReadFileBytes(Fixture("case.op1")));
-    // Only the extension changes, in any case; a file of another name read in
-    // an older format is not overwritten either.
-    EXPECT_EQ(SaveTargetPath("/a.op1dir/CASE.OP1", FileFormat::Old), "/a.op1dir/CASE.kbr1");
-    EXPECT_EQ(SaveTargetPath("/a/case.qn1", FileFormat::Current), "/a/case.kbr1");
-    EXPECT_EQ(SaveTargetPath("/a/case.txt", FileFormat::Oldest), "/a/case.kbr1");
-    EXPECT_EQ(SaveTargetPath("/a/case.txt", FileFormat::Current), "/a/case.txt");
-}
-
 // The ".kbr1" beside an older file may hold another case: Save does not
 // replace it without a word; the case keeps its file and format, and Save As
 // to that name (the dialog has asked) replaces it.
@@ -130,14 +116,14 @@ TEST_F(InputFiles, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
     st.Input.Project = "P";
     st.Input.t = 14;
     const auto path = (dir / "keep.kbr1").string();
-    ASSERT_TRUE(WriteInputFile(st, path, FileFormat::Current).ok);
+    ASSERT_TRUE(WriteInputFile(st, path).ok);
     const std::string bytes = *common::ReadFileBytes(path);
     for (FileFormat selected : {FileFormat::Old, FileFormat::Oldest}) {
         Plate1State other = test::DefaultState();
         ASSERT_TRUE(OpenInputFile(other, path, selected).ok);
         EXPECT_EQ(other.Format, FileFormat::Current);
         EXPECT_EQ(other.Input.t, 14);
-        ASSERT_TRUE(WriteInputFile(other, other.Input.FileName, other.Format).ok);
+        ASSERT_TRUE(WriteInputFile(other, other.Input.FileName).ok);
         EXPECT_EQ(*common::ReadFileBytes(path), bytes);  // saved back unchanged
     }
     // Without a known extension the content decides, then the entry.
@@ -179,8 +165,7 @@ TEST_F(InputFiles, FailedReadsChangeNothing) {
     const auto missing = (dir / "none.kbr1").string();
     EXPECT_EQ(OpenInputFile(st, missing, FileFormat::Current).message, "can't find file - " + missing);
     const auto noFolder = (dir / "no" / "such.kbr1").string();
-    EXPECT_EQ(
-        WriteInputFile(st, noFolder, FileFormat::Current).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
+    EXPECT_EQ(WriteInputFile(st, noFolder).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
     EXPECT_EQ(st.Input.FileName, before.FileName);
 }
 

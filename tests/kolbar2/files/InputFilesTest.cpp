@@ -178,56 +178,16 @@ TEST_F(InputFiles, OlderLayoutsFillWhatTheyLack) {
     EXPECT_EQ(qn.Input.L, 1234);
 }
 
-TEST_F(InputFiles, PlainSaveAfterAnOlderFileWritesBesideIt) {
-    for (const char* name : {"case.op2", "case.OP2", "case.qn2"}) {
-        SCOPED_TRACE(name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        const bool old = std::string(name).find("qn2") == std::string::npos;
-        const fs::path path = Copy(old ? "strip.op2" : "strip.qn2", name);
-        const std::string before = Bytes(path);
-        Plate2State state = Fresh();
-        ASSERT_TRUE(OpenInputFile(path, FileFormat::Current, state).ok);  // the extension decides
-        EXPECT_EQ(state.Input.FileName, path.string());
-        ASSERT_TRUE(WriteInputFile(state.Input.FileName, state).ok);
-        EXPECT_EQ(Bytes(path), before);
-        EXPECT_EQ(state.Input.FileName, (dir_ / "case.kbr2").string());
-        EXPECT_TRUE(fs::exists(dir_ / "case.kbr2"));
-    }
-}
-
 TEST_F(InputFiles, LayoutFollowsTheExtensionBeforeTheChosenEntry) {
     EXPECT_EQ(FormatForOpen("a/b.kbr2", FileFormat::Old), FileFormat::Current);
     EXPECT_EQ(FormatForOpen("a/b.KBR2", FileFormat::Oldest), FileFormat::Current);
     EXPECT_EQ(FormatForOpen("a/b.op2", FileFormat::Current), FileFormat::Old);
     EXPECT_EQ(FormatForOpen("a/b.qn2", FileFormat::Current), FileFormat::Oldest);
     EXPECT_EQ(FormatForOpen("a/b.txt", FileFormat::Oldest), FileFormat::Oldest);
-    EXPECT_EQ(SaveTarget("a/b.kbr2"), fs::path("a/b.kbr2"));
-    EXPECT_EQ(SaveTarget("a/b.qn2"), fs::path("a/b.kbr2"));
     EXPECT_STREQ(kOpenFileTypes[0].caption, "Kolbar2 case");
     EXPECT_STREQ(kOpenFileTypes[0].pattern, "*.kbr2");
     EXPECT_STREQ(kOpenFileTypes[1].caption, "Orva2 ver 5.0");
     EXPECT_STREQ(kOpenFileTypes[1].pattern, "*.op2");
-}
-
-// Only the file's own extension is replaced on saving: a case in a folder
-// whose name holds ".op2" or ".qn2" is saved there, under its own name.
-TEST_F(InputFiles, SaveIntoAFolderNamedLikeAnOlderLayout) {
-    for (const char* folder : {"deck.op2", "old.qn2 cases", "x.OP2"}) {
-        const fs::path sub = dir_ / folder;
-        fs::create_directories(sub);
-        struct Case {
-            const char *name, *saved;
-        };
-        for (const Case c : {Case{"case.kbr2", "case.kbr2"}, Case{"case.op2", "case.kbr2"},
-                             Case{"case.QN2", "case.kbr2"}, Case{"case.op2.txt", "case.op2.txt"}}) {
-            EXPECT_EQ(SaveTarget(sub / c.name), sub / c.saved) << folder << " " << c.name;
-            Plate2State state = Fresh();
-            const FileOutcome out = WriteInputFile(sub / c.name, state);
-            EXPECT_TRUE(out.ok) << folder << " " << c.name << ": " << out.message;
-            EXPECT_TRUE(fs::is_regular_file(sub / c.saved)) << folder << " " << c.name;
-        }
-    }
 }
 
 TEST_F(InputFiles, OlderLayoutUnderAnotherNameIsNotTakenAsCurrent) {

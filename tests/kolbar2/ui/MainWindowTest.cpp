@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -393,8 +394,10 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     f.Action("mnuopen")->trigger();
     const common::FileDialogSetup& setup = f.files.opened.at(0);
     QCOMPARE(setup.filters, QStringList({"Kolbar2 case (*.kbr2)", "Orva2 ver 5.0 (*.op2)", "Quen2 ver 1.2 (*.qn2)"}));
-    // A first run starts in the documents folder, never in the program's own.
-    QCOMPARE(setup.folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // A first run starts in the documents folder (the home folder where there
+    // is none yet), never in the program's own.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(setup.folder, QFileInfo(documents).isDir() ? documents : QDir::homePath());
     const std::pair<const char*, const char*> shown[] = {{"iproj", "Deck 7"}, {"iident", "Field 2"},
                                                          {"ib", "450"},       {"it", "12.5"},
                                                          {"isigx1", "10.0"},  {"isigx2", "-40.5"}};

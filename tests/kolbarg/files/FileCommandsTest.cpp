@@ -82,12 +82,17 @@ TEST_F(FileCommands, OpenOlderFormats) {
     EXPECT_TRUE(o.opened());
     EXPECT_EQ(state.Input.Identification, "B2");
     EXPECT_FALSE(o.addToRecent);
-    // A later Save writes a current-format file of the same name beside it.
-    const auto s = kolbarg::SaveInputFile(state, state.Input.CurrentFile);
+    // Saved in the current format, the case is the one the file holds: the
+    // local forces the format has no place for leave it.
+    EXPECT_NE(state.Input.LegacyLocalForces.ShearForce, 0);
+    const auto s = kolbarg::SaveInputFile(state, (dir / "old.kbrg").string());
     EXPECT_TRUE(s.saved);
-    EXPECT_EQ(s.path, (dir / "old.kbrg").string());
+    EXPECT_TRUE(s.caseChanged);
+    EXPECT_EQ(state.Input.LegacyLocalForces.SupportMoment, 0);
+    EXPECT_EQ(state.Input.LegacyLocalForces.FieldMoment, 0);
+    EXPECT_EQ(state.Input.LegacyLocalForces.ShearForce, 0);
     EXPECT_EQ(state.Input.CurrentFile, s.path);
-    EXPECT_EQ(common::ReadFileBytes(qng), common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures/case.qng"));
+    EXPECT_FALSE(kolbarg::SaveInputFile(state, s.path).caseChanged);
 }
 
 TEST_F(FileCommands, OpenMissingFile) {
@@ -143,15 +148,13 @@ TEST_F(FileCommands, OpenRecentFile) {
 }
 
 TEST_F(FileCommands, Save) {
-    // Save As with a typed ".fg" name writes ".kbrg"; the old ".fg" stays whole.
-    const std::string fg = Write("deck.fg", "old contents");
     state.Input.Project = "Deck";
-    auto s = kolbarg::SaveInputFile(state, fg);
+    auto s = kolbarg::SaveInputFile(state, (dir / "deck.kbrg").string());
     EXPECT_TRUE(s.saved);
+    EXPECT_FALSE(s.caseChanged);
     EXPECT_EQ(s.path, (dir / "deck.kbrg").string());
     EXPECT_EQ(s.caption, "KolbarG: " + s.path);
     EXPECT_EQ(s.folder, dir.string());
-    EXPECT_EQ(common::ReadFileBytes(fg), "old contents");
     EXPECT_EQ(common::ReadFileBytes(s.path), kolbarg::InputFileBytes(state.Input));
     // Overwriting an existing file replaces it whole.
     state.Input.Project = "Deck, second version";

@@ -493,25 +493,6 @@ TEST(InputFiles, BlankLinesBeforeNumbersAreSkipped) {
     ExpectSameStoredFields(in, DefaultCase());
 }
 
-TEST(InputFiles, SavePathRewritesOnlyTheExtension) {
-    struct Case {
-        const char* in;
-        const char* out;
-    };
-    const Case cases[] = {
-        {"/cases/deck.fg", "/cases/deck.kbrg"},
-        {"/cases/deck.qng", "/cases/deck.kbrg"},
-        {"/cases/DECK.FG", "/cases/DECK.FG"},
-        {"/old.fg/cases/deck.fg", "/old.fg/cases/deck.kbrg"},
-        {"/old.fg/deck.kbrg", "/old.fg/deck.kbrg"},
-        {"/cases/deck.fg.txt", "/cases/deck.fg.txt"},
-        {"/cases/deck.fgx", "/cases/deck.fgx"},
-        {"C:\\cases\\deck.fg", "C:\\cases\\deck.kbrg"},
-        {"/cases/.fg", "/cases/.kbrg"},  // never over the old file itself
-    };
-    for (const auto& c : cases) EXPECT_EQ(kolbarg::SavePathFor(c.in), c.out) << c.in;
-}
-
 class InputFilesOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -525,11 +506,9 @@ protected:
 
 TEST_F(InputFilesOnDisk, SaveAndOpen) {
     GirderInput in = DefaultCase();
-    std::string path = (dir / "deck.fg").string();
+    const std::string path = (dir / "deck.kbrg").string();
     kolbarg::WriteInputFile(path, in);
-    EXPECT_EQ(path, (dir / "deck.kbrg").string());
     EXPECT_EQ(in.CurrentFile, path);
-    EXPECT_FALSE(fs::exists(dir / "deck.fg"));
     EXPECT_EQ(common::ReadFileBytes(path), kolbarg::InputFileBytes(in));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
     GirderInput back;

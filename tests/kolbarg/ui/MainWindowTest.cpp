@@ -671,7 +671,7 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
 // The local forces an oldest-format (.qng) case carries, which no box shows,
 // belong to that case only: a .fg case opened after it is checked without
 // them, and a Save, which writes the current format that has no place for
-// them, says it leaves them out.
+// them, says it leaves them out and leaves the window on the case saved.
 void MainWindowTest::localForcesOfAnOldestFormatCaseStayWithIt() {
     QTemporaryDir dir;
     const QString fixtures = QString(MERVANE_TEST_DIR) + "/../files/fixtures/";
@@ -700,11 +700,23 @@ void MainWindowTest::localForcesOfAnOldestFormatCaseStayWithIt() {
                                "shear force 5.0 kN) are not kept in a .kbrg file: " +
                                kbrg + " holds the case without them, and opened again it is checked without them."});
     QCOMPARE(f.window->State().Input.CurrentFile, kbrg);
-    QCOMPARE(f.Column(0) + f.Column(1), withForces);  // the case on screen keeps them
+    // The window (its list, title and page) shows the case the file holds:
+    // the same as the file opened again.
+    const auto printed = [&f] {
+        common::RecordingSurface page;
+        f.window->PrintPage(page);
+        return windowtest::PageTexts(page);
+    };
+    const QStringList afterSave = f.Column(0) + f.Column(1);
+    const auto pageAfterSave = printed();
+    QVERIFY(afterSave != withForces);
+    QVERIFY(!f.window->isWindowModified());
+    QCOMPARE(f.window->windowTitle(), QString::fromStdString("KolbarG: " + kbrg + "[*]"));
     f.files.answers.push_back(Choice(QString::fromStdString(kbrg)));
     f.Action("mnuopen")->trigger();
     QVERIFY(f.Warnings().empty());
-    QVERIFY(f.Column(0) + f.Column(1) != withForces);
+    QCOMPARE(f.Column(0) + f.Column(1), afterSave);
+    QCOMPARE(printed(), pageAfterSave);
     // Saved again, a case without local forces says nothing more.
     f.Action("mnusave")->trigger();
     QVERIFY(f.Warnings().empty());

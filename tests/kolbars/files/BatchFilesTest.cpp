@@ -311,8 +311,13 @@ TEST_F(BatchFiles, RowRefusedWithItsReasonTheOthersRun) {
 
 TEST_F(BatchFiles, ResultPathBesideTheBatchFile) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/d/deck.tolmi", "/d/deck.tolmo"}, {"/d/deck.TOLMI", "/d/deck.tolmo"},           {"/d/deck", "/d/deck.tolmo"},
-        {"/d/deck.txt", "/d/deck.tolmo"},   {"/d/v1.2/deck.tolmi", "/d/v1.2/deck.tolmo"},
+        {"/d/deck.tolmi", "/d/deck.tolmo"},
+        {"/d/deck.TOLMI", "/d/deck.tolmo"},
+        {"/d/deck", "/d/deck.tolmo"},
+        {"/d/deck.txt", "/d/deck.txt.tolmo"},
+        {"/d/Deck 2.5 rev.B", "/d/Deck 2.5 rev.B.tolmo"},
+        {"/d/deck.tolmo", "/d/deck.tolmo.tolmo"},  // never the batch file itself
+        {"/d/v1.2/deck.tolmi", "/d/v1.2/deck.tolmo"},
     };
     for (const auto& [from, to] : cases) EXPECT_EQ(BatchResultPath(from).string(), to) << from;
 }

@@ -518,34 +518,6 @@ TEST_F(InputFiles, NumbersReadInEveryWrittenForm) {
     }
 }
 
-TEST_F(InputFiles, SaveTargetChangesOnlyAnOlderExtension) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/d/case.ops", "/d/case.kbrs"},
-        {"/d/case.qns", "/d/case.kbrs"},
-        {"/d/case.OPS", "/d/case.kbrs"},
-        {"/d/old.ops/case.ops", "/d/old.ops/case.kbrs"},  // the folder keeps its name
-        {"/d/old.qns/case.kbrs", "/d/old.qns/case.kbrs"},
-        {"/d/case.ops.kbrs", "/d/case.ops.kbrs"},
-        {"/d/case.opsx", "/d/case.opsx"},
-        {"/d/case.kbrs", "/d/case.kbrs"},
-    };
-    for (const auto& [from, to] : cases) EXPECT_EQ(SaveTarget(from).string(), to) << from;
-}
-
-TEST_F(InputFiles, SavingAnOlderFileWritesBesideIt) {
-    const auto ops = dir / "case.ops";
-    WriteBytes(ops, ReadBytes(Fixture("case.ops")));
-    ASSERT_TRUE(OpenInputFile(ops, FileFormat::Old, state).ok);
-    EXPECT_FALSE(SaveNeedsName(state.Input));
-    const auto out = WriteInputFile(state.Input.CurrentFile, state);
-    ASSERT_TRUE(out.ok) << out.message;
-    EXPECT_EQ(out.path, (dir / "case.kbrs").string());
-    EXPECT_EQ(state.Input.CurrentFile, (dir / "case.kbrs").string());
-    EXPECT_EQ(out.caption, "KolbarS: " + (dir / "case.kbrs").string());
-    EXPECT_EQ(ReadBytes(ops), ReadBytes(Fixture("case.ops")));  // untouched
-    EXPECT_EQ(Lines(ReadBytes(dir / "case.kbrs")).size(), 49u);
-}
-
 TEST_F(InputFiles, FailedSaveKeepsTheOldFileAndTheCase) {
     EXPECT_TRUE(SaveNeedsName(state.Input));  // "New File"
     const auto out = WriteInputFile(dir / "no such folder" / "case.kbrs", state);

@@ -1,0 +1,46 @@
+#include "common/core/FileNames.h"
+
+#include "common/core/PlainText.h"
+
+#include <string_view>
+
+namespace common {
+
+namespace {
+// Where the file name of `path` begins.
+std::size_t NameStart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+bool EndsInExtension(const std::string& path, const std::string& extension) {
+    const std::string_view name = std::string_view(path).substr(NameStart(path));
+    if (name.size() <= extension.size() + 1) return false;  // ".kbrg" alone is a hidden name, not an extension
+    const std::string_view end = name.substr(name.size() - extension.size() - 1);
+    return end.front() == '.' && EqualsIgnoringCase(end.substr(1), extension);
+}
+}  // namespace
+
+std::string ExtensionReplacedOrAdded(const std::string& path, const std::string& extension,
+                                     const std::vector<std::string>& replaced) {
+    for (const std::string& old : replaced) {
+        if (EndsInExtension(path, old)) return path.substr(0, path.size() - old.size()) + extension;
+    }
+    std::string base = path;
+    while (base.size() > NameStart(base) && base.back() == '.') base.pop_back();
+    return base + "." + extension;
+}
+
+std::string CaseFileName(const std::string& path, const std::string& extension, const std::vector<std::string>& older) {
+    return EndsInExtension(path, extension) ? path : ExtensionReplacedOrAdded(path, extension, older);
+}
+
+std::string CurrentFormatName(const std::string& path, const std::string& extension) {
+    const std::size_t start = NameStart(path);
+    const std::size_t dot = path.find_last_of('.');
+    // A leading dot starts a hidden name, not an extension.
+    if (dot != std::string::npos && dot > start) return path.substr(0, dot + 1) + extension;
+    return path + "." + extension;
+}
+
+}  // namespace common

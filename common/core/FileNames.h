@@ -1,0 +1,26 @@
+#pragma once
+// The names the programs write their files under: a case file always ends in
+// its program's extension, a results file never takes its batch file's name.
+// Extensions are given without the dot and compared in any letters.
+#include <string>
+#include <vector>
+
+namespace common {
+
+// `path` whose file name ends in one of `replaced` with `extension` in its
+// place; any other name with `extension` added (after its trailing dots are
+// dropped). Only the file's own name counts: a folder's dots are left alone.
+std::string ExtensionReplacedOrAdded(const std::string& path, const std::string& extension,
+                                     const std::vector<std::string>& replaced);
+
+// The name a case is saved under: `path` where its name ends in `extension`,
+// otherwise as ExtensionReplacedOrAdded (an older format's extension of
+// `older` replaced).
+std::string CaseFileName(const std::string& path, const std::string& extension, const std::vector<std::string>& older);
+
+// The name of a case read from `path` in an older format, written in the
+// current one: the file name's own extension, whatever it is, replaced by
+// `extension` (added to a name without one).
+std::string CurrentFormatName(const std::string& path, const std::string& extension);
+
+}  // namespace common

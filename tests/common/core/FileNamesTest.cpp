@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/core/FileNames.h"
+
+using common::CaseFileName;
+using common::CurrentFormatName;
+using common::ExtensionReplacedOrAdded;
+
+// A chosen name keeps the program's extension in any letters, has an older
+// format's replaced in any letters, and gets it added otherwise; a folder's
+// dots never count.
+TEST(FileNames, ChosenCaseNameEndsInTheProgramsExtension) {
+    const std::vector<std::string> older = {"fg", "qng"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"/d/deck.kbrg", "/d/deck.kbrg"},
+        {"/d/DECK.KBRG", "/d/DECK.KBRG"},
+        {"/d/deck.fg", "/d/deck.kbrg"},
+        {"/d/DECK.FG", "/d/DECK.kbrg"},
+        {"/d/Deck.Qng", "/d/Deck.kbrg"},
+        {"/d/Deck 2.5 rev.B", "/d/Deck 2.5 rev.B.kbrg"},
+        {"/d/k2 trail.", "/d/k2 trail.kbrg"},
+        {"/d/deck", "/d/deck.kbrg"},
+        {"/d/deck.fgx", "/d/deck.fgx.kbrg"},
+        {"/d/deck.fg.txt", "/d/deck.fg.txt.kbrg"},
+        {"/d/old.fg/deck", "/d/old.fg/deck.kbrg"},
+        {"/d/old.kbrg/deck", "/d/old.kbrg/deck.kbrg"},
+        {"/d/.kbrg", "/d/.kbrg.kbrg"},  // a hidden name, no extension
+        {"/d/.fg", "/d/.fg.kbrg"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(CaseFileName(in, "kbrg", older), out) << in;
+}
+
+// An older format's case is written under its file's name with the current
+// extension in place of whatever it had: never the older file's own name
+// unless that already ends in the current extension (the caller then asks).
+TEST(FileNames, CurrentFormatNameReplacesTheFilesOwnExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/d/case.op1", "/d/case.kbr1"}, {"/d/CASE.OP1", "/d/CASE.kbr1"},  {"/d/Case.Qn1", "/d/Case.kbr1"},
+        {"/d/case.txt", "/d/case.kbr1"}, {"/d/case", "/d/case.kbr1"},      {"/d.op1/case", "/d.op1/case.kbr1"},
+        {"/d/.op1", "/d/.op1.kbr1"},     {"/d/case.kbr1", "/d/case.kbr1"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(CurrentFormatName(in, "kbr1"), out) << in;
+}
+
+// A results file never takes its batch file's name.
+TEST(FileNames, ResultsNameReplacesOnlyTheBatchExtension) {
+    EXPECT_EQ(ExtensionReplacedOrAdded("/d/deck.tolmi", "tolmo", {"tolmi"}), "/d/deck.tolmo");
+    EXPECT_EQ(ExtensionReplacedOrAdded("/d/DECK.TOLMI", "tolmo", {"tolmi"}), "/d/DECK.tolmo");
+    EXPECT_EQ(ExtensionReplacedOrAdded("/d/deck.tolmo", "tolmo", {"tolmi"}), "/d/deck.tolmo.tolmo");
+    EXPECT_EQ(ExtensionReplacedOrAdded("/d/Deck 2.5 rev.B", "tolmo", {"tolmi"}), "/d/Deck 2.5 rev.B.tolmo");
+}
