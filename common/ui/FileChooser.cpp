@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <string>
 #include <vector>
@@ -108,7 +109,14 @@ public:
                 ShowWarningBox(this, QCoreApplication::applicationName(), NameTooLongMessage(path, bytes, limit));
                 return;  // the dialog stays open for another name
             }
-            if (path != files.first()) selectFile(path);
+            // The name box takes the name written, which Qt then asks about
+            // (selectFile leaves a name box that has the focus as typed).
+            if (path != files.first()) {
+                auto* name = findChild<QLineEdit*>("fileNameEdit");
+                if (name && QFileInfo(files.first()).absolutePath() == info.absolutePath())
+                    name->setText(info.fileName());
+                else selectFile(path);
+            }
         }
         QFileDialog::accept();
     }

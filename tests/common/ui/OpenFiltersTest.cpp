@@ -147,9 +147,24 @@ private slots:
                 }
             });
             no.start(20);
-            const auto answer = windowtest::AnswerNextFileDialog(0, dir.filePath("Deck 2.5 rev.B"));
+            // Typed and Enter pressed in the name box, as a user does.
+            bool typed = false;
+            QTimer user;
+            QObject::connect(&user, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                if (!name || !dialog->isVisible() || typed) return;
+                typed = true;
+                dialog->setDirectory(dir.path());
+                name->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(name, "Deck 2.5 rev.B");
+                if (QCompleter* completer = name->completer()) completer->popup()->hide();
+                QTest::keyClick(name, Qt::Key_Return);
+                if (dialog->isVisible()) dialog->reject();
+            });
+            user.start(20);
             saveAs->trigger();
-            QVERIFY(answer->answered);
+            QVERIFY(typed);
             QCOMPARE(asked.size(), qsizetype{1});
             QVERIFY2(asked[0].contains("Deck 2.5 rev.B.kbr2"), qPrintable(asked[0]));
             QCOMPARE(windowtest::FileBytes(there), QByteArray("another case"));
