@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,7 @@ private slots:
     void noEffectivePlateListsNotEvaluatedUnderTheBox();
     void onlyAReturnFromOwnWindowsRechecks();
     void warningBoxesDoNotLoop();
+    void refusedBoxOnTheOtherTabWithRealBoxes();
     void missingTablesStillOpenTheWindow();
     void rightClickShowsTheProfileMenu();
     void enterAndArrowKeysMoveAsOrdered();
@@ -456,6 +458,52 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     f.window->Activate();
     QTest::qWait(300);
     QCOMPARE(shown, first);
+    closer.stop();
+}
+
+// With the real message boxes: the sniped tab's own km2 = 0 warns once;
+// turning to the continuous tab brings no second box and no verdict; Save
+// stops with the rule and a box that names km2 and its tab, which comes back
+// into view with the focus in the box, and nothing is saved.
+void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
+    Fixture f(false, {}, true);
+    QVERIFY(f.Start());
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    auto* tabs = f.Get<QTabWidget>("sstabcont");
+    tabs->setCurrentIndex(1);
+    f.Get<QRadioButton>("optsnipedno")->click();
+    f.Type("imsf", "0", "iproj");
+    QTRY_COMPARE(shown, QStringList{" 3 <= moment factor <= 40 "});
+    // The user is back in the box (where the box's focus went after the warning).
+    QVERIFY(windowtest::ShowActive(f.window.get()));
+    f.Box("imsf")->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(f.Box("imsf")->hasFocus());
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::qWait(400);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!f.Has("UF"));
+    f.files.Answer(QTemporaryDir().filePath("none.kbrs"));
+    f.Action("mnusave")->trigger();
+    QTRY_COMPARE(shown.size(), 3);
+    QCOMPARE(shown[1], QString(" 3 <= moment factor <= 40 "));
+    QVERIFY2(shown[2].startsWith("The command stops: the box \"Field moment factor km2:\" on the tab \"Sniped "
+                                 "stiffener\" of the window"),
+             qPrintable(shown[2]));
+    QVERIFY(f.files.saved.empty());
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(f.Box("imsf")->isVisible());
+    QCOMPARE(f.window->focusWidget(), static_cast<QWidget*>(f.Box("imsf")));
+    QCOMPARE(f.Box("imsf")->text(), QString("0.0"));
     closer.stop();
 }
 
