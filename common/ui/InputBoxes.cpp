@@ -4,8 +4,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QVector>
@@ -30,14 +32,20 @@ QEvent::Type TakeRequest() {
     return type;
 }
 
-// The property of a box whose handling refused its text last time it ran.
+// The property of a box whose handling refused its text last time it ran,
+// and the text it refused.
 constexpr const char* kRefused = "refusedText";
+constexpr const char* kRefusedAs = "refusedAs";
 
 // How many refusals there have been: a command compares before and after
 // taking the typed values.
 unsigned refusals = 0;
-// The box refused last.
-QPointer<QWidget> lastRefused;
+// The box that stopped the last command, and whether the user had it in
+// view with the focus when the command was given.
+QPointer<QWidget> stoppedAt;
+bool stoppedInView = false;
+
+bool Refused(const QWidget* box) { return box->property(kRefused).toBool(); }
 
 // The caption of a box: the nearest label to its left on its line.
 QString BoxCaption(const QWidget* box) {
@@ -53,28 +61,64 @@ QString BoxCaption(const QWidget* box) {
     }
     return best ? best->text().trimmed() : QString();
 }
+
+// The tab pages `box` stands on, from the outermost: each tab widget with the
+// index of the page that holds the box.
+std::vector<std::pair<QTabWidget*, int>> TabsOf(QWidget* box) {
+    std::vector<std::pair<QTabWidget*, int>> tabs;
+    for (QWidget* w = box; w && !w->isWindow(); w = w->parentWidget()) {
+        // A page's parent is the tab widget's stack, whose parent is the tab widget.
+        QWidget* stack = w->parentWidget();
+        auto* tab = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tab && tab->indexOf(w) >= 0) tabs.insert(tabs.begin(), {tab, tab->indexOf(w)});
+    }
+    return tabs;
+}
 }  // namespace
 
 void RefuseTyped(QWidget* box) {
     ++refusals;
-    lastRefused = box;
     box->setProperty(kRefused, true);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) box->setProperty(kRefusedAs, line->text());
+    // A box on a tab page not on show (a command took it) comes into view.
+    for (auto [tab, page] : TabsOf(box)) tab->setCurrentIndex(page);
     box->setFocus(Qt::OtherFocusReason);
 }
 
-std::string CommandStopMessage(QWidget* window) {
-    if (!lastRefused || lastRefused->window() == window) return {};
-    const QString caption = BoxCaption(lastRefused);
+bool StillRefused(const QLineEdit* box) {
+    if (!Refused(box) || !box->isEnabled()) return false;
+    // Written by the program since (a new case, a grade from the list): the
+    // box shows the case again. The user typing in it goes on refusing until
+    // the box is left.
+    return box->isModified() || box->text() == box->property(kRefusedAs).toString();
+}
+
+std::string CommandStopMessage() {
+    if (!stoppedAt || stoppedInView) return {};
+    const QString caption = BoxCaption(stoppedAt);
     const QString box = caption.isEmpty() ? QString("a box") : "the box \"" + caption + "\"";
-    const QString title = lastRefused->window()->windowTitle().remove("[*]").trimmed();
-    return ("The command stops: " + box + " of the window \"" + title +
+    QString place;
+    for (auto [tab, page] : TabsOf(stoppedAt)) place += " on the tab \"" + tab->tabText(page).trimmed() + "\"";
+    const QString title = stoppedAt->window()->windowTitle().remove("[*]").trimmed();
+    return ("The command stops: " + box + place + " of the window \"" + title +
             "\" holds a value it refuses (the warning before says why). Correct it there, then give the command "
             "again.")
         .toStdString();
 }
 
+bool HoldsRefusedBox(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        const QWidget* boxWindow = box->window();
+        if ((boxWindow == window || boxWindow->isVisible()) && StillRefused(box)) return true;
+    }
+    return false;
+}
+
 bool TakeTypedValues(QWidget* window) {
     const unsigned before = refusals;
+    // The box the user is at: the focus of the active window.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    stoppedAt = nullptr;
     QVector<QPointer<QWidget>> windows{window};
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow() && owned->isVisible()) windows << owned;
@@ -84,17 +128,24 @@ bool TakeTypedValues(QWidget* window) {
     QVector<QPointer<QLineEdit>> boxes;
     for (const QPointer<QWidget>& w : windows) {
         if (!w) continue;
+        // A greyed box holds what the program gave it, never a refusal.
         auto* box = qobject_cast<QLineEdit*>(w->focusWidget());
-        if (box && (box->isModified() || box->property(kRefused).toBool())) boxes << box;
+        if (box && box->isEnabled() && (box->isModified() || Refused(box))) boxes << box;
         for (QLineEdit* other : w->findChildren<QLineEdit*>())
-            if (other != box && other->window() == w && other->property(kRefused).toBool()) boxes << other;
+            if (other != box && other->window() == w && other->isEnabled() && Refused(other)) boxes << other;
     }
     for (const QPointer<QLineEdit>& box : boxes) {
         if (!box) continue;
+        const bool inView = box == focus && box->isVisible() && box->window() == window;
         const unsigned was = refusals;
         QEvent request(TakeRequest());
         QCoreApplication::sendEvent(box, &request);
-        if (refusals != was) break;  // one refusal, one warning: the command stops there
+        if (refusals != was) {
+            // One refusal, one warning: the command stops there.
+            stoppedAt = box.get();
+            stoppedInView = inView;
+            break;
+        }
     }
     return refusals == before;
 }
@@ -112,7 +163,15 @@ void InputBoxes::SetArrowRing(std::vector<QLineEdit*> ring) { ring_ = std::move(
 void InputBoxes::Leave(QLineEdit* box) {
     auto it = boxes_.find(box);
     if (it == boxes_.end()) return;
-    if (guard_.Busy() || !it->second.accept) {
+    // A refused box whose tab page or window went out of view as the user
+    // turned elsewhere keeps its refusal without a second warning; the
+    // command that needs its value names it and brings it back.
+    const auto tabs = TabsOf(box);
+    const bool turnedAway =
+        std::any_of(tabs.begin(), tabs.end(), [](const auto& t) { return t.first->currentIndex() != t.second; });
+    const bool leftUnseen =
+        (turnedAway || !box->isVisible()) && Refused(box) && box->text() == box->property(kRefusedAs).toString();
+    if (guard_.Busy() || !it->second.accept || leftUnseen) {
         SetBoxColour(box, kPlainColour);
         return;
     }

@@ -8,7 +8,9 @@
 // box, a popup menu or another window taking the focus leaves the box as it
 // is. A focus change the program itself makes while one of its handlers runs
 // only turns the box white again, so a warning can never start the handling
-// of the box it came from, nor of a box that just received the focus.
+// of the box it came from, nor of a box that just received the focus. A
+// box that refused its text and goes out of view with it (its tab page
+// turned away) is left without a second warning: it stays refused.
 #include <QObject>
 
 #include <functional>
@@ -43,17 +45,28 @@ unsigned BoxColour(const QWidget* box);
 [[nodiscard]] bool TakeTypedValues(QWidget* window);
 
 // What a box's handling does when it refuses the text typed into `box`, after
-// its warning: the focus goes back to the box, and a command that took the
-// value (TakeTypedValues) stops.
+// its warning: the box comes into view (the tab pages it stands on are
+// turned up), the focus goes back to it, and a command that took the value
+// (TakeTypedValues) stops.
 void RefuseTyped(QWidget* box);
 
-// After TakeTypedValues(window) stopped a command: the message that says where
-// the refused value stands, when that is a box of another window (a dialog
-// `window` owns), whose warning alone does not say why the command did
-// nothing: "The command stops: the box "H =" of the window "T-built-up" holds
-// a value it refuses (the warning before says why). ...". Empty when the box
-// is in `window` itself, where the focus shows it.
-std::string CommandStopMessage(QWidget* window);
+// After TakeTypedValues stopped a command: the message that says where the
+// refused value stands, when the user was not at that box (a box of a dialog,
+// one on a tab page not on show, one the focus had left), whose warning alone
+// does not say why the command did nothing: "The command stops: the box "H ="
+// of the window "T-built-up" holds a value it refuses (the warning before
+// says why). ...", with " on the tab "Sniped girder"" after the box's name
+// for each tab page it stands on. Empty when the focus was in the box.
+std::string CommandStopMessage();
+
+// True while `box` holds the text its handling refused last (or the user is
+// typing over it) and is not greyed: written anew by the program (a new
+// case, a value the program decides), it shows the case again.
+bool StillRefused(const QLineEdit* box);
+
+// True where a box of `window`, or of a window it owns on show, still holds a
+// text it refused (StillRefused).
+bool HoldsRefusedBox(QWidget* window);
 
 class InputBoxes : public QObject {
     Q_OBJECT

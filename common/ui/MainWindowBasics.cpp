@@ -46,7 +46,7 @@ void MainWindowBasics::RunHandler(const std::function<void()>& handler) {
 void MainWindowBasics::RunCommand(const std::function<void()>& command) {
     RunHandler([this, &command] {
         if (TakeTypedValues(window_)) command();
-        else if (const std::string stop = CommandStopMessage(window_); !stop.empty()) notifier().Warning(stop);
+        else if (const std::string stop = CommandStopMessage(); !stop.empty()) notifier().Warning(stop);
     });
 }
 

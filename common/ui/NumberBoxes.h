@@ -2,10 +2,10 @@
 // The number boxes of a main window, a table of common::NumberBox rows
 // (common/core/NumberBoxTable.h), in the window: leaving a box or Enter in
 // it (AddNumberBoxes), and what a window does with the reading of a typed
-// text (ReadBoxNumber): the girder and stiffener windows warn and keep a
-// value against its rule (TakeNumber), the plate windows refuse it and
-// show no result until the box holds a value the case takes
-// (TakePlateNumber).
+// text (ReadBoxNumber): every window warns of a value the box refuses, keeps
+// one against its rule stored and shows no verdict until the box holds a
+// value the case takes (TakeBoxNumber; TakeNumber in the girder and
+// stiffener windows, TakePlateNumber in the plate windows).
 #include <QLineEdit>
 
 #include <functional>
@@ -43,39 +43,16 @@ void AddNumberBoxes(InputBoxes& inputs, const std::vector<NumberBox<Input, Box>>
     }
 }
 
-// Takes the value typed into `box` for `row` in the girder and stiffener
-// windows: a text that is no number, or beyond the number range, is warned
-// of and gives nothing (the case keeps its value, the box its text); a
-// number is stored into `input`, written back, and tested as the row's rule
-// says (a value outside the range is warned of and the focus goes back to
-// the box; the value stays stored and is given).
+// Takes the value typed into `box` for `row`: a number is stored into
+// `input` and written back; a text that is no number, or beyond the number
+// range, is not stored (the box keeps the text typed), and a value against
+// the row's rule stays stored. Each of these is warned of, recorded in
+// `refused` with why, and the box is refused (RefuseTyped): it keeps the
+// focus, and no check resting on the case shows a verdict until the box
+// holds a value the case takes. The reading's result is given back.
 template <class Input, class Box>
-std::optional<float> TakeNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode,
-                                char separator, Notifier& notifier) {
-    const BoxReading reading = ReadBoxNumber(row, box->text().toStdString(), input, mode, separator);
-    using Result = BoxReading::Result;
-    if (reading.result == Result::NotANumber || reading.result == Result::BeyondRange) {
-        notifier.Warning(ReadingWarning(row, reading));
-        RefuseTyped(box);
-        return std::nullopt;
-    }
-    box->setText(QString::fromStdString(reading.shown));
-    if (reading.result == Result::AgainstRule) {
-        notifier.Warning(row.warning);
-        RefuseTyped(box);
-    }
-    return reading.value;
-}
-
-// Takes the value typed into `box` for `row` in a plate window: true when
-// the case takes it (stored, written back, within the rule; no longer
-// refused). Otherwise the box is recorded in `refused` with why (a text not
-// stored stays as typed, a value against the rule is written back and stays
-// stored), warned of, keeps the focus and its colour, and `showRefusal`
-// puts the reasons in place of the result.
-template <class Input, class Box>
-bool TakePlateNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode, char separator,
-                     Notifier& notifier, RefusedBoxes<Box>& refused, const std::function<void()>& showRefusal) {
+BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode,
+                         char separator, Notifier& notifier, RefusedBoxes<Box>& refused) {
     const std::string typed = box->text().toStdString();
     const BoxReading reading = ReadBoxNumber(row, typed, input, mode, separator);
     using Result = BoxReading::Result;
@@ -83,7 +60,7 @@ bool TakePlateNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& in
     case Result::Taken:
         box->setText(QString::fromStdString(reading.shown));
         refused.Taken(row.box);
-        return true;
+        return reading;
     case Result::NotANumber: refused.NotANumber(row.box, typed); break;
     case Result::BeyondRange: refused.BeyondRange(row.box, typed); break;
     case Result::AgainstRule:
@@ -93,6 +70,28 @@ bool TakePlateNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& in
     }
     notifier.Warning(ReadingWarning(row, reading));
     RefuseTyped(box);
+    return reading;
+}
+
+// The girder and stiffener windows: the value stored (TakeBoxNumber), also
+// one against the rule; nothing where the text was not stored.
+template <class Input, class Box>
+std::optional<float> TakeNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode,
+                                char separator, Notifier& notifier, RefusedBoxes<Box>& refused) {
+    const BoxReading reading = TakeBoxNumber(row, box, input, mode, separator, notifier, refused);
+    using Result = BoxReading::Result;
+    if (reading.result == Result::NotANumber || reading.result == Result::BeyondRange) return std::nullopt;
+    return reading.value;
+}
+
+// The plate windows: true when the case takes the value (TakeBoxNumber).
+// Otherwise the refused box keeps its focus colour and `showRefusal` puts
+// the reasons in place of the result.
+template <class Input, class Box>
+bool TakePlateNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode, char separator,
+                     Notifier& notifier, RefusedBoxes<Box>& refused, const std::function<void()>& showRefusal) {
+    if (TakeBoxNumber(row, box, input, mode, separator, notifier, refused).result == BoxReading::Result::Taken)
+        return true;
     SetBoxColour(box, kFocusColour);
     showRefusal();
     return false;

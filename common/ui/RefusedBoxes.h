@@ -1,7 +1,8 @@
 #pragma once
-// The input boxes of a plate window that hold a value the case cannot take,
-// each with why. While one is refused the window shows no result: the
-// reasons stand in its place, named after the boxes' fields.
+// The input boxes of a main window that hold a value the case cannot take,
+// each with why. While one is refused the window shows no verdict: the
+// checks read "not evaluated" with the reasons, named after the boxes'
+// fields.
 #include "common/core/PlainText.h"
 #include "common/ui/InputBoxes.h"
 
@@ -27,6 +28,11 @@ public:
     // The box holds a value the case takes; true where it was refused.
     bool Taken(Box box) { return why_.erase(box) > 0; }
     bool Any() const { return !why_.empty(); }
+    // Forgets the refusals of the boxes the program has written anew or
+    // greyed since (StillRefused): they show the case again.
+    void Lapse(const std::map<Box, QLineEdit*>& boxes) {
+        std::erase_if(why_, [&boxes](const auto& refusal) { return !StillRefused(boxes.at(refusal.first)); });
+    }
 
     // "field = why; field = why", in the order of `fields` (pairs of a box
     // and its field's name).

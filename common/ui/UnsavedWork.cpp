@@ -35,21 +35,39 @@ void UnsavedWork::ShowMark(bool changed) {
 
 bool UnsavedWork::MaySetAside() {
     if (!TakeTypedValues(&window_)) {
-        if (const std::string stop = CommandStopMessage(&window_); !stop.empty()) notifier_.Warning(stop);
+        if (const std::string stop = CommandStopMessage(); !stop.empty()) notifier_.Warning(stop);
         return false;
     }
     if (!Changed()) return true;
+    return AskSave();
+}
+
+bool UnsavedWork::AskSave() {
     switch (notifier_.AskSave(hooks_.question())) {
-    case SaveAnswer::Save: return hooks_.save() && !Changed();
+    case SaveAnswer::Save:
+        // A box holding a value it refuses stops the save with its reason.
+        if (!TakeTypedValues(&window_)) {
+            if (const std::string stop = CommandStopMessage(); !stop.empty()) notifier_.Warning(stop);
+            return false;
+        }
+        return hooks_.save() && !Changed();
     case SaveAnswer::Discard: return true;
     case SaveAnswer::Cancel: break;
     }
     return false;
 }
 
+bool UnsavedWork::MayClose() {
+    // A value a box refuses cannot be saved, but it never keeps the user
+    // from leaving: the question comes whatever the case, without the box's
+    // warning first where it was already given.
+    if (HoldsRefusedBox(&window_) || !TakeTypedValues(&window_)) return AskSave();
+    return !Changed() || AskSave();
+}
+
 bool UnsavedWork::Close(QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run) {
     bool close = false;
-    run([&] { close = MaySetAside(); });
+    run([&] { close = MayClose(); });
     if (!close) event->ignore();
     return close;
 }

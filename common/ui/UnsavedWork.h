@@ -59,7 +59,10 @@ public:
     // A box that refuses what was typed stops the command too.
     bool MaySetAside();
     // The same for closing the window, asked through the window's handler
-    // wrapper `run`: false (the event ignored) keeps the window open.
+    // wrapper `run`: false (the event ignored) keeps the window open. A box
+    // holding a value it refuses does not stop the close: the question comes
+    // (changed case or not), Discard closes, and Save stops on the box with
+    // its reason.
     bool Close(QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run);
 
     // A snapshot hook: the bytes `write` makes of a copy of `input` that holds
@@ -97,6 +100,9 @@ public:
 
 private:
     void ShowMark(bool changed);
+    // The question asked and answered: true when the case was saved or let go.
+    bool AskSave();
+    bool MayClose();
     QWidget& window_;
     Notifier& notifier_;
     Hooks hooks_;

@@ -454,6 +454,7 @@ void MainWindow::RecheckCase() {
         DrawPanelAndSketch();
         return;
     }
+    refused_.Lapse(boxes_);
     if (refused_.Any()) {
         ShowRefusal();
         return;

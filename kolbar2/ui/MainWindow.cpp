@@ -444,6 +444,7 @@ void MainWindow::Recalculate() {
 
 void MainWindow::RecheckCase() {
     const auto hold = basics_.HoldMessages();  // shown over the views of the case
+    refused_.Lapse(boxes_);
     if (refused_.Any()) {
         ShowRefusal();
         return;

@@ -125,30 +125,36 @@ MainWindow::MainWindow(MainWindowOptions options)
     using Rule = NumberBox::Rule;
     using common::StoreTyped;
     using In = GirderInput;
+    constexpr Rule kRange = Rule::Range;
     numberBoxes_ = {
-        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
-        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
-        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fyg},
-        {Box::fyg, StoreTyped<&In::fyg>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
-        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange},
-        {Box::LkContinuous, StoreTyped<&In::LkContinuous>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
+        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
+        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
+        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fyg, kRange, "fyp"},
+        {Box::fyg, StoreTyped<&In::fyg>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E, kRange, "fyg"},
+        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange,
+         "E"},
+        {Box::LkContinuous, StoreTyped<&In::LkContinuous>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous,
+         kRange, "Lk (continuous girder)"},
         {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
-         Box::Km2Continuous},
-        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
-        {Box::LkSniped, StoreTyped<&In::LkSniped>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
-        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1},
-        {Box::L1, StoreTyped<&In::L1>, "#00", 50, kNoBound, " l1 >= 50 ", Box::L2},
-        {Box::L2, StoreTyped<&In::L2>, "#00", 50, kNoBound, " l2 >= 50 ", Box::Lg},
-        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::Lp},
-        {Box::Lp, StoreTyped<&In::Lp>, "#00", -kNoBound, kNoBound, nullptr, Box::Lt},
-        {Box::Lt, StoreTyped<&In::Lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::s},
-        {Box::s, StoreTyped<&In::s>, "#00", 10, kNoBound, " 10 <= s1  ", Box::t},
-        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::Sigx1},
-        {Box::Sigx1, StoreTyped<&In::Sigx1>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigx3},
-        {Box::Sigx3, StoreTyped<&In::Sigx3>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigy},
-        {Box::Sigy, StoreTyped<&In::Sigy>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
-        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd},
-        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
+         Box::Km2Continuous, kRange, "km1 (continuous girder)"},
+        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1,
+         kRange, "km2 (continuous girder)"},
+        {Box::LkSniped, StoreTyped<&In::LkSniped>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped, kRange,
+         "Lk (sniped girder)"},
+        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1, kRange,
+         "km2 (sniped girder)"},
+        {Box::L1, StoreTyped<&In::L1>, "#00", 50, kNoBound, " l1 >= 50 ", Box::L2, kRange, "L1"},
+        {Box::L2, StoreTyped<&In::L2>, "#00", 50, kNoBound, " l2 >= 50 ", Box::Lg, kRange, "L2"},
+        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::Lp, kRange, "Lg"},
+        {Box::Lp, StoreTyped<&In::Lp>, "#00", -kNoBound, kNoBound, nullptr, Box::Lt, kRange, "Lp"},
+        {Box::Lt, StoreTyped<&In::Lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::s, kRange, "Lt"},
+        {Box::s, StoreTyped<&In::s>, "#00", 10, kNoBound, " 10 <= s1  ", Box::t, kRange, "s"},
+        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::Sigx1, kRange, "t"},
+        {Box::Sigx1, StoreTyped<&In::Sigx1>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigx3, kRange, "Sigx1"},
+        {Box::Sigx3, StoreTyped<&In::Sigx3>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigy, kRange, "Sigx3"},
+        {Box::Sigy, StoreTyped<&In::Sigy>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau, kRange, "Sigy"},
+        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, kRange, "Tau"},
+        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project, kRange, "psd"},
     };
 
     setObjectName("kolbarg");
@@ -741,11 +747,14 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
+    const auto hold = basics_.HoldMessages();  // shown over the views of the case
     QLineEdit* box = boxes_[numberBox.box];
-    if (!common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, state_.DecimalSeparator,
-                            basics_.notifier()))
-        return;
-    common::SetBoxColour(box, common::kPlainColour);
+    // A refused value: its warning, the focus back, and the checks not
+    // evaluated until the box holds a value the case takes.
+    const bool stored = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, state_.DecimalSeparator,
+                                           basics_.notifier(), refused_)
+                            .has_value();
+    if (stored) common::SetBoxColour(box, common::kPlainColour);
     Recalculate();
 }
 
@@ -761,6 +770,11 @@ void MainWindow::RecheckCase() {
     // The girder kind may have changed in a profile dialog.
     ShowInfoButton();
     fr_err_->hide();
+    refused_.Lapse(boxes_);
+    if (refused_.Any()) {
+        ShowBoxRefusal();
+        return;
+    }
     try {
         kolbarg::Recalculate(state_, basics_.notifier());
     } catch (const std::exception& e) {
@@ -772,6 +786,12 @@ void MainWindow::RecheckCase() {
     ShowView();
     if (state_.Input.ResultView == kBucklingView) DrawSketch();
     RefreshResultWindows();
+}
+
+void MainWindow::ShowBoxRefusal() {
+    const std::string why = refused_.Reasons(
+        numberBoxes_, [](const NumberBox& row) { return row.box; }, [](const NumberBox& row) { return row.field; });
+    ShowCalcFailure(QString::fromStdString(why));
 }
 
 void MainWindow::DrawSketch() {
@@ -850,6 +870,8 @@ void MainWindow::ShowProfileLabels() {
 
 void MainWindow::InputToForm() {
     GirderInput& in = state_.Input;
+    // Every box shows the case again: no refused value is left in any.
+    refused_.Clear(boxes_);
     iproj_->setText(QString::fromStdString(in.Project));
     iident_->setText(QString::fromStdString(in.Identification));
     common::FillGradeList(cbofyp_, state_.Materials);

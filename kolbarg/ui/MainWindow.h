@@ -146,6 +146,9 @@ private:
     void ShowTabOptions();
     void SetCaption();
     void RecheckCase();
+    // The case not evaluated while a box holds a value it refuses: the
+    // reasons, named after the boxes' fields, stand in place of the results.
+    void ShowBoxRefusal();
     void ShowExplanation(const QString& key);
     void ShowAbout();
 
@@ -189,6 +192,7 @@ private:
     QPushButton *cmdpic_gird_, *cmdpic_stiff_, *Command3_, *chart1_, *CmdResult_, *bracket_pic_;
     QTreeWidget* ListView1_;
     std::vector<NumberBox> numberBoxes_;
+    common::RefusedBoxes<Box> refused_;  // the boxes holding a value they refuse, with why
     // Last: its windows go before anything they use.
     std::unique_ptr<ProfileDialogs> dialogs_;
 };

@@ -110,30 +110,36 @@ MainWindow::MainWindow(MainWindowOptions options)
     using Next = NumberBox::Next;
     using common::StoreTyped;
     using In = StiffenerInput;
+    constexpr Rule kRange = Rule::Range;
     numberBoxes_ = {
-        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF},
-        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade},
-        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fys},
-        {Box::fys, StoreTyped<&In::fys>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E},
-        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange},
-        {Box::lkc, StoreTyped<&In::lkc>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous},
+        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
+        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
+        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fys, kRange, "fyp"},
+        {Box::fys, StoreTyped<&In::fys>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E, kRange, "fys"},
+        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange,
+         "E"},
+        {Box::lkc, StoreTyped<&In::lkc>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous, kRange,
+         "lk (continuous stiffener)"},
         {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
-         Box::Km2Continuous},
-        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l},
-        {Box::lks, StoreTyped<&In::lks>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped},
-        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l},
-        {Box::l, StoreTyped<&In::l>, "#00", 50, kNoBound, " l >= 50 ", Box::Lg, Rule::Own},
-        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::t},
-        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::s1},
-        {Box::s1, StoreTyped<&In::s1>, "#00", 10, kNoBound, " 10 <= s1  ", Box::s2},
-        {Box::s2, StoreTyped<&In::s2>, "#00", 10, kNoBound, " 10 <= s2  ", Box::lt},
-        {Box::lt, StoreTyped<&In::lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::SigxA},
-        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB},
-        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA},
-        {Box::SigyA, StoreTyped<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC},
-        {Box::SigyC, StoreTyped<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau},
-        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, Rule::Own},
-        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project},
+         Box::Km2Continuous, kRange, "km1 (continuous stiffener)"},
+        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l,
+         kRange, "km2 (continuous stiffener)"},
+        {Box::lks, StoreTyped<&In::lks>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped, kRange,
+         "lk (sniped stiffener)"},
+        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l, kRange,
+         "km2 (sniped stiffener)"},
+        {Box::l, StoreTyped<&In::l>, "#00", 50, kNoBound, " l >= 50 ", Box::Lg, Rule::Own, "l"},
+        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::t, kRange, "Lg"},
+        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::s1, kRange, "t"},
+        {Box::s1, StoreTyped<&In::s1>, "#00", 10, kNoBound, " 10 <= s1  ", Box::s2, kRange, "s1"},
+        {Box::s2, StoreTyped<&In::s2>, "#00", 10, kNoBound, " 10 <= s2  ", Box::lt, kRange, "s2"},
+        {Box::lt, StoreTyped<&In::lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::SigxA, kRange, "lt"},
+        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
+        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA, kRange, "SigxB"},
+        {Box::SigyA, StoreTyped<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC, kRange, "SigyA"},
+        {Box::SigyC, StoreTyped<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau, kRange, "SigyC"},
+        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, Rule::Own, "Tau"},
+        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project, kRange, "psd"},
     };
 
     setObjectName("kolbars");
@@ -768,19 +774,29 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     const auto hold = basics_.HoldMessages();  // shown over the views of the case
     QLineEdit* box = boxes_[numberBox.box];
+    // A refused value: its warning, the focus back, and the checks not
+    // evaluated until the box holds a value the case takes.
     const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
-                                                          state_.DecimalSeparator, basics_.notifier());
-    if (!typed) return;
+                                                          state_.DecimalSeparator, basics_.notifier(), refused_);
+    if (!typed) {
+        Recalculate();
+        return;
+    }
     const float value = *typed;
     StiffenerInput& in = state_.Input;
+    // The box's own rule: its warning and a refusal like a range's.
+    const auto refuse = [&](const std::string& warning) {
+        refused_.AgainstRule(numberBox.box, box->text().toStdString(), warning);
+        basics_.notifier().Warning(warning);
+        common::RefuseTyped(box);
+    };
     switch (numberBox.box) {
     case Box::s1:
     case Box::s2: state_.Stresses.SpacingSum = double(in.s1) + double(in.s2); break;
     case Box::l:
         // The lateral-torsional buckling length never exceeds a new span.
         if (value < numberBox.min) {
-            basics_.notifier().Warning(numberBox.warning);
-            common::RefuseTyped(box);
+            refuse(numberBox.warning);
         } else {
             if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
             boxes_[Box::lt]->setText(shown_(in.lt, "#00"));
@@ -788,10 +804,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         break;
     case Box::Tau:
         common::SetBoxColour(box, common::kPlainColour);
-        if (const auto warning = TauRangeWarning(in)) {
-            basics_.notifier().Warning(*warning);
-            common::RefuseTyped(box);
-        }
+        if (const auto warning = TauRangeWarning(in)) refuse(*warning);
         break;
     default: break;
     }
@@ -808,6 +821,19 @@ void MainWindow::Recalculate() {
 
 void MainWindow::RecheckCase() {
     const auto hold = basics_.HoldMessages();  // shown over the views of the case
+    refused_.Lapse(boxes_);
+    if (refused_.Any()) {
+        // No check rests on a value its box refuses: the reasons stand in
+        // place of the results, and the box's warning was the message.
+        const std::string why = refused_.Reasons(
+            numberBoxes_, [](const NumberBox& row) { return row.box; }, [](const NumberBox& row) { return row.field; });
+        state_.Status.Clear();
+        state_.Status.Fail(why);
+        state_.CapacityStatus.Clear();
+        state_.CapacityStatus.Fail(why);
+        ShowNotEvaluated(Q(why), {});
+        return;
+    }
     try {
         RecalculateChecks(state_, basics_.notifier());
     } catch (const std::exception& e) {
@@ -860,7 +886,7 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     ClearRecommendedValues();
     if (chart_ && chart_->isVisible()) chart_->Fill();
     if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
-    ShowErrorBoxOnce(warning);
+    if (!warning.empty()) ShowErrorBoxOnce(warning);
 }
 
 void MainWindow::ShowRefusal(const QString& why) {
@@ -923,6 +949,8 @@ void MainWindow::ShowListing(const ResultListing& listing) {
 
 void MainWindow::InputToForm() {
     StiffenerInput& in = state_.Input;
+    // Every box shows the case again: no refused value is left in any.
+    refused_.Clear(boxes_);
     iproj_->setText(Q(in.Project));
     iident_->setText(Q(in.Identification));
     boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());

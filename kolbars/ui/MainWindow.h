@@ -145,7 +145,7 @@ public:
     // A check that could not be evaluated: the result list says `why`, the
     // greyed boxes of the recommended buckling lengths and moment factors
     // and the sketch show nothing (never a value of an earlier case or
-    // batch row), and `warning` is shown.
+    // batch row), and `warning` is shown (none where it is empty).
     void ShowNotEvaluated(const QString& why, const std::string& warning);
     // The case as the last check left it: the result list, the greyed
     // recommended values (none when the check could not be evaluated), the
@@ -249,6 +249,7 @@ private:
     QPushButton *cmdpic_, *Command3_, *chart1_, *Command5_, *Command4_, *Command6_, *Command7_;
     QTreeWidget* ListView1_;
     std::vector<NumberBox> numberBoxes_;
+    common::RefusedBoxes<Box> refused_;  // the boxes holding a value they refuse, with why
 };
 
 }  // namespace kolbars

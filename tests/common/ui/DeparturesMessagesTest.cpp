@@ -31,7 +31,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <functional>
@@ -182,6 +184,20 @@ struct Program : OwnFolder, windowtest::TestedWindow<Window, Options> {
         windowtest::TriggerAction(window.get(), "mnusave");
         return Joined(windowtest::TakeWarnings(notifier));
     }
+    // The sniped tab's own km2 refused (0), the other tab chosen, then File >
+    // Save; with the result list's first line.
+    std::string RefusedOnHiddenTabThenSaved() {
+        auto* tabs = window->template findChild<QTabWidget*>("sstabcont");
+        tabs->setCurrentIndex(1);
+        window->template findChild<QRadioButton*>("optsnipedno")->click();
+        std::string said = Typed("imsf", "iproj", "0");
+        tabs->setCurrentIndex(0);
+        files.Answer(folder.filePath("saved"));
+        windowtest::TriggerAction(window.get(), "mnusave");
+        said += Said();
+        const auto* list = window->template findChild<QTreeWidget*>("ListView1");
+        return said + (list->topLevelItemCount() > 0 ? list->topLevelItem(0)->text(0).toStdString() : "");
+    }
 };
 
 // The lines of a file's bytes, and back.
@@ -319,6 +335,14 @@ private slots:
              Same("The command stops: the box \"H =\" of the window \"Stiffener: T-built-up\" holds a value it refuses "
                   "(the warning before says why). Correct it there, then give the command again.",
                   [] { return G().TypedInDialogThenSaved("mnustiffenertb", "Stiffener: T-built-up", "isth", "1"); }),
+             Same(
+                 "The command stops: the box \"Field moment factor km2:\" on the tab \"Sniped girder\" of the window "
+                 "\"KolbarG: New File\" holds a value it refuses (the warning before says why). Correct it there, then "
+                 "give the command again.",
+                 [] { return G().RefusedOnHiddenTabThenSaved(); }),
+             Same("No results: the check could not be evaluated (km2 (sniped girder) = 0.0 is refused (3 <= moment "
+                  "factor <= 40))",
+                  [] { return G().RefusedOnHiddenTabThenSaved(); }),
              Same("Error in input file - ", [] { return G().Opened("case.kbrg", kNoCase); }),
              Same("Error in databasefile", [] { return G(false, true).Said(); }),
              {"Error in databasefile: .../tprof.dat, line 2: the web thickness tw 120 exceeds the height H 100",
@@ -436,9 +460,13 @@ private slots:
                   }),
              Same("moment factor: not above 0",
                   [] {
+                      // As a case file read with its own km1 = -12 gives it.
                       S s;
                       s.window->findChild<QRadioButton*>("optcontno")->click();
-                      return s.Typed("imcs", "iproj", "-12");
+                      s.notifier.texts.clear();
+                      s.window->State().Input.Km1Continuous = -12.0f;
+                      s.window->Recalculate();
+                      return s.Said();
                   }),
              {"H >= 5", " H >= 5 ",
               [] {
@@ -454,6 +482,18 @@ private slots:
                  "The command stops: the box \"H =\" of the window \"T-built-up\" holds a value it refuses (the warning "
                  "before says why). Correct it there, then give the command again.",
                  [] { return S().TypedInDialogThenSaved("mnustifftb", "T-built-up", "isth", "1"); }),
+             Same(
+                 "The command stops: the box \"Field moment factor km2:\" on the tab \"Sniped stiffener\" of the window "
+                 "\"KolbarS: New File\" holds a value it refuses (the warning before says why). Correct it there, then "
+                 "give the command again.",
+                 [] { return S().RefusedOnHiddenTabThenSaved(); }),
+             Same("No results: the check could not be evaluated (UF = 12.00 is refused (0.5 < UF < 1.5))",
+                  [] {
+                      S s;
+                      const std::string said = s.Typed("iufa", "iproj", "12");
+                      return said +
+                             s.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
+                  }),
              Same("Error in input file - ", [] { return S().Opened("case.kbrs", kNoCase); }),
              Same("Error in databasefile", [] { return S(false, true).Said(); }),
              {"Error in databasefile: .../bfprof.dat, line 3: the row that begins on line 2 ends inside this line, "

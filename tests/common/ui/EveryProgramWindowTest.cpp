@@ -13,6 +13,9 @@
 #include "tests/common/ui/RandomTyping.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -70,6 +74,9 @@ private slots:
     void momentFactorWarningNamesTheAcceptedRange();
     void helpNamesEveryMenuItemAndTheDesktopConventions();
     void ownedWindowsStayInFrontOfTheirMainWindow();
+    void valueAgainstItsRuleLeavesNoVerdict();
+    void refusedBoxOnATabPageIsNamedAndShown();
+    void refusedValueNeverKeepsTheProgramOpen();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -303,6 +310,100 @@ void EveryProgramWindowTest::momentFactorWarningNamesTheAcceptedRange() {
     }
 }
 
+// What a main window shows of its checks: the usage factors on show (a
+// verdict each) and the line that says why there are none.
+struct ShownChecks {
+    QStringList verdicts;
+    QString notEvaluated;
+};
+
+ShownChecks ListedChecks(QWidget* window) {
+    ShownChecks shown;
+    auto* list = window->findChild<QTreeWidget*>("ListView1");
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        if (!item->text(1).trimmed().isEmpty()) shown.verdicts << item->text(1);
+        if (item->text(0).contains("not evaluated") || item->text(0).contains("could not be evaluated"))
+            shown.notEvaluated += item->text(0);
+    }
+    return shown;
+}
+
+ShownChecks PlateChecks(QWidget* window) {
+    const kolbar1::Plate1State& state = static_cast<kolbar1::MainWindow*>(window)->State();
+    ShownChecks shown;
+    for (const common::ResultRow* row : {&state.Results.Yield, &state.Results.Buckling})
+        if (!row->Ratio.empty()) shown.verdicts << QString::fromStdString(row->Ratio);
+    if (!state.Status.Evaluated()) shown.notEvaluated = QString::fromStdString(state.Status.Message());
+    return shown;
+}
+
+ShownChecks StripChecks(QWidget* window) {
+    const kolbar2::Plate2State& state = static_cast<kolbar2::MainWindow*>(window)->State();
+    ShownChecks shown;
+    if (state.Values.BucklingRow.Shown() && !state.Values.BucklingRow.Ratio.empty())
+        shown.verdicts << QString::fromStdString(state.Values.BucklingRow.Ratio);
+    if (!state.Status.Evaluated()) shown.notEvaluated = QString::fromStdString(state.Status.Message());
+    return shown;
+}
+
+// A box with a rule, a value against it, and the name the refusal gives the
+// box's field. `before` is the control that makes the box one the user can
+// type into: the last grade of a grade list (the user's own), the option of
+// own moment factors, or the sniped tab and its option.
+struct RuleBox {
+    const char* box;
+    const char* typed;
+    const char* field;
+    const char* before = nullptr;
+};
+
+struct RuleBoxes {
+    const Program& program;
+    std::function<ShownChecks(QWidget*)> checks;
+    std::vector<RuleBox> boxes;
+};
+
+void MakeTypable(QWidget* window, const char* control) {
+    if (!control) return;
+    if (auto* grades = window->findChild<QComboBox*>(control)) {
+        const int own = grades->count() - 1;
+        grades->setCurrentIndex(own);
+        emit grades->activated(own);
+        return;
+    }
+    if (QString(control).startsWith("optsniped")) window->findChild<QTabWidget*>("sstabcont")->setCurrentIndex(1);
+    window->findChild<QRadioButton*>(control)->click();
+    QApplication::processEvents();
+}
+
+// Gives the print command of the full report.
+void TriggerPrint(QWidget* window) {
+    for (const char* name : {"mnuprbuyi", "mnuprintbucklingscantling", "mnuprint1"}) {
+        if (auto* action = window->findChild<QAction*>(name)) {
+            action->trigger();
+            QApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL("no print command");
+}
+
+// Counts the printer dialogs that come up, each cancelled.
+struct PrintDialogs {
+    PrintDialogs() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            ++shown;
+            dialog->reject();
+        });
+        timer.start(20);
+    }
+    QTimer timer;
+    int shown = 0;
+};
+
 // The text of every help page of a program, tags dropped, entities read and
 // every run of white space one blank.
 QString HelpText(const char* program) {
@@ -425,6 +526,206 @@ void EveryProgramWindowTest::ownedWindowsStayInFrontOfTheirMainWindow() {
             QVERIFY2(shown().isEmpty(), qPrintable(what));
         }
         QVERIFY2(notifier.texts.empty(), notifier.texts.empty() ? p.name : notifier.texts.front().c_str());
+    }
+}
+
+// Every box with a rule, in each program: a value against the rule stays in
+// the box (and stored), its warning comes and the focus goes back, and while
+// the box holds it no check shows a usage factor: the window says "not
+// evaluated" and names the box's field. Print stops on the box, so no page
+// carries a verdict either. Mended, the box gives the checks back.
+void EveryProgramWindowTest::valueAgainstItsRuleLeavesNoVerdict() {
+    const RuleBoxes programs[] = {
+        {kPrograms[0],
+         ListedChecks,
+         {{"igm", "2.6", "gm"},
+          {"iufa", "12", "UF"},
+          {"ifyp", "40", "fyp", "cbofyp"},
+          {"ifys", "2001", "fyg", "cbofys"},
+          {"ie", "999", "E"},
+          {"ilkc", "49", "Lk (continuous girder)", "optcontno"},
+          {"imcs", "2.9", "km1 (continuous girder)", "optcontno"},
+          {"imcf", "40.1", "km2 (continuous girder)", "optcontno"},
+          {"ilks", "49", "Lk (sniped girder)", "optsnipedno"},
+          {"imsf", "0", "km2 (sniped girder)", "optsnipedno"},
+          {"il1", "49", "L1"},
+          {"il2", "49", "L2"},
+          {"ilg", "49", "Lg"},
+          {"ilt", "49", "Lt"},
+          {"is1", "9", "s"},
+          {"it", "0.04", "t"},
+          {"isigx1", "abc", "Sigx1"},
+          {"ip1", "1e39", "psd"}}},
+        {kPrograms[1],
+         ListedChecks,
+         {{"igm", "0.4", "gm"},
+          {"iufa", "12", "UF"},
+          {"ifyp", "2001", "fyp", "cbofyp"},
+          {"ifys", "40", "fys", "cbofys"},
+          {"ie", "999", "E"},
+          {"ilkc", "49", "lk (continuous stiffener)", "optcontno"},
+          {"imcs", "2.9", "km1 (continuous stiffener)", "optcontno"},
+          {"imcf", "40.1", "km2 (continuous stiffener)", "optcontno"},
+          {"ilks", "49", "lk (sniped stiffener)", "optsnipedno"},
+          {"imsf", "0", "km2 (sniped stiffener)", "optsnipedno"},
+          {"il", "49", "l"},
+          {"ilg", "49", "Lg"},
+          {"it", "0.04", "t"},
+          {"is1", "9", "s1"},
+          {"is2", "9", "s2"},
+          {"ilt", "49", "lt"},
+          {"itau1", "500", "Tau"},
+          {"isigx1", "abc", "SigxA"}}},
+        {kPrograms[2],
+         PlateChecks,
+         {{"igm", "2.6", "gm"},
+          {"iuf", "0.4", "UF"},
+          {"ifyk", "40", "fyk", "cbofyk"},
+          {"ie", "999", "E"},
+          {"ia", "49", "L"},
+          {"ib", "49", "s"},
+          {"it", "0.04", "t"},
+          {"isigx1", "abc", "SigxA"}}},
+        {kPrograms[3],
+         StripChecks,
+         {{"igm", "2.6", "gm"},
+          {"iuf", "1.6", "UF"},
+          {"ifyk", "2001", "fyk", "cbofyk"},
+          {"ie", "999", "E"},
+          {"ib", "49", "s"},
+          {"it", "0.04", "t"},
+          {"isigx1", "abc", "SigxA"}}},
+    };
+    for (const RuleBoxes& p : programs) {
+        for (const RuleBox& c : p.boxes) {
+            const QByteArray what = QByteArray(p.program.name) + " " + c.box + " " + c.typed;
+            common::RecordingNotifier notifier;
+            common::MemorySettingsStore settings;
+            const auto window = p.program.make(notifier, settings);
+            PrintDialogs printing;
+            auto* project = window->findChild<QLineEdit*>("iproj");
+            MakeTypable(window.get(), c.before);
+            auto* box = window->findChild<QLineEdit*>(c.box);
+            QVERIFY2(box && box->isEnabled() && box->isVisible(), what);
+            const QString valid = box->text();
+            QVERIFY2(!p.checks(window.get()).verdicts.isEmpty(), what);
+            notifier.texts.clear();
+            windowtest::TypeAndLeave(box, c.typed, project);
+            QVERIFY2(!notifier.texts.empty(), what);
+            const std::string warning = notifier.texts.front();
+            QVERIFY2(box->hasFocus(), what);
+            QVERIFY2(box->text() != valid, what);
+            const auto notEvaluated = [&] {
+                const ShownChecks shown = p.checks(window.get());
+                QVERIFY2(shown.verdicts.isEmpty(), what + ": " + shown.verdicts.join(' ').toUtf8());
+                QVERIFY2(shown.notEvaluated.contains(QString(c.field) + " = "),
+                         what + ": " + shown.notEvaluated.toUtf8());
+            };
+            notEvaluated();
+            if (QTest::currentTestFailed()) return;
+            // Print stops on the box: no printer dialog, no page.
+            notifier.texts.clear();
+            TriggerPrint(window.get());
+            QVERIFY2(!notifier.texts.empty(), what);
+            QVERIFY2(printing.shown == 0, what);
+            notEvaluated();
+            // Leaving it for another box, the value still refused, keeps the checks off.
+            notifier.texts.clear();
+            project->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            notEvaluated();
+            notifier.texts.clear();
+            windowtest::TypeAndLeave(box, valid, project);
+            QVERIFY2(notifier.texts.empty() || notifier.texts.front() != warning, what);
+            QVERIFY2(!p.checks(window.get()).verdicts.isEmpty(), what + " mended");
+        }
+    }
+}
+
+// A refused moment factor on the sniped tab, then the other tab: no second
+// warning, and no verdict on show. A command stopped by the box names it,
+// its tab and its window, and turns the tab up with the focus in the box.
+void EveryProgramWindowTest::refusedBoxOnATabPageIsNamedAndShown() {
+    const std::pair<const Program&, const char*> programs[] = {{kPrograms[0], "Sniped girder"},
+                                                               {kPrograms[1], "Sniped stiffener"}};
+    for (const auto& [program, tab] : programs) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = program.make(notifier, settings);
+        PrintDialogs printing;
+        auto* tabs = window->findChild<QTabWidget*>("sstabcont");
+        MakeTypable(window.get(), "optsnipedno");
+        auto* km2 = window->findChild<QLineEdit*>("imsf");
+        windowtest::TypeAndLeave(km2, "0", window->findChild<QLineEdit*>("iproj"));
+        QCOMPARE(notifier.texts, std::vector<std::string>{" 3 <= moment factor <= 40 "});
+        QVERIFY(km2->hasFocus());
+        notifier.texts.clear();
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QApplication::processEvents();
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY2(notifier.texts.empty(), notifier.texts.front().c_str());
+        QVERIFY(ListedChecks(window.get()).verdicts.isEmpty());
+        QVERIFY(ListedChecks(window.get()).notEvaluated.contains("km2 ("));
+        TriggerPrint(window.get());
+        QCOMPARE(printing.shown, 0);
+        QCOMPARE(notifier.texts.size(), std::size_t(2));
+        QCOMPARE(notifier.texts[0], std::string(" 3 <= moment factor <= 40 "));
+        const QString title = window->windowTitle().remove("[*]").trimmed();
+        QCOMPARE(QString::fromStdString(notifier.texts[1]),
+                 QString("The command stops: the box \"Field moment factor km2:\" on the tab \"%1\" of the window "
+                         "\"%2\" holds a value it refuses (the warning before says why). Correct it there, then give "
+                         "the command again.")
+                     .arg(tab, title));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(km2->isVisible() && km2->hasFocus());
+        QCOMPARE(km2->text(), QString("0.0"));
+        // Mended, the checks are back.
+        notifier.texts.clear();
+        windowtest::TypeAndLeave(km2, "12", window->findChild<QLineEdit*>("iproj"));
+        QVERIFY2(notifier.texts.empty(), notifier.texts.front().c_str());
+        QVERIFY(!ListedChecks(window.get()).verdicts.isEmpty());
+    }
+}
+
+// A value a box refuses never keeps the user in the program: closing (the
+// window's close, File > Exit, the quit key) asks the save question even
+// where the case is otherwise unchanged. Cancel stays, Save stops on the box
+// with its warning, Discard ends the program. Other commands still stop on
+// the box without a question.
+void EveryProgramWindowTest::refusedValueNeverKeepsTheProgramOpen() {
+    for (const Program& p : kPrograms) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        PrintDialogs printing;
+        auto* uf = window->findChild<QLineEdit*>(QString(p.name) == "kolbarg" || QString(p.name) == "kolbars" ? "iufa"
+                                                                                                              : "iuf");
+        windowtest::TypeAndLeave(uf, "12", window->findChild<QLineEdit*>("iproj"));
+        QCOMPARE(notifier.texts, std::vector<std::string>{" 0.5 < UF < 1.5 "});
+        notifier.texts.clear();
+        TriggerPrint(window.get());
+        QVERIFY2(notifier.questions.empty(), p.name);
+        QCOMPARE(notifier.texts, std::vector<std::string>{" 0.5 < UF < 1.5 "});
+        notifier.texts.clear();
+        notifier.answers = {common::SaveAnswer::Cancel, common::SaveAnswer::Save, common::SaveAnswer::Discard};
+        QVERIFY2(!window->close(), p.name);
+        QCOMPARE(notifier.questions.size(), std::size_t(1));
+        QVERIFY2(notifier.texts.empty(), p.name);
+        auto* exit = window->findChild<QAction*>("mnuexit");
+        exit->trigger();
+        QApplication::processEvents();
+        QVERIFY2(window->isVisible(), p.name);
+        QCOMPARE(notifier.questions.size(), std::size_t(2));
+        QCOMPARE(notifier.texts, std::vector<std::string>{" 0.5 < UF < 1.5 "});
+        QVERIFY(uf->hasFocus());
+        QCOMPARE(uf->text(), QString("12.00"));
+        QVERIFY(windowtest::ShowActive(window.get()));
+        QTest::keySequence(window->focusWidget(), exit->shortcut());
+        QApplication::processEvents();
+        QCOMPARE(notifier.questions.size(), std::size_t(3));
+        QVERIFY2(!window->isVisible(), p.name);
+        QCOMPARE(printing.shown, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 // the allowed one.
 #include "common/core/Notifier.h"
 #include "common/core/ResultRow.h"
+#include "common/ui/InputBoxes.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -159,7 +161,7 @@ inline bool ShowsNonNumber(const QString& text) {
 // whatever they hold is the user's words, "NaN" included.
 inline bool FreeTextBox(const QLineEdit* box) { return box->objectName() == "iproj" || box->objectName() == "iident"; }
 
-// A panel text without the typed texts it quotes as refused ("p = \"-Infinity\"
+// A panel, label or list text without the typed texts it quotes as refused ("p = \"-Infinity\"
 // is not a number"): those are the user's own text, not a number shown.
 inline QString WithoutRefusedTexts(QString text) {
     static const QRegularExpression kQuoted("\".*?\" is not a number");
@@ -175,11 +177,12 @@ inline QString NonNumberShown(QWidget* root, const QString& typed = QString()) {
         if (!FreeTextBox(box) && box->text() != typed && ShowsNonNumber(box->text()))
             return box->objectName() + ": " + box->text();
     for (QLabel* label : root->findChildren<QLabel*>())
-        if (ShowsNonNumber(label->text())) return label->objectName() + ": " + label->text();
+        if (ShowsNonNumber(WithoutRefusedTexts(label->text()))) return label->objectName() + ": " + label->text();
     for (QTreeWidget* list : root->findChildren<QTreeWidget*>())
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             for (int c = 0; c < list->columnCount(); ++c)
-                if (ShowsNonNumber(list->topLevelItem(i)->text(c))) return list->topLevelItem(i)->text(c);
+                if (ShowsNonNumber(WithoutRefusedTexts(list->topLevelItem(i)->text(c))))
+                    return list->topLevelItem(i)->text(c);
     return {};
 }
 
@@ -228,7 +231,7 @@ inline QString ListFault(const QTreeWidget* list, double allowed) {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = list->topLevelItem(i);
         for (int c = 0; c < list->columnCount(); ++c)
-            if (ShowsNonNumber(item->text(c))) return "result list shows " + item->text(c);
+            if (ShowsNonNumber(WithoutRefusedTexts(item->text(c)))) return "result list shows " + item->text(c);
         if (item->foreground(1).color() == green) {
             // An interaction equation of the axial force and the moment
             // ("Nsd/NksRd+...") is its own value: it falls below 0 where the
@@ -260,7 +263,8 @@ inline QString RowSnapshot(const common::ResultRow& row) {
 // Types `sequences` random sequences into the boxes `boxes()` gives (asked
 // anew each time: boxes come and go with the case). After each sequence
 // `fault(settled)` must be empty. A sequence is settled when it gave no
-// warning: the value was taken and the case rechecked. A refused value stays
+// warning and left no box holding a text it refused: the value was taken and
+// the case rechecked. A refused value stays
 // stored until it is corrected, and the results on show are then those of
 // the case before it; so the allowed usage factor is only compared on a
 // settled window, and every `compareEvery` sequences, once settled,
@@ -293,7 +297,11 @@ inline int RunTyping(RandomTypist& typist, const TypingRun& run, QString* failur
         }
         run.notifier->texts.clear();
         keys += typist.TypeInto(typist.Choose(boxes));
-        const bool settled = run.notifier->texts.empty();
+        // A box still holding a text it refused (the last keys typed over it
+        // without leaving it) keeps the checks off: not settled either.
+        const bool settled = run.notifier->texts.empty() && std::none_of(boxes.begin(), boxes.end(), [](QLineEdit* b) {
+                                 return common::StillRefused(b);
+                             });
         const auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         log << typist.Last() + (settled ? "" : " (warned)") + (focus ? ", focus " + focus->objectName() : QString());
         if (log.size() > 8) log.removeFirst();

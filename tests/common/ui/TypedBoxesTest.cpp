@@ -43,14 +43,12 @@ template <class Window>
 struct Reader {
     std::function<double(Window&, const char* box)> field;
     std::function<std::string(Window&)> results;
-    // The results of a refused box: unchanged (the girder and stiffener
-    // lists), or replaced by the refusal naming the reason (the plate panels).
-    bool resultsKept;
 };
 
 // Types `typed` into each box of `boxes` in a fresh window and leaves it:
 // the warning is `warning` and nothing else, the box keeps the text and the
-// focus, the field keeps its value, and no result is recomputed from the text.
+// focus, the field keeps its value, and the results give way to the refusal
+// naming its reason: no verdict stands beside a box that holds no value.
 template <class Window, class Options>
 void Refused(const std::vector<BoxUnderTest>& boxes, const std::vector<const char*>& texts, const char* warning,
              const char* panelReason, const Reader<Window>& read) {
@@ -70,12 +68,9 @@ void Refused(const std::vector<BoxUnderTest>& boxes, const std::vector<const cha
             QVERIFY2(box->hasFocus(), what.c_str());
             QVERIFY2(common::BoxColour(box) == common::kFocusColour, what.c_str());
             QVERIFY2(read.field(window, b.box) == before, what.c_str());
-            if (read.resultsKept) {
-                QVERIFY2(read.results(window) == resultsBefore, what.c_str());
-            } else {
-                const std::string shown = read.results(window);
-                QVERIFY2(shown.find(panelReason) != std::string::npos, (what + ": " + shown).c_str());
-            }
+            const std::string shown = read.results(window);
+            QVERIFY2(shown != resultsBefore && shown.find(panelReason) != std::string::npos,
+                     (what + ": " + shown).c_str());
         }
     }
 }
@@ -183,7 +178,7 @@ private slots:
                                  const auto& in = w.State().Input;
                                  return std::string(box) == "ip1" ? in.psd : in.t;
                              },
-                             [](W& w) { return ListText(w); }, true};
+                             [](W& w) { return ListText(w); }};
         InBothSettings([&] {
             EveryRefusal<W, kolbarg::MainWindowOptions>({{"ip1", "iproj"}, {"it", "isigx1"}}, read);
         });
@@ -194,7 +189,7 @@ private slots:
                                  const auto& in = w.State().Input;
                                  return double(std::string(box) == "it" ? in.t : in.SigxA);
                              },
-                             [](W& w) { return ListText(w); }, true};
+                             [](W& w) { return ListText(w); }};
         InBothSettings([&] {
             EveryRefusal<W, kolbars::MainWindowOptions>({{"it", "is1"}, {"isigx1", "isigx2"}}, read);
         });
@@ -208,7 +203,7 @@ private slots:
                                  const std::string b = box;
                                  return b == "ia" ? in.L : b == "it" ? in.t : in.SigxA;
                              },
-                             [](W& w) { return w.State().Status.Message(); }, false};
+                             [](W& w) { return w.State().Status.Message(); }};
         InBothSettings([&] {
             EveryRefusal<W, kolbar1::MainWindowOptions>({{"isigx1", "isigx2"}, {"ia", "ib"}, {"it", "isigx1"}}, read);
         });
@@ -221,7 +216,7 @@ private slots:
                                  const std::string b = box;
                                  return b == "ib" ? in.s : b == "it" ? in.t : in.SigxA.AsSingle();
                              },
-                             [](W& w) { return w.State().Status.Reason(); }, false};
+                             [](W& w) { return w.State().Status.Reason(); }};
         InBothSettings([&] {
             EveryRefusal<W, kolbar2::MainWindowOptions>({{"isigx1", "isigx2"}, {"ib", "it"}, {"it", "isigx1"}}, read);
         });

@@ -252,7 +252,10 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         QCOMPARE(f.Box("it")->text(), QString("abc"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
         QCOMPARE(common::BoxColour(f.Box("it")), common::kFocusColour);  // stays light yellow
-        QCOMPARE(f.Column(0) + f.Column(1), before);                     // no recalculation
+        // No check stands beside a box that holds no value: the list says why.
+        QVERIFY(before.size() > 2);
+        QCOMPARE(f.Column(0),
+                 QStringList{"No results: the check could not be evaluated (t = \"abc\" is not a number)"});
         // E's rule reads the shown text back in the locale's form.
         f.Type("it", "20", "isigx1");
         f.Type("ie", "999,6", "il1");

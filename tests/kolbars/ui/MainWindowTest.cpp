@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,7 @@ private slots:
     void noEffectivePlateListsNotEvaluatedUnderTheBox();
     void onlyAReturnFromOwnWindowsRechecks();
     void warningBoxesDoNotLoop();
+    void refusedBoxOnTheOtherTabWithRealBoxes();
     void missingTablesStillOpenTheWindow();
     void rightClickShowsTheProfileMenu();
     void enterAndArrowKeysMoveAsOrdered();
@@ -229,7 +231,7 @@ void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
 }
 
 // A value outside its rule stays stored and shown, the warning names the
-// rule, the focus returns to the box and the case is checked with it.
+// rule, the focus returns to the box and no check is evaluated while it stands.
 void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     struct Case {
         const char* box;
@@ -300,17 +302,16 @@ void MainWindowTest::geometryCorrectionAndSpan() {
     QCOMPARE(g.Box("ilt")->text(), QString("2000"));  // not rewritten below the rule
 }
 
-// t = 0 cannot be checked: the warning of the rule, then the error of the
-// check; no result line may show a passing usage factor for it.
+// t = 0 breaks the box's rule: its warning alone, and the check is not
+// evaluated with it (the reason names the box); no result line may show a
+// passing usage factor for it.
 void MainWindowTest::failedCheckIsNeverShownAsPassing() {
     Fixture f;
     QVERIFY(f.Start());
     f.Type("it", "0", "isigx1");
-    const auto warnings = f.Warnings();
-    QVERIFY(warnings.size() >= 2);
-    QCOMPARE(warnings[0], std::string(" 0.1 <= t "));
+    QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
     QVERIFY(f.window->State().Status.NotEvaluated());
-    QCOMPARE(warnings[1], f.window->State().Status.Reason());
+    QCOMPARE(f.window->State().Status.Reason(), std::string("t = 0.0 is refused (0.1 <= t)"));
     for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = f.List()->topLevelItem(i);
         if (item->text(1).isEmpty()) continue;
@@ -445,13 +446,11 @@ void MainWindowTest::warningBoxesDoNotLoop() {
         }
     });
     closer.start(20);
-    // t = 0 breaks the rule of the box, and the check cannot use it.
+    // t = 0 breaks the rule of the box: its warning, and no check runs on it.
     f.Type("it", "0", "isigx1");
     QTest::qWait(600);
     const QStringList first = shown;
-    QCOMPARE(first.size(), 2);
-    QCOMPARE(first[0], QString(" 0.1 <= t "));
-    QCOMPARE(first[1], QString::fromStdString(f.window->State().Status.Reason()));
+    QCOMPARE(first, QStringList{" 0.1 <= t "});
     QTest::qWait(400);
     QCOMPARE(shown, first);
     // A real return of the user to the window checks again, but the case is
@@ -459,6 +458,52 @@ void MainWindowTest::warningBoxesDoNotLoop() {
     f.window->Activate();
     QTest::qWait(300);
     QCOMPARE(shown, first);
+    closer.stop();
+}
+
+// With the real message boxes: the sniped tab's own km2 = 0 warns once;
+// turning to the continuous tab brings no second box and no verdict; Save
+// stops with the rule and a box that names km2 and its tab, which comes back
+// into view with the focus in the box, and nothing is saved.
+void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
+    Fixture f(false, {}, true);
+    QVERIFY(f.Start());
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    auto* tabs = f.Get<QTabWidget>("sstabcont");
+    tabs->setCurrentIndex(1);
+    f.Get<QRadioButton>("optsnipedno")->click();
+    f.Type("imsf", "0", "iproj");
+    QTRY_COMPARE(shown, QStringList{" 3 <= moment factor <= 40 "});
+    // The user is back in the box (where the box's focus went after the warning).
+    QVERIFY(windowtest::ShowActive(f.window.get()));
+    f.Box("imsf")->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(f.Box("imsf")->hasFocus());
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::qWait(400);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!f.Has("UF"));
+    f.files.Answer(QTemporaryDir().filePath("none.kbrs"));
+    f.Action("mnusave")->trigger();
+    QTRY_COMPARE(shown.size(), 3);
+    QCOMPARE(shown[1], QString(" 3 <= moment factor <= 40 "));
+    QVERIFY2(shown[2].startsWith("The command stops: the box \"Field moment factor km2:\" on the tab \"Sniped "
+                                 "stiffener\" of the window"),
+             qPrintable(shown[2]));
+    QVERIFY(f.files.saved.empty());
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(f.Box("imsf")->isVisible());
+    QCOMPARE(f.window->focusWidget(), static_cast<QWidget*>(f.Box("imsf")));
+    QCOMPARE(f.Box("imsf")->text(), QString("0.0"));
     closer.stop();
 }
 
@@ -605,7 +650,10 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         QCOMPARE(f.Box("it")->text(), QString("abc"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
         QCOMPARE(common::BoxColour(f.Box("it")), common::kFocusColour);
-        QCOMPARE(f.Column(0) + f.Column(1), before);  // no recalculation
+        // No check stands beside a box that holds no value: the list says why.
+        QVERIFY(before.size() > 2);
+        QCOMPARE(f.Column(0),
+                 QStringList{"No results: the check could not be evaluated (t = \"abc\" is not a number)"});
     }
     QLocale::setDefault(saved);
 }
@@ -1201,11 +1249,11 @@ void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
         .Run();
 }
 
-// H = 1 typed into the T-built-up dialog and not left: closing the program
-// and Save stop at the box's warning, and a last message names the box and
-// its window, since the main window shows nothing of why. A box of the main
-// window that refuses stops the command with its own warning alone; with
-// every value corrected the program closes.
+// H = 1 typed into the T-built-up dialog and not left: Save, and the Save
+// answer to the question closing the program asks, stop at the box's
+// warning, and a last message names the box and its window, since the main
+// window shows nothing of why. A box of the main window that refuses stops
+// the command with its own warning alone; Discard closes the program.
 void MainWindowTest::refusedDialogValueStopsClosingAndSaysWhere() {
     Fixture f;
     QVERIFY(f.Start());
@@ -1221,7 +1269,9 @@ void MainWindowTest::refusedDialogValueStopsClosingAndSaysWhere() {
         " H >= 5 ",
         "The command stops: the box \"H =\" of the window \"T-built-up\" holds a value it refuses (the "
         "warning before says why). Correct it there, then give the command again."};
+    f.notifier.answers = {common::SaveAnswer::Save};
     QVERIFY(!f.window->close());
+    QCOMPARE(f.notifier.questions.size(), std::size_t(1));
     QVERIFY(f.window->isVisible());
     // Between the two the recheck says that a web of H = 1 has no area.
     auto firstAndLast = [&f] {
@@ -1239,6 +1289,7 @@ void MainWindowTest::refusedDialogValueStopsClosingAndSaysWhere() {
     QTest::keyClicks(h, "200");
     windowtest::FocusAndSelectAll(f.Box("it"));
     QTest::keyClicks(f.Box("it"), "0.01");
+    f.notifier.answers = {common::SaveAnswer::Save};
     QVERIFY(!f.window->close());
     const std::vector<std::string> shown = f.Warnings();
     QVERIFY(!shown.empty());
@@ -1246,6 +1297,7 @@ void MainWindowTest::refusedDialogValueStopsClosingAndSaysWhere() {
     for (const std::string& text : shown) QVERIFY(text.find("The command stops") == std::string::npos);
     windowtest::FocusAndSelectAll(f.Box("it"));
     QTest::keyClicks(f.Box("it"), "12");
+    f.notifier.answers = {common::SaveAnswer::Discard};
     QVERIFY(f.window->close());
 }
 
