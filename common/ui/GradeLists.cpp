@@ -2,6 +2,7 @@
 
 #include "common/core/Materials.h"
 #include "common/core/NumberFormat.h"
+#include "common/ui/InputBoxes.h"
 #include "common/ui/MainWindowBasics.h"
 
 #include <QComboBox>
@@ -28,6 +29,10 @@ bool ChooseGrade(const MaterialTable& table, int k, std::int16_t& grade, QLineEd
     } else {
         const float yield = lookUp();
         yieldBox->setEnabled(false);
+        // A greyed box never shows the focus colour: the focus it had left
+        // it with no leave of its own while another window was active (a
+        // file dialog), and it would stand yellow beside the box that has it.
+        SetBoxColour(yieldBox, kPlainColour);
         yieldBox->setText(QString::fromStdString(GeneralText(yield, separator)));
     }
     return true;

@@ -153,9 +153,37 @@ bool TakeTypedValues(QWidget* window) {
 InputBoxes::InputBoxes(HandlerGuard& guard, QObject* parent) : QObject(parent), guard_(guard) {}
 
 void InputBoxes::Add(QLineEdit* box, Options options) {
+    if (!boxes_.count(box)) order_.push_back(box);
     boxes_[box] = std::move(options);
     SetBoxColour(box, kPlainColour);
     box->installEventFilter(this);
+}
+
+std::vector<QLineEdit*> InputBoxes::Pending() const {
+    std::vector<QLineEdit*> pending;
+    for (QLineEdit* box : order_) {
+        const bool typing = box->hasFocus() || (box->window() && box->window()->focusWidget() == box);
+        if ((typing && box->isModified()) || box->property(kRefused).toBool()) pending.push_back(box);
+    }
+    return pending;
+}
+
+std::vector<QLineEdit*> InputBoxes::TakePending() {
+    std::vector<QLineEdit*> refused;
+    for (QLineEdit* box : Pending()) {
+        auto it = boxes_.find(box);
+        if (it == boxes_.end() || !it->second.accept) continue;
+        HandlerGuard::Scope scope(guard_);
+        box->setProperty(kRefused, false);
+        box->setModified(false);
+        it->second.accept();
+        if (box->property(kRefused).toBool()) refused.push_back(box);
+    }
+    return refused;
+}
+
+void InputBoxes::ForgetRefusals() {
+    for (QLineEdit* box : order_) box->setProperty(kRefused, false);
 }
 
 void InputBoxes::SetArrowRing(std::vector<QLineEdit*> ring) { ring_ = std::move(ring); }
@@ -224,6 +252,13 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        // An Alt combination is a command key, never a character: one that
+        // no menu or button takes would otherwise type its letter into the
+        // box (Alt+H, "Project" -> "Projecth") and change the case. AltGr,
+        // which some keyboards type characters with, comes as Ctrl+Alt or
+        // without Alt and passes.
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty()) return true;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && it->second.enterTarget) {
             if (QWidget* next = it->second.enterTarget()) next->setFocus(Qt::OtherFocusReason);
             return true;  // swallowed

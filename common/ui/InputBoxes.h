@@ -2,7 +2,8 @@
 // How the input boxes of a window behave: light yellow (&HC0FFFF) with the
 // whole text selected while a box has the focus, white otherwise; Enter
 // moves to the box's next control and is swallowed; Up and Down cycle
-// through a ring of boxes; leaving a box runs its accept handling.
+// through a ring of boxes; an Alt combination never types into a box;
+// leaving a box runs its accept handling.
 //
 // Leaving counts only when the focus moves inside the window: a message
 // box, a popup menu or another window taking the focus leaves the box as it
@@ -81,6 +82,18 @@ public:
     explicit InputBoxes(HandlerGuard& guard, QObject* parent = nullptr);
 
     void Add(QLineEdit* box, Options options);
+    // The boxes of this set whose text is not yet taken: the one with the
+    // focus when its text was typed over, and every one still holding a text
+    // its handling refused. A window that closes takes them first (Take),
+    // so that nothing typed is lost without a word.
+    std::vector<QLineEdit*> Pending() const;
+    // Runs the handling of every pending box as leaving it would (its checks
+    // and warnings included), even inside a handler of the window; gives the
+    // boxes whose handling refused their text again (each warned of once).
+    std::vector<QLineEdit*> TakePending();
+    // Forgets that the boxes refused their texts (the window closed, or its
+    // boxes were filled from the case again).
+    void ForgetRefusals();
     // Down moves to the next box of the ring, Up to the previous one.
     void SetArrowRing(std::vector<QLineEdit*> ring);
 
@@ -91,6 +104,7 @@ private:
     void Leave(QLineEdit* box);
     HandlerGuard& guard_;
     std::map<QObject*, Options> boxes_;
+    std::vector<QLineEdit*> order_;  // the boxes in the order they were added
     std::vector<QLineEdit*> ring_;
 };
 

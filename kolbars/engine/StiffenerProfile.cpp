@@ -198,6 +198,22 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
 
     // Stage 2: gross section.
     const double H = st.H, tw = st.tw;
+    // A web of no height or thickness, or a flange of negative width or
+    // thickness (the dialogs' boxes only warn of them), gives no stiffener:
+    // its area and inertia would be worked out from a negative web. The
+    // bulb flat's dimensions are a table row's.
+    if (kind != kBulbFlat) {
+        const bool flatBar = kind == kRolledFlatBar || kind == kBuiltUpFlatBar;
+        const bool walls = kind == kRHS || kind == kTrapezoid;
+        const double tf = st.tf;
+        const double webHeight = flatBar ? H : walls ? H - tw : kind == kBuiltUpI ? H - 2 * tf : H - tf;
+        const char* refusal = !(tw > 0)                          ? "web thickness tw not positive"
+                              : !(webHeight > 0)                 ? "web height hw not positive"
+                              : !flatBar && !(double(st.B) >= 0) ? "flange width B negative"
+                              : !flatBar && !walls && !(tf >= 0) ? "flange thickness tf negative"
+                                                                 : nullptr;
+        if (refusal) throw CalcFailure(CalcFailure::Kind::OutOfRange, refusal);
+    }
     switch (kind) {
     case kRolledL:
     case kBuiltUpL:

@@ -847,10 +847,10 @@ void MainWindow::RecheckCase() {
 }
 
 void MainWindow::ShowCheckedCase() {
+    // The greyed recommended values are those the check worked with (the
+    // interaction rows and the page use them); a length the capacity check
+    // did not work out is blank (RecheckEffects), whatever else failed.
     ShowResults();
-    // What the check did not work out is not shown: no recommended length or
-    // moment factor of the case checked before stands in the greyed boxes.
-    if (state_.Status.NotEvaluated()) ClearRecommendedValues();
     DrawSketch();
     RefillOpenWindows();
     // The error box stands over the finished list, which already shows what

@@ -20,6 +20,13 @@ Text Shown(double value, const char* pattern, const StiffenerState& s) {
 
 bool Recommended(const StiffenerState& s) { return s.Input.OwnValuesContinuous == 0; }
 bool RecommendedSniped(const StiffenerState& s) { return s.Input.OwnValuesSniped == 0; }
+// A greyed recommended value: none where the user's own values are in force
+// (the box is theirs), blank where the capacity check did not run.
+Text RecommendedText(const StiffenerState& s, bool recommended, double value, const char* pattern) {
+    if (!recommended) return std::nullopt;
+    if (s.CapacityStatus.NotEvaluated()) return std::string();
+    return Shown(value, pattern, s);
+}
 Flag CorrectedTo(const StiffenerState& s, Hint box) { return s.Hints.CorrectedBox == box ? Flag(true) : std::nullopt; }
 
 Flag ZBox(const StiffenerState& s, bool ZBoxes::*state) {
@@ -33,24 +40,24 @@ constexpr std::array kEffects{
     common::TextEffect<StiffenerState>("ifyp", [](const StiffenerState& s) { return Shown(s.Input.fyp, "#000", s); }),
     common::TextEffect<StiffenerState>("ifys", [](const StiffenerState& s) { return Shown(s.Input.fys, "#000", s); }),
     // The recommended buckling lengths and moment factors while they are in
-    // force; a capacity check that did not run found no recommended length,
-    // and its greyed box shows none rather than one of an earlier case.
-    common::TextEffect<StiffenerState>("ilkc", [](const StiffenerState& s) -> Text {
-        if (!Recommended(s)) return std::nullopt;
-        if (s.CapacityStatus.NotEvaluated()) return std::string();
-        return Shown(s.Input.lkc, "#00", s);
+    // force, as the capacity check worked them out and the interaction rows
+    // used them, whatever else of the check failed; a capacity check that did
+    // not run worked none out, and its greyed boxes show none rather than
+    // values of an earlier case or of the file.
+    common::TextEffect<StiffenerState>("ilkc", [](const StiffenerState& s) {
+        return RecommendedText(s, Recommended(s), s.Input.lkc, "#00");
     }),
-    common::TextEffect<StiffenerState>("imcs", [](const StiffenerState& s) -> Text {
-        return Recommended(s) ? Shown(s.Input.Km1Continuous, "#0.0", s) : std::nullopt;
+    common::TextEffect<StiffenerState>("imcs", [](const StiffenerState& s) {
+        return RecommendedText(s, Recommended(s), s.Input.Km1Continuous, "#0.0");
     }),
-    common::TextEffect<StiffenerState>("imcf", [](const StiffenerState& s) -> Text {
-        return Recommended(s) ? Shown(s.Input.Km2Continuous, "#0.0", s) : std::nullopt;
+    common::TextEffect<StiffenerState>("imcf", [](const StiffenerState& s) {
+        return RecommendedText(s, Recommended(s), s.Input.Km2Continuous, "#0.0");
     }),
-    common::TextEffect<StiffenerState>("ilks", [](const StiffenerState& s) -> Text {
-        return RecommendedSniped(s) ? Shown(s.Input.lks, "#0", s) : std::nullopt;
+    common::TextEffect<StiffenerState>("ilks", [](const StiffenerState& s) {
+        return RecommendedText(s, RecommendedSniped(s), s.Input.lks, "#0");
     }),
-    common::TextEffect<StiffenerState>("imsf", [](const StiffenerState& s) -> Text {
-        return RecommendedSniped(s) ? Shown(s.Input.Km2Sniped, "#0.0", s) : std::nullopt;
+    common::TextEffect<StiffenerState>("imsf", [](const StiffenerState& s) {
+        return RecommendedText(s, RecommendedSniped(s), s.Input.Km2Sniped, "#0.0");
     }),
     // The length the geometry correction rewrote, with the focus.
     common::TextEffect<StiffenerState>("is1", [](const StiffenerState& s) -> Text {

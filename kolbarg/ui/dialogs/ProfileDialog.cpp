@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
@@ -230,14 +232,18 @@ void ProfileDialog::Build() {
 
     Command1_ = WithName(new QPushButton("OK", this), "Command1");
     Command1_->setAutoDefault(false);
+    // Tab reaches OK, but a click leaves the focus in the box: the close
+    // takes what the box holds, so that no warning of leaving it can take
+    // the click.
+    Command1_->setFocusPolicy(Qt::TabFocus);
     right->addStretch(1);
     right->addWidget(Command1_, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    if (!girder && info_.kind == kBuiltUpT) {
-        connect(Command1_, &QPushButton::clicked, this, [this] { CheckAllBoxesAndClose(); });
-    } else {
-        connect(Command1_, &QPushButton::clicked, this, [this] { close(); });
-    }
+    connect(Command1_, &QPushButton::clicked, this, [this] {
+        // The stiffener's T-built-up dialog checks all four boxes on OK.
+        okChecks_ = !info_.girder && info_.kind == kBuiltUpT;
+        close();
+    });
 }
 
 void ProfileDialog::PlaceOnOwner() {
@@ -419,7 +425,13 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
         edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
         if (value < box.bound) {
             Warn(box.warning);
-            if (box.reset) StoreDimension(st.Input, info_, box.name, static_cast<float>(box.resetValue));
+            if (box.reset) {
+                // The box shows what the record holds: the value put in
+                // place of the one refused.
+                const auto reset = static_cast<float>(box.resetValue);
+                StoreDimension(st.Input, info_, box.name, reset);
+                edit->setText(common::FormatText(reset, box.pattern, st.DecimalSeparator));
+            }
             common::RefuseTyped(edit);
         }
         common::SetBoxColour(edit, common::kPlainColour);
@@ -472,52 +484,53 @@ bool ProfileDialog::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- closing
 
-void ProfileDialog::CheckAllBoxesAndClose() {
-    common::HandlerGuard::Scope scope(context_.guard);
-    GirderState& st = context_.state;
-    for (const OkRule& rule : kStiffenerTOkRules) {
-        QLineEdit* edit = boxes_[rule.box];
-        std::string text = edit->text().toStdString();
-        float value = 0;
-        try {
-            value = common::ParseNumber(text, context_.decimalMode);
-        } catch (const std::exception&) {
-            continue;  // no number: the stored value stays
-        }
-        StoreDimension(st.Input, info_, rule.box, value);
-        if (value < rule.bound) {
-            Warn(rule.warning);
-            edit->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    close();
-    Run([this] {
-        Rebuild();
-        context_.recalculate();
-    });
-}
-
 void ProfileDialog::CloseDiscardingBoxes() {
     recheckOnClose_ = false;
     close();
 }
 
-void ProfileDialog::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!recheckOnClose_ || info_.closeChecks.empty()) return;
-    common::HandlerGuard::Scope scope(context_.guard);
-    GirderState& st = context_.state;
-    for (const CloseCheck& check : info_.closeChecks) {
-        std::string text = boxes_[check.box]->text().toStdString();
-        float value = 0;
-        try {
-            value = common::ParseNumber(text, context_.decimalMode);
-        } catch (const std::exception&) {
-            continue;  // no number in the box: the stored value stays
-        }
-        StoreDimension(st.Input, info_, check.box, value);
-        if (value < check.bound) Warn(check.warning);
+void ProfileDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape does what the window's close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
     }
+    QWidget::keyPressEvent(event);
+}
+
+void ProfileDialog::ReadOnClose(const char* box, double bound, const char* warning,
+                                const std::vector<QLineEdit*>& warned) {
+    QLineEdit* edit = boxes_[box];
+    std::string text = edit->text().toStdString();
+    float value = 0;
+    try {
+        value = common::ParseNumber(text, context_.decimalMode);
+    } catch (const std::exception&) {
+        return;  // no number in the box: the stored value stays (its taking said so)
+    }
+    StoreDimension(context_.state.Input, info_, box, value);
+    const bool warnedBefore = std::find(warned.begin(), warned.end(), edit) != warned.end();
+    if (value < bound && !warnedBefore) Warn(warning);
+}
+
+void ProfileDialog::closeEvent(QCloseEvent* event) {
+    // Closing is never cancelled: OK, the close button and Escape all end
+    // here, and the dialog closes with the values its boxes then hold.
+    event->accept();
+    const bool okChecks = std::exchange(okChecks_, false);
+    if (!recheckOnClose_ || !inputBoxes_) return;
+    common::HandlerGuard::Scope scope(context_.guard);
+    // First what the user typed and has not left, and every box still
+    // holding a text it refused, taken as leaving the box would take it. A
+    // box warned of there is not warned again below: one warning a box and
+    // close.
+    const std::vector<QLineEdit*> warned = inputBoxes_->TakePending();
+    if (okChecks) {
+        for (const OkRule& rule : kStiffenerTOkRules) ReadOnClose(rule.box, rule.bound, rule.warning, warned);
+    }
+    for (const CloseCheck& check : info_.closeChecks) ReadOnClose(check.box, check.bound, check.warning, warned);
+    inputBoxes_->ForgetRefusals();
+    if (!okChecks && info_.closeChecks.empty()) return;
     Run([this] {
         Rebuild();
         context_.recalculate();

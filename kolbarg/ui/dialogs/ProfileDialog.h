@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/ui/dialogs/DialogContext.h"
@@ -46,6 +47,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -64,7 +66,9 @@ private:
     void ChooseRow(int row);
     void SetWebClassOption(std::int16_t value);
     void ToggleFigure();
-    void CheckAllBoxesAndClose();  // OK of the stiffener T-built-up dialog
+    // Reads a box as the close does: stored, and warned below its bound
+    // unless its taking on this close warned of it already.
+    void ReadOnClose(const char* box, double bound, const char* warning, const std::vector<QLineEdit*>& warned);
     void SetTexts(const std::vector<ControlText>& texts);
 
     const ProfileDialogInfo& info_;
@@ -73,6 +77,7 @@ private:
     common::Notifier* notifier_ = nullptr;
     common::InputBoxes* inputBoxes_ = nullptr;
     bool recheckOnClose_ = true;
+    bool okChecks_ = false;  // this close came from OK of the stiffener T-built-up dialog
     // False while the dialog's section could not be built (its stored row is
     // not in the table, its typed dimensions leave no web): the section in
     // force then is another profile's.

@@ -259,7 +259,12 @@ AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rul
     // depend on that).
     if (!(double(value) >= rule.limit)) {
         result.warning = rule.message;
-        if (rule.replacement) StoreBuiltUpValue(input, kind, rule.dimension, *rule.replacement);
+        if (rule.replacement) {
+            // The box shows what the record holds: the value put in place of
+            // the one refused.
+            StoreBuiltUpValue(input, kind, rule.dimension, *rule.replacement);
+            result.shown = common::FormatNumber(*rule.replacement, rule.pattern, sep);
+        }
     }
     return result;
 }

@@ -99,7 +99,7 @@ void StoreBuiltUpValue(StiffenerInput& input, int kind, Dimension d, float value
 
 // What leaving a box does to the record: the value is stored, the box shows
 // it with its pattern and, below the limit, the rule's message is shown and
-// the replacement (if any) stored.
+// the replacement (if any) stored and shown.
 struct AcceptResult {
     std::string shown;                   // the box's text afterwards
     std::optional<std::string> warning;  // the rule's message

@@ -14,7 +14,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/core/CheckedMath.h"
+#include "common/core/ResultRow.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/FormParts.h"
@@ -215,6 +218,10 @@ void ProfileDialog::Build() {
     // Enter in a box moves to the next box and never presses OK.
     Command1_->setAutoDefault(false);
     Command1_->setDefault(false);
+    // Tab reaches OK, but a click leaves the focus in the box: the close
+    // takes what the box holds, so that no warning of leaving it can take
+    // the click.
+    Command1_->setFocusPolicy(Qt::TabFocus);
     connect(Command1_, &QPushButton::clicked, this, [this] { close(); });
     right->addWidget(Command1_);
 }
@@ -270,6 +277,8 @@ void ProfileDialog::done(int result) {
         common::HandlerGuard::Scope scope(*guard_);
         RecheckOnClose();
     }
+    // Closed, no box of the dialog stands in the way of a command.
+    inputBoxes_->ForgetRefusals();
     storeOnClose_ = true;
     placed_ = false;
     QDialog::done(result);
@@ -363,13 +372,15 @@ void ProfileDialog::ShowStiffenerProperties() {
     for (const LabelText& t : texts) {
         QLabel* label = Label(t.name);
         if (!label) continue;
-        // Values of a stiffener that could not be built are not shown as current.
+        // A stiffener that could not be built has no value of its own: each
+        // reads "not evaluated", never one of the stiffener built before.
+        // The bulb's flange thickness is a dimension of its row: without a
+        // row it is empty like the other dimensions.
         if (built_) label->setText(QString::fromStdString(t.text));
-        else label->clear();
+        else if (t.name == "sttf") label->clear();
+        else label->setText(common::kNotEvaluated);
     }
-    if (pic2_)
-        pic2_->SetLines(built_ ? VerdictLines(ctx_.state.Section, kind_.kind, ctx_.state.SectionCurrent)
-                               : std::vector<VerdictLine>{});
+    if (pic2_) pic2_->SetLines(VerdictLines(ctx_.state.Section, kind_.kind, built_ && ctx_.state.SectionCurrent));
     // Under the panel: why the stiffener has no values, or the error text of
     // a check that could not be evaluated in full (the values above are then
     // those of the steps that could).
@@ -408,12 +419,12 @@ void ProfileDialog::SelectProfileRow(int index) {
     DrawProfileFigure();
 }
 
-std::optional<float> ProfileDialog::ReadBox(QLineEdit* box) {
+std::optional<float> ProfileDialog::ReadBox(QLineEdit* box, bool warn) {
     std::string text = box->text().toStdString();
     const common::TypedReading read = common::ReadTypedNumber(text, ctx_.decimalMode);
     if (read.refusal == common::TypedReading::Refusal::None) return read.value;
     // Not a number, or none a single can hold: nothing is stored.
-    Warn(read.Warning());
+    if (warn) Warn(read.Warning());
     return std::nullopt;
 }
 
@@ -440,16 +451,22 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
 }
 
 void ProfileDialog::RecheckOnClose() {
+    // First what the user typed and has not left, and every box still
+    // holding a text it refused, taken as leaving the box would take it.
+    // The close goes on whatever they give, and a box warned here is not
+    // warned again below: one warning a box and close.
+    const std::vector<QLineEdit*> warned = inputBoxes_->TakePending();
     for (const CloseRead& read : CloseRereads(kind_.kind)) {
         QLineEdit* box = Box(read.box);
         if (!box) continue;
+        const bool warn = std::find(warned.begin(), warned.end(), box) == warned.end();
         // Text that is no number is warned as on leaving the box, nothing is
         // stored, and the close goes on.
-        const std::optional<float> value = ReadBox(box);
+        const std::optional<float> value = ReadBox(box, warn);
         if (!value) continue;
         const AcceptResult result = StoreOnClose(ctx_.state.Input, kind_.kind, read, *value, separator_);
         box->setText(QString::fromStdString(result.shown));
-        if (result.warning) Warn(*result.warning);
+        if (result.warning && warn) Warn(*result.warning);
     }
     Rebuild();
     Recalculate();

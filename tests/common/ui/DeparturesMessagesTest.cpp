@@ -400,6 +400,18 @@ private slots:
         auto typed = [](const char* box, const char* text) {
             return [box, text] { return S().Typed(box, "iproj", text); };
         };
+        // H typed into the T-built-up dialog and left: what the program says.
+        auto heightTyped = [](const char* text) {
+            return [text] {
+                S s;
+                windowtest::TriggerAction(s.window.get(), "mnustifftb");
+                auto* dialog = s.window->findChild<QDialog*>("stifftb");
+                if (!dialog || !windowtest::ShowActive(dialog)) return std::string("no dialog");
+                windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isth"), text,
+                                         dialog->findChild<QLineEdit*>("istb"));
+                return Joined(windowtest::TakeWarnings(s.notifier));
+            };
+        };
         // The bytes of the new-project case with `change` made to its lines.
         auto opened = [](const std::function<void(std::vector<std::string>&)>& change) {
             return [change] {
@@ -468,16 +480,8 @@ private slots:
                       s.window->Recalculate();
                       return s.Said();
                   }),
-             {"H >= 5", " H >= 5 ",
-              [] {
-                  S s;
-                  windowtest::TriggerAction(s.window.get(), "mnustifftb");
-                  auto* dialog = s.window->findChild<QDialog*>("stifftb");
-                  if (!dialog || !windowtest::ShowActive(dialog)) return std::string("no dialog");
-                  windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isth"), "1",
-                                           dialog->findChild<QLineEdit*>("istb"));
-                  return Joined(windowtest::TakeWarnings(s.notifier));
-              }},
+             {"H >= 5", " H >= 5 ", heightTyped("1")},
+             Same("the stiffener profile could not be evaluated (web height hw not positive)", heightTyped("-5")),
              Same(
                  "The command stops: the box \"H =\" of the window \"T-built-up\" holds a value it refuses (the warning "
                  "before says why). Correct it there, then give the command again.",

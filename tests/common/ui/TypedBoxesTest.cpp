@@ -21,10 +21,39 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Alt combinations no menu of the window takes (no menu bar item has the
+// access key S, X, J or K): typed into the project name and into a number
+// box, they change neither the text nor the case.
+template <class Window, class Options>
+void AltKeysTypeNothing(const char* numberBox) {
+    for (const char* name : {"iproj", numberBox}) {
+        windowtest::ShownMainWindow<Window, Options> w;
+        QLineEdit* box = w.template Get<QLineEdit>(name);
+        QVERIFY2(box, name);
+        box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        box->deselect();
+        box->end(false);
+        const QString before = box->text();
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_J, Qt::Key_K}) {
+            QTest::keyClick(box, key, Qt::AltModifier);
+            // Alt with Shift still types nothing.
+            QTest::keyClick(box, key, Qt::AltModifier | Qt::ShiftModifier);
+        }
+        const QByteArray what = QByteArray(typeid(Window).name()) + " " + name;
+        QVERIFY2(box->text() == before, what + ": " + box->text().toUtf8());
+        QVERIFY2(!w.window->isWindowModified(), what);
+        // A plain key still types.
+        QTest::keyClick(box, Qt::Key_H);
+        QVERIFY2(box->text() == before + "h", what);
+    }
+}
 
 // Texts that are no number; a comma setting reads "." as "," first, so
 // "1.2.3" is "1,2,3" there and refused all the same.
@@ -251,6 +280,14 @@ private slots:
             if (QTest::currentTestFailed()) return;
             WholeNumberField<kolbar2::MainWindow, kolbar2::MainWindowOptions>();
         });
+    }
+
+    // No Alt combination types into a box, in any program.
+    void altCombinationsTypeNothing() {
+        AltKeysTypeNothing<kolbarg::MainWindow, kolbarg::MainWindowOptions>("ip1");
+        AltKeysTypeNothing<kolbars::MainWindow, kolbars::MainWindowOptions>("ip1");
+        AltKeysTypeNothing<kolbar1::MainWindow, kolbar1::MainWindowOptions>("it");
+        AltKeysTypeNothing<kolbar2::MainWindow, kolbar2::MainWindowOptions>("it");
     }
 
     // Every program takes a box's value inside its handler guard, which

@@ -325,6 +325,26 @@ void MainWindowTest::userGradeTakesTheTypedYieldStress() {
     QCOMPARE(grades->currentIndex(), 2);
     QCOMPARE(f.window->State().Input.fyk, 315);
     QVERIFY(!f.Get("ifyk")->isEnabled());
+
+    // The own grade again, the focus in fy (yellow); then a case with a table
+    // grade comes in while another window is active (the file dialog), so
+    // the box is greyed with no leave of its own: it shows no focus colour
+    // beside the box that has the focus now.
+    grades->setCurrentIndex(last);
+    emit grades->activated(last);
+    QVERIFY(f.Get("ifyk")->hasFocus());
+    QCOMPARE(common::BoxColour(f.Get("ifyk")), common::kFocusColour);
+    QWidget fileDialog;
+    fileDialog.show();
+    fileDialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fileDialog));
+    f.Action("mnunew")->trigger();
+    fileDialog.close();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(!f.Get("ifyk")->isEnabled());
+    QVERIFY(!f.Get("ifyk")->hasFocus());
+    QCOMPARE(common::BoxColour(f.Get("ifyk")), common::kPlainColour);
 }
 
 // A box that refused its text and lost the focus to the grade list (choosing

@@ -28,7 +28,10 @@
 #include <QTreeWidget>
 
 #include "common/ui/HelpWindow.h"
+#include "common/ui/InputBoxes.h"
 #include "common/ui/PictureBox.h"
+#include "tests/common/ui/DialogCloseChecks.h"
+#include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <algorithm>
@@ -49,10 +52,12 @@ struct Fixture {
     common::MemorySettingsStore settings;
     std::unique_ptr<MainWindow> window;
 
-    Fixture() {
+    // realBoxes: the warnings are real message boxes (close them with a
+    // MessageBoxCloser).
+    explicit Fixture(bool realBoxes = false) {
         kolbarg::MainWindowOptions options;
         options.applicationFolder = QDir::currentPath();  // the tables beside the programs
-        options.notifier = &notifier;
+        if (!realBoxes) options.notifier = &notifier;
         options.settings = &settings;
         window = std::make_unique<MainWindow>(options);
         window->show();
@@ -138,6 +143,7 @@ private slots:
     void decimalCommaLocaleRejectsText();
     void oneOfEachPlacedOnTheMainWindow();
     void closingRechecksAndAFileOpenDoesNot();
+    void everyCloseGoesOnWithTheValueTheBoxHolds();
     void typedDimensionCountsWhenTheCaseIsSetAside();
     void stiffenerDialogsSwitchTheKindAndKeepTheRecords();
     void bracketWindowWorksOutTheDefaultGuideline();
@@ -290,7 +296,8 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
 }
 
 // Each row: a value typed into a box and left; the warning it gives, what
-// the field holds then and what the box shows.
+// the field holds then and what the box shows: the value the field holds,
+// a reset value at once.
 void ProfileDialogsTest::rangeRulesOfTheBoxes() {
     struct Case {
         const char* item;
@@ -307,12 +314,13 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
     const Case cases[] = {
         {"mnugirderusp", true, kTrapezoid, "ista", "0", "isttw", nullptr, 0, "0"},
         {"mnugirderusp", true, kTrapezoid, "ista", "-1", "isttw", " a >= 0 ", -1, "-1"},  // kept as typed
-        {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "-1.0"},   // set to 0
+        {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "0.0"},    // set to 0, shown
         {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
         {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", static_cast<double>(4.9f), "5"},
         {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
         {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
-        {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.0"},
+        {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.1"},
+        {"mnustiffenerib", false, kBuiltUpI, "isttw", "-2", "isttf", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
         {"mnustiffenerusp", false, kTrapezoid, "ista", "-2", "isttw", " a >= 0 ", -2, "-2"},
     };
     for (const Case& c : cases) {
@@ -406,10 +414,12 @@ void ProfileDialogsTest::decimalCommaLocaleRejectsText() {
         QCOMPARE(dialog->findChild<QLineEdit*>("isth")->text(), QString("abc"));
         QVERIFY(dialog->findChild<QLineEdit*>("isth")->hasFocus());
         QCOMPARE(f.Results(), before);
-        // Closing cannot read the box either: the stored H stays.
+        // Closing cannot read the box either: it says so once more (the
+        // re-check of H does not repeat it), the dialog closes and the
+        // stored H stays.
         dialog->close();
         QCOMPARE(f.State().Input.GirderBuiltUp.T.H, 600.0);
-        QVERIFY(f.Warnings().empty());
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
     }
     QLocale::setDefault(saved);
 }
@@ -463,6 +473,34 @@ void ProfileDialogsTest::closingRechecksAndAFileOpenDoesNot() {
     QApplication::processEvents();
     QVERIFY(f.Warnings().empty());
     QCOMPARE(f.State().Input.GirderBuiltUp.Trapezoid.H, 480.0);
+}
+
+// OK, the close button and Escape close a dialog at the first try, with
+// real message boxes: a box still holding a value its rule warns of (left
+// before, or typed and not left) is taken once more with its one warning,
+// the re-check on closing does not warn of it again, and the case keeps the
+// value the box then holds (H 4.9 shows "5" after its warning). Nothing of
+// the closed dialog stops a command of the main window. (A girder 5 mm high
+// brings the check's own error boxes too; only the rule's are counted.)
+void ProfileDialogsTest::everyCloseGoesOnWithTheValueTheBoxHolds() {
+    using windowtest::DialogClose;
+    for (const windowtest::HeightClose& c : windowtest::HeightCloses()) {
+        for (DialogClose how : {DialogClose::Ok, DialogClose::CloseButton, DialogClose::Escape}) {
+            const QByteArray what = windowtest::Described(c, how);
+            common::MessageBoxCloser user;
+            Fixture f(true);
+            QPointer<ProfileDialog> dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+            QVERIFY2(dialog, what);
+            const QByteArray failed =
+                windowtest::TypeAndClose(dialog, dialog->findChild<QLineEdit*>("isth"), c, how, user);
+            QVERIFY2(failed.isEmpty(), what + ": " + failed);
+            QVERIFY2(!dialog || !dialog->isVisible(), what);
+            QVERIFY2(windowtest::OneCloseWarning(user, c), what + ": " + user.shown.join("|").toUtf8());
+            QVERIFY2(f.State().Input.GirderBuiltUp.T.H == c.stored, what);
+            QVERIFY2(f.State().Input.GirderDims.H == c.stored, what);  // the girder was rebuilt
+            QVERIFY2(common::TakeTypedValues(f.window.get()), what);
+        }
+    }
 }
 
 // A built-up dialog is modeless: the user can go back to the main window

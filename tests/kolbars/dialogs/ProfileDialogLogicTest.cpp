@@ -240,14 +240,15 @@ TEST(AcceptDimension, RangeRulesOfTheBoxes) {
         {kBuiltUpL, "isth", 5, "5", nullptr, 5},     // the limit itself passes
         {kBuiltUpT, "isth", 4.9f, "5", " H >= 5 ", double(4.9f)},
         {kBuiltUpT, "istb", 4, "4", " B >= 5 ", 4},
-        {kBuiltUpL, "isttw", 0, "0.0", " tw >= 0.1 ", double(0.1f)},  // replaced, box keeps 0.0
+        {kBuiltUpL, "isttw", 0, "0.1", " tw >= 0.1 ", double(0.1f)},  // replaced, and the box shows it
+        {kBuiltUpI, "isttw", -2, "0.1", " tw >= 0.1 ", double(0.1f)},
         {kBuiltUpT, "isttw", 0.1f, "0.1", nullptr, double(0.1f)},
         {kBuiltUpT, "isttf", 0.1f, "0.1", nullptr, double(0.1f)},
         {kBuiltUpI, "isttf", 0.05f, "0.1", " tf >= 0.1 ", double(0.1f)},
-        {kBuiltUpL, "istaa", -2, "-2.0", " a >= 0 ", 0},  // the L's a becomes 0
-        {kTrapezoid, "ista", -2, "-2", " a >= 0 ", -2},   // the trapezoid's stays
+        {kBuiltUpL, "istaa", -2, "0.0", " a >= 0 ", 0},  // the L's a becomes 0
+        {kTrapezoid, "ista", -2, "-2", " a >= 0 ", -2},  // the trapezoid's stays
         {kTrapezoid, "ista", 0, "0", nullptr, 0},
-        {kBuiltUpFlatBar, "isttw", 0, "0.0", " tw >= 0.1 ", double(0.1f)},
+        {kBuiltUpFlatBar, "isttw", 0, "0.1", " tw >= 0.1 ", double(0.1f)},
         {kRHS, "isttw", 8, "8.0", nullptr, 8},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -20,11 +21,23 @@
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/ui/dialogs/ProfileDialogs.h"
 #include "kolbars/ui/dialogs/VerdictView.h"
+#include "tests/common/ui/DialogCloseChecks.h"
+#include "tests/common/ui/MessageBoxCloser.h"
 
 using namespace kolbars;
 using namespace kolbars::dialogs;
 
 namespace {
+
+// Keeps every warning; with `over` set, each is also a real message box
+// over that window, which a MessageBoxCloser closes.
+struct ShowingNotifier : common::RecordingNotifier {
+    QWidget* over = nullptr;
+    void Warning(const std::string& text) override {
+        RecordingNotifier::Warning(text);
+        if (over) QMessageBox::warning(over, "KolbarS", QString::fromStdString(text));
+    }
+};
 
 // The main window's side: the case, its notifier and the recalculation it
 // supplies (counted).
@@ -59,7 +72,7 @@ struct Harness {
 
     StiffenerState state;
     QWidget main;
-    common::RecordingNotifier notifier;
+    ShowingNotifier notifier;
     int recalculations = 0;
     StiffenerSection atRecalculation;
     ProfileDialogs dialogs;
@@ -68,6 +81,15 @@ struct Harness {
 QString Shown(ProfileDialog* d, const char* name) {
     QLabel* label = d->Label(name);
     return label ? label->text() : QString("<no label %1>").arg(name);
+}
+
+// The local-buckling frame holds no verdict: each line reads "not evaluated".
+bool NoVerdict(ProfileDialog* d) {
+    const std::vector<VerdictLine>& lines = d->Verdict()->Lines();
+    if (lines.empty()) return false;
+    for (const VerdictLine& line : lines)
+        if (line.evaluated || line.ok || line.text.find("not evaluated") == std::string::npos) return false;
+    return true;
 }
 
 // Puts the focus into a box (leaving the box that had it).
@@ -112,6 +134,7 @@ private slots:
     void newCaseLPanelWorkedByHand();
     void checkThatCannotBeEvaluatedSaysSoUnderThePanel();
     void builtUpTEnterCyclesAndCloseRereadsHAndB();
+    void everyCloseGoesOnWithTheValueTheBoxHolds();
     void commaLocaleTextThatIsNoNumberStoresNothing();
     void oneDialogPerKindAndActivationSwitchesTheKind();
     void onlyAReturnFromOwnWindowsActivatesADialog();
@@ -180,14 +203,14 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     QCOMPARE(Shown(d, "sta"), QString("3222 mm2"));
     QCOMPARE(common::BoxColour(d->Box("isth")), common::kPlainColour);
 
-    // tw = 0 breaks " tw >= 0.1 ": warned, the box shows 0.0, the case is
-    // recalculated with 0.1 and the focus is back in the box.
+    // tw = 0 breaks " tw >= 0.1 ": warned, the box shows the 0.1 the case
+    // is recalculated with, and the focus is back in the box.
     FocusBox(d->Box("isttw"));
     h.notifier.texts.clear();
     before = h.recalculations;
     TypeAndLeave(d->Box("isttw"), "0");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" tw >= 0.1 "});
-    QCOMPARE(d->Box("isttw")->text(), QString("0.0"));
+    QCOMPARE(d->Box("isttw")->text(), QString("0.1"));
     QCOMPARE(double(h.state.Input.BuiltUpT.tw), double(0.1f));
     QCOMPARE(double(h.atRecalculation.tw), double(0.1f));
     QCOMPARE(h.recalculations, before + 1);
@@ -195,12 +218,12 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     // Ax = (250 - 12) x 0.1 + 1080 = 1103.8 mm2.
     QCOMPARE(Shown(d, "sta"), QString("1104 mm2"));
 
-    // The box keeps its 0.0: leaving it again warns again and brings the
-    // focus back, until a valid thickness is typed.
+    // The box holds the record's 0.1, which its rule takes: leaving it again
+    // warns no more.
     h.notifier.texts.clear();
     FocusBox(d->Box("isth"));
-    QCOMPARE(h.notifier.texts, std::vector<std::string>{" tw >= 0.1 "});
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("isttw")));
+    QVERIFY(h.notifier.texts.empty());
+    QCOMPARE(double(h.state.Input.BuiltUpT.tw), double(0.1f));
     TypeAndLeave(d->Box("isttw"), "8");
     QCOMPARE(double(h.state.Input.BuiltUpT.tw), 8.0);
 
@@ -385,7 +408,7 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
 
     // H typed as 3 and the dialog closed with OK at once: the close re-reads
     // H (warned, kept) and B (written back with one decimal), closes anyway
-    // and recalculates with H = 3.
+    // and recalculates with H = 3, which leaves the T (tf 12) no web.
     d->Box("isth")->setText("3");
     const int before = h.recalculations;
     h.notifier.texts.clear();
@@ -396,7 +419,35 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
     QCOMPARE(double(h.state.Input.BuiltUpT.H), 3.0);
     QCOMPARE(d->Box("istb")->text(), QString("90.0"));
     QCOMPARE(h.recalculations, before + 1);
-    QCOMPARE(double(h.atRecalculation.H), 3.0);
+    QVERIFY(!h.state.StiffenerCurrent);
+}
+
+// OK, the close button and Escape close the dialog at the first try, with
+// real message boxes: a box still holding a value its rule warns of (left
+// with Tab before, or typed and not left) is taken once more with its one
+// warning, the re-read of H on closing does not warn of it again, and the
+// case keeps the value the box then holds (H 4.9 shows "5" after its
+// warning). Nothing of the closed dialog stops a command of the main window.
+void ProfileDialogsTest::everyCloseGoesOnWithTheValueTheBoxHolds() {
+    using windowtest::DialogClose;
+    for (const windowtest::HeightClose& c : windowtest::HeightCloses()) {
+        for (DialogClose how : {DialogClose::Ok, DialogClose::CloseButton, DialogClose::Escape}) {
+            const QByteArray what = windowtest::Described(c, how);
+            Harness h;
+            common::MessageBoxCloser user;
+            ProfileDialog* d = h.Open(kBuiltUpT);
+            QVERIFY2(d, what);
+            h.notifier.over = d;
+            const int before = h.recalculations;
+            const QByteArray failed = windowtest::TypeAndClose(d, d->Box("isth"), c, how, user);
+            QVERIFY2(failed.isEmpty(), what + ": " + failed);
+            QVERIFY2(!d->isVisible(), what);
+            QVERIFY2(windowtest::OneCloseWarning(user, c), what + ": " + user.shown.join("|").toUtf8());
+            QVERIFY2(double(h.state.Input.BuiltUpT.H) == c.stored, what);
+            QVERIFY2(h.recalculations > before, what);  // the case was checked with it
+            QVERIFY2(common::TakeTypedValues(&h.main), what);
+        }
+    }
 }
 
 void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
@@ -571,10 +622,12 @@ void ProfileDialogsTest::storedRowOutsideTheTableShowsNoValues() {
     QCOMPARE(d->Combo()->count(), 3);
     QCOMPARE(d->Combo()->currentIndex(), -1);
     QVERIFY(d->FailureText().contains("could not be built"));
-    // Nothing of the stiffener in force before (the rolled L) passes for the bulb's.
+    // Nothing of the stiffener in force before (the rolled L) passes for the
+    // bulb's: no row, no dimension; every value "not evaluated".
     QCOMPARE(Shown(d, "sth"), QString());
-    QCOMPARE(Shown(d, "sta"), QString());
-    QVERIFY(d->Verdict()->Lines().empty());
+    QCOMPARE(Shown(d, "sttf"), QString());
+    QCOMPARE(Shown(d, "sta"), QString("not evaluated"));
+    QVERIFY(NoVerdict(d));
     // Choosing a row mends it: bulb 200x10 (c 30, r 10, As 2510), equivalent
     // flange B = 10 + 30 - 0.45 x 10 = 35.5, tf = (2510 - 2000) / 25.5 = 20.
     emit d->Combo()->activated(2);
@@ -599,25 +652,33 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
     Harness h;
     ProfileDialog* d = h.Open(kBuiltUpT);
     QVERIFY(d);
-    // H = tf = 12 passes the box's rule but leaves no web: the T cannot be
-    // built (its Iz divides by the web area). The dialog says so and shows
-    // no value of the stiffener built before.
-    TypeAndLeave(d->Box("isth"), "12");
-    QVERIFY(h.notifier.texts.empty());
-    QCOMPARE(double(h.state.Input.BuiltUpT.H), 12.0);
-    QVERIFY(d->FailureText().contains("could not be built"));
-    QCOMPARE(Shown(d, "sta"), QString());
-    QCOMPARE(Shown(d, "se"), QString());
-    QVERIFY(d->Verdict()->Lines().empty());
-    // A number too large for a single is refused for its size: nothing is stored.
-    TypeAndLeave(d->Box("istb"), "1E39");
-    QCOMPARE(h.notifier.texts, std::vector<std::string>{"Number beyond the number range "});
-    QCOMPARE(double(h.state.Input.BuiltUpT.B), 90.0);
+    // H = tf = 12 passes the box's rule but leaves no web, and H = -5 a
+    // web of -17 mm (from which Ax would come out as 90 x 12 + (-17) x 9 =
+    // 927 mm2): the T cannot be built. The dialog says so, and every value
+    // reads "not evaluated", none of the stiffener built before nor one
+    // worked out from the negative web.
+    for (const char* height : {"12", "-5"}) {
+        h.notifier.texts.clear();
+        TypeAndLeave(d->Box("isth"), height);
+        QCOMPARE(double(h.state.Input.BuiltUpT.H), QString(height).toDouble());
+        QVERIFY(d->FailureText().contains("could not be built"));
+        for (const char* name : {"sta", "stg", "stiy", "stiz", "se", "ae", "zp", "iy", "wep2", "wes2"})
+            QVERIFY2(Shown(d, name) == "not evaluated",
+                     QByteArray(height) + " " + name + ": " + Shown(d, name).toUtf8());
+        QVERIFY(NoVerdict(d));
+    }
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
+    QVERIFY(h.state.Status.NotEvaluated());
+    QVERIFY(!h.state.StiffenerCurrent);
     // A sound height mends it: T 200x90x9x12, Ax = 2772 mm2.
-    TypeAndLeave(d->Box("istb"), "90");
     TypeAndLeave(d->Box("isth"), "200");
     QCOMPARE(d->FailureText(), QString());
     QCOMPARE(Shown(d, "sta"), QString("2772 mm2"));
+    // A number too large for a single is refused for its size: nothing is stored.
+    h.notifier.texts.clear();
+    TypeAndLeave(d->Box("istb"), "1E39");
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{"Number beyond the number range "});
+    QCOMPARE(double(h.state.Input.BuiltUpT.B), 90.0);
 }
 
 // Every dialog over a case whose check fails at or before a step its panel
@@ -629,8 +690,8 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
 //   Eq 7.16 without a root (SigyA = SigyC = -300, worked in
 //     checkThatCannotBeEvaluatedSaysSoUnderThePanel): no effective width,
 //     while the local-buckling check rests on the web alone and stands;
-//   H = -5 (built-up dialogs): the profile is built, the section step finds
-//     no web area and fails after working out zp and Wep.
+//   H = -5 (built-up dialogs): the profile has no web and cannot be built;
+//     its gross values read "not evaluated" too.
 void ProfileDialogsTest::noValueRestsOnAFailedStep() {
     enum class Failure { NoPlate, NoRootOfEq716, NegativeHeight };
     const char* sectionLabels[] = {"se", "ae", "zp", "iy", "wep2", "wes2"};
@@ -652,7 +713,9 @@ void ProfileDialogsTest::noValueRestsOnAFailedStep() {
             if (failure == Failure::NegativeHeight) TypeAndLeave(d->Box("isth"), "-5");
             QVERIFY2(h.state.Status.NotEvaluated(), what);
             QVERIFY2(!d->FailureText().isEmpty(), what);
-            QVERIFY2(Shown(d, "sta").endsWith(" mm2"), what);
+            if (failure == Failure::NegativeHeight)
+                QVERIFY2(Shown(d, "sta") == "not evaluated", what + ": " + Shown(d, "sta").toUtf8());
+            else QVERIFY2(Shown(d, "sta").endsWith(" mm2"), what);
             for (const char* name : sectionLabels)
                 QVERIFY2(Shown(d, name) == "not evaluated", what + " " + name + ": " + Shown(d, name).toUtf8());
             if (!dialog->hasVerdict) continue;

@@ -144,16 +144,18 @@ TEST(BadInput, EveryRunEndsNormally) {
     }
 }
 
-// A flange thicker than the whole built-up T leaves a web of negative area:
-// the check stops at the section with its reason instead of a negative,
-// green shear usage factor.
+// A flange thicker than the whole built-up T leaves a web of negative
+// height: the stiffener is refused, and the check stops at the profile with
+// its reason instead of a negative, green shear usage factor.
 TEST(BadInput, WebOfNoAreaStopsTheCheck) {
     StiffenerState s = fixture::StartedState();
     s.Input.ProfileType = kBuiltUpT;
     s.Input.BuiltUpT = {100, 90, 9, 150};
     common::RecordingNotifier notes;
     ASSERT_NO_THROW(Recalculate(s, notes));
-    EXPECT_NE(s.Status.Reason().find("web has no area"), std::string::npos) << s.Status.Reason();
+    EXPECT_NE(s.Status.Reason().find("the stiffener profile could not be evaluated (web height hw not positive)"),
+              std::string::npos)
+        << s.Status.Reason();
     EXPECT_NE(s.Results.ShearRow.Colour, common::kColourGreen) << s.Results.ShearRow.Ratio;
     EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
 }

@@ -82,8 +82,9 @@ TEST(CapacityCurves, FailsAtTheFirstStep) {
 // A case whose check cannot be evaluated even at the first trial (Sigx =
 // -10 MPa, Sigy = 0) has no stiffener curve: not a finished curve lying on
 // the Sigx axis, but none, with the reason. The plate curve of a plate of no
-// thickness is refused as well; the plate of the stiffener without a web
-// keeps its own curve.
+// thickness is refused as well, and so is that of a stiffener without a web,
+// which cannot be built: the plate check stands on the effective width of
+// the stiffened fields, which is not worked out for it.
 TEST(CapacityCurves, CaseThatCannotBeEvaluatedHasNoCurve) {
     const struct {
         const char* name;
@@ -97,7 +98,7 @@ TEST(CapacityCurves, CaseThatCannotBeEvaluatedHasNoCurve) {
              in.ProfileType = kBuiltUpL;
              in.BuiltUpL.H = -5.0f;
          },
-         "the stiffener section could not be evaluated (the stiffener web has no area left)", true},
+         "the stiffener profile could not be evaluated (web height hw not positive)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

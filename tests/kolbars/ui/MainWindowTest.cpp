@@ -8,6 +8,7 @@
 #include "common/core/RecordingSurface.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
+#include "common/core/NumberFormat.h"
 #include "common/core/TextFile.h"
 #include "common/core/RecentFiles.h"
 #include "common/ui/FileChooser.h"
@@ -103,6 +104,7 @@ private slots:
     void brokenRulesWarnAndKeepTheValue();
     void geometryCorrectionAndSpan();
     void failedCheckIsNeverShownAsPassing();
+    void recommendedValuesStandWhereTheyWereWorkedOut();
     void noEffectivePlateListsNotEvaluatedUnderTheBox();
     void onlyAReturnFromOwnWindowsRechecks();
     void warningBoxesDoNotLoop();
@@ -321,6 +323,42 @@ void MainWindowTest::failedCheckIsNeverShownAsPassing() {
     f.Type("it", "20", "isigx1");
     QVERIFY(!f.window->State().Status.NotEvaluated());
     QVERIFY(f.Has("UF2s="));
+}
+
+// The greyed recommended values after a check error: where the capacity
+// check worked them out (SigxA = SigxB = -300: errors of the checks after
+// the buckling length, Nsd above Ne among them), they stand as the
+// interaction rows and the printed page use them: lk of Eq 7.75, km1 12.0,
+// km2 24.0, and on the sniped tab lk = l = 3000 and km2 8.0. Where the
+// capacity check did not run (no plate, t = 0), it worked none out: blank.
+void MainWindowTest::recommendedValuesStandWhereTheyWereWorkedOut() {
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Type("isigx1", "-300", "isigx2");
+    f.Type("isigx2", "-300", "isigy1");
+    const kolbars::StiffenerState& st = f.window->State();
+    QVERIFY(st.Status.NotEvaluated());
+    QVERIFY(!st.CapacityStatus.NotEvaluated());
+    // The length the interaction rows were worked with, and that the page prints.
+    QVERIFY(st.Values.lk > 1500 && st.Values.lk <= 3000);
+    QCOMPARE(f.Box("ilkc")->text(), QString::fromStdString(common::FormatNumber(st.Values.lk, "#00")));
+    QCOMPARE(f.Box("imcs")->text(), QString("12.0"));
+    QCOMPARE(f.Box("imcf")->text(), QString("24.0"));
+
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(1);
+    QVERIFY(st.Status.NotEvaluated());
+    QVERIFY(!st.CapacityStatus.NotEvaluated());
+    QCOMPARE(f.Box("ilks")->text(), QString("3000"));
+    QCOMPARE(f.Box("imsf")->text(), QString("8.0"));
+
+    // No plate: the capacity check does not run, and finds no length.
+    f.Type("it", "0", "isigx1");
+    QVERIFY(st.CapacityStatus.NotEvaluated());
+    QCOMPARE(f.Box("ilks")->text(), QString());
+    QCOMPARE(f.Box("imsf")->text(), QString());
+    f.Get<QTabWidget>("sstabcont")->setCurrentIndex(0);
+    for (const char* name : {"ilkc", "imcs", "imcf"}) QCOMPARE(f.Box(name)->text(), QString());
+    f.Warnings();
 }
 
 // Eq 7.16 without a root (SigyA = SigyC = -250): the error box comes over
