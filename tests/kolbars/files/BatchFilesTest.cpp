@@ -416,6 +416,33 @@ TEST_F(BatchFiles, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
     EXPECT_EQ(cell(3, 14), "11.0");
 }
 
+// A T of H = -5 cannot be built: the section and what stands on it are not
+// evaluated, but the transverse buckling and plate checks, which need the
+// plate fields only, ran and are written, as the window and the page list
+// them. No pressure, so by hand (fyd = 355 / 1.15 = 308.7 MPa):
+// - UFpyield: sigj = sqrt(100^2 + 30^2 - 100 * 30 + 3 * 40^2) = 112.7 in every
+//   point, 112.7 / 308.7 = 0.37;
+// - UFplat: no pressure, 0.00;
+// - UFt: tmin = 100.1 / sqrt(308.7) = 5.70 mm, 5.70 / 20 = 0.28;
+// - UFp1, UFp2 as for the same plate with a T that can be built.
+TEST_F(BatchFiles, RowWhoseStiffenerCannotBeBuiltWritesItsPlateChecks) {
+    const auto lines =
+        ResultLinesOf(state, {DataLine({{1, "sound T"}, {16, "TG"}, {17, "200x100x10x15"}, {29, "0"}}),
+                              DataLine({{1, "H -5"}, {16, "TG"}, {17, "-5x100x10x15"}, {29, "0"}}), "End"});
+    ASSERT_EQ(lines.size(), 3u);
+    auto cell = [&](int line, int number) { return CellOf(lines[static_cast<std::size_t>(line)], number); };
+    ASSERT_EQ(cell(1, 68), "Calc OK");
+    EXPECT_NE(cell(2, 68).find("Calc Error"), std::string::npos) << cell(2, 68);
+    for (int number : {53, 54}) {
+        EXPECT_NE(cell(2, number), "n/a") << number;
+        EXPECT_EQ(cell(2, number), cell(1, number)) << number;
+    }
+    EXPECT_EQ(cell(2, 61), "0.37");  // UFpyield
+    EXPECT_EQ(cell(2, 62), "0.00");  // UFplat
+    EXPECT_EQ(cell(2, 63), "0.28");  // UFt
+    for (int number : {30, 31, 55, 56, 57, 58, 59, 64, 65, 66, 67}) EXPECT_EQ(cell(2, number), "n/a") << number;
+}
+
 // A row whose steps ran but could not work out some usage factors writes
 // "n/a" for them, never the marker -2.00 that reads as a passing value.
 // - Flat bar 100x10 on a 12 mm plate, l = 6000, Sigx = -200: Nsd =
