@@ -12,6 +12,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/core/ResultRow.h"
@@ -48,6 +49,11 @@
 #include <QMouseEvent>
 #include <QCloseEvent>
 
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 using namespace common;
 
 class CommonUiTest : public QObject {
@@ -70,6 +76,7 @@ private slots:
     void decimalModeFollowsTheLocale();
     void typedNumberBeyondASingleIsRefusedWithAWarning();
     void messageBoxesShowTheirWholeTitle();
+    void keysGoBackToTheWindowABoxCameFrom();
     void resultListLinesReadWhole();
     void chartHoldsEveryCurveWithLevelLabels();
     void besideOwnerLeavesThePartReadInView();
@@ -571,6 +578,72 @@ void CommonUiTest::messageBoxesShowTheirWholeTitle() {
 // A line wider than the "Control" column is readable whole: every cell of
 // its row tells the whole row as a tool tip, and the column grows to the
 // text (the list scrolls sideways). Short lines leave the columns as set.
+// A box of the main window's notifier that comes while the user types in a
+// window the main window owns (a dialog, the batch window): the box is that
+// window's, and once it is closed (OK, or an answer to the save question)
+// the keys the user types go into the box of that window again, never into
+// the main window's box that had the focus before. The same for a box of
+// the main window itself.
+void CommonUiTest::keysGoBackToTheWindowABoxCameFrom() {
+    QWidget main;
+    auto* mainBox = new QLineEdit("-100.0", &main);
+    main.resize(400, 200);
+    QWidget owned(&main, OwnedWindowFlags());
+    auto* ownedBox = new QLineEdit(&owned);
+    auto* other = new QLineEdit(&owned);
+    auto* layout = new QVBoxLayout(&owned);
+    layout->addWidget(ownedBox);
+    layout->addWidget(other);
+    QVERIFY(windowtest::ShowActive(&main));
+    mainBox->setFocus();
+    owned.show();
+    owned.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owned));
+    ownedBox->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), ownedBox);
+
+    HandlerGuard guard;
+    BoxNotifier notifier(&main, "KolbarS", &guard);
+    QWidget* boxParent = nullptr;
+    auto answer = [&](QMessageBox::StandardButton button) {
+        QTimer::singleShot(50, [&boxParent, button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxParent = box->parentWidget();
+                box->button(button)->click();
+            }
+        });
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+        {"warning", [&] { notifier.Warning("Input string mismatch "); }},
+        {"message", [&] { notifier.Message("can't save file - /tmp/x is a folder"); }},
+        {"save question", [&] { (void)notifier.AskSave("Save changes?"); }},
+        {"plain box", [&] { ShowWarningBox(&main, "KolbarS", " H >= 5 "); }},
+    };
+    for (const auto& [what, show] : boxes) {
+        boxParent = nullptr;
+        answer(std::string_view(what) == "save question" ? QMessageBox::Cancel : QMessageBox::Ok);
+        show();
+        QVERIFY2(boxParent == &owned, what);
+        QTRY_COMPARE(QApplication::activeWindow(), &owned);
+        QCOMPARE(QApplication::focusWidget(), ownedBox);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QCOMPARE(mainBox->text(), QString("-100.0"));
+        QCOMPARE(ownedBox->text(), QString("7"));
+        ownedBox->clear();
+    }
+
+    // From the main window: the keys stay there.
+    main.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    mainBox->setFocus();
+    answer(QMessageBox::Ok);
+    notifier.Warning(" 0.5 < UF < 1.5 ");
+    QCOMPARE(boxParent, &main);
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    QCOMPARE(QApplication::focusWidget(), mainBox);
+}
+
 void CommonUiTest::resultListLinesReadWhole() {
     QWidget window;
     window.resize(500, 300);
