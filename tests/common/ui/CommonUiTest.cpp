@@ -64,6 +64,7 @@ private slots:
     void leavingRunsAcceptOnceEvenWhenItMovesTheFocus();
     void activationAfterABoxIsSwallowedOnce();
     void userReturnCountsOnlyFromTheProgramsOwnWindows();
+    void firstShowingCountsWithoutAnActivation();
     void endingTheProgramHidesItsWindowsWithoutTheirCloseChecks();
     void recentMenuShowsTheStoreInOrder();
     void qtSettingsStoreKeepsTheGroupAndKeys();
@@ -245,6 +246,39 @@ void CommonUiTest::userReturnCountsOnlyFromTheProgramsOwnWindows() {
         guard.NoteBoxClosed();
         QVERIFY(activate(main));
         QCOMPARE(returns, atStart + 1);
+    }
+}
+
+namespace {
+
+// A window manager that never activates the window it was given (focus
+// stealing prevention, focus under the mouse): the window sees no
+// activation.
+struct NoActivation : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ActivationChange; }
+};
+
+}  // namespace
+
+// The first showing counts once the window is on the screen, also where no
+// activation comes, and only once: a later activation is no second return.
+void CommonUiTest::firstShowingCountsWithoutAnActivation() {
+    for (const bool firstShowCounts : {true, false}) {
+        HandlerGuard guard;
+        QWidget main;
+        int returns = 0;
+        new UserReturnWatch(
+            &main, guard, [&] { ++returns; }, firstShowCounts);
+        NoActivation windowManager;
+        main.installEventFilter(&windowManager);  // before the watch sees the event
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::qWait(50);
+        QCOMPARE(returns, firstShowCounts ? 1 : 0);
+        main.removeEventFilter(&windowManager);
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(returns, firstShowCounts ? 1 : 0);
     }
 }
 
