@@ -631,11 +631,11 @@ void CommonUiTest::keysGoBackToTheWindowABoxCameFrom() {
     QVERIFY(windowtest::ShowActive(&main));
     mainBox->setFocus();
     owned.show();
+    QTest::qWait(100);  // shown and framed, where a window manager frames it
     owned.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&owned));
+    QTRY_COMPARE(QApplication::activeWindow(), &owned);
     ownedBox->setFocus();
-    QApplication::processEvents();
-    QCOMPARE(QApplication::focusWidget(), ownedBox);
+    QTRY_COMPARE(QApplication::focusWidget(), ownedBox);
 
     HandlerGuard guard;
     BoxNotifier notifier(&main, "KolbarS", &guard);
@@ -668,6 +668,7 @@ void CommonUiTest::keysGoBackToTheWindowABoxCameFrom() {
     }
 
     // From the main window: the keys stay there.
+    owned.hide();
     main.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &main);
     mainBox->setFocus();
