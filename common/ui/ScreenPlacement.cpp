@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -40,15 +41,18 @@ QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClea
         return over.isEmpty() ? 0LL : static_cast<long long>(over.width()) * over.height();
     };
     // 2. Beside the owner as far as the screen allows, over its edge but
-    // clear of the part read: the place that covers the least of it.
+    // clear of the part read: the place that covers the least of it; over
+    // its top edge (its title bar and menus) only where no side will do.
     const long long whole = static_cast<long long>(w) * h;
-    std::optional<QRect> best;
-    for (const QPoint& corner : beside) {
-        const QRect place = FitInside(QRect(corner, size), area);
-        if (place.size() != size || place.intersects(keepClear) || covered(place) >= whole) continue;
-        if (!best || covered(place) < covered(*best)) best = place;
+    for (const auto& sides : {std::initializer_list<QPoint>{beside[0], beside[1], beside[2]}, {beside[3]}}) {
+        std::optional<QRect> best;
+        for (const QPoint& corner : sides) {
+            const QRect place = FitInside(QRect(corner, size), area);
+            if (place.size() != size || place.intersects(keepClear) || covered(place) >= whole) continue;
+            if (!best || covered(place) < covered(*best)) best = place;
+        }
+        if (best) return best->topLeft();
     }
-    if (best) return best->topLeft();
     // 3. Over the owner, clear of the part read: above it, below it, to its
     // left or to its right.
     const QPoint over[] = {

@@ -17,7 +17,8 @@ QRect FitInside(QRect frame, const QRect& area);
 // reads beside it), inside `area`: to the right of the owner, to its left,
 // below it or above it; where the screen has no room for that, beside it as
 // far as the screen allows, over the owner's edge but clear of `keepClear`
-// (the place that covers the least of the owner); else over the owner
+// (the place that covers the least of the owner, over its top edge only
+// where no side will do); else over the owner
 // above, below, left or right of `keepClear`; only where nothing is clear of
 // it, over the owner just above `keepClear`. Returns the frame's top left
 // corner.

@@ -757,6 +757,19 @@ void CommonUiTest::besideOwnerLeavesThePartReadInView() {
         const QPoint at = BesideOwner(frame, c.owner, panel, area);
         QCOMPARE(at, c.corner);
     }
+    // A panel on the right of an owner almost as large as the screen: no
+    // room wholly beside it. Pushed into the screen, the right (780,100)
+    // would cover the panel and the bottom (100,600) too; the left (0,100)
+    // covers 400 x 200 of the owner, over its top edge (100,0) only 500 x 100:
+    // the left all the same, as a side comes before the title bar and menus.
+    const QRect rightPanel(550, 250, 600, 500);
+    QCOMPARE(BesideOwner(frame, QRect(100, 100, 1100, 650), rightPanel, area), QPoint(0, 100));
+    // Only over its top edge: the owner spans the width and the panel its
+    // lower part.
+    QCOMPARE(BesideOwner(frame, QRect(0, 100, 1280, 650), QRect(0, 300, 1280, 400), area), QPoint(0, 0));
+    // The owner fills the screen and the panel leaves no room above or below
+    // it: over the owner, to the right of the panel.
+    QCOMPARE(BesideOwner(frame, QRect(0, 0, 1280, 800), QRect(100, 50, 600, 700), area), QPoint(700, 50));
 }
 
 namespace {
