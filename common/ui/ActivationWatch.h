@@ -36,8 +36,11 @@ private:
 // message box the user answered with a key or a click, the chart, the batch
 // window) had the focus, `onReturn` runs. The close of one of the program's
 // own message boxes (told by `guard`) and a return from another application
-// never count. With `firstShowCounts` the first activation after start-up
-// counts too (a window whose start-up leaves the first check to it).
+// never count. With `firstShowCounts` the first showing counts too (a window
+// whose start-up leaves the first check to it): at its first activation, or
+// once it is on the screen where no activation comes (a window manager need
+// not activate a new window), and again once a window manager has framed a
+// window first counted without its frame.
 class UserReturnWatch : public QObject {
 public:
     UserReturnWatch(QWidget* window, HandlerGuard& guard, std::function<void()> onReturn, bool firstShowCounts);
@@ -49,8 +52,12 @@ private:
     QWidget* window_;
     HandlerGuard& guard_;
     std::function<void()> onReturn_;
+    void FirstShown();
+    void Framed();
+
     OwnWindowReturn* ownReturn_;
     bool firstShowPending_;
+    bool awaitingFrame_ = false;
 };
 
 }  // namespace common

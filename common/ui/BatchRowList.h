@@ -22,4 +22,11 @@ int BatchRowAt(const QComboBox* list, int position);
 // without a signal.
 void ShowBatchRow(QComboBox* list, int row);
 
+// After table row `refused` was chosen and refused: the list shows `shownRow`
+// again (the row whose case the window holds), and the next Down or Up key
+// steps on from the refused entry, so that the keyboard walks past a refused
+// row instead of choosing it again. Any other key, a click or the focus
+// leaving the list forgets the refused entry.
+void ShowBatchRowPastRefused(QComboBox* list, int shownRow, int refused);
+
 }  // namespace common

@@ -71,7 +71,7 @@ public:
     void OnClick(QAbstractButton* button, std::function<void()> handler);
 
     // `onReturn` runs at each return of the user to the window
-    // (UserReturnWatch), and with `firstShowCounts` at its first activation.
+    // (UserReturnWatch), and with `firstShowCounts` at its first showing.
     void WatchReturns(std::function<void()> onReturn, bool firstShowCounts);
 
     // The window's close event: once the changed case in `unsaved` was saved

@@ -7,16 +7,57 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace common {
 
 namespace {
+
+// The window the user works in when a box comes up, where it is `parent`
+// or a window `parent` owns (a dialog, the batch window, an explanation):
+// the box is that window's, so that the window system gives the keyboard
+// back to it when the box closes. Otherwise `parent`.
+QWidget* BoxOwner(QWidget* parent) {
+    QWidget* active = QApplication::activeWindow();
+    if (!parent || !active || qobject_cast<QMessageBox*>(active)) return parent;
+    for (QWidget* w = active; w; w = w->parentWidget())
+        if (w == parent->window()) return active;
+    return parent;
+}
+
+// Where the keyboard was when a box came up; when the box has closed the
+// window is active again and the box that had the focus has it again,
+// whichever window the box belonged to. A window or box that has gone or
+// been hidden meanwhile is left alone.
+class KeyboardReturn {
+public:
+    KeyboardReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+    ~KeyboardReturn() {
+        if (!window_ || !window_->isVisible() || qobject_cast<QMessageBox*>(window_.data())) return;
+        if (focus_ && focus_->window() == window_ && focus_->isVisible() && focus_->isEnabled() &&
+            QApplication::focusWidget() != focus_)
+            focus_->setFocus(Qt::OtherFocusReason);
+        if (QApplication::activeWindow() != window_) {
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
 void ShowBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    const KeyboardReturn keyboard;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, BoxOwner(parent));
     WidenForTitle(box);
     box.exec();
 }
+
 }  // namespace
 
 int TitleWidth(const QString& title) {
@@ -51,12 +92,16 @@ void BoxNotifier::Message(const std::string& text) {
 }
 
 SaveAnswer BoxNotifier::AskSave(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    WidenForTitle(box);
-    const int answer = box.exec();
+    int answer = QMessageBox::Cancel;
+    {
+        const KeyboardReturn keyboard;
+        QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, BoxOwner(parent_));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        WidenForTitle(box);
+        answer = box.exec();
+    }
     if (guard_) guard_->NoteBoxClosed();
     if (answer == QMessageBox::Save) return SaveAnswer::Save;
     if (answer == QMessageBox::Discard) return SaveAnswer::Discard;

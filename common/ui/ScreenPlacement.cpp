@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -22,17 +24,49 @@ QRect FitInside(QRect frame, const QRect& area) {
 
 QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClear, const QRect& area) {
     const int w = frame.width(), h = frame.height();
-    const QPoint candidates[] = {
+    const QSize size = frame.size();
+    const QPoint beside[] = {
         {owner.right() + 1, owner.top()},
         {owner.left() - w, owner.top()},
         {owner.left(), owner.bottom() + 1},
         {owner.left(), owner.top() - h},
     };
-    for (const QPoint& corner : candidates) {
-        const QRect place(corner, frame.size());
+    // 1. Wholly beside the owner.
+    for (const QPoint& corner : beside) {
+        const QRect place(corner, size);
         if (area.contains(place) && !place.intersects(keepClear)) return corner;
     }
-    return FitInside(QRect(QPoint(owner.left(), keepClear.top() - h), frame.size()), area).topLeft();
+    const auto covered = [&](const QRect& place) {
+        const QRect over = place.intersected(owner);
+        return over.isEmpty() ? 0LL : static_cast<long long>(over.width()) * over.height();
+    };
+    // 2. Beside the owner as far as the screen allows, over its edge but
+    // clear of the part read: the place that covers the least of it; over
+    // its top edge (its title bar and menus) only where no side will do.
+    const long long whole = static_cast<long long>(w) * h;
+    for (const auto& sides : {std::initializer_list<QPoint>{beside[0], beside[1], beside[2]}, {beside[3]}}) {
+        std::optional<QRect> best;
+        for (const QPoint& corner : sides) {
+            const QRect place = FitInside(QRect(corner, size), area);
+            if (place.size() != size || place.intersects(keepClear) || covered(place) >= whole) continue;
+            if (!best || covered(place) < covered(*best)) best = place;
+        }
+        if (best) return best->topLeft();
+    }
+    // 3. Over the owner, clear of the part read: above it, below it, to its
+    // left or to its right.
+    const QPoint over[] = {
+        {owner.left(), keepClear.top() - h},
+        {owner.left(), keepClear.bottom() + 1},
+        {keepClear.left() - w, keepClear.top()},
+        {keepClear.right() + 1, keepClear.top()},
+    };
+    for (const QPoint& corner : over) {
+        const QRect place = FitInside(QRect(corner, size), area);
+        if (place.size() == size && !place.intersects(keepClear)) return place.topLeft();
+    }
+    // 4. Nowhere clear of it: over the owner just above it.
+    return FitInside(QRect(QPoint(owner.left(), keepClear.top() - h), size), area).topLeft();
 }
 
 namespace {

@@ -15,8 +15,13 @@ QRect FitInside(QRect frame, const QRect& area);
 // Where a window whose frame is `frame` (its size counts) opens beside its
 // owner's frame without covering `keepClear` (a part of the owner the user
 // reads beside it), inside `area`: to the right of the owner, to its left,
-// below it, above it, or else over the owner just above `keepClear`. Returns
-// the frame's top left corner.
+// below it or above it; where the screen has no room for that, beside it as
+// far as the screen allows, over the owner's edge but clear of `keepClear`
+// (the place that covers the least of the owner, over its top edge only
+// where no side will do); else over the owner
+// above, below, left or right of `keepClear`; only where nothing is clear of
+// it, over the owner just above `keepClear`. Returns the frame's top left
+// corner.
 QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClear, const QRect& area);
 
 // From now on, each time `window` is shown (when it has its final size), its

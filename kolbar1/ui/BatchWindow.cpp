@@ -130,11 +130,18 @@ void BatchWindow::ChooseRow(int row) {
     if (dataRow) {
         // A refused row never replaces the case: no question for it.
         const bool may = !BatchRowRefusal(table.Rows[static_cast<std::size_t>(row)]).empty() || main_.MayReplaceCase();
-        if (may && main_.LoadBatchRowIntoWindow(row)) shownRow_ = row;
+        const bool loaded = may && main_.LoadBatchRowIntoWindow(row);
+        if (loaded) shownRow_ = row;
         BackInFront();
+        // A row that could not be loaded: the list names the row whose case
+        // the window shows, and Down and Up go on from the refused row.
+        if (may && !loaded) {
+            common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
+            return;
+        }
     }
-    // A comment line, a refused row or a kept case loads nothing: the list
-    // names the row whose case the window shows.
+    // A comment line or a kept case loads nothing: the list names the row
+    // whose case the window shows.
     common::ShowBatchRow(cbodatabase_, shownRow_);
 }
 

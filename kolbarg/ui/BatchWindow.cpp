@@ -111,6 +111,9 @@ void BatchWindow::ChooseRow(int row) {
         const std::string why = RefusedRowMessage(*chosen, row);
         main_.ShowCalcFailure(QString::fromStdString(why));
         main_.Notifier().Message(why);
+        // Down and Up go on from the refused row.
+        common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
+        return;
     } else if (chosen && !chosen->IsComment && main_.MayReplaceCase()) {
         LoadBatchRow(table_, row, main_.State(), main_.Notifier());
         main_.ShowCheckedCase();
@@ -118,8 +121,8 @@ void BatchWindow::ChooseRow(int row) {
         shownRow_ = row;
         table_.ChosenRow = static_cast<std::int16_t>(row);
     }
-    // A comment line, a refused row or a kept case loads nothing: the list
-    // names the row whose case the window shows.
+    // A comment line or a kept case loads nothing: the list names the row
+    // whose case the window shows.
     common::ShowBatchRow(cbodatabase_, shownRow_);
 }
 

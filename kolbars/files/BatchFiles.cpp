@@ -617,15 +617,26 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     const auto computed = [](double x) { return x != common::kNotComputed; };
     const auto factor = [&](double x) { put(x, "0.00", false, computed(x)); };
     const auto capacityFactor = [&](double x) { put(x, "0.00", true, capacity && computed(x)); };
-    factor(v.UFp1);
-    factor(v.UFp2);
+    // The transverse buckling and plate checks stand on the design stresses
+    // and the plate fields alone: where the row failed in a step they do not
+    // need (a stiffener that cannot be built), they ran and are written, as
+    // the window and the page show them; a check that did not run holds the
+    // not-computed marker.
+    const auto plateFactor = [&](double x) {
+        if (ok) factor(x);
+        else if (computed(x) && std::isfinite(x)) cell(common::NumberPart<double>{x, "0.00"});
+        else cell(na);
+    };
+    plateFactor(v.UFp1);
+    plateFactor(v.UFp2);
     capacityFactor(v.UF1s);
     capacityFactor(v.UF1p);
     put(v.UF2s, "0.00", false, capacity && computed(v.UF2s));
     put(v.UF2p, "0.00", false, capacity && computed(v.UF2p));
     factor(v.UFv);
     cell("Yield");
-    for (double x : {v.UFpyield, v.UFplat, v.UFt, v.UFyp, v.UFys, v.UFzp, v.UFzs}) factor(x);
+    for (double x : {v.UFpyield, v.UFplat, v.UFt}) plateFactor(x);
+    for (double x : {v.UFyp, v.UFys, v.UFzp, v.UFzs}) factor(x);
     cell(CommentCell(s, run));
 }
 

@@ -144,6 +144,8 @@ void BatchWindow::LoadRow(int row) {
         common::ShowBatchRow(cbodatabase_, shownRow_);
         const std::string why = "This stiffener is not checked: " + run.failure;
         main_.ShowRefusal(Q(why));
+        // Down and Up go on from the refused row.
+        common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
         return;
     }
     table.ChosenRow = row;

@@ -897,6 +897,9 @@ void MainWindow::ShowRefusal(const QString& why) {
     state_.Status.Fail(why.toStdString());
     state_.CapacityStatus.Clear();
     state_.CapacityStatus.Fail(why.toStdString());
+    // No shear ratio was worked out for the row: its check box is not offered.
+    state_.Hints.ShearBoxEnabled = false;
+    shear_chbox_->setEnabled(false);
     NoErrorBox();  // a row chosen says why each time it is chosen
     ShowNotEvaluated(why, why.toStdString());
     NoErrorBox();  // the box was the row's, not one of the case kept

@@ -12,6 +12,7 @@
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/PictureWindows.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/core/ResultRow.h"
@@ -48,6 +49,11 @@
 #include <QMouseEvent>
 #include <QCloseEvent>
 
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 using namespace common;
 
 class CommonUiTest : public QObject {
@@ -58,6 +64,7 @@ private slots:
     void leavingRunsAcceptOnceEvenWhenItMovesTheFocus();
     void activationAfterABoxIsSwallowedOnce();
     void userReturnCountsOnlyFromTheProgramsOwnWindows();
+    void firstShowingCountsWithoutAnActivation();
     void endingTheProgramHidesItsWindowsWithoutTheirCloseChecks();
     void recentMenuShowsTheStoreInOrder();
     void qtSettingsStoreKeepsTheGroupAndKeys();
@@ -70,6 +77,7 @@ private slots:
     void decimalModeFollowsTheLocale();
     void typedNumberBeyondASingleIsRefusedWithAWarning();
     void messageBoxesShowTheirWholeTitle();
+    void keysGoBackToTheWindowABoxCameFrom();
     void resultListLinesReadWhole();
     void chartHoldsEveryCurveWithLevelLabels();
     void besideOwnerLeavesThePartReadInView();
@@ -238,6 +246,39 @@ void CommonUiTest::userReturnCountsOnlyFromTheProgramsOwnWindows() {
         guard.NoteBoxClosed();
         QVERIFY(activate(main));
         QCOMPARE(returns, atStart + 1);
+    }
+}
+
+namespace {
+
+// A window manager that never activates the window it was given (focus
+// stealing prevention, focus under the mouse): the window sees no
+// activation.
+struct NoActivation : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ActivationChange; }
+};
+
+}  // namespace
+
+// The first showing counts once the window is on the screen, also where no
+// activation comes, and only once: a later activation is no second return.
+void CommonUiTest::firstShowingCountsWithoutAnActivation() {
+    for (const bool firstShowCounts : {true, false}) {
+        HandlerGuard guard;
+        QWidget main;
+        int returns = 0;
+        new UserReturnWatch(
+            &main, guard, [&] { ++returns; }, firstShowCounts);
+        NoActivation windowManager;
+        main.installEventFilter(&windowManager);  // before the watch sees the event
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::qWait(50);
+        QCOMPARE(returns, firstShowCounts ? 1 : 0);
+        main.removeEventFilter(&windowManager);
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(returns, firstShowCounts ? 1 : 0);
     }
 }
 
@@ -597,6 +638,73 @@ void CommonUiTest::messageBoxesShowTheirWholeTitle() {
 // A line wider than the "Control" column is readable whole: every cell of
 // its row tells the whole row as a tool tip, and the column grows to the
 // text (the list scrolls sideways). Short lines leave the columns as set.
+// A box of the main window's notifier that comes while the user types in a
+// window the main window owns (a dialog, the batch window): the box is that
+// window's, and once it is closed (OK, or an answer to the save question)
+// the keys the user types go into the box of that window again, never into
+// the main window's box that had the focus before. The same for a box of
+// the main window itself.
+void CommonUiTest::keysGoBackToTheWindowABoxCameFrom() {
+    QWidget main;
+    auto* mainBox = new QLineEdit("-100.0", &main);
+    main.resize(400, 200);
+    QWidget owned(&main, OwnedWindowFlags());
+    auto* ownedBox = new QLineEdit(&owned);
+    auto* other = new QLineEdit(&owned);
+    auto* layout = new QVBoxLayout(&owned);
+    layout->addWidget(ownedBox);
+    layout->addWidget(other);
+    QVERIFY(windowtest::ShowActive(&main));
+    mainBox->setFocus();
+    owned.show();
+    QTest::qWait(100);  // shown and framed, where a window manager frames it
+    owned.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &owned);
+    ownedBox->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), ownedBox);
+
+    HandlerGuard guard;
+    BoxNotifier notifier(&main, "KolbarS", &guard);
+    QWidget* boxParent = nullptr;
+    auto answer = [&](QMessageBox::StandardButton button) {
+        QTimer::singleShot(50, [&boxParent, button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxParent = box->parentWidget();
+                box->button(button)->click();
+            }
+        });
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+        {"warning", [&] { notifier.Warning("Input string mismatch "); }},
+        {"message", [&] { notifier.Message("can't save file - /tmp/x is a folder"); }},
+        {"save question", [&] { (void)notifier.AskSave("Save changes?"); }},
+        {"plain box", [&] { ShowWarningBox(&main, "KolbarS", " H >= 5 "); }},
+    };
+    for (const auto& [what, show] : boxes) {
+        boxParent = nullptr;
+        answer(std::string_view(what) == "save question" ? QMessageBox::Cancel : QMessageBox::Ok);
+        show();
+        QVERIFY2(boxParent == &owned, what);
+        QTRY_COMPARE(QApplication::activeWindow(), &owned);
+        QCOMPARE(QApplication::focusWidget(), ownedBox);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QCOMPARE(mainBox->text(), QString("-100.0"));
+        QCOMPARE(ownedBox->text(), QString("7"));
+        ownedBox->clear();
+    }
+
+    // From the main window: the keys stay there.
+    owned.hide();
+    main.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    mainBox->setFocus();
+    answer(QMessageBox::Ok);
+    notifier.Warning(" 0.5 < UF < 1.5 ");
+    QCOMPARE(boxParent, &main);
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    QCOMPARE(QApplication::focusWidget(), mainBox);
+}
+
 void CommonUiTest::resultListLinesReadWhole() {
     QWidget window;
     window.resize(500, 300);
@@ -675,6 +783,19 @@ void CommonUiTest::besideOwnerLeavesThePartReadInView() {
         const QPoint at = BesideOwner(frame, c.owner, panel, area);
         QCOMPARE(at, c.corner);
     }
+    // A panel on the right of an owner almost as large as the screen: no
+    // room wholly beside it. Pushed into the screen, the right (780,100)
+    // would cover the panel and the bottom (100,600) too; the left (0,100)
+    // covers 400 x 200 of the owner, over its top edge (100,0) only 500 x 100:
+    // the left all the same, as a side comes before the title bar and menus.
+    const QRect rightPanel(550, 250, 600, 500);
+    QCOMPARE(BesideOwner(frame, QRect(100, 100, 1100, 650), rightPanel, area), QPoint(0, 100));
+    // Only over its top edge: the owner spans the width and the panel its
+    // lower part.
+    QCOMPARE(BesideOwner(frame, QRect(0, 100, 1280, 650), QRect(0, 300, 1280, 400), area), QPoint(0, 0));
+    // The owner fills the screen and the panel leaves no room above or below
+    // it: over the owner, to the right of the panel.
+    QCOMPARE(BesideOwner(frame, QRect(0, 0, 1280, 800), QRect(100, 50, 600, 700), area), QPoint(700, 50));
 }
 
 namespace {

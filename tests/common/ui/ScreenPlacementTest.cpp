@@ -97,6 +97,7 @@ private slots:
     void plateBatchWindowOpensOnTheScreen();
     void mainWindowsOpenInTheMiddleOfTheArea();
     void windowOpenedAgainIsTheActiveOne();
+    void batchWindowsStandClearOfTheResults();
 };
 
 void ScreenPlacementTest::screenIsTheOneAsked() {
@@ -261,6 +262,58 @@ void ScreenPlacementTest::windowOpenedAgainIsTheActiveOne() {
         QCOMPARE(open(), window);
         QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
         window->close();
+    }
+}
+
+// Each program's batch window, opened from its main window where that opens
+// (in the middle of the area), stands inside the area and covers nothing of
+// the results the row chosen shows (the result list, Kolbar1's result panel).
+void ScreenPlacementTest::batchWindowsStandClearOfTheResults() {
+    using Open = std::function<QWidget*(QWidget&)>;
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>(common::RecordingNotifier&, common::MemorySettingsStore&)> make;
+        const char* results;
+        Open open;
+    } programs[] = {
+        {"KolbarG", MainWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions>, "ListView1",
+         [](QWidget& main) {
+             main.findChild<QAction*>("mnudatabase")->trigger();
+             return Shown(&main, "database");
+         }},
+        {"KolbarS", MainWindow<kolbars::MainWindow, kolbars::MainWindowOptions>, "ListView1",
+         [](QWidget& main) {
+             return static_cast<QWidget*>(static_cast<kolbars::MainWindow&>(main).ShowBatchWindow());
+         }},
+        {"Kolbar1", MainWindow<kolbar1::MainWindow, kolbar1::MainWindowOptions>, "pic3",
+         [](QWidget& main) {
+             return static_cast<QWidget*>(static_cast<kolbar1::MainWindow&>(main).ShowBatchWindow());
+         }},
+    };
+    for (const auto& p : programs) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto main = p.make(notifier, settings);
+        QVERIFY(windowtest::ShowActive(main.get()));
+        QTest::qWait(100);  // placed, and framed where a window manager frames it
+        QWidget* batch = p.open(*main);
+        QVERIFY2(batch && QTest::qWaitForWindowActive(batch), p.name);
+        QTest::qWait(100);
+        const QWidget* results = main->findChild<QWidget*>(p.results);
+        QVERIFY2(results, p.results);
+        const QRect clear(results->mapToGlobal(QPoint(0, 0)), results->size());
+        const QRect frame = batch->frameGeometry();
+        const QString where =
+            QString("%1: %2 beside %3, results at %4,%5 %6x%7")
+                .arg(p.name, Where("batch window", frame), Where("main window", main->frameGeometry()))
+                .arg(clear.x())
+                .arg(clear.y())
+                .arg(clear.width())
+                .arg(clear.height());
+        QVERIFY2(Area().contains(frame), qPrintable(where));
+        QVERIFY2(!frame.intersects(clear), qPrintable(where));
+        windowtest::SaveScreenshot(QString("batch-%1-%2").arg(p.name).arg(Screen().height()));
+        batch->close();
     }
 }
 

@@ -1,10 +1,14 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
 #include "tests/common/ui/BatchRowChecks.h"
+#include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,6 +23,7 @@ private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
     void windowOpenedAgainKeepsItsFileAndRow();
+    void keyboardWalksPastARefusedRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -74,6 +79,63 @@ void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
 
 void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
     windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoFields());
+}
+
+// Down onto a row refused for its fyk (beyond its whole-number field) gives
+// its message; once it is closed the keys are in the batch window's list
+// again, and the next Down reaches the row after the refused one, Up from
+// the refused row the row before it.
+void BatchWindowRowsTest::keyboardWalksPastARefusedRow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("walk.orva1i");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(),
+                                   "Deck\tField A\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+                                   "Deck\tfyk\t1\t99999\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+                                   "Deck\tField C\t1\t235\t210000\t1.15\t2000\t800\t10\t-80\t-80\t0\t0\t0\t0\r\n"
+                                   "End\r\n"));
+    common::MessageBoxCloser user;
+    Window w([](kolbar1::MainWindowOptions& o) { o.notifier = nullptr; });
+    QVERIFY(windowtest::ShowActive(w.window.get()));
+    kolbar1::BatchWindow* batch = w.window->ShowBatchWindow();
+    w.files.Answer(path);
+    batch->OpenBatchFile();
+    QVERIFY(user.Settles());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(batch));
+    auto* list = batch->findChild<QComboBox*>("cbodatabase");
+    auto* ident = w.window->findChild<QLineEdit*>("iident");
+    QCOMPARE(ident->text(), QString("Field A"));
+    list->setFocus();
+    QApplication::processEvents();
+    auto inList = [&] {
+        return QApplication::focusWidget() == list || QApplication::focusWidget() == list->lineEdit();
+    };
+    QVERIFY(inList());
+
+    const qsizetype before = user.shown.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), before + 1);
+    QVERIFY2(user.shown.last().contains("could not be loaded"), qPrintable(user.shown.last()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(batch));
+    QVERIFY(inList());
+    QCOMPARE(ident->text(), QString("Field A"));
+    QCOMPARE(list->currentText(), QString("Field A"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), before + 1);
+    QCOMPARE(ident->text(), QString("Field C"));
+    QCOMPARE(list->currentText(), QString("Field C"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), before + 2);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(batch));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(user.Settles());
+    QCOMPARE(ident->text(), QString("Field A"));
+    QVERIFY(inList());
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -3,6 +3,8 @@
 // answered by the test.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "common/ui/PlateWindowParts.h"
+#include "common/ui/TwipsLayout.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -108,6 +110,7 @@ private slots:
     void changedCaseIsNeverSetAsideWithoutAsking();
     void commandsActOnTheValueStillBeingTyped();
     void startShowsTheNewProjectAndTheDefaultCase();
+    void startWithoutAnActivationShowsTheWholeWindow();
     void leavingABoxRechecksTheCase();
     void rangeRulesKeepTheValueWithoutRecheck();
     void failedCheckShowsNoResults();
@@ -137,6 +140,46 @@ private slots:
 // buckling (ch 6.2): lambda_p = 0.525 x 100 x sqrt(315 / 210000) = 2.0333,
 // Cx = (2.0333 - 0.22) / 2.0333^2 = 0.4386, SigxRd = 0.4386 x 273.9 = 120.1,
 // UF = 30 / 120.1 = 0.2497 -> "0.25".
+namespace {
+
+// A window manager that does not activate the new window (focus stealing
+// prevention, focus under the mouse): the window sees no activation.
+struct NoActivation : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ActivationChange; }
+};
+
+}  // namespace
+
+// kolbar1-db started where the window manager does not activate it: the
+// window is checked and laid out whole once it is on the screen (sketch and
+// result panel drawn, the output frame in the window), and Database > Open
+// Database shows the batch window. The first check used to wait for an
+// activation, leaving the window with its input frame only.
+void MainWindowTest::startWithoutAnActivationShowsTheWholeWindow() {
+    Fixture f(true);
+    NoActivation windowManager;
+    f.window->installEventFilter(&windowManager);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::qWait(300);  // framed, where a window manager frames it
+    windowtest::SaveScreenshot("kolbar1-start-without-activation");
+    QTRY_VERIFY(f.State().Status.Evaluated());
+    QVERIFY(f.State().Results.Written && f.State().SketchCurrent);
+    // Its outer size is the design size, title bar and borders included
+    // where a window manager gives it them.
+    QTRY_COMPARE(f.window->frameGeometry().size(), common::PlateWindowSize(common::ScreenDpi(f.window.get())));
+    for (const char* name : {"fr2", "fr3", "pic2", "pic3"}) {
+        const QWidget* part = f.window->findChild<QWidget*>(name);
+        QVERIFY2(part && part->isVisible() && !part->geometry().isEmpty(), name);
+        const QRect inWindow(part->mapTo(f.window.get(), QPoint(0, 0)), part->size());
+        QVERIFY2(f.window->rect().contains(inWindow), name);
+    }
+    f.window->findChild<QAction*>("mnuDatabase")->trigger();
+    QApplication::processEvents();
+    const QWidget* batch = f.window->findChild<QWidget*>("database");
+    QVERIFY(batch && batch->isVisible());
+}
+
 void MainWindowTest::startShowsTheNewProjectAndTheDefaultCase() {
     Fixture f;
     QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("Kolbar1: New File"));

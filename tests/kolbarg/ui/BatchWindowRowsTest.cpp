@@ -7,6 +7,8 @@
 #include "tests/kolbarg/files/BatchLines.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +38,7 @@ private slots:
     void windowOpenedAgainKeepsItsFileAndRow();
     void batchWindowSaysWhatItDid();
     void savingResultsKeepsTheChosenRow();
+    void keyboardWalksPastARefusedRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -199,6 +202,47 @@ void BatchWindowRowsTest::savingResultsKeepsTheChosenRow() {
             QVERIFY(!warnings.empty() && warnings.back().rfind("can't save file - ", 0) == 0);
             QCOMPARE(w.window->State().Input.Identification, std::string("second"));
         });
+}
+
+// Down onto a row of an unknown profile code gives its message and keeps
+// the case; the next Down reaches the row after it, and Up from the refused
+// row the row before it.
+void BatchWindowRowsTest::keyboardWalksPastARefusedRow() {
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("walk.fenki");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), line({{1, "Deck A"}}) + line({{1, "code"}, {18, "XX"}}) +
+                                                           line({{1, "Deck C"}, {32, "-60"}}) + "End\r\n"));
+    Window w;
+    QVERIFY(windowtest::ShowActive(w.window.get()));
+    w.files.Answer(path);
+    kolbarg::BatchWindow* batch = Batch(w);
+    batch->OpenBatch();
+    auto* list = batch->findChild<QComboBox*>("cbodatabase");
+    auto* ident = w.window->findChild<QLineEdit*>("iident");
+    QCOMPARE(ident->text(), QString("Deck A"));
+    list->setFocus();
+    w.notifier.texts.clear();
+    const auto key = [&](Qt::Key k) {
+        QTest::keyClick(list, k);
+        QApplication::processEvents();
+    };
+    key(Qt::Key_Down);
+    QCOMPARE(w.notifier.texts.size(), std::size_t{1});
+    QCOMPARE(ident->text(), QString("Deck A"));
+    QCOMPARE(list->currentText(), QString("Deck A"));
+    key(Qt::Key_Down);
+    QCOMPARE(w.notifier.texts.size(), std::size_t{1});
+    QCOMPARE(ident->text(), QString("Deck C"));
+    key(Qt::Key_Up);
+    QCOMPARE(w.notifier.texts.size(), std::size_t{2});
+    QCOMPARE(list->currentText(), QString("Deck C"));
+    key(Qt::Key_Up);
+    QCOMPARE(ident->text(), QString("Deck A"));
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

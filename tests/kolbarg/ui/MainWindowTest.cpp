@@ -2,6 +2,7 @@
 // leave it, read the result list.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
@@ -99,6 +100,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void keysStayInTheProfileDialogAfterItsMessage();
     void failingLineSaysItFailsOnScreenAndOnPaper();
     void noEffectivePlateOnScreenAndOnPaper();
     void changedCaseIsNeverSetAsideWithoutAsking();
@@ -1351,6 +1353,36 @@ void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
         },
         {"kbrg", "ip1", "0.300", "it"})
         .Run();
+}
+
+// Sigx1 clicked into, then Girder profile > L-built-up, "abc" typed into a
+// box of the dialog and Tab: after OK on "Input string mismatch " the dialog
+// is the active window and a 7 typed goes into it, never over Sigx1.
+void MainWindowTest::keysStayInTheProfileDialogAfterItsMessage() {
+    common::MessageBoxCloser user;
+    Fixture f(false, true);
+    QVERIFY(f.Start());
+    QLineEdit* sigx1 = f.Box("isigx1");
+    const QString sigxText = sigx1->text();
+    sigx1->setFocus(Qt::MouseFocusReason);
+    f.window->findChild<QAction*>("mnugirderlb")->trigger();
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = QApplication::activeWindow()) != nullptr && dialog != f.window.get());
+    QVERIFY(user.Settles());
+    auto* h = dialog->findChild<QLineEdit*>("isth");
+    QVERIFY(h);
+    h->setFocus(Qt::MouseFocusReason);
+    h->selectAll();
+    QTest::keyClicks(h, "abc");
+    QTest::keyClick(h, Qt::Key_Tab);
+    QVERIFY(user.Settles());
+    QVERIFY2(user.shown.contains("Input string mismatch "), qPrintable(user.shown.join('|')));
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QWidget* keys = QApplication::focusWidget();
+    QVERIFY(keys && keys->window() == dialog);
+    QTest::keyClicks(keys, "7");
+    QCOMPARE(sigx1->text(), sigxText);
+    dialog->close();
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -421,6 +421,25 @@ TEST_F(BatchFiles, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
     EXPECT_EQ(cell(3, 14), "11.0");
 }
 
+// A T of H = -5 cannot be built: its web has no height, so the stiffener
+// step fails and nothing that stands on it (the effective width, and with it
+// the transverse buckling and plate checks) is evaluated. The window lists
+// none of them, and the results file writes "n/a" for every usage factor,
+// never a ratio of a row before; the comment names the web.
+TEST_F(BatchFiles, RowWhoseStiffenerCannotBeBuiltWritesNoRatio) {
+    const auto lines =
+        ResultLinesOf(state, {DataLine({{1, "sound T"}, {16, "TG"}, {17, "200x100x10x15"}, {29, "0"}}),
+                              DataLine({{1, "H -5"}, {16, "TG"}, {17, "-5x100x10x15"}, {29, "0"}}), "End"});
+    ASSERT_EQ(lines.size(), 3u);
+    auto cell = [&](int line, int number) { return CellOf(lines[static_cast<std::size_t>(line)], number); };
+    ASSERT_EQ(cell(1, 68), "Calc OK");
+    ASSERT_NE(cell(1, 53), "n/a");
+    EXPECT_NE(cell(2, 68).find("Calc Error"), std::string::npos) << cell(2, 68);
+    EXPECT_NE(cell(2, 68).find("web height hw not positive"), std::string::npos) << cell(2, 68);
+    for (int number : {30, 31, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67})
+        EXPECT_EQ(cell(2, number), "n/a") << number;
+}
+
 // A row whose steps ran but could not work out some usage factors writes
 // "n/a" for them, never the marker -2.00 that reads as a passing value.
 // - Flat bar 100x10 on a 12 mm plate, l = 6000, Sigx = -200: Nsd =

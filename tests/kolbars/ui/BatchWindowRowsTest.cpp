@@ -1,6 +1,7 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
 #include "tests/common/ui/BatchRowChecks.h"
+#include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/TextFile.h"
@@ -10,11 +11,14 @@
 #include "tests/kolbars/files/BatchLines.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QDir>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,6 +63,8 @@ private slots:
     void refusedRowAfterAFailedRowGivesItsOwnReason();
     void batchRunLeavesTheWindowAsItWas();
     void failedRowGivesOneBoxAndOneList();
+    void keyboardWalksPastARefusedRowInTheBatchWindow();
+    void keysStayInTheBatchWindowAfterAFailedSave();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -301,6 +307,105 @@ void BatchWindowRowsTest::failedRowGivesOneBoxAndOneList() {
                  both.contains("Plate curve not computed"),
              qPrintable(both));
     QCOMPARE(w.notifier.texts.size(), std::size_t{1});
+}
+
+namespace {
+
+// The main window with real message boxes, closed by `user`, and its batch
+// window active with the batch file at `path` open and its first row chosen.
+kolbars::BatchWindow* OpenActiveBatch(Window& w, const QString& path) {
+    if (!windowtest::ShowActive(w.window.get())) return nullptr;
+    kolbars::BatchWindow* batch = w.window->ShowBatchWindow();
+    w.files.Answer(path);
+    batch->OpenBatchFile();
+    QTest::qWait(100);  // the main window's own activations are over
+    batch->activateWindow();
+    if (!QTest::qWaitForWindowActive(batch)) return nullptr;
+    QTest::qWait(100);
+    return QApplication::activeWindow() == batch ? batch : nullptr;
+}
+
+// What the keyboard reaches: the active window's box with the focus.
+QWidget* KeysGoTo() { return QApplication::focusWidget(); }
+
+}  // namespace
+
+// Down onto a refused row gives its message; once it is closed the batch
+// window is active with the list in focus, the case before stays (its shear
+// check box not offered, as no shear ratio was worked out for the row), and
+// the next Down reaches the row after the refused one; Up from the refused
+// row comes back to the row before it.
+void BatchWindowRowsTest::keyboardWalksPastARefusedRowInTheBatchWindow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("walk.tolmi");
+    QVERIFY(common::SaveFileAtomic(
+        path.toStdString(),
+        common::JoinLines({Row("first", {{29, "0.3"}}), Row("flag", {{9, "2"}}), Row("third", {}), "End"})));
+    common::MessageBoxCloser user;
+    Window w([](kolbars::MainWindowOptions& o) { o.notifier = nullptr; });
+    kolbars::BatchWindow* batch = OpenActiveBatch(w, path);
+    QVERIFY(batch);
+    QVERIFY(user.Settles());
+    auto* list = batch->RowList();
+    auto* ident = w.window->findChild<QLineEdit*>("iident");
+    auto* shear = w.window->findChild<QCheckBox*>("shear_chbox");
+    QCOMPARE(ident->text(), QString("first"));
+    QVERIFY(shear->isEnabled());  // psd 0.3: Vsd/Vrd above 0.5
+    list->setFocus();
+    QCOMPARE(KeysGoTo(), list);
+
+    const qsizetype before = user.shown.size();
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), before + 1);
+    QVERIFY2(user.shown.last().contains("This stiffener is not checked"), qPrintable(user.shown.last()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(batch));
+    QCOMPARE(KeysGoTo(), list);
+    QCOMPARE(ident->text(), QString("first"));
+    QCOMPARE(list->currentText(), QString("first"));
+    QVERIFY(!shear->isEnabled());
+
+    QTest::keyClick(KeysGoTo(), Qt::Key_Down);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), before + 1);
+    QCOMPARE(ident->text(), QString("third"));
+    QCOMPARE(list->currentText(), QString("third"));
+
+    QTest::keyClick(KeysGoTo(), Qt::Key_Up);
+    QVERIFY(user.Settles());
+    QCOMPARE(user.shown.size(), before + 2);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(batch));
+    QCOMPARE(list->currentText(), QString("third"));
+    QTest::keyClick(KeysGoTo(), Qt::Key_Up);
+    QVERIFY(user.Settles());
+    QCOMPARE(ident->text(), QString("first"));
+    QCOMPARE(KeysGoTo(), list);
+}
+
+// Save Result to File where the results file's name is a folder: after OK
+// on "can't save file - ..." the keys go to the batch window, not to the
+// main window's Project name.
+void BatchWindowRowsTest::keysStayInTheBatchWindowAfterAFailedSave() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("deck.tolmi");
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), common::JoinLines({Row("Deck 4", {}), "End"})));
+    QVERIFY(QDir(dir.path()).mkdir("deck.tolmo"));
+    common::MessageBoxCloser user;
+    Window w([](kolbars::MainWindowOptions& o) { o.notifier = nullptr; });
+    kolbars::BatchWindow* batch = OpenActiveBatch(w, path);
+    QVERIFY(batch);
+    auto* project = w.window->findChild<QLineEdit*>("iproj");
+    const QString projectBefore = project->text();
+    batch->RowList()->setFocus();
+    batch->findChild<QAction*>("mnufilesave")->trigger();
+    QVERIFY(user.Settles());
+    QVERIFY2(!user.shown.isEmpty() && user.shown.last().contains("can't save file"), qPrintable(user.shown.join('|')));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(batch));
+    QCOMPARE(KeysGoTo(), static_cast<QWidget*>(batch->RowList()));
+    QTest::keyClicks(KeysGoTo(), "X");
+    QCOMPARE(project->text(), projectBefore);
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -3,6 +3,7 @@
 // and file dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "common/core/RecordingSurface.h"
@@ -96,6 +97,7 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void keysStayInTheProfileDialogAfterItsMessage();
     void changedCaseIsNeverSetAsideWithoutAsking();
     void commandsActOnTheValueStillBeingTyped();
     void refusedDialogValueStopsClosingAndSaysWhere();
@@ -1263,6 +1265,37 @@ void MainWindowTest::windowPicture() {
         }
     }
     QVERIFY(f.window->grab().save(folder.filePath("kolbars-main-window-t.png")));
+}
+
+// SigxA clicked into, then Stiffener profile > L-built-up, "abc" typed into
+// H = and Tab: after OK on "Input string mismatch " the dialog is the active
+// window and a 7 typed goes into its box, never over SigxA's "-100.0".
+void MainWindowTest::keysStayInTheProfileDialogAfterItsMessage() {
+    common::MessageBoxCloser user;
+    Fixture f(false, {}, true);
+    QVERIFY(f.Start());
+    QLineEdit* sigxA = f.Box("isigx1");
+    const QString sigxText = sigxA->text();
+    sigxA->setFocus(Qt::MouseFocusReason);
+    f.Action("mnustifflb")->trigger();
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeWindow())) != nullptr);
+    QCOMPARE(dialog->windowTitle(), QString("L-built-up"));
+    QVERIFY(user.Settles());
+    auto* h = dialog->findChild<QLineEdit*>("isth");
+    QVERIFY(h);
+    h->setFocus(Qt::MouseFocusReason);
+    h->selectAll();
+    QTest::keyClicks(h, "abc");
+    QTest::keyClick(h, Qt::Key_Tab);
+    QVERIFY(user.Settles());
+    QVERIFY2(user.shown.contains("Input string mismatch "), qPrintable(user.shown.join('|')));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dialog));
+    QWidget* keys = QApplication::focusWidget();
+    QVERIFY(keys && keys->window() == dialog);
+    QTest::keyClicks(keys, "7");
+    QCOMPARE(sigxA->text(), sigxText);
+    dialog->close();
 }
 
 // Closing, New, Open and a recent file ask before a changed case is set
