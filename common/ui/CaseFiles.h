@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/core/FileFormat.h"
 
@@ -39,6 +40,12 @@ struct CaseFileOutcome {
     FileFormat format = FileFormat::Current;  // the format read
     bool takesFolder = true;                  // the dialogs start in the file's folder afterwards
     std::string note{};  // of a file read or written all the same: what of the case the file does not take
+};
+
+// A box whose text a case file holds, and its name for the user.
+struct CaseText {
+    QLineEdit* box;
+    std::string name;
 };
 
 class CaseFiles {
@@ -64,8 +71,9 @@ public:
         std::function<void()> recheck{};
         // A case just read into the controls, told of what the outcome says, and rechecked.
         std::function<void(const CaseFileOutcome&)> showRead{};
-        // Save and Save As: the project and identification boxes into the record.
-        std::function<void()> takeTexts{};
+        // Save and Save As: the project and identification boxes into the
+        // record; gives the boxes whose texts the file holds.
+        std::function<std::vector<CaseText>()> takeTexts{};
     };
     struct Window {
         QWidget* widget;
@@ -82,10 +90,12 @@ public:
     // A takeTexts of a window: the texts of `project` and `identification`
     // into the input record `input`.
     template <class Input>
-    static std::function<void()> TextsInto(Input& input, const QLineEdit* project, const QLineEdit* identification) {
+    static std::function<std::vector<CaseText>()> TextsInto(Input& input, QLineEdit* project,
+                                                            QLineEdit* identification) {
         return [&input, project, identification] {
             input.Identification = identification->text().toStdString();
             input.Project = project->text().toStdString();
+            return std::vector<CaseText>{{project, "Project name"}, {identification, "Identification"}};
         };
     }
 
@@ -102,6 +112,10 @@ public:
 
 private:
     void Read(const std::string& path, FileFormat format, bool recent);
+    // Takes the texts into the record; false when they hold characters the
+    // file cannot keep and the user goes back to them (the first such box
+    // then has the focus).
+    bool TakeTexts();
     bool Write(const std::string& path, bool chosen, const std::string& before);
     // The file a write of `path` would make under another name (an older
     // format's in the current one's) where one is there already; else empty.

@@ -12,11 +12,29 @@ namespace common {
 
 namespace {
 void ShowBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, KeepPathsTogether(text), QMessageBox::Ok, parent);
     WidenForTitle(box);
     box.exec();
 }
 }  // namespace
+
+QString KeepPathsTogether(const QString& text) {
+    constexpr QChar kWordJoiner(0x2060), kZeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '/') {
+            // A break may fall before a slash that goes on a word, never after one.
+            if (i > 0 && !text[i - 1].isSpace() && text[i - 1] != '/') out += kZeroWidthSpace;
+            out += c;
+            out += kWordJoiner;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
 
 int TitleWidth(const QString& title) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
@@ -50,7 +68,7 @@ void BoxNotifier::Message(const std::string& text) {
 }
 
 SaveAnswer BoxNotifier::AskSave(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -60,6 +78,17 @@ SaveAnswer BoxNotifier::AskSave(const std::string& text) {
     if (answer == QMessageBox::Save) return SaveAnswer::Save;
     if (answer == QMessageBox::Discard) return SaveAnswer::Discard;
     return SaveAnswer::Cancel;  // the Cancel button, Escape, the close box
+}
+
+bool BoxNotifier::AskWriteAnyway(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
+                    QMessageBox::Save | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    WidenForTitle(box);
+    const int answer = box.exec();
+    if (guard_) guard_->NoteBoxClosed();
+    return answer == QMessageBox::Save;
 }
 
 }  // namespace common

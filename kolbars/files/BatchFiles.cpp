@@ -307,7 +307,8 @@ int FindBulbProfile(const common::ProfileTables& tables, float H, float tw) {
 }
 
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
-                             common::Notifier& /*notifier: reading tells nothing of its own*/) {
+                             common::Notifier& /*notifier: reading tells nothing of its own*/,
+                             common::Charset charset) {
     BatchOutcome out;
     std::vector<BatchRow> rows;
     try {
@@ -318,7 +319,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
         std::vector<std::string_view> fields;  // of the line being read; views `text`
         for (std::string_view raw; !ended && cursor.Next(raw);) {
             const int lineNo = cursor.LineNumber();
-            text = common::Cp1252ToUtf8(raw);
+            text = common::TextOf(raw, charset);
             const std::string_view line = common::TrimBlanks(text);
             common::Split(line, '\t', fields);
             const std::string_view first = fields[0];
@@ -357,7 +358,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
                             common::Notifier& notifier) {
     BatchOutcome out;
-    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes);
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing) {
         out.message = kCantFindFile + path.string();
         return out;
@@ -367,7 +368,7 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
         out.detail = file.reason;
         return out;
     }
-    out = ParseBatchInput(file.bytes, state, table, notifier);
+    out = ParseBatchInput(file.bytes, state, table, notifier, file.charset);
     if (!out.ok) out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
     return out;
 }
@@ -444,9 +445,7 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.ProfileType = r.ProfileType;
     switch (r.ProfileType) {
     case kRolledL: in.LRow = r.LRow; break;
-    case kBuiltUpL:
-        in.BuiltUpL = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), StoredNumber(r.tf), r.aa};
-        break;
+    case kBuiltUpL: in.BuiltUpL = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), StoredNumber(r.tf), r.aa}; break;
     case kBuiltUpT: in.BuiltUpT = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
     case kBuiltUpFlatBar: in.BuiltUpFlatBar = {StoredNumber(r.H), r.tw}; break;
     case kBulbFlat: in.BulbFlatRow = r.BulbFlatRow; break;

@@ -11,12 +11,17 @@
 #include "kolbars/ui/MainWindow.h"
 #include "tests/common/ui/LayoutChecks.h"
 #include "tests/common/ui/RandomTyping.h"
+#include "tests/common/ui/WindowSnapshot.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QListWidget>
+#include <QSignalSpy>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QWindow>
@@ -30,6 +35,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <functional>
@@ -70,6 +76,7 @@ private slots:
     void momentFactorWarningNamesTheAcceptedRange();
     void helpNamesEveryMenuItemAndTheDesktopConventions();
     void ownedWindowsStayInFrontOfTheirMainWindow();
+    void saveNamesTheCharactersTheCaseFileCannotHold();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -426,6 +433,58 @@ void EveryProgramWindowTest::ownedWindowsStayInFrontOfTheirMainWindow() {
         }
         QVERIFY2(notifier.texts.empty(), notifier.texts.empty() ? p.name : notifier.texts.front().c_str());
     }
+}
+
+// Project name and Identification with characters Windows-1252 has and some
+// it has not: Save names those it has not, box by box; Cancel goes back to
+// the box with nothing written and the case still marked changed; Save all
+// the same writes "?" for them and keeps every other character.
+namespace {
+template <class Window, class Options>
+void SaveWithCharactersTheFileCannotHold(const char* name, const char* extension) {
+    windowtest::TestedWindow<Window, Options> t;
+    QVERIFY(windowtest::ShowActive(t.window.get()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString("case.") + extension);
+    auto* project = t.window->template findChild<QLineEdit*>("iproj");
+    auto* ident = t.window->template findChild<QLineEdit*>("iident");
+    windowtest::TypeAndLeave(project, "x", ident);  // the case changed
+    project->setText(QString::fromUtf8("P \u00e9 \u00f8 \u00b5 \u20ac \u00b0 \u03a9 \u2713 \u6f22 \U0001F600 end"));
+    ident->setText(QString::fromUtf8("G\u00f8 \u2713"));
+    ident->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+
+    auto* save = t.window->template findChild<QAction*>("mnusave");
+    QVERIFY2(save, name);
+    t.notifier.answers = {common::SaveAnswer::Cancel};
+    t.files.Answer(path);
+    save->trigger();
+    QApplication::processEvents();
+    QCOMPARE(t.notifier.questions.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(t.notifier.questions[0]),
+             QString::fromUtf8("The case file holds Windows-1252 characters only. It cannot keep these, which it "
+                               "would hold as \"?\":\nProject name: \"\u03a9\" \"\u2713\" \"\u6f22\" "
+                               "\"\U0001F600\"\nIdentification: \"\u2713\"\nSave the case all the same?"));
+    QVERIFY2(!QFile::exists(path), name);
+    QVERIFY2(t.window->isWindowModified(), name);
+    QVERIFY2(project->hasFocus(), name);
+
+    t.notifier.answers = {common::SaveAnswer::Save};
+    save->trigger();
+    QApplication::processEvents();
+    QCOMPARE(t.notifier.questions.size(), std::size_t{2});
+    const QByteArray bytes = windowtest::FileBytes(path);
+    QVERIFY2(bytes.contains("P \xE9 \xF8 \xB5 \x80 \xB0 ? ? ? ? end"), name);
+    QVERIFY2(bytes.contains("G\xF8 ?"), name);
+    QVERIFY2(!t.window->isWindowModified(), name);
+}
+}  // namespace
+
+void EveryProgramWindowTest::saveNamesTheCharactersTheCaseFileCannotHold() {
+    SaveWithCharactersTheFileCannotHold<kolbarg::MainWindow, kolbarg::MainWindowOptions>("kolbarg", "kbrg");
+    SaveWithCharactersTheFileCannotHold<kolbars::MainWindow, kolbars::MainWindowOptions>("kolbars", "kbrs");
+    SaveWithCharactersTheFileCannotHold<kolbar1::MainWindow, kolbar1::MainWindowOptions>("kolbar1", "kbr1");
+    SaveWithCharactersTheFileCannotHold<kolbar2::MainWindow, kolbar2::MainWindowOptions>("kolbar2", "kbr2");
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

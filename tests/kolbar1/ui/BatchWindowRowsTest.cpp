@@ -19,6 +19,7 @@ private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
     void windowOpenedAgainKeepsItsFileAndRow();
+    void utf8BatchFileKeepsItsNames();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -74,6 +75,10 @@ void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
 
 void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
     windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoFields());
+}
+
+void BatchWindowRowsTest::utf8BatchFileKeepsItsNames() {
+    windowtest::ExpectUtf8BatchFileKeepsItsNames<Window>(TwoFields());
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -53,6 +53,7 @@ private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
     void windowOpenedAgainKeepsItsFileAndRow();
+    void utf8BatchFileKeepsItsNames();
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
     void refusedRowLeavesNoResultOfTheRowBefore();
@@ -106,6 +107,10 @@ void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
 
 void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
     windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoPanels());
+}
+
+void BatchWindowRowsTest::utf8BatchFileKeepsItsNames() {
+    windowtest::ExpectUtf8BatchFileKeepsItsNames<Window>(TwoPanels());
 }
 
 // The results run goes through every row; the window still shows the row
