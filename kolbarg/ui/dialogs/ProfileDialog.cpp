@@ -412,10 +412,10 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
         GirderState& st = context_.state;
         // A text that is no number or none a single holds: nothing stored, no
         // recheck, the box keeps the typed text and is told why.
-        const std::optional<float> typed = common::TypedNumber(edit, context_.decimalMode, *notifier_);
+        const std::optional<common::TypedValue> typed = common::TypedNumber(edit, context_.decimalMode, *notifier_);
         if (!typed) return;
-        const float value = *typed;
-        StoreDimension(st.Input, info_, box.name, value);
+        StoreDimension(st.Input, info_, box.name, *typed);
+        const double value = StoredDimension(st.Input, info_, box.name);
         edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
         if (value < box.bound) {
             Warn(box.warning);
@@ -478,14 +478,10 @@ void ProfileDialog::CheckAllBoxesAndClose() {
     for (const OkRule& rule : kStiffenerTOkRules) {
         QLineEdit* edit = boxes_[rule.box];
         std::string text = edit->text().toStdString();
-        float value = 0;
-        try {
-            value = common::ParseNumber(text, context_.decimalMode);
-        } catch (const std::exception&) {
-            continue;  // no number: the stored value stays
-        }
-        StoreDimension(st.Input, info_, rule.box, value);
-        if (value < rule.bound) {
+        const common::TypedReading read = common::ReadTypedNumber(text, context_.decimalMode);
+        if (read.refusal != common::TypedReading::Refusal::None) continue;  // no number: the stored value stays
+        StoreDimension(st.Input, info_, rule.box, read.Value());
+        if (StoredDimension(st.Input, info_, rule.box) < rule.bound) {
             Warn(rule.warning);
             edit->setFocus(Qt::OtherFocusReason);
         }
@@ -509,14 +505,11 @@ void ProfileDialog::closeEvent(QCloseEvent* event) {
     GirderState& st = context_.state;
     for (const CloseCheck& check : info_.closeChecks) {
         std::string text = boxes_[check.box]->text().toStdString();
-        float value = 0;
-        try {
-            value = common::ParseNumber(text, context_.decimalMode);
-        } catch (const std::exception&) {
+        const common::TypedReading read = common::ReadTypedNumber(text, context_.decimalMode);
+        if (read.refusal != common::TypedReading::Refusal::None)
             continue;  // no number in the box: the stored value stays
-        }
-        StoreDimension(st.Input, info_, check.box, value);
-        if (value < check.bound) Warn(check.warning);
+        StoreDimension(st.Input, info_, check.box, read.Value());
+        if (StoredDimension(st.Input, info_, check.box) < check.bound) Warn(check.warning);
     }
     Run([this] {
         Rebuild();

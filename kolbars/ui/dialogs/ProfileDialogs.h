@@ -104,7 +104,7 @@ private:
     void ShowStiffenerProperties();
     void DrawProfileFigure();
     void SelectProfileRow(int index);
-    std::optional<float> ReadBox(QLineEdit* box);
+    std::optional<common::TypedValue> ReadBox(QLineEdit* box);
     void AcceptBox(const BoxRule& rule);
     void RecheckOnClose();
     void ToggleFigureScale();

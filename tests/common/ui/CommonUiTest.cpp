@@ -533,7 +533,7 @@ void CommonUiTest::typedNumberBeyondASingleIsRefusedWithAWarning() {
         notifier.texts.clear();
     }
     box->setText("3.4e38");
-    QCOMPARE(common::TypedNumber(box, 0, notifier), std::optional<float>(3.4e38f));
+    QCOMPARE(common::TypedNumber(box, 0, notifier)->single, 3.4e38f);
     QVERIFY(notifier.texts.empty());
 }
 

@@ -77,6 +77,7 @@ private slots:
     void helpNamesEveryMenuItemAndTheDesktopConventions();
     void ownedWindowsStayInFrontOfTheirMainWindow();
     void saveNamesTheCharactersTheCaseFileCannotHold();
+    void typedValueIsTheNumberTheFileGivesBack();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -485,6 +486,55 @@ void EveryProgramWindowTest::saveNamesTheCharactersTheCaseFileCannotHold() {
     SaveWithCharactersTheFileCannotHold<kolbars::MainWindow, kolbars::MainWindowOptions>("kolbars", "kbrs");
     SaveWithCharactersTheFileCannotHold<kolbar1::MainWindow, kolbar1::MainWindowOptions>("kolbar1", "kbr1");
     SaveWithCharactersTheFileCannotHold<kolbar2::MainWindow, kolbar2::MainWindowOptions>("kolbar2", "kbr2");
+}
+
+// One text, one number: a value typed into a box is stored as the case file
+// gives it back. The file saved holds the text typed ("0.03", not the digits
+// of its single), and a fresh window that opens it shows what the window it
+// was typed into shows, every result line included (KolbarS's shear line
+// read 29.2/230.8 typed and 29.3/230.8 opened).
+namespace {
+template <class Window, class Options>
+void TypedThenOpened(const char* name, const char* extension, const char* box, const QString& text) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString("case.") + extension);
+    windowtest::TestedWindow<Window, Options> typed;
+    (void)windowtest::ShowActive(typed.window.get());
+    auto* project = typed.window->template findChild<QLineEdit*>("iproj");
+    windowtest::TypeAndLeave(typed.window->template findChild<QLineEdit*>(box), text, project);
+    typed.files.Answer(path);
+    windowtest::TriggerAction(typed.window.get(), "mnusaveas");
+    const QStringList fields = QString::fromLatin1(windowtest::FileBytes(path)).split(QRegularExpression("[,\r\n]"));
+    QVERIFY2(fields.contains(text), qPrintable(QString(name) + ": " + fields.join('|')));
+    const QStringList shown = windowtest::WindowSnapshot(typed.window.get());
+
+    windowtest::TestedWindow<Window, Options> opened;
+    (void)windowtest::ShowActive(opened.window.get());
+    opened.files.Answer(path);
+    windowtest::TriggerAction(opened.window.get(), "mnuopen");
+    opened.window->template findChild<QLineEdit*>("iproj")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    // Every box, caption and result line; the sketches are drawn at the
+    // size each window's layout gives them.
+    const auto noPictures = [](QStringList lines) {
+        lines.removeIf([](const QString& line) { return line.startsWith("picture "); });
+        return lines;
+    };
+    const QString when = QString(name) + " opened";
+    QCOMPARE(windowtest::SnapshotDifference(noPictures(shown),
+                                            noPictures(windowtest::WindowSnapshot(opened.window.get())), when),
+             when);
+}
+}  // namespace
+
+void EveryProgramWindowTest::typedValueIsTheNumberTheFileGivesBack() {
+    TypedThenOpened<kolbars::MainWindow, kolbars::MainWindowOptions>("kolbars", "kbrs", "ip1", "0.03");
+    if (QTest::currentTestFailed()) return;
+    TypedThenOpened<kolbarg::MainWindow, kolbarg::MainWindowOptions>("kolbarg", "kbrg", "ip1", "0.03");
+    if (QTest::currentTestFailed()) return;
+    TypedThenOpened<kolbar1::MainWindow, kolbar1::MainWindowOptions>("kolbar1", "kbr1", "ip", "0.03");
+    if (QTest::currentTestFailed()) return;
+    TypedThenOpened<kolbar2::MainWindow, kolbar2::MainWindowOptions>("kolbar2", "kbr2", "isigx1", "-100.3");
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

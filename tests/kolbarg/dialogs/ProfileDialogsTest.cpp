@@ -309,7 +309,7 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
         {"mnugirderusp", true, kTrapezoid, "ista", "-1", "isttw", " a >= 0 ", -1, "-1"},  // kept as typed
         {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "-1.0"},   // set to 0
         {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
-        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", static_cast<double>(4.9f), "5"},
+        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", 4.9, "5"},  // as typed, not its single
         {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
         {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
         {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.0"},

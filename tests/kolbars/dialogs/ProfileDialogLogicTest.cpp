@@ -288,8 +288,10 @@ TEST(AcceptDimension, EachBoxWritesItsOwnRecord) {
     EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.tw, 14);
     EXPECT_DOUBLE_EQ(in.BuiltUpI.H, 11);
     EXPECT_DOUBLE_EQ(in.BuiltUpI.tf, 14);
-    // A typed value keeps its single precision for the file writer.
-    EXPECT_EQ(in.BuiltUpT.H.StoredKind(), StoredNumber::Kind::Single);
+    // A typed value is stored as the double a case file holding its text gives.
+    EXPECT_EQ(in.BuiltUpT.H.StoredKind(), StoredNumber::Kind::Double);
+    AcceptDimension(in, kBuiltUpT, DialogFor(kBuiltUpT)->boxes[0], common::TypedValue(200.7f, 200.7), '.');
+    EXPECT_EQ(in.BuiltUpT.H.Value(), 200.7);
 }
 
 TEST(CloseRereads, HAndBAgainWithTheirClosePatterns) {

@@ -210,7 +210,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     TypeAndLeave(d->Box("isth"), "4.9");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
     QCOMPARE(d->Box("isth")->text(), QString("5"));
-    QCOMPARE(double(h.state.Input.BuiltUpT.H), double(4.9f));
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 4.9);  // as typed, not its single
 }
 
 // Every box of every built-up dialog: a value of its own typed and left
