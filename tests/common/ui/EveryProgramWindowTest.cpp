@@ -77,6 +77,7 @@ private slots:
     void helpNamesEveryMenuItemAndTheDesktopConventions();
     void ownedWindowsStayInFrontOfTheirMainWindow();
     void saveNamesTheCharactersTheCaseFileCannotHold();
+    void helpSearchesFromTheUsersOwnCopy();
     void typedValueIsTheNumberTheFileGivesBack();
 };
 
@@ -486,6 +487,55 @@ void EveryProgramWindowTest::saveNamesTheCharactersTheCaseFileCannotHold() {
     SaveWithCharactersTheFileCannotHold<kolbars::MainWindow, kolbars::MainWindowOptions>("kolbars", "kbrs");
     SaveWithCharactersTheFileCannotHold<kolbar1::MainWindow, kolbar1::MainWindowOptions>("kolbar1", "kbr1");
     SaveWithCharactersTheFileCannotHold<kolbar2::MainWindow, kolbar2::MainWindowOptions>("kolbar2", "kbr2");
+}
+
+// The help of a program whose folder the user cannot write: the window opens
+// the user's own copy of the collection (in the cache folder) and builds its
+// search index there, so that the search finds its words and nothing is
+// written beside the program; a result reads as the page does ("Calc OK" in
+// quotes, no "&quot;"). A program updated later is copied again.
+void EveryProgramWindowTest::helpSearchesFromTheUsersOwnCopy() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath("program"), cache = dir.filePath("cache");
+    QVERIFY(QDir().mkpath(program));
+    for (const char* name : {"kolbars.qhc", "kolbars.qch"})
+        QVERIFY(QFile::copy(QDir::current().filePath(name), program + "/" + name));
+    const QStringList before = QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+    {
+        common::HelpWindow help(program + "/kolbars.qhc", "KolbarS Help", nullptr);
+        QVERIFY(help.Ready());
+        QVERIFY2(help.Engine()->collectionFile().startsWith(cache), qPrintable(help.Engine()->collectionFile()));
+        help.ShowSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(help.Indexed(), 20000);
+        QHelpSearchEngine* search = help.Engine()->searchEngine();
+        for (const char* word : {"sniped", "Calc"}) {
+            QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+            search->search(word);
+            QVERIFY(searched.wait(20000));
+            QVERIFY2(search->searchResultCount() > 0, word);
+            QCOMPARE(help.Results()->count(), search->searchResultCount());
+        }
+        QStringList shown;
+        for (int i = 0; i < help.Results()->count(); ++i) shown << help.Results()->item(i)->text();
+        QVERIFY2(!shown.join('\n').contains("&quot;") && shown.join('\n').contains("\"Calc OK\""),
+                 qPrintable(shown.join('\n')));
+    }
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    // The program's files newer than the copy: copied again, the old index gone.
+    const QString copy = common::UserHelpCollection(program + "/kolbars.qhc", common::UserHelpFolder());
+    QVERIFY(copy.startsWith(cache));
+    QVERIFY(QDir(QFileInfo(copy).absolutePath() + "/.kolbars").exists());
+    QFile qch(program + "/kolbars.qch");
+    QVERIFY(qch.open(QIODevice::ReadWrite));
+    qch.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    qch.close();
+    QCOMPARE(common::UserHelpCollection(program + "/kolbars.qhc", common::UserHelpFolder()), copy);
+    QVERIFY(!QDir(QFileInfo(copy).absolutePath() + "/.kolbars").exists());
+    if (oldCache.isNull()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", oldCache);
 }
 
 // One text, one number: a value typed into a box is stored as the case file
