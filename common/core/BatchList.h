@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/core/TextFile.h"
+
 namespace common {
 
 struct BatchListEntry {
@@ -24,6 +26,24 @@ std::vector<BatchListEntry> DataRowEntries(const Rows& rows, IsComment isComment
         ++k;
     }
     return entries;
+}
+
+// The texts of a batch table's rows that its result file holds, each named
+// with its line of the batch file ("line 3, Identification"): `texts(row)`
+// gives a row's texts with their names. A batch file has no empty line, so
+// row k is line k + 1.
+template <class Rows, class Texts>
+std::vector<NamedText> BatchRowTexts(const Rows& rows, Texts texts) {
+    std::vector<NamedText> named;
+    int line = 0;
+    for (const auto& row : rows) {
+        ++line;
+        for (NamedText& t : texts(row)) {
+            t.name = "line " + std::to_string(line) + ", " + t.name;
+            named.push_back(std::move(t));
+        }
+    }
+    return named;
 }
 
 }  // namespace common

@@ -29,6 +29,10 @@ public:
         ShowHeld();
         return shown_.AskWriteOver(text);
     }
+    bool AskWriteAnyway(const std::string& text) override {
+        ShowHeld();
+        return shown_.AskWriteAnyway(text);
+    }
 
     // Keeps the messages from its making to its end (holds may nest: the
     // outermost shows them).

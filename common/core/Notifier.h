@@ -29,6 +29,10 @@ public:
     // Write Over, Save As or Cancel. Where nobody can answer, nothing is
     // written.
     virtual WriteOverAnswer AskWriteOver(const std::string& /*text*/) { return WriteOverAnswer::Cancel; }
+    // The question whether a file is written all the same although it cannot
+    // keep all that the user gave it (Save or Cancel): true to write it.
+    // Where nobody can answer, it is written.
+    virtual bool AskWriteAnyway(const std::string& /*text*/) { return true; }
 };
 
 // Drops everything (batch runs, benchmarks).
@@ -59,6 +63,9 @@ public:
         writeOverAnswers.pop_front();
         return answer;
     }
+    // Keeps the question too and takes its answer from `answers` (Cancel
+    // goes back, anything else or none writes).
+    bool AskWriteAnyway(const std::string& text) override { return AskSave(text) != SaveAnswer::Cancel; }
     std::vector<std::string> texts;
     std::vector<std::string> questions;
     std::deque<SaveAnswer> answers;

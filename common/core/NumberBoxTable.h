@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
@@ -28,43 +29,51 @@ struct RecordOf<Type Record::*> {
 template <auto Field>
 using RecordOfField = typename RecordOf<decltype(Field)>::type;
 
-// How a box's value goes into its field: `put` stores the typed single
-// (false: the field cannot hold it, and keeps its value); `whole`, for a
-// whole-number field, gives the whole number it now holds, which the box
-// writes back in place of the single typed.
+// How a box's value goes into its field: `put` stores the typed number,
+// given as the single it rounds to and as the double the same text read from
+// a file gives (false: the field cannot hold it, and keeps its value);
+// `held` gives the value the field now holds, which the box writes back and
+// tests. A single field holds the single; a double field (or a stored
+// number) the double, as a case file or a batch row holding the typed text
+// gives it, so that one text is one number however it came; a whole-number
+// field the whole number, which the box writes back in place of the number
+// typed.
 template <class Input>
 struct FieldStore {
-    bool (*put)(Input&, float);
-    double (*whole)(const Input&) = nullptr;
+    bool (*put)(Input&, float single, double typed);
+    double (*held)(const Input&);
+    bool single = false;  // the field holds a single: written back with the single's digits
 };
 
 namespace box_fields {
 template <auto Field>
-bool PutTyped(RecordOfField<Field>& record, float value) {
-    record.*Field = value;
+using FieldType = std::remove_cvref_t<decltype(std::declval<RecordOfField<Field>&>().*Field)>;
+template <auto Field>
+bool PutTyped(RecordOfField<Field>& record, float single, double typed) {
+    TypedValue{single, typed}.StoreInto(record.*Field);
     return true;
 }
 template <auto Field>
-bool PutWhole(RecordOfField<Field>& record, float value) {
-    using Whole = std::remove_reference_t<decltype(record.*Field)>;
-    const std::optional<Whole> rounded = WholeOf<Whole>(value);
+bool PutWhole(RecordOfField<Field>& record, float single, double /*typed*/) {
+    using Whole = FieldType<Field>;
+    const std::optional<Whole> rounded = WholeOf<Whole>(single);
     if (rounded) record.*Field = *rounded;
     return rounded.has_value();
 }
 template <auto Field>
-double HeldWhole(const RecordOfField<Field>& record) {
+double Held(const RecordOfField<Field>& record) {
     return static_cast<double>(record.*Field);
 }
 }  // namespace box_fields
 
 // A field that holds every single (a float, a double or a stored number).
 template <auto Field>
-inline constexpr FieldStore<RecordOfField<Field>> StoreTyped{&box_fields::PutTyped<Field>};
+inline constexpr FieldStore<RecordOfField<Field>> StoreTyped{&box_fields::PutTyped<Field>, &box_fields::Held<Field>,
+                                                             std::is_same_v<box_fields::FieldType<Field>, float>};
 // A whole-number field: the value rounded half to even; a value the field
 // cannot hold is refused as beyond the number range.
 template <auto Field>
-inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>,
-                                                             &box_fields::HeldWhole<Field>};
+inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>, &box_fields::Held<Field>};
 
 // Where Enter goes from a numeric input box of a main window, `Box` being
 // the window's enum of its boxes: the next box, the plate's grade list, or a
@@ -144,15 +153,16 @@ BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& ty
     }
     out.value = read.value;
     if (read.refusal == TypedReading::Refusal::BeyondRange || !std::isfinite(read.value) ||
-        !row.store.put(input, read.value)) {
+        !row.store.put(input, read.value, read.typed)) {
         out.result = Result::BeyondRange;
         return out;
     }
-    out.shown = row.store.whole ? FormatNumber(row.store.whole(input), row.pattern, separator)
-                                : FormatNumber(read.value, row.pattern, separator);
+    const double held = row.store.held(input);
+    out.shown = row.store.single ? FormatNumber(static_cast<float>(held), row.pattern, separator)
+                                 : FormatNumber(held, row.pattern, separator);
     using Rule = typename NumberBox<Input, Box>::Rule;
     if (!row.warning || row.rule == Rule::Own) return out;
-    double checked = row.store.whole ? row.store.whole(input) : double(read.value);
+    double checked = held;
     if (row.rule == Rule::ShownRange) {
         std::string back = out.shown;
         try {

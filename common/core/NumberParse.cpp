@@ -1,5 +1,7 @@
 #include "common/core/NumberParse.h"
 
+#include "common/core/NumberFormat.h"
+
 #include <cctype>
 #include <cmath>
 #include <charconv>
@@ -154,7 +156,9 @@ float ToSingleValue(double v) { return ToSingle(v, "typed number"); }
 bool ParseDotNumber(std::string_view text, double& value) { return ParseDot(text, value); }
 bool ParseDotNumber(std::string_view text, float& value) { return ParseDot(text, value); }
 
-float ParseNumber(std::string& text, DecimalMode mode) {
+namespace {
+// ParseNumber before its rounding to single precision.
+double ParseTypedDouble(std::string& text, DecimalMode mode) {
     std::string s = text;
     StripLeadingSpaces(s);
     const bool point = mode == 0;
@@ -163,12 +167,22 @@ float ParseNumber(std::string& text, DecimalMode mode) {
     double v = 0;
     // The decimal-point setting also reads the D exponent of older files' numbers.
     if (!ReadWholeNumber(s, point ? '.' : ',', point ? "EeDd" : "Ee", v)) throw TypeMismatch();
-    return ToSingleValue(v);
+    return v;
+}
+}  // namespace
+
+float ParseNumber(std::string& text, DecimalMode mode) { return ToSingleValue(ParseTypedDouble(text, mode)); }
+
+TypedValue CellValue(float single) {
+    double exact = single;
+    if (std::isfinite(single)) ParseDotNumber(RoundTripText(single, '.'), exact);
+    return {single, exact};
 }
 
 TypedReading ReadTypedNumber(std::string& text, DecimalMode mode) {
     try {
-        return {ParseNumber(text, mode), TypedReading::Refusal::None};
+        const double typed = ParseTypedDouble(text, mode);
+        return {ToSingleValue(typed), TypedReading::Refusal::None, typed};
     } catch (const TypeMismatch&) {
         return {0, TypedReading::Refusal::NotANumber};
     } catch (const CalcFailure&) {

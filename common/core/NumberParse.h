@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/core/CheckedMath.h"
 
@@ -54,11 +55,36 @@ inline constexpr const char* kBeyondNumberRange = "Number beyond the number rang
 // single reads as 0 or the nearest tiny single.
 float ParseNumber(std::string& text, DecimalMode mode);
 
+// A typed number as the single it rounds to and as the double that a file
+// holding the same text gives. A field of single precision takes the single,
+// any other (a double, a stored number) the double: a typed text, the same
+// text read from a case file and a batch row's cell are one number.
+struct TypedValue {
+    float single = 0;
+    double exact = 0;
+    constexpr TypedValue() = default;
+    constexpr TypedValue(float v) : single(v), exact(v) {}
+    constexpr TypedValue(float s, double e) : single(s), exact(e) {}
+    template <class Field>
+    void StoreInto(Field& field) const {
+        if constexpr (std::is_same_v<Field, float>) field = single;
+        else field = exact;
+    }
+};
+
+// A batch file's cell read as a single, as a typed value: a field of double
+// precision takes the double that the single's shortest text reads as
+// ("0.03" for the single of 0.03), which the same text typed or read from a
+// case file gives too.
+TypedValue CellValue(float single);
+
 // A typed text read for an input box: its value, or why it is refused.
 struct TypedReading {
     enum class Refusal { None, NotANumber, BeyondRange };
     float value = 0;
     Refusal refusal = Refusal::None;
+    double typed = 0;  // the number as a double, as a file holding the text gives it
+    TypedValue Value() const { return {value, typed}; }
     // The warning of a refused text: kInputStringMismatch or kBeyondNumberRange.
     const char* Warning() const { return refusal == Refusal::NotANumber ? kInputStringMismatch : kBeyondNumberRange; }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A number of an input record that keeps the numeric kind last stored into
-// it: a 16-bit integer from the new-project defaults, a single from an input
-// box, a double from a file or a batch row. Arithmetic reads it as a double;
+// it: a 16-bit integer from the new-project defaults, a single where a single
+// is stored, a double from an input box, a file or a batch row (each the
+// number its text is). Arithmetic reads it as a double;
 // the display and the file writers ask for the kind, so that a typed 0.1 is
 // shown and written as 0.1 and not with the digits of its double.
 #include <cstdint>

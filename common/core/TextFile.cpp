@@ -1,5 +1,8 @@
 #include "common/core/TextFile.h"
 
+#include "common/core/Notifier.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +18,11 @@
 
 namespace common {
 
+namespace {
+std::size_t LineOf(std::string_view bytes, std::size_t at);
+std::string CharsetFault(std::string_view bytes, Charset charset);
+}  // namespace
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
@@ -26,7 +34,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return out.str();
 }
 
-InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit) {
+InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, bool keepUtf8) {
     namespace fs = std::filesystem;
     InputFileRead r;
     auto refuse = [&r](InputFileRead::Status status, std::string why) {
@@ -60,7 +68,23 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
     if (bytes.size() > limit)
         return refuse(InputFileRead::Status::TooLarge,
                       "the file holds more bytes than such a file can (" + std::to_string(limit) + ")");
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        bytes.erase(0, 3);
+        r.charset = Charset::Utf8;
+    }
+    if (std::string fault = CharsetFault(bytes, r.charset); !fault.empty())
+        return refuse(InputFileRead::Status::Unreadable, std::move(fault));
+    if (r.charset == Charset::Utf8 && !keepUtf8) {
+        // A reader of Windows-1252 bytes: the text converted, or refused where
+        // a character would be lost.
+        const std::vector<std::string> lost = CharactersWithoutWindows1252(bytes);
+        if (!lost.empty())
+            return refuse(InputFileRead::Status::Unreadable,
+                          "line " + std::to_string(LineOf(bytes, bytes.find(lost.front()))) + ": the character \"" +
+                              lost.front() + "\" has no Windows-1252 form, the only characters this file can hold");
+        bytes = Utf8ToCp1252(bytes);
+        r.charset = Charset::Windows1252;
+    }
     r.bytes = std::move(bytes);
     return r;
 }
@@ -212,66 +236,146 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+// One character of a UTF-8 text: its code point and how many bytes it takes,
+// or a malformed sequence (a stray, overlong or surrogate form, or one cut
+// short, which takes the rest of the text), to be skipped by `len` bytes.
+struct Decoded {
+    char32_t cp = 0;
+    std::size_t len = 1;
+    bool ok = false;
+};
+
+Decoded DecodeAt(std::string_view text, std::size_t i) {
+    const unsigned char b = text[i];
+    Decoded d;
+    std::size_t len;
+    if (b < 0x80) return {b, 1, true};
+    if ((b & 0xE0) == 0xC0) {
+        d.cp = b & 0x1F;
+        len = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+        d.cp = b & 0x0F;
+        len = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+        d.cp = b & 0x07;
+        len = 4;
+    } else {
+        return d;
+    }
+    if (i + len > text.size()) {
+        d.len = text.size() - i;
+        return d;
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned char c = text[i + k];
+        if ((c & 0xC0) != 0x80) return d;
+        d.cp = (d.cp << 6) | (c & 0x3F);
+    }
+    d.len = len;
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    // An overlong form hides another character; a surrogate is no character.
+    d.ok = d.cp >= kLeast[len] && d.cp <= 0x10FFFF && !(d.cp >= 0xD800 && d.cp <= 0xDFFF);
+    return d;
+}
+
+// The Windows-1252 byte of a code point, or -1 where it has none.
+int Windows1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (std::size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) return static_cast<int>(0x80 + k);
+    return -1;
+}
+
+// The bytes that Windows-1252 leaves undefined.
+bool UndefinedInWindows1252(unsigned char b) { return b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] == 0; }
+
+std::string ByteText(unsigned char b) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string("0x") + kHex[b >> 4] + kHex[b & 0xF];
+}
+
+// The 1-based number of the line that byte `at` of `bytes` lies on (lines
+// end at CRLF, LF or CR).
+std::size_t LineOf(std::string_view bytes, std::size_t at) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at && i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+    return line;
+}
+
+// Why `bytes` are not valid in `charset` ("line 3: ..."), or empty.
+std::string CharsetFault(std::string_view bytes, Charset charset) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char b = bytes[i];
+        if (charset == Charset::Windows1252) {
+            if (UndefinedInWindows1252(b))
+                return "line " + std::to_string(LineOf(bytes, i)) + ": the byte " + ByteText(b) +
+                       " is no Windows-1252 character (a file that begins with no UTF-8 byte-order mark is read as "
+                       "Windows-1252)";
+            ++i;
+            continue;
+        }
+        const Decoded d = DecodeAt(bytes, i);
+        if (!d.ok)
+            return "line " + std::to_string(LineOf(bytes, i)) + ": the byte " + ByteText(b) +
+                   " is no part of a UTF-8 character (the file begins with the UTF-8 byte-order mark)";
+        i += d.len;
+    }
+    return {};
+}
+}  // namespace
+
+std::string TextOf(std::string_view bytes, Charset charset) {
+    return charset == Charset::Utf8 ? std::string(bytes) : Cp1252ToUtf8(bytes);
+}
+
+std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = DecodeAt(utf8, i);
+        std::string ch;
+        if (!d.ok) ch = "\xEF\xBF\xBD";
+        else if (Windows1252Byte(d.cp) < 0) ch.assign(utf8.substr(i, d.len));
+        i += d.len;
+        if (!ch.empty() && std::find(found.begin(), found.end(), ch) == found.end()) found.push_back(std::move(ch));
+    }
+    return found;
+}
+
+std::string LostCharactersQuestion(std::string_view fileWords, const std::vector<NamedText>& texts,
+                                   std::size_t maxTexts) {
+    std::string named;
+    std::size_t count = 0;
+    for (const NamedText& t : texts) {
+        const std::vector<std::string> lost = CharactersWithoutWindows1252(t.text);
+        if (lost.empty()) continue;
+        if (++count > maxTexts) continue;
+        named += "\n" + t.name + ":";
+        for (const std::string& ch : lost) named += " \"" + ch + "\"";
+    }
+    if (count == 0) return {};
+    if (count > maxTexts) named += "\n... and " + std::to_string(count - maxTexts) + " more";
+    std::string out(fileWords);
+    out += " holds Windows-1252 characters only. It cannot keep these, which it would hold as \"?\":";
+    out += named;
+    return out;
+}
+
+bool WriteAnyway(Notifier& notifier, std::string_view fileWords, const std::vector<NamedText>& texts,
+                 std::string_view goOn) {
+    const std::string question = LostCharactersQuestion(fileWords, texts);
+    return question.empty() || notifier.AskWriteAnyway(question + "\n" + std::string(goOn));
+}
+
 std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char b = text[i];
-        char32_t cp;
-        std::size_t len;
-        if (b < 0x80) {
-            cp = b;
-            len = 1;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            len = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            len = 3;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            len = 4;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        if (i + len > text.size()) {
-            out += '?';
-            break;
-        }
-        bool ok = true;
-        for (std::size_t k = 1; k < len; ++k) {
-            const unsigned char c = text[i + k];
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        i += len;
-        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        // An overlong form hides another character.
-        if (cp < kLeast[len]) {
-            out += '?';
-            continue;
-        }
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (std::size_t k = 0; k < kHigh.size(); ++k)
-            if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
-        out += mapped;
+        const Decoded d = DecodeAt(text, i);
+        i += d.len;
+        const int b = d.ok ? Windows1252Byte(d.cp) : -1;
+        out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
 }

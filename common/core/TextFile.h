@@ -12,6 +12,8 @@
 
 namespace common {
 
+class Notifier;
+
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
@@ -21,21 +23,57 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 inline constexpr std::uintmax_t kMaxCaseFileBytes = std::uintmax_t{1} << 20;
 inline constexpr std::uintmax_t kMaxBatchFileBytes = std::uintmax_t{16} << 20;
 
+// The character sets a file is read in: Windows-1252, the files' own, or
+// UTF-8 for a file that begins with the UTF-8 byte-order mark.
+enum class Charset { Windows1252, Utf8 };
+
 // A file given to one of the readers, as read.
 struct InputFileRead {
     enum class Status { Ok, Missing, Unreadable, TooLarge };
     Status status = Status::Ok;
     std::string bytes;   // when Ok: the file's bytes, without a UTF-8 byte-order mark at its start
     std::string reason;  // otherwise: why not ("no such file", "it is a folder", the system's reason)
+    Charset charset = Charset::Windows1252;  // what `bytes` are
     bool ok() const { return status == Status::Ok; }
 };
 
 // Reads a file for a reader: a missing file, a folder or another thing that is
 // no plain file, a file the system will not let us read, and a file larger
 // than `limit` bytes (found before it is read) are refused with their reason.
-// A UTF-8 byte-order mark at the start is dropped, so that it cannot become
-// part of the first field.
-InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit);
+// A file that begins with the UTF-8 byte-order mark is read as UTF-8 (the
+// mark dropped, so that it cannot become part of the first field), any other
+// as Windows-1252; a file that is not valid in its character set is refused
+// at its first faulty line. A UTF-8 file's text is given as Windows-1252
+// bytes unless `keepUtf8`: a character that has no Windows-1252 form then
+// refuses the file, as such a reader could not keep it.
+InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, bool keepUtf8 = false);
+
+// A piece of a file's bytes in `charset` as UTF-8 text.
+std::string TextOf(std::string_view bytes, Charset charset);
+
+// The characters of a UTF-8 text that Windows-1252 has no byte for, each
+// once, in the order they first come (a malformed sequence counts as U+FFFD).
+std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8);
+
+// A text a file is to hold, and the name it has for the user ("Project name",
+// "Identification of row 3").
+struct NamedText {
+    std::string name;
+    std::string text;
+};
+
+// The question before a file is written whose texts hold characters it
+// cannot keep: it names the file (`fileWords`, "The case file"), each text
+// with such characters and the characters, which would be written as "?".
+// Empty when the file keeps every character. At most `maxTexts` texts are
+// named, then how many more there are.
+std::string LostCharactersQuestion(std::string_view fileWords, const std::vector<NamedText>& texts,
+                                   std::size_t maxTexts = 5);
+// Asks that question with `goOn` below it where there is one ("Save the
+// case all the same?"): true when the file keeps every character or the user
+// has it written all the same.
+bool WriteAnyway(Notifier& notifier, std::string_view fileWords, const std::vector<NamedText>& texts,
+                 std::string_view goOn);
 
 // A piece of a file's text for a message: in double quotes, cut after
 // `maxChars` characters with "..." so that a huge line cannot fill a message

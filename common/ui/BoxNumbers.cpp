@@ -10,10 +10,10 @@
 
 namespace common {
 
-std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier) {
+std::optional<TypedValue> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier) {
     std::string text = box->text().toStdString();
     const TypedReading read = ReadTypedNumber(text, mode);
-    if (read.refusal == TypedReading::Refusal::None) return read.value;
+    if (read.refusal == TypedReading::Refusal::None) return read.Value();
     notifier.Warning(read.Warning());
     RefuseTyped(box);
     return std::nullopt;

@@ -15,7 +15,8 @@ class Notifier;
 // the single range (1e40), gives nothing: the user is warned why ("Input
 // string mismatch ", "Number beyond the number range ") and the focus goes
 // back to the box, which keeps its text and its colour (the case keeps its
-// value).
-std::optional<float> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier);
+// value). A number is given as its single and its double (`TypedValue`): a
+// field takes the one of its precision.
+std::optional<TypedValue> TypedNumber(QLineEdit* box, DecimalMode mode, Notifier& notifier);
 
 }  // namespace common

@@ -126,8 +126,21 @@ void CaseFiles::Read(const std::string& path, FileFormat format, bool recent) {
     window_.unsaved->MarkSaved();
 }
 
+bool CaseFiles::TakeTexts() {
+    const std::vector<CaseText> boxes = program_.takeTexts();
+    std::vector<NamedText> texts;
+    for (const CaseText& t : boxes) texts.push_back({t.name, t.box->text().toStdString()});
+    if (WriteAnyway(window_.notifier, "The case file", texts, "Save the case all the same?")) return true;
+    for (const CaseText& t : boxes)
+        if (!CharactersWithoutWindows1252(t.box->text().toStdString()).empty()) {
+            t.box->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    return false;
+}
+
 bool CaseFiles::Save() {
-    program_.takeTexts();
+    if (!TakeTexts()) return false;
     const std::string before = *program_.file;
     QString folder = window_.folder();
     if (before != kNewFile && readFormat_ == FileFormat::Current) {
@@ -160,7 +173,7 @@ bool CaseFiles::Save() {
 }
 
 bool CaseFiles::SaveAs() {
-    program_.takeTexts();
+    if (!TakeTexts()) return false;
     const std::string before = *program_.file;
     const auto choice = SaveCaseFile(window_.files, window_.widget, "Save As", window_.folder(), program_.saveFilter,
                                      program_.suffix, OlderSuffixes(), true);

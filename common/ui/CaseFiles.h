@@ -53,6 +53,12 @@ struct CaseFileOutcome {
     bool caseChanged = false;
 };
 
+// A box whose text a case file holds, and its name for the user.
+struct CaseText {
+    QLineEdit* box;
+    std::string name;
+};
+
 class CaseFiles {
 public:
     struct Program {
@@ -75,8 +81,9 @@ public:
         std::function<void()> recheck{};
         // A case just read into the controls, told of what the outcome says, and rechecked.
         std::function<void(const CaseFileOutcome&)> showRead{};
-        // Save and Save As: the project and identification boxes into the record.
-        std::function<void()> takeTexts{};
+        // Save and Save As: the project and identification boxes into the
+        // record; gives the boxes whose texts the file holds.
+        std::function<std::vector<CaseText>()> takeTexts{};
     };
     struct Window {
         QWidget* widget;
@@ -93,10 +100,12 @@ public:
     // A takeTexts of a window: the texts of `project` and `identification`
     // into the input record `input`.
     template <class Input>
-    static std::function<void()> TextsInto(Input& input, const QLineEdit* project, const QLineEdit* identification) {
+    static std::function<std::vector<CaseText>()> TextsInto(Input& input, QLineEdit* project,
+                                                            QLineEdit* identification) {
         return [&input, project, identification] {
             input.Identification = identification->text().toStdString();
             input.Project = project->text().toStdString();
+            return std::vector<CaseText>{{project, "Project name"}, {identification, "Identification"}};
         };
     }
 
@@ -117,6 +126,10 @@ public:
 
 private:
     void Read(const std::string& path, FileFormat format, bool recent);
+    // Takes the texts into the record; false when they hold characters the
+    // file cannot keep and the user goes back to them (the first such box
+    // then has the focus).
+    bool TakeTexts();
     bool Write(const std::string& path, bool chosen, const std::string& before);
     // The name a case is written under where the user chose `path`.
     std::string ChosenName(const std::string& path) const;

@@ -14,6 +14,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace common {
@@ -34,6 +36,35 @@ void HelpCommands::Show(bool search, Notifier& notifier) {
     else window_->ShowContents();
 }
 
+bool OpenWithDesktop(const QUrl& url) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (!opener.isEmpty() && url.isLocalFile()) {
+        // How long the opener may take to answer (a missing program is told
+        // at once), in milliseconds.
+        constexpr int kAnswerWait = 3000;
+        auto* process = new QProcess;
+        process->setProgram(opener);
+        process->setArguments({url.toLocalFile()});
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start();
+        if (!process->waitForStarted(kAnswerWait)) {
+            delete process;
+            return false;
+        }
+        if (process->waitForFinished(kAnswerWait)) {
+            const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+            delete process;
+            return opened;
+        }
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+#endif
+    return QDesktopServices::openUrl(url);
+}
+
 void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,
                 const std::function<bool(const QUrl&)>& open) {
     const QString path = QDir(applicationFolder).filePath("Documentation/" + fileName);
@@ -42,7 +73,7 @@ void OpenManual(const QString& applicationFolder, const QString& fileName, Notif
         return;
     }
     const QUrl url = QUrl::fromLocalFile(path);
-    if (!(open ? open(url) : QDesktopServices::openUrl(url)))
+    if (!(open ? open(url) : OpenWithDesktop(url)))
         notifier.Warning("No program to show PDF files opened the manual - " +
                          QDir::toNativeSeparators(path).toStdString());
 }

@@ -36,10 +36,18 @@ private:
     QPointer<HelpWindow> window_;
 };
 
+// Opens a local file with the desktop's program for its type; false when
+// none opened it. Where the desktop's opener (xdg-open) is at hand, its exit
+// code answers: it exits with an error when no program is set for the type,
+// which QDesktopServices::openUrl would not tell, as it only starts the
+// opener. An opener still running after a moment waits on the program it
+// started, which shows the file. Elsewhere QDesktopServices::openUrl.
+bool OpenWithDesktop(const QUrl& url);
+
 // Help > Theory Manual and Help > Database File: opens `fileName` from the
 // Documentation folder beside the program with the desktop's handler
-// (`open`; QDesktopServices::openUrl when empty). A manual that is not there,
-// or one that no program opens, is reported through `notifier` with its path.
+// (`open`; OpenWithDesktop when empty). A manual that is not there, or one
+// that no program opens, is reported through `notifier` with its path.
 void OpenManual(const QString& applicationFolder, const QString& fileName, Notifier& notifier,
                 const std::function<bool(const QUrl&)>& open = {});
 

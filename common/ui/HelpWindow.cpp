@@ -1,7 +1,10 @@
 #include "common/ui/HelpWindow.h"
 #include "common/ui/ScreenPlacement.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
@@ -9,11 +12,16 @@
 #include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
-#include <QHelpSearchResultWidget>
+#include <QHelpSearchResult>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTextDocumentFragment>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace common {
 
@@ -38,13 +46,76 @@ private:
     QHelpEngine* engine_;
 };
 
+// Copies `from` over `to` where `to` is missing or older; its time is then
+// `from`'s, so that the engine's own writes into the copy do not count as a
+// newer program file.
+bool CopyWhereNewer(const QString& from, const QString& to, bool& copied) {
+    const QFileInfo source(from), target(to);
+    if (target.exists() && target.lastModified() >= source.lastModified()) return true;
+    // Copied under a name of its own and renamed over the old copy, which a
+    // help window of another run may have open.
+    const QString fresh = to + ".new" + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(fresh);
+    if (!QFile::copy(from, fresh)) return false;
+    QFile copy(fresh);
+    copy.setPermissions(copy.permissions() | QFileDevice::WriteOwner);
+    if (copy.open(QIODevice::ReadWrite)) copy.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
+    copy.close();
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(to).constData()) != 0) {
+        QFile::remove(fresh);
+        return false;
+    }
+    copied = true;
+    return true;
+}
+
 }  // namespace
+
+QString UserHelpFolder() {
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty()) cache = QDir::tempPath() + "/mervane-help-cache";
+    return cache + "/help";
+}
+
+QString UserHelpCollection(const QString& collectionFile, const QString& userFolder) {
+    const QFileInfo collection(collectionFile);
+    if (!collection.isFile() || !QDir().mkpath(userFolder)) return {};
+    const QDir from = collection.absoluteDir(), to(userFolder);
+    // The documentation files the collection names, read without writing.
+    QStringList documents;
+    {
+        QHelpEngineCore core(collection.absoluteFilePath());
+        core.setReadOnly(true);
+        if (!core.setupData()) return {};
+        for (const QString& name : core.registeredDocumentations()) {
+            const QString file = from.relativeFilePath(core.documentationFileName(name));
+            if (file.startsWith("..") || QDir::isAbsolutePath(file)) return {};
+            documents << file;
+        }
+    }
+    bool copied = false;
+    for (const QString& file : documents) {
+        QDir().mkpath(QFileInfo(to.filePath(file)).absolutePath());
+        if (!CopyWhereNewer(from.filePath(file), to.filePath(file), copied)) return {};
+    }
+    const QString target = to.filePath(collection.fileName());
+    if (!CopyWhereNewer(collection.absoluteFilePath(), target, copied)) return {};
+    // A search index of older pages goes with them.
+    if (copied) QDir(to.filePath("." + collection.completeBaseName())).removeRecursively();
+    return target;
+}
 
 HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window) {
     KeepOnScreen(this, owner);
     setWindowTitle(title);
-    engine_ = new QHelpEngine(collectionFile, this);
+    // The user's own copy; where none can be made the program's collection
+    // is read without writing into it (the contents show, the search finds
+    // nothing without its index).
+    const QString userCollection =
+        QFileInfo::exists(collectionFile) ? UserHelpCollection(collectionFile, UserHelpFolder()) : QString();
+    engine_ = new QHelpEngine(userCollection.isEmpty() ? collectionFile : userCollection, this);
+    if (userCollection.isEmpty()) engine_->setReadOnly(true);
     if (!QFileInfo::exists(collectionFile)) {
         problem_ = "The help file cannot be found: " + collectionFile;
     } else if (!engine_->setupData()) {
@@ -68,14 +139,29 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
     auto* search = new QWidget(this);
     auto* searchLayout = new QVBoxLayout(search);
     searchLayout->addWidget(engine_->searchEngine()->queryWidget());
-    searchLayout->addWidget(engine_->searchEngine()->resultWidget(), 1);
+    results_ = new QListWidget(search);
+    results_->setObjectName("results");
+    results_->setWordWrap(true);
+    searchLayout->addWidget(results_, 1);
     tabs_->addTab(search, "Search");
 
     connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, page_,
             [this](const QUrl& url) { page_->setSource(url); });
-    connect(engine_->searchEngine()->resultWidget(), &QHelpSearchResultWidget::requestShowLink, page_,
-            [this](const QUrl& url) { page_->setSource(url); });
+    connect(results_, &QListWidget::itemActivated, page_,
+            [this](QListWidgetItem* item) { page_->setSource(item->data(Qt::UserRole).toUrl()); });
+    connect(results_, &QListWidget::itemClicked, page_,
+            [this](QListWidgetItem* item) { page_->setSource(item->data(Qt::UserRole).toUrl()); });
     auto* searchEngine = engine_->searchEngine();
+    connect(searchEngine, &QHelpSearchEngine::searchingFinished, this, [this, searchEngine](int count) {
+        results_->clear();
+        // The index keeps a page's text with its entities: "&quot;" reads '"'.
+        auto plain = [](const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); };
+        for (const QHelpSearchResult& found : searchEngine->searchResults(0, count)) {
+            auto* item = new QListWidgetItem(plain(found.title()) + "\n" + plain(found.snippet()), results_);
+            item->setData(Qt::UserRole, found.url());
+        }
+        if (count == 0) results_->addItem("Your search did not match any documents.");
+    });
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this,
             [searchEngine] { searchEngine->search(searchEngine->queryWidget()->searchInput()); });
     connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] { indexed_ = true; });

@@ -5,10 +5,22 @@
 #include <QWidget>
 
 class QHelpEngine;
+class QListWidget;
 class QTabWidget;
 class QTextBrowser;
 
 namespace common {
+
+// The help collection a user's help window opens: a copy of `collectionFile`
+// and of the documentation files it names beside it, in the folder `userFolder`
+// (made where missing), copied again when the program's files are newer. The
+// help engine writes into its collection and builds its search index beside
+// it, which the program's folder (often not the user's to write) must not
+// see. Empty when the copy cannot be made.
+QString UserHelpCollection(const QString& collectionFile, const QString& userFolder);
+
+// Where a user's help collections lie: the help folder in the user's cache.
+QString UserHelpFolder();
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -30,6 +42,9 @@ public:
     void ShowSearch();
 
     QTabWidget* Tabs() const { return tabs_; }
+    // The search's results: each the page's title and the text found, as it
+    // reads (an entity such as "&quot;" shown as its character).
+    QListWidget* Results() const { return results_; }
     QTextBrowser* Page() const { return page_; }
     QHelpEngine* Engine() const { return engine_; }
 
@@ -38,6 +53,7 @@ private:
     QHelpEngine* engine_;
     QTabWidget* tabs_;
     QTextBrowser* page_;
+    QListWidget* results_;
     bool ready_ = false;
     bool indexed_ = false;
     QString problem_;

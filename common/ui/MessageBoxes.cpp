@@ -53,12 +53,29 @@ private:
 
 void ShowBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
     const KeyboardReturn keyboard;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, BoxOwner(parent));
+    QMessageBox box(icon, title, KeepPathsTogether(text), QMessageBox::Ok, BoxOwner(parent));
     WidenForTitle(box);
     box.exec();
 }
-
 }  // namespace
+
+QString KeepPathsTogether(const QString& text) {
+    constexpr QChar kWordJoiner(0x2060), kZeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '/') {
+            // A break may fall before a slash that goes on a word, never after one.
+            if (i > 0 && !text[i - 1].isSpace() && text[i - 1] != '/') out += kZeroWidthSpace;
+            out += c;
+            out += kWordJoiner;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
 
 int TitleWidth(const QString& title) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
@@ -95,7 +112,7 @@ SaveAnswer BoxNotifier::AskSave(const std::string& text) {
     int answer = QMessageBox::Cancel;
     {
         const KeyboardReturn keyboard;
-        QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text),
+        QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, BoxOwner(parent_));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
@@ -109,20 +126,40 @@ SaveAnswer BoxNotifier::AskSave(const std::string& text) {
 }
 
 WriteOverAnswer BoxNotifier::AskWriteOver(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text), QMessageBox::NoButton, parent_);
-    QPushButton* over = box.addButton("Write Over", QMessageBox::DestructiveRole);
-    QPushButton* saveAs = box.addButton("Save As...", QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    over->setObjectName("writeover");
-    saveAs->setObjectName("saveas");
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    WidenForTitle(box);
-    box.exec();
+    WriteOverAnswer answer = WriteOverAnswer::Cancel;  // the Cancel button, Escape, the close box
+    {
+        const KeyboardReturn keyboard;
+        QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
+                        QMessageBox::NoButton, BoxOwner(parent_));
+        QPushButton* over = box.addButton("Write Over", QMessageBox::DestructiveRole);
+        QPushButton* saveAs = box.addButton("Save As...", QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        over->setObjectName("writeover");
+        saveAs->setObjectName("saveas");
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        WidenForTitle(box);
+        box.exec();
+        if (box.clickedButton() == over) answer = WriteOverAnswer::WriteOver;
+        if (box.clickedButton() == saveAs) answer = WriteOverAnswer::SaveAs;
+    }
     if (guard_) guard_->NoteBoxClosed();
-    if (box.clickedButton() == over) return WriteOverAnswer::WriteOver;
-    if (box.clickedButton() == saveAs) return WriteOverAnswer::SaveAs;
-    return WriteOverAnswer::Cancel;  // the Cancel button, Escape, the close box
+    return answer;
+}
+
+bool BoxNotifier::AskWriteAnyway(const std::string& text) {
+    int answer = QMessageBox::Cancel;
+    {
+        const KeyboardReturn keyboard;
+        QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
+                        QMessageBox::Save | QMessageBox::Cancel, BoxOwner(parent_));
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        WidenForTitle(box);
+        answer = box.exec();
+    }
+    if (guard_) guard_->NoteBoxClosed();
+    return answer == QMessageBox::Save;
 }
 
 }  // namespace common

@@ -20,6 +20,13 @@ inline constexpr int kTitleBarButtons = 160;
 int TitleWidth(const QString& title);
 void WidenForTitle(QMessageBox& box);
 
+// The text of a box as it is laid out: a line never ends after a "/" (a path
+// such as "file: /" and "tmp/..." on the next line), though it may break
+// before one inside a long path (".../build" and "/bin/..."), as a path
+// reads naturally. Word joiners after and zero-width spaces before the
+// slashes say so to the text layout; the words shown stay as they are.
+QString KeepPathsTogether(const QString& text);
+
 void ShowWarningBox(QWidget* parent, const QString& title, const QString& text);
 void ShowPlainBox(QWidget* parent, const QString& title, const QString& text);
 
@@ -37,6 +44,9 @@ public:
     SaveAnswer AskSave(const std::string& text) override;
     // "Write Over", "Save As..." and Cancel (Cancel the default and Escape).
     WriteOverAnswer AskWriteOver(const std::string& text) override;
+    // A warning with Save and Cancel; Cancel is the default (Escape cancels):
+    // nothing is lost by a key pressed on.
+    bool AskWriteAnyway(const std::string& text) override;
 
 private:
     QWidget* parent_;

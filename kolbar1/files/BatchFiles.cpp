@@ -43,7 +43,7 @@ void RefuseColumn(BatchRow& row, int k, std::string_view typed, const char* why)
 
 }  // namespace
 
-FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTable& table) {
+FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTable& table, common::Charset charset) {
     // One line at a time: a file refused at a line is read no further.
     common::LineCursor cursor(bytes);
     std::vector<BatchRow> rows;
@@ -51,7 +51,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
     std::string line, text;
     for (std::string_view raw; cursor.Next(raw);) {
         const std::size_t n = static_cast<std::size_t>(cursor.LineNumber()) - 1;
-        line = common::Cp1252ToUtf8(raw);
+        line = common::TextOf(raw, charset);
         common::Split(common::TrimBlanks(line), '\t', fields);
         if (common::IsEndLine(fields[0])) {
             table.Rows = std::move(rows);
@@ -101,11 +101,11 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
 }
 
 FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
-    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes);
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
     if (!file.ok()) return {false, common::FileMessage(kNotRead, path, file.reason)};
     BatchTable table;
-    FileOutcome r = ParseBatchInput(file.bytes, state.DecimalMode, table);
+    FileOutcome r = ParseBatchInput(file.bytes, state.DecimalMode, table, file.charset);
     if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};
     table.FileName = path;
     state.Batch = std::move(table);

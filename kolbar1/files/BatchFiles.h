@@ -8,6 +8,7 @@
 
 #include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
 #include "kolbar1/engine/Plate1State.h"
 #include "kolbar1/files/InputFiles.h"
 
@@ -15,7 +16,10 @@ namespace kolbar1 {
 
 // Reads batch-file bytes into `table` (its rows only). On failure the table
 // is unchanged and the message names the line (1-based).
-FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, BatchTable& table);
+// The texts are read in `charset` (a file that begins with the UTF-8 mark is
+// UTF-8).
+FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, BatchTable& table,
+                            common::Charset charset = common::Charset::Windows1252);
 
 // Reads the batch file at `path` into state.Batch and sets its FileName. On
 // failure the previous table stays whole.

@@ -1,5 +1,6 @@
 #include "kolbar1/ui/BatchWindow.h"
 
+#include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
@@ -162,6 +163,12 @@ void BatchWindow::SaveResults() {
         Warn("Open a database file first");
         return;
     }
+    const auto texts = common::BatchRowTexts(state.Batch.Rows, [](const BatchRow& r) {
+        if (r.Comment) return std::vector<common::NamedText>{{"comment", r.Project}};
+        return std::vector<common::NamedText>{
+            {"Project name", r.Project}, {"Identification", r.Identification}, {"Comment", r.Refusal}};
+    });
+    if (!common::WriteAnyway(main_.Notifier(), "The result file", texts, "Save the results all the same?")) return;
     const std::string path = ResultsPath(state.Batch.FileName);
     // The run loads every row into the case in turn. Afterwards, however it
     // ends, the case is again the one the window shows (the row the list

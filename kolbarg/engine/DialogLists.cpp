@@ -171,8 +171,9 @@ void WithField(Input& in, const ProfileDialogInfo& dialog, const std::string& bo
 
 }  // namespace
 
-void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box, float value) {
-    WithField(in, dialog, box, [value](auto& field) { field = value; });
+void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box,
+                    common::TypedValue value) {
+    WithField(in, dialog, box, [value](auto& field) { value.StoreInto(field); });
 }
 
 double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box) {

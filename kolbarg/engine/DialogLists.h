@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/NumberParse.h"
 #include "kolbarg/engine/GirderState.h"
 
 namespace kolbarg {
@@ -70,7 +71,7 @@ const ProfileDialogInfo* FindProfileDialog(bool girder, int kind);
 
 // Writes a typed value into the field of a built-up box of the dialog's
 // record; reads it back. Unknown boxes are ignored (0 read).
-void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box, float value);
+void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box, common::TypedValue value);
 double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box);
 
 // The slot of GirderRows / StiffenerRows that a table kind writes; -1 for a

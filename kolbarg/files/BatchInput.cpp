@@ -151,14 +151,15 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
     return p;
 }
 
-BatchRow ReadDataRow(const std::vector<std::string_view>& fields, int line, const common::ProfileTables& tables) {
+BatchRow ReadDataRow(const std::vector<std::string_view>& fields, int line, const common::ProfileTables& tables,
+                     common::Charset charset) {
     if (fields.size() < static_cast<std::size_t>(kDataFields))
         Bad(line, "a data row needs 35 fields, this one has " + std::to_string(fields.size()));
     const RowReader r(fields, line);
     BatchRow row;
     row.IsComment = false;
-    row.Project = common::Cp1252ToUtf8(fields[0]);
-    row.Identification = common::Cp1252ToUtf8(fields[1]);
+    row.Project = common::TextOf(fields[0], charset);
+    row.Identification = common::TextOf(fields[1], charset);
     row.SafetyFormat = r.Flag(2, "design format");
     row.UF = r.Number(3, "UF");
     row.fyp = r.Number(4, "fyp");
@@ -239,7 +240,8 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) 
                                (e.line() > 0 ? "Line " + std::to_string(e.line()) + ": " : std::string()) + e.what());
 }
 
-void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables) {
+void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
+                     common::Charset charset) {
     std::vector<BatchRow> rows;
     std::vector<std::string_view> fields;  // of the line being read, kept from line to line
     std::int16_t safetyFormat = table.SafetyFormat;
@@ -273,22 +275,22 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
         if (!fields[0].empty() && fields[0].front() == '%') {
             BatchRow comment;
             comment.IsComment = true;
-            comment.Project = common::Cp1252ToUtf8(fields[0]);
+            comment.Project = common::TextOf(fields[0], charset);
             rows.push_back(std::move(comment));
             continue;
         }
-        rows.push_back(ReadDataRow(fields, line, tables));
+        rows.push_back(ReadDataRow(fields, line, tables, charset));
         safetyFormat = rows.back().SafetyFormat;
     }
     Bad(0, "the file ends without an End line");
 }
 
 void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables) {
-    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes);
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing)
         throw BatchFileError(Kind::NotFound, "no such file: " + path.string());
     if (!file.ok()) Bad(0, file.reason);
-    ParseBatchInput(file.bytes, table, tables);
+    ParseBatchInput(file.bytes, table, tables, file.charset);
     table.path = path.string();
 }
 

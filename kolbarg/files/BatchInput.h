@@ -13,6 +13,7 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/ProfileTables.h"
+#include "common/core/TextFile.h"
 #include "kolbarg/files/Messages.h"
 
 namespace kolbarg {
@@ -84,7 +85,10 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path);
 // any failure `table` is left exactly as it was and BatchFileError is thrown.
 void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables);
 // The same from the file's bytes (the path is not touched).
-void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables);
+// The texts are read in `charset` (a file that begins with the UTF-8 mark is
+// UTF-8).
+void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
+                     common::Charset charset = common::Charset::Windows1252);
 
 // The last row of the table whose H and tw (and B for an L) equal the given
 // single-precision values exactly; nothing when no row matches.

@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include "common/core/NumberParse.h"
 #include "kolbarg/engine/GirderEngine.h"
 
 namespace kolbarg {
+
+namespace {
+// A cell's single for a field of double precision: the double that a case
+// file or a box holding the same text stores.
+double Cell(float v) { return common::CellValue(v).exact; }
+}  // namespace
 
 void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     if (row < 0 || row >= table.RowCount || row >= static_cast<int>(table.rows.size()))
@@ -26,7 +33,7 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     in.E = r.E;
     in.gm = r.gm;
     in.OptimiseZStar = r.OptimiseZStar;
-    in.UF = r.UF;
+    in.UF = Cell(r.UF);
     in.EffectiveWidthMethod = r.EffectiveWidthMethod;
     in.SnipedGirder = r.SnipedGirder;
     in.OwnValuesContinuous = r.OwnValuesContinuous;
@@ -34,33 +41,33 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     in.StiffenerContinuous = r.StiffenerContinuous;
     in.ConsiderShear = r.ConsiderShear;
     in.OnlyPoint2 = r.OnlyPoint2;
-    in.L1 = r.L1;
-    in.L2 = r.L2;
-    in.Lg = r.Lg;
-    in.Lp = r.Lp;
-    in.Lt = r.Lt;
-    in.s = r.s;
-    in.t = r.t;
+    in.L1 = Cell(r.L1);
+    in.L2 = Cell(r.L2);
+    in.Lg = Cell(r.Lg);
+    in.Lp = Cell(r.Lp);
+    in.Lt = Cell(r.Lt);
+    in.s = Cell(r.s);
+    in.t = Cell(r.t);
     in.PlateGrade = plateGrade;
     in.GirderGrade = girderGrade;
-    in.Sigx1 = r.Sigx1;
+    in.Sigx1 = Cell(r.Sigx1);
     in.Sigx3 = r.Sigx3;
-    in.Sigy = r.Sigy;
+    in.Sigy = Cell(r.Sigy);
     in.Tau = r.Tau;
-    in.psd = r.psd;
+    in.psd = Cell(r.psd);
     in.LegacyLocalForces = {};
 
     // A sniped girder has no support moment: its row carries no km1, and the
     // continuous girder's km1 keeps a valid value (0 would be a divisor).
     if (in.SnipedGirder != 0) {
         if (in.OwnValuesSniped != 0) {
-            in.LkSniped = r.Lk;
+            in.LkSniped = Cell(r.Lk);
             in.Km2Sniped = r.Km2Sniped;
         }
     } else if (in.OwnValuesContinuous == 1) {
-        in.LkContinuous = r.Lk;
+        in.LkContinuous = Cell(r.Lk);
         in.Km2Continuous = r.Km2Continuous;
-        in.Km1Continuous = r.Km1Continuous;
+        in.Km1Continuous = Cell(r.Km1Continuous);
     }
 
     const BatchSizes& g = r.GirderSizes;
@@ -68,12 +75,12 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     auto& gb = in.GirderBuiltUp;
     switch (r.GirderType) {
     case kTableL: in.GirderRows[kRowL] = r.GirderRowL; break;
-    case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
-    case kBuiltUpT: gb.T = {g.H, g.B, g.tw, g.tf}; break;
-    case kBuiltUpFlatBar: gb.FlatBar = {g.H, g.tw}; break;
+    case kBuiltUpL: gb.L = {Cell(g.H), Cell(g.B), Cell(g.tw), Cell(g.tf), Cell(g.aa)}; break;
+    case kBuiltUpT: gb.T = {Cell(g.H), Cell(g.B), Cell(g.tw), Cell(g.tf)}; break;
+    case kBuiltUpFlatBar: gb.FlatBar = {Cell(g.H), Cell(g.tw)}; break;
     case kBulbFlat: in.GirderRows[kRowBulbFlat] = r.GirderRowBulb; break;
-    case kRhs: gb.Rhs = {g.H, g.B, g.tw}; break;
-    case kTrapezoid: gb.Trapezoid = {g.H, g.B, g.a, g.tw}; break;
+    case kRhs: gb.Rhs = {Cell(g.H), Cell(g.B), Cell(g.tw)}; break;
+    case kTrapezoid: gb.Trapezoid = {Cell(g.H), Cell(g.B), Cell(g.a), Cell(g.tw)}; break;
     default: break;
     }
     // Only the L and T rows carry the web-class option; every other kind
@@ -87,13 +94,13 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     auto& sb = in.StiffenerBuiltUp;
     switch (r.StiffenerType) {
     case kTableL: in.StiffenerRows[kRowL] = r.StiffenerRowL; break;
-    case kBuiltUpL: sb.L = {s.H, s.B, s.tw, s.tf}; break;
-    case kBuiltUpT: sb.T = {s.H, s.B, s.tw, s.tf}; break;
-    case kBuiltUpFlatBar: sb.FlatBar = {s.H, s.tw}; break;
+    case kBuiltUpL: sb.L = {Cell(s.H), Cell(s.B), Cell(s.tw), s.tf}; break;
+    case kBuiltUpT: sb.T = {Cell(s.H), Cell(s.B), Cell(s.tw), s.tf}; break;
+    case kBuiltUpFlatBar: sb.FlatBar = {Cell(s.H), s.tw}; break;
     case kBulbFlat: in.StiffenerRows[kRowBulbFlat] = r.StiffenerRowBulb; break;
-    case kRhs: sb.Rhs = {s.H, s.B, s.tw}; break;
-    case kTrapezoid: sb.Trapezoid = {s.H, s.B, s.a, s.tw}; break;
-    case kBuiltUpI: sb.I = {s.H, s.B, s.tw, s.tf}; break;
+    case kRhs: sb.Rhs = {Cell(s.H), Cell(s.B), s.tw}; break;
+    case kTrapezoid: sb.Trapezoid = {Cell(s.H), Cell(s.B), Cell(s.a), s.tw}; break;
+    case kBuiltUpI: sb.I = {Cell(s.H), Cell(s.B), Cell(s.tw), s.tf}; break;
     default: break;
     }
 }

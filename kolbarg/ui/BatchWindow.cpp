@@ -1,5 +1,6 @@
 #include "kolbarg/ui/BatchWindow.h"
 
+#include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
@@ -135,6 +136,11 @@ void BatchWindow::SaveResults() {
         main_.Notifier().Warning("Open a database file first");
         return;
     }
+    const auto texts = common::BatchRowTexts(table_.rows, [](const BatchRow& r) {
+        if (r.IsComment) return std::vector<common::NamedText>{{"comment", r.Project}};
+        return std::vector<common::NamedText>{{"Project name", r.Project}, {"Identification", r.Identification}};
+    });
+    if (!common::WriteAnyway(main_.Notifier(), "The result file", texts, "Save the results all the same?")) return;
     // A row that cannot be checked says why in its Comment cell: no box
     // stops the run.
     BatchSaveOutcome outcome;

@@ -308,7 +308,8 @@ int FindBulbProfile(const common::ProfileTables& tables, float H, float tw) {
 }
 
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
-                             common::Notifier& /*notifier: reading tells nothing of its own*/) {
+                             common::Notifier& /*notifier: reading tells nothing of its own*/,
+                             common::Charset charset) {
     BatchOutcome out;
     std::vector<BatchRow> rows;
     try {
@@ -319,7 +320,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
         std::vector<std::string_view> fields;  // of the line being read; views `text`
         for (std::string_view raw; !ended && cursor.Next(raw);) {
             const int lineNo = cursor.LineNumber();
-            text = common::Cp1252ToUtf8(raw);
+            text = common::TextOf(raw, charset);
             const std::string_view line = common::TrimBlanks(text);
             common::Split(line, '\t', fields);
             const std::string_view first = fields[0];
@@ -358,7 +359,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
                             common::Notifier& notifier) {
     BatchOutcome out;
-    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes);
+    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing) {
         out.message = kCantFindFile + path.string();
         return out;
@@ -368,7 +369,7 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
         out.detail = file.reason;
         return out;
     }
-    out = ParseBatchInput(file.bytes, state, table, notifier);
+    out = ParseBatchInput(file.bytes, state, table, notifier, file.charset);
     if (!out.ok) out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
     return out;
 }
@@ -383,6 +384,12 @@ int FirstDataRow(const BatchTable& table, int from) {
         if (!table.Rows[static_cast<std::size_t>(i)].Comment) return i;
     return -1;
 }
+
+namespace {
+// A cell's single as a stored number: the double that a case file or a box
+// holding the same text stores.
+StoredNumber CellNumber(float v) { return StoredNumber(common::CellValue(v).exact); }
+}  // namespace
 
 BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int index) {
     BatchRowRun run;
@@ -409,16 +416,16 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.OwnValuesSniped = r.OwnValuesSniped;
     in.PlateFixation = r.PlateEdges;
     in.ConsiderShear = r.ConsiderShear;
-    in.s1 = StoredNumber(r.s1);
-    in.s2 = StoredNumber(r.s2);
-    in.SigxA = StoredNumber(r.SigxA);
+    in.s1 = CellNumber(r.s1);
+    in.s2 = CellNumber(r.s2);
+    in.SigxA = CellNumber(r.SigxA);
     in.SigxB = r.SigxB;
-    in.SigyA = StoredNumber(r.SigyA);
+    in.SigyA = CellNumber(r.SigyA);
     in.SigyC = r.SigyC;
     in.Tau = r.Tau;
-    in.psd = StoredNumber(r.psd);
-    in.t = StoredNumber(r.t);
-    in.l = StoredNumber(r.l);
+    in.psd = CellNumber(r.psd);
+    in.t = CellNumber(r.t);
+    in.l = CellNumber(r.l);
     in.lt = r.Lt;
     in.Lg = r.Lg;
 
@@ -430,13 +437,13 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.StiffenerGrade = state.MemberMaterials.LastGrade();
 
     if (r.SnipedStiffener == 0 && r.OwnValuesContinuous == 1) {
-        in.lkc = StoredNumber(r.Lk);
+        in.lkc = CellNumber(r.Lk);
         in.Km2Continuous = r.FieldMoment;
-        in.Km1Continuous = StoredNumber(r.SupportMoment);
+        in.Km1Continuous = CellNumber(r.SupportMoment);
     }
     if (r.SnipedStiffener != 0) {
         if (r.OwnValuesSniped != 0) {
-            in.lks = StoredNumber(r.Lk);
+            in.lks = CellNumber(r.Lk);
             in.Km2Sniped = r.FieldMoment;
         }
         in.Km1Continuous = StoredNumber(0);
@@ -445,15 +452,13 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     in.ProfileType = r.ProfileType;
     switch (r.ProfileType) {
     case kRolledL: in.LRow = r.LRow; break;
-    case kBuiltUpL:
-        in.BuiltUpL = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), StoredNumber(r.tf), r.aa};
-        break;
-    case kBuiltUpT: in.BuiltUpT = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
-    case kBuiltUpFlatBar: in.BuiltUpFlatBar = {StoredNumber(r.H), r.tw}; break;
+    case kBuiltUpL: in.BuiltUpL = {CellNumber(r.H), CellNumber(r.B), CellNumber(r.tw), CellNumber(r.tf), r.aa}; break;
+    case kBuiltUpT: in.BuiltUpT = {CellNumber(r.H), CellNumber(r.B), CellNumber(r.tw), r.tf}; break;
+    case kBuiltUpFlatBar: in.BuiltUpFlatBar = {CellNumber(r.H), r.tw}; break;
     case kBulbFlat: in.BulbFlatRow = r.BulbFlatRow; break;
-    case kRHS: in.BuiltUpRHS = {StoredNumber(r.H), StoredNumber(r.B), r.tw}; break;
-    case kTrapezoid: in.BuiltUpTrapezoid = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.a), r.tw}; break;
-    case kBuiltUpI: in.BuiltUpI = {StoredNumber(r.H), StoredNumber(r.B), StoredNumber(r.tw), r.tf}; break;
+    case kRHS: in.BuiltUpRHS = {CellNumber(r.H), CellNumber(r.B), r.tw}; break;
+    case kTrapezoid: in.BuiltUpTrapezoid = {CellNumber(r.H), CellNumber(r.B), CellNumber(r.a), r.tw}; break;
+    case kBuiltUpI: in.BuiltUpI = {CellNumber(r.H), CellNumber(r.B), CellNumber(r.tw), r.tf}; break;
     default: break;
     }
     run.loaded = true;

@@ -12,6 +12,7 @@
 
 #include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
 #include "kolbars/engine/StiffenerState.h"
 
 namespace kolbars {
@@ -68,8 +69,10 @@ struct BatchOutcome {
 // does not hold ("line 13: the profile LR210x95x9x12 is not in the L table")
 // refuse only that row (`Refusal`): no other table row stands in for it.
 // Reading tells the notifier nothing; it is kept for the callers.
+// The texts are read in `charset` (a file that begins with the UTF-8 mark is
+// UTF-8).
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
-                             common::Notifier& notifier);
+                             common::Notifier& notifier, common::Charset charset = common::Charset::Windows1252);
 // The same from a file; "can't find file - " + path when there is none, else
 // "Error in input file - " + path for a file that cannot be taken.
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,

@@ -1,5 +1,6 @@
 #include "kolbars/ui/BatchWindow.h"
 
+#include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
@@ -167,6 +168,12 @@ void BatchWindow::SaveResults() {
     // ends, the case is again the one the window shows (the row the list
     // names, or whatever was there before): the results on screen are never
     // a different row's.
+    const auto texts = common::BatchRowTexts(main_.Batch().Rows, [](const BatchRow& r) {
+        if (r.Comment) return std::vector<common::NamedText>{{"comment", r.Text}};
+        return std::vector<common::NamedText>{
+            {"Project name", r.Text}, {"Identification", r.Identification}, {"Comment", r.Refusal}};
+    });
+    if (!common::WriteAnyway(main_.Notifier(), "The result file", texts, "Save the results all the same?")) return;
     BatchWriteOutcome written;
     {
         const common::RestoredAtExit keepCase(main_.State());

@@ -220,10 +220,10 @@ void BracketWindow::SetGirderKind(int kind) {
 }
 
 void BracketWindow::AcceptThickness() {
-    const std::optional<float> typed = common::TypedNumber(itb_, context_.decimalMode, *notifier_);
+    const std::optional<common::TypedValue> typed = common::TypedNumber(itb_, context_.decimalMode, *notifier_);
     if (!typed) return;
-    const float tb = *typed;
-    context_.state.Neighbours.BracketThickness = tb;
+    typed->StoreInto(context_.state.Neighbours.BracketThickness);
+    const double tb = context_.state.Neighbours.BracketThickness;
     // The box shows the thickness as it is used, not rounded.
     itb_->setText(common::FormatText(tb, "", context_.state.DecimalSeparator));
     if (tb < 1) {

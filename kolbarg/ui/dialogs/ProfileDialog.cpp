@@ -418,10 +418,10 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
         GirderState& st = context_.state;
         // A text that is no number or none a single holds: nothing stored, no
         // recheck, the box keeps the typed text and is told why.
-        const std::optional<float> typed = common::TypedNumber(edit, context_.decimalMode, *notifier_);
+        const std::optional<common::TypedValue> typed = common::TypedNumber(edit, context_.decimalMode, *notifier_);
         if (!typed) return;
-        const float value = *typed;
-        StoreDimension(st.Input, info_, box.name, value);
+        StoreDimension(st.Input, info_, box.name, *typed);
+        const double value = StoredDimension(st.Input, info_, box.name);
         edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
         if (value < box.bound) {
             Warn(box.warning);
@@ -429,7 +429,7 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
                 // The box shows what the record holds: the value put in
                 // place of the one refused.
                 const auto reset = static_cast<float>(box.resetValue);
-                StoreDimension(st.Input, info_, box.name, reset);
+                StoreDimension(st.Input, info_, box.name, common::CellValue(reset));
                 edit->setText(common::FormatText(reset, box.pattern, st.DecimalSeparator));
             }
             common::RefuseTyped(edit);
@@ -502,13 +502,11 @@ void ProfileDialog::ReadOnClose(const char* box, double bound, const char* warni
                                 const std::vector<QLineEdit*>& warned) {
     QLineEdit* edit = boxes_[box];
     std::string text = edit->text().toStdString();
-    float value = 0;
-    try {
-        value = common::ParseNumber(text, context_.decimalMode);
-    } catch (const std::exception&) {
+    const common::TypedReading read = common::ReadTypedNumber(text, context_.decimalMode);
+    if (read.refusal != common::TypedReading::Refusal::None)
         return;  // no number in the box: the stored value stays (its taking said so)
-    }
-    StoreDimension(context_.state.Input, info_, box, value);
+    StoreDimension(context_.state.Input, info_, box, read.Value());
+    const double value = StoredDimension(context_.state.Input, info_, box);
     const bool warnedBefore = std::find(warned.begin(), warned.end(), edit) != warned.end();
     if (value < bound && !warnedBefore) Warn(warning);
 }

@@ -247,22 +247,22 @@ double BuiltUpValue(const StiffenerInput& in, int kind, Dimension d) {
     return value;
 }
 
-void StoreBuiltUpValue(StiffenerInput& in, int kind, Dimension d, float v) {
-    WithField(in, kind, d, [v](auto& field) { field = v; });
+void StoreBuiltUpValue(StiffenerInput& in, int kind, Dimension d, common::TypedValue v) {
+    WithField(in, kind, d, [v](auto& field) { v.StoreInto(field); });
 }
 
-AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, float value, char sep) {
+AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, common::TypedValue value, char sep) {
     AcceptResult result;
     StoreBuiltUpValue(input, kind, rule.dimension, value);
-    result.shown = common::FormatNumber(value, rule.pattern, sep);
+    result.shown = common::FormatNumber(value.single, rule.pattern, sep);
     // NaN never passes a rule (ParseNumber gives none, but the rule must not
     // depend on that).
-    if (!(double(value) >= rule.limit)) {
+    if (!(double(value.single) >= rule.limit)) {
         result.warning = rule.message;
         if (rule.replacement) {
             // The box shows what the record holds: the value put in place of
             // the one refused.
-            StoreBuiltUpValue(input, kind, rule.dimension, *rule.replacement);
+            StoreBuiltUpValue(input, kind, rule.dimension, common::CellValue(*rule.replacement));
             result.shown = common::FormatNumber(*rule.replacement, rule.pattern, sep);
         }
     }
@@ -277,11 +277,11 @@ std::vector<CloseRead> CloseRereads(int kind) {
     return reads;
 }
 
-AcceptResult StoreOnClose(StiffenerInput& input, int kind, const CloseRead& read, float value, char sep) {
+AcceptResult StoreOnClose(StiffenerInput& input, int kind, const CloseRead& read, common::TypedValue value, char sep) {
     AcceptResult result;
     StoreBuiltUpValue(input, kind, read.dimension, value);
-    result.shown = common::FormatNumber(value, read.pattern, sep);
-    if (!(double(value) >= read.limit)) result.warning = read.message;
+    result.shown = common::FormatNumber(value.single, read.pattern, sep);
+    if (!(double(value.single) >= read.limit)) result.warning = read.message;
     return result;
 }
 

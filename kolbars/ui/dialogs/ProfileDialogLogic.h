@@ -95,7 +95,7 @@ std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, 
 
 // The built-up record field behind a box of a kind.
 double BuiltUpValue(const StiffenerInput& input, int kind, Dimension d);
-void StoreBuiltUpValue(StiffenerInput& input, int kind, Dimension d, float value);
+void StoreBuiltUpValue(StiffenerInput& input, int kind, Dimension d, common::TypedValue value);
 
 // What leaving a box does to the record: the value is stored, the box shows
 // it with its pattern and, below the limit, the rule's message is shown and
@@ -104,7 +104,8 @@ struct AcceptResult {
     std::string shown;                   // the box's text afterwards
     std::optional<std::string> warning;  // the rule's message
 };
-AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, float value, char separator);
+AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, common::TypedValue value,
+                             char separator);
 
 // What closing a built-up dialog re-reads: H with "##0" and (except the
 // built-up flat bar) B with "##0.0", each stored and warned below 5; the
@@ -117,7 +118,8 @@ struct CloseRead {
     const char* message;
 };
 std::vector<CloseRead> CloseRereads(int kind);
-AcceptResult StoreOnClose(StiffenerInput& input, int kind, const CloseRead& read, float value, char separator);
+AcceptResult StoreOnClose(StiffenerInput& input, int kind, const CloseRead& read, common::TypedValue value,
+                          char separator);
 
 // Top-left corner of a dialog placed over the main window: centred on its
 // height, and a share k of the free width to the left of it.

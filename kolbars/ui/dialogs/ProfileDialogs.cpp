@@ -419,10 +419,10 @@ void ProfileDialog::SelectProfileRow(int index) {
     DrawProfileFigure();
 }
 
-std::optional<float> ProfileDialog::ReadBox(QLineEdit* box, bool warn) {
+std::optional<common::TypedValue> ProfileDialog::ReadBox(QLineEdit* box, bool warn) {
     std::string text = box->text().toStdString();
     const common::TypedReading read = common::ReadTypedNumber(text, ctx_.decimalMode);
-    if (read.refusal == common::TypedReading::Refusal::None) return read.value;
+    if (read.refusal == common::TypedReading::Refusal::None) return read.Value();
     // Not a number, or none a single can hold: nothing is stored.
     if (warn) Warn(read.Warning());
     return std::nullopt;
@@ -431,7 +431,7 @@ std::optional<float> ProfileDialog::ReadBox(QLineEdit* box, bool warn) {
 void ProfileDialog::AcceptBox(const BoxRule& rule) {
     QLineEdit* box = Box(rule.box);
     if (!box) return;
-    const std::optional<float> value = ReadBox(box);
+    const std::optional<common::TypedValue> value = ReadBox(box);
     if (!value) {
         // The box keeps its text and its colour.
         common::RefuseTyped(box);
@@ -462,7 +462,7 @@ void ProfileDialog::RecheckOnClose() {
         const bool warn = std::find(warned.begin(), warned.end(), box) == warned.end();
         // Text that is no number is warned as on leaving the box, nothing is
         // stored, and the close goes on.
-        const std::optional<float> value = ReadBox(box, warn);
+        const std::optional<common::TypedValue> value = ReadBox(box, warn);
         if (!value) continue;
         const AcceptResult result = StoreOnClose(ctx_.state.Input, kind_.kind, read, *value, separator_);
         box->setText(QString::fromStdString(result.shown));

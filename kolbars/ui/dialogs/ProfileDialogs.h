@@ -104,7 +104,7 @@ private:
     void ShowStiffenerProperties();
     void DrawProfileFigure();
     void SelectProfileRow(int index);
-    std::optional<float> ReadBox(QLineEdit* box, bool warn = true);
+    std::optional<common::TypedValue> ReadBox(QLineEdit* box, bool warn = true);
     void AcceptBox(const BoxRule& rule);
     void RecheckOnClose();
     void ToggleFigureScale();

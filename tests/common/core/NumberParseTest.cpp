@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
+#include "common/core/NumberBoxTable.h"
 #include "common/core/NumberParse.h"
+#include "common/core/StoredNumber.h"
 
 using common::ParseNumber;
 
@@ -138,4 +143,46 @@ TEST(ParseDotNumber, WholeTextOnlyAndRangeEnds) {
     EXPECT_EQ(f, -1.23456789012345678901234567890123456789e38f);
     EXPECT_TRUE(common::ParseDotNumber("1234567890123456789012345678901234567890", f));  // 1.2E+39
     EXPECT_EQ(f, std::numeric_limits<float>::infinity());
+}
+
+// One text, one number: a box stores a typed text into a field of double
+// precision (or a stored number) as the double a file holding the text gives,
+// into a single field as its single; a batch cell read as a single goes into
+// a double field as the double of its shortest text.
+TEST(ReadBoxNumber, StoresTheNumberTheFileGivesBack) {
+    struct Record {
+        double d = 0;
+        float f = 0;
+        common::StoredNumber n = 0;
+        std::int16_t w = 0;
+    };
+    enum class Box { d, f, n, w };
+    using Row = common::NumberBox<Record, Box>;
+    const Row rows[] = {{Box::d, common::StoreTyped<&Record::d>, "0.000"},
+                        {Box::f, common::StoreTyped<&Record::f>, "0.000"},
+                        {Box::n, common::StoreTyped<&Record::n>, "0.000"},
+                        {Box::w, common::StoreWhole<&Record::w>, "0"}};
+    for (const char* text : {"0.03", "0,1", "-100.3", "1e-7", "1234.5"}) {
+        Record r;
+        for (const Row& row : rows)
+            EXPECT_EQ(common::ReadBoxNumber(row, text, r, 0, '.').result, common::BoxReading::Result::Taken) << text;
+        std::string file = text;
+        std::replace(file.begin(), file.end(), ',', '.');
+        double fromFile = 0;
+        ASSERT_TRUE(common::ParseDotNumber(file, fromFile));
+        EXPECT_EQ(r.d, fromFile) << text;
+        EXPECT_EQ(r.n.Value(), fromFile) << text;
+        EXPECT_EQ(r.n.StoredKind(), common::StoredNumber::Kind::Double) << text;
+        EXPECT_EQ(r.f, static_cast<float>(fromFile)) << text;
+    }
+    // The range rule tests the number stored: 1.50000001 is above 1.5 though
+    // its single is 1.5.
+    Record r;
+    const Row ruled{Box::d, common::StoreTyped<&Record::d>, "0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "};
+    EXPECT_EQ(common::ReadBoxNumber(ruled, "1.50000001", r, 0, '.').result, common::BoxReading::Result::AgainstRule);
+    EXPECT_EQ(common::ReadBoxNumber(ruled, "1.5", r, 0, '.').result, common::BoxReading::Result::Taken);
+
+    EXPECT_EQ(common::CellValue(0.03f).exact, 0.03);
+    EXPECT_EQ(common::CellValue(0.03f).single, 0.03f);
+    EXPECT_EQ(common::CellValue(-120.7f).exact, -120.7);
 }

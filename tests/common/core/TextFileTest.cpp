@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "common/core/Notifier.h"
 #include "common/core/PlainText.h"
 #include "common/core/TextFile.h"
 
@@ -108,9 +109,10 @@ TEST(TextFile, ReadInputFile) {
     ASSERT_TRUE(SaveFileAtomic(dir.path() / "bom.dat",
                                "\xEF\xBB\xBF"
                                "220\r\n\xEF\xBB\xBF"));
-    auto r = common::ReadInputFile(dir.path() / "bom.dat", 100);
+    auto r = common::ReadInputFile(dir.path() / "bom.dat", 100, /*keepUtf8*/ true);
     EXPECT_EQ(r.status, Status::Ok);
     EXPECT_EQ(r.bytes, "220\r\n\xEF\xBB\xBF");  // only a mark at the start is no part of the file
+    EXPECT_EQ(r.charset, common::Charset::Utf8);
     ASSERT_TRUE(SaveFileAtomic(dir.path() / "ten.dat", "0123456789"));
     EXPECT_EQ(common::ReadInputFile(dir.path() / "ten.dat", 10).bytes, "0123456789");
     r = common::ReadInputFile(dir.path() / "ten.dat", 9);
@@ -128,6 +130,85 @@ TEST(TextFile, ReadInputFile) {
         EXPECT_EQ(r.status, Status::Unreadable);
         EXPECT_EQ(r.reason, "Permission denied");
     }
+}
+
+// A file that begins with the UTF-8 mark is read as UTF-8, any other as
+// Windows-1252; bytes not valid in that character set refuse the file at
+// their line, and a reader of Windows-1252 is given the UTF-8 text in its
+// bytes or a refusal naming the character it could not keep.
+TEST(TextFile, ReadInputFileInItsCharacterSet) {
+    using Status = common::InputFileRead::Status;
+    using common::Charset;
+    TempFolder dir;
+    struct Case {
+        const char* bytes;
+        bool keepUtf8;
+        Status status;
+        const char* read;  // the bytes given, or the reason of the refusal
+        Charset charset;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\xEF\xBB\xBFPr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0\r\n", true, Status::Ok,
+         "Pr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0\r\n", Charset::Utf8},
+        {"\xEF\xBB\xBFPr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0\r\n", false, Status::Ok,
+         "Pr\xF8ve \xE9 \xB5 \x80 \xB0\r\n", Charset::Windows1252},
+        {"\xEF\xBB\xBF" "a\r\n\xE6\xBC\xA2\r\n", true, Status::Ok, "a\r\n\xE6\xBC\xA2\r\n", Charset::Utf8},
+        {"\xEF\xBB\xBF" "a\r\nb\n\xE6\xBC\xA2\r\n", false, Status::Unreadable,
+         "line 3: the character \"\xE6\xBC\xA2\" has no Windows-1252 form, the only characters this file can hold",
+         Charset::Utf8},
+        {"\xEF\xBB\xBF" "a\rPr\xF8ve\r\n", true, Status::Unreadable,
+         "line 2: the byte 0xF8 is no part of a UTF-8 character (the file begins with the UTF-8 byte-order mark)",
+         Charset::Utf8},
+        {"Pr\xF8ve \x80\r\n", false, Status::Ok, "Pr\xF8ve \x80\r\n", Charset::Windows1252},
+        {"a\r\nb\x9D\r\n", true, Status::Unreadable,
+         "line 2: the byte 0x9D is no Windows-1252 character (a file that begins with no UTF-8 byte-order mark is "
+         "read as Windows-1252)", Charset::Windows1252},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SaveFileAtomic(dir.path() / "f.dat", c.bytes));
+        const auto r = common::ReadInputFile(dir.path() / "f.dat", 100, c.keepUtf8);
+        EXPECT_EQ(r.status, c.status) << c.bytes;
+        EXPECT_EQ(r.ok() ? r.bytes : r.reason, c.read) << c.bytes;
+        EXPECT_EQ(r.charset, c.charset) << c.bytes;
+    }
+    for (const unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        ASSERT_TRUE(SaveFileAtomic(dir.path() / "f.dat", std::string(1, static_cast<char>(b))));
+        EXPECT_FALSE(common::ReadInputFile(dir.path() / "f.dat", 100).ok()) << int{b};
+    }
+    EXPECT_EQ(common::TextOf("\xF8", Charset::Windows1252), "\xC3\xB8");
+    EXPECT_EQ(common::TextOf("\xC3\xB8", Charset::Utf8), "\xC3\xB8");
+}
+
+// The characters a Windows-1252 file cannot keep, named text by text, each
+// once; a long list is cut with how many texts are left.
+TEST(TextFile, LostCharactersQuestion) {
+    const std::string word = "P \xC3\xA9 \xE2\x82\xAC \xCE\xA9 \xE2\x9C\x93 \xCE\xA9 \xF0\x9F\x98\x80 end";
+    EXPECT_EQ(common::CharactersWithoutWindows1252(word),
+              (std::vector<std::string>{"\xCE\xA9", "\xE2\x9C\x93", "\xF0\x9F\x98\x80"}));
+    EXPECT_TRUE(common::CharactersWithoutWindows1252("\xC3\xA9\xE2\x80\x93\xC5\xB8").empty());
+    EXPECT_EQ(
+        common::LostCharactersQuestion("The case file", {{"Project name", "plain"}, {"Identification", "Caf\xC3\xA9"}}),
+        "");
+    EXPECT_EQ(common::LostCharactersQuestion("The case file", {{"Project name", word}, {"Identification", "x"}}),
+              "The case file holds Windows-1252 characters only. It cannot keep these, which it would hold as \"?\":\n"
+              "Project name: \"\xCE\xA9\" \"\xE2\x9C\x93\" \"\xF0\x9F\x98\x80\"");
+    const std::vector<common::NamedText> rows = {{"line 1, comment", "\xCE\xA9"},
+                                                 {"line 2, Project name", "ok"},
+                                                 {"line 2, Identification", "\xCE\xA9"},
+                                                 {"line 3, Project name", "\xE2\x9C\x93"}};
+    EXPECT_EQ(
+        common::LostCharactersQuestion("The result file", rows, 2),
+        "The result file holds Windows-1252 characters only. It cannot keep these, which it would hold as \"?\":\n"
+        "line 1, comment: \"\xCE\xA9\"\nline 2, Identification: \"\xCE\xA9\"\n... and 1 more");
+    common::RecordingNotifier notes;
+    notes.answers = {common::SaveAnswer::Cancel};
+    EXPECT_TRUE(common::WriteAnyway(notes, "The result file", {{"a", "plain"}}, "Save?"));
+    EXPECT_TRUE(notes.questions.empty());
+    EXPECT_FALSE(common::WriteAnyway(notes, "The result file", rows, "Save?"));
+    ASSERT_EQ(notes.questions.size(), 1u);
+    EXPECT_TRUE(notes.questions[0].ends_with("\nSave?"));
 }
 
 // A piece of a file's text in a message: at most so many characters, a cut

@@ -201,4 +201,67 @@ void ExpectBatchRowsAskFirst(const BatchRowProgram& p) {
     ExpectBatchRowsAskFirstIn<Window>(dataFirst);
 }
 
+// A batch file in UTF-8 that begins with the byte-order mark keeps its
+// names: the list and the case show them, and Save Result to File names the
+// characters its Windows-1252 result file cannot keep (Cancel writes
+// nothing; Save writes "?" for them and every other character as it is). A
+// file that is not valid in its character set is refused with why.
+template <class Window>
+void ExpectUtf8BatchFileKeepsItsNames(const BatchRowProgram& p) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string name = "Pr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0";  // "Prøve é µ € °"
+    std::string rows = p.batch.substr(p.batch.find('\n') + 1);                        // after the comment line
+    rows.replace(rows.find(p.first.toStdString()), p.first.toUtf8().size(), name);
+    const std::string batch = "\xEF\xBB\xBF% Pr\xC3\xB8ve \xE6\xBC\xA2\r\n" + rows;  // "% Prøve 漢"
+    const QString batchPath = dir.filePath(p.batchName);
+    QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), batch));
+
+    Window w;
+    QVERIFY(ShowActive(w.window.get()));
+    auto action = [](QWidget* window, const char* item) {
+        QAction* a = window->findChild<QAction*>(item);
+        QVERIFY2(a, item);
+        a->trigger();
+        QApplication::processEvents();
+    };
+    action(w.window.get(), p.database);
+    QWidget* window = w.window->template findChild<QWidget*>("database");
+    QVERIFY(window);
+    w.files.Answer(batchPath);
+    action(window, "mnfileopen");
+    auto* list = window->findChild<QComboBox*>("cbodatabase");
+    QCOMPARE(list->currentText(), QString::fromStdString(name));
+    QCOMPARE(w.window->template findChild<QLineEdit*>("iident")->text(), QString::fromStdString(name));
+    QVERIFY2(w.notifier.texts.empty(), w.notifier.texts.empty() ? "" : w.notifier.texts.front().c_str());
+
+    auto* output = window->findChild<QLabel*>("outputfile");
+    w.notifier.answers = {common::SaveAnswer::Cancel};
+    action(window, "mnufilesave");
+    QCOMPARE(w.notifier.questions.size(), std::size_t(1));
+    QCOMPARE(w.notifier.questions[0],
+             std::string("The result file holds Windows-1252 characters only. It cannot keep these, which it would "
+                         "hold as \"?\":\nline 1, comment: \"\xE6\xBC\xA2\"\nSave the results all the same?"));
+    QVERIFY(output->text().trimmed().isEmpty());
+    w.notifier.answers = {common::SaveAnswer::Save};
+    action(window, "mnufilesave");
+    QCOMPARE(w.notifier.questions.size(), std::size_t(2));
+    const QByteArray written = FileBytes(output->text());
+    QVERIFY2(written.contains("% Pr\xF8ve ?\r\n"), written.left(200).constData());
+    QVERIFY2(written.contains("Pr\xF8ve \xE9 \xB5 \x80 \xB0\t"), written.left(400).constData());
+
+    // Bytes the file's character set has no character for.
+    const std::string bad[] = {"\xEF\xBB\xBF% Pr\xF8ve\r\n" + rows, "% two\r\n" + rows + "%\x81\r\n"};
+    const char* why[] = {"line 1: the byte 0xF8 is no part of a UTF-8 character", "the byte 0x81 is no Windows-1252"};
+    for (int k = 0; k < 2; ++k) {
+        QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), bad[k]));
+        w.notifier.texts.clear();
+        w.files.Answer(batchPath);
+        action(window, "mnfileopen");
+        QCOMPARE(w.notifier.texts.size(), std::size_t(1));
+        QVERIFY2(w.notifier.texts[0].find(why[k]) != std::string::npos, w.notifier.texts[0].c_str());
+    }
+    CloseOtherWindows(w.window.get());
+}
+
 }  // namespace windowtest

@@ -75,7 +75,11 @@ struct Program {
                                    },
                                .recheck = [this] { steps.push_back("recheck"); },
                                .showRead = [this](const CaseFileOutcome&) { steps.push_back("show"); },
-                               .takeTexts = [this] { steps.push_back("texts"); },
+                               .takeTexts =
+                                   [this] {
+                                       steps.push_back("texts");
+                                       return std::vector<common::CaseText>{};
+                                   },
                            },
                            common::CaseFiles::Window{&window, files, notes, recent, unsaved, [this] { return folder; },
                                                      [this](const QString& f) { folder = f; }}};

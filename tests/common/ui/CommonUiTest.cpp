@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -78,6 +79,7 @@ private slots:
     void typedNumberBeyondASingleIsRefusedWithAWarning();
     void messageBoxesShowTheirWholeTitle();
     void keysGoBackToTheWindowABoxCameFrom();
+    void messageBoxesKeepAPathWholeAfterItsSlashes();
     void resultListLinesReadWhole();
     void chartHoldsEveryCurveWithLevelLabels();
     void besideOwnerLeavesThePartReadInView();
@@ -598,7 +600,7 @@ void CommonUiTest::typedNumberBeyondASingleIsRefusedWithAWarning() {
         notifier.texts.clear();
     }
     box->setText("3.4e38");
-    QCOMPARE(common::TypedNumber(box, 0, notifier), std::optional<float>(3.4e38f));
+    QCOMPARE(common::TypedNumber(box, 0, notifier)->single, 3.4e38f);
     QVERIFY(notifier.texts.empty());
 }
 
@@ -633,6 +635,47 @@ void CommonUiTest::messageBoxesShowTheirWholeTitle() {
     common::BoxNotifier notifier(nullptr, title);
     QCOMPARE(notifier.AskSave("Save it now?"), common::SaveAnswer::Cancel);
     QVERIFY2(width >= common::TitleWidth(title), qPrintable(QString::number(width)));
+}
+
+// A path in a message box is never broken right after a "/" ("file: /" and
+// "tmp/..." on the next line): at every width it breaks at a blank or before
+// a slash inside a long path. The box lays out its text so, and shows the
+// same characters.
+void CommonUiTest::messageBoxesKeepAPathWholeAfterItsSlashes() {
+    const QString text =
+        "can't save file - /tmp/mervane-deck-girders-of-the-second-hold/build/bin/Documentation/"
+        "KolbarG Theory Manual.pdf/x/yy/zzz\nit is a folder";
+    auto lineEnds = [](const QString& laidOut, int width) {
+        QStringList ends;
+        for (const QString& paragraph : laidOut.split('\n')) {
+            QTextLayout layout(paragraph, QApplication::font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                QString piece = paragraph.mid(line.textStart(), line.textLength());
+                piece.remove(QChar(0x2060)).remove(QChar(0x200B));
+                ends << piece.trimmed().right(1);
+            }
+            layout.endLayout();
+        }
+        return ends;
+    };
+    bool plainBreaksAfterSlash = false;
+    for (int width = 60; width <= 700; width += 9) {
+        QVERIFY2(!lineEnds(common::KeepPathsTogether(text), width).contains("/"), qPrintable(QString::number(width)));
+        plainBreaksAfterSlash = plainBreaksAfterSlash || lineEnds(text, width).contains("/");
+    }
+    QVERIFY(plainBreaksAfterSlash);  // the layout on its own would break there
+    QString shown;
+    QTimer::singleShot(100, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    common::ShowWarningBox(nullptr, "KolbarG", text);
+    QCOMPARE(shown, common::KeepPathsTogether(text));
+    QCOMPARE(shown.remove(QChar(0x2060)).remove(QChar(0x200B)), text);
 }
 
 // A line wider than the "Control" column is readable whole: every cell of

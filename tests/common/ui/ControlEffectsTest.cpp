@@ -406,12 +406,15 @@ void ControlEffectsTest::plate2Window() {
 // Vsd = psd*2500*6000/2/1000 = 7500 psd kN exactly; the ratio is kept as a
 // single: psd = 0.0733787119 gives 0.5000000068, which is 0.5 as a single,
 // and 0.0733787194, the next single, 0.50000006.
+// psd is typed as the exact values of two neighbouring singles (a box stores
+// the number its text is, as a case file would): one puts Vsd/Vrd exactly on
+// 0.5, the other one step above it.
 void ControlEffectsTest::shearLimitAtHalfTheResistance() {
     const auto typed = [](const char* box, const char* text) { return [box, text](Driver& d) { d.Type(box, text); }; };
     const auto tick = [](Driver& d) { d.Click("shear_chbox"); };
     const auto stiffenerAbove = [](Driver& d) {
         d.Type("igm", "0.86");
-        d.Type("ip1", "0.137619033");
+        d.Type("ip1", "0.13761903345584869384765625");
     };
     CheckShearSteps(Started<kolbars::MainWindow, kolbars::MainWindowOptions>,
                     [](Driver& d) { return static_cast<kolbars::MainWindow&>(*d.window).State().UFs.UFv; },
@@ -419,17 +422,17 @@ void ControlEffectsTest::shearLimitAtHalfTheResistance() {
                     {
                         {stiffenerAbove, 1, true, false, "0.50", "  > 0.50  (Ch 7.8)"},
                         {tick, 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
-                        {typed("ip1", "0.137619019"), 0, false, true, "0.50", "  < 0.50  (Ch 7.8)"},
-                        {typed("ip1", "0.137619033"), 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
+                        {typed("ip1", "0.1376190185546875"), 0, false, true, "0.50", "  < 0.50  (Ch 7.8)"},
+                        {typed("ip1", "0.13761903345584869384765625"), 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
                     });
     CheckShearSteps(Started<kolbarg::MainWindow, kolbarg::MainWindowOptions>,
                     [](Driver& d) { return double(static_cast<kolbarg::MainWindow&>(*d.window).State().UFs.UFlv); },
                     "Shear control",
                     {
-                        {typed("ip1", "0.0733787194"), 1, true, false, "0.50", "  > 0.50  (Ch 7.8)"},
+                        {typed("ip1", "0.073378719389438629150390625"), 1, true, false, "0.50", "  > 0.50  (Ch 7.8)"},
                         {tick, 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
-                        {typed("ip1", "0.0733787119"), 0, false, true, "0.50", "  < 0.50  (Ch 7.8)"},
-                        {typed("ip1", "0.0733787194"), 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
+                        {typed("ip1", "0.0733787119388580322265625"), 0, false, true, "0.50", "  < 0.50  (Ch 7.8)"},
+                        {typed("ip1", "0.073378719389438629150390625"), 1, true, true, "0.50", "  < 1.00  (Ch 7.8)"},
                     });
 }
 

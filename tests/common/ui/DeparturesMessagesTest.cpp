@@ -276,6 +276,25 @@ Quote ManualMissingQuote() {
     return Same("can't find file - ", [] { return P(false, true).Triggered("mnuTheory"); });
 }
 
+// Help > Theory Manual where the desktop's opener has no program for PDF
+// files: it exits with an error.
+template <class P>
+Quote ManualNoProgramQuote() {
+    return Same("No program to show PDF files opened the manual - ", [] {
+        QTemporaryDir bin;
+        QFile script(bin.filePath("xdg-open"));
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\nexit 3\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + path);
+        const std::string said = P().Triggered("mnuTheory");
+        qputenv("PATH", path);
+        return said;
+    });
+}
+
 }  // namespace
 
 class DeparturesMessagesTest : public QObject {
@@ -363,6 +382,7 @@ private slots:
              Same("can't save file - ", batchRun(Run::Blocked)),
              Same("Error in calculation", batchRun(Run::Chosen)),
              ManualMissingQuote<G>(),
+             ManualNoProgramQuote<G>(),
              SaveOverAnotherCaseQuote<G>("tests/kolbarg/files/fixtures/case.fg", "kbrg", 2),
              Same("plate grade 99 is not in the material table", opened([](auto& in) { in.PlateGrade = 99; })),
              Same("the stiffener profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& in) {
@@ -518,6 +538,7 @@ private slots:
              Same("Calc Error, Sigy-stress too high", batch({sigy}, -1)),
              Same("Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72)", batch({column}, 0)),
              ManualMissingQuote<S>(),
+             ManualNoProgramQuote<S>(),
              SaveOverAnotherCaseQuote<S>("tests/kolbars/files/fixtures/case.qns", "kbrs", 3),
              Same("PlateGrade 99 is not in the material table", opened([](auto& lines) { lines.at(3) = "99"; })),
              Same("the profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& lines) {
@@ -550,6 +571,7 @@ private slots:
              Same("can't read file", [] { return P().OpenedFolder("folder.kbr1"); }),
              DamagedMaterialQuote<P>(),
              ManualMissingQuote<P>(),
+             ManualNoProgramQuote<P>(),
              Same("Database file not read",
                   [] {
                       P p(true);
@@ -638,6 +660,7 @@ private slots:
                                      Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); }),
                                      DamagedMaterialQuote<P>(),
                                      ManualMissingQuote<P>(),
+                                     ManualNoProgramQuote<P>(),
                                      SaveOverAnotherCaseQuote<P>("tests/kolbar2/ui/fixtures/deck.op2", "kbr2", 2),
                                      // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
                                      Same("1.96 > 1.00  (Ch 6.7)", [] {

@@ -11,6 +11,7 @@
 #include "kolbars/ui/MainWindow.h"
 #include "tests/common/ui/LayoutChecks.h"
 #include "tests/common/ui/RandomTyping.h"
+#include "tests/common/ui/WindowSnapshot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,7 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QListWidget>
+#include <QSignalSpy>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QWindow>
@@ -34,6 +39,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <functional>
@@ -77,6 +83,9 @@ private slots:
     void valueAgainstItsRuleLeavesNoVerdict();
     void refusedBoxOnATabPageIsNamedAndShown();
     void refusedValueNeverKeepsTheProgramOpen();
+    void saveNamesTheCharactersTheCaseFileCannotHold();
+    void helpSearchesFromTheUsersOwnCopy();
+    void typedValueIsTheNumberTheFileGivesBack();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -727,6 +736,156 @@ void EveryProgramWindowTest::refusedValueNeverKeepsTheProgramOpen() {
         QVERIFY2(!window->isVisible(), p.name);
         QCOMPARE(printing.shown, 0);
     }
+}
+
+// Project name and Identification with characters Windows-1252 has and some
+// it has not: Save names those it has not, box by box; Cancel goes back to
+// the box with nothing written and the case still marked changed; Save all
+// the same writes "?" for them and keeps every other character.
+namespace {
+template <class Window, class Options>
+void SaveWithCharactersTheFileCannotHold(const char* name, const char* extension) {
+    windowtest::TestedWindow<Window, Options> t;
+    QVERIFY(windowtest::ShowActive(t.window.get()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString("case.") + extension);
+    auto* project = t.window->template findChild<QLineEdit*>("iproj");
+    auto* ident = t.window->template findChild<QLineEdit*>("iident");
+    windowtest::TypeAndLeave(project, "x", ident);  // the case changed
+    project->setText(QString::fromUtf8("P \u00e9 \u00f8 \u00b5 \u20ac \u00b0 \u03a9 \u2713 \u6f22 \U0001F600 end"));
+    ident->setText(QString::fromUtf8("G\u00f8 \u2713"));
+    ident->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+
+    auto* save = t.window->template findChild<QAction*>("mnusave");
+    QVERIFY2(save, name);
+    t.notifier.answers = {common::SaveAnswer::Cancel};
+    t.files.Answer(path);
+    save->trigger();
+    QApplication::processEvents();
+    QCOMPARE(t.notifier.questions.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(t.notifier.questions[0]),
+             QString::fromUtf8("The case file holds Windows-1252 characters only. It cannot keep these, which it "
+                               "would hold as \"?\":\nProject name: \"\u03a9\" \"\u2713\" \"\u6f22\" "
+                               "\"\U0001F600\"\nIdentification: \"\u2713\"\nSave the case all the same?"));
+    QVERIFY2(!QFile::exists(path), name);
+    QVERIFY2(t.window->isWindowModified(), name);
+    QVERIFY2(project->hasFocus(), name);
+
+    t.notifier.answers = {common::SaveAnswer::Save};
+    save->trigger();
+    QApplication::processEvents();
+    QCOMPARE(t.notifier.questions.size(), std::size_t{2});
+    const QByteArray bytes = windowtest::FileBytes(path);
+    QVERIFY2(bytes.contains("P \xE9 \xF8 \xB5 \x80 \xB0 ? ? ? ? end"), name);
+    QVERIFY2(bytes.contains("G\xF8 ?"), name);
+    QVERIFY2(!t.window->isWindowModified(), name);
+}
+}  // namespace
+
+void EveryProgramWindowTest::saveNamesTheCharactersTheCaseFileCannotHold() {
+    SaveWithCharactersTheFileCannotHold<kolbarg::MainWindow, kolbarg::MainWindowOptions>("kolbarg", "kbrg");
+    SaveWithCharactersTheFileCannotHold<kolbars::MainWindow, kolbars::MainWindowOptions>("kolbars", "kbrs");
+    SaveWithCharactersTheFileCannotHold<kolbar1::MainWindow, kolbar1::MainWindowOptions>("kolbar1", "kbr1");
+    SaveWithCharactersTheFileCannotHold<kolbar2::MainWindow, kolbar2::MainWindowOptions>("kolbar2", "kbr2");
+}
+
+// The help of a program whose folder the user cannot write: the window opens
+// the user's own copy of the collection (in the cache folder) and builds its
+// search index there, so that the search finds its words and nothing is
+// written beside the program; a result reads as the page does ("Calc OK" in
+// quotes, no "&quot;"). A program updated later is copied again.
+void EveryProgramWindowTest::helpSearchesFromTheUsersOwnCopy() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath("program"), cache = dir.filePath("cache");
+    QVERIFY(QDir().mkpath(program));
+    for (const char* name : {"kolbars.qhc", "kolbars.qch"})
+        QVERIFY(QFile::copy(QDir::current().filePath(name), program + "/" + name));
+    const QStringList before = QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+    {
+        common::HelpWindow help(program + "/kolbars.qhc", "KolbarS Help", nullptr);
+        QVERIFY(help.Ready());
+        QVERIFY2(help.Engine()->collectionFile().startsWith(cache), qPrintable(help.Engine()->collectionFile()));
+        help.ShowSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(help.Indexed(), 20000);
+        QHelpSearchEngine* search = help.Engine()->searchEngine();
+        for (const char* word : {"sniped", "Calc"}) {
+            QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+            search->search(word);
+            QVERIFY(searched.wait(20000));
+            QVERIFY2(search->searchResultCount() > 0, word);
+            QCOMPARE(help.Results()->count(), search->searchResultCount());
+        }
+        QStringList shown;
+        for (int i = 0; i < help.Results()->count(); ++i) shown << help.Results()->item(i)->text();
+        QVERIFY2(!shown.join('\n').contains("&quot;") && shown.join('\n').contains("\"Calc OK\""),
+                 qPrintable(shown.join('\n')));
+    }
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    // The program's files newer than the copy: copied again, the old index gone.
+    const QString copy = common::UserHelpCollection(program + "/kolbars.qhc", common::UserHelpFolder());
+    QVERIFY(copy.startsWith(cache));
+    QVERIFY(QDir(QFileInfo(copy).absolutePath() + "/.kolbars").exists());
+    QFile qch(program + "/kolbars.qch");
+    QVERIFY(qch.open(QIODevice::ReadWrite));
+    qch.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    qch.close();
+    QCOMPARE(common::UserHelpCollection(program + "/kolbars.qhc", common::UserHelpFolder()), copy);
+    QVERIFY(!QDir(QFileInfo(copy).absolutePath() + "/.kolbars").exists());
+    if (oldCache.isNull()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", oldCache);
+}
+
+// One text, one number: a value typed into a box is stored as the case file
+// gives it back. The file saved holds the text typed ("0.03", not the digits
+// of its single), and a fresh window that opens it shows what the window it
+// was typed into shows, every result line included (KolbarS's shear line
+// read 29.2/230.8 typed and 29.3/230.8 opened).
+namespace {
+template <class Window, class Options>
+void TypedThenOpened(const char* name, const char* extension, const char* box, const QString& text) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString("case.") + extension);
+    windowtest::TestedWindow<Window, Options> typed;
+    (void)windowtest::ShowActive(typed.window.get());
+    auto* project = typed.window->template findChild<QLineEdit*>("iproj");
+    windowtest::TypeAndLeave(typed.window->template findChild<QLineEdit*>(box), text, project);
+    typed.files.Answer(path);
+    windowtest::TriggerAction(typed.window.get(), "mnusaveas");
+    const QStringList fields = QString::fromLatin1(windowtest::FileBytes(path)).split(QRegularExpression("[,\r\n]"));
+    QVERIFY2(fields.contains(text), qPrintable(QString(name) + ": " + fields.join('|')));
+    const QStringList shown = windowtest::WindowSnapshot(typed.window.get());
+
+    windowtest::TestedWindow<Window, Options> opened;
+    (void)windowtest::ShowActive(opened.window.get());
+    opened.files.Answer(path);
+    windowtest::TriggerAction(opened.window.get(), "mnuopen");
+    opened.window->template findChild<QLineEdit*>("iproj")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    // Every box, caption and result line; the sketches are drawn at the
+    // size each window's layout gives them.
+    const auto noPictures = [](QStringList lines) {
+        lines.removeIf([](const QString& line) { return line.startsWith("picture "); });
+        return lines;
+    };
+    const QString when = QString(name) + " opened";
+    QCOMPARE(windowtest::SnapshotDifference(noPictures(shown),
+                                            noPictures(windowtest::WindowSnapshot(opened.window.get())), when),
+             when);
+}
+}  // namespace
+
+void EveryProgramWindowTest::typedValueIsTheNumberTheFileGivesBack() {
+    TypedThenOpened<kolbars::MainWindow, kolbars::MainWindowOptions>("kolbars", "kbrs", "ip1", "0.03");
+    if (QTest::currentTestFailed()) return;
+    TypedThenOpened<kolbarg::MainWindow, kolbarg::MainWindowOptions>("kolbarg", "kbrg", "ip1", "0.03");
+    if (QTest::currentTestFailed()) return;
+    TypedThenOpened<kolbar1::MainWindow, kolbar1::MainWindowOptions>("kolbar1", "kbr1", "ip", "0.03");
+    if (QTest::currentTestFailed()) return;
+    TypedThenOpened<kolbar2::MainWindow, kolbar2::MainWindowOptions>("kolbar2", "kbr2", "isigx1", "-100.3");
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

@@ -97,6 +97,44 @@ private slots:
                      [](kolbar2::MainWindowOptions& o) { o.openManual = [](const QUrl&) { return false; }; })),
                  std::vector<std::string>{says + PathOf(f, "Kolbar2 Theory Manual.pdf")});
     }
+
+    // The desktop's opener is there but no program for PDF files is set:
+    // xdg-open exits with an error, and the user is told so in every
+    // program; where it opens the manual, nothing is said.
+    void openerWithoutAPdfProgramIsReported() {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        QFile script(bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\necho \"$1\" >> '%1/asked'\nexit $(cat '%1/code')\n").arg(bin.path()).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        auto answer = [&bin](const char* code) {
+            QFile file(bin.filePath("code"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(code);
+        };
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + path);
+        const QString f = QDir::currentPath();
+        const std::string says = "No program to show PDF files opened the manual - ";
+        answer("3");  // xdg-open: "a required tool could not be found"
+        QCOMPARE((Trigger<kolbarg::MainWindow, kolbarg::MainWindowOptions>(f, {"mnuTheory"})),
+                 std::vector<std::string>{says + PathOf(f, "KolbarG Theory Manual.pdf")});
+        QCOMPARE((Trigger<kolbars::MainWindow, kolbars::MainWindowOptions>(f, {"mnuDatabaseDoc"})),
+                 std::vector<std::string>{says + PathOf(f, "KolbarS Database File.pdf")});
+        QCOMPARE((Trigger<kolbar1::MainWindow, kolbar1::MainWindowOptions>(f, {"mnuTheory"})),
+                 std::vector<std::string>{says + PathOf(f, "Kolbar1 Theory Manual.pdf")});
+        QCOMPARE((Trigger<kolbar2::MainWindow, kolbar2::MainWindowOptions>(f, {"mnuTheory"})),
+                 std::vector<std::string>{says + PathOf(f, "Kolbar2 Theory Manual.pdf")});
+        answer("0");
+        QCOMPARE((Trigger<kolbar2::MainWindow, kolbar2::MainWindowOptions>(f, {"mnuTheory"})),
+                 std::vector<std::string>{});
+        qputenv("PATH", path);
+        QFile asked(bin.filePath("asked"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QCOMPARE(asked.readAll().count('\n'), 5);
+    }
 };
 
 QTEST_MAIN(ManualCommandsTest)

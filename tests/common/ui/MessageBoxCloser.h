@@ -19,7 +19,9 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 if (whileUp) whileUp();
-                shown << box->text();
+                // As the user reads it: without the invisible marks that keep a
+                // path whole on its line.
+                shown << QString(box->text()).remove(QChar(0x2060)).remove(QChar(0x200B));
                 titles << box->windowTitle();
                 box->button(QMessageBox::Ok)->click();
             }

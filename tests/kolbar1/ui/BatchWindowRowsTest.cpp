@@ -24,6 +24,7 @@ private slots:
     void rowsAskBeforeTheyReplaceTheCase();
     void windowOpenedAgainKeepsItsFileAndRow();
     void keyboardWalksPastARefusedRow();
+    void utf8BatchFileKeepsItsNames();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -136,6 +137,10 @@ void BatchWindowRowsTest::keyboardWalksPastARefusedRow() {
     QVERIFY(user.Settles());
     QCOMPARE(ident->text(), QString("Field A"));
     QVERIFY(inList());
+}
+
+void BatchWindowRowsTest::utf8BatchFileKeepsItsNames() {
+    windowtest::ExpectUtf8BatchFileKeepsItsNames<Window>(TwoFields());
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

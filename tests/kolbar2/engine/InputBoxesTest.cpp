@@ -148,9 +148,12 @@ TEST(InputBoxes, AcceptedThicknessRefreshesYieldAndRechecks) {
     //                              = 0.938967 / 0.812470 / 0.655744 = 1.76242.
     EXPECT_TRUE(state.Status.Evaluated());
     EXPECT_NEAR(state.Values.lambdap, 1.76242, 1e-3);
-    // A stress accepted from the box is a single, shown as typed values are.
+    // A stress accepted from the box is the number a case file holding the
+    // text gives: -100.3 is not the single's -100.300003.
+    AcceptInputValue(state, Box::SigxA, "-100.3", notes);
+    EXPECT_EQ(state.Input.SigxA.StoredKind(), common::StoredNumber::Kind::Double);
+    EXPECT_EQ(state.Input.SigxA.Value(), -100.3);
     AcceptInputValue(state, Box::SigxA, "-45", notes);
-    EXPECT_EQ(state.Input.SigxA.StoredKind(), common::StoredNumber::Kind::Single);
     EXPECT_EQ(state.Values.Sigx1, 45.0f);
     EXPECT_TRUE(notes.texts.empty());
 }

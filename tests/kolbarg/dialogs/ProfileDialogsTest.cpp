@@ -271,7 +271,7 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
     Fixture::Type(dialog, "isttw", "0.05", "isttf");
     QCOMPARE(f.Warnings(), std::vector<std::string>{" tw >= 0.1 "});
     QCOMPARE(dialog->findChild<QLineEdit*>("isttw")->text(), QString("0.1"));
-    QCOMPARE(T.tw, static_cast<double>(0.1f));
+    QCOMPARE(T.tw, 0.1);  // as "0.1" typed or read from a file
 
     // A case the check cannot evaluate (no plate) shows no effective section.
     QVERIFY(!Label(dialog, "ae").isEmpty());
@@ -299,6 +299,7 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
 // the field holds then and what the box shows: the value the field holds,
 // a reset value at once.
 void ProfileDialogsTest::rangeRulesOfTheBoxes() {
+    const double kReplaced = -1e9;  // the value put in place of the one refused
     struct Case {
         const char* item;
         bool girder;
@@ -316,11 +317,11 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
         {"mnugirderusp", true, kTrapezoid, "ista", "-1", "isttw", " a >= 0 ", -1, "-1"},  // kept as typed
         {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "0.0"},    // set to 0, shown
         {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
-        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", static_cast<double>(4.9f), "5"},
+        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", 4.9, "5"},  // as typed, not its single
         {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
-        {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
-        {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", static_cast<double>(0.1f), "0.1"},
-        {"mnustiffenerib", false, kBuiltUpI, "isttw", "-2", "isttf", " tw >= 0.1 ", static_cast<double>(0.1f), "0.1"},
+        {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", kReplaced, "0.1"},
+        {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", kReplaced, "0.1"},
+        {"mnustiffenerib", false, kBuiltUpI, "isttw", "-2", "isttf", " tw >= 0.1 ", kReplaced, "0.1"},
         {"mnustiffenerusp", false, kTrapezoid, "ista", "-2", "isttw", " a >= 0 ", -2, "-2"},
     };
     for (const Case& c : cases) {
@@ -333,7 +334,15 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
             c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{};
         const QByteArray what = QByteArray(c.item) + " " + c.box + " " + c.typed;
         QVERIFY2(f.Warnings() == expected, what);
-        QVERIFY2(kolbarg::StoredDimension(f.State().Input, dialog->Info(), c.box) == c.stored, what);
+        double stored = c.stored;
+        if (stored == kReplaced) {
+            // As the text the box then shows is stored when typed or read.
+            GirderInput typed;
+            std::string text = c.shown;
+            kolbarg::StoreDimension(typed, dialog->Info(), c.box, common::ReadTypedNumber(text, 0).Value());
+            stored = kolbarg::StoredDimension(typed, dialog->Info(), c.box);
+        }
+        QVERIFY2(kolbarg::StoredDimension(f.State().Input, dialog->Info(), c.box) == stored, what);
         QVERIFY2(dialog->findChild<QLineEdit*>(c.box)->text() == c.shown, what);
         // A warned box has the focus back; every value rechecks the case.
         QVERIFY2(dialog->findChild<QLineEdit*>(c.warning ? c.box : c.next)->hasFocus(), what);

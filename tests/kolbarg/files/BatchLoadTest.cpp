@@ -33,7 +33,7 @@ TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
     EXPECT_EQ(in.Project, "Ship 1");
     EXPECT_EQ(in.Identification, "G7");
     EXPECT_EQ(in.SafetyFormat, 0);
-    EXPECT_EQ(in.UF, static_cast<double>(0.9f));
+    EXPECT_EQ(in.UF, 0.9);  // as a case file holding "0.9" gives it, not the single's digits
     EXPECT_EQ(in.fyp, 355.0f);
     EXPECT_EQ(in.fyg, 315.0f);
     EXPECT_EQ(in.E, 206000.0f);
@@ -48,7 +48,7 @@ TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
     EXPECT_EQ(in.Km2Continuous, 20.0f);
     EXPECT_EQ(in.Km1Continuous, 10);
     EXPECT_EQ(in.L1, 3100);
-    EXPECT_EQ(in.psd, static_cast<double>(0.07f));
+    EXPECT_EQ(in.psd, 0.07);
     EXPECT_EQ(in.LegacyLocalForces.SupportMoment, 0);
     EXPECT_EQ(in.LegacyLocalForces.ShearForce, 0.0f);
     EXPECT_EQ(in.GirderType, kolbarg::kBuiltUpL);

@@ -36,6 +36,7 @@ private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
     void windowOpenedAgainKeepsItsFileAndRow();
+    void utf8BatchFileKeepsItsNames();
     void batchWindowSaysWhatItDid();
     void savingResultsKeepsTheChosenRow();
     void keyboardWalksPastARefusedRow();
@@ -109,6 +110,10 @@ void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
 
 void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
     windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoGirders());
+}
+
+void BatchWindowRowsTest::utf8BatchFileKeepsItsNames() {
+    windowtest::ExpectUtf8BatchFileKeepsItsNames<Window>(TwoGirders());
 }
 
 // Save Result to File without a batch file says so and writes nothing; a

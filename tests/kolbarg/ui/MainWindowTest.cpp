@@ -233,7 +233,7 @@ void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
     QVERIFY(f.Warnings().empty());
     f.Type("ip1", "-0,0125");
     QCOMPARE(f.Box("ip1")->text(), QString("-0.013"));  // "##0.000", rounded half away from zero
-    QCOMPARE(f.window->State().Input.psd, double(-0.0125f));
+    QCOMPARE(f.window->State().Input.psd, -0.0125);     // the number typed, as a case file gives it
 }
 
 void MainWindowTest::decimalCommaLocaleRejectsText() {

@@ -227,6 +227,10 @@ TEST(VerdictLines, FlangeAndWebLinesWithTheirVerdicts) {
 }
 
 TEST(AcceptDimension, RangeRulesOfTheBoxes) {
+    // A replaced value is stored as the text the box then shows ("0.1") is
+    // stored when typed or read from a file: the field's single or the
+    // double of that text.
+    const double kReplaced = -1e9;
     struct Case {
         int kind;
         const char* box;
@@ -240,15 +244,15 @@ TEST(AcceptDimension, RangeRulesOfTheBoxes) {
         {kBuiltUpL, "isth", 5, "5", nullptr, 5},     // the limit itself passes
         {kBuiltUpT, "isth", 4.9f, "5", " H >= 5 ", double(4.9f)},
         {kBuiltUpT, "istb", 4, "4", " B >= 5 ", 4},
-        {kBuiltUpL, "isttw", 0, "0.1", " tw >= 0.1 ", double(0.1f)},  // replaced, and the box shows it
-        {kBuiltUpI, "isttw", -2, "0.1", " tw >= 0.1 ", double(0.1f)},
+        {kBuiltUpL, "isttw", 0, "0.1", " tw >= 0.1 ", kReplaced},  // replaced, and the box shows it
+        {kBuiltUpI, "isttw", -2, "0.1", " tw >= 0.1 ", kReplaced},
         {kBuiltUpT, "isttw", 0.1f, "0.1", nullptr, double(0.1f)},
         {kBuiltUpT, "isttf", 0.1f, "0.1", nullptr, double(0.1f)},
-        {kBuiltUpI, "isttf", 0.05f, "0.1", " tf >= 0.1 ", double(0.1f)},
+        {kBuiltUpI, "isttf", 0.05f, "0.1", " tf >= 0.1 ", kReplaced},
         {kBuiltUpL, "istaa", -2, "0.0", " a >= 0 ", 0},  // the L's a becomes 0
         {kTrapezoid, "ista", -2, "-2", " a >= 0 ", -2},  // the trapezoid's stays
         {kTrapezoid, "ista", 0, "0", nullptr, 0},
-        {kBuiltUpFlatBar, "isttw", 0, "0.1", " tw >= 0.1 ", double(0.1f)},
+        {kBuiltUpFlatBar, "isttw", 0, "0.1", " tw >= 0.1 ", kReplaced},
         {kRHS, "isttw", 8, "8.0", nullptr, 8},
     };
     for (const Case& c : cases) {
@@ -264,7 +268,15 @@ TEST(AcceptDimension, RangeRulesOfTheBoxes) {
         if (c.warning && r.warning) {
             EXPECT_EQ(*r.warning, c.warning);
         }
-        EXPECT_DOUBLE_EQ(BuiltUpValue(in, c.kind, rule->dimension), c.stored);
+        double stored = c.stored;
+        if (stored == kReplaced) {
+            StiffenerInput typed;
+            std::string text = c.shown;
+            StoreBuiltUpValue(typed, c.kind, rule->dimension,
+                              common::ReadTypedNumber(text, common::DecimalMode{0}).Value());
+            stored = BuiltUpValue(typed, c.kind, rule->dimension);
+        }
+        EXPECT_DOUBLE_EQ(BuiltUpValue(in, c.kind, rule->dimension), stored);
     }
 }
 
@@ -289,8 +301,10 @@ TEST(AcceptDimension, EachBoxWritesItsOwnRecord) {
     EXPECT_DOUBLE_EQ(in.BuiltUpTrapezoid.tw, 14);
     EXPECT_DOUBLE_EQ(in.BuiltUpI.H, 11);
     EXPECT_DOUBLE_EQ(in.BuiltUpI.tf, 14);
-    // A typed value keeps its single precision for the file writer.
-    EXPECT_EQ(in.BuiltUpT.H.StoredKind(), StoredNumber::Kind::Single);
+    // A typed value is stored as the double a case file holding its text gives.
+    EXPECT_EQ(in.BuiltUpT.H.StoredKind(), StoredNumber::Kind::Double);
+    AcceptDimension(in, kBuiltUpT, DialogFor(kBuiltUpT)->boxes[0], common::TypedValue(200.7f, 200.7), '.');
+    EXPECT_EQ(in.BuiltUpT.H.Value(), 200.7);
 }
 
 TEST(CloseRereads, HAndBAgainWithTheirClosePatterns) {

@@ -211,8 +211,8 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     TypeAndLeave(d->Box("isttw"), "0");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" tw >= 0.1 "});
     QCOMPARE(d->Box("isttw")->text(), QString("0.1"));
-    QCOMPARE(double(h.state.Input.BuiltUpT.tw), double(0.1f));
-    QCOMPARE(double(h.atRecalculation.tw), double(0.1f));
+    QCOMPARE(double(h.state.Input.BuiltUpT.tw), 0.1);
+    QCOMPARE(double(h.atRecalculation.tw), 0.1);
     QCOMPARE(h.recalculations, before + 1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Box("isttw")));
     // Ax = (250 - 12) x 0.1 + 1080 = 1103.8 mm2.
@@ -223,7 +223,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     h.notifier.texts.clear();
     FocusBox(d->Box("isth"));
     QVERIFY(h.notifier.texts.empty());
-    QCOMPARE(double(h.state.Input.BuiltUpT.tw), double(0.1f));
+    QCOMPARE(double(h.state.Input.BuiltUpT.tw), 0.1);
     TypeAndLeave(d->Box("isttw"), "8");
     QCOMPARE(double(h.state.Input.BuiltUpT.tw), 8.0);
 
@@ -233,7 +233,7 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     TypeAndLeave(d->Box("isth"), "4.9");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
     QCOMPARE(d->Box("isth")->text(), QString("5"));
-    QCOMPARE(double(h.state.Input.BuiltUpT.H), double(4.9f));
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 4.9);  // as typed, not its single
 }
 
 // Every box of every built-up dialog: a value of its own typed and left

@@ -185,6 +185,11 @@ TEST_F(BatchFiles, FlagsRoundHalfToEvenAndNumbersTakeEitherSeparator) {
     EXPECT_EQ(table.Rows[0].SnipedStiffener, 1);  // 1.49 -> 1
     EXPECT_EQ(table.Rows[0].UF, 0.9f);
     EXPECT_EQ(table.Rows[0].psd, -0.03f);
+    // Loaded into the case, the cell is the number a case file holding
+    // "-0.03" gives (and a box typed so stores), not its single's digits.
+    LoadBatchRow(state, table, 0);
+    EXPECT_EQ(state.Input.psd.Value(), -0.03);
+    EXPECT_EQ(state.Input.psd.StoredKind(), common::StoredNumber::Kind::Double);
     // A yes/no column that rounds to neither 0 nor 1 refuses its row: the
     // check would read it as yes in one step and as no in another.
     for (const auto& [column, text] :

@@ -57,6 +57,7 @@ private slots:
     void chosenRowsShowOnlyTheirCase();
     void rowsAskBeforeTheyReplaceTheCase();
     void windowOpenedAgainKeepsItsFileAndRow();
+    void utf8BatchFileKeepsItsNames();
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
     void refusedRowLeavesNoResultOfTheRowBefore();
@@ -112,6 +113,10 @@ void BatchWindowRowsTest::rowsAskBeforeTheyReplaceTheCase() {
 
 void BatchWindowRowsTest::windowOpenedAgainKeepsItsFileAndRow() {
     windowtest::ExpectBatchWindowKeepsItsFileAndRow<Window>(TwoPanels());
+}
+
+void BatchWindowRowsTest::utf8BatchFileKeepsItsNames() {
+    windowtest::ExpectUtf8BatchFileKeepsItsNames<Window>(TwoPanels());
 }
 
 // The results run goes through every row; the window still shows the row

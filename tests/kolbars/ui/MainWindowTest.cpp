@@ -220,7 +220,7 @@ void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
     QCOMPARE(f.Box("ip1")->text(), QString("-0.013"));
     f.Get<QPushButton>("Command3")->click();
     QCOMPARE(f.Box("ip1")->text(), QString("0.013"));
-    QCOMPARE(f.In().psd.Value(), double(0.0125f));
+    QCOMPARE(f.In().psd.Value(), 0.0125);  // the number typed, as a case file gives it
     // Leaving a box unchanged still rechecks.
     f.List()->clear();
     f.Box("il")->setFocus(Qt::MouseFocusReason);
@@ -276,7 +276,7 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     Fixture f;
     QVERIFY(f.Start());
     f.Type("it", "0.05", "isigx1");
-    QCOMPARE(f.In().t.Value(), double(0.05f));
+    QCOMPARE(f.In().t.Value(), 0.05);
 }
 
 void MainWindowTest::geometryCorrectionAndSpan() {
