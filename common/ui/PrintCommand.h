@@ -1,11 +1,13 @@
 #pragma once
 // The print command of the calculation programs: the printer dialog, then the
-// program's report routine once per copy, each copy a print job of its own
-// with one page.
+// program's report routine once per copy. On a printer each copy is a print
+// job of its own with one page; printed to a file, the copies are the pages
+// of one document (jobs of their own would each write the file anew, and only
+// the last copy would be left).
 //
 // Every copy is drawn on a fresh printer surface (twips, Arial 10, black,
 // lines one dot wide), so that all copies come out alike. The printer is asked
-// for one copy per job; the copies are the program's own jobs.
+// for one copy per job; the copies are the program's own.
 //
 // Failures: a cancelled dialog prints nothing and says nothing. A failure while
 // printing (the printer refuses the document, or the report routine throws)
@@ -29,7 +31,7 @@ namespace common {
 using ReportRoutine = std::function<void(DrawingSurface&)>;
 
 struct PrintRun {
-    int JobsPrinted = 0;
+    int CopiesPrinted = 0;  // copies that reached the printer or the file
     bool Failed = false;
     QString Error;  // the failure's own text when Failed
 };
@@ -41,10 +43,13 @@ enum class PrintOutcome { Cancelled, Printed, Failed };
 // `programTitle` as caption.
 PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, const ReportRoutine& report);
 
-// The copies after the dialog: `copies` jobs of one page on `printer` (fewer
-// than 1 prints nothing). A printer that writes a PDF file writes the file
-// anew for every copy. Shows nothing; the caller reports a failure.
+// The copies after the dialog (fewer than 1 prints nothing): `copies` jobs of
+// one page on a printer; on a printer that writes a file, one document of
+// `copies` pages, written whole or, after a failure, with no copy counted as
+// printed. Shows nothing; the caller reports a failure.
 PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report);
+// Whether `printer` writes a file rather than sending jobs to a printer.
+bool PrintsToFile(const QPrinter& printer);
 
 // One copy into the PDF file `path` (paper `pageSize`, no margins: the
 // drawable area is the whole sheet), written whole or not at all: a failure

@@ -17,6 +17,7 @@
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "tests/common/ui/PrintDialogDriver.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
@@ -133,6 +134,7 @@ private slots:
     void everyFileFilterSaysWhatItHolds();
     void saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked();
     void aboutBoxHasACloseButtonAndItsOwner();
+    void everyCopyAskedForReachesTheFile();
     void launcherCaptionAndQuitKeys();
 };
 
@@ -380,6 +382,25 @@ void DesktopConventionsTest::aboutBoxHasACloseButtonAndItsOwner() {
         QVERIFY2(!scene.window->findChild<common::AboutBox*>("about") ||
                      !scene.window->findChild<common::AboutBox*>("about")->isVisible(),
                  program.name);
+    }
+}
+
+// Print with the printer that writes a file: every copy asked for in the
+// printer dialog is a page of the one file (a job per copy wrote the file
+// anew, leaving one page).
+void DesktopConventionsTest::everyCopyAskedForReachesTheFile() {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+    for (const Program& program : kPrograms) {
+        common::MemorySettingsStore store;
+        Scene scene(program, store);
+        QVERIFY2(scene.shown, program.name);
+        for (const int copies : {2, 1, 3}) {
+            QTemporaryDir folder;
+            const QString pdf = folder.filePath("report.pdf");
+            QVERIFY2(windowtest::PrintToPdfThroughDialog([&] { scene.Trigger(program.print); }, pdf, copies),
+                     program.name);
+            QCOMPARE(windowtest::PdfPageCount(pdf), copies);
+        }
     }
 }
 

@@ -558,7 +558,7 @@ void MainWindowTest::reportPageComesOutAsPdf() {
         kolbar2::PrintReport(surface, f.window->State(), {"12.12.2026", 9, 5});
     });
     QVERIFY2(!run.Failed, qPrintable(run.Error));
-    QCOMPARE(run.JobsPrinted, 1);
+    QCOMPARE(run.CopiesPrinted, 1);
     QVERIFY(ReadAll(pdf).startsWith("%PDF"));
 }
 

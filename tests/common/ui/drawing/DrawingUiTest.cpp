@@ -76,7 +76,7 @@ private slots:
     void arialIsMeasuredWithArialMetrics();
     void pdfReportIsOnePageWithItsText();
     void pdfFailureLeavesTheOldFileAndSaysWhy();
-    void printCopiesMakesOneJobPerCopyAndStopsAtAFailure();
+    void printCopiesToAFileArePagesOfOneDocument();
     void printedLineOfWidthOneIsOneSixHundredthInch();
     void cancelledPrinterDialogPrintsNothing();
 };
@@ -227,7 +227,7 @@ void DrawingUiTest::pdfReportIsOnePageWithItsText() {
     const QString file = dir.filePath(QStringLiteral("report.pdf"));
     const PrintRun run = PrintReportToPdf(file, SmallReport);
     QVERIFY2(!run.Failed, qPrintable(run.Error));
-    QCOMPARE(run.JobsPrinted, 1);
+    QCOMPARE(run.CopiesPrinted, 1);
     QVERIFY(QFile::exists(file));
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         QSKIP("pdfinfo (poppler-utils) is not installed");
@@ -251,7 +251,7 @@ void DrawingUiTest::pdfFailureLeavesTheOldFileAndSaysWhy() {
         throw std::runtime_error("Eq 7.16 has no real root here");
     });
     QVERIFY(run.Failed);
-    QCOMPARE(run.JobsPrinted, 0);
+    QCOMPARE(run.CopiesPrinted, 0);
     QVERIFY(PrintFailureText(run).contains(QLatin1String("could not be printed")));
     QVERIFY(PrintFailureText(run).contains(QLatin1String("Eq 7.16 has no real root here")));
     QFile old(file);
@@ -259,15 +259,17 @@ void DrawingUiTest::pdfFailureLeavesTheOldFileAndSaysWhy() {
     QCOMPARE(old.readAll(), QByteArray("old report"));
 }
 
-void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
-    // The printer of the print command, set to write a PDF file: every copy is
-    // a job of its own (the file is written anew), one page each.
+void DrawingUiTest::printCopiesToAFileArePagesOfOneDocument() {
+    // The printer of the print command, set to write a PDF file: the copies
+    // are the pages of one document, each drawn from a fresh surface (jobs of
+    // their own would each write the file anew, leaving one page).
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printer.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setCopyCount(3);
+    QVERIFY(PrintsToFile(printer));
 
     int calls = 0;
     std::vector<double> frameWidths;
@@ -276,20 +278,27 @@ void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
         frameWidths.push_back(s.DrawWidth());  // every copy starts fresh
         SmallReport(s);
         s.SetDrawWidth(4);
+        s.SetFontSize(20);
     });
     QVERIFY2(!three.Failed, qPrintable(three.Error));
-    QCOMPARE(three.JobsPrinted, 3);
+    QCOMPARE(three.CopiesPrinted, 3);
     QCOMPARE(calls, 3);
     QCOMPARE(frameWidths, (std::vector<double>{1, 1, 1}));
     QCOMPARE(printer.copyCount(), 1);  // the driver is not asked for copies
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) QCOMPARE(PdfPages(file), 1);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(PdfPages(file), 3);
+    // Every page carries the whole report in the same type.
+    const QString text = Poppler(QStringLiteral("pdftotext"), file);
+    QCOMPARE(text.count(QLatin1String("Version 2.2.1")), 3);
 
     // None asked: nothing printed.
     calls = 0;
-    QCOMPARE(PrintCopies(printer, 0, [&](DrawingSurface&) { ++calls; }).JobsPrinted, 0);
+    QCOMPARE(PrintCopies(printer, 0, [&](DrawingSurface&) { ++calls; }).CopiesPrinted, 0);
     QCOMPARE(calls, 0);
 
-    // A failure inside the second copy: the first is printed, the rest not.
+    // A failure inside the second copy: the document is dropped, no copy is
+    // counted as printed and the copies after it are not drawn.
     calls = 0;
     const PrintRun failed = PrintCopies(printer, 3, [&](DrawingSurface& s) {
         ++calls;
@@ -297,9 +306,10 @@ void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
         if (calls == 2) throw std::runtime_error("printer out of paper");
     });
     QVERIFY(failed.Failed);
-    QCOMPARE(failed.JobsPrinted, 1);
+    QCOMPARE(failed.CopiesPrinted, 0);
     QCOMPARE(calls, 2);
     QCOMPARE(failed.Error, QStringLiteral("printer out of paper"));
+    QVERIFY(!PrintFailureText(failed).contains(QLatin1String("copies printed")));
 }
 
 void DrawingUiTest::cancelledPrinterDialogPrintsNothing() {
