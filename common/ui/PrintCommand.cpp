@@ -83,7 +83,7 @@ PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report)
     return run;
 }
 
-PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, const QPageSize& pageSize) {
+PrintRun WritePdf(const QString& path, const std::function<void(PrintedPages&)>& draw, const QPageSize& pageSize) {
     PrintRun run;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -95,7 +95,18 @@ PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, cons
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
         writer.setCreator(QStringLiteral("Mervane"));
-        if (!PrintOneCopy(writer, report, run.Error)) run.Failed = true;
+        PrintedPages pages(writer);
+        try {
+            draw(pages);
+            pages.Finish();
+        } catch (const std::exception& e) {
+            run.Failed = true;
+            run.Error = QString::fromUtf8(e.what());
+        } catch (...) {
+            run.Failed = true;
+            run.Error = QStringLiteral("unknown failure");
+        }
+        if (run.Failed) pages.Abandon();
     }
     if (run.Failed) {
         file.cancelWriting();
@@ -108,6 +119,17 @@ PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, cons
     }
     run.CopiesPrinted = 1;
     return run;
+}
+
+PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, const QPageSize& pageSize) {
+    return WritePdf(
+        path,
+        [&report](PrintedPages& pages) {
+            PagePainterSurface surface(pages);
+            report(surface);
+            surface.EndDoc();
+        },
+        pageSize);
 }
 
 QString PrintFailureText(const PrintRun& run) {

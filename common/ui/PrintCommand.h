@@ -28,6 +28,8 @@ class QWidget;
 
 namespace common {
 
+class PrintedPages;
+
 using ReportRoutine = std::function<void(DrawingSurface&)>;
 
 struct PrintRun {
@@ -56,6 +58,12 @@ bool PrintsToFile(const QPrinter& printer);
 // leaves a file already at `path` as it was.
 PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report,
                           const QPageSize& pageSize = QPageSize(QPageSize::A4));
+
+// The PDF file `path` (paper `pageSize`, no margins), written whole or not at
+// all: `draw` prints on its pages; a failure it throws leaves a file already
+// at `path` as it was and is handed back as text. One copy when it succeeds.
+PrintRun WritePdf(const QString& path, const std::function<void(PrintedPages&)>& draw,
+                  const QPageSize& pageSize = QPageSize(QPageSize::A4));
 
 // The date and time a report is printed at, for its header: today's date in
 // the system's short date form, and the hour and minute of that same reading

@@ -2,6 +2,7 @@
 // window: the panel sketch, the usage-factor chart, More Results, printing
 // and the stock pictures.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/ChartChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
@@ -332,9 +333,11 @@ void GraphicsWindowsTest::printedPageHoldsHeaderResultsAndPicture() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     f.State().Input.PrintSelection = 2;
-    const common::PrintRun run =
-        common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
-    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    // Every line inside the page's frame (a negative usage factor, -0.01 for
+    // Eq 7.51 here, ran past it).
+    const QStringList faults =
+        pagetest::PrintAndCheckLayout(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
     for (const char* expected : {"KOLBARG", "Girder check based on DNV-RP-C201/OS-C101", "Version 2.2.1",
