@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -374,6 +375,14 @@ void DesktopConventionsTest::aboutBoxHasACloseButtonAndItsOwner() {
         QCOMPARE(about->parentWidget(), scene.window.get());
         QVERIFY2(!about->isModal() && about->windowModality() == Qt::NonModal, program.name);
         QVERIFY(QTest::qWaitForWindowExposed(about));
+        // Only the title is in the large bold type: the description, the
+        // version and the rights line are in the box's own font.
+        const QFont title = about->TitleLabel()->font();
+        QVERIFY2(title.bold() && title.pointSizeF() > about->font().pointSizeF(), program.name);
+        for (QLabel* line : {about->DescriptionLabel(), about->VersionLabel(), about->RightsLabel()}) {
+            QVERIFY2(line->font() == about->font(), qPrintable(QString(program.name) + ": " + line->text()));
+            QVERIFY2(!line->font().bold(), qPrintable(line->text()));
+        }
         QPushButton* close = about->CloseButton();
         QVERIFY2(close && close->isVisible(), program.name);
         QCOMPARE(close->text().remove('&'), QString("Close"));
