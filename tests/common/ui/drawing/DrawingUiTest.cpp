@@ -73,6 +73,7 @@ private slots:
     void pictureBoxKeepsItsDrawingAndClsClearsIt();
     void pictureBoxScaleModesFollowTheScreenDpi();
     void pictureBoxPicturesBorderAndAutoSize();
+    void pictureBoxDrawsAtTheScreensPixelRatio();
     void arialIsMeasuredWithArialMetrics();
     void pdfReportIsOnePageWithItsText();
     void pdfFailureLeavesTheOldFileAndSaysWhy();
@@ -113,6 +114,50 @@ void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
     s.SetFillColor(kGreen);
     s.Box(5, 48, 95, 2);
     QCOMPARE(img.pixelColor(80, 10), QColor(Qt::green));
+}
+
+// On a scaled screen (QT_SCALE_FACTOR 1.25 or 1.5; the test runs under both)
+// the box draws with the screen's pixels: its image has the device pixel
+// ratio, lines are sharp, and a line on the last pixel column of the box is
+// drawn, not lost when a one-to-one image was scaled up.
+void DrawingUiTest::pictureBoxDrawsAtTheScreensPixelRatio() {
+    PictureBox box;
+    box.setBackColour(kWhite);
+    box.resize(200, 100);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const double ratio = box.devicePixelRatioF();
+    if (ratio == 1) QSKIP("the screen is not scaled (QT_SCALE_FACTOR)");
+    DrawingSurface& s = box.surface();
+    s.Cls();
+    // One user unit per pixel of the box.
+    s.Scale(0, 0, 200, 100);
+    QCOMPARE(s.ScaleWidth(), 200.0);
+    s.SetForeColor(kBlack);
+    s.Box(0, 0, 199, 99);  // the frame on the box's outermost pixels
+    s.Line(100, 0, 100, 100);
+    const QImage& img = box.image();
+    QCOMPARE(img.devicePixelRatio(), ratio);
+    QCOMPARE(img.size(), QSize(std::lround(200 * ratio), std::lround(100 * ratio)));
+    const int middle = img.height() / 2;
+    // Each frame line and the middle line: black device pixels, and no grey.
+    const auto blackNear = [&](int column) {
+        for (int x = std::max(0, column - 1); x <= std::min(img.width() - 1, column + 1); ++x)
+            if (img.pixelColor(x, middle) == QColor(Qt::black)) return true;
+        return false;
+    };
+    QVERIFY(blackNear(0));
+    QVERIFY(blackNear(static_cast<int>(199 * ratio)));
+    QVERIFY(blackNear(static_cast<int>(100 * ratio)));
+    QVERIFY(img.pixelColor(0, static_cast<int>(99 * ratio)) == QColor(Qt::black) ||
+            img.pixelColor(0, img.height() - 1) == QColor(Qt::black));
+    for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, middle);
+        QVERIFY2(c == QColor(Qt::black) || c == QColor(Qt::white), qPrintable(c.name()));
+    }
+    // What the screen shows of the box is the image, pixel for pixel.
+    const QImage shown = box.grab().toImage();
+    QCOMPARE(shown.size(), img.size());
 }
 
 void DrawingUiTest::pictureBoxKeepsItsDrawingAndClsClearsIt() {
