@@ -680,6 +680,8 @@ void MainWindowTest::reportPageOnAPdfPage() {
     const pagetest::PrintedPage printed = pagetest::PrintInspected(
         pdf, [&](common::DrawingSurface& page) { kolbar1::PrintReport(f.State(), page, now); });
     QVERIFY2(!printed.failed, qPrintable(printed.error));
+    const QStringList outside = pagetest::OutsideTheFrame(printed);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
     QVERIFY(QFileInfo(pdf).size() > 1000);
     // Below the title block the body is in 10-point type and its rules and
     // the sketch's frame are 4 printer dots wide (the title block's 6); the

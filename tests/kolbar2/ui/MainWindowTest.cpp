@@ -572,6 +572,8 @@ void MainWindowTest::reportPageComesOutAsPdf() {
             kolbar2::PrintReport(surface, f.window->State(), {"12.12.2026", 9, 5});
         });
         QVERIFY2(!page.failed, qPrintable(page.error));
+        const QStringList outside = pagetest::OutsideTheFrame(page);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
         // The supported end: the thick upright line furthest left.
         pagetest::Mark end;
         for (const pagetest::Mark& m : page.Of(common::DrawOp::Kind::Line))
