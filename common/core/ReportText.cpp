@@ -99,20 +99,31 @@ void SetPlainResultType(DrawingSurface& s) {
     s.SetUnderline(false);
 }
 
-void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line) {
-    s.SetCurrent(ratioColumn, line);
+void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line,
+                            double rightEdge) {
+    SetPlainResultType(s);
+    const std::size_t inked = row.Reference.find_last_not_of(' ');
+    const double referenceWidth =
+        inked == std::string::npos ? 0 : s.TextWidth(std::string_view(row.Reference).substr(0, inked + 1));
+    // Never back over the text before it on the line (and a blank).
+    const double afterText = s.CurrentX() + s.TextWidth(" ");
     SetRatioType(s, row.Colour);
+    const double width = s.TextWidth(row.Ratio) + referenceWidth;
+    double start = ratioColumn;
+    if (start + width > rightEdge) start = std::max(rightEdge - width, std::min(ratioColumn, afterText));
+    s.SetCurrent(start, line);
     s.PrintOn(row.Ratio);
     SetPlainResultType(s);
     s.Print(row.Reference);
 }
 
-int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, double column, double ratioColumn) {
+int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, double column, double ratioColumn,
+                          double rightEdge) {
     s.SetCurrent(column, line);
     const std::string text = row.Label + row.Values;
     if (column + s.TextWidth(text) <= ratioColumn) {
         s.PrintOn(text);
-        PrintRatioAndReference(s, row, ratioColumn, line);
+        PrintRatioAndReference(s, row, ratioColumn, line, rightEdge);
         return 0;
     }
     s.PrintOn(row.Label);
@@ -121,7 +132,7 @@ int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, 
     const double start = std::min(column + 20, ratioColumn - s.TextWidth(row.Values));
     s.SetCurrent(std::max(column, start), line + 1);
     s.PrintOn(row.Values);
-    PrintRatioAndReference(s, row, ratioColumn, line + 1);
+    PrintRatioAndReference(s, row, ratioColumn, line + 1, rightEdge);
     return 1;
 }
 

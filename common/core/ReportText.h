@@ -4,6 +4,7 @@
 // "=", value right-aligned on an edge, one blank and the unit), headings, a
 // result row with its bold coloured ratio, and a line in bold red.
 #include <span>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -77,7 +78,12 @@ void SetPlainResultType(DrawingSurface& s);
 
 // The ratio of a result row at (ratioColumn, line) in the ratio type (see
 // SetRatioType), then its limit and reference in plain black, ending the line.
-void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line);
+// Where they would run past `rightEdge` (the page's frame: a minus sign, a
+// long reference) they start as far left of the column as they need to end
+// at the edge, but not back over the text before them on the line (the
+// current position and a blank).
+void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line,
+                            double rightEdge = std::numeric_limits<double>::infinity());
 
 // A result row whose label and values may be long (an interaction row, its
 // values ending in " = "): label and values from (column, line), then its
@@ -86,7 +92,8 @@ void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double rati
 // at column + 20, or as much further left as they need to end before the
 // ratio column (not left of `column`); the ratio follows on that line.
 // Returns the number of further lines used (0 or 1).
-int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, double column, double ratioColumn);
+int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, double column, double ratioColumn,
+                          double rightEdge = std::numeric_limits<double>::infinity());
 
 // A result section's heading at (column, line): the heading in bold and
 // underlined, then the rest of the line in plain type, ending the line

@@ -2,6 +2,7 @@
 // One check result as an engine leaves it for the result list and the report.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -12,6 +13,10 @@ inline constexpr double kNotComputed = -2;       // marker of a usage factor not
 // What a value or a ratio reads in place of a number when its check could
 // not be evaluated, on screen and on the page.
 inline constexpr const char* kNotEvaluated = "not evaluated";
+// A shown value and its unit ("650.0 mm"); "not evaluated" has none.
+inline std::string WithUnit(const std::string& value, std::string_view unit) {
+    return value == kNotEvaluated ? value : value + " " + std::string(unit);
+}
 // The words before the reason where a whole check could not be evaluated.
 inline constexpr const char* kCheckNotEvaluated = "The check could not be evaluated: ";
 

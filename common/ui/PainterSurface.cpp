@@ -159,39 +159,64 @@ SurfaceState PrinterState() {
 }
 }  // namespace
 
-PagePainterSurface::PagePainterSurface(QPagedPaintDevice& device) : PainterSurface(PrinterState()), device_(device) {}
+PrintedPages::~PrintedPages() { Abandon(); }
 
-PagePainterSurface::~PagePainterSurface() {
-    if (painter_.isActive()) Abandon();
-}
-
-const QPaintDevice& PagePainterSurface::MetricsDevice() const { return device_; }
-
-QPainter& PagePainterSurface::BeginPainting() {
-    if (!painter_.isActive() && !painter_.begin(&device_))
-        throw std::runtime_error("The printer could not start the document.");
+QPainter& PrintedPages::Page() {
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&device_)) throw std::runtime_error("The printer could not start the document.");
+    } else if (!pageOpen_ && !device_.newPage()) {
+        throw std::runtime_error("The printer could not start the next page.");
+    }
+    pageOpen_ = true;
     return painter_;
 }
 
-double PagePainterSurface::PixelsPerDrawWidth() const { return DpiX() / kPrinterDotsPerInch; }
+void PrintedPages::EndPage() {
+    if (!pageOpen_) Page();  // an empty page is still a page
+    pageOpen_ = false;
+}
 
-void PagePainterSurface::EndDocument() {
-    if (!painter_.isActive()) BeginPainting();  // an empty page is still a page
+void PrintedPages::Finish() {
+    if (!painter_.isActive()) Page();
+    pageOpen_ = false;
     if (!painter_.end()) throw std::runtime_error("The page could not be sent to the printer.");
 }
 
-void PagePainterSurface::Abandon() {
+void PrintedPages::Abandon() {
+    pageOpen_ = false;
     if (!painter_.isActive()) return;
     if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->abort();
     painter_.end();
 }
 
+PagePainterSurface::PagePainterSurface(QPagedPaintDevice& device)
+    : PainterSurface(PrinterState()), own_(std::make_unique<PrintedPages>(device)), pages_(*own_) {}
+
+PagePainterSurface::PagePainterSurface(PrintedPages& shared) : PainterSurface(PrinterState()), pages_(shared) {}
+
+PagePainterSurface::~PagePainterSurface() = default;
+
+const QPaintDevice& PagePainterSurface::MetricsDevice() const { return pages_.Device(); }
+
+QPainter& PagePainterSurface::BeginPainting() { return pages_.Page(); }
+
+double PagePainterSurface::PixelsPerDrawWidth() const { return DpiX() / kPrinterDotsPerInch; }
+
+void PagePainterSurface::EndDocument() {
+    if (own_) own_->Finish();
+    else pages_.EndPage();
+}
+
+void PagePainterSurface::Abandon() {
+    if (own_) own_->Abandon();
+}
+
 double PagePainterSurface::PageWidthTwips() const {
-    return device_.pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+    return pages_.Device().pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
 }
 
 double PagePainterSurface::PageHeightTwips() const {
-    return device_.pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
+    return pages_.Device().pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
 }  // namespace common

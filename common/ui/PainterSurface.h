@@ -81,18 +81,50 @@ private:
     PictureSource pictures_ = DefaultPictureSource();
 };
 
-// A printer page or a PDF page. The document starts at the first drawing and
-// ends at EndDoc (the page goes to the printer); a later drawing starts the
-// next document. Throws std::runtime_error when the device cannot start or
-// finish a document. The drawable area is the device's printable area; the
-// page width and height are the paper's.
+// The pages of one document on a printer or PDF writer, drawn one after
+// another: the document starts at the first drawing, EndPage closes a page
+// and the next drawing starts the next page of the same document; Finish
+// ends the document (a document with no drawing is one empty page). Throws
+// std::runtime_error when the device cannot start the document, a page or
+// its end.
+class PrintedPages {
+public:
+    explicit PrintedPages(QPagedPaintDevice& device) : device_(device) {}
+    ~PrintedPages();
+    PrintedPages(const PrintedPages&) = delete;
+    PrintedPages& operator=(const PrintedPages&) = delete;
+
+    QPagedPaintDevice& Device() const { return device_; }
+    // The painter of the page being drawn, starting the document or the next
+    // page where needed.
+    QPainter& Page();
+    void EndPage();
+    void Finish();
+    // Drops the document in progress: a printer job is aborted, a PDF ended as
+    // far as it was drawn (its writer decides whether it is kept).
+    void Abandon();
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    bool pageOpen_ = false;
+};
+
+// A printer page or a PDF page. On its own device the document starts at the
+// first drawing and ends at EndDoc (the page goes to the printer); a later
+// drawing starts the next document. On the pages of a document it shares,
+// EndDoc ends its page and a later drawing starts the next page. Throws
+// std::runtime_error when the device cannot start or finish a document or
+// page. The drawable area is the device's printable area; the page width and
+// height are the paper's.
 class PagePainterSurface : public PainterSurface {
 public:
     // A fresh printer surface: twips, black text in Arial 10, lines 1 wide.
     explicit PagePainterSurface(QPagedPaintDevice& device);
+    explicit PagePainterSurface(PrintedPages& shared);
     ~PagePainterSurface() override;
-    // Drops the page in progress: a printer job is aborted, a PDF ended as far
-    // as it was drawn (its writer decides whether it is kept).
+    // Drops the document in progress (see PrintedPages::Abandon); on shared
+    // pages the owner of the pages decides.
     void Abandon();
 
 protected:
@@ -104,8 +136,8 @@ protected:
     double PageHeightTwips() const override;
 
 private:
-    QPagedPaintDevice& device_;
-    QPainter painter_;
+    std::unique_ptr<PrintedPages> own_;
+    PrintedPages& pages_;
 };
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,6 +38,10 @@ public:
 
 protected:
     const QPaintDevice& MetricsDevice() const override { return box_.backing(); }
+    // The image has the screen's device pixels; the area is its size in
+    // the widget's own (logical) pixels.
+    double AreaWidthTwips() const override { return PixelsToTwips(box_.logicalArea().width(), DpiX()); }
+    double AreaHeightTwips() const override { return PixelsToTwips(box_.logicalArea().height(), DpiY()); }
     QPainter& BeginPainting() override {
         box_.syncImageSize();
         if (!painter_.begin(&box_.image_)) throw std::runtime_error("The picture box cannot be drawn on.");
@@ -130,10 +135,22 @@ const QImage& PictureBox::backing() const {
     return image_;
 }
 
+QSize PictureBox::logicalArea() const {
+    backing();
+    return contentsRect().size().expandedTo(QSize(1, 1));
+}
+
 void PictureBox::syncImageSize() {
+    // The image has as many pixels as the screen shows of the box (its
+    // device pixel ratio, 1.25 or 1.5 on a scaled screen), so that lines stay
+    // sharp and the edges of the area are drawn, not scaled away.
     const QSize area = contentsRect().size().expandedTo(QSize(1, 1));
-    if (area != image_.size()) {
-        QImage next(area, QImage::Format_RGB32);
+    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(area.width() * ratio))),
+                       std::max(1, static_cast<int>(std::lround(area.height() * ratio))));
+    if (pixels != image_.size() || ratio != image_.devicePixelRatio()) {
+        QImage next(pixels, QImage::Format_RGB32);
+        next.setDevicePixelRatio(ratio);
         next.setDotsPerMeterX(image_.dotsPerMeterX());
         next.setDotsPerMeterY(image_.dotsPerMeterY());
         next.fill(ToQColor(back_));

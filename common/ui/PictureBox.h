@@ -5,7 +5,8 @@
 //
 // The image has the screen's logical dots per inch (QScreen::logicalDotsPerInch),
 // so twips, points and millimetres come out at their size on the screen
-// (twips / 15 = pixels at 96 dpi). A fresh box: twips scale, "MS Sans Serif"
+// (twips / 15 = pixels at 96 dpi), and the screen's device pixel ratio, so
+// that on a scaled screen the drawing is as sharp as the screen. A fresh box: twips scale, "MS Sans Serif"
 // 8.25 points (drawn in Liberation Sans), the desktop's window-text colour on
 // its window colour, transparent fill, solid lines one pixel wide, no border.
 //
@@ -40,8 +41,12 @@ public:
     // The background picture ("" for none), as DrawingSurface::SetPicture.
     void setPicture(const QString& name);
 
-    // The backing store (what the box shows), for tests and screenshots.
+    // The backing store (what the box shows), for tests and screenshots: as
+    // many pixels as the screen has for the box (devicePixelRatio() of the
+    // image), drawn in the box's own pixels.
     const QImage& image() const { return backing(); }
+    // The drawable area in the box's own (logical) pixels.
+    QSize logicalArea() const;
     double dotsPerInch() const { return dpi_; }
 
 signals:

@@ -36,20 +36,54 @@ bool PrintOneCopy(QPagedPaintDevice& device, const ReportRoutine& report, QStrin
 
 }  // namespace
 
-PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report) {
+namespace {
+
+// Copies into a file: one document, each copy a page of its own drawn on a
+// fresh surface. A failure drops the whole document: no copy reaches the file.
+PrintRun PrintCopiesAsPages(QPrinter& printer, int copies, const ReportRoutine& report) {
     PrintRun run;
+    if (copies < 1) return run;
+    PrintedPages pages(printer);
+    try {
+        for (int copy = 1; copy <= copies; ++copy) {
+            PagePainterSurface surface(pages);
+            report(surface);
+            surface.EndDoc();
+        }
+        pages.Finish();
+        run.CopiesPrinted = copies;
+        return run;
+    } catch (const std::exception& e) {
+        run.Error = QString::fromUtf8(e.what());
+    } catch (...) {
+        run.Error = QStringLiteral("unknown failure");
+    }
+    pages.Abandon();
+    run.Failed = true;
+    return run;
+}
+
+}  // namespace
+
+bool PrintsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
+PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report) {
     printer.setCopyCount(1);
+    if (PrintsToFile(printer)) return PrintCopiesAsPages(printer, copies, report);
+    PrintRun run;
     for (int copy = 1; copy <= copies; ++copy) {
         if (!PrintOneCopy(printer, report, run.Error)) {
             run.Failed = true;
             break;
         }
-        ++run.JobsPrinted;
+        ++run.CopiesPrinted;
     }
     return run;
 }
 
-PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, const QPageSize& pageSize) {
+PrintRun WritePdf(const QString& path, const std::function<void(PrintedPages&)>& draw, const QPageSize& pageSize) {
     PrintRun run;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -61,7 +95,18 @@ PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, cons
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
         writer.setCreator(QStringLiteral("Mervane"));
-        if (!PrintOneCopy(writer, report, run.Error)) run.Failed = true;
+        PrintedPages pages(writer);
+        try {
+            draw(pages);
+            pages.Finish();
+        } catch (const std::exception& e) {
+            run.Failed = true;
+            run.Error = QString::fromUtf8(e.what());
+        } catch (...) {
+            run.Failed = true;
+            run.Error = QStringLiteral("unknown failure");
+        }
+        if (run.Failed) pages.Abandon();
     }
     if (run.Failed) {
         file.cancelWriting();
@@ -72,13 +117,25 @@ PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, cons
         run.Error = file.errorString();
         return run;
     }
-    run.JobsPrinted = 1;
+    run.CopiesPrinted = 1;
     return run;
+}
+
+PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report, const QPageSize& pageSize) {
+    return WritePdf(
+        path,
+        [&report](PrintedPages& pages) {
+            PagePainterSurface surface(pages);
+            report(surface);
+            surface.EndDoc();
+        },
+        pageSize);
 }
 
 QString PrintFailureText(const PrintRun& run) {
     QString text = QStringLiteral("The report could not be printed");
-    if (run.JobsPrinted > 0) text += QStringLiteral(" (copies printed before the failure: %1)").arg(run.JobsPrinted);
+    if (run.CopiesPrinted > 0)
+        text += QStringLiteral(" (copies printed before the failure: %1)").arg(run.CopiesPrinted);
     text += QStringLiteral(".");
     if (!run.Error.isEmpty()) text += QStringLiteral("\n\n") + run.Error;
     return text;

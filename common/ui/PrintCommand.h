@@ -1,11 +1,13 @@
 #pragma once
 // The print command of the calculation programs: the printer dialog, then the
-// program's report routine once per copy, each copy a print job of its own
-// with one page.
+// program's report routine once per copy. On a printer each copy is a print
+// job of its own with one page; printed to a file, the copies are the pages
+// of one document (jobs of their own would each write the file anew, and only
+// the last copy would be left).
 //
 // Every copy is drawn on a fresh printer surface (twips, Arial 10, black,
 // lines one dot wide), so that all copies come out alike. The printer is asked
-// for one copy per job; the copies are the program's own jobs.
+// for one copy per job; the copies are the program's own.
 //
 // Failures: a cancelled dialog prints nothing and says nothing. A failure while
 // printing (the printer refuses the document, or the report routine throws)
@@ -26,10 +28,12 @@ class QWidget;
 
 namespace common {
 
+class PrintedPages;
+
 using ReportRoutine = std::function<void(DrawingSurface&)>;
 
 struct PrintRun {
-    int JobsPrinted = 0;
+    int CopiesPrinted = 0;  // copies that reached the printer or the file
     bool Failed = false;
     QString Error;  // the failure's own text when Failed
 };
@@ -41,16 +45,25 @@ enum class PrintOutcome { Cancelled, Printed, Failed };
 // `programTitle` as caption.
 PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, const ReportRoutine& report);
 
-// The copies after the dialog: `copies` jobs of one page on `printer` (fewer
-// than 1 prints nothing). A printer that writes a PDF file writes the file
-// anew for every copy. Shows nothing; the caller reports a failure.
+// The copies after the dialog (fewer than 1 prints nothing): `copies` jobs of
+// one page on a printer; on a printer that writes a file, one document of
+// `copies` pages, written whole or, after a failure, with no copy counted as
+// printed. Shows nothing; the caller reports a failure.
 PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report);
+// Whether `printer` writes a file rather than sending jobs to a printer.
+bool PrintsToFile(const QPrinter& printer);
 
 // One copy into the PDF file `path` (paper `pageSize`, no margins: the
 // drawable area is the whole sheet), written whole or not at all: a failure
 // leaves a file already at `path` as it was.
 PrintRun PrintReportToPdf(const QString& path, const ReportRoutine& report,
                           const QPageSize& pageSize = QPageSize(QPageSize::A4));
+
+// The PDF file `path` (paper `pageSize`, no margins), written whole or not at
+// all: `draw` prints on its pages; a failure it throws leaves a file already
+// at `path` as it was and is handed back as text. One copy when it succeeds.
+PrintRun WritePdf(const QString& path, const std::function<void(PrintedPages&)>& draw,
+                  const QPageSize& pageSize = QPageSize(QPageSize::A4));
 
 // The date and time a report is printed at, for its header: today's date in
 // the system's short date form, and the hour and minute of that same reading

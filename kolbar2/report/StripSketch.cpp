@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/NumberFormat.h"
@@ -133,16 +134,19 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
         auto extension = [&](double level) { g.Line(x + 21, level, x + 26, level); };
         auto dimension = [&](double from, double to) { g.Line(x + 23, from, x + 23, to); };
         // The value on a white ground as wide as its text: the dimension and
-        // extension lines drawn before it do not strike it through.
+        // extension lines drawn before it do not strike it through. It keeps
+        // a blank clear of the strip's supported end, also in the wider type
+        // of the page.
         auto label = [&](double value, double centre) {
             const std::string text = common::FormatNumber(value, "##0.0", sep) + "*)";
+            const double left = std::min(x + 20, Xl - g.TextWidth(" ") - g.TextWidth(text));
             g.SetForeColor(common::kWhite);
             g.SetFillColor(common::kWhite);
             g.SetFillStyle(common::FillStyle::Solid);
-            g.BoxStep(x + 20, centre - th / 2, g.TextWidth(text), th);
+            g.BoxStep(left, centre - th / 2, g.TextWidth(text), th);
             g.SetFillStyle(common::FillStyle::Transparent);
             g.SetForeColor(common::kBlack);
-            Text(g, text, x + 20, centre - th / 2);
+            Text(g, text, left, centre - th / 2);
         };
         switch (cv.BucklingCase) {
         case 1:

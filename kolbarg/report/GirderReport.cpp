@@ -315,14 +315,18 @@ void Figures(DrawingSurface& s, ReportPage& p, const GirderState& st) {
     s.SetFontSize(p.PrintFontSize);
 }
 
+// The page's frame on the right, where the separators end, in the grid in
+// use with its left margin C.
+double FrameRight(const DrawingSurface& s, std::int16_t C) { return s.ScaleWidth() - C / 2.0; }
+
 void ResultLine(DrawingSurface& s, const common::ResultRow& row, double& R, std::int16_t C, double ratioColumn,
                 bool wrap, bool advance = true) {
     if (wrap) {
-        R += common::PrintWrappedResultRow(s, row, R, C, ratioColumn);
+        R += common::PrintWrappedResultRow(s, row, R, C, ratioColumn, FrameRight(s, C));
     } else {
         s.SetCurrent(C, R);
         s.PrintOn(row.Label + row.Values);
-        common::PrintRatioAndReference(s, row, ratioColumn, R);
+        common::PrintRatioAndReference(s, row, ratioColumn, R, FrameRight(s, C));
     }
     if (advance) R += 1;
 }
@@ -426,7 +430,7 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
         s.PrintOn(r.ShearRow.Label + r.ShearRow.Values);
         if (in.ConsiderShear != 0) s.PrintOn("     " + r.ShearRow.Extra);
         if (s.CurrentX() > ratioColumn + 2) ratioColumn = common::RoundHalfEven(s.CurrentX() + 2);
-        common::PrintRatioAndReference(s, r.ShearRow, ratioColumn, R);
+        common::PrintRatioAndReference(s, r.ShearRow, ratioColumn, R, FrameRight(s, C));
     }
     R += 1;
     if (!r.TrippingLine.Label.empty()) {
@@ -472,7 +476,7 @@ void PrintYieldResults(DrawingSurface& s, const GirderState& st, double& R, std:
                                                : " (check at point 2, plate(p) and girder(g))");
         R += 1;
         s.SetCurrent(C, R);
-        s.Print("Effective width Le = " + be + " mm calculated according to " +
+        s.Print("Effective width Le = " + common::WithUnit(be, "mm") + " calculated according to " +
                 (lrfd ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
         R += 1;
         if (r.ModulusRow1.Shown()) ResultLine(s, r.ModulusRow1, R, C, ratioColumn, false);

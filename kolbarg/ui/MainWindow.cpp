@@ -52,6 +52,7 @@
 #include <QUrl>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -421,6 +422,10 @@ void MainWindow::BuildControls() {
     // again, where the check draws it: a redraw never moves it, nor cuts
     // the Lt dimension at the right edge.
     connect(pic21_, &common::PictureBox::areaResized, this, [this] { DrawSketch(); });
+    // The line that parts the sketch from the profiles below it.
+    auto* const line3 = Named(new QFrame(fr31_), "Line3");
+    line3->setFrameShape(QFrame::HLine);
+    line3->setFrameShadow(QFrame::Sunken);
     // clang-format off
     const Row below[] = {
         {kPanel, "fr31_below", nullptr, "fr31", {}},
@@ -665,6 +670,8 @@ void MainWindow::LayOut() {
     twips.Place(fr31_, 3510, 1.5 * m, fr31w, 5775);
     twips.Place(fr23_, 90, 6030 + errorExtra, 0.98 * fr2w, 960);
     twips.Place(pic21_, 135, 225, 0.95 * fr31w, 3585);
+    // Between the sketch and the profiles, ending at 0.95 of the frame's width.
+    twips.Place(fr31_->findChild<QFrame*>("Line3"), 135, 3825, 0.95 * fr31w - 135, 30);
     twips.Place(findChild<QWidget*>("fr31_below"), 135, 3870, 0.95 * fr31w, 1860);
     const double fr3h = H - fr1h - 6 * m;
     const double fr3w = W - 3 * m;

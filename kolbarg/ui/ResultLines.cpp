@@ -59,10 +59,11 @@ void WebArea(ResultListing& out, const GirderState& st) {
 // none of them is shown as if it belonged to this one.
 using common::kNotEvaluated;
 
-std::string YieldWidthText(const GirderState& st) {
-    return "Effective width Le = " +
-           (st.Status.NotEvaluated() ? std::string(kNotEvaluated) : F(st, st.Section.le_yield, "#0.0"));
+std::string YieldWidth(const GirderState& st) {
+    return st.Status.NotEvaluated() ? std::string(kNotEvaluated) : F(st, st.Section.le_yield, "#0.0");
 }
+
+std::string YieldWidthText(const GirderState& st) { return "Effective width Le = " + YieldWidth(st); }
 
 }  // namespace
 
@@ -102,7 +103,8 @@ ResultListing YieldResults(const GirderState& st) {
         AddHeading(out.lines, ModulusHeading(st));
         AddPlain(out.lines, std::string(Sniped(st) ? " (check at point 2, plate(p) and girder(g)) "
                                                    : " (check at points 1-3, plate(p) and girder(g)) ") +
-                                YieldWidthText(st) + " mm calculated according to " +
+                                "Effective width Le = " + common::WithUnit(YieldWidth(st), "mm") +
+                                " calculated according to " +
                                 (Lrfd(st) ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
         AddRowIfShown(out.lines, r.ModulusRow1);
         AddRowIfShown(out.lines, r.ModulusRow2);

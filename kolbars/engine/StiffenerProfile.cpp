@@ -16,7 +16,7 @@ using common::Div;
 
 namespace {
 
-StoredNumberPart D(const StoredNumber& n, common::FixedPattern pattern) { return StoredNum(n, pattern); }
+LabelDimensionPart D(const StoredNumber& n, common::FixedPattern pattern) { return LabelDimension(n, pattern); }
 
 // The caption of the profile from its dimensions as the table row or the
 // built-up record gave them.

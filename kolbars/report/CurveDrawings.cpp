@@ -4,6 +4,7 @@
 #include "common/core/NiceStep.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
+#include "kolbars/engine/NumberText.h"
 #include "kolbars/report/Drawings.h"
 
 namespace kolbars {
@@ -17,6 +18,7 @@ constexpr common::Colour kStiffenerCurveRed = 0x0000FF;
 constexpr common::Colour kPlateCurveBlue = 0xFF0000;
 
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
+std::string L(double v, common::FixedPattern pattern) { return LabelDimensionText(v, pattern); }
 
 std::string SafetyLine(const StiffenerInput& in) {
     return std::string(in.SafetyFormat == 0 ? "Safety format: LRFD" : "Safety format: WSD") +
@@ -49,20 +51,20 @@ bool Drawable(const CapacityCurve& c) { return c.Computed && !c.Points.empty(); 
 
 std::string CurveProfileLabel(const StiffenerState& st) {
     const StiffenerSection& d = st.CurrentStiffener;
-    const std::string four = F(d.H, "00") + "x" + F(d.B, "00") + "x" + F(d.tw, "0.0") + "x" + F(d.tf, "#0.0");
+    const std::string four = L(d.H, "00") + "x" + L(d.B, "00") + "x" + L(d.tw, "0.0") + "x" + L(d.tf, "#0.0");
     switch (st.Input.ProfileType) {
     case kRolledL: return "L " + four;
     case kBuiltUpL: return "Built-up: L " + four;
     case kRolledT: return "T " + four;
     case kBuiltUpT: return "Built-up: T " + four;
     case kRolledFlatBar:
-    case kBuiltUpFlatBar: return "Fb " + F(d.H, "00") + "x" + F(d.tw, "0.0");
-    case kBulbFlat: return "BF " + F(d.H, "00") + "x" + F(d.tw, "0.0");
-    case kRHS: return "RHS " + F(d.H, "00") + "x" + F(d.B, "00") + "x" + F(d.tw, "0.0");
+    case kBuiltUpFlatBar: return "Fb " + L(d.H, "00") + "x" + L(d.tw, "0.0");
+    case kBulbFlat: return "BF " + L(d.H, "00") + "x" + L(d.tw, "0.0");
+    case kRHS: return "RHS " + L(d.H, "00") + "x" + L(d.B, "00") + "x" + L(d.tw, "0.0");
     case kTrapezoid:
-        return "Trapez " + F(d.H, "00") + "x" + F(d.B, "00") + (d.c != 0 ? "/" + F(d.c, "00") : std::string()) + "x" +
-               F(d.tw, "0.0");
-    case kBuiltUpI: return "I " + F(d.H, "00") + "x" + F(d.B, "00") + "x" + F(d.tw, "0.0") + "x" + F(d.tf, "0.0");
+        return "Trapez " + L(d.H, "00") + "x" + L(d.B, "00") + (d.c != 0 ? "/" + L(d.c, "00") : std::string()) + "x" +
+               L(d.tw, "0.0");
+    case kBuiltUpI: return "I " + L(d.H, "00") + "x" + L(d.B, "00") + "x" + L(d.tw, "0.0") + "x" + L(d.tf, "0.0");
     default: return {};
     }
 }

@@ -306,7 +306,7 @@ void StandardRow(DrawingSurface& s, const common::ResultRow& row, double& R, std
     s.SetCurrent(C, R);
     s.SetBold(false);
     s.PrintOn(row.Label + row.Values);
-    common::PrintRatioAndReference(s, row, ratioColumn, R);
+    common::PrintRatioAndReference(s, row, ratioColumn, R, RightEdge(s));
     if (advance) R += 1;
 }
 
@@ -457,13 +457,13 @@ void PrintBucklingResults(DrawingSurface& s, const StiffenerState& st, double& R
     for (const common::ResultRow* row :
          {&rows.InteractionRowUF1s, &rows.InteractionRowUF1p, &rows.InteractionRowUF2s, &rows.InteractionRowUF2p}) {
         if (!row->Shown()) continue;
-        R += common::PrintWrappedResultRow(s, *row, R, C, ratioColumn) + 1;
+        R += common::PrintWrappedResultRow(s, *row, R, C, ratioColumn, RightEdge(s)) + 1;
     }
     if (rows.ShearRow.Shown()) {
         s.SetCurrent(C, R + 0.2);
         s.PrintOn(rows.ShearRow.Label + rows.ShearRow.Values);
         if (in.ConsiderShear != 0) s.PrintOn(rows.WebReductionNote + "     ");
-        common::PrintRatioAndReference(s, rows.ShearRow, ratioColumn, R + 0.2);
+        common::PrintRatioAndReference(s, rows.ShearRow, ratioColumn, R + 0.2, RightEdge(s));
         R += 1;
     }
     if (in.IncludeDeformation == 1 && in.psd != 0) {
@@ -513,11 +513,12 @@ void PrintYieldResults(DrawingSurface& s, const StiffenerState& st, double& R, s
         StandardRow(s, rows.ThicknessRow, R, C, ratioColumn);
     }
     R += 0.2;
-    // The width the yield rows were worked out with, as on screen.
+    // The check points, then the width the yield rows were worked out with,
+    // as on screen.
     SectionHeading(s, R, C, "STIFFENER YIELD CHECK:",
-                   "Plate flange " + PlateFlangeText(st, st.DecimalSeparator) +
-                       (continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
-                                   : " (check at point 2, plate(p) and stiffener(s)). "));
+                   std::string(continuous ? " (check at points 1-3, plate(p) and stiffener(s)). "
+                                          : " (check at point 2, plate(p) and stiffener(s)). ") +
+                       "Plate flange " + PlateFlangeText(st, st.DecimalSeparator));
     R += 1;
     StandardRow(s, rows.StiffenerYieldRowP, R, C, ratioColumn);
     StandardRow(s, rows.StiffenerYieldRowS, R, C, ratioColumn);

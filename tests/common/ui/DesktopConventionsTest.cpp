@@ -18,6 +18,7 @@
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "tests/common/ui/PrintDialogDriver.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -146,6 +148,7 @@ private slots:
     void saveAsksBeforeWritingOverAFileChangedElsewhere();
     void dialogsStartInAFolderThatIsThere();
     void aboutBoxHasACloseButtonAndItsOwner();
+    void everyCopyAskedForReachesTheFile();
     void launcherCaptionAndQuitKeys();
 };
 
@@ -494,6 +497,14 @@ void DesktopConventionsTest::aboutBoxHasACloseButtonAndItsOwner() {
         QCOMPARE(about->parentWidget(), scene.window.get());
         QVERIFY2(!about->isModal() && about->windowModality() == Qt::NonModal, program.name);
         QVERIFY(QTest::qWaitForWindowExposed(about));
+        // Only the title is in the large bold type: the description, the
+        // version and the rights line are in the box's own font.
+        const QFont title = about->TitleLabel()->font();
+        QVERIFY2(title.bold() && title.pointSizeF() > about->font().pointSizeF(), program.name);
+        for (QLabel* line : {about->DescriptionLabel(), about->VersionLabel(), about->RightsLabel()}) {
+            QVERIFY2(line->font() == about->font(), qPrintable(QString(program.name) + ": " + line->text()));
+            QVERIFY2(!line->font().bold(), qPrintable(line->text()));
+        }
         QPushButton* close = about->CloseButton();
         QVERIFY2(close && close->isVisible(), program.name);
         QCOMPARE(close->text().remove('&'), QString("Close"));
@@ -502,6 +513,25 @@ void DesktopConventionsTest::aboutBoxHasACloseButtonAndItsOwner() {
         QVERIFY2(!scene.window->findChild<common::AboutBox*>("about") ||
                      !scene.window->findChild<common::AboutBox*>("about")->isVisible(),
                  program.name);
+    }
+}
+
+// Print with the printer that writes a file: every copy asked for in the
+// printer dialog is a page of the one file (a job per copy wrote the file
+// anew, leaving one page).
+void DesktopConventionsTest::everyCopyAskedForReachesTheFile() {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+    for (const Program& program : kPrograms) {
+        common::MemorySettingsStore store;
+        Scene scene(program, store);
+        QVERIFY2(scene.shown, program.name);
+        for (const int copies : {2, 1, 3}) {
+            QTemporaryDir folder;
+            const QString pdf = folder.filePath("report.pdf");
+            QVERIFY2(windowtest::PrintToPdfThroughDialog([&] { scene.Trigger(program.print); }, pdf, copies),
+                     program.name);
+            QCOMPARE(windowtest::PdfPageCount(pdf), copies);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/TwipsLayout.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -719,10 +720,31 @@ void MainWindowTest::reportPageOnAPdfPage() {
     f.Type("ip", "0.05", "iproj");
     const QString pdf = dir.filePath("report.pdf");
     const common::ReportStamp now{"12.12.2026", 9, 5};
-    const common::PrintRun run = common::PrintReportToPdf(
+    const pagetest::PrintedPage printed = pagetest::PrintInspected(
         pdf, [&](common::DrawingSurface& page) { kolbar1::PrintReport(f.State(), page, now); });
-    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QVERIFY2(!printed.failed, qPrintable(printed.error));
+    const QStringList outside = pagetest::OutsideTheFrame(printed);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
     QVERIFY(QFileInfo(pdf).size() > 1000);
+    // Below the title block the body is in 10-point type and its rules and
+    // the sketch's frame are 4 printer dots wide (the title block's 6); the
+    // frame is 100 units of the sketch space wide on the paper.
+    const pagetest::Mark heading = printed.Text("Material/Safety Format:");
+    QCOMPARE(heading.op.State.FontSize, 10.0);
+    QCOMPARE(printed.Text("Allowable Usage Factor:").op.State.FontSize, 10.0);
+    pagetest::Mark frame;  // the widest box below the title block
+    for (const pagetest::Mark& m : printed.Of(common::DrawOp::Kind::Box))
+        if (m.paper.top() > heading.paper.top() && m.paper.width() > frame.paper.width()) frame = m;
+    QCOMPARE(frame.op.State.DrawWidth, std::int16_t(4));
+    QVERIFY2(std::abs(frame.paper.width() - printed.widthTwips * 100 / common::ReportGrid::kSketchWidthMm) < 0.5,
+             qPrintable(QString::number(frame.paper.width())));
+    int rules = 0;
+    for (const pagetest::Mark& m : printed.Of(common::DrawOp::Kind::Line)) {
+        if (m.paper.top() <= heading.paper.top() || m.paper.width() < printed.widthTwips / 2) continue;
+        QCOMPARE(m.op.State.DrawWidth, std::int16_t(4));
+        ++rules;
+    }
+    QVERIFY(rules >= 2);
     if (const QString out = QStandardPaths::findExecutable("pdftotext"); !out.isEmpty()) {
         QProcess text;
         text.start(out, {"-layout", pdf, "-"});

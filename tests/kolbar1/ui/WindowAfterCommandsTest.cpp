@@ -2,6 +2,7 @@
 // option there and back, the main window shows exactly what it showed before
 // and what a fresh window shows for the same case.
 #include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
 #include "kolbar1/report/PlateDrawing.h"
@@ -48,9 +49,11 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
     windowtest::ExpectWindowShowsOnlyTheCase<Window>(
         [&](Window& w) { w.TypeCase(typed); },
         [](Window& w, const QString& pdf) {
-            QVERIFY(!common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) {
-                         kolbar1::PrintReport(w.window->State(), s, {"12.12.2026", 9, 5});
-                     }).Failed);
+            // Every line of the page inside its frame, as printed.
+            const QStringList faults = pagetest::PrintAndCheckLayout(pdf, [&](common::DrawingSurface& s) {
+                kolbar1::PrintReport(w.window->State(), s, {"12.12.2026", 9, 5});
+            });
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         },
         [](Window& w) {
             w.window->ShowBatchWindow();

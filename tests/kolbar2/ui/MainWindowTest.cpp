@@ -3,6 +3,7 @@
 // dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
@@ -581,8 +582,43 @@ void MainWindowTest::reportPageComesOutAsPdf() {
         kolbar2::PrintReport(surface, f.window->State(), {"12.12.2026", 9, 5});
     });
     QVERIFY2(!run.Failed, qPrintable(run.Error));
-    QCOMPARE(run.JobsPrinted, 1);
+    QCOMPARE(run.CopiesPrinted, 1);
     QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+
+    // The effective-width labels keep a gap of at least half a blank to the
+    // strip's supported end on the paper, as on screen (one label with both
+    // edges in compression, two with edge A in tension).
+    for (const auto& [sigxA, labels] : {std::pair{"-30", 1}, std::pair{"10", 2}}) {
+        f.Type("isigx1", sigxA);
+        f.Type("isigx2", "-30");
+        const pagetest::PrintedPage page = pagetest::PrintInspected(pdf, [&f](common::DrawingSurface& surface) {
+            kolbar2::PrintReport(surface, f.window->State(), {"12.12.2026", 9, 5});
+        });
+        QVERIFY2(!page.failed, qPrintable(page.error));
+        const QStringList outside = pagetest::OutsideTheFrame(page);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
+        // The supported end: the thick upright line furthest left.
+        pagetest::Mark end;
+        for (const pagetest::Mark& m : page.Of(common::DrawOp::Kind::Line))
+            if (m.paper.width() < 1 && m.paper.height() > 0 &&
+                (end.paper.isNull() || m.op.State.DrawWidth > end.op.State.DrawWidth ||
+                 (m.op.State.DrawWidth == end.op.State.DrawWidth && m.paper.left() < end.paper.left())))
+                end = m;
+        int found = 0;
+        for (const pagetest::Mark& m : page.Of(common::DrawOp::Kind::Text)) {
+            if (!m.op.Text.ends_with("*)")) continue;
+            ++found;
+            // Arial's blank is 0.278 em; a printer dot 1/600 inch.
+            const double halfBlank = 0.278 / 2 * m.op.State.FontSize * common::kTwipsPerPoint;
+            const double endInk = end.paper.left() - end.op.State.DrawWidth * 1440 / 600.0 / 2;
+            QVERIFY2(m.paper.right() + halfBlank <= endInk,
+                     qPrintable(QString("\"%1\" ends at %2, the end line's ink at %3 twips")
+                                    .arg(QString::fromStdString(m.op.Text))
+                                    .arg(m.paper.right())
+                                    .arg(endInk)));
+        }
+        QVERIFY2(found == labels, qPrintable(page.Texts().join("|")));
+    }
 }
 
 void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {

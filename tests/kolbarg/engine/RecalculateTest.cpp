@@ -632,4 +632,43 @@ TEST(RecalculateTest, ShearReductionReachesTheSupportResistances) {
 }
 
 }  // namespace
+// Every refusal of the check names the step that stopped and why, in its
+// own words: one case per step that can refuse.
+TEST(RecalculateTest, EveryRefusalNamesItsStep) {
+    const struct {
+        void (*set)(GirderInput&);
+        const char* reason;
+    } cases[] = {
+        {[](GirderInput& in) {
+             in.GirderType = kBuiltUpT;
+             in.GirderBuiltUp.T.tw = -12;
+         },
+         "Calculation failed in the girder profile: web thickness tw not positive. Check the input values."},
+        {[](GirderInput& in) {
+             in.StiffenerType = kBuiltUpT;
+             in.StiffenerBuiltUp.T.tw = 0;
+         },
+         "Calculation failed in the stiffener profile: stiffener web thickness tw not positive. Check the input "
+         "values."},
+        {[](GirderInput& in) { in.t = 0; }, "Calculation failed in the input: t not positive. Check the input values."},
+        {[](GirderInput& in) { in.L1 = -3000; },
+         "Calculation failed in the input: L1 not positive. Check the input values."},
+        {[](GirderInput& in) {
+             in.OwnValuesContinuous = 1;
+             in.Km1Continuous = 0;
+         },
+         "Calculation failed in the yield check: moment factor km1 not positive. Check the input values."},
+        {[](GirderInput& in) { in.Tau = 210; },
+         "Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau and the plate geometry"},
+    };
+    for (const auto& c : cases) {
+        auto st = NewState();
+        common::SilentNotifier quiet;
+        c.set(st->Input);
+        Recalculate(*st, quiet);
+        EXPECT_TRUE(st->Status.NotEvaluated()) << c.reason;
+        EXPECT_EQ(st->Status.Reason(), c.reason);
+    }
+}
+
 }  // namespace kolbarg

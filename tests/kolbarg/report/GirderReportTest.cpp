@@ -213,13 +213,19 @@ TEST(GirderReport, DefaultCaseBucklingSection) {
     // columns from 12) fits before 98; UF1p and UF2g (143 characters) wrap
     // with their values at column 32 on a second line.
     EXPECT_TEXT_AT(s, r.BucklingRow1.Label + r.BucklingRow1.Values, 12, 50.7);
-    EXPECT_TEXT_AT(s, r.BucklingRow1.Ratio, 98, 50.7);
+    // The ratio column is 98, but a ratio and its reference ("0.71" and
+    // "  < 1.00 (Eq 7.50)", 22 characters of 70 / (11906 / 119) columns)
+    // would pass the page's frame at 119 - 12 / 2 = 113: they end there; a
+    // negative ratio starts one character further left.
+    const double ch = 70 * 119 / 11906.0;
+    EXPECT_TEXT_AT(s, r.BucklingRow1.Ratio, 113 - 22 * ch, 50.7);
     auto ratio = TextOp(s, r.BucklingRow1.Ratio);
     EXPECT_TRUE(ratio->State.Bold);
     EXPECT_EQ(ratio->State.ForeColor, 0x008000u);  // palette 2, green
     EXPECT_TEXT_AT(s, r.BucklingRow3.Label, 12, 51.7);
     EXPECT_TEXT_AT(s, r.BucklingRow3.Values, 32, 52.7);
-    EXPECT_TEXT_AT(s, r.BucklingRow3.Ratio, 98, 52.7);
+    EXPECT_EQ(r.BucklingRow3.Ratio, "-0.01");
+    EXPECT_TEXT_AT(s, r.BucklingRow3.Ratio, 113 - 23 * ch, 52.7);
     EXPECT_TEXT_AT(s, r.BucklingRow2.Label, 12, 53.7);
     EXPECT_TEXT_AT(s, r.BucklingRow4.Label + r.BucklingRow4.Values, 12, 55.7);
     EXPECT_TEXT_AT(s, r.ShearRow.Label + r.ShearRow.Values, 12, 56.7);
@@ -301,7 +307,9 @@ TEST(GirderReport, BothSectionsPrintOnTheNinePointGrid) {
     // = 0.776 columns: UF1g (115) fits, UF1p and UF2g (143) wrap again.
     const double r0 = 48.5 * 81 / 73;
     EXPECT_TEXT_AT(s, "GIRDER BUCKLING CONTROL:", 13, r0 + 0.2);
-    EXPECT_TEXT_AT(s, st->Results.BucklingRow1.Ratio, 110, r0 + 2.2);
+    // From 110 the ratio and its reference (22 characters of 0.776 columns)
+    // would pass the frame at 132 - 13 / 2 = 125.5: they end there.
+    EXPECT_TEXT_AT(s, st->Results.BucklingRow1.Ratio, 125.5 - 22 * 70 * 132 / 11906.0, r0 + 2.2);
     EXPECT_EQ(TextOp(s, "GIRDER BUCKLING CONTROL:")->State.FontSize, 7);
     // The yield section starts where the buckling section stopped.
     EXPECT_TEXT_AT(s, "GIRDER YIELD CHECK:", 13, r0 + 5.2 + 6 + 0.2);
@@ -504,12 +512,16 @@ TEST(GirderReport, WrappedInteractionRowsAndAShiftedShearRatio) {
     PrintBucklingResults(s, *st, line, 12);
     EXPECT_TEXT_AT(s, std::string(40, 'L'), 12, 12.2);
     EXPECT_TEXT_AT(s, std::string(83, 'v'), 32, 13.2);
-    EXPECT_TEXT_AT(s, r.BucklingRow1.Ratio, 98, 13.2);
+    const double ch = 70 * 119 / 11906.0;                          // a 7-point character, in columns
+    EXPECT_TEXT_AT(s, r.BucklingRow1.Ratio, 113 - 22 * ch, 13.2);  // ends at the frame, 119 - 6
     EXPECT_TEXT_AT(s, std::string(40, 'M') + std::string(82, 'w'), 12, 14.2);
     auto red = TextOp(s, r.BucklingRow4.Ratio, r.BucklingRow4.Ratio == r.BucklingRow1.Ratio ? 1 : 0);
     ASSERT_TRUE(red);
     EXPECT_EQ(red->State.ForeColor, 0x000080u);  // palette 4, RGB(128, 0, 0)
-    EXPECT_TEXT_AT(s, "0.77", 105, 17.2);
+    // Its ratio column moves to 105, where the ratio and its reference would
+    // pass the frame; it goes back as far as the shear text and a blank
+    // allow: 12 + (130 + 1) characters.
+    EXPECT_TEXT_AT(s, "0.77", 12 + 131 * ch, 17.2);
     EXPECT_NEAR(line, 10 + 5.2 + 5, 1e-9);  // one wrapped row
 }
 
@@ -598,6 +610,9 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     EXPECT_FALSE(TextOp(s, "Webclass: "));
     EXPECT_FALSE(TextOp(s, "Local buckling of web taken into account"));
     EXPECT_TRUE(HasTextContaining(s, "Effective width Le = not evaluated"));
+    // and no unit behind it.
+    EXPECT_TRUE(HasTextContaining(s, "Effective width Le = not evaluated calculated according to DNV OS C101"));
+    EXPECT_FALSE(HasTextContaining(s, "not evaluated mm"));
     EXPECT_FALSE(TextOp(s, "Z"));
     EXPECT_FALSE(TextOp(s, "Le"));
     // The inputs are still printed as they stand.

@@ -78,9 +78,19 @@ inline bool HasTextAt(const common::RecordingSurface& s, const std::string& text
     return false;
 }
 
+// Where the text stands, each of its occurrences as "(x, y)".
+inline std::string PlacesOf(const common::RecordingSurface& s, const std::string& text) {
+    std::string out;
+    for (const DrawOp& op : s.Ops())
+        if (op.What == DrawOp::Kind::Text && op.Text == text)
+            out += " (" + std::to_string(op.X1) + ", " + std::to_string(op.Y1) + ")";
+    return out.empty() ? " nowhere" : out;
+}
+
 // Expects a text at (x, y) within 1e-3 (any of its occurrences).
-#define EXPECT_TEXT_AT(surface, text, x, y)                         \
-    EXPECT_TRUE(::kolbarg::testing::HasTextAt(surface, text, x, y)) \
-        << "no \"" << (text) << "\" at (" << (x) << ", " << (y) << ")"
+#define EXPECT_TEXT_AT(surface, text, x, y)                                          \
+    EXPECT_TRUE(::kolbarg::testing::HasTextAt(surface, text, x, y))                  \
+        << "no \"" << (text) << "\" at (" << (x) << ", " << (y) << "); it stands at" \
+        << ::kolbarg::testing::PlacesOf(surface, text)
 
 }  // namespace kolbarg::testing

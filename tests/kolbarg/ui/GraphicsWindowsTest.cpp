@@ -2,6 +2,7 @@
 // window: the panel sketch, the usage-factor chart, More Results, printing
 // and the stock pictures.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/ChartChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
@@ -332,9 +333,30 @@ void GraphicsWindowsTest::printedPageHoldsHeaderResultsAndPicture() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     f.State().Input.PrintSelection = 2;
-    const common::PrintRun run =
-        common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
-    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    // Every line inside the page's frame (a negative usage factor, -0.01 for
+    // Eq 7.51 here, ran past it).
+    const pagetest::PrintedPage page =
+        pagetest::PrintInspected(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
+    QVERIFY2(!page.failed, qPrintable(page.error));
+    const QStringList faults = pagetest::OutsideTheFrame(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // The girder's figure, as the paper shows it: 1.1 times as wide as high
+    // (w = 1.1 h in millimetres across and down), beside the girder block,
+    // left of "Girder property:" and below the "Girder:" caption.
+    const auto pictures = page.Of(common::DrawOp::Kind::Picture);
+    QCOMPARE(pictures.size(), size_t(1));
+    const QRectF figure = pictures[0].paper;
+    QVERIFY2(std::abs(figure.width() / figure.height() - 1.1) < 1e-6,
+             qPrintable(QString("%1 x %2 twips").arg(figure.width()).arg(figure.height())));
+    const QRectF property = page.Text("Girder property:").paper;
+    const QRectF caption = page.Text("Girder:").paper;
+    QVERIFY(!property.isEmpty() && !caption.isEmpty());
+    QVERIFY2(figure.left() >= caption.left() - 1 && figure.right() < property.left() && figure.top() > caption.bottom(),
+             qPrintable(QString("figure (%1, %2)-(%3, %4)")
+                            .arg(figure.left())
+                            .arg(figure.top())
+                            .arg(figure.right())
+                            .arg(figure.bottom())));
     QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
     for (const char* expected : {"KOLBARG", "Girder check based on DNV-RP-C201/OS-C101", "Version 2.2.1",

@@ -43,6 +43,7 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,7 @@ private slots:
     void failedHandlerShowsItsErrorAndNoOldResults();
     void failedHandlerAfterAFailedCheckShowsItsOwnReason();
     void rightClickShowsTheProfileMenu();
+    void stiffenedPlateFrameHasItsSeparatorLine();
     void gradeListsSetTheYieldBoxes();
     void profileMenuSetsTheKindAndTheBracketInfo();
     void onlyAReturnFromOwnWindowsRechecks();
@@ -1153,6 +1155,32 @@ void MainWindowTest::rightClickShowsTheProfileMenu() {
     QVERIFY(caption);
     QVERIFY(rightClick(caption));
     QVERIFY(!rightClick(f.Get<QLabel>("text_gm")));
+}
+
+// The "Stiffened plate" frame parts the sketch from the profiles below it by
+// a sunken line that ends at 0.95 of the frame's width; it is drawn.
+void MainWindowTest::stiffenedPlateFrameHasItsSeparatorLine() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* frame = f.Get<QGroupBox>("fr31");
+    auto* line = frame->findChild<QFrame*>("Line3");
+    QVERIFY(line);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->frameShape(), QFrame::HLine);
+    const QRect sketch = f.Get("pic21")->geometry();
+    const QRect below = frame->findChild<QWidget*>("fr31_below")->geometry();
+    QVERIFY(line->geometry().top() >= sketch.bottom() && line->geometry().bottom() <= below.top());
+    QVERIFY(line->geometry().left() >= sketch.left());
+    QVERIFY2(std::abs(line->geometry().right() + 1 - 0.95 * frame->width()) <= 2,
+             qPrintable(QString("line ends at %1 of %2").arg(line->geometry().right() + 1).arg(frame->width())));
+    // Across its middle a line of pixels unlike the frame's ground.
+    const QImage drawn = frame->grab().toImage();
+    const QColor ground = drawn.pixelColor(line->geometry().center().x(), sketch.bottom() + 1);
+    int inked = 0;
+    for (int y = line->geometry().top(); y <= line->geometry().bottom(); ++y)
+        for (int x = line->geometry().left() + 4; x < line->geometry().right() - 4; x += 8)
+            if (drawn.pixelColor(x, y) != ground) ++inked;
+    QVERIFY2(inked >= (line->geometry().width() - 8) / 8, qPrintable(QString::number(inked)));
 }
 
 void MainWindowTest::gradeListsSetTheYieldBoxes() {

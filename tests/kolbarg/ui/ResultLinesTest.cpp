@@ -93,6 +93,10 @@ TEST(ResultLinesTest, FailedCheckShowsNoOldValues) {
     EXPECT_EQ(yield[1],
               "(check at points 1-2, plate(p) and girder(g)). Effective width Le = not evaluated , ref DNV OS "
               "C101, sec 5, G400");
+    // No unit behind a width that was not evaluated.
+    EXPECT_EQ(yield[5],
+              " (check at points 1-3, plate(p) and girder(g)) Effective width Le = not evaluated calculated "
+              "according to DNV OS C101, sec 5, G400, Np>5");
     for (const auto& text : Texts(BucklingYieldResults(st))) EXPECT_EQ(text.find("987"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 // it showed before and what a fresh window shows for the same case.
 #include "tests/common/ui/ResultWindowsSnapshot.h"
 #include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
 #include "kolbarg/ui/GraphicsWindows.h"
@@ -46,7 +47,10 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
     windowtest::ExpectWindowShowsOnlyTheCase<Window>(
         [&](Window& w) { w.TypeCase(typed); },
         [](Window& w, const QString& pdf) {
-            QVERIFY(!common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); }).Failed);
+            // Every line of the page inside its frame, as printed.
+            const QStringList faults =
+                pagetest::PrintAndCheckLayout(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); });
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         },
         [](Window& w) {
             // The chart and More Results, the profile dialogs of the girder

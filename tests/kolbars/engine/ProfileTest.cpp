@@ -51,6 +51,24 @@ TEST(StiffenerProfileTest, LabelsAreasAndYieldThickness) {
     }
 }
 
+// A dimension below zero (typed, refused by the check) is labelled as typed:
+// "00" would write H = -5 as "-05", a size no profile has.
+TEST(StiffenerProfileTest, ADimensionBelowZeroIsLabelledAsTyped) {
+    // None of these can be built (the web has no height, the flange a
+    // negative width): the profile is refused, and its label still shows the
+    // dimensions as the user typed them.
+    StiffenerState s = StartedState();
+    s.Input.BuiltUpT = {-5, 90, 9, 12};
+    EXPECT_THROW(SetStiffenerProfile(s, kBuiltUpT), common::CalcFailure);
+    EXPECT_EQ(s.CurrentStiffener.Label, "Built-up: T -5x90x9.0x12.0");
+    s.Input.BuiltUpL = {200, -7.5f, 9, 12};
+    EXPECT_THROW(SetStiffenerProfile(s, kBuiltUpL), common::CalcFailure);
+    EXPECT_EQ(s.CurrentStiffener.Label, "Built-up: L 200x-7.5x9.0x12.0");
+    s.Input.BuiltUpI = {5, 90, 9, 12};  // a positive one keeps its two digits
+    EXPECT_THROW(SetStiffenerProfile(s, kBuiltUpI), common::CalcFailure);
+    EXPECT_EQ(s.CurrentStiffener.Label, "I 05x90x9.0x12.0");
+}
+
 // a = 0: vertical webs, Ax = 90*9 + 2*191*9 = 4248, Aw = 2*9*191 = 3438.
 // a = 50: cos(atan(50/200)) = 0.970143; Ax = 810 + 3438/0.970143 = 4353.81;
 // Aw = 3438*0.970143 = 3335.35.

@@ -1,6 +1,8 @@
 // The panel sketch, the section outlines, the dialog figure and the
 // capacity-curve diagrams, asserted on the recorded operations.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tests/kolbars/report/ReportFixture.h"
 #include "kolbars/report/Drawings.h"
@@ -403,6 +405,67 @@ TEST(CapacityCurve, IncompleteAndMissingCurvesSaySo) {
     RecordingSurface z(0, 0);
     DrawStiffenerCurve(z, CurveCase(), 0, 0, 0);
     EXPECT_TRUE(z.Ops().empty());
+}
+
+// Every kind's outline, as the check leaves it for the dialog's "Figure to
+// scale" and the page, is one figure standing on the plate: the plate is
+// the rectangle from y 0 to its face, the profile's polygon starts and ends
+// on the face within the plate's width and never runs into the plate, and
+// each further rectangle rests on the plate or on a rectangle before it (or
+// is the hollow inside one), above the face (a web drawn up through the plate
+// from y 0 fails).
+TEST(SectionOutline, EveryKindStandsClosedOnThePlate) {
+    const double tol = 1e-3;
+    for (int kind : {kRolledL, kBuiltUpL, kRolledT, kBuiltUpT, kRolledFlatBar, kBuiltUpFlatBar, kBulbFlat, kRHS,
+                     kTrapezoid, kBuiltUpI}) {
+        SCOPED_TRACE(kind);
+        auto st = kolbars::testing::DefaultCase();
+        st->Input.ProfileType = static_cast<std::int16_t>(kind);
+        kolbars::testing::Recheck(*st);
+        // (The flat bar of the default case buckles as a column: its section
+        // and outline stand all the same.)
+        const SectionOutline& o = st->Outline;
+        const auto row = [&o](int i) { return o.OutlinePoints[static_cast<std::size_t>(i)]; };
+        const OutlineForm form = OutlineFormOf(kind);
+        ASSERT_TRUE(OutlineDrawable(o, form));
+        struct Rect {
+            double left, bottom, right, top;
+        };
+        const auto rect = [&](int a, int b) {
+            return Rect{std::min(row(a).x, row(b).x), std::min(row(a).y, row(b).y), std::max(row(a).x, row(b).x),
+                        std::max(row(a).y, row(b).y)};
+        };
+        std::vector<Rect> rects;
+        if (form == OutlineForm::Polygon) {
+            const int m = o.PolygonCount;
+            const Rect plate = rect(m + 1, m + 2);
+            EXPECT_NEAR(plate.bottom, 0, tol);
+            const double face = plate.top;
+            for (int i : {1, m}) {
+                EXPECT_NEAR(row(i).y, face, tol) << "point " << i;
+                EXPECT_TRUE(row(i).x >= plate.left - tol && row(i).x <= plate.right + tol) << "point " << i;
+            }
+            for (int i = 1; i <= m; ++i) EXPECT_GE(row(i).y, face - tol) << "point " << i;
+            continue;
+        }
+        for (int i = 1; i <= o.RectangleCount; ++i) rects.push_back(rect(2 * i - 1, 2 * i));
+        ASSERT_GE(rects.size(), 2u);
+        EXPECT_NEAR(rects[0].bottom, 0, tol);
+        for (std::size_t i = 1; i < rects.size(); ++i) {
+            const Rect& r = rects[i];
+            EXPECT_GE(r.bottom, rects[0].top - tol) << "rectangle " << i + 1;
+            // It rests on a rectangle before it, or (the hollow of the RHS)
+            // lies inside one.
+            bool rests = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const Rect& q = rects[j];
+                rests = rests ||
+                        (std::abs(r.bottom - q.top) <= tol && r.left < q.right - tol && r.right > q.left + tol) ||
+                        (j > 0 && r.left > q.left && r.right < q.right && r.bottom > q.bottom && r.top < q.top);
+            }
+            EXPECT_TRUE(rests) << "rectangle " << i + 1 << " rests on nothing below it";
+        }
+    }
 }
 
 }  // namespace

@@ -259,7 +259,10 @@ TEST(StiffenerReport, BucklingSection) {
     const auto uf1s = FindText(s, r.InteractionRowUF1s.Ratio);
     ASSERT_TRUE(r.InteractionRowUF1s.Shown());
     ASSERT_TRUE(uf1s);
-    EXPECT_DOUBLE_EQ(uf1s->X1, 98);
+    // The ratio and its reference ("  < 1.00 (Eq 7.50)", 22 characters of
+    // 70 / kColumn10 columns) would pass the frame at round(0.95 x 119) =
+    // 113 from column 98: they end at the frame.
+    EXPECT_DOUBLE_EQ(uf1s->X1, 113 - 22 * 70 / kColumn10);
     EXPECT_TRUE(uf1s->State.Bold);
     EXPECT_EQ(uf1s->State.ForeColor, common::PaletteColour(r.InteractionRowUF1s.Colour));
     EXPECT_FALSE(FindText(s, "STIFFENER STIFFNESS:"));
@@ -343,7 +346,10 @@ TEST(StiffenerReport, BothSelection) {
     EXPECT_DOUBLE_EQ(first->State.ScaleWidth, 132);
     EXPECT_TRUE(FindText(s, "STIFFENER BUCKLING CHECK (DNV-RP-C201):"));
     EXPECT_TRUE(FindText(s, "PLATE YIELD CHECK (Points A-D) AND LATERAL CHECK:"));
-    EXPECT_DOUBLE_EQ(FindText(s, st->Results.InteractionRowUF1s.Ratio)->X1, 110);
+    // Column 110 on the 9-point grid, but the ratio and its reference (22
+    // characters of 70 x 132 / 11906 columns) end at the frame, round(0.95 x
+    // 132) = 125.
+    EXPECT_NEAR(FindText(s, st->Results.InteractionRowUF1s.Ratio)->X1, 125 - 22 * 70 * 132 / 11906.0, 1e-9);
     EXPECT_TRUE(FindText(s, "Plate fixation parameter"));
     EXPECT_EQ(p.LeftMargin, 13);
     EXPECT_NEAR(p.FigureLeft, 11906 * 25.4 / 1440 * 13 / 119, 1e-3);
@@ -485,9 +491,9 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
     }
     EXPECT_EQ(notApplicable, 4);
     // The yield check ran, with the full plate flange (s1 + s2) / 2.
-    EXPECT_TRUE(HasTextStartingWith(
-        s, "Plate flange s = " + common::FormatNumber((double(st->Input.s1) + st->Input.s2) / 2, "#0.0") +
-               " mm (check at points 1-3"));
+    EXPECT_TRUE(HasTextStartingWith(s, " (check at points 1-3, plate(p) and stiffener(s)). Plate flange s = " +
+                                           common::FormatNumber((double(st->Input.s1) + st->Input.s2) / 2, "#0.0") +
+                                           " mm"));
     EXPECT_FALSE(HasTextStartingWith(s, "Flange: c = "));
     EXPECT_EQ(p.LkCaption, "not evaluated");
     // The figure's frame stands, empty: no outline of an earlier run.
@@ -735,7 +741,9 @@ TEST(StiffenerReport, BucklingSectionLineSteps) {
                      {"1.20", 98, 52.2},
                      {"Shear check:  Vsd/Vrd = 1/4 = ", 12, 53.4},
                      {"Web area reduced     ", 12 + 30 * ch, 53.4},
-                     {"0.25", 98, 53.4},
+                     // "0.25  < 1.00  (Ch 7.8)" (22 characters) ends at
+                     // the frame, 113, rather than pass it from 98.
+                     {"0.25", 113 - 22 * ch, 53.4},
                      {"STIFFENER DEFORMATION CHECK:", 12, 54.5},
                      {"Deformation = 2.0 mm = ", 12, 55.6},
                      {"L/1500", 12 + 23 * ch, 55.6}});
@@ -776,7 +784,8 @@ TEST(StiffenerReport, YieldSectionLineSteps) {
             {"PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):", 12, 48.9},
             {"UF = tmin/t = 10/20 = ", 12, 49.9},
             {"STIFFENER YIELD CHECK:", 12, 51.1},
-            {"Plate flange s = 600.0 mm (check at points 1-3, plate(p) and stiffener(s)). ", 12 + 22 * 70 / kColumn10,
+            // The check points first, as on screen, then the width.
+            {" (check at points 1-3, plate(p) and stiffener(s)). Plate flange s = 600.0 mm", 12 + 22 * 70 / kColumn10,
              51.1},
             {"Points: UF = Sigx/fyd  = 1/3 = ", 12, 53.1},
             {"STIFFENER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, F 400):", 12, 54.4},

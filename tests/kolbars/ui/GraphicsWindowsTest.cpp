@@ -2,6 +2,7 @@
 // main window: the panel sketch, the capacity-curve window, the usage-factor
 // chart, More Results, printing and the profile dialogs' figure.
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/ChartChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
@@ -344,12 +345,14 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     const QString pdf = dir.filePath("report.pdf");
     const QString olkBefore = f.Get<QLabel>("olk")->text();
     f.State().Input.PrintSelection = 0;
-    const common::PrintRun run =
-        common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
-    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    // Every line of each page inside its frame.
+    const auto print = [&f](const QString& file) {
+        return pagetest::PrintAndCheckLayout(file, [&](common::DrawingSurface& s) { f.window->PrintPage(s); });
+    };
+    QStringList faults = print(pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
-    QFile::copy(pdf, "/tmp/kolbars-report.pdf");
     for (const char* expected : {"KOLBARS", "Plate/Stiff check based on DNV-RP-C201", "Version 2.2",
                                  "STIFFENER BUCKLING CHECK (DNV-RP-C201):"}) {
         QVERIFY2(text.contains(expected), expected);
@@ -361,9 +364,14 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     // the paper (behind its heading it ran off at "full width: no shear-").
     f.State().Input.PrintSelection = 2;
     const QString bothPdf = dir.filePath("both.pdf");
-    QVERIFY(!common::PrintReportToPdf(bothPdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); }).Failed);
+    faults = print(bothPdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     const QString bothText = RunTool("pdftotext", {"-layout", bothPdf, "-"});
     QVERIFY2(bothText.contains("full width: no shear-lag reduction after DNV OS C101, sec 5, G400"),
+             qPrintable(bothText));
+    // The yield heading reads as on screen: the check points, then the width.
+    QVERIFY2(bothText.contains(QRegularExpression("STIFFENER YIELD CHECK: \\(check at points 1-3, plate\\(p\\) and "
+                                                  "stiffener\\(s\\)\\)\\. Plate flange s = \\d+\\.\\d mm")),
              qPrintable(bothText));
     // The stiffener curve selection: the curve is computed first, on a copy
     // of the case, and printed in the result area.
@@ -372,12 +380,12 @@ void GraphicsWindowsTest::printedPageHoldsHeaderAndResults() {
     kolbars::ComputeReportCurves(f.State());
     QCOMPARE(Snapshot(f.State()), before);
     const QString curvePdf = dir.filePath("curve.pdf");
-    QVERIFY(!common::PrintReportToPdf(curvePdf, [&](common::DrawingSurface& s) { f.window->PrintPage(s); }).Failed);
+    faults = print(curvePdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     const QString curveText = RunTool("pdftotext", {"-layout", curvePdf, "-"});
     QVERIFY(curveText.contains("Capacity Curve"));
     QVERIFY(curveText.contains("Stiffener: Buckling, ref DNV-RP"));
     QVERIFY(!curveText.contains("STIFFENER BUCKLING CHECK"));
-    QFile::copy(curvePdf, "/tmp/kolbars-curve.pdf");
     // Printing changes nothing on screen: the lk label keeps its caption,
     // also after File > New.
     QCOMPARE(f.Get<QLabel>("olk")->text(), olkBefore);

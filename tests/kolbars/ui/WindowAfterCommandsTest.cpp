@@ -4,6 +4,7 @@
 // window shows for the same case.
 #include "tests/common/ui/ResultWindowsSnapshot.h"
 #include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/InspectedPage.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
 #include "kolbars/report/Drawings.h"
@@ -49,8 +50,10 @@ void WindowAfterCommandsTest::windowShowsOnlyTheCase() {
             for (int selection : {0, 1, 2, 33}) {
                 w.window->State().Input.PrintSelection = static_cast<std::int16_t>(selection);
                 if (selection >= 31) kolbars::ComputeReportCurves(w.window->State());
-                QVERIFY(
-                    !common::PrintReportToPdf(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); }).Failed);
+                // Every line of the page inside its frame, as printed.
+                const QStringList faults =
+                    pagetest::PrintAndCheckLayout(pdf, [&](common::DrawingSurface& s) { w.window->PrintPage(s); });
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
             }
         },
         [](Window& w) {

@@ -73,10 +73,11 @@ private slots:
     void pictureBoxKeepsItsDrawingAndClsClearsIt();
     void pictureBoxScaleModesFollowTheScreenDpi();
     void pictureBoxPicturesBorderAndAutoSize();
+    void pictureBoxDrawsAtTheScreensPixelRatio();
     void arialIsMeasuredWithArialMetrics();
     void pdfReportIsOnePageWithItsText();
     void pdfFailureLeavesTheOldFileAndSaysWhy();
-    void printCopiesMakesOneJobPerCopyAndStopsAtAFailure();
+    void printCopiesToAFileArePagesOfOneDocument();
     void printedLineOfWidthOneIsOneSixHundredthInch();
     void cancelledPrinterDialogPrintsNothing();
 };
@@ -113,6 +114,50 @@ void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
     s.SetFillColor(kGreen);
     s.Box(5, 48, 95, 2);
     QCOMPARE(img.pixelColor(80, 10), QColor(Qt::green));
+}
+
+// On a scaled screen (QT_SCALE_FACTOR 1.25 or 1.5; the test runs under both)
+// the box draws with the screen's pixels: its image has the device pixel
+// ratio, lines are sharp, and a line on the last pixel column of the box is
+// drawn, not lost when a one-to-one image was scaled up.
+void DrawingUiTest::pictureBoxDrawsAtTheScreensPixelRatio() {
+    PictureBox box;
+    box.setBackColour(kWhite);
+    box.resize(200, 100);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const double ratio = box.devicePixelRatioF();
+    if (ratio == 1) QSKIP("the screen is not scaled (QT_SCALE_FACTOR)");
+    DrawingSurface& s = box.surface();
+    s.Cls();
+    // One user unit per pixel of the box.
+    s.Scale(0, 0, 200, 100);
+    QCOMPARE(s.ScaleWidth(), 200.0);
+    s.SetForeColor(kBlack);
+    s.Box(0, 0, 199, 99);  // the frame on the box's outermost pixels
+    s.Line(100, 0, 100, 100);
+    const QImage& img = box.image();
+    QCOMPARE(img.devicePixelRatio(), ratio);
+    QCOMPARE(img.size(), QSize(std::lround(200 * ratio), std::lround(100 * ratio)));
+    const int middle = img.height() / 2;
+    // Each frame line and the middle line: black device pixels, and no grey.
+    const auto blackNear = [&](int column) {
+        for (int x = std::max(0, column - 1); x <= std::min(img.width() - 1, column + 1); ++x)
+            if (img.pixelColor(x, middle) == QColor(Qt::black)) return true;
+        return false;
+    };
+    QVERIFY(blackNear(0));
+    QVERIFY(blackNear(static_cast<int>(199 * ratio)));
+    QVERIFY(blackNear(static_cast<int>(100 * ratio)));
+    QVERIFY(img.pixelColor(0, static_cast<int>(99 * ratio)) == QColor(Qt::black) ||
+            img.pixelColor(0, img.height() - 1) == QColor(Qt::black));
+    for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, middle);
+        QVERIFY2(c == QColor(Qt::black) || c == QColor(Qt::white), qPrintable(c.name()));
+    }
+    // What the screen shows of the box is the image, pixel for pixel.
+    const QImage shown = box.grab().toImage();
+    QCOMPARE(shown.size(), img.size());
 }
 
 void DrawingUiTest::pictureBoxKeepsItsDrawingAndClsClearsIt() {
@@ -227,7 +272,7 @@ void DrawingUiTest::pdfReportIsOnePageWithItsText() {
     const QString file = dir.filePath(QStringLiteral("report.pdf"));
     const PrintRun run = PrintReportToPdf(file, SmallReport);
     QVERIFY2(!run.Failed, qPrintable(run.Error));
-    QCOMPARE(run.JobsPrinted, 1);
+    QCOMPARE(run.CopiesPrinted, 1);
     QVERIFY(QFile::exists(file));
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         QSKIP("pdfinfo (poppler-utils) is not installed");
@@ -251,7 +296,7 @@ void DrawingUiTest::pdfFailureLeavesTheOldFileAndSaysWhy() {
         throw std::runtime_error("Eq 7.16 has no real root here");
     });
     QVERIFY(run.Failed);
-    QCOMPARE(run.JobsPrinted, 0);
+    QCOMPARE(run.CopiesPrinted, 0);
     QVERIFY(PrintFailureText(run).contains(QLatin1String("could not be printed")));
     QVERIFY(PrintFailureText(run).contains(QLatin1String("Eq 7.16 has no real root here")));
     QFile old(file);
@@ -259,15 +304,17 @@ void DrawingUiTest::pdfFailureLeavesTheOldFileAndSaysWhy() {
     QCOMPARE(old.readAll(), QByteArray("old report"));
 }
 
-void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
-    // The printer of the print command, set to write a PDF file: every copy is
-    // a job of its own (the file is written anew), one page each.
+void DrawingUiTest::printCopiesToAFileArePagesOfOneDocument() {
+    // The printer of the print command, set to write a PDF file: the copies
+    // are the pages of one document, each drawn from a fresh surface (jobs of
+    // their own would each write the file anew, leaving one page).
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printer.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setCopyCount(3);
+    QVERIFY(PrintsToFile(printer));
 
     int calls = 0;
     std::vector<double> frameWidths;
@@ -276,20 +323,27 @@ void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
         frameWidths.push_back(s.DrawWidth());  // every copy starts fresh
         SmallReport(s);
         s.SetDrawWidth(4);
+        s.SetFontSize(20);
     });
     QVERIFY2(!three.Failed, qPrintable(three.Error));
-    QCOMPARE(three.JobsPrinted, 3);
+    QCOMPARE(three.CopiesPrinted, 3);
     QCOMPARE(calls, 3);
     QCOMPARE(frameWidths, (std::vector<double>{1, 1, 1}));
     QCOMPARE(printer.copyCount(), 1);  // the driver is not asked for copies
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) QCOMPARE(PdfPages(file), 1);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(PdfPages(file), 3);
+    // Every page carries the whole report in the same type.
+    const QString text = Poppler(QStringLiteral("pdftotext"), file);
+    QCOMPARE(text.count(QLatin1String("Version 2.2.1")), 3);
 
     // None asked: nothing printed.
     calls = 0;
-    QCOMPARE(PrintCopies(printer, 0, [&](DrawingSurface&) { ++calls; }).JobsPrinted, 0);
+    QCOMPARE(PrintCopies(printer, 0, [&](DrawingSurface&) { ++calls; }).CopiesPrinted, 0);
     QCOMPARE(calls, 0);
 
-    // A failure inside the second copy: the first is printed, the rest not.
+    // A failure inside the second copy: the document is dropped, no copy is
+    // counted as printed and the copies after it are not drawn.
     calls = 0;
     const PrintRun failed = PrintCopies(printer, 3, [&](DrawingSurface& s) {
         ++calls;
@@ -297,9 +351,10 @@ void DrawingUiTest::printCopiesMakesOneJobPerCopyAndStopsAtAFailure() {
         if (calls == 2) throw std::runtime_error("printer out of paper");
     });
     QVERIFY(failed.Failed);
-    QCOMPARE(failed.JobsPrinted, 1);
+    QCOMPARE(failed.CopiesPrinted, 0);
     QCOMPARE(calls, 2);
     QCOMPARE(failed.Error, QStringLiteral("printer out of paper"));
+    QVERIFY(!PrintFailureText(failed).contains(QLatin1String("copies printed")));
 }
 
 void DrawingUiTest::cancelledPrinterDialogPrintsNothing() {
