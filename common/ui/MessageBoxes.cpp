@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace common {
@@ -39,14 +40,36 @@ void ShowPlainBox(QWidget* parent, const QString& title, const QString& text) {
     ShowBox(parent, title, text, QMessageBox::NoIcon);
 }
 
-void BoxNotifier::Warning(const std::string& text) {
-    ShowWarningBox(parent_, title_, QString::fromStdString(text));
+// The window the box stands over: the window of the program the user is in
+// (the main window or one it owns, such as a profile dialog), so that the
+// keyboard goes back there when the box closes; else the box's own parent.
+QWidget* BoxNotifier::Owner() const {
+    QWidget* active = QApplication::activeWindow();
+    if (!parent_ || !active) return parent_;
+    for (const QWidget* w = active; w; w = w->parentWidget())
+        if (w == parent_->window()) return active;
+    return parent_;
+}
+
+void BoxNotifier::Closed(QWidget* owner) {
     if (guard_) guard_->NoteBoxClosed();
+    // The activation the box's closing brings to a window with a guard of
+    // its own is no return of the user to it either.
+    if (owner && owner != parent_)
+        if (auto* own = owner->findChild<HandlerGuard*>(QString(), Qt::FindDirectChildrenOnly); own && own != guard_)
+            own->NoteBoxClosed();
+}
+
+void BoxNotifier::Warning(const std::string& text) {
+    const QPointer<QWidget> owner = Owner();
+    ShowWarningBox(owner, title_, QString::fromStdString(text));
+    Closed(owner);
 }
 
 void BoxNotifier::Message(const std::string& text) {
-    ShowPlainBox(parent_, title_, QString::fromStdString(text));
-    if (guard_) guard_->NoteBoxClosed();
+    const QPointer<QWidget> owner = Owner();
+    ShowPlainBox(owner, title_, QString::fromStdString(text));
+    Closed(owner);
 }
 
 SaveAnswer BoxNotifier::AskSave(const std::string& text) {

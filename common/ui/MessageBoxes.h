@@ -23,8 +23,9 @@ void WidenForTitle(QMessageBox& box);
 void ShowWarningBox(QWidget* parent, const QString& title, const QString& text);
 void ShowPlainBox(QWidget* parent, const QString& title, const QString& text);
 
-// The notifier of a window: every text becomes a modal box over `parent`.
-// The guard learns of every box so that its closing does not count as the
+// The notifier of a window: every text becomes a modal box over `parent`,
+// or over the window of it the user is in (a window `parent` owns). The
+// guard learns of every box so that its closing does not count as the
 // user's return to the window.
 class BoxNotifier : public Notifier {
 public:
@@ -37,6 +38,9 @@ public:
     SaveAnswer AskSave(const std::string& text) override;
 
 private:
+    QWidget* Owner() const;
+    void Closed(QWidget* owner);
+
     QWidget* parent_;
     QString title_;
     HandlerGuard* guard_;

@@ -214,9 +214,10 @@ MainWindow::MainWindow(MainWindowOptions options)
             return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
-    dialogs_ = std::make_unique<ProfileDialogs>(
-        DialogContext{state_, this, basics_.guard(), options.notifier, state_.DecimalMode, [this] { Recalculate(); },
-                      [this](const std::function<void()>& handler) { RunHandler(handler); }});
+    dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
+        state_, this, basics_.guard(), &basics_.notifier(), state_.DecimalMode, [this] { Recalculate(); },
+        [this](const std::function<void()>& handler) { RunHandler([&] { ShowCase(handler); }); },
+        [this](QWidget* window, std::function<void()> show) { basics_.FollowCase(window, std::move(show)); }});
 }
 
 MainWindow::~MainWindow() = default;
@@ -755,21 +756,22 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    // The girder kind may have changed in a profile dialog.
-    ShowInfoButton();
-    fr_err_->hide();
-    try {
-        kolbarg::Recalculate(state_, basics_.notifier());
-    } catch (const std::exception& e) {
-        ShowCalcFailure(QString::fromStdString(e.what()));
-        return;
-    }
-    ApplyBoxValues();
-    ShowProfileLabels();
-    ShowView();
-    if (state_.Input.ResultView == kBucklingView) DrawSketch();
-    RefreshResultWindows();
+    ShowCase([this] {
+        // The girder kind may have changed in a profile dialog.
+        ShowInfoButton();
+        fr_err_->hide();
+        try {
+            kolbarg::Recalculate(state_, basics_.notifier());
+        } catch (const std::exception& e) {
+            ShowCalcFailure(QString::fromStdString(e.what()));
+            return;
+        }
+        ApplyBoxValues();
+        ShowProfileLabels();
+        ShowView();
+        if (state_.Input.ResultView == kBucklingView) DrawSketch();
+        RefreshResultWindows();
+    });
 }
 
 void MainWindow::DrawSketch() {
@@ -933,11 +935,15 @@ void MainWindow::ShowReadCase() {
 }
 
 void MainWindow::ShowCheckedCase() {
-    ApplyBoxValues();
-    ShowProfileLabels();
-    ShowView();
-    InputToForm();
-    ShowCheckOptions();
+    ShowCase([this] {
+        ApplyBoxValues();
+        ShowProfileLabels();
+        ShowView();
+        InputToForm();
+        ShowCheckOptions();
+        if (state_.Input.ResultView == kBucklingView) DrawSketch();
+        RefreshResultWindows();
+    });
 }
 
 void MainWindow::NewCase() { caseFiles_->New(); }
@@ -962,12 +968,20 @@ void MainWindow::ShowBatchWindow() {
 
 // ---------------------------------------------------------------- small windows
 
-void MainWindow::ShowExplanation(const QString& key) {
+QString MainWindow::ShownLgt0() {
     // A check that stopped before the tripping brackets leaves Lgt0 of an
     // earlier case behind: it is not shown as this one's.
     const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
-    const QString lgt0 = evaluated ? shown_(state_.Values.Lgt0, "#0") : QString();
-    common::ShowOwned<QWidget>(explanations_[key], [&] { return MakeExplanation(key, this, lgt0); });
+    return evaluated ? shown_(state_.Values.Lgt0, "#0") : QString();
+}
+
+void MainWindow::ShowExplanation(const QString& key) {
+    common::ShowOwned<QWidget>(explanations_[key], [&]() -> QWidget* {
+        common::ExplanationWindow* made = MakeExplanation(key, this, ShownLgt0());
+        // The Lgt0 window shows the case on screen after every check.
+        if (made && key == "Infolgt") basics_.FollowCase(made, [this, made] { ShowLgt0(made, ShownLgt0()); });
+        return made;
+    });
 }
 
 void MainWindow::ShowAbout() {

@@ -767,37 +767,38 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    QLineEdit* box = boxes_[numberBox.box];
-    const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
-                                                          state_.DecimalSeparator, basics_.notifier());
-    if (!typed) return;
-    const float value = *typed;
-    StiffenerInput& in = state_.Input;
-    switch (numberBox.box) {
-    case Box::s1:
-    case Box::s2: state_.Stresses.SpacingSum = double(in.s1) + double(in.s2); break;
-    case Box::l:
-        // The lateral-torsional buckling length never exceeds a new span.
-        if (value < numberBox.min) {
-            basics_.notifier().Warning(numberBox.warning);
-            common::RefuseTyped(box);
-        } else {
-            if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
-            boxes_[Box::lt]->setText(shown_(in.lt, "#00"));
+    basics_.ShowCase([&] {
+        QLineEdit* box = boxes_[numberBox.box];
+        const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
+                                                              state_.DecimalSeparator, basics_.notifier());
+        if (!typed) return;
+        const float value = *typed;
+        StiffenerInput& in = state_.Input;
+        switch (numberBox.box) {
+        case Box::s1:
+        case Box::s2: state_.Stresses.SpacingSum = double(in.s1) + double(in.s2); break;
+        case Box::l:
+            // The lateral-torsional buckling length never exceeds a new span.
+            if (value < numberBox.min) {
+                basics_.notifier().Warning(numberBox.warning);
+                common::RefuseTyped(box);
+            } else {
+                if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
+                boxes_[Box::lt]->setText(shown_(in.lt, "#00"));
+            }
+            break;
+        case Box::Tau:
+            common::SetBoxColour(box, common::kPlainColour);
+            if (const auto warning = TauRangeWarning(in)) {
+                basics_.notifier().Warning(*warning);
+                common::RefuseTyped(box);
+            }
+            break;
+        default: break;
         }
-        break;
-    case Box::Tau:
         common::SetBoxColour(box, common::kPlainColour);
-        if (const auto warning = TauRangeWarning(in)) {
-            basics_.notifier().Warning(*warning);
-            common::RefuseTyped(box);
-        }
-        break;
-    default: break;
-    }
-    common::SetBoxColour(box, common::kPlainColour);
-    Recalculate();
+        Recalculate();
+    });
 }
 
 // ---------------------------------------------------------------- recalculation
@@ -808,17 +809,18 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    try {
-        RecalculateChecks(state_, basics_.notifier());
-    } catch (const std::exception& e) {
-        // The drawings and windows read the status: nothing of an
-        // earlier run may stand in them as current.
-        state_.Status.Fail(e.what());
-        ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
-        return;
-    }
-    ShowCheckedCase();
+    basics_.ShowCase([this] {
+        try {
+            RecalculateChecks(state_, basics_.notifier());
+        } catch (const std::exception& e) {
+            // The drawings and windows read the status: nothing of an
+            // earlier run may stand in them as current.
+            state_.Status.Fail(e.what());
+            ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
+            return;
+        }
+        ShowCheckedCase();
+    });
 }
 
 void MainWindow::ShowCheckedCase() {

@@ -7,25 +7,41 @@
 #include "common/core/TextFile.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
+#include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+#include "kolbars/ui/dialogs/ProfileDialogs.h"
+#include "tests/kolbarg/files/BatchLines.h"
 #include "kolbars/ui/MainWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The user who reads the window while each message is up: every message
-// is kept with a snapshot of the window as it stands then.
+// Every window of the program open at the time, by name, as a snapshot
+// (the message boxes left out).
+std::map<QString, QStringList> OpenWindows() {
+    std::map<QString, QStringList> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMessageBox*>(w)) open[w->objectName()] = windowtest::WindowSnapshot(w);
+    return open;
+}
+
+// The user who reads the windows while each message is up: every message
+// is kept with a snapshot of every open window as it stands then.
 class WindowReader : public common::RecordingNotifier {
 public:
     void Warning(const std::string& text) override {
@@ -36,11 +52,10 @@ public:
         RecordingNotifier::Message(text);
         Read();
     }
-    const QWidget* window = nullptr;
-    std::vector<QStringList> seen;  // one snapshot per text
+    std::vector<std::map<QString, QStringList>> seen;  // one set of snapshots per text
 
 private:
-    void Read() { seen.push_back(window ? windowtest::WindowSnapshot(window) : QStringList()); }
+    void Read() { seen.push_back(OpenWindows()); }
 };
 
 template <class Window, class Options>
@@ -50,7 +65,6 @@ struct Tested : windowtest::TestedWindow<Window, Options, WindowReader> {
     using Base::window;
 
     Tested() {
-        notifier.window = window.get();
         (void)windowtest::ShowActive(window.get());
         Forget();
     }
@@ -62,8 +76,12 @@ struct Tested : windowtest::TestedWindow<Window, Options, WindowReader> {
         windowtest::TypeAndLeave(window->template findChild<QLineEdit*>(box), text,
                                  window->template findChild<QLineEdit*>(next));
     }
-    // Each message that came while the window showed something else than
-    // it shows now, with the difference. The colour of a box that the
+    bool Said(const std::string& text) const {
+        return std::find(notifier.texts.begin(), notifier.texts.end(), text) != notifier.texts.end();
+    }
+    // Each message that came while a window showed something else than it
+    // shows now, with the difference: the main window and every window it
+    // owns that was open then and still is. The colour of a box that the
     // focus is just entering is no view of the case.
     static QStringList Views(QStringList lines) {
         static const QRegularExpression colours(R"(( #[0-9a-f]{6}){3} .*$)");
@@ -72,16 +90,30 @@ struct Tested : windowtest::TestedWindow<Window, Options, WindowReader> {
         return lines;
     }
     QString Stale() const {
-        const QStringList now = Views(windowtest::WindowSnapshot(window.get()));
+        const std::map<QString, QStringList> now = OpenWindows();
         QString out;
-        for (std::size_t i = 0; i < notifier.seen.size(); ++i) {
-            const QString when = "while \"" + QString::fromStdString(notifier.texts[i]) + "\" was up";
-            const QString difference = windowtest::SnapshotDifference(Views(notifier.seen[i]), now, when);
-            if (difference != when) out += difference + "\n";
-        }
+        for (std::size_t i = 0; i < notifier.seen.size(); ++i)
+            for (const auto& [name, then] : notifier.seen[i]) {
+                const auto still = now.find(name);
+                if (still == now.end()) continue;
+                const QString when =
+                    "in " + name + " while \"" + QString::fromStdString(notifier.texts[i]) + "\" was up";
+                const QString difference = windowtest::SnapshotDifference(Views(then), Views(still->second), when);
+                if (difference != when) out += difference + "\n";
+            }
         return out;
     }
 };
+
+// A KolbarS profile dialog opened from its menu item, once it is active
+// (its activation has made its kind the stiffener and checked the case).
+kolbars::dialogs::ProfileDialog* OpenedFromMenu(kolbars::MainWindow& window, const char* item, const char* name) {
+    window.findChild<QAction*>(item)->trigger();
+    auto* dialog = window.findChild<kolbars::dialogs::ProfileDialog*>(name);
+    if (!dialog || !QTest::qWaitForWindowActive(dialog)) return nullptr;
+    QApplication::processEvents();
+    return dialog;
+}
 
 }  // namespace
 
@@ -93,6 +125,10 @@ private slots:
     void plateFieldBoxRefusedAfterAnother();
     void plateStripFileWithWarnings();
     void stiffenerLengthCorrected();
+    void girderBatchRowCorrected();
+    void girderOwnedWindowsOverTheirCase();
+    void stiffenerDialogSectionNotBuilt();
+    void stiffenerTableDialogOnAFreshStart();
 };
 
 // A WSD girder with t 12.5 and Sigx1 = Sigx3 = -250: "Error in calculation"
@@ -182,6 +218,96 @@ void MessagesAfterViewsTest::stiffenerLengthCorrected() {
     Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
     w.Type("is1", "5000");
     QCOMPARE(w.notifier.texts, std::vector<std::string>{" s1 <= l, Program corrects the value  "});
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarG batch rows: the row chosen after another has Lp below L1 + L2;
+// "Lp >= (L1+L2),Program corrects the value" comes over the main window
+// and the batch window that show that row (its identification, its
+// corrected Lp, its list), not over the row before.
+void MessagesAfterViewsTest::girderBatchRowCorrected() {
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("rows.fenki");
+    // L1 3000 and L2 2000 of the line; Lp 4000 in the second row.
+    QVERIFY(common::SaveFileAtomic(
+        path.toStdString(),
+        "% two girders\r\n" + line({{1, "Deck A"}}) + line({{1, "Deck B"}, {30, "-40"}, {26, "4000"}}) + "End\r\n"));
+    Tested<kolbarg::MainWindow, kolbarg::MainWindowOptions> w;
+    w.window->findChild<QAction*>("mnudatabase")->trigger();
+    auto* batch = w.window->findChild<kolbarg::BatchWindow*>();
+    QVERIFY(batch && batch->isVisible());
+    w.files.Answer(path);
+    batch->OpenBatch();
+    w.Forget();
+    windowtest::ChooseInBatchList(batch, 1);
+    QCOMPARE(w.notifier.texts, std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  "});
+    QCOMPARE(w.window->findChild<QLineEdit*>("iident")->text(), QString("Deck B"));
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarG with the bracket guideline, the Lgt0 window and a profile dialog
+// open: a check that fails from a typed box, and a dialog's box refused,
+// each give their messages over every window showing the case they speak
+// of (each window follows the check before the box comes).
+void MessagesAfterViewsTest::girderOwnedWindowsOverTheirCase() {
+    Tested<kolbarg::MainWindow, kolbarg::MainWindowOptions> w;
+    w.window->findChild<QPushButton*>("bracket_pic")->click();
+    w.window->findChild<QToolButton*>("glasses4")->click();
+    w.window->Dialogs().ShowKind(true, kolbarg::kBuiltUpT);
+    kolbarg::ProfileDialog* dialog = w.window->Dialogs().Open(true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+    QVERIFY(w.window->Dialogs().Bracket()->isVisible());
+    QVERIFY(w.window->findChild<QWidget*>("Infolgt")->isVisible());
+    (void)windowtest::ShowActive(w.window.get());
+
+    w.window->findChild<QRadioButton*>("opt_wsd")->click();
+    w.Type("it", "12.5");
+    w.Type("isigx1", "-250");
+    w.Forget();
+    w.Type("isigx3", "-250");
+    QVERIFY(w.Said("Error in calculation"));
+    QCOMPARE(w.Stale(), QString());
+
+    // Back to a case that can be checked, then tw of the dialog's T refused.
+    w.Type("isigx3", "-100");
+    w.Type("isigx1", "-100");
+    (void)windowtest::ShowActive(dialog);
+    w.Forget();
+    windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isttw"), "0.01", dialog->findChild<QLineEdit*>("isth"));
+    QVERIFY(!w.notifier.texts.empty());
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS T-built-up dialog, H typed as -5: " H >= 5 " and the error of the
+// section that cannot be evaluated come over a dialog that shows that
+// section (no Ax, Ie or verdict of the 200 mm T before) and over the list
+// of that case.
+void MessagesAfterViewsTest::stiffenerDialogSectionNotBuilt() {
+    Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
+    auto* dialog = OpenedFromMenu(*w.window, "mnustifftb", "stifftb");
+    QVERIFY(dialog);
+    QVERIFY(!dialog->Label("sta")->text().isEmpty());  // the T of the new case
+    w.Forget();
+    windowtest::TypeAndLeave(dialog->Box("isth"), "-5", dialog->Box("istb"));
+    QVERIFY(w.Said(" H >= 5 "));
+    QVERIFY(w.notifier.texts.size() >= 2);  // and the section's error
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS: the Flatbar-table dialog opened on a fresh start makes the flat
+// bar the stiffener; the check's error comes over the dialog that lists the
+// table and shows the flat bar's values, not over an empty dialog.
+void MessagesAfterViewsTest::stiffenerTableDialogOnAFreshStart() {
+    Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
+    auto* dialog = OpenedFromMenu(*w.window, "mnustifff", "stifff");
+    QVERIFY(dialog);
+    QVERIFY(!w.notifier.texts.empty());
+    QVERIFY(dialog->Combo()->count() > 0);
     QCOMPARE(w.Stale(), QString());
 }
 
