@@ -978,8 +978,12 @@ QString MainWindow::ShownLgt0() {
 void MainWindow::ShowExplanation(const QString& key) {
     common::ShowOwned<QWidget>(explanations_[key], [&]() -> QWidget* {
         common::ExplanationWindow* made = MakeExplanation(key, this, ShownLgt0());
+        if (!made) return nullptr;
+        // Clear of the other explanation buttons: a click on one of them
+        // opens its window.
+        common::PlaceClearOf(made, *this, {glasses2_, glasses3_, glasses4_, glasses5_, glasses6_, cmd_uf_});
         // The Lgt0 window shows the case on screen after every check.
-        if (made && key == "Infolgt") basics_.FollowCase(made, [this, made] { ShowLgt0(made, ShownLgt0()); });
+        if (key == "Infolgt") basics_.FollowCase(made, [this, made] { ShowLgt0(made, ShownLgt0()); });
         return made;
     });
 }

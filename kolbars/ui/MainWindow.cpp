@@ -1055,7 +1055,13 @@ BatchWindow* MainWindow::ShowBatchWindow() {
 // ---------------------------------------------------------------- small windows
 
 void MainWindow::ShowExplanation(const QString& key) {
-    common::ShowOwned<QWidget>(explanations_[key], [&] { return MakeExplanation(key, this); });
+    common::ShowOwned<QWidget>(explanations_[key], [&]() -> QWidget* {
+        QWidget* made = MakeExplanation(key, this);
+        // Clear of the other explanation buttons: a click on one of them
+        // opens its window.
+        if (made) common::PlaceClearOf(made, *this, {glasses2_, cmd_uf_, Command1_, Command2_, picfig_, glasses5_});
+        return made;
+    });
 }
 
 void MainWindow::ShowAbout() {
@@ -1128,8 +1134,9 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
         }
         if (which != CurveDiagram::Plate) ComputeStiffenerCapacityCurve(state_);
     }
-    if (!curveWindow_) curveWindow_ = new CapacityCurveWindow(this);
-    common::ShowInFront(curveWindow_);
+    // The window closes when the main window takes the activation, also by
+    // the click on a curve button: that click shows the new diagram.
+    common::ShowOwned<CapacityCurveWindow>(curveWindow_, [this] { return new CapacityCurveWindow(this); });
     curveWindow_->Draw(state_, which);
     return curveWindow_;
 }
