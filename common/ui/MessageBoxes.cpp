@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QSpacerItem>
 
+#include <memory>
+#include <vector>
+
 namespace common {
 
 namespace {
@@ -51,26 +54,34 @@ QWidget* BoxNotifier::Owner() const {
     return parent_;
 }
 
-void BoxNotifier::Closed(QWidget* owner) {
-    if (guard_) guard_->NoteBoxClosed();
-    // The activation the box's closing brings to a window with a guard of
-    // its own is no return of the user to it either.
+// The guards of the windows the box's closing activates again: the
+// window's own and that of the window the box stands over.
+std::vector<HandlerGuard*> BoxNotifier::Guards(QWidget* owner) const {
+    std::vector<HandlerGuard*> guards;
+    if (guard_) guards.push_back(guard_);
     if (owner && owner != parent_)
         if (auto* own = owner->findChild<HandlerGuard*>(QString(), Qt::FindDirectChildrenOnly); own && own != guard_)
-            own->NoteBoxClosed();
+            guards.push_back(own);
+    return guards;
 }
 
-void BoxNotifier::Warning(const std::string& text) {
+void BoxNotifier::Show(const std::string& text, QMessageBox::Icon icon) {
     const QPointer<QWidget> owner = Owner();
-    ShowWarningBox(owner, title_, QString::fromStdString(text));
-    Closed(owner);
+    const std::vector<HandlerGuard*> guards = Guards(owner);
+    {
+        // While the box is up no handler runs, and the activation its closing
+        // brings (at once on some window systems, before the box's own loop
+        // has ended) is no return of the user to the window.
+        std::vector<std::unique_ptr<HandlerGuard::Scope>> busy;
+        for (HandlerGuard* guard : guards) busy.push_back(std::make_unique<HandlerGuard::Scope>(*guard));
+        ShowBox(owner, title_, QString::fromStdString(text), icon);
+    }
+    for (HandlerGuard* guard : guards) guard->NoteBoxClosed();
 }
 
-void BoxNotifier::Message(const std::string& text) {
-    const QPointer<QWidget> owner = Owner();
-    ShowPlainBox(owner, title_, QString::fromStdString(text));
-    Closed(owner);
-}
+void BoxNotifier::Warning(const std::string& text) { Show(text, QMessageBox::Warning); }
+
+void BoxNotifier::Message(const std::string& text) { Show(text, QMessageBox::NoIcon); }
 
 SaveAnswer BoxNotifier::AskSave(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, title_, QString::fromStdString(text),

@@ -3,9 +3,11 @@
 // button, or a plain box, both with the program's title as caption.
 #include "common/core/Notifier.h"
 
+#include <QMessageBox>
 #include <QString>
 
-class QMessageBox;
+#include <vector>
+
 class QWidget;
 
 namespace common {
@@ -39,7 +41,8 @@ public:
 
 private:
     QWidget* Owner() const;
-    void Closed(QWidget* owner);
+    std::vector<HandlerGuard*> Guards(QWidget* owner) const;
+    void Show(const std::string& text, QMessageBox::Icon icon);
 
     QWidget* parent_;
     QString title_;
