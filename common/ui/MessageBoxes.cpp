@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -66,7 +67,10 @@ std::vector<HandlerGuard*> BoxNotifier::Guards(QWidget* owner) const {
 }
 
 void BoxNotifier::Show(const std::string& text, QMessageBox::Icon icon) {
-    const QPointer<QWidget> owner = Owner();
+    // Boxes that follow one another (the held messages of one step) stand
+    // over the same window: the window manager may not have given the
+    // activation back to it yet.
+    const QPointer<QWidget> owner = lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : Owner();
     const std::vector<HandlerGuard*> guards = Guards(owner);
     {
         // While the box is up no handler runs, and the activation its closing
@@ -77,6 +81,11 @@ void BoxNotifier::Show(const std::string& text, QMessageBox::Icon icon) {
         ShowBox(owner, title_, QString::fromStdString(text), icon);
     }
     for (HandlerGuard* guard : guards) guard->NoteBoxClosed();
+    if (!owner) return;
+    // The keyboard goes back to the window the box stood over.
+    owner->activateWindow();
+    lastOwner_ = owner;
+    QTimer::singleShot(0, owner, [this] { lastOwner_.clear(); });
 }
 
 void BoxNotifier::Warning(const std::string& text) { Show(text, QMessageBox::Warning); }

@@ -4,6 +4,7 @@
 #include "common/core/Notifier.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -47,6 +48,7 @@ private:
     QWidget* parent_;
     QString title_;
     HandlerGuard* guard_;
+    QPointer<QWidget> lastOwner_;  // the window of the box just closed
 };
 
 }  // namespace common

@@ -129,6 +129,7 @@ private slots:
     void girderOwnedWindowsOverTheirCase();
     void stiffenerDialogSectionNotBuilt();
     void stiffenerTableDialogOnAFreshStart();
+    void stiffenerDialogBoxesStandOverTheDialog();
 };
 
 // A WSD girder with t 12.5 and Sigx1 = Sigx3 = -250: "Error in calculation"
@@ -150,12 +151,8 @@ void MessagesAfterViewsTest::girderCheckThatFails() {
 // result list behind it is the list it stays once the box is closed.
 void MessagesAfterViewsTest::girderBoxOverTheListOfItsCase() {
     common::MessageBoxCloser user;
-    common::MemorySettingsStore settings;
-    kolbarg::MainWindowOptions options;
-    options.applicationFolder = QDir::currentPath();
-    options.settings = &settings;  // no notifier: real message boxes
-    kolbarg::MainWindow window(options);
-    QVERIFY(windowtest::ShowActive(&window));
+    windowtest::ShownMainWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions> shown(true);  // real boxes
+    kolbarg::MainWindow& window = *shown.window;
     auto* list = window.findChild<QTreeWidget*>("ListView1");
     std::vector<QStringList> seen;
     user.whileUp = [&] { seen.push_back(windowtest::ListColumn(list, 0)); };
@@ -309,6 +306,32 @@ void MessagesAfterViewsTest::stiffenerTableDialogOnAFreshStart() {
     QVERIFY(!w.notifier.texts.empty());
     QVERIFY(dialog->Combo()->count() > 0);
     QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS with its own boxes: H typed as -5 into the T-built-up dialog; " H
+// >= 5 " and the section's error both stand over the dialog, and the
+// keyboard is back in the dialog once they are closed.
+void MessagesAfterViewsTest::stiffenerDialogBoxesStandOverTheDialog() {
+    common::MessageBoxCloser user;
+    QStringList over;
+    user.whileUp = [&over] {
+        const QWidget* box = QApplication::activeModalWidget();
+        over << (box && box->parentWidget() ? box->parentWidget()->objectName() : QString());
+    };
+    windowtest::ShownMainWindow<kolbars::MainWindow, kolbars::MainWindowOptions> shown(true);  // real boxes
+    kolbars::MainWindow& window = *shown.window;
+    auto* dialog = OpenedFromMenu(window, "mnustifftb", "stifftb");
+    QVERIFY(dialog);
+    QVERIFY(user.Settles());
+    user.shown.clear();
+    over.clear();
+    windowtest::FocusAndSelectAll(dialog->Box("isth"));
+    QTest::keyClicks(dialog->Box("isth"), "-5");
+    QTest::keyClick(dialog->Box("isth"), Qt::Key_Tab);
+    QVERIFY(user.Settles());
+    QVERIFY2(user.shown.size() >= 2 && user.shown[0] == " H >= 5 ", qPrintable(user.shown.join(" | ")));
+    QCOMPARE(over, QStringList(user.shown.size(), "stifftb"));
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
 }
 
 QTEST_MAIN(MessagesAfterViewsTest)
