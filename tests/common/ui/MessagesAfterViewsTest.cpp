@@ -5,6 +5,7 @@
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "common/core/TextFile.h"
+#include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/BatchWindow.h"
@@ -105,6 +106,16 @@ struct Tested : windowtest::TestedWindow<Window, Options, WindowReader> {
     }
 };
 
+// A file of `bytes` in a scratch folder of its own (`path` empty where it
+// could not be written).
+struct ScratchFile {
+    QTemporaryDir dir;
+    QString path;
+    ScratchFile(const char* name, const std::string& bytes) {
+        if (dir.isValid() && common::SaveFileAtomic(dir.filePath(name).toStdString(), bytes)) path = dir.filePath(name);
+    }
+};
+
 // A KolbarS profile dialog opened from its menu item, once it is active
 // (its activation has made its kind the stiffener and checked the case).
 kolbars::dialogs::ProfileDialog* OpenedFromMenu(kolbars::MainWindow& window, const char* item, const char* name) {
@@ -130,6 +141,7 @@ private slots:
     void stiffenerDialogSectionNotBuilt();
     void stiffenerTableDialogOnAFreshStart();
     void stiffenerDialogBoxesStandOverTheDialog();
+    void plateFieldBatchRowCorrected();
 };
 
 // A WSD girder with t 12.5 and Sigx1 = Sigx3 = -250: "Error in calculation"
@@ -227,13 +239,11 @@ void MessagesAfterViewsTest::girderBatchRowCorrected() {
         set.emplace(22, "150x90x9x9");
         return kolbarg::test::DataLine(set);
     };
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("rows.fenki");
     // L1 3000 and L2 2000 of the line; Lp 4000 in the second row.
-    QVERIFY(common::SaveFileAtomic(
-        path.toStdString(),
-        "% two girders\r\n" + line({{1, "Deck A"}}) + line({{1, "Deck B"}, {30, "-40"}, {26, "4000"}}) + "End\r\n"));
+    const ScratchFile batchFile("rows.fenki", "% two girders\r\n" + line({{1, "Deck A"}}) +
+                                                  line({{1, "Deck B"}, {30, "-40"}, {26, "4000"}}) + "End\r\n");
+    const QString& path = batchFile.path;
+    QVERIFY(!path.isEmpty());
     Tested<kolbarg::MainWindow, kolbarg::MainWindowOptions> w;
     w.window->findChild<QAction*>("mnudatabase")->trigger();
     auto* batch = w.window->findChild<kolbarg::BatchWindow*>();
@@ -332,6 +342,27 @@ void MessagesAfterViewsTest::stiffenerDialogBoxesStandOverTheDialog() {
     QVERIFY2(user.shown.size() >= 2 && user.shown[0] == " H >= 5 ", qPrintable(user.shown.join(" | ")));
     QCOMPARE(over, QStringList(user.shown.size(), "stifftb"));
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
+}
+
+// Kolbar1 batch rows: the second row's breadth s = 2500 exceeds L = 2000;
+// its warning comes over the panel and sketch of that row, not of the row
+// before.
+void MessagesAfterViewsTest::plateFieldBatchRowCorrected() {
+    const ScratchFile batchFile("plates.orva1i",
+                                "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+                                "Deck\tRow2\t1.0\t355\t210000\t1.15\t2000\t2500\t10\t-60\t-60\t0\t0\t0\t0\r\n"
+                                "End\r\n");
+    const QString& path = batchFile.path;
+    QVERIFY(!path.isEmpty());
+    Tested<kolbar1::MainWindow, kolbar1::MainWindowOptions> w;
+    kolbar1::BatchWindow* batch = w.window->ShowBatchWindow();
+    w.files.Answer(path);
+    batch->OpenBatchFile();
+    w.Forget();
+    batch->ChooseRow(1);
+    QVERIFY2(!w.notifier.texts.empty(), "no message");
+    QCOMPARE(w.window->findChild<QLineEdit*>("iident")->text(), QString("Row2"));
+    QCOMPARE(w.Stale(), QString());
 }
 
 QTEST_MAIN(MessagesAfterViewsTest)
