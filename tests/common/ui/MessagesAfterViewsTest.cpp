@@ -12,7 +12,9 @@
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
+#include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/dialogs/ProfileDialogs.h"
+#include "tests/kolbars/files/BatchLines.h"
 #include "tests/kolbarg/files/BatchLines.h"
 #include "kolbars/ui/MainWindow.h"
 
@@ -142,6 +144,7 @@ private slots:
     void stiffenerTableDialogOnAFreshStart();
     void stiffenerDialogBoxesStandOverTheDialog();
     void plateFieldBatchRowCorrected();
+    void stiffenerBatchRowRefused();
 };
 
 // A WSD girder with t 12.5 and Sigx1 = Sigx3 = -250: "Error in calculation"
@@ -362,6 +365,28 @@ void MessagesAfterViewsTest::plateFieldBatchRowCorrected() {
     batch->ChooseRow(1);
     QVERIFY2(!w.notifier.texts.empty(), "no message");
     QCOMPARE(w.window->findChild<QLineEdit*>("iident")->text(), QString("Row2"));
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS batch rows: after a good row, a row the file refuses (an unknown
+// profile code); its message comes over the main window and the batch window
+// saying the row was not checked, with More Results open beside them.
+void MessagesAfterViewsTest::stiffenerBatchRowRefused() {
+    const auto row = [](const char* name, std::map<int, std::string> set) {
+        set[1] = name;
+        return kolbars::test::DataLine(set);
+    };
+    const ScratchFile batchFile("rows.tolmi", common::JoinLines({row("good", {}), row("code", {{16, "XX"}}), "End"}));
+    QVERIFY(!batchFile.path.isEmpty());
+    Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
+    kolbars::BatchWindow* batch = w.window->ShowBatchWindow();
+    w.files.Answer(batchFile.path);
+    batch->OpenBatchFile();
+    batch->ChooseRow(0);
+    w.window->ShowMoreResults()->Fill();
+    w.Forget();
+    batch->ChooseRow(1);
+    QVERIFY(!w.notifier.texts.empty());
     QCOMPARE(w.Stale(), QString());
 }
 
