@@ -5,12 +5,19 @@
 // a step that changes the case (a check, a file read, a box taken) and brings
 // its views up to date inside it, so that no box ever stands over the results,
 // the panel or the title of the case before.
+//
+// One message per case and event: a text already held by the step is not
+// held again, and a text that comes again while the held ones show (a
+// handler run from a box's own event loop, a recheck of the same case)
+// is not shown a second time.
 #include "common/core/Notifier.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace common {
 
@@ -68,8 +75,10 @@ public:
 
 private:
     void Pass(bool warning, const std::string& text) {
+        const auto same = [&](const std::pair<bool, std::string>& m) { return m == std::pair{warning, text}; };
+        if (std::any_of(showing_.begin(), showing_.end(), same)) return;
         if (depth_ > 0) {
-            held_.emplace_back(warning, text);
+            if (std::none_of(held_.begin(), held_.end(), same)) held_.emplace_back(warning, text);
             return;
         }
         Show(warning, text);
@@ -81,11 +90,21 @@ private:
     // Each is taken off before it shows: a box's own event loop may run a
     // handler that holds and shows again.
     void ShowHeld() {
+        if (held_.empty()) return;
+        // The texts of this showing, for as long as it lasts (an inner one
+        // adds to them).
+        const std::size_t outer = showing_.size();
+        struct Done {
+            std::vector<std::pair<bool, std::string>>& showing;
+            std::size_t size;
+            ~Done() { showing.resize(size); }
+        } done{showing_, outer};
         while (!held_.empty()) {
-            const auto [warning, text] = std::move(held_.front());
+            auto message = std::move(held_.front());
             held_.pop_front();
+            showing_.push_back(message);
             try {
-                Show(warning, text);
+                Show(message.first, message.second);
             } catch (...) {
                 held_.clear();
                 throw;
@@ -96,6 +115,7 @@ private:
     Notifier& shown_;
     int depth_ = 0;
     std::deque<std::pair<bool, std::string>> held_;
+    std::vector<std::pair<bool, std::string>> showing_;
 };
 
 }  // namespace common

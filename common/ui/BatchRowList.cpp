@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -43,8 +44,14 @@ protected:
             if (next >= 0 && next < list_->count()) emit list_->activated(next);
             return true;
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::FocusOut: from_ = -1; break;
+        case QEvent::MouseButtonPress: from_ = -1; break;
+        case QEvent::FocusOut:
+            // The refused row's message box takes the keyboard for a while
+            // (it may come after the list was set, once every window shows
+            // the case): the list steps on from the refused row once the box
+            // has given it back. Any other move of the focus forgets it.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) from_ = -1;
+            break;
         default: break;
         }
         return QObject::eventFilter(watched, event);

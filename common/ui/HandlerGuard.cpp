@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace common {
 
@@ -28,8 +29,13 @@ bool HandlerGuard::TakeActivation() {
 }
 
 bool HandlerGuard::eventFilter(QObject* watched, QEvent* event) {
+    // A click on a window that is not yet active again is the click that
+    // left a box before it came up (the window manager delivers it once
+    // the box is gone): the activation that follows is still the box's.
     if (boxClosed_ && !Busy() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
-        boxClosed_ = false;
+        const auto* target = qobject_cast<const QWidget*>(watched);
+        const bool stale = event->type() == QEvent::MouseButtonPress && target && !target->window()->isActiveWindow();
+        if (!stale) boxClosed_ = false;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -43,6 +43,35 @@ void MainWindowBasics::RunHandler(const std::function<void()>& handler) {
     });
 }
 
+void MainWindowBasics::ShowCase(const std::function<void()>& step) {
+    const HoldingNotifier::Hold hold(held_);
+    struct Depth {
+        int& steps;
+        explicit Depth(int& s) : steps(++s) {}
+        ~Depth() { --steps; }
+    } depth(caseSteps_);
+    const auto showOwned = [this] {
+        if (caseSteps_ > 1) return;
+        std::erase_if(followers_, [](const Follower& f) { return !f.window; });
+        // A copy: a window's showing may open or close another.
+        const std::vector<Follower> followers = followers_;
+        for (const Follower& f : followers)
+            if (f.window && f.window->isVisible()) f.show();
+    };
+    try {
+        step();
+    } catch (...) {
+        // What the step's failure left is what every window shows.
+        showOwned();
+        throw;
+    }
+    showOwned();
+}
+
+void MainWindowBasics::FollowCase(QWidget* window, std::function<void()> show) {
+    followers_.push_back({window, std::move(show)});
+}
+
 void MainWindowBasics::RunCommand(const std::function<void()>& command) {
     RunHandler([this, &command] {
         if (TakeTypedValues(window_)) command();

@@ -10,10 +10,12 @@
 #include "common/ui/HelpCommands.h"
 #include "common/ui/WindowServices.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -42,12 +44,19 @@ public:
     QWidget* window() const { return window_; }
     const QString& applicationFolder() const { return applicationFolder_; }
     HandlerGuard& guard() { return *guard_; }
-    // The window's messages: shown at once, or when the hold open at the time
-    // (HoldMessages) ends.
+    // The window's messages: shown at once, or when the ShowCase step under
+    // way (or a hold of the file commands) ends.
     Notifier& notifier() { return held_; }
-    // Keeps the window's messages about a case until the views show it: the
-    // caller brings them up to date before the hold ends.
-    [[nodiscard]] HoldingNotifier::Hold HoldMessages() { return HoldingNotifier::Hold(held_); }
+    // The one path by which a case reaches its views: `step` changes or
+    // checks the case and brings the main window up to date; then every open
+    // window that follows the case (FollowCase) shows it, and only then do
+    // the messages the step gave come, one box each. Steps may nest: the
+    // outermost brings the owned windows up to date and shows the messages.
+    void ShowCase(const std::function<void()>& step);
+    // `window`, a window the main window owns that shows numbers or verdicts
+    // of the case, follows every check while it is open: `show` brings it to
+    // the case on screen. Nothing more once the window is gone.
+    void FollowCase(QWidget* window, std::function<void()> show);
     FileChooser& files() { return services_.files(); }
     SettingsStore& settings() { return services_.settings(); }
     InputBoxes& inputBoxes() { return *inputBoxes_; }
@@ -86,6 +95,12 @@ private:
     std::unique_ptr<HandlerGuard> guard_;
     WindowServices services_;
     HoldingNotifier held_{services_.notifier()};
+    struct Follower {
+        QPointer<QWidget> window;
+        std::function<void()> show;
+    };
+    std::vector<Follower> followers_;
+    int caseSteps_ = 0;       // ShowCase steps under way
     InputBoxes* inputBoxes_;  // a child of the window
     HelpCommands help_;
     std::function<void(const char* what)> failureShow_;

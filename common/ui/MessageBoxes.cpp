@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QSpacerItem>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
 
 namespace common {
 
@@ -98,15 +102,53 @@ void ShowPlainBox(QWidget* parent, const QString& title, const QString& text) {
     ShowBox(parent, title, text, QMessageBox::NoIcon);
 }
 
-void BoxNotifier::Warning(const std::string& text) {
-    ShowWarningBox(parent_, title_, QString::fromStdString(text));
-    if (guard_) guard_->NoteBoxClosed();
+// The window the box stands over: the window of the program the user is in
+// (the main window or one it owns, such as a profile dialog), so that the
+// keyboard goes back there when the box closes; else the box's own parent.
+QWidget* BoxNotifier::Owner() const {
+    QWidget* active = QApplication::activeWindow();
+    if (!parent_ || !active) return parent_;
+    for (const QWidget* w = active; w; w = w->parentWidget())
+        if (w == parent_->window()) return active;
+    return parent_;
 }
 
-void BoxNotifier::Message(const std::string& text) {
-    ShowPlainBox(parent_, title_, QString::fromStdString(text));
-    if (guard_) guard_->NoteBoxClosed();
+// The guards of the windows the box's closing activates again: the
+// window's own and that of the window the box stands over.
+std::vector<HandlerGuard*> BoxNotifier::Guards(QWidget* owner) const {
+    std::vector<HandlerGuard*> guards;
+    if (guard_) guards.push_back(guard_);
+    if (owner && owner != parent_)
+        if (auto* own = owner->findChild<HandlerGuard*>(QString(), Qt::FindDirectChildrenOnly); own && own != guard_)
+            guards.push_back(own);
+    return guards;
 }
+
+void BoxNotifier::Show(const std::string& text, QMessageBox::Icon icon) {
+    // Boxes that follow one another (the held messages of one step) stand
+    // over the same window: the window manager may not have given the
+    // activation back to it yet.
+    const QPointer<QWidget> owner = lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : Owner();
+    const std::vector<HandlerGuard*> guards = Guards(owner);
+    {
+        // While the box is up no handler runs, and the activation its closing
+        // brings (at once on some window systems, before the box's own loop
+        // has ended) is no return of the user to the window.
+        std::vector<std::unique_ptr<HandlerGuard::Scope>> busy;
+        for (HandlerGuard* guard : guards) busy.push_back(std::make_unique<HandlerGuard::Scope>(*guard));
+        ShowBox(owner, title_, QString::fromStdString(text), icon);
+    }
+    for (HandlerGuard* guard : guards) guard->NoteBoxClosed();
+    if (!owner) return;
+    // The keyboard goes back to the window the box stood over.
+    owner->activateWindow();
+    lastOwner_ = owner;
+    QTimer::singleShot(0, owner, [this] { lastOwner_.clear(); });
+}
+
+void BoxNotifier::Warning(const std::string& text) { Show(text, QMessageBox::Warning); }
+
+void BoxNotifier::Message(const std::string& text) { Show(text, QMessageBox::NoIcon); }
 
 SaveAnswer BoxNotifier::AskSave(const std::string& text) {
     int answer = QMessageBox::Cancel;

@@ -3,9 +3,12 @@
 // button, or a plain box, both with the program's title as caption.
 #include "common/core/Notifier.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
-class QMessageBox;
+#include <vector>
+
 class QWidget;
 
 namespace common {
@@ -30,8 +33,9 @@ QString KeepPathsTogether(const QString& text);
 void ShowWarningBox(QWidget* parent, const QString& title, const QString& text);
 void ShowPlainBox(QWidget* parent, const QString& title, const QString& text);
 
-// The notifier of a window: every text becomes a modal box over `parent`.
-// The guard learns of every box so that its closing does not count as the
+// The notifier of a window: every text becomes a modal box over `parent`,
+// or over the window of it the user is in (a window `parent` owns). The
+// guard learns of every box so that its closing does not count as the
 // user's return to the window.
 class BoxNotifier : public Notifier {
 public:
@@ -49,9 +53,14 @@ public:
     bool AskWriteAnyway(const std::string& text) override;
 
 private:
+    QWidget* Owner() const;
+    std::vector<HandlerGuard*> Guards(QWidget* owner) const;
+    void Show(const std::string& text, QMessageBox::Icon icon);
+
     QWidget* parent_;
     QString title_;
     HandlerGuard* guard_;
+    QPointer<QWidget> lastOwner_;  // the window of the box just closed
 };
 
 }  // namespace common

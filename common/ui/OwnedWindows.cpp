@@ -10,6 +10,20 @@ Qt::WindowFlags OwnedWindowFlags(TitleBar bar) {
     return flags;
 }
 
+void PlaceClearOf(QWidget* window, const QWidget& owner, const std::vector<const QWidget*>& keepClear) {
+    QScreen* screen = owner.screen();
+    if (!screen) return;
+    window->adjustSize();
+    const QSize margins = owner.frameGeometry().size() - owner.size();
+    QRect frame(QPoint(), window->size() + margins);
+    if (window->testAttribute(Qt::WA_Moved)) frame.moveTopLeft(window->pos());
+    else frame.moveCenter(owner.frameGeometry().center());
+    std::vector<QRect> clear;
+    for (const QWidget* w : keepClear)
+        if (w && w->isVisible()) clear.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
+    window->move(ClearOf(frame, clear, screen->availableGeometry()));
+}
+
 void PlaceBesideOwner(QWidget* window, const QWidget& owner, const QWidget& keepClear) {
     QScreen* screen = owner.screen();
     if (!screen) return;

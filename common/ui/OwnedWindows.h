@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace common {
 
@@ -32,11 +33,35 @@ Qt::WindowFlags OwnedWindowFlags(TitleBar bar = TitleBar::Window);
 // where no such place is free, over the owner just above that part.
 void PlaceBesideOwner(QWidget* window, const QWidget& owner, const QWidget& keepClear);
 
-// The window `slot` holds, made by `make` on first use, shown and brought to
-// the front; nullptr when `make` makes none.
+// Set on an owned window that was made to delete itself on close (Qt
+// clears the attribute as it closes the window).
+inline constexpr const char* kDeletedOnClose = "deletedOnClose";
+
+// Whether the window `slot` holds is gone for the user: none, or one that
+// was closed and deletes itself (its deletion may still wait in the event
+// queue: the click that closed it by taking the activation is the same
+// click that asks for it again).
+template <class W>
+bool Gone(const QPointer<W>& slot) {
+    return !slot || (slot->property(kDeletedOnClose).toBool() && slot->isHidden());
+}
+
+// Moves `window` (at its own size) over or beside `owner` so that it covers
+// none of the shown widgets of `keepClear`, the owner's buttons that open
+// such windows: a click on another of them reaches that button, never the
+// window in front of it. As near as there is room to where the window was
+// placed, or to the middle of `owner` for a window not placed yet.
+void PlaceClearOf(QWidget* window, const QWidget& owner, const std::vector<const QWidget*>& keepClear);
+
+// The window `slot` holds, made by `make` on first use (or when the one
+// before was closed), shown and brought to the front; nullptr when `make`
+// makes none.
 template <class W>
 W* ShowOwned(QPointer<W>& slot, const std::function<W*()>& make) {
-    if (!slot) slot = make();
+    if (Gone(slot)) {
+        slot = make();
+        if (slot && slot->testAttribute(Qt::WA_DeleteOnClose)) slot->setProperty(kDeletedOnClose, true);
+    }
     if (!slot) return nullptr;
     ShowInFront(slot);
     return slot;

@@ -69,6 +69,31 @@ QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClea
     return FitInside(QRect(QPoint(owner.left(), keepClear.top() - h), size), area).topLeft();
 }
 
+QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, const QRect& area) {
+    const QRect fitted = FitInside(preferred, area);
+    const auto covered = [&](const QRect& place) {
+        return std::count_if(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return place.intersects(k); });
+    };
+    if (covered(fitted) == 0 || !area.isValid()) return fitted.topLeft();
+    // Every place on a grid of the area: the one that covers fewest, and of
+    // those the nearest to the preferred one.
+    constexpr int kStep = 8;
+    QPoint best = fitted.topLeft();
+    std::pair<long long, long long> bestScore{covered(fitted), 0};
+    for (int y = area.top(); y + fitted.height() - 1 <= area.bottom(); y += kStep)
+        for (int x = area.left(); x + fitted.width() - 1 <= area.right(); x += kStep) {
+            const QRect place(QPoint(x, y), fitted.size());
+            const QPoint d = place.center() - preferred.center();
+            const std::pair<long long, long long> score{
+                covered(place), static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y()};
+            if (score < bestScore) {
+                best = place.topLeft();
+                bestScore = score;
+            }
+        }
+    return best;
+}
+
 namespace {
 
 class Placement : public QObject {

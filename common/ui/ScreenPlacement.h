@@ -4,6 +4,8 @@
 // available area of its main window's screen.
 #include <QRect>
 
+#include <vector>
+
 class QWidget;
 
 namespace common {
@@ -23,6 +25,12 @@ QRect FitInside(QRect frame, const QRect& area);
 // it, over the owner just above `keepClear`. Returns the frame's top left
 // corner.
 QPoint BesideOwner(const QRect& frame, const QRect& owner, const QRect& keepClear, const QRect& area);
+
+// The top left corner for the frame `preferred` inside `area` so that it
+// covers none of `keepClear` (the buttons of the owner the user clicks next,
+// say): where it stands when that is free, else as near there as there is
+// room; where no place is free of them all, the one that covers fewest.
+QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, const QRect& area);
 
 // From now on, each time `window` is shown (when it has its final size), its
 // frame is kept within QScreen::availableGeometry() of `owner`'s screen (the

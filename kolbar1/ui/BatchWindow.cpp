@@ -125,25 +125,29 @@ void BatchWindow::OpenBatchFile() {
 }
 
 void BatchWindow::ChooseRow(int row) {
-    const BatchTable& table = main_.State().Batch;
-    const bool dataRow =
-        row >= 0 && row < static_cast<int>(table.Rows.size()) && !table.Rows[static_cast<std::size_t>(row)].Comment;
-    if (dataRow) {
-        // A refused row never replaces the case: no question for it.
-        const bool may = !BatchRowRefusal(table.Rows[static_cast<std::size_t>(row)]).empty() || main_.MayReplaceCase();
-        const bool loaded = may && main_.LoadBatchRowIntoWindow(row);
-        if (loaded) shownRow_ = row;
-        BackInFront();
-        // A row that could not be loaded: the list names the row whose case
-        // the window shows, and Down and Up go on from the refused row.
-        if (may && !loaded) {
-            common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
-            return;
+    // The row's messages come once the list names it too.
+    main_.ShowCase([this, row] {
+        const BatchTable& table = main_.State().Batch;
+        const bool dataRow =
+            row >= 0 && row < static_cast<int>(table.Rows.size()) && !table.Rows[static_cast<std::size_t>(row)].Comment;
+        if (dataRow) {
+            // A refused row never replaces the case: no question for it.
+            const bool may =
+                !BatchRowRefusal(table.Rows[static_cast<std::size_t>(row)]).empty() || main_.MayReplaceCase();
+            const bool loaded = may && main_.LoadBatchRowIntoWindow(row);
+            if (loaded) shownRow_ = row;
+            BackInFront();
+            // A row that could not be loaded: the list names the row whose
+            // case the window shows, and Down and Up go on from the refused row.
+            if (may && !loaded) {
+                common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
+                return;
+            }
         }
-    }
-    // A comment line or a kept case loads nothing: the list names the row
-    // whose case the window shows.
-    common::ShowBatchRow(cbodatabase_, shownRow_);
+        // A comment line or a kept case loads nothing: the list names the row
+        // whose case the window shows.
+        common::ShowBatchRow(cbodatabase_, shownRow_);
+    });
 }
 
 void BatchWindow::ChooseTypedRow() {

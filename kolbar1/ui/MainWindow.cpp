@@ -449,21 +449,22 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    if (!tablesRead_) {
-        DrawPanelAndSketch();
-        return;
-    }
-    refused_.Lapse(boxes_);
-    if (refused_.Any()) {
-        ShowRefusal();
-        return;
-    }
-    kolbar1::Recalculate(state_, basics_.notifier());
-    if (state_.BreadthCorrected) breadthCorrected_ = true;
-    DrawPanelAndSketch(true);
-    // The corrected breadth box, written and focused, shows green.
-    if (state_.BreadthCorrected) common::SetBoxColour(boxes_[Box::s], kCorrectedColour);
+    basics_.ShowCase([this] {
+        if (!tablesRead_) {
+            DrawPanelAndSketch();
+            return;
+        }
+        refused_.Lapse(boxes_);
+        if (refused_.Any()) {
+            ShowRefusal();
+            return;
+        }
+        kolbar1::Recalculate(state_, basics_.notifier());
+        if (state_.BreadthCorrected) breadthCorrected_ = true;
+        DrawPanelAndSketch(true);
+        // The corrected breadth box, written and focused, shows green.
+        if (state_.BreadthCorrected) common::SetBoxColour(boxes_[Box::s], kCorrectedColour);
+    });
 }
 
 void MainWindow::DrawPanelAndSketch(bool rechecked) {
@@ -491,26 +492,27 @@ void MainWindow::DrawPanelAndSketch(bool rechecked) {
 // ---------------------------------------------------------------- boxes
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    QLineEdit* box = boxes_[numberBox.box];
-    // A refused value: the box's message, the focus back, and no result on
-    // show until the box holds a value the case can be checked with. A text
-    // that is no number, or a number beyond what its field holds, is not
-    // stored and stays as typed, so the box never shows a value that the
-    // case does not hold.
-    if (!common::TakePlateNumber(numberBox, box, state_.Input, state_.DecimalMode, state_.DecimalSeparator,
-                                 basics_.notifier(), refused_, [this] { ShowRefusal(); }))
-        return;
-    if (numberBox.box == Box::s) breadthCorrected_ = false;  // left: the correction was seen
-    if (numberBox.box == Box::t) {
-        PlateYield(state_, state_.Input.MaterialIndex);
-        boxes_[Box::fyk]->setText(QString::number(state_.Input.fyk));
-        Recalculate();
+    basics_.ShowCase([&] {
+        QLineEdit* box = boxes_[numberBox.box];
+        // A refused value: the box's message, the focus back, and no result on
+        // show until the box holds a value the case can be checked with. A text
+        // that is no number, or a number beyond what its field holds, is not
+        // stored and stays as typed, so the box never shows a value that the
+        // case does not hold.
+        if (!common::TakePlateNumber(numberBox, box, state_.Input, state_.DecimalMode, state_.DecimalSeparator,
+                                     basics_.notifier(), refused_, [this] { ShowRefusal(); }))
+            return;
+        if (numberBox.box == Box::s) breadthCorrected_ = false;  // left: the correction was seen
+        if (numberBox.box == Box::t) {
+            PlateYield(state_, state_.Input.MaterialIndex);
+            boxes_[Box::fyk]->setText(QString::number(state_.Input.fyk));
+            Recalculate();
+            common::SetBoxColour(box, common::kPlainColour);
+            return;
+        }
         common::SetBoxColour(box, common::kPlainColour);
-        return;
-    }
-    common::SetBoxColour(box, common::kPlainColour);
-    Recalculate();
+        Recalculate();
+    });
 }
 
 void MainWindow::ShowRefusal() {
@@ -603,19 +605,21 @@ void MainWindow::TookBatchRow() { caseFiles_->TookBatchRow(); }
 bool MainWindow::LoadBatchRowIntoWindow(int row) {
     bool loaded = false;
     RunHandler([this, row, &loaded] {
-        const auto hold = basics_.HoldMessages();  // shown over the views of the case
-        const FileOutcome r = LoadBatchRow(state_, row, basics_.notifier());
-        if (!r.ok) {
-            // The case keeps its inputs; the panel says the row could not be
-            // checked, and the controls are not refilled (refilling would
-            // recheck the kept case and show its results for this row).
-            DrawPanelAndSketch();
-            basics_.notifier().Warning(r.message);
-            return;
-        }
-        InputToForm();
-        TookBatchRow();
-        loaded = true;
+        basics_.ShowCase([&] {
+            const FileOutcome r = LoadBatchRow(state_, row, basics_.notifier());
+            if (!r.ok) {
+                // The case keeps its inputs; the panel says the row could not
+                // be checked, and the controls are not refilled (refilling
+                // would recheck the kept case and show its results for this
+                // row).
+                DrawPanelAndSketch();
+                basics_.notifier().Warning(r.message);
+                return;
+            }
+            InputToForm();
+            TookBatchRow();
+            loaded = true;
+        });
     });
     return loaded;
 }

@@ -84,6 +84,9 @@ public:
     // A batch row into the case (from the batch window): true when it was
     // loaded, false when it is refused (the case stays).
     bool LoadBatchRowIntoWindow(int row);
+    // The one path by which a case reaches its views: `step` changes or
+    // checks the case; the messages it gives come once the windows show it.
+    void ShowCase(const std::function<void()>& step) { basics_.ShowCase(step); }
     // Before a batch row replaces the case: the question whether to save a
     // changed case; false (cancelled, or the save failed) keeps the case.
     bool MayReplaceCase();

@@ -374,8 +374,7 @@ void MainWindow::AcceptText(QLineEdit* box, std::string Plate2Input::*field) {
 }
 
 void MainWindow::AcceptNumber(kolbar2::Box which) {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    TakeNumber(which);
+    basics_.ShowCase([&] { TakeNumber(which); });
     if (unsaved_) unsaved_->Track();
 }
 
@@ -443,15 +442,16 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    refused_.Lapse(boxes_);
-    if (refused_.Any()) {
-        ShowRefusal();
-        return;
-    }
-    kolbar2::Recalculate(state_, basics_.notifier());
-    DrawPanel();
-    DrawSketch();
+    basics_.ShowCase([this] {
+        refused_.Lapse(boxes_);
+        if (refused_.Any()) {
+            ShowRefusal();
+            return;
+        }
+        kolbar2::Recalculate(state_, basics_.notifier());
+        DrawPanel();
+        DrawSketch();
+    });
 }
 
 void MainWindow::DrawPanel() {

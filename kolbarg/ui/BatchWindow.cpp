@@ -77,13 +77,18 @@ void BatchWindow::OpenBatch() {
     const auto choice =
         common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "KolbarG batch input (*.fenki)", "fenki");
     if (!choice) return;
-    const BatchOpenOutcome outcome = OpenBatchFile(choice->path.toStdString(), table_, main_.State(), main_.Notifier());
+    // The file's messages come once every window shows its first row.
+    main_.ShowCase([this, &choice] { ReadBatch(choice->path); });
+}
+
+void BatchWindow::ReadBatch(const QString& path) {
+    const BatchOpenOutcome outcome = OpenBatchFile(path.toStdString(), table_, main_.State(), main_.Notifier());
     if (!outcome.opened()) {
         if (outcome.warning) main_.Notifier().Warning(outcome.message);
         else main_.Notifier().Message(outcome.message);
         return;
     }
-    main_.SetCurrentFolder(common::FolderOf(choice->path));
+    main_.SetCurrentFolder(common::FolderOf(path));
     const int rows = std::min<int>(table_.RowCount, static_cast<int>(table_.rows.size()));
     common::FillBatchList(cbodatabase_, common::DataRowEntries(
                                             std::span(table_.rows).first(static_cast<std::size_t>(rows)),
@@ -93,7 +98,7 @@ void BatchWindow::OpenBatch() {
     table_.ChosenRow = static_cast<std::int16_t>(std::max(shownRow_, 0));
     common::ShowBatchRow(cbodatabase_, shownRow_);
     cbodatabase_->setEnabled(cbodatabase_->count() > 0);
-    databasefile_->setText(choice->path);
+    databasefile_->setText(path);
     // The results file named is one written for this batch file.
     outputfile_->clear();
     if (outcome.loadedRow >= 0) {
@@ -104,6 +109,12 @@ void BatchWindow::OpenBatch() {
 }
 
 void BatchWindow::ChooseRow(int row) {
+    // The row's messages (a corrected length, a refusal) come once every
+    // window shows the row's case, or that the row was not checked.
+    main_.ShowCase([this, row] { LoadRow(row); });
+}
+
+void BatchWindow::LoadRow(int row) {
     const int rows = std::min<int>(table_.RowCount, static_cast<int>(table_.rows.size()));
     const BatchRow* chosen = row >= 0 && row < rows ? &table_.rows[static_cast<std::size_t>(row)] : nullptr;
     // A refused row loads nothing: the case stays, and nothing shows its

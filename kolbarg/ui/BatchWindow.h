@@ -26,6 +26,9 @@ public:
     void SaveResults();
 
 private:
+    void ReadBatch(const QString& path);
+    void LoadRow(int row);
+
     MainWindow& main_;
     BatchTable& table_;
     QLabel* databasefile_;

@@ -23,10 +23,8 @@ common::ExplanationWindow* TrippingBracketWindow(QWidget* owner, const QString& 
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = common::PlainLabel("Lgt0 =", row);
-    const bool evaluated = !lgt0.isEmpty();
-    auto* value = common::Named(common::PlainLabel(evaluated ? lgt0 : "not evaluated", row), "olgto");
-    auto* unit = common::PlainLabel("mm", row);
-    unit->setVisible(evaluated);
+    auto* value = common::Named(common::PlainLabel(QString(), row), "olgto");
+    auto* unit = common::Named(common::PlainLabel("mm", row), "olgtounit");
     layout->addWidget(label);
     layout->addWidget(value);
     layout->addWidget(unit);
@@ -36,10 +34,20 @@ common::ExplanationWindow* TrippingBracketWindow(QWidget* owner, const QString& 
     window->AddCloser(value);
     window->AddCloser(unit);
     window->SetBackgroundCloses(true);
+    ShowLgt0(window, lgt0);
     return window;
 }
 
 }  // namespace
+
+void ShowLgt0(QWidget* window, const QString& lgt0) {
+    auto* value = window->findChild<QLabel*>("olgto");
+    auto* unit = window->findChild<QLabel*>("olgtounit");
+    if (!value || !unit) return;
+    const bool evaluated = !lgt0.isEmpty();
+    value->setText(evaluated ? lgt0 : "not evaluated");
+    unit->setVisible(evaluated);
+}
 
 common::ExplanationWindow* MakeExplanation(const QString& key, QWidget* owner, const QString& lgt0) {
     common::ExplanationWindow* window = nullptr;

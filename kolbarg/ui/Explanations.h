@@ -18,5 +18,7 @@ namespace kolbarg {
 // "InfoUF" (basic usage factors of WSD) and "Infomoment" (the moment and
 // shear-force factors). nullptr for another key.
 common::ExplanationWindow* MakeExplanation(const QString& key, QWidget* owner, const QString& lgt0 = {});
+// The Lgt0 window `window` shows `lgt0` (empty: "not evaluated").
+void ShowLgt0(QWidget* window, const QString& lgt0);
 
 }  // namespace kolbarg

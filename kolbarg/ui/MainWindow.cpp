@@ -223,9 +223,10 @@ MainWindow::MainWindow(MainWindowOptions options)
             return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
-    dialogs_ = std::make_unique<ProfileDialogs>(
-        DialogContext{state_, this, basics_.guard(), options.notifier, state_.DecimalMode, [this] { Recalculate(); },
-                      [this](const std::function<void()>& handler) { RunHandler(handler); }});
+    dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
+        state_, this, basics_.guard(), &basics_.notifier(), state_.DecimalMode, [this] { Recalculate(); },
+        [this](const std::function<void()>& handler) { RunHandler([&] { ShowCase(handler); }); },
+        [this](QWidget* window, std::function<void()> show) { basics_.FollowCase(window, std::move(show)); }});
 }
 
 MainWindow::~MainWindow() = default;
@@ -754,15 +755,17 @@ void MainWindow::AcceptText(QLineEdit* box, std::string GirderInput::*field) {
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    QLineEdit* box = boxes_[numberBox.box];
-    // A refused value: its warning, the focus back, and the checks not
-    // evaluated until the box holds a value the case takes.
-    const bool stored = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode, state_.DecimalSeparator,
-                                           basics_.notifier(), refused_)
-                            .has_value();
-    if (stored) common::SetBoxColour(box, common::kPlainColour);
-    Recalculate();
+    // The box's warning comes once the views show the case it leaves.
+    ShowCase([&] {
+        QLineEdit* box = boxes_[numberBox.box];
+        // A refused value: its warning, the focus back, and the checks not
+        // evaluated until the box holds a value the case takes.
+        const bool stored = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
+                                               state_.DecimalSeparator, basics_.notifier(), refused_)
+                                .has_value();
+        if (stored) common::SetBoxColour(box, common::kPlainColour);
+        Recalculate();
+    });
 }
 
 // ---------------------------------------------------------------- recalculation
@@ -773,26 +776,27 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    // The girder kind may have changed in a profile dialog.
-    ShowInfoButton();
-    fr_err_->hide();
-    refused_.Lapse(boxes_);
-    if (refused_.Any()) {
-        ShowBoxRefusal();
-        return;
-    }
-    try {
-        kolbarg::Recalculate(state_, basics_.notifier());
-    } catch (const std::exception& e) {
-        ShowCalcFailure(QString::fromStdString(e.what()));
-        return;
-    }
-    ApplyBoxValues();
-    ShowProfileLabels();
-    ShowView();
-    if (state_.Input.ResultView == kBucklingView) DrawSketch();
-    RefreshResultWindows();
+    ShowCase([this] {
+        // The girder kind may have changed in a profile dialog.
+        ShowInfoButton();
+        fr_err_->hide();
+        refused_.Lapse(boxes_);
+        if (refused_.Any()) {
+            ShowBoxRefusal();
+            return;
+        }
+        try {
+            kolbarg::Recalculate(state_, basics_.notifier());
+        } catch (const std::exception& e) {
+            ShowCalcFailure(QString::fromStdString(e.what()));
+            return;
+        }
+        ApplyBoxValues();
+        ShowProfileLabels();
+        ShowView();
+        if (state_.Input.ResultView == kBucklingView) DrawSketch();
+        RefreshResultWindows();
+    });
 }
 
 void MainWindow::ShowBoxRefusal() {
@@ -964,11 +968,15 @@ void MainWindow::ShowReadCase() {
 }
 
 void MainWindow::ShowCheckedCase() {
-    ApplyBoxValues();
-    ShowProfileLabels();
-    ShowView();
-    InputToForm();
-    ShowCheckOptions();
+    ShowCase([this] {
+        ApplyBoxValues();
+        ShowProfileLabels();
+        ShowView();
+        InputToForm();
+        ShowCheckOptions();
+        if (state_.Input.ResultView == kBucklingView) DrawSketch();
+        RefreshResultWindows();
+    });
 }
 
 void MainWindow::NewCase() { caseFiles_->New(); }
@@ -993,12 +1001,24 @@ void MainWindow::ShowBatchWindow() {
 
 // ---------------------------------------------------------------- small windows
 
-void MainWindow::ShowExplanation(const QString& key) {
+QString MainWindow::ShownLgt0() {
     // A check that stopped before the tripping brackets leaves Lgt0 of an
     // earlier case behind: it is not shown as this one's.
     const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
-    const QString lgt0 = evaluated ? shown_(state_.Values.Lgt0, "#0") : QString();
-    common::ShowOwned<QWidget>(explanations_[key], [&] { return MakeExplanation(key, this, lgt0); });
+    return evaluated ? shown_(state_.Values.Lgt0, "#0") : QString();
+}
+
+void MainWindow::ShowExplanation(const QString& key) {
+    common::ShowOwned<QWidget>(explanations_[key], [&]() -> QWidget* {
+        common::ExplanationWindow* made = MakeExplanation(key, this, ShownLgt0());
+        if (!made) return nullptr;
+        // Clear of the other explanation buttons: a click on one of them
+        // opens its window.
+        common::PlaceClearOf(made, *this, {glasses2_, glasses3_, glasses4_, glasses5_, glasses6_, cmd_uf_});
+        // The Lgt0 window shows the case on screen after every check.
+        if (key == "Infolgt") basics_.FollowCase(made, [this, made] { ShowLgt0(made, ShownLgt0()); });
+        return made;
+    });
 }
 
 void MainWindow::ShowAbout() {

@@ -89,6 +89,11 @@ public:
     // A case the check has just run on (a batch row): its boxes, results
     // and controls.
     void ShowCheckedCase();
+    // The one path by which a case reaches its views: `step` changes or
+    // checks the case; then this window, the profile dialogs, the bracket
+    // guideline and the explanation, chart and More Results windows show it,
+    // and only then come the messages the step gave.
+    void ShowCase(const std::function<void()>& step) { basics_.ShowCase(step); }
     // Before a batch row replaces the case: the question whether to save a
     // changed case; false (cancelled, or the save failed) keeps the case.
     bool MayReplaceCase();
@@ -150,6 +155,7 @@ private:
     // reasons, named after the boxes' fields, stand in place of the results.
     void ShowBoxRefusal();
     void ShowExplanation(const QString& key);
+    QString ShownLgt0();
     void ShowAbout();
 
     GirderState state_;

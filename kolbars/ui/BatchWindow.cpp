@@ -137,26 +137,30 @@ void BatchWindow::ChooseRow(int row) {
 }
 
 void BatchWindow::LoadRow(int row) {
-    BatchTable& table = main_.Batch();
-    const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
-    if (!run.loaded) {
-        // A refused row: the case stays, and nothing of it may look like
-        // the row's results; the list names the case kept.
-        common::ShowBatchRow(cbodatabase_, shownRow_);
-        const std::string why = "This stiffener is not checked: " + run.failure;
-        main_.ShowRefusal(Q(why));
-        // Down and Up go on from the refused row.
-        common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
-        return;
-    }
-    table.ChosenRow = row;
-    shownRow_ = row;
-    common::ShowBatchRow(cbodatabase_, row);
-    main_.InputToForm();
-    main_.TookBatchRow();
-    // The row's results, its panel sketch and its error box, as a check of
-    // the same case typed into the window shows them.
-    main_.ShowCheckedCase();
+    // The row's messages come once every window shows its case, or that the
+    // row was not checked.
+    main_.ShowCase([this, row] {
+        BatchTable& table = main_.Batch();
+        const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
+        if (!run.loaded) {
+            // A refused row: the case stays, and nothing of it may look like
+            // the row's results; the list names the case kept.
+            common::ShowBatchRow(cbodatabase_, shownRow_);
+            const std::string why = "This stiffener is not checked: " + run.failure;
+            main_.ShowRefusal(Q(why));
+            // Down and Up go on from the refused row.
+            common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
+            return;
+        }
+        table.ChosenRow = row;
+        shownRow_ = row;
+        common::ShowBatchRow(cbodatabase_, row);
+        main_.InputToForm();
+        main_.TookBatchRow();
+        // The row's results, its panel sketch and its error box, as a check of
+        // the same case typed into the window shows them.
+        main_.ShowCheckedCase();
+    });
 }
 
 void BatchWindow::SaveResults() {

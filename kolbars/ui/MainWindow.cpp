@@ -772,44 +772,45 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 }
 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    QLineEdit* box = boxes_[numberBox.box];
-    // A refused value: its warning, the focus back, and the checks not
-    // evaluated until the box holds a value the case takes.
-    const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
-                                                          state_.DecimalSeparator, basics_.notifier(), refused_);
-    if (!typed) {
-        Recalculate();
-        return;
-    }
-    const float value = *typed;
-    StiffenerInput& in = state_.Input;
-    // The box's own rule: its warning and a refusal like a range's.
-    const auto refuse = [&](const std::string& warning) {
-        refused_.AgainstRule(numberBox.box, box->text().toStdString(), warning);
-        basics_.notifier().Warning(warning);
-        common::RefuseTyped(box);
-    };
-    switch (numberBox.box) {
-    case Box::s1:
-    case Box::s2: state_.Stresses.SpacingSum = double(in.s1) + double(in.s2); break;
-    case Box::l:
-        // The lateral-torsional buckling length never exceeds a new span.
-        if (value < numberBox.min) {
-            refuse(numberBox.warning);
-        } else {
-            if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
-            boxes_[Box::lt]->setText(shown_(in.lt, "#00"));
+    basics_.ShowCase([&] {
+        QLineEdit* box = boxes_[numberBox.box];
+        // A refused value: its warning, the focus back, and the checks not
+        // evaluated until the box holds a value the case takes.
+        const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
+                                                              state_.DecimalSeparator, basics_.notifier(), refused_);
+        if (!typed) {
+            Recalculate();
+            return;
         }
-        break;
-    case Box::Tau:
+        const float value = *typed;
+        StiffenerInput& in = state_.Input;
+        // The box's own rule: its warning and a refusal like a range's.
+        const auto refuse = [&](const std::string& warning) {
+            refused_.AgainstRule(numberBox.box, box->text().toStdString(), warning);
+            basics_.notifier().Warning(warning);
+            common::RefuseTyped(box);
+        };
+        switch (numberBox.box) {
+        case Box::s1:
+        case Box::s2: state_.Stresses.SpacingSum = double(in.s1) + double(in.s2); break;
+        case Box::l:
+            // The lateral-torsional buckling length never exceeds a new span.
+            if (value < numberBox.min) {
+                refuse(numberBox.warning);
+            } else {
+                if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
+                boxes_[Box::lt]->setText(shown_(in.lt, "#00"));
+            }
+            break;
+        case Box::Tau:
+            common::SetBoxColour(box, common::kPlainColour);
+            if (const auto warning = TauRangeWarning(in)) refuse(*warning);
+            break;
+        default: break;
+        }
         common::SetBoxColour(box, common::kPlainColour);
-        if (const auto warning = TauRangeWarning(in)) refuse(*warning);
-        break;
-    default: break;
-    }
-    common::SetBoxColour(box, common::kPlainColour);
-    Recalculate();
+        Recalculate();
+    });
 }
 
 // ---------------------------------------------------------------- recalculation
@@ -820,30 +821,32 @@ void MainWindow::Recalculate() {
 }
 
 void MainWindow::RecheckCase() {
-    const auto hold = basics_.HoldMessages();  // shown over the views of the case
-    refused_.Lapse(boxes_);
-    if (refused_.Any()) {
-        // No check rests on a value its box refuses: the reasons stand in
-        // place of the results, and the box's warning was the message.
-        const std::string why = refused_.Reasons(
-            numberBoxes_, [](const NumberBox& row) { return row.box; }, [](const NumberBox& row) { return row.field; });
-        state_.Status.Clear();
-        state_.Status.Fail(why);
-        state_.CapacityStatus.Clear();
-        state_.CapacityStatus.Fail(why);
-        ShowNotEvaluated(Q(why), {});
-        return;
-    }
-    try {
-        RecalculateChecks(state_, basics_.notifier());
-    } catch (const std::exception& e) {
-        // The drawings and windows read the status: nothing of an
-        // earlier run may stand in them as current.
-        state_.Status.Fail(e.what());
-        ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
-        return;
-    }
-    ShowCheckedCase();
+    basics_.ShowCase([this] {
+        refused_.Lapse(boxes_);
+        if (refused_.Any()) {
+            // No check rests on a value its box refuses: the reasons stand in
+            // place of the results, and the box's warning was the message.
+            const std::string why = refused_.Reasons(
+                numberBoxes_, [](const NumberBox& row) { return row.box; },
+                [](const NumberBox& row) { return row.field; });
+            state_.Status.Clear();
+            state_.Status.Fail(why);
+            state_.CapacityStatus.Clear();
+            state_.CapacityStatus.Fail(why);
+            ShowNotEvaluated(Q(why), {});
+            return;
+        }
+        try {
+            RecalculateChecks(state_, basics_.notifier());
+        } catch (const std::exception& e) {
+            // The drawings and windows read the status: nothing of an
+            // earlier run may stand in them as current.
+            state_.Status.Fail(e.what());
+            ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
+            return;
+        }
+        ShowCheckedCase();
+    });
 }
 
 void MainWindow::ShowCheckedCase() {
@@ -1083,7 +1086,13 @@ BatchWindow* MainWindow::ShowBatchWindow() {
 // ---------------------------------------------------------------- small windows
 
 void MainWindow::ShowExplanation(const QString& key) {
-    common::ShowOwned<QWidget>(explanations_[key], [&] { return MakeExplanation(key, this); });
+    common::ShowOwned<QWidget>(explanations_[key], [&]() -> QWidget* {
+        QWidget* made = MakeExplanation(key, this);
+        // Clear of the other explanation buttons: a click on one of them
+        // opens its window.
+        if (made) common::PlaceClearOf(made, *this, {glasses2_, cmd_uf_, Command1_, Command2_, picfig_, glasses5_});
+        return made;
+    });
 }
 
 void MainWindow::ShowAbout() {
@@ -1156,8 +1165,9 @@ CapacityCurveWindow* MainWindow::ShowCapacityCurve(CurveDiagram which) {
         }
         if (which != CurveDiagram::Plate) ComputeStiffenerCapacityCurve(state_);
     }
-    if (!curveWindow_) curveWindow_ = new CapacityCurveWindow(this);
-    common::ShowInFront(curveWindow_);
+    // The window closes when the main window takes the activation, also by
+    // the click on a curve button: that click shows the new diagram.
+    common::ShowOwned<CapacityCurveWindow>(curveWindow_, [this] { return new CapacityCurveWindow(this); });
     curveWindow_->Draw(state_, which);
     return curveWindow_;
 }

@@ -153,6 +153,14 @@ public:
     // error box, once for the case, however it was checked (a typed value,
     // a file, a batch row).
     void ShowCheckedCase();
+    // The one path by which a case reaches its views: `step` changes or
+    // checks the case; then this window, the open profile dialogs, the chart
+    // and More Results show it, and only then come the messages the step
+    // gave.
+    void ShowCase(const std::function<void()>& step) { basics_.ShowCase(step); }
+    // `window` follows every check while it is open (`show` brings it to
+    // the case).
+    void FollowCase(QWidget* window, std::function<void()> show) { basics_.FollowCase(window, std::move(show)); }
     // Fills the open usage-factor chart and More Results from the case.
     void RefillOpenWindows();
     ChartWindow* ShowChart();

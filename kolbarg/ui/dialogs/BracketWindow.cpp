@@ -136,6 +136,9 @@ BracketWindow::BracketWindow(DialogContext& context)
     const bool oneDecimal = !full.contains('E') && (point < 0 || full.size() - point <= 2);
     itb_->setText(oneDecimal ? common::FormatText(tb, "0.0", sep) : full);
     ShowBracketGuideline();
+    // The guideline reads the girder and the check: an open window follows
+    // every check, never keeping a length or verdict of the case before.
+    if (context.followCase) context.followCase(this, [this] { ShowBracketGuideline(); });
 }
 
 BracketWindow::~BracketWindow() {

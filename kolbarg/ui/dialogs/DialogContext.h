@@ -27,8 +27,13 @@ struct DialogContext {
     common::DecimalMode decimalMode = 0;
     // The main window's one recalculation path (the check, the result list).
     std::function<void()> recalculate;
-    // Runs a handler inside the main window's failure boundary.
+    // Runs a handler inside the main window's failure boundary, as a step
+    // of the case: its messages come once every window shows the case.
     std::function<void(const std::function<void()>&)> runHandler;
+    // Has a window follow every check of the case while it is open: the
+    // function given brings it up to date (empty: the window is refreshed
+    // only by its own handlers).
+    std::function<void(QWidget*, std::function<void()>)> followCase;
 };
 
 // The notifier of a window of the context: the context's own, or message

@@ -58,6 +58,20 @@ ProfileDialog::ProfileDialog(const ProfileDialogInfo& info, DialogContext& conte
     common::KeepOnScreen(this, context.owner, false);  // placed on its owner by PlaceOnOwner
     notifier_ = WindowNotifier(this, context, ownNotifier_);
     Build();
+    // The section panel follows every check while the dialog is open.
+    if (context.followCase) context.followCase(this, [this] { ShowCheckedCase(); });
+}
+
+void ProfileDialog::ShowCheckedCase() {
+    const GirderState& st = context_.state;
+    const bool inForce = (info_.girder ? st.Input.GirderType : st.Input.StiffenerType) == info_.kind;
+    // A kind that is not the one in force has no section in the case: none
+    // of its values stands (activating the dialog makes it the one in force).
+    const bool built = sectionBuilt_;
+    if (!inForce) sectionBuilt_ = false;
+    ShowPanel();
+    sectionBuilt_ = built;
+    if (info_.girder && inForce) DrawFigure();
 }
 
 ProfileDialog::~ProfileDialog() {

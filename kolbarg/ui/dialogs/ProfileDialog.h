@@ -59,6 +59,8 @@ private:
     void ShowDimensions();
     void FillBoxes();
     void ShowPanel();
+    // The panel (and a girder's figure) of the case just checked.
+    void ShowCheckedCase();
     void DrawFigure();
     void ShowStockPicture();  // the stiffener dialogs' picture box
     void ShowWebClassOption();

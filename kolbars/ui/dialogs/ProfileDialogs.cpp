@@ -103,6 +103,27 @@ ProfileDialog::ProfileDialog(const DialogServices& services, const DialogKind& k
     setWindowTitle(kind.caption);
     setModal(false);
     Build();
+    // The panel follows every check while the dialog is open.
+    if (ctx_.followCase) ctx_.followCase(this, [this] { ShowCheckedCase(); });
+}
+
+void ProfileDialog::Step(const std::function<void()>& step) {
+    if (ctx_.showCase) ctx_.showCase(step);
+    else step();
+}
+
+void ProfileDialog::ShowCheckedCase() {
+    // A kind that is not the one in force has no section in the case: none
+    // of its values stands (activating the dialog makes it the one in force).
+    if (ctx_.state.Input.ProfileType != kind_.kind) {
+        const bool built = built_;
+        built_ = false;
+        ShowStiffenerProperties();
+        built_ = built;
+        return;
+    }
+    ShowStiffenerProperties();
+    DrawProfileFigure();
 }
 
 ProfileDialog::~ProfileDialog() = default;
@@ -303,21 +324,23 @@ void ProfileDialog::CloseWithoutStoring() {
 
 void ProfileDialog::Activate() {
     common::HandlerGuard::Scope scope(*guard_);
-    StiffenerInput& in = ctx_.state.Input;
-    // The built-up flat bar's dialog switches the figure mode on every activation.
-    if (kind_.kind == kBuiltUpFlatBar) in.FigureNotToScale = in.FigureNotToScale == 0 ? 1 : 0;
-    in.ProfileType = static_cast<std::int16_t>(kind_.kind);
-    const bool built = Rebuild();
-    Recalculate();
-    if (kind_.table) {
-        FillProfileCombo();
-        if (built) ShowProfileDimensions();
-        else ClearDimensions();
-    } else if (built) {
-        FillBuiltUpBoxes();
-    }
-    ShowStiffenerProperties();
-    DrawProfileFigure();
+    Step([&] {
+        StiffenerInput& in = ctx_.state.Input;
+        // The built-up flat bar's dialog switches the figure mode on every activation.
+        if (kind_.kind == kBuiltUpFlatBar) in.FigureNotToScale = in.FigureNotToScale == 0 ? 1 : 0;
+        in.ProfileType = static_cast<std::int16_t>(kind_.kind);
+        const bool built = Rebuild();
+        Recalculate();
+        if (kind_.table) {
+            FillProfileCombo();
+            if (built) ShowProfileDimensions();
+            else ClearDimensions();
+        } else if (built) {
+            FillBuiltUpBoxes();
+        }
+        ShowStiffenerProperties();
+        DrawProfileFigure();
+    });
 }
 
 bool ProfileDialog::Rebuild() {
@@ -408,15 +431,17 @@ void ProfileDialog::DrawProfileFigure() {
 }
 
 void ProfileDialog::SelectProfileRow(int index) {
-    std::int16_t* stored = StoredRow(ctx_.state.Input, kind_.kind);
-    if (!stored || index < 0) return;
-    *stored = static_cast<std::int16_t>(index);
-    const bool built = Rebuild();
-    if (built) ShowProfileDimensions();
-    else ClearDimensions();
-    Recalculate();
-    ShowStiffenerProperties();
-    DrawProfileFigure();
+    Step([&] {
+        std::int16_t* stored = StoredRow(ctx_.state.Input, kind_.kind);
+        if (!stored || index < 0) return;
+        *stored = static_cast<std::int16_t>(index);
+        const bool built = Rebuild();
+        if (built) ShowProfileDimensions();
+        else ClearDimensions();
+        Recalculate();
+        ShowStiffenerProperties();
+        DrawProfileFigure();
+    });
 }
 
 std::optional<common::TypedValue> ProfileDialog::ReadBox(QLineEdit* box, bool warn) {
@@ -429,47 +454,51 @@ std::optional<common::TypedValue> ProfileDialog::ReadBox(QLineEdit* box, bool wa
 }
 
 void ProfileDialog::AcceptBox(const BoxRule& rule) {
-    QLineEdit* box = Box(rule.box);
-    if (!box) return;
-    const std::optional<common::TypedValue> value = ReadBox(box);
-    if (!value) {
-        // The box keeps its text and its colour.
-        common::RefuseTyped(box);
-        return;
-    }
-    const AcceptResult result = AcceptDimension(ctx_.state.Input, kind_.kind, rule, *value, separator_);
-    box->setText(QString::fromStdString(result.shown));
-    common::SetBoxColour(box, common::kPlainColour);
-    if (result.warning) {
-        Warn(*result.warning);
-        common::RefuseTyped(box);
-    }
-    Rebuild();
-    Recalculate();
-    ShowStiffenerProperties();
-    DrawProfileFigure();
+    Step([&] {
+        QLineEdit* box = Box(rule.box);
+        if (!box) return;
+        const std::optional<common::TypedValue> value = ReadBox(box);
+        if (!value) {
+            // The box keeps its text and its colour.
+            common::RefuseTyped(box);
+            return;
+        }
+        const AcceptResult result = AcceptDimension(ctx_.state.Input, kind_.kind, rule, *value, separator_);
+        box->setText(QString::fromStdString(result.shown));
+        common::SetBoxColour(box, common::kPlainColour);
+        if (result.warning) {
+            Warn(*result.warning);
+            common::RefuseTyped(box);
+        }
+        Rebuild();
+        Recalculate();
+        ShowStiffenerProperties();
+        DrawProfileFigure();
+    });
 }
 
 void ProfileDialog::RecheckOnClose() {
-    // First what the user typed and has not left, and every box still
-    // holding a text it refused, taken as leaving the box would take it.
-    // The close goes on whatever they give, and a box warned here is not
-    // warned again below: one warning a box and close.
-    const std::vector<QLineEdit*> warned = inputBoxes_->TakePending();
-    for (const CloseRead& read : CloseRereads(kind_.kind)) {
-        QLineEdit* box = Box(read.box);
-        if (!box) continue;
-        const bool warn = std::find(warned.begin(), warned.end(), box) == warned.end();
-        // Text that is no number is warned as on leaving the box, nothing is
-        // stored, and the close goes on.
-        const std::optional<common::TypedValue> value = ReadBox(box, warn);
-        if (!value) continue;
-        const AcceptResult result = StoreOnClose(ctx_.state.Input, kind_.kind, read, *value, separator_);
-        box->setText(QString::fromStdString(result.shown));
-        if (result.warning && warn) Warn(*result.warning);
-    }
-    Rebuild();
-    Recalculate();
+    Step([&] {
+        // First what the user typed and has not left, and every box still
+        // holding a text it refused, taken as leaving the box would take it.
+        // The close goes on whatever they give, and a box warned here is not
+        // warned again below: one warning a box and close.
+        const std::vector<QLineEdit*> warned = inputBoxes_->TakePending();
+        for (const CloseRead& read : CloseRereads(kind_.kind)) {
+            QLineEdit* box = Box(read.box);
+            if (!box) continue;
+            const bool warn = std::find(warned.begin(), warned.end(), box) == warned.end();
+            // Text that is no number is warned as on leaving the box, nothing is
+            // stored, and the close goes on.
+            const std::optional<common::TypedValue> value = ReadBox(box, warn);
+            if (!value) continue;
+            const AcceptResult result = StoreOnClose(ctx_.state.Input, kind_.kind, read, *value, separator_);
+            box->setText(QString::fromStdString(result.shown));
+            if (result.warning && warn) Warn(*result.warning);
+        }
+        Rebuild();
+        Recalculate();
+    });
 }
 
 void ProfileDialog::ToggleFigureScale() {

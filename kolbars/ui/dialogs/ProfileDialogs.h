@@ -59,6 +59,12 @@ struct DialogServices {
     common::Notifier& notifier;         // the dialogs' warnings
     std::function<void()> recalculate;  // the main window's whole recalculation
     common::DecimalMode decimalMode;    // how typed numbers are read
+    // Runs a step of the dialog as one of the case: its messages come once
+    // every window shows the case (empty: the step just runs).
+    std::function<void(const std::function<void()>&)> showCase = {};
+    // Has the dialog follow every check while it is open (empty: only its
+    // own steps refresh it).
+    std::function<void(QWidget*, std::function<void()>)> followCase = {};
 };
 
 class ProfileDialog : public QDialog {
@@ -102,6 +108,10 @@ private:
     void ClearDimensions();
     void FillBuiltUpBoxes();
     void ShowStiffenerProperties();
+    // Runs `step` through the services' showCase.
+    void Step(const std::function<void()>& step);
+    // The panel and figure of the case just checked.
+    void ShowCheckedCase();
     void DrawProfileFigure();
     void SelectProfileRow(int index);
     std::optional<common::TypedValue> ReadBox(QLineEdit* box, bool warn = true);

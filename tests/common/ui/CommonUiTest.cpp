@@ -212,6 +212,20 @@ void CommonUiTest::activationAfterABoxIsSwallowedOnce() {
     QWidget w;
     QTest::keyClick(&w, Qt::Key_A);
     QVERIFY(guard.TakeActivation());
+    // The click that left a box before it came up reaches its window once
+    // the box is gone, before the window is active again: the activation
+    // after it is still the box's (one box per click). A click into the
+    // active window ends the grace.
+    guard.NoteBoxClosed();
+    QTest::mouseClick(&w, Qt::LeftButton);
+    QVERIFY(!w.isActiveWindow());
+    QVERIFY(!guard.TakeActivation());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    guard.NoteBoxClosed();
+    QTest::mouseClick(&w, Qt::LeftButton);
+    QVERIFY(guard.TakeActivation());
 }
 
 // The window becomes active again: after another of the program's windows it

@@ -5,27 +5,46 @@
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "common/core/TextFile.h"
+#include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
+#include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+#include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/dialogs/ProfileDialogs.h"
+#include "tests/kolbars/files/BatchLines.h"
+#include "tests/kolbarg/files/BatchLines.h"
 #include "kolbars/ui/MainWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The user who reads the window while each message is up: every message
-// is kept with a snapshot of the window as it stands then.
+// Every window of the program open at the time, by name, as a snapshot
+// (the message boxes left out).
+std::map<QString, QStringList> OpenWindows() {
+    std::map<QString, QStringList> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMessageBox*>(w)) open[w->objectName()] = windowtest::WindowSnapshot(w);
+    return open;
+}
+
+// The user who reads the windows while each message is up: every message
+// is kept with a snapshot of every open window as it stands then.
 class WindowReader : public common::RecordingNotifier {
 public:
     void Warning(const std::string& text) override {
@@ -36,11 +55,10 @@ public:
         RecordingNotifier::Message(text);
         Read();
     }
-    const QWidget* window = nullptr;
-    std::vector<QStringList> seen;  // one snapshot per text
+    std::vector<std::map<QString, QStringList>> seen;  // one set of snapshots per text
 
 private:
-    void Read() { seen.push_back(window ? windowtest::WindowSnapshot(window) : QStringList()); }
+    void Read() { seen.push_back(OpenWindows()); }
 };
 
 template <class Window, class Options>
@@ -50,7 +68,6 @@ struct Tested : windowtest::TestedWindow<Window, Options, WindowReader> {
     using Base::window;
 
     Tested() {
-        notifier.window = window.get();
         (void)windowtest::ShowActive(window.get());
         Forget();
     }
@@ -62,8 +79,12 @@ struct Tested : windowtest::TestedWindow<Window, Options, WindowReader> {
         windowtest::TypeAndLeave(window->template findChild<QLineEdit*>(box), text,
                                  window->template findChild<QLineEdit*>(next));
     }
-    // Each message that came while the window showed something else than
-    // it shows now, with the difference. The colour of a box that the
+    bool Said(const std::string& text) const {
+        return std::find(notifier.texts.begin(), notifier.texts.end(), text) != notifier.texts.end();
+    }
+    // Each message that came while a window showed something else than it
+    // shows now, with the difference: the main window and every window it
+    // owns that was open then and still is. The colour of a box that the
     // focus is just entering is no view of the case.
     static QStringList Views(QStringList lines) {
         static const QRegularExpression colours(R"(( #[0-9a-f]{6}){3} .*$)");
@@ -72,16 +93,40 @@ struct Tested : windowtest::TestedWindow<Window, Options, WindowReader> {
         return lines;
     }
     QString Stale() const {
-        const QStringList now = Views(windowtest::WindowSnapshot(window.get()));
+        const std::map<QString, QStringList> now = OpenWindows();
         QString out;
-        for (std::size_t i = 0; i < notifier.seen.size(); ++i) {
-            const QString when = "while \"" + QString::fromStdString(notifier.texts[i]) + "\" was up";
-            const QString difference = windowtest::SnapshotDifference(Views(notifier.seen[i]), now, when);
-            if (difference != when) out += difference + "\n";
-        }
+        for (std::size_t i = 0; i < notifier.seen.size(); ++i)
+            for (const auto& [name, then] : notifier.seen[i]) {
+                const auto still = now.find(name);
+                if (still == now.end()) continue;
+                const QString when =
+                    "in " + name + " while \"" + QString::fromStdString(notifier.texts[i]) + "\" was up";
+                const QString difference = windowtest::SnapshotDifference(Views(then), Views(still->second), when);
+                if (difference != when) out += difference + "\n";
+            }
         return out;
     }
 };
+
+// A file of `bytes` in a scratch folder of its own (`path` empty where it
+// could not be written).
+struct ScratchFile {
+    QTemporaryDir dir;
+    QString path;
+    ScratchFile(const char* name, const std::string& bytes) {
+        if (dir.isValid() && common::SaveFileAtomic(dir.filePath(name).toStdString(), bytes)) path = dir.filePath(name);
+    }
+};
+
+// A KolbarS profile dialog opened from its menu item, once it is active
+// (its activation has made its kind the stiffener and checked the case).
+kolbars::dialogs::ProfileDialog* OpenedFromMenu(kolbars::MainWindow& window, const char* item, const char* name) {
+    window.findChild<QAction*>(item)->trigger();
+    auto* dialog = window.findChild<kolbars::dialogs::ProfileDialog*>(name);
+    if (!dialog || !QTest::qWaitForWindowActive(dialog)) return nullptr;
+    QApplication::processEvents();
+    return dialog;
+}
 
 }  // namespace
 
@@ -93,6 +138,13 @@ private slots:
     void plateFieldBoxRefusedAfterAnother();
     void plateStripFileWithWarnings();
     void stiffenerLengthCorrected();
+    void girderBatchRowCorrected();
+    void girderOwnedWindowsOverTheirCase();
+    void stiffenerDialogSectionNotBuilt();
+    void stiffenerTableDialogOnAFreshStart();
+    void stiffenerDialogBoxesStandOverTheDialog();
+    void plateFieldBatchRowCorrected();
+    void stiffenerBatchRowRefused();
 };
 
 // A WSD girder with t 12.5 and Sigx1 = Sigx3 = -250: "Error in calculation"
@@ -114,12 +166,8 @@ void MessagesAfterViewsTest::girderCheckThatFails() {
 // result list behind it is the list it stays once the box is closed.
 void MessagesAfterViewsTest::girderBoxOverTheListOfItsCase() {
     common::MessageBoxCloser user;
-    common::MemorySettingsStore settings;
-    kolbarg::MainWindowOptions options;
-    options.applicationFolder = QDir::currentPath();
-    options.settings = &settings;  // no notifier: real message boxes
-    kolbarg::MainWindow window(options);
-    QVERIFY(windowtest::ShowActive(&window));
+    windowtest::ShownMainWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions> shown(true);  // real boxes
+    kolbarg::MainWindow& window = *shown.window;
     auto* list = window.findChild<QTreeWidget*>("ListView1");
     std::vector<QStringList> seen;
     user.whileUp = [&] { seen.push_back(windowtest::ListColumn(list, 0)); };
@@ -182,6 +230,163 @@ void MessagesAfterViewsTest::stiffenerLengthCorrected() {
     Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
     w.Type("is1", "5000");
     QCOMPARE(w.notifier.texts, std::vector<std::string>{" s1 <= l, Program corrects the value  "});
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarG batch rows: the row chosen after another has Lp below L1 + L2;
+// "Lp >= (L1+L2),Program corrects the value" comes over the main window
+// and the batch window that show that row (its identification, its
+// corrected Lp, its list), not over the row before.
+void MessagesAfterViewsTest::girderBatchRowCorrected() {
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    // L1 3000 and L2 2000 of the line; Lp 4000 in the second row.
+    const ScratchFile batchFile("rows.fenki", "% two girders\r\n" + line({{1, "Deck A"}}) +
+                                                  line({{1, "Deck B"}, {30, "-40"}, {26, "4000"}}) + "End\r\n");
+    const QString& path = batchFile.path;
+    QVERIFY(!path.isEmpty());
+    Tested<kolbarg::MainWindow, kolbarg::MainWindowOptions> w;
+    w.window->findChild<QAction*>("mnudatabase")->trigger();
+    auto* batch = w.window->findChild<kolbarg::BatchWindow*>();
+    QVERIFY(batch && batch->isVisible());
+    w.files.Answer(path);
+    batch->OpenBatch();
+    w.Forget();
+    windowtest::ChooseInBatchList(batch, 1);
+    QCOMPARE(w.notifier.texts, std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  "});
+    QCOMPARE(w.window->findChild<QLineEdit*>("iident")->text(), QString("Deck B"));
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarG with the bracket guideline, the Lgt0 window and a profile dialog
+// open: a check that fails from a typed box, and a dialog's box refused,
+// each give their messages over every window showing the case they speak
+// of (each window follows the check before the box comes).
+void MessagesAfterViewsTest::girderOwnedWindowsOverTheirCase() {
+    Tested<kolbarg::MainWindow, kolbarg::MainWindowOptions> w;
+    w.window->findChild<QPushButton*>("bracket_pic")->click();
+    w.window->findChild<QToolButton*>("glasses4")->click();
+    w.window->Dialogs().ShowKind(true, kolbarg::kBuiltUpT);
+    kolbarg::ProfileDialog* dialog = w.window->Dialogs().Open(true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+    QVERIFY(w.window->Dialogs().Bracket()->isVisible());
+    QVERIFY(w.window->findChild<QWidget*>("Infolgt")->isVisible());
+    (void)windowtest::ShowActive(w.window.get());
+
+    w.window->findChild<QRadioButton*>("opt_wsd")->click();
+    w.Type("it", "12.5");
+    w.Type("isigx1", "-250");
+    w.Forget();
+    w.Type("isigx3", "-250");
+    QVERIFY(w.Said("Error in calculation"));
+    QCOMPARE(w.Stale(), QString());
+
+    // Back to a case that can be checked, then tw of the dialog's T refused.
+    w.Type("isigx3", "-100");
+    w.Type("isigx1", "-100");
+    (void)windowtest::ShowActive(dialog);
+    w.Forget();
+    windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isttw"), "0.01", dialog->findChild<QLineEdit*>("isth"));
+    QVERIFY(!w.notifier.texts.empty());
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS T-built-up dialog, H typed as -5: " H >= 5 " and the error of the
+// section that cannot be evaluated come over a dialog that shows that
+// section (no Ax, Ie or verdict of the 200 mm T before) and over the list
+// of that case.
+void MessagesAfterViewsTest::stiffenerDialogSectionNotBuilt() {
+    Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
+    auto* dialog = OpenedFromMenu(*w.window, "mnustifftb", "stifftb");
+    QVERIFY(dialog);
+    QVERIFY(!dialog->Label("sta")->text().isEmpty());  // the T of the new case
+    w.Forget();
+    windowtest::TypeAndLeave(dialog->Box("isth"), "-5", dialog->Box("istb"));
+    QVERIFY(w.Said(" H >= 5 "));
+    QVERIFY(w.notifier.texts.size() >= 2);  // and the section's error
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS: the Flatbar-table dialog opened on a fresh start makes the flat
+// bar the stiffener; the check's error comes over the dialog that lists the
+// table and shows the flat bar's values, not over an empty dialog.
+void MessagesAfterViewsTest::stiffenerTableDialogOnAFreshStart() {
+    Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
+    auto* dialog = OpenedFromMenu(*w.window, "mnustifff", "stifff");
+    QVERIFY(dialog);
+    QVERIFY(!w.notifier.texts.empty());
+    QVERIFY(dialog->Combo()->count() > 0);
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS with its own boxes: H typed as -5 into the T-built-up dialog; " H
+// >= 5 " and the section's error both stand over the dialog, and the
+// keyboard is back in the dialog once they are closed.
+void MessagesAfterViewsTest::stiffenerDialogBoxesStandOverTheDialog() {
+    common::MessageBoxCloser user;
+    QStringList over;
+    user.whileUp = [&over] {
+        const QWidget* box = QApplication::activeModalWidget();
+        over << (box && box->parentWidget() ? box->parentWidget()->objectName() : QString());
+    };
+    windowtest::ShownMainWindow<kolbars::MainWindow, kolbars::MainWindowOptions> shown(true);  // real boxes
+    kolbars::MainWindow& window = *shown.window;
+    auto* dialog = OpenedFromMenu(window, "mnustifftb", "stifftb");
+    QVERIFY(dialog);
+    QVERIFY(user.Settles());
+    user.shown.clear();
+    over.clear();
+    windowtest::FocusAndSelectAll(dialog->Box("isth"));
+    QTest::keyClicks(dialog->Box("isth"), "-5");
+    QTest::keyClick(dialog->Box("isth"), Qt::Key_Tab);
+    QVERIFY(user.Settles());
+    QVERIFY2(user.shown.size() >= 2 && user.shown[0] == " H >= 5 ", qPrintable(user.shown.join(" | ")));
+    QCOMPARE(over, QStringList(user.shown.size(), "stifftb"));
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+}
+
+// Kolbar1 batch rows: the second row's breadth s = 2500 exceeds L = 2000;
+// its warning comes over the panel and sketch of that row, not of the row
+// before.
+void MessagesAfterViewsTest::plateFieldBatchRowCorrected() {
+    const ScratchFile batchFile("plates.orva1i",
+                                "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
+                                "Deck\tRow2\t1.0\t355\t210000\t1.15\t2000\t2500\t10\t-60\t-60\t0\t0\t0\t0\r\n"
+                                "End\r\n");
+    const QString& path = batchFile.path;
+    QVERIFY(!path.isEmpty());
+    Tested<kolbar1::MainWindow, kolbar1::MainWindowOptions> w;
+    kolbar1::BatchWindow* batch = w.window->ShowBatchWindow();
+    w.files.Answer(path);
+    batch->OpenBatchFile();
+    w.Forget();
+    batch->ChooseRow(1);
+    QVERIFY2(!w.notifier.texts.empty(), "no message");
+    QCOMPARE(w.window->findChild<QLineEdit*>("iident")->text(), QString("Row2"));
+    QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarS batch rows: after a good row, a row the file refuses (an unknown
+// profile code); its message comes over the main window and the batch window
+// saying the row was not checked, with More Results open beside them.
+void MessagesAfterViewsTest::stiffenerBatchRowRefused() {
+    const auto row = [](const char* name, std::map<int, std::string> set) {
+        set[1] = name;
+        return kolbars::test::DataLine(set);
+    };
+    const ScratchFile batchFile("rows.tolmi", common::JoinLines({row("good", {}), row("code", {{16, "XX"}}), "End"}));
+    QVERIFY(!batchFile.path.isEmpty());
+    Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
+    kolbars::BatchWindow* batch = w.window->ShowBatchWindow();
+    w.files.Answer(batchFile.path);
+    batch->OpenBatchFile();
+    batch->ChooseRow(0);
+    w.window->ShowMoreResults()->Fill();
+    w.Forget();
+    batch->ChooseRow(1);
+    QVERIFY(!w.notifier.texts.empty());
     QCOMPARE(w.Stale(), QString());
 }
 

@@ -92,6 +92,8 @@ private slots:
     void screenIsTheOneAsked();
     void fitInsideMovesAndShrinks_data();
     void fitInsideMovesAndShrinks();
+    void clearOfTheButtons();
+    void explanationsLeaveTheOtherButtonsFree();
     void girderWindowsOpenOnTheScreen();
     void stiffenerWindowsOpenOnTheScreen();
     void plateBatchWindowOpensOnTheScreen();
@@ -119,6 +121,32 @@ void ScreenPlacementTest::fitInsideMovesAndShrinks() {
     QFETCH(QRect, frame);
     QFETCH(QRect, fitted);
     QCOMPARE(common::FitInside(frame, QRect(0, 0, 1600, 1000)), fitted);
+}
+
+// A window placed clear of its owner's buttons: where it would stand when
+// that is free, else the nearest free place, else the place that covers
+// fewest. Area 1000 x 800, window 400 x 300.
+void ScreenPlacementTest::clearOfTheButtons() {
+    const QRect area(0, 0, 1000, 800);
+    const QRect preferred(300, 250, 400, 300);
+    const std::vector<QRect> none;
+    QCOMPARE(common::ClearOf(preferred, none, area), QPoint(300, 250));
+    QCOMPARE(common::ClearOf(QRect(800, 700, 400, 300), none, area), QPoint(600, 500));  // kept inside
+    // A button at x 650..669: the window moves left just past it (the grid
+    // of 8 pixels from the area's edge: 248 + 400 = 648).
+    const std::vector<QRect> right{QRect(650, 400, 20, 20)};
+    const QPoint left = common::ClearOf(preferred, right, area);
+    QVERIFY(!QRect(left, preferred.size()).intersects(right[0]));
+    QCOMPARE(left, QPoint(248, 248));
+    // Buttons of 20 x 20 every 250 pixels across and down: a window 400 wide
+    // and 300 high covers at least one column and one row of them; where it
+    // would stand it covers two (x 500 in rows 250 and 500), the place found
+    // one.
+    std::vector<QRect> spread;
+    for (int x = 0; x < 1000; x += 250)
+        for (int y = 0; y < 800; y += 250) spread.emplace_back(x, y, 20, 20);
+    const QRect found(common::ClearOf(preferred, spread, area), preferred.size());
+    QCOMPARE(std::count_if(spread.begin(), spread.end(), [&](const QRect& b) { return found.intersects(b); }), 1);
 }
 
 namespace {
@@ -163,6 +191,40 @@ void ScreenPlacementTest::girderWindowsOpenOnTheScreen() {
     QApplication::processEvents();
     QVERIFY2(w.notifier.texts.empty(), w.notifier.texts.empty() ? "" : w.notifier.texts.front().c_str());
     VerifyOnScreen(main.findChild<common::HelpWindow*>(), "help window");
+}
+
+// With one explanation window open each other explanation button stays
+// free, so that a click on it opens its own window: the windows that fit
+// somewhere cover none of them (`large`: one too large for any free place).
+template <class Window, class Options>
+void ExpectExplanationsLeaveButtonsFree(const std::vector<std::pair<const char*, const char*>>& buttons,
+                                        const char* large) {
+    CornerWindow<Window, Options> w;
+    w.main->move(0, 0);
+    QApplication::processEvents();
+    for (const auto& [name, window] : buttons) {
+        w.main->template findChild<QAbstractButton*>(name)->click();
+        QApplication::processEvents();
+        auto* open = w.main->template findChild<QWidget*>(window);
+        QVERIFY2(open && open->isVisible(), name);
+        if (open->objectName() != large)
+            for (const auto& [other, unused] : buttons) {
+                auto* b = w.main->template findChild<QAbstractButton*>(other);
+                const QRect rect(b->mapToGlobal(QPoint(0, 0)), b->size());
+                QVERIFY2(!b->isVisible() || !open->frameGeometry().intersects(rect),
+                         qPrintable(open->objectName() + " over " + other));
+            }
+        open->close();
+        QApplication::processEvents();
+    }
+}
+
+void ScreenPlacementTest::explanationsLeaveTheOtherButtonsFree() {
+    ExpectExplanationsLeaveButtonsFree<kolbars::MainWindow, kolbars::MainWindowOptions>(
+        {{"glasses2", "InfoSTRESS"}, {"glasses5", "Infomoment"}, {"picfig", "InfoKolbarS"}}, "Infomoment");
+    ExpectExplanationsLeaveButtonsFree<kolbarg::MainWindow, kolbarg::MainWindowOptions>(
+        {{"glasses2", "InfoSTRESS"}, {"glasses3", "InfoMETHOD"}, {"glasses4", "Infolgt"}, {"glasses5", "Infomoment"}},
+        "Infomoment");
 }
 
 void ScreenPlacementTest::stiffenerWindowsOpenOnTheScreen() {

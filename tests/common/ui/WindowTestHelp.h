@@ -165,17 +165,18 @@ inline QStringList ListColumn(const QTreeWidget* list, int column) {
 
 // A program's main window, shown and active, with the tables beside the
 // programs (the tests run in the build's program folder), warnings recorded
-// and settings in memory.
+// (with `ownBoxes` shown in the program's own message boxes instead) and
+// settings in memory.
 template <class Window, class Options>
 struct ShownMainWindow {
     common::RecordingNotifier notifier;
     common::MemorySettingsStore settings;
     std::unique_ptr<Window> window;
 
-    ShownMainWindow() {
+    explicit ShownMainWindow(bool ownBoxes = false) {
         Options options;
         options.applicationFolder = QDir::currentPath();
-        options.notifier = &notifier;
+        if (!ownBoxes) options.notifier = &notifier;
         options.settings = &settings;
         window = std::make_unique<Window>(options);
         QVERIFY(ShowActive(window.get()));

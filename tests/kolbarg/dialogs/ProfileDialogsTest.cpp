@@ -32,6 +32,7 @@
 #include "common/ui/PictureBox.h"
 #include "tests/common/ui/DialogCloseChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
+#include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <algorithm>
@@ -154,6 +155,7 @@ private slots:
     void builtUpTDialogIsNotSqueezed();
     void noPanelValueRestsOnAFailedStep();
     void bracketGuidelineNamesTheGirderInUse();
+    void openGuidelineAndLgt0FollowEveryCheck();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -985,6 +987,61 @@ void ProfileDialogsTest::bracketGuidelineNamesTheGirderInUse() {
                  QString("Recommended bracket thickness tb = %1 mm (= girder web thickness)").arg(tw));
         dialog->close();
     }
+}
+
+// The bracket guideline and the Lgt0 window, left open while the main
+// window changes the case, show what they show when opened afresh on the
+// new case: no length or verdict of the case before stays.
+void ProfileDialogsTest::openGuidelineAndLgt0FollowEveryCheck() {
+    Fixture f;
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    QPointer<kolbarg::BracketWindow> bracket = f.window->Dialogs().Bracket();
+    QVERIFY(bracket && QTest::qWaitForWindowActive(bracket));
+    f.window->findChild<QToolButton*>("glasses4")->click();
+    QPointer<QWidget> lgt0 = f.window->findChild<QWidget*>("Infolgt");
+    QVERIFY(lgt0 && lgt0->isVisible());
+    const auto reopened = [&f, &bracket, &lgt0] {
+        bracket->close();
+        lgt0->close();
+        QApplication::processEvents();
+        f.window->findChild<QPushButton*>("bracket_pic")->click();
+        bracket = f.window->Dialogs().Bracket();
+        if (!QTest::qWaitForWindowActive(bracket)) qWarning("the guideline did not become active");
+        f.window->findChild<QToolButton*>("glasses4")->click();
+        lgt0 = f.window->findChild<QWidget*>("Infolgt");
+        QApplication::processEvents();
+        return std::pair{windowtest::WindowSnapshot(bracket), Label(lgt0, "olgto")};
+    };
+    const auto shown = [&bracket, &lgt0] {
+        return std::pair{windowtest::WindowSnapshot(bracket), Label(lgt0, "olgto")};
+    };
+    const auto before = shown();
+    QVERIFY(before.second.toDouble() > 0);
+
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // psd 0.05 to 0.1: the required section modulus and so the arm length
+    // grow.
+    Fixture::Type(f.window.get(), "ip1", "0.1", "is1");
+    auto now = shown();
+    QVERIFY(now.first != before.first);
+    QCOMPARE(windowtest::SnapshotDifference(reopened().first, now.first, "psd 0.1"), QString("psd 0.1"));
+
+    // The girder steel NV-36: Lgt0 falls with the higher yield stress.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto* grades = f.window->findChild<QComboBox*>("cbofys");
+    const int nv36 = grades->findText("NV-36");
+    QVERIFY(nv36 > 0);
+    const QString was = Label(lgt0, "olgto");
+    grades->setCurrentIndex(nv36);
+    emit grades->activated(nv36);
+    QApplication::processEvents();
+    now = shown();
+    QVERIFY2(now.second.toDouble() < was.toDouble(), qPrintable(now.second + " after " + was));
+    const auto fresh = reopened();
+    QCOMPARE(now.second, fresh.second);
+    QCOMPARE(windowtest::SnapshotDifference(fresh.first, now.first, "NV-36"), QString("NV-36"));
 }
 
 QTEST_MAIN(ProfileDialogsTest)

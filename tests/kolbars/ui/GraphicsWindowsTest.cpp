@@ -187,6 +187,21 @@ void GraphicsWindowsTest::capacityCurveWindowsShowTheCurveAndLeaveTheCase() {
     QVERIFY(w->isVisible());
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
     QTRY_VERIFY(!f.window->CurveWindow());
+
+    // A click on another curve button while a curve window is open: the
+    // main window's activation closes the window first (its deletion still
+    // waits in the queue), then the click shows the new diagram in a window
+    // that stays when that deletion is done.
+    for (const Case& c : cases) {
+        f.Get<QPushButton>("Command7")->click();
+        f.window->CurveWindow()->close();  // as the main window's activation does
+        f.Get<QPushButton>(c.button)->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = f.window->CurveWindow();
+        QVERIFY2(w && w->isVisible(), c.button);
+        QCOMPARE(w->windowTitle(), QString(c.title));
+        w->close();
+    }
 }
 
 void GraphicsWindowsTest::plateCurveNeedsLateralPressure() {
