@@ -711,9 +711,11 @@ void MainWindow::StartUp() {
         MemberYield(state_);
         common::FillGradeList(cbofyp_, state_.Materials);
         common::FillGradeList(cbofys_, state_.MemberMaterials);
+        tablesRefusal_.clear();
     } catch (const std::exception&) {
-        // The window opens without the tables; every check reports what it
-        // misses instead of running on empty tables.
+        // The window opens without the tables; every check says what is
+        // missing instead of running on empty tables.
+        tablesRefusal_ = refusal;
         basics_.notifier().Message(refusal);
     }
     InputToForm();
@@ -809,6 +811,16 @@ void MainWindow::Recalculate() {
 
 void MainWindow::RecheckCase() {
     const auto hold = basics_.HoldMessages();  // shown over the views of the case
+    if (!tablesRefusal_.empty()) {
+        // No check runs on tables that were never read; the start-up's box
+        // said why, the list says it again, and no second box follows.
+        state_.Status.Clear();
+        state_.Status.Fail(tablesRefusal_);
+        state_.CapacityStatus.Clear();
+        state_.CapacityStatus.Fail(tablesRefusal_);
+        ShowNotEvaluated(Q(tablesRefusal_), {});
+        return;
+    }
     try {
         RecalculateChecks(state_, basics_.notifier());
     } catch (const std::exception& e) {
@@ -861,7 +873,7 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     ClearRecommendedValues();
     if (chart_ && chart_->isVisible()) chart_->Fill();
     if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
-    ShowErrorBoxOnce(warning);
+    if (!warning.empty()) ShowErrorBoxOnce(warning);
 }
 
 void MainWindow::ShowRefusal(const QString& why) {

@@ -145,7 +145,7 @@ public:
     // A check that could not be evaluated: the result list says `why`, the
     // greyed boxes of the recommended buckling lengths and moment factors
     // and the sketch show nothing (never a value of an earlier case or
-    // batch row), and `warning` is shown.
+    // batch row), and `warning` is shown (none when it is empty).
     void ShowNotEvaluated(const QString& why, const std::string& warning);
     // The case as the last check left it: the result list, the greyed
     // recommended values (none when the check could not be evaluated), the
@@ -212,6 +212,9 @@ private:
     BatchTable batch_;
     QString currentFolder_;
     bool showDatabaseMenu_ = false;
+    // Why the tables could not be read at start-up; empty once they were. The
+    // start-up said it in its one box; every check then says it in the list.
+    std::string tablesRefusal_;
 
     common::MainWindowBasics basics_;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;
