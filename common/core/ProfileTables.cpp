@@ -147,8 +147,8 @@ TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& ta
     return ReadTableFile(folder, kFlatBarFile, table, ParseFlatBarTable);
 }
 
-std::string TableProfileLabel(int profileType, const StoredProfile& d) {
-    const auto n = [](float v, const char* pattern) { return FormatNumber(v, pattern); };
+std::string TableProfileLabel(int profileType, const StoredProfile& d, char decimalSeparator) {
+    const auto n = [&](float v, const char* pattern) { return FormatNumber(v, pattern, decimalSeparator); };
     switch (profileType) {
     case 0:
     case 2:
@@ -161,23 +161,23 @@ std::string TableProfileLabel(int profileType, const StoredProfile& d) {
 }
 
 std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
-                                                    const StoredProfile& d, std::int16_t& row) {
+                                                    const StoredProfile& d, std::int16_t& row, char sep) {
     switch (profileType) {
     case 0:
         if (RefindRow(tables.l, row, [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw; }))
             return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(0, d), "L"};
+        return ProfileNotInTable{TableProfileLabel(0, d, sep), "L"};
     case 2:
         if (RefindRow(tables.t, row,
                       [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
             return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(2, d), "T"};
+        return ProfileNotInTable{TableProfileLabel(2, d, sep), "T"};
     case 4:
         if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(4, d), "flat-bar"};
+        return ProfileNotInTable{TableProfileLabel(4, d, sep), "flat-bar"};
     case 6:
         if (RefindRow(tables.bulb, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(6, d), "bulb-flat"};
+        return ProfileNotInTable{TableProfileLabel(6, d, sep), "bulb-flat"};
     default: return std::nullopt;
     }
 }
