@@ -17,10 +17,12 @@
 #include "kolbars/files/InputFiles.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "launcher/LauncherWindow.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -654,6 +656,32 @@ private slots:
                  return row.Ratio + row.Reference;
              })});
         CheckQuotes("kolbar2", quotes);
+    }
+
+    void launcher() {
+        // The launcher over a folder of its own: a click on the KolbarS
+        // button, the folder holding (`file`) a kolbars that cannot run.
+        const auto clicked = [](bool file) {
+            return [file] {
+                QTemporaryDir folder;
+                if (file) QFile(QDir(folder.path()).filePath("kolbars")).open(QIODevice::WriteOnly);
+                common::RecordingNotifier notes;
+                launcher::LauncherWindow window({folder.path(), 0, &notes});
+                auto* button = window.findChild<QAbstractButton*>("cmd_kolbars");
+                if (!button) return std::string("no button");
+                button->click();
+                return Joined(notes.texts);
+            };
+        };
+        CheckQuotes("launcher",
+                    {Same("Mervane DNV-RP-C201",
+                          [] {
+                              QTemporaryDir folder;
+                              common::RecordingNotifier notes;
+                              launcher::LauncherWindow window({folder.path(), 0, &notes});
+                              return window.windowTitle().toStdString();
+                          }),
+                     Same("can't find file - ", clicked(false)), Same("can't start program - ", clicked(true))});
     }
 };
 
