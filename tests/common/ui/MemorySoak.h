@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -86,6 +87,13 @@ inline SoakReport RunMemorySoak(QWidget* window, common::RecordingNotifier& noti
     QApplication::processEvents();
     report.endMb = HeapInUseMb();
     return report;
+}
+
+// Prints the report on the standard output, past the test's limit on its
+// own messages (a long session's line edits warn thousands of times).
+inline void PrintSoakReport(const char* program, const SoakReport& report) {
+    std::printf("%s: %s\n", program, qPrintable(report.Text()));
+    std::fflush(stdout);
 }
 
 }  // namespace windowtest

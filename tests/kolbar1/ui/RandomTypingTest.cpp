@@ -81,7 +81,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
     Window w;
     const windowtest::SoakReport report =
         windowtest::RunMemorySoak(w.window.get(), w.notifier, minutes, {"mnunew"}, 15009);
-    qInfo("Kolbar1: %s", qPrintable(report.Text()));
+    windowtest::PrintSoakReport("Kolbar1", report);
 }
 
 QTEST_MAIN(RandomTypingTest)

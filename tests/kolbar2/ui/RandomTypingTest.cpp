@@ -103,7 +103,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
     Window w;
     const windowtest::SoakReport report =
         windowtest::RunMemorySoak(w.window.get(), w.notifier, minutes, {"mnunew"}, 15010);
-    qInfo("Kolbar2: %s", qPrintable(report.Text()));
+    windowtest::PrintSoakReport("Kolbar2", report);
 }
 
 QTEST_MAIN(RandomTypingTest)

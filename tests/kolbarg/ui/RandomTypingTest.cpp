@@ -84,7 +84,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
                                   {"mnunew", "optbuckling", "optyield", "Option1", "z_chbox", "shear_chbox", "chart1",
                                    "CmdResult", "mnugirderl", "mnugirderhp", "mnustiffenerl", "mnustiffenerhp"},
                                   15008);
-    qInfo("KolbarG: %s", qPrintable(report.Text()));
+    windowtest::PrintSoakReport("KolbarG", report);
 }
 
 QTEST_MAIN(RandomTypingTest)

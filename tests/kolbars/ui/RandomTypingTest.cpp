@@ -81,7 +81,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
         {"mnunew", "optbuckling", "optyield", "Option1", "z_chbox", "shear_chbox", "chart1", "CmdResult", "mnustiffl",
          "mnustifft", "mnustifff", "mnustiffhp", "mnustifflb", "mnustiffrhs"},
         15007);
-    qInfo("KolbarS: %s", qPrintable(report.Text()));
+    windowtest::PrintSoakReport("KolbarS", report);
 }
 
 QTEST_MAIN(RandomTypingTest)
