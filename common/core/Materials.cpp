@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -22,11 +23,27 @@ struct GradeLines {
     std::array<int, 6> t{};
 };
 
-// A table grade's numbers must all be above 0.
+// A steel's yield stress, MPa: the mildest structural steels yield at about
+// 175 MPa in thick plate, the strongest quenched grades at about 1300.
+constexpr float kLowestYield = 100, kHighestYield = 2000;
+// The thickest plate or profile a band limit can name, mm.
+constexpr float kThickestLimit = 1000;
+
+// A table grade's yield stresses lie in a steel's range, and its thickness
+// limits are above 0 and ascend from band to band: a limit not above the one
+// before it leaves a band that no thickness falls into.
 void CheckTableGrade(const MaterialGrade& grade, const GradeLines& lines) {
     for (int k = 0; k < 7; ++k) {
-        RefuseUnlessAboveZero(grade.fy[k], kYieldStress[k], lines.fy[k]);
-        if (k < 6) RefuseUnlessAboveZero(grade.t[k], kThicknessLimit[k], lines.t[k]);
+        RefuseOutside(grade.fy[k], kYieldStress[k], kLowestYield, kHighestYield, "MPa, the range of a steel",
+                      lines.fy[k]);
+        if (k == 6) break;
+        RefuseUnlessAboveZero(grade.t[k], kThicknessLimit[k], lines.t[k]);
+        RefuseAbove(grade.t[k], kThicknessLimit[k], kThickestLimit, "mm, thicker than a plate is made", lines.t[k]);
+        if (k > 0 && !(grade.t[k] > grade.t[k - 1]))
+            throw TableRowError(TableRead::Status::BadRow, lines.t[k],
+                                std::string(kThicknessLimit[k]) + " " + GeneralText(grade.t[k]) + " is not above t" +
+                                    std::to_string(k) + " " + GeneralText(grade.t[k - 1]) +
+                                    " (the limits ascend from band to band)");
     }
 }
 
@@ -37,7 +54,7 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
     r.file = name;
     std::vector<MaterialGrade> grades;
     std::vector<GradeLines> lines;
-    TableRows in(bytes, 14, "a name and 13 numbers");
+    TableRows in(bytes, 14, "a name and 13 numbers", true);
     try {
         while (!in.AtEnd()) {
             r.row = static_cast<int>(grades.size());
@@ -58,7 +75,6 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
                 g.t[k] = in.Number(kThicknessLimit[k]);
                 at.t[k] = in.FieldLine();
             }
-            in.EndRow();
             grades.push_back(std::move(g));
             lines.push_back(at);
         }

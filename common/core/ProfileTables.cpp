@@ -8,8 +8,8 @@ namespace common {
 
 namespace {
 
-// Every number of a profile row must be above 0, and a web or flange no
-// thicker than the height or width it belongs to.
+// Reads the rows of a profile table, each checked by `readRow`; the table
+// takes them only when every row passes.
 template <class Table, class ReadRow>
 TableRead ParseTable(const std::string& bytes, const std::string& name, Table& table, int fields, const char* shape,
                      ReadRow readRow) {
@@ -30,7 +30,6 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
             }
             in.BeginRow();
             readRow(in, fresh.rows[static_cast<std::size_t>(i)]);
-            in.EndRow();
         }
     } catch (const TableRowError& e) {
         r.status = e.status();
@@ -51,36 +50,87 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
 
 constexpr const char* kHeight = "the height H";
 constexpr const char* kWebThickness = "the web thickness tw";
+constexpr const char* kFlangeWidth = "the flange width B";
+constexpr const char* kFlangeThickness = "the flange thickness tf";
+constexpr const char* kBulbWidth = "the bulb width c";
+
+// The largest height or flange width of a row, mm: the tallest rolled
+// sections stand about 1.1 m, so a larger value is a slip of the pen (a
+// missing decimal point, a value in micrometres).
+constexpr float kLargestRolled = 2000;
+
+// A height or flange width: above 0 and no larger than a rolled profile.
+float Size(TableRows& in, const char* what) {
+    const float v = in.Positive(what);
+    RefuseAbove(v, what, kLargestRolled, "mm, more than a rolled profile measures", in.FieldLine());
+    return v;
+}
+
+// A thickness (or the bulb's width or radius): above 0 and no larger than
+// the height or width it belongs to.
+float Within(TableRows& in, const char* what, float limit, const char* limitWhat) {
+    const float v = in.Positive(what);
+    RefuseExceeding(v, what, limit, limitWhat, in.FieldLine());
+    return v;
+}
+
+[[noreturn]] void RefuseRow(TableRows& in, const std::string& why) {
+    throw TableRowError(TableRead::Status::BadRow, in.FieldLine(), why);
+}
+
+std::string Text(double v) { return GeneralText(static_cast<float>(v)); }
 
 }  // namespace
 
+// A bulb flat is a web of height H with a bulb of width c beyond it and
+// radius r at its top; the programs replace the bulb by an equivalent flange
+// of width B = tw + c - 0.45 r and thickness tf = (As - H tw) / (B - tw). The
+// bulb must lie within the section: no wider than the height, its radius
+// within its width, its underside (as the outline draws it, 1.7 r + 0.58
+// (c - 0.3 r) below the top) above the foot of the web, and the area such
+// that the equivalent flange is thicker than 0 and thinner than the height.
 TableRead ParseBulbFlatTable(const std::string& bytes, const std::string& name, BulbFlatTable& table) {
     return ParseTable(bytes, name, table, 5, "5 numbers", [](TableRows& in, BulbFlatRow& row) {
-        row.H = in.Positive(kHeight);
-        row.tw = in.Positive(kWebThickness);
-        RefuseThickerThan(row.tw, kWebThickness, row.H, kHeight, in.FieldLine());
-        row.c = in.Positive("the bulb width c");
-        row.r = in.Positive("the bulb radius r");
+        row.H = Size(in, kHeight);
+        row.tw = Within(in, kWebThickness, row.H, kHeight);
+        row.c = Within(in, kBulbWidth, row.H, kHeight);
+        row.r = Within(in, "the bulb radius r", row.c, kBulbWidth);
+        const double H = row.H, tw = row.tw, c = row.c, r = row.r;
+        const double underside = 1.7 * r + 0.58 * (c - 0.3 * r);
+        if (underside > H)
+            RefuseRow(in, "the bulb reaches " + Text(underside) +
+                              " below the top (1.7 r + 0.58 (c - 0.3 r)), beyond the height H " + Text(H));
         row.As = in.Positive("the area As");
+        const double As = row.As, web = H * tw, full = H * (tw + c - 0.45 * r);
+        if (!(As > web))
+            RefuseRow(in, "the area As " + Text(As) + " is not above the web's H tw = " + Text(web) +
+                              ", so the bulb would have no area");
+        if (!(As < full))
+            RefuseRow(in, "the area As " + Text(As) + " is not below H (tw + c - 0.45 r) = " + Text(full) +
+                              ", so the bulb's equivalent flange would fill the height");
     });
 }
 
+// A rolled L or T: the web no thicker than the height or the flange width, the
+// flange no thicker than its width and thinner than the height, so that a web
+// stands below it.
 TableRead ParseFlangedTable(const std::string& bytes, const std::string& name, ProfileTable<FlangedRow, 41>& table) {
     return ParseTable(bytes, name, table, 4, "4 numbers", [](TableRows& in, FlangedRow& row) {
-        row.H = in.Positive(kHeight);
-        row.B = in.Positive("the flange width B");
-        row.tw = in.Positive(kWebThickness);
-        RefuseThickerThan(row.tw, kWebThickness, row.H, kHeight, in.FieldLine());
-        row.tf = in.Positive("the flange thickness tf");
-        RefuseThickerThan(row.tf, "the flange thickness tf", row.B, "the flange width B", in.FieldLine());
+        row.H = Size(in, kHeight);
+        row.B = Size(in, kFlangeWidth);
+        row.tw = Within(in, kWebThickness, row.H, kHeight);
+        RefuseExceeding(row.tw, kWebThickness, row.B, kFlangeWidth, in.FieldLine());
+        row.tf = Within(in, kFlangeThickness, row.B, kFlangeWidth);
+        if (!(row.tf < row.H))
+            RefuseRow(in, std::string(kFlangeThickness) + " " + Text(row.tf) + " leaves no web below it in " + kHeight +
+                              " " + Text(row.H));
     });
 }
 
 TableRead ParseFlatBarTable(const std::string& bytes, const std::string& name, FlatBarTable& table) {
     return ParseTable(bytes, name, table, 2, "2 numbers", [](TableRows& in, FlatBarRow& row) {
-        row.H = in.Positive(kHeight);
-        row.tw = in.Positive("the thickness tw");
-        RefuseThickerThan(row.tw, "the thickness tw", row.H, kHeight, in.FieldLine());
+        row.H = Size(in, kHeight);
+        row.tw = Within(in, "the thickness tw", row.H, kHeight);
     });
 }
 
@@ -97,8 +147,8 @@ TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& ta
     return ReadTableFile(folder, kFlatBarFile, table, ParseFlatBarTable);
 }
 
-std::string TableProfileLabel(int profileType, const StoredProfile& d) {
-    const auto n = [](float v, const char* pattern) { return FormatNumber(v, pattern); };
+std::string TableProfileLabel(int profileType, const StoredProfile& d, char decimalSeparator) {
+    const auto n = [&](float v, const char* pattern) { return FormatNumber(v, pattern, decimalSeparator); };
     switch (profileType) {
     case 0:
     case 2:
@@ -111,23 +161,23 @@ std::string TableProfileLabel(int profileType, const StoredProfile& d) {
 }
 
 std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
-                                                    const StoredProfile& d, std::int16_t& row) {
+                                                    const StoredProfile& d, std::int16_t& row, char sep) {
     switch (profileType) {
     case 0:
         if (RefindRow(tables.l, row, [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw; }))
             return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(0, d), "L"};
+        return ProfileNotInTable{TableProfileLabel(0, d, sep), "L"};
     case 2:
         if (RefindRow(tables.t, row,
                       [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
             return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(2, d), "T"};
+        return ProfileNotInTable{TableProfileLabel(2, d, sep), "T"};
     case 4:
         if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(4, d), "flat-bar"};
+        return ProfileNotInTable{TableProfileLabel(4, d, sep), "flat-bar"};
     case 6:
         if (RefindRow(tables.bulb, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(6, d), "bulb-flat"};
+        return ProfileNotInTable{TableProfileLabel(6, d, sep), "bulb-flat"};
     default: return std::nullopt;
     }
 }

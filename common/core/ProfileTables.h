@@ -73,11 +73,12 @@ struct StoredProfile {
 };
 
 // The label of a table profile of kind `profileType` (0 L, 2 T, 4 flat bar,
-// 6 bulb flat) as the programs write it beside the profile button, with a
-// decimal point: "L 210x95x9.0x12.0", "T 400x100x10.0x16.0", "Fb 200x10.0",
-// "BF 370x16.5"; empty for a kind that is no table profile. Every refusal
-// of a profile its table does not hold names it so.
-std::string TableProfileLabel(int profileType, const StoredProfile& d);
+// 6 bulb flat) as the programs write it beside the profile button, with the
+// window's decimal separator: "L 210x95x9.0x12.0", "T 400x100x10.0x16.0",
+// "Fb 200x10.0", "BF 370x16.5" (with a comma "L 210x95x9,0x12,0"); empty for
+// a kind that is no table profile. Every refusal of a profile its table does
+// not hold names it so.
+std::string TableProfileLabel(int profileType, const StoredProfile& d, char decimalSeparator = '.');
 
 // A table profile that its table does not hold: its name and the table's.
 struct ProfileNotInTable {
@@ -89,9 +90,11 @@ struct ProfileNotInTable {
 // flat) again by the dimensions its table matches it on (H, B, tw for an L;
 // H, B, tw, tf for a T; H, tw for a flat bar or bulb flat): the last matching
 // row becomes `row`. What is missing when none matches (`row` unchanged);
-// nothing for a kind that is no table profile.
+// nothing for a kind that is no table profile. The missing profile's name is
+// written with `decimalSeparator`.
 std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
-                                                    const StoredProfile& stored, std::int16_t& row);
+                                                    const StoredProfile& stored, std::int16_t& row,
+                                                    char decimalSeparator = '.');
 
 // Each reader fills its table from its file in the folder; a file without a
 // row is refused as Empty. On failure the table is unchanged.

@@ -86,6 +86,16 @@ public:
     // The line on which the next field begins; 0 when no field is left.
     int NextFieldLine() const;
 
+    // Where reading stands, to read ahead and come back.
+    struct Position {
+        std::size_t pos = 0, fieldStart = 0;
+    };
+    Position Mark() const { return {pos_, fieldStart_}; }
+    void Restore(const Position& at) {
+        pos_ = at.pos;
+        fieldStart_ = at.fieldStart;
+    }
+
 private:
     // The line (1-based) of a byte position; counts on from the position
     // last asked for, so reading a file field by field stays linear.

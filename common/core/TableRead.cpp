@@ -17,19 +17,67 @@ void RefuseUnlessAboveZero(float v, const char* what, int line) {
                             std::string(what) + " " + GeneralText(v) + " is not above 0");
 }
 
-void RefuseThickerThan(float thickness, const char* what, float limit, const char* limitWhat, int line) {
-    if (thickness > limit)
+void RefuseExceeding(float v, const char* what, float limit, const char* limitWhat, int line) {
+    if (v > limit)
         throw TableRowError(
             TableRead::Status::BadRow, line,
-            std::string(what) + " " + GeneralText(thickness) + " exceeds " + limitWhat + " " + GeneralText(limit));
+            std::string(what) + " " + GeneralText(v) + " exceeds " + limitWhat + " " + GeneralText(limit));
 }
 
-TableRows::TableRows(const std::string& bytes, int fields, const char* shape)
-    : in_(bytes), fields_(fields), shape_(shape) {}
+void RefuseAbove(float v, const char* what, float limit, const char* beyond, int line) {
+    if (v > limit)
+        throw TableRowError(
+            TableRead::Status::BadRow, line,
+            std::string(what) + " " + GeneralText(v) + " is above " + GeneralText(limit) + " " + beyond);
+}
+
+void RefuseOutside(float v, const char* what, float low, float high, const char* range, int line) {
+    if (!(v >= low && v <= high))
+        throw TableRowError(TableRead::Status::BadRow, line,
+                            std::string(what) + " " + GeneralText(v) + " is outside " + GeneralText(low) + " to " +
+                                GeneralText(high) + " " + range);
+}
+
+TableRows::TableRows(const std::string& bytes, int fields, const char* shape, bool nameFirst)
+    : in_(bytes), fields_(fields), shape_(shape), nameFirst_(nameFirst) {}
 
 void TableRows::BeginRow() {
     read_ = 0;
     rowLine_ = in_.NextFieldLine();
+    RefuseUnlessEndsAtLineEnd();
+}
+
+void TableRows::RefuseUnlessEndsAtLineEnd() {
+    const SeqReader::Position at = in_.Mark();
+    int onFirstLine = 0;  // fields of the row on the line it begins on
+    int last = 0;         // the line of the row's last field
+    bool whole = true;
+    try {
+        for (int k = 0; k < fields_; ++k) {
+            whole = !in_.AtEnd();
+            if (!whole) break;
+            if (k == 0 && nameFirst_) in_.ReadText();
+            else in_.ReadNumber();
+            last = in_.FieldLine();
+            if (last == rowLine_) ++onFirstLine;
+        }
+    } catch (const SeqFieldError&) {
+        whole = false;  // the row's own reading says what is wrong with the field
+    }
+    const int next = whole ? in_.NextFieldLine() : 0;
+    const std::string before = whole && next == last ? in_.PeekText() : std::string();
+    in_.Restore(at);
+    if (!whole || next != last) return;
+    // Another field on the line of the row's last one: a row on one line has a
+    // field too many; a row that ran on into the next line was cut short.
+    if (last == rowLine_)
+        throw TableRowError(TableRead::Status::BadRow, last,
+                            "the row ends inside this line, before " + QuoteShort(before) + " (a row is " + shape_ +
+                                " and ends at a line end)");
+    throw TableRowError(TableRead::Status::BadRow, rowLine_,
+                        "the row is short: this line holds " + std::to_string(onFirstLine) + " of its " +
+                            std::to_string(fields_) + " fields, and read on, the row would end inside line " +
+                            std::to_string(last) + " (a row is " + shape_ + " and ends at a line end)");
 }
 
 void TableRows::FileEnds() const {
@@ -74,19 +122,6 @@ float TableRows::Positive(const char* what) {
     const float v = Number(what);
     RefuseUnlessAboveZero(v, what, in_.FieldLine());
     return v;
-}
-
-void TableRows::EndRow() {
-    const int last = in_.FieldLine();
-    if (in_.NextFieldLine() != last) return;
-    // Another field on the line of the row's last one: the row, or the one
-    // before it, is cut short or has a field too many.
-    const std::string next = in_.PeekText();
-    const std::string row =
-        rowLine_ == last ? std::string("the row") : "the row that begins on line " + std::to_string(rowLine_);
-    throw TableRowError(TableRead::Status::BadRow, last,
-                        row + " ends inside this line, before " + QuoteShort(next) + " (a row is " + shape_ +
-                            " and ends at a line end)");
 }
 
 }  // namespace common

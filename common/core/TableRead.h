@@ -58,20 +58,33 @@ private:
 // (a NaN is refused too).
 void RefuseUnlessAboveZero(float v, const char* what, int line);
 
+// "the height H 3000 is above 2000 mm, ...": refused when `v` is above `limit`;
+// `beyond` says what lies above it ("mm, more than a rolled profile measures").
+void RefuseAbove(float v, const char* what, float limit, const char* beyond, int line);
+
+// "the yield stress fy2 3E+38 is outside 100 to 2000 MPa, ...": refused unless
+// `low` <= `v` <= `high` (a NaN is refused too); `range` says whose range it is.
+void RefuseOutside(float v, const char* what, float low, float high, const char* range, int line);
+
 // Reads the rows of a table in the sequential-field syntax: fields separated
 // by commas, blanks or line ends, so one row may run over several lines. A row
 // must end at a line end, though: a row cut short or one with a field too many
 // would otherwise be read on into the next and taken as another row. Every
-// failure throws TableRowError with the line of the field at fault.
+// failure throws TableRowError with the line of the field at fault; a row cut
+// short is named by the line it begins on.
 class TableRows {
 public:
-    // `fields`: the fields of a row; `shape`: what a row holds, for the
-    // message ("4 numbers", "a name and 13 numbers").
-    TableRows(const std::string& bytes, int fields, const char* shape);
+    // `fields`: the fields of a row, the first a name when `nameFirst`;
+    // `shape`: what a row holds, for the message ("4 numbers", "a name and 13
+    // numbers").
+    TableRows(const std::string& bytes, int fields, const char* shape, bool nameFirst = false);
 
     bool AtEnd() const { return in_.AtEnd(); }
     // The line of the next field, where the next row begins.
     int NextLine() const { return in_.NextFieldLine(); }
+    // Begins a row. The row is looked at whole first: one that does not end
+    // at a line end is refused before any of its values, so that a row cut
+    // short is not judged by the next row's numbers.
     void BeginRow();
     // The name field of a row (a text).
     std::string Name();
@@ -82,21 +95,24 @@ public:
     float Positive(const char* what);
     // The line of the field last read.
     int FieldLine() const { return in_.FieldLine(); }
-    // Refuses the row when another field follows its last one on the line.
-    void EndRow();
 
 private:
     [[noreturn]] void FileEnds() const;
+    // Refuses the row ahead when another field follows its last one on the
+    // line; reading stays where it was.
+    void RefuseUnlessEndsAtLineEnd();
     SeqReader in_;
     int fields_;
     const char* shape_;
+    bool nameFirst_;
     int read_ = 0;     // fields of the row read so far
     int rowLine_ = 0;  // the line on which the row begins
 };
 
-// Refuses a thickness above the height or width it belongs to: "the web
-// thickness tw 120 exceeds the height H 100", on the thickness's line.
-void RefuseThickerThan(float thickness, const char* what, float limit, const char* limitWhat, int line);
+// Refuses a value above the one it must stay within (a thickness above the
+// height or width it belongs to): "the web thickness tw 120 exceeds the
+// height H 100", on the value's line.
+void RefuseExceeding(float v, const char* what, float limit, const char* limitWhat, int line);
 
 // Reads the file of a folder and hands its bytes to `parse(bytes, path, table)`;
 // a file that cannot be opened, or is larger than a table can be, gives

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVector>
 #include <QCoreApplication>
@@ -74,6 +75,21 @@ std::vector<std::pair<QTabWidget*, int>> TabsOf(QWidget* box) {
     }
     return tabs;
 }
+
+// The box keeps what it shows but lets go of the undo steps of the typing
+// that led to it: they are of no use once the box was left, and a line edit
+// keeps them without end while its text is not set anew (a box that keeps
+// the typed text as it stands, or keeps refusing it).
+void ForgetEdits(QLineEdit* box) {
+    if (!box->isUndoAvailable() && !box->isRedoAvailable()) return;
+    const int cursor = box->cursorPosition();
+    const bool modified = box->isModified();
+    const QSignalBlocker quiet(box);
+    box->setText(box->text());
+    box->setCursorPosition(cursor);
+    box->setModified(modified);
+}
+
 }  // namespace
 
 void RefuseTyped(QWidget* box) {
@@ -205,7 +221,9 @@ void InputBoxes::Leave(QLineEdit* box) {
     }
     HandlerGuard::Scope scope(guard_);
     box->setProperty(kRefused, false);
+    const QPointer<QLineEdit> left(box);
     it->second.accept();
+    if (left) ForgetEdits(left);
 }
 
 bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,12 @@
 #   "Documentation/<Title> Database File.pdf" from them, with the help's
 #   style sheet; target <name>_manuals. A program without database files
 #   gives no pages and gets the theory manual alone.
+#
+# mervane_departures(<name> <Title>)
+#   renders "Documentation/<Title> Departures.pdf" from
+#   data/manuals/<name>/departures.html alone, for a program without a theory
+#   manual or help of its own (the launcher), with the style sheet the
+#   programs' help shares; target <name>_manuals.
 
 function(mervane_help_collection name)
   find_package(Qt6 QUIET COMPONENTS ToolsTools)
@@ -65,4 +71,21 @@ function(mervane_manuals name title)
     VERBATIM)
   add_custom_target(${name}_manuals ALL DEPENDS ${outputs})
   install(FILES ${outputs} DESTINATION bin/Documentation)
+endfunction()
+
+function(mervane_departures name title)
+  set(style ${CMAKE_SOURCE_DIR}/data/help/kolbarg/style.css)
+  set(page ${CMAKE_SOURCE_DIR}/data/manuals/${name}/departures.html)
+  set(docs ${MERVANE_BIN_DIR}/Documentation)
+  set(pdf "${docs}/${title} Departures.pdf")
+  add_custom_command(
+    OUTPUT ${pdf}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:mervane_htmlpdf>
+            ${pdf} "${title} Departures" ${style} ${page}
+    DEPENDS mervane_htmlpdf ${page} ${style}
+    COMMENT "Rendering the ${title} departures"
+    VERBATIM)
+  add_custom_target(${name}_manuals ALL DEPENDS ${pdf})
+  install(FILES ${pdf} DESTINATION bin/Documentation)
 endfunction()

@@ -148,6 +148,14 @@ void RunPlateChecks(Plate2State& state) {
 }
 
 void Recalculate(Plate2State& state, common::Notifier& notifier) {
+    if (state.Materials.grades.empty()) {
+        // The table could not be read at start-up, whose box said why: no
+        // grade has a yield stress, and no box of the check follows that one.
+        state.Status.Clear();
+        state.Status.Fail("Buckling check not possible: the material table \"DNVmat.dat\" could not be read ");
+        state.Values.BucklingRow = common::ResultRow{};
+        return;
+    }
     try {
         PlateYield(state);
         RunPlateChecks(state);

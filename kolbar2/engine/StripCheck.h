@@ -46,7 +46,8 @@ void RunPlateChecks(Plate2State& state);
 // Status NotEvaluated with its reason, empties the row so that no earlier
 // result shows as current, and is reported once through the notifier
 // (repeating the same recalculation, as every window activation does, does
-// not warn again).
+// not warn again). Without a material table (none could be read at start-up,
+// which said why) nothing is checked and nothing reported.
 void Recalculate(Plate2State& state, common::Notifier& notifier);
 
 }  // namespace kolbar2

@@ -11,7 +11,7 @@ BatchOpenOutcome OpenBatchFile(const std::filesystem::path& path, BatchTable& ta
                                common::Notifier& notifier) {
     BatchOpenOutcome o;
     try {
-        ReadBatchInput(path, table, state.Profiles);
+        ReadBatchInput(path, table, state.Profiles, state.DecimalSeparator);
     } catch (const BatchFileError& e) {
         o.message = BatchErrorMessage(e, path.string());
         o.warning = e.kind() == BatchFileError::Kind::NotFound;

@@ -108,8 +108,8 @@ float& DimRef(BatchSizes& s, Dim d) {
     return s.aa;
 }
 
-std::string TableLabel(int type, const BatchSizes& s) {
-    return common::TableProfileLabel(type, {s.H, s.B, s.tw, s.tf});
+std::string TableLabel(int type, const BatchSizes& s, char sep) {
+    return common::TableProfileLabel(type, {s.H, s.B, s.tw, s.tf}, sep);
 }
 
 struct ProfileRead {
@@ -118,7 +118,8 @@ struct ProfileRead {
     std::int16_t rowL = 0, rowBulb = 0;
 };
 
-ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const common::ProfileTables& tables) {
+ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const common::ProfileTables& tables,
+                        char sep) {
     const std::string_view code = r.Field(codeColumn);
     const ProfileCode* found = nullptr;
     for (const auto& c : ProfileCodes())
@@ -140,19 +141,21 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
 
     if (p.type == 0) {
         const auto row = FindLProfile(tables.l, p.sizes.H, p.sizes.B, p.sizes.tw);
-        if (!row) Bad(r.line(), std::string(owner) + " profile " + TableLabel(0, p.sizes) + " is not in the L table");
+        if (!row)
+            Bad(r.line(), std::string(owner) + " profile " + TableLabel(0, p.sizes, sep) + " is not in the L table");
         p.rowL = *row;
     } else if (p.type == 6) {
         const auto row = FindBulbProfile(tables.bulb, p.sizes.H, p.sizes.tw);
         if (!row)
-            Bad(r.line(), std::string(owner) + " profile " + TableLabel(6, p.sizes) + " is not in the bulb-flat table");
+            Bad(r.line(),
+                std::string(owner) + " profile " + TableLabel(6, p.sizes, sep) + " is not in the bulb-flat table");
         p.rowBulb = *row;
     }
     return p;
 }
 
 BatchRow ReadDataRow(const std::vector<std::string_view>& fields, int line, const common::ProfileTables& tables,
-                     common::Charset charset) {
+                     common::Charset charset, char sep) {
     if (fields.size() < static_cast<std::size_t>(kDataFields))
         Bad(line, "a data row needs 35 fields, this one has " + std::to_string(fields.size()));
     const RowReader r(fields, line);
@@ -190,7 +193,7 @@ BatchRow ReadDataRow(const std::vector<std::string_view>& fields, int line, cons
     // A profile that cannot be used refuses this row alone, with its reason.
     auto profile = [&](int column, bool girder) -> std::optional<ProfileRead> {
         try {
-            return ReadProfile(r, column, girder, tables);
+            return ReadProfile(r, column, girder, tables, sep);
         } catch (const BatchFileError& e) {
             if (row.Refusal.empty()) row.Refusal = e.what();
             return std::nullopt;
@@ -241,7 +244,7 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) 
 }
 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
-                     common::Charset charset) {
+                     common::Charset charset, char sep) {
     std::vector<BatchRow> rows;
     std::vector<std::string_view> fields;  // of the line being read, kept from line to line
     std::int16_t safetyFormat = table.SafetyFormat;
@@ -279,18 +282,19 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
             rows.push_back(std::move(comment));
             continue;
         }
-        rows.push_back(ReadDataRow(fields, line, tables, charset));
+        rows.push_back(ReadDataRow(fields, line, tables, charset, sep));
         safetyFormat = rows.back().SafetyFormat;
     }
     Bad(0, "the file ends without an End line");
 }
 
-void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables) {
+void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables,
+                    char sep) {
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing)
         throw BatchFileError(Kind::NotFound, "no such file: " + path.string());
     if (!file.ok()) Bad(0, file.reason);
-    ParseBatchInput(file.bytes, table, tables, file.charset);
+    ParseBatchInput(file.bytes, table, tables, file.charset, sep);
     table.path = path.string();
 }
 

@@ -83,12 +83,15 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path);
 
 // Reads the batch file into `table` (rows, RowCount, SafetyFormat, path). On
 // any failure `table` is left exactly as it was and BatchFileError is thrown.
-void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables);
+// A row's refusal of a table profile names it with `decimalSeparator`, as the
+// label beside the profile button does.
+void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables,
+                    char decimalSeparator = '.');
 // The same from the file's bytes (the path is not touched).
 // The texts are read in `charset` (a file that begins with the UTF-8 mark is
-// UTF-8).
+// UTF-8); a refused table profile is named with `decimalSeparator`.
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
-                     common::Charset charset = common::Charset::Windows1252);
+                     common::Charset charset = common::Charset::Windows1252, char decimalSeparator = '.');
 
 // The last row of the table whose H and tw (and B for an L) equal the given
 // single-precision values exactly; nothing when no row matches.

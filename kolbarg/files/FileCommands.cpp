@@ -17,7 +17,7 @@ std::string FolderOf(const std::string& path) { return std::filesystem::path(pat
 OpenOutcome OpenInputFile(GirderState& state, const std::string& path, FileFormat format) {
     OpenOutcome o;
     const bool sameFile = path == state.Input.CurrentFile;
-    const InputFileTables tables{state.Materials, state.Profiles};
+    const InputFileTables tables{state.Materials, state.Profiles, state.DecimalSeparator};
     try {
         switch (format) {
         case FileFormat::Current: ReadInputFile(path, state.Input, tables); break;

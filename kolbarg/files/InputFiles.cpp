@@ -199,12 +199,12 @@ bool RowsOk(const Table& table, std::int16_t row) {
 // edited by hand) refuses the file: no other row stands in for it.
 template <class Dims>
 void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<std::int16_t, 4>& rows,
-                const common::ProfileTables& t) {
+                const common::ProfileTables& t, char sep) {
     const int slot = RowSlotOfKind(type);
     if (slot < 0) return;
     const auto F = [](double v) { return static_cast<float>(v); };
     if (const auto missing = common::RefindTableProfile(t, type, {F(d.H), F(d.B), F(d.tw), F(d.tf)},
-                                                        rows[static_cast<std::size_t>(slot)]))
+                                                        rows[static_cast<std::size_t>(slot)], sep))
         Bad(std::string("the ") + owner + " profile " + missing->profile + " of the file is not in the " +
             missing->table + " table");
 }
@@ -235,9 +235,9 @@ std::string InputFileBytes(const GirderInput& input) {
     return w.Bytes();
 }
 
-void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
+void RefindProfiles(GirderInput& in, const common::ProfileTables& tables, char sep) {
     const auto& g = in.GirderDims;
-    RefindRows("girder", in.GirderType, g, in.GirderRows, tables);
+    RefindRows("girder", in.GirderType, g, in.GirderRows, tables, sep);
     auto& gb = in.GirderBuiltUp;
     switch (in.GirderType) {
     case kBuiltUpL: gb.L = {g.H, g.B, g.tw, g.tf, g.aa}; break;
@@ -252,7 +252,7 @@ void RefindProfiles(GirderInput& in, const common::ProfileTables& tables) {
     default: break;
     }
     const auto& s = in.StiffenerDims;
-    RefindRows("stiffener", in.StiffenerType, s, in.StiffenerRows, tables);
+    RefindRows("stiffener", in.StiffenerType, s, in.StiffenerRows, tables, sep);
     auto& sb = in.StiffenerBuiltUp;
     const auto single = [](double v) {
         const std::optional<float> f = common::SingleOf(v);
@@ -319,7 +319,7 @@ void ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileT
     r.Int(version);
     VisitCurrentFormat(r, next, version);
     next.LegacyLocalForces = {};
-    RefindProfiles(next, tables.profiles);
+    RefindProfiles(next, tables.profiles, tables.decimalSeparator);
     CommitRead(input, next, tables);
 }
 
@@ -407,7 +407,7 @@ void ParseOldestInputFile(std::string_view bytes, GirderInput& input, const Inpu
     next.UF = 1;
     // The file names its profile kinds: its dimensions are the case's, as in
     // the current format (the built-up records of this run would replace them).
-    RefindProfiles(next, tables.profiles);
+    RefindProfiles(next, tables.profiles, tables.decimalSeparator);
     CommitRead(input, next, tables);
 }
 

@@ -22,6 +22,7 @@ inline constexpr std::int16_t kInputFileVersion = 221;
 struct InputFileTables {
     const common::MaterialTable& materials;
     const common::ProfileTables& profiles;
+    char decimalSeparator = '.';  // of a refused table profile's name, as beside the profile button
 };
 
 class InputFileError : public std::runtime_error {
@@ -62,8 +63,9 @@ std::string FileCaption(const std::string& path);
 // GirderDims and StiffenerDims (the last matching row wins), and fills the
 // built-up record of a built-up kind from them. A table profile the table
 // does not hold, and a stiffener dimension too large for the single field of
-// its record, throw InputFileError (Kind::Bad).
-void RefindProfiles(GirderInput& input, const common::ProfileTables& tables);
+// its record, throw InputFileError (Kind::Bad); a missing profile is named with
+// `decimalSeparator`.
+void RefindProfiles(GirderInput& input, const common::ProfileTables& tables, char decimalSeparator = '.');
 
 // Empty when every grade index, profile kind, table row and flag of the record
 // lies in its range; otherwise what is out of range.

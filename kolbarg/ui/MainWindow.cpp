@@ -705,7 +705,6 @@ void MainWindow::StartUp() {
             refusal = common::DatabaseFileMessage(read);
             throw std::runtime_error(refusal);
         }
-        tablesRead_ = true;
         PlateYield(state_, state_.Input.PlateGrade);
         MemberYield(state_, state_.Input.GirderGrade);
         SetGirderProfile(state_, state_.Input.GirderType);
@@ -715,6 +714,7 @@ void MainWindow::StartUp() {
         ShowCheckOptions();
         SetCaption();
     } catch (const std::exception&) {
+        tablesRefusal_ = refusal;
         basics_.notifier().Message(refusal);
         // That box closed before the window was first shown: the window's
         // first activation is the user's and runs the first check.
@@ -780,6 +780,11 @@ void MainWindow::RecheckCase() {
         // The girder kind may have changed in a profile dialog.
         ShowInfoButton();
         fr_err_->hide();
+        if (!tablesRefusal_.empty()) {
+            // No check runs on tables that were never read.
+            ShowCalcFailure(QString::fromStdString(tablesRefusal_));
+            return;
+        }
         refused_.Lapse(boxes_);
         if (refused_.Any()) {
             ShowBoxRefusal();

@@ -163,7 +163,10 @@ private:
     common::ShownSingles shown_{state_.DecimalSeparator};
     QString currentFolder_;
     bool showDatabaseMenu_ = false;
-    bool tablesRead_ = false;
+    // Why the tables could not be read at start-up; empty once they were. The
+    // start-up said it in its one box; every check then says it in the
+    // error frame.
+    std::string tablesRefusal_;
 
     common::MainWindowBasics basics_;
     common::RecentFileMenu* recentMenu_ = nullptr;

@@ -110,7 +110,11 @@ constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
                                                        {"TPZ", kTrapezoid, 4},
                                                        {"IG", kBuiltUpI, 4}}};
 
-std::string TableLabel(int type, const BatchRow& r) { return common::TableProfileLabel(type, {r.H, r.B, r.tw, r.tf}); }
+// A table profile as the label beside the profile button names it, with the
+// window's decimal separator.
+std::string TableLabel(int type, const BatchRow& r, char sep) {
+    return common::TableProfileLabel(type, {r.H, r.B, r.tw, r.tf}, sep);
+}
 
 void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row) {
     const std::string_view code = f.Text(16);
@@ -132,7 +136,8 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
         // A profile the table does not hold is refused: no other row
         // stands in for it.
         const int found = FindLProfile(state.Profiles, row.H, row.B, row.tw);
-        if (found < 0) throw f.Refuse("the profile " + TableLabel(0, row) + " is not in the L table");
+        if (found < 0)
+            throw f.Refuse("the profile " + TableLabel(0, row, state.DecimalSeparator) + " is not in the L table");
         row.LRow = static_cast<std::int16_t>(found);
         break;
     }
@@ -143,7 +148,9 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     case kBulbFlat: {
         row.H = d[0], row.tw = d[1];
         const int found = FindBulbProfile(state.Profiles, row.H, row.tw);
-        if (found < 0) throw f.Refuse("the profile " + TableLabel(6, row) + " is not in the bulb-flat table");
+        if (found < 0)
+            throw f.Refuse("the profile " + TableLabel(6, row, state.DecimalSeparator) +
+                           " is not in the bulb-flat table");
         row.BulbFlatRow = static_cast<std::int16_t>(found);
         break;
     }

@@ -293,8 +293,9 @@ void ReadOldest(const std::string& bytes, StiffenerInput& in, StiffenerSection& 
 // The table row of a table profile, found again by its stored dimensions; the
 // last matching row wins. A profile the table does not hold (a table changed
 // since the save, a file edited by hand) refuses the file: no other row
-// stands in for it.
-void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, const StiffenerSection& st) {
+// stands in for it. The refusal names the profile as the label beside the
+// profile button does, with the window's decimal separator.
+void RefindTableRow(const StiffenerState& state, StiffenerInput& in, const StiffenerSection& st) {
     std::int16_t* row = in.ProfileType == kRolledL         ? &in.LRow
                         : in.ProfileType == kRolledT       ? &in.TRow
                         : in.ProfileType == kRolledFlatBar ? &in.FlatBarRow
@@ -302,7 +303,8 @@ void RefindTableRow(const common::ProfileTables& tables, StiffenerInput& in, con
                                                            : nullptr;
     if (!row) return;
     if (const auto missing = common::RefindTableProfile(
-            tables, in.ProfileType, {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()}, *row))
+            state.Profiles, in.ProfileType, {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()},
+            *row, state.DecimalSeparator))
         throw InputFileError{"the profile " + missing->profile + " of the file is not in the " + missing->table +
                              " table"};
 }
@@ -362,7 +364,7 @@ void ParseInputFile(const std::string& bytes, FileFormat format, const Stiffener
     // Only the current format finds its table row again (and refuses a table
     // profile the table does not hold); the older ones keep the stored rows
     // as they are.
-    if (format == FileFormat::Current) RefindTableRow(state.Profiles, input, stiffener);
+    if (format == FileFormat::Current) RefindTableRow(state, input, stiffener);
     CheckIndexes(state, input);
     FillBuiltUpRecord(input, stiffener);
     input.ResultView = 0;

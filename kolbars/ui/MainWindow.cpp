@@ -716,9 +716,11 @@ void MainWindow::StartUp() {
         MemberYield(state_);
         common::FillGradeList(cbofyp_, state_.Materials);
         common::FillGradeList(cbofys_, state_.MemberMaterials);
+        tablesRefusal_.clear();
     } catch (const std::exception&) {
-        // The window opens without the tables; every check reports what it
-        // misses instead of running on empty tables.
+        // The window opens without the tables; every check says what is
+        // missing instead of running on empty tables.
+        tablesRefusal_ = refusal;
         basics_.notifier().Message(refusal);
     }
     InputToForm();
@@ -822,6 +824,16 @@ void MainWindow::Recalculate() {
 
 void MainWindow::RecheckCase() {
     basics_.ShowCase([this] {
+        if (!tablesRefusal_.empty()) {
+            // No check runs on tables that were never read; the start-up's box
+            // said why, the list says it again, and no second box follows.
+            state_.Status.Clear();
+            state_.Status.Fail(tablesRefusal_);
+            state_.CapacityStatus.Clear();
+            state_.CapacityStatus.Fail(tablesRefusal_);
+            ShowNotEvaluated(Q(tablesRefusal_), {});
+            return;
+        }
         refused_.Lapse(boxes_);
         if (refused_.Any()) {
             // No check rests on a value its box refuses: the reasons stand in

@@ -220,6 +220,9 @@ private:
     BatchTable batch_;
     QString currentFolder_;
     bool showDatabaseMenu_ = false;
+    // Why the tables could not be read at start-up; empty once they were. The
+    // start-up said it in its one box; every check then says it in the list.
+    std::string tablesRefusal_;
 
     common::MainWindowBasics basics_;
     std::unique_ptr<ProfileDialogHost> profileDialogs_;

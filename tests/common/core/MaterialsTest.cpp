@@ -26,12 +26,12 @@ MaterialTable Parse(const std::string& bytes) {
 }
 
 // A table that a failed read must leave exactly as it was.
-MaterialTable Sentinel() { return Parse("\"Kept\",1,2,3,4,5,6,7,8,9,10,11,12,13\r\n" + kUser); }
+MaterialTable Sentinel() { return Parse("\"Kept\",301,2,303,4,305,6,307,8,309,10,311,12,313\r\n" + kUser); }
 
 void ExpectSentinel(const MaterialTable& table) {
     ASSERT_EQ(table.LastGrade(), 1);
     EXPECT_EQ(table.grades[0].name, "Kept");
-    EXPECT_EQ(table.grades[0].fy[6], 13.0f);
+    EXPECT_EQ(table.grades[0].fy[6], 313.0f);
     EXPECT_EQ(table.grades[1].name, "User defined");
 }
 
@@ -122,7 +122,8 @@ TEST(Materials, TwentyOneGradesAreReadWholeAndATwentySecondFails) {
 
 // Every refusal names the table, the line at fault and the reason. A row must
 // end at a line end, so a row cut short is not read on into the next; a
-// table grade's numbers must be above 0.
+// table grade's yield stresses lie in a steel's range and its thickness limits
+// are above 0, no thicker than a plate and ascending.
 TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
     struct Case {
         const char* what;
@@ -149,7 +150,24 @@ TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
         {"too large for single", "\"B\",1e39,16,345,40,335,63,325,80,315,100,295,150,285\r\n",
          TableRead::Status::NotANumber, 0, "/x/DNVmat.dat, line 1: the yield stress fy1 1E+39 is too large"},
         {"negative yield stress", kGradeA + "\"B\",355,16,-5,40,335,63,325,80,315,100,295,150,285\r\n" + kUser,
-         TableRead::Status::BadRow, 1, "/x/DNVmat.dat, line 2: the yield stress fy2 -5 is not above 0"},
+         TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the yield stress fy2 -5 is outside 100 to 2000 MPa, the range of a steel"},
+        {"yield stress at the top of the single range",
+         "\"B\",3e38,16,345,40,335,63,325,80,315,100,295,150,285\r\n" + kUser, TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the yield stress fy1 3E+38 is outside 100 to 2000 MPa, the range of a steel"},
+        {"yield stress below any steel's",
+         kGradeA + "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,99.5\r\n" + kUser, TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the yield stress fy7 99.5 is outside 100 to 2000 MPa, the range of a steel"},
+        {"limits in descending order", "\"B\",355,150,345,100,335,80,325,63,315,40,295,16,285\r\n" + kUser,
+         TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the thickness limit t2 100 is not above t1 150 (the limits ascend from band to "
+         "band)"},
+        {"a band of no width", "\"B\",355,16,345,40,335,63,325,63,315,100,295,150,285\r\n" + kUser,
+         TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the thickness limit t4 63 is not above t3 63 (the limits ascend from band to band)"},
+        {"limit thicker than a plate", "\"B\",355,16,345,40,335,63,325,80,315,100,295,1500,285\r\n" + kUser,
+         TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the thickness limit t6 1500 is above 1000 mm, thicker than a plate is made"},
         {"zero thickness limit", "\"B\",355,16,345,40,335,\r\n0,325,80,315,100,295,150,285\r\n" + kUser,
          TableRead::Status::BadRow, 0, "/x/DNVmat.dat, line 2: the thickness limit t3 0 is not above 0"},
     };
@@ -215,7 +233,7 @@ TEST(Materials, MissingEmptyTruncatedAndNonNumericFiles) {
 
 TEST(Materials, PlateYieldRoundsTheBandValueHalfToEven) {
     // fy1 354.5 up to 10 mm, fy2 355.5 above: halves go to the even neighbour.
-    const MaterialTable table = Parse("\"P\",354.5,10,355.5,20,100.4,30,100.6,40,1,50,1,60,1\r\n" + kUser);
+    const MaterialTable table = Parse("\"P\",354.5,10,355.5,20,100.4,30,100.6,40,200,50,200,60,200\r\n" + kUser);
     struct Case {
         double t;
         std::int16_t fyk;
@@ -226,8 +244,11 @@ TEST(Materials, PlateYieldRoundsTheBandValueHalfToEven) {
     EXPECT_EQ(common::LookupYieldInt16(table, 1, 15.0, std::int16_t{236}), 236);
 }
 
+// No table the reader takes holds such a grade; the look-up fails cleanly all
+// the same.
 TEST(Materials, PlateYieldOutsideTheIntegerRangeFails) {
-    const MaterialTable table = Parse("\"P\",40000,10,300,20,290,30,280,40,270,50,260,60,250\r\n" + kUser);
+    MaterialTable table = Parse(kGradeA + kUser);
+    table.grades[0].fy[0] = 40000;
     EXPECT_THROW(common::LookupYieldInt16(table, 0, 5.0, 0), common::CalcFailure);
     EXPECT_EQ(common::LookupYieldInt16(table, 0, 15.0, 0), 300);
 }

@@ -67,11 +67,15 @@ TEST(ProfileTables, AFileWithNoNumbersIsRefused) {
     }
 }
 
-// N rows of `columns` numbers; row i holds i + 1 in every column.
+// N rows of a table of `columns` numbers (2 flat bar, 4 L or T, 5 bulb
+// flat); row i is a section of height 100 + i and web thickness 10.
 std::string Rows(int n, int columns) {
     std::string s;
     for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < columns; ++k) s += (k ? "," : "") + std::to_string(i + 1);
+        const int H = 100 + i;
+        if (columns == 2) s += std::to_string(H) + ",10";
+        if (columns == 4) s += std::to_string(H) + ",90,10,12";
+        if (columns == 5) s += std::to_string(H) + ",10,20,5," + std::to_string(H * 10 + 200);
         s += "\r\n";
     }
     return s;
@@ -85,8 +89,8 @@ void CheckCapacity(Parse parse, int columns, int n, const char* what) {
     const TableRead full = parse(Rows(n, columns), "test", t);
     ASSERT_TRUE(full.ok()) << what << ": " << full.detail;
     EXPECT_EQ(t.LastRow, n - 1) << what;
-    EXPECT_EQ(t.rows[static_cast<std::size_t>(n - 1)].H, static_cast<float>(n)) << what;
-    EXPECT_EQ(t.rows[static_cast<std::size_t>(n - 1)].tw, static_cast<float>(n)) << what;
+    EXPECT_EQ(t.rows[static_cast<std::size_t>(n - 1)].H, static_cast<float>(100 + n - 1)) << what;
+    EXPECT_EQ(t.rows[static_cast<std::size_t>(n - 1)].tw, 10.0f) << what;
     EXPECT_TRUE(t.HasRow(n - 1));
 
     Table kept = Filled<Table>();
@@ -159,17 +163,52 @@ TEST(ProfileTables, BadRowsFailWithLineAndReasonAndLeaveTheTableAsItWas) {
          "/x/p.dat, line 1: the bulb width c -28 is not above 0"},
         // Rows 1 and 3 cut to two fields: the first would read as 100x100x120x120.
         {"two rows cut short", flanged, "100,100\r\n120,120,13,13\r\n140,140\r\n150,150,7.1,10.7\r\n",
-         TableRead::Status::BadRow, 0, "/x/p.dat, line 2: the web thickness tw 120 exceeds the height H 100"},
+         TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the row is short: this line holds 2 of its 4 fields, and read on, the row would end "
+         "inside line 2 (a row is 4 numbers and ends at a line end)"},
         // Cut to its height, the row would read as 150x150x90x10.
         {"row cut to one field", flanged, "150\r\n150,90,10,10\r\n", TableRead::Status::BadRow, 0,
-         "/x/p.dat, line 2: the row that begins on line 1 ends inside this line, before \"10\" (a row is 4 numbers "
-         "and ends at a line end)"},
+         "/x/p.dat, line 1: the row is short: this line holds 1 of its 4 fields, and read on, the row would end "
+         "inside line 2 (a row is 4 numbers and ends at a line end)"},
+        // Read on, the third row would take the fourth's height as its tf.
+        {"a row cut short in the shipped L table", flanged,
+         "150,90,9,9\r\n150,90,10,10\r\n150,90,12\r\n150,90,15,15\r\n150,100,10,10\r\n", TableRead::Status::BadRow, 2,
+         "/x/p.dat, line 3: the row is short: this line holds 3 of its 4 fields, and read on, the row would end "
+         "inside line 4 (a row is 4 numbers and ends at a line end)"},
+        // One field a line is a row that runs on, not a row cut short.
+        {"one field a line, a bad value on the last", flanged, "150\r\n90\r\n9\r\n150\r\n", TableRead::Status::BadRow,
+         0, "/x/p.dat, line 4: the flange thickness tf 150 exceeds the flange width B 90"},
         {"negative web", flanged, "150,90,9,9\r\n150,90,-5,9\r\n", TableRead::Status::BadRow, 1,
          "/x/p.dat, line 2: the web thickness tw -5 is not above 0"},
         {"zero height", flanged, "0,90,9,9\r\n", TableRead::Status::BadRow, 0,
          "/x/p.dat, line 1: the height H 0 is not above 0"},
         {"flange thicker than its width", flanged, "150,90,9,95\r\n", TableRead::Status::BadRow, 0,
          "/x/p.dat, line 1: the flange thickness tf 95 exceeds the flange width B 90"},
+        {"flange thicker than the height", flanged, "100,150,9,120\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the flange thickness tf 120 leaves no web below it in the height H 100"},
+        {"flange as thick as the height", flanged, "100,150,9,100\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the flange thickness tf 100 leaves no web below it in the height H 100"},
+        {"web thicker than the flange is wide", flanged, "150,20,30,10\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the web thickness tw 30 exceeds the flange width B 20"},
+        {"height beyond a rolled profile", flanged, "150,90,9,9\r\n3000,90,9,9\r\n", TableRead::Status::BadRow, 1,
+         "/x/p.dat, line 2: the height H 3000 is above 2000 mm, more than a rolled profile measures"},
+        {"flange width beyond a rolled profile", flanged, "150,3E+38,9,9\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the flange width B 3E+38 is above 2000 mm, more than a rolled profile measures"},
+        // HP 100x6 (c 15.5, r 4.5, As 774) with its bulb changed.
+        {"bulb wider than the height", bulb, "80,5,14,4,541\r\n100,6,155,4.5,774\r\n", TableRead::Status::BadRow, 1,
+         "/x/p.dat, line 2: the bulb width c 155 exceeds the height H 100"},
+        {"bulb radius beyond its width", bulb, "100,6,15.5,16,774\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the bulb radius r 16 exceeds the bulb width c 15.5"},
+        // 1.7 x 60 + 0.58 x (90 - 18) = 143.76
+        {"bulb below the foot of the web", bulb, "100,6,90,60,774\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the bulb reaches 143.76 below the top (1.7 r + 0.58 (c - 0.3 r)), beyond the height H "
+         "100"},
+        {"area of the web alone", bulb, "100,6,15.5,4.5,600\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the area As 600 is not above the web's H tw = 600, so the bulb would have no area"},
+        // 100 x (6 + 15.5 - 0.45 x 4.5) = 1947.5
+        {"area that fills the height", bulb, "100,6,15.5,4.5,2000\r\n", TableRead::Status::BadRow, 0,
+         "/x/p.dat, line 1: the area As 2000 is not below H (tw + c - 0.45 r) = 1947.5, so the bulb's equivalent "
+         "flange would fill the height"},
         {"flat bar thicker than high", flat, "60,6\r\n10,12\r\n", TableRead::Status::BadRow, 1,
          "/x/p.dat, line 2: the thickness tw 12 exceeds the height H 10"},
     };
@@ -181,13 +220,21 @@ TEST(ProfileTables, BadRowsFailWithLineAndReasonAndLeaveTheTableAsItWas) {
     }
 }
 
-// The limits themselves are taken: a web as thick as the height, a flange as
-// thick as its width.
-TEST(ProfileTables, AThicknessEqualToItsHeightOrWidthIsTaken) {
+// The limits themselves are taken: a web as thick as the height or the flange
+// width, a flange as thick as its width, a bulb as wide as the height and its
+// radius as its width, the largest rolled size, a bulb whose underside meets
+// the foot of the web (1.7 x 20 + 0.58 x (50 - 6) = 59.52).
+TEST(ProfileTables, ValuesAtTheirLimitsAreTaken) {
     FlatBarTable flat;
-    EXPECT_TRUE(common::ParseFlatBarTable("12,12\r\n", "test", flat).ok());
+    EXPECT_TRUE(common::ParseFlatBarTable("12,12\r\n2000,10\r\n", "test", flat).ok());
     LTable l;
-    EXPECT_TRUE(common::ParseFlangedTable("90,90,90,90\r\n", "test", l).ok());
+    EXPECT_TRUE(common::ParseFlangedTable("90,90,90,89\r\n150,2000,10,12\r\n", "test", l).ok());
+    BulbFlatTable bulb;
+    const TableRead r = common::ParseBulbFlatTable(
+        "100,6,100,20,1000\r\n100,6,15.5,15.5,774\r\n"
+        "59.52,6,50,20,1000\r\n",
+        "test", bulb);
+    EXPECT_TRUE(r.ok()) << r.detail;
 }
 
 // Each reader on a folder: its file missing, empty (refused like a missing

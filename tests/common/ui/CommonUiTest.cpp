@@ -63,6 +63,7 @@ private slots:
     void focusColourAndSelection();
     void enterAndArrowsMoveTheFocus();
     void leavingRunsAcceptOnceEvenWhenItMovesTheFocus();
+    void aBoxLeftKeepsNoUndoStepsOfItsTyping();
     void activationAfterABoxIsSwallowedOnce();
     void userReturnCountsOnlyFromTheProgramsOwnWindows();
     void firstShowingCountsWithoutAnActivation();
@@ -195,6 +196,43 @@ void CommonUiTest::leavingRunsAcceptOnceEvenWhenItMovesTheFocus() {
     QCOMPARE(acceptsB, 0);
     QCOMPARE(BoxColour(b), kPlainColour);  // b was left by the program: white again
     QVERIFY(!guard.Busy());
+}
+
+// A box that keeps the text typed into it (a value taken as typed, or one
+// refused) keeps no undo steps of that typing once it is left, so that a long
+// session of typing into it does not pile them up; its text, caret and
+// modified flag stay as they were.
+void CommonUiTest::aBoxLeftKeepsNoUndoStepsOfItsTyping() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* a = new QLineEdit(&window);
+    auto* b = new QLineEdit(&window);
+    layout->addWidget(a);
+    layout->addWidget(b);
+    HandlerGuard guard;
+    InputBoxes boxes(guard);
+    int accepts = 0;
+    InputBoxes::Options keep;
+    keep.accept = [&] { ++accepts; };  // the text stands as typed
+    boxes.Add(a, keep);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (int n = 0; n < 3; ++n) {
+        a->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(a->hasFocus());
+        a->selectAll();
+        QTest::keyClicks(a, "12.5x");
+        QTest::keyClick(a, Qt::Key_Left);
+        QVERIFY(a->isUndoAvailable());
+        b->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(b->hasFocus());
+        QCOMPARE(accepts, n + 1);
+        QCOMPARE(a->text(), QString("12.5x"));
+        QVERIFY(!a->isUndoAvailable());
+        QCOMPARE(a->cursorPosition(), 4);
+        QVERIFY(a->isModified());
+    }
 }
 
 void CommonUiTest::activationAfterABoxIsSwallowedOnce() {

@@ -17,10 +17,12 @@
 #include "kolbars/files/InputFiles.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "launcher/LauncherWindow.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -252,6 +254,42 @@ Quote DamagedMaterialQuote() {
         }};
 }
 
+// A material table whose first grade yields at 3E+38 MPa.
+template <class P>
+Quote MaterialRangeQuote() {
+    return {
+        "Error in databasefile: .../DNVmat.dat, line 1: the yield stress fy1 3E+38 is outside 100 to 2000 MPa, the "
+        "range of a steel",
+        "DNVmat.dat, line 1: the yield stress fy1 3E+38 is outside 100 to 2000 MPa, the range of a steel", [] {
+            return P(false, false,
+                     {"DNVmat.dat",
+                      "\"NV-NS\",3e38,50,215,63,215,80,215,100,195,150,185,200,175\r\n"
+                      "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n"})
+                .Said();
+        }};
+}
+
+// The profile programs' tables: the shipped bulb flats with HP 100x6's bulb
+// widened to 155 mm, and the shipped angles with L 150x90x12 cut short.
+template <class P>
+std::vector<Quote> ProfileTableQuotes() {
+    return {
+        {"Error in databasefile: .../bfprof.dat, line 3: the bulb width c 155 exceeds the height H 100",
+         "bfprof.dat, line 3: the bulb width c 155 exceeds the height H 100",
+         [] {
+             return P(false, false, {"bfprof.dat", "80,5,14,4,541\r\n80,6,14,4,621\r\n100,6,155,4.5,774\r\n"}).Said();
+         }},
+        {"lprof.dat, line 3: the row is short: this line holds 3 of its 4 fields, and read on, the row would end "
+         "inside line 4 (a row is 4 numbers and ends at a line end)",
+         "lprof.dat, line 3: the row is short: this line holds 3 of its 4 fields, and read on, the row would end "
+         "inside line 4 (a row is 4 numbers and ends at a line end)",
+         [] {
+             return P(false, false, {"lprof.dat", "150,90,9,9\r\n150,90,10,10\r\n150,90,12\r\n150,90,15,15\r\n"})
+                 .Said();
+         }},
+        MaterialRangeQuote<P>()};
+}
+
 // Save of a case read from the older-format file `fixture` (of the source
 // tree, read under the Open entry `entry`) beside a current-format file of
 // its name (extension `current`): Save asks for a name, and the older file's
@@ -341,8 +379,9 @@ private slots:
                 return g.Said() + results.readAll().toStdString();
             };
         };
-        CheckQuotes(
-            "kolbarg",
+        std::vector<Quote> quotes = ProfileTableQuotes<G>();
+        quotes.insert(
+            quotes.end(),
             {Same(common::kInputStringMismatch, typed("ip1", "O.25")),
              Same(common::kBeyondNumberRange, typed("it", "1e40")),
              Same(" 3 <= moment factor <= 40 ",
@@ -413,6 +452,7 @@ private slots:
                  batch->OpenBatch();
                  return Joined(windowtest::TakeWarnings(g.notifier));
              })});
+        CheckQuotes("kolbarg", quotes);
     }
 
     void stiffenerProgram() {
@@ -480,8 +520,9 @@ private slots:
         const Changes column = {{16, "FB"},  {17, "100x10"}, {18, "6000"}, {19, "6000"}, {20, "12"},
                                 {21, "600"}, {22, "600"},    {23, "6000"}, {24, "-200"}, {25, "-200"},
                                 {26, "0"},   {27, "0"},      {28, "0"},    {29, "0.01"}};
-        CheckQuotes(
-            "kolbars",
+        std::vector<Quote> quotes = ProfileTableQuotes<S>();
+        quotes.insert(
+            quotes.end(),
             {Same(common::kInputStringMismatch, typed("it", "O.25")),
              Same(common::kBeyondNumberRange, typed("isigx1", "1e40")),
              Same(" 3 <= moment factor <= 40 ",
@@ -520,12 +561,12 @@ private slots:
                   }),
              Same("Error in input file - ", [] { return S().Opened("case.kbrs", kNoCase); }),
              Same("Error in databasefile", [] { return S(false, true).Said(); }),
-             {"Error in databasefile: .../bfprof.dat, line 3: the row that begins on line 2 ends inside this line, "
-              "before \"15.5\" (a row is 5 numbers and ends at a line end)",
-              "bfprof.dat, line 3: the row that begins on line 2 ends inside this line, before \"15.5\" (a row is 5 "
-              "numbers and ends at a line end)",
+             {"No results: the check could not be evaluated (Error in databasefile: ...)",
+              "No results: the check could not be evaluated (Error in databasefile: ",
               [] {
-                  return S(false, false, {"bfprof.dat", "80,5,14,4,541\r\n80,6,14\r\n100,6,15.5,4.5,774\r\n"}).Said();
+                  S s(false, true);
+                  auto* list = s.window->template findChild<QTreeWidget*>("ListView1");
+                  return list && list->topLevelItemCount() ? list->topLevelItem(0)->text(0).toStdString() : "";
               }},
              Same("Open a database file first",
                   [] {
@@ -557,6 +598,7 @@ private slots:
                  for (const auto& row : s.window->Batch().Rows) refusals += row.Refusal + "|";
                  return refusals;
              })});
+        CheckQuotes("kolbars", quotes);
     }
 
     void plateProgram() {
@@ -570,6 +612,7 @@ private slots:
              Same("Error in databasefile", [] { return P(false, true).Said(); }),
              Same("can't read file", [] { return P().OpenedFolder("folder.kbr1"); }),
              DamagedMaterialQuote<P>(),
+             MaterialRangeQuote<P>(),
              ManualMissingQuote<P>(),
              ManualNoProgramQuote<P>(),
              Same("Database file not read",
@@ -651,26 +694,60 @@ private slots:
     void stripProgram() {
         using P = Program<kolbar2::MainWindow, kolbar2::MainWindowOptions>;
         std::vector<Quote> quotes = PlateBoxQuotes<P>([](P& p) { return p.window->State().Status.Reason(); });
-        quotes.insert(quotes.end(), {Same("Input file not compatible with this version",
-                                          [] { return P().Opened("case.kbr2", kNoCase); }),
-                                     {"Error in databasefile: .../DNVmat.dat: the table holds no rows",
-                                      "DNVmat.dat: the table holds no rows", [] { return P(false, true).Said(); }},
-                                     Same("Buckling check not possible: material 2 is not in the material table ",
-                                          [] { return P(false, true).Said(); }),
-                                     Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); }),
-                                     DamagedMaterialQuote<P>(),
-                                     ManualMissingQuote<P>(),
-                                     ManualNoProgramQuote<P>(),
-                                     SaveOverAnotherCaseQuote<P>("tests/kolbar2/ui/fixtures/deck.op2", "kbr2", 2),
-                                     // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
-                                     Same("1.96 > 1.00  (Ch 6.7)", [] {
-                                         P p;
-                                         p.Typed("isigx1", "isigx2", "-200");
-                                         p.Typed("isigx2", "iproj", "-200");
-                                         const common::ResultRow& row = p.window->State().Values.BucklingRow;
-                                         return row.Ratio + row.Reference;
-                                     })});
+        quotes.insert(
+            quotes.end(),
+            {Same("Input file not compatible with this version", [] { return P().Opened("case.kbr2", kNoCase); }),
+             {"Error in databasefile: .../DNVmat.dat: the table holds no rows", "DNVmat.dat: the table holds no rows",
+              [] { return P(false, true).Said(); }},
+             {"Buckling check not possible: the material table \"DNVmat.dat\" could not be "
+              "read ",
+              "Buckling check not possible: the material table \"DNVmat.dat\" could not be "
+              "read ",
+              [] {
+                  P p(false, true);
+                  return p.Said() + p.Typed("it", "isigx1", "12") + p.window->State().Status.Reason();
+              }},
+             MaterialRangeQuote<P>(),
+             Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); }),
+             DamagedMaterialQuote<P>(),
+             ManualMissingQuote<P>(),
+             ManualNoProgramQuote<P>(),
+             SaveOverAnotherCaseQuote<P>("tests/kolbar2/ui/fixtures/deck.op2", "kbr2", 2),
+             // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
+             Same("1.96 > 1.00  (Ch 6.7)", [] {
+                 P p;
+                 p.Typed("isigx1", "isigx2", "-200");
+                 p.Typed("isigx2", "iproj", "-200");
+                 const common::ResultRow& row = p.window->State().Values.BucklingRow;
+                 return row.Ratio + row.Reference;
+             })});
         CheckQuotes("kolbar2", quotes);
+    }
+
+    void launcher() {
+        // The launcher over a folder of its own: a click on the KolbarS
+        // button, the folder holding (`file`) a kolbars that cannot run.
+        const auto clicked = [](bool file) {
+            return [file] {
+                QTemporaryDir folder;
+                if (file) QFile(QDir(folder.path()).filePath("kolbars")).open(QIODevice::WriteOnly);
+                common::RecordingNotifier notes;
+                launcher::LauncherWindow window({folder.path(), 0, &notes});
+                auto* button = window.findChild<QAbstractButton*>("cmd_kolbars");
+                if (!button) return std::string("no button");
+                button->click();
+                return Joined(notes.texts);
+            };
+        };
+        CheckQuotes("launcher",
+                    {Same("Mervane DNV-RP-C201",
+                          [] {
+                              QTemporaryDir folder;
+                              common::RecordingNotifier notes;
+                              launcher::LauncherWindow window({folder.path(), 0, &notes});
+                              return window.windowTitle().toStdString();
+                          }),
+                     Same("can't find file - ", clicked(false)), Same("can't start program - ", clicked(true))});
     }
 };
 

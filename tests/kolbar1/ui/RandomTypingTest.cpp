@@ -2,6 +2,7 @@
 // ends, never shows a number that is none, never shows an out-of-bounds usage
 // factor in green, and always shows what a fresh window shows for the same
 // case.
+#include "tests/common/ui/MemorySoak.h"
 #include "tests/common/ui/RandomTyping.h"
 #include "kolbar1/ui/MainWindow.h"
 
@@ -48,6 +49,7 @@ class RandomTypingTest : public QObject {
     Q_OBJECT
 private slots:
     void randomTypingKeepsTheWindowSound();
+    void longSessionReportsItsHeapGrowth();
 };
 
 void RandomTypingTest::randomTypingKeepsTheWindowSound() {
@@ -69,6 +71,17 @@ void RandomTypingTest::randomTypingKeepsTheWindowSound() {
     run.sequences = windowtest::TypingSequences(400);
     const QString failure = windowtest::TypeAndJudge(typist, run, 2000, closer);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// MERVANE_MEMORY_SOAK=M: M minutes of typing and the window's commands on
+// one window, and the heap it keeps growing by (see MemorySoak.h).
+void RandomTypingTest::longSessionReportsItsHeapGrowth() {
+    const double minutes = windowtest::MemorySoakMinutes();
+    if (minutes <= 0) QSKIP("MERVANE_MEMORY_SOAK=<minutes> runs the long session");
+    Window w;
+    const windowtest::SoakReport report =
+        windowtest::RunMemorySoak(w.window.get(), w.notifier, minutes, {"mnunew"}, 15009);
+    windowtest::PrintSoakReport("Kolbar1", report);
 }
 
 QTEST_MAIN(RandomTypingTest)

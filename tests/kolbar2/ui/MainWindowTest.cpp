@@ -653,19 +653,24 @@ void MainWindowTest::missingMaterialTableIsReported() {
                  {"", ": the table holds no rows"},
                  {"\r\n\r\n", ": the table holds no rows"},
                  {"\"A\",-5,16,345,40,335,63,325,80,315,100,295,150,285\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
-                  ", line 1: the yield stress fy1 -5 is not above 0"}};
+                  ", line 1: the yield stress fy1 -5 is outside 100 to 2000 MPa, the range of a steel"},
+                 {"\"A\",355,150,345,100,335,80,325,63,315,40,295,16,285\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
+                  ", line 1: the thickness limit t2 100 is not above t1 150 (the limits ascend from band to band)"}};
     for (const auto& c : cases) {
         QTemporaryDir folder;
         if (c.bytes) testtables::TablesWithOneReplaced(folder.path().toStdString(), "DNVmat.dat", c.bytes);
         Fixture f(folder.path());
-        const auto warnings = f.Warnings();
-        QCOMPARE(warnings.size(), std::size_t(2));
         const std::string path = (std::filesystem::path(folder.path().toStdString()) / "DNVmat.dat").string();
-        QCOMPARE(warnings[0], "Error in databasefile: " + path + c.reason);
-        QCOMPARE(warnings[1], std::string("Buckling check not possible: material 2 is not in the material table "));
+        QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile: " + path + c.reason});
         QVERIFY(f.window->isVisible());
-        QVERIFY(!f.window->State().Status.Evaluated());
+        const std::string notice = "Buckling check not possible: the material table \"DNVmat.dat\" could not be read ";
+        QCOMPARE(f.window->State().Status.Reason(), notice);
         QVERIFY(f.Row().Ratio.empty());
+        // The checks that follow say it in the panel, without a box.
+        f.Type("it", "12");
+        f.window->Activate();
+        QCOMPARE(f.Warnings(), std::vector<std::string>{});
+        QCOMPARE(f.window->State().Status.Reason(), notice);
     }
 }
 

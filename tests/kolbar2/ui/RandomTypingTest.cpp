@@ -2,6 +2,7 @@
 // ends, never shows a number that is none, never shows an out-of-bounds usage
 // factor in green, and always shows what a fresh window shows for the same
 // case.
+#include "tests/common/ui/MemorySoak.h"
 #include "tests/common/ui/RandomTyping.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
@@ -52,6 +53,7 @@ class RandomTypingTest : public QObject {
     Q_OBJECT
 private slots:
     void randomTypingKeepsTheWindowSound();
+    void longSessionReportsItsHeapGrowth();
     void freeTextIsNoFalseAlarm();
 };
 
@@ -91,6 +93,17 @@ void RandomTypingTest::freeTextIsNoFalseAlarm() {
     QCOMPARE(w.Fault(true, "12"), QString());
     t->setText("inf");
     QCOMPARE(windowtest::NonNumberShown(w.window.get()), QString("it: inf"));
+}
+
+// MERVANE_MEMORY_SOAK=M: M minutes of typing and the window's commands on
+// one window, and the heap it keeps growing by (see MemorySoak.h).
+void RandomTypingTest::longSessionReportsItsHeapGrowth() {
+    const double minutes = windowtest::MemorySoakMinutes();
+    if (minutes <= 0) QSKIP("MERVANE_MEMORY_SOAK=<minutes> runs the long session");
+    Window w;
+    const windowtest::SoakReport report =
+        windowtest::RunMemorySoak(w.window.get(), w.notifier, minutes, {"mnunew"}, 15010);
+    windowtest::PrintSoakReport("Kolbar2", report);
 }
 
 QTEST_MAIN(RandomTypingTest)

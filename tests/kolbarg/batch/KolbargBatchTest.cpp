@@ -100,7 +100,10 @@ TEST_F(KolbargBatch, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
          "\"NV-32\",315,50,295,63,285,80,275,100,255,150,245,200,235\r\n",
          ", line 3: the yield stress fy2 \"NV-32\" is not a number (the row begins on line 2)"},
         {"tprof.dat", "100,100\r\n120,120,13,13\r\n140,140\r\n150,150,7.1,10.7\r\n",
-         ", line 2: the web thickness tw 120 exceeds the height H 100"},
+         ", line 1: the row is short: this line holds 2 of its 4 fields, and read on, the row would end inside line "
+         "2 (a row is 4 numbers and ends at a line end)"},
+        {"bfprof.dat", "80,5,14,4,541\r\n100,6,155,4.5,774\r\n",
+         ", line 2: the bulb width c 155 exceeds the height H 100"},
         {"fprof.dat", "60,6\r\n60,-5\r\n", ", line 2: the thickness tw -5 is not above 0"},
     };
     int n = 0;

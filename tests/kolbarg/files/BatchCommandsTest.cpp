@@ -148,6 +148,11 @@ TEST_F(BatchCommands, RefusedRowSaysWhyAndTheOthersRun) {
               std::string::npos)
         << lines[1];
     EXPECT_NE(lines[2].find("\tCalc OK\t"), std::string::npos) << lines[2];
+    // In the decimal-comma setting the profile is named as the label beside
+    // the profile button shows it.
+    state.DecimalSeparator = ',';
+    EXPECT_EQ(kolbarg::OpenBatchFile(path, table, state, notifier).rowMessage,
+              "Girder bad (row 1) cannot be checked: stiffener profile L 151x90x9,0x9,0 is not in the L table");
     EXPECT_EQ(state.Input.Identification, "good");
 }
 

@@ -107,6 +107,23 @@ TEST_F(FileCommands, OpenMissingFile) {
     EXPECT_EQ(state.Input.CurrentFile, path);  // Save writes the case there
 }
 
+// A table profile the table does not hold is named as the label beside the
+// profile button writes it, in the window's decimal setting.
+TEST_F(FileCommands, ARefusedTableProfileIsNamedInTheWindowsDecimalSetting) {
+    kolbarg::GirderInput in;
+    in.StiffenerType = kolbarg::kTableL;
+    in.StiffenerDims = {210, 95, 9, 12};
+    const std::string path = Write("missing.kbrg", kolbarg::InputFileBytes(in));
+    for (const auto& [separator, name] : {std::pair{'.', "L 210x95x9.0x12.0"}, std::pair{',', "L 210x95x9,0x12,0"}}) {
+        state.DecimalSeparator = separator;
+        const auto o = kolbarg::OpenInputFile(state, path, FileFormat::Current);
+        EXPECT_EQ(o.status, Status::Bad);
+        EXPECT_NE(o.message.find("the stiffener profile " + std::string(name) + " of the file is not in the L table"),
+                  std::string::npos)
+            << o.message;
+    }
+}
+
 TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
     struct Case {
         const char* name;

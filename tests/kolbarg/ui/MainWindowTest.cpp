@@ -1108,20 +1108,25 @@ void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
         {"lprof.dat", "\r\n\r\n", "lprof.dat: the table holds no rows"},
         {"bfprof.dat", "\r\n\r\n", "bfprof.dat: the table holds no rows"},
         {"DNVmat.dat", "\"A\",355,16,-5,40,335,63,325,80,315,100,295,150,285\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
-         "DNVmat.dat, line 1: the yield stress fy2 -5 is not above 0"},
+         "DNVmat.dat, line 1: the yield stress fy2 -5 is outside 100 to 2000 MPa, the range of a steel"},
         {"lprof.dat", "150,90\r\n150,90,9,9\r\n",
-         "lprof.dat, line 2: the row that begins on line 1 ends inside this line, before \"9\" (a row is 4 numbers and "
-         "ends at a line end)"},
+         "lprof.dat, line 1: the row is short: this line holds 2 of its 4 fields, and read on, the row would end "
+         "inside line 2 (a row is 4 numbers and ends at a line end)"},
+        {"tprof.dat", "100,100,11,11\r\n100,150,11,120\r\n",
+         "tprof.dat, line 2: the flange thickness tf 120 leaves no web below it in the height H 100"},
+        {"bfprof.dat", "80,5,14,4,541\r\n100,6,155,4.5,774\r\n",
+         "bfprof.dat, line 2: the bulb width c 155 exceeds the height H 100"},
     };
     for (const auto& c : cases) {
         const char* table = c.table;
         QTemporaryDir folder;
         if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, c.bytes);
         Fixture f(false, false, folder.path());
-        QCOMPARE(f.Warnings(),
-                 std::vector<std::string>{"Error in databasefile: " + folder.path().toStdString() + "/" + c.reason});
-        QVERIFY(f.Start());  // the window opens and its check fails cleanly
+        const std::string refusal = "Error in databasefile: " + folder.path().toStdString() + "/" + c.reason;
+        QCOMPARE(f.Warnings(), std::vector<std::string>{refusal});
+        QVERIFY(f.Start());  // the window opens and its check fails cleanly, saying why
         QVERIFY2(f.window->State().Status.NotEvaluated(), table);
+        QCOMPARE(f.window->State().Status.Reason(), refusal);
         QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
         for (const QString& ratio : f.Column(1)) QVERIFY2(ratio.isEmpty() || ratio == "N/A", table);
         f.Action("mnuhelpcont")->trigger();

@@ -2,6 +2,7 @@
 // profile dialogs: the program never ends, never shows a number that is
 // none, never shows an out-of-bounds usage factor in green, and always shows
 // what a fresh window shows for the same case.
+#include "tests/common/ui/MemorySoak.h"
 #include "tests/common/ui/RandomTyping.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
@@ -31,6 +32,7 @@ class RandomTypingTest : public QObject {
 private slots:
     void randomTypingKeepsTheMainWindowSound();
     void randomTypingKeepsTheProfileDialogsSound();
+    void longSessionReportsItsHeapGrowth();
 };
 
 void RandomTypingTest::randomTypingKeepsTheMainWindowSound() {
@@ -69,6 +71,20 @@ void RandomTypingTest::randomTypingKeepsTheProfileDialogsSound() {
         dialog->close();
         QApplication::processEvents();
     }
+}
+
+// MERVANE_MEMORY_SOAK=M: M minutes of typing and the window's commands on
+// one window, and the heap it keeps growing by (see MemorySoak.h).
+void RandomTypingTest::longSessionReportsItsHeapGrowth() {
+    const double minutes = windowtest::MemorySoakMinutes();
+    if (minutes <= 0) QSKIP("MERVANE_MEMORY_SOAK=<minutes> runs the long session");
+    Window w;
+    const windowtest::SoakReport report =
+        windowtest::RunMemorySoak(w.window.get(), w.notifier, minutes,
+                                  {"mnunew", "optbuckling", "optyield", "Option1", "z_chbox", "shear_chbox", "chart1",
+                                   "CmdResult", "mnugirderl", "mnugirderhp", "mnustiffenerl", "mnustiffenerhp"},
+                                  15008);
+    windowtest::PrintSoakReport("KolbarG", report);
 }
 
 QTEST_MAIN(RandomTypingTest)

@@ -35,8 +35,10 @@ TEST(BatchTool, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
         {"bfprof.dat", " \r\n", ": the table holds no rows"},
         {"fprof.dat", "", ": the table holds no rows"},
         {"bfprof.dat", "80,5,14,4,541\r\n80,6,14\r\n100,6,15.5,4.5,774\r\n",
-         ", line 3: the row that begins on line 2 ends inside this line, before \"15.5\" (a row is 5 numbers and "
-         "ends at a line end)"},
+         ", line 2: the row is short: this line holds 3 of its 5 fields, and read on, the row would end inside line "
+         "3 (a row is 5 numbers and ends at a line end)"},
+        {"bfprof.dat", "80,5,14,4,541\r\n100,6,155,4.5,774\r\n",
+         ", line 2: the bulb width c 155 exceeds the height H 100"},
     };
     for (const auto& c : cases) {
         const fs::path dir = WorkFolder(c.table);

@@ -133,6 +133,12 @@ TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
     EXPECT_EQ(line.substr(line.rfind('\t') + 1),
               "Refused, line 2: the profile L 210x95x9.0x12.0 is not in the L table");
     EXPECT_EQ(line.find("LR150x90"), std::string::npos);
+    // In the decimal-comma setting the profile is named as the label beside
+    // the profile button shows it.
+    state.DecimalSeparator = ',';
+    BatchTable comma;
+    ASSERT_TRUE(ParseBatchInput(File({DataLine({{16, "LR"}, {17, "210x95x9x12"}}), "End"}), state, comma, notes).ok);
+    EXPECT_EQ(comma.Rows[0].Refusal, "line 1: the profile L 210x95x9,0x12,0 is not in the L table");
 }
 
 TEST_F(BatchFiles, OwnValuesAreReadOnlyWhenAskedFor) {

@@ -222,6 +222,10 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
         if (c.expectedRow < 0) {
             EXPECT_FALSE(out.ok);
             EXPECT_EQ(out.detail, "the profile L 180x90x9.0x99.0 of the file is not in the L table");
+            // In the decimal-comma setting, as the label beside the button.
+            s.DecimalSeparator = ',';
+            EXPECT_EQ(OpenInputFile(path, FileFormat::Current, s).detail,
+                      "the profile L 180x90x9,0x99,0 of the file is not in the L table");
             EXPECT_EQ(s.Input.Project, state.Input.Project);  // the case in force stays
             continue;
         }

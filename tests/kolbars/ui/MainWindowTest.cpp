@@ -549,7 +549,8 @@ void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
 
 // Without the tables, or with an empty (0 bytes or line ends only) or a
 // damaged one, the window still opens, names the table, the line and the
-// reason, and shows no result as passing.
+// reason in its one box of the start, and shows no result as passing: the
+// list says why, and no check brings a second box about a table never read.
 void MainWindowTest::missingTablesStillOpenTheWindow() {
     const struct {
         const char* table;  // "": no tables at all
@@ -564,6 +565,15 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
          "DNVmat.dat, line 2: the yield stress fy2 \"NV-27\" is not a number (the row begins on line 1)"},
         {"lprof.dat", "150,90,9,9\r\n150,90,9,95\r\n",
          "lprof.dat, line 2: the flange thickness tf 95 exceeds the flange width B 90"},
+        {"lprof.dat", "150,90,9,9\r\n150,90,12\r\n150,90,15,15\r\n",
+         "lprof.dat, line 2: the row is short: this line holds 3 of its 4 fields, and read on, the row would end "
+         "inside line 3 (a row is 4 numbers and ends at a line end)"},
+        {"bfprof.dat", "80,5,14,4,541\r\n80,6,14,4,621\r\n100,6,155,4.5,774\r\n",
+         "bfprof.dat, line 3: the bulb width c 155 exceeds the height H 100"},
+        {"DNVmat.dat",
+         "\"NV-NS\",3e38,50,215,63,215,80,215,100,195,150,185,200,175\r\n\"User defined\",235,16,235,40,"
+         "235,63,235,80,235,100,235,150,235\r\n",
+         "DNVmat.dat, line 1: the yield stress fy1 3E+38 is outside 100 to 2000 MPa, the range of a steel"},
     };
     for (const auto& c : cases) {
         const char* table = c.table;
@@ -571,10 +581,13 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
         if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, c.bytes);
         Fixture f(false, {}, false, folder.path());
         QVERIFY(f.Start());
-        QVERIFY(!f.notifier.texts.empty());
-        QCOMPARE(f.notifier.texts[0], "Error in databasefile: " + folder.path().toStdString() + "/" + c.reason);
+        const std::string refusal = "Error in databasefile: " + folder.path().toStdString() + "/" + c.reason;
+        QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
         QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
         QVERIFY2(f.window->State().Status.NotEvaluated(), table);
+        QCOMPARE(f.window->State().Status.Reason(), refusal);
+        QCOMPARE(f.Column(0).join("|"),
+                 "No results: the check could not be evaluated (" + QString::fromStdString(refusal) + ")");
         for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = f.List()->topLevelItem(i);
             if (item->text(1).isEmpty()) continue;
@@ -582,6 +595,9 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
         }
         f.Type("it", "15", "isigx1");  // and stays usable
         QCOMPARE(f.Box("it")->text(), QString("15.0"));
+        f.window->Activate();
+        QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
+        QCOMPARE(f.window->State().Status.Reason(), refusal);
     }
 }
 
