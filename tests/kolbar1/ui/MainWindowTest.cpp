@@ -5,7 +5,7 @@
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/TwipsLayout.h"
-#include "tests/common/ui/InspectedPage.h"
+#include "tests/common/ui/PageOnPaper.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"

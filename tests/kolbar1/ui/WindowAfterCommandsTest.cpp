@@ -2,7 +2,7 @@
 // option there and back, the main window shows exactly what it showed before
 // and what a fresh window shows for the same case.
 #include "tests/common/ui/WindowSnapshot.h"
-#include "tests/common/ui/InspectedPage.h"
+#include "tests/common/ui/PageOnPaper.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
 #include "kolbar1/report/PlateDrawing.h"

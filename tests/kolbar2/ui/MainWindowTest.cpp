@@ -3,7 +3,7 @@
 // dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
-#include "tests/common/ui/InspectedPage.h"
+#include "tests/common/ui/PageOnPaper.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"

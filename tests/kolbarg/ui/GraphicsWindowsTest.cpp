@@ -2,7 +2,7 @@
 // window: the panel sketch, the usage-factor chart, More Results, printing
 // and the stock pictures.
 #include "tests/common/ui/WindowTestHelp.h"
-#include "tests/common/ui/InspectedPage.h"
+#include "tests/common/ui/PageOnPaper.h"
 #include "tests/common/ui/ChartChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"

@@ -2,7 +2,7 @@
 // main window: the panel sketch, the capacity-curve window, the usage-factor
 // chart, More Results, printing and the profile dialogs' figure.
 #include "tests/common/ui/WindowTestHelp.h"
-#include "tests/common/ui/InspectedPage.h"
+#include "tests/common/ui/PageOnPaper.h"
 #include "tests/common/ui/ChartChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"

@@ -4,7 +4,7 @@
 // window shows for the same case.
 #include "tests/common/ui/ResultWindowsSnapshot.h"
 #include "tests/common/ui/WindowSnapshot.h"
-#include "tests/common/ui/InspectedPage.h"
+#include "tests/common/ui/PageOnPaper.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/ui/PrintCommand.h"
 #include "kolbars/report/Drawings.h"
