@@ -14,6 +14,7 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResult>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
 #include <QSplitter>
@@ -105,6 +106,14 @@ QString UserHelpCollection(const QString& collectionFile, const QString& userFol
     return target;
 }
 
+QString SearchResultText(const QString& snippet) {
+    static const QRegularExpression cutAtEnd("&(quot|amp|lt|gt)(?=(\\.\\.\\.)?$)");
+    static const QRegularExpression cutAtStart("^\\.\\.\\.(quot|amp|lt|gt);");
+    QString whole = snippet;
+    whole.replace(cutAtEnd, "&\\1;").replace(cutAtStart, "...&\\1;");
+    return QTextDocumentFragment::fromHtml(whole).toPlainText();
+}
+
 HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window) {
     KeepOnScreen(this, owner);
@@ -155,9 +164,9 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
     connect(searchEngine, &QHelpSearchEngine::searchingFinished, this, [this, searchEngine](int count) {
         results_->clear();
         // The index keeps a page's text with its entities: "&quot;" reads '"'.
-        auto plain = [](const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); };
         for (const QHelpSearchResult& found : searchEngine->searchResults(0, count)) {
-            auto* item = new QListWidgetItem(plain(found.title()) + "\n" + plain(found.snippet()), results_);
+            const QString title = QTextDocumentFragment::fromHtml(found.title()).toPlainText();
+            auto* item = new QListWidgetItem(title + "\n" + SearchResultText(found.snippet()), results_);
             item->setData(Qt::UserRole, found.url());
         }
         if (count == 0) results_->addItem("Your search did not match any documents.");

@@ -22,6 +22,12 @@ QString UserHelpCollection(const QString& collectionFile, const QString& userFol
 // Where a user's help collections lie: the help folder in the user's cache.
 QString UserHelpFolder();
 
+// The text a search result's snippet (as the index gives it: HTML, the page's
+// characters escaped) reads, an entity shown as its character. The index cuts
+// a snippet between words, which may part an entity: "&quot" ends one,
+// "quot;" follows the "..." that starts one; such a piece reads as the whole.
+QString SearchResultText(const QString& snippet);
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

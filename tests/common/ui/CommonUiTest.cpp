@@ -8,6 +8,7 @@
 #include "common/core/Notifier.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/FormParts.h"
+#include "common/ui/HelpWindow.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -86,6 +87,7 @@ private slots:
     void besideOwnerLeavesThePartReadInView();
     void formRowsPlaceEachControlWhereTheySay();
     void faultsOfAFormTableThrowAtStart();
+    void searchResultsReadAsThePageWhereTheIndexCutAnEntity();
 };
 
 namespace {
@@ -1002,6 +1004,21 @@ void CommonUiTest::faultsOfAFormTableThrowAtStart() {
         }
     }
     QVERIFY2(passed.isEmpty(), qPrintable("not thrown: " + passed.join(", ")));
+}
+
+// A help search result reads as its page: the index's snippet holds the page's
+// text escaped, and cuts it between words, so that an entity may lose its ";"
+// (at the snippet's end) or its "&" (after the "..." that starts it).
+void CommonUiTest::searchResultsReadAsThePageWhereTheIndexCutAnEntity() {
+    QCOMPARE(SearchResultText("...For a sniped stiffener &quot..."), "...For a sniped stiffener \"...");
+    QCOMPARE(SearchResultText("...Manual and Help &gt;"), "...Manual and Help >");
+    QCOMPARE(SearchResultText("...File &gt"), "...File >");
+    QCOMPARE(SearchResultText("...quot;Stiffness Control&quot; adds the <b>stiffness</b> check of..."),
+             "...\"Stiffness Control\" adds the stiffness check of...");
+    QCOMPARE(SearchResultText("...gt; No main scantling calculations&quot;, and File &gt; Print..."),
+             "...> No main scantling calculations\", and File > Print...");
+    QCOMPARE(SearchResultText("...used (0.5 &lt; UF &lt..."), "...used (0.5 < UF <...");
+    QCOMPARE(SearchResultText("A &amp; B, R&amp;D, a bolt; a salt; ...amp"), "A & B, R&D, a bolt; a salt; ...amp");
 }
 
 QTEST_MAIN(CommonUiTest)

@@ -794,7 +794,8 @@ void EveryProgramWindowTest::saveNamesTheCharactersTheCaseFileCannotHold() {
 // the user's own copy of the collection (in the cache folder) and builds its
 // search index there, so that the search finds its words and nothing is
 // written beside the program; a result reads as the page does ("Calc OK" in
-// quotes, no "&quot;"). A program updated later is copied again.
+// quotes, no "&quot;", whole where the index cut it). A program updated
+// later is copied again.
 void EveryProgramWindowTest::helpSearchesFromTheUsersOwnCopy() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -812,17 +813,22 @@ void EveryProgramWindowTest::helpSearchesFromTheUsersOwnCopy() {
         help.ShowSearch();
         QTRY_VERIFY_WITH_TIMEOUT(help.Indexed(), 20000);
         QHelpSearchEngine* search = help.Engine()->searchEngine();
-        for (const char* word : {"sniped", "Calc"}) {
+        // Results of "sniped" and "adds" hold an entity the index's snippet cut
+        // in two ("&quot" at the end, "quot;" at the start).
+        const QRegularExpression entityPiece("&(quot|amp|lt|gt)|\\b(quot|amp|lt|gt);");
+        QStringList shown;
+        for (const char* word : {"sniped", "adds", "Calc"}) {
             QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
             search->search(word);
             QVERIFY(searched.wait(20000));
             QVERIFY2(search->searchResultCount() > 0, word);
             QCOMPARE(help.Results()->count(), search->searchResultCount());
+            for (int i = 0; i < help.Results()->count(); ++i) {
+                shown << help.Results()->item(i)->text();
+                QVERIFY2(!shown.last().contains(entityPiece), qPrintable(shown.last()));
+            }
         }
-        QStringList shown;
-        for (int i = 0; i < help.Results()->count(); ++i) shown << help.Results()->item(i)->text();
-        QVERIFY2(!shown.join('\n').contains("&quot;") && shown.join('\n').contains("\"Calc OK\""),
-                 qPrintable(shown.join('\n')));
+        QVERIFY2(shown.join('\n').contains("\"Calc OK\""), qPrintable(shown.join('\n')));
     }
     QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     // The program's files newer than the copy: copied again, the old index gone.
