@@ -8,12 +8,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QVariant>
 
 #include <cmath>
 
 namespace common {
 
 namespace {
+
+// The picture a profile button's icon was made of.
+constexpr const char* kButtonPictureShown = "profileButtonPicture";
 
 enum class Shape { None, L, BuiltUpL, T, FlatBar, BulbFlat, Rhs, Trapezoid, I };
 
@@ -241,7 +245,15 @@ QImage StockPicture(const QString& name) {
 }
 
 bool SetProfileButtonPicture(QAbstractButton& button, const QImage& picture, int size) {
-    button.setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    // Every check sets the face again, mostly to the picture it has: the
+    // button keeps its icon then. A new icon is a new pixmap, and the pixmaps
+    // Qt draws of each icon (scaled, greyed) stay in its pixmap cache until
+    // that is full, so a new icon each time made a long session's memory grow.
+    const QVariant shown = button.property(kButtonPictureShown);
+    if (!shown.isValid() || shown.value<QImage>() != picture) {
+        button.setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        button.setProperty(kButtonPictureShown, picture);
+    }
     button.setIconSize(QSize(size, size));
     return !picture.isNull();
 }

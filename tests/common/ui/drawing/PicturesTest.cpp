@@ -254,6 +254,17 @@ void PicturesTest::profileButtonsShowThePictureOfTheirKind() {
         QVERIFY2(!seen.contains(drawn), qPrintable(what));
         seen << drawn;
     }
+    // The face the button has, set again at a check, keeps its icon (a new
+    // icon each time leaves Qt's pixmap cache the pictures drawn of the old
+    // ones); another kind gets its own.
+    const qint64 icon = button.icon().cacheKey();
+    QVERIFY(common::SetProfileButtonPicture(button, stiffener, ProfilePicture::I));
+    QCOMPARE(button.icon().cacheKey(), icon);
+    QVERIFY(common::SetProfileButtonPicture(button, stiffener, ProfilePicture::L));
+    QVERIFY(button.icon().cacheKey() != icon);
+    QVERIFY(Face(button) == kolbars::ProfileButtonPicture(ProfilePicture::L));
+    QVERIFY(!common::SetProfileButtonPicture(button, girder, std::string("pic_blank")));
+    QVERIFY(button.icon().isNull());
 }
 
 QTEST_MAIN(PicturesTest)
