@@ -824,14 +824,19 @@ void MainWindow::Recalculate() {
 
 void MainWindow::RecheckCase() {
     basics_.ShowCase([this] {
+        // No check at all: the reason stands in place of every result (the
+        // status and the capacity check's alike), and no box comes with it.
+        const auto noCheck = [this](const std::string& why) {
+            state_.Status.Clear();
+            state_.Status.Fail(why);
+            state_.CapacityStatus.Clear();
+            state_.CapacityStatus.Fail(why);
+            ShowNotEvaluated(Q(why), {});
+        };
         if (!tablesRefusal_.empty()) {
             // No check runs on tables that were never read; the start-up's box
-            // said why, the list says it again, and no second box follows.
-            state_.Status.Clear();
-            state_.Status.Fail(tablesRefusal_);
-            state_.CapacityStatus.Clear();
-            state_.CapacityStatus.Fail(tablesRefusal_);
-            ShowNotEvaluated(Q(tablesRefusal_), {});
+            // said why, the list says it again.
+            noCheck(tablesRefusal_);
             return;
         }
         refused_.Lapse(boxes_);
@@ -841,11 +846,7 @@ void MainWindow::RecheckCase() {
             const std::string why = refused_.Reasons(
                 numberBoxes_, [](const NumberBox& row) { return row.box; },
                 [](const NumberBox& row) { return row.field; });
-            state_.Status.Clear();
-            state_.Status.Fail(why);
-            state_.CapacityStatus.Clear();
-            state_.CapacityStatus.Fail(why);
-            ShowNotEvaluated(Q(why), {});
+            noCheck(why);
             return;
         }
         try {

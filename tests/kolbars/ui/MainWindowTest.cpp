@@ -508,15 +508,8 @@ void MainWindowTest::warningBoxesDoNotLoop() {
 void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
     Fixture f(false, {}, true);
     QVERIFY(f.Start());
-    QStringList shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown << box->text();
-            box->accept();
-        }
-    });
-    closer.start(20);
+    common::MessageBoxCloser user;
+    const QStringList& shown = user.shown;
     auto* tabs = f.Get<QTabWidget>("sstabcont");
     tabs->setCurrentIndex(1);
     f.Get<QRadioButton>("optsnipedno")->click();
@@ -544,7 +537,6 @@ void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
     QVERIFY(f.Box("imsf")->isVisible());
     QCOMPARE(f.window->focusWidget(), static_cast<QWidget*>(f.Box("imsf")));
     QCOMPARE(f.Box("imsf")->text(), QString("0.0"));
-    closer.stop();
 }
 
 // Without the tables, or with an empty (0 bytes or line ends only) or a
