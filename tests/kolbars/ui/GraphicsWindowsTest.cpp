@@ -485,15 +485,16 @@ void GraphicsWindowsTest::profileDialogFigure() {
         f.State().Input.ProfileType = type;
         f.window->Recalculate();
         QCOMPARE(button->iconSize(), QSize(32, 32));
-        QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 kolbars::ProfileButtonPicture(picture));
+        QCOMPARE(
+            button->icon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            kolbars::ProfileButtonPicture(picture));
     }
     // A built-up T without a web cannot be built; the button and the label
     // show that T all the same, not the L checked before it.
     f.State().Input.ProfileType = kolbars::kBuiltUpT;
     f.State().Input.BuiltUpT.tw = 0;
     f.window->Recalculate();
-    QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    QCOMPARE(button->icon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              kolbars::ProfileButtonPicture(kolbars::ProfilePicture::T));
     QCOMPARE(f.Get<QLabel>("stiffprof")->text(), QString("Built-up: T 200x90x0.0x12.0"));
     f.State().Input.ProfileType = kolbars::kRolledL;
