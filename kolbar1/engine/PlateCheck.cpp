@@ -219,12 +219,10 @@ CaseText CaseTexts(int bucklingCase) {
 
 // Eq 6.8 with kp = 0: a lateral pressure this high leaves no resistance to
 // transverse compression, and the usage factor has no value.
-inline constexpr const char* kBucklingPrefix = "buckling: ";
 void RequireTransverseResistance(double sigyRd) {
     if (!(sigyRd > 0))
-        throw CalcFailure(
-            CalcFailure::Kind::DivisionByZero,
-            std::string(kBucklingPrefix) + "the lateral pressure leaves no transverse resistance (SigyRd = 0)");
+        throw CalcFailure(CalcFailure::Kind::DivisionByZero,
+                          "the lateral pressure leaves no transverse resistance (SigyRd = 0)");
 }
 
 double TauRdOf(float ctau, float gm, double fy) { return Div(ctau, gm, "TauRd") * fy / std::sqrt(3.0); }
@@ -487,13 +485,12 @@ void RunPlateChecks(Plate1State& state) {
         c.BucklingRow.Values.clear();
         c.BucklingRow.Ratio = kNotEvaluated;
         // The row says why, as the lateral row does, in place of a limit it
-        // was never compared with.
-        std::string why = e.what();
-        if (why.rfind(kBucklingPrefix, 0) == 0) why.erase(0, std::string(kBucklingPrefix).size());
-        WriteText(c.BucklingRow.Reference, sep, " (", why, ')', CaseTexts(c.BucklingCase).reference);
+        // was never compared with; the reasons of the case (the batch
+        // comment) name the check, whichever of its steps stopped.
+        WriteText(c.BucklingRow.Reference, sep, " (", e.what(), ')', CaseTexts(c.BucklingCase).reference);
         common::SetNotEvaluated(c.BucklingRow);
         c.EffectiveWidthsCurrent = false;
-        state.BucklingStatus.Fail(e.what());
+        state.BucklingStatus.Fail(std::string("buckling: ") + e.what());
     }
 }
 

@@ -2,6 +2,7 @@
 // five points, design transverse stress and lateral-pressure capacity.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/kolbar1/engine/Plate1Fixture.h"
@@ -202,6 +203,175 @@ TEST(RecalculateTest, CommaLocaleWritesCommas) {
     Check(st);
     EXPECT_EQ(st.Values.YieldRow.Values, "30,0/204,3 = ");
     EXPECT_EQ(st.Values.YieldRow.Reference, " < 1,00  (Point A)");
+}
+
+// Every refusal of the check, word for word, one input per step that can
+// refuse: a whole check refused shows its message alone in the panel; a
+// lateral or buckling line that cannot be evaluated shows its reason in
+// place of its limit, and the batch comment names the check it belongs to.
+// The inputs are those a case file can hold (any single, any 16-bit fyk).
+TEST(RecalculateTest, EveryRefusalNamesItsStep) {
+    enum class Shown { Panel, Lateral, Buckling };
+    const struct {
+        const char* step;
+        void (*set)(Plate1Input&);
+        Shown where;
+        const char* text;     // the panel's message, or the whole failing line
+        const char* comment;  // the batch comment (the reasons of the case)
+    } cases[] = {
+        {"fyk",
+         [](Plate1Input& in) {
+             in.MaterialIndex = 4;  // the user's own grade
+             in.fyk = 0;
+         },
+         Shown::Panel, "The check could not be evaluated: fyk must be above 0", "fyk must be above 0"},
+        {"E", [](Plate1Input& in) { in.E = 0; }, Shown::Panel, "The check could not be evaluated: E must be above 0",
+         "E must be above 0"},
+        {"gm", [](Plate1Input& in) { in.gm = -1.15f; }, Shown::Panel,
+         "The check could not be evaluated: gm must be above 0", "gm must be above 0"},
+        {"UF", [](Plate1Input& in) { in.UF = 0; }, Shown::Panel, "The check could not be evaluated: UF must be above 0",
+         "UF must be above 0"},
+        // s > L is corrected to s = L first; L is refused before s.
+        {"L", [](Plate1Input& in) { in.L = -2000; }, Shown::Panel,
+         "The check could not be evaluated: L must be above 0", "L must be above 0"},
+        {"s", [](Plate1Input& in) { in.s = 0; }, Shown::Panel, "The check could not be evaluated: s must be above 0",
+         "s must be above 0"},
+        {"t", [](Plate1Input& in) { in.t = -10; }, Shown::Panel, "The check could not be evaluated: t must be above 0",
+         "t must be above 0"},
+        // SigxA/SigxB = 1e30/1e-10 = 1e40 is beyond a single.
+        {"psi",
+         [](Plate1Input& in) {
+             in.SigxA = 1e30f;
+             in.SigxB = 1e-10f;
+         },
+         Shown::Panel, "The check could not be evaluated: psi: overflow", "psi: overflow"},
+        // Both tension, SigyA below SigyC by one step of a single: SigySd = 0.75 SigyA
+        // and d = L x 0.25 SigyA / (SigyC - SigyA) = 3e38 x 0.25e30 / 7.6e22, beyond a single.
+        {"SigySd distance",
+         [](Plate1Input& in) {
+             in.L = 3e38f;
+             in.SigyA = 1e30f;
+             in.SigyC = std::nextafter(1e30f, 2e30f);
+         },
+         Shown::Panel, "The check could not be evaluated: SigySd distance: overflow", "SigySd distance: overflow"},
+        // The middle point's (SigxA + SigxB)/2 of -3e38 each passes the single
+        // range: its equivalent stress has no value.
+        {"Sigj",
+         [](Plate1Input& in) {
+             in.SigxA = -3e38f;
+             in.SigxB = -3e38f;
+         },
+         Shown::Panel, "The check could not be evaluated: Sigj: not a number", "Sigj: not a number"},
+        // fyk/gm = 235/1e-37 is beyond a single.
+        {"fyk/gm", [](Plate1Input& in) { in.gm = 1e-37f; }, Shown::Panel,
+         "The check could not be evaluated: fyk/gm: overflow", "fyk/gm: overflow"},
+        // |SigxA| = 300 > 1.155 fy: no real root of eq 5.2.
+        {"lateral, radicand",
+         [](Plate1Input& in) {
+             in.SigxA = in.SigxB = -300;
+             in.p = 0.1f;
+         },
+         Shown::Lateral, "UF = p/pRd = not evaluated (the in-plane stresses alone reach the yield stress)  (Ch 5)",
+         "lateral pressure: the in-plane stresses alone reach the yield stress"},
+        // Sigj = 250 > fy with real roots: q < 0 and pRd < 0.
+        {"lateral, pRd <= 0",
+         [](Plate1Input& in) {
+             in.SigxA = in.SigxB = -250;
+             in.p = 0.1f;
+         },
+         Shown::Lateral, "UF = p/pRd = not evaluated (the in-plane stresses alone reach the yield stress)  (Ch 5)",
+         "lateral pressure: the in-plane stresses alone reach the yield stress"},
+        {"lateral, 4 fyk",
+         [](Plate1Input& in) {
+             in.MaterialIndex = 4;
+             in.fyk = 9000;
+             in.p = 0.1f;
+         },
+         Shown::Lateral, "UF = p/pRd = not evaluated (4 fyk: overflow)  (Ch 5)", "lateral pressure: 4 fyk: overflow"},
+        // (t/s)^2 = 1e54: pRd is beyond a single.
+        {"lateral, pRd",
+         [](Plate1Input& in) {
+             in.t = 1e30f;
+             in.p = 0.1f;
+         },
+         Shown::Lateral, "UF = p/pRd = not evaluated (pRd: overflow)  (Ch 5)", "lateral pressure: pRd: overflow"},
+        // p/pRd = 3e38/0.101 is beyond a single.
+        {"lateral, UFlat", [](Plate1Input& in) { in.p = 3e38f; }, Shown::Lateral,
+         "UF = p/pRd = not evaluated (UFlat: overflow)  (Ch 5)", "lateral pressure: UFlat: overflow"},
+        // kp = 0: p = 60 >= fy (1/h + 2 (t/s)^2) = 55.34.
+        {"buckling, kp = 0",
+         [](Plate1Input& in) {
+             in.SigxA = in.SigxB = 0;
+             in.SigyA = in.SigyC = -50;
+             in.p = 60;
+         },
+         Shown::Buckling,
+         "UF = Sigy/SigyRd = not evaluated (the lateral pressure leaves no transverse resistance (SigyRd = 0))  "
+         "(Ch 6.3)",
+         "buckling: the lateral pressure leaves no transverse resistance (SigyRd = 0)"},
+        // s/t = 1e41: lambda_p = 0.525 x 1e41 x 0.0334523 is beyond a single.
+        {"buckling, lambda_p", [](Plate1Input& in) { in.t = 1e-38f; }, Shown::Buckling,
+         "UF = Sigx/SigxRd = not evaluated (lambda_p: overflow)  (Ch 6.2)", "buckling: lambda_p: overflow"},
+        {"buckling, lambda_c",
+         [](Plate1Input& in) {
+             in.SigxA = in.SigxB = 0;
+             in.SigyA = in.SigyC = -50;
+             in.t = 1e-38f;
+         },
+         Shown::Buckling, "UF = Sigy/SigyRd = not evaluated (lambda_c: overflow)  (Ch 6.3)",
+         "buckling: lambda_c: overflow"},
+        {"buckling, lambda_w",
+         [](Plate1Input& in) {
+             in.SigxA = in.SigxB = 0;
+             in.Tau = 40;
+             in.t = 1e-38f;
+         },
+         Shown::Buckling, "UF = Tau/TauRd = not evaluated (lambda_w: overflow)  (Ch 6.4)",
+         "buckling: lambda_w: overflow"},
+        // Case 4, both compressive, s/t = 1e39: the slendernesses are singles
+        // (1.8e37, 3.7e37, 1.1e37), s/t of ci is not.
+        {"buckling, ci",
+         [](Plate1Input& in) {
+             in.SigxA = in.SigxB = -100;
+             in.SigyA = in.SigyC = -20;
+             in.t = 1e-36f;
+         },
+         Shown::Buckling,
+         "UF = (Sigx/SigxRd)^2+(Sigy/SigyRd)^2-ci(Sigx/SigxRd)(Sigy/SigyRd)+(Tau/TauRd)^2 = not evaluated (s/t: "
+         "overflow)  (Ch 6.5)",
+         "buckling: s/t: overflow"},
+        // Case 4, s/t = 1e33: Ctau = 1/lambda_w^2 = 1/(1.1e31)^2 is below the
+        // smallest single, TauRd = 0, and Tau/TauRd has no value.
+        {"buckling, UFbuck",
+         [](Plate1Input& in) {
+             in.SigxA = in.SigxB = -100;
+             in.SigyA = in.SigyC = -20;
+             in.t = 1e-30f;
+         },
+         Shown::Buckling,
+         "UF = (Sigx/SigxRd)^2+(Sigy/SigyRd)^2-ci(Sigx/SigxRd)(Sigy/SigyRd)+(Tau/TauRd)^2 = not evaluated (UFbuck: "
+         "division by zero)  (Ch 6.5)",
+         "buckling: UFbuck: division by zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Plate1State st = DefaultState();
+        c.set(st.Input);
+        Check(st);
+        EXPECT_EQ(NotEvaluatedReasons(st), c.comment);
+        const ResultPanel& panel = st.Results;
+        if (c.where == Shown::Panel) {
+            EXPECT_FALSE(st.Status.Evaluated());
+            EXPECT_EQ(st.Status.Message(), c.text);
+            continue;
+        }
+        ASSERT_TRUE(st.Status.Evaluated());
+        const bool lateral = c.where == Shown::Lateral;
+        ASSERT_TRUE(lateral ? panel.LateralShown : panel.BucklingRowShown);
+        const common::ResultRow& row = lateral ? panel.Lateral : panel.Buckling;
+        EXPECT_EQ(row.Label + row.Values + row.Ratio + row.Reference, c.text);
+        EXPECT_EQ(row.Colour, common::kColourRed);
+    }
 }
 
 }  // namespace

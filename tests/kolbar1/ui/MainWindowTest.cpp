@@ -914,11 +914,14 @@ void MainWindowTest::missingMaterialTableIsReported() {
                                                         "/DNVmat.dat" + c.reason});
         QVERIFY(f.Start());
         QVERIFY(f.State().Results.Written);
-        QVERIFY(!f.State().Status.Evaluated());
+        const std::string notice =
+            "The check could not be evaluated: the material table \"DNVmat.dat\" could not be read";
+        QCOMPARE(f.State().Status.Message(), notice);
         QCOMPARE(f.Box("ia")->text(), QString("2000"));
         f.Type("it", "12", "isigx1");
+        QCOMPARE(f.State().Status.Message(), notice);
         f.window->NewCase();
-        QVERIFY(!f.State().Status.Evaluated());
+        QCOMPARE(f.State().Status.Message(), notice);
         QVERIFY(!f.State().SketchCurrent);
     }
 }

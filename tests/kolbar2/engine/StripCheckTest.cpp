@@ -1,11 +1,15 @@
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Notifier.h"
 #include "common/core/ResultRow.h"
+#include "kolbar2/engine/ResultPanel.h"
 #include "kolbar2/engine/StripCheck.h"
 #include "tests/kolbar2/engine/Plate2Fixture.h"
 
@@ -283,6 +287,67 @@ TEST(StripCheck, InputThatCannotBeCheckedFailsVisiblyAndKeepsEarlierValues) {
         // The window's next activation rechecks the same input: no second warning.
         Recalculate(state, notes);
         EXPECT_EQ(notes.texts.size(), 1u);
+    }
+}
+
+// Every refusal of the check, word for word, one input per step that can
+// refuse: the panel shows the text alone, in red, in the row's place, and the
+// warning box says the same (the material table's own box came at start).
+// The inputs are those a case file can hold (SigxA as the double read).
+TEST(StripCheck, EveryRefusalNamesItsStep) {
+    const struct {
+        const char* step;
+        void (*set)(Plate2State&);
+        const char* text;
+    } cases[] = {
+        {"material table", [](Plate2State& st) { st.Materials = common::MaterialTable{}; },
+         "Buckling check not possible: the material table \"DNVmat.dat\" could not be read "},
+        {"fyk", [](Plate2State& st) { st.Input.fyk = 0; }, "Buckling check not possible: fyk must be greater than 0 "},
+        {"gm", [](Plate2State& st) { st.Input.gm = 0; }, "Buckling check not possible: gm must be greater than 0 "},
+        {"s", [](Plate2State& st) { st.Input.s = -400; }, "Buckling check not possible: s must be greater than 0 "},
+        {"t", [](Plate2State& st) { st.Input.t = 0; }, "Buckling check not possible: t must be greater than 0 "},
+        // psi = 1e30 / -1e-300 is beyond a double.
+        {"psi",
+         [](Plate2State& st) {
+             st.Input.SigxA = common::StoredNumber(-1e-300);
+             st.Input.SigxB = 1e30f;
+         },
+         "Buckling check not possible: psi: overflow "},
+        // Case 4 with psi = 1e20 / -1e-280 = -1e300: k = 17.1 psi^2 is beyond a double.
+        {"Sqr(k)",
+         [](Plate2State& st) {
+             st.Input.SigxA = common::StoredNumber(-1e-280);
+             st.Input.SigxB = 1e20f;
+         },
+         "Buckling check not possible: Sqr(k): overflow "},
+        // 400 / 1e-38 / 28.4 / Sqr(0.43) = 2.1e39 is beyond a single.
+        {"lambdap", [](Plate2State& st) { st.Input.t = 1e-38f; }, "Buckling check not possible: lambdap: overflow "},
+        // 235 x 0.4248 / 1e-38 is beyond a single.
+        {"SigxRd", [](Plate2State& st) { st.Input.gm = 1e-38f; }, "Buckling check not possible: SigxRd: overflow "},
+        // lambdap = 3e38 / 28.4 / 0.655744 = 1.61e37, rho = 6.2e-38 and
+        // 235 rho / 3e38 = 4.9e-74 is 0 as a single.
+        {"SigxRd not above 0",
+         [](Plate2State& st) {
+             st.Input.s = 3e38f;
+             st.Input.t = 1;
+             st.Input.gm = 3e38f;
+         },
+         "Buckling check not possible: SigxRd must be greater than 0 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Plate2State st = StripCase(-30, -30);
+        c.set(st);
+        common::RecordingNotifier notes;
+        Recalculate(st, notes);
+        EXPECT_TRUE(st.Status.NotEvaluated());
+        double y = 1;
+        const PanelLayout panel = ShowResultText(st, y, 1, 0, 110, [](std::string_view t) { return 0.5 * t.size(); });
+        ASSERT_EQ(panel.texts.size(), 2u);  // the heading, then the refusal
+        EXPECT_EQ(panel.texts[1].text, c.text);
+        EXPECT_EQ(panel.texts[1].colour, common::kColourRed);
+        const bool tableRead = !st.Materials.grades.empty();
+        EXPECT_EQ(notes.texts, tableRead ? std::vector<std::string>{c.text} : std::vector<std::string>{});
     }
 }
 
