@@ -1,11 +1,14 @@
 #pragma once
 // A long random session on a main window, for the heap it keeps: random
 // typing into its boxes with, now and then, one of the window's own commands
-// (New, a result view, a profile kind). The heap in use is sampled through
-// the session; what it grows by over the second half, once the window's
-// caches have filled, is reported per minute. Opt-in: MERVANE_MEMORY_SOAK=M
-// runs M minutes; without it the session is skipped, so the default tests
-// take no time over it.
+// (New, a result view, a profile kind). The boxes are typed into as a user
+// would: in the active window, so a window a command opened (a profile
+// dialog) gives the main window back first, as the click on its box would.
+// The heap in use is sampled ten times through the session; the samples and
+// what the heap grows by over the second half, once the window's caches have
+// filled, are reported per minute. Opt-in: MERVANE_MEMORY_SOAK=M runs M
+// minutes; without it the session is skipped, so the default tests take no
+// time over it.
 #include "tests/common/ui/RandomTyping.h"
 
 #include <malloc.h>
@@ -33,18 +36,23 @@ struct SoakReport {
     double startMb = 0, halfMb = 0, endMb = 0;
     double minutes = 0;
     int sequences = 0;
+    QStringList samples;  // "minute: MB" at each tenth of the session
+    // What the window said as it started (a table it could not read): the
+    // session would then measure a window that checks nothing.
+    QString startMessages;
     // Growth of the heap over the second half, MB a minute.
     double GrowthPerMinute() const { return minutes > 0 ? (endMb - halfMb) / (minutes / 2) : 0; }
     QString Text() const {
         return QString(
                    "%1 sequences in %2 min: heap %3 MB at start, %4 MB halfway, %5 MB at the end; "
-                   "%6 MB a minute over the second half")
+                   "%6 MB a minute over the second half\n  heap through the session (min: MB): %7")
             .arg(sequences)
             .arg(minutes, 0, 'f', 1)
             .arg(startMb, 0, 'f', 2)
             .arg(halfMb, 0, 'f', 2)
             .arg(endMb, 0, 'f', 2)
-            .arg(GrowthPerMinute(), 0, 'f', 3);
+            .arg(GrowthPerMinute(), 0, 'f', 3)
+            .arg(samples.join(", "));
     }
 };
 
@@ -60,16 +68,25 @@ inline SoakReport RunMemorySoak(QWidget* window, common::RecordingNotifier& noti
     SoakReport report;
     report.minutes = minutes;
     QApplication::processEvents();
+    if (!notifier.texts.empty()) {
+        for (const auto& text : notifier.texts) report.startMessages += QString::fromStdString(text) + "\n";
+        report.startMessages =
+            "the window started with a message (run the session where its tables are, "
+            "as ctest does):\n" +
+            report.startMessages;
+        return report;
+    }
     report.startMb = HeapInUseMb();
     QElapsedTimer clock;
     clock.start();
     const qint64 end = static_cast<qint64>(minutes * 60000);
-    bool halfTaken = false;
+    int tenthsTaken = 0;
     while (clock.elapsed() < end) {
-        if (!halfTaken && clock.elapsed() >= end / 2) {
+        if (clock.elapsed() >= end * (tenthsTaken + 1) / 10) {
             QApplication::processEvents();
-            report.halfMb = HeapInUseMb();
-            halfTaken = true;
+            const double heap = HeapInUseMb();
+            if (++tenthsTaken == 5) report.halfMb = heap;
+            report.samples << QString("%1: %2").arg(clock.elapsed() / 60000.0, 0, 'f', 1).arg(heap, 0, 'f', 2);
         }
         ++report.sequences;
         notifier.texts.clear();
@@ -82,6 +99,10 @@ inline SoakReport RunMemorySoak(QWidget* window, common::RecordingNotifier& noti
         }
         const QList<QLineEdit*> boxes = TypingBoxes(window);
         if (boxes.isEmpty()) break;
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            QApplication::processEvents();
+        }
         typist.TypeInto(typist.Choose(boxes));
     }
     QApplication::processEvents();
@@ -92,6 +113,7 @@ inline SoakReport RunMemorySoak(QWidget* window, common::RecordingNotifier& noti
 // Prints the report on the standard output, past the test's limit on its
 // own messages (a long session's line edits warn thousands of times).
 inline void PrintSoakReport(const char* program, const SoakReport& report) {
+    if (!report.startMessages.isEmpty()) return;  // no session ran
     std::printf("%s: %s\n", program, qPrintable(report.Text()));
     std::fflush(stdout);
 }

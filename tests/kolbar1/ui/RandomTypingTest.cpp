@@ -82,6 +82,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
     const windowtest::SoakReport report =
         windowtest::RunMemorySoak(w.window.get(), w.notifier, minutes, {"mnunew"}, 15009);
     windowtest::PrintSoakReport("Kolbar1", report);
+    QVERIFY2(report.startMessages.isEmpty(), qPrintable(report.startMessages));
 }
 
 QTEST_MAIN(RandomTypingTest)

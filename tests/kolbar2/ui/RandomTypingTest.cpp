@@ -104,6 +104,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
     const windowtest::SoakReport report =
         windowtest::RunMemorySoak(w.window.get(), w.notifier, minutes, {"mnunew"}, 15010);
     windowtest::PrintSoakReport("Kolbar2", report);
+    QVERIFY2(report.startMessages.isEmpty(), qPrintable(report.startMessages));
 }
 
 QTEST_MAIN(RandomTypingTest)

@@ -85,6 +85,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
                                    "CmdResult", "mnugirderl", "mnugirderhp", "mnustiffenerl", "mnustiffenerhp"},
                                   15008);
     windowtest::PrintSoakReport("KolbarG", report);
+    QVERIFY2(report.startMessages.isEmpty(), qPrintable(report.startMessages));
 }
 
 QTEST_MAIN(RandomTypingTest)

@@ -82,6 +82,7 @@ void RandomTypingTest::longSessionReportsItsHeapGrowth() {
          "mnustifft", "mnustifff", "mnustiffhp", "mnustifflb", "mnustiffrhs"},
         15007);
     windowtest::PrintSoakReport("KolbarS", report);
+    QVERIFY2(report.startMessages.isEmpty(), qPrintable(report.startMessages));
 }
 
 QTEST_MAIN(RandomTypingTest)
