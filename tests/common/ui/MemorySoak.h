@@ -1,9 +1,9 @@
 #pragma once
 // A long random session on a main window, for the heap it keeps: random
 // typing into its boxes with, now and then, one of the window's own commands
-// (New, a result view, a profile kind). The boxes are typed into as a user
-// would: in the active window, so a window a command opened (a profile
-// dialog) gives the main window back first, as the click on its box would.
+// (New, a result view, a profile kind), into the main window's boxes and
+// those of the dialogs the commands opened. A box is typed into as a user
+// would: in the active window, which the click on the box makes its own.
 // The heap in use is sampled ten times through the session; the samples and
 // what the heap grows by over the second half, once the window's caches have
 // filled, are reported per minute. Opt-in: MERVANE_MEMORY_SOAK=M runs M
@@ -29,6 +29,16 @@ inline double MemorySoakMinutes() {
     const char* minutes = std::getenv("MERVANE_MEMORY_SOAK");
     return minutes ? std::max(0.0, std::atof(minutes)) : 0.0;
 }
+
+// Qt Test ends a test function that runs over five minutes as a fatal error;
+// a longer session asks for its own minutes and two more, before the test
+// runner reads the limit.
+inline const bool kSoakTimeLimitSet = [] {
+    const double minutes = MemorySoakMinutes();
+    if (minutes > 0 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qint64>((minutes + 2) * 60000)));
+    return true;
+}();
 
 inline double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
@@ -58,7 +68,7 @@ struct SoakReport {
 
 // Types into `window`'s boxes for `minutes`; every tenth sequence triggers one
 // of `actions` (object names of the window's QActions or buttons) instead.
-// The messages `notifier` records for the window are let go as they come: a
+// The messages and questions `notifier` records for the window are let go as they come: a
 // user reads a box and closes it.
 inline SoakReport RunMemorySoak(QWidget* window, common::RecordingNotifier& notifier, double minutes,
                                 const QStringList& actions, unsigned seed) {
@@ -90,6 +100,7 @@ inline SoakReport RunMemorySoak(QWidget* window, common::RecordingNotifier& noti
         }
         ++report.sequences;
         notifier.texts.clear();
+        notifier.questions.clear();
         if (!actions.isEmpty() && report.sequences % 10 == 0) {
             const QString name = actions[std::uniform_int_distribution<qsizetype>(0, actions.size() - 1)(rng)];
             if (auto* action = window->findChild<QAction*>(name)) action->trigger();
@@ -97,13 +108,14 @@ inline SoakReport RunMemorySoak(QWidget* window, common::RecordingNotifier& noti
             QApplication::processEvents();
             continue;
         }
-        const QList<QLineEdit*> boxes = TypingBoxes(window);
+        const QList<QLineEdit*> boxes = TypingBoxes(window);  // the open dialogs' boxes too
         if (boxes.isEmpty()) break;
-        if (QApplication::activeWindow() != window) {
-            window->activateWindow();
+        QLineEdit* box = typist.Choose(boxes);
+        if (QApplication::activeWindow() != box->window()) {
+            box->window()->activateWindow();
             QApplication::processEvents();
         }
-        typist.TypeInto(typist.Choose(boxes));
+        typist.TypeInto(box);
     }
     QApplication::processEvents();
     report.endMb = HeapInUseMb();
