@@ -147,6 +147,7 @@ private slots:
     void everyCloseGoesOnWithTheValueTheBoxHolds();
     void typedDimensionCountsWhenTheCaseIsSetAside();
     void stiffenerDialogsSwitchTheKindAndKeepTheRecords();
+    void stiffenerTOkWarnsBelowEachBoundOnly();
     void bracketWindowWorksOutTheDefaultGuideline();
     void bracketWindowOnTheNewProjectsCheck();
     void stiffenerDialogShowsItsWholeStockPicture();
@@ -588,6 +589,36 @@ void ProfileDialogsTest::stiffenerDialogsSwitchTheKindAndKeepTheRecords() {
     QCOMPARE(f.Warnings(), (std::vector<std::string>{" tw >= 1 ", " tf >= 1 "}));
     QCOMPARE(f.State().Input.StiffenerBuiltUp.T.tw, static_cast<double>(0.5f));
     QCOMPARE(f.State().Input.StiffenerDims.tw, static_cast<double>(0.5f));
+}
+
+// The stiffener T dialog's OK warns of each dimension below its own bound
+// (H and B 5 mm, tw and tf 1 mm) and of none at the bound; H and B are then
+// warned once more by the re-check on closing that every built-up dialog has.
+void ProfileDialogsTest::stiffenerTOkWarnsBelowEachBoundOnly() {
+    struct Row {
+        const char *box, *below, *at, *warning;
+        std::size_t warningsBelow;
+    };
+    const Row rows[] = {{"isth", "4.9", "5", " H >= 5 ", 2},
+                        {"istb", "4.9", "5", " B >= 5 ", 2},
+                        {"isttw", "0.9", "1", " tw >= 1 ", 1},
+                        {"isttf", "0.9", "1", " tf >= 1 ", 1}};
+    for (const Row& r : rows) {
+        for (const bool below : {true, false}) {
+            Fixture f;
+            ProfileDialog* tb = f.OpenFromMenu("mnustiffenertb", false, kolbarg::kBuiltUpT);
+            QVERIFY(tb);
+            tb->findChild<QLineEdit*>(r.box)->setText(below ? r.below : r.at);
+            tb->findChild<QPushButton*>("Command1")->click();
+            // Only the rules' warnings count: a stiffener 4.9 mm high also
+            // brings the check's own.
+            std::vector<std::string> ruled;
+            for (const std::string& text : f.Warnings())
+                for (const Row& rule : rows)
+                    if (text == rule.warning) ruled.push_back(text);
+            QVERIFY2(ruled == std::vector<std::string>(below ? r.warningsBelow : 0, r.warning), r.box);
+        }
+    }
 }
 
 // The new project's girder, built-up T 600 x 200 x 12 x 20 (hw 580), with
