@@ -32,6 +32,7 @@
 #include "common/ui/PictureBox.h"
 #include "tests/common/ui/DialogCloseChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
+#include "tests/common/ui/PaintRecorder.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
@@ -862,6 +863,40 @@ void ProfileDialogsTest::bracketTypesShowTheirPictures() {
     }
     QVERIFY(kolbarg::BracketPicture(0).isNull());
     QVERIFY(kolbarg::BracketPicture(4).isNull());
+
+    // Each type names what it has, where it is: both arms a; the depth d0 of
+    // the plain bracket, d1 to the stiffened free edge, d2 to the second
+    // stiffener; s1 outside the free edge, s2 between the two stiffeners.
+    // The corner stands at (30, 24) and both arms are 108 long, so the free
+    // edge is the line x + y = 162; a name is placed by its left baseline
+    // point, a few pixels from its middle.
+    struct Names {
+        int type;
+        QStringList names;
+    };
+    const Names expected[] = {
+        {1, {"a", "a", "d0"}}, {2, {"a", "a", "d1", "s1"}}, {3, {"a", "a", "d1", "d2", "s1", "s2"}}};
+    for (const Names& e : expected) {
+        windowtest::PaintRecorder r(QSize(kolbarg::kBracketPictureWidth, kolbarg::kBracketPictureHeight));
+        {
+            QPainter p(&r);
+            kolbarg::DrawBracketPicture(p, e.type);
+        }
+        QStringList names = r.Texts();
+        names.sort();
+        QCOMPARE(names, e.names);
+        std::map<QString, double> along;  // x + y of each name but a
+        for (const windowtest::RecordedText& t : r.texts) {
+            QVERIFY2(QRectF(0, 0, kolbarg::kBracketPictureWidth, kolbarg::kBracketPictureHeight).contains(t.at),
+                     qPrintable(t.text));
+            along[t.text] = t.at.x() + t.at.y();
+        }
+        if (e.type >= 2) QVERIFY2(along["s1"] > 162, "s1 outside the free edge");
+        if (e.type == 3) {
+            QVERIFY2(along["s2"] < 162 && along["s2"] > along["d2"], "s2 between the stiffeners");
+            QVERIFY2(along["d2"] < along["d1"], "d2 nearer the corner than d1");
+        }
+    }
 }
 
 // Help > Contents leads to the page on the profile dialogs and the bracket
