@@ -210,10 +210,15 @@ TEST(InputFiles, Version219) {
 TEST(InputFiles, VersionGatesAndSignOfPressure) {
     // The default case's lines with another version number and the lines the
     // version leaves out or adds: psd is line 42, aa line 47, flags 55 to 57.
+    // The gated lines hold values the default case has not (aa 7, each flag
+    // 1), so that a line read or passed over shows; the versions on either
+    // side of every gate.
     const Tables t;
     auto withVersion = [](int version) {
         auto lines = common::SplitLines(kolbarg::InputFileBytes(DefaultCase()));
         lines[0] = std::to_string(version);
+        lines[46] = "7";
+        lines[54] = lines[55] = lines[56] = "1";
         if (version < 196) lines.erase(lines.begin() + 56);
         if (version < 170) lines.erase(lines.begin() + 55);
         if (version < 160) lines.erase(lines.begin() + 54);
@@ -223,20 +228,26 @@ TEST(InputFiles, VersionGatesAndSignOfPressure) {
     };
     struct Case {
         int version;
-        double psd;
+        double psd, aa;
+        std::int16_t safety, shear, point2;
     };
     // Any version number is read by these rules, 0 and negative ones too
     // (they read as the oldest layout).
-    const Case cases[] = {{-221, -0.05}, {0, -0.05},   {150, -0.05}, {165, -0.05}, {190, -0.05},
-                          {195, -0.05},  {219, -0.05}, {220, 0.05},  {300, 0.05}};
+    const Case cases[] = {{-221, -0.05, 0, 0, 0, 0}, {0, -0.05, 0, 0, 0, 0},   {150, -0.05, 0, 0, 0, 0},
+                          {159, -0.05, 0, 0, 0, 0},  {160, -0.05, 0, 1, 0, 0}, {169, -0.05, 0, 1, 0, 0},
+                          {170, -0.05, 0, 1, 1, 0},  {190, -0.05, 0, 1, 1, 0}, {191, -0.05, 7, 1, 1, 0},
+                          {195, -0.05, 7, 1, 1, 0},  {196, -0.05, 7, 1, 1, 1}, {219, -0.05, 7, 1, 1, 1},
+                          {220, 0.05, 7, 1, 1, 1},   {300, 0.05, 7, 1, 1, 1}};
     for (const auto& c : cases) {
         GirderInput in;
         in.SafetyFormat = in.ConsiderShear = in.OnlyPoint2 = 1;
+        in.GirderDims.aa = 9;
         kolbarg::ParseInputFile(withVersion(c.version), in, t.Get());
         EXPECT_EQ(in.psd, c.psd) << c.version;
-        EXPECT_EQ(in.SafetyFormat, 0) << c.version;
-        EXPECT_EQ(in.ConsiderShear, 0) << c.version;
-        EXPECT_EQ(in.OnlyPoint2, 0) << c.version;
+        EXPECT_EQ(in.GirderDims.aa, c.aa) << c.version;
+        EXPECT_EQ(in.SafetyFormat, c.safety) << c.version;
+        EXPECT_EQ(in.ConsiderShear, c.shear) << c.version;
+        EXPECT_EQ(in.OnlyPoint2, c.point2) << c.version;
         EXPECT_EQ(in.Km2Continuous, 24.0f) << c.version;  // the lines after the gates stay in step
     }
 }
