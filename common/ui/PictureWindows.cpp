@@ -108,9 +108,11 @@ void DrawSimpleEnd(QPainter& p, int x, int y) {
     p.setBrush(Qt::NoBrush);
 }
 
+}  // namespace
+
 // The sketch of one case: the beam from x1 (end 1) to x3 (end 3) at height
 // y, its line load above it and its two supports.
-void DrawCaseSketch(QPainter& p, const MomentFactorCase& c, int x1, int x3, int y) {
+void DrawMomentFactorSketch(QPainter& p, const MomentFactorCase& c, int x1, int x3, int y) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(215, 215, 215));
     if (c.load == LineLoad::Uniform) {
@@ -126,8 +128,6 @@ void DrawCaseSketch(QPainter& p, const MomentFactorCase& c, int x1, int x3, int 
     if (c.end3 == BeamEnd::Fixed) DrawFixedEnd(p, x3, y, 1);
     else DrawSimpleEnd(p, x3, y);
 }
-
-}  // namespace
 
 // The table of bending-moment and shear-force factors of a single-span beam,
 // one row with its sketch per load and support case.
@@ -178,7 +178,7 @@ QPixmap MomentFactorTable() {
         for (int k = 0; k < 5; ++k) {
             p.drawText(QRect(xFactors + k * cell, y, cell, row), Qt::AlignCenter, QString::fromStdString(texts[k]));
         }
-        DrawCaseSketch(p, c, sketch1, sketch3, y + 31);
+        DrawMomentFactorSketch(p, c, sketch1, sketch3, y + 31);
     }
 
     p.setPen(Qt::black);

@@ -6,9 +6,12 @@
 #include <QPixmap>
 #include <QString>
 
+class QPainter;
 class QWidget;
 
 namespace common {
+
+struct MomentFactorCase;
 
 class ExplanationWindow;
 
@@ -32,6 +35,9 @@ ExplanationWindow* UsageFactorWindow(QWidget* owner);
 // single-span beam for six load and support cases (kMomentFactorCases), each
 // row with a sketch of its case.
 QPixmap MomentFactorTable();
+// The sketch of one case of that table: the beam from x1 (end 1) to x3
+// (end 3) at height y, its line load above it and its two supports.
+void DrawMomentFactorSketch(QPainter& p, const MomentFactorCase& c, int x1, int x3, int y);
 
 // The "Moment factors" window: that table, closing also on a click on the
 // window's background.

@@ -106,13 +106,18 @@ void DrawNames(QPainter& p, int type) {
 
 }  // namespace
 
+void DrawBracketPicture(QPainter& p, int type) {
+    if (type < 1 || type > 3) return;
+    DrawBracket(p, type);
+    DrawNames(p, type);
+}
+
 QPixmap BracketPicture(int type) {
     if (type < 1 || type > 3) return {};
     QPixmap pixmap = common::Blank(kBracketPictureWidth, kBracketPictureHeight);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    DrawBracket(p, type);
-    DrawNames(p, type);
+    DrawBracketPicture(p, type);
     return pixmap;
 }
 

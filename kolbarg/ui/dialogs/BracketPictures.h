@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 namespace kolbarg {
 
 // The picture box of the window, 155 by 148 pixels.
@@ -22,6 +24,9 @@ inline constexpr int kBracketButtonPicture = 40;
 // The picture of a type (1, 2 or 3) with the names of its dimensions; any
 // other type gives a null pixmap.
 QPixmap BracketPicture(int type);
+// The same drawing on any painter, in the picture's pixels; any other type
+// draws nothing.
+void DrawBracketPicture(QPainter& p, int type);
 
 // The face of a type's button: the bracket without lettering and the type's
 // number in the free corner.

@@ -501,6 +501,15 @@ void CommonUiTest::aboutBoxLinksOpenTheirTargets() {
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QVERIFY(!box.WebLink()->text().contains("://"));  // shown without its scheme
+    // The heading (title, description, version), then the rights line and
+    // the two links, each wholly below the one before, and Close last.
+    const QWidget* lines[] = {box.TitleLabel(), box.DescriptionLabel(), box.VersionLabel(), box.RightsLabel(),
+                              box.WebLink(),    box.MailLink(),         box.CloseButton()};
+    for (std::size_t k = 1; k < std::size(lines); ++k) {
+        const int top = lines[k]->mapTo(&box, QPoint(0, 0)).y();
+        const int bottomBefore = lines[k - 1]->mapTo(&box, QPoint(0, lines[k - 1]->height())).y();
+        QVERIFY2(lines[k]->isVisible() && top >= bottomBefore, qPrintable(QString("line %1 of 7").arg(k + 1)));
+    }
     auto move = [](QWidget* over) {
         QMouseEvent event(QEvent::MouseMove, QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);

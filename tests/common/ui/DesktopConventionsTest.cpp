@@ -497,6 +497,12 @@ void DesktopConventionsTest::aboutBoxHasACloseButtonAndItsOwner() {
         QCOMPARE(about->parentWidget(), scene.window.get());
         QVERIFY2(!about->isModal() && about->windowModality() == Qt::NonModal, program.name);
         QVERIFY(QTest::qWaitForWindowExposed(about));
+        // Asked for again from the main window, the same box comes to the
+        // front with the keyboard.
+        QVERIFY2(windowtest::ShowActive(scene.window.get()), program.name);
+        scene.Trigger("mnuabout");
+        QCOMPARE(scene.window->findChildren<common::AboutBox*>("about").size(), 1);
+        QTRY_VERIFY2(QApplication::activeWindow() == about, program.name);
         // Only the title is in the large bold type: the description, the
         // version and the rights line are in the box's own font.
         const QFont title = about->TitleLabel()->font();

@@ -11,6 +11,7 @@
 
 #include "common/core/RecordingSurface.h"
 #include "kolbar1/engine/PlateCheck.h"
+#include "tests/kolbar1/engine/Plate1Fixture.h"
 
 namespace kolbar1 {
 namespace {
@@ -242,6 +243,51 @@ TEST(PlateSketch, EffectiveWidthsWithTension) {
     // lies AH right of the base line.
     const double AH = 4.0 / 3;
     EXPECT_EQ(f.CountLines(14 + AH, Yu - AH / 3 / 20 * 25, 14 + AH, Yu + AH / 3 / 20 * 25), 1);
+}
+
+// Every effective width the check finds is written in the strip it measures:
+// the extension lines (x + 21 to Xl - 4) cut edge A-C at Yu, edge B-D at Yd and
+// the plate at the strip ends, and a label stands midway in its strip, so the
+// two lines around a label are as far apart as its value (h = 20 units for
+// s = 1000 mm). All four arrangements, from the check itself: both edges
+// compressed (psi > 0) or one in tension, the larger compression at A or at B.
+TEST(PlateSketch, EveryEffectiveWidthStandsInTheStripItMeasures) {
+    struct Case {
+        float xA, xB;
+        std::vector<std::string> labels;  // by hand from the widths of the check
+    };
+    const Case cases[] = {
+        {-100, -50, {"253.8*)", "317.3*)"}},            // psi 0.5: be1 at A, be2 at B
+        {-50, -100, {"253.8*)", "317.3*)"}},            // psi 0.5: be1 at B, be2 at A
+        {-100, 50, {"237.6*)", "356.4*)", "333.3*)"}},  // psi -0.5: be1 at A, bt at B
+        {50, -100, {"237.6*)", "356.4*)", "333.3*)"}},  // psi -0.5: be1 at B, bt at A
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.xA) + " / " + std::to_string(k.xB));
+        SketchFixture f;
+        f.state = test::Stressed(k.xA, k.xB, 0, 0, 0);
+        test::Check(f.state);
+        ASSERT_TRUE(f.state.Values.EffectiveWidthsCurrent);
+        f.Draw();
+        const double Yu = 47, h = 20, s = 1000;
+        std::vector<double> levels;
+        for (const DrawOp& op : f.Lines())
+            if (std::fabs(op.X1 - 22) < 1e-9 && std::fabs(op.X2 - 27) < 1e-9 && op.Y1 == op.Y2) levels.push_back(op.Y1);
+        std::sort(levels.begin(), levels.end());
+        const double th = -207.0 / 75;  // a 9 pt line, negative upward
+        for (const std::string& label : k.labels) {
+            SCOPED_TRACE(label);
+            const DrawOp* op = f.TextOp(label);
+            ASSERT_TRUE(op);
+            const double centre = op->Y1 + th / 2;
+            const auto above = std::upper_bound(levels.begin(), levels.end(), centre);
+            ASSERT_TRUE(above != levels.begin() && above != levels.end());
+            const double below = *(above - 1);
+            EXPECT_NEAR(centre, (below + *above) / 2, 1e-4);
+            EXPECT_NEAR((*above - below) / h * s, std::stod(label), 0.06);
+            EXPECT_LE(*above, Yu + 1e-9);
+        }
+    }
 }
 
 // SigyA = -100, SigyC = 0: green diagram from 6 units above its base line

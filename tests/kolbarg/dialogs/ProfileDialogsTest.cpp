@@ -32,6 +32,7 @@
 #include "common/ui/PictureBox.h"
 #include "tests/common/ui/DialogCloseChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
+#include "tests/common/ui/PaintRecorder.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
@@ -147,6 +148,7 @@ private slots:
     void everyCloseGoesOnWithTheValueTheBoxHolds();
     void typedDimensionCountsWhenTheCaseIsSetAside();
     void stiffenerDialogsSwitchTheKindAndKeepTheRecords();
+    void stiffenerTOkWarnsBelowEachBoundOnly();
     void bracketWindowWorksOutTheDefaultGuideline();
     void bracketWindowOnTheNewProjectsCheck();
     void stiffenerDialogShowsItsWholeStockPicture();
@@ -590,6 +592,36 @@ void ProfileDialogsTest::stiffenerDialogsSwitchTheKindAndKeepTheRecords() {
     QCOMPARE(f.State().Input.StiffenerDims.tw, static_cast<double>(0.5f));
 }
 
+// The stiffener T dialog's OK warns of each dimension below its own bound
+// (H and B 5 mm, tw and tf 1 mm) and of none at the bound; H and B are then
+// warned once more by the re-check on closing that every built-up dialog has.
+void ProfileDialogsTest::stiffenerTOkWarnsBelowEachBoundOnly() {
+    struct Row {
+        const char *box, *below, *at, *warning;
+        std::size_t warningsBelow;
+    };
+    const Row rows[] = {{"isth", "4.9", "5", " H >= 5 ", 2},
+                        {"istb", "4.9", "5", " B >= 5 ", 2},
+                        {"isttw", "0.9", "1", " tw >= 1 ", 1},
+                        {"isttf", "0.9", "1", " tf >= 1 ", 1}};
+    for (const Row& r : rows) {
+        for (const bool below : {true, false}) {
+            Fixture f;
+            ProfileDialog* tb = f.OpenFromMenu("mnustiffenertb", false, kolbarg::kBuiltUpT);
+            QVERIFY(tb);
+            tb->findChild<QLineEdit*>(r.box)->setText(below ? r.below : r.at);
+            tb->findChild<QPushButton*>("Command1")->click();
+            // Only the rules' warnings count: a stiffener 4.9 mm high also
+            // brings the check's own.
+            std::vector<std::string> ruled;
+            for (const std::string& text : f.Warnings())
+                for (const Row& rule : rows)
+                    if (text == rule.warning) ruled.push_back(text);
+            QVERIFY2(ruled == std::vector<std::string>(below ? r.warningsBelow : 0, r.warning), r.box);
+        }
+    }
+}
+
 // The new project's girder, built-up T 600 x 200 x 12 x 20 (hw 580), with
 // Zs = 4.0E+6 mm3, E 210000, fyp 235 and tb 12:
 //   a = 63 x sqrt(4000 / 12) - 600 = 550.2, a / sqrt 2 = 389.1
@@ -831,6 +863,40 @@ void ProfileDialogsTest::bracketTypesShowTheirPictures() {
     }
     QVERIFY(kolbarg::BracketPicture(0).isNull());
     QVERIFY(kolbarg::BracketPicture(4).isNull());
+
+    // Each type names what it has, where it is: both arms a; the depth d0 of
+    // the plain bracket, d1 to the stiffened free edge, d2 to the second
+    // stiffener; s1 outside the free edge, s2 between the two stiffeners.
+    // The corner stands at (30, 24) and both arms are 108 long, so the free
+    // edge is the line x + y = 162; a name is placed by its left baseline
+    // point, a few pixels from its middle.
+    struct Names {
+        int type;
+        QStringList names;
+    };
+    const Names expected[] = {
+        {1, {"a", "a", "d0"}}, {2, {"a", "a", "d1", "s1"}}, {3, {"a", "a", "d1", "d2", "s1", "s2"}}};
+    for (const Names& e : expected) {
+        windowtest::PaintRecorder r(QSize(kolbarg::kBracketPictureWidth, kolbarg::kBracketPictureHeight));
+        {
+            QPainter p(&r);
+            kolbarg::DrawBracketPicture(p, e.type);
+        }
+        QStringList names = r.Texts();
+        names.sort();
+        QCOMPARE(names, e.names);
+        std::map<QString, double> along;  // x + y of each name but a
+        for (const windowtest::RecordedText& t : r.texts) {
+            QVERIFY2(QRectF(0, 0, kolbarg::kBracketPictureWidth, kolbarg::kBracketPictureHeight).contains(t.at),
+                     qPrintable(t.text));
+            along[t.text] = t.at.x() + t.at.y();
+        }
+        if (e.type >= 2) QVERIFY2(along["s1"] > 162, "s1 outside the free edge");
+        if (e.type == 3) {
+            QVERIFY2(along["s2"] < 162 && along["s2"] > along["d2"], "s2 between the stiffeners");
+            QVERIFY2(along["d2"] < along["d1"], "d2 nearer the corner than d1");
+        }
+    }
 }
 
 // Help > Contents leads to the page on the profile dialogs and the bracket

@@ -71,6 +71,74 @@ TEST(InputFiles, DefaultCaseLines) {
     EXPECT_EQ(kolbarg::InputFileBytes(DefaultCase()), Lines(expected));
 }
 
+// Every field on the line the layout gives it: each field holds its own line
+// number, so that two fields written or read the other way round show (the
+// default case holds equal values side by side: fyp and fyg, Sigx1 and Sigx3,
+// the buckling lengths).
+TEST(InputFiles, EveryFieldOnTheLineTheLayoutGivesIt) {
+    GirderInput in = DefaultCase();
+    in.Project = "line 2";
+    in.Identification = "line 3";
+    std::int16_t* flags[] = {&in.PlateGrade,      &in.GirderGrade,          &in.SnipedGirder, &in.OwnValuesContinuous,
+                             &in.OwnValuesSniped, &in.StiffenerContinuous,  &in.ReservedFlag, &in.OptimiseZStar,
+                             &in.WebClass4Option, &in.EffectiveWidthMethod, &in.GirderType};
+    std::int16_t line = 4;
+    for (std::int16_t* flag : flags) *flag = line++;
+    for (auto& row : in.GirderRows) row = line++;
+    in.StiffenerType = line++;
+    for (auto& row : in.StiffenerRows) row = line++;
+    ASSERT_EQ(line, 24);
+    in.gm = 24, in.UF = 25, in.fyp = 26, in.fyg = 27, in.E = 28, in.s = 29, in.L1 = 30, in.L2 = 31;
+    in.LkSniped = 32, in.LkContinuous = 33, in.Lt = 34, in.Lg = 35, in.Lp = 36, in.t = 37;
+    in.Sigx1 = 38, in.Sigx3 = 39, in.Sigy = 40, in.Tau = 41, in.psd = 42;
+    in.GirderDims = {43, 44, 45, 46, 47};
+    in.StiffenerDims = {48, 49, 50, 51};
+    in.Km1Continuous = 52, in.Km2Sniped = 53, in.Km2Continuous = 54;
+    in.SafetyFormat = 55, in.ConsiderShear = 56, in.OnlyPoint2 = 57;
+    std::vector<std::string> expected = {"221", "line 2", "line 3"};
+    for (int n = 4; n <= 57; ++n) expected.push_back(std::to_string(n));
+    const std::string bytes = kolbarg::InputFileBytes(in);
+    EXPECT_EQ(bytes, Lines(expected));
+    // And read back, each line into its field: the grades, kinds, rows, table
+    // stiffener and flags of the default case (a file must name ones that
+    // exist), the numbers as above.
+    const auto defaults = common::SplitLines(kolbarg::InputFileBytes(DefaultCase()));
+    std::copy(defaults.begin() + 3, defaults.begin() + 23, expected.begin() + 3);
+    std::copy(defaults.begin() + 47, defaults.begin() + 51, expected.begin() + 47);
+    std::copy(defaults.begin() + 54, defaults.begin() + 57, expected.begin() + 54);
+    const Tables t;
+    GirderInput read;
+    kolbarg::ParseInputFile(Lines(expected), read, t.Get());
+    const double numbers[] = {read.gm,
+                              read.UF,
+                              read.fyp,
+                              read.fyg,
+                              read.E,
+                              read.s,
+                              read.L1,
+                              read.L2,
+                              read.LkSniped,
+                              read.LkContinuous,
+                              read.Lt,
+                              read.Lg,
+                              read.Lp,
+                              read.t,
+                              read.Sigx1,
+                              read.Sigx3,
+                              read.Sigy,
+                              read.Tau,
+                              read.psd,
+                              read.GirderDims.H,
+                              read.GirderDims.B,
+                              read.GirderDims.tw,
+                              read.GirderDims.tf,
+                              read.GirderDims.aa};
+    for (std::size_t k = 0; k < std::size(numbers); ++k) EXPECT_EQ(numbers[k], 24.0 + double(k)) << "line " << 24 + k;
+    EXPECT_EQ(read.Km1Continuous, 52);
+    EXPECT_EQ(read.Km2Sniped, 53);
+    EXPECT_EQ(read.Km2Continuous, 54);
+}
+
 TEST(InputFiles, RoundTripGivesTheSameRecord) {
     const Tables t;
     GirderInput saved = DefaultCase();
@@ -210,10 +278,15 @@ TEST(InputFiles, Version219) {
 TEST(InputFiles, VersionGatesAndSignOfPressure) {
     // The default case's lines with another version number and the lines the
     // version leaves out or adds: psd is line 42, aa line 47, flags 55 to 57.
+    // The gated lines hold values the default case has not (aa 7, each flag
+    // 1), so that a line read or passed over shows; the versions on either
+    // side of every gate.
     const Tables t;
     auto withVersion = [](int version) {
         auto lines = common::SplitLines(kolbarg::InputFileBytes(DefaultCase()));
         lines[0] = std::to_string(version);
+        lines[46] = "7";
+        lines[54] = lines[55] = lines[56] = "1";
         if (version < 196) lines.erase(lines.begin() + 56);
         if (version < 170) lines.erase(lines.begin() + 55);
         if (version < 160) lines.erase(lines.begin() + 54);
@@ -223,20 +296,26 @@ TEST(InputFiles, VersionGatesAndSignOfPressure) {
     };
     struct Case {
         int version;
-        double psd;
+        double psd, aa;
+        std::int16_t safety, shear, point2;
     };
     // Any version number is read by these rules, 0 and negative ones too
     // (they read as the oldest layout).
-    const Case cases[] = {{-221, -0.05}, {0, -0.05},   {150, -0.05}, {165, -0.05}, {190, -0.05},
-                          {195, -0.05},  {219, -0.05}, {220, 0.05},  {300, 0.05}};
+    const Case cases[] = {{-221, -0.05, 0, 0, 0, 0}, {0, -0.05, 0, 0, 0, 0},   {150, -0.05, 0, 0, 0, 0},
+                          {159, -0.05, 0, 0, 0, 0},  {160, -0.05, 0, 1, 0, 0}, {169, -0.05, 0, 1, 0, 0},
+                          {170, -0.05, 0, 1, 1, 0},  {190, -0.05, 0, 1, 1, 0}, {191, -0.05, 7, 1, 1, 0},
+                          {195, -0.05, 7, 1, 1, 0},  {196, -0.05, 7, 1, 1, 1}, {219, -0.05, 7, 1, 1, 1},
+                          {220, 0.05, 7, 1, 1, 1},   {300, 0.05, 7, 1, 1, 1}};
     for (const auto& c : cases) {
         GirderInput in;
         in.SafetyFormat = in.ConsiderShear = in.OnlyPoint2 = 1;
+        in.GirderDims.aa = 9;
         kolbarg::ParseInputFile(withVersion(c.version), in, t.Get());
         EXPECT_EQ(in.psd, c.psd) << c.version;
-        EXPECT_EQ(in.SafetyFormat, 0) << c.version;
-        EXPECT_EQ(in.ConsiderShear, 0) << c.version;
-        EXPECT_EQ(in.OnlyPoint2, 0) << c.version;
+        EXPECT_EQ(in.GirderDims.aa, c.aa) << c.version;
+        EXPECT_EQ(in.SafetyFormat, c.safety) << c.version;
+        EXPECT_EQ(in.ConsiderShear, c.shear) << c.version;
+        EXPECT_EQ(in.OnlyPoint2, c.point2) << c.version;
         EXPECT_EQ(in.Km2Continuous, 24.0f) << c.version;  // the lines after the gates stay in step
     }
 }

@@ -12,6 +12,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/RecordingSurface.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/ExplanationWindow.h"
 #include "common/ui/HelpWindow.h"
 #include "common/ui/InputBoxes.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <functional>
 #include <QApplication>
 #include <QScreen>
 #include <QCheckBox>
@@ -119,6 +121,7 @@ private slots:
     void unavailableCommandsAreDisabled();
     void helpOpensAtContentsAndSearch();
     void aboutAndExplanationWindows();
+    void explanationWindowsCloseOnTheirOwnParts();
     void manualsOpenFromTheDocumentationFolder();
     void openSaveAndSaveAsRoundTrip();
     void missingFileNeverBecomesTheCaseFile();
@@ -545,6 +548,64 @@ void MainWindowTest::aboutAndExplanationWindows() {
     QVERIFY(!picture->pixmap().isNull());
     QTest::mouseClick(picture, Qt::LeftButton);
     QTRY_VERIFY(!moment);
+}
+
+// Each explanation window closes on a click on the parts it names and stays
+// open on a click anywhere else: the two texts only on their text, the Lgt0
+// window on any of its four labels or its background, the moment factors on
+// the picture or the background, the usage factors on the picture or the
+// background but not on the reference below it.
+void MainWindowTest::explanationWindowsCloseOnTheirOwnParts() {
+    Fixture f;
+    QVERIFY(f.Start());
+    struct Window {
+        const char *button, *name;
+        bool background;
+        std::function<bool(common::ExplanationWindow*, QLabel*)> closes;
+    };
+    auto onlyText = [](common::ExplanationWindow* w, QLabel* l) { return l == w->Text(); };
+    auto every = [](common::ExplanationWindow*, QLabel*) { return true; };
+    const Window windows[] = {
+        {"glasses2", "InfoSTRESS", false, onlyText},
+        {"glasses3", "InfoMETHOD", false, onlyText},
+        {"glasses4", "Infolgt", true, every},
+        {"glasses5", "Infomoment", true, every},
+        {"cmd_uf", "InfoUF", true, [](common::ExplanationWindow*, QLabel* l) { return l->objectName() == "Picture1"; }},
+    };
+    for (const Window& w : windows) {
+        auto open = [&]() -> common::ExplanationWindow* {
+            f.Get<QToolButton>(w.button)->click();
+            auto* window = f.window->findChild<common::ExplanationWindow*>(w.name);
+            return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+        };
+        common::ExplanationWindow* window = open();
+        QVERIFY2(window, w.name);
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        QVERIFY2(labels.size() >= 1, w.name);
+        for (int k = 0; k < labels.size(); ++k) {
+            window = open();
+            QVERIFY2(window, w.name);
+            QLabel* label = window->findChildren<QLabel*>().at(k);
+            if (!label->isVisible()) continue;
+            const bool closes = w.closes(window, label);
+            const QByteArray what = QByteArray(w.name) + " on " + label->text().left(20).toUtf8();
+            QPointer<common::ExplanationWindow> alive(window);
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+            QApplication::processEvents();
+            if (closes) QTRY_VERIFY2(!alive || !alive->isVisible(), what);
+            else QVERIFY2(alive && alive->isVisible(), what);
+        }
+        // The background: a corner of the window, inside its margin.
+        window = open();
+        QVERIFY2(window, w.name);
+        QPointer<common::ExplanationWindow> alive(window);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(1, 1));
+        QApplication::processEvents();
+        if (w.background) QTRY_VERIFY2(!alive || !alive->isVisible(), w.name);
+        else QVERIFY2(alive && alive->isVisible(), w.name);
+        if (alive) alive->close();
+        QApplication::processEvents();
+    }
 }
 
 namespace {

@@ -390,6 +390,41 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
     return s;
 }
 
+// With the user's own grade for plate and stiffener, the yield stresses are
+// the file's, not a table's: each format gives back its fyp and its fys, each
+// in its own field (the fixtures hold 315 and 355, one way or the other).
+TEST_F(InputFiles, UsersOwnYieldStressesComeBackFromEveryFormat) {
+    const std::int16_t user = static_cast<std::int16_t>(state.Materials.grades.size() - 1);
+    ASSERT_EQ(state.Materials.grades[static_cast<std::size_t>(user)].name, "User defined");
+    const std::string own = std::to_string(user);
+    auto lines = Lines(ReadBytes(Fixture("full220.kbrs")));
+    lines[3] = lines[4] = own;  // the two grades
+    struct Case {
+        const char* name;
+        std::string bytes;
+        FileFormat format;
+        float fyp, fys;
+    };
+    const Case cases[] = {
+        {"current.kbrs", common::JoinLines(lines), FileFormat::Current, 315, 355},
+        {"old.ops", Replaced(ReadBytes(Fixture("case.ops")), "3,5,", own + "," + own + ","), FileFormat::Old, 315, 355},
+        {"oldest.qns", Replaced(ReadBytes(Fixture("case.qns")), "4,2,", own + "," + own + ","), FileFormat::Oldest, 355,
+         315},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir / c.name;
+        WriteBytes(path, c.bytes);
+        StiffenerState s = state;
+        const auto out = OpenInputFile(path, c.format, s);
+        ASSERT_TRUE(out.ok) << out.detail;
+        EXPECT_EQ(s.Input.PlateGrade, user);
+        EXPECT_EQ(s.Input.StiffenerGrade, user);
+        EXPECT_EQ(s.Input.fyp, c.fyp);
+        EXPECT_EQ(s.Input.fys, c.fys);
+    }
+}
+
 // Each bad file: the message names the file, and the case in force is
 // exactly as it was; a good file opened right after reads normally.
 TEST_F(InputFiles, BadFileChangesNothing) {

@@ -70,6 +70,7 @@ class DrawingUiTest : public QObject {
     Q_OBJECT
 private slots:
     void pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels();
+    void everyLineStyleDrawsThePatternItNames();
     void pictureBoxKeepsItsDrawingAndClsClearsIt();
     void pictureBoxScaleModesFollowTheScreenDpi();
     void pictureBoxPicturesBorderAndAutoSize();
@@ -114,6 +115,48 @@ void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
     s.SetFillColor(kGreen);
     s.Box(5, 48, 95, 2);
     QCOMPARE(img.pixelColor(80, 10), QColor(Qt::green));
+}
+
+// Each line style draws what it is called, read from the inked runs along a
+// line 1 pixel wide: solid one run, dashed long dashes, dotted short dots,
+// dash-dot long and short in turn (never two dots or two dashes together).
+void DrawingUiTest::everyLineStyleDrawsThePatternItNames() {
+    PictureBox box;
+    box.setBackColour(kWhite);
+    box.resize(400, 40);
+    DrawingSurface& s = box.surface();
+    s.Scale(0, 40, 400, 0);  // one unit a pixel, y up
+    const std::pair<DrawStyle, const char*> styles[] = {
+        {DrawStyle::Solid, "L"}, {DrawStyle::Dashed, "LL"}, {DrawStyle::Dotted, "SS"}, {DrawStyle::DashDot, "LSLS"}};
+    for (const auto& [style, expected] : styles) {
+        s.Cls();
+        s.SetForeColor(kBlack);
+        s.SetDrawStyle(style);
+        s.Line(0, 20, 400, 20);
+        const QImage& img = box.image();
+        // The runs of ink along the row, each long (a dash) or short (a dot),
+        // the partial ones at either end left out.
+        std::vector<int> runs;
+        int run = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            if (qGray(img.pixel(x, 20)) < 128) {
+                ++run;
+            } else if (run > 0) {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+        if (run > 0) runs.push_back(run);
+        QString kinds;
+        if (runs.size() == 1) kinds = "L";
+        for (std::size_t k = 1; k + 1 < runs.size(); ++k) kinds += runs[k] >= 4 ? "L" : "S";
+        QVERIFY2(kinds.size() >= 1, expected);
+        // The pattern repeats along the line.
+        QString pattern = expected;
+        while (pattern.size() < kinds.size() + 4) pattern += expected;
+        const bool repeats = style == DrawStyle::Solid ? kinds == "L" : pattern.contains(kinds) && kinds.size() >= 8;
+        QVERIFY2(repeats, qPrintable(QString(expected) + ": " + kinds));
+    }
 }
 
 // On a scaled screen (QT_SCALE_FACTOR 1.25 or 1.5; the test runs under both)

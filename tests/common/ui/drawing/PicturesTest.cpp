@@ -7,6 +7,8 @@
 // ramp stands on the strip's loaded edge. With MERVANE_SCREENSHOTS set every
 // picture is also written there as a PNG, to look at. The profile buttons of
 // both structure programs show the picture of their kind.
+#include "common/ui/MomentFactors.h"
+#include "common/ui/PictureWindows.h"
 #include "common/ui/StockPictures.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
 #include "launcher/Pictograms.h"
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -91,6 +94,7 @@ private slots:
     void stockPicturesHoldTheirShapeAndNames();
     void launcherPictogramsHoldTheirShape();
     void profileButtonsShowThePictureOfTheirKind();
+    void momentFactorSketchesShowTheirSupportsAndLoad();
 };
 
 void PicturesTest::stockPicturesHoldTheirShapeAndNames() {
@@ -265,6 +269,56 @@ void PicturesTest::profileButtonsShowThePictureOfTheirKind() {
     QVERIFY(Face(button) == kolbars::ProfileButtonPicture(ProfilePicture::L));
     QVERIFY(!common::SetProfileButtonPicture(button, girder, std::string("pic_blank")));
     QVERIFY(button.icon().isNull());
+}
+
+// Each sketch of the moment-factor table shows its case: a fixed end is a
+// wall with its hatching on the outer side, away from the span; a simple end
+// a triangle under the beam's end; the load a band of even height, or one
+// that rises from nothing at end 1 to its peak at end 3.
+void PicturesTest::momentFactorSketchesShowTheirSupportsAndLoad() {
+    using common::BeamEnd;
+    const int x1 = 20, x3 = 196, y = 40;
+    for (std::size_t i = 0; i < common::kMomentFactorCases.size(); ++i) {
+        const common::MomentFactorCase& c = common::kMomentFactorCases[i];
+        const QByteArray what = "case " + QByteArray::number(int(i) + 1);
+        PaintRecorder r(QSize(220, 80));
+        {
+            QPainter p(&r);
+            common::DrawMomentFactorSketch(p, c, x1, x3, y);
+        }
+        QVERIFY2(!r.paths.empty(), what);
+        for (const auto& [end, x, outward] : {std::tuple(c.end1, x1, -1), std::tuple(c.end3, x3, 1)}) {
+            int walls = 0, outer = 0, inner = 0, triangles = 0;
+            for (const QPainterPath& path : r.paths) {
+                const QPolygonF points = path.toFillPolygon();
+                if (path.elementCount() == 2) {
+                    const QPointF a = path.elementAt(0), b = path.elementAt(1);
+                    if (a.x() == x && b.x() == x && std::abs(a.y() - b.y()) >= 20) ++walls;
+                    if (a.x() == x && a.y() != b.y() && b.x() != x) ++(outward * (b.x() - x) > 0 ? outer : inner);
+                } else if (points.size() >= 4 && points.size() <= 5 && points.contains(QPointF(x, y + 1))) {
+                    bool below = true;
+                    for (const QPointF& q : points) below = below && q.y() >= y + 1;
+                    triangles += below;
+                }
+            }
+            const bool fixed = end == BeamEnd::Fixed;
+            QVERIFY2(walls == (fixed ? 1 : 0), what);
+            QVERIFY2(outer == (fixed ? 5 : 0), what);
+            QVERIFY2(inner == 0, what);
+            QVERIFY2(triangles == (fixed ? 0 : 1), what);
+        }
+        // The load is drawn first, above the beam, over the whole span.
+        const QPolygonF load = r.paths[0].toFillPolygon();
+        const QRectF box = load.boundingRect();
+        QVERIFY2(box.left() == x1 && box.right() == x3 && box.bottom() < y, what);
+        double top1 = y, top3 = y;
+        for (const QPointF& q : load) {
+            if (q.x() == x1) top1 = std::min(top1, q.y());
+            if (q.x() == x3) top3 = std::min(top3, q.y());
+        }
+        if (c.load == common::LineLoad::Uniform) QVERIFY2(top1 == top3 && top1 < box.bottom(), what);
+        else QVERIFY2(top1 == box.bottom() && top3 < box.bottom(), what);
+    }
 }
 
 QTEST_MAIN(PicturesTest)
