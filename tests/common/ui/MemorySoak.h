@@ -40,7 +40,13 @@ inline const bool kSoakTimeLimitSet = [] {
     return true;
 }();
 
-inline double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// The heap in use: the allocator's arenas and the large blocks it maps on
+// their own. Both count: the allocator moves its limit for mapping a block
+// on its own as blocks are freed, so a picture's pixels may come from either.
+inline double HeapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 struct SoakReport {
     double startMb = 0, halfMb = 0, endMb = 0;
