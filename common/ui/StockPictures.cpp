@@ -11,6 +11,8 @@
 #include <QVariant>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace common {
 
@@ -244,14 +246,37 @@ QImage StockPicture(const QString& name) {
     return image;
 }
 
+namespace {
+
+// The icons a profile button has shown, one for each picture: a face shown
+// again takes its icon back. A new icon is a new pixmap, and the pixmaps Qt
+// draws of each icon (scaled, greyed) stay in its pixmap cache until that is
+// full, so a new icon at every change of kind made a long session's memory
+// grow; the pictures are one per profile kind, so these are few.
+class ButtonIcons : public QObject {
+public:
+    using QObject::QObject;
+    QIcon For(const QImage& picture) {
+        for (const auto& [image, icon] : icons_)
+            if (image == picture) return icon;
+        icons_.emplace_back(picture, QIcon(QPixmap::fromImage(picture)));
+        return icons_.back().second;
+    }
+
+private:
+    std::vector<std::pair<QImage, QIcon>> icons_;
+};
+
+}  // namespace
+
 bool SetProfileButtonPicture(QAbstractButton& button, const QImage& picture, int size) {
     // Every check sets the face again, mostly to the picture it has: the
-    // button keeps its icon then. A new icon is a new pixmap, and the pixmaps
-    // Qt draws of each icon (scaled, greyed) stay in its pixmap cache until
-    // that is full, so a new icon each time made a long session's memory grow.
+    // button keeps its icon then.
     const QVariant shown = button.property(kButtonPictureShown);
     if (!shown.isValid() || shown.value<QImage>() != picture) {
-        button.setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        auto* icons = button.findChild<ButtonIcons*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!icons) icons = new ButtonIcons(&button);
+        button.setIcon(picture.isNull() ? QIcon() : icons->For(picture));
         button.setProperty(kButtonPictureShown, picture);
     }
     button.setIconSize(QSize(size, size));

@@ -267,6 +267,14 @@ void PicturesTest::profileButtonsShowThePictureOfTheirKind() {
     QVERIFY(common::SetProfileButtonPicture(button, stiffener, ProfilePicture::L));
     QVERIFY(button.icon().cacheKey() != icon);
     QVERIFY(Face(button) == kolbars::ProfileButtonPicture(ProfilePicture::L));
+    // A kind shown before gets its icon back, however often the kinds change.
+    const qint64 iconL = button.icon().cacheKey();
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(common::SetProfileButtonPicture(button, stiffener, ProfilePicture::I));
+        QCOMPARE(button.icon().cacheKey(), icon);
+        QVERIFY(common::SetProfileButtonPicture(button, stiffener, ProfilePicture::L));
+        QCOMPARE(button.icon().cacheKey(), iconL);
+    }
     QVERIFY(!common::SetProfileButtonPicture(button, girder, std::string("pic_blank")));
     QVERIFY(button.icon().isNull());
 }
