@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QVariant>
 
 #include <cmath>
 #include <utility>
@@ -17,9 +16,6 @@
 namespace common {
 
 namespace {
-
-// The picture a profile button's icon was made of.
-constexpr const char* kButtonPictureShown = "profileButtonPicture";
 
 enum class Shape { None, L, BuiltUpL, T, FlatBar, BulbFlat, Rhs, Trapezoid, I };
 
@@ -272,13 +268,10 @@ private:
 bool SetProfileButtonPicture(QAbstractButton& button, const QImage& picture, int size) {
     // Every check sets the face again, mostly to the picture it has: the
     // button keeps its icon then.
-    const QVariant shown = button.property(kButtonPictureShown);
-    if (!shown.isValid() || shown.value<QImage>() != picture) {
-        auto* icons = button.findChild<ButtonIcons*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!icons) icons = new ButtonIcons(&button);
-        button.setIcon(picture.isNull() ? QIcon() : icons->For(picture));
-        button.setProperty(kButtonPictureShown, picture);
-    }
+    auto* icons = button.findChild<ButtonIcons*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!icons) icons = new ButtonIcons(&button);
+    const QIcon icon = picture.isNull() ? QIcon() : icons->For(picture);
+    if (button.icon().cacheKey() != icon.cacheKey()) button.setIcon(icon);
     button.setIconSize(QSize(size, size));
     return !picture.isNull();
 }
