@@ -1,13 +1,13 @@
 // The launcher Mervane-Kolbar: starts the suite's calculation programs from
 // the folder it lies in.
+#include "common/ui/SuiteStart.h"
 #include "launcher/LauncherWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Mervane-DnV");
-    QApplication::setOrganizationName("Mervane");
+    common::StartSuiteProgram("Mervane-DnV");
     QApplication::setApplicationVersion("2.02");
     launcher::LauncherOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();

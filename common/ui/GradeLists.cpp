@@ -54,8 +54,7 @@ bool GradeListEnter(const QObject* watched, const QEvent* event, QComboBox* plat
     if ((watched != plateGrades && watched != memberGrades) || event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (watched == plateGrades) memberGrades->setFocus(Qt::OtherFocusReason);
-    else afterGrades->setFocus(Qt::OtherFocusReason);
+    GiveFocusByKey(watched == plateGrades ? memberGrades : afterGrades);
     return true;
 }
 

@@ -1,4 +1,6 @@
 #include "common/ui/HelpWindow.h"
+
+#include "common/ui/OwnedWindows.h"
 #include "common/ui/ScreenPlacement.h"
 
 #include <QCoreApplication>
@@ -118,6 +120,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
     : QWidget(owner, Qt::Window) {
     KeepOnScreen(this, owner);
     setWindowTitle(title);
+    CloseOnEscape(this);
     // The user's own copy; where none can be made the program's collection
     // is read without writing into it (the contents show, the search finds
     // nothing without its index).

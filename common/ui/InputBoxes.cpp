@@ -26,6 +26,15 @@ void SetBoxColour(QWidget* box, unsigned rgb) {
 
 unsigned BoxColour(const QWidget* box) { return box->palette().color(QPalette::Base).rgb() & 0xFFFFFFu; }
 
+void GiveFocusByKey(QWidget* next) {
+    // Qt marks a focus change as the keyboard's only inside a Tab key's
+    // handling, and the style draws a focus frame only where it is so
+    // marked. The reason stays "other": a box reached so selects its text
+    // as its own focus handling says, not as Tab would.
+    next->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    next->setFocus(Qt::OtherFocusReason);
+}
+
 namespace {
 // Asks the box's handling to take its value now.
 QEvent::Type TakeRequest() {
@@ -278,7 +287,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         const Qt::KeyboardModifiers mods = key->modifiers();
         if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty()) return true;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && it->second.enterTarget) {
-            if (QWidget* next = it->second.enterTarget()) next->setFocus(Qt::OtherFocusReason);
+            if (QWidget* next = it->second.enterTarget()) GiveFocusByKey(next);
             return true;  // swallowed
         }
         if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && !ring_.empty()) {
@@ -287,7 +296,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
                 const int n = static_cast<int>(ring_.size());
                 int i = static_cast<int>(pos - ring_.begin());
                 i = key->key() == Qt::Key_Down ? (i + 1) % n : (i + n - 1) % n;
-                ring_[i]->setFocus(Qt::OtherFocusReason);
+                GiveFocusByKey(ring_[i]);
                 return true;
             }
         }

@@ -34,6 +34,10 @@ void SetBoxColour(QWidget* box, unsigned rgb);
 // The background colour of a box, RGB.
 unsigned BoxColour(const QWidget* box);
 
+// Gives `next` the focus on a key the user pressed (Enter, an arrow key):
+// it shows its focus frame as a control reached with Tab does.
+void GiveFocusByKey(QWidget* next);
+
 // Takes the value typed into a box of `window`, or of a window it owns, that
 // the user has not left yet, exactly as leaving the box would (its checks and
 // warnings included), so that the command about to run counts it: a shortcut

@@ -1,6 +1,7 @@
 #include "common/ui/OwnedWindows.h"
 
 #include <QScreen>
+#include <QShortcut>
 
 namespace common {
 
@@ -8,6 +9,14 @@ Qt::WindowFlags OwnedWindowFlags(TitleBar bar) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (bar == TitleBar::Window) flags |= Qt::WindowMinMaxButtonsHint;
     return flags;
+}
+
+void CloseOnEscape(QWidget* window, std::function<bool()> mayClose) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [window, mayClose = std::move(mayClose)] {
+        if (!mayClose || mayClose()) window->close();
+    });
 }
 
 void PlaceClearOf(QWidget* window, const QWidget& owner, const std::vector<const QWidget*>& keepClear) {

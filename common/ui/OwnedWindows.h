@@ -27,6 +27,12 @@ enum class TitleBar {
 // The window flags of a window owned by its parent widget.
 Qt::WindowFlags OwnedWindowFlags(TitleBar bar = TitleBar::Window);
 
+// Escape closes `window` (as its close button does) wherever the keyboard is
+// in it. A window with a box of its own passes `mayClose`, which takes what
+// was typed there and says whether the window may close (false: the box
+// refused the text and keeps the focus, so nothing typed is lost).
+void CloseOnEscape(QWidget* window, std::function<bool()> mayClose = {});
+
 // Moves `window` beside `owner` (to its right, its left, below or above it,
 // inside the available area of the owner's screen) so that it covers nothing
 // of `keepClear`, a part of the owner the user reads with the window open;

@@ -38,6 +38,7 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
     setObjectName("chart");
     setWindowTitle(layout_.Caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(this);
     if (!layout_.FontFamily.isEmpty()) setFont(QFont(layout_.FontFamily));
     chart_ = new QChart;
     title_ = layout_.Caption;
@@ -207,6 +208,7 @@ ResultGridWindow::ResultGridWindow(QWidget* owner, GridLayout layout, std::funct
     setObjectName(layout_.ObjectName);
     setWindowTitle(layout_.Caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(this);
     if (!layout_.FontFamily.isEmpty()) setFont(QFont(layout_.FontFamily));
     grid_ = new QTableWidget(layout_.Rows, static_cast<int>(layout_.Header.size()), this);
     grid_->setObjectName("MSFlexGrid1");

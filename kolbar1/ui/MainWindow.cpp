@@ -352,11 +352,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == cbofyk_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
+            common::GiveFocusByKey(boxes_[Box::E]);
             return true;
         }
         if (watched == boxes_[Box::E] && key->key() == Qt::Key_Down) {
-            boxes_[Box::L]->setFocus(Qt::OtherFocusReason);
+            common::GiveFocusByKey(boxes_[Box::L]);
             return true;
         }
     }

@@ -294,7 +294,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cbofyk_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            boxes_[Box::E]->setFocus(Qt::OtherFocusReason);
+            common::GiveFocusByKey(boxes_[Box::E]);
             return true;
         }
     }

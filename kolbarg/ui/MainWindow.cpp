@@ -284,7 +284,8 @@ void MainWindow::BuildMenus() {
     QAction* mnudatabase = action(mnudb_, "mnudatabase", "&Open Database");
     basics_.OnCommand(mnudatabase, [this] { ShowBatchWindow(); });
 
-    QMenu* print = Named(menuBar()->addMenu("&Print"), "mnuprint");
+    // Alt+R: Alt+P belongs to the Profile menu.
+    QMenu* print = Named(menuBar()->addMenu("P&rint"), "mnuprint");
     const char* printItems[][2] = {{"mnuprbu", "Buckling"}, {"mnupryi", "Yield"}, {"mnuprbuyi", "Buckling/Yield"}};
     for (std::int16_t selection = 0; selection < 3; ++selection) {
         QAction* item = action(print, printItems[selection][0], printItems[selection][1]);

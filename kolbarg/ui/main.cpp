@@ -1,12 +1,12 @@
 // The girder program KolbarG.
+#include "common/ui/SuiteStart.h"
 #include "kolbarg/ui/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("KolbarG");
-    QApplication::setOrganizationName("Mervane");
+    common::StartSuiteProgram("KolbarG");
     kolbarg::MainWindowOptions options;
 #ifdef KOLBARG_DATABASE_MENU
     options.showDatabaseMenu = true;

@@ -26,6 +26,7 @@ CapacityCurveWindow::CapacityCurveWindow(QWidget* mainWindow) : QWidget(mainWind
     setObjectName("CapCurve1");
     setWindowTitle("KolbarS");
     setAttribute(Qt::WA_DeleteOnClose);
+    common::CloseOnEscape(this);
     const double dpi = logicalDpiX();
     picCurve_ = new common::PictureBox(this);
     picCurve_->setObjectName("picCurve");

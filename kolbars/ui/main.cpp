@@ -1,12 +1,12 @@
 // The stiffener program KolbarS.
+#include "common/ui/SuiteStart.h"
 #include "kolbars/ui/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("KolbarS");
-    QApplication::setOrganizationName("Mervane");
+    common::StartSuiteProgram("KolbarS");
     kolbars::MainWindowOptions options;
 #ifdef KOLBARS_DATABASE_MENU
     options.showDatabaseMenu = true;

@@ -126,6 +126,12 @@ BracketWindow::BracketWindow(DialogContext& context)
     options.accept = [this] { AcceptThickness(); };
     options.enterTarget = [this]() -> QWidget* { return cmd_pic_[0]; };
     inputBoxes_->Add(itb_, std::move(options));
+    // Escape takes a thickness still being typed, as leaving the box would,
+    // and closes; a thickness the box refuses keeps the window open at it.
+    common::CloseOnEscape(this, [this] {
+        common::HandlerGuard::Scope scope(context_.guard);
+        return inputBoxes_->TakePending().empty();
+    });
 
     // Load: the box shows the thickness the guideline is worked with, with
     // one decimal ("12.0") where it has no more, else in full ("12.25").
