@@ -35,6 +35,18 @@ std::string CaseFileName(const std::string& path, const std::string& extension, 
     return EndsInExtension(path, extension) ? path : ExtensionReplacedOrAdded(path, extension, older);
 }
 
+std::string BatchResultName(const std::string& batchPath, const std::string& batchExtension,
+                            const std::string& resultExtension) {
+    return ExtensionReplacedOrAdded(batchPath, resultExtension, {batchExtension});
+}
+
+std::string ResultFileIsBatchFile(const std::filesystem::path& batch, const std::filesystem::path& result) {
+    std::error_code ec;
+    const bool same = batch == result || (std::filesystem::exists(result, ec) && std::filesystem::exists(batch, ec) &&
+                                          std::filesystem::equivalent(batch, result, ec) && !ec);
+    return same ? "it is the batch file itself: writing the results would replace it" : "";
+}
+
 std::string CurrentFormatName(const std::string& path, const std::string& extension) {
     const std::size_t start = NameStart(path);
     const std::size_t dot = path.find_last_of('.');

@@ -2,6 +2,7 @@
 // The names the programs write their files under: a case file always ends in
 // its program's extension, a results file never takes its batch file's name.
 // Extensions are given without the dot and compared in any letters.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,19 @@ std::string CaseFileName(const std::string& path, const std::string& extension, 
 // current one: the file name's own extension, whatever it is, replaced by
 // `extension` (added to a name without one).
 std::string CurrentFormatName(const std::string& path, const std::string& extension);
+
+// The results file of a batch file: `batchPath` with the batch extension
+// (`batchExtension`, in any letters) replaced by `resultExtension`, any other
+// name with `resultExtension` added to the whole name ("x.tolmi" gives
+// "x.tolmo", "x.tolmo" gives "x.tolmo.tolmo", "Deck 2.5" gives
+// "Deck 2.5.tolmo"). So the results never take their batch file's name, and
+// two batch files never share one results file.
+std::string BatchResultName(const std::string& batchPath, const std::string& batchExtension,
+                            const std::string& resultExtension);
+
+// Why the results of the batch file `batch` may not be written to `result`:
+// it is the batch file itself (a link or another name of that file), which
+// writing the results would replace. Empty where `result` is another file.
+std::string ResultFileIsBatchFile(const std::filesystem::path& batch, const std::filesystem::path& result);
 
 }  // namespace common

@@ -10,8 +10,8 @@
 
 namespace common {
 
-// Appends the Windows-1252 bytes of one UTF-8 line and its CRLF to `out`
-// (LineBytes(text) + "\r\n"). A line of plain ASCII without line ends, as
+// Appends the bytes of one UTF-8 line in `charset` and its CRLF to `out`
+// (LineBytes(text, charset) + "\r\n"). A line of plain ASCII without line ends, as
 // result lines mostly are, is its own bytes and is copied as it stands.
 namespace detail {
 // True when the text has no byte of 0x80 or above, no CR and no LF; eight
@@ -37,9 +37,9 @@ inline bool PlainLine(std::string_view text) {
 }
 }  // namespace detail
 
-inline void AppendLineBytes(std::string& out, std::string_view text) {
+inline void AppendLineBytes(std::string& out, std::string_view text, Charset charset = Charset::Windows1252) {
     if (detail::PlainLine(text)) out.append(text);
-    else out.append(LineBytes(text));
+    else out.append(LineBytes(text, charset));
     out.append("\r\n");
 }
 

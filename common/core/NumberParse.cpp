@@ -179,7 +179,19 @@ TypedValue CellValue(float single) {
     return {single, exact};
 }
 
+namespace {
+// A value pasted from a spreadsheet cell ends in a line end ("12\n",
+// "12\r\n"): the line ends at the end of a text, with the blanks among them,
+// are the blank they stand for and go. A line end inside the text stays.
+void DropTrailingLineEnds(std::string& text) {
+    const std::size_t end = text.find_last_not_of("\r\n \t");
+    const std::size_t keep = end == std::string::npos ? 0 : end + 1;
+    if (text.find_first_of("\r\n", keep) != std::string::npos) text.erase(keep);
+}
+}  // namespace
+
 TypedReading ReadTypedNumber(std::string& text, DecimalMode mode) {
+    DropTrailingLineEnds(text);
     try {
         const double typed = ParseTypedDouble(text, mode);
         return {ToSingleValue(typed), TypedReading::Refusal::None, typed};

@@ -91,7 +91,9 @@ struct TypedReading {
 
 // ParseNumber for a box: the text normalised as there, and in place of the
 // failures the box's warning (a text that is no number, one beyond the
-// single range).
+// single range). Line ends at the end of the text (a value pasted from a
+// spreadsheet cell, "12\n") are blanks and are dropped with the blanks among
+// them; a line end inside the text leaves it no number.
 TypedReading ReadTypedNumber(std::string& text, DecimalMode mode);
 
 // Converts a whole number text in "." notation to a value, whatever the C

@@ -21,7 +21,27 @@ namespace common {
 namespace {
 std::size_t LineOf(std::string_view bytes, std::size_t at);
 std::string CharsetFault(std::string_view bytes, Charset charset);
+
+// True when the bytes are text in UTF-16: they begin with its byte-order
+// mark (FF FE or FE FF), or, without one, every other byte of the first
+// characters is a zero byte, as the ASCII letters, digits and tabs of such a
+// file are written (a Windows-1252 or UTF-8 text holds no zero byte).
+bool IsUtf16(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    const std::size_t pairs = std::min<std::size_t>(bytes.size() / 2, 256);
+    if (pairs == 0) return false;
+    std::size_t zeros[2] = {0, 0};
+    for (std::size_t i = 0; i < 2 * pairs; ++i)
+        if (bytes[i] == '\0') ++zeros[i % 2];
+    // Little-endian ASCII has its zeros at odd places, big-endian at even; a
+    // character such as U+0100 puts a few on the other side.
+    return (2 * zeros[1] >= pairs && 4 * zeros[0] <= zeros[1]) || (2 * zeros[0] >= pairs && 4 * zeros[1] <= zeros[0]);
+}
 }  // namespace
+
+std::string FileStart(TextEncoding encoding) {
+    return encoding.charset == Charset::Utf8 && encoding.byteOrderMark ? "\xEF\xBB\xBF" : "";
+}
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     std::error_code ec;
@@ -71,7 +91,15 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
         bytes.erase(0, 3);
         r.charset = Charset::Utf8;
+        r.encoding.byteOrderMark = true;
+    } else if (IsUtf16(bytes)) {
+        return refuse(InputFileRead::Status::Unreadable, kUtf16Refusal);
+    } else if (IsUtf8Text(bytes)) {
+        // What Linux editors write: UTF-8 without the mark. A Windows-1252
+        // text above ASCII is hardly ever valid UTF-8 as well.
+        r.charset = Charset::Utf8;
     }
+    r.encoding.charset = r.charset;
     if (std::string fault = CharsetFault(bytes, r.charset); !fault.empty())
         return refuse(InputFileRead::Status::Unreadable, std::move(fault));
     if (r.charset == Charset::Utf8 && !keepUtf8) {
@@ -311,8 +339,7 @@ std::string CharsetFault(std::string_view bytes, Charset charset) {
         if (charset == Charset::Windows1252) {
             if (UndefinedInWindows1252(b))
                 return "line " + std::to_string(LineOf(bytes, i)) + ": the byte " + ByteText(b) +
-                       " is no Windows-1252 character (a file that begins with no UTF-8 byte-order mark is read as "
-                       "Windows-1252)";
+                       " is no Windows-1252 character (a file that is not UTF-8 is read as Windows-1252)";
             ++i;
             continue;
         }
@@ -325,6 +352,21 @@ std::string CharsetFault(std::string_view bytes, Charset charset) {
     return {};
 }
 }  // namespace
+
+bool IsUtf8Text(std::string_view bytes) {
+    bool aboveAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Decoded d = DecodeAt(bytes, i);
+        if (!d.ok) return false;
+        aboveAscii = true;
+        i += d.len;
+    }
+    return aboveAscii;
+}
 
 std::string TextOf(std::string_view bytes, Charset charset) {
     return charset == Charset::Utf8 ? std::string(bytes) : Cp1252ToUtf8(bytes);
@@ -344,7 +386,8 @@ std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8) {
 }
 
 std::string LostCharactersQuestion(std::string_view fileWords, const std::vector<NamedText>& texts,
-                                   std::size_t maxTexts) {
+                                   std::size_t maxTexts, Charset charset) {
+    if (charset == Charset::Utf8) return {};  // UTF-8 keeps every character
     std::string named;
     std::size_t count = 0;
     for (const NamedText& t : texts) {
@@ -363,8 +406,8 @@ std::string LostCharactersQuestion(std::string_view fileWords, const std::vector
 }
 
 bool WriteAnyway(Notifier& notifier, std::string_view fileWords, const std::vector<NamedText>& texts,
-                 std::string_view goOn) {
-    const std::string question = LostCharactersQuestion(fileWords, texts);
+                 std::string_view goOn, Charset charset) {
+    const std::string question = LostCharactersQuestion(fileWords, texts, 5, charset);
     return question.empty() || notifier.AskWriteAnyway(question + "\n" + std::string(goOn));
 }
 
@@ -401,8 +444,8 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-std::string LineBytes(std::string_view text) {
-    std::string bytes = Utf8ToCp1252(text);
+std::string LineBytes(std::string_view text, Charset charset) {
+    std::string bytes = charset == Charset::Utf8 ? std::string(text) : Utf8ToCp1252(text);
     for (char& c : bytes)
         if (c == '\r' || c == '\n') c = ' ';
     return bytes;

@@ -24,8 +24,25 @@ inline constexpr std::uintmax_t kMaxCaseFileBytes = std::uintmax_t{1} << 20;
 inline constexpr std::uintmax_t kMaxBatchFileBytes = std::uintmax_t{16} << 20;
 
 // The character sets a file is read in: Windows-1252, the files' own, or
-// UTF-8 for a file that begins with the UTF-8 byte-order mark.
+// UTF-8 for a file that begins with the UTF-8 byte-order mark or is valid
+// UTF-8 with characters beyond ASCII (as Linux editors write it).
 enum class Charset { Windows1252, Utf8 };
+
+// How a file's text is held: its character set and, in UTF-8, whether the
+// file begins with the byte-order mark. A file written for one read (a batch
+// file's results) takes the form that file was read in.
+struct TextEncoding {
+    Charset charset = Charset::Windows1252;
+    bool byteOrderMark = false;
+    bool operator==(const TextEncoding&) const = default;
+};
+
+// The bytes a file of `encoding` begins with: the UTF-8 byte-order mark, or
+// none.
+std::string FileStart(TextEncoding encoding);
+
+// Why a file in UTF-16 is refused: the readers take UTF-8 or Windows-1252.
+inline constexpr const char* kUtf16Refusal = "the file is UTF-16; save it as UTF-8 or Windows-1252";
 
 // A file given to one of the readers, as read.
 struct InputFileRead {
@@ -35,17 +52,23 @@ struct InputFileRead {
     std::string reason;  // otherwise: why not ("no such file", "it is a folder", the system's reason)
     Charset charset = Charset::Windows1252;  // what `bytes` are
     bool ok() const { return status == Status::Ok; }
+    // The form the file was read in (its character set before any conversion
+    // to Windows-1252 for the reader).
+    TextEncoding encoding;
 };
 
 // Reads a file for a reader: a missing file, a folder or another thing that is
 // no plain file, a file the system will not let us read, and a file larger
 // than `limit` bytes (found before it is read) are refused with their reason.
 // A file that begins with the UTF-8 byte-order mark is read as UTF-8 (the
-// mark dropped, so that it cannot become part of the first field), any other
-// as Windows-1252; a file that is not valid in its character set is refused
-// at its first faulty line. A UTF-8 file's text is given as Windows-1252
-// bytes unless `keepUtf8`: a character that has no Windows-1252 form then
-// refuses the file, as such a reader could not keep it.
+// mark dropped, so that it cannot become part of the first field), and so is
+// one without the mark that is valid UTF-8 and holds a byte above 127; any
+// other as Windows-1252. A file that is not valid in its character set is
+// refused at its first faulty line; a file in UTF-16 (its byte-order mark
+// FF FE or FE FF, or without one its zero bytes) with `kUtf16Refusal`. A
+// UTF-8 file's text is given as Windows-1252 bytes unless `keepUtf8`: a
+// character that has no Windows-1252 form then refuses the file, as such a
+// reader could not keep it.
 InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, bool keepUtf8 = false);
 
 // A piece of a file's bytes in `charset` as UTF-8 text.
@@ -54,6 +77,10 @@ std::string TextOf(std::string_view bytes, Charset charset);
 // The characters of a UTF-8 text that Windows-1252 has no byte for, each
 // once, in the order they first come (a malformed sequence counts as U+FFFD).
 std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8);
+
+// True when `bytes` are valid UTF-8 and hold a byte above 127: text that is
+// UTF-8, not Windows-1252.
+bool IsUtf8Text(std::string_view bytes);
 
 // A text a file is to hold, and the name it has for the user ("Project name",
 // "Identification of row 3").
@@ -65,15 +92,15 @@ struct NamedText {
 // The question before a file is written whose texts hold characters it
 // cannot keep: it names the file (`fileWords`, "The case file"), each text
 // with such characters and the characters, which would be written as "?".
-// Empty when the file keeps every character. At most `maxTexts` texts are
-// named, then how many more there are.
+// Empty when the file keeps every character (a file written in UTF-8 keeps
+// them all). At most `maxTexts` texts are named, then how many more there are.
 std::string LostCharactersQuestion(std::string_view fileWords, const std::vector<NamedText>& texts,
-                                   std::size_t maxTexts = 5);
+                                   std::size_t maxTexts = 5, Charset charset = Charset::Windows1252);
 // Asks that question with `goOn` below it where there is one ("Save the
 // case all the same?"): true when the file keeps every character or the user
 // has it written all the same.
 bool WriteAnyway(Notifier& notifier, std::string_view fileWords, const std::vector<NamedText>& texts,
-                 std::string_view goOn);
+                 std::string_view goOn, Charset charset = Charset::Windows1252);
 
 // A piece of a file's text for a message: in double quotes, cut after
 // `maxChars` characters with "..." so that a huge line cannot fill a message
@@ -106,9 +133,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // code points of the same value and back, so every byte survives a round trip.
 std::string Utf8ToCp1252(std::string_view text);
 
-// A UTF-8 text as the Windows-1252 bytes of one line: its line ends become
+// A UTF-8 text as the bytes of one line in `charset`: its line ends become
 // blanks, so that it cannot split a record.
-std::string LineBytes(std::string_view text);
+std::string LineBytes(std::string_view text, Charset charset = Charset::Windows1252);
 
 // The lines of bytes one at a time, split at CRLF, LF or CR, as views of the
 // bytes (not converted): a reader that may stop at its first fault reads no

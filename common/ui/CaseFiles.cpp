@@ -149,7 +149,7 @@ bool CaseFiles::Save() {
         if (ChangedOnDisk()) {
             switch (window_.notifier.AskWriteOver(ChangedFileQuestion(before))) {
             case WriteOverAnswer::WriteOver: break;
-            case WriteOverAnswer::SaveAs: return SaveAs();
+            case WriteOverAnswer::SaveAs: return SaveAsChosenName();
             case WriteOverAnswer::Cancel: return false;
             }
         }
@@ -172,8 +172,9 @@ bool CaseFiles::Save() {
     return Write(choice->path.toStdString(), true, before);
 }
 
-bool CaseFiles::SaveAs() {
-    if (!TakeTexts()) return false;
+bool CaseFiles::SaveAs() { return TakeTexts() && SaveAsChosenName(); }
+
+bool CaseFiles::SaveAsChosenName() {
     const std::string before = *program_.file;
     const auto choice = SaveCaseFile(window_.files, window_.widget, "Save As", window_.folder(), program_.saveFilter,
                                      program_.suffix, OlderSuffixes(), true);

@@ -130,6 +130,10 @@ private:
     // file cannot keep and the user goes back to them (the first such box
     // then has the focus).
     bool TakeTexts();
+    // Save As once the texts are taken: the Save As of the changed-file
+    // question goes on from here, so that one command asks of the
+    // characters once.
+    bool SaveAsChosenName();
     bool Write(const std::string& path, bool chosen, const std::string& before);
     // The name a case is written under where the user chose `path`.
     std::string ChosenName(const std::string& path) const;

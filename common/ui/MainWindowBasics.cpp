@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QWidget>
 
 namespace common {
@@ -104,6 +106,29 @@ void MainWindowBasics::CloseProgram(QCloseEvent* event, UnsavedWork& unsaved) {
     event->accept();
     EndProgram(window_);
 }
+
+void MainWindowBasics::AnswerSessionEnd(UnsavedWork& unsaved) {
+    new SessionEndAnswer(window_, [this, &unsaved] {
+        bool mayEnd = false;  // a failed question calls the logout off: nothing is lost
+        RunHandler([&] { mayEnd = unsaved.MayEndSession(); });
+        return mayEnd;
+    });
+}
+
+SessionEndAnswer::SessionEndAnswer(QWidget* window, std::function<bool()> mayEnd)
+    : QObject(window), mayEnd_(std::move(mayEnd)) {
+    setObjectName("sessionEndAnswer");
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        // Leave to ask is asked for first; the logout waits for the answer.
+        const bool mayAsk = manager.allowsInteraction();
+        const bool mayEnd = MayEnd(mayAsk);
+        if (!mayAsk) return;
+        manager.release();
+        if (!mayEnd) manager.cancel();
+    });
+}
+
+bool SessionEndAnswer::MayEnd(bool mayAsk) { return !mayAsk || mayEnd_(); }
 
 void EndProgram(const QWidget* mainWindow) {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -88,6 +88,12 @@ public:
     // main window without running its own close checks (the case they would
     // check was set aside). Otherwise the close is ignored and all stays.
     void CloseProgram(QCloseEvent* event, UnsavedWork& unsaved);
+    // The desktop's session ends (the user logs out, the computer shuts
+    // down) while the program runs: a changed case in `unsaved` is asked
+    // about as closing asks (Save / Discard / Cancel), and Cancel, or a save
+    // that did not happen, calls the logout off. Through a `SessionEndAnswer`
+    // child of the window.
+    void AnswerSessionEnd(UnsavedWork& unsaved);
 
 private:
     QWidget* window_;
@@ -104,6 +110,21 @@ private:
     InputBoxes* inputBoxes_;  // a child of the window
     HelpCommands help_;
     std::function<void(const char* what)> failureShow_;
+};
+
+// A main window's answer to the session manager's request to keep its data
+// before the session ends (QGuiApplication::commitDataRequest). Named
+// "sessionEndAnswer".
+class SessionEndAnswer : public QObject {
+public:
+    SessionEndAnswer(QWidget* window, std::function<bool()> mayEnd);
+    // True when the session may end; `mayAsk` says whether the session
+    // manager lets the program ask (without leave nothing is asked, and the
+    // session ends).
+    bool MayEnd(bool mayAsk);
+
+private:
+    std::function<bool()> mayEnd_;
 };
 
 // Ends the program whose main window is `mainWindow`: every other visible

@@ -4,6 +4,7 @@
 // checks read "not evaluated" with the reasons, named after the boxes'
 // fields.
 #include "common/core/PlainText.h"
+#include "common/core/TextFile.h"
 #include "common/ui/InputBoxes.h"
 
 #include <QLineEdit>
@@ -17,10 +18,13 @@ namespace common {
 template <class Box>
 class RefusedBoxes {
 public:
-    // `typed` is no number.
-    void NotANumber(Box box, const std::string& typed) { why_[box] = "\"" + typed + "\" is not a number"; }
+    // `typed` is no number (a line end in it shows as "?", so that the
+    // reason stays on its line).
+    void NotANumber(Box box, const std::string& typed) { why_[box] = QuoteShort(typed) + " is not a number"; }
     // `typed` is beyond what the box's field holds.
-    void BeyondRange(Box box, const std::string& typed) { why_[box] = typed + " is beyond the number range"; }
+    void BeyondRange(Box box, const std::string& typed) {
+        why_[box] = ShortText(typed) + " is beyond the number range";
+    }
     // `shown` breaks the box's rule, whose warning is `warning`.
     void AgainstRule(Box box, const std::string& shown, std::string_view warning) {
         why_[box] = shown + " is refused (" + std::string(TrimBlanks(warning)) + ")";

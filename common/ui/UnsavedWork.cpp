@@ -16,6 +16,7 @@ UnsavedWork::UnsavedWork(QWidget& window, Notifier& notifier, Hooks hooks)
 
 void UnsavedWork::MarkSaved() {
     saved_ = hooks_.snapshot();
+    letGo_.reset();
     ShowMark(false);
 }
 
@@ -58,6 +59,9 @@ bool UnsavedWork::AskSave() {
 }
 
 bool UnsavedWork::MayClose() {
+    // Let go at the end of the session, and no change since: the close that
+    // ends it asks no second time.
+    if (letGo_ && *letGo_ == hooks_.snapshot()) return true;
     // A value a box refuses cannot be saved, but it never keeps the user
     // from leaving: the question comes whatever the case, without the box's
     // warning first where it was already given.
@@ -70,6 +74,13 @@ bool UnsavedWork::Close(QCloseEvent* event, const std::function<void(const std::
     run([&] { close = MayClose(); });
     if (!close) event->ignore();
     return close;
+}
+
+bool UnsavedWork::MayEndSession() {
+    letGo_.reset();
+    if (!MayClose()) return false;
+    if (Changed() || HoldsRefusedBox(&window_)) letGo_ = hooks_.snapshot();
+    return true;
 }
 
 std::string SaveQuestion(const std::string& kind, const std::string& file) {

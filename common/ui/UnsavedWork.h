@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCloseEvent;
@@ -64,6 +65,12 @@ public:
     // (changed case or not), Discard closes, and Save stops on the box with
     // its reason.
     bool Close(QCloseEvent* event, const std::function<void(const std::function<void()>&)>& run);
+    // The same question when the desktop's session ends (the user logs out):
+    // true when the session may end (the case is unchanged, saved, or let
+    // go), false to call the logout off. A case let go here is not asked
+    // about again when the ending session then closes the window, as long
+    // as it stays as it was.
+    bool MayEndSession();
 
     // A snapshot hook: the bytes `write` makes of a copy of `input` that holds
     // the texts of the project and identification boxes, as Save takes them.
@@ -107,6 +114,7 @@ private:
     Notifier& notifier_;
     Hooks hooks_;
     std::string saved_;
+    std::optional<std::string> letGo_;  // the case as the user let it go when the session was to end
 };
 
 }  // namespace common

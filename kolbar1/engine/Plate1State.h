@@ -15,6 +15,7 @@
 #include "common/core/Materials.h"
 #include "common/core/NumberParse.h"
 #include "common/core/ResultRow.h"
+#include "common/core/TextFile.h"
 
 namespace kolbar1 {
 
@@ -125,7 +126,8 @@ struct BatchRow {
 struct BatchTable {
     static constexpr int kMaxRows = 10000;  // rows 0 .. 9999 before the "End" line
     std::vector<BatchRow> Rows;
-    std::string FileName;  // the batch file last read; empty before any
+    std::string FileName;           // the batch file last read; empty before any
+    common::TextEncoding Encoding;  // the form it was read in, which its results take
 };
 
 struct Plate1State {

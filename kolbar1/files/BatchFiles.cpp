@@ -43,7 +43,9 @@ void RefuseColumn(BatchRow& row, int k, std::string_view typed, const char* why)
 
 }  // namespace
 
-FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTable& table, common::Charset charset) {
+FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTable& table,
+                            common::TextEncoding encoding) {
+    const common::Charset charset = encoding.charset;
     // One line at a time: a file refused at a line is read no further.
     common::LineCursor cursor(bytes);
     std::vector<BatchRow> rows;
@@ -55,6 +57,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
         common::Split(common::TrimBlanks(line), '\t', fields);
         if (common::IsEndLine(fields[0])) {
             table.Rows = std::move(rows);
+            table.Encoding = encoding;
             return {};
         }
         if (static_cast<int>(rows.size()) == BatchTable::kMaxRows)
@@ -105,7 +108,7 @@ FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
     if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
     if (!file.ok()) return {false, common::FileMessage(kNotRead, path, file.reason)};
     BatchTable table;
-    FileOutcome r = ParseBatchInput(file.bytes, state.DecimalMode, table, file.charset);
+    FileOutcome r = ParseBatchInput(file.bytes, state.DecimalMode, table, file.encoding);
     if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};
     table.FileName = path;
     state.Batch = std::move(table);
@@ -166,9 +169,17 @@ FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier
     return {};
 }
 
+std::vector<common::NamedText> BatchResultTexts(const BatchTable& table) {
+    return common::BatchRowTexts(table.Rows, [](const BatchRow& r) {
+        if (r.Comment) return std::vector<common::NamedText>{{"comment", r.Project}};
+        return std::vector<common::NamedText>{
+            {"Project name", r.Project}, {"Identification", r.Identification}, {"Comment", r.Refusal}};
+    });
+}
+
 std::string ResultsPath(const std::string& batchFile) {
     if (batchFile.empty()) return {};
-    return common::ExtensionReplacedOrAdded(batchFile, "orva1o", {"orva1i"});
+    return common::BatchResultName(batchFile, "orva1i", "orva1o");
 }
 
 std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
@@ -176,7 +187,10 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
     using common::Num;
     // Each line is written into `line` (which keeps its storage from row to
     // row) and appended to the file's bytes; no list of cells or lines.
-    std::string out;
+    // The results are written in the form the batch file was read in, so
+    // that every name it holds comes back as it stands.
+    const common::Charset charset = state.Batch.Encoding.charset;
+    std::string out = common::FileStart(state.Batch.Encoding);
     std::string line =
         "Project:\tIdentification:\tAllow/Basic Usage Factor\tMaterial:\tE-modulus:\tMaterialfactor:\tL\ts\tt\t"
         "SigxA\tSigxB\tSigyA\tSigyC\tTau\tp\tUFyield\tUFbuck\tUFlat\tCalc\tComment";
@@ -185,7 +199,7 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
     for (int r = 0; r < static_cast<int>(state.Batch.Rows.size()); ++r) {
         b = state.Batch.Rows[static_cast<std::size_t>(r)];
         if (b.Comment) {
-            common::AppendLineBytes(out, b.Project);
+            common::AppendLineBytes(out, b.Project, charset);
             continue;
         }
         const FileOutcome load = LoadBatchRow(state, r, notifier);
@@ -240,13 +254,15 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
             if (!why.empty()) line += "; ";
         }
         line += why;
-        common::AppendLineBytes(out, line);
+        common::AppendLineBytes(out, line, charset);
     }
     return out;
 }
 
 FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier) {
     if (path.empty()) return {false, "No database file has been read "};
+    if (const std::string same = common::ResultFileIsBatchFile(state.Batch.FileName, path); !same.empty())
+        return {false, common::FileMessage("can't save file", path, same)};
     const std::string bytes = BatchResultsBytes(state, notifier);
     std::string why;
     if (!common::SaveFileAtomic(path, bytes, &why)) return {false, common::FileMessage("can't save file", path, why)};

@@ -16,10 +16,10 @@ namespace kolbar1 {
 
 // Reads batch-file bytes into `table` (its rows only). On failure the table
 // is unchanged and the message names the line (1-based).
-// The texts are read in `charset` (a file that begins with the UTF-8 mark is
-// UTF-8).
+// The texts are read in the character set of `encoding` (as ReadInputFile
+// found it), which the table keeps for its results.
 FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, BatchTable& table,
-                            common::Charset charset = common::Charset::Windows1252);
+                            common::TextEncoding encoding = {});
 
 // Reads the batch file at `path` into state.Batch and sets its FileName. On
 // failure the previous table stays whole.
@@ -48,6 +48,11 @@ std::string BatchRowRefusal(const BatchRow& row);
 // replaced by ".orva1o", or ".orva1o" appended to another name, so the
 // results never overwrite the batch file.
 std::string ResultsPath(const std::string& batchFile);
+
+// The texts of the batch table's rows that its result file holds, each named
+// with its line ("line 3, Identification"), for the question before a
+// result file is written whose character set cannot keep one of them.
+std::vector<common::NamedText> BatchResultTexts(const BatchTable& table);
 
 // Runs every row of state.Batch through the check and returns the bytes of
 // the results file, numbers written with state.DecimalSeparator. A row that

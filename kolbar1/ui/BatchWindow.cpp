@@ -167,12 +167,9 @@ void BatchWindow::SaveResults() {
         Warn("Open a database file first");
         return;
     }
-    const auto texts = common::BatchRowTexts(state.Batch.Rows, [](const BatchRow& r) {
-        if (r.Comment) return std::vector<common::NamedText>{{"comment", r.Project}};
-        return std::vector<common::NamedText>{
-            {"Project name", r.Project}, {"Identification", r.Identification}, {"Comment", r.Refusal}};
-    });
-    if (!common::WriteAnyway(main_.Notifier(), "The result file", texts, "Save the results all the same?")) return;
+    if (!common::WriteAnyway(main_.Notifier(), "The result file", BatchResultTexts(state.Batch),
+                             "Save the results all the same?", state.Batch.Encoding.charset))
+        return;
     const std::string path = ResultsPath(state.Batch.FileName);
     // The run loads every row into the case in turn. Afterwards, however it
     // ends, the case is again the one the window shows (the row the list

@@ -156,6 +156,7 @@ MainWindow::MainWindow(MainWindowOptions options)
             return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
+    basics_.AnswerSessionEnd(*unsaved_);
 }
 
 // Closing the main window ends the program, once a changed case was saved

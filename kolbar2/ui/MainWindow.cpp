@@ -114,6 +114,7 @@ MainWindow::MainWindow(MainWindowOptions options)
             return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
+    basics_.AnswerSessionEnd(*unsaved_);
 }
 
 MainWindow::~MainWindow() = default;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/core/BatchList.h"
 #include "common/core/PlainText.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/Rounding.h"
@@ -244,7 +245,8 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) 
 }
 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
-                     common::Charset charset, char sep) {
+                     common::TextEncoding encoding, char sep) {
+    const common::Charset charset = encoding.charset;
     std::vector<BatchRow> rows;
     std::vector<std::string_view> fields;  // of the line being read, kept from line to line
     std::int16_t safetyFormat = table.SafetyFormat;
@@ -271,6 +273,7 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
             table.rows = std::move(rows);
             table.RowCount = static_cast<std::int16_t>(table.rows.size());
             table.SafetyFormat = safetyFormat;
+            table.Encoding = encoding;
             return;
         }
         if (static_cast<int>(rows.size()) >= BatchTable::kMaxRows)
@@ -294,7 +297,7 @@ void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const 
     if (file.status == common::InputFileRead::Status::Missing)
         throw BatchFileError(Kind::NotFound, "no such file: " + path.string());
     if (!file.ok()) Bad(0, file.reason);
-    ParseBatchInput(file.bytes, table, tables, file.charset, sep);
+    ParseBatchInput(file.bytes, table, tables, file.encoding, sep);
     table.path = path.string();
 }
 
@@ -316,8 +319,15 @@ std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, f
     return found;
 }
 
+std::vector<common::NamedText> BatchResultTexts(const BatchTable& table) {
+    return common::BatchRowTexts(table.rows, [](const BatchRow& r) {
+        if (r.IsComment) return std::vector<common::NamedText>{{"comment", r.Project}};
+        return std::vector<common::NamedText>{{"Project name", r.Project}, {"Identification", r.Identification}};
+    });
+}
+
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
-    return common::ExtensionReplacedOrAdded(batchPath.string(), "fenko", {"fenki"});
+    return common::BatchResultName(batchPath.string(), "fenki", "fenko");
 }
 
 }  // namespace kolbarg

@@ -54,6 +54,7 @@ struct BatchTable {
     std::int16_t SafetyFormat = 0;  // the design format of the last data row read
     std::vector<BatchRow> rows;     // positions 0 .. RowCount - 1
     std::string path;               // the batch file read last
+    common::TextEncoding Encoding;  // the form it was read in, which its results take
 
     // Position of the first data row, or nothing when every row is a comment.
     std::optional<int> FirstDataRow() const;
@@ -88,10 +89,11 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path);
 void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables,
                     char decimalSeparator = '.');
 // The same from the file's bytes (the path is not touched).
-// The texts are read in `charset` (a file that begins with the UTF-8 mark is
-// UTF-8); a refused table profile is named with `decimalSeparator`.
+// The texts are read in the character set of `encoding` (as ReadInputFile
+// found it), which the table keeps for its results; a refused table profile
+// is named with `decimalSeparator`.
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
-                     common::Charset charset = common::Charset::Windows1252, char decimalSeparator = '.');
+                     common::TextEncoding encoding = {}, char decimalSeparator = '.');
 
 // The last row of the table whose H and tw (and B for an L) equal the given
 // single-precision values exactly; nothing when no row matches.
@@ -102,5 +104,10 @@ std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, f
 // with another extension gets ".fenko" added to its whole name, so the result
 // never replaces the batch file itself.
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath);
+
+// The texts of the batch table's rows that its result file holds, each named
+// with its line ("line 3, Identification"), for the question before a
+// result file is written whose character set cannot keep one of them.
+std::vector<common::NamedText> BatchResultTexts(const BatchTable& table);
 
 }  // namespace kolbarg

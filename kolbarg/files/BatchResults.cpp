@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/core/FileNames.h"
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/TextFile.h"
@@ -251,7 +252,10 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
 
 std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char sep) {
     table.ChosenRow = 0;
-    std::string bytes;
+    // The results are written in the form the batch file was read in, so
+    // that every name it holds comes back as it stands.
+    const common::Charset charset = table.Encoding.charset;
+    std::string bytes = common::FileStart(table.Encoding);
     // One line at a time, in a line and cells that keep their storage.
     std::string line;
     std::vector<std::string> cells;
@@ -261,7 +265,7 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
             if (i) line += '\t';
             line += lineCells[i];
         }
-        common::AppendLineBytes(bytes, line);
+        common::AppendLineBytes(bytes, line, charset);
     };
     add(BatchResultHeader());
     const int rows = std::min<int>(table.RowCount, static_cast<int>(table.rows.size()));
@@ -278,7 +282,7 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
         if (row == lastChecked) quiet.reset();
         const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
         if (r.IsComment) {
-            common::AppendLineBytes(bytes, r.Project);
+            common::AppendLineBytes(bytes, r.Project, charset);
             continue;
         }
         if (!r.Refusal.empty()) {
@@ -296,10 +300,9 @@ std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTabl
                               common::Notifier& notifier, char sep) {
     // The message names the file and why it could not be written.
     const std::string message = std::string(kCantSaveFile) + resultPath.string() + "\n";
-    std::error_code ec;
-    if (!table.path.empty() && std::filesystem::exists(resultPath, ec) &&
-        std::filesystem::equivalent(resultPath, table.path, ec))
-        return message + "it is the batch file itself";
+    if (!table.path.empty())
+        if (const std::string same = common::ResultFileIsBatchFile(table.path, resultPath); !same.empty())
+            return message + same;
     const std::string bytes = BatchResultBytes(table, state, notifier, sep);
     std::string why;
     if (!common::SaveFileAtomic(resultPath, bytes, &why)) return message + why;

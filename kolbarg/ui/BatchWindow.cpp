@@ -147,11 +147,9 @@ void BatchWindow::SaveResults() {
         main_.Notifier().Warning("Open a database file first");
         return;
     }
-    const auto texts = common::BatchRowTexts(table_.rows, [](const BatchRow& r) {
-        if (r.IsComment) return std::vector<common::NamedText>{{"comment", r.Project}};
-        return std::vector<common::NamedText>{{"Project name", r.Project}, {"Identification", r.Identification}};
-    });
-    if (!common::WriteAnyway(main_.Notifier(), "The result file", texts, "Save the results all the same?")) return;
+    if (!common::WriteAnyway(main_.Notifier(), "The result file", BatchResultTexts(table_),
+                             "Save the results all the same?", table_.Encoding.charset))
+        return;
     // A row that cannot be checked says why in its Comment cell: no box
     // stops the run.
     BatchSaveOutcome outcome;

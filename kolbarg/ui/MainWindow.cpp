@@ -223,6 +223,7 @@ MainWindow::MainWindow(MainWindowOptions options)
             return file == common::kNewFile ? std::string() : file;
         },
         [this] { return SaveCase(); });
+    basics_.AnswerSessionEnd(*unsaved_);
     dialogs_ = std::make_unique<ProfileDialogs>(DialogContext{
         state_, this, basics_.guard(), &basics_.notifier(), state_.DecimalMode, [this] { Recalculate(); },
         [this](const std::function<void()>& handler) { RunHandler([&] { ShowCase(handler); }); },

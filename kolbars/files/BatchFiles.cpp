@@ -316,7 +316,8 @@ int FindBulbProfile(const common::ProfileTables& tables, float H, float tw) {
 
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
                              common::Notifier& /*notifier: reading tells nothing of its own*/,
-                             common::Charset charset) {
+                             common::TextEncoding encoding) {
+    const common::Charset charset = encoding.charset;
     BatchOutcome out;
     std::vector<BatchRow> rows;
     try {
@@ -359,6 +360,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
         return out;
     }
     table.Rows = std::move(rows);
+    table.Encoding = encoding;
     out.ok = true;
     return out;
 }
@@ -376,7 +378,7 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
         out.detail = file.reason;
         return out;
     }
-    out = ParseBatchInput(file.bytes, state, table, notifier, file.charset);
+    out = ParseBatchInput(file.bytes, state, table, notifier, file.encoding);
     if (!out.ok) out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
     return out;
 }
@@ -671,7 +673,10 @@ std::string RefusedResultLine(const BatchRow& row) {
 std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep) {
     // The lines are written one after the other into the file's bytes; one
     // line's text is built in place at a time.
-    std::string bytes, line;
+    // The results are written in the form the batch file was read in, so
+    // that every name it holds comes back as it stands.
+    const common::Charset charset = table.Encoding.charset;
+    std::string bytes = common::FileStart(table.Encoding), line;
     bytes.reserve((table.Rows.size() + 1) * 512);  // a result line is about 400 bytes
     table.ChosenRow = 0;
     common::AppendLineBytes(bytes, BatchResultHeader());
@@ -685,40 +690,45 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
         const BatchRow& row = table.Rows[i];
         if (i == lastChecked) quiet.reset();
         if (row.Comment) {
-            common::AppendLineBytes(bytes, row.Text);
+            common::AppendLineBytes(bytes, row.Text, charset);
             continue;
         }
         StiffenerCheckValues& v = state.Values;
         v.Nsd = 0, v.NRd2 = 0, v.NksRd2 = 0, v.NkpRd2 = 0, v.Ne = 0;
         v.Ms1Rd = 0, v.Ms2Rd = 0, v.Mst2Rd = 0, v.Mp2Rd = 0;
         if (!row.Refusal.empty()) {
-            common::AppendLineBytes(bytes, RefusedResultLine(row));
+            common::AppendLineBytes(bytes, RefusedResultLine(row), charset);
             continue;
         }
         const BatchRowRun run = LoadBatchRow(state, table, static_cast<int>(i));
         line.clear();
         AppendBatchResultLine(line, state, run, sep);
-        common::AppendLineBytes(bytes, line);
+        common::AppendLineBytes(bytes, line, charset);
     }
     return bytes;
 }
 
+std::vector<common::NamedText> BatchResultTexts(const BatchTable& table) {
+    return common::BatchRowTexts(table.Rows, [](const BatchRow& r) {
+        if (r.Comment) return std::vector<common::NamedText>{{"comment", r.Text}};
+        return std::vector<common::NamedText>{
+            {"Project name", r.Text}, {"Identification", r.Identification}, {"Comment", r.Refusal}};
+    });
+}
+
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
-    // Only the batch file's own extension is replaced: the results never
-    // take the batch file's name.
-    return common::ExtensionReplacedOrAdded(batchPath.string(), kBatchResultExtension + 1, {kBatchInputExtension + 1});
+    return common::BatchResultName(batchPath.string(), kBatchInputExtension + 1, kBatchResultExtension + 1);
 }
 
 BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state, BatchTable& table,
                                     char sep) {
     BatchWriteOutcome out;
     out.path = BatchResultPath(batchPath);
-    std::error_code ec;
-    const bool sameName = common::LowerAscii(batchPath.extension().string()) == kBatchResultExtension;
-    const bool sameFile = std::filesystem::exists(out.path, ec) && std::filesystem::equivalent(batchPath, out.path, ec);
-    if (sameName || sameFile) {
+    // A batch file of any name has results of another name; only a link can
+    // make them the batch file itself.
+    if (std::string same = common::ResultFileIsBatchFile(batchPath, out.path); !same.empty()) {
         out.message = kCantSaveFile + out.path.string();
-        out.detail = "the result file would replace the batch file; give the batch file the extension \".tolmi\"";
+        out.detail = std::move(same);
         return out;
     }
     const std::string bytes = BatchResultBytes(state, table, sep);

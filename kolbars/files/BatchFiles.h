@@ -50,8 +50,9 @@ struct BatchRow {
 };
 
 struct BatchTable {
-    std::vector<BatchRow> Rows;  // the rows before "End", comments included
-    int ChosenRow = 0;           // the row the list last selected
+    std::vector<BatchRow> Rows;     // the rows before "End", comments included
+    int ChosenRow = 0;              // the row the list last selected
+    common::TextEncoding Encoding;  // the form the batch file was read in, which its results take
 };
 
 struct BatchOutcome {
@@ -69,10 +70,10 @@ struct BatchOutcome {
 // does not hold ("line 13: the profile LR210x95x9x12 is not in the L table")
 // refuse only that row (`Refusal`): no other table row stands in for it.
 // Reading tells the notifier nothing; it is kept for the callers.
-// The texts are read in `charset` (a file that begins with the UTF-8 mark is
-// UTF-8).
+// The texts are read in the character set of `encoding` (as ReadInputFile
+// found it), which the table keeps for its results.
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
-                             common::Notifier& notifier, common::Charset charset = common::Charset::Windows1252);
+                             common::Notifier& notifier, common::TextEncoding encoding = {});
 // The same from a file; "can't find file - " + path when there is none, else
 // "Error in input file - " + path for a file that cannot be taken.
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
@@ -127,6 +128,11 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char deci
 // "x.tolmo"; a batch file of another name gets ".tolmo" added to its whole
 // name, so the results never replace the batch file itself.
 std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath);
+
+// The texts of the batch table's rows that its result file holds, each named
+// with its line ("line 3, Identification"), for the question before a
+// result file is written whose character set cannot keep one of them.
+std::vector<common::NamedText> BatchResultTexts(const BatchTable& table);
 
 struct BatchWriteOutcome {
     bool ok = false;

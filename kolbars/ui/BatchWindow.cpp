@@ -172,12 +172,9 @@ void BatchWindow::SaveResults() {
     // ends, the case is again the one the window shows (the row the list
     // names, or whatever was there before): the results on screen are never
     // a different row's.
-    const auto texts = common::BatchRowTexts(main_.Batch().Rows, [](const BatchRow& r) {
-        if (r.Comment) return std::vector<common::NamedText>{{"comment", r.Text}};
-        return std::vector<common::NamedText>{
-            {"Project name", r.Text}, {"Identification", r.Identification}, {"Comment", r.Refusal}};
-    });
-    if (!common::WriteAnyway(main_.Notifier(), "The result file", texts, "Save the results all the same?")) return;
+    if (!common::WriteAnyway(main_.Notifier(), "The result file", BatchResultTexts(main_.Batch()),
+                             "Save the results all the same?", main_.Batch().Encoding.charset))
+        return;
     BatchWriteOutcome written;
     {
         const common::RestoredAtExit keepCase(main_.State());

@@ -201,6 +201,7 @@ MainWindow::MainWindow(MainWindowOptions options)
         [this](const StiffenerInput& in) { return InputFileBytes(in, state_.CurrentStiffener); }, "stiffened panel",
         [this] { return SaveNeedsName(state_.Input) ? std::string() : state_.Input.CurrentFile; },
         [this] { return SaveCase(); });
+    basics_.AnswerSessionEnd(*unsaved_);
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "common/core/FileNames.h"
+#include "common/core/TextFile.h"
 
 using common::CaseFileName;
 using common::CurrentFormatName;
@@ -44,10 +47,46 @@ TEST(FileNames, CurrentFormatNameReplacesTheFilesOwnExtension) {
     for (const auto& [in, out] : cases) EXPECT_EQ(CurrentFormatName(in, "kbr1"), out) << in;
 }
 
-// A results file never takes its batch file's name.
+// A results file never takes its batch file's name, nor another batch
+// file's results name.
 TEST(FileNames, ResultsNameReplacesOnlyTheBatchExtension) {
-    EXPECT_EQ(ExtensionReplacedOrAdded("/d/deck.tolmi", "tolmo", {"tolmi"}), "/d/deck.tolmo");
-    EXPECT_EQ(ExtensionReplacedOrAdded("/d/DECK.TOLMI", "tolmo", {"tolmi"}), "/d/DECK.tolmo");
-    EXPECT_EQ(ExtensionReplacedOrAdded("/d/deck.tolmo", "tolmo", {"tolmi"}), "/d/deck.tolmo.tolmo");
-    EXPECT_EQ(ExtensionReplacedOrAdded("/d/Deck 2.5 rev.B", "tolmo", {"tolmi"}), "/d/Deck 2.5 rev.B.tolmo");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/d/deck.tolmi", "/d/deck.tolmo"},
+        {"/d/DECK.TOLMI", "/d/DECK.tolmo"},
+        {"/d/deck.tolmo", "/d/deck.tolmo.tolmo"},
+        {"/d/Deck 2.5", "/d/Deck 2.5.tolmo"},  // not "Deck 2.tolmo", which "Deck 2.6" would write too
+        {"/d/Deck 2.5 rev.B", "/d/Deck 2.5 rev.B.tolmo"},
+        {"/d/deck", "/d/deck.tolmo"},
+        {"/d.tolmi/deck.txt", "/d.tolmi/deck.txt.tolmo"},
+        {"/d/.tolmi", "/d/.tolmi.tolmo"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(common::BatchResultName(in, "tolmi", "tolmo"), out) << in;
+}
+
+// The results may go to any file but the batch file itself, under whatever
+// name it is reached: a link named as the results stands for the batch file.
+TEST(FileNames, ResultFileIsNeverTheBatchFile) {
+    namespace fs = std::filesystem;
+    struct Folder {
+        fs::path path_ = fs::temp_directory_path() / ("mervane-filenames-" + std::to_string(std::random_device()()));
+        Folder() { fs::create_directories(path_); }
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path_, ec);
+        }
+        const fs::path& path() const { return path_; }
+    } dir;
+    const fs::path batch = dir.path() / "deck.tolmi";
+    ASSERT_TRUE(common::SaveFileAtomic(batch, "End\r\n"));
+    EXPECT_EQ(common::ResultFileIsBatchFile(batch, dir.path() / "deck.tolmo"), "");
+    ASSERT_TRUE(common::SaveFileAtomic(dir.path() / "deck.tolmo", "old results\r\n"));
+    EXPECT_EQ(common::ResultFileIsBatchFile(batch, dir.path() / "deck.tolmo"), "");
+    EXPECT_EQ(common::ResultFileIsBatchFile(dir.path() / "x.tolmo", dir.path() / "x.tolmo.tolmo"), "");
+    const std::string same = "it is the batch file itself: writing the results would replace it";
+    EXPECT_EQ(common::ResultFileIsBatchFile(batch, batch), same);
+    fs::remove(dir.path() / "deck.tolmo");
+    fs::create_symlink(batch, dir.path() / "deck.tolmo");
+    EXPECT_EQ(common::ResultFileIsBatchFile(batch, dir.path() / "deck.tolmo"), same);
+    fs::create_hard_link(batch, dir.path() / "hard.tolmo");
+    EXPECT_EQ(common::ResultFileIsBatchFile(batch, dir.path() / "hard.tolmo"), same);
 }

@@ -186,3 +186,36 @@ TEST(ReadBoxNumber, StoresTheNumberTheFileGivesBack) {
     EXPECT_EQ(common::CellValue(0.03f).single, 0.03f);
     EXPECT_EQ(common::CellValue(-120.7f).exact, -120.7);
 }
+
+// A value copied from a spreadsheet cell arrives with a line end: the line
+// ends at the end of the text (with blanks among them) are the blank they
+// stand for, and the text written back has none; a line end inside the text
+// or before it leaves it no number.
+TEST(ReadTypedNumber, LineEndsAtTheEndAreBlanks) {
+    struct Case {
+        const char* typed;
+        common::DecimalMode mode;
+        float value;        // 0 where refused
+        const char* shown;  // the text written back; null where refused
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"12\n", 0, 12.0f, "12"},          {"12\r\n", 0, 12.0f, "12"},      {" 12.5 \r\n", 0, 12.5f, "12.5"},
+        {"12\n\n", 0, 12.0f, "12"},        {"12\t\r\n", 0, 12.0f, "12"},    {"12,5\n", 1, 12.5f, "12,5"},
+        {"12.5\r", 1, 12.5f, "12,5"},      {"12 ", 0, 12.0f, "12 "},        {"1\n2", 0, 0, nullptr},
+        {"1\r\n2\r\n", 0, 0, nullptr},     {"\n12", 0, 0, nullptr},         {"\n", 0, 0, nullptr},
+        {"12\nx", 0, 0, nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::string text = c.typed;
+        const common::TypedReading read = common::ReadTypedNumber(text, c.mode);
+        if (!c.shown) {
+            EXPECT_EQ(read.refusal, common::TypedReading::Refusal::NotANumber) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(read.refusal, common::TypedReading::Refusal::None) << c.typed;
+        EXPECT_EQ(read.value, c.value) << c.typed;
+        EXPECT_EQ(text, c.shown) << c.typed;
+    }
+}

@@ -132,10 +132,12 @@ TEST(TextFile, ReadInputFile) {
     }
 }
 
-// A file that begins with the UTF-8 mark is read as UTF-8, any other as
-// Windows-1252; bytes not valid in that character set refuse the file at
-// their line, and a reader of Windows-1252 is given the UTF-8 text in its
-// bytes or a refusal naming the character it could not keep.
+// A file that begins with the UTF-8 mark is read as UTF-8, and so is one
+// without it that is valid UTF-8 with bytes above 127 (as Linux editors
+// write it); any other as Windows-1252. Bytes not valid in that character
+// set refuse the file at their line, and a reader of Windows-1252 is given
+// the UTF-8 text in its bytes or a refusal naming the character it could not
+// keep. A UTF-16 file, with its mark or without, is refused as such.
 TEST(TextFile, ReadInputFileInItsCharacterSet) {
     using Status = common::InputFileRead::Status;
     using common::Charset;
@@ -146,24 +148,55 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
         Status status;
         const char* read;  // the bytes given, or the reason of the refusal
         Charset charset;
+        bool mark = false;  // read with the UTF-8 byte-order mark
     };
+    const std::string utf16[] = {std::string("\xFF\xFE"
+                                             "1\0"
+                                             "2\0",
+                                             6),
+                                 std::string("\xFE\xFF\0"
+                                             "1\0"
+                                             "2",
+                                             6),
+                                 std::string("1\0\t\0"
+                                             "2\0\r\0\n\0",
+                                             10),
+                                 std::string("\0"
+                                             "1\0\t\0"
+                                             "2",
+                                             6),
+                                 // "Ā 1" in UTF-16LE: a character above U+00FF puts a zero on the other side
+                                 std::string("\0\x01 \0"
+                                             "1\0\r\0\n\0",
+                                             10)};
     // clang-format off
     const Case cases[] = {
         {"\xEF\xBB\xBFPr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0\r\n", true, Status::Ok,
-         "Pr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0\r\n", Charset::Utf8},
+         "Pr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0\r\n", Charset::Utf8, true},
         {"\xEF\xBB\xBFPr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0\r\n", false, Status::Ok,
-         "Pr\xF8ve \xE9 \xB5 \x80 \xB0\r\n", Charset::Windows1252},
-        {"\xEF\xBB\xBF" "a\r\n\xE6\xBC\xA2\r\n", true, Status::Ok, "a\r\n\xE6\xBC\xA2\r\n", Charset::Utf8},
+         "Pr\xF8ve \xE9 \xB5 \x80 \xB0\r\n", Charset::Windows1252, true},
+        {"\xEF\xBB\xBF" "a\r\n\xE6\xBC\xA2\r\n", true, Status::Ok, "a\r\n\xE6\xBC\xA2\r\n", Charset::Utf8, true},
         {"\xEF\xBB\xBF" "a\r\nb\n\xE6\xBC\xA2\r\n", false, Status::Unreadable,
          "line 3: the character \"\xE6\xBC\xA2\" has no Windows-1252 form, the only characters this file can hold",
-         Charset::Utf8},
+         Charset::Utf8, true},
         {"\xEF\xBB\xBF" "a\rPr\xF8ve\r\n", true, Status::Unreadable,
          "line 2: the byte 0xF8 is no part of a UTF-8 character (the file begins with the UTF-8 byte-order mark)",
+         Charset::Utf8, true},
+        // UTF-8 without the mark: "Prøve Á Ω ✓ 漢" kept, or in Windows-1252
+        // bytes where it has them ("Á" is C3 81: its 0x81 is no
+        // Windows-1252 character, but no Windows-1252 byte either here).
+        {"Pr\xC3\xB8ve \xC3\x81 \xCE\xA9 \xE2\x9C\x93 \xE6\xBC\xA2\r\n", true, Status::Ok,
+         "Pr\xC3\xB8ve \xC3\x81 \xCE\xA9 \xE2\x9C\x93 \xE6\xBC\xA2\r\n", Charset::Utf8},
+        {"Pr\xC3\xB8ve \xC3\x81 \xE2\x82\xAC\r\n", false, Status::Ok, "Pr\xF8ve \xC1 \x80\r\n", Charset::Windows1252},
+        {"a\r\n\xCE\xA9\r\n", false, Status::Unreadable,
+         "line 2: the character \"\xCE\xA9\" has no Windows-1252 form, the only characters this file can hold",
          Charset::Utf8},
+        // Not valid UTF-8: Windows-1252 ("Prøve €", "Ã©" as the bytes C3 A9 read is UTF-8 "é").
         {"Pr\xF8ve \x80\r\n", false, Status::Ok, "Pr\xF8ve \x80\r\n", Charset::Windows1252},
+        {"Pr\xF8ve \xC3\xA9\r\n", true, Status::Ok, "Pr\xF8ve \xC3\xA9\r\n", Charset::Windows1252},
         {"a\r\nb\x9D\r\n", true, Status::Unreadable,
-         "line 2: the byte 0x9D is no Windows-1252 character (a file that begins with no UTF-8 byte-order mark is "
-         "read as Windows-1252)", Charset::Windows1252},
+         "line 2: the byte 0x9D is no Windows-1252 character (a file that is not UTF-8 is read as Windows-1252)",
+         Charset::Windows1252},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -172,7 +205,24 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
         EXPECT_EQ(r.status, c.status) << c.bytes;
         EXPECT_EQ(r.ok() ? r.bytes : r.reason, c.read) << c.bytes;
         EXPECT_EQ(r.charset, c.charset) << c.bytes;
+        if (r.ok()) {
+            EXPECT_EQ(r.encoding.byteOrderMark, c.mark) << c.bytes;
+            EXPECT_EQ(common::FileStart(r.encoding), c.mark ? "\xEF\xBB\xBF" : "") << c.bytes;
+        }
     }
+    for (const std::string& bytes : utf16) {
+        for (const bool keep : {false, true}) {
+            ASSERT_TRUE(SaveFileAtomic(dir.path() / "f.dat", bytes));
+            const auto r = common::ReadInputFile(dir.path() / "f.dat", 100, keep);
+            EXPECT_EQ(r.status, Status::Unreadable);
+            EXPECT_EQ(r.reason, "the file is UTF-16; save it as UTF-8 or Windows-1252");
+        }
+    }
+    // A Windows-1252 file with a stray zero byte is no UTF-16 file.
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "f.dat", std::string("220\r\n\0"
+                                                                 "235\r\n",
+                                                                 11)));
+    EXPECT_TRUE(common::ReadInputFile(dir.path() / "f.dat", 100).ok());
     for (const unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
         ASSERT_TRUE(SaveFileAtomic(dir.path() / "f.dat", std::string(1, static_cast<char>(b))));
         EXPECT_FALSE(common::ReadInputFile(dir.path() / "f.dat", 100).ok()) << int{b};

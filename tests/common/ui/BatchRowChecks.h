@@ -201,21 +201,24 @@ void ExpectBatchRowsAskFirst(const BatchRowProgram& p) {
     ExpectBatchRowsAskFirstIn<Window>(dataFirst);
 }
 
-// A batch file in UTF-8 that begins with the byte-order mark keeps its
-// names: the list and the case show them, and Save Result to File names the
-// characters its Windows-1252 result file cannot keep (Cancel writes
-// nothing; Save writes "?" for them and every other character as it is). A
-// file that is not valid in its character set is refused with why.
+// A batch file keeps its names in the character set it is in: UTF-8 with
+// the byte-order mark or without it (as Linux editors write it), or
+// Windows-1252. The list and the case show the names, and Save Result to
+// File writes the results in the batch file's own form, every character as
+// it stands, with no question. A file in UTF-16 is refused as such, and one
+// that is not valid in its character set with why.
 template <class Window>
 void ExpectUtf8BatchFileKeepsItsNames(const BatchRowProgram& p) {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const std::string name = "Pr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0";  // "Prøve é µ € °"
-    std::string rows = p.batch.substr(p.batch.find('\n') + 1);                        // after the comment line
-    rows.replace(rows.find(p.first.toStdString()), p.first.toUtf8().size(), name);
-    const std::string batch = "\xEF\xBB\xBF% Pr\xC3\xB8ve \xE6\xBC\xA2\r\n" + rows;  // "% Prøve 漢"
+    std::string rows = p.batch.substr(p.batch.find('\n') + 1);  // after the comment line
+    const std::size_t at = rows.find(p.first.toStdString());
+    auto named = [&](const std::string& comment, const std::string& name) {
+        std::string batch = rows;
+        batch.replace(at, p.first.toUtf8().size(), name);
+        return comment + "\r\n" + batch;
+    };
     const QString batchPath = dir.filePath(p.batchName);
-    QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), batch));
 
     Window w;
     QVERIFY(ShowActive(w.window.get()));
@@ -228,38 +231,63 @@ void ExpectUtf8BatchFileKeepsItsNames(const BatchRowProgram& p) {
     action(w.window.get(), p.database);
     QWidget* window = w.window->template findChild<QWidget*>("database");
     QVERIFY(window);
-    w.files.Answer(batchPath);
-    action(window, "mnfileopen");
     auto* list = window->findChild<QComboBox*>("cbodatabase");
-    QCOMPARE(list->currentText(), QString::fromStdString(name));
-    QCOMPARE(w.window->template findChild<QLineEdit*>("iident")->text(), QString::fromStdString(name));
-    QVERIFY2(w.notifier.texts.empty(), w.notifier.texts.empty() ? "" : w.notifier.texts.front().c_str());
-
     auto* output = window->findChild<QLabel*>("outputfile");
-    w.notifier.answers = {common::SaveAnswer::Cancel};
-    action(window, "mnufilesave");
-    QCOMPARE(w.notifier.questions.size(), std::size_t(1));
-    QCOMPARE(w.notifier.questions[0],
-             std::string("The result file holds Windows-1252 characters only. It cannot keep these, which it would "
-                         "hold as \"?\":\nline 1, comment: \"\xE6\xBC\xA2\"\nSave the results all the same?"));
-    QVERIFY(output->text().trimmed().isEmpty());
-    w.notifier.answers = {common::SaveAnswer::Save};
-    action(window, "mnufilesave");
-    QCOMPARE(w.notifier.questions.size(), std::size_t(2));
-    const QByteArray written = FileBytes(output->text());
-    QVERIFY2(written.contains("% Pr\xF8ve ?\r\n"), written.left(200).constData());
-    QVERIFY2(written.contains("Pr\xF8ve \xE9 \xB5 \x80 \xB0\t"), written.left(400).constData());
 
-    // Bytes the file's character set has no character for.
-    const std::string bad[] = {"\xEF\xBB\xBF% Pr\xF8ve\r\n" + rows, "% two\r\n" + rows + "%\x81\r\n"};
-    const char* why[] = {"line 1: the byte 0xF8 is no part of a UTF-8 character", "the byte 0x81 is no Windows-1252"};
-    for (int k = 0; k < 2; ++k) {
-        QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), bad[k]));
+    struct Form {
+        const char* what;
+        std::string start;    // the bytes before the first line
+        std::string comment;  // the comment line, in the file's bytes
+        std::string name;     // the first row's identification, in the file's bytes
+        QString shown;        // as the list shows it
+    };
+    const Form forms[] = {
+        {"UTF-8 with the mark", "\xEF\xBB\xBF", "% Pr\xC3\xB8ve \xE6\xBC\xA2",
+         "Pr\xC3\xB8ve \xC3\xA9 \xC2\xB5 \xE2\x82\xAC \xC2\xB0",
+         QString::fromUtf8("Pr\u00f8ve \u00e9 \u00b5 \u20ac \u00b0")},
+        {"UTF-8 without the mark", "", "% \xCE\xA9 \xE2\x9C\x93 \xE6\xBC\xA2",
+         "\xC3\x81sa \xCE\xA9 \xE2\x9C\x93 \xE6\xBC\xA2", QString::fromUtf8("\u00c1sa \u03a9 \u2713 \u6f22")},
+        {"Windows-1252", "", "% Pr\xF8ve", "Pr\xF8ve \xE9 \xB5 \x80 \xB0 \xC1",
+         QString::fromUtf8("Pr\u00f8ve \u00e9 \u00b5 \u20ac \u00b0 \u00c1")},
+    };
+    for (const Form& f : forms) {
+        QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), f.start + named(f.comment, f.name)));
+        w.notifier.texts.clear();
+        w.notifier.questions.clear();
+        w.files.Answer(batchPath);
+        action(window, "mnfileopen");
+        QVERIFY2(list->currentText() == f.shown, f.what);
+        QVERIFY2(w.window->template findChild<QLineEdit*>("iident")->text() == f.shown, f.what);
+        QVERIFY2(w.notifier.texts.empty(), w.notifier.texts.empty() ? f.what : w.notifier.texts.front().c_str());
+        w.notifier.questions.clear();
+        action(window, "mnufilesave");
+        QVERIFY2(w.notifier.questions.empty(), w.notifier.questions.empty() ? "" : w.notifier.questions[0].c_str());
+        const QByteArray written = FileBytes(output->text());
+        QVERIFY2(written.startsWith(QByteArray::fromStdString(f.start + "Pro")), f.what);
+        QVERIFY2(written.contains(QByteArray::fromStdString(f.comment + "\r\n")), f.what);
+        QVERIFY2(written.contains(QByteArray::fromStdString(f.name + "\t")), written.left(400).constData());
+    }
+
+    // UTF-16, with its mark or without; bytes the file's character set has
+    // no character for.
+    auto utf16 = [&](bool mark) {
+        const QString text = QString::fromStdString(named("% two", p.first.toStdString()));
+        QByteArray bytes = mark ? QByteArray("\xFF\xFE", 2) : QByteArray();
+        bytes += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return bytes.toStdString();
+    };
+    const std::pair<std::string, const char*> bad[] = {
+        {utf16(true), "the file is UTF-16; save it as UTF-8 or Windows-1252"},
+        {utf16(false), "the file is UTF-16; save it as UTF-8 or Windows-1252"},
+        {"\xEF\xBB\xBF% Pr\xF8ve\r\n" + rows, "line 1: the byte 0xF8 is no part of a UTF-8 character"},
+        {"% two\r\n" + rows + "%\x81\r\n", "the byte 0x81 is no Windows-1252"}};
+    for (const auto& [bytes, why] : bad) {
+        QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), bytes));
         w.notifier.texts.clear();
         w.files.Answer(batchPath);
         action(window, "mnfileopen");
         QCOMPARE(w.notifier.texts.size(), std::size_t(1));
-        QVERIFY2(w.notifier.texts[0].find(why[k]) != std::string::npos, w.notifier.texts[0].c_str());
+        QVERIFY2(w.notifier.texts[0].find(why) != std::string::npos, w.notifier.texts[0].c_str());
     }
     CloseOtherWindows(w.window.get());
 }

@@ -2,7 +2,9 @@
 // "files" are kept in memory: what the caption, the recent-file list, the
 // folder of the dialogs and the unsaved mark show after each command, and
 // that a failed read or write changes none of them.
+#include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
+#include "common/core/TextFile.h"
 #include "common/ui/CaseFiles.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/UnsavedWork.h"
@@ -39,6 +42,8 @@ struct Program {
     std::string text = "new";
     std::map<std::string, std::string> disk;
     std::vector<std::string> steps;  // what the program was asked to do, in order
+    QLineEdit* textBox = nullptr;    // where given: the case's text, a box Save takes
+    bool onDisk = false;             // the files are written to the disk too
 
     common::CaseFiles flow{common::CaseFiles::Program{
                                .file = &file,
@@ -64,6 +69,7 @@ struct Program {
                                        if (target.starts_with("/locked/"))
                                            return CaseFileOutcome{.message = "can't save file - " + path};
                                        disk[target] = text;
+                                       if (onDisk) common::SaveFileAtomic(target, text);
                                        file = target;
                                        return CaseFileOutcome{.ok = true, .path = target};
                                    },
@@ -78,7 +84,9 @@ struct Program {
                                .takeTexts =
                                    [this] {
                                        steps.push_back("texts");
-                                       return std::vector<common::CaseText>{};
+                                       if (!textBox) return std::vector<common::CaseText>{};
+                                       text = textBox->text().toStdString();
+                                       return std::vector<common::CaseText>{{textBox, "Project name"}};
                                    },
                            },
                            common::CaseFiles::Window{&window, files, notes, recent, unsaved, [this] { return folder; },
@@ -104,6 +112,7 @@ private slots:
     void openNamesTheFileAndListsOnlyNewCurrentFiles();
     void failedReadOrWriteChangesNothing();
     void saveAsksOnceAndListsTheNameWritten();
+    void oneCommandAsksOfTheCharactersOnce();
     void newAndBatchRowLeaveACaseWithoutFile();
 };
 
@@ -197,6 +206,35 @@ void CaseFilesTest::saveAsksOnceAndListsTheNameWritten() {
     QVERIFY(p.flow.SaveAs());
     QCOMPARE(p.Recent(), (std::vector<std::string>{"/more/m.cur", "/cases/n.cur"}));
     QCOMPARE(p.steps, (std::vector<std::string>{"texts", "texts", "texts", "texts"}));
+}
+
+// Save of a case whose file changed on disk goes on to Save As at the
+// changed-file question: the one command asks once whether the characters
+// the file cannot keep may be written as "?".
+void CaseFilesTest::oneCommandAsksOfTheCharactersOnce() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Program p;
+    QLineEdit box("Deck \xCE\xA9");  // "Deck Ω"
+    p.textBox = &box;
+    p.onDisk = true;
+    const std::string first = dir.filePath("a.cur").toStdString();
+    p.files.Answer(QString::fromStdString(first));
+    p.notes.answers = {common::SaveAnswer::Save};
+    QVERIFY(p.flow.SaveAs());
+    QCOMPARE(p.notes.questions.size(), std::size_t(1));
+    QVERIFY(common::SaveFileAtomic(first, "changed by another program"));
+
+    p.notes.questions.clear();
+    p.notes.answers = {common::SaveAnswer::Save};
+    p.notes.writeOverAnswers = {common::WriteOverAnswer::SaveAs};
+    p.files.Answer(dir.filePath("b.cur"));
+    QVERIFY(p.flow.Save());
+    QCOMPARE(p.notes.questions.size(), std::size_t(2));
+    QVERIFY2(p.notes.questions[0].find("cannot keep") != std::string::npos, p.notes.questions[0].c_str());
+    QCOMPARE(p.notes.questions[1], common::CaseFiles::ChangedFileQuestion(first));
+    QCOMPARE(p.file, dir.filePath("b.cur").toStdString());
+    QCOMPARE(*common::ReadFileBytes(first), std::string("changed by another program"));
 }
 
 void CaseFilesTest::newAndBatchRowLeaveACaseWithoutFile() {

@@ -290,6 +290,21 @@ std::vector<Quote> ProfileTableQuotes() {
         MaterialRangeQuote<P>()};
 }
 
+// A case file and the material table in UTF-16 (with the byte-order mark):
+// each refused as such, the case file when opened, the table when the
+// program starts.
+template <class P>
+std::vector<Quote> Utf16Quotes(const QString& caseName) {
+    const auto utf16 = [](const QString& text) {
+        return std::string("\xFF\xFE") +
+               std::string(reinterpret_cast<const char*>(text.utf16()), static_cast<std::size_t>(text.size()) * 2);
+    };
+    const char* why = "the file is UTF-16; save it as UTF-8 or Windows-1252";
+    return {Same(why, [=] { return P().Opened(caseName, utf16("220\r\nProject\r\n")); }), Same(why, [=] {
+                return P(false, false, {"DNVmat.dat", utf16("NV-NS,235,235\r\n")}).Said();
+            })};
+}
+
 // Save of a case read from the older-format file `fixture` (of the source
 // tree, read under the Open entry `entry`) beside a current-format file of
 // its name (extension `current`): Save asks for a name, and the older file's
@@ -452,6 +467,7 @@ private slots:
                  batch->OpenBatch();
                  return Joined(windowtest::TakeWarnings(g.notifier));
              })});
+        for (Quote& q : Utf16Quotes<G>("case.kbrg")) quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -598,6 +614,7 @@ private slots:
                  for (const auto& row : s.window->Batch().Rows) refusals += row.Refusal + "|";
                  return refusals;
              })});
+        for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
         CheckQuotes("kolbars", quotes);
     }
 
@@ -688,6 +705,7 @@ private slots:
                  in.MaterialIndex = -1;
                  return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
              })});
+        for (Quote& q : Utf16Quotes<P>("case.kbr1")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar1", quotes);
     }
 
@@ -721,6 +739,7 @@ private slots:
                  const common::ResultRow& row = p.window->State().Values.BucklingRow;
                  return row.Ratio + row.Reference;
              })});
+        for (Quote& q : Utf16Quotes<P>("case.kbr2")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
     }
 

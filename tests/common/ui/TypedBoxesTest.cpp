@@ -13,7 +13,9 @@
 #include "kolbars/ui/MainWindow.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -194,6 +196,42 @@ std::string Joined(const std::vector<std::string>& texts) {
     return all;
 }
 
+// A value copied from a spreadsheet cell and pasted over the whole text of
+// the box "it" (t, 13 mm taken in every program): the line end the copy
+// ends in is a blank, so the value is taken and the box shows it without
+// the line end; a line end inside the value leaves it no number, and the
+// reason the window shows stays on its line.
+template <class Window, class Options>
+void PastedValues(const std::function<double(Window&)>& t, const std::function<std::string(Window&)>& shown) {
+    for (const char* pasted : {"13\n", "13\r\n", " 13 \r\n"}) {
+        windowtest::ShownMainWindow<Window, Options> w;
+        QLineEdit* box = w.template Get<QLineEdit>("it");
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        windowtest::FocusAndSelectAll(box);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(box->text() == QString::fromLatin1(pasted), "the line end is pasted with the value");
+        w.template Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
+        QVERIFY2(warnings.empty(), warnings.empty() ? "" : warnings[0].c_str());
+        QCOMPARE(t(*w.window), 13.0);
+        QVERIFY2(!box->text().contains('\n') && !box->text().contains('\r'), qPrintable(box->text()));
+        QCOMPARE(box->text().trimmed().left(2), QString("13"));
+    }
+    windowtest::ShownMainWindow<Window, Options> w;
+    QLineEdit* box = w.template Get<QLineEdit>("it");
+    const double before = t(*w.window);
+    QGuiApplication::clipboard()->setText("1\n2");
+    windowtest::FocusAndSelectAll(box);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    w.template Get<QLineEdit>("iproj")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QCOMPARE(windowtest::TakeWarnings(w.notifier), std::vector<std::string>{common::kInputStringMismatch});
+    QCOMPARE(t(*w.window), before);
+    const std::string reason = shown(*w.window);
+    QVERIFY2(reason.find("\"1?2\" is not a number") != std::string::npos, reason.c_str());
+}
+
 }  // namespace
 
 class TypedBoxesTest : public QObject {
@@ -306,6 +344,22 @@ private slots:
             [](P1& w, const FailingWarning&) { return w.State().Status.Message(); });
         FailureInBoxStopsAtTheGuard<P2, kolbar2::MainWindowOptions>(
             [](P2&, const FailingWarning& n) { return Joined(n.texts); });
+    }
+
+    // A number pasted from a spreadsheet cell, in every program.
+    void pastedValueEndingInALineEnd() {
+        PastedValues<kolbarg::MainWindow, kolbarg::MainWindowOptions>(
+            [](kolbarg::MainWindow& w) { return double(w.State().Input.t); },
+            [](kolbarg::MainWindow& w) { return ListText(w); });
+        PastedValues<kolbars::MainWindow, kolbars::MainWindowOptions>(
+            [](kolbars::MainWindow& w) { return double(w.State().Input.t); },
+            [](kolbars::MainWindow& w) { return ListText(w); });
+        PastedValues<kolbar1::MainWindow, kolbar1::MainWindowOptions>(
+            [](kolbar1::MainWindow& w) { return double(w.State().Input.t); },
+            [](kolbar1::MainWindow& w) { return w.State().Status.Message(); });
+        PastedValues<kolbar2::MainWindow, kolbar2::MainWindowOptions>(
+            [](kolbar2::MainWindow& w) { return double(w.State().Input.t); },
+            [](kolbar2::MainWindow& w) { return w.State().Status.Reason(); });
     }
 
     // Numbers that were taken stay taken in both settings: either separator,

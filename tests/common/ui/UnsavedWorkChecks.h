@@ -1,11 +1,14 @@
 #pragma once
 // The question every main window asks before a changed case is set aside:
-// closing, File > New, File > Open and a recent file, each answered Save,
+// closing, File > New, File > Open, a recent file and the end of the
+// desktop's session (the user logs out: the session manager's request to
+// keep the data, whose Cancel calls the logout off), each answered Save,
 // Discard and Cancel in the real message box, and an unchanged case that is
 // set aside without a question. A value typed into a box and not yet left
 // counts, also when the command is chosen from the File menu, which takes
 // the focus without leaving the box.
 #include "common/core/RecentFiles.h"
+#include "common/ui/MainWindowBasics.h"
 #include "common/ui/RecentFileMenu.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
@@ -50,7 +53,7 @@ private:
     QTimer timer_;
 };
 
-enum class SetAside { Close, New, Open, Recent };
+enum class SetAside { Close, New, Open, Recent, Logout };
 
 // How the user changes the box and gives the command: typed and left, then
 // the command given straight; or typed and not left, then the command
@@ -76,20 +79,23 @@ public:
 
     // Every command with every answer, and each command on an unchanged case.
     void Run() {
-        for (SetAside command : {SetAside::Close, SetAside::New, SetAside::Open, SetAside::Recent}) {
+        for (SetAside command : {SetAside::Close, SetAside::New, SetAside::Open, SetAside::Recent, SetAside::Logout}) {
             for (auto answer : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save}) {
                 Check(command, answer, Via::Left);
                 if (QTest::currentTestFailed()) return;
             }
-            Check(command, QMessageBox::Save, Via::MenuKey);
-            if (QTest::currentTestFailed()) return;
-            Check(command, QMessageBox::Cancel, Via::OpenMenu);
-            if (QTest::currentTestFailed()) return;
+            if (command != SetAside::Logout) {  // no menu item
+                Check(command, QMessageBox::Save, Via::MenuKey);
+                if (QTest::currentTestFailed()) return;
+                Check(command, QMessageBox::Cancel, Via::OpenMenu);
+                if (QTest::currentTestFailed()) return;
+            }
             Unchanged(command);
             if (QTest::currentTestFailed()) return;
         }
         SaveOfANewCaseCancelled();
         ClosedWhileTyping();
+        LogoutWithoutLeaveToAsk();
     }
 
 private:
@@ -98,10 +104,20 @@ private:
         common::MemorySettingsStore settings;
         common::ScriptedFileChooser files;
         std::unique_ptr<Window> window;
-        QString path;      // the case's file, saved before the change
-        QString original;  // the box's text as saved
-        QByteArray bytes;  // the file as saved
+        QString path;                // the case's file, saved before the change
+        QString original;            // the box's text as saved
+        QByteArray bytes;            // the file as saved
+        bool sessionMayEnd = false;  // the window's answer to the end of the session
     };
+
+    // The window's answer to the session manager when the user logs out,
+    // `mayAsk` the leave to ask the user.
+    static bool EndSession(Scene& scene, bool mayAsk = true) {
+        auto* answer = dynamic_cast<common::SessionEndAnswer*>(
+            scene.window->template findChild<QObject*>("sessionEndAnswer", Qt::FindDirectChildrenOnly));
+        if (!answer) qWarning("the main window does not answer the end of the session");
+        return answer && answer->MayEnd(mayAsk);
+    }
 
     // A window whose case was saved under a name (so that it is the first
     // recent file), real message boxes.
@@ -138,6 +154,7 @@ private:
         case SetAside::New: return scene.window->template findChild<QAction*>("mnunew");
         case SetAside::Open: return scene.window->template findChild<QAction*>("mnuopen");
         case SetAside::Recent: return scene.window->template findChild<common::RecentFileMenu*>()->Entry(1);
+        case SetAside::Logout: break;
         }
         return nullptr;
     }
@@ -184,6 +201,7 @@ private:
             QApplication::processEvents();
             break;
         }
+        case SetAside::Logout: scene.sessionMayEnd = EndSession(scene); break;
         }
         QApplication::processEvents();
     }
@@ -213,6 +231,7 @@ private:
             QCOMPARE(Box(*scene)->text(), program_.changed);
             QCOMPARE(onDisk, scene->bytes);
             QVERIFY2(scene->files.opened.empty(), where);
+            QVERIFY2(command != SetAside::Logout || !scene->sessionMayEnd, where);  // the logout called off
             return;
         }
         // Save writes the known file without a dialog; Discard leaves it.
@@ -227,6 +246,17 @@ private:
             // The file read is the one just saved, or the one left alone.
             QCOMPARE(Box(*scene)->text(), answer == QMessageBox::Save ? program_.changed : scene->original);
             break;
+        case SetAside::Logout:
+            // The session may end; the close that ends it asks no second
+            // time, and nothing more is written.
+            QVERIFY2(scene->sessionMayEnd, where);
+            QVERIFY2(scene->window->isVisible(), where);
+            scene->window->close();
+            QApplication::processEvents();
+            QVERIFY2(user.questions.size() == 1, where);
+            QVERIFY2(!scene->window->isVisible(), where);
+            QCOMPARE(Read(scene->path), onDisk);
+            break;
         }
     }
 
@@ -238,6 +268,7 @@ private:
         Do(*scene, command);
         QVERIFY2(user.questions.isEmpty(), qPrintable(user.questions.join("|")));
         if (command == SetAside::Close) QVERIFY(!scene->window->isVisible());
+        if (command == SetAside::Logout) QVERIFY(scene->sessionMayEnd);
         // Opened again, then changed back by hand: still the case on disk.
         if (command == SetAside::Open) {
             const QString saved = Box(*scene)->text();
@@ -280,6 +311,27 @@ private:
         QCOMPARE(user.questions.size(), 1);
         QVERIFY(scene->window->isVisible());
         QCOMPARE(Box(*scene)->text(), program_.changed);
+    }
+
+    // Where the session manager gives no leave to ask, nothing is asked and
+    // the session ends; let go so, a case changed afterwards is asked about
+    // again when the window closes, as is one changed after a Discard.
+    void LogoutWithoutLeaveToAsk() {
+        auto scene = Start();
+        QVERIFY(scene);
+        Change(*scene);
+        BoxAnswerer user;
+        QVERIFY(EndSession(*scene, false));
+        QVERIFY(user.questions.isEmpty());
+        user.answers << QMessageBox::Discard;
+        QVERIFY(EndSession(*scene));
+        QCOMPARE(user.questions.size(), 1);
+        TypeAndLeave(scene->window->template findChild<QLineEdit*>("iproj"), "Changed after the logout", Box(*scene));
+        user.answers << QMessageBox::Cancel;
+        scene->window->close();
+        QApplication::processEvents();
+        QCOMPARE(user.questions.size(), 2);
+        QVERIFY(scene->window->isVisible());
     }
 
     UnsavedProgram program_;

@@ -57,11 +57,13 @@ int main(int argc, char** argv) {
     const int first = kolbar1::FirstDataRow(state.Batch);
     if (first >= 0) kolbar1::LoadBatchRow(state, first, notifier);
     const std::string results = kolbar1::ResultsPath(state.Batch.FileName);
+    const bool lost =
+        batchtool::SayLostCharacters(kolbar1::BatchResultTexts(state.Batch), state.Batch.Encoding.charset);
     const auto written = kolbar1::WriteBatchResults(state, results, notifier);
     if (!written.ok) {
         std::cerr << written.message << '\n';
         return 1;
     }
     std::cout << results << '\n';
-    return 0;
+    return lost ? batchtool::kCharactersLost : 0;
 }

@@ -2,6 +2,9 @@
 // The whole results run is covered by the golden files of tests/kolbar1/batch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "tests/kolbar1/engine/Plate1Fixture.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/files/BatchFiles.h"
@@ -150,6 +153,22 @@ TEST(BatchFiles, ResultsPathNeverTheBatchFile) {
     Plate1State st;
     common::SilentNotifier quiet;
     EXPECT_FALSE(WriteBatchResults(st, ResultsPath(st.Batch.FileName), quiet).ok);
+
+    // A link named as the results that leads to the batch file is refused,
+    // and the batch file stays whole.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kolbar1-linked-" + std::to_string(std::random_device()()));
+    fs::create_directories(dir);
+    const std::string bytes = "P\tI\t1\t235\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t-5\t-5\t0\t0\r\nEnd\r\n";
+    ASSERT_TRUE(common::SaveFileAtomic(dir / "linked.orva1i", bytes));
+    fs::create_symlink(dir / "linked.orva1i", dir / "linked.orva1o");
+    ASSERT_TRUE(ReadBatchInput(st, (dir / "linked.orva1i").string()).ok);
+    const FileOutcome written = WriteBatchResults(st, ResultsPath(st.Batch.FileName), quiet);
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.message, "can't save file - " + (dir / "linked.orva1o").string() +
+                                   "\nit is the batch file itself: writing the results would replace it");
+    EXPECT_EQ(common::ReadFileBytes(dir / "linked.orva1i").value_or(""), bytes);
+    fs::remove_all(dir);
 }
 
 }  // namespace

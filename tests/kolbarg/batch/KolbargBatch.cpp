@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!opened.rowMessage.empty()) std::cerr << "warning: " << opened.rowMessage << "\n";
+    const bool lost = batchtool::SayLostCharacters(kolbarg::BatchResultTexts(table), table.Encoding.charset);
     const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
     if (!saved.saved()) {
         std::cerr << saved.message << "\n";
         return 1;
     }
     std::cout << saved.resultPath.string() << "\n";
-    return 0;
+    return lost ? batchtool::kCharactersLost : 0;
 }

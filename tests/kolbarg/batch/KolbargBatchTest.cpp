@@ -82,6 +82,43 @@ TEST_F(KolbargBatch, ABatchFileNamedLikeAResultFileStaysWhole) {
     EXPECT_EQ(lines[1].rfind("Deck\tG1\tLRFD\t1.\t355.\t355.00\t2.10E+5\t1.15\t", 0), 0u) << lines[1];
 }
 
+// The names of a batch file come back in its results as they stand, in the
+// file's own character set: UTF-8 without the byte-order mark ("Ω ✓ 漢"
+// used to come back as "???"), UTF-8 with it, and Windows-1252. A UTF-16
+// file is refused as such, with no results.
+TEST_F(KolbargBatch, ResultsKeepEveryCharacterInTheFilesCharacterSet) {
+    const std::string row(kRow);
+    const struct {
+        const char* name;
+        std::string start;
+        std::string project;
+    } cases[] = {
+        {"utf8.fenki", "", "\xCE\xA9 \xE2\x9C\x93 \xE6\xBC\xA2 \xC3\x81"},
+        {"marked.fenki", "\xEF\xBB\xBF", "\xCE\xA9 \xC3\xB8"},
+        {"cp1252.fenki", "", "Pr\xF8ve \x80 \xC1"},
+    };
+    for (const auto& c : cases) {
+        const fs::path input =
+            Write(c.name, c.start + "% " + c.project + "\r\n" + c.project + row.substr(4) + "End\r\n");
+        std::string err;
+        EXPECT_EQ(Run(input, err), 0) << c.name << ": " << err;
+        EXPECT_EQ(err, "") << c.name;
+        const std::string results =
+            common::ReadFileBytes(dir / (fs::path(c.name).stem().string() + ".fenko")).value_or("");
+        EXPECT_EQ(results.rfind(c.start + "Project:\t", 0), 0u) << c.name;
+        EXPECT_NE(results.find("\r\n% " + c.project + "\r\n" + c.project + "\tG1\t"), std::string::npos)
+            << c.name << ": " << results.substr(0, 300);
+    }
+    const std::string utf16(
+        "\xFF\xFE"
+        "D\0e\0c\0k\0\t\0",
+        12);
+    std::string err;
+    EXPECT_EQ(Run(Write("wide.fenki", utf16), err), 1);
+    EXPECT_NE(err.find("the file is UTF-16; save it as UTF-8 or Windows-1252"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir / "wide.fenko"));
+}
+
 // An empty or damaged material or profile table is refused as a missing one
 // is: the file, the line and the reason, exit 1 (no abort on a table without
 // grades), no result file. A row cut short is not read on into the next.

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -297,6 +298,22 @@ void ProfileDialogsTest::builtUpValueIsStoredWarnedAndRechecked() {
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Number beyond the number range "});
     QCOMPARE(T.B, b);
     QCOMPARE(dialog->findChild<QLineEdit*>("istb")->text(), QString("1e40"));
+
+    // A value pasted from a spreadsheet cell ends in a line end, a blank:
+    // taken.
+    Fixture::Type(dialog, "istb", "200", "isttw");
+    QVERIFY(f.Warnings().empty());
+    QGuiApplication::clipboard()->setText("640\r\n");
+    auto* isth = dialog->findChild<QLineEdit*>("isth");
+    isth->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    isth->selectAll();
+    QTest::keyClick(isth, Qt::Key_V, Qt::ControlModifier);
+    dialog->findChild<QLineEdit*>("isttw")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{});
+    QCOMPARE(T.H, 640.0);
+    QCOMPARE(isth->text(), QString("640"));
 }
 
 // Each row: a value typed into a box and left; the warning it gives, what

@@ -76,6 +76,20 @@ TEST_F(BatchCommands, FileOfCommentsOnly) {
     EXPECT_EQ(common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or("")).size(), 3u);
 }
 
+// The results go beside the batch file under any name but its own: a link
+// named as the results that leads to the batch file is refused, and the
+// batch file stays whole.
+TEST_F(BatchCommands, ResultsNeverReplaceTheBatchFile) {
+    const std::string bytes = Row("A") + "End\r\n";
+    const fs::path input = Write("linked.fenki", bytes);
+    fs::create_symlink(input, dir / "linked.fenko");
+    ASSERT_TRUE(kolbarg::OpenBatchFile(input, table, state, notifier).opened());
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    EXPECT_EQ(saved.message, "can't save file - " + (dir / "linked.fenko").string() +
+                                 "\nit is the batch file itself: writing the results would replace it");
+    EXPECT_EQ(common::ReadFileBytes(input).value_or(""), bytes);
+}
+
 TEST_F(BatchCommands, FailuresChangeNothing) {
     ASSERT_TRUE(kolbarg::OpenBatchFile(Write("good.fenki", Row("A") + "End\r\n"), table, state, notifier).opened());
     auto o = kolbarg::OpenBatchFile(Write("bad.fenki", Row("B") + "\r\nEnd\r\n"), table, state, notifier);

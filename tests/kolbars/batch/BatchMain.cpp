@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
         std::cerr << read.message << '\n' << read.detail << '\n';
         return 1;
     }
+    const bool lost = batchtool::SayLostCharacters(kolbars::BatchResultTexts(table), table.Encoding.charset);
     const kolbars::BatchWriteOutcome written = kolbars::WriteBatchResults(batch, state, table);
     if (!written.ok) {
         std::cerr << written.message << '\n' << written.detail << '\n';
         return 1;
     }
     std::cout << written.path.string() << '\n';
-    return 0;
+    return lost ? batchtool::kCharactersLost : 0;
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -477,6 +478,17 @@ void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
     TypeAndLeave(d->Box("istb"), "95,5");
     QCOMPARE(double(h.state.Input.BuiltUpT.B), 95.5);
     QCOMPARE(d->Box("istb")->text(), QString("96"));
+    // One pasted from a spreadsheet cell ends in a line end, a blank: taken.
+    h.notifier.texts.clear();
+    QGuiApplication::clipboard()->setText("97,5\r\n");
+    FocusBox(d->Box("istb"));
+    d->Box("istb")->selectAll();
+    QTest::keyClick(d->Box("istb"), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(d->Box("istb"), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(h.notifier.texts, std::vector<std::string>{});
+    QCOMPARE(double(h.state.Input.BuiltUpT.B), 97.5);
+    QCOMPARE(d->Box("istb")->text(), QString("98"));
 }
 
 void ProfileDialogsTest::oneDialogPerKindAndActivationSwitchesTheKind() {

@@ -333,6 +333,9 @@ TEST_F(BatchFiles, ResultPathBesideTheBatchFile) {
     for (const auto& [from, to] : cases) EXPECT_EQ(BatchResultPath(from).string(), to) << from;
 }
 
+// A batch file named like results has its results beside it under another
+// name; only a results name that is the batch file itself (a link to it) is
+// refused, with the batch file left whole.
 TEST_F(BatchFiles, BatchFileNamedLikeItsResultIsNotOverwritten) {
     const std::string bytes = File({DataLine(), "End"});
     for (const char* name : {"deck.tolmo", "deck.TOLMO"}) {
@@ -343,10 +346,22 @@ TEST_F(BatchFiles, BatchFileNamedLikeItsResultIsNotOverwritten) {
         BatchTable table;
         ASSERT_TRUE(ReadBatchInput(path, state, table, notes).ok);
         const auto out = WriteBatchResults(path, state, table);
-        EXPECT_FALSE(out.ok);
-        EXPECT_FALSE(out.message.empty());
+        EXPECT_TRUE(out.ok) << out.message << "\n" << out.detail;
+        EXPECT_EQ(out.path, dir / (std::string(name) + ".tolmo"));
         EXPECT_EQ(ReadBytes(path), bytes);
+        EXPECT_EQ(common::SplitLines(ReadBytes(out.path)).at(0), BatchResultHeader());
     }
+    const auto batch = dir / "linked.tolmi";
+    WriteBytes(batch, bytes);
+    std::filesystem::create_symlink(batch, dir / "linked.tolmo");
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(ReadBatchInput(batch, state, table, notes).ok);
+    const auto out = WriteBatchResults(batch, state, table);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message, "can't save file - " + (dir / "linked.tolmo").string());
+    EXPECT_EQ(out.detail, "it is the batch file itself: writing the results would replace it");
+    EXPECT_EQ(ReadBytes(batch), bytes);
 }
 
 TEST_F(BatchFiles, ResultFileWrittenAndItsFailure) {
