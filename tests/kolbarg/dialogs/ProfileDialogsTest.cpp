@@ -987,9 +987,7 @@ void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
             QVERIFY2(!f.State().Status.NotEvaluated(), what);
             auto* box = dialog->findChild<QLineEdit*>(name);
             QVERIFY2(box, what);
-            box->setFocus(Qt::MouseFocusReason);
-            QApplication::processEvents();
-            box->selectAll();
+            windowtest::FocusAndSelectAll(box);
             QTest::keyClicks(box, text);
             QTest::keyClick(box, Qt::Key_Tab);
             QApplication::processEvents();
