@@ -10,12 +10,17 @@ namespace {
 
 // Reads the rows of a profile table, each checked by `readRow`; the table
 // takes them only when every row passes.
-template <class Table, class ReadRow>
+// A row whose key (the dimensions a file or a batch row names the profile
+// by, `key` writing them as "H 180, tw 9") is that of a row before it is
+// refused with both lines: a file's profile would find either row, so one
+// could stand in for the other.
+template <class Table, class ReadRow, class Key>
 TableRead ParseTable(const std::string& bytes, const std::string& name, Table& table, int fields, const char* shape,
-                     ReadRow readRow) {
+                     ReadRow readRow, Key key) {
     TableRead r;
     r.file = name;
     Table fresh;
+    std::array<int, Table::kRows> lines{};
     TableRows in(bytes, fields, shape);
     int i = 0;
     try {
@@ -28,8 +33,16 @@ TableRead ParseTable(const std::string& bytes, const std::string& name, Table& t
                 r.detail = "more than " + std::to_string(Table::kRows) + " rows";
                 return r;
             }
+            const auto at = static_cast<std::size_t>(i);
+            lines[at] = in.NextLine();
             in.BeginRow();
-            readRow(in, fresh.rows[static_cast<std::size_t>(i)]);
+            readRow(in, fresh.rows[at]);
+            const std::string own = key(fresh.rows[at]);
+            for (std::size_t k = 0; k < at; ++k)
+                if (key(fresh.rows[k]) == own)
+                    throw TableRowError(TableRead::Status::BadRow, lines[at],
+                                        "the same profile as line " + std::to_string(lines[k]) + " (" + own +
+                                            "): a table holds each profile once");
         }
     } catch (const TableRowError& e) {
         r.status = e.status();
@@ -80,6 +93,15 @@ float Within(TableRows& in, const char* what, float limit, const char* limitWhat
 
 std::string Text(double v) { return GeneralText(static_cast<float>(v)); }
 
+// The keys a profile is found by: every dimension a file or a batch row names.
+std::string FlangedKey(const FlangedRow& r) {
+    return "H " + Text(r.H) + ", B " + Text(r.B) + ", tw " + Text(r.tw) + ", tf " + Text(r.tf);
+}
+template <class Row>
+std::string HeightAndThicknessKey(const Row& r) {
+    return "H " + Text(r.H) + ", tw " + Text(r.tw);
+}
+
 }  // namespace
 
 // A bulb flat is a web of height H with a bulb of width c beyond it and
@@ -90,48 +112,57 @@ std::string Text(double v) { return GeneralText(static_cast<float>(v)); }
 // (c - 0.3 r) below the top) above the foot of the web, and the area such
 // that the equivalent flange is thicker than 0 and thinner than the height.
 TableRead ParseBulbFlatTable(const std::string& bytes, const std::string& name, BulbFlatTable& table) {
-    return ParseTable(bytes, name, table, 5, "5 numbers", [](TableRows& in, BulbFlatRow& row) {
-        row.H = Size(in, kHeight);
-        row.tw = Within(in, kWebThickness, row.H, kHeight);
-        row.c = Within(in, kBulbWidth, row.H, kHeight);
-        row.r = Within(in, "the bulb radius r", row.c, kBulbWidth);
-        const double H = row.H, tw = row.tw, c = row.c, r = row.r;
-        const double underside = 1.7 * r + 0.58 * (c - 0.3 * r);
-        if (underside > H)
-            RefuseRow(in, "the bulb reaches " + Text(underside) +
-                              " below the top (1.7 r + 0.58 (c - 0.3 r)), beyond the height H " + Text(H));
-        row.As = in.Positive("the area As");
-        const double As = row.As, web = H * tw, full = H * (tw + c - 0.45 * r);
-        if (!(As > web))
-            RefuseRow(in, "the area As " + Text(As) + " is not above the web's H tw = " + Text(web) +
-                              ", so the bulb would have no area");
-        if (!(As < full))
-            RefuseRow(in, "the area As " + Text(As) + " is not below H (tw + c - 0.45 r) = " + Text(full) +
-                              ", so the bulb's equivalent flange would fill the height");
-    });
+    return ParseTable(
+        bytes, name, table, 5, "5 numbers",
+        [](TableRows& in, BulbFlatRow& row) {
+            row.H = Size(in, kHeight);
+            row.tw = Within(in, kWebThickness, row.H, kHeight);
+            row.c = Within(in, kBulbWidth, row.H, kHeight);
+            row.r = Within(in, "the bulb radius r", row.c, kBulbWidth);
+            const double H = row.H, tw = row.tw, c = row.c, r = row.r;
+            const double underside = 1.7 * r + 0.58 * (c - 0.3 * r);
+            if (underside > H)
+                RefuseRow(in, "the bulb reaches " + Text(underside) +
+                                  " below the top (1.7 r + 0.58 (c - 0.3 r)), beyond the height H " + Text(H));
+            row.As = in.Positive("the area As");
+            const double As = row.As, web = H * tw, full = H * (tw + c - 0.45 * r);
+            if (!(As > web))
+                RefuseRow(in, "the area As " + Text(As) + " is not above the web's H tw = " + Text(web) +
+                                  ", so the bulb would have no area");
+            if (!(As < full))
+                RefuseRow(in, "the area As " + Text(As) + " is not below H (tw + c - 0.45 r) = " + Text(full) +
+                                  ", so the bulb's equivalent flange would fill the height");
+        },
+        HeightAndThicknessKey<BulbFlatRow>);
 }
 
 // A rolled L or T: the web no thicker than the height or the flange width, the
 // flange no thicker than its width and thinner than the height, so that a web
 // stands below it.
 TableRead ParseFlangedTable(const std::string& bytes, const std::string& name, ProfileTable<FlangedRow, 41>& table) {
-    return ParseTable(bytes, name, table, 4, "4 numbers", [](TableRows& in, FlangedRow& row) {
-        row.H = Size(in, kHeight);
-        row.B = Size(in, kFlangeWidth);
-        row.tw = Within(in, kWebThickness, row.H, kHeight);
-        RefuseExceeding(row.tw, kWebThickness, row.B, kFlangeWidth, in.FieldLine());
-        row.tf = Within(in, kFlangeThickness, row.B, kFlangeWidth);
-        if (!(row.tf < row.H))
-            RefuseRow(in, std::string(kFlangeThickness) + " " + Text(row.tf) + " leaves no web below it in " + kHeight +
-                              " " + Text(row.H));
-    });
+    return ParseTable(
+        bytes, name, table, 4, "4 numbers",
+        [](TableRows& in, FlangedRow& row) {
+            row.H = Size(in, kHeight);
+            row.B = Size(in, kFlangeWidth);
+            row.tw = Within(in, kWebThickness, row.H, kHeight);
+            RefuseExceeding(row.tw, kWebThickness, row.B, kFlangeWidth, in.FieldLine());
+            row.tf = Within(in, kFlangeThickness, row.B, kFlangeWidth);
+            if (!(row.tf < row.H))
+                RefuseRow(in, std::string(kFlangeThickness) + " " + Text(row.tf) + " leaves no web below it in " +
+                                  kHeight + " " + Text(row.H));
+        },
+        FlangedKey);
 }
 
 TableRead ParseFlatBarTable(const std::string& bytes, const std::string& name, FlatBarTable& table) {
-    return ParseTable(bytes, name, table, 2, "2 numbers", [](TableRows& in, FlatBarRow& row) {
-        row.H = Size(in, kHeight);
-        row.tw = Within(in, "the thickness tw", row.H, kHeight);
-    });
+    return ParseTable(
+        bytes, name, table, 2, "2 numbers",
+        [](TableRows& in, FlatBarRow& row) {
+            row.H = Size(in, kHeight);
+            row.tw = Within(in, "the thickness tw", row.H, kHeight);
+        },
+        HeightAndThicknessKey<FlatBarRow>);
 }
 
 TableRead ReadBulbFlatTable(const std::filesystem::path& folder, BulbFlatTable& table) {
@@ -164,14 +195,11 @@ std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables,
                                                     const StoredProfile& d, std::int16_t& row, char sep) {
     switch (profileType) {
     case 0:
-        if (RefindRow(tables.l, row, [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw; }))
-            return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(0, d, sep), "L"};
     case 2:
-        if (RefindRow(tables.t, row,
+        if (RefindRow(profileType == 0 ? tables.l : tables.t, row,
                       [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
             return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(2, d, sep), "T"};
+        return ProfileNotInTable{TableProfileLabel(profileType, d, sep), profileType == 0 ? "L" : "T"};
     case 4:
         if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
         return ProfileNotInTable{TableProfileLabel(4, d, sep), "flat-bar"};

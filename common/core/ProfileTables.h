@@ -87,9 +87,9 @@ struct ProfileNotInTable {
 };
 
 // Finds the table profile of kind `profileType` (0 L, 2 T, 4 flat bar, 6 bulb
-// flat) again by the dimensions its table matches it on (H, B, tw for an L;
-// H, B, tw, tf for a T; H, tw for a flat bar or bulb flat): the last matching
-// row becomes `row`. What is missing when none matches (`row` unchanged);
+// flat) again by every dimension a file or a batch row names it by (H, B, tw
+// and tf for an L or a T; H and tw for a flat bar or a bulb flat), the key no
+// two rows of a table read share: the matching row becomes `row`. What is missing when none matches (`row` unchanged);
 // nothing for a kind that is no table profile. The missing profile's name is
 // written with `decimalSeparator`.
 std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
@@ -97,7 +97,8 @@ std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables,
                                                     char decimalSeparator = '.');
 
 // Each reader fills its table from its file in the folder; a file without a
-// row is refused as Empty. On failure the table is unchanged.
+// row is refused as Empty, and a row with the key of a row before it (the
+// dimensions RefindTableProfile matches on) as a BadRow naming both lines. On failure the table is unchanged.
 TableRead ReadBulbFlatTable(const std::filesystem::path& folder, BulbFlatTable& table);
 TableRead ReadLTable(const std::filesystem::path& folder, LTable& table);
 TableRead ReadTTable(const std::filesystem::path& folder, TTable& table);

@@ -4,6 +4,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/SectionShapes.h"
 #include "kolbarg/engine/GirderEngine.h"
 
 namespace kolbarg {
@@ -35,6 +36,29 @@ const auto& TableRow(const Table& table, int row, const char* what) {
 
 void NeedPositive(double value, const char* what) {
     if (!(value > 0)) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, what);
+}
+
+// Refuses a section whose parts overlap or do not meet; `owner` begins the
+// reason ("stiffener ") as the stiffener's other refusals do.
+void NeedBuildable(int kind, const common::SectionSizes& d, const char* owner = "") {
+    using common::SectionShape;
+    const SectionShape shape = kind == kTableL || kind == kBuiltUpL   ? SectionShape::L
+                               : kind == kTableT || kind == kBuiltUpT ? SectionShape::T
+                               : kind == kBuiltUpI                    ? SectionShape::I
+                               : kind == kRhs                         ? SectionShape::Rhs
+                               : kind == kTrapezoid                   ? SectionShape::Trapezoid
+                                                                      : SectionShape::FlatBar;
+    if (const char* why = common::SectionCannotBeBuilt(shape, d))
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, std::string(owner) + why);
+}
+
+// Refuses a profile that stands on the plate wider than the spacing to its
+// neighbour (RHS and I their flange B, a trapezoid B + 2 a, the others their
+// web): the two would overlap and leave no plate field between them. A
+// spacing that is not positive is its box's own refusal.
+void NeedRoomOnThePlate(int kind, double B, double tw, double a, double spacing, const char* why) {
+    const double foot = kind == kTrapezoid ? B + 2 * a : kind == kRhs || kind == kBuiltUpI ? B : tw;
+    if (spacing > 0 && !(foot < spacing)) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, why);
 }
 
 // Writes the profile text: the kind's prefix, then "H x B x tw x tf",
@@ -169,6 +193,16 @@ void SetGirderProfile(GirderState& st, int kind) {
     } else if (kind == kRhs || kind == kTrapezoid) {
         NeedPositive(B, "flange width B not positive");
     }
+    // Parts that overlap or do not meet (RHS walls, trapezoid webs, a flange
+    // beside its web) give no section either, nor a girder that leaves no
+    // plate between it and the next.
+    if (kind >= 0 && kind <= 8) {
+        NeedBuildable(kind, {H, B, tw, tf, kind == kTrapezoid ? g.a : kind == kBuiltUpL ? d.aa : 0.0});
+        NeedRoomOnThePlate(kind, B, tw, g.a, in.L1,
+                           "girder foot not narrower than the girder spacing L1: it overlaps the next girder");
+        NeedRoomOnThePlate(kind, B, tw, g.a, in.L2,
+                           "girder foot not narrower than the girder spacing L2: it overlaps the next girder");
+    }
     g.WebRatio = Div(g.hw, tw, "web ratio");
     // The bulb's equivalent flange is classed like the flange of an L: its
     // outstand past the web over its equivalent thickness (otherwise the class
@@ -274,6 +308,9 @@ void SetStiffenerProfile(GirderState& st, int kind) {
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "stiffener flange width B negative");
     if ((kind <= 3 || kind == kBuiltUpI) && tf < 0)
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "stiffener flange thickness tf negative");
+    NeedBuildable(kind, {H, B, tw, tf, kind == kTrapezoid ? double(sf.a) : 0.0}, "stiffener ");
+    NeedRoomOnThePlate(kind, B, tw, sf.a, in.s,
+                       "stiffener foot not narrower than the stiffener spacing s: it overlaps the next stiffener");
 
     double As = 0, zs = 0, I0 = 0;
     if (kind < 4 || kind == kBulbFlat) {

@@ -109,10 +109,6 @@ float& DimRef(BatchSizes& s, Dim d) {
     return s.aa;
 }
 
-std::string TableLabel(int type, const BatchSizes& s, char sep) {
-    return common::TableProfileLabel(type, {s.H, s.B, s.tw, s.tf}, sep);
-}
-
 struct ProfileRead {
     std::int16_t type = 0;
     BatchSizes sizes;
@@ -140,17 +136,14 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
     for (std::size_t i = 0; i < dims.size(); ++i)
         DimRef(p.sizes, dims[i]) = r.Parse(parts[i], codeColumn + 1, "profile dimension");
 
-    if (p.type == 0) {
-        const auto row = FindLProfile(tables.l, p.sizes.H, p.sizes.B, p.sizes.tw);
-        if (!row)
-            Bad(r.line(), std::string(owner) + " profile " + TableLabel(0, p.sizes, sep) + " is not in the L table");
-        p.rowL = *row;
-    } else if (p.type == 6) {
-        const auto row = FindBulbProfile(tables.bulb, p.sizes.H, p.sizes.tw);
-        if (!row)
+    // A table profile is found by every dimension the row names it by; one
+    // the table does not hold is refused: no other row stands in for it.
+    std::int16_t* row = p.type == 0 ? &p.rowL : p.type == 6 ? &p.rowBulb : nullptr;
+    if (row) {
+        if (const auto missing =
+                common::RefindTableProfile(tables, p.type, {p.sizes.H, p.sizes.B, p.sizes.tw, p.sizes.tf}, *row, sep))
             Bad(r.line(),
-                std::string(owner) + " profile " + TableLabel(6, p.sizes, sep) + " is not in the bulb-flat table");
-        p.rowBulb = *row;
+                std::string(owner) + " profile " + missing->profile + " is not in the " + missing->table + " table");
     }
     return p;
 }
@@ -299,24 +292,6 @@ void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const 
     if (!file.ok()) Bad(0, file.reason);
     ParseBatchInput(file.bytes, table, tables, file.encoding, sep);
     table.path = path.string();
-}
-
-std::optional<std::int16_t> FindBulbProfile(const common::BulbFlatTable& table, float H, float tw) {
-    std::optional<std::int16_t> found;
-    for (int i = 0; i <= table.LastRow && i < common::BulbFlatTable::kRows; ++i) {
-        const auto& row = table.rows[static_cast<std::size_t>(i)];
-        if (row.H == H && row.tw == tw) found = static_cast<std::int16_t>(i);
-    }
-    return found;
-}
-
-std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, float B, float tw) {
-    std::optional<std::int16_t> found;
-    for (int i = 0; i <= table.LastRow && i < common::LTable::kRows; ++i) {
-        const auto& row = table.rows[static_cast<std::size_t>(i)];
-        if (row.H == H && row.B == B && row.tw == tw) found = static_cast<std::int16_t>(i);
-    }
-    return found;
 }
 
 std::vector<common::NamedText> BatchResultTexts(const BatchTable& table) {

@@ -95,11 +95,6 @@ void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
                      common::TextEncoding encoding = {}, char decimalSeparator = '.');
 
-// The last row of the table whose H and tw (and B for an L) equal the given
-// single-precision values exactly; nothing when no row matches.
-std::optional<std::int16_t> FindBulbProfile(const common::BulbFlatTable& table, float H, float tw);
-std::optional<std::int16_t> FindLProfile(const common::LTable& table, float H, float B, float tw);
-
 // The result file of a batch file: "x.fenki" (in any letters) gives "x.fenko". A batch file
 // with another extension gets ".fenko" added to its whole name, so the result
 // never replaces the batch file itself.

@@ -6,6 +6,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/SectionShapes.h"
 #include "kolbars/engine/NumberText.h"
 #include "kolbars/engine/StiffenerState.h"
 
@@ -62,6 +63,20 @@ double YieldThickness(int kind, const StiffenerSection& st) {
     case kBuiltUpT: return std::max(double(st.tw), double(st.tf));
     case kBuiltUpI: return st.tf;
     default: return st.tw;
+    }
+}
+
+common::SectionShape ShapeOf(int kind) {
+    using common::SectionShape;
+    switch (kind) {
+    case kRolledL:
+    case kBuiltUpL: return SectionShape::L;
+    case kRolledT:
+    case kBuiltUpT: return SectionShape::T;
+    case kRHS: return SectionShape::Rhs;
+    case kTrapezoid: return SectionShape::Trapezoid;
+    case kBuiltUpI: return SectionShape::I;
+    default: return SectionShape::FlatBar;
     }
 }
 
@@ -213,6 +228,11 @@ void SetStiffenerProfile(StiffenerState& state, int kind) {
                               : !flatBar && !walls && !(tf >= 0) ? "flange thickness tf negative"
                                                                  : nullptr;
         if (refusal) throw CalcFailure(CalcFailure::Kind::OutOfRange, refusal);
+        // Parts that overlap or do not meet (RHS walls, trapezoid webs, a
+        // flange beside its web) give no section either.
+        if (const char* overlap = common::SectionCannotBeBuilt(
+                ShapeOf(kind), {H, double(st.B), tw, tf, kind == kTrapezoid ? double(st.c) : flangeShift}))
+            throw CalcFailure(CalcFailure::Kind::OutOfRange, overlap);
     }
     switch (kind) {
     case kRolledL:

@@ -110,11 +110,18 @@ constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
                                                        {"TPZ", kTrapezoid, 4},
                                                        {"IG", kBuiltUpI, 4}}};
 
+// The table row of a row's LR or BF profile, found by every dimension the
+// row names it by. A profile the table does not hold is refused: no other row
+// stands in for it. The refusal names it as the label beside the profile
+// button does, with the window's decimal separator.
+void RefindBatchProfile(const LineFields& f, const StiffenerState& state, const BatchRow& row, std::int16_t& found) {
+    if (const auto missing = common::RefindTableProfile(state.Profiles, row.ProfileType, {row.H, row.B, row.tw, row.tf},
+                                                        found, state.DecimalSeparator))
+        throw f.Refuse("the profile " + missing->profile + " is not in the " + missing->table + " table");
+}
+
 // A table profile as the label beside the profile button names it, with the
 // window's decimal separator.
-std::string TableLabel(int type, const BatchRow& r, char sep) {
-    return common::TableProfileLabel(type, {r.H, r.B, r.tw, r.tf}, sep);
-}
 
 void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row) {
     const std::string_view code = f.Text(16);
@@ -133,12 +140,7 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     switch (it->kind) {
     case kRolledL: {
         row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3];
-        // A profile the table does not hold is refused: no other row
-        // stands in for it.
-        const int found = FindLProfile(state.Profiles, row.H, row.B, row.tw);
-        if (found < 0)
-            throw f.Refuse("the profile " + TableLabel(0, row, state.DecimalSeparator) + " is not in the L table");
-        row.LRow = static_cast<std::int16_t>(found);
+        RefindBatchProfile(f, state, row, row.LRow);
         break;
     }
     case kBuiltUpL: row.H = d[0], row.B = d[1], row.tw = d[2], row.tf = d[3], row.aa = d[4]; break;
@@ -147,11 +149,7 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
     case kBuiltUpFlatBar: row.H = d[0], row.tw = d[1]; break;
     case kBulbFlat: {
         row.H = d[0], row.tw = d[1];
-        const int found = FindBulbProfile(state.Profiles, row.H, row.tw);
-        if (found < 0)
-            throw f.Refuse("the profile " + TableLabel(6, row, state.DecimalSeparator) +
-                           " is not in the bulb-flat table");
-        row.BulbFlatRow = static_cast<std::int16_t>(found);
+        RefindBatchProfile(f, state, row, row.BulbFlatRow);
         break;
     }
     case kRHS: row.H = d[0], row.B = d[1], row.tw = d[2]; break;
@@ -295,24 +293,6 @@ std::string Join(const std::vector<std::string>& cells) {
 }
 
 }  // namespace
-
-int FindLProfile(const common::ProfileTables& tables, float H, float B, float tw) {
-    int found = -1;
-    for (int i = 0; i <= tables.l.LastRow; ++i) {
-        const auto& r = tables.l.rows[i];
-        if (r.H == H && r.B == B && r.tw == tw) found = i;
-    }
-    return found;
-}
-
-int FindBulbProfile(const common::ProfileTables& tables, float H, float tw) {
-    int found = -1;
-    for (int i = 0; i <= tables.bulb.LastRow; ++i) {
-        const auto& r = tables.bulb.rows[i];
-        if (r.H == H && r.tw == tw) found = i;
-    }
-    return found;
-}
 
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
                              common::Notifier& /*notifier: reading tells nothing of its own*/,

@@ -86,12 +86,6 @@ std::vector<common::BatchListEntry> BatchListEntries(const BatchTable& table);
 // comments only loads nothing).
 int FirstDataRow(const BatchTable& table, int from = 0);
 
-// The last L-table row whose H, B and tw equal the given values (as singles);
-// -1 when none does.
-int FindLProfile(const common::ProfileTables& tables, float H, float B, float tw);
-// The last bulb-flat row whose H and tw equal the given values; -1 when none does.
-int FindBulbProfile(const common::ProfileTables& tables, float H, float tw);
-
 // What became of one batch row.
 struct BatchRowRun {
     bool loaded = false;  // the row was copied into the case

@@ -361,10 +361,10 @@ void ParseInputFile(const std::string& bytes, FileFormat format, const Stiffener
     case FileFormat::Old: ReadOlder(bytes, input, stiffener); break;
     case FileFormat::Oldest: ReadOldest(bytes, input, stiffener); break;
     }
-    // Only the current format finds its table row again (and refuses a table
-    // profile the table does not hold); the older ones keep the stored rows
-    // as they are.
-    if (format == FileFormat::Current) RefindTableRow(state, input, stiffener);
+    // Every format stores the profile's dimensions beside its row number: the
+    // row is found again by them (a profile the table does not hold refuses
+    // the file), whatever row the file names.
+    RefindTableRow(state, input, stiffener);
     CheckIndexes(state, input);
     FillBuiltUpRecord(input, stiffener);
     input.ResultView = 0;

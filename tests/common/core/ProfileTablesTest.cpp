@@ -211,6 +211,16 @@ TEST(ProfileTables, BadRowsFailWithLineAndReasonAndLeaveTheTableAsItWas) {
          "flange would fill the height"},
         {"flat bar thicker than high", flat, "60,6\r\n10,12\r\n", TableRead::Status::BadRow, 1,
          "/x/p.dat, line 2: the thickness tw 12 exceeds the height H 10"},
+        // A profile is found by every dimension a file or a batch row names it
+        // by; two rows with the same ones would let one stand in for the
+        // other. Both lines are named.
+        {"bulb flat of the same H and tw", bulb, "180,9,25,7,2066\r\n200,10,28,8,2566\r\n180,9,27,7.5,2150\r\n",
+         TableRead::Status::BadRow, 2,
+         "/x/p.dat, line 3: the same profile as line 1 (H 180, tw 9): a table holds each profile once"},
+        {"L of the same four dimensions", flanged, "150,90,9,9\r\n\r\n150,90,9,9.0\r\n", TableRead::Status::BadRow, 1,
+         "/x/p.dat, line 3: the same profile as line 1 (H 150, B 90, tw 9, tf 9): a table holds each profile once"},
+        {"flat bar of the same H and tw", flat, "60,6\r\n100,8\r\n60,6\r\n", TableRead::Status::BadRow, 2,
+         "/x/p.dat, line 3: the same profile as line 1 (H 60, tw 6): a table holds each profile once"},
     };
     for (const auto& c : cases) {
         const TableRead r = c.parse(c.bytes, c.what);
@@ -224,6 +234,18 @@ TEST(ProfileTables, BadRowsFailWithLineAndReasonAndLeaveTheTableAsItWas) {
 // width, a flange as thick as its width, a bulb as wide as the height and its
 // radius as its width, the largest rolled size, a bulb whose underside meets
 // the foot of the web (1.7 x 20 + 0.58 x (50 - 6) = 59.52).
+// An L or T differing in one dimension only, tf included, is a profile of its
+// own: both rows are read.
+TEST(ProfileTables, RowsDifferingInOneDimensionAreTwoProfiles) {
+    LTable l;
+    const TableRead r = common::ParseFlangedTable("150,90,9,9\r\n150,90,9,12\r\n150,90,10,9\r\n", "l", l);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(l.LastRow, 2);
+    BulbFlatTable bulb;
+    ASSERT_TRUE(common::ParseBulbFlatTable("180,9,25,7,2066\r\n180,10,25,7,2250\r\n", "b", bulb).ok());
+    EXPECT_EQ(bulb.LastRow, 1);
+}
+
 TEST(ProfileTables, ValuesAtTheirLimitsAreTaken) {
     FlatBarTable flat;
     EXPECT_TRUE(common::ParseFlatBarTable("12,12\r\n2000,10\r\n", "test", flat).ok());
@@ -231,7 +253,7 @@ TEST(ProfileTables, ValuesAtTheirLimitsAreTaken) {
     EXPECT_TRUE(common::ParseFlangedTable("90,90,90,89\r\n150,2000,10,12\r\n", "test", l).ok());
     BulbFlatTable bulb;
     const TableRead r = common::ParseBulbFlatTable(
-        "100,6,100,20,1000\r\n100,6,15.5,15.5,774\r\n"
+        "100,6,100,20,1000\r\n100,7,15.5,15.5,874\r\n"
         "59.52,6,50,20,1000\r\n",
         "test", bulb);
     EXPECT_TRUE(r.ok()) << r.detail;

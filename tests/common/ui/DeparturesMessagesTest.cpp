@@ -287,6 +287,13 @@ std::vector<Quote> ProfileTableQuotes() {
              return P(false, false, {"lprof.dat", "150,90,9,9\r\n150,90,10,10\r\n150,90,12\r\n150,90,15,15\r\n"})
                  .Said();
          }},
+        {"Error in databasefile: .../bfprof.dat, line 3: the same profile as line 1 (H 180, tw 9): a table holds "
+         "each profile once",
+         "bfprof.dat, line 3: the same profile as line 1 (H 180, tw 9): a table holds each profile once",
+         [] {
+             return P(false, false, {"bfprof.dat", "180,9,25,7,2066\r\n200,10,28,8,2566\r\n180,9,27,7.5,2150\r\n"})
+                 .Said();
+         }},
         MaterialRangeQuote<P>()};
 }
 
@@ -366,6 +373,20 @@ private slots:
                 return g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
             };
         };
+        // The same, with every line of the result list after what was said.
+        auto openedAndListed = [](const std::function<void(kolbarg::GirderInput&)>& change) {
+            return [change] {
+                G g;
+                kolbarg::GirderInput in = g.window->State().Input;
+                change(in);
+                std::string said = g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
+                const auto* list = g.window->findChild<QTreeWidget*>("ListView1");
+                for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+                    for (int c = 0; c < list->columnCount(); ++c)
+                        said += "|" + list->topLevelItem(i)->text(c).toStdString();
+                return said;
+            };
+        };
         // The batch window over a batch file with a row whose Eq 7.16 has no
         // real root and one whose effective width cannot be worked out: its
         // results saved (`blocked`: a folder stands where the results file
@@ -439,6 +460,19 @@ private slots:
              ManualNoProgramQuote<G>(),
              SaveOverAnotherCaseQuote<G>("tests/kolbarg/files/fixtures/case.fg", "kbrg", 2),
              Same("plate grade 99 is not in the material table", opened([](auto& in) { in.PlateGrade = 99; })),
+             Same("walls overlap: 2 tw not less than the width B", openedAndListed([](auto& in) {
+                      in.GirderType = kolbarg::kRhs;
+                      in.GirderDims = {600, 20, 12, 12, 0};
+                  })),
+             Same("flange offset a more than B - tw: the flange stops short of the web", openedAndListed([](auto& in) {
+                      in.GirderType = kolbarg::kBuiltUpL;
+                      in.GirderDims = {600, 200, 12, 20, 200};
+                  })),
+             Same("stiffener foot not narrower than the stiffener spacing s: it overlaps the next stiffener",
+                  openedAndListed([](auto& in) {
+                      in.StiffenerType = kolbarg::kRhs;
+                      in.StiffenerDims = {200, 600, 9, 9};
+                  })),
              Same("the stiffener profile L 210x95x9.0x12.0 of the file is not in the L table", opened([](auto& in) {
                       in.StiffenerType = kolbarg::kTableL;
                       in.StiffenerDims = {210, 95, 9, 12};
@@ -477,16 +511,21 @@ private slots:
             return [box, text] { return S().Typed(box, "iproj", text); };
         };
         // H typed into the T-built-up dialog and left: what the program says.
-        auto heightTyped = [](const char* text) {
-            return [text] {
+        // `text` typed into the box `box` of the dialog `dialogName` (opened by
+        // the menu item `command`) and left for the box `next`.
+        auto dialogTyped = [](const char* command, const char* dialogName, const char* box, const char* next,
+                              const char* text) {
+            return [=] {
                 S s;
-                windowtest::TriggerAction(s.window.get(), "mnustifftb");
-                auto* dialog = s.window->findChild<QDialog*>("stifftb");
+                windowtest::TriggerAction(s.window.get(), command);
+                auto* dialog = s.window->findChild<QDialog*>(dialogName);
                 if (!dialog || !windowtest::ShowActive(dialog)) return std::string("no dialog");
-                windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isth"), text,
-                                         dialog->findChild<QLineEdit*>("istb"));
+                windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>(box), text, dialog->findChild<QLineEdit*>(next));
                 return Joined(windowtest::TakeWarnings(s.notifier));
             };
+        };
+        auto heightTyped = [dialogTyped](const char* text) {
+            return dialogTyped("mnustifftb", "stifftb", "isth", "istb", text);
         };
         // The bytes of the new-project case with `change` made to its lines.
         auto opened = [](const std::function<void(std::vector<std::string>&)>& change) {
@@ -559,6 +598,8 @@ private slots:
                   }),
              {"H >= 5", " H >= 5 ", heightTyped("1")},
              Same("the stiffener profile could not be evaluated (web height hw not positive)", heightTyped("-5")),
+             Same("the stiffener profile could not be evaluated (walls overlap: 2 tw not less than the width B)",
+                  dialogTyped("mnustiffrhs", "stiffrhs", "istb", "isttw", "10")),
              Same(
                  "The command stops: the box \"H =\" of the window \"T-built-up\" holds a value it refuses (the warning "
                  "before says why). Correct it there, then give the command again.",

@@ -968,7 +968,11 @@ void ProfileDialogsTest::builtUpTDialogIsNotSqueezed() {
 //     kg/m), every other panel value reads "not evaluated";
 //   H = -5 typed in a built-up dialog and left with Tab: the web has no
 //     height, no profile is built, and every panel value reads "not
-//     evaluated", also after OK and opening the dialog again.
+//     evaluated", also after OK and opening the dialog again;
+//   parts that overlap or do not meet, typed likewise (B = 20 under RHS or
+//     trapezoid walls of tw 12, B = 10 under the T or I web, the girder L's
+//     a = 200 past B - tw = 188; the stiffener's B = 10 under tw 9 walls,
+//     B = 5 under its web): no profile is built either.
 // No value is left empty, none is the section checked before.
 void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
     using namespace kolbarg;
@@ -976,7 +980,44 @@ void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
     std::vector<const ProfileDialogInfo*> dialogs;
     for (const ProfileDialogInfo& d : GirderDialogs()) dialogs.push_back(&d);
     for (const ProfileDialogInfo& d : StiffenerDialogs()) dialogs.push_back(&d);
+    // The box and text that make the section's parts overlap, where a box can.
+    const auto overlapping = [](const ProfileDialogInfo& info) -> std::pair<const char*, const char*> {
+        switch (info.kind) {
+        case kRhs:
+        case kTrapezoid: return {"istb", info.girder ? "20" : "10"};
+        case kBuiltUpT:
+        case kBuiltUpI: return {"istb", info.girder ? "10" : "5"};
+        case kBuiltUpL:
+            return info.girder ? std::pair<const char*, const char*>{"istaa", "200"}
+                               : std::pair<const char*, const char*>{"istb", "5"};
+        default: return {nullptr, nullptr};
+        }
+    };
     for (const ProfileDialogInfo* info : dialogs) {
+        if (const auto [name, text] = overlapping(*info); name) {
+            const QByteArray what = QByteArray(info->name) + " " + name + " " + text;
+            Fixture f;
+            f.window->Dialogs().ShowKind(info->girder, info->kind);
+            ProfileDialog* dialog = f.window->Dialogs().Open(info->girder, info->kind);
+            QVERIFY2(dialog && QTest::qWaitForWindowActive(dialog), what);
+            QApplication::processEvents();
+            QVERIFY2(!f.State().Status.NotEvaluated(), what);
+            auto* box = dialog->findChild<QLineEdit*>(name);
+            QVERIFY2(box, what);
+            windowtest::FocusAndSelectAll(box);
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+            QApplication::processEvents();
+            QVERIFY2(f.State().Status.NotEvaluated(), what);
+            const std::vector<ControlText> panel =
+                info->girder ? GirderSectionPanel(f.State(), info->kind) : StiffenerProperties(f.State());
+            QVERIFY2(!panel.empty(), what);
+            for (const ControlText& t : panel) {
+                const QString shown = Label(dialog, t.control.c_str());
+                QVERIFY2(shown.endsWith(": not evaluated") || shown == "not evaluated",
+                         what + " " + t.control.c_str() + ": " + shown.toUtf8());
+            }
+        }
         for (const bool typedHeight : {false, true}) {
             if (typedHeight && info->table) continue;
             const QByteArray what = QByteArray(info->name) + (typedHeight ? " H -5" : " t 0");

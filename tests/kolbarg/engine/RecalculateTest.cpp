@@ -523,6 +523,112 @@ TEST(RecalculateTest, ProfileOfNoThicknessIsNotChecked) {
     }
 }
 
+// A girder or stiffener whose parts overlap or do not meet is not checked:
+// the run names the rule and no row shows a number. The section just inside
+// each rule is built (areas by hand: RHS 600x26x12, walls 2 apart, 600 x 26 -
+// 576 x 2 = 14448; the L 600x200x12x20 with aa = B - tw = 188 keeps 580 x 12
+// + 200 x 20 = 10960; a T with B = tw = 12 is the bar 600 x 12 = 7200; the
+// trapezoid 600x26/0x12 is 2 x 12 x 588 + 26 x 12 = 14424).
+TEST(RecalculateTest, SectionsWhosePartsOverlapOrDoNotMeetAreNotChecked) {
+    const struct {
+        bool girder;
+        int kind;
+        void (*set)(GirderInput&);
+        const char* why;  // nullptr: built, with area A
+        double A;
+    } cases[] = {
+        {true, kRhs,
+         [](GirderInput& in) {
+             in.GirderBuiltUp.Rhs = {600, 20, 12};
+         },
+         "walls overlap: 2 tw not less than the width B", 0},
+        {true, kRhs,
+         [](GirderInput& in) {
+             in.GirderBuiltUp.Rhs = {600, 24, 12};
+         },
+         "walls overlap: 2 tw not less than the width B", 0},
+        {true, kRhs,
+         [](GirderInput& in) {
+             in.GirderBuiltUp.Rhs = {600, 26, 12};
+         },
+         nullptr, 14448},
+        {true, kBuiltUpL, [](GirderInput& in) { in.GirderBuiltUp.L.aa = 200; },
+         "flange offset a more than B - tw: the flange stops short of the web", 0},
+        {true, kBuiltUpL, [](GirderInput& in) { in.GirderBuiltUp.L.aa = 188.5; }, "flange offset a more than B - tw",
+         0},
+        {true, kBuiltUpL, [](GirderInput& in) { in.GirderBuiltUp.L.aa = 188; }, nullptr, 10960},
+        {true, kBuiltUpL, [](GirderInput& in) { in.GirderBuiltUp.L.aa = -1; }, "flange offset a negative", 0},
+        {true, kBuiltUpT, [](GirderInput& in) { in.GirderBuiltUp.T.B = 11; },
+         "flange width B less than the web thickness tw", 0},
+        {true, kBuiltUpT, [](GirderInput& in) { in.GirderBuiltUp.T.B = 12; }, nullptr, 7200},
+        {true, kTrapezoid,
+         [](GirderInput& in) {
+             in.GirderBuiltUp.Trapezoid = {600, 24, 50, 12};
+         },
+         "webs overlap under the flange: 2 tw not less than the flange width B", 0},
+        {true, kTrapezoid,
+         [](GirderInput& in) {
+             in.GirderBuiltUp.Trapezoid = {600, 40, -10, 12};
+         },
+         "webs overlap at the plate: 2 tw not less than B + 2 a", 0},
+        {true, kTrapezoid,
+         [](GirderInput& in) {
+             in.GirderBuiltUp.Trapezoid = {600, 26, 0, 12};
+         },
+         nullptr, 14424},
+        {false, kRhs,
+         [](GirderInput& in) {
+             in.StiffenerBuiltUp.Rhs = {200, 10, 9};
+         },
+         "stiffener walls overlap: 2 tw not less than the width B", 0},
+        {false, kBuiltUpI,
+         [](GirderInput& in) {
+             in.StiffenerBuiltUp.I = {200, 8, 9, 12};
+         },
+         "stiffener flange width B less than the web thickness tw", 0},
+        {false, kBuiltUpL,
+         [](GirderInput& in) {
+             in.StiffenerBuiltUp.L = {200, 8, 9, 12};
+         },
+         "stiffener flange width B less than the web thickness tw", 0},
+        {false, kTrapezoid,
+         [](GirderInput& in) {
+             in.StiffenerBuiltUp.Trapezoid = {200, 18, 50, 9};
+         },
+         "stiffener webs overlap under the flange", 0},
+        // A profile wider on the plate than the spacing to the next one
+        // overlaps it: the RHS girder's B 200 against L2, the trapezoid
+        // stiffener's B + 2 a = 190 against s (As = 90 x 9 + 2 x 9 x 191 /
+        // cos(atan(50 / 200)) = 4353.81).
+        {true, kRhs, [](GirderInput& in) { in.L2 = 200; },
+         "girder foot not narrower than the girder spacing L2: it overlaps the next girder", 0},
+        {true, kRhs, [](GirderInput& in) { in.L1 = 150; }, "girder spacing L1", 0},
+        {true, kRhs, [](GirderInput& in) { in.L2 = 201; }, nullptr, 600 * 200 - 576 * 176},
+        {false, kTrapezoid, [](GirderInput& in) { in.s = 190; },
+         "stiffener foot not narrower than the stiffener spacing s: it overlaps the next stiffener", 0},
+        {false, kTrapezoid, [](GirderInput& in) { in.s = 191; }, nullptr, 4353.81},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.kind) + (c.why ? c.why : " built");
+        auto st = NewState();
+        common::SilentNotifier quiet;
+        (c.girder ? st->Input.GirderType : st->Input.StiffenerType) = static_cast<std::int16_t>(c.kind);
+        c.set(st->Input);
+        Recalculate(*st, quiet);
+        if (!c.why) {
+            EXPECT_FALSE(st->Status.NotEvaluated()) << name << StatusText(*st);
+            if (c.girder) EXPECT_NEAR(st->CurrentGirder.A, c.A, 1e-9) << name;
+            else EXPECT_NEAR(st->CurrentStiffener.As, c.A, 0.01) << name;
+            continue;
+        }
+        EXPECT_TRUE(st->Status.NotEvaluated()) << name;
+        EXPECT_NE(StatusText(*st).find(c.why), std::string::npos) << StatusText(*st);
+        std::size_t n = 0;
+        const common::ResultRow* const* rows = VisibleRows(st->Results, n);
+        for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(rows[i]->Ratio, "N/A") << name << rows[i]->Label;
+    }
+}
+
 // A refused girder shows the yield strength of its own thickness: the
 // lookup once used the thickness of the girder built before it (grade 2 of
 // the test table, S355: 355 MPa up to 40 mm, 345 up to 63 mm).

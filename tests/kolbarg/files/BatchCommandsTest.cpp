@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "tests/kolbarg/files/BatchLines.h"
 #include "common/core/Materials.h"
@@ -168,6 +171,49 @@ TEST_F(BatchCommands, RefusedRowSaysWhyAndTheOthersRun) {
     EXPECT_EQ(kolbarg::OpenBatchFile(path, table, state, notifier).rowMessage,
               "Girder bad (row 1) cannot be checked: stiffener profile L 151x90x9,0x9,0 is not in the L table");
     EXPECT_EQ(state.Input.Identification, "good");
+}
+
+// A row whose girder or stiffener cannot be built (walls that overlap, a
+// flange offset clear of its web) writes no usage factor and says why; so
+// does a rolled L whose tf no row of the table has (150 x 90 x 9 is the
+// shipped 150x90x9x9 only). The sections on the boundary are checked.
+TEST_F(BatchCommands, RowWhoseSectionCannotBeBuiltOrIsNoTableRowWritesNoVerdict) {
+    struct Case {
+        std::map<int, std::string> set;
+        const char* comment;  // nullptr: "Calc OK"
+    };
+    const Case cases[] = {
+        {{{18, "RHS"}, {19, "600x20x12"}}, "walls overlap: 2 tw not less than the width B"},
+        {{{18, "RHS"}, {19, "600x26x12"}}, nullptr},
+        {{{18, "LW"}, {19, "600x200x12x20x200"}}, "flange offset a more than B - tw"},
+        {{{18, "LW"}, {19, "600x200x12x20x188"}}, nullptr},
+        {{{21, "RHS"}, {22, "200x10x9"}}, "stiffener walls overlap: 2 tw not less than the width B"},
+        {{{21, "LR"}, {22, "150x90x9x12"}}, "stiffener profile L 150x90x9.0x12.0 is not in the L table"},
+        {{{21, "LR"}, {22, "150x90x9x9"}}, nullptr},
+    };
+    std::string file;
+    for (const Case& c : cases) {
+        auto set = c.set;
+        set[21] = set.count(21) ? set[21] : "LR";
+        set[22] = set.count(22) ? set[22] : "150x90x9x9";
+        file += DataLine(set);
+    }
+    const auto path = Write("sections.fenki", file + "End\r\n");
+    ASSERT_TRUE(kolbarg::OpenBatchFile(path, table, state, notifier).opened());
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, '.');
+    ASSERT_TRUE(saved.saved()) << saved.message;
+    const auto lines = common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or(""));
+    ASSERT_EQ(lines.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& line = lines[i + 1];
+        if (!cases[i].comment) {
+            EXPECT_NE(line.find("\tCalc OK\t"), std::string::npos) << line;
+            continue;
+        }
+        EXPECT_NE(line.find("\tCalc Error, "), std::string::npos) << line;
+        EXPECT_NE(line.find(cases[i].comment), std::string::npos) << line;
+        EXPECT_EQ(line.find("Calc OK"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -132,19 +132,20 @@ TEST(BatchInput, ProfileCodes) {
         int rowL, rowBulb;
     };
     const Case cases[] = {
-        // L table row 3 is 250 x 75 x 11 x 13; tf is not compared.
-        {"LR", "250x75x11x99", true, 0, {250, 75, 0, 11, 99, 0}, 3, 0},
-        // Rows 5 and 6 differ in tf only: the last match wins.
-        {"LR", "350x75x13x15", false, 0, {350, 75, 0, 13, 15, 0}, 6, 0},
+        // L table row 3 is 250 x 75 x 11 x 13.
+        {"LR", "250x75x11x13", true, 0, {250, 75, 0, 11, 13, 0}, 3, 0},
+        // Rows 5 and 6 differ in tf only: each is found by its own.
+        {"LR", "350x75x13x15", false, 0, {350, 75, 0, 13, 15, 0}, 5, 0},
+        {"LR", "350x75x13x16", true, 0, {350, 75, 0, 13, 16, 0}, 6, 0},
         // A table value with no exact binary form matches its decimal text.
         {"LR", "200x75x12.7x12", true, 0, {200, 75, 0, 12.7f, 12, 0}, 2, 0},
         {"LW", "500x150x10x16x20", true, 1, {500, 150, 0, 10, 16, 20}, 0, 0},
         {"LW", "200x90x9x12x20", false, 1, {200, 90, 0, 9, 12, 0}, 0, 0},
         {"TG", "600x200x12x20xignored", true, 3, {600, 200, 0, 12, 20, 0}, 0, 0},
         {"FB", "300x15", true, 5, {300, 0, 0, 15, 0, 0}, 0, 0},
-        // Bulb flat row 16 is 420 x 14; rows 17 to 19 share H and tw.
+        // Bulb flat row 16 is 420 x 14, row 17 440 x 14.5.
         {"BF", "420x14", true, 6, {420, 0, 0, 14, 0, 0}, 0, 16},
-        {"BF", "440x14.5", false, 6, {440, 0, 0, 14.5f, 0, 0}, 0, 19},
+        {"BF", "440x14.5", false, 6, {440, 0, 0, 14.5f, 0, 0}, 0, 17},
         {"RHS", "300x200x10", true, 7, {300, 200, 0, 10, 0, 0}, 0, 0},
         {"TPZ", "300x200x50x8", false, 8, {300, 200, 50, 8, 0, 0}, 0, 0},
         {"IG", "250x100x8x12", false, 9, {250, 100, 0, 8, 12, 0}, 0, 0},

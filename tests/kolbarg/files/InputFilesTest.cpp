@@ -250,9 +250,9 @@ TEST(InputFiles, Version190) {
 
 TEST(InputFiles, Version219) {
     // 60 lines: local forces, aa and all three late flags. The file's L
-    // stiffener 200 x 90 x 9 stands in row 2 of this table.
+    // stiffener 200 x 90 x 9 x 12 stands in row 2 of this table.
     Tables t;
-    t.profiles.l.rows[2] = {200, 90, 9, 14};
+    t.profiles.l.rows[2] = {200, 90, 9, 12};
     const std::string bytes = Fixture("v219.kbrg");
     ASSERT_EQ(common::SplitLines(bytes).size(), 60u);
     GirderInput in;
@@ -331,8 +331,10 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
         std::int16_t expectedRow;
     };
     const Case cases[] = {
-        {"L moved to another row", kolbarg::kTableL, {250, 75, 11, 99, 0}, 0, kolbarg::kRowL, 3},
-        {"L rows differing in tf only: the last wins", kolbarg::kTableL, {350, 75, 13, 15, 0}, 5, kolbarg::kRowL, 6},
+        {"L moved to another row", kolbarg::kTableL, {250, 75, 11, 13, 0}, 0, kolbarg::kRowL, 3},
+        {"L rows differing in tf only: each its own", kolbarg::kTableL, {350, 75, 13, 15, 0}, 6, kolbarg::kRowL, 5},
+        {"the other of them", kolbarg::kTableL, {350, 75, 13, 16, 0}, 5, kolbarg::kRowL, 6},
+        {"L with a tf no row has: refused", kolbarg::kTableL, {250, 75, 11, 99, 0}, 3, kolbarg::kRowL, -1},
         {"single-precision 12.7 against its double",
          kolbarg::kTableL,
          {200, 75, static_cast<double>(12.7f), 12, 0},
@@ -344,7 +346,7 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
         {"T compares all four", kolbarg::kTableT, {400, 100, 10, 15, 0}, 0, kolbarg::kRowT, 2},
         {"T with another tf: refused", kolbarg::kTableT, {400, 100, 10, 16, 0}, 0, kolbarg::kRowT, -1},
         {"flat bar", kolbarg::kTableFlatBar, {200, 0, 12, 0, 0}, 0, kolbarg::kRowFlatBar, 2},
-        {"bulb flat, last of equal rows", kolbarg::kBulbFlat, {440, 0, 14.5, 0, 0}, 0, kolbarg::kRowBulbFlat, 19},
+        {"bulb flat", kolbarg::kBulbFlat, {440, 0, 14.5, 0, 0}, 0, kolbarg::kRowBulbFlat, 17},
     };
     for (const auto& c : cases) {
         GirderInput saved = DefaultCase();
@@ -363,10 +365,13 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
                 kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
                 ADD_FAILURE() << c.name << ": read";
             } catch (const kolbarg::InputFileError& e) {
-                const std::string profile = c.type == kolbarg::kTableL
-                                                ? "L 250x80x11.0x13.0 of the file is not in the L table"
-                                                : "T 400x100x10.0x16.0 of the file is not in the T table";
-                EXPECT_EQ(std::string(e.what()), "the girder profile " + profile) << c.name;
+                const std::string profile = c.type == kolbarg::kTableT ? "T 400x100x10.0x16.0"
+                                            : c.dims.tf == 99          ? "L 250x75x11.0x99.0"
+                                                                       : "L 250x80x11.0x13.0";
+                const std::string table = c.type == kolbarg::kTableT ? "T" : "L";
+                EXPECT_EQ(std::string(e.what()),
+                          "the girder profile " + profile + " of the file is not in the " + table + " table")
+                    << c.name;
             }
             EXPECT_EQ(in.Project, "kept") << c.name;
             continue;
@@ -498,6 +503,26 @@ TEST(InputFiles, OldestFormat) {
     EXPECT_EQ(in.GirderBuiltUp.T.tw, 11);
     EXPECT_EQ(in.GirderBuiltUp.T.tf, 18);
     EXPECT_EQ(in.StiffenerRows[kolbarg::kRowL], 3);
+}
+
+// The oldest format finds its L stiffener by all four stored dimensions: the
+// file's 250 x 75 x 11 with a tf no row has is refused, no other row stands
+// in for it.
+TEST(InputFiles, OldestFormatRefusesAnLWhoseTfNoRowHas) {
+    const Tables t;
+    std::string bytes = Fixture("case.qng");
+    const std::size_t at = bytes.find(",250,75,11,13,");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 14, ",250,75,11,99,");
+    GirderInput in;
+    in.Project = "kept";
+    try {
+        kolbarg::ParseOldestInputFile(bytes, in, t.Get());
+        ADD_FAILURE() << "read";
+    } catch (const InputFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "the stiffener profile L 250x75x11.0x99.0 of the file is not in the L table");
+    }
+    EXPECT_EQ(in.Project, "kept");
 }
 
 TEST(InputFiles, BadFilesChangeNothing) {

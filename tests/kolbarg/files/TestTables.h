@@ -21,9 +21,10 @@ inline common::MaterialTable TestMaterials() {
 }
 
 // Bulb flats: row i has H = 100 + 20 i, tw = 6 + 0.5 i (rows 0 to 20), so
-// row 16 is 420 x 14. Rows 18 and 19 repeat row 17's H and tw to show that
-// the last match wins. L rows: H = 100 + 50 i, B = 75, tw = 8 + i, tf = 10 + i
-// (rows 0 to 7); rows 5 and 6 share H, B, tw and differ in tf only.
+// row 16 is 420 x 14 and row 17 440 x 14.5. L rows: H = 100 + 50 i, B = 75,
+// tw = 8 + i, tf = 10 + i (rows 0 to 7); rows 5 and 6 share H, B, tw and
+// differ in tf only, two profiles. No two rows share the key a profile is
+// found by, as no table read can.
 inline common::ProfileTables TestProfiles() {
     common::ProfileTables p;
     for (int i = 0; i <= 20; ++i) {
@@ -34,8 +35,6 @@ inline common::ProfileTables TestProfiles() {
         r.r = 8.0f;
         r.As = r.H * r.tw + 300.0f;
     }
-    p.bulb.rows[18].H = p.bulb.rows[19].H = p.bulb.rows[17].H;
-    p.bulb.rows[18].tw = p.bulb.rows[19].tw = p.bulb.rows[17].tw;
     p.bulb.LastRow = 20;
     for (int i = 0; i <= 7; ++i) {
         auto& r = p.l.rows[i];

@@ -8,6 +8,7 @@
 #include "tests/common/ui/UnsavedWorkChecks.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
+#include "common/core/ProfileTables.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/RecordingSurface.h"
@@ -18,6 +19,7 @@
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
+#include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
@@ -643,9 +645,13 @@ namespace {
 common::FileChoice Choice(const QString& path, int filterIndex = 1) { return {path, filterIndex}; }
 
 // Writes a new-project case under `path`, with its identification.
+// The new-project case as the program saves it: its stiffener built from
+// the tables beside the programs, so that the file names a profile they hold.
 void WriteCase(const QString& path, const std::string& identification) {
     auto state = std::make_unique<kolbarg::GirderState>();
+    QVERIFY(common::ReadProfileTables(MERVANE_DATA_DIR, state->Profiles).ok());
     kolbarg::SetDefaultInput(*state);
+    kolbarg::SetStiffenerProfile(*state, state->Input.StiffenerType);
     state->Input.Identification = identification;
     QVERIFY(kolbarg::SaveInputFile(*state, path.toStdString()).saved);
 }

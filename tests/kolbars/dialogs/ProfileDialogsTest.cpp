@@ -703,14 +703,29 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
 //     checkThatCannotBeEvaluatedSaysSoUnderThePanel): no effective width,
 //     while the local-buckling check rests on the web alone and stands;
 //   H = -5 (built-up dialogs): the profile has no web and cannot be built;
-//     its gross values read "not evaluated" too.
+//     its gross values read "not evaluated" too;
+//   parts that overlap or do not meet (B = 10 under RHS or trapezoid walls of
+//     tw 9, B = 5 under a T or I web of tw 9, the L's a = 200 past B - tw =
+//     81): cannot be built either.
 void ProfileDialogsTest::noValueRestsOnAFailedStep() {
-    enum class Failure { NoPlate, NoRootOfEq716, NegativeHeight };
+    enum class Failure { NoPlate, NoRootOfEq716, NegativeHeight, PartsOverlap };
+    const auto overlapping = [](int kind) -> std::pair<const char*, const char*> {
+        switch (kind) {
+        case kRHS:
+        case kTrapezoid: return {"istb", "10"};
+        case kBuiltUpT:
+        case kBuiltUpI: return {"istb", "5"};
+        case kBuiltUpL: return {"istaa", "200"};
+        default: return {nullptr, nullptr};
+        }
+    };
     const char* sectionLabels[] = {"se", "ae", "zp", "iy", "wep2", "wes2"};
     for (int kind = 0; kind <= 9; ++kind) {
         const DialogKind* dialog = DialogFor(kind);
-        for (Failure failure : {Failure::NoPlate, Failure::NoRootOfEq716, Failure::NegativeHeight}) {
+        for (Failure failure :
+             {Failure::NoPlate, Failure::NoRootOfEq716, Failure::NegativeHeight, Failure::PartsOverlap}) {
             if (failure == Failure::NegativeHeight && dialog->table) continue;
+            if (failure == Failure::PartsOverlap && !overlapping(kind).first) continue;
             const QByteArray what = QByteArray(dialog->caption) + " failure " + QByteArray::number(int(failure));
             Harness h;
             // A row of each of the fixture's (short) tables.
@@ -723,9 +738,11 @@ void ProfileDialogsTest::noValueRestsOnAFailedStep() {
             ProfileDialog* d = h.Open(kind);
             QVERIFY2(d, what);
             if (failure == Failure::NegativeHeight) TypeAndLeave(d->Box("isth"), "-5");
+            if (failure == Failure::PartsOverlap)
+                TypeAndLeave(d->Box(overlapping(kind).first), overlapping(kind).second);
             QVERIFY2(h.state.Status.NotEvaluated(), what);
             QVERIFY2(!d->FailureText().isEmpty(), what);
-            if (failure == Failure::NegativeHeight)
+            if (failure == Failure::NegativeHeight || failure == Failure::PartsOverlap)
                 QVERIFY2(Shown(d, "sta") == "not evaluated", what + ": " + Shown(d, "sta").toUtf8());
             else QVERIFY2(Shown(d, "sta").endsWith(" mm2"), what);
             for (const char* name : sectionLabels)

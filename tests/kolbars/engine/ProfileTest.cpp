@@ -2,6 +2,11 @@
 
 #include "tests/kolbars/engine/EngineFixture.h"
 #include "common/core/CheckedMath.h"
+#include "common/core/Notifier.h"
+#include "kolbars/engine/Recalculate.h"
+
+#include <functional>
+#include <string>
 
 namespace kolbars {
 namespace {
@@ -115,6 +120,126 @@ TEST(StiffenerProfileTest, FlangeShiftOfTheBuiltUpLSurvivesAnotherKind) {
     EXPECT_NEAR(s.CurrentStiffener.Iz, 1006037.5, 0.1);
     SetStiffenerProfile(s, kRolledL);  // a rolled L has no flange shift
     EXPECT_NEAR(s.CurrentStiffener.Iz, 1810287, 1);
+}
+
+// A built-up section whose parts overlap or do not meet is refused where it
+// is built, with the rule and its dimensions named; the one on the boundary
+// that still stands is built (areas worked by hand: RHS 200x20x9 has walls 2
+// apart, 200 x 20 - 182 x 2 = 3636; the mirrored L 200x90x9x12 with a = 81
+// keeps the plain L's 188 x 9 + 90 x 12 = 2772; a T or I with B = tw = 9 is
+// the solid bar 200 x 9 = 1800; the trapezoid 200x20/0x9 is 20 x 9 + 2 x 191
+// x 9 = 3618).
+TEST(StiffenerProfileTest, SectionsWhosePartsOverlapOrDoNotMeetAreRefused) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::function<void(StiffenerInput&)> set;
+        const char* refusal;  // nullptr: built, with area Ax
+        double Ax;
+    };
+    const Case cases[] = {
+        {"RHS 200x10x9", kRHS,
+         [](StiffenerInput& in) {
+             in.BuiltUpRHS = {200, 10, 9};
+         },
+         "walls overlap: 2 tw not less than the width B", 0},
+        {"RHS walls touching", kRHS,
+         [](StiffenerInput& in) {
+             in.BuiltUpRHS = {200, 18, 9};
+         },
+         "walls overlap: 2 tw not less than the width B", 0},
+        {"RHS walls 2 apart", kRHS,
+         [](StiffenerInput& in) {
+             in.BuiltUpRHS = {200, 20, 9};
+         },
+         nullptr, 3636},
+        {"RHS of height 2 tw", kRHS,
+         [](StiffenerInput& in) {
+             in.BuiltUpRHS = {18, 90, 9};
+         },
+         "walls overlap: 2 tw not less than the height H", 0},
+        {"L a = 200", kBuiltUpL,
+         [](StiffenerInput& in) {
+             in.BuiltUpL = {200, 90, 9, 12, 200};
+         },
+         "flange offset a more than B - tw: the flange stops short of the web", 0},
+        {"L a = 81.5", kBuiltUpL,
+         [](StiffenerInput& in) {
+             in.BuiltUpL = {200, 90, 9, 12, 81.5f};
+         },
+         "flange offset a more than B - tw", 0},
+        {"L a = B - tw", kBuiltUpL,
+         [](StiffenerInput& in) {
+             in.BuiltUpL = {200, 90, 9, 12, 81};
+         },
+         nullptr, 2772},
+        {"L a = -1 (from a file)", kBuiltUpL,
+         [](StiffenerInput& in) {
+             in.BuiltUpL = {200, 90, 9, 12, -1};
+         },
+         "flange offset a negative", 0},
+        {"T flange narrower than its web", kBuiltUpT,
+         [](StiffenerInput& in) {
+             in.BuiltUpT = {200, 8, 9, 12};
+         },
+         "flange width B less than the web thickness tw", 0},
+        {"T flange flush with its web", kBuiltUpT,
+         [](StiffenerInput& in) {
+             in.BuiltUpT = {200, 9, 9, 12};
+         },
+         nullptr, 1800},
+        {"I flange narrower than its web", kBuiltUpI,
+         [](StiffenerInput& in) {
+             in.BuiltUpI = {200, 8, 9, 12};
+         },
+         "flange width B less than the web thickness tw", 0},
+        {"I flange flush with its web", kBuiltUpI,
+         [](StiffenerInput& in) {
+             in.BuiltUpI = {200, 9, 9, 12};
+         },
+         nullptr, 1800},
+        {"trapezoid webs touching under the flange", kTrapezoid,
+         [](StiffenerInput& in) {
+             in.BuiltUpTrapezoid = {200, 18, 50, 9};
+         },
+         "webs overlap under the flange: 2 tw not less than the flange width B", 0},
+        {"trapezoid webs crossing at the plate", kTrapezoid,
+         [](StiffenerInput& in) {
+             in.BuiltUpTrapezoid = {200, 40, -15, 9};
+         },
+         "webs overlap at the plate: 2 tw not less than B + 2 a", 0},
+        {"trapezoid webs 2 apart", kTrapezoid,
+         [](StiffenerInput& in) {
+             in.BuiltUpTrapezoid = {200, 20, 0, 9};
+         },
+         nullptr, 3618},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StiffenerState s = StartedState();
+        c.set(s.Input);
+        s.Input.ProfileType = static_cast<std::int16_t>(c.kind);
+        if (!c.refusal) {
+            ASSERT_NO_THROW(SetStiffenerProfile(s, c.kind));
+            EXPECT_NEAR(double(s.CurrentStiffener.Ax), c.Ax, 1e-3);
+            continue;
+        }
+        try {
+            SetStiffenerProfile(s, c.kind);
+            ADD_FAILURE() << "built";
+        } catch (const common::CalcFailure& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+        // The whole check stops at the profile with that reason: no usage
+        // factor of the section is shown as passing.
+        common::RecordingNotifier notes;
+        ASSERT_NO_THROW(Recalculate(s, notes));
+        EXPECT_NE(s.Status.Reason().find(std::string("the stiffener profile could not be evaluated (") + c.refusal),
+                  std::string::npos)
+            << s.Status.Reason();
+        EXPECT_NE(s.Results.ShearRow.Colour, common::kColourGreen);
+        EXPECT_EQ(s.UFs.UF1s, common::kNotComputed);
+    }
 }
 
 // A row outside the table read, or an unknown kind, is refused and the

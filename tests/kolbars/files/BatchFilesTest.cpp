@@ -104,7 +104,8 @@ TEST_F(BatchFiles, ProfileCodesAndTheirDimensions) {
     EXPECT_EQ(table.Rows[1].aa, 5.0f);
 }
 
-// Shipped L table: 200x100x10x10 is row 7 (tf is not compared). Bulb flats:
+// Shipped L table: 200x100x10x10 is row 7; 200x100x10x15, whose H, B and tw
+// are row 7's, is no row (an L is found by all four). Bulb flats:
 // 200x10 is row 13. A profile its table does not hold refuses its row, with
 // the profile named: no other row (row 0, the case's own) stands in for it,
 // and the other rows are read.
@@ -113,11 +114,13 @@ TEST_F(BatchFiles, TableRowsOfRolledLAndBulbFlat) {
     BatchTable table;
     state.Input.BulbFlatRow = 5;
     ASSERT_TRUE(ParseBatchInput(
-                    File({DataLine({{16, "LR"}, {17, "200x100x10x99"}}), DataLine({{16, "LR"}, {17, "210x95x9x12"}}),
-                          DataLine({{16, "BF"}, {17, "200x10"}}), DataLine({{16, "BF"}, {17, "205x10"}}), "End"}),
+                    File({DataLine({{16, "LR"}, {17, "200x100x10x10"}}), DataLine({{16, "LR"}, {17, "210x95x9x12"}}),
+                          DataLine({{16, "BF"}, {17, "200x10"}}), DataLine({{16, "BF"}, {17, "205x10"}}),
+                          DataLine({{16, "LR"}, {17, "200x100x10x15"}}), "End"}),
                     state, table, notes)
                     .ok);
-    ASSERT_EQ(table.Rows.size(), 4u);
+    ASSERT_EQ(table.Rows.size(), 5u);
+    EXPECT_EQ(table.Rows[4].Refusal, "line 5: the profile L 200x100x10.0x15.0 is not in the L table");
     EXPECT_EQ(table.Rows[0].LRow, 7);
     EXPECT_TRUE(table.Rows[0].Refusal.empty());
     EXPECT_EQ(table.Rows[1].Refusal, "line 2: the profile L 210x95x9.0x12.0 is not in the L table");
@@ -452,18 +455,29 @@ TEST_F(BatchFiles, FailedRowShowsNoMomentFactorsOfTheRowBefore) {
 // the transverse buckling and plate checks) is evaluated. The window lists
 // none of them, and the results file writes "n/a" for every usage factor,
 // never a ratio of a row before; the comment names the web.
+// So is an RHS whose walls overlap (200x10x9: 2 tw = 18 > B), and a built-up
+// L whose flange is offset clear of its web (a = 200 or 1000 > B - tw = 81).
 TEST_F(BatchFiles, RowWhoseStiffenerCannotBeBuiltWritesNoRatio) {
     const auto lines =
         ResultLinesOf(state, {DataLine({{1, "sound T"}, {16, "TG"}, {17, "200x100x10x15"}, {29, "0"}}),
-                              DataLine({{1, "H -5"}, {16, "TG"}, {17, "-5x100x10x15"}, {29, "0"}}), "End"});
-    ASSERT_EQ(lines.size(), 3u);
+                              DataLine({{1, "H -5"}, {16, "TG"}, {17, "-5x100x10x15"}, {29, "0"}}),
+                              DataLine({{1, "RHS walls overlap"}, {16, "RHS"}, {17, "200x10x9"}, {29, "0"}}),
+                              DataLine({{1, "L a 200"}, {16, "LW"}, {17, "200x90x9x12x200"}, {29, "0"}}),
+                              DataLine({{1, "L a 1000"}, {16, "LW"}, {17, "200x90x9x12x1000"}, {29, "0"}}),
+                              DataLine({{1, "L a B - tw"}, {16, "LW"}, {17, "200x90x9x12x81"}, {29, "0"}}), "End"});
+    ASSERT_EQ(lines.size(), 7u);
     auto cell = [&](int line, int number) { return CellOf(lines[static_cast<std::size_t>(line)], number); };
     ASSERT_EQ(cell(1, 68), "Calc OK");
     ASSERT_NE(cell(1, 53), "n/a");
-    EXPECT_NE(cell(2, 68).find("Calc Error"), std::string::npos) << cell(2, 68);
-    EXPECT_NE(cell(2, 68).find("web height hw not positive"), std::string::npos) << cell(2, 68);
-    for (int number : {30, 31, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67})
-        EXPECT_EQ(cell(2, number), "n/a") << number;
+    ASSERT_EQ(cell(6, 68), "Calc OK");
+    const char* why[] = {"web height hw not positive", "walls overlap: 2 tw not less than the width B",
+                         "flange offset a more than B - tw", "flange offset a more than B - tw"};
+    for (int line = 2; line <= 5; ++line) {
+        EXPECT_NE(cell(line, 68).find("Calc Error"), std::string::npos) << cell(line, 68);
+        EXPECT_NE(cell(line, 68).find(why[line - 2]), std::string::npos) << cell(line, 68);
+        for (int number : {30, 31, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67})
+            EXPECT_EQ(cell(line, number), "n/a") << line << " " << number;
+    }
 }
 
 // A row whose steps ran but could not work out some usage factors writes

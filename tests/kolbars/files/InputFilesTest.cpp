@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "common/core/Notifier.h"
@@ -185,53 +186,101 @@ TEST_F(InputFiles, TrailingLinesAfterTheLastFieldAreIgnored) {
     EXPECT_EQ(state.Input.ConsiderShear, 1);
 }
 
-// Rolled-L table of three rows, rows 0 and 2 alike in H, B and tw.
+// Rolled-L table of three rows, rows 0 and 2 alike in H, B and tw and not in tf.
 void UseSmallLTable(StiffenerState& s) {
     common::LTable l;
     ASSERT_TRUE(common::ParseFlangedTable("150,90,9,9\r\n200,90,9,14\r\n150,90,9,12\r\n", "l", l).ok());
     s.Profiles.l = l;
 }
 
-TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
+// The fields of an older-format file (numbered from 1, separated by commas
+// and line ends) with some of them replaced.
+std::string WithFields(const std::string& bytes, const std::map<int, std::string>& fields) {
+    std::string out;
+    int field = 1;
+    bool skipping = false;
+    for (char ch : bytes) {
+        if (ch == ',' || ch == '\r' || ch == '\n') {
+            if (ch != '\r') ++field;  // "\r\n" ends one field
+            skipping = false;
+            out += ch;
+            continue;
+        }
+        const auto it = fields.find(field);
+        if (it == fields.end()) {
+            out += ch;
+        } else if (!skipping) {
+            out += it->second;
+            skipping = true;
+        }
+    }
+    return out;
+}
+
+// Every format stores the table profile's dimensions beside its row number:
+// the row is found again by all four, and a profile no row holds (a tf the
+// table has not) is refused, whatever row the file names.
+TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensionsInEveryFormat) {
     UseSmallLTable(state);
     struct Case {
         const char* H;
-        const char* B;
-        const char* tw;
+        const char* tf;
         int storedRow;
         int expectedRow;
     };
     const Case cases[] = {
-        {"150", "90", "9", 1, 2},   // rows 0 and 2 match: the later one wins
-        {"200", "90", "9", 0, 1},   // one match
-        {"180", "90", "9", 1, -1},  // no match: refused, no other row stands in
+        {"150", "12", 0, 2},   // rows 0 and 2 differ in tf: each is its own profile
+        {"150", "9", 2, 0},    //
+        {"200", "14", 0, 1},   // moved to another row
+        {"150", "99", 0, -1},  // no row has this tf: refused, no other row stands in
+        {"180", "9", 1, -1},   // no row has this H
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.H) + "x" + c.B + "x" + c.tw);
-        std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
-        lines[9] = "0";                           // ProfileType: L from the table
-        lines[11] = std::to_string(c.storedRow);  // LRow
-        lines[36] = c.H;
-        lines[37] = c.B;
-        lines[38] = c.tw;
-        lines[39] = "99";  // tf is not compared for an L
-        const auto path = dir / "l.kbrs";
-        WriteBytes(path, common::JoinLines(lines));
-        StiffenerState s = state;
-        const InputFileOutcome out = OpenInputFile(path, FileFormat::Current, s);
-        if (c.expectedRow < 0) {
-            EXPECT_FALSE(out.ok);
-            EXPECT_EQ(out.detail, "the profile L 180x90x9.0x99.0 of the file is not in the L table");
-            // In the decimal-comma setting, as the label beside the button.
-            s.DecimalSeparator = ',';
-            EXPECT_EQ(OpenInputFile(path, FileFormat::Current, s).detail,
-                      "the profile L 180x90x9,0x99,0 of the file is not in the L table");
-            EXPECT_EQ(s.Input.Project, state.Input.Project);  // the case in force stays
-            continue;
+    struct Format {
+        FileFormat format;
+        const char* name;
+        int type, row, H, B, tw, tf;  // the lines (current) or fields (older) of these values
+    };
+    const Format formats[] = {{FileFormat::Current, "l.kbrs", 9, 11, 36, 37, 38, 39},
+                              {FileFormat::Old, "l.ops", 10, 12, 34, 35, 36, 37},
+                              {FileFormat::Oldest, "l.qns", 10, 12, 36, 37, 38, 39}};
+    for (const Format& f : formats) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(f.name) + " " + c.H + "x90x9x" + c.tf);
+            const std::map<int, std::string> values = {{f.type, "0"}, {f.row, std::to_string(c.storedRow)},
+                                                       {f.H, c.H},    {f.B, "90"},
+                                                       {f.tw, "9"},   {f.tf, c.tf}};
+            std::string bytes;
+            if (f.format == FileFormat::Current) {
+                std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+                for (const auto& [line, value] : values) lines[static_cast<std::size_t>(line)] = value;
+                bytes = common::JoinLines(lines);
+            } else {
+                bytes = WithFields(ReadBytes(Fixture(f.format == FileFormat::Old ? "case.ops" : "case.qns")), values);
+            }
+            const auto path = dir / f.name;
+            WriteBytes(path, bytes);
+            StiffenerState s = state;
+            const InputFileOutcome out = OpenInputFile(path, f.format, s);
+            if (c.expectedRow < 0) {
+                EXPECT_FALSE(out.ok);
+                const std::string label = std::string("L ") + c.H + "x90x9.0x" + c.tf + ".0";
+                EXPECT_EQ(out.detail, "the profile " + label + " of the file is not in the L table");
+                EXPECT_EQ(s.Input.Project, state.Input.Project);  // the case in force stays
+                continue;
+            }
+            ASSERT_TRUE(out.ok) << out.detail;
+            EXPECT_EQ(s.Input.LRow, c.expectedRow);
+            EXPECT_EQ(double(s.CurrentStiffener.tf), std::stod(c.tf));
         }
-        ASSERT_TRUE(out.ok);
-        EXPECT_EQ(s.Input.LRow, c.expectedRow);
     }
+    // In the decimal-comma setting the refusal names the profile as the
+    // label beside the button does.
+    std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+    lines[9] = "0", lines[36] = "180", lines[37] = "90", lines[38] = "9", lines[39] = "99";
+    WriteBytes(dir / "comma.kbrs", common::JoinLines(lines));
+    state.DecimalSeparator = ',';
+    EXPECT_EQ(OpenInputFile(dir / "comma.kbrs", FileFormat::Current, state).detail,
+              "the profile L 180x90x9,0x99,0 of the file is not in the L table");
 }
 
 TEST_F(InputFiles, OtherTableKindsAndBuiltUpKindsAfterARead) {
@@ -354,7 +403,7 @@ TEST_F(InputFiles, OldestFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.OwnValuesSniped, 0);
     EXPECT_EQ(in.OptimiseZStar, 1);
     EXPECT_EQ(in.ProfileType, kBulbFlat);
-    EXPECT_EQ(in.BulbFlatRow, 7);  // the older formats keep the stored row
+    EXPECT_EQ(in.BulbFlatRow, 10);  // BF 180x9 found by its stored H and tw; the file said row 7
     EXPECT_EQ(in.gm, 1.1f);
     EXPECT_EQ(in.E, 208000.0f);
     EXPECT_EQ(in.s1.Value(), 610);
