@@ -609,11 +609,12 @@ bool MainWindow::LoadBatchRowIntoWindow(int row) {
         basics_.ShowCase([&] {
             const FileOutcome r = LoadBatchRow(state_, row, basics_.notifier());
             if (!r.ok) {
-                // The case keeps its inputs; the panel says the row could not
-                // be checked, and the controls are not refilled (refilling
-                // would recheck the kept case and show its results for this
-                // row).
-                DrawPanelAndSketch();
+                // The row is not taken: the case in force stays, as the list
+                // (which names its row again) and the boxes show it, and is
+                // checked again, so that the panel, the sketch, a print and a
+                // save are all of that one case. The message says why the
+                // row was not taken.
+                RecheckCase();
                 basics_.notifier().Warning(r.message);
                 return;
             }

@@ -82,7 +82,7 @@ public:
     void RunCommand(const std::function<void()>& command) { basics_.RunCommand(command); }
     BatchWindow* ShowBatchWindow();
     // A batch row into the case (from the batch window): true when it was
-    // loaded, false when it is refused (the case stays).
+    // loaded, false when it is refused (the case stays, checked again).
     bool LoadBatchRowIntoWindow(int row);
     // The one path by which a case reaches its views: `step` changes or
     // checks the case; the messages it gives come once the windows show it.

@@ -84,4 +84,10 @@ float ComputeUsageCurvesEq754(GirderState& st);
 // not reached marked as not evaluated.
 void Recalculate(GirderState& st, common::Notifier& notifier);
 
+// No check of the case (the window refuses a box, or the tables were never
+// read): Status says `why`, and every row and usage factor is not evaluated,
+// so that no view (the list, the bracket guideline, the page) shows a
+// verdict of an earlier run.
+void ShowNotEvaluated(GirderState& st, const std::string& why);
+
 }  // namespace kolbarg

@@ -125,6 +125,12 @@ void RefuseNegativeRatios(GirderState& st) {
 
 }  // namespace
 
+void ShowNotEvaluated(GirderState& st, const std::string& why) {
+    st.Status.Clear();
+    st.Status.Fail(why);
+    MarkNotEvaluated(st, kStart, why);
+}
+
 void Recalculate(GirderState& st, common::Notifier& notifier) {
     GirderInput& in = st.Input;
     ClearResults(st);

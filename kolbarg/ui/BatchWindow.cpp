@@ -117,12 +117,13 @@ void BatchWindow::ChooseRow(int row) {
 void BatchWindow::LoadRow(int row) {
     const int rows = std::min<int>(table_.RowCount, static_cast<int>(table_.rows.size()));
     const BatchRow* chosen = row >= 0 && row < rows ? &table_.rows[static_cast<std::size_t>(row)] : nullptr;
-    // A refused row loads nothing: the case stays, and nothing shows its
-    // results as this row's; the message says why.
+    // A refused row loads nothing: the case in force stays, as the list
+    // (which names its row again) and the boxes show it, and is checked
+    // again, so that every view, a print and a save are all of that one case.
+    // The message says why the row was not taken.
     if (chosen && !chosen->IsComment && !chosen->Refusal.empty()) {
-        const std::string why = RefusedRowMessage(*chosen, row);
-        main_.ShowCalcFailure(QString::fromStdString(why));
-        main_.Notifier().Message(why);
+        main_.RecheckCase();
+        main_.Notifier().Message(RefusedRowMessage(*chosen, row));
         // Down and Up go on from the refused row.
         common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
         return;

@@ -854,9 +854,10 @@ void MainWindow::ShowView() {
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current: the
     // report, the chart and More Results say the check was not evaluated.
-    // The window's own failure stands in place of any reason the last run gave.
-    state_.Status.Clear();
-    state_.Status.Fail(text.toStdString());
+    // The window's own failure stands in place of any reason the last run
+    // gave, and no usage factor of that run stays for an owned window to
+    // judge by.
+    ShowNotEvaluated(state_, text.toStdString());
     RefreshResultWindows();
     if (state_.Input.ResultView == kBucklingView) DrawSketch();
     common::ShowNoResults(ListView1_, text);

@@ -107,10 +107,9 @@ public:
     // refuses it stops the command.
     void RunCommand(const std::function<void()>& command) { basics_.RunCommand(command); }
     BatchTable& Batch() { return *batch_; }
-    // A check that could not be evaluated, or a batch row that cannot be
-    // checked: the list, the error frame, the report, the chart and More
-    // Results say so with `text`, and nothing of an earlier result stands.
-    void ShowCalcFailure(const QString& text);
+    // The case in force checked again and shown in every view (a batch row
+    // that was refused leaves it so), without a change to its boxes.
+    void RecheckCase();
     // The report page for the Print menu, on a printer or PDF surface.
     void PrintPage(common::DrawingSurface& surface);
     // The Print menu's items: `selection` 0 buckling, 1 yield, 2 both.
@@ -150,7 +149,10 @@ private:
     void ShowProfileLabels();
     void ShowTabOptions();
     void SetCaption();
-    void RecheckCase();
+    // A check that could not be evaluated: the list, the error frame, the
+    // report, the chart and More Results say so with `text`, and nothing of
+    // an earlier result stands.
+    void ShowCalcFailure(const QString& text);
     // The case not evaluated while a box holds a value it refuses: the
     // reasons, named after the boxes' fields, stand in place of the results.
     void ShowBoxRefusal();

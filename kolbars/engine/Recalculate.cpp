@@ -251,6 +251,14 @@ void ShowCalcError(const StiffenerState& state, common::Notifier& notifier) {
     if (state.Input.ResultView != 1 && state.Status.NotEvaluated()) notifier.Warning(state.Status.Reason());
 }
 
+void MarkNoCheck(StiffenerState& state, const std::string& why) {
+    state.Status.Clear();
+    state.Status.Fail(why);
+    state.CapacityStatus.Clear();
+    state.CapacityStatus.Fail(why);
+    state.SectionCurrent = false;
+}
+
 void Recalculate(StiffenerState& state, common::Notifier& notifier) {
     RecalculateChecks(state, notifier);
     ShowCalcError(state, notifier);

@@ -28,6 +28,12 @@ void Recalculate(StiffenerState& state, common::Notifier& notifier);
 void RecalculateChecks(StiffenerState& state, common::Notifier& notifier);
 void ShowCalcError(const StiffenerState& state, common::Notifier& notifier);
 
+// No check of the case (the window refuses a box, the tables were never
+// read, a result came out no number): the status and the capacity check say
+// `why`, and the section is not this case's, so that no view shows a value
+// of an earlier run as current.
+void MarkNoCheck(StiffenerState& state, const std::string& why);
+
 // The driver of the capacity-curve loops: only the checks that the result
 // view needs, no hand-over.
 void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier);

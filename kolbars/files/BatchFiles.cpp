@@ -457,7 +457,11 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     const BatchChainOutcome chain = RunBatchCheckChain(state);
     run.profileBuilt = chain.profileBuilt;
     std::string failure = chain.failure;
-    if (failure.empty() && !AllFinite(CellsOf(state))) failure = "a result is not a number";
+    if (failure.empty() && !AllFinite(CellsOf(state))) {
+        // No value of such a run is shown as this row's.
+        failure = "a result is not a number";
+        MarkNoCheck(state, "Error:  " + failure + ". ");
+    }
     if (!failure.empty()) {
         run.failure = failure;
         // Whatever shows the case next shows that its check failed.

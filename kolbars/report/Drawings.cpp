@@ -302,7 +302,12 @@ bool DrawOutlineOfKind(DrawingSurface& s, const SectionOutline& o, int kind, dou
     return true;
 }
 
-bool SectionIsCurrent(const StiffenerState& st) { return !st.Status.NotEvaluated(); }
+bool SectionIsCurrent(const StiffenerState& st) {
+    // The section step of the last run, not the whole check: a check that
+    // failed after it (Nsd >= Ne in the interaction) still has this case's
+    // section with its effective plate.
+    return st.SectionCurrent && !st.Plates.NoEffectivePlate;
+}
 
 ProfileFigure DrawProfileFigure(DrawingSurface& s, const StiffenerState& st) {
     ProfileFigure fig;

@@ -51,8 +51,9 @@ void DrawSectionOutlineB(common::DrawingSurface& surface, const SectionOutline& 
 // The procedure of the kind; false when nothing was drawn.
 bool DrawOutlineOfKind(common::DrawingSurface& surface, const SectionOutline& o, int profileType, double x0, double y0);
 
-// True when the section and its outline belong to the last check: no step of
-// it failed (a failed check leaves them as an earlier run wrote them).
+// True when the section and its outline belong to the last check: its
+// section step and every step before it ran, and the plate has an effective
+// width (a step that failed leaves them as an earlier run wrote them).
 bool SectionIsCurrent(const StiffenerState& st);
 
 // What a profile dialog's figure box was given (the surface has had the same

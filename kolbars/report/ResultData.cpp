@@ -5,6 +5,7 @@
 
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
+#include "kolbars/report/Drawings.h"
 
 namespace kolbars {
 
@@ -83,7 +84,12 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     MoreResultsGrid g;
     const StiffenerCheckValues& v = st.Values;
     const EffectiveStiffenerSection& e = st.Section;
-    const bool current = !st.Status.NotEvaluated();
+    // What was worked out before a step that failed stands, as the result
+    // list shows it: the capacity check's values when it ran (Nsd >= Ne
+    // stops only the interaction after them), the effective section's when
+    // its step did.
+    const bool capacity = st.CapacityStatus.Evaluated();
+    const bool section = SectionIsCurrent(st);
     auto chapter = [&](const char* text) {
         MoreResultsRow r;
         r.Cells[0] = text;
@@ -91,12 +97,14 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
         g.Rows.push_back(std::move(r));
     };
     // lT is the case's own input and stands whatever the check did.
+    enum class From { Capacity, Section, Input };
     auto value = [&](const char* name, double x, const char* format, const char* unit, const char* reference,
-                     bool input = false) {
+                     From from = From::Capacity) {
+        const bool current =
+            from == From::Input || (from == From::Capacity && capacity) || (from == From::Section && section);
         MoreResultsRow r;
         r.Cells = {name,
-                   current || input ? common::FormatNumber(x, format, st.DecimalSeparator)
-                                    : std::string(common::kNotEvaluated),
+                   current ? common::FormatNumber(x, format, st.DecimalSeparator) : std::string(common::kNotEvaluated),
                    unit, reference};
         g.Rows.push_back(std::move(r));
     };
@@ -120,7 +128,7 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     value(" Cy1", v.Cy1, f3, "", "Plate 1");
     value(" Cx2", v.Cx2, f3, "", "Plate 2");
     value(" Cy2", v.Cy2, f3, "", "Plate 2");
-    value(" se", e.se, f3, "mm", "");
+    value(" se", e.se, f3, "mm", "", From::Section);
     chapter(" Ch 7.5 Characteristic Buckling strength");
     value(" fe", v.fe, f3, " MPa", " Eq 7.24");
     value(" lamdast", v.lamdast, f3, "", " Eq 7.23");
@@ -137,16 +145,16 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
     value(" n", v.n, f3, "", "Eq 7.38 plate 1+2");
     value(" C", v.C, f3, "", "Eq 7.36");
     value(" Beta", v.Beta, f3, "", "Eq 7.35");
-    value(" lT", st.Input.lt, f3, " mm", "", true);
+    value(" lT", st.Input.lt, f3, " mm", "", From::Input);
     value(" fET", v.fET, f3, " MPa", "Eq 7.31/7.32/7.34");
     value(" fT ", v.fT, f3, " MPa", "Eq 7.27/7.28");
     chapter(" Ch 7.7.3 Resistance");
-    value(" Wes", e.Wes1, ex, " mm3", "Eq 7.68 point 1");
-    value(" Wep", e.Wep1, ex, " mm3", "Eq 7.71 point 1");
-    value(" Wes", e.Wes2, ex, " mm3", "Eq 7.69 point 2");
-    value(" Wep", e.Wep2, ex, " mm3", "Eq 7.71 point 2");
+    value(" Wes", e.Wes1, ex, " mm3", "Eq 7.68 point 1", From::Section);
+    value(" Wep", e.Wep1, ex, " mm3", "Eq 7.71 point 1", From::Section);
+    value(" Wes", e.Wes2, ex, " mm3", "Eq 7.69 point 2", From::Section);
+    value(" Wep", e.Wep2, ex, " mm3", "Eq 7.71 point 2", From::Section);
     value(" Ne", v.Ne, "0.000", " kN", "Eq 7.72");
-    value(" ie", e.ie, ex, " mm", "Eq 7.73");
+    value(" ie", e.ie, ex, " mm", "Eq 7.73", From::Section);
     value(" lk", v.lk, "0.000", " mm", "Eq 7.74");
     value(" pf", v.pf, "0.000", " MPa", "Eq 7.75");
     return g;

@@ -22,8 +22,6 @@ namespace kolbars {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 void Tell(common::Notifier& notifier, const std::string& message, const std::string& detail) {
     notifier.Warning(detail.empty() ? message : message + "\n" + detail);
 }
@@ -143,11 +141,12 @@ void BatchWindow::LoadRow(int row) {
         BatchTable& table = main_.Batch();
         const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
         if (!run.loaded) {
-            // A refused row: the case stays, and nothing of it may look like
-            // the row's results; the list names the case kept.
-            common::ShowBatchRow(cbodatabase_, shownRow_);
-            const std::string why = "This stiffener is not checked: " + run.failure;
-            main_.ShowRefusal(Q(why));
+            // A refused row is not taken: the case in force stays, as the
+            // list (which names its row again) and the boxes show it, and is
+            // checked again, so that every view, a print and a save are all
+            // of that one case. The message says why the row was not taken.
+            main_.RecheckCase();
+            main_.Notifier().Warning("This stiffener is not checked: " + run.failure);
             // Down and Up go on from the refused row.
             common::ShowBatchRowPastRefused(cbodatabase_, shownRow_, row);
             return;

@@ -828,10 +828,7 @@ void MainWindow::RecheckCase() {
         // No check at all: the reason stands in place of every result (the
         // status and the capacity check's alike), and no box comes with it.
         const auto noCheck = [this](const std::string& why) {
-            state_.Status.Clear();
-            state_.Status.Fail(why);
-            state_.CapacityStatus.Clear();
-            state_.CapacityStatus.Fail(why);
+            MarkNoCheck(state_, why);
             ShowNotEvaluated(Q(why), {});
         };
         if (!tablesRefusal_.empty()) {
@@ -855,7 +852,7 @@ void MainWindow::RecheckCase() {
         } catch (const std::exception& e) {
             // The drawings and windows read the status: nothing of an
             // earlier run may stand in them as current.
-            state_.Status.Fail(e.what());
+            MarkNoCheck(state_, e.what());
             ShowNotEvaluated(Q(e.what()), common::kCheckNotEvaluated + std::string(e.what()));
             return;
         }
@@ -886,8 +883,11 @@ void MainWindow::ShowCheckedCase() {
 }
 
 void MainWindow::ShowCalcFailure(const QString& text) {
-    // Nothing of the previous results may stand as if it were current.
+    // Nothing of the previous results may stand as if it were current: not
+    // in the list, nor in an open window, a print or a save.
+    MarkNoCheck(state_, text.toStdString());
     common::ShowNoResults(ListView1_, text);
+    RefillOpenWindows();
     basics_.notifier().Warning(common::kCheckNotEvaluated + text.toStdString());
 }
 
@@ -904,22 +904,6 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
     if (chart_ && chart_->isVisible()) chart_->Fill();
     if (moreResults_ && moreResults_->isVisible()) moreResults_->Fill();
     if (!warning.empty()) ShowErrorBoxOnce(warning);
-}
-
-void MainWindow::ShowRefusal(const QString& why) {
-    // The case in force stays, but it is not the refused row's: the list,
-    // the chart and More Results show none of its results, and whatever
-    // reads the case next (a window opened later, a print) says why.
-    state_.Status.Clear();
-    state_.Status.Fail(why.toStdString());
-    state_.CapacityStatus.Clear();
-    state_.CapacityStatus.Fail(why.toStdString());
-    // No shear ratio was worked out for the row: its check box is not offered.
-    state_.Hints.ShearBoxEnabled = false;
-    shear_chbox_->setEnabled(false);
-    NoErrorBox();  // a row chosen says why each time it is chosen
-    ShowNotEvaluated(why, why.toStdString());
-    NoErrorBox();  // the box was the row's, not one of the case kept
 }
 
 void MainWindow::RefillOpenWindows() {

@@ -103,13 +103,12 @@ public:
     void InputToForm();
     // The result list from what the last check left (no recalculation).
     void ShowResults();
-    // No result of any case: the list says why, the sketch is blank (a batch
-    // row that was refused).
+    // No result of any case: the list says why, the sketch is blank (a
+    // check that could not run).
     void ShowNoResults(const QString& reason);
-    // A batch row that was refused (`why` names the line and the reason):
-    // the case in force stays, while the list, the chart and More Results
-    // show none of its results and the message says why.
-    void ShowRefusal(const QString& why);
+    // The case in force checked again and shown in every view (a batch row
+    // that was refused leaves it so), without a change to its boxes.
+    void RecheckCase();
     // The activation handling: recalculate, refresh the recent files.
     void Activate();
 
@@ -207,7 +206,6 @@ private:
     void ShowErrorBoxOnce(const std::string& text);
     void NoErrorBox() { errorBoxCase_.clear(); }
     std::string errorBoxCase_;  // the case whose box was shown last
-    void RecheckCase();
     void ShowExplanation(const QString& key);
     void ShowAbout();
     void ShowTabOptions();

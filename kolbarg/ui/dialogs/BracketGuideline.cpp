@@ -16,7 +16,14 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
     out.showArea2 = in.type == 3;
     const double root2 = std::sqrt(2.0);
     const double tb = in.tb;
+    // The box's rule (tb >= 1): a thinner bracket, or a text the box
+    // refused, gets no guideline.
+    const std::string tbRefused =
+        !in.tbRefused.empty() ? in.tbRefused
+        : !(tb >= 1)          ? "tb = " + common::GeneralText(static_cast<float>(tb), sep) + " is refused (tb >= 1)"
+                              : std::string();
     try {
+        if (!tbRefused.empty()) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, tbRefused);
         if (!in.zsKnown)
             throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, "no required section modulus");
         const double c = in.girderKind == 1 ? 88 : 63;
@@ -69,11 +76,11 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
             "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
         out.showArea1 = in.type >= 2;
         out.showArea2 = in.type == 3;
-        const char* why = !in.zsKnown     ? "the girder check gave no required section modulus"
-                          : !(tb > 0)     ? "the bracket thickness tb must be above 0"
-                          : !(in.Zs >= 0) ? "the required section modulus Zs is negative"
-                                          : "E / fyp cannot be worked out";
-        out.armLength = std::string("Bracket length a: not computed (") + why + ")";
+        const std::string why = !tbRefused.empty() ? tbRefused
+                                : !in.zsKnown      ? "the girder check gave no required section modulus"
+                                : !(in.Zs >= 0)    ? "the required section modulus Zs is negative"
+                                                   : "E / fyp cannot be worked out";
+        out.armLength = "Bracket length a: not computed (" + why + ")";
     }
     return out;
 }

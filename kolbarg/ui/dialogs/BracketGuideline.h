@@ -15,9 +15,12 @@ struct BracketInputs {
     // False when the last check stopped before its yield check: Zs is then
     // no result of the girder, and no guideline is worked out from it.
     bool zsKnown = true;
-    double E = 0;        // MPa
-    double fyp = 0;      // plate yield stress, MPa
-    double tb = 0;       // bracket thickness, mm
+    double E = 0;    // MPa
+    double fyp = 0;  // plate yield stress, MPa
+    double tb = 0;   // bracket thickness, mm
+    // Why the thickness box refuses what it holds ("tb = \"xyz\" is not a
+    // number"), or empty: no guideline rests on a thickness the box refuses.
+    std::string tbRefused;
     int type = 1;        // bracket type 1, 2 or 3
     int girderKind = 0;  // 0 bottom/deck girder (factor 63), 1 other (88)
 };

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/NumberParse.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
@@ -167,6 +168,7 @@ void BracketWindow::ShowBracketGuideline() {
     in.E = st.Input.E;
     in.fyp = st.Input.fyp;
     in.tb = n.BracketThickness;
+    in.tbRefused = tbRefused_;
     in.type = n.BracketType >= 1 && n.BracketType <= 3 ? n.BracketType : 1;
     in.girderKind = n.BracketGirderKind;
     const BracketGuideline g = ComputeBracketGuideline(in, st.DecimalSeparator);
@@ -229,8 +231,20 @@ void BracketWindow::SetGirderKind(int kind) {
 }
 
 void BracketWindow::AcceptThickness() {
+    const std::string shown = itb_->text().toStdString();
+    std::string text = shown;
+    const common::TypedReading reading = common::ReadTypedNumber(text, context_.decimalMode);
     const std::optional<common::TypedValue> typed = common::TypedNumber(itb_, context_.decimalMode, *notifier_);
-    if (!typed) return;
+    if (!typed) {
+        // The thickness stored before is not the one the box shows: no
+        // verdict rests on either.
+        tbRefused_ = reading.refusal == common::TypedReading::Refusal::BeyondRange
+                         ? "tb = " + shown + " is beyond the number range"
+                         : "tb = \"" + shown + "\" is not a number";
+        ShowBracketGuideline();
+        return;
+    }
+    tbRefused_.clear();
     typed->StoreInto(context_.state.Neighbours.BracketThickness);
     const double tb = context_.state.Neighbours.BracketThickness;
     // The box shows the thickness as it is used, not rounded.

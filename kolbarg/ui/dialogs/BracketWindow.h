@@ -49,6 +49,9 @@ private:
     common::InputBoxes* inputBoxes_ = nullptr;
     std::map<std::string, QLabel*> labels_;
     QLineEdit* itb_ = nullptr;
+    // Why the thickness box refuses the text it holds, or empty: the
+    // guideline gives no verdict while it does.
+    std::string tbRefused_;
     QRadioButton *opt_gird_0_ = nullptr, *opt_gird_1_ = nullptr;
     QToolButton* cmd_pic_[3] = {};
     common::PictureBox* pic_ = nullptr;

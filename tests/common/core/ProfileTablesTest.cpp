@@ -230,10 +230,6 @@ TEST(ProfileTables, BadRowsFailWithLineAndReasonAndLeaveTheTableAsItWas) {
     }
 }
 
-// The limits themselves are taken: a web as thick as the height or the flange
-// width, a flange as thick as its width, a bulb as wide as the height and its
-// radius as its width, the largest rolled size, a bulb whose underside meets
-// the foot of the web (1.7 x 20 + 0.58 x (50 - 6) = 59.52).
 // An L or T differing in one dimension only, tf included, is a profile of its
 // own: both rows are read.
 TEST(ProfileTables, RowsDifferingInOneDimensionAreTwoProfiles) {
@@ -246,6 +242,11 @@ TEST(ProfileTables, RowsDifferingInOneDimensionAreTwoProfiles) {
     EXPECT_EQ(bulb.LastRow, 1);
 }
 
+// The limits themselves are taken: a web as thick as the height or the flange
+// width, a flange as thick as its width, a bulb as wide as the height and its
+// radius as its width, the largest rolled size, a bulb whose underside meets
+// the foot of the web (1.7 x 20 + 0.58 x (50 - 6) = 59.52, and 1.7 x 20 +
+// 0.58 x (56 - 6) = 63 exactly).
 TEST(ProfileTables, ValuesAtTheirLimitsAreTaken) {
     FlatBarTable flat;
     EXPECT_TRUE(common::ParseFlatBarTable("12,12\r\n2000,10\r\n", "test", flat).ok());
@@ -254,7 +255,7 @@ TEST(ProfileTables, ValuesAtTheirLimitsAreTaken) {
     BulbFlatTable bulb;
     const TableRead r = common::ParseBulbFlatTable(
         "100,6,100,20,1000\r\n100,7,15.5,15.5,874\r\n"
-        "59.52,6,50,20,1000\r\n",
+        "59.52,6,50,20,1000\r\n63,6,56,20,1000\r\n",
         "test", bulb);
     EXPECT_TRUE(r.ok()) << r.detail;
 }

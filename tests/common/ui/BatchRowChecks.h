@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace windowtest {
 
 // What the check needs of a program: its case files' extension, a number
@@ -34,12 +36,39 @@ struct BatchRowProgram {
     const char* results = "ListView1";  // the main window's results, which the batch window leaves in view
 };
 
+// The batch file of `p` written into `dir`: its path, or empty where it
+// could not be written.
+inline QString WrittenBatch(const QTemporaryDir& dir, const BatchRowProgram& p) {
+    const QString path = dir.filePath(p.batchName);
+    return common::SaveFileAtomic(path.toStdString(), p.batch) ? path : QString();
+}
+
+// Triggers the command `name` of `window` and lets its events run.
+inline void Trigger(QWidget* window, const char* name) {
+    QAction* a = window->findChild<QAction*>(name);
+    QVERIFY2(a, name);
+    a->trigger();
+    QApplication::processEvents();
+}
+
+// The batch window of `w` (its command `p.database`) with the batch file at
+// `path` opened; null where there is none.
+template <class Window>
+QWidget* OpenInBatchWindow(Window& w, const BatchRowProgram& p, const QString& path) {
+    Trigger(w.window.get(), p.database);
+    QWidget* batch = w.window->template findChild<QWidget*>("database");
+    if (!batch) return nullptr;
+    w.files.Answer(path);
+    Trigger(batch, "mnfileopen");
+    return batch;
+}
+
 template <class Window>
 void ExpectBatchRowsAskFirstIn(const BatchRowProgram& p) {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString batchPath = dir.filePath(p.batchName);
-    QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), p.batch));
+    const QString batchPath = WrittenBatch(dir, p);
+    QVERIFY(!batchPath.isEmpty());
     const QString casePath = dir.filePath("case1." + p.extension);
     auto read = [](const QString& path) {
         QFile file(path);
@@ -138,8 +167,8 @@ template <class Window>
 void ExpectBatchWindowKeepsItsFileAndRow(const BatchRowProgram& p) {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString batchPath = dir.filePath(p.batchName);
-    QVERIFY(common::SaveFileAtomic(batchPath.toStdString(), p.batch));
+    const QString batchPath = WrittenBatch(dir, p);
+    QVERIFY(!batchPath.isEmpty());
     Window w;
     QVERIFY(ShowActive(w.window.get()));
     auto action = [](QWidget* window, const char* name) {
@@ -222,14 +251,8 @@ void ExpectUtf8BatchFileKeepsItsNames(const BatchRowProgram& p) {
 
     Window w;
     QVERIFY(ShowActive(w.window.get()));
-    auto action = [](QWidget* window, const char* item) {
-        QAction* a = window->findChild<QAction*>(item);
-        QVERIFY2(a, item);
-        a->trigger();
-        QApplication::processEvents();
-    };
-    action(w.window.get(), p.database);
-    QWidget* window = w.window->template findChild<QWidget*>("database");
+    const auto action = &Trigger;
+    QWidget* window = OpenInBatchWindow(w, p, batchPath);
     QVERIFY(window);
     auto* list = window->findChild<QComboBox*>("cbodatabase");
     auto* output = window->findChild<QLabel*>("outputfile");
@@ -289,6 +312,50 @@ void ExpectUtf8BatchFileKeepsItsNames(const BatchRowProgram& p) {
         QCOMPARE(w.notifier.texts.size(), std::size_t(1));
         QVERIFY2(w.notifier.texts[0].find(why) != std::string::npos, w.notifier.texts[0].c_str());
     }
+    CloseOtherWindows(w.window.get());
+}
+
+// A row refused for one of its cells, chosen in the batch window, leaves
+// the case in force whole: the list names that case's row again, the message
+// says why the row was not taken, and the main window (after it is activated
+// too), the page `page` prints of the window's case and the bytes Save As
+// writes are those of the case before. `p.batch` is a file whose first data
+// row is `p.first` and whose second is refused for `refusal`.
+template <class Window>
+void ExpectRefusedRowKeepsTheCaseWhole(const BatchRowProgram& p, const std::string& refusal,
+                                       const std::function<std::string(Window&)>& page) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString batchPath = WrittenBatch(dir, p);
+    QVERIFY(!batchPath.isEmpty());
+    Window w;
+    QVERIFY(ShowActive(w.window.get()));
+    QWidget* batch = OpenInBatchWindow(w, p, batchPath);
+    QVERIFY(batch);
+    auto* list = batch->findChild<QComboBox*>("cbodatabase");
+    QCOMPARE(list->currentText(), p.first);
+    auto saveAs = [&](const QString& name) {
+        w.files.Answer(dir.filePath(name));
+        Trigger(w.window.get(), "mnusaveas");
+        return FileBytes(dir.filePath(name));
+    };
+    const QByteArray before = saveAs("before." + p.extension);
+    QVERIFY(!before.isEmpty());
+    const QStringList shown = WindowSnapshot(w.window.get());
+    const std::string printed = page(w);
+    w.notifier.texts.clear();
+
+    ChooseInBatchList(w.window.get(), 1);
+    QApplication::processEvents();
+    SaveScreenshot(w.window.get(), w.window->objectName() + "-refused-row");
+    QVERIFY2(w.notifier.texts.size() == 1 && w.notifier.texts[0].find(refusal) != std::string::npos,
+             w.notifier.texts.empty() ? "no message" : w.notifier.texts[0].c_str());
+    QCOMPARE(list->currentText(), p.first);
+    QCOMPARE(SnapshotDifference(shown, WindowSnapshot(w.window.get()), "refused row"), QString("refused row"));
+    QVERIFY2(page(w) == printed, "the page is not the kept case's");
+    QVERIFY(ShowActive(w.window.get()));
+    QCOMPARE(SnapshotDifference(shown, WindowSnapshot(w.window.get()), "activated"), QString("activated"));
+    QCOMPARE(saveAs("after." + p.extension), before);
     CloseOtherWindows(w.window.get());
 }
 

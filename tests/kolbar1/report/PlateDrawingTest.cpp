@@ -169,6 +169,15 @@ TEST(PlateSketch, ShearArrowsOnTheLongEdges) {
                 EXPECT_NEAR(lower[i], c.lefts[i], 1e-4);
                 EXPECT_NEAR(upper[i], c.lefts[i], 1e-4);
             }
+            // The shear is a couple: the lower arrows point toward the left
+            // end, the upper ones toward the right. A head's widest stroke
+            // lies AH = S8 / 3 behind its tip and spans AH / 3 either side.
+            const double AH = 8 * r / 3;
+            for (double left : lower)
+                EXPECT_EQ(f.CountLines(left + AH, Yd - 1 - AH / 3, left + AH, Yd - 1 + AH / 3), 1) << left;
+            for (double left : upper)
+                EXPECT_EQ(f.CountLines(left + 8 * r - AH, Yu + 1 - AH / 3, left + 8 * r - AH, Yu + 1 + AH / 3), 1)
+                    << left;
             // Three arrows on each short edge: the left one ends at the lower corner.
             EXPECT_EQ(f.CountLines(30, Yu - 4 * 8 * r, 30, Yd), 1);
             EXPECT_EQ(f.CountLines(72, Yu - 4 * 8 * r, 72, Yd), 1);

@@ -3,7 +3,10 @@
 #include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
+#include "common/core/RecordingSurface.h"
+#include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
+#include "tests/common/DrawnPage.h"
 #include "kolbar1/ui/MainWindow.h"
 
 #include <QComboBox>
@@ -25,6 +28,7 @@ private slots:
     void windowOpenedAgainKeepsItsFileAndRow();
     void keyboardWalksPastARefusedRow();
     void utf8BatchFileKeepsItsNames();
+    void refusedRowKeepsWindowPageAndFileOnOneCase();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -141,6 +145,23 @@ void BatchWindowRowsTest::keyboardWalksPastARefusedRow() {
 
 void BatchWindowRowsTest::utf8BatchFileKeepsItsNames() {
     windowtest::ExpectUtf8BatchFileKeepsItsNames<Window>(TwoFields());
+}
+
+// A row whose t is no number after a row that was taken: the result panel,
+// the sketch, the page and Save As stay on the row taken (t = 14.0).
+void BatchWindowRowsTest::refusedRowKeepsWindowPageAndFileOnOneCase() {
+    windowtest::BatchRowProgram p = TwoFields();
+    p.batch =
+        "% a refused row\r\n"
+        "Deck\tField A\t1\t235\t210000\t1.15\t2000\t800\t14\t-100\t-100\t0\t0\t0\t0\r\n"
+        "Deck\tField B\t1\t235\t210000\t1.15\t2000\t800\tabc\t-80\t-80\t0\t0\t0\t0\r\n"
+        "End\r\n";
+    windowtest::ExpectRefusedRowKeepsTheCaseWhole<Window>(p, "t = abc is not a number", [](Window& w) {
+        common::RecordingSurface paper;
+        kolbar1::Plate1State st = w.window->State();
+        kolbar1::PrintReport(st, paper, {"12.12.2026", 10, 30});
+        return drawtest::DrawnPage(paper);
+    });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -672,7 +672,8 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     QCOMPARE(f.Warnings().back(), "can't find file - " + dir.filePath("none.orva1i").toStdString());
     QCOMPARE(w->RowList()->count(), 2);
     // A row with a number beyond the number range is listed; choosing it
-    // says why it cannot be loaded, and no result of the row before stays.
+    // says why it cannot be loaded, and the case kept (the row before) is
+    // checked again and shown whole.
     const QString ranges = dir.filePath("ranges.orva1i");
     WriteText(ranges,
               "Deck\tGood\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n"
@@ -685,11 +686,13 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
     // "Output file:" names no results file of the batch before.
     QCOMPARE(w->OutputFileLabel()->text().trimmed(), QString());
     QVERIFY(f.State().Status.Evaluated());
+    const std::string yield = f.State().Results.Yield.Ratio;
+    QVERIFY(!yield.empty());
     w->ChooseRow(1);
     QCOMPARE(f.Warnings(),
              std::vector<std::string>{"Database row 2 could not be loaded: L = 1e40 is beyond the number range"});
-    QVERIFY(!f.State().Status.Evaluated());
-    QVERIFY(f.State().Results.Yield.Ratio.empty());
+    QVERIFY(f.State().Status.Evaluated());
+    QCOMPARE(f.State().Results.Yield.Ratio, yield);
     w->SaveResults();
     const QStringList rangeLines = ReadText(dir.filePath("ranges.orva1o")).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(rangeLines.size(), 3);

@@ -133,6 +133,16 @@ int Inked(const QImage& image) {
     return n;
 }
 
+// Types over a box and presses Enter, as the user does.
+void TypeAndEnter(QLineEdit* box, const char* typed) {
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 class ProfileDialogsTest : public QObject {
@@ -152,6 +162,8 @@ private slots:
     void stiffenerTOkWarnsBelowEachBoundOnly();
     void bracketWindowWorksOutTheDefaultGuideline();
     void bracketWindowOnTheNewProjectsCheck();
+    void bracketGuidelineGivesNoVerdictWithoutOne();
+    void bracketWindowWritesTheLocalesDecimal();
     void stiffenerDialogShowsItsWholeStockPicture();
     void bracketTypesShowTheirPictures();
     void helpHasAPageOnTheDialogs();
@@ -687,14 +699,7 @@ void ProfileDialogsTest::bracketWindowWorksOutTheDefaultGuideline() {
     QCOMPARE(f.State().Neighbours.BracketThickness, 0.0);
     QVERIFY(Label(w, "txt_rec3").contains("not computed"));
     QCOMPARE(Label(w, "c2"), QString(""));
-    auto typeAndEnter = [itb](const char* typed) {
-        itb->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        itb->selectAll();
-        QTest::keyClicks(itb, typed);
-        QTest::keyClick(itb, Qt::Key_Return);
-        QApplication::processEvents();
-    };
+    auto typeAndEnter = [itb](const char* typed) { TypeAndEnter(itb, typed); };
     // Text that is not wholly a number, and a number no single holds, are
     // refused for what they are, each with its own warning; tb keeps its
     // value.
@@ -1072,6 +1077,80 @@ void ProfileDialogsTest::noPanelValueRestsOnAFailedStep() {
             QCOMPARE(dialog->findChild<QLineEdit*>("isth")->text(), QString("-5"));
             check("reopened");
         }
+    }
+}
+
+// The guideline gives a verdict only where the case and its thickness have
+// one: a thickness the box refuses ("xyz", or one below 1) and a main-window
+// box that refuses its value (UF 12 against 0.5 < UF < 1.5) leave no verdict,
+// length or limit of the thickness or the check before; taken again, the
+// verdicts of the new project's check come back (tb 12 >= tw 12: OK).
+void ProfileDialogsTest::bracketGuidelineGivesNoVerdictWithoutOne() {
+    Fixture f;
+    f.window->findChild<QPushButton*>("bracket_pic")->click();
+    kolbarg::BracketWindow* w = f.window->Dialogs().Bracket();
+    QVERIFY(w && QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    QCOMPARE(Label(w, "c1"), QString(" OK"));
+    const QString length = Label(w, "txt_rec3");
+    const auto noVerdict = [w](const QString& why) {
+        QCOMPARE(Label(w, "c1"), QString());
+        QCOMPARE(Label(w, "c2"), QString());
+        QCOMPARE(Label(w, "od01"), QString());
+        QCOMPARE(Label(w, "txt_rec3"), "Bracket length a: not computed (" + why + ")");
+    };
+    auto* itb = w->findChild<QLineEdit*>("itb");
+    const auto typeTb = [&](const char* typed) {
+        TypeAndEnter(itb, typed);
+        (void)f.Warnings();
+    };
+    typeTb("xyz");
+    noVerdict("tb = \"xyz\" is not a number");
+    typeTb("0.5");
+    noVerdict("tb = 0.5 is refused (tb >= 1)");
+    typeTb("12");
+    QCOMPARE(Label(w, "c1"), QString(" OK"));
+    QCOMPARE(Label(w, "txt_rec3"), length);
+
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    Fixture::Type(f.window.get(), "iufa", "12", "igm");
+    (void)f.Warnings();
+    noVerdict("the girder check gave no required section modulus");
+    Fixture::Type(f.window.get(), "iufa", "1", "igm");
+    QCOMPARE(Label(w, "c1"), QString(" OK"));
+    QCOMPARE(Label(w, "txt_rec3"), length);
+}
+
+// Where the locale writes a decimal comma the thickness box writes one as
+// the recommended thickness above it does, when the window opens and after a
+// value is taken; a refused thickness is named with it too.
+void ProfileDialogsTest::bracketWindowWritesTheLocalesDecimal() {
+    // The locale goes back however the test ends.
+    struct Back {
+        QLocale saved;
+        ~Back() { QLocale::setDefault(saved); }
+    } back;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        Fixture f;
+        f.window->findChild<QPushButton*>("bracket_pic")->click();
+        kolbarg::BracketWindow* w = f.window->Dialogs().Bracket();
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        QApplication::processEvents();
+        QCOMPARE(Label(w, "txt_rec1"), QString("Recommended bracket thickness tb = 12,0 mm (= girder web thickness)"));
+        auto* itb = w->findChild<QLineEdit*>("itb");
+        QCOMPARE(itb->text(), QString("12,0"));
+        for (const auto& [typed, shown, verdict] :
+             {std::tuple{"12,25", "12,25", " OK"}, std::tuple{"0,5", "0,5", ""}, std::tuple{"14", "14", " OK"}}) {
+            TypeAndEnter(itb, typed);
+            (void)f.Warnings();
+            QCOMPARE(itb->text(), QString(shown));
+            QCOMPARE(Label(w, "c1"), QString(verdict));
+        }
+        TypeAndEnter(itb, "0,5");
+        (void)f.Warnings();
+        QCOMPARE(Label(w, "txt_rec3"), QString("Bracket length a: not computed (tb = 0,5 is refused (tb >= 1))"));
     }
 }
 

@@ -2,7 +2,12 @@
 // shows for a row what it shows when only that row was chosen.
 #include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/WindowSnapshot.h"
+#include "common/core/RecordingSurface.h"
+#include "kolbarg/report/GirderReport.h"
 #include "kolbarg/ui/BatchWindow.h"
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+#include "tests/common/DrawnPage.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "tests/kolbarg/files/BatchLines.h"
 
@@ -12,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +46,7 @@ private slots:
     void batchWindowSaysWhatItDid();
     void savingResultsKeepsTheChosenRow();
     void keyboardWalksPastARefusedRow();
+    void refusedRowKeepsWindowPageAndFileOnOneCase();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -64,8 +71,9 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
         },
         [](Window& w, int row) { Batch(w)->ChooseRow(row); });
 
-    // A refused row keeps the case in force (it cannot be loaded) but shows
-    // none of its results as the row's: the list says why, in red.
+    // A refused row is not taken: the case in force stays whole in the main
+    // window and in the bracket guideline left open, and the message says
+    // why.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("rows.fenki");
@@ -77,10 +85,23 @@ void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
     Batch(w)->ChooseRow(2);
     QTreeWidget* list = w.window->findChild<QTreeWidget*>("ListView1");
     QVERIFY(list->topLevelItemCount() > 3);  // the recommended row's results
+    w.window->findChild<QPushButton*>("bracket_pic")->click();
+    QWidget* bracket = w.window->Dialogs().Bracket();
+    QVERIFY(bracket);
+    QApplication::processEvents();
+    const QStringList shown = windowtest::WindowSnapshot(w.window.get());
+    const QStringList guideline = windowtest::WindowSnapshot(bracket);
+    QVERIFY2(guideline.filter("/c1 \" OK\"").size() == 1, qPrintable(guideline.join('\n')));
+    w.notifier.texts.clear();
     Batch(w)->ChooseRow(8);
-    const QStringList shown = windowtest::WindowSnapshot(w.window.get()).filter("row kolbarg/");
-    QVERIFY2(shown.size() == 1 && shown[0].contains("unknown girder profile code") && shown[0].contains("#800000"),
-             qPrintable(shown.join('\n')));
+    QApplication::processEvents();
+    QVERIFY2(
+        w.notifier.texts.size() == 1 && w.notifier.texts[0].find("unknown girder profile code") != std::string::npos,
+        w.notifier.texts.empty() ? "no message" : w.notifier.texts[0].c_str());
+    QCOMPARE(windowtest::SnapshotDifference(shown, windowtest::WindowSnapshot(w.window.get()), "row 8"),
+             QString("row 8"));
+    QCOMPARE(windowtest::SnapshotDifference(guideline, windowtest::WindowSnapshot(bracket), "guideline"),
+             QString("guideline"));
 }
 
 namespace {
@@ -132,15 +153,24 @@ void BatchWindowRowsTest::batchWindowSaysWhatItDid() {
     QVERIFY(common::SaveFileAtomic(failing.toStdString(), "% a failing row\r\n" + line({{1, "good"}}) +
                                                               line({{1, "no-flange"}, {34, "1000"}}) + "End\r\n"));
     QVERIFY(common::SaveFileAtomic(other.toStdString(), line({{1, "other"}}) + "End\r\n"));
-    Window w;
+    Window w;  // its tables are read in the programs' folder
     (void)windowtest::ShowActive(w.window.get());
     kolbarg::BatchWindow* batch = Batch(w);
     auto* output = batch->findChild<QLabel*>("outputfile");
     QVERIFY(output);
+    // Whatever a save without a batch file might write beside the current
+    // folder lands in this test's own folder, which goes with it: a failure
+    // here leaves nothing behind for the next run.
+    struct BackTo {
+        QString folder;
+        ~BackTo() { QDir::setCurrent(folder); }
+    } back{QDir::currentPath()};
+    QVERIFY(QDir::setCurrent(dir.path()));
 
     batch->findChild<QAction*>("mnufilesave")->trigger();
     QCOMPARE(windowtest::TakeWarnings(w.notifier), std::vector<std::string>{"Open a database file first"});
-    QVERIFY(!QFileInfo::exists(QDir::current().filePath(".fenko")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"failing.fenki", "other.fenki"}));
     QVERIFY(output->text().isEmpty());
 
     w.files.Answer(failing);
@@ -248,6 +278,23 @@ void BatchWindowRowsTest::keyboardWalksPastARefusedRow() {
     QCOMPARE(list->currentText(), QString("Deck C"));
     key(Qt::Key_Up);
     QCOMPARE(ident->text(), QString("Deck A"));
+}
+
+// A row of an unknown girder code after a row that was taken: the window,
+// the page and Save As stay on the row taken.
+void BatchWindowRowsTest::refusedRowKeepsWindowPageAndFileOnOneCase() {
+    windowtest::BatchRowProgram p = TwoGirders();
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    p.batch = "% a refused row\r\n" + line({{1, "Deck A"}}) + line({{1, "code"}, {18, "XX"}}) + "End\r\n";
+    p.second = "code";
+    windowtest::ExpectRefusedRowKeepsTheCaseWhole<Window>(p, "unknown girder profile code", [](Window& w) {
+        common::RecordingSurface paper;
+        kolbarg::PrintReport(paper, w.window->State(), {"12.12.2026", 10, 30});
+        return drawtest::DrawnPage(paper);
+    });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

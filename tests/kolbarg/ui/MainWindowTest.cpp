@@ -1052,11 +1052,10 @@ void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
         std::string("Girder G2 (row 2) cannot be checked: stiffener profile L 151x90x9.0x9.0 is not in the L table"));
     QCOMPARE(in.Identification, std::string("G1"));
     QCOMPARE(list->currentIndex(), 0);  // the row list names the case kept
-    // The case in force stays, but its results are not shown as the
-    // refused row's: the list says why the row has none.
+    // The case in force stays, checked again and shown whole; the message
+    // said why the row was not taken.
     QVERIFY(shown.size() > 2);
-    QCOMPARE(f.Column(0).size(), qsizetype(1));
-    QVERIFY2(f.Column(0)[0].contains("Girder G2 (row 2) cannot be checked"), qPrintable(f.Column(0)[0]));
+    QCOMPARE(f.Column(0) + f.Column(1), shown);
 }
 
 // Real message boxes, closed by a "user" as soon as they show. A box takes

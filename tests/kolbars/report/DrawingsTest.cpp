@@ -293,6 +293,12 @@ TEST(CapacityCurve, StiffenerDiagramByHand) {
     EXPECT_TRUE(HasLine(s, 17, 180 - 750 / 5.5, 22, 180 - 750 / 5.5, 1e-9));
     EXPECT_NEAR(FindText(s, "-50 ")->Y1, 175 - 750 / 5.5, 1e-9);
     EXPECT_FALSE(FindText(s, "-60 "));
+    // The grid behind the curve, light grey and thin: four lines up from the
+    // Sigx ticks, five across from the Sigy ticks.
+    const auto grid = LinesIn(s, 0xC0C0C0);
+    ASSERT_EQ(grid.size(), 4u + 5u);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(HasLine(s, 20 + 37.5 * i, 180, 20 + 37.5 * i, 30)) << i;
+    for (const DrawOp& line : grid) EXPECT_EQ(line.State.DrawWidth, 1);
     // Curve in red: h = |Sigy| x 15 / 5.5; 45 MPa at 122.73, 40 at 109.09.
     const auto red = LinesIn(s, 0x0000FF);
     ASSERT_EQ(red.size(), 3u + 1u);  // three segments and the legend stroke

@@ -5,6 +5,9 @@
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/TextFile.h"
+#include "common/core/RecordingSurface.h"
+#include "kolbars/report/StiffenerReport.h"
+#include "tests/common/DrawnPage.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
@@ -60,8 +63,9 @@ private slots:
     void utf8BatchFileKeepsItsNames();
     void savingResultsKeepsTheChosenRow();
     void openMoreResultsFollowsTheChosenRow();
-    void refusedRowLeavesNoResultOfTheRowBefore();
-    void refusedRowAfterAFailedRowGivesItsOwnReason();
+    void refusedRowLeavesTheCaseBeforeWhole();
+    void refusedRowAfterAFailedRowKeepsItsReason();
+    void refusedRowKeepsWindowPageAndFileOnOneCase();
     void batchRunLeavesTheWindowAsItWas();
     void failedRowGivesOneBoxAndOneList();
     void keyboardWalksPastARefusedRowInTheBatchWindow();
@@ -168,10 +172,10 @@ void BatchWindowRowsTest::openMoreResultsFollowsTheChosenRow() {
 
 // A good row with z* optimised (its chart has curves), then rows the file
 // refuses: a sniped flag of 2, an unknown profile code, and an L and a bulb
-// flat that their tables do not hold (no other row stands in). Each refused row
-// leaves no usage factor of the good row in the list, the chart or More
-// Results, and the list and the message name the reason.
-void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
+// flat that their tables do not hold (no other row stands in). Each refused
+// row is not taken: the message names the reason, and the list, the chart
+// and More Results show the good row's case whole, as before.
+void BatchWindowRowsTest::refusedRowLeavesTheCaseBeforeWhole() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("refused.tolmi");
@@ -186,41 +190,43 @@ void BatchWindowRowsTest::refusedRowLeavesNoResultOfTheRowBefore() {
                    {2, "line 3"},
                    {3, "line 4: the profile L 210x95x9.0x12.0 is not in the L table"},
                    {4, "line 5: the profile BF 205x10.0 is not in the bulb-flat table"}};
+    const auto grid = [](kolbars::MoreResultsWindow* more) {
+        more->Fill();  // as when it is activated again
+        QStringList cells;
+        for (int i = 1; i < more->Grid()->rowCount(); ++i)
+            if (const QTableWidgetItem* value = more->Grid()->item(i, 1)) cells << value->text();
+        return cells;
+    };
     for (const auto& r : refused) {
         Window w;
         kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
         auto* list = w.window->findChild<QTreeWidget*>("ListView1");
-        QVERIFY(windowtest::ListColumn(list, 0).join(' ').contains("UF"));
+        const QString listedBefore = windowtest::ListColumn(list, 0).join(' ');
+        QVERIFY(listedBefore.contains("UF"));
         kolbars::MoreResultsWindow* more = w.window->ShowMoreResults();
-        more->Fill();
+        const QStringList valuesBefore = grid(more);
         QVERIFY(more->Grid()->item(1, 1)->text().toDouble() > 1000);  // Nsd of the good row
         kolbars::ChartWindow* chart = w.window->ShowChart();
-        QVERIFY(chart->Series(0)->count() > 0);
+        const int points = chart->Series(0)->count();
+        QVERIFY(points > 0);
         w.notifier.texts.clear();
 
         batch->ChooseRow(r.row);
-        const QString listed = windowtest::ListColumn(list, 0).join(' ');
-        QVERIFY2(!listed.contains("UF"), qPrintable(listed));
-        QVERIFY2(listed.contains("not checked") && listed.contains(r.reason), qPrintable(listed));
+        QCOMPARE(windowtest::ListColumn(list, 0).join(' '), listedBefore);
         QCOMPARE(w.notifier.texts.size(), std::size_t{1});
         QVERIFY(QString::fromStdString(w.notifier.texts[0]).contains(r.reason));
         QVERIFY(more->isVisible());
-        more->Fill();  // as when it is activated again
-        for (int i = 1; i < more->Grid()->rowCount(); ++i) {
-            const QTableWidgetItem* name = more->Grid()->item(i, 0);
-            const QTableWidgetItem* value = more->Grid()->item(i, 1);
-            if (!value || value->text().trimmed().isEmpty() || name->text().trimmed() == "lT") continue;
-            QCOMPARE(value->text(), QString("not evaluated"));
-        }
+        QCOMPARE(grid(more), valuesBefore);
         QVERIFY(chart->isVisible());
-        for (int k = 0; k < 4; ++k) QCOMPARE(chart->Series(k)->count(), 0);
+        QCOMPARE(chart->Series(0)->count(), points);
+        QVERIFY(w.window->State().Status.Evaluated());
     }
 }
 
-// A refused row chosen after a row whose check could not be evaluated: what
-// reads the case next (the printout, the profile dialog) gives the refusal's
-// reason, not the failed row's.
-void BatchWindowRowsTest::refusedRowAfterAFailedRowGivesItsOwnReason() {
+// A refused row chosen after a row whose check could not be evaluated: the
+// case kept is checked again, and what reads it next (the printout, the
+// profile dialog) gives its own reason; the message gives the refusal's.
+void BatchWindowRowsTest::refusedRowAfterAFailedRowKeepsItsReason() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("failed.tolmi");
@@ -230,13 +236,15 @@ void BatchWindowRowsTest::refusedRowAfterAFailedRowGivesItsOwnReason() {
     kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
     const common::Evaluation& status = w.window->State().Status;
     QVERIFY(status.NotEvaluated());
-    QVERIFY2(status.Reason().find("ref eq 7.16") != std::string::npos, status.Reason().c_str());
+    const std::string reason = status.Reason();
+    QVERIFY2(reason.find("ref eq 7.16") != std::string::npos, reason.c_str());
+    w.notifier.texts.clear();
     batch->ChooseRow(1);
-    QVERIFY(status.NotEvaluated());
-    QVERIFY2(status.Reason().rfind("This stiffener is not checked: ", 0) == 0 &&
-                 status.Reason().find("line 2, sniped") != std::string::npos,
-             status.Reason().c_str());
-    QVERIFY(w.window->State().CapacityStatus.NotEvaluated());
+    QCOMPARE(status.Reason(), reason);
+    QCOMPARE(w.notifier.texts.size(), std::size_t{1});
+    QVERIFY2(w.notifier.texts[0].rfind("This stiffener is not checked: ", 0) == 0 &&
+                 w.notifier.texts[0].find("line 2, sniped") != std::string::npos,
+             w.notifier.texts[0].c_str());
 }
 
 // A batch run leaves the main window as it was, also when the last row's
@@ -369,7 +377,7 @@ void BatchWindowRowsTest::keyboardWalksPastARefusedRowInTheBatchWindow() {
     QCOMPARE(KeysGoTo(), list);
     QCOMPARE(ident->text(), QString("first"));
     QCOMPARE(list->currentText(), QString("first"));
-    QVERIFY(!shear->isEnabled());
+    QVERIFY(shear->isEnabled());  // the case kept, checked again
 
     QTest::keyClick(KeysGoTo(), Qt::Key_Down);
     QVERIFY(user.Settles());
@@ -411,6 +419,23 @@ void BatchWindowRowsTest::keysStayInTheBatchWindowAfterAFailedSave() {
     QCOMPARE(KeysGoTo(), static_cast<QWidget*>(batch->RowList()));
     QTest::keyClicks(KeysGoTo(), "X");
     QCOMPARE(project->text(), projectBefore);
+}
+
+// Kolbar S, a row whose L the table does not hold after a row that was
+// taken: the window, the page and Save As stay on the row taken.
+void BatchWindowRowsTest::refusedRowKeepsWindowPageAndFileOnOneCase() {
+    windowtest::BatchRowProgram p = TwoPanels();
+    p.batch =
+        common::JoinLines({"% a refused row", Row("Deck C", {}), Row("lr", {{16, "LR"}, {17, "210x95x9x12"}}), "End"});
+    p.second = "lr";
+    windowtest::ExpectRefusedRowKeepsTheCaseWhole<Window>(
+        p, "line 3: the profile L 210x95x9.0x12.0 is not in the L table", [](Window& w) {
+            common::RecordingSurface paper;
+            kolbars::StiffenerState st = w.window->State();
+            st.Input.PrintSelection = 2;
+            kolbars::PrintReport(paper, st, {"12.12.2026", 10, 30});
+            return drawtest::DrawnPage(paper);
+        });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -14,6 +14,7 @@
 #include "kolbars/ui/MainWindow.h"
 #include "kolbars/ui/dialogs/StockPictures.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/PlainText.h"
 #include "common/core/RecordingSurface.h"
 #include "tests/common/DrawnPage.h"
 
@@ -118,6 +119,7 @@ private slots:
     void moreResultsRowsAndWheel();
     void printedPageHoldsHeaderAndResults();
     void pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays();
+    void nsdAboveNeShowsWhatWasWorkedOutBeforeIt();
     void profileDialogFigure();
 };
 
@@ -474,6 +476,57 @@ void GraphicsWindowsTest::pageOfACaseWithoutEffectivePlateSaysWhatTheScreenSays(
                 QVERIFY2(op.Text.find('<') == std::string::npos, op.Text.c_str());
     }
     QVERIFY(notAvailable >= 4);
+}
+
+// The new project with l = 14000: Nsd >= Ne (Eq 7.72), so the interaction
+// has no value, while the forces, the effective width and the section were
+// worked out before it. The list, More Results and the page give each of
+// those one value (se, p0) and "not evaluated" only for what was not
+// worked out; the section block of the page is the case's.
+void GraphicsWindowsTest::nsdAboveNeShowsWhatWasWorkedOutBeforeIt() {
+    Fixture f;
+    f.Type("il", "14000");
+    QVERIFY(f.State().Status.NotEvaluated());
+    QVERIFY2(f.State().Status.Reason().find("Nsd >= Ne") != std::string::npos, f.State().Status.Reason().c_str());
+    f.Get<QPushButton>("Command5")->click();
+    kolbars::MoreResultsWindow* more = f.window->MoreResults();
+    QVERIFY(more && more->isVisible());
+    more->Fill();
+    QTableWidget* grid = more->Grid();
+    const auto valueOf = [grid](const char* name) {
+        for (int i = 1; i < grid->rowCount(); ++i)
+            if (grid->item(i, 0) && grid->item(i, 0)->text() == name && grid->item(i, 1))
+                return grid->item(i, 1)->text();
+        return QString("(no row)");
+    };
+    bool number = false;
+    for (const char* name : {" Nsd", " Taucrg", " p0", " Cx1", " se", " Ne", " Wep", " ie"}) {
+        (void)valueOf(name).toDouble(&number);
+        QVERIFY2(number, qPrintable(QString(name) + " = " + valueOf(name)));
+    }
+    QVERIFY(valueOf(" Nsd").toDouble() >= valueOf(" Ne").toDouble());
+    const double se = valueOf(" se").toDouble();
+    const double p0 = valueOf(" p0").toDouble();
+    const std::string seText = common::FormatNumber(se, "#0.0"), p0Text = common::FormatNumber(p0, "#0.000");
+
+    QStringList listed = windowtest::ListColumn(f.Get<QTreeWidget>("ListView1"), 0);
+    const QString summary = listed.filter("se = ").value(0);
+    QVERIFY2(summary.contains(QString::fromStdString("se = " + seText + " mm")) &&
+                 summary.contains(QString::fromStdString("p0 = " + p0Text + " MPa")),
+             qPrintable(summary + " / More Results se " + QString::number(se) + ", p0 " + QString::number(p0)));
+
+    f.State().Input.PrintSelection = 2;
+    common::RecordingSurface page;
+    f.window->PrintPage(page);
+    const std::vector<std::string> texts = page.Texts();
+    const auto header =
+        std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("se = ", 0) == 0; });
+    QVERIFY(header != texts.end());
+    QVERIFY2(header->find("se = " + seText + " mm") != std::string::npos, header->c_str());
+    const auto block = std::find(texts.begin(), texts.end(), "se");
+    QVERIFY(block != texts.end() && texts.end() - block > 2);
+    QCOMPARE(block[1], std::string("="));
+    QCOMPARE(std::string(common::TrimBlanks(block[2])), common::FormatNumber(se, "##0.0"));
 }
 
 void GraphicsWindowsTest::profileDialogFigure() {

@@ -1033,8 +1033,8 @@ void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
 }
 
 // A row with a flag other than 0 or 1 is refused with its reason; the other
-// rows load, and choosing the refused one leaves no result of another row on
-// show.
+// rows load, and choosing the refused one keeps the case on show, checked
+// again.
 void MainWindowTest::refusedBatchRowSaysWhy() {
     QTemporaryDir dir;
     const QString batch = dir.filePath("deck.tolmi");
@@ -1064,8 +1064,9 @@ void MainWindowTest::refusedBatchRowSaysWhy() {
     const auto warnings = f.Warnings();
     QCOMPARE(warnings.size(), std::size_t(1));
     QCOMPARE(warnings[0], std::string("This stiffener is not checked: line 3, sniped: \"2\" must be 0 or 1"));
-    QVERIFY(!f.Has("UF2"));
-    QVERIFY(f.Column(0).join(" ").contains("must be 0 or 1"));
+    // The case kept (B1) is checked again and shown whole.
+    QCOMPARE(f.Box("iident")->text(), QString("B1"));
+    QVERIFY(f.Has("UF2"));
 }
 
 // A batch file that cannot be taken is refused whole: the row list, the

@@ -115,6 +115,18 @@ void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
     s.SetFillColor(kGreen);
     s.Box(5, 48, 95, 2);
     QCOMPARE(img.pixelColor(80, 10), QColor(Qt::green));
+    // A circle's radius is measured across: scaled 2 pixels a unit across and
+    // 1 down, a radius of 10 units is 20 pixels both ways on the device.
+    s.Cls();
+    s.Scale(0, 100, 100, 0);
+    s.SetFillColor(kBlack);
+    s.Circle(50, 50, 10);  // centre pixel (100, 50)
+    for (const QPoint inside : {QPoint(117, 50), QPoint(83, 50), QPoint(100, 67), QPoint(100, 33)})
+        QVERIFY2(img.pixelColor(inside) == QColor(Qt::black),
+                 qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
+    for (const QPoint outside : {QPoint(123, 50), QPoint(77, 50), QPoint(100, 73), QPoint(100, 27)})
+        QVERIFY2(img.pixelColor(outside) == QColor(Qt::white),
+                 qPrintable(QString("%1,%2").arg(outside.x()).arg(outside.y())));
 }
 
 // Each line style draws what it is called, read from the inked runs along a
