@@ -138,7 +138,9 @@ FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, Fil
 
 FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const common::MaterialTable& materials,
                            Plate1Input& input) {
-    Plate1Input v = input;
+    // The new-case record, never the case before: what a format does not
+    // hold (the buckling-check box of every format) takes one value.
+    Plate1Input v;
     try {
         if (format == FileFormat::Current) {
             LineFields in(bytes);

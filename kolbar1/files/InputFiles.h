@@ -31,8 +31,9 @@ struct FileOutcome {
 // older entry is still read as what it is, and never saved over scrambled.
 FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, FileFormat selected);
 
-// Reads the bytes of a file of the given format into `input` (a copy of the
-// case). Values are range-checked: a number that does not fit its field, or
+// Reads the bytes of a file of the given format into `input`, starting from
+// the new-case record (so what a format does not hold never comes from the
+// case before; the file's fyk is always read). Values are range-checked: a number that does not fit its field, or
 // a negative material index, fails the read; an index beyond the loaded
 // material table selects the user's own grade (the last row) so that the
 // stored fyk stays in force. A refusal gives the program's words in

@@ -122,7 +122,9 @@ float Single(double v, const std::filesystem::path& path, const std::string& nam
 // boxes would not accept are taken (the user can correct them) and listed.
 Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& state, const std::filesystem::path& path,
                     std::vector<std::string>& warnings) {
-    Plate2Input in = state.Input;
+    // The new-case record, never the case before: what a format does not
+    // hold (L, outside the old format) takes one value.
+    Plate2Input in;
     in.Project = c.project;
     in.Identification = c.identification;
     in.MaterialIndex = WholeNumber<std::int16_t>(c.material, path, "material");

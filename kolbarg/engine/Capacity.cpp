@@ -430,7 +430,11 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
     v.NksRd2 = v.fks * es.Ae / gm / 1000;
     v.NkpRd2 = v.fkp * es.Ae / gm / 1000;
     v.NksRd1 = v.fks * es.Ae1 / gm / 1000;
-    v.NkpRd1 = v.fkp * es.Ae1 / gm / 1000;
+    // fkp and Ae1 are both singles: their product is taken in double, as for
+    // the other resistances, so that the support and the field, and with them
+    // the two interaction sets of the z* optimisation, stay equal where their
+    // sections are.
+    v.NkpRd1 = static_cast<double>(v.fkp) * es.Ae1 / gm / 1000;
     v.NRd2 = (fyp * t * v.Le + fyg * (g.A - (es.AeGross - es.Ae))) / gm / 1000;
     v.NRd1 = static_cast<float>((fyp * t * v.Le + fyg * (g.A - (es.AeGross - es.Ae1))) / gm / 1000);
     {

@@ -23,7 +23,15 @@ void ApplyBatchRow(const BatchTable& table, int row, GirderState& state) {
     const std::int16_t girderGrade = state.MemberMaterials.LastGrade();
     if (plateGrade < 0 || girderGrade < 0) throw std::out_of_range("the material table holds no grade");
 
+    // A row is a case of its own: what it does not hold (the table rows and
+    // built-up records of the kinds not in force, the trapezoid's a of the
+    // other member, the buckling lengths and moment factors of the other
+    // girder end condition) takes the new case's value, never that of the row
+    // or case before. Only the view the user looks at stays.
     GirderInput& in = state.Input;
+    const std::int16_t view = in.ResultView;
+    in = GirderInput{};
+    in.ResultView = view;
     in.Project = r.Project;
     in.Identification = r.Identification;
     // Each row runs with its own design format.

@@ -19,7 +19,8 @@ public:
 // Copies data row `row` of the table into the input record: texts, material
 // values (with the user-defined grade for plate and girder, so the row's
 // yield stresses are the ones used), options, buckling lengths and moment
-// factors, geometry, loads and both profiles. Throws std::out_of_range for a
+// factors, geometry, loads and both profiles; every field the row does not
+// hold takes the new case's value (the result view stays). Throws std::out_of_range for a
 // position that holds no data row and BatchRowRefused for a refused row,
 // and leaves the case unchanged then.
 void ApplyBatchRow(const BatchTable& table, int row, GirderState& state);

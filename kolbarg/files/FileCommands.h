@@ -28,6 +28,7 @@ struct OpenOutcome {
     std::string caption;       // the window's new caption; empty: leave it
     std::string folder;        // the new current folder; empty: leave it
     bool addToRecent = false;  // a current-format file other than the current one was opened
+    std::string note;          // of a file opened: the settings it does not hold and the values taken
     bool opened() const { return status == Status::Opened; }
 };
 

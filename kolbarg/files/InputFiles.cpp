@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <filesystem>
+#include <vector>
 
 #include "common/core/NumberFormat.h"
 #include "common/core/CheckedMath.h"
@@ -209,6 +210,51 @@ void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<
             missing->table + " table");
 }
 
+// The settings a file does not hold, each with the one value the case takes
+// for it whatever case was open before, as one note for the user.
+class NotHeld {
+public:
+    explicit NotHeld(char sep) : sep_(sep) {}
+    void Add(std::string item) { items_.push_back(std::move(item)); }
+    std::string Number(double v, const char* pattern) const { return common::FormatNumber(v, pattern, sep_); }
+    std::string Note(const std::string& file) const {
+        if (items_.empty()) return {};
+        std::string note = file + " holds no value for some settings of the case; they are taken as: ";
+        for (std::size_t k = 0; k < items_.size(); ++k) note += (k ? "; " : "") + items_[k];
+        return note + ".";
+    }
+
+private:
+    char sep_;
+    std::vector<std::string> items_;
+};
+
+// The fixed values of settings some formats do not hold, as the note names them.
+void NoteTau(NotHeld& n, const GirderInput& in) { n.Add("Tau = " + n.Number(in.Tau, "0.0") + " MPa"); }
+void NoteLp(NotHeld& n, const GirderInput& in) { n.Add("Lp = " + n.Number(in.Lp, "0") + " mm"); }
+void NoteShear(NotHeld& n, const GirderInput& in) {
+    n.Add(std::string("\"Consider Vsd/Vrd > 0.5\" ") + (in.ConsiderShear ? "ticked" : "not ticked"));
+}
+void NoteOnlyPoint2(NotHeld& n, const GirderInput& in) {
+    n.Add(std::string("\"Only point 2\" ") + (in.OnlyPoint2 ? "ticked" : "not ticked"));
+}
+void NoteSafetyFormat(NotHeld& n, const GirderInput& in) {
+    n.Add(std::string("safety format ") + (in.SafetyFormat ? "WSD" : "LRFD"));
+}
+void NoteStiffenerContinuous(NotHeld& n, const GirderInput& in) {
+    n.Add(std::string("\"Stiffener continuous through girder\" ") + (in.StiffenerContinuous ? "ticked" : "not ticked"));
+}
+// Dimensions no format holds: the built-up L girder's flange offset where a
+// format or version lacks it, and the trapezoid's offset a in every format.
+void NoteOffsets(NotHeld& n, const GirderInput& in, bool withAa) {
+    if (withAa && in.GirderType == kBuiltUpL)
+        n.Add("aa = " + n.Number(in.GirderDims.aa, "0") + " mm (built-up L girder)");
+    if (in.GirderType == kTrapezoid)
+        n.Add("a = " + n.Number(in.GirderBuiltUp.Trapezoid.a, "0") + " mm (trapezoid girder)");
+    if (in.StiffenerType == kTrapezoid)
+        n.Add("a = " + n.Number(in.StiffenerBuiltUp.Trapezoid.a, "0") + " mm (trapezoid stiffener)");
+}
+
 void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& tables) {
     next.ResultView = 0;
     const std::string fault = InputRangeFault(next, tables);
@@ -217,13 +263,14 @@ void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& ta
 }
 
 template <class Parse>
-void ReadFile(const std::string& path, GirderInput& input, const InputFileTables& tables, Parse parse) {
+std::string ReadFile(const std::string& path, GirderInput& input, const InputFileTables& tables, Parse parse) {
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
     if (file.status == common::InputFileRead::Status::Missing)
         throw InputFileError(Kind::NotFound, "no such file: " + path);
     if (!file.ok()) Bad(file.reason);
-    parse(file.bytes, input, tables);
+    std::string note = parse(file.bytes, input, tables);
     input.CurrentFile = path;
+    return note;
 }
 
 }  // namespace
@@ -312,19 +359,29 @@ std::string InputRangeFault(const GirderInput& in, const InputFileTables& tables
     return {};
 }
 
-void ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
-    GirderInput next = input;
+// Every reader starts from the new-case record, never from the case open
+// before: a field the file does not hold takes one value, the new case's or
+// the one its format stands for, so that a file always gives the same case.
+
+std::string ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
+    GirderInput next;
     CurrentReader r(bytes);
     std::int16_t version = 0;
     r.Int(version);
     VisitCurrentFormat(r, next, version);
     next.LegacyLocalForces = {};
     RefindProfiles(next, tables.profiles, tables.decimalSeparator);
+    NotHeld n(tables.decimalSeparator);
+    if (version < 160) NoteSafetyFormat(n, next);
+    if (version < 170) NoteShear(n, next);
+    if (version < 196) NoteOnlyPoint2(n, next);
+    NoteOffsets(n, next, version <= 190);
     CommitRead(input, next, tables);
+    return n.Note("This KolbarG file (version " + std::to_string(version) + ")");
 }
 
-void ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
-    GirderInput next = input;
+std::string ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
+    GirderInput next;
     FieldReader r(bytes);
     r.Text(next.Project);
     r.Text(next.Identification);
@@ -361,14 +418,32 @@ void ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFi
     next.StiffenerContinuous = 0;
     next.SafetyFormat = 0;
     next.gm = 1.0f;
-    // The format has no local forces, and no box shows them: those of an
-    // oldest-format case opened before must not enter this one unseen.
-    next.LegacyLocalForces = {};
+    // The format names no girder kind: its girder is a built-up T of the
+    // stored dimensions (no other kind in force stands in for it).
+    next.GirderType = kBuiltUpT;
+    const GirderDimensions& g = next.GirderDims;
+    next.GirderBuiltUp.T = {g.H, g.B, g.tw, g.tf};
+    NotHeld n(tables.decimalSeparator);
+    n.Add("the girder a built-up T of the stored dimensions");
+    const std::int16_t st = next.StiffenerType;
+    if (st == kBuiltUpL || st == kBuiltUpT || st == kBuiltUpFlatBar || st == kRhs || st == kTrapezoid ||
+        st == kBuiltUpI)
+        n.Add("the built-up stiffener with the dimensions of a new case");
+    NoteTau(n, next);
+    NoteLp(n, next);
+    n.Add(std::string("\"Optimize z*\" ") + (next.OptimiseZStar ? "ticked" : "not ticked"));
+    n.Add(std::string("web in section class 4: ") + (next.WebClass4Option ? "No" : "Yes"));
+    n.Add(std::string("effective width of plate: ") + (next.EffectiveWidthMethod ? "No (Method 2)" : "Yes (Method 1)"));
+    NoteShear(n, next);
+    NoteOnlyPoint2(n, next);
+    n.Add("safety format LRFD with gm = " + n.Number(next.gm, "0.00"));
+    NoteStiffenerContinuous(n, next);
     CommitRead(input, next, tables);
+    return n.Note("This Fenk file");
 }
 
-void ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
-    GirderInput next = input;
+std::string ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
+    GirderInput next;
     FieldReader r(bytes);
     r.Text(next.Project);
     r.Text(next.Identification);
@@ -406,19 +481,28 @@ void ParseOldestInputFile(std::string_view bytes, GirderInput& input, const Inpu
     next.SafetyFormat = 0;
     next.UF = 1;
     // The file names its profile kinds: its dimensions are the case's, as in
-    // the current format (the built-up records of this run would replace them).
+    // the current format.
     RefindProfiles(next, tables.profiles, tables.decimalSeparator);
+    NotHeld n(tables.decimalSeparator);
+    n.Add("UF = " + n.Number(next.UF, "0.00"));
+    NoteLp(n, next);
+    NoteShear(n, next);
+    NoteOnlyPoint2(n, next);
+    NoteSafetyFormat(n, next);
+    NoteStiffenerContinuous(n, next);
+    NoteOffsets(n, next, true);
     CommitRead(input, next, tables);
+    return n.Note("This QuenG file");
 }
 
-void ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
-    ReadFile(path, input, tables, ParseInputFile);
+std::string ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
+    return ReadFile(path, input, tables, ParseInputFile);
 }
-void ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
-    ReadFile(path, input, tables, ParseOldInputFile);
+std::string ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
+    return ReadFile(path, input, tables, ParseOldInputFile);
 }
-void ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
-    ReadFile(path, input, tables, ParseOldestInputFile);
+std::string ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
+    return ReadFile(path, input, tables, ParseOldestInputFile);
 }
 
 void WriteInputFile(const std::string& target, GirderInput& input) {

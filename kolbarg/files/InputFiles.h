@@ -38,18 +38,23 @@ private:
 // The bytes of a current-format file of the record: 57 lines, version 221.
 std::string InputFileBytes(const GirderInput& input);
 
-// Readers of a file's bytes. On success the record holds the file's case;
-// on failure (InputFileError::Kind::Bad) it is exactly as it was. CurrentFile
-// is not touched here.
-void ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);        // .kbrg
-void ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);     // .fg
-void ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);  // .qng
+// Readers of a file's bytes. Each reads into the new-case record, never into
+// the case before: a field the file does not hold takes one fixed value (the
+// new case's, or the one its format stands for: gm 1.00 and LRFD for ".fg",
+// UF 1.00 and LRFD for ".qng", 0 for the flags of versions before them). On
+// success the record holds the file's case and the result names the settings
+// the file could not hold with the values taken (empty when it held them
+// all); on failure (InputFileError::Kind::Bad) the record is exactly as it
+// was. CurrentFile is not touched here.
+std::string ParseInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);        // .kbrg
+std::string ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);     // .fg
+std::string ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);  // .qng
 
 // Readers of a file on disk: as above, and CurrentFile := path on success.
 // A missing file throws Kind::NotFound.
-void ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
-void ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
-void ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
+std::string ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
+std::string ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
+std::string ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
 
 // Writes the record in the current format to `target`, through a temporary
 // file renamed over it, and sets CurrentFile to it. On failure throws

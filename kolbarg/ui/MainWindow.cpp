@@ -185,7 +185,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                                                    .path = path,
                                                    .caption = outcome.caption,
                                                    .format = format,
-                                                   .takesFolder = !outcome.folder.empty()};
+                                                   .takesFolder = !outcome.folder.empty(),
+                                                   .note = outcome.note};
                 },
             .write =
                 [this](const std::string& path) {
@@ -205,9 +206,11 @@ MainWindow::MainWindow(MainWindowOptions options)
                 },
             .recheck = [this] { Recalculate(); },
             .showRead =
-                [this](const common::CaseFileOutcome&) {
+                [this](const common::CaseFileOutcome& read) {
                     dialogs_->CloseAll();
                     ShowReadCase();
+                    // Once, over the case read: what the file could not hold.
+                    if (!read.note.empty()) basics_.notifier().Warning(read.note);
                 },
             .takeTexts = common::CaseFiles::TextsInto(state_.Input, iproj_, iident_),
         },
@@ -955,6 +958,10 @@ void MainWindow::ShowTabOptions() {
 }
 
 void MainWindow::ShowCheckOptions() {
+    // The tick of every option box is the case's, also where the box is
+    // disabled (z* of a sniped girder): a case read or made anew shows no
+    // tick of the case before.
+    z_chbox_->setChecked(state_.Input.OptimiseZStar == 1);
     shear_chbox_->setChecked(state_.Input.ConsiderShear != 0);
     yield_chbox_->setChecked(state_.Input.OnlyPoint2 != 0);
 }

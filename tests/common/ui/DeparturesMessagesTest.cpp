@@ -492,6 +492,12 @@ private slots:
                   const std::string opened = g.Opened("case.qng", bytes, 3);
                   return opened + g.Triggered("mnusave");
               }},
+             Same("holds no value for some settings of the case; they are taken as: ",
+                  [] {
+                      QFile file(MERVANE_SOURCE_DIR "/tests/kolbarg/files/fixtures/case.fg");
+                      if (!file.open(QIODevice::ReadOnly)) return std::string("no case.fg");
+                      return G().Opened("case.fg", file.readAll().toStdString(), 2);
+                  }),
              Same("Error in Database File", [] {
                  G g(true);
                  windowtest::TriggerAction(g.window.get(), "mnudatabase");

@@ -326,7 +326,9 @@ void DesktopConventionsTest::saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked(
         QVERIFY2(scene.shown, program.name);
         scene.seams.files.Answer(old, program.olderEntry);
         scene.Trigger("mnuopen");
-        QVERIFY2(windowtest::TakeWarnings(scene.seams.notifier).empty(), program.name);
+        // Read, and at most told what the older format does not hold.
+        for (const std::string& said : windowtest::TakeWarnings(scene.seams.notifier))
+            QVERIFY2(said.find("holds no value for some settings") != std::string::npos, said.c_str());
 
         const QByteArray another = "another case, not to be replaced\r\n";
         {
@@ -368,6 +370,7 @@ void DesktopConventionsTest::saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked(
         QVERIFY(QFile::remove(other));
         scene.seams.files.Answer(old, program.olderEntry);
         scene.Trigger("mnuopen");
+        windowtest::TakeWarnings(scene.seams.notifier);  // a note of what the format does not hold
         scene.Trigger("mnusave");
         QCOMPARE(scene.seams.files.saved.size(), std::size_t{3});
         QVERIFY2(QFile::exists(beside), program.name);

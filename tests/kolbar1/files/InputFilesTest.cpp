@@ -107,6 +107,14 @@ TEST_F(InputFiles, OlderFormatsReadTheirFieldsAndDefaults) {
     EXPECT_EQ(st.Input.UF, 1.0f);  // the format holds no usage factor
     EXPECT_EQ(st.Input.s, 600);
     EXPECT_EQ(st.Input.Tau, 10);
+
+    // No format holds the buckling-check box: every file leaves it as a new
+    // case has it, never ticked from the case open before.
+    for (const char* file : {"case.kbr1", "case.op1", "case.qn1"}) {
+        st.Input.BucklingCheck = 1.0f;
+        ASSERT_TRUE(OpenInputFile(st, Fixture(file), FileFormat::Current).ok) << file;
+        EXPECT_EQ(st.Input.BucklingCheck, 0.0f) << file;
+    }
 }
 
 // The ".kbr1" beside an older file may hold another case: Save does not

@@ -108,8 +108,9 @@ TEST_F(InputFiles, CurrentLayoutRoundTrip) {
     EXPECT_EQ(b.t, 11.3f);
     EXPECT_EQ(b.SigxA.AsSingle(), -80.7f);
     EXPECT_EQ(b.SigxB, 12.25f);
-    EXPECT_EQ(b.L, 777);  // not stored: kept
-    EXPECT_EQ(b.BucklingCheck, 1);
+    // Not stored: the new case's, never the values of the case before.
+    EXPECT_EQ(b.L, 2000);
+    EXPECT_EQ(b.BucklingCheck, 0);
     EXPECT_EQ(b.FileName, path.string());
     EXPECT_TRUE(back.Status.NotRun());  // nothing of the earlier case looks current
     EXPECT_FALSE(back.Values.BucklingRow.Shown());
@@ -175,7 +176,7 @@ TEST_F(InputFiles, OlderLayoutsFillWhatTheyLack) {
     EXPECT_EQ(qn.Input.gm, 1.1f);
     EXPECT_EQ(qn.Input.UF, 1.0f);
     EXPECT_EQ(qn.Input.SigxB, -80);
-    EXPECT_EQ(qn.Input.L, 1234);
+    EXPECT_EQ(qn.Input.L, 2000);  // not in the layout: the new case's, not the 1234 of the case before
 }
 
 TEST_F(InputFiles, LayoutFollowsTheExtensionBeforeTheChosenEntry) {

@@ -1,4 +1,5 @@
 // Girder capacity, interaction equations and the z* scan.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -436,6 +437,77 @@ TEST(ZStarTest, EqualSetsChooseGirderSide) {
     EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.54)");
     EXPECT_EQ(st->Results.BucklingRow4.Reference, "  < 1.00 (Eq 7.57)");
     EXPECT_EQ(static_cast<float>(st->Section.zStar), static_cast<float>(-0.535));
+}
+
+// psd = 0 and p0 = 0 under an axial force (a continuous built-up T girder,
+// Sigy = -120, tension along it, so no p0): all four design moments are 0,
+// and the support and the field have the same effective section (Ae1 is the
+// single of Ae, WeG1 = WeG2, Wep1 = Wep2, fT1 = fT2). So each line of the
+// Eq 7.54 set is a line of the Eq 7.50 set: uf1g(7.54) = N/NksRd - 2N/NRd +
+// Nz/(Mst A) = uf2g(7.50), uf1p(7.54) = N/NkpRd + Nz/(Mp A) = uf2p(7.50),
+// uf2g(7.54) = uf1g(7.50), uf2p(7.54) = uf1p(7.50). Both scans find the same
+// least largest usage factor at the same z*, a = b, and the Eq 7.54 set is
+// chosen, with the 7.50 set's usage factors in that order. NSd =
+// 120 (A + t LMean) / 1000 = 120 (289 x 20 + 339 x 12 + 20 (2281 + 4897) / 2)
+// / 1000 = 9795.36 kN.
+TEST(ZStarTest, EqualSetsChooseGirderSideUnderAxialForce) {
+    auto st = NewState();
+    GirderInput& in = st->Input;
+    in.PlateGrade = in.GirderGrade = st->Materials.LastGrade();  // the user's own grade, as a batch row
+    in.fyp = 315;
+    in.fyg = 355;
+    in.E = 210000;
+    in.gm = 1.15f;
+    in.UF = 1;
+    in.OptimiseZStar = 1;
+    in.StiffenerContinuous = 1;
+    in.WebClass4Option = 1;
+    in.GirderType = kBuiltUpT;
+    in.GirderBuiltUp.T = {301, 339, 20, 12};
+    in.StiffenerType = kBuiltUpT;
+    in.StiffenerBuiltUp.T = {323, 146, 7, 14};
+    in.L1 = 2281;
+    in.L2 = 4897;
+    in.Lg = 5739;
+    in.Lp = 7681;
+    in.Lt = 3032;
+    in.s = 694;
+    in.t = 20;
+    in.Sigx1 = 40;
+    in.Sigx3 = 23;
+    in.Sigy = -120;
+    in.Tau = 33;
+    in.psd = 0;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
+    const GirderCheckValues& v = st->Values;
+    ASSERT_EQ(v.p0, 0);
+    EXPECT_NEAR(v.NSd, 9795.36, 1e-9);
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.54)");
+    EXPECT_EQ(st->Results.BucklingRow3.Reference, "  < 1.00 (Eq 7.55)");
+    EXPECT_EQ(st->Results.BucklingRow2.Reference, "  < 1.00 (Eq 7.56)");
+    EXPECT_EQ(st->Results.BucklingRow4.Reference, "  < 1.00 (Eq 7.57)");
+    const UsageFactors chosen = st->UFs;
+    const double zStar = st->Section.zStar;
+
+    // The two scans alone: the same least largest usage factor at the same z*.
+    const float a = ComputeUsageCurvesEq750(*st);
+    const double za = st->Section.zStar;
+    const float b = ComputeUsageCurvesEq754(*st);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(za, st->Section.zStar);
+    EXPECT_EQ(zStar, za);
+    // The Eq 7.50 set at that z*: the same four usage factors, in the other order.
+    CheckInteractionEq750(*st);
+    const UsageFactors& u = st->UFs;
+    EXPECT_NEAR(chosen.UF1g, u.UF2g, 1e-6);
+    EXPECT_NEAR(chosen.UF1p, u.UF2p, 1e-6);
+    EXPECT_NEAR(chosen.UF2g, u.UF1g, 1e-6);
+    EXPECT_NEAR(chosen.UF2p, u.UF1p, 1e-6);
+    EXPECT_EQ(std::max({static_cast<float>(chosen.UF1g), static_cast<float>(chosen.UF1p), chosen.UF2g,
+                        static_cast<float>(chosen.UF2p)}),
+              b);
 }
 
 // The governing set has nothing below 2: its own scan leaves z* where the

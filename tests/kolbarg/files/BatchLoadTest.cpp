@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "tests/kolbarg/files/BatchLines.h"
+#include "tests/kolbarg/files/RecordText.h"
 #include "tests/kolbarg/files/TestTables.h"
 #include "kolbarg/files/BatchLoad.h"
 #include "kolbarg/files/InputFiles.h"
@@ -18,6 +23,61 @@ struct Loaded {
         kolbarg::ParseBatchInput(file, table, state.Profiles);
     }
 };
+
+// A row loaded after any other row, or after a case that set what no row
+// holds (table rows and built-up records of the other kinds, a trapezoid's a,
+// the flags no column holds, local forces), is the record it is loaded alone
+// into a new case: every field, not only those the check reads.
+TEST(BatchLoad, RowGivesTheRecordItGivesAlone) {
+    const std::vector<std::map<int, std::string>> rows = {
+        {},
+        {{18, "TPZ"}, {19, "400x200x60x10"}, {21, "TPZ"}, {22, "150x100x30x8"}},
+        {{18, "RHS"}, {19, "500x250x10"}, {21, "BF"}, {22, "200x8.5"}, {8, "1"}},
+        {{18, "LW"}, {19, "700x150x8x16x20"}, {20, "1"}, {21, "IG"}, {22, "200x90x9x12"}, {16, "1"}},
+        {{10, "1"}, {11, "1"}, {12, "5000"}, {13, "10"}, {18, "LR"}, {19, "150x75x9x11"}, {21, "FB"}, {22, "150x12"}},
+        {{2, "1"}, {3, "0.7"}, {7, "1"}, {9, "1"}, {11, "1"}, {12, "5500"}, {13, "20"}, {14, "10"}, {17, "1"}},
+    };
+    std::string file;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        std::map<int, std::string> set = rows[k];
+        set[1] = "R" + std::to_string(k);
+        file += DataLine(set);
+    }
+    Loaded b(file + "End\r\n");
+    const kolbarg::GirderState fresh = b.state;
+    const auto loaded = [&](const kolbarg::GirderState& before, int row) {
+        kolbarg::GirderState st = before;
+        kolbarg::ApplyBatchRow(b.table, row, st);
+        return kolbarg::test::RecordText(st.Input);
+    };
+    // A case with something in every field no row holds.
+    kolbarg::GirderState used = fresh;
+    kolbarg::GirderInput& in = used.Input;
+    in.CurrentFile = "/cases/before.kbrg";
+    in.GirderRows = in.StiffenerRows = {3, 2, 1, 1};
+    in.GirderBuiltUp = {{650, 180, 11, 18, 25}, {700, 250, 14, 22}, {400, 15}, {500, 250, 10}, {450, 300, 80, 9}};
+    in.StiffenerBuiltUp = {{210, 95, 9, 11}, {220, 100, 10, 14}, {150, 12},
+                           {160, 80, 7},     {180, 80, 70, 8},   {230, 110, 9, 13}};
+    in.GirderDims.aa = 25;
+    in.ReservedFlag = 1;
+    in.PrintSelection = 1;
+    in.Km1Continuous = 9;
+    in.LegacyLocalForces = {10, 20, 5};
+    const int count = static_cast<int>(rows.size());
+    for (int row = 0; row < count; ++row) {
+        const std::string alone = loaded(fresh, row);
+        EXPECT_EQ(loaded(used, row), alone) << "row " << row << " after the used case";
+        for (int before = 0; before < count; ++before) {
+            kolbarg::GirderState st = fresh;
+            kolbarg::ApplyBatchRow(b.table, before, st);
+            EXPECT_EQ(loaded(st, row), alone) << "row " << row << " after row " << before;
+        }
+    }
+    // The view the user looks at is no part of the case: it stays.
+    used.Input.ResultView = 2;
+    kolbarg::ApplyBatchRow(b.table, 0, used);
+    EXPECT_EQ(used.Input.ResultView, 2);
+}
 
 TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
     Loaded b(DataLine({{0, "Ship 1"}, {1, "G7"},     {3, "0.9"},           {4, "355"},
@@ -89,13 +149,15 @@ TEST(BatchLoad, SnipedRowsAndRecommendedValues) {
     // The first row is LRFD and runs as LRFD although the last row is WSD.
     EXPECT_EQ(b.table.SafetyFormat, 1);
     EXPECT_EQ(in.SafetyFormat, 0);
-    // Continuous with the recommended values: buckling length and factors stay.
+    // Continuous with the recommended values, which the row does not hold:
+    // the new case's buckling length and factors (the check puts the
+    // recommended ones in place), never those of the case before.
     in.LkContinuous = 1234;
     in.Km2Continuous = 5;
     kolbarg::ApplyBatchRow(b.table, 1, b.state);
     EXPECT_EQ(in.SafetyFormat, 1);
-    EXPECT_EQ(in.LkContinuous, 1234);
-    EXPECT_EQ(in.Km2Continuous, 5.0f);
+    EXPECT_EQ(in.LkContinuous, 6000);
+    EXPECT_EQ(in.Km2Continuous, 24.0f);
     EXPECT_EQ(in.GirderBuiltUp.Rhs.B, 200);
     EXPECT_EQ(in.StiffenerBuiltUp.FlatBar.H, 150);
 }

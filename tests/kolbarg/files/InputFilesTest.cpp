@@ -3,7 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "tests/kolbarg/files/RecordText.h"
 #include "tests/kolbarg/files/TestTables.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/GirderEngine.h"
@@ -15,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using kolbarg::GirderInput;
 using kolbarg::InputFileError;
+using kolbarg::test::RecordText;
 
 struct Tables {
     common::MaterialTable materials = kolbarg::test::TestMaterials();
@@ -160,6 +163,7 @@ TEST(InputFiles, RoundTripGivesTheSameRecord) {
     GirderInput read;  // defaults differ from the saved case
     read.ResultView = 1;
     read.LegacyLocalForces = {1, 2, 3};
+    read.GirderBuiltUp.Trapezoid.a = 80;
     kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), read, t.Get());
     ExpectSameStoredFields(read, saved);
     EXPECT_EQ(read.Project, saved.Project);
@@ -170,7 +174,8 @@ TEST(InputFiles, RoundTripGivesTheSameRecord) {
     EXPECT_EQ(read.ResultView, 0);
     EXPECT_EQ(read.LegacyLocalForces.SupportMoment, 0);
     EXPECT_EQ(read.LegacyLocalForces.ShearForce, 0);
-    // The trapezoid record takes H, B, tw from the file and keeps this run's a.
+    // The trapezoid record takes H, B, tw from the file and the new case's a
+    // (the format does not hold it), whatever a the record read into had.
     EXPECT_EQ(read.GirderBuiltUp.Trapezoid.H, 400);
     EXPECT_EQ(read.GirderBuiltUp.Trapezoid.B, 250);
     EXPECT_EQ(read.GirderBuiltUp.Trapezoid.tw, 8);
@@ -400,19 +405,102 @@ TEST(InputFiles, BuiltUpRecordsOfTheKindInForce) {
     EXPECT_EQ(in.StiffenerBuiltUp.L.H, 200);
 }
 
+// A case that leaves something in every field a file may not hold: another
+// girder and stiffener, every built-up record and table row, the options
+// ticked, loads typed, local forces of an oldest-format case, the view.
+GirderInput UsedCase(int variant) {
+    GirderInput in = DefaultCase();
+    in.CurrentFile = "/cases/before.kbrg";
+    in.GirderType = variant == 0 ? kolbarg::kRhs : kolbarg::kTrapezoid;
+    in.GirderRows = {3, 2, 1, 1};
+    in.StiffenerType = variant == 0 ? kolbarg::kBuiltUpI : kolbarg::kTrapezoid;
+    in.StiffenerRows = {2, 3, 1, 1};
+    in.GirderDims = {111, 22, 3, 4, 5};
+    in.StiffenerDims = {66, 7, 8, 9};
+    in.GirderBuiltUp = {{650, 180, 11, 18, 25}, {700, 250, 14, 22}, {400, 15}, {500, 250, 10}, {450, 300, 80, 9}};
+    in.StiffenerBuiltUp = {{210, 95, 9, 11}, {220, 100, 10, 14}, {150, 12},
+                           {160, 80, 7},     {180, 80, 70, 8},   {230, 110, 9, 13}};
+    in.StiffenerContinuous = in.OptimiseZStar = in.ConsiderShear = in.OnlyPoint2 = 1;
+    in.WebClass4Option = in.EffectiveWidthMethod = in.SafetyFormat = in.ReservedFlag = 1;
+    in.SnipedGirder = in.OwnValuesContinuous = in.OwnValuesSniped = static_cast<std::int16_t>(variant);
+    in.ResultView = 2;
+    in.PrintSelection = 1;
+    in.gm = 1.3f;
+    in.UF = 0.8;
+    in.Tau = variant == 0 ? 80 : -25;
+    in.Lp = 15000;
+    in.LkContinuous = in.LkSniped = 4321;
+    in.Km1Continuous = 9;
+    in.Km2Continuous = in.Km2Sniped = 11;
+    in.LegacyLocalForces = {10, 20, 5};
+    return in;
+}
+
+using Parser = std::string (*)(std::string_view, GirderInput&, const kolbarg::InputFileTables&);
+
+// The default case's lines under another version number, with the lines the
+// version lacks left out and the ones it has added (psd is line 42, aa line
+// 47, the late flags 55 to 57), the gated lines holding values the default
+// case has not.
+std::string DefaultCaseOfVersion(int version, const std::function<void(GirderInput&)>& change = {}) {
+    GirderInput in = DefaultCase();
+    if (change) change(in);
+    auto lines = common::SplitLines(kolbarg::InputFileBytes(in));
+    lines[0] = std::to_string(version);
+    lines[46] = "7";
+    lines[54] = lines[55] = lines[56] = "1";
+    if (version < 196) lines.erase(lines.begin() + 56);
+    if (version < 170) lines.erase(lines.begin() + 55);
+    if (version < 160) lines.erase(lines.begin() + 54);
+    if (version <= 190) lines.erase(lines.begin() + 46);
+    if (version < 220) lines.insert(lines.begin() + 42, {"5", "6", "7"});
+    return Lines(lines);
+}
+
+// Cases with dimensions some versions or every format leave out: a built-up
+// L girder with its flange offset, trapezoids with their a.
+void BuiltUpL(GirderInput& in) {
+    in.GirderType = kolbarg::kBuiltUpL;
+    in.GirderDims = {600, 200, 12, 20, 30};
+}
+void Trapezoids(GirderInput& in) {
+    in.GirderType = in.StiffenerType = kolbarg::kTrapezoid;
+    in.GirderDims = {500, 300, 10, 10, 0};
+    in.StiffenerDims = {180, 80, 8, 8};
+}
+
+// Each format and each version gate read after two different cases gives the
+// record it gives read into a new-case record, and says the same of it: no
+// field the file does not hold keeps the value of the case open before.
+TEST(InputFiles, EveryFormatGivesOneCaseWhateverWasOpen) {
+    const Tables t;
+    struct File {
+        std::string name;
+        std::string bytes;
+        Parser parse;
+    };
+    std::vector<File> files = {{"case.fg", Fixture("case.fg"), kolbarg::ParseOldInputFile},
+                               {"case.qng", Fixture("case.qng"), kolbarg::ParseOldestInputFile},
+                               {"v190.kbrg", Fixture("v190.kbrg"), kolbarg::ParseInputFile},
+                               {"trapezoids", DefaultCaseOfVersion(221, Trapezoids), kolbarg::ParseInputFile}};
+    for (int version : {221, 220, 219, 196, 195, 191, 190, 170, 169, 160, 159})
+        files.push_back({"built-up L v" + std::to_string(version), DefaultCaseOfVersion(version, BuiltUpL),
+                         kolbarg::ParseInputFile});
+    for (const File& f : files) {
+        GirderInput alone;
+        const std::string note = f.parse(f.bytes, alone, t.Get());
+        for (int variant : {0, 1}) {
+            GirderInput used = UsedCase(variant);
+            EXPECT_EQ(f.parse(f.bytes, used, t.Get()), note) << f.name << " after case " << variant;
+            EXPECT_EQ(RecordText(used), RecordText(alone)) << f.name << " after case " << variant;
+        }
+    }
+}
+
 TEST(InputFiles, OldFormat) {
     const Tables t;
-    GirderInput in;
-    in.StiffenerContinuous = 1;
-    in.SafetyFormat = 1;
-    in.Tau = 33;
-    in.Lp = 15000;
-    in.ResultView = 2;
-    in.GirderType = kolbarg::kRhs;
-    in.GirderRows = {3, 2, 1, 0};
-    in.StiffenerDims = {111, 0, 7, 0};
-    in.LegacyLocalForces = {10, 20, 5};  // of an oldest-format case opened before
-    kolbarg::ParseOldInputFile(Fixture("case.fg"), in, t.Get());
+    GirderInput in = UsedCase(0);
+    const std::string note = kolbarg::ParseOldInputFile(Fixture("case.fg"), in, t.Get());
     EXPECT_EQ(in.Project, "Old deck, frame 12");  // the quoted text keeps its comma
     EXPECT_EQ(in.Identification, "G-7");
     EXPECT_EQ(in.PlateGrade, 3);
@@ -432,8 +520,6 @@ TEST(InputFiles, OldFormat) {
     EXPECT_EQ(in.Sigx3, -60.0f);
     EXPECT_EQ(in.Sigy, -20);
     EXPECT_EQ(in.psd, -0.04);
-    EXPECT_EQ(in.GirderDims.H, 500);
-    EXPECT_EQ(in.GirderDims.tf, 16);
     EXPECT_EQ(in.LkContinuous, 5000);
     EXPECT_EQ(in.Km2Continuous, 20.0f);
     EXPECT_EQ(in.Km1Continuous, 10);
@@ -444,27 +530,49 @@ TEST(InputFiles, OldFormat) {
     EXPECT_EQ(in.SafetyFormat, 0);
     EXPECT_EQ(in.gm, 1.0f);
     EXPECT_EQ(in.ResultView, 0);
-    // The format has no local forces: the case before leaves none behind.
+    // The girder the file describes, as a built-up T of its dimensions.
+    EXPECT_EQ(in.GirderType, kolbarg::kBuiltUpT);
+    EXPECT_EQ(in.GirderBuiltUp.T.H, 500);
+    EXPECT_EQ(in.GirderBuiltUp.T.B, 150);
+    EXPECT_EQ(in.GirderBuiltUp.T.tw, 10);
+    EXPECT_EQ(in.GirderBuiltUp.T.tf, 16);
+    // Not in the format: the new case's values, and no local forces.
+    EXPECT_EQ(in.Tau, 40.0f);
+    EXPECT_EQ(in.Lp, 12000);
+    EXPECT_EQ(in.OptimiseZStar, 0);
+    EXPECT_EQ(in.WebClass4Option, 0);
+    EXPECT_EQ(in.EffectiveWidthMethod, 0);
+    EXPECT_EQ(in.ConsiderShear, 0);
+    EXPECT_EQ(in.OnlyPoint2, 0);
+    EXPECT_EQ(in.GirderRows, (std::array<std::int16_t, 4>{16, 4, 0, 0}));
+    EXPECT_EQ(in.StiffenerDims.H, 200);
+    EXPECT_EQ(in.GirderBuiltUp.Rhs.H, 600);
     EXPECT_EQ(in.LegacyLocalForces.SupportMoment, 0);
     EXPECT_EQ(in.LegacyLocalForces.FieldMoment, 0);
     EXPECT_EQ(in.LegacyLocalForces.ShearForce, 0.0f);
-    // Not in the format otherwise: as they were.
-    EXPECT_EQ(in.Tau, 33.0f);
-    EXPECT_EQ(in.Lp, 15000);
-    EXPECT_EQ(in.GirderType, kolbarg::kRhs);
-    EXPECT_EQ(in.GirderRows, (std::array<std::int16_t, 4>{3, 2, 1, 0}));
-    EXPECT_EQ(in.StiffenerDims.H, 111);
-    EXPECT_EQ(in.GirderBuiltUp.Rhs.H, 600);
+    EXPECT_EQ(note,
+              "This Fenk file holds no value for some settings of the case; they are taken as: the girder a built-up "
+              "T of the stored dimensions; Tau = 40.0 MPa; Lp = 12000 mm; \"Optimize z*\" not ticked; web in section "
+              "class 4: Yes; effective width of plate: Yes (Method 1); \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only "
+              "point 2\" not ticked; safety format LRFD with gm = 1.00; \"Stiffener continuous through girder\" not "
+              "ticked.");
+    // A built-up stiffener's dimensions, which the format does not hold, are a new case's.
+    std::string builtUp = Fixture("case.fg");
+    builtUp.replace(builtUp.find("3,1,6,"), 6, "3,1,3,");
+    in = UsedCase(0);
+    EXPECT_NE(kolbarg::ParseOldInputFile(builtUp, in, t.Get())
+                  .find("the girder a built-up T of the stored dimensions; the built-up stiffener with the dimensions "
+                        "of a new case; Tau"),
+              std::string::npos);
+    EXPECT_EQ(in.StiffenerType, kolbarg::kBuiltUpT);
+    EXPECT_EQ(in.StiffenerBuiltUp.T.H, 200);
+    EXPECT_EQ(in.StiffenerBuiltUp.T.tf, 12.0f);
 }
 
 TEST(InputFiles, OldestFormat) {
     const Tables t;
-    GirderInput in;
-    in.Lp = 15000;
-    in.StiffenerContinuous = 1;
-    in.ConsiderShear = 1;
-    in.GirderDims.aa = 4;
-    kolbarg::ParseOldestInputFile(Fixture("case.qng"), in, t.Get());
+    GirderInput in = UsedCase(1);
+    const std::string note = kolbarg::ParseOldestInputFile(Fixture("case.qng"), in, t.Get());
     EXPECT_EQ(in.Project, "Bottom girder");
     EXPECT_EQ(in.Identification, "B2");
     EXPECT_EQ(in.PlateGrade, 1);
@@ -492,10 +600,11 @@ TEST(InputFiles, OldestFormat) {
     EXPECT_EQ(in.UF, 1);
     EXPECT_EQ(in.SafetyFormat, 0);
     EXPECT_EQ(in.StiffenerContinuous, 0);
-    // Not in the format.
-    EXPECT_EQ(in.Lp, 15000);
-    EXPECT_EQ(in.ConsiderShear, 1);
-    EXPECT_EQ(in.GirderDims.aa, 4);
+    // Not in the format: the new case's values.
+    EXPECT_EQ(in.Lp, 12000);
+    EXPECT_EQ(in.ConsiderShear, 0);
+    EXPECT_EQ(in.OnlyPoint2, 0);
+    EXPECT_EQ(in.GirderDims.aa, 0);
     // The stored dimensions are the case's: the built-up T girder's record and
     // the L stiffener's row (250 x 75 x 11 is row 3; the file said row 1).
     EXPECT_EQ(in.GirderBuiltUp.T.H, 550);
@@ -503,6 +612,40 @@ TEST(InputFiles, OldestFormat) {
     EXPECT_EQ(in.GirderBuiltUp.T.tw, 11);
     EXPECT_EQ(in.GirderBuiltUp.T.tf, 18);
     EXPECT_EQ(in.StiffenerRows[kolbarg::kRowL], 3);
+    EXPECT_EQ(note,
+              "This QuenG file holds no value for some settings of the case; they are taken as: UF = 1.00; Lp = "
+              "12000 mm; \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not ticked; safety format LRFD; "
+              "\"Stiffener continuous through girder\" not ticked.");
+}
+
+// What a current-format file of an early version, or of a trapezoid, does
+// not hold is named once with the value taken; a version-221 file of other
+// kinds holds the whole case.
+TEST(InputFiles, NoteOfWhatAVersionDoesNotHold) {
+    const Tables t;
+    const std::string head = "This KolbarG file (version ";
+    const std::string taken = ") holds no value for some settings of the case; they are taken as: ";
+    struct Case {
+        std::string bytes;
+        std::string note;
+    };
+    const Case cases[] = {
+        {DefaultCaseOfVersion(221), ""},
+        {DefaultCaseOfVersion(221, BuiltUpL), ""},
+        {DefaultCaseOfVersion(196), ""},
+        {DefaultCaseOfVersion(195), head + "195" + taken + "\"Only point 2\" not ticked."},
+        {DefaultCaseOfVersion(190, BuiltUpL),
+         head + "190" + taken + "\"Only point 2\" not ticked; aa = 0 mm (built-up L girder)."},
+        {DefaultCaseOfVersion(159),
+         head + "159" + taken +
+             "safety format LRFD; \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not ticked."},
+        {DefaultCaseOfVersion(221, Trapezoids),
+         head + "221" + taken + "a = 50 mm (trapezoid girder); a = 50 mm (trapezoid stiffener)."},
+    };
+    for (const Case& c : cases) {
+        GirderInput in = UsedCase(1);
+        EXPECT_EQ(kolbarg::ParseInputFile(c.bytes, in, t.Get()), c.note) << c.bytes.substr(0, 4);
+    }
 }
 
 // The oldest format finds its L stiffener by all four stored dimensions: the
@@ -534,7 +677,6 @@ TEST(InputFiles, BadFilesChangeNothing) {
         return Lines(lines);
     };
     auto firstLines = [&](int n) { return Lines({good.begin(), good.begin() + n}); };
-    using Parser = void (*)(std::string_view, GirderInput&, const kolbarg::InputFileTables&);
     struct Case {
         const char* name;
         std::string bytes;

@@ -763,9 +763,19 @@ void MainWindowTest::localForcesOfAnOldestFormatCaseStayWithIt() {
     QVERIFY(f.Start());
     // The .qng case saved: the file holds it without its local forces (10 kNm,
     // 20 kNm and 5 kN in the file), and the user is told.
+    // Opened, the file says once what it does not hold and the values taken.
+    const std::string qngNote =
+        "This QuenG file holds no value for some settings of the case; they are taken as: UF = 1.00; Lp = 12000 mm; "
+        "\"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not ticked; safety format LRFD; \"Stiffener "
+        "continuous through girder\" not ticked.";
+    const std::string fgNote =
+        "This Fenk file holds no value for some settings of the case; they are taken as: the girder a built-up T of "
+        "the stored dimensions; Tau = 40.0 MPa; Lp = 12000 mm; \"Optimize z*\" not ticked; web in section class 4: "
+        "Yes; effective width of plate: Yes (Method 1); \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not "
+        "ticked; safety format LRFD with gm = 1.00; \"Stiffener continuous through girder\" not ticked.";
     f.files.answers.push_back(Choice(qng, 3));
     f.Action("mnuopen")->trigger();
-    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.Warnings(), std::vector<std::string>{qngNote});
     const QStringList withForces = f.Column(0) + f.Column(1);
     f.Action("mnusave")->trigger();
     const std::string kbrg = dir.filePath("bottom.kbrg").toStdString();
@@ -796,17 +806,17 @@ void MainWindowTest::localForcesOfAnOldestFormatCaseStayWithIt() {
     QVERIFY(f.Warnings().empty());
 
     // The .fg file opened over the saved case (the .qng case without its
-    // forces), and over the .qng case itself: the same results. The format
-    // keeps the case's other values that it does not hold.
+    // forces), and over the .qng case itself: the same results, and the same
+    // word of what the format does not hold.
     f.files.answers.push_back(Choice(fg, 2));
     f.Action("mnuopen")->trigger();
-    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.Warnings(), std::vector<std::string>{fgNote});
     const QStringList overSaved = f.Column(0) + f.Column(1);
     f.files.answers.push_back(Choice(qng, 3));
     f.Action("mnuopen")->trigger();
     f.files.answers.push_back(Choice(fg, 2));
     f.Action("mnuopen")->trigger();
-    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.Warnings(), (std::vector<std::string>{qngNote, fgNote}));
     QCOMPARE(f.Column(0) + f.Column(1), overSaved);
 }
 
