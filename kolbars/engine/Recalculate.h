@@ -27,6 +27,10 @@ void Recalculate(StiffenerState& state, common::Notifier& notifier);
 // the buckling and the combined view.
 void RecalculateChecks(StiffenerState& state, common::Notifier& notifier);
 void ShowCalcError(const StiffenerState& state, common::Notifier& notifier);
+// The run of a case that is not checked (a value its box refuses,
+// BoxRefusals): `why` stands as the reason, and every check that rests on the
+// input reads "not evaluated" (the profile is still built and shown).
+void RefuseCase(StiffenerState& state, const std::string& why);
 
 // The driver of the capacity-curve loops: only the checks that the result
 // view needs, no hand-over.
