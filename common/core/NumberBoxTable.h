@@ -7,14 +7,18 @@
 // does to the window is each window's (a warning and the focus back, and in
 // the plate windows no result until the box holds a value the case takes).
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/core/PlainText.h"
 #include "common/core/Rounding.h"
 
 namespace common {
@@ -135,6 +139,38 @@ const char* ReadingWarning(const NumberBox<Input, Box>& row, const BoxReading& r
     return nullptr;
 }
 
+// The text a box writes back for the value its field holds: a single with
+// its own digits, a whole-number field as the whole number.
+template <class Input, class Box>
+std::string ShownValue(const NumberBox<Input, Box>& row, const Input& input, char separator) {
+    const double held = row.store.held(input);
+    return row.store.single ? FormatNumber(static_cast<float>(held), row.pattern, separator)
+                            : FormatNumber(held, row.pattern, separator);
+}
+
+// Whether the value `shown` (written back from `held`) lies outside the range
+// of `row`: the value itself, or for a rule on the written text (E, whose
+// pattern rounds it) that text read back. A NaN lies outside every range.
+template <class Input, class Box>
+bool OutsideRange(const NumberBox<Input, Box>& row, double held, const std::string& shown, DecimalMode mode) {
+    double checked = held;
+    if (row.rule == NumberBox<Input, Box>::Rule::ShownRange) {
+        std::string back = shown;
+        try {
+            checked = ParseNumber(back, mode);
+        } catch (const TypeMismatch&) {
+            // the value itself is tested
+        }
+    }
+    return !(checked >= row.min && checked <= row.max);
+}
+
+// Why a box refuses the value `shown` against its rule, whose warning is
+// `warning`: "12.00 is refused (0.5 < UF < 1.5)".
+inline std::string RuleRefusalText(const std::string& shown, std::string_view warning) {
+    return shown + " is refused (" + std::string(TrimBlanks(warning)) + ")";
+}
+
 // Reads `typed` for the box of `row`: a text that is no number, or a number
 // beyond what the field holds, leaves the field as it was; a number is
 // stored into `input`, written back with the row's pattern (a single with
@@ -157,22 +193,54 @@ BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& ty
         out.result = Result::BeyondRange;
         return out;
     }
-    const double held = row.store.held(input);
-    out.shown = row.store.single ? FormatNumber(static_cast<float>(held), row.pattern, separator)
-                                 : FormatNumber(held, row.pattern, separator);
+    out.shown = ShownValue(row, input, separator);
     using Rule = typename NumberBox<Input, Box>::Rule;
     if (!row.warning || row.rule == Rule::Own) return out;
-    double checked = held;
-    if (row.rule == Rule::ShownRange) {
-        std::string back = out.shown;
-        try {
-            checked = ParseNumber(back, mode);
-        } catch (const TypeMismatch&) {
-            // the value itself is tested
-        }
-    }
-    if (!(checked >= row.min && checked <= row.max)) out.result = Result::AgainstRule;
+    if (OutsideRange(row, row.store.held(input), out.shown, mode)) out.result = Result::AgainstRule;
     return out;
+}
+
+// The value a case holds for the box of `row`, however it came (typed, read
+// from a case file or a batch row), tested against the box's range: the
+// refusal a box gives it, or nothing (no range, or within it). A box whose
+// rule is its window's own but has a range (a length that must be long
+// enough) is tested against that range as well.
+template <class Input, class Box>
+std::optional<std::string> StoredAgainstRule(const NumberBox<Input, Box>& row, const Input& input, DecimalMode mode,
+                                             char separator) {
+    if (!row.warning) return std::nullopt;
+    const std::string shown = ShownValue(row, input, separator);
+    if (!OutsideRange(row, row.store.held(input), shown, mode)) return std::nullopt;
+    return RuleRefusalText(shown, row.warning);
+}
+
+// A window's own refusal of a box (a text it could not store, or one it
+// refused by a rule of its own), or nothing.
+template <class Box>
+using TypedRefusal = std::function<std::optional<std::string>(Box)>;
+
+// Why a case cannot be checked with the values of its boxes: "field = why;
+// field = why" over `rows` in their order, empty where every box holds a
+// value it takes. `inUse` tells a box whose value the case uses (a greyed box
+// refuses nothing), `own` a refusal by a rule of the program's own beyond the
+// range, and `typed` the window's refusal of a box, which stands in place of
+// what the box's field holds.
+template <class Input, class Box, class InUse>
+std::string BoxRuleRefusals(const std::vector<NumberBox<Input, Box>>& rows, const Input& input, DecimalMode mode,
+                            char separator, InUse inUse, const std::type_identity_t<TypedRefusal<Box>>& own,
+                            const std::type_identity_t<TypedRefusal<Box>>& typed) {
+    std::string text;
+    for (const NumberBox<Input, Box>& row : rows) {
+        std::optional<std::string> why = typed ? typed(row.box) : std::nullopt;
+        if (!why && inUse(row.box)) {
+            why = StoredAgainstRule(row, input, mode, separator);
+            if (!why && own) why = own(row.box);
+        }
+        if (!why) continue;
+        if (!text.empty()) text += "; ";
+        text += std::string(row.field) + " = " + *why;
+    }
+    return text;
 }
 
 }  // namespace common

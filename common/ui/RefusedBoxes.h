@@ -5,11 +5,13 @@
 // fields.
 #include "common/core/PlainText.h"
 #include "common/core/TextFile.h"
+#include "common/core/NumberBoxTable.h"
 #include "common/ui/InputBoxes.h"
 
 #include <QLineEdit>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,29 +29,25 @@ public:
     }
     // `shown` breaks the box's rule, whose warning is `warning`.
     void AgainstRule(Box box, const std::string& shown, std::string_view warning) {
-        why_[box] = shown + " is refused (" + std::string(TrimBlanks(warning)) + ")";
+        why_[box] = RuleRefusalText(shown, warning);
     }
     // The box holds a value the case takes; true where it was refused.
     bool Taken(Box box) { return why_.erase(box) > 0; }
     bool Any() const { return !why_.empty(); }
+    // Why `box` is refused, or nothing.
+    std::optional<std::string> Why(Box box) const {
+        const auto it = why_.find(box);
+        if (it == why_.end()) return std::nullopt;
+        return it->second;
+    }
+    // The refusals as the case's check asks for them (BoxRuleRefusals).
+    TypedRefusal<Box> Typed() const {
+        return [this](Box box) { return Why(box); };
+    }
     // Forgets the refusals of the boxes the program has written anew or
     // greyed since (StillRefused): they show the case again.
     void Lapse(const std::map<Box, QLineEdit*>& boxes) {
         std::erase_if(why_, [&boxes](const auto& refusal) { return !StillRefused(boxes.at(refusal.first)); });
-    }
-
-    // "field = why; field = why", in the order of `fields` (pairs of a box
-    // and its field's name).
-    template <class Fields, class BoxOf, class NameOf>
-    std::string Reasons(const Fields& fields, BoxOf boxOf, NameOf nameOf) const {
-        std::string text;
-        for (const auto& field : fields) {
-            const auto it = why_.find(boxOf(field));
-            if (it == why_.end()) continue;
-            if (!text.empty()) text += "; ";
-            text += std::string(nameOf(field)) + " = " + it->second;
-        }
-        return text;
     }
 
     // Every box shows the case again: none is refused, none keeps the

@@ -9,6 +9,7 @@
 #include "common/core/ResultRow.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "kolbar1/engine/NumberBoxes.h"
 
 namespace kolbar1 {
 
@@ -520,6 +521,12 @@ void Recalculate(Plate1State& state, common::Notifier& notifier) {
     ClearPanel(state.Results);
     state.SketchCurrent = false;
     state.BreadthCorrected = false;
+    // A value its box would refuse, however it came (a case file, a batch
+    // row), is taken as a typed one: no check runs on it.
+    if (std::string why = BoxRefusals(state); !why.empty()) {
+        ShowNotEvaluated(state, std::move(why));
+        return;
+    }
     if (in.s > in.L) {
         notifier.Warning(" l >= s ");
         in.s = in.L;

@@ -57,7 +57,6 @@ namespace kolbar1 {
 namespace {
 
 constexpr const char* kProgramTitle = "Kolbar1";
-constexpr double kNoBound = std::numeric_limits<double>::infinity();
 constexpr unsigned kCorrectedColour = 0x00FF00;  // the breadth box after " l >= s ": green
 
 // The object names of the input boxes, in the order of Box.
@@ -79,31 +78,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     });
     // The first activation lays the window out and runs the first check.
     basics_.WatchReturns([this] { Activate(); }, true);
-
-    // Whole-number fields take the value rounded half to even; a value that
-    // the field cannot hold is refused as beyond the number range.
-    using common::StoreTyped;
-    using common::StoreWhole;
-    using In = Plate1Input;
-    using Rule = NumberBox::Rule;
-    using Next = NumberBox::Next;
-    constexpr Rule kRange = Rule::Range;
-    numberBoxes_ = {
-        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
-        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
-        {Box::fyk, StoreWhole<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E, kRange, "fyk"},
-        {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::L, Rule::ShownRange, "E"},
-        {Box::L, StoreTyped<&In::L>, "#00", 50, kNoBound, " 50 <= L ", Box::s, kRange, "L"},
-        {Box::s, StoreTyped<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t, kRange, "s"},
-        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA, kRange, "t"},
-        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
-        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA, kRange, "SigxB"},
-        {Box::SigyA, StoreTyped<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC, kRange, "SigyA"},
-        {Box::SigyC, StoreTyped<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau, kRange, "SigyC"},
-        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::p, kRange, "Tau"},
-        // The plate takes a lateral pressure from either face: any p.
-        {Box::p, StoreTyped<&In::p>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project, kRange, "p"},
-    };
 
     setObjectName("kolbar1");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -317,7 +291,7 @@ void MainWindow::BuildControls() {
     // box's events after it.
     boxes_[Box::s]->installEventFilter(this);
     common::AddNumberBoxes<Plate1Input, Box>(
-        basics_.inputBoxes(), numberBoxes_, boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
+        basics_.inputBoxes(), NumberBoxes(), boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
         [this](const NumberBox& numberBox) { AcceptNumber(numberBox); },
         [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyk_, {});
     std::vector<QLineEdit*> ring;
@@ -456,7 +430,9 @@ void MainWindow::RecheckCase() {
             return;
         }
         refused_.Lapse(boxes_);
-        if (refused_.Any()) {
+        // A value a box refuses, typed or read from a file or a batch row:
+        // the reasons stand in place of the results.
+        if (!BoxRefusals(state_, refused_.Typed()).empty()) {
             ShowRefusal();
             return;
         }
@@ -517,9 +493,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
 }
 
 void MainWindow::ShowRefusal() {
-    const std::string why = refused_.Reasons(
-        numberBoxes_, [](const NumberBox& row) { return row.box; }, [](const NumberBox& row) { return row.field; });
-    ShowNotEvaluated(state_, why);
+    ShowNotEvaluated(state_, BoxRefusals(state_, refused_.Typed()));
     DrawPanelAndSketch();
 }
 

@@ -18,6 +18,7 @@
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/RefusedBoxes.h"
 #include "common/ui/PlateWindowParts.h"
+#include "kolbar1/engine/NumberBoxes.h"
 #include "kolbar1/engine/Plate1State.h"
 
 class QAction;
@@ -40,9 +41,6 @@ class UnsavedWork;
 namespace kolbar1 {
 
 class BatchWindow;
-
-// The input boxes of the main window, named after the fields they hold.
-enum class Box { Project, Identification, gm, UF, fyk, E, L, s, t, SigxA, SigxB, SigyA, SigyC, Tau, p };
 
 struct MainWindowOptions : common::WindowOptions {};
 
@@ -107,7 +105,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    using NumberBox = common::NumberBox<Plate1Input, kolbar1::Box>;
     void BuildMenus();
     void BuildControls();
     void LayOut();
@@ -151,7 +148,6 @@ private:
     QComboBox* cbofyk_ = nullptr;
     QCheckBox* buckling_chbox_ = nullptr;
     std::map<kolbar1::Box, QLineEdit*> boxes_;
-    std::vector<NumberBox> numberBoxes_;
     common::RefusedBoxes<kolbar1::Box> refused_;  // the boxes whose values cannot be checked
 };
 

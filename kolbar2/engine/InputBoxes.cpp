@@ -38,6 +38,18 @@ const NumberBox& NumberBoxOf(Box box) {
     throw std::logic_error("no such number box");
 }
 
+std::string BoxRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed) {
+    const Plate2Input& in = state.Input;
+    const auto inUse = [&](Box box) { return box != Box::fyk || in.MaterialIndex == state.Materials.LastGrade(); };
+    return common::BoxRuleRefusals(NumberBoxes(), in, state.DecimalMode, state.DecimalSeparator, inUse, {}, typed);
+}
+
+void RefuseCase(Plate2State& state, const std::string& why) {
+    state.Status.Clear();  // this refusal's reason, not an earlier one's
+    state.Status.Fail("Buckling check not possible: " + why + " ");
+    state.Values.BucklingRow = common::ResultRow{};
+}
+
 BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& typed, common::Notifier& notifier) {
     const NumberBox& row = NumberBoxOf(box);
     const common::BoxReading read =

@@ -22,6 +22,17 @@ using NumberBox = common::NumberBox<Plate2Input, Box>;
 const std::vector<NumberBox>& NumberBoxes();
 const NumberBox& NumberBoxOf(Box box);
 
+// Why the case cannot be checked with the values its boxes hold ("UF = 12.00
+// is refused (0.5 < UF < 1.5)", joined by "; "), empty where it can: the one
+// test of the window, the recheck and the page, whether a value was typed or
+// read from a file. The yield box of a table grade (greyed) refuses nothing;
+// `typed` gives the window's own refusals, which stand first.
+std::string BoxRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed = {});
+
+// The case not checked for `why` (BoxRefusals): the panel says so in place of
+// the buckling row.
+void RefuseCase(Plate2State& state, const std::string& why);
+
 struct BoxOutcome {
     enum class Result {
         Accepted,  // stored, in range, the case was rechecked

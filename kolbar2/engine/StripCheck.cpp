@@ -5,6 +5,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "kolbar2/engine/InputBoxes.h"
 
 namespace kolbar2 {
 
@@ -156,20 +157,28 @@ void Recalculate(Plate2State& state, common::Notifier& notifier) {
         state.Values.BucklingRow = common::ResultRow{};
         return;
     }
-    try {
-        PlateYield(state);
-        RunPlateChecks(state);
-        state.Status.Pass();
-        // The sketch draws the strip twice as long as it is broad.
-        state.Input.L = 2 * state.Input.s;
-    } catch (const common::CalcFailure& e) {
-        const std::string text = std::string("Buckling check not possible: ") + e.what() + " ";
-        const bool repeated = state.Status.NotEvaluated() && state.Status.Reason() == text;
-        state.Status.Clear();  // this run's reason, not an earlier case's
-        state.Status.Fail(text);
-        state.Values.BucklingRow = common::ResultRow{};
-        if (!repeated) notifier.Warning(text);
+    // A value its box would refuse, however it came (a case file), is taken
+    // as a typed one: no check runs on it, and it is refused as a failing
+    // step is.
+    std::string failure = BoxRefusals(state);
+    if (failure.empty()) {
+        try {
+            PlateYield(state);
+            RunPlateChecks(state);
+            state.Status.Pass();
+            // The sketch draws the strip twice as long as it is broad.
+            state.Input.L = 2 * state.Input.s;
+            return;
+        } catch (const common::CalcFailure& e) {
+            failure = e.what();
+        }
     }
+    const std::string text = "Buckling check not possible: " + failure + " ";
+    const bool repeated = state.Status.NotEvaluated() && state.Status.Reason() == text;
+    state.Status.Clear();  // this run's reason, not an earlier case's
+    state.Status.Fail(text);
+    state.Values.BucklingRow = common::ResultRow{};
+    if (!repeated) notifier.Warning(text);
 }
 
 }  // namespace kolbar2

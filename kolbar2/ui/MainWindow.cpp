@@ -397,19 +397,16 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
     }
     refused_.Taken(which);
     if (which == Box::t) boxes_[Box::fyk]->setText(QString::fromStdString(out.fykText));
-    if (refused_.Any()) ShowRefusal();
+    if (Refused()) ShowRefusal();
     DrawPanel();
     DrawSketch();
     common::SetBoxColour(box, common::kPlainColour);
 }
 
+bool MainWindow::Refused() const { return !BoxRefusals(state_, refused_.Typed()).empty(); }
+
 void MainWindow::ShowRefusal() {
-    const std::string why = refused_.Reasons(
-        NumberBoxes(), [](const kolbar2::NumberBox& row) { return row.box; },
-        [](const kolbar2::NumberBox& row) { return row.field; });
-    state_.Status.Clear();  // this refusal's reason, not an earlier one's
-    state_.Status.Fail("Buckling check not possible: " + why + " ");
-    state_.Values.BucklingRow = common::ResultRow{};
+    RefuseCase(state_, BoxRefusals(state_, refused_.Typed()));
     DrawPanel();
     DrawSketch();
 }
@@ -445,7 +442,9 @@ void MainWindow::Recalculate() {
 void MainWindow::RecheckCase() {
     basics_.ShowCase([this] {
         refused_.Lapse(boxes_);
-        if (refused_.Any()) {
+        // A value a box refuses, typed or read from a file: the reasons stand
+        // in place of the result.
+        if (Refused()) {
             ShowRefusal();
             return;
         }
@@ -468,7 +467,7 @@ void MainWindow::DrawSketch() {
     surface.Cls();
     // A box holding a value the case does not take shows no sketch of the
     // values the case still holds.
-    if (refused_.Any()) return;
+    if (Refused()) return;
     DrawPlateSketch(surface, state_, 2, 0, 0);
 }
 

@@ -97,6 +97,8 @@ private:
     void TakeNumber(kolbar2::Box box);
     // The panel says which boxes hold a refused value; no result shows.
     void ShowRefusal();
+    // Whether a box holds a value it refuses, typed or read from a file.
+    bool Refused() const;
     void AcceptText(QLineEdit* box, std::string Plate2Input::*field);
     void ChooseMaterial(int row);
     void SetCaption();

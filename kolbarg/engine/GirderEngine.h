@@ -83,6 +83,11 @@ float ComputeUsageCurvesEq754(GirderState& st);
 // leaves Status not evaluated, its reason saying why, and the rows that were
 // not reached marked as not evaluated.
 void Recalculate(GirderState& st, common::Notifier& notifier);
+// A case that is not checked for `why` (a value its box refuses,
+// BoxRefusals; Recalculate refuses such a case itself): its yield stresses,
+// recommended values and profiles are worked out, no result of an earlier run
+// stands, every check reads "not evaluated" with `why`, and `Status` says it.
+void RefuseCase(GirderState& st, const std::string& why);
 
 // No check of the case (the window refuses a box, or the tables were never
 // read): Status says `why`, and every row and usage factor is not evaluated,

@@ -6,6 +6,7 @@
 #include "common/core/CheckedMath.h"
 #include "kolbarg/engine/EngineText.h"
 #include "kolbarg/engine/GirderEngine.h"
+#include "kolbarg/engine/NumberBoxes.h"
 
 namespace kolbarg {
 
@@ -123,18 +124,17 @@ void RefuseNegativeRatios(GirderState& st) {
     refuse(r.WebAreaRow, u.UFaw, !only2);
 }
 
-}  // namespace
-
-void ShowNotEvaluated(GirderState& st, const std::string& why) {
-    st.Status.Clear();
-    st.Status.Fail(why);
-    MarkNotEvaluated(st, kStart, why);
-}
-
-void Recalculate(GirderState& st, common::Notifier& notifier) {
+// The whole check; `refusal` (the window's own, typed) or the case's own
+// refusal of a value its box would refuse (BoxRefusals) stops it once the
+// profiles and yield stresses are this case's, before any check.
+void RunCheck(GirderState& st, common::Notifier& notifier, const std::string* refusal) {
     GirderInput& in = st.Input;
+    const std::string refused = refusal ? *refusal : BoxRefusals(st);
     ClearResults(st);
-    CorrectGeometry(st, notifier);
+    // A refused case is left as it stands: no length of it is corrected, and
+    // no buckling length is in use until its recommended values are worked out.
+    if (refused.empty()) CorrectGeometry(st, notifier);
+    else st.Values.LkInUse = 0;
     Stage reached = kStart;
     const char* step = "input";
     try {
@@ -160,6 +160,13 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         step = "stiffener profile";
         SetStiffenerProfile(st, in.StiffenerType);
         st.Results.ProfilesBuilt = true;
+        // A value its box would refuse, however it came (typed, a case file,
+        // a batch row): no check runs on it.
+        if (!refused.empty()) {
+            st.Status.Fail(refused);
+            MarkNotEvaluated(st, reached, refused);
+            return;
+        }
         // Lengths and the modulus that are not positive (the boxes only warn)
         // give usage factors of either sign: such a case is not checked. The
         // profiles are built first, so that what is shown of them is this case's.
@@ -201,6 +208,11 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         reached = kCapacityDone;
         RefuseNegativeRatios(st);
     } catch (const common::CalcFailure& e) {
+        if (!refused.empty()) {
+            st.Status.Fail(refused);
+            MarkNotEvaluated(st, reached, refused);
+            return;
+        }
         st.Status.Fail(std::string("Calculation failed in the ") + step + ": " + e.what() +
                        ". Check the input values.");
         MarkNotEvaluated(st, reached, std::string(step) + " failed");
@@ -224,6 +236,21 @@ void Recalculate(GirderState& st, common::Notifier& notifier) {
         refuse(r.BucklingRow4, u.UF2p, true);
         ClearCurves(st.Curves);
     }
+}
+
+}  // namespace
+
+void Recalculate(GirderState& st, common::Notifier& notifier) { RunCheck(st, notifier, nullptr); }
+
+void RefuseCase(GirderState& st, const std::string& why) {
+    common::SilentNotifier quiet;
+    RunCheck(st, quiet, &why);
+}
+
+void ShowNotEvaluated(GirderState& st, const std::string& why) {
+    st.Status.Clear();
+    st.Status.Fail(why);
+    MarkNotEvaluated(st, kStart, why);
 }
 
 }  // namespace kolbarg

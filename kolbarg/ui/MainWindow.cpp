@@ -88,7 +88,6 @@ using common::PlainLabel;
 namespace {
 
 constexpr const char* kProgramTitle = "KolbarG";
-constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // The object names of the input boxes, in the order of Box.
 constexpr const char* kBoxNames[] = {"iproj", "iident", "igm",  "iufa",   "ifyp",   "ifys",   "ie",    "ilkc",
@@ -121,42 +120,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     // The first activation runs the first check.
     basics_.WatchReturns([this] { Activate(); }, true);
     batch_ = std::make_unique<BatchTable>();
-
-    using Next = NumberBox::Next;
-    using Rule = NumberBox::Rule;
-    using common::StoreTyped;
-    using In = GirderInput;
-    constexpr Rule kRange = Rule::Range;
-    numberBoxes_ = {
-        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
-        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
-        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fyg, kRange, "fyp"},
-        {Box::fyg, StoreTyped<&In::fyg>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E, kRange, "fyg"},
-        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange,
-         "E"},
-        {Box::LkContinuous, StoreTyped<&In::LkContinuous>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous,
-         kRange, "Lk (continuous girder)"},
-        {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
-         Box::Km2Continuous, kRange, "km1 (continuous girder)"},
-        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1,
-         kRange, "km2 (continuous girder)"},
-        {Box::LkSniped, StoreTyped<&In::LkSniped>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped, kRange,
-         "Lk (sniped girder)"},
-        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::L1, kRange,
-         "km2 (sniped girder)"},
-        {Box::L1, StoreTyped<&In::L1>, "#00", 50, kNoBound, " l1 >= 50 ", Box::L2, kRange, "L1"},
-        {Box::L2, StoreTyped<&In::L2>, "#00", 50, kNoBound, " l2 >= 50 ", Box::Lg, kRange, "L2"},
-        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::Lp, kRange, "Lg"},
-        {Box::Lp, StoreTyped<&In::Lp>, "#00", -kNoBound, kNoBound, nullptr, Box::Lt, kRange, "Lp"},
-        {Box::Lt, StoreTyped<&In::Lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::s, kRange, "Lt"},
-        {Box::s, StoreTyped<&In::s>, "#00", 10, kNoBound, " 10 <= s1  ", Box::t, kRange, "s"},
-        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::Sigx1, kRange, "t"},
-        {Box::Sigx1, StoreTyped<&In::Sigx1>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigx3, kRange, "Sigx1"},
-        {Box::Sigx3, StoreTyped<&In::Sigx3>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Sigy, kRange, "Sigx3"},
-        {Box::Sigy, StoreTyped<&In::Sigy>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau, kRange, "Sigy"},
-        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, kRange, "Tau"},
-        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project, kRange, "psd"},
-    };
 
     setObjectName("kolbarg");
     setFont(common::FormFont());
@@ -495,7 +458,7 @@ void MainWindow::ConnectControls() {
     textBox(iproj_, &GirderInput::Project, Box::Identification);
     textBox(iident_, &GirderInput::Identification, Box::gm);
     common::AddNumberBoxes<GirderInput, Box>(
-        basics_.inputBoxes(), numberBoxes_, boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
+        basics_.inputBoxes(), NumberBoxes(), boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
         [this](const NumberBox& numberBox) { AcceptNumber(numberBox); },
         [this](Box next) -> QWidget* {
             // The girder's yield box is closed for a table grade: Enter in the
@@ -791,8 +754,11 @@ void MainWindow::RecheckCase() {
             return;
         }
         refused_.Lapse(boxes_);
-        if (refused_.Any()) {
-            ShowBoxRefusal();
+        // A value a box refuses, typed or read from a file or a batch row:
+        // the reasons stand in place of every result.
+        if (const std::string why = BoxRefusals(state_, refused_.Typed()); !why.empty()) {
+            RefuseCase(state_, why);
+            ShowCalcFailure(QString::fromStdString(why));
             return;
         }
         try {
@@ -807,12 +773,6 @@ void MainWindow::RecheckCase() {
         if (state_.Input.ResultView == kBucklingView) DrawSketch();
         RefreshResultWindows();
     });
-}
-
-void MainWindow::ShowBoxRefusal() {
-    const std::string why = refused_.Reasons(
-        numberBoxes_, [](const NumberBox& row) { return row.box; }, [](const NumberBox& row) { return row.field; });
-    ShowCalcFailure(QString::fromStdString(why));
 }
 
 void MainWindow::DrawSketch() {
@@ -986,7 +946,10 @@ void MainWindow::ShowCheckedCase() {
     ShowCase([this] {
         ApplyBoxValues();
         ShowProfileLabels();
-        ShowView();
+        // A batch row holding a value its box refuses was not checked: it
+        // shows as the same value typed does.
+        if (const std::string why = BoxRefusals(state_); !why.empty()) ShowCalcFailure(QString::fromStdString(why));
+        else ShowView();
         InputToForm();
         ShowCheckOptions();
         if (state_.Input.ResultView == kBucklingView) DrawSketch();

@@ -18,6 +18,7 @@
 #include "common/ui/MainWindowBasics.h"
 #include "common/ui/NumberBoxes.h"
 #include "kolbarg/engine/GirderState.h"
+#include "kolbarg/engine/NumberBoxes.h"
 #include "kolbarg/ui/GraphicsWindows.h"
 
 class QAction;
@@ -49,14 +50,6 @@ struct ResultListing;
 struct BatchTable;
 class BatchWindow;
 class ProfileDialogs;
-
-// The input boxes of the main window, named after the fields they hold.
-enum class Box {
-    // clang-format off
-    Project, Identification, gm, UF, fyp, fyg, E, LkContinuous, Km1Continuous, Km2Continuous, LkSniped, Km2Sniped,
-    L1, L2, Lg, Lp, Lt, s, t, Sigx1, Sigx3, Sigy, Tau, psd
-    // clang-format on
-};
 
 // The settings are QSettings "KolbarG" unless a store is given.
 struct MainWindowOptions : common::WindowOptions {};
@@ -122,7 +115,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using NumberBox = common::NumberBox<GirderInput, Box>;
     void BuildMenus();
     void BuildControls();
     void ConnectControls();
@@ -153,9 +145,6 @@ private:
     // report, the chart and More Results say so with `text`, and nothing of
     // an earlier result stands.
     void ShowCalcFailure(const QString& text);
-    // The case not evaluated while a box holds a value it refuses: the
-    // reasons, named after the boxes' fields, stand in place of the results.
-    void ShowBoxRefusal();
     void ShowExplanation(const QString& key);
     QString ShownLgt0();
     void ShowAbout();
@@ -202,7 +191,6 @@ private:
     QToolButton *cmd_uf_, *glasses2_, *glasses3_, *glasses4_, *glasses5_, *glasses6_;
     QPushButton *cmdpic_gird_, *cmdpic_stiff_, *Command3_, *chart1_, *CmdResult_, *bracket_pic_;
     QTreeWidget* ListView1_;
-    std::vector<NumberBox> numberBoxes_;
     common::RefusedBoxes<Box> refused_;  // the boxes holding a value they refuse, with why
     // Last: its windows go before anything they use.
     std::unique_ptr<ProfileDialogs> dialogs_;

@@ -5,6 +5,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "kolbars/engine/NumberBoxes.h"
 #include "kolbars/engine/RowText.h"
 #include "kolbars/engine/StiffenerChecks.h"
 
@@ -27,6 +28,7 @@ enum Step : unsigned {
     kPlates = 1u << 9,
     kYield = 1u << 10,
     kEffectivePlate = 1u << 11,  // Eq 7.16 gave the plate fields an effective width
+    kInput = 1u << 12,           // every box holds a value it takes (BoxRefusals)
 };
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
@@ -126,6 +128,12 @@ public:
 
     // A step that ran but left part of its results unknown.
     void Fail(Step step) { failed_ |= step; }
+    // A case whose input is refused (`why`): nothing that rests on it runs.
+    void Refuse(const std::string& why) {
+        s_.Status.Fail(why);
+        if (firstFailure_.empty()) firstFailure_ = why;
+        failed_ |= kInput;
+    }
     bool Failed(unsigned steps) const { return (failed_ & steps) != 0; }
 
 private:
@@ -149,17 +157,35 @@ void EndRun(StiffenerState& state) {
     if (!state.Status.NotEvaluated()) state.Status.Pass();
 }
 
+// Why a value its box would refuse, however it came (typed, a case file, a
+// batch row), is no input of a check: `refusal` where the window gave one,
+// else the case's own (BoxRefusals); empty where there is none.
+std::string InputRefusal(const StiffenerState& state, const std::string* refusal) {
+    return refusal ? *refusal : BoxRefusals(state);
+}
+
 // Steps 1 to 5 of both drivers.
-void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier) {
+void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier, const std::string* refusal = nullptr) {
     BeginRun(state);
-    CorrectGeometry(state, notifier);
+    // The plate's yield stress first: the rule of the Tau box rests on it.
+    PlateYield(state);
+    const std::string refused = InputRefusal(state, refusal);
+    if (!refused.empty()) {
+        // A refused case is left as it stands: no length of it is corrected.
+        state.Stresses.SpacingSum = double(state.Input.s1) + double(state.Input.s2);
+        state.Hints.CorrectedBox = WindowHints::Box::None;
+    } else {
+        CorrectGeometry(state, notifier);
+    }
     chain.Run(
         kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
         Nothing);
     state.StiffenerCurrent = !chain.Failed(kProfile);
-    PlateYield(state);
+    // The profile is built all the same, so that what is shown of it is this
+    // case's; nothing that rests on the input runs.
+    if (!refused.empty()) chain.Refuse(refused);
     MemberYield(state);
-    chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
+    chain.Run(kStresses, kInput, "the design stresses", ComputeDesignStresses, Nothing);
 }
 
 constexpr unsigned kNeedsWidth = kProfile | kStresses;
@@ -229,9 +255,11 @@ void CorrectGeometry(StiffenerState& state, common::Notifier& notifier) {
     }
 }
 
-void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) {
+namespace {
+
+void RunChecks(StiffenerState& state, common::Notifier& notifier, const std::string* refusal) {
     Chain chain(state);
-    Head(chain, state, notifier);
+    Head(chain, state, notifier, refusal);
     RunWidth(chain, state);
     RunShearLag(chain);
     RunTransverse(chain);
@@ -244,6 +272,15 @@ void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) {
     if (state.Input.ResultView == 0) state.Hints.DeformationBoxVisible = true;
     else if (state.Input.ResultView == 1) state.Hints.DeformationBoxVisible = false;
     EndRun(state);
+}
+
+}  // namespace
+
+void RecalculateChecks(StiffenerState& state, common::Notifier& notifier) { RunChecks(state, notifier, nullptr); }
+
+void RefuseCase(StiffenerState& state, const std::string& why) {
+    common::SilentNotifier quiet;
+    RunChecks(state, quiet, &why);
 }
 
 void ShowCalcError(const StiffenerState& state, common::Notifier& notifier) {
@@ -293,7 +330,8 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
         kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
         Nothing);
     state.StiffenerCurrent = !chain.Failed(kProfile);
-    chain.Run(kStresses, 0, "the design stresses", ComputeDesignStresses, Nothing);
+    if (const std::string refused = InputRefusal(state, nullptr); !refused.empty()) chain.Refuse(refused);
+    chain.Run(kStresses, kInput, "the design stresses", ComputeDesignStresses, Nothing);
     RunWidth(chain, state);
     // The plate-flange width is set before the first section as well, so
     // that no row reads the width the row before it left.

@@ -27,6 +27,10 @@ void Recalculate(StiffenerState& state, common::Notifier& notifier);
 // the buckling and the combined view.
 void RecalculateChecks(StiffenerState& state, common::Notifier& notifier);
 void ShowCalcError(const StiffenerState& state, common::Notifier& notifier);
+// The run of a case that is not checked (a value its box refuses,
+// BoxRefusals): `why` stands as the reason, and every check that rests on the
+// input reads "not evaluated" (the profile is still built and shown).
+void RefuseCase(StiffenerState& state, const std::string& why);
 
 // No check of the case (the window refuses a box, the tables were never
 // read, a result came out no number): the status and the capacity check say

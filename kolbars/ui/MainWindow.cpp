@@ -81,7 +81,6 @@ using common::Unavailable;
 namespace {
 
 constexpr const char* kProgramTitle = "KolbarS";
-constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -105,42 +104,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     // Every number shown (the rows, More Results, the page) is written with it.
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     profileDialogs_ = options.profileDialogs ? options.profileDialogs(*this) : BuiltInProfileDialogs(*this);
-
-    using Rule = NumberBox::Rule;
-    using Next = NumberBox::Next;
-    using common::StoreTyped;
-    using In = StiffenerInput;
-    constexpr Rule kRange = Rule::Range;
-    numberBoxes_ = {
-        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
-        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
-        {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fys, kRange, "fyp"},
-        {Box::fys, StoreTyped<&In::fys>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E, kRange, "fys"},
-        {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange,
-         "E"},
-        {Box::lkc, StoreTyped<&In::lkc>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous, kRange,
-         "lk (continuous stiffener)"},
-        {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
-         Box::Km2Continuous, kRange, "km1 (continuous stiffener)"},
-        {Box::Km2Continuous, StoreTyped<&In::Km2Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l,
-         kRange, "km2 (continuous stiffener)"},
-        {Box::lks, StoreTyped<&In::lks>, "#0", 50, kNoBound, " 50 <= lks ", Box::Km2Sniped, kRange,
-         "lk (sniped stiffener)"},
-        {Box::Km2Sniped, StoreTyped<&In::Km2Sniped>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ", Box::l, kRange,
-         "km2 (sniped stiffener)"},
-        {Box::l, StoreTyped<&In::l>, "#00", 50, kNoBound, " l >= 50 ", Box::Lg, Rule::Own, "l"},
-        {Box::Lg, StoreTyped<&In::Lg>, "#00", 50, kNoBound, " Lg >= 50 ", Box::t, kRange, "Lg"},
-        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1, kNoBound, " 0.1 <= t ", Box::s1, kRange, "t"},
-        {Box::s1, StoreTyped<&In::s1>, "#00", 10, kNoBound, " 10 <= s1  ", Box::s2, kRange, "s1"},
-        {Box::s2, StoreTyped<&In::s2>, "#00", 10, kNoBound, " 10 <= s2  ", Box::lt, kRange, "s2"},
-        {Box::lt, StoreTyped<&In::lt>, "#00", 50, kNoBound, " 50 <= lt ", Box::SigxA, kRange, "lt"},
-        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
-        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyA, kRange, "SigxB"},
-        {Box::SigyA, StoreTyped<&In::SigyA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigyC, kRange, "SigyA"},
-        {Box::SigyC, StoreTyped<&In::SigyC>, "##0.0", -kNoBound, kNoBound, nullptr, Box::Tau, kRange, "SigyC"},
-        {Box::Tau, StoreTyped<&In::Tau>, "##0.0", -kNoBound, kNoBound, nullptr, Box::psd, Rule::Own, "Tau"},
-        {Box::psd, StoreTyped<&In::psd>, "##0.000", -kNoBound, kNoBound, nullptr, Box::Project, kRange, "psd"},
-    };
 
     setObjectName("kolbars");
     setFont(common::FormFont());
@@ -456,7 +419,7 @@ void MainWindow::ConnectControls() {
     textBox(iproj_, &StiffenerInput::Project, Box::Identification);
     textBox(iident_, &StiffenerInput::Identification, Box::gm);
     common::AddNumberBoxes<StiffenerInput, Box>(
-        basics_.inputBoxes(), numberBoxes_, boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
+        basics_.inputBoxes(), NumberBoxes(), boxes_, [this](const std::function<void()>& h) { RunHandler(h); },
         [this](const NumberBox& numberBox) { AcceptNumber(numberBox); },
         [this](Box next) -> QWidget* { return boxes_[next]; }, cbofyp_, [this] { return EnterTargetOfE(); });
     std::vector<QLineEdit*> ring;
@@ -825,26 +788,19 @@ void MainWindow::Recalculate() {
 
 void MainWindow::RecheckCase() {
     basics_.ShowCase([this] {
-        // No check at all: the reason stands in place of every result (the
-        // status and the capacity check's alike), and no box comes with it.
-        const auto noCheck = [this](const std::string& why) {
-            MarkNoCheck(state_, why);
-            ShowNotEvaluated(Q(why), {});
-        };
         if (!tablesRefusal_.empty()) {
             // No check runs on tables that were never read; the start-up's box
             // said why, the list says it again.
-            noCheck(tablesRefusal_);
+            ShowNoCheck(tablesRefusal_);
             return;
         }
         refused_.Lapse(boxes_);
-        if (refused_.Any()) {
-            // No check rests on a value its box refuses: the reasons stand in
-            // place of the results, and the box's warning was the message.
-            const std::string why = refused_.Reasons(
-                numberBoxes_, [](const NumberBox& row) { return row.box; },
-                [](const NumberBox& row) { return row.field; });
-            noCheck(why);
+        // No check rests on a value its box refuses, typed or read from a file
+        // or a batch row: the reasons stand in place of the results (a typed
+        // one's warning was the message).
+        if (const std::string why = BoxRefusals(state_, refused_.Typed()); !why.empty()) {
+            RefuseCase(state_, why);
+            ShowNoCheck(why);
             return;
         }
         try {
@@ -860,7 +816,21 @@ void MainWindow::RecheckCase() {
     });
 }
 
+void MainWindow::ShowNoCheck(const std::string& why) {
+    // No check at all: the reason stands in place of every result (the
+    // status and the capacity check's alike), and no box comes with it.
+    MarkNoCheck(state_, why);
+    ShowNotEvaluated(Q(why), {});
+}
+
 void MainWindow::ShowCheckedCase() {
+    // A batch row holding a value its box refuses was not checked: it shows
+    // as the same value typed does, with the error box of a row that failed.
+    if (const std::string why = BoxRefusals(state_); !why.empty()) {
+        ShowNoCheck(why);
+        ShowErrorBoxOnce(common::kCheckNotEvaluated + why);
+        return;
+    }
     // The greyed recommended values are those the check worked with (the
     // interaction rows and the page use them); a length the capacity check
     // did not work out is blank (RecheckEffects), whatever else failed.

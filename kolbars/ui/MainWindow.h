@@ -12,6 +12,7 @@
 
 #include "common/core/NumberParse.h"
 #include "common/core/RecentFiles.h"
+#include "kolbars/engine/NumberBoxes.h"
 #include "kolbars/engine/StiffenerState.h"
 #include "kolbars/files/BatchFiles.h"
 #include "common/ui/ResultWindows.h"
@@ -56,14 +57,6 @@ class CapacityCurveWindow;
 
 // Makes the profile dialogs of a main window; nullptr: the program has none.
 using ProfileDialogFactory = std::function<std::unique_ptr<ProfileDialogHost>(MainWindow& window)>;
-
-// The input boxes of the main window, named after the fields they hold.
-enum class Box {
-    // clang-format off
-    Project, Identification, gm, UF, fyp, fys, E, lkc, Km1Continuous, Km2Continuous, lks, Km2Sniped,
-    l, Lg, t, s1, s2, lt, SigxA, SigxB, SigyA, SigyC, Tau, psd
-    // clang-format on
-};
 
 // The settings are QSettings "KolbarS" unless a store is given.
 struct MainWindowOptions : common::WindowOptions {
@@ -146,6 +139,10 @@ public:
     // and the sketch show nothing (never a value of an earlier case or
     // batch row), and `warning` is shown (none where it is empty).
     void ShowNotEvaluated(const QString& why, const std::string& warning);
+    // No check at all (tables not read, a value a box refuses): `why` stands
+    // in place of every result (the status and the capacity check's alike),
+    // and no box comes with it.
+    void ShowNoCheck(const std::string& why);
     // The case as the last check left it: the result list, the greyed
     // recommended values (none when the check could not be evaluated), the
     // panel sketch and the open chart and More Results; then the check's
@@ -184,7 +181,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using NumberBox = common::NumberBox<StiffenerInput, Box>;
     void BuildMenus();
     void BuildControls();
     void ConnectControls();
@@ -257,7 +253,6 @@ private:
     QToolButton *cmd_uf_, *glasses2_, *glasses5_, *Command1_, *Command2_, *picfig_;
     QPushButton *cmdpic_, *Command3_, *chart1_, *Command5_, *Command4_, *Command6_, *Command7_;
     QTreeWidget* ListView1_;
-    std::vector<NumberBox> numberBoxes_;
     common::RefusedBoxes<Box> refused_;  // the boxes holding a value they refuse, with why
 };
 

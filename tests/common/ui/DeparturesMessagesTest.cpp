@@ -437,6 +437,15 @@ private slots:
              Same("No results: the check could not be evaluated (km2 (sniped girder) = 0.0 is refused (3 <= moment "
                   "factor <= 40))",
                   [] { return G().RefusedOnHiddenTabThenSaved(); }),
+             Same("No results: the check could not be evaluated (UF = 12.00 is refused (0.5 < UF < 1.5))",
+                  [] {
+                      G g;
+                      kolbarg::GirderInput in = g.window->State().Input;
+                      in.UF = 12;
+                      const std::string said = g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
+                      return said +
+                             g.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
+                  }),
              Same("Error in input file - ", [] { return G().Opened("case.kbrg", kNoCase); }),
              Same("Error in databasefile", [] { return G(false, true).Said(); }),
              {"Error in databasefile: .../tprof.dat, line 2: the web thickness tw 120 exceeds the height H 100",
@@ -574,9 +583,10 @@ private slots:
                 return s.Said() + results.readAll().toStdString();
             };
         };
-        // Tau 210 above fyp/sqrt(3) = 205; transverse stresses of -300; a flat
-        // bar 100x10 on a 6 m span whose axial force passes its Euler force.
-        const Changes shear = {{28, "210"}};
+        // Tau 210 above fyp/sqrt(3) = 205 (with gm 0.9, within the Tau box's
+        // TauRd = 205 / 0.9 = 228); transverse stresses of -300; a flat bar
+        // 100x10 on a 6 m span whose axial force passes its Euler force.
+        const Changes shear = {{7, "0.9"}, {28, "210"}};
         const Changes sigy = {{26, "-300"}, {27, "-300"}};
         const Changes column = {{16, "FB"},  {17, "100x10"}, {18, "6000"}, {19, "6000"}, {20, "12"},
                                 {21, "600"}, {22, "600"},    {23, "6000"}, {24, "-200"}, {25, "-200"},
@@ -592,7 +602,7 @@ private slots:
                       s.window->findChild<QRadioButton*>("optcontno")->click();
                       return s.Typed("imcf", "iproj", "41");
                   }),
-             Same("moment factor: not above 0",
+             Same("km1 (continuous stiffener) = -12.0 is refused (3 <= moment factor <= 40)",
                   [] {
                       // As a case file read with its own km1 = -12 gives it.
                       S s;
@@ -600,7 +610,8 @@ private slots:
                       s.notifier.texts.clear();
                       s.window->State().Input.Km1Continuous = -12.0f;
                       s.window->Recalculate();
-                      return s.Said();
+                      return s.Said() +
+                             s.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
                   }),
              {"H >= 5", " H >= 5 ", heightTyped("1")},
              Same("the stiffener profile could not be evaluated (web height hw not positive)", heightTyped("-5")),
@@ -738,7 +749,7 @@ private slots:
                       p.files.Answer(p.folder.filePath("case.op1"));
                       return opened + p.Triggered("mnusave");
                   }),
-             Same("The check could not be evaluated: t must be above 0",
+             Same("The check could not be evaluated: t = 0.0 is refused (0.1 <= t)",
                   [] {
                       P p;
                       kolbar1::Plate1Input in = p.window->State().Input;
@@ -778,6 +789,13 @@ private slots:
              ManualMissingQuote<P>(),
              ManualNoProgramQuote<P>(),
              SaveOverAnotherCaseQuote<P>("tests/kolbar2/ui/fixtures/deck.op2", "kbr2", 2),
+             Same("Buckling check not possible: UF = 1.60 is refused (0.5 < UF < 1.5) ",
+                  [] {
+                      P p;
+                      kolbar2::Plate2Input in = p.window->State().Input;
+                      in.UF = 1.6f;
+                      return p.Opened("case.kbr2", kolbar2::InputFileBytes(in)) + p.window->State().Status.Reason();
+                  }),
              // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
              Same("1.96 > 1.00  (Ch 6.7)", [] {
                  P p;

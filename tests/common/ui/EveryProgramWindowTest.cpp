@@ -9,6 +9,16 @@
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "kolbar1/ui/BatchWindow.h"
+#include "kolbarg/ui/BatchWindow.h"
+#include "kolbars/ui/BatchWindow.h"
+#include "tests/kolbarg/files/BatchLines.h"
+#include "tests/kolbars/files/BatchLines.h"
+#include "kolbar1/files/InputFiles.h"
+#include "kolbar2/files/InputFiles.h"
+#include "kolbarg/files/InputFiles.h"
+#include "kolbars/files/InputFiles.h"
+#include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/LayoutChecks.h"
 #include "tests/common/ui/RandomTyping.h"
 #include "tests/common/ui/WindowSnapshot.h"
@@ -81,6 +91,8 @@ private slots:
     void helpNamesEveryMenuItemAndTheDesktopConventions();
     void ownedWindowsStayInFrontOfTheirMainWindow();
     void valueAgainstItsRuleLeavesNoVerdict();
+    void valueAgainstItsRuleReadFromAFileLeavesNoVerdict();
+    void valueAgainstItsRuleInABatchRowLeavesNoVerdict();
     void refusedBoxOnATabPageIsNamedAndShown();
     void refusedValueNeverKeepsTheProgramOpen();
     void saveNamesTheCharactersTheCaseFileCannotHold();
@@ -373,6 +385,72 @@ struct RuleBoxes {
     std::vector<RuleBox> boxes;
 };
 
+// Every box with a rule in each program, with a value against it.
+const std::vector<RuleBoxes>& RuleBoxTable() {
+    static const std::vector<RuleBoxes> programs = {
+        {kPrograms[0],
+         ListedChecks,
+         {{"igm", "2.6", "gm"},
+          {"iufa", "12", "UF"},
+          {"ifyp", "40", "fyp", "cbofyp"},
+          {"ifys", "2001", "fyg", "cbofys"},
+          {"ie", "999", "E"},
+          {"ilkc", "49", "Lk (continuous girder)", "optcontno"},
+          {"imcs", "2.9", "km1 (continuous girder)", "optcontno"},
+          {"imcf", "40.1", "km2 (continuous girder)", "optcontno"},
+          {"ilks", "49", "Lk (sniped girder)", "optsnipedno"},
+          {"imsf", "0", "km2 (sniped girder)", "optsnipedno"},
+          {"il1", "49", "L1"},
+          {"il2", "49", "L2"},
+          {"ilg", "49", "Lg"},
+          {"ilt", "49", "Lt"},
+          {"is1", "9", "s"},
+          {"it", "0.04", "t"},
+          {"isigx1", "abc", "Sigx1"},
+          {"ip1", "1e39", "psd"}}},
+        {kPrograms[1],
+         ListedChecks,
+         {{"igm", "0.4", "gm"},
+          {"iufa", "12", "UF"},
+          {"ifyp", "2001", "fyp", "cbofyp"},
+          {"ifys", "40", "fys", "cbofys"},
+          {"ie", "999", "E"},
+          {"ilkc", "49", "lk (continuous stiffener)", "optcontno"},
+          {"imcs", "2.9", "km1 (continuous stiffener)", "optcontno"},
+          {"imcf", "40.1", "km2 (continuous stiffener)", "optcontno"},
+          {"ilks", "49", "lk (sniped stiffener)", "optsnipedno"},
+          {"imsf", "0", "km2 (sniped stiffener)", "optsnipedno"},
+          {"il", "49", "l"},
+          {"ilg", "49", "Lg"},
+          {"it", "0.04", "t"},
+          {"is1", "9", "s1"},
+          {"is2", "9", "s2"},
+          {"ilt", "49", "lt"},
+          {"itau1", "500", "Tau"},
+          {"isigx1", "abc", "SigxA"}}},
+        {kPrograms[2],
+         PlateChecks,
+         {{"igm", "2.6", "gm"},
+          {"iuf", "0.4", "UF"},
+          {"ifyk", "40", "fyk", "cbofyk"},
+          {"ie", "999", "E"},
+          {"ia", "49", "L"},
+          {"ib", "49", "s"},
+          {"it", "0.04", "t"},
+          {"isigx1", "abc", "SigxA"}}},
+        {kPrograms[3],
+         StripChecks,
+         {{"igm", "2.6", "gm"},
+          {"iuf", "1.6", "UF"},
+          {"ifyk", "2001", "fyk", "cbofyk"},
+          {"ie", "999", "E"},
+          {"ib", "49", "s"},
+          {"it", "0.04", "t"},
+          {"isigx1", "abc", "SigxA"}}},
+    };
+    return programs;
+}
+
 void MakeTypable(QWidget* window, const char* control) {
     if (!control) return;
     if (auto* grades = window->findChild<QComboBox*>(control)) {
@@ -544,67 +622,7 @@ void EveryProgramWindowTest::ownedWindowsStayInFrontOfTheirMainWindow() {
 // evaluated" and names the box's field. Print stops on the box, so no page
 // carries a verdict either. Mended, the box gives the checks back.
 void EveryProgramWindowTest::valueAgainstItsRuleLeavesNoVerdict() {
-    const RuleBoxes programs[] = {
-        {kPrograms[0],
-         ListedChecks,
-         {{"igm", "2.6", "gm"},
-          {"iufa", "12", "UF"},
-          {"ifyp", "40", "fyp", "cbofyp"},
-          {"ifys", "2001", "fyg", "cbofys"},
-          {"ie", "999", "E"},
-          {"ilkc", "49", "Lk (continuous girder)", "optcontno"},
-          {"imcs", "2.9", "km1 (continuous girder)", "optcontno"},
-          {"imcf", "40.1", "km2 (continuous girder)", "optcontno"},
-          {"ilks", "49", "Lk (sniped girder)", "optsnipedno"},
-          {"imsf", "0", "km2 (sniped girder)", "optsnipedno"},
-          {"il1", "49", "L1"},
-          {"il2", "49", "L2"},
-          {"ilg", "49", "Lg"},
-          {"ilt", "49", "Lt"},
-          {"is1", "9", "s"},
-          {"it", "0.04", "t"},
-          {"isigx1", "abc", "Sigx1"},
-          {"ip1", "1e39", "psd"}}},
-        {kPrograms[1],
-         ListedChecks,
-         {{"igm", "0.4", "gm"},
-          {"iufa", "12", "UF"},
-          {"ifyp", "2001", "fyp", "cbofyp"},
-          {"ifys", "40", "fys", "cbofys"},
-          {"ie", "999", "E"},
-          {"ilkc", "49", "lk (continuous stiffener)", "optcontno"},
-          {"imcs", "2.9", "km1 (continuous stiffener)", "optcontno"},
-          {"imcf", "40.1", "km2 (continuous stiffener)", "optcontno"},
-          {"ilks", "49", "lk (sniped stiffener)", "optsnipedno"},
-          {"imsf", "0", "km2 (sniped stiffener)", "optsnipedno"},
-          {"il", "49", "l"},
-          {"ilg", "49", "Lg"},
-          {"it", "0.04", "t"},
-          {"is1", "9", "s1"},
-          {"is2", "9", "s2"},
-          {"ilt", "49", "lt"},
-          {"itau1", "500", "Tau"},
-          {"isigx1", "abc", "SigxA"}}},
-        {kPrograms[2],
-         PlateChecks,
-         {{"igm", "2.6", "gm"},
-          {"iuf", "0.4", "UF"},
-          {"ifyk", "40", "fyk", "cbofyk"},
-          {"ie", "999", "E"},
-          {"ia", "49", "L"},
-          {"ib", "49", "s"},
-          {"it", "0.04", "t"},
-          {"isigx1", "abc", "SigxA"}}},
-        {kPrograms[3],
-         StripChecks,
-         {{"igm", "2.6", "gm"},
-          {"iuf", "1.6", "UF"},
-          {"ifyk", "2001", "fyk", "cbofyk"},
-          {"ie", "999", "E"},
-          {"ib", "49", "s"},
-          {"it", "0.04", "t"},
-          {"isigx1", "abc", "SigxA"}}},
-    };
+    const std::vector<RuleBoxes>& programs = RuleBoxTable();
     for (const RuleBoxes& p : programs) {
         for (const RuleBox& c : p.boxes) {
             const QByteArray what = QByteArray(p.program.name) + " " + c.box + " " + c.typed;
@@ -649,6 +667,186 @@ void EveryProgramWindowTest::valueAgainstItsRuleLeavesNoVerdict() {
             QVERIFY2(!p.checks(window.get()).verdicts.isEmpty(), what + " mended");
         }
     }
+}
+
+namespace {
+
+// A program's main window whose file dialogs are answered from `files`.
+std::unique_ptr<QWidget> MakeOpening(const Program& p, common::RecordingNotifier& notifier,
+                                     common::MemorySettingsStore& settings, common::ScriptedFileChooser& files) {
+    const auto make = [&]<class Window, class Options>(Options options) -> std::unique_ptr<QWidget> {
+        options.applicationFolder = QDir::currentPath();
+        options.notifier = &notifier;
+        options.settings = &settings;
+        options.fileChooser = &files;
+        auto window = std::make_unique<Window>(options);
+        (void)windowtest::ShowActive(window.get());
+        return window;
+    };
+    const QByteArray name = p.name;
+    if (name == "kolbarg") return make.template operator()<kolbarg::MainWindow>(kolbarg::MainWindowOptions{});
+    if (name == "kolbars") return make.template operator()<kolbars::MainWindow>(kolbars::MainWindowOptions{});
+    if (name == "kolbar1") return make.template operator()<kolbar1::MainWindow>(kolbar1::MainWindowOptions{});
+    return make.template operator()<kolbar2::MainWindow>(kolbar2::MainWindowOptions{});
+}
+
+// The case of a window as its program's current format writes it, and the
+// format's extension.
+std::pair<std::string, QString> CaseFile(QWidget* window) {
+    if (auto* g = qobject_cast<kolbarg::MainWindow*>(window))
+        return {kolbarg::InputFileBytes(g->State().Input), "kbrg"};
+    if (auto* s = qobject_cast<kolbars::MainWindow*>(window))
+        return {kolbars::InputFileBytes(s->State().Input, s->State().CurrentStiffener), "kbrs"};
+    if (auto* one = qobject_cast<kolbar1::MainWindow*>(window))
+        return {kolbar1::InputFileBytes(one->State().Input), "kbr1"};
+    auto* two = qobject_cast<kolbar2::MainWindow*>(window);
+    return {kolbar2::InputFileBytes(two->State().Input), "kbr2"};
+}
+
+// The texts of the printed page, where the program draws it on a surface.
+QStringList PageTexts(QWidget* window) {
+    common::RecordingSurface page;
+    if (auto* g = qobject_cast<kolbarg::MainWindow*>(window)) {
+        g->State().Input.PrintSelection = 2;
+        g->PrintPage(page);
+    } else if (auto* st = qobject_cast<kolbars::MainWindow*>(window)) {
+        st->State().Input.PrintSelection = 2;
+        st->PrintPage(page);
+    } else {
+        return {};
+    }
+    QStringList texts;
+    for (const std::string& t : page.Texts()) texts << QString::fromStdString(t);
+    return texts;
+}
+
+}  // namespace
+
+// The same values read from a case file: the case opens with the value in
+// its box (to be mended there), and no check shows a verdict: the window
+// names the box's field, as for the value typed, and so does the printed
+// page. Clicking into the box and leaving it changes nothing of that; the
+// value mended, the checks are back.
+void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
+    QTemporaryDir dir;
+    for (const RuleBoxes& p : RuleBoxTable()) {
+        for (const RuleBox& c : p.boxes) {
+            bool number = false;
+            QString(c.typed).toDouble(&number);
+            if (!number || QString(c.typed).contains('e')) continue;  // a file holds numbers its fields can hold
+            const QByteArray what = QByteArray(p.program.name) + " " + c.box + " " + c.typed;
+            QString path, shown, valid;
+            {
+                common::RecordingNotifier notifier;
+                common::MemorySettingsStore settings;
+                const auto typed = p.program.make(notifier, settings);
+                MakeTypable(typed.get(), c.before);
+                auto* box = typed->findChild<QLineEdit*>(c.box);
+                valid = box->text();
+                windowtest::TypeAndLeave(box, c.typed, typed->findChild<QLineEdit*>("iproj"));
+                shown = box->text();
+                const auto [bytes, extension] = CaseFile(typed.get());
+                path = dir.filePath(QString(c.box) + "." + extension);
+                QVERIFY2(common::SaveFileAtomic(path.toStdString(), bytes), what);
+            }
+            common::RecordingNotifier notifier;
+            common::MemorySettingsStore settings;
+            common::ScriptedFileChooser files;
+            const auto window = MakeOpening(p.program, notifier, settings, files);
+            QVERIFY2(!p.checks(window.get()).verdicts.isEmpty(), what);
+            files.Answer(path);
+            windowtest::TriggerAction(window.get(), "mnuopen");
+            auto* project = window->findChild<QLineEdit*>("iproj");
+            project->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            auto* box = window->findChild<QLineEdit*>(c.box);
+            QCOMPARE(box->text().toDouble(), shown.toDouble());  // "040" for "40" where the window writes #000
+            const ShownChecks opened = p.checks(window.get());
+            QVERIFY2(opened.verdicts.isEmpty(), what + ": " + opened.verdicts.join(' ').toUtf8());
+            QVERIFY2(opened.notEvaluated.contains(QString(c.field) + " = " + shown + " is refused ("),
+                     what + ": " + opened.notEvaluated.toUtf8());
+            const QStringList page = PageTexts(window.get());
+            QVERIFY2(page.isEmpty() || page.join('\n').contains(QString(c.field) + " = " + shown + " is refused ("),
+                     what + ": " + page.join('\n').toUtf8());
+            // Into the box and out again, nothing typed: still no verdict.
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            project->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const ShownChecks left = p.checks(window.get());
+            QVERIFY2(left.verdicts.isEmpty(), what + " left: " + left.verdicts.join(' ').toUtf8());
+            QVERIFY2(left.notEvaluated.contains(QString(c.field) + " = "),
+                     what + " left: " + left.notEvaluated.toUtf8());
+            // Mended, the checks are back.
+            windowtest::TypeAndLeave(box, valid, project);
+            QVERIFY2(!p.checks(window.get()).verdicts.isEmpty(), what + " mended");
+        }
+    }
+}
+
+namespace {
+
+// A batch file of two rows, the second holding a value outside its box's
+// rule, chosen in the batch window of `Window` (opened by `open`): the main
+// window shows no verdict and names the box, also once the box has been
+// clicked into and left; the first row is checked.
+template <class Window, class Options, class Batch>
+void BatchRowAgainstItsRule(const char* name, const QString& file, const std::string& bytes, const char* database,
+                            void (Batch::*open)(), const char* box, const QString& refusal) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes));
+    windowtest::TestedWindow<Window, Options> w([](Options& options) { options.showDatabaseMenu = true; });
+    (void)windowtest::ShowActive(w.window.get());
+    windowtest::TriggerAction(w.window.get(), database);
+    auto* batch = w.window->template findChild<Batch*>();
+    QVERIFY2(batch, name);
+    w.files.Answer(path);
+    (batch->*open)();
+    QApplication::processEvents();
+    const auto checks = [&] {
+        if (QByteArray(name) == "kolbar1") return PlateChecks(w.window.get());
+        return ListedChecks(w.window.get());
+    };
+    QVERIFY2(!checks().verdicts.isEmpty(), name);
+    batch->ChooseRow(1);
+    QApplication::processEvents();
+    const ShownChecks chosen = checks();
+    QVERIFY2(chosen.verdicts.isEmpty(), qPrintable(QString(name) + ": " + chosen.verdicts.join(' ')));
+    QVERIFY2(chosen.notEvaluated.contains(refusal), qPrintable(QString(name) + ": " + chosen.notEvaluated));
+    // Into the box and out again, nothing typed: still no verdict.
+    auto* ruled = w.window->template findChild<QLineEdit*>(box);
+    auto* project = w.window->template findChild<QLineEdit*>("iproj");
+    ruled->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    project->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const ShownChecks left = checks();
+    QVERIFY2(left.verdicts.isEmpty(), qPrintable(QString(name) + " left: " + left.verdicts.join(' ')));
+    QVERIFY2(left.notEvaluated.contains(refusal), qPrintable(QString(name) + " left: " + left.notEvaluated));
+}
+
+}  // namespace
+
+// A batch row holding a value outside its box's rule, chosen in the batch
+// window: no verdict, the box named, whether or not the box was touched.
+void EveryProgramWindowTest::valueAgainstItsRuleInABatchRowLeavesNoVerdict() {
+    BatchRowAgainstItsRule<kolbarg::MainWindow, kolbarg::MainWindowOptions, kolbarg::BatchWindow>(
+        "kolbarg", "rows.fenki",
+        kolbarg::test::DataLine({{1, "A"}, {22, "150x90x9x9"}}) +
+            kolbarg::test::DataLine({{1, "B"}, {3, "12"}, {22, "150x90x9x9"}}) + "End\r\n",
+        "mnudatabase", &kolbarg::BatchWindow::OpenBatch, "iufa", "UF = 12.00 is refused (0.5 < UF < 1.5)");
+    if (QTest::currentTestFailed()) return;
+    BatchRowAgainstItsRule<kolbars::MainWindow, kolbars::MainWindowOptions, kolbars::BatchWindow>(
+        "kolbars", "rows.tolmi",
+        kolbars::test::DataLine({{1, "A"}}) + "\r\n" + kolbars::test::DataLine({{1, "B"}, {3, "12"}}) + "\r\nEnd\r\n",
+        "mnuDatabase", &kolbars::BatchWindow::OpenBatchFile, "iufa", "UF = 12.00 is refused (0.5 < UF < 1.5)");
+    if (QTest::currentTestFailed()) return;
+    BatchRowAgainstItsRule<kolbar1::MainWindow, kolbar1::MainWindowOptions, kolbar1::BatchWindow>(
+        "kolbar1", "rows.orva1i",
+        "Deck\tA\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+        "Deck\tB\t0.4\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n",
+        "mnuDatabase", &kolbar1::BatchWindow::OpenBatchFile, "iuf", "UF = 0.40 is refused (0.5 < UF < 1.5)");
 }
 
 // A refused moment factor on the sniped tab, then the other tab: no second

@@ -209,7 +209,8 @@ TEST(RecalculateTest, CommaLocaleWritesCommas) {
 // refuse: a whole check refused shows its message alone in the panel; a
 // lateral or buckling line that cannot be evaluated shows its reason in
 // place of its limit, and the batch comment names the check it belongs to.
-// The inputs are those a case file can hold (any single, any 16-bit fyk).
+// The inputs are those a case file can hold (any single, any 16-bit fyk); a
+// value outside its box's rule is refused as the box refuses it, naming it.
 TEST(RecalculateTest, EveryRefusalNamesItsStep) {
     enum class Shown { Panel, Lateral, Buckling };
     const struct {
@@ -224,20 +225,24 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
              in.MaterialIndex = 4;  // the user's own grade
              in.fyk = 0;
          },
-         Shown::Panel, "The check could not be evaluated: fyk must be above 0", "fyk must be above 0"},
-        {"E", [](Plate1Input& in) { in.E = 0; }, Shown::Panel, "The check could not be evaluated: E must be above 0",
-         "E must be above 0"},
+         Shown::Panel, "The check could not be evaluated: fyk = 00 is refused (50 <= fyk <= 2000)",
+         "fyk = 00 is refused (50 <= fyk <= 2000)"},
+        {"E", [](Plate1Input& in) { in.E = 0; }, Shown::Panel,
+         "The check could not be evaluated: E = 0.00E+0 is refused (1000 <= E-modulus)",
+         "E = 0.00E+0 is refused (1000 <= E-modulus)"},
         {"gm", [](Plate1Input& in) { in.gm = -1.15f; }, Shown::Panel,
-         "The check could not be evaluated: gm must be above 0", "gm must be above 0"},
-        {"UF", [](Plate1Input& in) { in.UF = 0; }, Shown::Panel, "The check could not be evaluated: UF must be above 0",
-         "UF must be above 0"},
+         "The check could not be evaluated: gm = -1.15 is refused (0.5 < gm < 2.5)",
+         "gm = -1.15 is refused (0.5 < gm < 2.5)"},
+        {"UF", [](Plate1Input& in) { in.UF = 0; }, Shown::Panel,
+         "The check could not be evaluated: UF = 0.00 is refused (0.5 < UF < 1.5)",
+         "UF = 0.00 is refused (0.5 < UF < 1.5)"},
         // s > L is corrected to s = L first; L is refused before s.
         {"L", [](Plate1Input& in) { in.L = -2000; }, Shown::Panel,
-         "The check could not be evaluated: L must be above 0", "L must be above 0"},
-        {"s", [](Plate1Input& in) { in.s = 0; }, Shown::Panel, "The check could not be evaluated: s must be above 0",
-         "s must be above 0"},
-        {"t", [](Plate1Input& in) { in.t = -10; }, Shown::Panel, "The check could not be evaluated: t must be above 0",
-         "t must be above 0"},
+         "The check could not be evaluated: L = -2000 is refused (50 <= L)", "L = -2000 is refused (50 <= L)"},
+        {"s", [](Plate1Input& in) { in.s = 0; }, Shown::Panel,
+         "The check could not be evaluated: s = 00 is refused (50 <= s)", "s = 00 is refused (50 <= s)"},
+        {"t", [](Plate1Input& in) { in.t = -10; }, Shown::Panel,
+         "The check could not be evaluated: t = -10.0 is refused (0.1 <= t)", "t = -10.0 is refused (0.1 <= t)"},
         // SigxA/SigxB = 1e30/1e-10 = 1e40 is beyond a single.
         {"psi",
          [](Plate1Input& in) {
@@ -264,7 +269,8 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
          Shown::Panel, "The check could not be evaluated: Sigj: not a number", "Sigj: not a number"},
         // fyk/gm = 235/1e-37 is beyond a single.
         {"fyk/gm", [](Plate1Input& in) { in.gm = 1e-37f; }, Shown::Panel,
-         "The check could not be evaluated: fyk/gm: overflow", "fyk/gm: overflow"},
+         "The check could not be evaluated: gm = 0.00 is refused (0.5 < gm < 2.5)",
+         "gm = 0.00 is refused (0.5 < gm < 2.5)"},
         // |SigxA| = 300 > 1.155 fy: no real root of eq 5.2.
         {"lateral, radicand",
          [](Plate1Input& in) {
@@ -287,7 +293,8 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
              in.fyk = 9000;
              in.p = 0.1f;
          },
-         Shown::Lateral, "UF = p/pRd = not evaluated (4 fyk: overflow)  (Ch 5)", "lateral pressure: 4 fyk: overflow"},
+         Shown::Panel, "The check could not be evaluated: fyk = 9000 is refused (50 <= fyk <= 2000)",
+         "fyk = 9000 is refused (50 <= fyk <= 2000)"},
         // (t/s)^2 = 1e54: pRd is beyond a single.
         {"lateral, pRd",
          [](Plate1Input& in) {
@@ -357,7 +364,14 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
         SCOPED_TRACE(c.step);
         Plate1State st = DefaultState();
         c.set(st.Input);
-        Check(st);
+        if (c.where == Shown::Panel) {
+            Check(st);
+        } else {
+            // A line that fails on its own is reached with values such as
+            // t = 1e-38, which no box takes: straight through the checks.
+            RunPlateChecks(st);
+            BuildResultPanel(st);
+        }
         EXPECT_EQ(NotEvaluatedReasons(st), c.comment);
         const ResultPanel& panel = st.Results;
         if (c.where == Shown::Panel) {

@@ -247,7 +247,7 @@ TEST(FailedStepsTest, FailedRunLeavesNothingOfThePreviousCase) {
              in.fyk = 0;
          }},
         {"material index 30", [](Plate1Input& in) { in.MaterialIndex = 30; }},
-        {"fyk above 8191 (4 fyk overflows)",
+        {"fyk 9000 (above its box's rule)",
          [](Plate1Input& in) {
              in.MaterialIndex = 4;
              in.fyk = 9000;
@@ -259,13 +259,6 @@ TEST(FailedStepsTest, FailedRunLeavesNothingOfThePreviousCase) {
         ASSERT_TRUE(st.Status.Evaluated());
         bad.apply(st.Input);
         Check(st);
-        const bool yieldOnly = std::string(bad.what).find("overflows") != std::string::npos;
-        if (yieldOnly) {
-            // 4 fyk beyond 16 bits: only the lateral capacity fails.
-            EXPECT_FALSE(st.Values.UFlat.has_value()) << bad.what;
-            EXPECT_EQ(st.Results.Lateral.Ratio, "not evaluated") << bad.what;
-            continue;
-        }
         EXPECT_FALSE(st.Status.Evaluated()) << bad.what;
         EXPECT_TRUE(st.Results.Written) << bad.what;
         EXPECT_EQ(st.Status.Message().rfind("The check could not be evaluated: ", 0), 0u) << bad.what;

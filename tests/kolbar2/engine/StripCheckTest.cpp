@@ -158,20 +158,19 @@ TEST(StripCheck, NoCompressionIsCaseFive) {
     }
 }
 
-TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
-    // Without compression the check ends at "No Buckling " before s, t and gm are
-    // used, so values a box rejected but kept do not stop it; fyk is used at once
-    // (eps = Sqr(235 / fyk)), so a yield stress of 0 fails there.
+TEST(StripCheck, NoCompressionStillRefusesAValueItsBoxRefuses) {
+    // Without compression the check ends at "No Buckling " before s, t and gm
+    // are used; a value its box refuses is refused all the same, as typed.
     struct Case {
         const char* name;
         void (*spoil)(Plate2Input&);
-        bool evaluated;
+        const char* why;
     };
     const Case cases[] = {
-        {"t 0", [](Plate2Input& in) { in.t = 0; }, true},
-        {"s negative", [](Plate2Input& in) { in.s = -400; }, true},
-        {"gm 0", [](Plate2Input& in) { in.gm = 0; }, true},
-        {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }, false},
+        {"t 0", [](Plate2Input& in) { in.t = 0; }, "t = 0.0 is refused (0.1 <= t)"},
+        {"s negative", [](Plate2Input& in) { in.s = -400; }, "s = -400 is refused (50 <= s)"},
+        {"gm 0", [](Plate2Input& in) { in.gm = 0; }, "gm = 0.00 is refused (0.5 < gm < 2.5)"},
+        {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }, "fyk = 00 is refused (50 <= fyk <= 2000)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,9 +178,9 @@ TEST(StripCheck, NoCompressionNeedsNoBreadthThicknessOrMaterialFactor) {
         Plate2State state = StripCase(10, 0);
         c.spoil(state.Input);
         Recalculate(state, notes);
-        EXPECT_EQ(state.Status.Evaluated(), c.evaluated);
-        EXPECT_EQ(state.Status.NotEvaluated(), !c.evaluated);
-        EXPECT_EQ(state.Values.BucklingRow.Label, c.evaluated ? "No Buckling " : "");
+        EXPECT_TRUE(state.Status.NotEvaluated());
+        EXPECT_EQ(state.Status.Reason(), "Buckling check not possible: " + std::string(c.why) + " ");
+        EXPECT_EQ(state.Values.BucklingRow.Label, "");
     }
 }
 
@@ -302,10 +301,14 @@ TEST(StripCheck, EveryRefusalNamesItsStep) {
     } cases[] = {
         {"material table", [](Plate2State& st) { st.Materials = common::MaterialTable{}; },
          "Buckling check not possible: the material table \"DNVmat.dat\" could not be read "},
-        {"fyk", [](Plate2State& st) { st.Input.fyk = 0; }, "Buckling check not possible: fyk must be greater than 0 "},
-        {"gm", [](Plate2State& st) { st.Input.gm = 0; }, "Buckling check not possible: gm must be greater than 0 "},
-        {"s", [](Plate2State& st) { st.Input.s = -400; }, "Buckling check not possible: s must be greater than 0 "},
-        {"t", [](Plate2State& st) { st.Input.t = 0; }, "Buckling check not possible: t must be greater than 0 "},
+        // Values outside their boxes' rules: refused as the boxes refuse them.
+        {"fyk", [](Plate2State& st) { st.Input.fyk = 0; },
+         "Buckling check not possible: fyk = 00 is refused (50 <= fyk <= 2000) "},
+        {"gm", [](Plate2State& st) { st.Input.gm = 0; },
+         "Buckling check not possible: gm = 0.00 is refused (0.5 < gm < 2.5) "},
+        {"s", [](Plate2State& st) { st.Input.s = -400; },
+         "Buckling check not possible: s = -400 is refused (50 <= s) "},
+        {"t", [](Plate2State& st) { st.Input.t = 0; }, "Buckling check not possible: t = 0.0 is refused (0.1 <= t) "},
         // psi = 1e30 / -1e-300 is beyond a double.
         {"psi",
          [](Plate2State& st) {
@@ -320,19 +323,6 @@ TEST(StripCheck, EveryRefusalNamesItsStep) {
              st.Input.SigxB = 1e20f;
          },
          "Buckling check not possible: Sqr(k): overflow "},
-        // 400 / 1e-38 / 28.4 / Sqr(0.43) = 2.1e39 is beyond a single.
-        {"lambdap", [](Plate2State& st) { st.Input.t = 1e-38f; }, "Buckling check not possible: lambdap: overflow "},
-        // 235 x 0.4248 / 1e-38 is beyond a single.
-        {"SigxRd", [](Plate2State& st) { st.Input.gm = 1e-38f; }, "Buckling check not possible: SigxRd: overflow "},
-        // lambdap = 3e38 / 28.4 / 0.655744 = 1.61e37, rho = 6.2e-38 and
-        // 235 rho / 3e38 = 4.9e-74 is 0 as a single.
-        {"SigxRd not above 0",
-         [](Plate2State& st) {
-             st.Input.s = 3e38f;
-             st.Input.t = 1;
-             st.Input.gm = 3e38f;
-         },
-         "Buckling check not possible: SigxRd must be greater than 0 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -368,8 +358,8 @@ TEST(StripCheck, WarningsOverSuccessiveFailures) {
     Recalculate(state, notes);
     Recalculate(state, notes);
     ASSERT_EQ(notes.texts.size(), 2u);
-    EXPECT_EQ(notes.texts[0], "Buckling check not possible: s must be greater than 0 ");
-    EXPECT_EQ(notes.texts[1], "Buckling check not possible: t must be greater than 0 ");
+    EXPECT_EQ(notes.texts[0], "Buckling check not possible: s = 00 is refused (50 <= s) ");
+    EXPECT_EQ(notes.texts[1], "Buckling check not possible: t = 0.0 is refused (0.1 <= t) ");
     state.Input.t = 10;
     Recalculate(state, notes);
     EXPECT_EQ(notes.texts.size(), 2u);

@@ -622,7 +622,9 @@ void MainWindowTest::reportPageComesOutAsPdf() {
 }
 
 void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
-    // A file with a thickness of 0: the boxes would not take it, the check cannot divide by it.
+    // A file with a thickness of 0: the t box would not take it, so it is taken
+    // as typed: the note names the rule, and the panel names the box in place
+    // of a result.
     QTemporaryDir dir;
     const QString path = dir.filePath("thin.kbr2");
     QFile file(path);
@@ -632,9 +634,11 @@ void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
     Fixture f;
     f.files.answers.push_back(common::FileChoice{path, 1});
     f.Action("mnuopen")->trigger();
-    QCOMPARE(f.Warnings(), (std::vector<std::string>{"The file holds values the input boxes do not accept:\n 0.1 <= t ",
-                                                     "Buckling check not possible: t must be greater than 0 "}));
+    QCOMPARE(f.Warnings(),
+             (std::vector<std::string>{"The file holds values the input boxes do not accept:\n 0.1 <= t "}));
     QVERIFY(!f.window->State().Status.Evaluated());
+    QCOMPARE(f.window->State().Status.Reason(),
+             std::string("Buckling check not possible: t = 0.0 is refused (0.1 <= t) "));
     QVERIFY(f.Row().Ratio.empty());  // no usage factor stands as if it were current
     QCOMPARE(f.Get("it")->text(), QString("0.0"));
     // Correcting the thickness brings the result back.

@@ -194,13 +194,14 @@ TEST(RecalculateTest, SnipedDefaultCaseByHand) {
     EXPECT_EQ(r.BucklingRow4.Reference, "  < 1.00 (Eq 7.60)");
 }
 
-// A sniped girder has no support moment, so its km1 (0 in a sniped batch row)
-// plays no part: the results are those of the sniped default case above.
+// A sniped girder has no support moment, so its km1 plays no part: the
+// results are those of the sniped default case above. (An own km1 of 0 is
+// refused by its box, whichever girder: the box stands on its tab all the same.)
 TEST(RecalculateTest, SnipedGirderNeedsNoSupportMomentFactor) {
     auto st = NewState();
     st->Input.SnipedGirder = 1;
-    st->Input.Km1Continuous = 0;
-    st->Input.OwnValuesContinuous = 1;  // km1 = 0 is kept: the check must not need it
+    st->Input.Km1Continuous = 40;
+    st->Input.OwnValuesContinuous = 1;  // km1 = 40 is kept: the check must not use it
     common::SilentNotifier quiet;
     Recalculate(*st, quiet);
     ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
@@ -306,7 +307,7 @@ TEST(RecalculateTest, NegativeFactorsNeverPass) {
         const char* what;
         void (*set)(GirderInput&);
     } cases[] = {
-        {"material factor", [](GirderInput& in) { in.gm = -1.15f; }},
+        {"gm", [](GirderInput& in) { in.gm = -1.15f; }},
         {"km1",
          [](GirderInput& in) {
              in.OwnValuesContinuous = 1;
@@ -756,14 +757,14 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
          },
          "Calculation failed in the stiffener profile: stiffener web thickness tw not positive. Check the input "
          "values."},
-        {[](GirderInput& in) { in.t = 0; }, "Calculation failed in the input: t not positive. Check the input values."},
-        {[](GirderInput& in) { in.L1 = -3000; },
-         "Calculation failed in the input: L1 not positive. Check the input values."},
+        // Values outside their boxes' rules: refused as the boxes refuse them.
+        {[](GirderInput& in) { in.t = 0; }, "t = 0.0 is refused (0.1 <= t)"},
+        {[](GirderInput& in) { in.L1 = -3000; }, "L1 = -3000 is refused (l1 >= 50)"},
         {[](GirderInput& in) {
              in.OwnValuesContinuous = 1;
              in.Km1Continuous = 0;
          },
-         "Calculation failed in the yield check: moment factor km1 not positive. Check the input values."},
+         "km1 (continuous girder) = 0.0 is refused (3 <= moment factor <= 40)"},
         {[](GirderInput& in) { in.Tau = 210; },
          "Error in calculation of the effective width (ch 8.4.2): check Sigx, Tau and the plate geometry"},
     };

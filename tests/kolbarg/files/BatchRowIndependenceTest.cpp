@@ -115,9 +115,7 @@ TEST(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     EXPECT_EQ(comment("eq716"), "Calc Error, Sigy-stress too high");
     EXPECT_EQ(comment("refused-code"), "Calc Error, unknown girder profile code \"XX\"");
     EXPECT_EQ(comment("refused-table"), "Calc Error, stiffener profile L 999x75x9.0x11.0 is not in the L table");
-    EXPECT_NE(comment("own-km1-0").find("Calc Error, Calculation failed in the yield check: moment factor km1"),
-              std::string::npos)
-        << comment("own-km1-0");
+    EXPECT_EQ(comment("own-km1-0"), "Calc Error, km1 (continuous girder) = 0.0 is refused (3 <= moment factor <= 40)");
     EXPECT_NE(comment("ne-reached").find("Calc Error, NSd >= Ne"), std::string::npos) << comment("ne-reached");
 }
 

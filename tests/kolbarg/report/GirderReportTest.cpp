@@ -619,17 +619,17 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     EXPECT_TEXT_AT(s, "Plate thickness", 12, 22);
 }
 
-// Eq 7.16 without a real root, then a step that stops the run: the page
-// says why the run stopped, not the note on the plate flange.
+// A Sigy that leaves Eq 7.16 without a real root and a value its box
+// refuses (as a case file can hold it): no check runs, and the page says
+// which box refuses what, not the note on the plate flange.
 TEST(GirderReport, FailedCheckAfterEq716NamesTheStepThatStopped) {
     auto st = DefaultCase();
     st->Input.Sigy = -300;
     st->Input.OwnValuesContinuous = 1;
-    st->Input.Km1Continuous = 0;  // the yield check refuses it
+    st->Input.Km1Continuous = 0;  // its box refuses it
     Recheck(*st);
-    ASSERT_TRUE(st->EffectivePlateStatus.NotEvaluated());
     ASSERT_TRUE(st->Status.NotEvaluated());
-    EXPECT_EQ(st->Status.Reason().rfind("Calculation failed in the yield check: ", 0), 0u) << st->Status.Reason();
+    EXPECT_EQ(st->Status.Reason(), "km1 (continuous girder) = 0.0 is refused (3 <= moment factor <= 40)");
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
     EXPECT_TRUE(TextOp(s, st->Status.Reason()));
@@ -641,7 +641,7 @@ TEST(GirderReport, FailedCheckAfterEq716NamesTheStepThatStopped) {
 TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
     auto st = DefaultCase();
     st->Input.OwnValuesContinuous = 1;
-    st->Input.LkContinuous = 0;  // no buckling length: Eq 8.16 divides by it
+    st->Input.LkContinuous = 1e300;  // its square, Eq 8.16's divisor, is beyond a double
     st->Input.PrintSelection = 2;
     Recheck(*st);
     ASSERT_TRUE(st->Status.NotEvaluated());

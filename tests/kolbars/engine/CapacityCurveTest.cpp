@@ -66,7 +66,8 @@ TEST(CapacityCurves, DefaultCaseBothCurvesAndTheCaseUntouched) {
 // limit becomes -0.1 and point 1 stays (0, 0).
 TEST(CapacityCurves, FailsAtTheFirstStep) {
     StiffenerState s = StartedState();
-    s.Input.UF = 0.01f;
+    s.Input.UF = 0.5f;
+    s.Input.psd = 2.0;
     s = Recalculated(s);
     ComputeStiffenerCapacityCurve(s);
     const CapacityCurve& c = s.Capacity.Stiffener;
@@ -92,7 +93,7 @@ TEST(CapacityCurves, CaseThatCannotBeEvaluatedHasNoCurve) {
         const char* reason;
         bool plateCurve;
     } cases[] = {
-        {"plate of no thickness", [](StiffenerInput& in) { in.t = 0.0f; }, "the design stresses", false},
+        {"plate of no thickness", [](StiffenerInput& in) { in.t = 0.0f; }, "t = 0.0 is refused (0.1 <= t)", false},
         {"built-up L of negative height",
          [](StiffenerInput& in) {
              in.ProfileType = kBuiltUpL;

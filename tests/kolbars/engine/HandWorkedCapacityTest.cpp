@@ -366,25 +366,25 @@ TEST(HandWorked, StiffenerCurveStopsAtItsSigyBound) {
 
 // A material factor, plate thickness or span not above 0 would turn
 // resistances, moduli and thicknesses negative and the usage factors into
-// low, passing numbers. No check is evaluated: the values are not computed,
-// the rows red, and the error text says why; the batch chain likewise.
+// low, passing numbers. Each is outside its box's rule: no check is
+// evaluated, the values are not computed, the rows red, and the error text
+// names the box; the batch chain likewise.
 TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
     struct Case {
         const char* error;
         void (*set)(StiffenerInput&);
     };
     const Case cases[] = {
-        {"material factor gm is not positive", [](StiffenerInput& in) { in.gm = -1.15f; }},
-        {"plate thickness t is not positive", [](StiffenerInput& in) { in.t = -5.0f; }},
-        {"span l is not positive", [](StiffenerInput& in) { in.l = -3000.0f; }},
+        {"gm = -1.15 is refused (0.5 < gm < 2.5)", [](StiffenerInput& in) { in.gm = -1.15f; }},
+        {"t = -5.0 is refused (0.1 <= t)", [](StiffenerInput& in) { in.t = -5.0f; }},
+        {"l = -3000 is refused (l >= 50)", [](StiffenerInput& in) { in.l = -3000.0f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         StiffenerState s = StartedState();
         c.set(s.Input);
         s = Recalculated(s);
-        EXPECT_EQ(s.Status.Reason(),
-                  std::string("Error:  the design stresses could not be evaluated (") + c.error + "). ");
+        EXPECT_EQ(s.Status.Reason().rfind(c.error, 0), 0u) << s.Status.Reason();
         for (double v : {s.UFs.UF1s, s.UFs.UF2p, s.UFs.GoverningBucklingUF, s.UFs.UFv, s.UFs.UFpyield, s.UFs.UFp1,
                          s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF, double(s.UFs.UFt)})
             EXPECT_EQ(v, kNotComputed);
@@ -414,12 +414,10 @@ TEST(HandWorked, NonPhysicalInputIsNeverGreen) {
     EXPECT_EQ(s.Results.StiffnessRow.Colour, common::kColourRed);
 }
 
-// A moment factor of the user's below 0 turns the bending stresses and the
-// required section modulus around (a negative Zs that the 15000 mm3 floor
-// would make a low, passing value): with a lateral pressure the stiffener
-// yield check is not evaluated; without one no moment acts there and it
-// runs. The capacity check, run first, names the cause (its moments stand
-// on psd + p0 and psd - p0, and p0 = 0.0339 MPa acts without a pressure).
+// A moment factor of the user's below 0 would turn the bending stresses and
+// the required section modulus around (a negative Zs that the 15000 mm3
+// floor would make a low, passing value): it is outside its box's rule, and
+// no check is evaluated, with or without a lateral pressure.
 TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     StiffenerState s = StartedState();
     s.Input.OwnValuesContinuous = 1;
@@ -427,7 +425,8 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
     s.Input.Km2Continuous = -24;
     s = Recalculated(s);
     EXPECT_EQ(s.Status.Reason(),
-              "Error:  the stiffener capacity check could not be evaluated (moment factor: not above 0). ");
+              "km1 (continuous stiffener) = -12.0 is refused (3 <= moment factor <= 40); km2 (continuous stiffener) = "
+              "-24.0 is refused (3 <= moment factor <= 40)");
     for (double v : {s.UFs.UFyp, s.UFs.UFys, s.UFs.UFzp, s.UFs.UFzs, s.UFs.StiffenerCurveUF})
         EXPECT_EQ(v, kNotComputed);
     for (const ResultRow* r : {&s.Results.StiffenerYieldRowS, &s.Results.StiffenerYieldRowP,
@@ -436,15 +435,12 @@ TEST(HandWorked, NegativeMomentFactorIsNeverGreen) {
         EXPECT_EQ(r->Colour, common::kColourRed);
     }
     s.Input.psd = 0.0;
-    s = Recalculated(s);
-    EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
-    EXPECT_NEAR(s.UFs.UFys, 100.0 / 355 * 1.15, 1e-7);
-    // Without a transverse stress p0 is 0 too: no moment acts anywhere and
-    // the whole case runs.
     s.Input.SigyA = 0;
     s.Input.SigyC = 0;
     s = Recalculated(s);
-    EXPECT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_TRUE(s.Status.NotEvaluated());
+    EXPECT_TRUE(s.CapacityStatus.NotEvaluated());
+    EXPECT_EQ(s.UFs.UFys, kNotComputed);
 }
 
 // Shear row without shear considered: the allowed value is 0.5 UF. Vrd =

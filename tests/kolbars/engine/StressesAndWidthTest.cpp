@@ -76,13 +76,14 @@ TEST(DesignStressTest, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
         const char* name;
         void (*set)(StiffenerInput&);
     };
+    // Each is outside its box's rule: refused as the box refuses it.
     const Case cases[] = {
-        {"material factor gm", [](StiffenerInput& in) { in.gm = -1.15f; }},
-        {"material factor gm", [](StiffenerInput& in) { in.gm = 0.0f; }},
-        {"plate thickness t", [](StiffenerInput& in) { in.t = -20; }},
-        {"span l", [](StiffenerInput& in) { in.l = -3000; }},
-        {"spacing s1", [](StiffenerInput& in) { in.s1 = -600; }},
-        {"spacing s2", [](StiffenerInput& in) { in.s2 = 0; }},
+        {"gm = -1.15 is refused (0.5 < gm < 2.5)", [](StiffenerInput& in) { in.gm = -1.15f; }},
+        {"gm = 0.00 is refused (0.5 < gm < 2.5)", [](StiffenerInput& in) { in.gm = 0.0f; }},
+        {"t = -20.0 is refused (0.1 <= t)", [](StiffenerInput& in) { in.t = -20; }},
+        {"l = -3000 is refused (l >= 50)", [](StiffenerInput& in) { in.l = -3000; }},
+        {"s1 = -600 is refused (10 <= s1)", [](StiffenerInput& in) { in.s1 = -600; }},
+        {"s2 = 00 is refused (10 <= s2)", [](StiffenerInput& in) { in.s2 = 0; }},
     };
     for (const Case& c : cases) {
         for (std::int16_t sniped : {0, 1}) {
@@ -91,8 +92,7 @@ TEST(DesignStressTest, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
             s.Input.SnipedStiffener = sniped;
             c.set(s.Input);
             s = Recalculated(s);
-            EXPECT_EQ(s.Status.Reason(), std::string("Error:  the design stresses could not be evaluated (") + c.name +
-                                             " is not positive). ");
+            EXPECT_EQ(s.Status.Reason().rfind(c.name, 0), 0u) << s.Status.Reason();
             const ResultRows& r = s.Results;
             for (const common::ResultRow* row :
                  {&r.PlateYieldRow, &r.LateralPressureRow, &r.PlateBucklingRow1, &r.PlateBucklingRow2,

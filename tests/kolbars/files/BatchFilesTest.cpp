@@ -521,9 +521,9 @@ namespace {
 using BatchErrors = FilesTest;
 
 // A row whose shear stress leaves ksp without a value (Tau 210 above
-// fyp/sqrt(3) = 204.96) also fails the lateral-pressure roots later in the
-// run: its comment and the window's message name the shear stress, the cause
-// that came first. A row with only the transverse stresses too high keeps the
+// fyp/sqrt(3) = 204.96, below the Tau box's TauRd = 204.96 / 0.9 = 227.7 with
+// gm 0.9) also fails the lateral-pressure roots later in the run: its comment
+// and the window's message name the shear stress, the cause that came first. A row with only the transverse stresses too high keeps the
 // file's own wording.
 TEST_F(BatchErrors, CommentNamesTheFirstCause) {
     const std::string ksp = "ksp has no value, Tau >= fyp/sqrt(3), ref ch 7.4. Decrease Tau-stress.";
@@ -532,7 +532,7 @@ TEST_F(BatchErrors, CommentNamesTheFirstCause) {
         std::string comment;
         std::string message;  // the start of the window's error text
     } cases[] = {
-        {{{1, "shear"}, {28, "210"}}, "Calc Error, " + ksp, "Error:  " + ksp},
+        {{{1, "shear"}, {7, "0.9"}, {28, "210"}}, "Calc Error, " + ksp, "Error:  " + ksp},
         {{{1, "sigy"}, {26, "-300"}, {27, "-300"}}, kCalcErrorSigy, "Error:  "},
         {{{1, "good"}}, kCalcOk, ""},
     };
@@ -554,10 +554,9 @@ TEST_F(BatchErrors, CommentNamesTheFirstCause) {
     }
 }
 
-// A row whose transverse stresses leave Eq 7.16 without a root (a note, the
-// run goes on) and whose own moment factors then stop the yield check: the
-// row is not evaluated, and what the window shows of it next is the failure
-// its comment names, not the earlier note.
+// A row whose transverse stresses leave Eq 7.16 without a root and whose own
+// moment factors lie outside their boxes' rule: the row is not evaluated, and
+// what the window shows of it next is the refusal its comment names.
 TEST_F(BatchErrors, FailedRowLeavesTheReasonOfItsComment) {
     common::RecordingNotifier notes;
     BatchTable table;
@@ -568,7 +567,9 @@ TEST_F(BatchErrors, FailedRowLeavesTheReasonOfItsComment) {
             .ok);
     const BatchRowRun run = LoadBatchRow(state, table, 0);
     ASSERT_FALSE(run.evaluated);
-    EXPECT_EQ(run.failure, "the stiffener yield check could not be evaluated (moment factor: not above 0)");
+    EXPECT_EQ(run.failure,
+              "km1 (continuous stiffener) = -12.0 is refused (3 <= moment factor <= 40); km2 (continuous stiffener) = "
+              "-24.0 is refused (3 <= moment factor <= 40)");
     EXPECT_TRUE(state.Status.NotEvaluated());
     EXPECT_EQ(state.Status.Reason(), "Error:  " + run.failure + ". ");
 }

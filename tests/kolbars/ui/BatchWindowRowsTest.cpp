@@ -270,8 +270,8 @@ void BatchWindowRowsTest::batchRunLeavesTheWindowAsItWas() {
     }
 }
 
-// A row whose check cannot be evaluated (a plate of no thickness) gives one
-// error box and one list, and the window shows the same when the same case
+// A row whose check cannot be evaluated (a plate thickness of 0, which its
+// box refuses) gives one error box and one list, and the window shows the same when the same case
 // is checked again: the click on "Plate Curve" that leaves the focused SigxA
 // box reaches its button, with no second box, and the list keeps its rows.
 // The capacity-curve window says that neither curve could be computed.
@@ -291,8 +291,7 @@ void BatchWindowRowsTest::failedRowGivesOneBoxAndOneList() {
     batch->ChooseRow(static_cast<int>(zero - rows.begin()));
     QCOMPARE(w.notifier.texts.size(), std::size_t{1});
     const QString box = QString::fromStdString(w.notifier.texts[0]);
-    QVERIFY2(box.contains("the design stresses could not be evaluated (plate thickness t is not positive)"),
-             qPrintable(box));
+    QVERIFY2(box.contains("t = 0.0 is refused (0.1 <= t)"), qPrintable(box));
     QApplication::processEvents();
     const QStringList shown = windowtest::WindowSnapshot(w.window.get());
 

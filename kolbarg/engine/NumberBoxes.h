@@ -1,0 +1,33 @@
+#pragma once
+// The number boxes of the girder window as a table (common::NumberBox rows),
+// and the one test of the case's values against the boxes' rules, which the
+// window, the recheck, the page and the batch rows share: a value its box
+// would refuse gets no verdict, however it came into the case.
+#include <string>
+#include <vector>
+
+#include "common/core/NumberBoxTable.h"
+#include "kolbarg/engine/GirderState.h"
+
+namespace kolbarg {
+
+// The input boxes of the main window, named after the fields they hold.
+enum class Box {
+    // clang-format off
+    Project, Identification, gm, UF, fyp, fyg, E, LkContinuous, Km1Continuous, Km2Continuous, LkSniped, Km2Sniped,
+    L1, L2, Lg, Lp, Lt, s, t, Sigx1, Sigx3, Sigy, Tau, psd
+    // clang-format on
+};
+
+using NumberBox = common::NumberBox<GirderInput, Box>;
+
+// The number boxes in the order of the Tab key (and of the refusals).
+const std::vector<NumberBox>& NumberBoxes();
+
+// Why the case cannot be checked with the values its boxes hold ("UF = 12.00
+// is refused (0.5 < UF < 1.5)", joined by "; "), empty where it can. A greyed
+// box (a table grade's yield stress, the recommended buckling values) refuses
+// nothing; `typed` gives the window's own refusals, which stand first.
+std::string BoxRefusals(const GirderState& st, const common::TypedRefusal<Box>& typed = {});
+
+}  // namespace kolbarg

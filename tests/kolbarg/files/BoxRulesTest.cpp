@@ -1,0 +1,166 @@
+// A value its box would refuse gets no verdict however it reaches the case:
+// read from a case file or from a batch row, as typed. Every box with a rule,
+// each with a value against it (the values the typed-value window test types).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
+#include "kolbarg/engine/GirderEngine.h"
+#include "kolbarg/engine/NumberBoxes.h"
+#include "kolbarg/files/BatchInput.h"
+#include "kolbarg/files/BatchResults.h"
+#include "kolbarg/files/InputFiles.h"
+#include "tests/common/BatchRowIndependence.h"
+#include "tests/common/BoxRows.h"
+#include "tests/kolbarg/files/BatchLines.h"
+#include "tests/kolbarg/files/TestTables.h"
+
+namespace {
+
+using kolbarg::Box;
+
+using RuleCase = boxtest::RuleCase<Box>;
+
+const std::vector<RuleCase>& Cases() {
+    static const std::vector<RuleCase> cases = {
+        {Box::gm, 2.6, "gm", "2.60 is refused (0.5 < gm < 2.5)", {{7, "2.6"}}},
+        {Box::UF, 12, "UF", "12.00 is refused (0.5 < UF < 1.5)", {{3, "12"}}},
+        {Box::fyp, 40, "fyp", "40 is refused (50 <= fyp <= 2000)", {{4, "40"}}},
+        {Box::fyg, 2001, "fyg", "2001 is refused (50 <= fys <= 2000)", {{5, "2001"}}},
+        {Box::E, 999, "E", "9.99E+2 is refused (1000 <= E-modulus)", {{6, "999"}}},
+        {Box::LkContinuous,
+         49,
+         "Lk (continuous girder)",
+         "49 is refused (50 <= lkc)",
+         {{11, "1"}, {12, "49"}, {13, "20"}, {14, "10"}}},
+        {Box::Km1Continuous,
+         2.9,
+         "km1 (continuous girder)",
+         "2.9 is refused (3 <= moment factor <= 40)",
+         {{11, "1"}, {12, "5000"}, {13, "20"}, {14, "2.9"}}},
+        {Box::Km2Continuous,
+         40.1,
+         "km2 (continuous girder)",
+         "40.1 is refused (3 <= moment factor <= 40)",
+         {{11, "1"}, {12, "5000"}, {13, "40.1"}, {14, "10"}}},
+        {Box::LkSniped,
+         49,
+         "Lk (sniped girder)",
+         "49 is refused (50 <= lks)",
+         {{10, "1"}, {11, "1"}, {12, "49"}, {13, "10"}}},
+        {Box::Km2Sniped,
+         0,
+         "km2 (sniped girder)",
+         "0.0 is refused (3 <= moment factor <= 40)",
+         {{10, "1"}, {11, "1"}, {12, "5000"}, {13, "0"}}},
+        {Box::L1, 49, "L1", "49 is refused (l1 >= 50)", {{23, "49"}}},
+        {Box::L2, 49, "L2", "49 is refused (l2 >= 50)", {{24, "49"}}},
+        {Box::Lg, 49, "Lg", "49 is refused (Lg >= 50)", {{25, "49"}}},
+        {Box::Lt, 49, "Lt", "49 is refused (50 <= lt)", {{27, "49"}}},
+        {Box::s, 9, "s", "09 is refused (10 <= s1)", {{28, "9"}}},
+        {Box::t, 0.04, "t", "0.0 is refused (0.1 <= t)", {{29, "0.04"}}},
+    };
+    return cases;
+}
+
+kolbarg::GirderState FreshCase() {
+    kolbarg::GirderState st;
+    st.Materials = st.MemberMaterials = kolbarg::test::TestMaterials();
+    st.Profiles = kolbarg::test::TestProfiles();
+    kolbarg::SetDefaultInput(st);
+    // The stiffener of row 0 of the test L table, as the program saves it.
+    kolbarg::SetStiffenerProfile(st, st.Input.StiffenerType);
+    return st;
+}
+
+const kolbarg::NumberBox& RowOf(Box box) { return boxtest::RowOf(kolbarg::NumberBoxes(), box); }
+
+// Every box that has a rule is in the table.
+TEST(BoxRules, EveryRuledBoxIsTested) {
+    std::size_t ruled = 0;
+    for (const kolbarg::NumberBox& row : kolbarg::NumberBoxes()) ruled += row.warning != nullptr;
+    EXPECT_EQ(ruled, Cases().size());
+}
+
+// A case file holding the value opens (the value stands, to be mended) with
+// no verdict: the check says which box refuses it, every usage factor is the
+// not-computed marker and every row reads "not evaluated".
+TEST(BoxRules, CaseFileValueAgainstItsRuleGetsNoVerdict) {
+    kolbarg::GirderState plain = FreshCase();
+    common::SilentNotifier quiet;
+    kolbarg::Recalculate(plain, quiet);
+    ASSERT_TRUE(plain.Status.Evaluated()) << plain.Status.Reason();
+    for (const RuleCase& c : Cases()) {
+        kolbarg::GirderState written = FreshCase();
+        kolbarg::GirderInput& in = written.Input;
+        // The yield boxes of the user's own grade and the own buckling values
+        // are the boxes a user types into.
+        in.PlateGrade = in.GirderGrade = 4;
+        in.fyp = in.fyg = 355;
+        in.OwnValuesContinuous = in.OwnValuesSniped = 1;
+        RowOf(c.box).store.put(in, static_cast<float>(c.value), c.value);
+        const std::string bytes = kolbarg::InputFileBytes(in);
+
+        kolbarg::GirderState read = FreshCase();
+        kolbarg::ParseInputFile(bytes, read.Input, {read.Materials, read.Profiles});
+        EXPECT_EQ(RowOf(c.box).store.held(read.Input), RowOf(c.box).store.held(in)) << c.field;
+        kolbarg::Recalculate(read, quiet);
+        ASSERT_TRUE(read.Status.NotEvaluated()) << c.field;
+        EXPECT_EQ(read.Status.Reason(), std::string(c.field) + " = " + c.refusal);
+        EXPECT_EQ(read.UFs.UF2g, static_cast<float>(common::kNotComputed)) << c.field;
+        EXPECT_EQ(read.UFs.UFyp, common::kNotComputed) << c.field;
+        for (const common::ResultRow* row :
+             {&read.Results.BucklingRow2, &read.Results.BucklingRow4, &read.Results.YieldRow1,
+              static_cast<common::ResultRow*>(&read.Results.ShearRow)})
+            EXPECT_EQ(row->Ratio, "N/A") << c.field << ": " << row->Label;
+        // Rechecked (the window's recheck, a print), it stays refused.
+        kolbarg::Recalculate(read, quiet);
+        EXPECT_TRUE(read.Status.NotEvaluated()) << c.field;
+    }
+}
+
+// A greyed box refuses nothing: a table grade's yield stress and the
+// recommended buckling values are the program's, not the user's.
+TEST(BoxRules, GreyedBoxRefusesNothing) {
+    kolbarg::GirderState st = FreshCase();
+    st.Input.PlateGrade = 2;
+    st.Input.OwnValuesContinuous = st.Input.OwnValuesSniped = 0;
+    st.Input.fyp = 40;
+    st.Input.Km1Continuous = 0;
+    st.Input.LkSniped = 1;
+    EXPECT_EQ(kolbarg::BoxRefusals(st), "");
+    st.Input.OwnValuesSniped = 1;
+    EXPECT_EQ(kolbarg::BoxRefusals(st), "Lk (sniped girder) = 1 is refused (50 <= lks)");
+}
+
+// A batch row holding the value is written as not evaluated, naming the field
+// and its rule; the row beside it is checked.
+TEST(BoxRules, BatchRowValueAgainstItsRuleIsNotEvaluated) {
+    std::string file = kolbarg::test::DataLine({{1, "plain"}});
+    for (const RuleCase& c : Cases()) {
+        std::map<int, std::string> set = c.row;
+        set[1] = c.field;
+        file += kolbarg::test::DataLine(set);
+    }
+    file += "End\r\n";
+    kolbarg::GirderState st = FreshCase();
+    kolbarg::BatchTable table;
+    kolbarg::ParseBatchInput(file, table, st.Profiles);
+    common::SilentNotifier quiet;
+    const auto lines = batchtest::LinesByCell(common::SplitLines(kolbarg::BatchResultBytes(table, st, quiet, '.')), 1);
+    ASSERT_EQ(lines.size(), Cases().size() + 1);
+    EXPECT_EQ(batchtest::Cells(lines.at("plain"))[66], "Calc OK");
+    for (const RuleCase& c : Cases()) {
+        const std::vector<std::string> cells = batchtest::Cells(lines.at(c.field));
+        ASSERT_EQ(cells.size(), 72u) << c.field;
+        EXPECT_EQ(cells[66], "Calc Error, " + std::string(c.field) + " = " + c.refusal);
+        // No usage factor: UF1g to UFlv and the yield factors.
+        for (int cell : {56, 57, 58, 59, 60, 62, 63, 64, 65, 66}) EXPECT_EQ(cells[cell - 1], " - ") << c.field << cell;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// A value its box would refuse gets no verdict however it reaches the case:
+// read from a case file or from a batch row, as typed. Every box with a rule,
+// each with a value against it (the values the typed-value window test types).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
+#include "kolbars/engine/NumberBoxes.h"
+#include "kolbars/engine/Recalculate.h"
+#include "kolbars/files/BatchFiles.h"
+#include "kolbars/files/InputFiles.h"
+#include "tests/common/BatchRowIndependence.h"
+#include "tests/common/BoxRows.h"
+#include "tests/kolbars/files/BatchLines.h"
+#include "tests/kolbars/files/FilesFixture.h"
+
+namespace kolbars::test {
+namespace {
+
+using RuleCase = boxtest::RuleCase<Box>;
+
+// fyp 355 and gm 1.15 give TauRd = 355 / sqrt(3) / 1.15 = 178.2 MPa.
+const std::vector<RuleCase>& Cases() {
+    static const std::vector<RuleCase> cases = {
+        {Box::gm, 0.4, "gm", "0.40 is refused (0.5 < gm < 2.5)", {{7, "0.4"}}},
+        {Box::UF, 12, "UF", "12.00 is refused (0.5 < UF < 1.5)", {{3, "12"}}},
+        {Box::fyp, 2001, "fyp", "2001 is refused (50 <= fyp <= 2000)", {{4, "2001"}}},
+        {Box::fys, 40, "fys", "40 is refused (50 <= fys <= 2000)", {{5, "40"}}},
+        {Box::E, 999, "E", "9.99E+2 is refused (1000 <= E-modulus)", {{6, "999"}}},
+        {Box::lkc,
+         49,
+         "lk (continuous stiffener)",
+         "49 is refused (50 <= lkc)",
+         {{10, "1"}, {11, "49"}, {12, "12"}, {13, "12"}}},
+        {Box::Km1Continuous,
+         2.9,
+         "km1 (continuous stiffener)",
+         "2.9 is refused (3 <= moment factor <= 40)",
+         {{10, "1"}, {11, "3000"}, {12, "12"}, {13, "2.9"}}},
+        {Box::Km2Continuous,
+         40.1,
+         "km2 (continuous stiffener)",
+         "40.1 is refused (3 <= moment factor <= 40)",
+         {{10, "1"}, {11, "3000"}, {12, "40.1"}, {13, "12"}}},
+        {Box::lks,
+         49,
+         "lk (sniped stiffener)",
+         "49 is refused (50 <= lks)",
+         {{9, "1"}, {10, "1"}, {11, "49"}, {12, "12"}}},
+        {Box::Km2Sniped,
+         0,
+         "km2 (sniped stiffener)",
+         "0.0 is refused (3 <= moment factor <= 40)",
+         {{9, "1"}, {10, "1"}, {11, "3000"}, {12, "0"}}},
+        {Box::l, 49, "l", "49 is refused (l >= 50)", {{18, "49"}}},
+        {Box::Lg, 49, "Lg", "49 is refused (Lg >= 50)", {{19, "49"}}},
+        {Box::t, 0.04, "t", "0.0 is refused (0.1 <= t)", {{20, "0.04"}}},
+        {Box::s1, 9, "s1", "09 is refused (10 <= s1)", {{21, "9"}}},
+        {Box::s2, 9, "s2", "09 is refused (10 <= s2)", {{22, "9"}}},
+        {Box::lt, 49, "lt", "49 is refused (50 <= lt)", {{23, "49"}}},
+        {Box::Tau, 500, "Tau", "500.0 is refused (Tau < TauRd =178 MPa, ref ch 7.4 in DNV-RP-C201)", {{28, "500"}}},
+    };
+    return cases;
+}
+
+const NumberBox& RowOf(Box box) { return boxtest::RowOf(NumberBoxes(), box); }
+
+using BoxRules = FilesTest;
+
+// Every box that has a rule is in the table (Tau's is its own).
+TEST_F(BoxRules, EveryRuledBoxIsTested) {
+    std::size_t ruled = 0;
+    for (const NumberBox& row : NumberBoxes()) ruled += row.warning != nullptr;
+    EXPECT_EQ(ruled + 1, Cases().size());
+}
+
+// A case file holding the value opens (the value stands, to be mended) with
+// no verdict: the check says which box refuses it and no usage factor stands.
+TEST_F(BoxRules, CaseFileValueAgainstItsRuleGetsNoVerdict) {
+    common::SilentNotifier quiet;
+    StiffenerState plain = state;
+    RecalculateChecks(plain, quiet);
+    ASSERT_FALSE(plain.Status.NotEvaluated()) << plain.Status.Reason();
+    const StiffenerState fresh = state;
+    for (const RuleCase& c : Cases()) {
+        StiffenerState written = fresh;
+        StiffenerInput& in = written.Input;
+        // The yield boxes of the user's own grade and the own buckling values
+        // are the boxes a user types into.
+        in.PlateGrade = written.Materials.LastGrade();
+        in.StiffenerGrade = written.MemberMaterials.LastGrade();
+        in.OwnValuesContinuous = in.OwnValuesSniped = 1;
+        in.fyp = in.fys = 355;
+        in.gm = 1.15f;
+        RowOf(c.box).store.put(in, static_cast<float>(c.value), c.value);
+        const std::string bytes = InputFileBytes(in, written.CurrentStiffener);
+
+        StiffenerState read = fresh;
+        ParseInputFile(bytes, common::FileFormat::Current, read, read.Input, read.CurrentStiffener);
+        EXPECT_EQ(RowOf(c.box).store.held(read.Input), RowOf(c.box).store.held(in)) << c.field;
+        RecalculateChecks(read, quiet);
+        ASSERT_TRUE(read.Status.NotEvaluated()) << c.field;
+        EXPECT_EQ(read.Status.Reason(), std::string(c.field) + " = " + c.refusal);
+        EXPECT_TRUE(read.CapacityStatus.NotEvaluated()) << c.field;
+        for (double uf : {read.UFs.UF1s, read.UFs.UF2p, read.UFs.UFp1, read.UFs.UFyp, read.UFs.UFpyield})
+            EXPECT_EQ(uf, common::kNotComputed) << c.field;
+        // The capacity curves' runs refuse it as well.
+        StiffenerState quietRun = read;
+        RecalculateQuiet(quietRun, quiet);
+        EXPECT_TRUE(quietRun.Status.NotEvaluated()) << c.field;
+    }
+}
+
+// A batch row holding the value is written as not evaluated, naming the field
+// and its rule; the row beside it is checked.
+TEST_F(BoxRules, BatchRowValueAgainstItsRuleIsNotEvaluated) {
+    std::string file = DataLine({{1, "plain"}}) + "\r\n";
+    for (const RuleCase& c : Cases()) {
+        std::map<int, std::string> set = c.row;
+        set[1] = c.field;
+        file += DataLine(set) + "\r\n";
+    }
+    file += "End\r\n";
+    StiffenerState st = state;
+    common::SilentNotifier quiet;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(file, st, table, quiet).ok);
+    const auto lines = batchtest::LinesByCell(common::SplitLines(BatchResultBytes(st, table)), 1);
+    ASSERT_EQ(lines.size(), Cases().size() + 1);
+    EXPECT_EQ(batchtest::Cells(lines.at("plain")).back(), "Calc OK");
+    for (const RuleCase& c : Cases()) {
+        const std::vector<std::string> cells = batchtest::Cells(lines.at(c.field));
+        ASSERT_EQ(cells.size(), 68u) << c.field;
+        EXPECT_EQ(cells.back(), "Calc Error, " + std::string(c.field) + " = " + c.refusal);
+        // No usage factor: UFp1 to UFv and the yield factors.
+        for (std::size_t cell = 52; cell < 67; ++cell) {
+            if (cell == 59) continue;  // "Yield"
+            EXPECT_EQ(cells[cell], "n/a") << c.field << " cell " << cell;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbars::test
