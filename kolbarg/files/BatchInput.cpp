@@ -142,13 +142,14 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
     if (p.type == 0) {
         const auto row = FindLProfile(tables.l, p.sizes.H, p.sizes.B, p.sizes.tw);
         if (!row)
-            Bad(r.line(), std::string(owner) + " profile " + TableLabel(0, p.sizes, sep) + " is not in the L table");
+            Bad(r.line(), std::string(owner) + " profile " + TableLabel(0, p.sizes, sep) +
+                              common::NotInTableText("L", tables.l.LastRow >= 0));
         p.rowL = *row;
     } else if (p.type == 6) {
         const auto row = FindBulbProfile(tables.bulb, p.sizes.H, p.sizes.tw);
         if (!row)
-            Bad(r.line(),
-                std::string(owner) + " profile " + TableLabel(6, p.sizes, sep) + " is not in the bulb-flat table");
+            Bad(r.line(), std::string(owner) + " profile " + TableLabel(6, p.sizes, sep) +
+                              common::NotInTableText("bulb-flat", tables.bulb.LastRow >= 0));
         p.rowBulb = *row;
     }
     return p;

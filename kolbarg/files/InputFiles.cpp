@@ -205,8 +205,7 @@ void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<
     const auto F = [](double v) { return static_cast<float>(v); };
     if (const auto missing = common::RefindTableProfile(t, type, {F(d.H), F(d.B), F(d.tw), F(d.tf)},
                                                         rows[static_cast<std::size_t>(slot)], sep))
-        Bad(std::string("the ") + owner + " profile " + missing->profile + " of the file is not in the " +
-            missing->table + " table");
+        Bad(std::string("the ") + owner + " profile " + missing->profile + " of the file" + missing->Reason());
 }
 
 void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& tables) {

@@ -137,7 +137,8 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
         // stands in for it.
         const int found = FindLProfile(state.Profiles, row.H, row.B, row.tw);
         if (found < 0)
-            throw f.Refuse("the profile " + TableLabel(0, row, state.DecimalSeparator) + " is not in the L table");
+            throw f.Refuse("the profile " + TableLabel(0, row, state.DecimalSeparator) +
+                           common::NotInTableText("L", state.Profiles.l.LastRow >= 0));
         row.LRow = static_cast<std::int16_t>(found);
         break;
     }
@@ -150,7 +151,7 @@ void ReadProfile(const LineFields& f, const StiffenerState& state, BatchRow& row
         const int found = FindBulbProfile(state.Profiles, row.H, row.tw);
         if (found < 0)
             throw f.Refuse("the profile " + TableLabel(6, row, state.DecimalSeparator) +
-                           " is not in the bulb-flat table");
+                           common::NotInTableText("bulb-flat", state.Profiles.bulb.LastRow >= 0));
         row.BulbFlatRow = static_cast<std::int16_t>(found);
         break;
     }

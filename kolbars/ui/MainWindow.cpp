@@ -887,6 +887,7 @@ void MainWindow::ShowCheckedCase() {
 void MainWindow::ShowCalcFailure(const QString& text) {
     // Nothing of the previous results may stand as if it were current.
     common::ShowNoResults(ListView1_, text);
+    NoShearRatio();
     basics_.notifier().Warning(common::kCheckNotEvaluated + text.toStdString());
 }
 
@@ -913,9 +914,6 @@ void MainWindow::ShowRefusal(const QString& why) {
     state_.Status.Fail(why.toStdString());
     state_.CapacityStatus.Clear();
     state_.CapacityStatus.Fail(why.toStdString());
-    // No shear ratio was worked out for the row: its check box is not offered.
-    state_.Hints.ShearBoxEnabled = false;
-    shear_chbox_->setEnabled(false);
     NoErrorBox();  // a row chosen says why each time it is chosen
     ShowNotEvaluated(why, why.toStdString());
     NoErrorBox();  // the box was the row's, not one of the case kept
@@ -953,8 +951,17 @@ void MainWindow::ShowResults() {
 
 void MainWindow::ShowNoResults(const QString& reason) {
     common::ShowNoResults(ListView1_, reason);
+    NoShearRatio();
     sketch_->surface().Cls();
     sketch_->update();
+}
+
+void MainWindow::NoShearRatio() {
+    // No shear ratio stands for the case: "Consider Vsd/Vrd > 0.5" is not
+    // offered (a table refused at start, a check or a row that could not be
+    // evaluated).
+    state_.Hints.ShearBoxEnabled = false;
+    shear_chbox_->setEnabled(false);
 }
 
 void MainWindow::ShowListing(const ResultListing& listing) {
@@ -974,8 +981,8 @@ void MainWindow::InputToForm() {
     iident_->setText(Q(in.Identification));
     boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
     boxes_[Box::fys]->setEnabled(in.StiffenerGrade == state_.MemberMaterials.LastGrade());
-    boxes_[Box::fyp]->setText(shown_(in.fyp, "#000"));
-    boxes_[Box::fys]->setText(shown_(in.fys, "#000"));
+    boxes_[Box::fyp]->setText(Q(common::YieldText(in.fyp, state_.DecimalSeparator)));
+    boxes_[Box::fys]->setText(Q(StiffenerYieldText(state_)));
     {
         QSignalBlocker a(cbofyp_), b(cbofys_);
         cbofyp_->setCurrentIndex(in.PlateGrade);

@@ -106,6 +106,7 @@ public:
     // No result of any case: the list says why, the sketch is blank (a batch
     // row that was refused).
     void ShowNoResults(const QString& reason);
+    void NoShearRatio();
     // A batch row that was refused (`why` names the line and the reason):
     // the case in force stays, while the list, the chart and More Results
     // show none of its results and the message says why.

@@ -227,6 +227,12 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensions) {
             EXPECT_EQ(OpenInputFile(path, FileFormat::Current, s).detail,
                       "the profile L 180x90x9,0x99,0 of the file is not in the L table");
             EXPECT_EQ(s.Input.Project, state.Input.Project);  // the case in force stays
+            // A table refused at start holds no row: the refusal says so.
+            s.DecimalSeparator = '.';
+            s.Profiles.l = {};
+            EXPECT_EQ(OpenInputFile(path, FileFormat::Current, s).detail,
+                      "the profile L 180x90x9.0x99.0 of the file cannot be looked up: the L table was not read at "
+                      "start");
             continue;
         }
         ASSERT_TRUE(out.ok);
