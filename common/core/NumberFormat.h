@@ -279,6 +279,9 @@ void WriteText(std::string& out, char sep, const Parts&... parts) {
 
 std::string FormatNumber(double value, std::string_view pattern, char decimalSeparator = '.');
 std::string FormatNumber(float value, std::string_view pattern, char decimalSeparator = '.');
+// A yield stress as its box shows it, "#000"; blank where there is none (0: no
+// grade's yield was read, as when the table was refused at start).
+std::string YieldText(double fy, char decimalSeparator = '.');
 // FormatNumber appended to `out`.
 void AppendNumber(std::string& out, double value, std::string_view pattern, char decimalSeparator = '.');
 void AppendNumber(std::string& out, float value, std::string_view pattern, char decimalSeparator = '.');

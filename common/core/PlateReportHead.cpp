@@ -84,19 +84,21 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     // type runs the caption past the tab; its second line starts under it.
     ReportText(s, X0 + 37.5, row + 0.05 * row, "Project: ");
     const double project = std::max(X0 + 43, s.CurrentX());
-    ReportText(s, project, row + 0.05 * row, ReportCharacters(f.project, 0, 45));
-    ReportText(s, project, row + 1, ReportCharacters(f.project, 45, 60));
+    // Each line keeps its characters and stays inside its cell: a wide one
+    // is printed in a smaller type.
+    PrintWithin(s, project, row + 0.05 * row, ReportCharacters(f.project, 0, 45), X0 + 87.5);
+    PrintWithin(s, project, row + 1, ReportCharacters(f.project, 45, 60), X0 + 87.5);
     ReportText(s, X0 + 37.5, row + 2 + 0.05 * row, "Identification: ");
     const double identification = std::max(X0 + 47, s.CurrentX());
-    ReportText(s, identification, row + 2 + 0.05 * row, ReportCharacters(f.identification, 0, 38));
-    ReportText(s, identification, row + 3, ReportCharacters(f.identification, 38, 60));
+    PrintWithin(s, identification, row + 2 + 0.05 * row, ReportCharacters(f.identification, 0, 38), X0 + 79.5);
+    PrintWithin(s, identification, row + 3, ReportCharacters(f.identification, 38, 60), X0 + 79.5);
     ReportText(s, X0 + 88.5, row + 0.05 * row, "Page:");
     s.SetFontSize(currentFontSize - 2);
     ReportText(s, X0 + 88.5, row + 0.9, "1/1");
     s.SetFontSize(small);
     ReportText(s, X0 + 80.5, row + 2.1, "Date: " + f.stamp.Date);
     ReportText(s, X0 + 80.5, row + 3, "Time: " + ClockText(f.stamp.Hour, f.stamp.Minute));
-    ReportText(s, X0 + 0.5, row + 3.9, ReportFileLine(f.fileName));
+    PrintFileLineWithin(s, X0 + 0.5, row + 3.9, f.fileName, 0.95 * c - 0.5);
 
     // Body grid and its columns.
     currentFontSize = 10;

@@ -191,6 +191,11 @@ std::string TableProfileLabel(int profileType, const StoredProfile& d, char deci
     }
 }
 
+std::string NotInTableText(const char* table, bool tableRead) {
+    if (!tableRead) return std::string(" cannot be looked up: the ") + table + " table was not read at start";
+    return std::string(" is not in the ") + table + " table";
+}
+
 std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
                                                     const StoredProfile& d, std::int16_t& row, char sep) {
     switch (profileType) {
@@ -199,13 +204,15 @@ std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables,
         if (RefindRow(profileType == 0 ? tables.l : tables.t, row,
                       [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
             return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(profileType, d, sep), profileType == 0 ? "L" : "T"};
+        if (profileType == 0)
+            return ProfileNotInTable{TableProfileLabel(0, d, sep), "L", tables.l.LastRow >= 0};
+        return ProfileNotInTable{TableProfileLabel(2, d, sep), "T", tables.t.LastRow >= 0};
     case 4:
         if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(4, d, sep), "flat-bar"};
+        return ProfileNotInTable{TableProfileLabel(4, d, sep), "flat-bar", tables.flat.LastRow >= 0};
     case 6:
         if (RefindRow(tables.bulb, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(6, d, sep), "bulb-flat"};
+        return ProfileNotInTable{TableProfileLabel(6, d, sep), "bulb-flat", tables.bulb.LastRow >= 0};
     default: return std::nullopt;
     }
 }

@@ -80,10 +80,18 @@ struct StoredProfile {
 // not hold names it so.
 std::string TableProfileLabel(int profileType, const StoredProfile& d, char decimalSeparator = '.');
 
+// Why a table profile was not found in `table` ("L", "T", "flat-bar",
+// "bulb-flat"): " is not in the L table", or, where the table holds no row
+// (it was refused at start, or one read before it was, so it was never
+// read), " cannot be looked up: the L table was not read at start".
+std::string NotInTableText(const char* table, bool tableRead);
+
 // A table profile that its table does not hold: its name and the table's.
 struct ProfileNotInTable {
-    std::string profile;  // its TableProfileLabel
-    const char* table;    // "L", "T", "flat-bar", "bulb-flat"
+    std::string profile;    // its TableProfileLabel
+    const char* table;      // "L", "T", "flat-bar", "bulb-flat"
+    bool tableRead = true;  // false: the table holds no row
+    std::string Reason() const { return NotInTableText(table, tableRead); }
 };
 
 // Finds the table profile of kind `profileType` (0 L, 2 T, 4 flat bar, 6 bulb

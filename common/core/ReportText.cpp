@@ -38,6 +38,55 @@ std::string ReportFileLine(std::string_view file) {
     return "File: " + std::string(file);
 }
 
+namespace {
+// The first `count` code points of a text and the last `tail` of them.
+std::string CodePointsAround(std::string_view text, std::size_t count, std::size_t tail, std::size_t total) {
+    return MidText(text, 1, count) + "..." + MidText(text, total - tail + 1, tail);
+}
+}  // namespace
+
+std::string ShortenedInMiddle(const DrawingSurface& s, std::string_view text, double width) {
+    if (s.TextWidth(text) <= width) return std::string(text);
+    std::size_t total = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++total;
+    // Keep as many characters as fit, the first half of them from the start.
+    for (std::size_t kept = total; kept-- > 0;) {
+        const std::string shortened = CodePointsAround(text, kept - kept / 2, kept / 2, total);
+        if (s.TextWidth(shortened) <= width) return shortened;
+    }
+    return "...";
+}
+
+void PrintFileLineWithin(DrawingSurface& s, double x, double y, std::string_view file, double right) {
+    const std::string line = ReportFileLine(file);
+    const double room = right - x;
+    std::string shown = line;
+    if (s.TextWidth(line) > room) {
+        const std::string caption = "File: ";
+        const std::string path = line.substr(caption.size());
+        const double width = room - s.TextWidth(caption);
+        const std::size_t slash = path.find_last_of("/\\");
+        const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        const std::string name = path.substr(folder.size());
+        const double nameWidth = s.TextWidth(name);
+        shown = caption + (nameWidth <= width * 2 / 3
+                               ? ShortenedInMiddle(s, folder, width - nameWidth) + name
+                               : ShortenedInMiddle(s, folder, width / 3) + ShortenedInMiddle(s, name, width * 2 / 3));
+    }
+    s.SetCurrent(x, y);
+    s.Print(shown);
+}
+
+void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right) {
+    const double size = s.FontSize();
+    const double room = right - x;
+    while (s.TextWidth(text) > room && s.FontSize() > 4) s.SetFontSize(std::max(4.0, s.FontSize() - 0.5));
+    s.SetCurrent(x, y);
+    s.PrintOn(ShortenedInMiddle(s, text, room));
+    s.SetFontSize(size);
+}
+
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine) {
     s.SetCurrentY(y);
@@ -99,16 +148,23 @@ void SetPlainResultType(DrawingSurface& s) {
     s.SetUnderline(false);
 }
 
-void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line,
-                            double rightEdge) {
+double RatioAndReferenceWidth(DrawingSurface& s, const ResultRow& row) {
     SetPlainResultType(s);
     const std::size_t inked = row.Reference.find_last_not_of(' ');
     const double referenceWidth =
         inked == std::string::npos ? 0 : s.TextWidth(std::string_view(row.Reference).substr(0, inked + 1));
+    SetRatioType(s, row.Colour);
+    const double width = s.TextWidth(row.Ratio) + referenceWidth;
+    SetPlainResultType(s);
+    return width;
+}
+
+void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line,
+                            double rightEdge) {
+    const double width = RatioAndReferenceWidth(s, row);
     // Never back over the text before it on the line (and a blank).
     const double afterText = s.CurrentX() + s.TextWidth(" ");
     SetRatioType(s, row.Colour);
-    const double width = s.TextWidth(row.Ratio) + referenceWidth;
     double start = ratioColumn;
     if (start + width > rightEdge) start = std::max(rightEdge - width, std::min(ratioColumn, afterText));
     s.SetCurrent(start, line);
@@ -121,7 +177,12 @@ int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, 
                           double rightEdge) {
     s.SetCurrent(column, line);
     const std::string text = row.Label + row.Values;
-    if (column + s.TextWidth(text) <= ratioColumn) {
+    // The text ends before the ratio column, and before the room the ratio
+    // and its limit need at the right edge, which moves the ratio left of
+    // the column (without that, the ratio would stay behind the text and
+    // the limit run past the edge).
+    const double room = std::min(ratioColumn, rightEdge - RatioAndReferenceWidth(s, row) - s.TextWidth(" "));
+    if (column + s.TextWidth(text) <= room) {
         s.PrintOn(text);
         PrintRatioAndReference(s, row, ratioColumn, line, rightEdge);
         return 0;
@@ -129,7 +190,7 @@ int PrintWrappedResultRow(DrawingSurface& s, const ResultRow& row, double line, 
     s.PrintOn(row.Label);
     // The values (which end in " = ") keep clear of the ratio: at column +
     // 20 where they fit there, else as far left as they need.
-    const double start = std::min(column + 20, ratioColumn - s.TextWidth(row.Values));
+    const double start = std::min(column + 20, room - s.TextWidth(row.Values));
     s.SetCurrent(std::max(column, start), line + 1);
     s.PrintOn(row.Values);
     PrintRatioAndReference(s, row, ratioColumn, line + 1, rightEdge);
@@ -254,17 +315,15 @@ void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHe
     s.SetCurrent(x0 + d + 0.5, 2.1);
     s.PrintOn("Project: ");
     const double project = std::max(x0 + d + 6, s.CurrentX());
-    s.SetCurrent(project, 2.1);
-    s.PrintOn(MidText(h.Project, 1, 45));
-    s.SetCurrent(project, 3.0);
-    s.Print(MidText(h.Project, 46, 60));
+    // Each line keeps its characters and stays inside its cell: a wide one
+    // is printed in a smaller type.
+    PrintWithin(s, project, 2.1, MidText(h.Project, 1, 45), x0 + 87.5);
+    PrintWithin(s, project, 3.0, MidText(h.Project, 46, 60), x0 + 87.5);
     s.SetCurrent(x0 + d + 0.5, 4.1);
     s.PrintOn("Identification: ");
     const double identification = std::max(x0 + d + 10, s.CurrentX());
-    s.SetCurrent(identification, 4.1);
-    s.PrintOn(MidText(h.Identification, 1, idChars));
-    s.SetCurrent(identification, 5.0);
-    s.Print(MidText(h.Identification, idChars + 1, 60));
+    PrintWithin(s, identification, 4.1, MidText(h.Identification, 1, idChars), x0 + 79.5);
+    PrintWithin(s, identification, 5.0, MidText(h.Identification, idChars + 1, 60), x0 + 79.5);
     s.SetCurrent(x0 + 88.5, 2.1);
     s.PrintOn("Page:");
     s.SetFontSize(fontSize - 2);
@@ -275,7 +334,6 @@ void PrintReportHeader(DrawingSurface& s, const ReportGrid& grid, const ReportHe
     s.Print("Date: " + stamp.Date);
     s.SetCurrent(x0 + 80.5, 5.0);
     s.Print("Time: " + ClockText(stamp.Hour, stamp.Minute));
-    s.SetCurrent(x0 + 0.5, 5.9);
-    s.Print(ReportFileLine(h.File));
+    PrintFileLineWithin(s, x0 + 0.5, 5.9, h.File, 0.95 * W - 0.5);
 }
 }  // namespace common

@@ -28,6 +28,22 @@ std::string LowerAscii(std::string_view text);
 // none yet (its name "New File").
 std::string ReportFileLine(std::string_view file);
 
+// The text with characters taken out of its middle and "..." in their place
+// where it is wider than `width` in the font in force (the whole of it where
+// it fits).
+std::string ShortenedInMiddle(const DrawingSurface& s, std::string_view text, double width);
+
+// The "File: " line of a report page at (x, y), ending the line, no wider than
+// `right` - x: a long path loses the middle of its folder (and, where the name
+// alone needs more than two thirds of the room, the middle of its name too),
+// as the recent-file list shortens it.
+void PrintFileLineWithin(DrawingSurface& s, double x, double y, std::string_view file, double right);
+
+// `text` at (x, y), staying on the line, in a type small enough to end before
+// `right` (down to 4 points; past that it is shortened in the middle); the
+// font size in force is set back after.
+void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right);
+
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
 // right-aligned on `edge` (one blank after the "=" when it is too wide for
 // that), then one blank and the unit when there is one.
@@ -84,6 +100,10 @@ void SetPlainResultType(DrawingSurface& s);
 // current position and a blank).
 void PrintRatioAndReference(DrawingSurface& s, const ResultRow& row, double ratioColumn, double line,
                             double rightEdge = std::numeric_limits<double>::infinity());
+
+// The width of a row's ratio in its bold type and of its reference, to its
+// last inked character, in the plain type; the plain type is in force after.
+double RatioAndReferenceWidth(DrawingSurface& s, const ResultRow& row);
 
 // A result row whose label and values may be long (an interaction row, its
 // values ending in " = "): label and values from (column, line), then its

@@ -169,7 +169,11 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
         // The index keeps a page's text with its entities: "&quot;" reads '"'.
         for (const QHelpSearchResult& found : searchEngine->searchResults(0, count)) {
             const QString title = QTextDocumentFragment::fromHtml(found.title()).toPlainText();
-            auto* item = new QListWidgetItem(title + "\n" + SearchResultText(found.snippet()), results_);
+            // A snippet that is the page's heading alone says the title again:
+            // the page is listed by its title once.
+            const QString snippet = SearchResultText(found.snippet()).trimmed();
+            auto* item =
+                new QListWidgetItem(snippet.isEmpty() || snippet == title ? title : title + "\n" + snippet, results_);
             item->setData(Qt::UserRole, found.url());
         }
         if (count == 0) results_->addItem("Your search did not match any documents.");

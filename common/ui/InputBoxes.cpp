@@ -254,6 +254,13 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         SetBoxColour(box, kFocusColour);
+        // Only the box with the keyboard is yellow: one that kept its colour
+        // as the window lost the focus (to a message box, another window)
+        // while the focus came back elsewhere, or went to another box while
+        // the window was not active, turns white (a refused box keeps its own).
+        for (QLineEdit* other : order_)
+            if (other != box && !other->property(kRefused).toBool() && BoxColour(other) == kFocusColour)
+                SetBoxColour(other, kPlainColour);
         if (it->second.selectAllOnFocus) {
             box->selectAll();
             // A click that gave the focus places the caret afterwards.

@@ -3,9 +3,14 @@
 #include "common/core/ResultRow.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace common {
 
@@ -24,6 +29,53 @@ void ShowWholeTexts(QTreeWidget* list) {
         for (int column = 0; column < list->columnCount(); ++column) item->setToolTip(column, whole);
     }
 }
+
+// The role that marks the no-results line: it takes the width of every column
+// and wraps at its blanks to the list's width.
+constexpr int kWrappedLineRole = Qt::UserRole + 1;
+
+class WrappedLineDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappedLineDelegate(QTreeWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!index.data(kWrappedLineRole).toBool()) return QStyledItemDelegate::sizeHint(option, index);
+        // The view asks without a width: the line's is the list's, less the
+        // text's margins on either side.
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        const int width = std::max(1, list_->viewport()->width() - 2 * margin);
+        const QRect text = shown.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, shown.text);
+        return {list_->viewport()->width(), text.height() + 2 * margin};
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(kWrappedLineRole).toBool()) option->features |= QStyleOptionViewItem::WrapText;
+    }
+
+private:
+    QTreeWidget* list_;
+};
+
+// Lays the rows out again (the wrapped line's height) whenever the list's
+// viewport changes size.
+class WrappedLineLayout : public QObject {
+public:
+    static constexpr const char* kName = "wrappedLineLayout";
+    explicit WrappedLineLayout(QTreeWidget* list) : QObject(list), list_(list) { setObjectName(kName); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) list_->doItemsLayout();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeWidget* list_;
+};
 
 }  // namespace
 
@@ -56,6 +108,7 @@ QTreeWidget* MakeResultList(QWidget* parent) {
 
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width) {
     list->clear();
+    list->setUniformRowHeights(true);
     list->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     // The usage-factor column is never narrower than its header needs: what
     // it lacks is taken from the first column.
@@ -95,6 +148,7 @@ void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, dou
 
 void ShowNoResults(QTreeWidget* list, const QString& text) {
     list->clear();
+    list->setUniformRowHeights(false);  // the line may take several
     auto* item = new QTreeWidgetItem(list);
     item->setText(0, "No results: the check could not be evaluated (" + text + ")");
     QFont bold = item->font(0);
@@ -102,6 +156,15 @@ void ShowNoResults(QTreeWidget* list, const QString& text) {
     item->setFont(0, bold);
     item->setForeground(0, QColor(128, 0, 0));
     ShowWholeTexts(list);
+    // The reason is read whole in the list: the line takes the width of every
+    // column and wraps at its blanks to the list's width, anew when the list
+    // changes size.
+    if (!list->findChild<QObject*>(WrappedLineLayout::kName, Qt::FindDirectChildrenOnly)) {
+        list->setItemDelegate(new WrappedLineDelegate(list));
+        list->viewport()->installEventFilter(new WrappedLineLayout(list));
+    }
+    item->setData(0, kWrappedLineRole, true);
+    item->setFirstColumnSpanned(true);
 }
 
 }  // namespace common

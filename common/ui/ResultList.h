@@ -47,7 +47,9 @@ QTreeWidget* MakeResultList(QWidget* parent);
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width);
 
 // `list` emptied but for one bold dark-red line, "No results: the check
-// could not be evaluated (<text>)": no earlier result stands as current.
+// could not be evaluated (<text>)": no earlier result stands as current. The
+// line spans the columns and is broken at its blanks to the list's width
+// (anew when the list changes size), so the reason reads whole.
 void ShowNoResults(QTreeWidget* list, const QString& text);
 
 }  // namespace common

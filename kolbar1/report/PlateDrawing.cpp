@@ -72,7 +72,7 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
         double widest = 0;
         for (const common::ResultRow* row : {&panel.Yield, &panel.Buckling, &panel.Lateral})
             if (!row->Ratio.empty() && std::isdigit(static_cast<unsigned char>(row->Ratio[0])))
-                widest = std::max(widest, s.TextWidth(row->Ratio + row->Reference));
+                widest = std::max(widest, common::RatioAndReferenceWidth(s, *row));
         const double room = std::floor(s.ScaleLeft() + 0.95 * s.ScaleWidth() - x - widest);
         if (room > 15) col = std::min(col, room);
     }

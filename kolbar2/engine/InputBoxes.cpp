@@ -91,7 +91,7 @@ FormTexts InputToFormTexts(const Plate2State& state) {
     f.Project = in.Project;
     f.Identification = in.Identification;
     f.MaterialRow = in.MaterialIndex;
-    f.fyk = common::FormatNumber(static_cast<double>(in.fyk), "#000", sep);
+    f.fyk = common::YieldText(static_cast<double>(in.fyk), sep);
     f.E = common::FormatNumber(static_cast<double>(in.E), "0.00E+0", sep);
     f.gm = common::FormatNumber(in.gm, "0.00", sep);
     f.UF = common::FormatNumber(in.UF, "0.00", sep);

@@ -206,8 +206,7 @@ void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<
     const auto F = [](double v) { return static_cast<float>(v); };
     if (const auto missing = common::RefindTableProfile(t, type, {F(d.H), F(d.B), F(d.tw), F(d.tf)},
                                                         rows[static_cast<std::size_t>(slot)], sep))
-        Bad(std::string("the ") + owner + " profile " + missing->profile + " of the file is not in the " +
-            missing->table + " table");
+        Bad(std::string("the ") + owner + " profile " + missing->profile + " of the file" + missing->Reason());
 }
 
 // The settings a file does not hold, each with the one value the case takes

@@ -261,6 +261,16 @@ void GirderArea(DrawingSurface& s, ReportPage& p, const GirderState& st, char se
 void ResultsStage(DrawingSurface& s, ReportPage& p, const GirderState& st) {
     SeparatorAt(s, p, p.ReportLine + 0.5);
     p.ReportLine += 1;
+    if (st.Input.SnipedGirder == 0 && st.Input.OnlyPoint2 == 1) {
+        // The rows of point 1 (the support) are left out below: the page says
+        // so, as the batch file's "Only control point 2: Yes" does.
+        s.SetFontSize(10 - 3);
+        s.SetBold(true);
+        s.SetCurrent(p.LeftMargin, p.ReportLine + 0.2);
+        s.Print("Only control point 2: Yes (point 1, the support, was not checked)");
+        s.SetBold(false);
+        p.ReportLine += 1;
+    }
     const int sel = st.Input.PrintSelection;
     if (sel == 0) {
         PrintBucklingResults(s, st, p.ReportLine, p.LeftMargin);

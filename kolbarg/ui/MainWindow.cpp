@@ -64,6 +64,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -381,7 +382,16 @@ void MainWindow::BuildControls() {
         QPalette palette = lab_err_->palette();
         palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
         lab_err_->setPalette(palette);
-        layout->addWidget(lab_err_);
+        // A reason longer than the frame holds scrolls in it: no line is cut.
+        auto* scroll = new QScrollArea(fr_err_);
+        scroll->setObjectName("lab_err_scroll");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(lab_err_);
+        scroll->viewport()->setAutoFillBackground(false);
+        lab_err_->setAutoFillBackground(false);
+        layout->addWidget(scroll);
         fr_err_->setContextMenuPolicy(Qt::PreventContextMenu);
         fr_err_->hide();
     }

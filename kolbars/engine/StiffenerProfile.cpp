@@ -93,6 +93,14 @@ void MemberYield(StiffenerState& state) {
                                  state.CurrentStiffener.StiffenerYieldThickness, in.fys);
 }
 
+bool StiffenerYieldCurrent(const StiffenerState& state) {
+    return state.StiffenerCurrent || state.MemberMaterials.IsUserDefined(state.Input.StiffenerGrade);
+}
+
+std::string StiffenerYieldText(const StiffenerState& state) {
+    return StiffenerYieldCurrent(state) ? common::YieldText(state.Input.fys, state.DecimalSeparator) : std::string();
+}
+
 void SetStiffenerProfile(StiffenerState& state, int kind) {
     const StiffenerInput& in = state.Input;
     const common::ProfileTables& tb = state.Profiles;

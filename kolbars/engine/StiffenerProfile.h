@@ -55,4 +55,10 @@ namespace kolbars {
 void PlateYield(StiffenerState& state);
 // fys from the stiffener grade and the stiffener's yield-look-up thickness.
 void MemberYield(StiffenerState& state);
+// Whether fys is the case's: the grade is the user's own (fys typed), or the
+// stiffener was built, whose thickness a table grade's fys goes with. After a
+// stiffener that could not be built it is that of the one built before.
+bool StiffenerYieldCurrent(const StiffenerState& state);
+// The text of the fys box: blank where fys is not the case's or there is none.
+std::string StiffenerYieldText(const StiffenerState& state);
 }  // namespace kolbars

@@ -117,7 +117,7 @@ constexpr std::array<ProfileCode, 8> kProfileCodes = {{{"LR", kRolledL, 4},
 void RefindBatchProfile(const LineFields& f, const StiffenerState& state, const BatchRow& row, std::int16_t& found) {
     if (const auto missing = common::RefindTableProfile(state.Profiles, row.ProfileType, {row.H, row.B, row.tw, row.tf},
                                                         found, state.DecimalSeparator))
-        throw f.Refuse("the profile " + missing->profile + " is not in the " + missing->table + " table");
+        throw f.Refuse("the profile " + missing->profile + missing->Reason());
 }
 
 // A table profile as the label beside the profile button names it, with the

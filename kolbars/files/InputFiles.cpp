@@ -305,8 +305,7 @@ void RefindTableRow(const StiffenerState& state, StiffenerInput& in, const Stiff
     if (const auto missing = common::RefindTableProfile(
             state.Profiles, in.ProfileType, {st.H.AsSingle(), st.B.AsSingle(), st.tw.AsSingle(), st.tf.AsSingle()},
             *row, state.DecimalSeparator))
-        throw InputFileError{"the profile " + missing->profile + " of the file is not in the " + missing->table +
-                             " table"};
+        throw InputFileError{"the profile " + missing->profile + " of the file" + missing->Reason()};
 }
 
 // The built-up record of the kind in force takes the stored working

@@ -7,6 +7,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
 #include "kolbars/engine/CapacityCurves.h"
+#include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/report/Drawings.h"
 #include "kolbars/report/ResultData.h"
 
@@ -64,10 +65,12 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
               "", false);
     L += 1;
     // The stiffener's strength belongs to the stiffener built: after a refused
-    // stiffener it may be that of the one built before it.
-    InputLine(s, x, L, "Yield stress", "fyp/fys",
-              F(sep, in.fyp, "###") + "/" + (st.StiffenerCurrent ? F(sep, in.fys, "###") : std::string(kNotEvaluated)),
-              "MPa");
+    // stiffener a table grade's may be that of the one built before it (the
+    // screen's box is blank then).
+    InputLine(
+        s, x, L, "Yield stress", "fyp/fys",
+        F(sep, in.fyp, "###") + "/" + (StiffenerYieldCurrent(st) ? F(sep, in.fys, "###") : std::string(kNotEvaluated)),
+        "MPa");
     L += 1;
     InputLine(s, x, L, "Young's modulus", "E", F(sep, in.E, "0.00E+0"), "MPa");
 }
@@ -78,12 +81,17 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     const double x = p.LeftMargin + 48;
     double& L = p.RightColumnLine;
     common::PrintHeading(s, x, L, "General:", true, true, true);
+    const bool own = in.SnipedStiffener == 1 ? in.OwnValuesSniped == 1 : in.OwnValuesContinuous == 1;
+    // The moment factors are the user's own or the capacity check's; where
+    // that did not run, the greyed boxes are blank and the page has none.
+    const auto factor = [&](double km) {
+        return own || !st.CapacityStatus.NotEvaluated() ? F(sep, km, "###.0") : std::string(kNotEvaluated);
+    };
     if (in.PrintSelection != 1) {
         L += 1;
         // The length in force is worked out by the capacity check; when that
         // did not run, lk holds the case checked before (unless it is the
         // user's own value).
-        const bool own = in.SnipedStiffener == 1 ? in.OwnValuesSniped == 1 : in.OwnValuesContinuous == 1;
         const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
         const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(sep, st.Values.lk, "###")
                                : own                             ? F(sep, ownLk, "###")
@@ -91,15 +99,15 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
     }
     L += 1;
-    InputLine(s, x, L, "Mom fact - Field", "km2",
-              F(sep, in.SnipedStiffener == 1 ? in.Km2Sniped : in.Km2Continuous, "###.0"), "");
+    InputLine(s, x, L, "Mom fact - Field", "km2", factor(in.SnipedStiffener == 1 ? in.Km2Sniped : in.Km2Continuous),
+              "");
     if (in.SnipedStiffener == 0) {
         L += 1;
         s.SetCurrent(x, L);
         const double support = x + s.TextWidth("Mom fact");
         s.SetCurrent(support, L);
         s.PrintOn(" - Support");
-        common::PrintValueLine(s, L, x + 21, "km1", x + 28, x + 38, F(sep, in.Km1Continuous, "###.0"), "");
+        common::PrintValueLine(s, L, x + 21, "km1", x + 28, x + 38, factor(in.Km1Continuous), "");
     }
     L += 1;
     s.SetCurrent(x, L);

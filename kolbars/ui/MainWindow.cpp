@@ -858,6 +858,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     MarkNoCheck(state_, text.toStdString());
     common::ShowNoResults(ListView1_, text);
     RefillOpenWindows();
+    NoShearRatio();
     basics_.notifier().Warning(common::kCheckNotEvaluated + text.toStdString());
 }
 
@@ -908,8 +909,17 @@ void MainWindow::ShowResults() {
 
 void MainWindow::ShowNoResults(const QString& reason) {
     common::ShowNoResults(ListView1_, reason);
+    NoShearRatio();
     sketch_->surface().Cls();
     sketch_->update();
+}
+
+void MainWindow::NoShearRatio() {
+    // No shear ratio stands for the case: "Consider Vsd/Vrd > 0.5" is not
+    // offered (a table refused at start, a check or a row that could not be
+    // evaluated).
+    state_.Hints.ShearBoxEnabled = false;
+    shear_chbox_->setEnabled(false);
 }
 
 void MainWindow::ShowListing(const ResultListing& listing) {
@@ -929,8 +939,8 @@ void MainWindow::InputToForm() {
     iident_->setText(Q(in.Identification));
     boxes_[Box::fyp]->setEnabled(in.PlateGrade == state_.Materials.LastGrade());
     boxes_[Box::fys]->setEnabled(in.StiffenerGrade == state_.MemberMaterials.LastGrade());
-    boxes_[Box::fyp]->setText(shown_(in.fyp, "#000"));
-    boxes_[Box::fys]->setText(shown_(in.fys, "#000"));
+    boxes_[Box::fyp]->setText(Q(common::YieldText(in.fyp, state_.DecimalSeparator)));
+    boxes_[Box::fys]->setText(Q(StiffenerYieldText(state_)));
     {
         QSignalBlocker a(cbofyp_), b(cbofys_);
         cbofyp_->setCurrentIndex(in.PlateGrade);

@@ -102,6 +102,7 @@ public:
     // The case in force checked again and shown in every view (a batch row
     // that was refused leaves it so), without a change to its boxes.
     void RecheckCase();
+    void NoShearRatio();
     // The activation handling: recalculate, refresh the recent files.
     void Activate();
 

@@ -1,6 +1,7 @@
 #include "kolbars/ui/RecheckEffects.h"
 
 #include "common/core/NumberFormat.h"
+#include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/ui/ResultLines.h"
 
 #include <array>
@@ -37,8 +38,9 @@ Flag ZBox(const StiffenerState& s, bool ZBoxes::*state) {
 // clang-format off
 constexpr std::array kEffects{
     // The yield stresses of the grades (a table grade's for its thickness).
-    common::TextEffect<StiffenerState>("ifyp", [](const StiffenerState& s) { return Shown(s.Input.fyp, "#000", s); }),
-    common::TextEffect<StiffenerState>("ifys", [](const StiffenerState& s) { return Shown(s.Input.fys, "#000", s); }),
+    common::TextEffect<StiffenerState>("ifyp", [](const StiffenerState& s) -> Text { return common::YieldText(s.Input.fyp, s.DecimalSeparator); }),
+    // fys only where it is the case's (blank after a stiffener that could not be built).
+    common::TextEffect<StiffenerState>("ifys", [](const StiffenerState& s) -> Text { return StiffenerYieldText(s); }),
     // The recommended buckling lengths and moment factors while they are in
     // force, as the capacity check worked them out and the interaction rows
     // used them, whatever else of the check failed; a capacity check that did

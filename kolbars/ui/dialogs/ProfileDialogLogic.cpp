@@ -247,6 +247,17 @@ double BuiltUpValue(const StiffenerInput& in, int kind, Dimension d) {
     return value;
 }
 
+std::vector<LabelText> StoredBuiltUpBoxTexts(const StiffenerInput& in, int kind, char sep) {
+    std::vector<LabelText> texts;
+    const DialogKind* dialog = DialogFor(kind);
+    if (!dialog) return texts;
+    for (const BoxRule& rule : dialog->boxes)
+        WithField(in, kind, rule.dimension, [&](const auto& field) {
+            texts.push_back({rule.box, StoredNumber(field).Format(rule.pattern, sep)});
+        });
+    return texts;
+}
+
 void StoreBuiltUpValue(StiffenerInput& in, int kind, Dimension d, common::TypedValue v) {
     WithField(in, kind, d, [v](auto& field) { v.StoreInto(field); });
 }

@@ -66,6 +66,9 @@ std::vector<LabelText> ProfileDimensionTexts(const StiffenerSection& st, int kin
 
 // FillBuiltUpBoxes: the texts of a built-up dialog's boxes, without unit.
 std::vector<LabelText> BuiltUpBoxTexts(const StiffenerSection& st, int kind, char separator);
+// The same texts from the input record's dimensions, for a stiffener that
+// could not be built (the section holds the one built before it).
+std::vector<LabelText> StoredBuiltUpBoxTexts(const StiffenerInput& input, int kind, char separator);
 
 // ShowStiffenerProperties: the value labels of the section-property panel
 // (the bulb flat's tf first), each with its unit text; the values of the

@@ -335,8 +335,8 @@ void ProfileDialog::Activate() {
             FillProfileCombo();
             if (built) ShowProfileDimensions();
             else ClearDimensions();
-        } else if (built) {
-            FillBuiltUpBoxes();
+        } else {
+            FillBuiltUpBoxes(built);
         }
         ShowStiffenerProperties();
         DrawProfileFigure();
@@ -385,8 +385,12 @@ void ProfileDialog::ClearDimensions() {
         if (QLabel* label = Label(d.name)) label->clear();
 }
 
-void ProfileDialog::FillBuiltUpBoxes() {
-    for (const LabelText& t : BuiltUpBoxTexts(ctx_.state.CurrentStiffener, kind_.kind, separator_))
+void ProfileDialog::FillBuiltUpBoxes(bool built) {
+    // A stiffener that could not be built leaves the one built before in the
+    // section: its boxes show the dimensions the case holds.
+    const std::vector<LabelText> texts = built ? BuiltUpBoxTexts(ctx_.state.CurrentStiffener, kind_.kind, separator_)
+                                               : StoredBuiltUpBoxTexts(ctx_.state.Input, kind_.kind, separator_);
+    for (const LabelText& t : texts)
         if (QLineEdit* box = Box(t.name)) box->setText(QString::fromStdString(t.text));
 }
 

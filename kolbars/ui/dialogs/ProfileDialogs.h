@@ -106,7 +106,7 @@ private:
     void FillProfileCombo();
     void ShowProfileDimensions();
     void ClearDimensions();
-    void FillBuiltUpBoxes();
+    void FillBuiltUpBoxes(bool built);
     void ShowStiffenerProperties();
     // Runs `step` through the services' showCase.
     void Step(const std::function<void()>& step);

@@ -52,6 +52,7 @@
 #include <QCloseEvent>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,6 +64,8 @@ class CommonUiTest : public QObject {
 private slots:
     void focusColourAndSelection();
     void enterAndArrowsMoveTheFocus();
+    void onlyTheBoxWithTheKeyboardIsYellow();
+    void noResultsLineWrapsToTheList();
     void leavingRunsAcceptOnceEvenWhenItMovesTheFocus();
     void aBoxLeftKeepsNoUndoStepsOfItsTyping();
     void activationAfterABoxIsSwallowedOnce();
@@ -140,6 +143,61 @@ void CommonUiTest::focusColourAndSelection() {
     QTRY_COMPARE(w.b->selectedText(), QString("12.5"));
     QTest::keyClicks(w.b, "7");
     QCOMPARE(w.b->text(), QString("7"));  // typing replaced the value
+}
+
+// Only the box with the keyboard is yellow. The box that had it keeps its
+// colour while another window (a question, the batch window) is in front;
+// when the keyboard comes back to another box (the command stopped there,
+// a batch row moved it), the first turns white.
+void CommonUiTest::onlyTheBoxWithTheKeyboardIsYellow() {
+    ThreeBoxes w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w.b->hasFocus());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(BoxColour(w.b), kFocusColour);  // where the keyboard goes back to
+    w.a->setFocus(Qt::OtherFocusReason);     // while the window is not active
+    other.close();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTRY_VERIFY(w.a->hasFocus());
+    QCOMPARE(BoxColour(w.a), kFocusColour);
+    QCOMPARE(BoxColour(w.b), kPlainColour);
+    QCOMPARE(BoxColour(w.c), kPlainColour);
+}
+
+// The one line of a list without results reads whole: it takes the width of
+// every column and wraps at its blanks, its row as high as its lines, anew
+// when the list changes width; the usual rows keep one line each.
+void CommonUiTest::noResultsLineWrapsToTheList() {
+    QTreeWidget* list = MakeResultList(nullptr);
+    std::unique_ptr<QTreeWidget> owned(list);
+    list->resize(300, 300);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const QString reason =
+        "Error in databasefile: /home/user/programs/lprof.dat, line 3: the web thickness tw 160 "
+        "exceeds the height H 150";
+    ShowNoResults(list, reason);
+    QApplication::processEvents();
+    QCOMPARE(list->topLevelItem(0)->text(0), "No results: the check could not be evaluated (" + reason + ")");
+    QString cut = windowtest::NoResultsLineCut(list);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    const int narrow = list->visualItemRect(list->topLevelItem(0)).height();
+    list->resize(1500, 300);
+    QApplication::processEvents();
+    cut = windowtest::NoResultsLineCut(list);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QVERIFY(list->visualItemRect(list->topLevelItem(0)).height() < narrow);
+    // Results again: one line a row.
+    FillResultList(list, {{ResultLine::Kind::Row, "UF1 = a long label", "0.50", "< 1.00", kColourGreen}}, 0.08,
+                   list->viewport()->width());
+    QApplication::processEvents();
+    QVERIFY(!list->topLevelItem(0)->isFirstColumnSpanned());
+    QVERIFY(list->visualItemRect(list->topLevelItem(0)).height() < 2 * list->fontMetrics().lineSpacing());
 }
 
 void CommonUiTest::enterAndArrowsMoveTheFocus() {

@@ -97,6 +97,7 @@ private slots:
     void refusedValueNeverKeepsTheProgramOpen();
     void saveNamesTheCharactersTheCaseFileCannotHold();
     void helpSearchesFromTheUsersOwnCopy();
+    void helpSearchListsEachPageOnce();
     void typedValueIsTheNumberTheFileGivesBack();
 };
 
@@ -1041,6 +1042,32 @@ void EveryProgramWindowTest::helpSearchesFromTheUsersOwnCopy() {
     QVERIFY(!QDir(QFileInfo(copy).absolutePath() + "/.kolbars").exists());
     if (oldCache.isNull()) qunsetenv("XDG_CACHE_HOME");
     else qputenv("XDG_CACHE_HOME", oldCache);
+}
+
+// A search lists each page it finds once, under its title once: a page
+// whose snippet is its heading alone ("Batch runs") does not read
+// "Batch runs" twice.
+void EveryProgramWindowTest::helpSearchListsEachPageOnce() {
+    for (const Program& program : kPrograms) {
+        common::HelpWindow help(QDir::current().filePath(QString(program.name) + ".qhc"), program.title, nullptr);
+        QVERIFY2(help.Ready(), program.name);
+        help.ShowSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(help.Indexed(), 20000);
+        QHelpSearchEngine* search = help.Engine()->searchEngine();
+        for (const char* word : {"batch", "input", "files"}) {
+            QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+            search->search(word);
+            QVERIFY(searched.wait(20000));
+            QStringList titles;
+            for (int i = 0; i < help.Results()->count(); ++i) {
+                const QStringList lines = help.Results()->item(i)->text().split('\n');
+                QVERIFY2(lines.count(lines.first()) == 1,
+                         qPrintable(QString("%1, \"%2\": %3").arg(program.name, word, lines.join(" / "))));
+                titles << lines.first();
+            }
+            QVERIFY2(titles.removeDuplicates() == 0, qPrintable(titles.join(" / ")));
+        }
+    }
 }
 
 // One text, one number: a value typed into a box is stored as the case file

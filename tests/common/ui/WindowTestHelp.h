@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QGuiApplication>
@@ -154,6 +155,23 @@ inline void TriggerAction(QWidget* window, const char* action) {
 // The warnings shown so far; the notifier starts afresh.
 inline std::vector<std::string> TakeWarnings(common::RecordingNotifier& notifier) {
     return std::exchange(notifier.texts, {});
+}
+
+// Where the one "No results" line of a result list is not read whole: empty
+// when it spans the columns and its row is as high as its text wrapped to the
+// list's width (at the least); else what is wrong.
+inline QString NoResultsLineCut(QTreeWidget* list) {
+    if (list->topLevelItemCount() != 1) return QStringLiteral("the list holds no single line");
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    if (!item->isFirstColumnSpanned()) return QStringLiteral("the line does not span the columns");
+    // The line's type as the list shows it: what its own font sets, over the list's.
+    const QFontMetrics metrics(item->font(0).resolve(list->font()));
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, list->viewport()->width(), 100000), Qt::TextWordWrap, item->text(0));
+    const int row = list->visualItemRect(item).height();
+    if (row < text.height())
+        return QStringLiteral("the row is %1 px high for a text of %2 px").arg(row).arg(text.height());
+    return {};
 }
 
 // The texts of one column of a list, top to bottom.

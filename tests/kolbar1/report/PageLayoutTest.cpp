@@ -47,6 +47,42 @@ TEST(PlatePage, EveryTextReadable) {
     }
 }
 
+// A page whose bold type is wider than its plain (as a printer's is): the
+// room kept for each ratio and its limit is measured with the ratio in bold,
+// so every limit stays on its ratio's line inside 0.95 of the width (SigyA =
+// -20: "UF = Sigj/SigRd = 30.0/273.9 = 0.11 < 1.00 (Point C)"; -300: the
+// buckling row wraps).
+class WideBoldSurface : public common::RecordingSurface {
+protected:
+    Extent MeasureText(std::string_view text) const override {
+        Extent extent = RecordingSurface::MeasureText(text);
+        if (Bold()) extent.Width *= 1.5;
+        return extent;
+    }
+};
+
+TEST(PlatePage, LimitsStayBesideBoldRatios) {
+    for (const float sigy : {-20.0f, -300.0f}) {
+        Plate1State state;
+        ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+        SetDefaultInput(state);
+        state.Input.SigyA = sigy;
+        if (sigy == -300.0f) state.Input.SigyC = sigy;
+        common::SilentNotifier quiet;
+        Recalculate(state, quiet);
+        WideBoldSurface paper;
+        PrintReport(state, paper, {"12.12.2026", 9, 5});
+        const std::vector<common::DrawOp> texts = paper.OpsOf(common::DrawOp::Kind::Text);
+        int limits = 0;
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            if (texts[i].Text.find("1.00") == std::string::npos || !texts[i - 1].State.Bold) continue;
+            ++limits;
+            EXPECT_DOUBLE_EQ(texts[i].Y1, texts[i - 1].Y1) << sigy << texts[i].Text;
+        }
+        EXPECT_EQ(limits, 2) << sigy;  // yield and buckling
+    }
+}
+
 }  // namespace
 }  // namespace kolbar1
 

@@ -670,6 +670,8 @@ void MainWindowTest::missingMaterialTableIsReported() {
         const std::string notice = "Buckling check not possible: the material table \"DNVmat.dat\" could not be read ";
         QCOMPARE(f.window->State().Status.Reason(), notice);
         QVERIFY(f.Row().Ratio.empty());
+        // No yield stress was read: its greyed box is blank, not "000".
+        QCOMPARE(f.Get("ifyk")->text(), QString());
         // The checks that follow say it in the panel, without a box.
         f.Type("it", "12");
         f.window->Activate();

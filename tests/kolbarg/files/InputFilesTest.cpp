@@ -387,6 +387,23 @@ TEST(InputFiles, TableRowsAreFoundAgain) {
     }
 }
 
+// A table refused at start holds no row (nor does one after it, never read):
+// the refusal of a file's profile says that, not that the table lacks it.
+TEST(InputFiles, ProfileOfATableNotReadAtStart) {
+    const GirderInput saved = DefaultCase();  // an L stiffener of the table
+    Tables t;
+    t.profiles.l = {};
+    GirderInput in;
+    try {
+        kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
+        ADD_FAILURE() << "read";
+    } catch (const kolbarg::InputFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the stiffener profile L 100x75x8.0x10.0 of the file cannot be looked up: the L table was not read "
+                  "at start");
+    }
+}
+
 TEST(InputFiles, BuiltUpRecordsOfTheKindInForce) {
     const Tables t;
     GirderInput saved = DefaultCase();

@@ -13,6 +13,7 @@
 #include "kolbarg/report/GirderReport.h"
 
 #include <set>
+#include <tuple>
 
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
@@ -296,6 +297,34 @@ TEST(GirderReport, YieldSectionWordingFollowsSafetyFormatEndConditionAndPressure
     }
 }
 
+// "Only point 2" leaves the rows of the support (point 1) out of the page:
+// one line says so above the results, as "Only control point 2: Yes" in the
+// batch file does; a sniped girder, checked at point 2 alone anyway, and a
+// girder checked at both points have none.
+TEST(GirderReport, OnlyPointTwoIsSaidOnThePage) {
+    const std::string line = "Only control point 2: Yes (point 1, the support, was not checked)";
+    for (const int selection : {0, 1, 2}) {
+        for (const auto& [sniped, only2, said] : {std::tuple{0, 1, true}, {0, 0, false}, {1, 1, false}}) {
+            auto st = DefaultCase();
+            st->Input.SnipedGirder = static_cast<std::int16_t>(sniped);
+            st->Input.OnlyPoint2 = static_cast<std::int16_t>(only2);
+            st->Input.PrintSelection = static_cast<std::int16_t>(selection);
+            Recheck(*st);
+            RecordingSurface s;
+            PrintReport(s, *st, kStamp);
+            EXPECT_EQ(HasTextContaining(s, line), said) << selection << sniped << only2;
+            const auto op = TextOp(s, line);
+            if (said && op) {
+                EXPECT_TRUE(op->State.Bold);
+                // Above the first result section, below the separator.
+                const auto first = TextOp(s, selection == 1 ? "GIRDER YIELD CHECK:" : "GIRDER BUCKLING CONTROL:");
+                ASSERT_TRUE(first);
+                EXPECT_LT(op->Y1, first->Y1);
+            }
+        }
+    }
+}
+
 TEST(GirderReport, BothSectionsPrintOnTheNinePointGrid) {
     auto st = DefaultCase();
     st->Input.PrintSelection = 2;
@@ -489,13 +518,16 @@ TEST(GirderReport, ProfileDataLinesPerKind) {
 TEST(GirderReport, WrappedInteractionRowsAndAShiftedShearRatio) {
     // Grid scale 119 x 73 as on the page: RatioColumn = 98, margin 12. A
     // 7-point character is 0.69965 columns, so label and values of 123
-    // characters reach 12 + 86.06 > 98 and wrap; 122 reach 97.36 and fit.
+    // characters reach 12 + 86.06 > 98 and wrap. A row's text must also end
+    // a blank before its ratio and limit (22 characters) ending at the frame,
+    // 113 - 23 x 0.69965 = 96.91: 122 characters reach 97.36 and wrap too
+    // (their limit ran past the frame), 118 reach 94.56 and fit.
     auto st = DefaultCase();
     GirderResults& r = st->Results;
     r.BucklingRow1.Label = std::string(40, 'L');
     r.BucklingRow1.Values = std::string(83, 'v');
     r.BucklingRow3.Label = std::string(40, 'M');
-    r.BucklingRow3.Values = std::string(82, 'w');
+    r.BucklingRow3.Values = std::string(78, 'w');
     r.BucklingRow2.Label = "UF2g = ";
     r.BucklingRow2.Values = "1/2 = ";
     r.BucklingRow4.Colour = common::kColourRed;
@@ -514,7 +546,7 @@ TEST(GirderReport, WrappedInteractionRowsAndAShiftedShearRatio) {
     EXPECT_TEXT_AT(s, std::string(83, 'v'), 32, 13.2);
     const double ch = 70 * 119 / 11906.0;                          // a 7-point character, in columns
     EXPECT_TEXT_AT(s, r.BucklingRow1.Ratio, 113 - 22 * ch, 13.2);  // ends at the frame, 119 - 6
-    EXPECT_TEXT_AT(s, std::string(40, 'M') + std::string(82, 'w'), 12, 14.2);
+    EXPECT_TEXT_AT(s, std::string(40, 'M') + std::string(78, 'w'), 12, 14.2);
     auto red = TextOp(s, r.BucklingRow4.Ratio, r.BucklingRow4.Ratio == r.BucklingRow1.Ratio ? 1 : 0);
     ASSERT_TRUE(red);
     EXPECT_EQ(red->State.ForeColor, 0x000080u);  // palette 4, RGB(128, 0, 0)

@@ -56,6 +56,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -135,6 +137,7 @@ private slots:
     void batchWindowSaysWhyAFileOrRowIsRefused();
     void warningBoxesDoNotLoop();
     void missingTablesAreReportedAndTheWindowOpens();
+    void aRefusedTableReadsWholeAndShowsNoValue();
     void failedHandlerShowsItsErrorAndNoOldResults();
     void failedHandlerAfterAFailedCheckShowsItsOwnReason();
     void rightClickShowsTheProfileMenu();
@@ -1210,6 +1213,38 @@ void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
         QCOMPARE(warnings.size(), size_t(1));
         QVERIFY(QString::fromStdString(warnings[0]).startsWith("The help file cannot be found: "));
     }
+}
+
+// A table refused at start: its reason reads whole in the result list (the
+// line wraps to the list's width) and in the Error frame (which scrolls
+// rather than cut a line), and no box shows a value that was never read.
+void MainWindowTest::aRefusedTableReadsWholeAndShowsNoValue() {
+    QTemporaryDir folder;
+    testtables::TablesWithOneReplaced(folder.path().toStdString(), "lprof.dat",
+                                      "100,75,8,10\r\n150,90,9,9\r\n150,90,160,12\r\n");
+    Fixture f(false, false, folder.path());
+    QVERIFY(f.Start());
+    const std::string refusal = "Error in databasefile: " + folder.path().toStdString() +
+                                "/lprof.dat, line 3: the web thickness tw 160 exceeds the height H 150";
+    QCOMPARE(f.Warnings(), std::vector<std::string>{refusal});
+    QCOMPARE(f.Column(0),
+             QStringList{"No results: the check could not be evaluated (" + QString::fromStdString(refusal) + ")"});
+    const QString cut = windowtest::NoResultsLineCut(f.List());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    // Every line of the Error frame's text can be seen: the label holds it
+    // whole, and where the frame shows only part of the label, the frame
+    // scrolls over the rest.
+    auto* error = f.Get<QLabel>("lab_err");
+    QVERIFY(error->isVisible());
+    QVERIFY2(windowtest::TextFits(error, error), qPrintable(error->text()));
+    if (error->visibleRegion().boundingRect().height() < error->height()) {
+        auto* scroll =
+            error->parentWidget() ? qobject_cast<QScrollArea*>(error->parentWidget()->parentWidget()) : nullptr;
+        QVERIFY2(scroll, "the frame cuts the text and does not scroll");
+        QVERIFY(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum() >= error->height());
+    }
+    for (const char* box : {"ifyp", "ifys"}) QCOMPARE(f.Box(box)->text(), QString());
+    windowtest::SaveScreenshot(f.window.get(), "kolbarg-refused-table");
 }
 
 void MainWindowTest::rightClickShowsTheProfileMenu() {

@@ -421,6 +421,15 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
     QCOMPARE(d->Box("istb")->text(), QString("90.0"));
     QCOMPARE(h.recalculations, before + 1);
     QVERIFY(!h.state.StiffenerCurrent);
+    // Opened again, the dialog shows the case's dimensions as its boxes write
+    // them, though the T cannot be built: B reads "90", not what the close left.
+    h.dialogs.Show(kBuiltUpT);
+    d = h.dialogs.Dialog(kBuiltUpT);
+    QVERIFY(d);
+    d->Activate();
+    const QStringList boxes{d->Box("isth")->text(), d->Box("istb")->text(), d->Box("isttw")->text(),
+                            d->Box("isttf")->text()};
+    QCOMPARE(boxes, (QStringList{"3", "90", "9.0", "12.0"}));
 }
 
 // OK, the close button and Escape close the dialog at the first try, with

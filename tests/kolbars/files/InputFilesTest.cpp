@@ -281,6 +281,11 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensionsInEveryFormat) {
     state.DecimalSeparator = ',';
     EXPECT_EQ(OpenInputFile(dir / "comma.kbrs", FileFormat::Current, state).detail,
               "the profile L 180x90x9,0x99,0 of the file is not in the L table");
+    // A table refused at start holds no row: the refusal says so.
+    state.DecimalSeparator = '.';
+    state.Profiles.l = {};
+    EXPECT_EQ(OpenInputFile(dir / "comma.kbrs", FileFormat::Current, state).detail,
+              "the profile L 180x90x9.0x99.0 of the file cannot be looked up: the L table was not read at start");
 }
 
 TEST_F(InputFiles, OtherTableKindsAndBuiltUpKindsAfterARead) {

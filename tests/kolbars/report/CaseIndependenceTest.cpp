@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/core/RecordingSurface.h"
+#include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/report/ResultData.h"
 #include "kolbars/report/StiffenerReport.h"
 #include "tests/common/DrawnPage.h"
@@ -66,9 +67,19 @@ TEST(ReportCaseIndependenceTest, RefusedStiffenerPrintsNothingOfTheOneBefore) {
     EXPECT_FALSE(FindText(page, "  L 150x90x9.0x9.0"));
     EXPECT_TRUE(FindText(page, "  not evaluated"));
     EXPECT_TRUE(FindText(page, "315/not evaluated"));
+    EXPECT_EQ(StiffenerYieldText(*st), "");  // the screen's box is blank
     // Area 2079 mm2 and Iy of the L before are not on the page.
     EXPECT_FALSE(FindText(page, "2079"));
     EXPECT_FALSE(HasTextStartingWith(page, "4.889E+6"));
+    // The user's own grade: fys is typed, the case's whatever the stiffener,
+    // and the page prints it as the box shows it.
+    st->Input.StiffenerGrade = st->MemberMaterials.LastGrade();
+    st->Input.fys = 300;
+    Recheck(*st);
+    common::RecordingSurface own;
+    PrintReport(own, *st, kStamp);
+    EXPECT_EQ(StiffenerYieldText(*st), "300");
+    EXPECT_TRUE(FindText(own, "315/300"));
 }
 
 TEST(ReportCaseIndependenceTest, PrintoutsAndResultWindowsDependOnlyOnTheCase) {

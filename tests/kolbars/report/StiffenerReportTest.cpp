@@ -480,7 +480,9 @@ TEST(StiffenerReport, FailedCheckIsReportedAsFailed) {
         notEvaluated += t == "not evaluated";
         EXPECT_EQ(t.find("-2.00"), std::string::npos) << t;
     }
-    EXPECT_EQ(notEvaluated, 7);  // the effective-plate values and the recommended lk
+    // The effective-plate values, the recommended lk and the moment factors
+    // km2 and km1 (the capacity check did not run: their boxes are blank).
+    EXPECT_EQ(notEvaluated, 9);
     // The four interaction rows stand on the effective plate: on paper they
     // read "n/a" in red, never a ratio.
     int notApplicable = 0;
@@ -509,20 +511,24 @@ std::string ValueAfter(const RecordingSurface& s, const std::string& symbol) {
     return "(no " + symbol + " line)";
 }
 
-// The buckling length in force is worked out by the capacity check. When it
-// does not run (Eq 7.16 without a root), the page prints the user's own length
-// or "not evaluated", never the length of the case checked before.
+// The buckling length and the moment factors in force are worked out by the
+// capacity check. When it does not run (Eq 7.16 without a root), the page
+// prints the user's own values or "not evaluated" (the greyed boxes are
+// blank), never the values of the case checked before.
 TEST(StiffenerReport, BucklingLengthOfAFailedCheck) {
     struct Case {
         const char* what;
         std::int16_t own;
-        std::string lk;
+        std::string lk, km2, km1;
     };
-    for (const Case& c : {Case{"recommended", 0, "not evaluated"}, Case{"own", 1, "2500"}}) {
+    for (const Case& c : {Case{"recommended", 0, "not evaluated", "not evaluated", "not evaluated"},
+                          Case{"own", 1, "2500", "10.0", "14.0"}}) {
         auto st = DefaultCase();
         ASSERT_FALSE(st->CapacityStatus.NotEvaluated());
         st->Input.OwnValuesContinuous = c.own;
         st->Input.lkc = 2500;
+        st->Input.Km2Continuous = 10;
+        st->Input.Km1Continuous = 14;
         st->Input.SigyA = -250;
         st->Input.SigyC = -250;
         kolbars::testing::Recheck(*st);
@@ -531,6 +537,8 @@ TEST(StiffenerReport, BucklingLengthOfAFailedCheck) {
         RecordingSurface s;
         PrintReport(s, *st, kStamp);
         EXPECT_EQ(ValueAfter(s, "Lk"), c.lk) << c.what;
+        EXPECT_EQ(ValueAfter(s, "km2"), c.km2) << c.what;
+        EXPECT_EQ(ValueAfter(s, "km1"), c.km1) << c.what;
     }
 }
 

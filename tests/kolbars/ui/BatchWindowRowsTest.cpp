@@ -293,14 +293,20 @@ void BatchWindowRowsTest::failedRowGivesOneBoxAndOneList() {
     const QString box = QString::fromStdString(w.notifier.texts[0]);
     QVERIFY2(box.contains("t = 0.0 is refused (0.1 <= t)"), qPrintable(box));
     QApplication::processEvents();
-    const QStringList shown = windowtest::WindowSnapshot(w.window.get());
 
     // The user comes back to the main window and clicks the button while
-    // the box SigxA has the focus.
+    // the box SigxA has the focus. The window is compared with itself with
+    // the keyboard on the button, as the click leaves it (only the box with
+    // the keyboard is yellow).
     w.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     auto* plateCurve = w.window->findChild<QPushButton*>("Command6");
     auto* sigxA = w.window->findChild<QLineEdit*>("isigx1");
+    sigxA->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    plateCurve->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const QStringList shown = windowtest::WindowSnapshot(w.window.get());
     sigxA->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     QTest::mouseClick(plateCurve, Qt::LeftButton);

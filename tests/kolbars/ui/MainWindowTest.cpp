@@ -112,6 +112,7 @@ private slots:
     void warningBoxesDoNotLoop();
     void refusedBoxOnTheOtherTabWithRealBoxes();
     void missingTablesStillOpenTheWindow();
+    void aRefusedTableReadsWholeAndShowsNoValue();
     void rightClickShowsTheProfileMenu();
     void enterAndArrowKeysMoveAsOrdered();
     void gradeListsRecheckTheCase();
@@ -591,6 +592,25 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
         QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
         QCOMPARE(f.window->State().Status.Reason(), refusal);
     }
+}
+
+// A table refused at start: its reason reads whole in the result list (the
+// line wraps to the list's width), no box shows a value that was never read,
+// and no check box offers what no check worked out.
+void MainWindowTest::aRefusedTableReadsWholeAndShowsNoValue() {
+    QTemporaryDir folder;
+    testtables::TablesWithOneReplaced(folder.path().toStdString(), "lprof.dat",
+                                      "150,90,9,9\r\n200,90,9,14\r\n150,90,160,12\r\n");
+    Fixture f(false, {}, false, folder.path());
+    QVERIFY(f.Start());
+    const std::string refusal = "Error in databasefile: " + folder.path().toStdString() +
+                                "/lprof.dat, line 3: the web thickness tw 160 exceeds the height H 150";
+    QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
+    const QString cut = windowtest::NoResultsLineCut(f.List());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    for (const char* box : {"ifyp", "ifys"}) QVERIFY2(f.Box(box)->text().isEmpty(), qPrintable(f.Box(box)->text()));
+    QVERIFY(!f.Get("shear_chbox")->isEnabled());
+    windowtest::SaveScreenshot(f.window.get(), "kolbars-refused-table");
 }
 
 void MainWindowTest::rightClickShowsTheProfileMenu() {
