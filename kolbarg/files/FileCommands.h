@@ -28,6 +28,7 @@ struct OpenOutcome {
     std::string caption;       // the window's new caption; empty: leave it
     std::string folder;        // the new current folder; empty: leave it
     bool addToRecent = false;  // a current-format file other than the current one was opened
+    bool notInFormat = false;  // Bad: the file was read, but not as a case of the format tried
     bool opened() const { return status == Status::Opened; }
 };
 
