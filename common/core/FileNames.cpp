@@ -55,4 +55,11 @@ std::string CurrentFormatName(const std::string& path, const std::string& extens
     return path + "." + extension;
 }
 
+FormatToRead FormatOfFile(const std::string& path, const std::vector<std::string>& extensions, FileFormat chosen) {
+    for (std::size_t i = 0; i < extensions.size(); ++i) {
+        if (EndsInExtension(path, extensions[i])) return {FormatOfFilterEntry(static_cast<int>(i) + 1), true};
+    }
+    return {chosen, false};
+}
+
 }  // namespace common

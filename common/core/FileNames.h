@@ -2,6 +2,8 @@
 // The names the programs write their files under: a case file always ends in
 // its program's extension, a results file never takes its batch file's name.
 // Extensions are given without the dot and compared in any letters.
+#include "common/core/FileFormat.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,5 +39,16 @@ std::string BatchResultName(const std::string& batchPath, const std::string& bat
 // it is the batch file itself (a link or another name of that file), which
 // writing the results would replace. Empty where `result` is another file.
 std::string ResultFileIsBatchFile(const std::filesystem::path& batch, const std::filesystem::path& result);
+
+// The format a case file is read in, and whether its name said so.
+struct FormatToRead {
+    FileFormat format = FileFormat::Current;
+    bool byExtension = false;  // else the format `chosen` (the file type selected in the Open dialog)
+};
+
+// The format of the file `path`: the one whose extension of `extensions`
+// (in the order of FileFormat, each without the dot) its file name ends in,
+// in any letters; where it ends in none of them, `chosen`.
+FormatToRead FormatOfFile(const std::string& path, const std::vector<std::string>& extensions, FileFormat chosen);
 
 }  // namespace common

@@ -27,11 +27,16 @@ constexpr const char* kSaveTargetExists =
 }  // namespace
 
 CaseFiles::CaseFiles(Program program, Window window) : program_(std::move(program)), window_(std::move(window)) {
-    // The extensions of the older formats, as the Open dialog's entries give them ("Fenk case (*.fg)").
+    // The extensions of the older formats, as the Open dialog's entries give
+    // them ("Fenk case (*.fg)"); each format's own is its entry's first.
     static const QRegularExpression pattern(R"(\*\.([^\s();*]+))");
+    formatExtensions_.push_back(program_.suffix.toStdString());
     for (qsizetype i = 1; i < program_.openFilters.size(); ++i) {
-        for (auto it = pattern.globalMatch(program_.openFilters[i]); it.hasNext();)
-            olderSuffixes_.push_back(it.next().captured(1).toStdString());
+        for (auto it = pattern.globalMatch(program_.openFilters[i]); it.hasNext();) {
+            const std::string extension = it.next().captured(1).toStdString();
+            olderSuffixes_.push_back(extension);
+            if (formatExtensions_.size() == static_cast<std::size_t>(i)) formatExtensions_.push_back(extension);
+        }
     }
 }
 
@@ -97,20 +102,34 @@ void CaseFiles::OpenRecent(int entry, const QString& path) {
     if (!window_.unsaved->MaySetAside()) return;
     const std::string chosen = path.toStdString();
     window_.recent->MoveToTop(entry, chosen, *program_.file);
-    // A recent file is always read as the current format.
+    // A recent file is one of the current format (the list takes no other),
+    // unless its name says otherwise.
     Read(chosen, FileFormat::Current, true);
 }
 
-void CaseFiles::Read(const std::string& path, FileFormat format, bool recent) {
+std::string CaseFiles::FormatTried(const FormatToRead& format, bool recent) const {
+    const auto entry = static_cast<qsizetype>(format.format) - 1;
+    const std::string name = program_.openFilters.value(entry, program_.saveFilter).toStdString();
+    if (format.byExtension) return "It was read as " + name + ", the format its extension names.";
+    if (recent) return "It was read as " + name + ", the program's own format (its extension names none).";
+    return "It was read as " + name +
+           ", the file type selected in the Open dialog (its extension names none of the formats).";
+}
+
+void CaseFiles::Read(const std::string& path, FileFormat chosen, bool recent) {
     // The file's messages come over the views of the case read from it (or of
     // the case kept when it cannot be read), never over the case before.
     std::optional<HoldingNotifier::Hold> hold;
     if (auto* held = dynamic_cast<HoldingNotifier*>(&window_.notifier)) hold.emplace(*held);
     const std::string before = *program_.file;
     if (program_.beforeRead) program_.beforeRead();
-    const CaseFileOutcome outcome = program_.read(path, format);
+    // A file is read as what its name says it is, whatever type the dialog
+    // was left at; the type chosen counts for a name that says nothing.
+    const FormatToRead format = FormatOfFile(path, formatExtensions_, chosen);
+    const CaseFileOutcome outcome = program_.read(path, format.format);
     if (!outcome.ok) {
-        window_.notifier.Warning(outcome.message);
+        window_.notifier.Warning(outcome.notInFormat ? outcome.message + "\n" + FormatTried(format, recent)
+                                                     : outcome.message);
         return;
     }
     // Only files in the current format enter the list: a recent file is

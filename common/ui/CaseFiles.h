@@ -12,6 +12,11 @@
 // (a current-format file other than the case's own; a name saved anew), and
 // the case counts as saved.
 //
+// How a file is read is decided here for every program: in the format its
+// extension names (in any letters), else in the one of the file type
+// selected in the Open dialog; a file that does not read as that format is
+// refused with a message that names it.
+//
 // Where a save writes is decided here for every program: a case read in an
 // older format is written in the current one beside its file, under its name
 // with the current extension (never over the older file, whatever the letters
@@ -29,6 +34,7 @@
 #include <vector>
 
 #include "common/core/FileFormat.h"
+#include "common/core/FileNames.h"
 
 class QWidget;
 
@@ -46,8 +52,11 @@ struct CaseFileOutcome {
     std::string path{};                       // the file read or written (a name written in the current format's)
     std::string caption{};                    // the caption afterwards; empty: the program's prefix and the case's file
     FileFormat format = FileFormat::Current;  // the format read
-    bool takesFolder = true;                  // the dialogs start in the file's folder afterwards
-    std::string note{};  // of a file read or written all the same: what of the case the file does not take
+    // Of a read that failed: the file was there and read, but is not a case
+    // of the format it was read in (the message then names that format).
+    bool notInFormat = false;
+    bool takesFolder = true;  // the dialogs start in the file's folder afterwards
+    std::string note{};       // of a file read or written all the same: what of the case the file does not take
     // Of a write: the case was made the one the file holds (what the file
     // does not take left out), and is checked anew before the note shows.
     bool caseChanged = false;
@@ -67,8 +76,9 @@ public:
         QStringList openFilters{};  // the Open dialog's entries, in the order of FileFormat
         QString saveFilter{};
         QString suffix{};  // the current format's extension, without the dot
-        // Reads `path` in `format` into the case; the outcome's path is the
-        // file read, its format the one the case was read in.
+        // Reads `path` in `format` (decided here: FormatOfFile) into the
+        // case; the outcome's path is the file read, its format the one the
+        // case was read in.
         std::function<CaseFileOutcome(const std::string& path, FileFormat format)> read{};
         // Writes the case in the current format to `path` (always a name
         // ending in `suffix`); the outcome's path is the file written.
@@ -125,7 +135,10 @@ public:
     static std::string ChangedFileQuestion(const std::string& path);
 
 private:
-    void Read(const std::string& path, FileFormat format, bool recent);
+    // Reads `path` in the format its extension names, else in `chosen`.
+    void Read(const std::string& path, FileFormat chosen, bool recent);
+    // What a failed read's message adds: the format tried, and why that one.
+    std::string FormatTried(const FormatToRead& format, bool recent) const;
     // Takes the texts into the record; false when they hold characters the
     // file cannot keep and the user goes back to them (the first such box
     // then has the focus).
@@ -144,6 +157,7 @@ private:
     Program program_;
     Window window_;
     std::vector<std::string> olderSuffixes_;       // of the Open dialog's older entries
+    std::vector<std::string> formatExtensions_;    // each format's own, in the order of FileFormat
     FileFormat readFormat_ = FileFormat::Current;  // the format the case was read in
     // The case's own file as the window last read or wrote it (a digest of
     // its bytes); empty where there is none.

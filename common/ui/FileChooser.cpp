@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, cons
     return files.Save(parent, setup);
 }
 
+QString ReplaceQuestion(const QString& path) {
+    return QString("%1 already exists.\nDo you want to replace it?").arg(path);
+}
+
 QString NameTooLongMessage(const QString& name, qsizetype bytes, long limit) {
     return QString(
                "can't save file - %1\nThe file name is too long: a file name may have at most %2 bytes, and this "
@@ -66,6 +71,15 @@ QString NameTooLongMessage(const QString& name, qsizetype bytes, long limit) {
         .arg(name)
         .arg(limit)
         .arg(bytes);
+}
+
+QString FolderNotThereMessage(const QString& path) {
+    return QString("can't save file - %1\nThe folder %2 is not there: choose a folder that is, or make it first.")
+        .arg(path, QFileInfo(path).absolutePath());
+}
+
+QString NotFoundMessage(const QString& path) {
+    return QString("%1\nFile not found.\nPlease verify the correct file name was given.").arg(path);
 }
 
 namespace {
@@ -82,47 +96,123 @@ QString ExistingFolder(const QString& folder) {
     return path;
 }
 
-// Qt's own file dialog with the checks of a save: the name chosen gets the
-// program's extension before Qt asks about a file already there, and a name
-// the file system cannot take is refused with a word (Qt keeps the dialog
-// open without one).
+// Qt's own file dialog, which takes a name typed as the user means it: a
+// bare name or a relative path in the folder the dialog shows, a path
+// ("/home/u/w/Deck 2.5", "~/w/Deck") in the folder it names. (Qt's dialog
+// takes the rows its list selected while a path was typed, the folders on
+// the way, before the name box.) A save then gives the name the program's
+// extension; a name the file system cannot take, or one in a folder that is
+// not there, is refused with a word (Qt keeps the dialog open without one),
+// and a file there under the name is replaced only with the user's word,
+// asked of that file by its full path. An open finds a name typed without
+// its extension ("Deck 2.5" for "Deck 2.5.kbrg").
 class CaseFileDialog : public QFileDialog {
 public:
     CaseFileDialog(QWidget* parent, const FileDialogSetup& setup)
         : QFileDialog(parent, setup.title, ExistingFolder(setup.folder)), setup_(setup) {}
 
-    void accept() override {
+    // The file chosen: the name checked here, else Qt's choice.
+    QString Chosen() const {
+        if (!chosen_.isEmpty()) return chosen_;
         const QStringList files = selectedFiles();
-        if (acceptMode() == AcceptSave && !files.isEmpty() && !QFileInfo(files.first()).isDir()) {
-            QString path = files.first();
-            if (!setup_.defaultSuffix.isEmpty()) {
-                std::vector<std::string> older;
-                for (const QString& s : setup_.replacedSuffixes) older.push_back(s.toStdString());
-                path =
-                    QString::fromStdString(CaseFileName(path.toStdString(), setup_.defaultSuffix.toStdString(), older));
-            }
-            const QFileInfo info(path);
-            const qsizetype bytes = QFile::encodeName(info.fileName()).size();
-            long limit = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
-            if (limit <= 0) limit = 255;
-            if (bytes > limit) {
-                ShowWarningBox(this, QCoreApplication::applicationName(), NameTooLongMessage(path, bytes, limit));
-                return;  // the dialog stays open for another name
-            }
-            // The name box takes the name written, which Qt then asks about
-            // (selectFile leaves a name box that has the focus as typed).
-            if (path != files.first()) {
-                auto* name = findChild<QLineEdit*>("fileNameEdit");
-                if (name && QFileInfo(files.first()).absolutePath() == info.absolutePath())
-                    name->setText(info.fileName());
-                else selectFile(path);
-            }
+        return files.isEmpty() ? QString() : files.first();
+    }
+
+    void accept() override {
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        QString path;
+        if (name && !name->text().isEmpty() && name->text() != ".." && !name->text().contains('"')) {
+            path = TypedFile(name->text());
+        } else if (acceptMode() == AcceptSave && !name && !selectedFiles().isEmpty()) {
+            path = QDir::cleanPath(selectedFiles().first());  // the platform's own dialog
+        } else {
+            return QFileDialog::accept();  // nothing typed, "..", or names in quotes: Qt's own steps
         }
-        QFileDialog::accept();
+        if (QFileInfo(path).isDir()) return GoTo(path, name);
+        if (acceptMode() == AcceptOpen) return Open(path, name);
+        Save(path, name);
     }
 
 private:
+    // The file a name typed in the name box stands for.
+    QString TypedPath(const QString& typed) const {
+        const QDir shown = directory();
+        QString text = typed;
+        // "~" is the home folder, unless the folder shown has a file of that name.
+        if (text.startsWith('~') && !shown.exists(text) && (text.size() == 1 || text[1] == '/'))
+            text = QDir::homePath() + text.mid(1);
+        return QDir::cleanPath(shown.absoluteFilePath(text));
+    }
+
+    // The file of the name box. While its completion list is up, the box
+    // lacks the keyboard, and the dialog writes into it the bare name of a
+    // file its list selected for the path typed, in another folder than the
+    // one shown: that row is the file.
+    QString TypedFile(const QString& text) const {
+        if (!text.contains('/')) {
+            const QString shown = directory().absolutePath();
+            for (const QString& file : selectedFiles()) {
+                const QFileInfo row(file);
+                if (row.isFile() && row.fileName() == text && row.absolutePath() != shown) return QDir::cleanPath(file);
+            }
+        }
+        return TypedPath(text);
+    }
+
+    // A folder typed (or a name that is one): the dialog goes there.
+    void GoTo(const QString& folder, QLineEdit* name) {
+        setDirectory(folder);
+        if (name) name->clear();
+    }
+
+    void Open(QString path, QLineEdit* name) {
+        const QString withSuffix = path + "." + setup_.defaultSuffix;
+        if (!QFileInfo(path).isFile() && !setup_.defaultSuffix.isEmpty() && QFileInfo(withSuffix).isFile())
+            path = withSuffix;
+        if (!QFileInfo(path).isFile()) {
+            ShowWarningBox(this, windowTitle(), NotFoundMessage(path));
+            if (name) name->setFocus();
+            return;  // the dialog stays open for another name
+        }
+        chosen_ = path;
+        QDialog::accept();  // Qt's own accept would take the list's rows again
+    }
+
+    void Save(QString path, QLineEdit* name) {
+        if (!setup_.defaultSuffix.isEmpty()) {
+            std::vector<std::string> older;
+            for (const QString& s : setup_.replacedSuffixes) older.push_back(s.toStdString());
+            path = QString::fromStdString(CaseFileName(path.toStdString(), setup_.defaultSuffix.toStdString(), older));
+        }
+        const QFileInfo info(path);
+        if (info.isDir()) return GoTo(path, name);  // the name with its extension is a folder
+        if (!QFileInfo(info.absolutePath()).isDir()) {
+            ShowWarningBox(this, QCoreApplication::applicationName(), FolderNotThereMessage(path));
+            return;  // the dialog stays open for another name
+        }
+        const qsizetype bytes = QFile::encodeName(info.fileName()).size();
+        long limit = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+        if (limit <= 0) limit = 255;
+        if (bytes > limit) {
+            ShowWarningBox(this, QCoreApplication::applicationName(), NameTooLongMessage(path, bytes, limit));
+            return;
+        }
+        if (setup_.confirmOverwrite && info.exists() && !MayReplace(path)) return;
+        chosen_ = path;
+        QDialog::accept();  // Qt's own accept would take the list's rows again
+    }
+
+    // Qt's question before a file is replaced, naming the file by its path.
+    bool MayReplace(const QString& path) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), KeepPathsTogether(ReplaceQuestion(path)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        WidenForTitle(box);
+        return box.exec() == QMessageBox::Yes;
+    }
+
     FileDialogSetup setup_;
+    QString chosen_;
 };
 
 std::optional<FileChoice> Run(QWidget* parent, const FileDialogSetup& setup, bool save) {
@@ -137,9 +227,9 @@ std::optional<FileChoice> Run(QWidget* parent, const FileDialogSetup& setup, boo
     }
     dialog.setDefaultSuffix(setup.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty()) return std::nullopt;
     FileChoice choice;
-    choice.path = dialog.selectedFiles().first();
+    choice.path = dialog.Chosen();
     choice.filterIndex = FilterPosition(setup.filters, dialog.selectedNameFilter());
     if (choice.filterIndex < 1) choice.filterIndex = 1;
     return choice;

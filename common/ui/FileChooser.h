@@ -32,6 +32,16 @@ struct FileDialogSetup {
 // file system's encoding) longer than the `limit` a name may have.
 QString NameTooLongMessage(const QString& name, qsizetype bytes, long limit);
 
+// The question a save dialog asks before it replaces the file `path`.
+QString ReplaceQuestion(const QString& path);
+
+// The message a save dialog shows for a name `path` in a folder that is not
+// there.
+QString FolderNotThereMessage(const QString& path);
+
+// The message an open dialog shows for a name typed that is no file.
+QString NotFoundMessage(const QString& path);
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
@@ -68,9 +78,12 @@ std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, cons
 
 // The platform's file dialogs. They start in the folder given where it is
 // there, else in the nearest folder above it that is (never with a missing
-// folder's name as the file name). Qt's own save dialog gives a chosen name
-// the setup's extension before it asks whether a file there is replaced, and
-// refuses with a message a name longer than the file system takes.
+// folder's name as the file name). A name typed is taken as a user means it:
+// a bare name or a relative path in the folder the dialog shows, a path into
+// another folder in that folder. Qt's own save dialog gives a chosen name
+// the setup's extension before it asks whether the file there (named by its
+// path) is replaced, and refuses with a message a name longer than the file
+// system takes or a folder that is not there.
 class DialogFileChooser : public FileChooser {
 public:
     std::optional<FileChoice> Open(QWidget* parent, const FileDialogSetup& setup) override;

@@ -36,6 +36,11 @@ QtSettingsStore::QtSettingsStore(const QString& applicationName)
 QtSettingsStore::~QtSettingsStore() = default;
 
 std::string QtSettingsStore::Get(const std::string& key) const {
+    // Another copy of the program may have written the file since: each
+    // entry is read from the file as it stands, never from what this copy
+    // read of it before (a list moved on from that would drop the other
+    // copy's files).
+    settings_->sync();
     settings_->beginGroup(kRecentFilesGroup);
     const QString value = settings_->value(QString::fromStdString(key)).toString();
     settings_->endGroup();
@@ -46,6 +51,8 @@ void QtSettingsStore::Set(const std::string& key, const std::string& value) {
     settings_->beginGroup(kRecentFilesGroup);
     settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
     settings_->endGroup();
+    // Written at once, over what the file holds now (the other keys as
+    // another copy may have left them).
     settings_->sync();
 }
 

@@ -20,10 +20,6 @@ constexpr const char* kOutOfRange = "Input file holds a value out of range ";
 constexpr const char* kCantReadFile = "can't read file";
 constexpr const char* kCantSaveFile = "can't save file";
 
-std::string LowerExtension(const std::string& path) {
-    return common::LowerAscii(std::filesystem::path(path).extension().string());
-}
-
 // A refused read: the program's words, and where and why.
 struct Refused {
     const char* words;
@@ -115,26 +111,7 @@ void ReadGeometryAndStresses(Fields& in, Plate1Input& v) {
     v.p = ReadSingle(in, "p");
 }
 
-bool IsWholeNumber(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
-
-FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, FileFormat selected) {
-    const std::string ext = LowerExtension(path);
-    if (ext == ".kbr1") return FileFormat::Current;
-    if (ext == ".op1") return FileFormat::Old;
-    if (ext == ".qn1") return FileFormat::Oldest;
-    const auto lines = common::SplitLines(bytes);
-    if (!lines.empty() && IsWholeNumber(lines.front())) {
-        Plate1Input scratch;
-        if (ParseInputFile(bytes, FileFormat::Current, common::MaterialTable{}, scratch).ok) return FileFormat::Current;
-    }
-    return selected;
-}
 
 FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const common::MaterialTable& materials,
                            Plate1Input& input) {
@@ -184,14 +161,17 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
     return {};
 }
 
-FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileFormat selected) {
+FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileFormat format) {
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
     if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
     if (!file.ok()) return {false, common::FileMessage(kCantReadFile, path, file.reason)};
-    const FileFormat format = DetectFileFormat(path, file.bytes, selected);
     Plate1Input input = state.Input;
     FileOutcome r = ParseInputFile(file.bytes, format, state.Materials, input);
-    if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};
+    if (!r.ok) {
+        FileOutcome refused{false, common::FileMessage(r.message, path, r.reason)};
+        refused.notInFormat = true;
+        return refused;
+    }
     input.FileName = path;
     state.Input = std::move(input);
     state.Format = format;

@@ -22,14 +22,9 @@ struct FileOutcome {
     bool ok = true;
     std::string message;
     std::string reason;  // where and why, when a reader refused bytes it had no path for
+    // Of an open: the file was there and read, but not as the format tried.
+    bool notInFormat = false;
 };
-
-// The format in which a chosen file is read. The extension decides (".kbr1",
-// ".op1", ".qn1", in any case); a file with another extension is read as the
-// current format when its content is one, and otherwise in the format of
-// the file-type entry that was selected. So a ".kbr1" file chosen under an
-// older entry is still read as what it is, and never saved over scrambled.
-FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, FileFormat selected);
 
 // Reads the bytes of a file of the given format into `input`, starting from
 // the new-case record (so what a format does not hold never comes from the
@@ -43,11 +38,11 @@ FileFormat DetectFileFormat(const std::string& path, std::string_view bytes, Fil
 FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const common::MaterialTable& materials,
                            Plate1Input& input);
 
-// Open: reads the file at `path` (format by DetectFileFormat) into the case.
+// Open: reads the file at `path` in `format` into the case.
 // On success FileName := path and FileFormat := the format read; on failure
 // the case, FileName and FileFormat are as they were, and the message names
 // the file, the line and the reason.
-FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileFormat selected);
+FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileFormat format);
 
 // The 17 lines of a ".kbr1" file for the case, as bytes.
 std::string InputFileBytes(const Plate1Input& input);

@@ -94,8 +94,11 @@ MainWindow::MainWindow(MainWindowOptions options)
             .read =
                 [this](const std::string& path, FileFormat format) {
                     const FileOutcome r = OpenInputFile(state_, path, format);
-                    return common::CaseFileOutcome{
-                        .ok = r.ok, .message = r.message, .path = path, .format = state_.Format};
+                    return common::CaseFileOutcome{.ok = r.ok,
+                                                   .message = r.message,
+                                                   .path = path,
+                                                   .format = state_.Format,
+                                                   .notInFormat = r.notInFormat};
                 },
             .write =
                 [this](const std::string& path) {

@@ -162,17 +162,9 @@ std::string OneLine(std::string s) {
 
 }  // namespace
 
-FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedEntry) {
-    const std::string ext = common::LowerAscii(path.extension().string());
-    if (ext == ".kbr2") return FileFormat::Current;
-    if (ext == ".op2") return FileFormat::Old;
-    if (ext == ".qn2") return FileFormat::Oldest;
-    return selectedEntry;
-}
-
-FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selectedEntry, Plate2State& state) {
+FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, Plate2State& state) {
     FileOutcome out;
-    out.format = FormatForOpen(path, selectedEntry);
+    out.format = format;
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
     if (file.status == common::InputFileRead::Status::Missing) {
         out.message = kCantFindFile + path.string();
@@ -194,6 +186,7 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selected
     } catch (const Refused& r) {
         out.message = r.message;
         out.warnings.clear();
+        out.notInFormat = true;
     }
     return out;
 }

@@ -36,13 +36,10 @@ struct FileOutcome {
     std::string message;                // the message box text when !ok
     std::vector<std::string> warnings;  // values read that the input boxes would not accept
     FileFormat format = FileFormat::Current;
+    bool notInFormat = false;  // of an open: the file was there and read, but not in `format`
 };
 
-// The layout a file is read in: its extension when it is one of the three
-// (in any letter case), otherwise the file-type entry chosen in the dialog.
-FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedEntry);
-
-// Reads a file into the state's input. On success every field the layout
+// Reads a file in `format` into the state's input. On success every field the layout
 // holds is replaced (L, BucklingCheck and anything the layout lacks keep their
 // values, except gm := 1.0 after ".op2", UF := 1.0 after ".qn2" and SigxB :=
 // SigxA after both), FileName := path, and the check values count as not yet
@@ -50,7 +47,7 @@ FileFormat FormatForOpen(const std::filesystem::path& path, FileFormat selectedE
 // On failure nothing changes: a missing file, a file that is short or not in
 // the layout, a number too large for its field or a material outside the
 // loaded table.
-FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat selectedEntry, Plate2State& state);
+FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, Plate2State& state);
 
 // The 12 lines of the current layout as file bytes.
 std::string InputFileBytes(const Plate2Input& input);

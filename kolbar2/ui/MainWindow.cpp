@@ -75,8 +75,11 @@ MainWindow::MainWindow(MainWindowOptions options)
             .read =
                 [this](const std::string& path, FileFormat format) {
                     const FileOutcome out = OpenInputFile(path, format, state_);
-                    common::CaseFileOutcome read{
-                        .ok = out.ok, .message = out.message, .path = path, .format = out.format};
+                    common::CaseFileOutcome read{.ok = out.ok,
+                                                 .message = out.message,
+                                                 .path = path,
+                                                 .format = out.format,
+                                                 .notInFormat = out.notInFormat};
                     if (!out.warnings.empty()) {
                         read.note = "The file holds values the input boxes do not accept:";
                         for (const std::string& w : out.warnings) read.note += "\n" + w;

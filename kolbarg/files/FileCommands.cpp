@@ -32,6 +32,7 @@ OpenOutcome OpenInputFile(GirderState& state, const std::string& path, FileForma
         } else {
             o.status = OpenOutcome::Status::Bad;
             o.message = common::FileMessage(kErrorInInputFile, path, e.what());
+            o.notInFormat = e.kind() == InputFileError::Kind::Bad;
         }
         return o;
     }

@@ -29,6 +29,7 @@ struct OpenOutcome {
     std::string folder;        // the new current folder; empty: leave it
     bool addToRecent = false;  // a current-format file other than the current one was opened
     std::string note;          // of a file opened: the settings it does not hold and the values taken
+    bool notInFormat = false;  // Bad: the file was read, but not as a case of the format tried
     bool opened() const { return status == Status::Opened; }
 };
 

@@ -266,7 +266,7 @@ std::string ReadFile(const std::string& path, GirderInput& input, const InputFil
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
     if (file.status == common::InputFileRead::Status::Missing)
         throw InputFileError(Kind::NotFound, "no such file: " + path);
-    if (!file.ok()) Bad(file.reason);
+    if (!file.ok()) throw InputFileError(Kind::Unreadable, file.reason);
     std::string note = parse(file.bytes, input, tables);
     input.CurrentFile = path;
     return note;

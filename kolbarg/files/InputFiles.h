@@ -27,7 +27,10 @@ struct InputFileTables {
 
 class InputFileError : public std::runtime_error {
 public:
-    enum class Kind { NotFound, Bad, CannotSave };
+    // Unreadable: a file there that could not be read (a folder, no
+    // permission, too large, bytes not in its character set); Bad: one read
+    // that is not a case of the format tried.
+    enum class Kind { NotFound, Unreadable, Bad, CannotSave };
     InputFileError(Kind kind, const std::string& detail) : std::runtime_error(detail), kind_(kind) {}
     Kind kind() const { return kind_; }
 

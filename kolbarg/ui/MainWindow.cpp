@@ -142,7 +142,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                         // A file that is not there must not become the case's
                         // file: a later Save would write the old case under its name.
                         state_.Input.CurrentFile = oldFile;
-                        return common::CaseFileOutcome{.message = outcome.message};
+                        return common::CaseFileOutcome{.message = outcome.message, .notInFormat = outcome.notInFormat};
                     }
                     // An older format leaves the folder the dialogs start in.
                     return common::CaseFileOutcome{.ok = true,

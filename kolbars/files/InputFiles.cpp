@@ -398,6 +398,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
     } catch (const InputFileError& e) {
         out.message = common::FileMessage(kErrorInInputFile, out.path, "");
         out.detail = e.detail;
+        out.notInFormat = true;
         return out;
     }
 

@@ -28,10 +28,11 @@ inline constexpr int kInputFileLines = 49;
 
 struct InputFileOutcome {
     bool ok = false;
-    std::string message;  // the message box text when !ok
-    std::string detail;   // what was wrong with the file, for a second line of the message
-    std::string path;     // the file read or written
-    std::string caption;  // the main window's caption after a success
+    std::string message;       // the message box text when !ok
+    std::string detail;        // what was wrong with the file, for a second line of the message
+    std::string path;          // the file read or written
+    std::string caption;       // the main window's caption after a success
+    bool notInFormat = false;  // of an open: the file was read, but not as a case of the format tried
 };
 
 // The bytes of a ".kbrs" file for the case: 49 lines, CRLF.

@@ -129,7 +129,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                     // A case that could not be read stays as it was, with its
                     // own file name: a later Save cannot write it under the
                     // name of the file that failed.
-                    if (!outcome.ok) return common::CaseFileOutcome{.message = told(outcome)};
+                    if (!outcome.ok)
+                        return common::CaseFileOutcome{.message = told(outcome), .notInFormat = outcome.notInFormat};
                     return common::CaseFileOutcome{.ok = true,
                                                    .path = outcome.path,
                                                    .caption = outcome.caption,

@@ -10,6 +10,8 @@
 using common::CaseFileName;
 using common::CurrentFormatName;
 using common::ExtensionReplacedOrAdded;
+using common::FileFormat;
+using common::FormatOfFile;
 
 // A chosen name keeps the program's extension in any letters, has an older
 // format's replaced in any letters, and gets it added otherwise; a folder's
@@ -33,6 +35,37 @@ TEST(FileNames, ChosenCaseNameEndsInTheProgramsExtension) {
         {"/d/.fg", "/d/.fg.kbrg"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(CaseFileName(in, "kbrg", older), out) << in;
+}
+
+// A file is read in the format its extension names, in any letters; a name
+// whose extension names none (or a folder's dots alone) leaves the file type
+// chosen in the dialog.
+TEST(FileNames, FormatOfAFileIsItsExtensionsElseTheOneChosen) {
+    const std::vector<std::string> formats = {"kbrs", "ops", "qns"};
+    struct Case {
+        const char* path;
+        FileFormat chosen;
+        FileFormat read;
+        bool byExtension;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"/d/case.kbrs",     FileFormat::Old,     FileFormat::Current, true},
+        {"/d/CASE.OPS",      FileFormat::Current, FileFormat::Old,     true},
+        {"/d/Deck 7.Qns",    FileFormat::Current, FileFormat::Oldest,  true},
+        {"/d/case.qng",      FileFormat::Current, FileFormat::Current, false},
+        {"/d/case.txt",      FileFormat::Oldest,  FileFormat::Oldest,  false},
+        {"/d/deck",          FileFormat::Old,     FileFormat::Old,     false},
+        {"/d/old.ops/deck",  FileFormat::Current, FileFormat::Current, false},
+        {"/d/.ops",          FileFormat::Current, FileFormat::Current, false},
+        {"/d/deck.ops.bak",  FileFormat::Oldest,  FileFormat::Oldest,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const auto format = FormatOfFile(c.path, formats, c.chosen);
+        EXPECT_EQ(format.format, c.read) << c.path;
+        EXPECT_EQ(format.byExtension, c.byExtension) << c.path;
+    }
 }
 
 // An older format's case is written under its file's name with the current

@@ -75,6 +75,7 @@ private slots:
     void recentMenuShowsTheStoreInOrder();
     void qtSettingsStoreKeepsTheGroupAndKeys();
     void settingsUnderTheLowerCaseNameAreCarriedOverOnce();
+    void twoCopiesKeepEachOthersRecentFiles();
     void aboutBoxClosesOnlyOnItsHeadingParts();
     void aboutBoxLinksOpenTheirTargets();
     void explanationClosesOnItsTextOnly();
@@ -509,6 +510,46 @@ void CommonUiTest::settingsUnderTheLowerCaseNameAreCarriedOverOnce() {
     // Once only: what the new file holds stands.
     QtSettingsStore again("Kolbar1");
     QCOMPARE(again.Get("RecentFile1"), std::string("/w/side.kbr1"));
+}
+
+// Two copies of one program on one settings file (reached here through two
+// names of its folder, so that each store keeps a cache of its own, as a
+// second process does): each step of either list is taken from the file as
+// the other copy left it, so neither loses the other's files.
+void CommonUiTest::twoCopiesKeepEachOthersRecentFiles() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("settings"));
+    QVERIFY(QFile::link(dir.filePath("settings"), dir.filePath("other")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
+    QtSettingsStore storeA("KolbarG");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("other"));
+    QtSettingsStore storeB("KolbarG");
+    RecentFiles a(storeA), b(storeB);
+    const auto held = [&dir] {
+        QSettings file(dir.filePath("settings/Mervane/KolbarG.conf"), QSettings::IniFormat);
+        file.beginGroup("Recent Files");
+        std::vector<std::string> paths;
+        for (int n = 1; n <= kRecentFileCount; ++n)
+            paths.push_back(file.value(QString("RecentFile%1").arg(n)).toString().toStdString());
+        return paths;
+    };
+    using Paths = std::vector<std::string>;
+    a.Opened("/w/a.kbrg", {});
+    a.Opened("/w/b.kbrg", {});
+    QCOMPARE(held(), (Paths{"/w/b.kbrg", "/w/a.kbrg", "", ""}));
+    b.Opened("/w/c.kbrg", {});
+    QCOMPARE(held(), (Paths{"/w/c.kbrg", "/w/b.kbrg", "/w/a.kbrg", ""}));
+    a.Saved("/w/deck d.kbrg");
+    QCOMPARE(held(), (Paths{"/w/deck d.kbrg", "/w/c.kbrg", "/w/b.kbrg", "/w/a.kbrg"}));
+    // Entry 3 chosen in B's menu, which shows the list as the file holds it.
+    QCOMPARE(b.Entries(), (Paths{"/w/deck d.kbrg", "/w/c.kbrg", "/w/b.kbrg", "/w/a.kbrg"}));
+    // QSettings tells a changed file by its size and time to the
+    // millisecond; this change keeps the size, so it comes a moment later,
+    // as a user's always does.
+    QTest::qWait(20);
+    b.Chosen("/w/b.kbrg", 3);
+    QCOMPARE(held(), (Paths{"/w/b.kbrg", "/w/deck d.kbrg", "/w/c.kbrg", "/w/a.kbrg"}));
+    QCOMPARE(a.Entries(), held());
 }
 
 void CommonUiTest::aboutBoxClosesOnlyOnItsHeadingParts() {

@@ -65,9 +65,10 @@ TEST(HelpPages, NoneOfTheOutgrownStatements) {
         {"kolbarg", "not part of this version"},  // the profile dialogs are built
         {"", "and its whole text is selected"},   // not in the project and identification boxes
         {"", "with its whole text selected"},
-        {"", "example.org"},                              // no placeholder addresses
-        {"", "Nothing asks whether"},                     // the unsaved-work question is the programs' own
-        {"kolbarg", "none when two share the greatest"},  // a tie lists the first of the tied rows
+        {"", "example.org"},                                   // no placeholder addresses
+        {"", "Nothing asks whether"},                          // the unsaved-work question is the programs' own
+        {"kolbarg", "none when two share the greatest"},       // a tie lists the first of the tied rows
+        {"kolbars", "chosen by the file type in the dialog"},  // the extension decides first
     };
     for (const auto& program : fs::directory_iterator(kHelp)) {
         for (const auto& entry : fs::directory_iterator(program.path())) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "tests/kolbar1/engine/Plate1Fixture.h"
+#include "common/core/FileNames.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/files/InputFiles.h"
 
@@ -120,26 +121,6 @@ TEST_F(InputFiles, OlderFormatsReadTheirFieldsAndDefaults) {
 // The ".kbr1" beside an older file may hold another case: Save does not
 // replace it without a word; the case keeps its file and format, and Save As
 // to that name (the dialog has asked) replaces it.
-TEST_F(InputFiles, CurrentFileChosenUnderAnOlderEntryIsReadAsCurrent) {
-    st.Input.Project = "P";
-    st.Input.t = 14;
-    const auto path = (dir / "keep.kbr1").string();
-    ASSERT_TRUE(WriteInputFile(st, path).ok);
-    const std::string bytes = *common::ReadFileBytes(path);
-    for (FileFormat selected : {FileFormat::Old, FileFormat::Oldest}) {
-        Plate1State other = test::DefaultState();
-        ASSERT_TRUE(OpenInputFile(other, path, selected).ok);
-        EXPECT_EQ(other.Format, FileFormat::Current);
-        EXPECT_EQ(other.Input.t, 14);
-        ASSERT_TRUE(WriteInputFile(other, other.Input.FileName).ok);
-        EXPECT_EQ(*common::ReadFileBytes(path), bytes);  // saved back unchanged
-    }
-    // Without a known extension the content decides, then the entry.
-    EXPECT_EQ(DetectFileFormat("x.txt", bytes, FileFormat::Old), FileFormat::Current);
-    const std::string op1 = *common::ReadFileBytes(Fixture("case.op1"));
-    EXPECT_EQ(DetectFileFormat("x.txt", op1, FileFormat::Old), FileFormat::Old);
-}
-
 TEST_F(InputFiles, FailedReadsChangeNothing) {
     const Plate1Input before = st.Input;
     // The message: the program's words, the file, then the line and why.
@@ -164,14 +145,17 @@ TEST_F(InputFiles, FailedReadsChangeNothing) {
     };
     for (const auto& c : cases) {
         const std::string path = Put(c.name, c.bytes);
-        const auto r = OpenInputFile(st, path, FileFormat::Current);
+        const auto r =
+            OpenInputFile(st, path, common::FormatOfFile(path, {"kbr1", "op1", "qn1"}, FileFormat::Current).format);
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_EQ(r.message, c.words + " - " + path + "\n" + c.reason) << c.name;
+        EXPECT_TRUE(r.notInFormat) << c.name;
         EXPECT_EQ(st.Input.FileName, before.FileName) << c.name;
         EXPECT_EQ(st.Input.Project, before.Project) << c.name;
     }
     const auto missing = (dir / "none.kbr1").string();
     EXPECT_EQ(OpenInputFile(st, missing, FileFormat::Current).message, "can't find file - " + missing);
+    EXPECT_FALSE(OpenInputFile(st, missing, FileFormat::Current).notInFormat);
     const auto noFolder = (dir / "no" / "such.kbr1").string();
     EXPECT_EQ(WriteInputFile(st, noFolder).message.rfind("can't save file - " + noFolder + "\n", 0), 0u);
     EXPECT_EQ(st.Input.FileName, before.FileName);

@@ -498,8 +498,11 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
         WriteText(path, c.bytes);
         f.Answer(path);
         f.window->OpenCase();
-        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input file not compatible with this version - " +
-                                                        path.toStdString() + "\n" + c.reason});
+        // The message ends with the format the file was read in, and why that one.
+        QCOMPARE(f.Warnings(),
+                 std::vector<std::string>{"Input file not compatible with this version - " + path.toStdString() + "\n" +
+                                          c.reason +
+                                          "\nIt was read as Kolbar1 case (*.kbr1), the format its extension names."});
         QCOMPARE(f.State().Input.FileName, bom.toStdString());
         QCOMPARE(f.State().Input.p, 0.05f);
     }

@@ -179,12 +179,7 @@ TEST_F(InputFiles, OlderLayoutsFillWhatTheyLack) {
     EXPECT_EQ(qn.Input.L, 2000);  // not in the layout: the new case's, not the 1234 of the case before
 }
 
-TEST_F(InputFiles, LayoutFollowsTheExtensionBeforeTheChosenEntry) {
-    EXPECT_EQ(FormatForOpen("a/b.kbr2", FileFormat::Old), FileFormat::Current);
-    EXPECT_EQ(FormatForOpen("a/b.KBR2", FileFormat::Oldest), FileFormat::Current);
-    EXPECT_EQ(FormatForOpen("a/b.op2", FileFormat::Current), FileFormat::Old);
-    EXPECT_EQ(FormatForOpen("a/b.qn2", FileFormat::Current), FileFormat::Oldest);
-    EXPECT_EQ(FormatForOpen("a/b.txt", FileFormat::Oldest), FileFormat::Oldest);
+TEST_F(InputFiles, OpenFileTypesStandInTheOrderOfTheFormats) {
     EXPECT_STREQ(kOpenFileTypes[0].caption, "Kolbar2 case");
     EXPECT_STREQ(kOpenFileTypes[0].pattern, "*.kbr2");
     EXPECT_STREQ(kOpenFileTypes[1].caption, "Orva2 ver 5.0");
@@ -255,6 +250,8 @@ TEST_F(InputFiles, BadFilesChangeNothing) {
         const FileOutcome out = OpenInputFile(c.path, c.entry, state);
         EXPECT_FALSE(out.ok);
         EXPECT_EQ(out.message, c.message);
+        // Only a file read says it is not of the layout tried.
+        EXPECT_EQ(out.notInFormat, c.path.filename() != "none.kbr2");
         EXPECT_EQ(state.Input.Project, "Kept");
         EXPECT_EQ(state.Input.FileName, "kept.kbr2");
         EXPECT_EQ(state.Input.s, 400);

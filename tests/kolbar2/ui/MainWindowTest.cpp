@@ -488,8 +488,11 @@ void MainWindowTest::missingFileChangesNothing() {
         QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes));
         f.files.answers.push_back(common::FileChoice{path, 1});
         f.Action("mnuopen")->trigger();
-        QCOMPARE(f.Warnings(), std::vector<std::string>{"Input file not compatible with this version - " +
-                                                        path.toStdString() + "\n" + c.reason});
+        // The message ends with the format the file was read in, and why that one.
+        QCOMPARE(f.Warnings(),
+                 std::vector<std::string>{"Input file not compatible with this version - " + path.toStdString() + "\n" +
+                                          c.reason +
+                                          "\nIt was read as Kolbar2 case (*.kbr2), the format its extension names."});
         QCOMPARE(f.window->State().Input.s, 600.0f);
     }
     f.files.answers.push_back(common::FileChoice{dir.path(), 1});

@@ -101,7 +101,12 @@ TEST_F(FileCommands, OpenMissingFile) {
     state.Input.CurrentFile = "/cases/current.kbrg";
     const auto o = kolbarg::OpenInputFile(state, path, FileFormat::Current);
     EXPECT_EQ(o.status, Status::NotFound);
+    EXPECT_FALSE(o.notInFormat);
     EXPECT_EQ(o.message, "can't find file - " + path);
+    // A folder is refused unread: no format was tried.
+    const auto folder = kolbarg::OpenInputFile(state, dir.string(), FileFormat::Current);
+    EXPECT_EQ(folder.status, Status::Bad);
+    EXPECT_FALSE(folder.notInFormat);
     EXPECT_EQ(o.caption, "");
     EXPECT_EQ(state.Input.Project, "Unsaved work");
     EXPECT_EQ(state.Input.CurrentFile, path);  // Save writes the case there
@@ -143,6 +148,7 @@ TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
         const std::string before = kolbarg::InputFileBytes(state.Input);
         const auto o = kolbarg::OpenInputFile(state, path, c.format);
         EXPECT_EQ(o.status, Status::Bad) << c.name;
+        EXPECT_TRUE(o.notInFormat) << c.name;
         EXPECT_EQ(o.message, "Error in input file - " + path + "\n" + c.reason) << c.name;
         EXPECT_EQ(o.caption, "") << c.name;
         EXPECT_FALSE(o.addToRecent) << c.name;

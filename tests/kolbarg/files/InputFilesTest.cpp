@@ -794,7 +794,8 @@ TEST_F(InputFilesOnDisk, MissingFileAndFailedSave) {
         kolbarg::ReadInputFile(dir.string(), in, t.Get());  // a folder is no input file
         ADD_FAILURE();
     } catch (const InputFileError& e) {
-        EXPECT_EQ(e.kind(), InputFileError::Kind::Bad);
+        // Not read at all, so not a file that fails its format.
+        EXPECT_EQ(e.kind(), InputFileError::Kind::Unreadable);
     }
     std::string path = (dir / "no such folder" / "deck.kbrg").string();
     const std::string asked = path;

@@ -731,7 +731,9 @@ void MainWindowTest::openSaveAndSaveAsRoundTrip() {
     f.files.answers.push_back(Choice(cut));
     f.Action("mnuopen")->trigger();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + cut.toStdString() +
-                                                    "\nline 5: Type mismatch: \"x\" is not a number"});
+                                                    "\nline 5: Type mismatch: \"x\" is not a number"
+                                                    "\nIt was read as KolbarG case (*.kbrg), the format its extension "
+                                                    "names."});
     f.files.answers.push_back(Choice(dir.path()));
     f.Action("mnuopen")->trigger();
     QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in input file - " + dir.path().toStdString() +

@@ -914,9 +914,10 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
         QVERIFY(common::SaveFileAtomic(path.toStdString(), huge.join("\r\n").toStdString()));
         f.files.Answer(path);
         f.Action("mnuopen")->trigger();
-        QCOMPARE(f.Warnings(),
-                 std::vector<std::string>{"Error in input file - " + path.toStdString() + "\n" +
-                                          (line == 40 ? "tf" : "a") + ": 1E+40 is too large for its field"});
+        QCOMPARE(f.Warnings(), std::vector<std::string>{
+                                   "Error in input file - " + path.toStdString() + "\n" + (line == 40 ? "tf" : "a") +
+                                   ": 1E+40 is too large for its field\nIt was read as KolbarS case (*.kbrs), "
+                                   "the format its extension names."});
         QCOMPARE(f.In().CurrentFile, kept.toStdString());
     }
     f.files.Answer(dir.path());
