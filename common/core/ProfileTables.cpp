@@ -204,8 +204,7 @@ std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables,
         if (RefindRow(profileType == 0 ? tables.l : tables.t, row,
                       [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
             return std::nullopt;
-        if (profileType == 0)
-            return ProfileNotInTable{TableProfileLabel(0, d, sep), "L", tables.l.LastRow >= 0};
+        if (profileType == 0) return ProfileNotInTable{TableProfileLabel(0, d, sep), "L", tables.l.LastRow >= 0};
         return ProfileNotInTable{TableProfileLabel(2, d, sep), "T", tables.t.LastRow >= 0};
     case 4:
         if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;

@@ -142,8 +142,7 @@ ProfileRead ReadProfile(const RowReader& r, int codeColumn, bool girder, const c
     if (row) {
         if (const auto missing =
                 common::RefindTableProfile(tables, p.type, {p.sizes.H, p.sizes.B, p.sizes.tw, p.sizes.tf}, *row, sep))
-            Bad(r.line(),
-                std::string(owner) + " profile " + missing->profile + missing->Reason());
+            Bad(r.line(), std::string(owner) + " profile " + missing->profile + missing->Reason());
     }
     return p;
 }

@@ -33,11 +33,11 @@ TEST(ReportText, WrappedResultRowBreaksOnlyPastTheRatioColumn) {
     const std::string whole = row.Label + row.Values;
     for (int over : {0, 1}) {
         RecordingSurface s;
-        s.Scale(0, 0, 400, 100);
+        s.Scale(0, 0, 800, 100);
         s.SetFontSize(9);
         const double column = 5, line = 10;
         const double ratioColumn = column + s.TextWidth(whole) - over * s.TextWidth("x");
-        EXPECT_EQ(PrintWrappedResultRow(s, row, line, column, ratioColumn, 390), over);
+        EXPECT_EQ(PrintWrappedResultRow(s, row, line, column, ratioColumn, 790), over);
         const DrawOp* ratio = TextOp(s, row.Ratio);
         ASSERT_TRUE(ratio) << over;
         EXPECT_DOUBLE_EQ(ratio->X1, ratioColumn) << over;

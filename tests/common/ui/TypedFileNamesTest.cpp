@@ -346,7 +346,10 @@ private slots:
                 windowtest::TriggerAction(window.get(), "mnuopen");
                 QVERIFY2(user.typed && user.boxes.isEmpty(), qPrintable(where + ": " + user.boxes.join(" | ")));
                 if (c.identification) {
-                    QVERIFY2(notifier.texts.empty(), qPrintable(where + ": " + Joined(notifier.texts)));
+                    // Read: at most the note of the settings an older format does not hold.
+                    for (const std::string& text : notifier.texts)
+                        QVERIFY2(QString::fromStdString(text).contains("holds no value for some settings"),
+                                 qPrintable(where + ": " + Joined(notifier.texts)));
                     QCOMPARE(ident->text(), QString(c.identification));
                 } else {
                     QVERIFY2(notifier.texts.size() == 1, qPrintable(where + ": " + Joined(notifier.texts)));

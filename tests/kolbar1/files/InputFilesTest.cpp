@@ -111,9 +111,11 @@ TEST_F(InputFiles, OlderFormatsReadTheirFieldsAndDefaults) {
 
     // No format holds the buckling-check box: every file leaves it as a new
     // case has it, never ticked from the case open before.
-    for (const char* file : {"case.kbr1", "case.op1", "case.qn1"}) {
+    const std::pair<const char*, FileFormat> files[] = {
+        {"case.kbr1", FileFormat::Current}, {"case.op1", FileFormat::Old}, {"case.qn1", FileFormat::Oldest}};
+    for (const auto& [file, format] : files) {
         st.Input.BucklingCheck = 1.0f;
-        ASSERT_TRUE(OpenInputFile(st, Fixture(file), FileFormat::Current).ok) << file;
+        ASSERT_TRUE(OpenInputFile(st, Fixture(file), format).ok) << file;
         EXPECT_EQ(st.Input.BucklingCheck, 0.0f) << file;
     }
 }
