@@ -423,8 +423,9 @@ void PrintBucklingResults(DrawingSurface& s, const GirderState& st, double& R, s
                                 in.SnipedGirder == 0 ? " (1 = Support, 2 = field  g = girder, p = plate)"
                                                      : " (2 = field  g = girder, p = plate)");
     R += 1;
-    if (st.Status.NotEvaluated()) {
-        // The summary values were not (all) computed by this run.
+    if (!SectionIsCurrent(st)) {
+        // The check stopped before its section: none of the summary values
+        // is this run's.
         common::PrintRedLine(
             s, C, R,
             "CHECK FAILED: Le, Sigxsd, p0 and z* not evaluated, no buckling usage factor of this case is valid");

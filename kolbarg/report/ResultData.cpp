@@ -5,6 +5,7 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/Rounding.h"
+#include "kolbarg/report/Drawings.h"
 
 namespace kolbarg {
 
@@ -38,19 +39,25 @@ std::string ChartEmptyNote(const GirderState& st) {
 MoreResultsGrid MoreResultsRows(const GirderState& st) {
     const GirderCheckValues& v = st.Values;
     const EffectiveGirderSection& es = st.Section;
-    const bool valid = !st.Status.NotEvaluated();
-    const bool plate = EffectivePlateFound(st);
+    // What was worked out before a step that failed stands, as the result
+    // list and the page show it: the effective width and the section (with
+    // the yield check after them) when their steps ran, the capacity check's
+    // values only when it ran to its end. A value that rests on the
+    // effective plate flange needs a real root of Eq 7.16 as well.
+    const bool capacity = !st.Status.NotEvaluated();
+    const bool section = SectionIsCurrent(st);
+    const bool plate = EffectiveSectionIsCurrent(st);
     const char sep = st.DecimalSeparator;
     MoreResultsGrid g;
     auto heading = [&](const char* text) { g.Rows.push_back({{text, "", "", ""}, true}); };
-    // `onPlate`: the value rests on the effective plate flange.
-    auto row = [&](bool onPlate, const char* name, double x, const char* pattern, const char* unit, const char* ref) {
-        const bool shown = onPlate ? plate : valid;
+    auto row = [&](bool shown, const char* name, double x, const char* pattern, const char* unit, const char* ref) {
         g.Rows.push_back(
             {{name, shown ? common::FormatNumber(x, pattern, sep) : common::kNotEvaluated, unit, ref}, false});
     };
-    auto value = [&](auto&&... a) { row(false, a...); };
-    auto onPlate = [&](auto&&... a) { row(true, a...); };
+    auto value = [&](auto&&... a) { row(capacity, a...); };
+    auto onPlate = [&](auto&&... a) { row(capacity && plate, a...); };
+    auto ofSection = [&](auto&&... a) { row(section, a...); };
+    auto ofPlateSection = [&](auto&&... a) { row(plate, a...); };
     heading(" Ch 8.2 Girder forces");
     // Q comes from fe, which rests on Ie and Ae of the girder with its plate.
     onPlate(" Q", v.Q, "#0.000", "", "");
@@ -64,19 +71,19 @@ MoreResultsGrid MoreResultsRows(const GirderState& st) {
     onPlate(" fks", v.fks, "#0.000", " MPa", "");
     onPlate(" lamdapl", v.lamdapl, "#0.000", "", "");
     onPlate(" fkp", v.fkp, "#0.000", " MPa", "");
-    onPlate(" WeG", es.WeG1, "0.000E+0", " mm3", " point 1");
-    onPlate(" Wep", es.Wep1, "0.000E+0", " mm3", " point 1");
-    onPlate(" WeG", es.WeG2, "0.000E+0", " mm3", " point 2");
-    onPlate(" Wep", es.Wep2, "0.000E+0", " mm3", " point 2");
+    ofPlateSection(" WeG", es.WeG1, "0.000E+0", " mm3", " point 1");
+    ofPlateSection(" Wep", es.Wep1, "0.000E+0", " mm3", " point 1");
+    ofPlateSection(" WeG", es.WeG2, "0.000E+0", " mm3", " point 2");
+    ofPlateSection(" Wep", es.Wep2, "0.000E+0", " mm3", " point 2");
     onPlate(" Ne", v.Ne, "0.000", " kN", "Eq 8.16");
     onPlate(" iGe", v.iGe, "0.000E+0", " mm", "Eq 8.17");
     heading(" Ch 8.4 Effective width");
-    value(" CxG", v.CxG, "#0.000", "", "");
+    ofSection(" CxG", v.CxG, "#0.000", "", "");
     // Without a real root of Eq 7.16 these hold no reduction factor.
-    onPlate(" CyG1", v.CyG1, "#0.000", "", "");
-    onPlate(" CyG2", v.CyG2, "#0.000", "", "");
-    value(" CtG", v.CtG, "#0.000", "", "");
-    onPlate(" Le", v.Le, "#0.000", " mm", "Eq 8.18");
+    ofPlateSection(" CyG1", v.CyG1, "#0.000", "", "");
+    ofPlateSection(" CyG2", v.CyG2, "#0.000", "", "");
+    ofSection(" CtG", v.CtG, "#0.000", "", "");
+    ofPlateSection(" Le", v.Le, "#0.000", " mm", "Eq 8.18");
     heading(" Ch 8.5 Torsional");
     value(" fETG", v.fETG, "#0.000", " MPa", "Eq 8.30");
     value(" fTG", v.fTG, "#0.000", " MPa", "Eq 8.27");
@@ -86,7 +93,10 @@ MoreResultsGrid MoreResultsRows(const GirderState& st) {
 std::string BucklingSummaryText(const GirderState& st) {
     const GirderCheckValues& v = st.Values;
     const char sep = st.DecimalSeparator;
-    const bool plate = EffectivePlateFound(st);
+    // Le and Sigxsd stand once the section step ran; p0 and z* (which the
+    // z* optimisation may move) come from the capacity check.
+    const bool plate = EffectiveSectionIsCurrent(st);
+    const bool capacity = EffectivePlateFound(st);
     auto F = [sep](double x, const char* pattern) { return common::FormatNumber(x, pattern, sep); };
     const std::string none = common::kNotEvaluated;
     std::string text = "Le = ";
@@ -98,9 +108,9 @@ std::string BucklingSummaryText(const GirderState& st) {
             text += " / " + F(v.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
         else text += " mm";
     }
-    text += "    Sigxsd = " + F(v.Sigxsd, "#0.0") + " MPa";
-    text += "    p0 = " + (plate ? F(v.p0, "#0.000") + " MPa" : none);
-    text += "    z* = " + (plate ? F(1000 * st.Section.zStar, "#0.0") + " mm" : none);
+    text += "    Sigxsd = " + (SectionIsCurrent(st) ? F(v.Sigxsd, "#0.0") + " MPa" : none);
+    text += "    p0 = " + (capacity ? F(v.p0, "#0.000") + " MPa" : none);
+    text += "    z* = " + (capacity ? F(1000 * st.Section.zStar, "#0.0") + " mm" : none);
     return text;
 }
 

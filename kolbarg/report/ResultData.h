@@ -56,8 +56,9 @@ MoreResultsGrid MoreResultsRows(const GirderState& st);
 
 // The line over the buckling results, on screen and on paper: "Le = ...
 // Sigxsd = ...    p0 = ...    z* = ..."; without an effective plate flange
-// (Eq 7.16 without a real root) Le, p0 and z* read "not evaluated". Only for a
-// check that did not stop.
+// (Eq 7.16 without a real root) Le, p0 and z* read "not evaluated". For a
+// check that stopped after its section step Le and Sigxsd stand, and p0 and
+// z* of the capacity check read "not evaluated".
 std::string BucklingSummaryText(const GirderState& st);
 
 }  // namespace kolbarg

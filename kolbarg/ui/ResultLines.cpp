@@ -1,6 +1,7 @@
 #include "kolbarg/ui/ResultLines.h"
 
 #include "common/core/NumberFormat.h"
+#include "kolbarg/report/Drawings.h"
 #include "kolbarg/report/ResultData.h"
 
 namespace kolbarg {
@@ -60,7 +61,8 @@ void WebArea(ResultListing& out, const GirderState& st) {
 using common::kNotEvaluated;
 
 std::string YieldWidth(const GirderState& st) {
-    return st.Status.NotEvaluated() ? std::string(kNotEvaluated) : F(st, st.Section.le_yield, "#0.0");
+    // The shear-lag width of the yield check stands once its section step ran.
+    return SectionIsCurrent(st) ? F(st, st.Section.le_yield, "#0.0") : std::string(kNotEvaluated);
 }
 
 std::string YieldWidthText(const GirderState& st) { return "Effective width Le = " + YieldWidth(st); }
@@ -72,7 +74,7 @@ ResultListing BucklingResults(const GirderState& st) {
     out.ratioWidth = 0.10;
     out.bucklingPart = true;
     AddHeading(out.lines, BucklingHeading(st));
-    if (st.Status.NotEvaluated()) {
+    if (!SectionIsCurrent(st)) {
         AddPlain(out.lines, std::string("Le, Sigxsd, p0, z*: ") + kNotEvaluated + " (" + st.Status.Reason() + ")");
     } else {
         AddPlain(out.lines, BucklingSummaryText(st));

@@ -12,6 +12,7 @@
 #include "tests/common/FailingLines.h"
 #include "kolbarg/report/GirderReport.h"
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -668,21 +669,32 @@ TEST(GirderReport, FailedCheckAfterEq716NamesTheStepThatStopped) {
     EXPECT_FALSE(HasTextContaining(s, "ref eq 7.16"));
 }
 
+// The new project with a buckling length whose square, Eq 8.16's divisor, is
+// beyond a double: the run stops in the capacity check, after its section
+// and yield check; the page holds every block.
+std::unique_ptr<GirderState> StoppedInTheCapacityCheck() {
+    auto st = DefaultCase();
+    st->Input.OwnValuesContinuous = 1;
+    st->Input.LkContinuous = 1e300;
+    st->Input.PrintSelection = 2;
+    st->Neighbours.FigureNotToScale = 0;
+    Recheck(*st);
+    return st;
+}
+
 // A run that stops in the buckling check, after the yield check: the yield
 // usage factors of this run stand, so the failure line speaks of buckling only.
 TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
-    auto st = DefaultCase();
-    st->Input.OwnValuesContinuous = 1;
-    st->Input.LkContinuous = 1e300;  // its square, Eq 8.16's divisor, is beyond a double
-    st->Input.PrintSelection = 2;
-    Recheck(*st);
+    auto st = StoppedInTheCapacityCheck();
     ASSERT_TRUE(st->Status.NotEvaluated());
     ASSERT_NE(st->UFs.UFyp, common::kNotComputed);
     RecordingSurface s;
     PrintReport(s, *st, kStamp);
-    EXPECT_TRUE(HasTextContaining(s, "CHECK FAILED"));
     EXPECT_FALSE(HasTextContaining(s, "no usage factor of this case is valid"));
-    EXPECT_TRUE(HasTextContaining(s, "no buckling usage factor of this case is valid"));
+    auto why = TextOp(s, st->Status.Reason());
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->State.ForeColor, common::kRed);
+    EXPECT_NE(st->Status.Reason().find("girder capacity"), std::string::npos) << st->Status.Reason();
     // The yield rows of this run, with their verdict colours, not "not evaluated".
     const GirderResults& r = st->Results;
     EXPECT_TRUE(TextOp(s, r.YieldRow2.Label + r.YieldRow2.Values));
@@ -690,6 +702,54 @@ TEST(GirderReport, FailureInTheBucklingCheckLeavesTheYieldResultsStanding) {
     ASSERT_TRUE(ratio);
     EXPECT_EQ(ratio->State.ForeColor, common::PaletteColour(r.YieldRow2.Colour));
     EXPECT_EQ(r.YieldRow2.Label.find("not evaluated"), std::string::npos);
+}
+
+// The same stop: what was worked out before the capacity check (the
+// effective width, the section and Sigxsd) has one answer in More Results,
+// in the line over the buckling results and on the page, and what the
+// capacity check works out reads "not evaluated" in each.
+TEST(GirderReport, FailureInTheBucklingCheckShowsWhatWasWorkedOutBeforeIt) {
+    auto st = StoppedInTheCapacityCheck();
+    ASSERT_TRUE(st->Status.NotEvaluated());
+    ASSERT_FALSE(st->EffectivePlateStatus.NotEvaluated());
+    const auto F = [](double v, const char* pattern) { return common::FormatNumber(v, pattern); };
+    const GirderCheckValues& v = st->Values;
+    const EffectiveGirderSection& es = st->Section;
+
+    const std::string summary = BucklingSummaryText(*st);
+    EXPECT_EQ(summary.substr(0, 5 + F(v.Le, "#0.0").size()), "Le = " + F(v.Le, "#0.0"));
+    EXPECT_NE(summary.find("    Sigxsd = " + F(v.Sigxsd, "#0.0") + " MPa    p0 = not evaluated    z* = not evaluated"),
+              std::string::npos)
+        << summary;
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_TRUE(TextOp(s, summary));
+    EXPECT_FALSE(HasTextContaining(s, "Le, Sigxsd, p0 and z* not evaluated"));
+
+    static const std::set<std::string> capacity = {" Q",   " C",  " Taucrl", " Taucrg",  " p0",      " fe",   " fks",
+                                                   " fkp", " Ne", " iGe",    " lamdast", " lamdapl", " fETG", " fTG"};
+    const std::map<std::string, std::string> worked = {{" CxG", F(v.CxG, "#0.000")},
+                                                       {" CyG1", F(v.CyG1, "#0.000")},
+                                                       {" CyG2", F(v.CyG2, "#0.000")},
+                                                       {" CtG", F(v.CtG, "#0.000")},
+                                                       {" Le", F(v.Le, "#0.000")}};
+    int weg = 0, wep = 0;
+    for (const MoreResultsRow& r : MoreResultsRows(*st).Rows) {
+        if (r.Heading) continue;
+        if (capacity.count(r.Cells[0])) {
+            EXPECT_EQ(r.Cells[1], "not evaluated") << r.Cells[0];
+        } else if (r.Cells[0] == " WeG" || r.Cells[0] == " Wep") {
+            // The page's section block prints the same moduli.
+            const bool g = r.Cells[0] == " WeG";
+            const double modulus = g ? (weg++ == 0 ? es.WeG1 : es.WeG2) : (wep++ == 0 ? es.Wep1 : es.Wep2);
+            EXPECT_EQ(r.Cells[1], F(modulus, "0.000E+0")) << r.Cells[0];
+            EXPECT_TRUE(TextOp(s, r.Cells[1])) << r.Cells[0] << " " << r.Cells[1];
+        } else {
+            ASSERT_TRUE(worked.count(r.Cells[0])) << r.Cells[0];
+            EXPECT_EQ(r.Cells[1], worked.at(r.Cells[0])) << r.Cells[0];
+        }
+    }
+    EXPECT_EQ(weg + wep, 4);
 }
 
 // A failing line stands out on a black-and-white print: its ratio is

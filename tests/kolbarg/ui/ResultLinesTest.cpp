@@ -88,6 +88,7 @@ TEST(ResultLinesTest, FailedCheckShowsNoOldValues) {
     GirderState st = Example();
     st.Section.le_yield = 987.65;
     st.Status.Fail("Error in calculation");
+    st.UFs.UFyg = common::kNotComputed;  // it stopped before its section
     EXPECT_EQ(Texts(BucklingResults(st))[1], "Le, Sigxsd, p0, z*: not evaluated (Error in calculation)");
     const auto yield = Texts(YieldResults(st));
     EXPECT_EQ(yield[1],
@@ -98,6 +99,14 @@ TEST(ResultLinesTest, FailedCheckShowsNoOldValues) {
               " (check at points 1-3, plate(p) and girder(g)) Effective width Le = not evaluated calculated "
               "according to DNV OS C101, sec 5, G400, Np>5");
     for (const auto& text : Texts(BucklingYieldResults(st))) EXPECT_EQ(text.find("987"), std::string::npos);
+
+    // Stopped in the capacity check, after the section and the yield check:
+    // the widths and Sigxsd of this run stand, p0 and z* do not.
+    st.UFs.UFyg = 0.44;
+    EXPECT_EQ(Texts(BucklingResults(st))[1],
+              "Le = 1250.0 / 1200.0 mm (buckling/bending, ref ch 8.4.2)    Sigxsd = -85.0 MPa    p0 = not evaluated    "
+              "z* = not evaluated");
+    EXPECT_NE(Texts(YieldResults(st))[1].find("Effective width Le = 987.7 ,"), std::string::npos);
 }
 
 TEST(ResultLinesTest, YieldView) {
