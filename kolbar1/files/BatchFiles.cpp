@@ -142,7 +142,9 @@ FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier
     if (row < 0 || row >= static_cast<int>(state.Batch.Rows.size()) || state.Batch.Rows[row].Comment)
         return {false, "Row " + std::to_string(row) + " is not a data row"};
     const BatchRow& b = state.Batch.Rows[static_cast<std::size_t>(row)];
-    Plate1Input in = state.Input;
+    // A row is a case of its own: what it does not hold (the buckling-check
+    // box) takes the new case's value, never that of the row or case before.
+    Plate1Input in;
     if (const std::string refusal = BatchRowRefusal(b); !refusal.empty()) {
         // The case keeps its inputs; its results say why this row has none.
         ShowNotEvaluated(state, refusal);

@@ -34,7 +34,7 @@ int FirstDataRow(const BatchTable& table);
 
 // Loads one data row into the case (with the user's own material, so that
 // the row's fyk stays in force) and rechecks it. Every input field comes from
-// the row. A row whose fyk or E does not fit its field is not loaded: the
+// the row; what the row does not hold takes the new case's value. A row whose fyk or E does not fit its field is not loaded: the
 // case keeps its inputs, its results say that the check could not be
 // evaluated, and the outcome says why. Comment rows and rows outside the
 // table are refused.

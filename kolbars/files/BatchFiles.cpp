@@ -20,6 +20,7 @@
 #include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
 #include "kolbars/engine/Recalculate.h"
+#include "kolbars/engine/StiffenerInput.h"
 #include "kolbars/engine/NumberText.h"
 #include "kolbars/engine/StiffenerChecks.h"
 #include "kolbars/files/FileText.h"
@@ -390,7 +391,15 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
         return run;
     }
 
+    // A row is a case of its own: what it does not hold (the table rows and
+    // built-up records of the kinds not in force, the buckling lengths and
+    // moment factors the row leaves to the recommended values) takes the new
+    // case's value, never that of the row or case before. Only the view the
+    // user looks at stays.
+    const std::int16_t view = state.Input.ResultView;
+    SetDefaultInput(state);
     StiffenerInput& in = state.Input;
+    in.ResultView = view;
     in.Project = r.Text;
     in.Identification = r.Identification;
     in.SafetyFormat = r.SafetyFormat;

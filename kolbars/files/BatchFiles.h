@@ -95,7 +95,8 @@ struct BatchRowRun {
 };
 
 // Copies a data row into the case (both grades set to the user's own grade,
-// stiffness control off, longitudinal web stiffener), rebuilds the stiffener
+// stiffness control off, longitudinal web stiffener; every other field the
+// row does not hold takes the new case's value, the result view stays), rebuilds the stiffener
 // and runs the check chain in the batch order. A check that cannot be
 // evaluated ends the chain: the row is reported as failed. A row number
 // outside the table, a comment row or a refused row loads nothing (a refused

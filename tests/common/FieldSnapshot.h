@@ -52,6 +52,13 @@ private:
     std::vector<std::pair<std::string, std::string>> list_;
 };
 
+// The list as text, one field a line ("name value").
+inline std::string Text(const Fields& fields) {
+    std::string text;
+    for (const auto& [name, value] : fields.List()) text += name + " " + value + "\n";
+    return text;
+}
+
 // The differing fields of two lists of the same layout, one a line
 // ("field: after history <a>, fresh <b>"), at most `most` of them; empty
 // when the lists agree.

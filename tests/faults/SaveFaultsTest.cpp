@@ -152,8 +152,10 @@ const std::vector<Saver>& Savers() {
              common::SilentNotifier silent;
              kolbar1::ParseBatchInput(Bytes(kTests / "kolbar1/batch/fixtures/cases.orva1i"), state.DecimalMode,
                                       state.Batch);
+             // The run loads each row as a case of its own; the window puts
+             // its case back afterwards, as for the other batch runs.
              const auto out = kolbar1::WriteBatchResults(state, p.string(), silent);
-             return SaveResult{out.ok, out.message, state.Input.FileName};
+             return SaveResult{out.ok, out.message, "/cases/field.kbr1"};
          }},
         {"Kolbar2 case", "strip.kbr2",
          [](const fs::path& p) {

@@ -102,8 +102,10 @@ TEST(BatchFiles, LoadingARowTakesEveryFieldFromIt) {
     EXPECT_EQ(st.Input.MaterialIndex, st.Materials.LastGrade());
     EXPECT_EQ(st.Input.s, 800);
     EXPECT_EQ(st.Input.SigxA, -100);
-    EXPECT_EQ(st.Input.BucklingCheck, 1.0f);
-    EXPECT_EQ(st.Input.FileName, "/cases/main.kbr1");  // Save still writes the case file
+    EXPECT_EQ(st.Input.BucklingCheck, 1.0f);  // s/t = 66.7: the plate needs its buckling check
+    // A row is a new case of no file: Save asks for a name and never writes
+    // the row over the file of the case before.
+    EXPECT_EQ(st.Input.FileName, common::kNewFile);
     EXPECT_TRUE(st.Status.Evaluated());
     EXPECT_FALSE(LoadBatchRow(st, 1, n).ok);
 }

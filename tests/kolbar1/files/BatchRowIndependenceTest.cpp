@@ -10,9 +10,11 @@
 #include "common/core/TextFile.h"
 #include "kolbar1/engine/PlateCheck.h"
 #include "kolbar1/files/BatchFiles.h"
+#include "kolbar1/files/InputFiles.h"
 #include "kolbar1/report/PlateDrawing.h"
 #include "tests/common/BatchRowIndependence.h"
 #include "tests/common/DrawnPage.h"
+#include "tests/common/FieldSnapshot.h"
 
 namespace kolbar1 {
 namespace {
@@ -111,6 +113,68 @@ TEST(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     // Pressure on the other face checks as the same pressure.
     const auto p = cells("case2-p"), q = cells("case2-p-other-face");
     EXPECT_EQ(std::vector<std::string>(p.begin() + 15, p.end()), std::vector<std::string>(q.begin() + 15, q.end()));
+}
+
+// Every field of the input record, the bytes Save writes of it and the page.
+std::string RecordText(Plate1State& st) {
+    const Plate1Input& in = st.Input;
+    fieldsnapshot::Fields f;
+    f.Add("FileName", in.FileName);
+    f.Add("Project", in.Project);
+    f.Add("Identification", in.Identification);
+    f.Add("MaterialIndex", in.MaterialIndex);
+    f.Add("fyk", in.fyk);
+    f.Add("E", int(in.E));
+    for (const auto& [name, v] : std::vector<std::pair<const char*, float>>{{"gm", in.gm},
+                                                                            {"UF", in.UF},
+                                                                            {"L", in.L},
+                                                                            {"s", in.s},
+                                                                            {"t", in.t},
+                                                                            {"SigxA", in.SigxA},
+                                                                            {"SigxB", in.SigxB},
+                                                                            {"SigyA", in.SigyA},
+                                                                            {"SigyC", in.SigyC},
+                                                                            {"Tau", in.Tau},
+                                                                            {"p", in.p},
+                                                                            {"BucklingCheck", in.BucklingCheck}})
+        f.Add(name, v);
+    return fieldsnapshot::Text(f) + "Saved:\n" + InputFileBytes(in) + "Page:\n" + Page(st);
+}
+
+// A row loaded after any other row, or after a case whose buckling-check box
+// (which no row holds) is ticked, is the record it is loaded alone into a new
+// case: every field, the bytes Save writes and the page.
+TEST(BatchRowIndependenceTest, RowGivesTheRecordItGivesAlone) {
+    std::string file;
+    for (const auto& r : Rows()) file += r.line;
+    // A stocky plate, whose buckling check may be left out.
+    file += "Deck\tstocky\t1\t235\t210000\t1.15\t2000\t800\t30\t-100\t-100\t0\t0\t0\t0\r\n";
+    Plate1State fresh = test::DefaultState();
+    ASSERT_TRUE(ParseBatchInput(file + "End\r\n", 0, fresh.Batch).ok);
+    common::SilentNotifier quiet;
+    const auto loaded = [&](const Plate1State& before, int row) {
+        Plate1State st = before;
+        LoadBatchRow(st, row, quiet);
+        return RecordText(st);
+    };
+    Plate1State used = fresh;
+    used.Input.FileName = "/cases/before.kbr1";
+    used.Input.BucklingCheck = 1.0f;
+    const int n = static_cast<int>(fresh.Batch.Rows.size());
+    for (int row = 0; row < n; ++row) {
+        if (!BatchRowRefusal(fresh.Batch.Rows[static_cast<std::size_t>(row)]).empty()) continue;
+        const std::string alone = loaded(fresh, row);
+        EXPECT_EQ(loaded(used, row), alone) << "row " << row << " after the used case";
+        for (int before = 0; before < n; ++before) {
+            Plate1State st = fresh;
+            LoadBatchRow(st, before, quiet);
+            EXPECT_EQ(loaded(st, row), alone) << "row " << row << " after row " << before;
+        }
+    }
+    // The stocky plate alone leaves its buckling check out.
+    Plate1State stocky = fresh;
+    ASSERT_TRUE(LoadBatchRow(stocky, n - 1, quiet).ok);
+    EXPECT_EQ(stocky.Input.BucklingCheck, 0.0f);
 }
 
 }  // namespace

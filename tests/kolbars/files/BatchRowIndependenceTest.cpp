@@ -10,7 +10,9 @@
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
 #include "kolbars/files/BatchFiles.h"
+#include "kolbars/files/InputFiles.h"
 #include "tests/common/BatchRowIndependence.h"
+#include "tests/common/FieldSnapshot.h"
 #include "tests/kolbars/files/BatchLines.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
@@ -110,6 +112,136 @@ TEST_F(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
     EXPECT_EQ(comment("sniped-own-bf"), kCalcOk);
     EXPECT_EQ(comment("eq716"), kCalcErrorSigy);
     EXPECT_NE(comment("t-zero"), kCalcOk);
+}
+
+// Every field of the input record, and the bytes Save writes of it.
+std::string RecordText(const StiffenerState& st) {
+    const StiffenerInput& in = st.Input;
+    fieldsnapshot::Fields f;
+    const auto stored = [&f](const std::string& name, const StoredNumber& v) { f.Add(name, v.Value()); };
+    f.Add("CurrentFile", in.CurrentFile);
+    f.Add("FigureNotToScale", in.FigureNotToScale);
+    f.Add("Project", in.Project);
+    f.Add("Identification", in.Identification);
+    for (const auto& [name, v] :
+         std::vector<std::pair<const char*, std::int16_t>>{{"PlateGrade", in.PlateGrade},
+                                                           {"StiffenerGrade", in.StiffenerGrade},
+                                                           {"SnipedStiffener", in.SnipedStiffener},
+                                                           {"OwnValuesContinuous", in.OwnValuesContinuous},
+                                                           {"OwnValuesSniped", in.OwnValuesSniped},
+                                                           {"OptimiseZStar", in.OptimiseZStar},
+                                                           {"ResultView", in.ResultView},
+                                                           {"PrintSelection", in.PrintSelection},
+                                                           {"SafetyFormat", in.SafetyFormat},
+                                                           {"IncludeDeformation", in.IncludeDeformation},
+                                                           {"ConsiderShear", in.ConsiderShear},
+                                                           {"StiffnessControl", in.StiffnessControl},
+                                                           {"WebStiffenerTransverse", in.WebStiffenerTransverse},
+                                                           {"ProfileType", in.ProfileType},
+                                                           {"BulbFlatRow", in.BulbFlatRow},
+                                                           {"LRow", in.LRow},
+                                                           {"TRow", in.TRow},
+                                                           {"FlatBarRow", in.FlatBarRow}})
+        f.Add(name, v);
+    for (const auto& [name, v] : std::vector<std::pair<const char*, float>>{{"SigxB", in.SigxB},
+                                                                            {"SigyC", in.SigyC},
+                                                                            {"Tau", in.Tau},
+                                                                            {"PlateFixation", in.PlateFixation},
+                                                                            {"kpp", in.kpp},
+                                                                            {"E", in.E},
+                                                                            {"gm", in.gm},
+                                                                            {"UF", in.UF},
+                                                                            {"fyp", in.fyp},
+                                                                            {"fys", in.fys},
+                                                                            {"lt", in.lt},
+                                                                            {"Lg", in.Lg},
+                                                                            {"Km2Continuous", in.Km2Continuous},
+                                                                            {"Km2Sniped", in.Km2Sniped}})
+        f.Add(name, v);
+    for (const auto& [name, v] :
+         std::vector<std::pair<const char*, const StoredNumber*>>{{"SigxA", &in.SigxA},
+                                                                  {"SigyA", &in.SigyA},
+                                                                  {"psd", &in.psd},
+                                                                  {"t", &in.t},
+                                                                  {"l", &in.l},
+                                                                  {"s1", &in.s1},
+                                                                  {"s2", &in.s2},
+                                                                  {"Km1Continuous", &in.Km1Continuous},
+                                                                  {"lks", &in.lks},
+                                                                  {"lkc", &in.lkc}})
+        stored(name, *v);
+    const auto& L = in.BuiltUpL;
+    for (const StoredNumber* v : {&L.H, &L.B, &L.tw, &L.tf}) stored("BuiltUpL", *v);
+    f.Add("BuiltUpL.a", L.a);
+    for (const StoredNumber* v : {&in.BuiltUpT.H, &in.BuiltUpT.B, &in.BuiltUpT.tw}) stored("BuiltUpT", *v);
+    f.Add("BuiltUpT.tf", in.BuiltUpT.tf);
+    stored("BuiltUpFlatBar.H", in.BuiltUpFlatBar.H);
+    f.Add("BuiltUpFlatBar.tw", in.BuiltUpFlatBar.tw);
+    stored("BuiltUpRHS.H", in.BuiltUpRHS.H);
+    stored("BuiltUpRHS.B", in.BuiltUpRHS.B);
+    f.Add("BuiltUpRHS.tw", in.BuiltUpRHS.tw);
+    const auto& Z = in.BuiltUpTrapezoid;
+    for (const StoredNumber* v : {&Z.H, &Z.B, &Z.a}) stored("BuiltUpTrapezoid", *v);
+    f.Add("BuiltUpTrapezoid.tw", Z.tw);
+    for (const StoredNumber* v : {&in.BuiltUpI.H, &in.BuiltUpI.B, &in.BuiltUpI.tw}) stored("BuiltUpI", *v);
+    f.Add("BuiltUpI.tf", in.BuiltUpI.tf);
+    return fieldsnapshot::Text(f) + "Saved:\n" + InputFileBytes(in, st.CurrentStiffener);
+}
+
+// A row loaded after any other row, or after a case that set what no row
+// holds (table rows and built-up records of the other kinds, the buckling
+// lengths and moment factors a row leaves to the recommended values, the
+// print choice, the flags no column holds), is the record it is loaded
+// alone into a new case: every field, and the bytes Save writes.
+TEST_F(BatchRowIndependenceTest, RowGivesTheRecordItGivesAlone) {
+    const StiffenerState fresh = state;
+    std::string file;
+    for (const Row& r : Rows()) file += Line(r);
+    common::SilentNotifier quiet;
+    BatchTable table;
+    ASSERT_TRUE(ParseBatchInput(file + "End\r\n", fresh, table, quiet).ok);
+    const auto loaded = [&](const StiffenerState& before, int row) {
+        StiffenerState st = before;
+        LoadBatchRow(st, table, row);
+        return RecordText(st);
+    };
+    StiffenerState used = fresh;
+    StiffenerInput& in = used.Input;
+    in.CurrentFile = "/cases/before.kbrs";
+    in.FigureNotToScale = 0;
+    in.PrintSelection = 32;
+    in.IncludeDeformation = 1;
+    in.kpp = 0.5f;
+    in.TRow = 3;
+    in.FlatBarRow = 2;
+    in.LRow = 4;
+    in.BulbFlatRow = 2;
+    in.BuiltUpL = {250, 100, 10, 14, 20};
+    in.BuiltUpT = {260, 110, 11, 15};
+    in.BuiltUpFlatBar = {180, 11};
+    in.BuiltUpRHS = {210, 120, 7};
+    in.BuiltUpTrapezoid = {220, 160, 60, 7};
+    in.BuiltUpI = {280, 130, 9, 13};
+    in.lkc = 4100;
+    in.lks = 4200;
+    in.Km1Continuous = 7;
+    in.Km2Continuous = 17;
+    in.Km2Sniped = 5;
+    const int n = static_cast<int>(table.Rows.size());
+    for (int row = 0; row < n; ++row) {
+        if (!table.Rows[static_cast<std::size_t>(row)].Refusal.empty()) continue;
+        const std::string alone = loaded(fresh, row);
+        EXPECT_EQ(loaded(used, row), alone) << "row " << row << " after the used case";
+        for (int before = 0; before < n; ++before) {
+            StiffenerState st = fresh;
+            LoadBatchRow(st, table, before);
+            EXPECT_EQ(loaded(st, row), alone) << "row " << row << " after row " << before;
+        }
+    }
+    // The view the user looks at is no part of the case: it stays.
+    used.Input.ResultView = 2;
+    ASSERT_TRUE(LoadBatchRow(used, table, 1).loaded);
+    EXPECT_EQ(used.Input.ResultView, 2);
 }
 
 }  // namespace
