@@ -9,27 +9,18 @@ namespace kolbars::dialogs {
 
 namespace {
 
-// Range rules of the dimension boxes.
-const BoxRule kH{"isth", "H =", Dimension::H, "##0", 5, " H >= 5 ", std::nullopt};
-const BoxRule kB{"istb", "B =", Dimension::B, "##0", 5, " B >= 5 ", std::nullopt};
-const BoxRule kTw{"isttw", "tw =", Dimension::tw, "##0.0", 0.1, " tw >= 0.1 ", 0.1f};
-const BoxRule kTf{"isttf", "tf =", Dimension::tf, "##0.0", 0.1, " tf >= 0.1 ", 0.1f};
-// The built-up L's a is set to 0 below its limit, the trapezoid's stays as typed.
-const BoxRule kAaL{"istaa", "a =", Dimension::a, "##0.0", 0, " a >= 0 ", 0.0f};
-const BoxRule kATrapezoid{"ista", "a =", Dimension::a, "##0", 0, " a >= 0 ", std::nullopt};
-
 const std::vector<DialogKind>& Kinds() {
     static const std::vector<DialogKind> kinds = {
         {kRolledL, "stiffl", "L-table", 0.1, true, true, true, {}},
-        {kBuiltUpL, "stifflb", "L-built-up", 0.2, false, true, true, {kH, kB, kTw, kTf, kAaL}},
+        {kBuiltUpL, "stifflb", "L-built-up", 0.2, false, true, true, DimensionBoxes(kBuiltUpL)},
         {kRolledT, "stifft", "T-table", 0.3, true, true, true, {}},
-        {kBuiltUpT, "stifftb", "T-built-up", 0.4, false, true, true, {kH, kB, kTw, kTf}},
+        {kBuiltUpT, "stifftb", "T-built-up", 0.4, false, true, true, DimensionBoxes(kBuiltUpT)},
         {kRolledFlatBar, "stifff", "Flatbar-table", 0.5, true, false, false, {}},
-        {kBuiltUpFlatBar, "stifffb", "Flatbar-built-up", 0.6, false, false, false, {kH, kTw}},
+        {kBuiltUpFlatBar, "stifffb", "Flatbar-built-up", 0.6, false, false, false, DimensionBoxes(kBuiltUpFlatBar)},
         {kBulbFlat, "stiffhp", "Bulb Flats ", 0.7, true, true, true, {}},
-        {kRHS, "stiffrhs", "RHS", 0.7, false, false, true, {kH, kB, kTw}},
-        {kTrapezoid, "stiffusp", "Trapez-profile", 0.8, false, false, true, {kH, kB, kATrapezoid, kTw}},
-        {kBuiltUpI, "stiffib", "I-built-up", 1.0, false, true, true, {kH, kB, kTw, kTf}},
+        {kRHS, "stiffrhs", "RHS", 0.7, false, false, true, DimensionBoxes(kRHS)},
+        {kTrapezoid, "stiffusp", "Trapez-profile", 0.8, false, false, true, DimensionBoxes(kTrapezoid)},
+        {kBuiltUpI, "stiffib", "I-built-up", 1.0, false, true, true, DimensionBoxes(kBuiltUpI)},
     };
     return kinds;
 }
@@ -192,58 +183,9 @@ std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, 
     return lines;
 }
 
-namespace {
-
-// Calls f with the field of the built-up record behind a dimension (a StoredNumber
-// or a float); a dimension the kind does not have calls nothing.
-template <class Input, class F>
-void WithField(Input& in, int kind, Dimension d, F f) {
-    switch (kind) {
-    case kBuiltUpL:
-        switch (d) {
-        case Dimension::H: f(in.BuiltUpL.H); break;
-        case Dimension::B: f(in.BuiltUpL.B); break;
-        case Dimension::tw: f(in.BuiltUpL.tw); break;
-        case Dimension::tf: f(in.BuiltUpL.tf); break;
-        case Dimension::a: f(in.BuiltUpL.a); break;
-        }
-        break;
-    case kBuiltUpT:
-        if (d == Dimension::H) f(in.BuiltUpT.H);
-        if (d == Dimension::B) f(in.BuiltUpT.B);
-        if (d == Dimension::tw) f(in.BuiltUpT.tw);
-        if (d == Dimension::tf) f(in.BuiltUpT.tf);
-        break;
-    case kBuiltUpFlatBar:
-        if (d == Dimension::H) f(in.BuiltUpFlatBar.H);
-        if (d == Dimension::tw) f(in.BuiltUpFlatBar.tw);
-        break;
-    case kRHS:
-        if (d == Dimension::H) f(in.BuiltUpRHS.H);
-        if (d == Dimension::B) f(in.BuiltUpRHS.B);
-        if (d == Dimension::tw) f(in.BuiltUpRHS.tw);
-        break;
-    case kTrapezoid:
-        if (d == Dimension::H) f(in.BuiltUpTrapezoid.H);
-        if (d == Dimension::B) f(in.BuiltUpTrapezoid.B);
-        if (d == Dimension::a) f(in.BuiltUpTrapezoid.a);
-        if (d == Dimension::tw) f(in.BuiltUpTrapezoid.tw);
-        break;
-    case kBuiltUpI:
-        if (d == Dimension::H) f(in.BuiltUpI.H);
-        if (d == Dimension::B) f(in.BuiltUpI.B);
-        if (d == Dimension::tw) f(in.BuiltUpI.tw);
-        if (d == Dimension::tf) f(in.BuiltUpI.tf);
-        break;
-    default: break;
-    }
-}
-
-}  // namespace
-
 double BuiltUpValue(const StiffenerInput& in, int kind, Dimension d) {
     double value = 0;
-    WithField(in, kind, d, [&value](const auto& field) { value = double(field); });
+    WithBuiltUpField(in, kind, d, [&value](const auto& field) { value = double(field); });
     return value;
 }
 
@@ -252,14 +194,14 @@ std::vector<LabelText> StoredBuiltUpBoxTexts(const StiffenerInput& in, int kind,
     const DialogKind* dialog = DialogFor(kind);
     if (!dialog) return texts;
     for (const BoxRule& rule : dialog->boxes)
-        WithField(in, kind, rule.dimension, [&](const auto& field) {
+        WithBuiltUpField(in, kind, rule.dimension, [&](const auto& field) {
             texts.push_back({rule.box, StoredNumber(field).Format(rule.pattern, sep)});
         });
     return texts;
 }
 
 void StoreBuiltUpValue(StiffenerInput& in, int kind, Dimension d, common::TypedValue v) {
-    WithField(in, kind, d, [v](auto& field) { v.StoreInto(field); });
+    WithBuiltUpField(in, kind, d, [v](auto& field) { v.StoreInto(field); });
 }
 
 AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, common::TypedValue value, char sep) {

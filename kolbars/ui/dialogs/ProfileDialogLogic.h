@@ -9,26 +9,10 @@
 #include <vector>
 
 #include "common/core/NumberParse.h"
+#include "kolbars/engine/DimensionBoxes.h"
 #include "kolbars/engine/StiffenerState.h"
 
 namespace kolbars::dialogs {
-
-// A built-up dimension that a box edits.
-enum class Dimension { H, B, tw, tf, a };
-
-// One dimension box of a built-up dialog: its control name, caption, the
-// pattern it shows its value with, and its range rule. A value below `limit`
-// shows `message`; `replacement` is then stored instead of the typed value,
-// or the typed value stays when there is none.
-struct BoxRule {
-    const char* box;
-    const char* caption;
-    Dimension dimension;
-    const char* pattern;
-    double limit;
-    const char* message;
-    std::optional<float> replacement;
-};
 
 struct DialogKind {
     int kind;                    // ProfileType
