@@ -171,6 +171,20 @@ inline std::string RuleRefusalText(const std::string& shown, std::string_view wa
     return shown + " is refused (" + std::string(TrimBlanks(warning)) + ")";
 }
 
+// Why a dimension box of a profile dialog refuses the value `value` of the
+// quantity `field`, whose rule is `warning` (a value below `bound`, or a NaN,
+// is refused): "H (girder) = 3 is refused (H >= 5)"; nothing where the box
+// takes it. The value is written with the box's pattern, or in its general
+// form where the pattern would round it onto the bound ("0.04", not "0.0").
+inline std::optional<std::string> DimensionRefusal(std::string_view field, double value, double bound,
+                                                   const char* pattern, std::string_view warning, char separator) {
+    if (value >= bound) return std::nullopt;
+    std::string shown = FormatNumber(value, pattern, separator);
+    // A dimension is read as a single: its general form has a single's digits.
+    if (shown == FormatNumber(bound, pattern, separator)) shown = GeneralText(static_cast<float>(value), separator);
+    return std::string(field) + " = " + RuleRefusalText(shown, warning);
+}
+
 // Reads `typed` for the box of `row`: a text that is no number, or a number
 // beyond what the field holds, leaves the field as it was; a number is
 // stored into `input`, written back with the row's pattern (a single with

@@ -1,5 +1,9 @@
 #include "kolbarg/engine/NumberBoxes.h"
 
+#include <tuple>
+
+#include "kolbarg/engine/DialogLists.h"
+
 namespace kolbarg {
 
 const std::vector<NumberBox>& NumberBoxes() {
@@ -59,6 +63,26 @@ std::string BoxRefusals(const GirderState& st, const common::TypedRefusal<Box>& 
         }
     };
     return common::BoxRuleRefusals(NumberBoxes(), in, st.DecimalMode, st.DecimalSeparator, inUse, {}, typed);
+}
+
+std::string DimensionRefusals(const GirderState& st) {
+    const GirderInput& in = st.Input;
+    std::string text;
+    for (const auto& [girder, kind, member] :
+         {std::tuple{true, in.GirderType, "girder"}, std::tuple{false, in.StiffenerType, "stiffener"}}) {
+        const ProfileDialogInfo* dialog = FindProfileDialog(girder, kind);
+        if (!dialog) continue;
+        for (const DimensionBox& box : dialog->boxes) {
+            const std::string label = box.label;  // "H ="
+            const std::optional<std::string> why = common::DimensionRefusal(
+                label.substr(0, label.find(" =")) + " (" + member + ")", StoredDimension(in, *dialog, box.name),
+                box.bound, box.pattern, box.warning, st.DecimalSeparator);
+            if (!why) continue;
+            if (!text.empty()) text += "; ";
+            text += *why;
+        }
+    }
+    return text;
 }
 
 }  // namespace kolbarg

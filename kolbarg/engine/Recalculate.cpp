@@ -167,6 +167,13 @@ void RunCheck(GirderState& st, common::Notifier& notifier, const std::string* re
             MarkNotEvaluated(st, reached, refused);
             return;
         }
+        // A built-up dimension its dialog's box would refuse, asked once the
+        // sections stand, so that one that cannot be built names its own rule.
+        if (const std::string dimensions = DimensionRefusals(st); !dimensions.empty()) {
+            st.Status.Fail(dimensions);
+            MarkNotEvaluated(st, reached, dimensions);
+            return;
+        }
         // Lengths and the modulus that are not positive (the boxes only warn)
         // give usage factors of either sign: such a case is not checked. The
         // profiles are built first, so that what is shown of them is this case's.

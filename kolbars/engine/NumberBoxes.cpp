@@ -1,6 +1,7 @@
 #include "kolbars/engine/NumberBoxes.h"
 
 #include "common/core/NumberFormat.h"
+#include "kolbars/engine/DimensionBoxes.h"
 #include "kolbars/engine/Recalculate.h"
 
 namespace kolbars {
@@ -69,6 +70,22 @@ std::string BoxRefusals(const StiffenerState& st, const common::TypedRefusal<Box
         return common::RuleRefusalText(common::FormatNumber(in.Tau, "##0.0", st.DecimalSeparator), *warning);
     };
     return common::BoxRuleRefusals(NumberBoxes(), in, st.DecimalMode, st.DecimalSeparator, inUse, own, typed);
+}
+
+std::string DimensionRefusals(const StiffenerState& st) {
+    const StiffenerInput& in = st.Input;
+    std::string text;
+    for (const BoxRule& rule : DimensionBoxes(in.ProfileType)) {
+        double value = 0;
+        WithBuiltUpField(in, in.ProfileType, rule.dimension, [&value](const auto& field) { value = double(field); });
+        const std::string caption = rule.caption;  // "H ="
+        const std::optional<std::string> why = common::DimensionRefusal(
+            caption.substr(0, caption.find(" =")), value, rule.limit, rule.pattern, rule.message, st.DecimalSeparator);
+        if (!why) continue;
+        if (!text.empty()) text += "; ";
+        text += *why;
+    }
+    return text;
 }
 
 }  // namespace kolbars

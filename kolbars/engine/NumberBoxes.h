@@ -31,4 +31,11 @@ const std::vector<NumberBox>& NumberBoxes();
 // refuses nothing; `typed` gives the window's own refusals, which stand first.
 std::string BoxRefusals(const StiffenerState& st, const common::TypedRefusal<Box>& typed = {});
 
+// Why the built-up dimensions of the profile kinds in use cannot be checked,
+// by the rules of the dialogs' dimension boxes ("H = 3 is refused (H >= 5)",
+// joined by "; "), however they came (typed in the dialog, a case file, a
+// batch row); empty where they can. The check asks it once the profiles are
+// built, so that a section that cannot be built names its own rule first.
+std::string DimensionRefusals(const StiffenerState& st);
+
 }  // namespace kolbars

@@ -164,6 +164,20 @@ std::string InputRefusal(const StiffenerState& state, const std::string* refusal
     return refusal ? *refusal : BoxRefusals(state);
 }
 
+// Builds the stiffener profile, then refuses the input when `refused` (the
+// boxes' refusal) or a built-up dimension its dialog's box would refuse says
+// so. The profile is built all the same, so that what is shown of it is this
+// case's, and a section that cannot be built names its own rule first;
+// nothing that rests on the input runs.
+void BuildProfileOrRefuse(Chain& chain, StiffenerState& state, const std::string& refused) {
+    chain.Run(
+        kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
+        Nothing);
+    state.StiffenerCurrent = !chain.Failed(kProfile);
+    if (!refused.empty()) chain.Refuse(refused);
+    else if (const std::string dimensions = DimensionRefusals(state); !dimensions.empty()) chain.Refuse(dimensions);
+}
+
 // Steps 1 to 5 of both drivers.
 void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier, const std::string* refusal = nullptr) {
     BeginRun(state);
@@ -177,13 +191,7 @@ void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier, const
     } else {
         CorrectGeometry(state, notifier);
     }
-    chain.Run(
-        kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
-        Nothing);
-    state.StiffenerCurrent = !chain.Failed(kProfile);
-    // The profile is built all the same, so that what is shown of it is this
-    // case's; nothing that rests on the input runs.
-    if (!refused.empty()) chain.Refuse(refused);
+    BuildProfileOrRefuse(chain, state, refused);
     MemberYield(state);
     chain.Run(kStresses, kInput, "the design stresses", ComputeDesignStresses, Nothing);
 }
@@ -326,11 +334,7 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     // The status is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     BeginRun(state);
-    chain.Run(
-        kProfile, 0, "the stiffener profile", [](StiffenerState& s) { SetStiffenerProfile(s, s.Input.ProfileType); },
-        Nothing);
-    state.StiffenerCurrent = !chain.Failed(kProfile);
-    if (const std::string refused = InputRefusal(state, nullptr); !refused.empty()) chain.Refuse(refused);
+    BuildProfileOrRefuse(chain, state, InputRefusal(state, nullptr));
     chain.Run(kStresses, kInput, "the design stresses", ComputeDesignStresses, Nothing);
     RunWidth(chain, state);
     // The plate-flange width is set before the first section as well, so

@@ -27,4 +27,13 @@ struct RuleCase {
     std::map<int, std::string> row;  // the batch row's cells that hold it
 };
 
+// Whether `reason` is a case's refusal: `refusal` in full where the case's
+// dimension breaks its box's rule alone, or, where its section cannot be
+// built (`shape`), the section's rule (a part of its words as `refusal`) and
+// no box's refusal with it.
+inline bool IsRefusal(const char* refusal, bool shape, const std::string& reason) {
+    if (!shape) return reason == refusal;
+    return reason.find(refusal) != std::string::npos && reason.find("is refused") == std::string::npos;
+}
+
 }  // namespace boxtest

@@ -137,21 +137,28 @@ TEST(BoxRules, GreyedBoxRefusesNothing) {
     EXPECT_EQ(kolbarg::BoxRefusals(st), "Lk (sniped girder) = 1 is refused (50 <= lks)");
 }
 
-// A batch row holding the value is written as not evaluated, naming the field
-// and its rule; the row beside it is checked.
-TEST(BoxRules, BatchRowValueAgainstItsRuleIsNotEvaluated) {
+// The result lines of a batch file of a plain row and `rows` (named by their
+// second cell), by that name.
+std::map<std::string, std::string> BatchResultLines(const std::vector<std::map<int, std::string>>& rows) {
     std::string file = kolbarg::test::DataLine({{1, "plain"}});
-    for (const RuleCase& c : Cases()) {
-        std::map<int, std::string> set = c.row;
-        set[1] = c.field;
-        file += kolbarg::test::DataLine(set);
-    }
+    for (const std::map<int, std::string>& row : rows) file += kolbarg::test::DataLine(row);
     file += "End\r\n";
     kolbarg::GirderState st = FreshCase();
     kolbarg::BatchTable table;
     kolbarg::ParseBatchInput(file, table, st.Profiles);
     common::SilentNotifier quiet;
-    const auto lines = batchtest::LinesByCell(common::SplitLines(kolbarg::BatchResultBytes(table, st, quiet, '.')), 1);
+    return batchtest::LinesByCell(common::SplitLines(kolbarg::BatchResultBytes(table, st, quiet, '.')), 1);
+}
+
+// A batch row holding the value is written as not evaluated, naming the field
+// and its rule; the row beside it is checked.
+TEST(BoxRules, BatchRowValueAgainstItsRuleIsNotEvaluated) {
+    std::vector<std::map<int, std::string>> rows;
+    for (const RuleCase& c : Cases()) {
+        rows.push_back(c.row);
+        rows.back()[1] = c.field;
+    }
+    const auto lines = BatchResultLines(rows);
     ASSERT_EQ(lines.size(), Cases().size() + 1);
     EXPECT_EQ(batchtest::Cells(lines.at("plain"))[66], "Calc OK");
     for (const RuleCase& c : Cases()) {
@@ -161,6 +168,107 @@ TEST(BoxRules, BatchRowValueAgainstItsRuleIsNotEvaluated) {
         // No usage factor: UF1g to UFlv and the yield factors.
         for (int cell : {56, 57, 58, 59, 60, 62, 63, 64, 65, 66}) EXPECT_EQ(cells[cell - 1], " - ") << c.field << cell;
     }
+}
+
+// The dimension boxes of the built-up dialogs take a file's or a batch row's
+// value as a typed one: the dialog's rule for the kind in use refuses it,
+// once the sections are built (a section that cannot be built names its own
+// rule first: `shape`, with a part of its words as `refusal`).
+struct DimensionCase {
+    std::map<int, std::string> row;      // the batch row's profile columns
+    void (*set)(kolbarg::GirderInput&);  // the same profile in the case file (the dialog's record and
+                                         // the dimensions the file holds)
+    const char* refusal;
+    bool shape = false;
+};
+
+const std::vector<DimensionCase>& DimensionCases() {
+    using In = kolbarg::GirderInput;
+    static const std::vector<DimensionCase> cases = {
+        {{{18, "TG"}, {19, "4x200x1x2"}},
+         [](In& in) {
+             in.GirderDims.H = in.GirderBuiltUp.T.H = 4;
+             in.GirderDims.tw = in.GirderBuiltUp.T.tw = 1;
+             in.GirderDims.tf = in.GirderBuiltUp.T.tf = 2;
+         },
+         "H (girder) = 4 is refused (H >= 5)"},
+        {{{18, "TG"}, {19, "600x200x12x0.05"}},
+         [](In& in) { in.GirderDims.tf = in.GirderBuiltUp.T.tf = 0.05f; },
+         "tf (girder) = 0.05 is refused (tf >= 0.1)"},
+        {{{18, "LW"}, {19, "600x200x12x20x-1"}},
+         [](In& in) {
+             in.GirderType = kolbarg::kBuiltUpL;
+             in.GirderDims.aa = in.GirderBuiltUp.L.aa = -1;
+         },
+         "flange offset a negative",
+         true},
+        {{{21, "IG"}, {22, "200x4x3x12"}},
+         [](In& in) {
+             in.StiffenerType = kolbarg::kBuiltUpI;
+             in.StiffenerDims.H = in.StiffenerBuiltUp.I.H = 200;
+             in.StiffenerDims.B = in.StiffenerBuiltUp.I.B = 4;
+             in.StiffenerDims.tw = in.StiffenerBuiltUp.I.tw = 3;
+             in.StiffenerDims.tf = in.StiffenerBuiltUp.I.tf = 12;
+         },
+         "B (stiffener) = 4 is refused (B >= 5)"},
+        // The pattern would round it onto the rule's bound: the value's own digits.
+        {{{21, "RHS"}, {22, "200x90x0.06"}},
+         [](In& in) {
+             in.StiffenerType = kolbarg::kRhs;
+             in.StiffenerDims.H = in.StiffenerBuiltUp.Rhs.H = 200;
+             in.StiffenerDims.B = in.StiffenerBuiltUp.Rhs.B = 90;
+             in.StiffenerDims.tw = in.StiffenerBuiltUp.Rhs.tw = 0.06f;
+         },
+         "tw (stiffener) = 0.06 is refused (tw >= 0.1)"},
+    };
+    return cases;
+}
+
+TEST(BoxRules, CaseFileDimensionAgainstItsDialogsRuleGetsNoVerdict) {
+    common::SilentNotifier quiet;
+    for (const DimensionCase& c : DimensionCases()) {
+        kolbarg::GirderState written = FreshCase();
+        c.set(written.Input);
+        kolbarg::GirderState read = FreshCase();
+        kolbarg::ParseInputFile(kolbarg::InputFileBytes(written.Input), read.Input, {read.Materials, read.Profiles});
+        kolbarg::Recalculate(read, quiet);
+        ASSERT_TRUE(read.Status.NotEvaluated()) << c.refusal;
+        EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, read.Status.Reason())) << read.Status.Reason();
+        EXPECT_EQ(read.UFs.UF2g, static_cast<float>(common::kNotComputed)) << c.refusal;
+        EXPECT_EQ(read.Results.BucklingRow2.Ratio, "N/A") << c.refusal;
+    }
+}
+
+TEST(BoxRules, BatchRowDimensionAgainstItsDialogsRuleIsNotEvaluated) {
+    std::vector<std::map<int, std::string>> rows;
+    for (const DimensionCase& c : DimensionCases()) {
+        rows.push_back(c.row);
+        rows.back()[1] = c.refusal;
+    }
+    const auto lines = BatchResultLines(rows);
+    ASSERT_EQ(lines.size(), DimensionCases().size() + 1);
+    EXPECT_EQ(batchtest::Cells(lines.at("plain"))[66], "Calc OK");
+    for (const DimensionCase& c : DimensionCases()) {
+        const std::vector<std::string> cells = batchtest::Cells(lines.at(c.refusal));
+        ASSERT_EQ(cells.size(), 72u) << c.refusal;
+        ASSERT_EQ(cells[66].rfind("Calc Error, ", 0), 0u) << cells[66];
+        EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, cells[66].substr(12))) << cells[66];
+        EXPECT_EQ(cells[55], " - ") << c.refusal;
+    }
+}
+
+// Only the kinds in use are checked, and a dimension on its rule's bound is
+// taken.
+TEST(BoxRules, DimensionRulesOfTheKindsInUse) {
+    kolbarg::GirderState st = FreshCase();
+    st.Input.GirderBuiltUp.L.H = 1;
+    st.Input.StiffenerBuiltUp.Rhs.tw = 0;
+    auto& t = st.Input.GirderBuiltUp.T;
+    t.H = t.B = 5;
+    t.tw = t.tf = 0.1;
+    EXPECT_EQ(kolbarg::DimensionRefusals(st), "");
+    t.tw = 0.09;
+    EXPECT_EQ(kolbarg::DimensionRefusals(st), "tw (girder) = 0.09 is refused (tw >= 0.1)");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
+#include "kolbarg/files/InputFiles.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/ui/BatchWindow.h"
@@ -117,6 +118,7 @@ private slots:
     void commaAndPointAreBothDecimalSeparators();
     void decimalCommaLocaleRejectsText();
     void rangeRulesOfTheBoxes();
+    void fileDimensionAgainstItsBoxsRuleGivesNoVerdict();
     void enterAndArrowKeysMoveAsOrdered();
     void geometryCorrectionMovesTheFocus();
     void viewsSwitch();
@@ -281,6 +283,28 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
 }
 
 // Both ends of every range pass; one step outside warns with the box's text.
+// A case file whose built-up girder has tf = 0.05 mm (the dialog's box takes
+// tf >= 0.1; the T can be built) opens with the value, and neither the list
+// nor the ratios give a verdict; Save writes the value back as it was read.
+void MainWindowTest::fileDimensionAgainstItsBoxsRuleGivesNoVerdict() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("thin flange.kbrg");
+    Fixture f;
+    QVERIFY(f.Start());
+    kolbarg::GirderInput written = f.window->State().Input;
+    written.GirderDims.tf = written.GirderBuiltUp.T.tf = 0.05f;
+    QVERIFY(common::SaveFileAtomic(path.toStdString(), kolbarg::InputFileBytes(written)));
+    f.files.answers.push_back(common::FileChoice{path, 1});
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{});
+    const std::string refusal = "tf (girder) = 0.05 is refused (tf >= 0.1)";
+    QCOMPARE(f.window->State().Status.Reason(), refusal);
+    QVERIFY(f.Column(0).join("|").contains(QString::fromStdString(refusal)));
+    for (const QString& ratio : f.Column(1)) QVERIFY2(ratio.isEmpty() || ratio == "N/A", qPrintable(ratio));
+    f.Action("mnusave")->trigger();
+    QCOMPARE(*common::ReadFileBytes(path.toStdString()), kolbarg::InputFileBytes(written));
+}
+
 void MainWindowTest::rangeRulesOfTheBoxes() {
     Fixture f;
     QVERIFY(f.Start());

@@ -144,6 +144,7 @@ private slots:
     void figureClickSwitchesTheSharedMode();
     void storedRowOutsideTheTableShowsNoValues();
     void dimensionThatCannotBeBuiltShowsNoValues();
+    void dimensionFromAFileAgainstItsBoxsRuleShowsNoVerdict();
     void noValueRestsOnAFailedStep();
 };
 
@@ -700,6 +701,44 @@ void ProfileDialogsTest::dimensionThatCannotBeBuiltShowsNoValues() {
     TypeAndLeave(d->Box("istb"), "1E39");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{"Number beyond the number range "});
     QCOMPARE(double(h.state.Input.BuiltUpT.B), 90.0);
+}
+
+// A built-up dimension below its box's rule that came from a case file or a
+// batch row (RHS tw = 0.06 mm, a trapezoid's a = -1 mm; both sections can be
+// built) is refused as the same value typed: the dialog names it, shows the
+// profile's own gross values (RHS 200x90x0.06: Ax = 2 x 0.06 (200 + 90) -
+// 4 x 0.06^2 = 34.79, shown as 35 mm2) and no value or verdict of the check.
+void ProfileDialogsTest::dimensionFromAFileAgainstItsBoxsRuleShowsNoVerdict() {
+    const struct {
+        int kind;
+        void (*set)(StiffenerInput&);
+        const char* refusal;
+    } cases[] = {
+        {kRHS,
+         [](StiffenerInput& in) {
+             in.BuiltUpRHS.H = 200;
+             in.BuiltUpRHS.B = 90;
+             in.BuiltUpRHS.tw = 0.06;
+         },
+         "tw = 0.06 is refused (tw >= 0.1)"},
+        {kTrapezoid, [](StiffenerInput& in) { in.BuiltUpTrapezoid.a = -1; }, "a = -1 is refused (a >= 0)"},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        h.state.Input.ProfileType = std::int16_t(c.kind);
+        c.set(h.state.Input);
+        h.RecalculateCase();
+        QVERIFY2(h.state.Status.NotEvaluated(), c.refusal);
+        QCOMPARE(h.state.Status.Reason(), std::string(c.refusal));
+        ProfileDialog* d = h.Open(c.kind);
+        QVERIFY(d);
+        QVERIFY2(d->FailureText().contains(c.refusal), qPrintable(d->FailureText()));
+        if (c.kind == kRHS) QCOMPARE(Shown(d, "sta"), QString("35 mm2"));
+        for (const char* name : {"se", "ae", "zp", "iy", "wep2", "wes2"})
+            QVERIFY2(Shown(d, name) == "not evaluated", c.refusal + QByteArray(" ") + name);
+        QVERIFY(NoVerdict(d));
+        QVERIFY(h.notifier.texts.empty());  // no warning: the file's value stands until it is mended
+    }
 }
 
 // Every dialog over a case whose check fails at or before a step its panel

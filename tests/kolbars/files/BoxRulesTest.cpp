@@ -9,6 +9,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
+#include "kolbars/engine/DimensionBoxes.h"
 #include "kolbars/engine/NumberBoxes.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/files/BatchFiles.h"
@@ -115,21 +116,28 @@ TEST_F(BoxRules, CaseFileValueAgainstItsRuleGetsNoVerdict) {
     }
 }
 
+// The result lines of a batch file of a plain row and `rows` (named by their
+// second cell), by that name, run from the case `st`.
+std::map<std::string, std::string> BatchResultLines(StiffenerState st,
+                                                    const std::vector<std::map<int, std::string>>& rows) {
+    std::string file = DataLine({{1, "plain"}}) + "\r\n";
+    for (const std::map<int, std::string>& row : rows) file += DataLine(row) + "\r\n";
+    file += "End\r\n";
+    common::SilentNotifier quiet;
+    BatchTable table;
+    EXPECT_TRUE(ParseBatchInput(file, st, table, quiet).ok);
+    return batchtest::LinesByCell(common::SplitLines(BatchResultBytes(st, table)), 1);
+}
+
 // A batch row holding the value is written as not evaluated, naming the field
 // and its rule; the row beside it is checked.
 TEST_F(BoxRules, BatchRowValueAgainstItsRuleIsNotEvaluated) {
-    std::string file = DataLine({{1, "plain"}}) + "\r\n";
+    std::vector<std::map<int, std::string>> rows;
     for (const RuleCase& c : Cases()) {
-        std::map<int, std::string> set = c.row;
-        set[1] = c.field;
-        file += DataLine(set) + "\r\n";
+        rows.push_back(c.row);
+        rows.back()[1] = c.field;
     }
-    file += "End\r\n";
-    StiffenerState st = state;
-    common::SilentNotifier quiet;
-    BatchTable table;
-    ASSERT_TRUE(ParseBatchInput(file, st, table, quiet).ok);
-    const auto lines = batchtest::LinesByCell(common::SplitLines(BatchResultBytes(st, table)), 1);
+    const auto lines = BatchResultLines(state, rows);
     ASSERT_EQ(lines.size(), Cases().size() + 1);
     EXPECT_EQ(batchtest::Cells(lines.at("plain")).back(), "Calc OK");
     for (const RuleCase& c : Cases()) {
@@ -142,6 +150,87 @@ TEST_F(BoxRules, BatchRowValueAgainstItsRuleIsNotEvaluated) {
             EXPECT_EQ(cells[cell], "n/a") << c.field << " cell " << cell;
         }
     }
+}
+
+// The dimension boxes of the built-up dialog take a file's or a batch row's
+// value as a typed one: the dialog's rule for the kind in use refuses it,
+// once the section is built (a section that cannot be built names its own
+// rule first: `shape`, with a part of its words as `refusal`).
+struct DimensionCase {
+    const char* code;  // the batch row's profile
+    const char* dimensions;
+    std::int16_t kind;  // the same profile in the case file: its kind and dimensions
+    std::vector<std::pair<Dimension, double>> values;
+    const char* refusal;
+    bool shape = false;
+};
+
+const std::vector<DimensionCase>& DimensionCases() {
+    using enum Dimension;
+    static const std::vector<DimensionCase> cases = {
+        {"LW", "4x90x9x2x0", kBuiltUpL, {{H, 4}, {B, 90}, {tw, 9}, {tf, 2}, {a, 0}}, "H = 4 is refused (H >= 5)"},
+        {"LW",
+         "200x90x9x12x-1",
+         kBuiltUpL,
+         {{H, 200}, {B, 90}, {tw, 9}, {tf, 12}, {a, -1}},
+         "flange offset a negative",
+         true},
+        {"TPZ", "200x4x50x1", kTrapezoid, {{H, 200}, {B, 4}, {a, 50}, {tw, 1}}, "B = 4 is refused (B >= 5)"},
+        {"TPZ", "200x90x-1x9", kTrapezoid, {{H, 200}, {B, 90}, {a, -1}, {tw, 9}}, "a = -1 is refused (a >= 0)"},
+        // The pattern would round it onto the rule's bound: the value's own digits.
+        {"RHS", "200x90x0.06", kRHS, {{H, 200}, {B, 90}, {tw, 0.06}}, "tw = 0.06 is refused (tw >= 0.1)"},
+        {"IG", "200x90x9x0", kBuiltUpI, {{H, 200}, {B, 90}, {tw, 9}, {tf, 0}}, "tf = 0.0 is refused (tf >= 0.1)"},
+    };
+    return cases;
+}
+
+TEST_F(BoxRules, CaseFileDimensionAgainstItsDialogsRuleGetsNoVerdict) {
+    common::SilentNotifier quiet;
+    const StiffenerState fresh = state;
+    for (const DimensionCase& c : DimensionCases()) {
+        StiffenerState written = fresh;
+        written.Input.ProfileType = c.kind;
+        for (const auto& [dimension, value] : c.values)
+            WithBuiltUpField(written.Input, c.kind, dimension, [v = value](auto& field) { field = v; });
+        const std::string bytes = InputFileBytes(written.Input, written.CurrentStiffener);
+        StiffenerState read = fresh;
+        ParseInputFile(bytes, common::FileFormat::Current, read, read.Input, read.CurrentStiffener);
+        RecalculateChecks(read, quiet);
+        ASSERT_TRUE(read.Status.NotEvaluated()) << c.refusal;
+        EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, read.Status.Reason())) << read.Status.Reason();
+        for (double uf : {read.UFs.UF1s, read.UFs.UF2p, read.UFs.UFyp})
+            EXPECT_EQ(uf, common::kNotComputed) << c.refusal;
+    }
+}
+
+TEST_F(BoxRules, BatchRowDimensionAgainstItsDialogsRuleIsNotEvaluated) {
+    std::vector<std::map<int, std::string>> rows;
+    for (const DimensionCase& c : DimensionCases()) rows.push_back({{1, c.refusal}, {16, c.code}, {17, c.dimensions}});
+    const auto lines = BatchResultLines(state, rows);
+    ASSERT_EQ(lines.size(), DimensionCases().size() + 1);
+    EXPECT_EQ(batchtest::Cells(lines.at("plain")).back(), "Calc OK");
+    for (const DimensionCase& c : DimensionCases()) {
+        const std::vector<std::string> cells = batchtest::Cells(lines.at(c.refusal));
+        ASSERT_EQ(cells.size(), 68u) << c.refusal;
+        ASSERT_EQ(cells.back().rfind("Calc Error, ", 0), 0u) << cells.back();
+        EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, cells.back().substr(12))) << cells.back();
+        EXPECT_EQ(cells[52], "n/a") << c.refusal;
+    }
+}
+
+// Only the kind in use is checked, and a dimension on its rule's bound is
+// taken.
+TEST_F(BoxRules, DimensionRulesOfTheKindInUse) {
+    StiffenerState st = state;
+    st.Input.ProfileType = kBuiltUpT;
+    st.Input.BuiltUpL.H = 1;
+    st.Input.BuiltUpRHS.tw = 0;
+    st.Input.BuiltUpT.H = st.Input.BuiltUpT.B = 5;
+    st.Input.BuiltUpT.tw = 0.1;
+    st.Input.BuiltUpT.tf = 0.1f;
+    EXPECT_EQ(DimensionRefusals(st), "");
+    st.Input.BuiltUpT.H = 4.9;
+    EXPECT_EQ(DimensionRefusals(st), "H = 4.9 is refused (H >= 5)");
 }
 
 }  // namespace
