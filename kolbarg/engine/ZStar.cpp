@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/ScanTie.h"
 #include "kolbarg/engine/EngineText.h"
 #include "kolbarg/engine/GirderEngine.h"
 
@@ -130,7 +131,7 @@ void OptimizeZStar(GirderState& st) {
     // same set would give: a set is scanned again only where the other set
     // was scanned after it.
     const bool scanned754 = v.psdMinusP0 <= 0;
-    if (a > b) {
+    if (common::Eq750SetGoverns(a, b)) {
         if (scanned754) ComputeUsageCurvesEq750(st);
         CheckInteractionEq750(st);
     } else {

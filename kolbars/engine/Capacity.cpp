@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/ScanTie.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/Pi.h"
 #include "kolbars/engine/RowText.h"
@@ -705,7 +706,7 @@ void OptimizeZStar(StiffenerState& state) {
     // The curves and z* of the scan run last are the ones a new scan of the
     // same set would give; where the other set was scanned after the Eq 7.50
     // set, the Eq 7.50 scan is put back as it was.
-    if (A > B) {
+    if (common::Eq750SetGoverns(A, B)) {
         optimum = !scanned754 ? A : held750 ? held750->Restore() : ComputeUsageCurvesEq750(state);
         written = CheckInteractionEq750(state);
     } else {

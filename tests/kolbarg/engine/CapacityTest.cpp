@@ -510,6 +510,57 @@ TEST(ZStarTest, EqualSetsChooseGirderSideUnderAxialForce) {
               b);
 }
 
+// The same mirror under an axial force, where the two scans come out one
+// float step apart (the support's effective area is a single, the field's a
+// double): NSd = 54 (A + t LMean) / 1000 with the T 506x231x17x11 girder on
+// t = 17, A = 231 x 11 + (506 - 11) x 17 = 10956 mm2, LMean = (3036 + 4678) /
+// 2 = 3857: NSd = 54 (10956 + 17 x 3857) / 1000 = 4132.35 kN. The sets are
+// equal in exact arithmetic, so the Eq 7.54 set is chosen.
+TEST(ZStarTest, SetsOneFloatStepApartAreATie) {
+    auto st = NewState();
+    GirderInput& in = st->Input;
+    in.PlateGrade = in.GirderGrade = st->Materials.LastGrade();
+    in.fyp = 424;
+    in.fyg = 296;
+    in.E = 210000;
+    in.gm = 1.15f;
+    in.UF = 1;
+    in.OptimiseZStar = 1;
+    in.StiffenerContinuous = 1;
+    in.WebClass4Option = 0;
+    in.GirderType = kBuiltUpT;
+    in.GirderBuiltUp.T = {506, 231, 17, 11};
+    in.StiffenerType = kBuiltUpT;
+    in.StiffenerBuiltUp.T = {335, 89, 6, 14};
+    in.L1 = 3036;
+    in.L2 = 4678;
+    in.Lg = 5643;
+    in.Lp = 7714;
+    in.Lt = 1373;
+    in.s = 864;
+    in.t = 17;
+    in.Sigx1 = 60;
+    in.Sigx3 = 38;
+    in.Sigy = -54;
+    in.Tau = 17;
+    in.psd = 0;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
+    ASSERT_EQ(st->Values.p0, 0);
+    EXPECT_NEAR(st->Values.NSd, 4132.35, 1e-9);
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  < 1.00 (Eq 7.54)");
+    EXPECT_EQ(st->Results.BucklingRow4.Reference, "  < 1.00 (Eq 7.57)");
+    const UsageFactors chosen = st->UFs;
+    // The scans alone: the Eq 7.50 set one float step above.
+    const float a = ComputeUsageCurvesEq750(*st);
+    const float b = ComputeUsageCurvesEq754(*st);
+    EXPECT_EQ(a, std::nextafter(b, 1.0f));
+    CheckInteractionEq750(*st);
+    EXPECT_NEAR(chosen.UF1g, st->UFs.UF2g, 1e-6);
+    EXPECT_NEAR(chosen.UF2p, st->UFs.UF1p, 1e-6);
+}
+
 // The governing set has nothing below 2: its own scan leaves z* where the
 // other set's scan put it. With NSd = 0 the Eq 7.54 set gives 0 everywhere
 // (no moments) and keeps its first position; the Eq 7.50 set gives UF1g =

@@ -304,5 +304,43 @@ TEST(ZStarTest, BothSetsScannedWithoutLateralLoad) {
     EXPECT_DOUBLE_EQ(s.UFs.InteractionUF, a > b ? a : b);
 }
 
+// psd = p0 = 0 on a continuous stiffener with s1 = s2 under an axial stress
+// alone: the support and the field are one section with no moment, so each
+// line of the Eq 7.54 set is a line of the Eq 7.50 set (UF1s(7.54) =
+// UF2s(7.50), UF1p(7.54) = UF2p(7.50) and the other way round) and the two
+// optima are equal in exact arithmetic; worked along their two paths they
+// come out one float step apart. A tie: the Eq 7.54 set governs. Nsd = 120
+// (As + t s) / 1000 with the T 126x96x13x18 on t = 13, s = 686: As = 96 x 18
+// + (126 - 18) x 13 = 3132 mm2, Nsd = 120 (3132 + 13 x 686) / 1000 = 1446 kN.
+TEST(ZStarTest, SetsOneFloatStepApartAreATie) {
+    StiffenerState s = fixture::StartedState();
+    StiffenerInput& in = s.Input;
+    in.psd = 0.0;
+    in.SigyA = 0;
+    in.SigyC = 0;
+    in.OptimiseZStar = 1;
+    in.SigxA = -120;
+    in.SigxB = -120;
+    in.Tau = 32;
+    in.t = 13;
+    in.l = 1999;
+    in.s1 = 686;
+    in.s2 = 686;
+    in.ProfileType = kBuiltUpT;
+    in.BuiltUpT.H = 126;
+    in.BuiltUpT.B = 96;
+    in.BuiltUpT.tw = 13;
+    in.BuiltUpT.tf = 18;
+    s = fixture::Recalculated(s);
+    ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_NEAR(s.Values.Nsd, 1446, 1e-9);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.54)");
+    StiffenerState t = s;
+    const double a = ComputeUsageCurvesEq750(t);
+    const double b = ComputeUsageCurvesEq754(t);
+    EXPECT_EQ(a, double(std::nextafter(float(b), 1.0f)));
+    EXPECT_EQ(s.UFs.InteractionUF, b);
+}
+
 }  // namespace
 }  // namespace kolbars
