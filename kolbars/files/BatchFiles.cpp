@@ -473,9 +473,10 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
     }
     if (!failure.empty()) {
         run.failure = failure;
-        // Whatever shows the case next shows that its check failed.
-        state.Status.Clear();
-        state.Status.Fail("Error:  " + failure + ". ");
+        // Whatever shows the case next shows that its check failed, in the
+        // words the same case's recheck gives (a refused value bare, a step
+        // that threw as "Error:  ... . ").
+        if (!state.Status.NotEvaluated()) state.Status.Fail("Error:  " + failure + ". ");
         return run;
     }
     run.evaluated = true;

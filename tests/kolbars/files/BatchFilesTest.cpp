@@ -6,6 +6,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
+#include "kolbars/engine/Recalculate.h"
 #include "kolbars/files/InputFiles.h"
 #include "tests/kolbars/files/BatchLines.h"
 #include "tests/kolbars/files/FilesFixture.h"
@@ -407,11 +408,20 @@ TEST_F(BatchFiles, RowThatCannotBeEvaluatedIsNeverCalcOk) {
     }
     EXPECT_EQ(lines[3].substr(lines[3].rfind('\t') + 1), "Calc OK");
 
-    // A failed row left in the case carries its error for whatever shows it.
-    const BatchRowRun failed = LoadBatchRow(state, table, 0);
-    EXPECT_TRUE(failed.loaded);
-    EXPECT_FALSE(failed.evaluated);
-    EXPECT_EQ(state.Status.Reason().rfind("Error:  ", 0), 0u);
+    // A failed row left in the case carries its error for whatever shows it,
+    // in the words the same case checked again gives.
+    for (int row : {0, 1}) {
+        const BatchRowRun failed = LoadBatchRow(state, table, row);
+        EXPECT_TRUE(failed.loaded);
+        EXPECT_FALSE(failed.evaluated);
+        ASSERT_TRUE(state.Status.NotEvaluated());
+        const std::string reason = state.Status.Reason();
+        EXPECT_NE(reason.find(failed.failure), std::string::npos) << reason;
+        StiffenerState again = state;
+        common::SilentNotifier quiet;
+        RecalculateChecks(again, quiet);
+        EXPECT_EQ(again.Status.Reason(), reason);
+    }
 }
 
 // Where the locale writes a decimal comma, every number of the result file
@@ -571,7 +581,7 @@ TEST_F(BatchErrors, FailedRowLeavesTheReasonOfItsComment) {
               "km1 (continuous stiffener) = -12.0 is refused (3 <= moment factor <= 40); km2 (continuous stiffener) = "
               "-24.0 is refused (3 <= moment factor <= 40)");
     EXPECT_TRUE(state.Status.NotEvaluated());
-    EXPECT_EQ(state.Status.Reason(), "Error:  " + run.failure + ". ");
+    EXPECT_EQ(state.Status.Reason(), run.failure);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/kolbars/files/BatchLines.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ private slots:
     void refusedRowKeepsWindowPageAndFileOnOneCase();
     void batchRunLeavesTheWindowAsItWas();
     void failedRowGivesOneBoxAndOneList();
+    void rowWithARefusedDimensionShowsNoVerdict();
     void keyboardWalksPastARefusedRowInTheBatchWindow();
     void keysStayInTheBatchWindowAfterAFailedSave();
 };
@@ -268,6 +270,30 @@ void BatchWindowRowsTest::batchRunLeavesTheWindowAsItWas() {
         const QString when = QString::fromStdString(last.substr(5, last.find('\t', 5) - 5));
         QCOMPARE(windowtest::SnapshotDifference(before, windowtest::WindowSnapshot(w.window.get()), when), when);
     }
+}
+
+// A row whose built-up RHS has tw = 0.06 mm (its dialog's box takes tw >=
+// 0.1; the section can be built) is shown as not evaluated, naming the
+// dimension and its rule, with no ratio; the row before it is checked.
+void BatchWindowRowsTest::rowWithARefusedDimensionShowsNoVerdict() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("thin.tolmi");
+    QVERIFY(common::SaveFileAtomic(
+        path.toStdString(),
+        common::JoinLines({Row("plain", {}), Row("thin walls", {{16, "RHS"}, {17, "200x90x0.06"}}), "End"})));
+    Window w;
+    kolbars::BatchWindow* batch = OpenAndChooseFirst(w, path);
+    QVERIFY(!w.window->State().Status.NotEvaluated());
+    w.notifier.texts.clear();
+    batch->ChooseRow(1);
+    QApplication::processEvents();
+    const std::string refusal = "tw = 0.06 is refused (tw >= 0.1)";
+    QCOMPARE(QString::fromStdString(w.window->State().Status.Reason()), QString::fromStdString(refusal));
+    auto* list = w.window->findChild<QTreeWidget*>("ListView1");
+    QVERIFY(windowtest::ListColumn(list, 0).join('|').contains(QString::fromStdString(refusal)));
+    for (const QString& ratio : windowtest::ListColumn(list, 1))
+        QVERIFY2(!ratio.contains(QRegularExpression("[0-9]")), qPrintable(ratio));
 }
 
 // A row whose check cannot be evaluated (a plate thickness of 0, which its
