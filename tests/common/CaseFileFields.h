@@ -1,6 +1,9 @@
 #pragma once
 // A case file's bytes with some of its values replaced, for the tests that
 // write files of a format the programs only read.
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +13,18 @@
 #include "common/core/TextFile.h"
 
 namespace filetest {
+
+// A scratch folder of a test's own, removed with all it holds at the end.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& name)
+        : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(dir); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path dir;
+};
 
 // The fields of an older-format file (numbered from 1, separated by commas
 // and line ends; a comma inside double quotes is part of its text) with some
@@ -90,5 +105,21 @@ struct Layout {
         return std::string(c.field) + " = " + (it == refusal.end() ? c.refusal : it->second);
     }
 };
+
+// A text for a whole-number box of a plate program (fyk: 50 to 2000, E: at
+// least 1000), which the box and a file alike round half to even: 49.4 is
+// 49, 49.5 is 50, 2000.5 is 2000, 2000.6 is 2001.
+template <class Box>
+struct WholeText {
+    Box box;
+    const char* text;
+    bool refused;
+};
+
+template <class Box>
+std::vector<WholeText<Box>> PlateWholeTexts() {
+    return {{Box::fyk, "49.4", true},   {Box::fyk, "49.5", false}, {Box::fyk, "2000.5", false},
+            {Box::fyk, "2000.6", true}, {Box::E, "999.4", true},   {Box::E, "999.5", false}};
+}
 
 }  // namespace filetest

@@ -3,8 +3,6 @@
 // each with a value against it (the values the typed-value window test types).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -217,8 +215,8 @@ std::vector<Layout> Layouts() {
 // holds the value as read, the check names the box and its rule, and the
 // case saved keeps the value.
 TEST(BoxRules, EveryFormatsValueAgainstItsRuleGetsNoVerdict) {
-    const fs::path dir = fs::temp_directory_path() / ("kolbarg_box_rules_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const filetest::ScratchFolder scratch("kolbarg_box_rules_formats");
+    const fs::path& dir = scratch.dir;
     common::SilentNotifier quiet;
     for (const Layout& f : Layouts()) {
         ASSERT_FALSE(f.bytes.empty()) << f.name;
@@ -256,7 +254,6 @@ TEST(BoxRules, EveryFormatsValueAgainstItsRuleGetsNoVerdict) {
             EXPECT_EQ(RowOf(c->box).store.held(back.Input), RowOf(c->box).store.held(typed));
         }
     }
-    fs::remove_all(dir);
 }
 
 // A greyed box refuses nothing: a table grade's yield stress and the
