@@ -18,6 +18,7 @@
 #include "kolbar2/files/InputFiles.h"
 #include "kolbarg/files/InputFiles.h"
 #include "kolbars/files/InputFiles.h"
+#include "tests/common/CaseFileFields.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/LayoutChecks.h"
 #include "tests/common/ui/RandomTyping.h"
@@ -92,6 +93,7 @@ private slots:
     void ownedWindowsStayInFrontOfTheirMainWindow();
     void valueAgainstItsRuleLeavesNoVerdict();
     void valueAgainstItsRuleReadFromAFileLeavesNoVerdict();
+    void valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVerdict();
     void valueAgainstItsRuleInABatchRowLeavesNoVerdict();
     void refusedBoxOnATabPageIsNamedAndShown();
     void refusedValueNeverKeepsTheProgramOpen();
@@ -704,6 +706,14 @@ std::pair<std::string, QString> CaseFile(QWidget* window) {
     return {kolbar2::InputFileBytes(two->State().Input), "kbr2"};
 }
 
+// Clicks into `box` and leaves it for `next` by Tab, typing nothing.
+void ClickIntoAndLeave(QLineEdit* box, QLineEdit* next) {
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    next->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
 // The texts of the printed page, where the program draws it on a surface.
 QStringList PageTexts(QWidget* window) {
     common::RecordingSurface page;
@@ -770,10 +780,7 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
             QVERIFY2(page.isEmpty() || page.join('\n').contains(QString(c.field) + " = " + shown + " is refused ("),
                      what + ": " + page.join('\n').toUtf8());
             // Into the box and out again, nothing typed: still no verdict.
-            box->setFocus(Qt::MouseFocusReason);
-            QApplication::processEvents();
-            project->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
+            ClickIntoAndLeave(box, project);
             const ShownChecks left = p.checks(window.get());
             QVERIFY2(left.verdicts.isEmpty(), what + " left: " + left.verdicts.join(' ').toUtf8());
             QVERIFY2(left.notEvaluated.contains(QString(c.field) + " = "),
@@ -782,6 +789,72 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
             windowtest::TypeAndLeave(box, valid, project);
             QVERIFY2(!p.checks(window.get()).verdicts.isEmpty(), what + " mended");
         }
+    }
+}
+
+// The same through the older formats, chosen in the Open dialog's list of
+// file types: a program's own case file of the format with the value in its
+// field opens with the value in the box and no verdict anywhere.
+void EveryProgramWindowTest::valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVerdict() {
+    struct OlderFile {
+        int program;                      // in RuleBoxTable
+        const char* file;                 // of tests/
+        int filter;                       // the entry of the Open dialog's list
+        int field;                        // of the value, from 1
+        const char* value;                // against the rule
+        std::map<int, std::string> more;  // fields of the fixture changed for the shipped tables
+        const char* box;
+        const char* refusal;
+    };
+    const OlderFile files[] = {
+        {0, "kolbarg/files/fixtures/case.fg", 2, 13, "12", {}, "iufa", "UF = 12.00 is refused (0.5 < UF < 1.5)"},
+        // Its stiffener a built-up T: the L 250 x 75 x 11 x 13 is no shipped profile.
+        {0,
+         "kolbarg/files/fixtures/case.qng",
+         3,
+         21,
+         "2.6",
+         {{16, "3"}},
+         "igm",
+         "gm = 2.60 is refused (0.5 < gm < 2.5)"},
+        {1, "kolbars/files/fixtures/case.ops", 2, 15, "12", {}, "iufa", "UF = 12.00 is refused (0.5 < UF < 1.5)"},
+        {1, "kolbars/files/fixtures/case.qns", 3, 15, "0.4", {}, "igm", "gm = 0.40 is refused (0.5 < gm < 2.5)"},
+        {2, "kolbar1/files/fixtures/case.op1", 2, 6, "0.4", {}, "iuf", "UF = 0.40 is refused (0.5 < UF < 1.5)"},
+        {2, "kolbar1/files/fixtures/case.qn1", 3, 6, "2.6", {}, "igm", "gm = 2.60 is refused (0.5 < gm < 2.5)"},
+        {3, "kolbar2/files/fixtures/strip.op2", 2, 6, "1.6", {}, "iuf", "UF = 1.60 is refused (0.5 < UF < 1.5)"},
+        {3, "kolbar2/files/fixtures/strip.qn2", 3, 6, "2.6", {}, "igm", "gm = 2.60 is refused (0.5 < gm < 2.5)"},
+    };
+    QTemporaryDir dir;
+    for (const OlderFile& f : files) {
+        const RuleBoxes& p = RuleBoxTable()[static_cast<std::size_t>(f.program)];
+        const QByteArray what = QByteArray(f.file) + " " + f.value;
+        const auto fixture = common::ReadFileBytes(std::string(MERVANE_TEST_DIR "/../../") + f.file);
+        QVERIFY2(fixture, what);
+        const QString path = dir.filePath(QFileInfo(f.file).fileName());
+        std::map<int, std::string> more = f.more;
+        more[f.field] = f.value;
+        QVERIFY2(common::SaveFileAtomic(path.toStdString(), filetest::WithFields(*fixture, more)), what);
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        common::ScriptedFileChooser files;
+        const auto window = MakeOpening(p.program, notifier, settings, files);
+        files.Answer(path, f.filter);
+        windowtest::TriggerAction(window.get(), "mnuopen");
+        auto* box = window->findChild<QLineEdit*>(f.box);
+        QVERIFY2(
+            box->text().toDouble() == QString(f.value).toDouble(),
+            what + ": " + box->text().toUtf8() + " " + (notifier.texts.empty() ? "" : notifier.texts.back().c_str()));
+        const ShownChecks opened = p.checks(window.get());
+        QVERIFY2(opened.verdicts.isEmpty(), what + ": " + opened.verdicts.join(' ').toUtf8());
+        QVERIFY2(opened.notEvaluated.contains(f.refusal), what + ": " + opened.notEvaluated.toUtf8());
+        const QStringList page = PageTexts(window.get());
+        QVERIFY2(page.isEmpty() || page.join('\n').contains(f.refusal), what + ": " + page.join('\n').toUtf8());
+        // Into the box and out again, nothing typed: still no verdict.
+        auto* project = window->findChild<QLineEdit*>("iproj");
+        ClickIntoAndLeave(box, project);
+        const ShownChecks left = p.checks(window.get());
+        QVERIFY2(left.verdicts.isEmpty(), what + " left: " + left.verdicts.join(' ').toUtf8());
+        QVERIFY2(left.notEvaluated.contains(f.refusal), what + " left: " + left.notEvaluated.toUtf8());
     }
 }
 
@@ -818,10 +891,7 @@ void BatchRowAgainstItsRule(const char* name, const QString& file, const std::st
     // Into the box and out again, nothing typed: still no verdict.
     auto* ruled = w.window->template findChild<QLineEdit*>(box);
     auto* project = w.window->template findChild<QLineEdit*>("iproj");
-    ruled->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    project->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    ClickIntoAndLeave(ruled, project);
     const ShownChecks left = checks();
     QVERIFY2(left.verdicts.isEmpty(), qPrintable(QString(name) + " left: " + left.verdicts.join(' ')));
     QVERIFY2(left.notEvaluated.contains(refusal), qPrintable(QString(name) + " left: " + left.notEvaluated));

@@ -3,6 +3,7 @@
 // each with a value against it (the values the typed-value window test types).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "kolbar1/files/InputFiles.h"
 #include "tests/common/BatchRowIndependence.h"
 #include "tests/common/BoxRows.h"
+#include "tests/common/CaseFileFields.h"
 #include "tests/kolbar1/engine/Plate1Fixture.h"
 
 namespace kolbar1 {
@@ -83,6 +85,115 @@ TEST(BoxRules, CaseFileValueAgainstItsRuleGetsNoVerdict) {
     Plate1State table = test::DefaultState();
     table.Input.fyk = 40;
     EXPECT_EQ(BoxRefusals(table), "");
+}
+
+namespace fs = std::filesystem;
+
+using Layout = filetest::Layout<Box>;
+
+std::string Fixture(const char* name) {
+    return common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures" / name).value_or("");
+}
+
+// Every format the program opens, with the user's own grade (fyk typed).
+std::vector<Layout> Layouts(const Plate1State& st) {
+    const std::string own = std::to_string(st.Materials.LastGrade());
+    return {
+        {"kbr1",
+         FileFormat::Current,
+         Fixture("case.kbr1"),
+         {{4, own}},
+         {{Box::fyk, 5}, {Box::E, 6}, {Box::gm, 7}, {Box::UF, 8}, {Box::L, 9}, {Box::s, 10}, {Box::t, 11}},
+         {}},
+        // ".op1" holds no gm, ".qn1" no UF.
+        {"op1",
+         FileFormat::Old,
+         Fixture("case.op1"),
+         {{3, own}},
+         {{Box::fyk, 4}, {Box::E, 5}, {Box::UF, 6}, {Box::L, 8}, {Box::s, 9}, {Box::t, 10}},
+         {}},
+        {"qn1",
+         FileFormat::Oldest,
+         Fixture("case.qn1"),
+         {{3, own}},
+         {{Box::fyk, 4}, {Box::E, 5}, {Box::gm, 6}, {Box::L, 7}, {Box::s, 8}, {Box::t, 9}},
+         {}},
+    };
+}
+
+using Scratch = filetest::ScratchFolder;
+
+// Opens `bytes` as a file of the layout's format, as the Open command does.
+bool Open(const Scratch& scratch, const Layout& f, const std::string& bytes, Plate1State& st) {
+    const fs::path path = scratch.dir / (std::string("case.") + f.name);
+    EXPECT_TRUE(common::SaveFileAtomic(path, bytes));
+    const FileOutcome out = OpenInputFile(st, path.string(), f.format);
+    EXPECT_TRUE(out.ok) << f.name << ": " << out.message;
+    return out.ok;
+}
+
+// The same through every format the program opens: the file opened as the
+// Open command opens it holds the value as read, the check names the box
+// and its rule, and the case saved keeps the value.
+TEST(BoxRules, EveryFormatsValueAgainstItsRuleGetsNoVerdict) {
+    const Scratch scratch("kolbar1_box_rules_formats");
+    common::SilentNotifier quiet;
+    for (const Layout& f : Layouts(test::DefaultState())) {
+        Plate1State plain = test::DefaultState();
+        ASSERT_TRUE(Open(scratch, f, f.With(f.own), plain));
+        Recalculate(plain, quiet);
+        ASSERT_TRUE(plain.Status.Evaluated()) << f.name << ": " << plain.Status.Reason();
+        const auto files = f.Files(Cases());
+        EXPECT_EQ(files.size(), f.where.size()) << f.name;
+        for (const auto& [c, bytes] : files) {
+            SCOPED_TRACE(std::string(f.name) + " " + c->field);
+            Plate1State read = test::DefaultState();
+            if (!Open(scratch, f, bytes, read)) continue;
+            Plate1Input typed = read.Input;
+            RowOf(c->box).store.put(typed, static_cast<float>(c->value), c->value);
+            EXPECT_EQ(RowOf(c->box).store.held(read.Input), RowOf(c->box).store.held(typed));
+            Recalculate(read, quiet);
+            EXPECT_TRUE(read.Status.NotEvaluated());
+            EXPECT_EQ(read.Status.Reason(), f.Refusal(*c));
+            EXPECT_FALSE(read.Values.UFyield || read.Values.UFbuck || read.Values.UFlat);
+            EXPECT_TRUE(read.Results.Yield.Ratio.empty() && read.Results.Buckling.Ratio.empty());
+            EXPECT_FALSE(read.SketchCurrent);
+            // Saved, the file keeps the value for the user to mend.
+            const std::string saved = (scratch.dir / "saved.kbr1").string();
+            ASSERT_TRUE(WriteInputFile(read, saved).ok);
+            Plate1State back = test::DefaultState();
+            ASSERT_TRUE(OpenInputFile(back, saved, FileFormat::Current).ok);
+            EXPECT_EQ(RowOf(c->box).store.held(back.Input), RowOf(c->box).store.held(typed));
+        }
+    }
+}
+
+// The whole-number fields (fyk, E) take a number with decimals rounded, in
+// a file as in the box: each format refuses the rounded value exactly when
+// the box refuses the same text typed, with the box's words.
+TEST(BoxRules, WholeNumberFieldsRefuseWhatTheBoxRefuses) {
+    const Scratch scratch("kolbar1_box_rules_formats");
+    common::SilentNotifier quiet;
+    for (const Layout& f : Layouts(test::DefaultState())) {
+        for (const auto& [box, text, refused] : filetest::PlateWholeTexts<Box>()) {
+            SCOPED_TRACE(std::string(f.name) + " " + text);
+            Plate1State typed = test::DefaultState();
+            typed.Input.MaterialIndex = typed.Materials.LastGrade();
+            const common::BoxReading reading =
+                common::ReadBoxNumber(RowOf(box), text, typed.Input, typed.DecimalMode, '.');
+            ASSERT_EQ(reading.result == common::BoxReading::Result::AgainstRule, refused);
+            std::map<int, std::string> values = f.own;
+            values[f.where.at(box).at] = text;
+            Plate1State read = test::DefaultState();
+            if (!Open(scratch, f, f.With(values), read)) continue;
+            EXPECT_EQ(RowOf(box).store.held(read.Input), RowOf(box).store.held(typed.Input));
+            Recalculate(read, quiet);
+            if (refused)
+                EXPECT_EQ(read.Status.Reason(), std::string(RowOf(box).field) + " = " +
+                                                    common::RuleRefusalText(reading.shown, RowOf(box).warning));
+            else EXPECT_TRUE(read.Status.Evaluated()) << read.Status.Reason();
+        }
+    }
 }
 
 // A batch row holding the value is written as not evaluated, naming the field

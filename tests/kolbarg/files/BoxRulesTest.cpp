@@ -3,6 +3,7 @@
 // each with a value against it (the values the typed-value window test types).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "kolbarg/engine/NumberBoxes.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/BatchResults.h"
+#include "kolbarg/files/FileCommands.h"
 #include "kolbarg/files/InputFiles.h"
 #include "tests/common/BatchRowIndependence.h"
 #include "tests/common/BoxRows.h"
+#include "tests/common/CaseFileFields.h"
 #include "tests/kolbarg/files/BatchLines.h"
 #include "tests/kolbarg/files/TestTables.h"
 
@@ -120,6 +123,136 @@ TEST(BoxRules, CaseFileValueAgainstItsRuleGetsNoVerdict) {
         // Rechecked (the window's recheck, a print), it stays refused.
         kolbarg::Recalculate(read, quiet);
         EXPECT_TRUE(read.Status.NotEvaluated()) << c.field;
+    }
+}
+
+namespace fs = std::filesystem;
+
+using Layout = filetest::Layout<Box>;
+
+std::string Fixture(const char* name) {
+    return common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures" / name).value_or("");
+}
+
+// The lines of a ".kbrg" file, the moment factors' being `km1` on: versions
+// before 220 hold three local forces after psd, and versions up to 190 no aa.
+std::map<Box, filetest::Place> KbrgLines(int km1) {
+    return {{Box::gm, 24},
+            {Box::UF, 25},
+            {Box::fyp, 26},
+            {Box::fyg, 27},
+            {Box::E, 28},
+            {Box::s, 29},
+            {Box::L1, 30},
+            {Box::L2, 31},
+            {Box::LkSniped, 32},
+            {Box::LkContinuous, 33},
+            {Box::Lt, 34},
+            {Box::Lg, 35},
+            {Box::t, 37},
+            {Box::Km1Continuous, km1},
+            {Box::Km2Sniped, km1 + 1},
+            {Box::Km2Continuous, km1 + 2}};
+}
+
+std::vector<Layout> Layouts() {
+    using kolbarg::FileFormat;
+    const std::map<int, std::string> kbrgOwn = {{4, "4"}, {5, "4"}, {7, "1"}, {8, "1"}, {26, "355"}, {27, "355"}};
+    std::map<int, std::string> stiffenerRow0 = kbrgOwn;
+    stiffenerRow0.insert({{51, "100"}, {52, "75"}, {53, "8"}, {54, "10"}});
+    return {
+        {"kbrg 221", FileFormat::Current, kolbarg::InputFileBytes(FreshCase().Input), kbrgOwn, KbrgLines(52), {}},
+        // Its L stiffener of 200 x 90 x 9 x 12 made row 0 of the test table.
+        {"kbrg 219", FileFormat::Current, Fixture("v219.kbrg"), stiffenerRow0, KbrgLines(55), {}},
+        {"kbrg 190", FileFormat::Current, Fixture("v190.kbrg"), kbrgOwn, KbrgLines(54), {}},
+        // ".fg" holds no gm.
+        {"fg",
+         FileFormat::Old,
+         Fixture("case.fg"),
+         {{3, "4"}, {4, "4"}, {11, "1"}, {12, "1"}, {14, "355"}, {15, "355"}},
+         {{Box::UF, 13},
+          {Box::fyp, 14},
+          {Box::fyg, 15},
+          {Box::E, 16},
+          {Box::L1, 17},
+          {Box::L2, 18},
+          {Box::Lg, 19},
+          {Box::Lt, 20},
+          {Box::s, 21},
+          {Box::t, 22},
+          {Box::LkContinuous, 40},
+          {Box::Km2Continuous, 42},
+          {Box::Km1Continuous, 43},
+          {Box::Km2Sniped, 44},
+          {Box::LkSniped, 45}},
+         {}},
+        // ".qng" holds no UF.
+        {"qng",
+         FileFormat::Oldest,
+         Fixture("case.qng"),
+         {{3, "4"}, {4, "4"}, {6, "1"}, {7, "1"}, {22, "355"}, {23, "355"}},
+         {{Box::gm, 21},
+          {Box::fyp, 22},
+          {Box::fyg, 23},
+          {Box::E, 24},
+          {Box::s, 25},
+          {Box::L1, 26},
+          {Box::L2, 27},
+          {Box::LkSniped, 28},
+          {Box::LkContinuous, 29},
+          {Box::Lt, 30},
+          {Box::Lg, 31},
+          {Box::t, 33},
+          {Box::Km1Continuous, 50},
+          {Box::Km2Sniped, 51},
+          {Box::Km2Continuous, 52}},
+         {}},
+    };
+}
+
+// The same through every format the program opens, the older ones and each
+// version of the current one: the file opened as the Open command opens it
+// holds the value as read, the check names the box and its rule, and the
+// case saved keeps the value.
+TEST(BoxRules, EveryFormatsValueAgainstItsRuleGetsNoVerdict) {
+    const filetest::ScratchFolder scratch("kolbarg_box_rules_formats");
+    const fs::path& dir = scratch.dir;
+    common::SilentNotifier quiet;
+    for (const Layout& f : Layouts()) {
+        ASSERT_FALSE(f.bytes.empty()) << f.name;
+        const auto open = [&](const std::string& bytes, kolbarg::GirderState& s) {
+            const fs::path path = dir / (std::string("case.") + f.name);
+            EXPECT_TRUE(common::SaveFileAtomic(path, bytes));
+            const kolbarg::OpenOutcome out = kolbarg::OpenInputFile(s, path.string(), f.format);
+            EXPECT_TRUE(out.opened()) << f.name << ": " << out.message;
+            return out.opened();
+        };
+        kolbarg::GirderState plain = FreshCase();
+        ASSERT_TRUE(open(f.With(f.own), plain));
+        kolbarg::Recalculate(plain, quiet);
+        ASSERT_TRUE(plain.Status.Evaluated()) << f.name << ": " << plain.Status.Reason();
+        const auto files = f.Files(Cases());
+        EXPECT_EQ(files.size(), f.where.size()) << f.name;
+        for (const auto& [c, bytes] : files) {
+            SCOPED_TRACE(std::string(f.name) + " " + c->field);
+            kolbarg::GirderState read = FreshCase();
+            if (!open(bytes, read)) continue;
+            kolbarg::GirderInput typed = read.Input;
+            RowOf(c->box).store.put(typed, static_cast<float>(c->value), c->value);
+            EXPECT_EQ(RowOf(c->box).store.held(read.Input), RowOf(c->box).store.held(typed));
+            kolbarg::Recalculate(read, quiet);
+            EXPECT_TRUE(read.Status.NotEvaluated());
+            EXPECT_EQ(read.Status.Reason(), f.Refusal(*c));
+            EXPECT_EQ(read.UFs.UF2g, static_cast<float>(common::kNotComputed));
+            EXPECT_EQ(read.UFs.UFyp, common::kNotComputed);
+            EXPECT_EQ(read.Results.BucklingRow2.Ratio, "N/A");
+            // Saved, the file keeps the value for the user to mend.
+            const std::string saved = (dir / "saved.kbrg").string();
+            ASSERT_TRUE(kolbarg::SaveInputFile(read, saved).saved);
+            kolbarg::GirderState back = FreshCase();
+            ASSERT_TRUE(kolbarg::OpenInputFile(back, saved, kolbarg::FileFormat::Current).opened());
+            EXPECT_EQ(RowOf(c->box).store.held(back.Input), RowOf(c->box).store.held(typed));
+        }
     }
 }
 

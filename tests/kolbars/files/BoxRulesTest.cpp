@@ -16,6 +16,7 @@
 #include "kolbars/files/InputFiles.h"
 #include "tests/common/BatchRowIndependence.h"
 #include "tests/common/BoxRows.h"
+#include "tests/common/CaseFileFields.h"
 #include "tests/kolbars/files/BatchLines.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
@@ -113,6 +114,145 @@ TEST_F(BoxRules, CaseFileValueAgainstItsRuleGetsNoVerdict) {
         StiffenerState quietRun = read;
         RecalculateQuiet(quietRun, quiet);
         EXPECT_TRUE(quietRun.Status.NotEvaluated()) << c.field;
+    }
+}
+
+using Layout = filetest::Layout<Box>;
+using filetest::Place;
+
+// The lines of a ".kbrs" file: versions up to 190 hold neither the
+// stiffness-control and web-stiffener flags (before gm) nor a (before km1).
+std::map<Box, Place> KbrsLines(int version) {
+    const int k = version > 190 ? 0 : -2;
+    const int km = version > 190 ? 0 : -3;
+    return {{Box::gm, {17 + k}},
+            {Box::UF, {18 + k}},
+            {Box::fyp, {19 + k}},
+            {Box::fys, {20 + k}},
+            {Box::E, {21 + k}},
+            {Box::s1, {22 + k}},
+            {Box::s2, {23 + k}},
+            {Box::l, {24 + k}},
+            {Box::lks, {25 + k}},
+            {Box::lkc, {26 + k}},
+            {Box::lt, {27 + k}},
+            {Box::Lg, {28 + k}},
+            {Box::t, {29 + k}},
+            {Box::Tau, {34 + k}},
+            {Box::Km1Continuous, {44 + km}},
+            {Box::Km2Sniped, {45 + km}},
+            {Box::Km2Continuous, {46 + km}}};
+}
+
+std::vector<Layout> Layouts(const StiffenerState& st) {
+    const std::string plate = std::to_string(st.Materials.LastGrade());
+    const std::string member = std::to_string(st.MemberMaterials.LastGrade());
+    std::vector<Layout> layouts;
+    for (int version : {220, 190}) {
+        const int k = version > 190 ? 0 : -2;
+        layouts.push_back({version > 190 ? "kbrs 220" : "kbrs 190",
+                           FileFormat::Current,
+                           FileOfVersion(version),
+                           {{4, plate}, {5, member}, {7, "1"}, {8, "1"}, {19 + k, "355"}, {20 + k, "355"}},
+                           KbrsLines(version),
+                           {}});
+    }
+    // ".ops" holds no gm (1.00): TauRd = 355 / sqrt(3) / 1.00 = 205 MPa. Its
+    // buckling lengths are fractions of l = 4096 (1.5: 6144 mm, also with
+    // an l of 49 mm); 49 / 4096 has an exact binary form.
+    layouts.push_back({"ops",
+                       FileFormat::Old,
+                       ReadBytes(Fixture("case.ops")),
+                       {{3, plate},
+                        {4, member},
+                        {7, "1"},
+                        {8, "1"},
+                        {16, "355"},
+                        {17, "355"},
+                        {19, "4096"},
+                        {41, "1.5"},
+                        {46, "1.5"}},
+                       {{Box::UF, {15}},
+                        {Box::fyp, {16}},
+                        {Box::fys, {17}},
+                        {Box::E, {18}},
+                        {Box::l, {19}},
+                        {Box::s1, {20}},
+                        {Box::s2, {21}},
+                        {Box::lt, {22}},
+                        {Box::Lg, {25}},
+                        {Box::t, {26}},
+                        {Box::Tau, {31}},
+                        {Box::lkc, {41, 4096}},
+                        {Box::Km2Continuous, {43}},
+                        {Box::Km1Continuous, {44}},
+                        {Box::Km2Sniped, {45}},
+                        {Box::lks, {46, 4096}}},
+                       {{Box::Tau, "500.0 is refused (Tau < TauRd =205 MPa, ref ch 7.4 in DNV-RP-C201)"}}});
+    // ".qns" holds no UF.
+    layouts.push_back({"qns",
+                       FileFormat::Oldest,
+                       ReadBytes(Fixture("case.qns")),
+                       {{3, plate}, {4, member}, {6, "1"}, {7, "1"}, {15, "1.15"}, {16, "355"}, {17, "355"}},
+                       {{Box::gm, {15}},
+                        {Box::fyp, {16}},
+                        {Box::fys, {17}},
+                        {Box::E, {18}},
+                        {Box::s1, {19}},
+                        {Box::s2, {20}},
+                        {Box::l, {23}},
+                        {Box::lks, {24}},
+                        {Box::lkc, {25}},
+                        {Box::lt, {26}},
+                        {Box::Lg, {27}},
+                        {Box::t, {28}},
+                        {Box::Tau, {33}},
+                        {Box::Km1Continuous, {42}},
+                        {Box::Km2Sniped, {43}},
+                        {Box::Km2Continuous, {44}}},
+                       {}});
+    return layouts;
+}
+
+// The same through every format the program opens, the older ones and each
+// version of the current one: the file opened as the Open command opens it
+// holds the value as read, the check names the box and its rule, and the
+// case saved keeps the value.
+TEST_F(BoxRules, EveryFormatsValueAgainstItsRuleGetsNoVerdict) {
+    common::SilentNotifier quiet;
+    for (const Layout& f : Layouts(state)) {
+        const auto open = [&](const std::string& bytes, StiffenerState& s) {
+            const auto path = dir / (std::string("case.") + f.name);
+            EXPECT_TRUE(common::SaveFileAtomic(path, bytes));
+            const InputFileOutcome out = OpenInputFile(path, f.format, s);
+            EXPECT_TRUE(out.ok) << f.name << ": " << out.message << " " << out.detail;
+            return out.ok;
+        };
+        StiffenerState plain = state;
+        ASSERT_TRUE(open(f.With(f.own), plain));
+        RecalculateChecks(plain, quiet);
+        ASSERT_FALSE(plain.Status.NotEvaluated()) << f.name << ": " << plain.Status.Reason();
+        const auto files = f.Files(Cases());
+        EXPECT_EQ(files.size(), f.where.size()) << f.name;
+        for (const auto& [c, bytes] : files) {
+            SCOPED_TRACE(std::string(f.name) + " " + c->field);
+            StiffenerState read = state;
+            if (!open(bytes, read)) continue;
+            StiffenerInput typed = read.Input;
+            RowOf(c->box).store.put(typed, static_cast<float>(c->value), c->value);
+            EXPECT_EQ(RowOf(c->box).store.held(read.Input), RowOf(c->box).store.held(typed));
+            RecalculateChecks(read, quiet);
+            EXPECT_TRUE(read.Status.NotEvaluated());
+            EXPECT_EQ(read.Status.Reason(), f.Refusal(*c));
+            EXPECT_TRUE(read.CapacityStatus.NotEvaluated());
+            for (double uf : {read.UFs.UF1s, read.UFs.UF2p, read.UFs.UFp1, read.UFs.UFyp, read.UFs.UFpyield})
+                EXPECT_EQ(uf, common::kNotComputed);
+            // Saved, the file keeps the value for the user to mend.
+            ASSERT_TRUE(WriteInputFile(dir / "saved.kbrs", read).ok);
+            StiffenerState back = state;
+            ASSERT_TRUE(OpenInputFile(dir / "saved.kbrs", FileFormat::Current, back).ok);
+            EXPECT_EQ(RowOf(c->box).store.held(back.Input), RowOf(c->box).store.held(typed));
+        }
     }
 }
 

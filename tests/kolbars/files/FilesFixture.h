@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "common/core/Materials.h"
 #include "common/core/ProfileTables.h"
@@ -26,6 +27,26 @@ inline std::string ReadBytes(const std::filesystem::path& p) {
 
 inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
     ASSERT_TRUE(common::SaveFileAtomic(p, bytes));
+}
+
+// The hand-written file of version 220 with every field away from the
+// defaults, shortened to what an older version holds.
+inline std::string FileOfVersion(int version) {
+    std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
+    lines[0] = std::to_string(version);
+    std::vector<int> missing;  // 1-based, in descending order
+    if (version <= 169) missing.push_back(49);
+    if (version < 150) {
+        missing.push_back(48);
+        missing.push_back(47);
+    }
+    if (version <= 190) {
+        missing.push_back(43);
+        missing.push_back(16);
+        missing.push_back(15);
+    }
+    for (int line : missing) lines.erase(lines.begin() + (line - 1));
+    return common::JoinLines(lines);
 }
 
 class FilesTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
 #include "kolbars/engine/Recalculate.h"
+#include "tests/common/CaseFileFields.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
 namespace kolbars::test {
@@ -108,26 +109,6 @@ TEST_F(InputFiles, WrittenCaseReadsBackTheSame) {
     EXPECT_EQ(other.Input.psd.Value(), -0.1);  // 220 is not negated
 }
 
-// The hand-written file of version 220 with every field away from the
-// defaults, shortened to what an older version holds.
-std::string FileOfVersion(int version) {
-    std::vector<std::string> lines = common::SplitLines(ReadBytes(Fixture("full220.kbrs")));
-    lines[0] = std::to_string(version);
-    std::vector<int> missing;  // 1-based, in descending order
-    if (version <= 169) missing.push_back(49);
-    if (version < 150) {
-        missing.push_back(48);
-        missing.push_back(47);
-    }
-    if (version <= 190) {
-        missing.push_back(43);
-        missing.push_back(16);
-        missing.push_back(15);
-    }
-    for (int line : missing) lines.erase(lines.begin() + (line - 1));
-    return common::JoinLines(lines);
-}
-
 TEST_F(InputFiles, VersionDecidesWhichLinesExist) {
     struct Case {
         int version;
@@ -193,30 +174,6 @@ void UseSmallLTable(StiffenerState& s) {
     s.Profiles.l = l;
 }
 
-// The fields of an older-format file (numbered from 1, separated by commas
-// and line ends) with some of them replaced.
-std::string WithFields(const std::string& bytes, const std::map<int, std::string>& fields) {
-    std::string out;
-    int field = 1;
-    bool skipping = false;
-    for (char ch : bytes) {
-        if (ch == ',' || ch == '\r' || ch == '\n') {
-            if (ch != '\r') ++field;  // "\r\n" ends one field
-            skipping = false;
-            out += ch;
-            continue;
-        }
-        const auto it = fields.find(field);
-        if (it == fields.end()) {
-            out += ch;
-        } else if (!skipping) {
-            out += it->second;
-            skipping = true;
-        }
-    }
-    return out;
-}
-
 // Every format stores the table profile's dimensions beside its row number:
 // the row is found again by all four, and a profile no row holds (a tf the
 // table has not) is refused, whatever row the file names.
@@ -255,7 +212,8 @@ TEST_F(InputFiles, TableRowIsFoundAgainByTheStoredDimensionsInEveryFormat) {
                 for (const auto& [line, value] : values) lines[static_cast<std::size_t>(line)] = value;
                 bytes = common::JoinLines(lines);
             } else {
-                bytes = WithFields(ReadBytes(Fixture(f.format == FileFormat::Old ? "case.ops" : "case.qns")), values);
+                bytes = filetest::WithFields(ReadBytes(Fixture(f.format == FileFormat::Old ? "case.ops" : "case.qns")),
+                                             values);
             }
             const auto path = dir / f.name;
             WriteBytes(path, bytes);
