@@ -301,6 +301,7 @@ void MainWindowTest::fileDimensionAgainstItsBoxsRuleGivesNoVerdict() {
     QCOMPARE(f.window->State().Status.Reason(), refusal);
     QVERIFY(f.Column(0).join("|").contains(QString::fromStdString(refusal)));
     for (const QString& ratio : f.Column(1)) QVERIFY2(ratio.isEmpty() || ratio == "N/A", qPrintable(ratio));
+    windowtest::SaveScreenshot("kolbarg-file-refused-dimension");
     f.Action("mnusave")->trigger();
     QCOMPARE(*common::ReadFileBytes(path.toStdString()), kolbarg::InputFileBytes(written));
 }

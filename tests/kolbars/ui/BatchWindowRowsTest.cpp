@@ -294,6 +294,7 @@ void BatchWindowRowsTest::rowWithARefusedDimensionShowsNoVerdict() {
     QVERIFY(windowtest::ListColumn(list, 0).join('|').contains(QString::fromStdString(refusal)));
     for (const QString& ratio : windowtest::ListColumn(list, 1))
         QVERIFY2(!ratio.contains(QRegularExpression("[0-9]")), qPrintable(ratio));
+    windowtest::SaveScreenshot("kolbars-batch-refused-dimension");
 }
 
 // A row whose check cannot be evaluated (a plate thickness of 0, which its
