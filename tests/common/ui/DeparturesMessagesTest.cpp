@@ -446,6 +446,15 @@ private slots:
                       return said +
                              g.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
                   }),
+             Same("tf (girder) = 0.05 is refused (tf >= 0.1)",
+                  [] {
+                      G g;
+                      kolbarg::GirderInput in = g.window->State().Input;
+                      in.GirderDims.tf = in.GirderBuiltUp.T.tf = 0.05f;
+                      const std::string said = g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
+                      return said +
+                             g.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(1)->text(0).toStdString();
+                  }),
              Same("Error in input file - ", [] { return G().Opened("case.kbrg", kNoCase); }),
              Same("Error in databasefile", [] { return G(false, true).Said(); }),
              {"Error in databasefile: .../tprof.dat, line 2: the web thickness tw 120 exceeds the height H 100",
@@ -632,6 +641,22 @@ private slots:
                       const std::string said = s.Typed("iufa", "iproj", "12");
                       return said +
                              s.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
+                  }),
+             Same("tw = 0.06 is refused (tw >= 0.1)",
+                  [] {
+                      S s;
+                      kolbars::StiffenerInput in = s.window->State().Input;
+                      in.ProfileType = kolbars::kRHS;
+                      in.BuiltUpRHS.H = 200;
+                      in.BuiltUpRHS.B = 90;
+                      in.BuiltUpRHS.tw = 0.06;
+                      const std::string said =
+                          s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+                      const auto* list = s.window->findChild<QTreeWidget*>("ListView1");
+                      std::string shown;
+                      for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+                          shown += "|" + list->topLevelItem(i)->text(0).toStdString();
+                      return said + shown;
                   }),
              Same("Error in input file - ", [] { return S().Opened("case.kbrs", kNoCase); }),
              Same("Error in databasefile", [] { return S(false, true).Said(); }),
