@@ -3,6 +3,7 @@
 // each with a value against it (the values the typed-value window test types).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
+#include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/engine/NumberBoxes.h"
 #include "kolbarg/files/BatchInput.h"
@@ -134,6 +136,26 @@ std::string Fixture(const char* name) {
     return common::ReadFileBytes(fs::path(MERVANE_TEST_DIR) / "fixtures" / name).value_or("");
 }
 
+// A case opened from a file is checked with no verdict: not evaluated and no
+// usage factor.
+void ExpectNoVerdict(kolbarg::GirderState& read) {
+    common::SilentNotifier quiet;
+    kolbarg::Recalculate(read, quiet);
+    EXPECT_TRUE(read.Status.NotEvaluated());
+    EXPECT_EQ(read.UFs.UF2g, static_cast<float>(common::kNotComputed));
+    EXPECT_EQ(read.UFs.UFyp, common::kNotComputed);
+    EXPECT_EQ(read.Results.BucklingRow2.Ratio, "N/A");
+}
+
+// The case saved in the current format into `dir` and opened again as a new case.
+kolbarg::GirderState SavedAndOpened(kolbarg::GirderState& read, const fs::path& dir) {
+    const std::string saved = (dir / "saved.kbrg").string();
+    EXPECT_TRUE(kolbarg::SaveInputFile(read, saved).saved);
+    kolbarg::GirderState back = FreshCase();
+    EXPECT_TRUE(kolbarg::OpenInputFile(back, saved, kolbarg::FileFormat::Current).opened());
+    return back;
+}
+
 // The lines of a ".kbrg" file, the moment factors' being `km1` on: versions
 // before 220 hold three local forces after psd, and versions up to 190 no aa.
 std::map<Box, filetest::Place> KbrgLines(int km1) {
@@ -240,17 +262,10 @@ TEST(BoxRules, EveryFormatsValueAgainstItsRuleGetsNoVerdict) {
             kolbarg::GirderInput typed = read.Input;
             RowOf(c->box).store.put(typed, static_cast<float>(c->value), c->value);
             EXPECT_EQ(RowOf(c->box).store.held(read.Input), RowOf(c->box).store.held(typed));
-            kolbarg::Recalculate(read, quiet);
-            EXPECT_TRUE(read.Status.NotEvaluated());
+            ExpectNoVerdict(read);
             EXPECT_EQ(read.Status.Reason(), f.Refusal(*c));
-            EXPECT_EQ(read.UFs.UF2g, static_cast<float>(common::kNotComputed));
-            EXPECT_EQ(read.UFs.UFyp, common::kNotComputed);
-            EXPECT_EQ(read.Results.BucklingRow2.Ratio, "N/A");
             // Saved, the file keeps the value for the user to mend.
-            const std::string saved = (dir / "saved.kbrg").string();
-            ASSERT_TRUE(kolbarg::SaveInputFile(read, saved).saved);
-            kolbarg::GirderState back = FreshCase();
-            ASSERT_TRUE(kolbarg::OpenInputFile(back, saved, kolbarg::FileFormat::Current).opened());
+            const kolbarg::GirderState back = SavedAndOpened(read, dir);
             EXPECT_EQ(RowOf(c->box).store.held(back.Input), RowOf(c->box).store.held(typed));
         }
     }
@@ -388,6 +403,131 @@ TEST(BoxRules, BatchRowDimensionAgainstItsDialogsRuleIsNotEvaluated) {
         EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, cells[66].substr(12))) << cells[66];
         EXPECT_EQ(cells[55], " - ") << c.refusal;
     }
+}
+
+// A built-up dimension of the kind in use against its dialog's rule, in a
+// file of every format and version that holds it (a value that a reader
+// rounding to whole numbers would put onto the bound among them): `dims` the
+// dimensions written over the kind's sound ones (600 x 200 x 12 x 20, aa 0
+// for the girder; 200 x 90 x 9 x 12 for the stiffener), `box`'s among them,
+// with the section still built (where it cannot be, `shape`, it names its
+// own rule).
+struct FileDimensionCase {
+    bool girder;
+    std::int16_t kind;
+    const char* box;
+    std::map<std::string, double> dims;
+    const char* refusal;
+    bool shape = false;
+};
+
+const std::vector<FileDimensionCase>& FileDimensionCases() {
+    using kolbarg::kBuiltUpFlatBar, kolbarg::kBuiltUpI, kolbarg::kBuiltUpL, kolbarg::kBuiltUpT, kolbarg::kRhs,
+        kolbarg::kTrapezoid;
+    static const std::vector<FileDimensionCase> cases = {
+        {true, kBuiltUpT, "isth", {{"isth", 4}, {"isttw", 1}, {"isttf", 2}}, "H (girder) = 4 is refused (H >= 5)"},
+        {true, kBuiltUpT, "istb", {{"istb", 4.6}, {"isttw", 1}}, "B (girder) = 4.6 is refused (B >= 5)"},
+        {true, kBuiltUpT, "isttw", {{"isttw", 0.06}}, "tw (girder) = 0.06 is refused (tw >= 0.1)"},
+        {true, kBuiltUpT, "isttf", {{"isttf", 0.05}}, "tf (girder) = 0.05 is refused (tf >= 0.1)"},
+        {true, kRhs, "isth", {{"isth", 4.9}, {"istb", 100}, {"isttw", 1}}, "H (girder) = 4.9 is refused (H >= 5)"},
+        {true, kBuiltUpFlatBar, "isttw", {{"isttw", 0.05}}, "tw (girder) = 0.05 is refused (tw >= 0.1)"},
+        {true, kBuiltUpL, "istaa", {{"istaa", -1}}, "flange offset a negative", true},
+        {false, kBuiltUpL, "isth", {{"isth", 4}, {"isttw", 1}, {"isttf", 2}}, "H (stiffener) = 4 is refused (H >= 5)"},
+        {false, kBuiltUpI, "istb", {{"istb", 4}, {"isttw", 3}}, "B (stiffener) = 4 is refused (B >= 5)"},
+        {false, kRhs, "isttw", {{"isttw", 0.06}}, "tw (stiffener) = 0.06 is refused (tw >= 0.1)"},
+        {false, kBuiltUpT, "isttf", {{"isttf", 0.05}}, "tf (stiffener) = 0.05 is refused (tf >= 0.1)"},
+        {false, kTrapezoid, "istb", {{"istb", 4.6}, {"isttw", 1}}, "B (stiffener) = 4.6 is refused (B >= 5)"},
+    };
+    return cases;
+}
+
+// Where a format holds a member's built-up dimensions: the field (or line) of
+// its kind (0: the format's girder is always a built-up T) and of its H, with
+// B, tw, tf and, where `aa`, the L girder's offset after it; 0 for a format
+// that holds none of them.
+struct MemberPlaces {
+    int kind = 0;
+    int H = 0;
+    bool aa = false;
+};
+
+std::map<std::string, MemberPlaces> GirderDimensionPlaces() {
+    return {{"kbrg 221", {14, 43, true}},
+            {"kbrg 219", {14, 46, true}},
+            {"kbrg 190", {14, 46}},
+            {"fg", {0, 29}},
+            {"qng", {11, 42}}};
+}
+std::map<std::string, MemberPlaces> StiffenerDimensionPlaces() {
+    return {{"kbrg 221", {19, 48}}, {"kbrg 219", {19, 51}}, {"kbrg 190", {19, 50}}, {"qng", {16, 46}}};
+}
+
+// The same through every format and version that holds built-up dimensions,
+// opened as the Open command opens it: the dialog's field holds the value as
+// read, the check names the box and its rule as for the current format, and
+// the case saved keeps the value. The kind's sound dimensions are checked.
+TEST(BoxRules, EveryFormatsDimensionAgainstItsDialogsRuleGetsNoVerdict) {
+    const filetest::ScratchFolder scratch("kolbarg_dimension_rules_formats");
+    const fs::path& dir = scratch.dir;
+    common::SilentNotifier quiet;
+    const auto girders = GirderDimensionPlaces();
+    const auto stiffeners = StiffenerDimensionPlaces();
+    const std::vector<std::string> offsets = {"isth", "istb", "isttw", "isttf", "istaa"};
+    std::map<std::string, int> tested;
+    for (const Layout& f : Layouts()) {
+        for (const FileDimensionCase& c : FileDimensionCases()) {
+            const auto& places = c.girder ? girders : stiffeners;
+            const auto at = places.find(f.name);
+            if (at == places.end()) continue;
+            const MemberPlaces& p = at->second;
+            if ((p.kind == 0 && c.kind != kolbarg::kBuiltUpT) || (c.box == std::string("istaa") && !p.aa)) continue;
+            SCOPED_TRACE(std::string(f.name) + ": " + c.refusal);
+            ++tested[f.name];
+            std::map<int, std::string> sound = f.own;
+            if (p.kind) sound[p.kind] = std::to_string(c.kind);
+            const std::vector<double> dims =
+                c.girder ? std::vector<double>{600, 200, 12, 20, 0} : std::vector<double>{200, 90, 9, 12};
+            for (std::size_t k = 0; k < dims.size() && (k < 4 || p.aa); ++k)
+                sound[p.H + static_cast<int>(k)] = common::SeqNumberText(dims[k]);
+            std::map<int, std::string> refused = sound;
+            for (const auto& [box, value] : c.dims) {
+                const auto offset = std::find(offsets.begin(), offsets.end(), box) - offsets.begin();
+                refused[p.H + static_cast<int>(offset)] = common::SeqNumberText(value);
+            }
+            const auto open = [&](const std::map<int, std::string>& values, kolbarg::GirderState& s) {
+                const fs::path path = dir / (std::string("case.") + f.name);
+                EXPECT_TRUE(common::SaveFileAtomic(path, f.With(values)));
+                const kolbarg::OpenOutcome out = kolbarg::OpenInputFile(s, path.string(), f.format);
+                EXPECT_TRUE(out.opened()) << out.message;
+                return out.opened();
+            };
+            kolbarg::GirderState plain = FreshCase();
+            if (!open(sound, plain)) continue;
+            kolbarg::Recalculate(plain, quiet);
+            EXPECT_TRUE(plain.Status.Evaluated()) << plain.Status.Reason();
+
+            kolbarg::GirderState read = FreshCase();
+            if (!open(refused, read)) continue;
+            const kolbarg::ProfileDialogInfo& dialog = *kolbarg::FindProfileDialog(c.girder, c.kind);
+            EXPECT_EQ(c.girder ? read.Input.GirderType : read.Input.StiffenerType, c.kind);
+            kolbarg::GirderInput typed = read.Input;
+            const double value = c.dims.at(c.box);
+            kolbarg::StoreDimension(typed, dialog, c.box, {static_cast<float>(value), value});
+            const double held = kolbarg::StoredDimension(typed, dialog, c.box);
+            EXPECT_EQ(kolbarg::StoredDimension(read.Input, dialog, c.box), held);
+            ExpectNoVerdict(read);
+            EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, read.Status.Reason())) << read.Status.Reason();
+            // Saved, the file keeps the value for the user to mend, and opened
+            // again it is refused as before.
+            kolbarg::GirderState back = SavedAndOpened(read, dir);
+            EXPECT_EQ(kolbarg::StoredDimension(back.Input, dialog, c.box), held);
+            ExpectNoVerdict(back);
+            EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, back.Status.Reason())) << back.Status.Reason();
+        }
+    }
+    // Every format and version that holds built-up dimensions is tried.
+    EXPECT_EQ(tested, (std::map<std::string, int>{
+                          {"kbrg 221", 12}, {"kbrg 219", 12}, {"kbrg 190", 11}, {"fg", 4}, {"qng", 11}}));
 }
 
 // Only the kinds in use are checked, and a dimension on its rule's bound is

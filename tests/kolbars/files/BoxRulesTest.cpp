@@ -3,8 +3,10 @@
 // each with a value against it (the values the typed-value window test types).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/core/Notifier.h"
@@ -119,6 +121,24 @@ TEST_F(BoxRules, CaseFileValueAgainstItsRuleGetsNoVerdict) {
 
 using Layout = filetest::Layout<Box>;
 using filetest::Place;
+
+// A case opened from a file is checked with no verdict: not evaluated, no
+// capacity curve and no usage factor.
+void ExpectNoVerdict(StiffenerState& read) {
+    common::SilentNotifier quiet;
+    RecalculateChecks(read, quiet);
+    EXPECT_TRUE(read.Status.NotEvaluated());
+    EXPECT_TRUE(read.CapacityStatus.NotEvaluated());
+    for (double uf : {read.UFs.UF1s, read.UFs.UF2p, read.UFs.UFp1, read.UFs.UFyp, read.UFs.UFpyield})
+        EXPECT_EQ(uf, common::kNotComputed);
+}
+
+// The case saved in the current format into `dir` and opened again over `fresh`.
+StiffenerState SavedAndOpened(StiffenerState& read, StiffenerState fresh, const std::filesystem::path& dir) {
+    EXPECT_TRUE(WriteInputFile(dir / "saved.kbrs", read).ok);
+    EXPECT_TRUE(OpenInputFile(dir / "saved.kbrs", FileFormat::Current, fresh).ok);
+    return fresh;
+}
 
 // The lines of a ".kbrs" file: versions up to 190 hold neither the
 // stiffness-control and web-stiffener flags (before gm) nor a (before km1).
@@ -241,16 +261,10 @@ TEST_F(BoxRules, EveryFormatsValueAgainstItsRuleGetsNoVerdict) {
             StiffenerInput typed = read.Input;
             RowOf(c->box).store.put(typed, static_cast<float>(c->value), c->value);
             EXPECT_EQ(RowOf(c->box).store.held(read.Input), RowOf(c->box).store.held(typed));
-            RecalculateChecks(read, quiet);
-            EXPECT_TRUE(read.Status.NotEvaluated());
+            ExpectNoVerdict(read);
             EXPECT_EQ(read.Status.Reason(), f.Refusal(*c));
-            EXPECT_TRUE(read.CapacityStatus.NotEvaluated());
-            for (double uf : {read.UFs.UF1s, read.UFs.UF2p, read.UFs.UFp1, read.UFs.UFyp, read.UFs.UFpyield})
-                EXPECT_EQ(uf, common::kNotComputed);
             // Saved, the file keeps the value for the user to mend.
-            ASSERT_TRUE(WriteInputFile(dir / "saved.kbrs", read).ok);
-            StiffenerState back = state;
-            ASSERT_TRUE(OpenInputFile(dir / "saved.kbrs", FileFormat::Current, back).ok);
+            const StiffenerState back = SavedAndOpened(read, state, dir);
             EXPECT_EQ(RowOf(c->box).store.held(back.Input), RowOf(c->box).store.held(typed));
         }
     }
@@ -356,6 +370,122 @@ TEST_F(BoxRules, BatchRowDimensionAgainstItsDialogsRuleIsNotEvaluated) {
         EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, cells.back().substr(12))) << cells.back();
         EXPECT_EQ(cells[52], "n/a") << c.refusal;
     }
+}
+
+// A built-up dimension of the kind in use against its dialog's rule, in a
+// file of every format and version that holds it (a value that a reader
+// rounding to whole numbers would put onto the bound among them): `values`
+// written over the kind's sound dimensions (200 x 90 x 9 x 12, a 50 for a
+// trapezoid and 0 for an L), `dimension`'s among them, with the section still
+// built (where it cannot be, `shape`, it names its own rule).
+struct FileDimensionCase {
+    std::int16_t kind;
+    Dimension dimension;
+    std::map<Dimension, double> values;
+    const char* refusal;
+    bool shape = false;
+};
+
+const std::vector<FileDimensionCase>& FileDimensionCases() {
+    using enum Dimension;
+    static const std::vector<FileDimensionCase> cases = {
+        {kBuiltUpL, H, {{H, 4}, {tf, 2}}, "H = 4 is refused (H >= 5)"},
+        {kBuiltUpT, B, {{B, 4.6}, {tw, 1}}, "B = 4.6 is refused (B >= 5)"},
+        {kBuiltUpFlatBar, tw, {{tw, 0.05}}, "tw = 0.05 is refused (tw >= 0.1)"},
+        {kRHS, tw, {{tw, 0.06}}, "tw = 0.06 is refused (tw >= 0.1)"},
+        {kBuiltUpI, tf, {{tf, 0.05}}, "tf = 0.05 is refused (tf >= 0.1)"},
+        {kTrapezoid, H, {{H, 4.6}, {tw, 1}}, "H = 4.6 is refused (H >= 5)"},
+        {kTrapezoid, a, {{a, -1}}, "a = -1 is refused (a >= 0)"},
+        {kBuiltUpL, a, {{a, -1}}, "flange offset a negative", true},
+    };
+    return cases;
+}
+
+// Where a format holds the built-up dimensions: the field (or line) of the
+// profile kind and of H, with B, tw and tf after it, of the trapezoid's a
+// (c) and of the built-up L's a (0: not held).
+struct DimensionPlaces {
+    int kind;
+    int H;
+    int trapezoidA;
+    int lA = 0;
+};
+
+std::map<std::string, DimensionPlaces> DimensionPlacesOf() {
+    return {{"kbrs 220", {10, 37, 42, 43}}, {"kbrs 190", {10, 35, 40}}, {"ops", {10, 34, 38}}, {"qns", {10, 36, 41}}};
+}
+
+// The same through every format and version, opened as the Open command
+// opens it: the dialog's field holds the value as read, the check names the
+// box and its rule as for the current format, and the case saved keeps the
+// value. The kind's sound dimensions are checked.
+TEST_F(BoxRules, EveryFormatsDimensionAgainstItsDialogsRuleGetsNoVerdict) {
+    common::SilentNotifier quiet;
+    const auto places = DimensionPlacesOf();
+    std::map<std::string, int> tested;
+    for (const Layout& f : Layouts(state)) {
+        const DimensionPlaces& p = places.at(f.name);
+        const auto placeOf = [&](Dimension d, std::int16_t kind) {
+            switch (d) {
+            case Dimension::H: return p.H;
+            case Dimension::B: return p.H + 1;
+            case Dimension::tw: return p.H + 2;
+            case Dimension::tf: return p.H + 3;
+            case Dimension::a: return kind == kTrapezoid ? p.trapezoidA : p.lA;
+            }
+            return 0;
+        };
+        for (const FileDimensionCase& c : FileDimensionCases()) {
+            if (placeOf(c.dimension, c.kind) == 0) continue;
+            SCOPED_TRACE(std::string(f.name) + ": " + c.refusal);
+            ++tested[f.name];
+            std::map<int, std::string> sound = f.own;
+            sound[p.kind] = std::to_string(c.kind);
+            using enum Dimension;
+            for (const auto& [d, value] : std::map<Dimension, double>{{H, 200}, {B, 90}, {tw, 9}, {tf, 12}})
+                sound[placeOf(d, c.kind)] = common::SeqNumberText(value);
+            sound[p.trapezoidA] = "50";
+            if (p.lA) sound[p.lA] = "0";
+            std::map<int, std::string> refused = sound;
+            for (const auto& [d, value] : c.values) refused[placeOf(d, c.kind)] = common::SeqNumberText(value);
+            const auto open = [&](const std::map<int, std::string>& values, StiffenerState& s) {
+                const auto path = dir / (std::string("case.") + f.name);
+                EXPECT_TRUE(common::SaveFileAtomic(path, f.With(values)));
+                const InputFileOutcome out = OpenInputFile(path, f.format, s);
+                EXPECT_TRUE(out.ok) << out.message << " " << out.detail;
+                return out.ok;
+            };
+            StiffenerState plain = state;
+            if (!open(sound, plain)) continue;
+            RecalculateChecks(plain, quiet);
+            EXPECT_FALSE(plain.Status.NotEvaluated()) << plain.Status.Reason();
+
+            StiffenerState read = state;
+            if (!open(refused, read)) continue;
+            EXPECT_EQ(read.Input.ProfileType, c.kind);
+            const auto held = [&](const StiffenerInput& in) {
+                double v = 0;
+                WithBuiltUpField(in, c.kind, c.dimension, [&v](const auto& field) { v = double(field); });
+                return v;
+            };
+            StiffenerInput typed = read.Input;
+            WithBuiltUpField(typed, c.kind, c.dimension, [v = c.values.at(c.dimension)](auto& field) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(field)>, float>) field = static_cast<float>(v);
+                else field = v;
+            });
+            EXPECT_EQ(held(read.Input), held(typed));
+            ExpectNoVerdict(read);
+            EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, read.Status.Reason())) << read.Status.Reason();
+            // Saved, the file keeps the value for the user to mend, and opened
+            // again it is refused as before.
+            StiffenerState back = SavedAndOpened(read, state, dir);
+            EXPECT_EQ(held(back.Input), held(typed));
+            ExpectNoVerdict(back);
+            EXPECT_TRUE(boxtest::IsRefusal(c.refusal, c.shape, back.Status.Reason())) << back.Status.Reason();
+        }
+    }
+    // Every format and version is tried, each with every dimension it holds.
+    EXPECT_EQ(tested, (std::map<std::string, int>{{"kbrs 220", 8}, {"kbrs 190", 7}, {"ops", 7}, {"qns", 7}}));
 }
 
 // Only the kind in use is checked, and a dimension on its rule's bound is
