@@ -27,7 +27,11 @@ SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const co
     double PrintRow = body.row;
 
     // The space of the sketch, then the geometry (left) and the stresses (right).
-    const bool tall = static_cast<float>(0.65 * in.L) < in.s;
+    // The sketch draws the strip twice as long as it is broad whatever L the
+    // state was left with (a case not checked keeps the last drawn one), and
+    // its frame follows the strip drawn.
+    const float drawnLength = 2 * in.s;
+    const bool tall = static_cast<float>(0.65 * drawnLength) < in.s;
     PrintRow += tall ? 20 : 18;
     const double rowGeo = PrintRow;
     ReportText(g, body.A, PrintRow, "s");

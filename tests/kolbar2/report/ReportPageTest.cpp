@@ -149,6 +149,37 @@ TEST(ReportPage, NegativeBreadthTakesTheTallLayout) {
     EXPECT_TRUE(Near(frame.Y1, 157) && Near(frame.Y2, 225));
 }
 
+// A case whose check shows no verdict (UF 12 refused) prints one page
+// whatever L the state was left with: the length the last passing case drew
+// (typed on), or the new-case value a file gives. The page draws the strip
+// twice as long as it is broad, as the sketch does, and frames it so: s 1250
+// took the tall frame after a case of s 800 (0.65 x 1600 = 1040 < 1250) and
+// the low one from a file (0.65 x 2000 = 1300).
+TEST(ReportPage, RefusedCasePrintsOnePageWhateverLengthCameBefore) {
+    std::vector<std::string> texts[2];
+    int origins[2] = {};
+    const float lengths[] = {1600, 2000};
+    for (int k = 0; k < 2; ++k) {
+        Plate2State state = CheckedStrip(-30, -30);
+        state.Input.s = 1250;
+        state.Input.UF = 12;
+        common::RecordingNotifier notifier;
+        Recalculate(state, notifier);
+        ASSERT_TRUE(state.Status.NotEvaluated());
+        state.Input.L = lengths[k];
+        const auto page = Print(state);
+        texts[k] = page->g.Texts();
+        origins[k] = page->origin.y0;
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_EQ(origins[0], origins[1]);
+    Plate2State passing = CheckedStrip(-30, -30);
+    passing.Input.s = 1250;
+    common::RecordingNotifier notifier;
+    Recalculate(passing, notifier);
+    EXPECT_EQ(Print(passing)->origin.y0, origins[1]);  // the frame of a passing case of this breadth
+}
+
 TEST(ReportPage, LongTextsBreakAtTheirCells) {
     Plate2State state = CheckedStrip(-30, -30);
     state.Input.Project = std::string(45, 'p') + std::string(70, 'q');
