@@ -107,6 +107,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                 },
             .newCase =
                 [this] {
+                    ForgetBreadthCorrection();
                     SetDefaultInput(state_);
                     state_.Format = FileFormat::Current;
                     InputToForm();
@@ -116,6 +117,7 @@ MainWindow::MainWindow(MainWindowOptions options)
             // choice rechecks once more.
             .showRead =
                 [this](const common::CaseFileOutcome&) {
+                    ForgetBreadthCorrection();
                     Recalculate();
                     InputToForm();
                 },
@@ -495,6 +497,13 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     });
 }
 
+// A case that replaces the one shown starts with the breadth box plain: the
+// green of a corrected breadth is the correction of the case before.
+void MainWindow::ForgetBreadthCorrection() {
+    breadthCorrected_ = false;
+    common::SetBoxColour(boxes_[Box::s], common::kPlainColour);
+}
+
 void MainWindow::ShowRefusal() {
     ShowNotEvaluated(state_, BoxRefusals(state_, refused_.Typed()));
     DrawPanelAndSketch();
@@ -595,6 +604,7 @@ bool MainWindow::LoadBatchRowIntoWindow(int row) {
                 basics_.notifier().Warning(r.message);
                 return;
             }
+            ForgetBreadthCorrection();
             InputToForm();
             TookBatchRow();
             loaded = true;

@@ -113,6 +113,7 @@ private:
     // The panel says which boxes hold a refused value; no result shows.
     void ShowRefusal();
     void ChooseMaterial(int index);
+    void ForgetBreadthCorrection();
     void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     void SetCaption();
     void RecheckCase();

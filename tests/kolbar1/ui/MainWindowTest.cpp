@@ -19,6 +19,8 @@
 #include "common/ui/PrintCommand.h"
 #include "common/ui/RecentFileMenu.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
+#include "kolbar1/engine/PlateCheck.h"
+#include "kolbar1/files/InputFiles.h"
 #include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -132,6 +134,7 @@ private slots:
     void layoutOfTheFrames();
     void pressureFromEitherFace();
     void correctedBreadthStaysGreen();
+    void correctedBreadthGreenStaysWithItsCase();
     void boxesLookAsTheyWork();
     void eachInputBoxIsTheOneBoxOfItsName();
 };
@@ -1068,6 +1071,47 @@ void MainWindowTest::correctedBreadthStaysGreen() {
     // Left, the box is plain again.
     f.Type("ib", "2000", "it");
     QCOMPARE(common::BoxColour(f.Box("ib")), common::kPlainColour);
+}
+
+// The green of a corrected breadth belongs to the case it was corrected in:
+// with the focus still in the green box (the correction puts it there), a
+// case that replaces it (File > Open of a case of s below L, File > New)
+// shows the box plain, also when the focus comes back to it. The green used
+// to stay, and to come back at every return to the box, in a case that was
+// never corrected. The correction typed, and read from a file.
+void MainWindowTest::correctedBreadthGreenStaysWithItsCase() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kolbar1::Plate1State made;
+    kolbar1::SetDefaultInput(made);
+    const QString plain = dir.filePath("plain.kbr1"), wide = dir.filePath("wide.kbr1");
+    WriteText(plain, kolbar1::InputFileBytes(made.Input));
+    made.Input.s = made.Input.L + 500;
+    WriteText(wide, kolbar1::InputFileBytes(made.Input));
+    for (const bool fromFile : {false, true}) {
+        for (const char* command : {"mnuopen", "mnunew"}) {
+            const QString when = QString(fromFile ? "read" : "typed") + ", then " + command;
+            Fixture f;
+            QVERIFY(f.Start());
+            if (fromFile) {
+                f.Answer(wide);
+                windowtest::TriggerAction(f.window.get(), "mnuopen");
+            } else {
+                f.Type("ib", "2500", "it");
+            }
+            QCOMPARE(f.Warnings(), std::vector<std::string>{" l >= s "});
+            QVERIFY2(common::BoxColour(f.Box("ib")) == 0x00FF00u, qPrintable(when));
+            f.Box("ib")->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            f.Answer(plain);
+            windowtest::TriggerAction(f.window.get(), command);
+            QVERIFY2(f.Warnings().empty(), qPrintable(when));
+            QVERIFY2(common::BoxColour(f.Box("ib")) == common::kPlainColour, qPrintable(when));
+            QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(f.Box("ib"), &back);
+            QVERIFY2(common::BoxColour(f.Box("ib")) != 0x00FF00u, qPrintable(when + ", focus back"));
+        }
+    }
 }
 
 // What the boxes look like, as drawn: the fy box of a table grade looks
