@@ -497,11 +497,13 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     });
 }
 
-// A case that replaces the one shown starts with the breadth box plain: the
-// green of a corrected breadth is the correction of the case before.
+// A case that replaces the one shown starts with the breadth box as any box
+// (light yellow with the focus, else plain): the green of a corrected
+// breadth is the correction of the case before.
 void MainWindow::ForgetBreadthCorrection() {
     breadthCorrected_ = false;
-    common::SetBoxColour(boxes_[Box::s], common::kPlainColour);
+    QLineEdit* ib = boxes_[Box::s];
+    common::SetBoxColour(ib, ib->hasFocus() ? common::kFocusColour : common::kPlainColour);
 }
 
 void MainWindow::ShowRefusal() {

@@ -1076,7 +1076,8 @@ void MainWindowTest::correctedBreadthStaysGreen() {
 // The green of a corrected breadth belongs to the case it was corrected in:
 // with the focus still in the green box (the correction puts it there), a
 // case that replaces it (File > Open of a case of s below L, File > New)
-// shows the box plain, also when the focus comes back to it. The green used
+// shows the box as any box (light yellow, with the focus it keeps), also
+// when the focus comes back to it. The green used
 // to stay, and to come back at every return to the box, in a case that was
 // never corrected. The correction typed, and read from a file.
 void MainWindowTest::correctedBreadthGreenStaysWithItsCase() {
@@ -1101,12 +1102,16 @@ void MainWindowTest::correctedBreadthGreenStaysWithItsCase() {
             }
             QCOMPARE(f.Warnings(), std::vector<std::string>{" l >= s "});
             QVERIFY2(common::BoxColour(f.Box("ib")) == 0x00FF00u, qPrintable(when));
+            if (fromFile) windowtest::SaveScreenshot("kolbar1-breadth-corrected-on-opening");
             f.Box("ib")->setFocus(Qt::OtherFocusReason);
             QApplication::processEvents();
             f.Answer(plain);
             windowtest::TriggerAction(f.window.get(), command);
             QVERIFY2(f.Warnings().empty(), qPrintable(when));
-            QVERIFY2(common::BoxColour(f.Box("ib")) == common::kPlainColour, qPrintable(when));
+            // As any box: light yellow with the focus, which it keeps.
+            QVERIFY2(f.Box("ib")->hasFocus(), qPrintable(when));
+            QVERIFY2(common::BoxColour(f.Box("ib")) == common::kFocusColour, qPrintable(when));
+            if (fromFile) windowtest::SaveScreenshot(QString("kolbar1-breadth-plain-after-") + command);
             QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
             QApplication::sendEvent(f.Box("ib"), &back);
             QVERIFY2(common::BoxColour(f.Box("ib")) != 0x00FF00u, qPrintable(when + ", focus back"));
