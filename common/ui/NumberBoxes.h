@@ -73,6 +73,18 @@ BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input
     return reading;
 }
 
+// Whether `box` shows the value its field holds as the box writes it (its
+// pattern), nothing typed since and no refusal standing. The plate windows
+// take nothing from such a box when it is left: the pattern may have rounded
+// the value (t 12.25 shown "12.3"), and reading the text back would change
+// the case by a walk through the form.
+template <class Input, class Box>
+bool ShowsHeldValue(const NumberBox<Input, Box>& row, const QLineEdit* box, const Input& input, char separator,
+                    const RefusedBoxes<Box>& refused) {
+    return !box->isModified() && !refused.Why(row.box) &&
+           box->text().toStdString() == ShownValue(row, input, separator);
+}
+
 // The girder and stiffener windows: the value stored (TakeBoxNumber), also
 // one against the rule; nothing where the text was not stored.
 template <class Input, class Box>

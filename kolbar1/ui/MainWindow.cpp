@@ -476,6 +476,13 @@ void MainWindow::DrawPanelAndSketch(bool rechecked) {
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     basics_.ShowCase([&] {
         QLineEdit* box = boxes_[numberBox.box];
+        // Left as written, the box keeps the value the case holds: rechecked.
+        if (common::ShowsHeldValue(numberBox, box, state_.Input, state_.DecimalSeparator, refused_)) {
+            if (numberBox.box == Box::s) breadthCorrected_ = false;
+            common::SetBoxColour(box, common::kPlainColour);
+            Recalculate();
+            return;
+        }
         // A refused value: the box's message, the focus back, and no result on
         // show until the box holds a value the case can be checked with. A text
         // that is no number, or a number beyond what its field holds, is not

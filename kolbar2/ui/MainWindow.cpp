@@ -384,6 +384,12 @@ void MainWindow::AcceptNumber(kolbar2::Box which) {
 
 void MainWindow::TakeNumber(kolbar2::Box which) {
     QLineEdit* box = boxes_[which];
+    // Left as written, the box keeps the value the case holds: rechecked.
+    if (common::ShowsHeldValue(NumberBoxOf(which), box, state_.Input, state_.DecimalSeparator, refused_)) {
+        common::SetBoxColour(box, common::kPlainColour);
+        RecheckCase();
+        return;
+    }
     const std::string typed = box->text().toStdString();
     const BoxOutcome out = AcceptInputValue(state_, which, typed, basics_.notifier());
     box->setText(QString::fromStdString(out.text));

@@ -7,10 +7,13 @@
 #include "common/core/NumberParse.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/PictureBox.h"
+#include "kolbar1/files/InputFiles.h"
 #include "kolbar1/ui/MainWindow.h"
+#include "kolbar2/files/InputFiles.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QClipboard>
@@ -232,6 +235,41 @@ void PastedValues(const std::function<double(Window&)>& t, const std::function<s
     QVERIFY2(reason.find("\"1?2\" is not a number") != std::string::npos, reason.c_str());
 }
 
+// A case whose values hold more digits than their boxes show (a thickness of
+// 12.25 mm after a corrosion deduction, shown "12.2"; UF 0.955, shown "0.96";
+// E 206123, shown "2.06E+5"), as a case file or a batch row gives them: the
+// focus walked through every box with Tab, nothing typed, leaves the case as
+// it was, the same bytes to save and the same window. Leaving a box used to
+// read back the text it showed, so that a walk through the form rounded every
+// value to its box's pattern and could turn a failing check into a passing one.
+template <class Window, class Options, class Input>
+void TabWalkKeepsTheCase(const std::vector<const char*>& boxes, const std::function<void(Input&)>& digits,
+                         const std::function<std::string(const Input&)>& bytes) {
+    windowtest::ShownMainWindow<Window, Options> w;
+    QLineEdit* project = w.template Get<QLineEdit>("iproj");
+    digits(w.window->State().Input);
+    w.window->InputToForm();
+    w.window->Recalculate();
+    project->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    (void)windowtest::TakeWarnings(w.notifier);
+    const std::string before = bytes(w.window->State().Input);
+    const QStringList shown = windowtest::WindowSnapshot(w.window.get());
+    for (const char* name : boxes) {
+        QLineEdit* box = w.template Get<QLineEdit>(name);
+        QVERIFY2(box && box->isEnabled(), name);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    project->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
+    QVERIFY2(warnings.empty(), warnings.empty() ? "" : warnings[0].c_str());
+    QCOMPARE(QString::fromStdString(bytes(w.window->State().Input)), QString::fromStdString(before));
+    QCOMPARE(windowtest::SnapshotDifference(shown, windowtest::WindowSnapshot(w.window.get()), "after the walk"),
+             QString("after the walk"));
+}
+
 }  // namespace
 
 class TypedBoxesTest : public QObject {
@@ -344,6 +382,40 @@ private slots:
             [](P1& w, const FailingWarning&) { return w.State().Status.Message(); });
         FailureInBoxStopsAtTheGuard<P2, kolbar2::MainWindowOptions>(
             [](P2&, const FailingWarning& n) { return Joined(n.texts); });
+    }
+
+    // In the plate programs, Tab through every box of a case holding more
+    // digits than the boxes show changes nothing.
+    void tabWalkThroughTheBoxesKeepsTheCase() {
+        TabWalkKeepsTheCase<kolbar1::MainWindow, kolbar1::MainWindowOptions, kolbar1::Plate1Input>(
+            {"igm", "iuf", "ie", "ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"},
+            [](kolbar1::Plate1Input& in) {
+                in.gm = 1.155f;
+                in.UF = 0.955f;
+                in.E = 206123;
+                in.L = 2000.4f;
+                in.s = 800.6f;
+                in.t = 12.25f;
+                in.SigxA = -30.25f;
+                in.SigxB = -20.15f;
+                in.SigyA = -10.35f;
+                in.SigyC = -5.45f;
+                in.Tau = 5.25f;
+                in.p = 0.0125f;
+            },
+            [](const kolbar1::Plate1Input& in) { return kolbar1::InputFileBytes(in); });
+        TabWalkKeepsTheCase<kolbar2::MainWindow, kolbar2::MainWindowOptions, kolbar2::Plate2Input>(
+            {"igm", "iuf", "ie", "ib", "it", "isigx1", "isigx2"},
+            [](kolbar2::Plate2Input& in) {
+                in.gm = 1.155f;
+                in.UF = 0.955f;
+                in.E = 206123;
+                in.s = 400.6f;
+                in.t = 12.25f;
+                in.SigxA = common::StoredNumber(-30.25f);
+                in.SigxB = -20.15f;
+            },
+            [](const kolbar2::Plate2Input& in) { return kolbar2::InputFileBytes(in); });
     }
 
     // A number pasted from a spreadsheet cell, in every program.
