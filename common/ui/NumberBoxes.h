@@ -74,15 +74,20 @@ BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input
 }
 
 // Whether `box` shows the value its field holds as the box writes it (its
-// pattern), nothing typed since and no refusal standing. The plate windows
+// pattern), nothing typed since and no refusal standing. The main windows
 // take nothing from such a box when it is left: the pattern may have rounded
 // the value (t 12.25 shown "12.3"), and reading the text back would change
 // the case by a walk through the form.
+// A window may write a single as the double it widens to (the stiffened panel
+// window shows 1.155 as "1.15", its box writes it back as "1.16"): either
+// text shows the value.
 template <class Input, class Box>
 bool ShowsHeldValue(const NumberBox<Input, Box>& row, const QLineEdit* box, const Input& input, char separator,
                     const RefusedBoxes<Box>& refused) {
-    return !box->isModified() && !refused.Why(row.box) &&
-           box->text().toStdString() == ShownValue(row, input, separator);
+    if (box->isModified() || refused.Why(row.box)) return false;
+    const std::string text = box->text().toStdString();
+    return text == ShownValue(row, input, separator) ||
+           text == FormatNumber(row.store.held(input), row.pattern, separator);
 }
 
 // The girder and stiffener windows: the value stored (TakeBoxNumber), also

@@ -736,6 +736,13 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     // The box's warning comes once the views show the case it leaves.
     ShowCase([&] {
         QLineEdit* box = boxes_[numberBox.box];
+        // Left as written, the box keeps the value the case holds (its
+        // pattern may show it rounded): rechecked.
+        if (common::ShowsHeldValue(numberBox, box, state_.Input, state_.DecimalSeparator, refused_)) {
+            common::SetBoxColour(box, common::kPlainColour);
+            Recalculate();
+            return;
+        }
         // A refused value: its warning, the focus back, and the checks not
         // evaluated until the box holds a value the case takes.
         const bool stored = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,

@@ -741,6 +741,13 @@ void MainWindow::AcceptText(QLineEdit* box, std::string StiffenerInput::*field) 
 void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     basics_.ShowCase([&] {
         QLineEdit* box = boxes_[numberBox.box];
+        // Left as written, the box keeps the value the case holds (its
+        // pattern may show it rounded): rechecked.
+        if (common::ShowsHeldValue(numberBox, box, state_.Input, state_.DecimalSeparator, refused_)) {
+            common::SetBoxColour(box, common::kPlainColour);
+            Recalculate();
+            return;
+        }
         // A refused value: its warning, the focus back, and the checks not
         // evaluated until the box holds a value the case takes.
         const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
