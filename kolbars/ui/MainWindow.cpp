@@ -871,6 +871,9 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
         QSignalBlocker block(z_chbox_);
         z_chbox_->setChecked(state_.Input.OptimiseZStar == 1);
     }
+    // Offered as for this case (a sniped stiffener has no z* to optimise),
+    // never as for the case before.
+    if (state_.Input.ResultView != kYieldView) z_chbox_->setEnabled(ZBoxesOf(state_).enabled);
     chart1_->setEnabled(false);  // no usage factors to chart
     ClearRecommendedValues();
     if (chart_ && chart_->isVisible()) chart_->Fill();

@@ -214,6 +214,27 @@ void FileGivesOneCaseTest::girderProgram() {
         },
         "kbrg");
     files.push_back({"trapezoids.kbrg", trapezoids});
+    // A case holding a value its box refuses (its sections are still built
+    // and labelled), and one holding a dimension its dialog refuses.
+    files.push_back({"refusedgm.kbrg", SavedCase<W, O>(
+                                           [](W& w) {
+                                               GirderInput& in = w.State().Input;
+                                               in.GirderType = kBuiltUpL;
+                                               in.GirderBuiltUp.L = {600, 200, 12, 20, 30};
+                                               in.gm = 3.0f;
+                                               w.InputToForm();
+                                               w.Recalculate();
+                                           },
+                                           "kbrg")});
+    files.push_back({"refuseddim.kbrg", SavedCase<W, O>(
+                                            [](W& w) {
+                                                GirderInput& in = w.State().Input;
+                                                in.GirderType = kBuiltUpL;
+                                                in.GirderBuiltUp.L = {600, 200, 0, 20, 30};
+                                                w.InputToForm();
+                                                w.Recalculate();
+                                            },
+                                            "kbrg")});
 
     const std::vector<std::function<void(W&)>> priors = {
         // Another girder and stiffener, every built-up record and table row
@@ -299,6 +320,31 @@ void FileGivesOneCaseTest::stiffenerProgram() {
         "kbrs");
     for (CaseFile& f : VersionGates("panel", "kbrs", builtUpL, {220, 219, 191, 190, 170, 169, 150, 149}, gate))
         files.push_back(f);
+    // A case holding a value its box refuses, and one holding a dimension
+    // its dialog refuses.
+    files.push_back(
+        {"refusedgm.kbrs",
+         SavedCase<W, O>(
+             [](W& w) {
+                 StiffenerInput& in = w.State().Input;
+                 in.ProfileType = kBuiltUpL;
+                 in.BuiltUpL = {StoredNumber(220), StoredNumber(100), StoredNumber(10), StoredNumber(14), 20};
+                 in.gm = 3.0f;
+                 w.InputToForm();
+                 w.Recalculate();
+             },
+             "kbrs")});
+    files.push_back(
+        {"refuseddim.kbrs",
+         SavedCase<W, O>(
+             [](W& w) {
+                 StiffenerInput& in = w.State().Input;
+                 in.ProfileType = kBuiltUpL;
+                 in.BuiltUpL = {StoredNumber(220), StoredNumber(100), StoredNumber(0), StoredNumber(14), 20};
+                 w.InputToForm();
+                 w.Recalculate();
+             },
+             "kbrs")});
 
     const std::vector<std::function<void(W&)>> priors = {
         [](W& w) {
