@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -216,25 +217,18 @@ void FileGivesOneCaseTest::girderProgram() {
     files.push_back({"trapezoids.kbrg", trapezoids});
     // A case holding a value its box refuses (its sections are still built
     // and labelled), and one holding a dimension its dialog refuses.
-    files.push_back({"refusedgm.kbrg", SavedCase<W, O>(
-                                           [](W& w) {
-                                               GirderInput& in = w.State().Input;
-                                               in.GirderType = kBuiltUpL;
-                                               in.GirderBuiltUp.L = {600, 200, 12, 20, 30};
-                                               in.gm = 3.0f;
-                                               w.InputToForm();
-                                               w.Recalculate();
-                                           },
-                                           "kbrg")});
-    files.push_back({"refuseddim.kbrg", SavedCase<W, O>(
-                                            [](W& w) {
-                                                GirderInput& in = w.State().Input;
-                                                in.GirderType = kBuiltUpL;
-                                                in.GirderBuiltUp.L = {600, 200, 0, 20, 30};
-                                                w.InputToForm();
-                                                w.Recalculate();
-                                            },
-                                            "kbrg")});
+    for (const auto& [name, gm, tw] : {std::tuple{"refusedgm.kbrg", 3.0f, 12.0}, {"refuseddim.kbrg", 1.15f, 0.0}}) {
+        files.push_back({name, SavedCase<W, O>(
+                                   [gm, tw](W& w) {
+                                       GirderInput& in = w.State().Input;
+                                       in.GirderType = kBuiltUpL;
+                                       in.GirderBuiltUp.L = {600, 200, tw, 20, 30};
+                                       in.gm = gm;
+                                       w.InputToForm();
+                                       w.Recalculate();
+                                   },
+                                   "kbrg")});
+    }
 
     const std::vector<std::function<void(W&)>> priors = {
         // Another girder and stiffener, every built-up record and table row
@@ -322,29 +316,19 @@ void FileGivesOneCaseTest::stiffenerProgram() {
         files.push_back(f);
     // A case holding a value its box refuses, and one holding a dimension
     // its dialog refuses.
-    files.push_back(
-        {"refusedgm.kbrs",
-         SavedCase<W, O>(
-             [](W& w) {
-                 StiffenerInput& in = w.State().Input;
-                 in.ProfileType = kBuiltUpL;
-                 in.BuiltUpL = {StoredNumber(220), StoredNumber(100), StoredNumber(10), StoredNumber(14), 20};
-                 in.gm = 3.0f;
-                 w.InputToForm();
-                 w.Recalculate();
-             },
-             "kbrs")});
-    files.push_back(
-        {"refuseddim.kbrs",
-         SavedCase<W, O>(
-             [](W& w) {
-                 StiffenerInput& in = w.State().Input;
-                 in.ProfileType = kBuiltUpL;
-                 in.BuiltUpL = {StoredNumber(220), StoredNumber(100), StoredNumber(0), StoredNumber(14), 20};
-                 w.InputToForm();
-                 w.Recalculate();
-             },
-             "kbrs")});
+    for (const auto& [name, gm, tw] : {std::tuple{"refusedgm.kbrs", 3.0f, 10.0}, {"refuseddim.kbrs", 1.15f, 0.0}}) {
+        files.push_back(
+            {name, SavedCase<W, O>(
+                       [gm, tw](W& w) {
+                           StiffenerInput& in = w.State().Input;
+                           in.ProfileType = kBuiltUpL;
+                           in.BuiltUpL = {StoredNumber(220), StoredNumber(100), StoredNumber(tw), StoredNumber(14), 20};
+                           in.gm = gm;
+                           w.InputToForm();
+                           w.Recalculate();
+                       },
+                       "kbrs")});
+    }
 
     const std::vector<std::function<void(W&)>> priors = {
         [](W& w) {
