@@ -771,7 +771,14 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             break;
         case Box::Tau:
             common::SetBoxColour(box, common::kPlainColour);
-            if (const auto warning = TauRangeWarning(in)) refuse(*warning);
+            // Tau's rule rests on fyp and gm too: the case's own check
+            // (BoxRefusals) refuses it for as long as they break it. Kept
+            // with the box, the refusal outlived a new gm (the WSD option)
+            // or grade, with the TauRd of the case before as its reason.
+            if (const auto warning = TauRangeWarning(in)) {
+                basics_.notifier().Warning(*warning);
+                common::RefuseTyped(box);
+            }
             break;
         default: break;
         }

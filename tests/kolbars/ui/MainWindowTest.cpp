@@ -104,6 +104,7 @@ private slots:
     void startShowsTheNewProjectAndItsResults();
     void leavingABoxRechecksAndTheListFollows();
     void brokenRulesWarnAndKeepTheValue();
+    void tauRuleFollowsTheSafetyFormat();
     void geometryCorrectionAndSpan();
     void failedCheckIsNeverShownAsPassing();
     void recommendedValuesStandWhereTheyWereWorkedOut();
@@ -278,6 +279,29 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     QVERIFY(f.Start());
     f.Type("it", "0.05", "isigx1");
     QCOMPARE(f.In().t.Value(), 0.05);
+}
+
+// Tau's rule rests on gm: Tau = 170 breaks it under LRFD (TauRd = 315 /
+// (1.7320508 x 1.15) = 158.1 MPa) and keeps it under WSD (gm = 1.00, TauRd
+// = 181.9 MPa). The case of WSD and Tau = 170 shows one list whichever was
+// set first, and the LRFD case one refusal, named after its own TauRd.
+void MainWindowTest::tauRuleFollowsTheSafetyFormat() {
+    const auto lrfd = [](Fixture& f) { QTest::mouseClick(f.Get<QRadioButton>("opt_lrfd"), Qt::LeftButton); };
+    const auto wsd = [](Fixture& f) { QTest::mouseClick(f.Get<QRadioButton>("opt_wsd"), Qt::LeftButton); };
+    const auto tau = [](Fixture& f) { f.Type("itau1", "170", "isigx1"); };
+    const auto listOf = [](const std::vector<std::function<void(Fixture&)>>& steps) {
+        Fixture f;
+        if (!f.Start()) return QStringList{"no window"};
+        for (const auto& step : steps) step(f);
+        QApplication::processEvents();
+        return f.Column(0) + f.Column(1);
+    };
+    const QStringList wsdThenTau = listOf({wsd, tau});
+    QVERIFY(!wsdThenTau.join("|").contains("refused"));
+    QCOMPARE(listOf({tau, wsd}), wsdThenTau);
+    const QString refused = "Tau = 170.0 is refused (Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201)";
+    for (const QStringList& list : {listOf({wsd, tau, lrfd}), listOf({tau, wsd, lrfd})})
+        QVERIFY2(list.join("|").contains(refused) && !list.join("|").contains("UF ="), qPrintable(list.join("|")));
 }
 
 void MainWindowTest::geometryCorrectionAndSpan() {
