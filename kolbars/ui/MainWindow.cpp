@@ -808,6 +808,9 @@ void MainWindow::RecheckCase() {
         // one's warning was the message).
         if (const std::string why = BoxRefusals(state_, refused_.Typed()); !why.empty()) {
             RefuseCase(state_, why);
+            // The refusal built this case's stiffener before it stopped: a
+            // kind or row chosen beside a refused box is shown.
+            ShowProfile();
             ShowNoCheck(why);
             return;
         }
@@ -910,7 +913,7 @@ void MainWindow::ClearRecommendedValues() {
 // deformation and shear boxes, the profile label and picture.
 void MainWindow::ApplyCheckValues() {
     common::ApplyControlEffects(*this, RecheckEffects(), state_);
-    common::SetProfileButtonPicture(*cmdpic_, ProfileButtonPictures(), state_.CurrentStiffener.Picture);
+    ShowProfile();
 }
 
 void MainWindow::ShowResults() {
@@ -994,6 +997,10 @@ void MainWindow::InputToForm() {
     else optkpp_simple_->setChecked(true);
     shear_chbox_->setChecked(in.ConsiderShear != 0);
     def_chbox_->setChecked(in.IncludeDeformation != 0);
+    ShowProfile();
+}
+
+void MainWindow::ShowProfile() {
     stiffprof_->setText(Q(state_.CurrentStiffener.Label));
     common::SetProfileButtonPicture(*cmdpic_, ProfileButtonPictures(), state_.CurrentStiffener.Picture);
 }

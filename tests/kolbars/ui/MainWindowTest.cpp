@@ -128,6 +128,7 @@ private slots:
     void badBatchFileChangesNothing();
     void refusedBatchRowSaysWhy();
     void profileCommandsFollowTheDialogs();
+    void kindChosenBesideARefusedValueIsShown();
     void menusOfTheTwoVariants();
     void explanationWindows();
     void maximisedStartIsLaidOutFromItsSize();
@@ -1169,6 +1170,27 @@ private:
 };
 
 }  // namespace
+
+// A case holding a value its box refuses (gm = 3.00, as a file or a batch
+// row gives it): each stiffener kind chosen from the Profile menu is shown
+// as in a window without the refusal, with no verdict.
+void MainWindowTest::kindChosenBesideARefusedValueIsShown() {
+    Fixture plain;
+    Fixture refused;
+    QVERIFY(plain.Start());
+    QVERIFY(refused.Start());
+    refused.In().gm = 3.0f;
+    refused.window->InputToForm();
+    refused.window->Recalculate();
+    for (const char* item : {"mnustiffrhs", "mnustifflb", "mnustiffusp", "mnustiffib", "mnustifft"}) {
+        plain.Action(item)->trigger();
+        refused.Action(item)->trigger();
+        QApplication::processEvents();
+        QVERIFY2(refused.Column(0).join("|").startsWith("No results: the check could not be evaluated (gm = 3.00"),
+                 item);
+        QCOMPARE(refused.Get<QLabel>("stiffprof")->text(), plain.Get<QLabel>("stiffprof")->text());
+    }
+}
 
 void MainWindowTest::profileCommandsFollowTheDialogs() {
     {
