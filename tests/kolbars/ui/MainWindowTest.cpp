@@ -282,10 +282,11 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     QCOMPARE(f.In().t.Value(), 0.05);
 }
 
-// Tau's rule rests on gm: Tau = 170 breaks it under LRFD (TauRd = 315 /
-// (1.7320508 x 1.15) = 158.1 MPa) and keeps it under WSD (gm = 1.00, TauRd
-// = 181.9 MPa). The case of WSD and Tau = 170 shows one list whichever was
-// set first, and the LRFD case one refusal, named after its own TauRd.
+// Tau's rule rests on gm and fyp: Tau = 170 breaks it under LRFD (TauRd =
+// 315 / (1.7320508 x 1.15) = 158.1 MPa) and keeps it under WSD (gm = 1.00,
+// TauRd = 181.9 MPa). The case of WSD (or of a stronger plate) and Tau = 170
+// shows one list whichever was set first, and the LRFD case one refusal,
+// named after its own TauRd.
 void MainWindowTest::tauRuleFollowsTheSafetyFormat() {
     const auto lrfd = [](Fixture& f) { QTest::mouseClick(f.Get<QRadioButton>("opt_lrfd"), Qt::LeftButton); };
     const auto wsd = [](Fixture& f) { QTest::mouseClick(f.Get<QRadioButton>("opt_wsd"), Qt::LeftButton); };
@@ -297,9 +298,19 @@ void MainWindowTest::tauRuleFollowsTheSafetyFormat() {
         QApplication::processEvents();
         return f.Column(0) + f.Column(1);
     };
+    // Or a plate of NV-36: TauRd = 355 / (1.7320508 x 1.15) = 178.2 MPa.
+    const auto nv36 = [](Fixture& f) {
+        auto* grades = f.Get<QComboBox>("cbofyp");
+        const int k = grades->findText("NV-36");
+        grades->setCurrentIndex(k);
+        emit grades->activated(k);
+    };
     const QStringList wsdThenTau = listOf({wsd, tau});
     QVERIFY(!wsdThenTau.join("|").contains("refused"));
     QCOMPARE(listOf({tau, wsd}), wsdThenTau);
+    const QStringList gradeThenTau = listOf({nv36, tau});
+    QVERIFY(!gradeThenTau.join("|").contains("refused"));
+    QCOMPARE(listOf({tau, nv36}), gradeThenTau);
     const QString refused = "Tau = 170.0 is refused (Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201)";
     for (const QStringList& list : {listOf({wsd, tau, lrfd}), listOf({tau, wsd, lrfd})})
         QVERIFY2(list.join("|").contains(refused) && !list.join("|").contains("UF ="), qPrintable(list.join("|")));
