@@ -775,6 +775,12 @@ void MainWindow::RecheckCase() {
         // the reasons stand in place of every result.
         if (const std::string why = BoxRefusals(state_, refused_.Typed()); !why.empty()) {
             RefuseCase(state_, why);
+            // The refusal built this case's sections before it stopped: their
+            // labels and the options of a case read or a batch row are this
+            // case's, not those of the case before. A box the user was
+            // refused keeps the text typed.
+            if (!refused_.Any()) ApplyBoxValues();
+            ShowProfileLabels();
             ShowCalcFailure(QString::fromStdString(why));
             return;
         }

@@ -778,7 +778,14 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             break;
         case Box::Tau:
             common::SetBoxColour(box, common::kPlainColour);
-            if (const auto warning = TauRangeWarning(in)) refuse(*warning);
+            // Tau's rule rests on fyp and gm too: the case's own check
+            // (BoxRefusals) refuses it for as long as they break it. Kept
+            // with the box, the refusal outlived a new gm (the WSD option)
+            // or grade, with the TauRd of the case before as its reason.
+            if (const auto warning = TauRangeWarning(in)) {
+                basics_.notifier().Warning(*warning);
+                common::RefuseTyped(box);
+            }
             break;
         default: break;
         }
@@ -808,6 +815,9 @@ void MainWindow::RecheckCase() {
         // one's warning was the message).
         if (const std::string why = BoxRefusals(state_, refused_.Typed()); !why.empty()) {
             RefuseCase(state_, why);
+            // The refusal built this case's stiffener before it stopped: a
+            // kind or row chosen beside a refused box is shown.
+            ShowProfile();
             ShowNoCheck(why);
             return;
         }
@@ -878,6 +888,9 @@ void MainWindow::ShowNotEvaluated(const QString& why, const std::string& warning
         QSignalBlocker block(z_chbox_);
         z_chbox_->setChecked(state_.Input.OptimiseZStar == 1);
     }
+    // Offered as for this case (a sniped stiffener has no z* to optimise),
+    // never as for the case before.
+    if (state_.Input.ResultView != kYieldView) z_chbox_->setEnabled(ZBoxesOf(state_).enabled);
     chart1_->setEnabled(false);  // no usage factors to chart
     ClearRecommendedValues();
     if (chart_ && chart_->isVisible()) chart_->Fill();
@@ -907,7 +920,7 @@ void MainWindow::ClearRecommendedValues() {
 // deformation and shear boxes, the profile label and picture.
 void MainWindow::ApplyCheckValues() {
     common::ApplyControlEffects(*this, RecheckEffects(), state_);
-    common::SetProfileButtonPicture(*cmdpic_, ProfileButtonPictures(), state_.CurrentStiffener.Picture);
+    ShowProfile();
 }
 
 void MainWindow::ShowResults() {
@@ -991,6 +1004,10 @@ void MainWindow::InputToForm() {
     else optkpp_simple_->setChecked(true);
     shear_chbox_->setChecked(in.ConsiderShear != 0);
     def_chbox_->setChecked(in.IncludeDeformation != 0);
+    ShowProfile();
+}
+
+void MainWindow::ShowProfile() {
     stiffprof_->setText(Q(state_.CurrentStiffener.Label));
     common::SetProfileButtonPicture(*cmdpic_, ProfileButtonPictures(), state_.CurrentStiffener.Picture);
 }

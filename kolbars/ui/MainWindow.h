@@ -194,6 +194,8 @@ private:
     void ShowCalcFailure(const QString& text);
     void ClearRecommendedValues();
     void ApplyCheckValues();
+    // The profile label and the profile button's picture of the case's stiffener.
+    void ShowProfile();
     void RunHandler(const std::function<void()>& handler) { basics_.RunHandler(handler); }
     // The error box of a check that could not be evaluated, once for a case:
     // a recheck of the same case (the user back from the chart, More Results,

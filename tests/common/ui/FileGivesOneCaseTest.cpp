@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -214,6 +215,20 @@ void FileGivesOneCaseTest::girderProgram() {
         },
         "kbrg");
     files.push_back({"trapezoids.kbrg", trapezoids});
+    // A case holding a value its box refuses (its sections are still built
+    // and labelled), and one holding a dimension its dialog refuses.
+    for (const auto& [name, gm, tw] : {std::tuple{"refusedgm.kbrg", 3.0f, 12.0}, {"refuseddim.kbrg", 1.15f, 0.0}}) {
+        files.push_back({name, SavedCase<W, O>(
+                                   [gm, tw](W& w) {
+                                       GirderInput& in = w.State().Input;
+                                       in.GirderType = kBuiltUpL;
+                                       in.GirderBuiltUp.L = {600, 200, tw, 20, 30};
+                                       in.gm = gm;
+                                       w.InputToForm();
+                                       w.Recalculate();
+                                   },
+                                   "kbrg")});
+    }
 
     const std::vector<std::function<void(W&)>> priors = {
         // Another girder and stiffener, every built-up record and table row
@@ -299,6 +314,21 @@ void FileGivesOneCaseTest::stiffenerProgram() {
         "kbrs");
     for (CaseFile& f : VersionGates("panel", "kbrs", builtUpL, {220, 219, 191, 190, 170, 169, 150, 149}, gate))
         files.push_back(f);
+    // A case holding a value its box refuses, and one holding a dimension
+    // its dialog refuses.
+    for (const auto& [name, gm, tw] : {std::tuple{"refusedgm.kbrs", 3.0f, 10.0}, {"refuseddim.kbrs", 1.15f, 0.0}}) {
+        files.push_back(
+            {name, SavedCase<W, O>(
+                       [gm, tw](W& w) {
+                           StiffenerInput& in = w.State().Input;
+                           in.ProfileType = kBuiltUpL;
+                           in.BuiltUpL = {StoredNumber(220), StoredNumber(100), StoredNumber(tw), StoredNumber(14), 20};
+                           in.gm = gm;
+                           w.InputToForm();
+                           w.Recalculate();
+                       },
+                       "kbrs")});
+    }
 
     const std::vector<std::function<void(W&)>> priors = {
         [](W& w) {

@@ -146,6 +146,7 @@ private slots:
     void stiffenedPlateFrameHasItsSeparatorLine();
     void gradeListsSetTheYieldBoxes();
     void profileMenuSetsTheKindAndTheBracketInfo();
+    void kindChosenBesideARefusedValueIsShown();
     void onlyAReturnFromOwnWindowsRechecks();
     void windowPicture();
 };
@@ -1383,6 +1384,27 @@ void MainWindowTest::profileMenuSetsTheKindAndTheBracketInfo() {
         const auto& in = f.window->State().Input;
         QCOMPARE(step.girder ? in.GirderType : in.StiffenerType, std::int16_t(step.kind));
         QVERIFY2(info->isHidden() != step.infoShown, step.item);
+    }
+}
+
+// A case holding a value its box refuses (gm = 3.00, as a file or a batch
+// row gives it): each girder and stiffener kind chosen from the Profile menu
+// is shown as in a window without the refusal, with no verdict.
+void MainWindowTest::kindChosenBesideARefusedValueIsShown() {
+    Fixture plain;
+    Fixture refused;
+    QVERIFY(plain.Start());
+    QVERIFY(refused.Start());
+    refused.window->State().Input.gm = 3.0f;
+    refused.window->InputToForm();
+    refused.window->Recalculate();
+    for (const char* item : {"mnugirderrhs", "mnugirderlb", "mnustiffenerusp", "mnugirderf", "mnustiffenerib"}) {
+        plain.Action(item)->trigger();
+        refused.Action(item)->trigger();
+        QApplication::processEvents();
+        QVERIFY2(refused.Column(0).join("|").contains("gm = 3.00 is refused"), item);
+        for (const char* label : {"girderprof", "stiffenerprof"})
+            QCOMPARE(refused.Get<QLabel>(label)->text(), plain.Get<QLabel>(label)->text());
     }
 }
 

@@ -104,6 +104,7 @@ private slots:
     void startShowsTheNewProjectAndItsResults();
     void leavingABoxRechecksAndTheListFollows();
     void brokenRulesWarnAndKeepTheValue();
+    void tauRuleFollowsTheSafetyFormat();
     void geometryCorrectionAndSpan();
     void failedCheckIsNeverShownAsPassing();
     void recommendedValuesStandWhereTheyWereWorkedOut();
@@ -127,6 +128,7 @@ private slots:
     void badBatchFileChangesNothing();
     void refusedBatchRowSaysWhy();
     void profileCommandsFollowTheDialogs();
+    void kindChosenBesideARefusedValueIsShown();
     void menusOfTheTwoVariants();
     void explanationWindows();
     void maximisedStartIsLaidOutFromItsSize();
@@ -278,6 +280,40 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     QVERIFY(f.Start());
     f.Type("it", "0.05", "isigx1");
     QCOMPARE(f.In().t.Value(), 0.05);
+}
+
+// Tau's rule rests on gm and fyp: Tau = 170 breaks it under LRFD (TauRd =
+// 315 / (1.7320508 x 1.15) = 158.1 MPa) and keeps it under WSD (gm = 1.00,
+// TauRd = 181.9 MPa). The case of WSD (or of a stronger plate) and Tau = 170
+// shows one list whichever was set first, and the LRFD case one refusal,
+// named after its own TauRd.
+void MainWindowTest::tauRuleFollowsTheSafetyFormat() {
+    const auto lrfd = [](Fixture& f) { QTest::mouseClick(f.Get<QRadioButton>("opt_lrfd"), Qt::LeftButton); };
+    const auto wsd = [](Fixture& f) { QTest::mouseClick(f.Get<QRadioButton>("opt_wsd"), Qt::LeftButton); };
+    const auto tau = [](Fixture& f) { f.Type("itau1", "170", "isigx1"); };
+    const auto listOf = [](const std::vector<std::function<void(Fixture&)>>& steps) {
+        Fixture f;
+        if (!f.Start()) return QStringList{"no window"};
+        for (const auto& step : steps) step(f);
+        QApplication::processEvents();
+        return f.Column(0) + f.Column(1);
+    };
+    // Or a plate of NV-36: TauRd = 355 / (1.7320508 x 1.15) = 178.2 MPa.
+    const auto nv36 = [](Fixture& f) {
+        auto* grades = f.Get<QComboBox>("cbofyp");
+        const int k = grades->findText("NV-36");
+        grades->setCurrentIndex(k);
+        emit grades->activated(k);
+    };
+    const QStringList wsdThenTau = listOf({wsd, tau});
+    QVERIFY(!wsdThenTau.join("|").contains("refused"));
+    QCOMPARE(listOf({tau, wsd}), wsdThenTau);
+    const QStringList gradeThenTau = listOf({nv36, tau});
+    QVERIFY(!gradeThenTau.join("|").contains("refused"));
+    QCOMPARE(listOf({tau, nv36}), gradeThenTau);
+    const QString refused = "Tau = 170.0 is refused (Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201)";
+    for (const QStringList& list : {listOf({wsd, tau, lrfd}), listOf({tau, wsd, lrfd})})
+        QVERIFY2(list.join("|").contains(refused) && !list.join("|").contains("UF ="), qPrintable(list.join("|")));
 }
 
 void MainWindowTest::geometryCorrectionAndSpan() {
@@ -1145,6 +1181,27 @@ private:
 };
 
 }  // namespace
+
+// A case holding a value its box refuses (gm = 3.00, as a file or a batch
+// row gives it): each stiffener kind chosen from the Profile menu is shown
+// as in a window without the refusal, with no verdict.
+void MainWindowTest::kindChosenBesideARefusedValueIsShown() {
+    Fixture plain;
+    Fixture refused;
+    QVERIFY(plain.Start());
+    QVERIFY(refused.Start());
+    refused.In().gm = 3.0f;
+    refused.window->InputToForm();
+    refused.window->Recalculate();
+    for (const char* item : {"mnustiffrhs", "mnustifflb", "mnustiffusp", "mnustiffib", "mnustifft"}) {
+        plain.Action(item)->trigger();
+        refused.Action(item)->trigger();
+        QApplication::processEvents();
+        QVERIFY2(refused.Column(0).join("|").startsWith("No results: the check could not be evaluated (gm = 3.00"),
+                 item);
+        QCOMPARE(refused.Get<QLabel>("stiffprof")->text(), plain.Get<QLabel>("stiffprof")->text());
+    }
+}
 
 void MainWindowTest::profileCommandsFollowTheDialogs() {
     {
