@@ -742,8 +742,12 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
     basics_.ShowCase([&] {
         QLineEdit* box = boxes_[numberBox.box];
         // Left as written, the box keeps the value the case holds (its
-        // pattern may show it rounded): rechecked.
-        if (common::ShowsHeldValue(numberBox, box, state_.Input, state_.DecimalSeparator, refused_)) {
+        // pattern may show it rounded): rechecked. A Tau against its rule
+        // keeps no refusal with the box (the rule rests on fyp and gm): it
+        // is taken again, so that its warning comes and a command stops on it.
+        const bool tauAgainstRule = numberBox.box == Box::Tau && TauRangeWarning(state_.Input);
+        if (!tauAgainstRule &&
+            common::ShowsHeldValue(numberBox, box, state_.Input, state_.DecimalSeparator, refused_)) {
             common::SetBoxColour(box, common::kPlainColour);
             Recalculate();
             return;
