@@ -171,18 +171,28 @@ inline std::string RuleRefusalText(const std::string& shown, std::string_view wa
     return shown + " is refused (" + std::string(TrimBlanks(warning)) + ")";
 }
 
-// Why a dimension box of a profile dialog refuses the value `value` of the
-// quantity `field`, whose rule is `warning` (a value below `bound`, or a NaN,
-// is refused): "H (girder) = 3 is refused (H >= 5)"; nothing where the box
-// takes it. The value is written with the box's pattern, or in its general
-// form where the pattern would round it onto the bound ("0.04", not "0.0").
-inline std::optional<std::string> DimensionRefusal(std::string_view field, double value, double bound,
-                                                   const char* pattern, std::string_view warning, char separator) {
+// Adds `why` to the refusals `text` holds, joined by "; ".
+inline void AppendRefusal(std::string& text, std::string_view why) {
+    if (!text.empty()) text += "; ";
+    text += why;
+}
+
+// Why the dimension box captioned `caption` ("H =") of a profile dialog
+// refuses the value `value`, whose rule is `warning` (a value below `bound`,
+// or a NaN, is refused), the member it belongs to named after it where there
+// is one: "H (girder) = 3 is refused (H >= 5)"; nothing where the box takes
+// it. The value is written with the box's pattern, or in its general form
+// where the pattern would round it onto the bound ("0.04", not "0.0").
+inline std::optional<std::string> DimensionRefusal(std::string_view caption, std::string_view member, double value,
+                                                   double bound, const char* pattern, std::string_view warning,
+                                                   char separator) {
     if (value >= bound) return std::nullopt;
     std::string shown = FormatNumber(value, pattern, separator);
     // A dimension is read as a single: its general form has a single's digits.
     if (shown == FormatNumber(bound, pattern, separator)) shown = GeneralText(static_cast<float>(value), separator);
-    return std::string(field) + " = " + RuleRefusalText(shown, warning);
+    std::string field(caption.substr(0, caption.find(" =")));
+    if (!member.empty()) field += " (" + std::string(member) + ")";
+    return field + " = " + RuleRefusalText(shown, warning);
 }
 
 // Reads `typed` for the box of `row`: a text that is no number, or a number
@@ -250,9 +260,7 @@ std::string BoxRuleRefusals(const std::vector<NumberBox<Input, Box>>& rows, cons
             why = StoredAgainstRule(row, input, mode, separator);
             if (!why && own) why = own(row.box);
         }
-        if (!why) continue;
-        if (!text.empty()) text += "; ";
-        text += std::string(row.field) + " = " + *why;
+        if (why) AppendRefusal(text, std::string(row.field) + " = " + *why);
     }
     return text;
 }

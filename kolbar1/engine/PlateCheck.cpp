@@ -565,9 +565,7 @@ void ShowNotEvaluated(Plate1State& state, std::string why) {
 std::string NotEvaluatedReasons(const Plate1State& state) {
     std::string text;
     for (const common::Evaluation* e : {&state.Status, &state.LateralStatus, &state.BucklingStatus}) {
-        if (!e->NotEvaluated()) continue;
-        if (!text.empty()) text += "; ";
-        text += e->Reason();
+        if (e->NotEvaluated()) common::AppendRefusal(text, e->Reason());
     }
     return text;
 }

@@ -73,13 +73,10 @@ std::string DimensionRefusals(const GirderState& st) {
         const ProfileDialogInfo* dialog = FindProfileDialog(girder, kind);
         if (!dialog) continue;
         for (const DimensionBox& box : dialog->boxes) {
-            const std::string label = box.label;  // "H ="
-            const std::optional<std::string> why = common::DimensionRefusal(
-                label.substr(0, label.find(" =")) + " (" + member + ")", StoredDimension(in, *dialog, box.name),
-                box.bound, box.pattern, box.warning, st.DecimalSeparator);
-            if (!why) continue;
-            if (!text.empty()) text += "; ";
-            text += *why;
+            if (const std::optional<std::string> why =
+                    common::DimensionRefusal(box.label, member, StoredDimension(in, *dialog, box.name), box.bound,
+                                             box.pattern, box.warning, st.DecimalSeparator))
+                common::AppendRefusal(text, *why);
         }
     }
     return text;

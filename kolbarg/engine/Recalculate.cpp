@@ -161,17 +161,12 @@ void RunCheck(GirderState& st, common::Notifier& notifier, const std::string* re
         SetStiffenerProfile(st, in.StiffenerType);
         st.Results.ProfilesBuilt = true;
         // A value its box would refuse, however it came (typed, a case file,
-        // a batch row): no check runs on it.
-        if (!refused.empty()) {
-            st.Status.Fail(refused);
-            MarkNotEvaluated(st, reached, refused);
-            return;
-        }
-        // A built-up dimension its dialog's box would refuse, asked once the
-        // sections stand, so that one that cannot be built names its own rule.
-        if (const std::string dimensions = DimensionRefusals(st); !dimensions.empty()) {
-            st.Status.Fail(dimensions);
-            MarkNotEvaluated(st, reached, dimensions);
+        // a batch row), or else a built-up dimension its dialog's box would
+        // refuse (asked once the sections stand, so that one that cannot be
+        // built names its own rule): no check runs on it.
+        if (const std::string stop = refused.empty() ? DimensionRefusals(st) : refused; !stop.empty()) {
+            st.Status.Fail(stop);
+            MarkNotEvaluated(st, reached, stop);
             return;
         }
         // Lengths and the modulus that are not positive (the boxes only warn)

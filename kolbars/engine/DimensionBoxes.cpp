@@ -30,4 +30,10 @@ const std::vector<BoxRule>& DimensionBoxes(int kind) {
     }
 }
 
+double BuiltUpValue(const StiffenerInput& in, int kind, Dimension d) {
+    double value = 0;
+    WithBuiltUpField(in, kind, d, [&value](const auto& field) { value = double(field); });
+    return value;
+}
+
 }  // namespace kolbars

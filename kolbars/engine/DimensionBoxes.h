@@ -75,4 +75,8 @@ void WithBuiltUpField(Input& in, int kind, Dimension d, F f) {
     }
 }
 
+// The built-up record field behind a dimension of a kind; 0 for a dimension
+// the kind does not have.
+double BuiltUpValue(const StiffenerInput& input, int kind, Dimension d);
+
 }  // namespace kolbars

@@ -76,14 +76,10 @@ std::string DimensionRefusals(const StiffenerState& st) {
     const StiffenerInput& in = st.Input;
     std::string text;
     for (const BoxRule& rule : DimensionBoxes(in.ProfileType)) {
-        double value = 0;
-        WithBuiltUpField(in, in.ProfileType, rule.dimension, [&value](const auto& field) { value = double(field); });
-        const std::string caption = rule.caption;  // "H ="
-        const std::optional<std::string> why = common::DimensionRefusal(
-            caption.substr(0, caption.find(" =")), value, rule.limit, rule.pattern, rule.message, st.DecimalSeparator);
-        if (!why) continue;
-        if (!text.empty()) text += "; ";
-        text += *why;
+        if (const std::optional<std::string> why =
+                common::DimensionRefusal(rule.caption, "", BuiltUpValue(in, in.ProfileType, rule.dimension), rule.limit,
+                                         rule.pattern, rule.message, st.DecimalSeparator))
+            common::AppendRefusal(text, *why);
     }
     return text;
 }

@@ -183,12 +183,6 @@ std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, 
     return lines;
 }
 
-double BuiltUpValue(const StiffenerInput& in, int kind, Dimension d) {
-    double value = 0;
-    WithBuiltUpField(in, kind, d, [&value](const auto& field) { value = double(field); });
-    return value;
-}
-
 std::vector<LabelText> StoredBuiltUpBoxTexts(const StiffenerInput& in, int kind, char sep) {
     std::vector<LabelText> texts;
     const DialogKind* dialog = DialogFor(kind);

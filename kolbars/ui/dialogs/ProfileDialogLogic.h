@@ -80,8 +80,8 @@ struct VerdictLine {
 // read "not evaluated" with no verdict.
 std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, int kind, bool current = true);
 
-// The built-up record field behind a box of a kind.
-double BuiltUpValue(const StiffenerInput& input, int kind, Dimension d);
+// Stores a typed value into the built-up record field behind a box of a
+// kind (BuiltUpValue reads it).
 void StoreBuiltUpValue(StiffenerInput& input, int kind, Dimension d, common::TypedValue value);
 
 // What leaving a box does to the record: the value is stored, the box shows
