@@ -110,6 +110,13 @@ void RefuseTyped(QWidget* box) {
     box->setFocus(Qt::OtherFocusReason);
 }
 
+bool ShowsWrittenText(const QLineEdit* box, std::initializer_list<QString> written) {
+    // The text refused last is no written one, also where a command takes
+    // the box again (TakePending lets go of the refusal before it does).
+    if (box->isModified() || StillRefused(box) || box->text() == box->property(kRefusedAs).toString()) return false;
+    return std::find(written.begin(), written.end(), box->text()) != written.end();
+}
+
 bool StillRefused(const QLineEdit* box) {
     if (!Refused(box) || !box->isEnabled()) return false;
     // Written by the program since (a new case, a grade from the list): the

@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <map>
 #include <vector>
@@ -63,6 +64,13 @@ void RefuseTyped(QWidget* box);
 // says why). ...", with " on the tab "Sniped girder"" after the box's name
 // for each tab page it stands on. Empty when the focus was in the box.
 std::string CommandStopMessage();
+
+// True where `box` shows one of `written`, the texts the program writes for
+// the value its field holds, with nothing typed since and no refusal
+// standing (nor the text refused last): leaving it takes nothing from its text, which the box's pattern
+// may have rounded (tw 9.25 shown "9.3"), so that a walk through a form
+// leaves the case as it was.
+bool ShowsWrittenText(const QLineEdit* box, std::initializer_list<QString> written);
 
 // True while `box` holds the text its handling refused last (or the user is
 // typing over it) and is not greyed: written anew by the program (a new

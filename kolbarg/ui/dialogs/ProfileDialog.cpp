@@ -375,6 +375,14 @@ void ProfileDialog::ShowDimensions() {
     ShowWebClassOption();
 }
 
+bool ProfileDialog::ShowsHeldDimension(const QLineEdit* edit, const std::string& name) const {
+    const GirderState& st = context_.state;
+    for (const ControlText& t :
+         info_.girder ? GirderBuiltUpBoxTexts(st, info_.kind) : StiffenerBuiltUpBoxTexts(st, info_.kind))
+        if (t.control == name) return common::ShowsWrittenText(edit, {QString::fromStdString(t.text)});
+    return false;
+}
+
 void ProfileDialog::FillBoxes() {
     const GirderState& st = context_.state;
     SetTexts(info_.girder ? GirderBuiltUpBoxTexts(st, info_.kind) : StiffenerBuiltUpBoxTexts(st, info_.kind));
@@ -430,6 +438,15 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
     Run([this, &box] {
         QLineEdit* edit = boxes_[box.name];
         GirderState& st = context_.state;
+        // Left as written, the box keeps the dimension the case holds (its
+        // pattern may show it rounded): rechecked.
+        if (ShowsHeldDimension(edit, box.name)) {
+            common::SetBoxColour(edit, common::kPlainColour);
+            context_.recalculate();
+            ShowPanel();
+            if (info_.girder) DrawFigure();
+            return;
+        }
         // A text that is no number or none a single holds: nothing stored, no
         // recheck, the box keeps the typed text and is told why.
         const std::optional<common::TypedValue> typed = common::TypedNumber(edit, context_.decimalMode, *notifier_);

@@ -58,6 +58,9 @@ private:
     void FillList();
     void ShowDimensions();
     void FillBoxes();
+    // Whether the box `name` shows the dimension the case holds as the
+    // dialog writes it, nothing typed since (common::ShowsWrittenText).
+    bool ShowsHeldDimension(const QLineEdit* edit, const std::string& name) const;
     void ShowPanel();
     // The panel (and a girder's figure) of the case just checked.
     void ShowCheckedCase();

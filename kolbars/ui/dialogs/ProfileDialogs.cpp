@@ -457,10 +457,33 @@ std::optional<common::TypedValue> ProfileDialog::ReadBox(QLineEdit* box, bool wa
     return std::nullopt;
 }
 
+// Whether the box `name` shows the dimension the case holds as the dialog
+// writes it (the built stiffener's or the record's), nothing typed since.
+bool ProfileDialog::ShowsHeldDimension(const QLineEdit* box, const std::string& name) const {
+    const auto written = [&](bool built) {
+        const std::vector<LabelText> texts = built
+                                                 ? BuiltUpBoxTexts(ctx_.state.CurrentStiffener, kind_.kind, separator_)
+                                                 : StoredBuiltUpBoxTexts(ctx_.state.Input, kind_.kind, separator_);
+        for (const LabelText& t : texts)
+            if (t.name == name) return QString::fromStdString(t.text);
+        return QString();
+    };
+    return common::ShowsWrittenText(box, {written(true), written(false)});
+}
+
 void ProfileDialog::AcceptBox(const BoxRule& rule) {
     Step([&] {
         QLineEdit* box = Box(rule.box);
         if (!box) return;
+        // Left as written, the box keeps the dimension the case holds (its
+        // pattern may show it rounded): rechecked.
+        if (ShowsHeldDimension(box, rule.box)) {
+            common::SetBoxColour(box, common::kPlainColour);
+            Recalculate();
+            ShowStiffenerProperties();
+            DrawProfileFigure();
+            return;
+        }
         const std::optional<common::TypedValue> value = ReadBox(box);
         if (!value) {
             // The box keeps its text and its colour.

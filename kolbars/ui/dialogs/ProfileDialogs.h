@@ -116,6 +116,7 @@ private:
     void SelectProfileRow(int index);
     std::optional<common::TypedValue> ReadBox(QLineEdit* box, bool warn = true);
     void AcceptBox(const BoxRule& rule);
+    bool ShowsHeldDimension(const QLineEdit* box, const std::string& name) const;
     void RecheckOnClose();
     void ToggleFigureScale();
 

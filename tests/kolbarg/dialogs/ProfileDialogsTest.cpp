@@ -7,6 +7,7 @@
 #include "kolbarg/engine/DialogLists.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/engine/SectionPanels.h"
+#include "kolbarg/files/InputFiles.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/dialogs/BracketPictures.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
@@ -169,6 +170,7 @@ private slots:
     void helpHasAPageOnTheDialogs();
     void builtUpTDialogIsNotSqueezed();
     void noPanelValueRestsOnAFailedStep();
+    void walkThroughTheBoxesKeepsTheDimensions();
     void bracketGuidelineNamesTheGirderInUse();
     void openGuidelineAndLgt0FollowEveryCheck();
 };
@@ -962,6 +964,36 @@ void ProfileDialogsTest::builtUpTDialogIsNotSqueezed() {
                             .arg(tb->minimumSizeHint().width())
                             .arg(tb->minimumSizeHint().height())));
     QVERIFY(tb->screen()->availableGeometry().contains(tb->frameGeometry()));
+}
+
+// Dimensions with more digits than the boxes show (a case file's tw 12.25
+// in a box of "##0.0" reads "12.3"): the focus passed through every box of
+// the built-up T dialogs of the girder and the stiffener, nothing typed,
+// leaves the case as it was. Leaving a box used to read its rounded text back.
+void ProfileDialogsTest::walkThroughTheBoxesKeepsTheDimensions() {
+    using namespace kolbarg;
+    for (const bool girder : {true, false}) {
+        Fixture f;
+        GirderInput& in = f.State().Input;
+        in.StiffenerType = kBuiltUpT;
+        in.GirderDims.tw = in.GirderBuiltUp.T.tw = 12.25;
+        in.GirderDims.tf = in.GirderBuiltUp.T.tf = 20.25;
+        in.StiffenerDims.tw = in.StiffenerBuiltUp.T.tw = 9.25;
+        in.StiffenerDims.tf = in.StiffenerBuiltUp.T.tf = 12.25;
+        f.window->InputToForm();
+        f.window->Recalculate();
+        const std::string before = InputFileBytes(in);
+        f.window->Dialogs().ShowKind(girder, kBuiltUpT);
+        ProfileDialog* dialog = f.window->Dialogs().Open(girder, kBuiltUpT);
+        QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+        const std::vector<DimensionBox>& boxes = FindProfileDialog(girder, kBuiltUpT)->boxes;
+        for (std::size_t i = 0; i <= boxes.size(); ++i) {
+            dialog->findChild<QLineEdit*>(boxes[i % boxes.size()].name)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        QVERIFY2(f.Warnings().empty(), girder ? "girder" : "stiffener");
+        QVERIFY2(InputFileBytes(in) == before, girder ? "girder" : "stiffener");
+    }
 }
 
 // Every profile dialog over a case whose check fails at or before the

@@ -145,6 +145,7 @@ private slots:
     void storedRowOutsideTheTableShowsNoValues();
     void dimensionThatCannotBeBuiltShowsNoValues();
     void dimensionFromAFileAgainstItsBoxsRuleShowsNoVerdict();
+    void walkThroughTheBoxesKeepsTheDimensions();
     void noValueRestsOnAFailedStep();
 };
 
@@ -738,6 +739,33 @@ void ProfileDialogsTest::dimensionFromAFileAgainstItsBoxsRuleShowsNoVerdict() {
             QVERIFY2(Shown(d, name) == "not evaluated", c.refusal + QByteArray(" ") + name);
         QVERIFY(NoVerdict(d));
         QVERIFY(h.notifier.texts.empty());  // no warning: the file's value stands until it is mended
+    }
+}
+
+// Dimensions with more digits than the boxes show (a case file's tw 9.25 in
+// a box of "##0.0" reads "9.3"): the focus passed through every box of each
+// built-up dialog, nothing typed, leaves every dimension as it was. Leaving a
+// box used to read its rounded text back (tw 9.25 became 9.3).
+void ProfileDialogsTest::walkThroughTheBoxesKeepsTheDimensions() {
+    for (int kind : {kBuiltUpL, kBuiltUpT, kBuiltUpFlatBar, kRHS, kTrapezoid, kBuiltUpI}) {
+        Harness h;
+        StiffenerInput& in = h.state.Input;
+        in.ProfileType = std::int16_t(kind);
+        in.BuiltUpL = {200.4, 90.4, 9.25, 12.25, 10.25f};
+        in.BuiltUpT = {200.4, 90.4, 9.25, 12.25f};
+        in.BuiltUpFlatBar = {200.4, 9.25f};
+        in.BuiltUpRHS = {200.4, 90.4, 9.25f};
+        in.BuiltUpTrapezoid = {200.4, 90.4, 50.4, 9.25f};
+        in.BuiltUpI = {200.4, 90.4, 9.25, 12.25f};
+        h.RecalculateCase();
+        const auto before = BuiltUpMembers(in);
+        ProfileDialog* d = h.Open(kind);
+        QVERIFY(d);
+        const std::vector<BoxRule>& rules = DialogFor(kind)->boxes;
+        for (const BoxRule& rule : rules) FocusBox(d->Box(rule.box));
+        FocusBox(d->Box(rules.front().box));
+        QVERIFY2(h.notifier.texts.empty(), DialogFor(kind)->caption);
+        QVERIFY2(BuiltUpMembers(in) == before, DialogFor(kind)->caption);
     }
 }
 
