@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <tuple>
 #include <unistd.h>
 
 #include "tests/kolbar1/engine/Plate1Fixture.h"
 #include "common/core/FileNames.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/files/InputFiles.h"
+#include "tests/common/FieldsByName.h"
 
 namespace kolbar1 {
 namespace {
@@ -123,6 +126,51 @@ TEST_F(InputFiles, OlderFormatsReadTheirFieldsAndDefaults) {
 // The ".kbr1" beside an older file may hold another case: Save does not
 // replace it without a word; the case keeps its file and format, and Save As
 // to that name (the dialog has asked) replaces it.
+// Both older formats, read from a file in which each field holds a value no
+// other field holds: each field lands in the record's field of its name.
+TEST_F(InputFiles, EveryFieldOfTheOlderFormatsReadsIntoItsOwnField) {
+    using Field = filetest::NamedField<Plate1Input>;
+    using filetest::FieldValue;
+#define NUMBER(member) [](const Plate1Input& r) -> FieldValue { return double(r.member); }
+    const auto words = [](const char* name, const char* text, std::string Plate1Input::*member) {
+        return Field{name, std::string("\"") + text + "\"",
+                     [member](const Plate1Input& r) -> FieldValue { return r.*member; }, std::string(text)};
+    };
+    const std::vector<Field> head = {words("Project", "Deck 9", &Plate1Input::Project),
+                                     words("Identification", "Field 31", &Plate1Input::Identification),
+                                     {"MaterialIndex", "3", NUMBER(MaterialIndex), 3.0},
+                                     {"fyk", "333", NUMBER(fyk), 333.0},
+                                     {"E", "207500", NUMBER(E), 207500.0}};
+    const std::vector<Field> tail = {{"L", "2960", NUMBER(L), 2960.0},         {"s", "640", NUMBER(s), 640.0},
+                                     {"t", "15.5", NUMBER(t), 15.5},           {"SigxA", "-91", NUMBER(SigxA), -91.0},
+                                     {"SigxB", "-87.5", NUMBER(SigxB), -87.5}, {"SigyA", "-26", NUMBER(SigyA), -26.0},
+                                     {"SigyC", "-14.5", NUMBER(SigyC), -14.5}, {"Tau", "31.5", NUMBER(Tau), 31.5},
+                                     {"p", "0.0234375", NUMBER(p), 0.0234375}};
+    std::vector<Field> op1 = head, qn1 = head;
+    op1.push_back({"UF", "0.875", NUMBER(UF), 0.875});
+    op1.push_back({"field 7", "\"unused\""});
+    qn1.push_back({"gm", "1.125", NUMBER(gm), 1.125});
+    op1.insert(op1.end(), tail.begin(), tail.end());
+    qn1.insert(qn1.end(), tail.begin(), tail.end());
+#undef NUMBER
+    for (const auto& [name, fields, format] :
+         {std::tuple("case.op1", op1, FileFormat::Old), std::tuple("case.qn1", qn1, FileFormat::Oldest)}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = *common::ReadFileBytes(Fixture(name));
+        filetest::ExpectEveryFieldByName<Plate1Input>(
+            fields, [&](const std::vector<std::string>& texts) { return filetest::WithEveryField(bytes, texts); },
+            [&, format = format](const std::string& file) -> std::optional<Plate1Input> {
+                Plate1Input read;
+                const FileOutcome out = ParseInputFile(file, format, st.Materials, read);
+                if (!out.ok) {
+                    ADD_FAILURE() << "refused: " << out.message << " " << out.reason;
+                    return std::nullopt;
+                }
+                return read;
+            });
+    }
+}
+
 TEST_F(InputFiles, FailedReadsChangeNothing) {
     const Plate1Input before = st.Input;
     // The message: the program's words, the file, then the line and why.

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <tuple>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "common/core/TextFile.h"
 #include "kolbar2/engine/Plate2State.h"
 #include "kolbar2/files/InputFiles.h"
+#include "tests/common/FieldsByName.h"
 
 namespace kolbar2 {
 namespace {
@@ -287,6 +290,55 @@ TEST_F(InputFiles, SaveReplacesAnExistingFileWhole) {
     ASSERT_TRUE(WriteInputFile(path, state).ok);
     EXPECT_EQ(Bytes(path), InputFileBytes(state.Input));
     for (const auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename(), "over.kbr2");
+}
+
+// Both older formats, read from a file in which each field holds a value no
+// other field holds: each field lands in the record's field of its name (the
+// one stress of the strip on both edges).
+TEST_F(InputFiles, EveryFieldOfTheOlderFormatsReadsIntoItsOwnField) {
+    using Field = filetest::NamedField<Plate2Input>;
+    using filetest::FieldValue;
+#define NUMBER(member) [](const Plate2Input& r) -> FieldValue { return double(r.member); }
+    const auto words = [](const char* name, const char* text, std::string Plate2Input::*member) {
+        return Field{name, std::string("\"") + text + "\"",
+                     [member](const Plate2Input& r) -> FieldValue { return r.*member; }, std::string(text)};
+    };
+    const std::vector<Field> head = {words("Project", "Deck 9", &Plate2Input::Project),
+                                     words("Identification", "Strip 31", &Plate2Input::Identification),
+                                     {"MaterialIndex", "3", NUMBER(MaterialIndex), 3.0},
+                                     {"fyk", "333", NUMBER(fyk), 333.0},
+                                     {"E", "207500", NUMBER(E), 207500.0}};
+    const std::vector<Field> tail = {
+        {"s", "640", NUMBER(s), 640.0},
+        {"t", "15.5", NUMBER(t), 15.5},
+        {"SigxA", "-91.5", [](const Plate2Input& r) -> FieldValue { return r.SigxA.Value(); }, -91.5}};
+    std::vector<Field> op2 = head, qn2 = head;
+    op2.push_back({"UF", "0.875", NUMBER(UF), 0.875});
+    op2.push_back({"field 7", "\"unused\""});
+    op2.push_back({"L", "2960", NUMBER(L), 2960.0});
+    qn2.push_back({"gm", "1.125", NUMBER(gm), 1.125});
+    op2.insert(op2.end(), tail.begin(), tail.end());
+    qn2.insert(qn2.end(), tail.begin(), tail.end());
+#undef NUMBER
+    for (const auto& [name, fields, format] :
+         {std::tuple("strip.op2", op2, FileFormat::Old), std::tuple("strip.qn2", qn2, FileFormat::Oldest)}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = Bytes(kFixtures / name);
+        filetest::ExpectEveryFieldByName<Plate2Input>(
+            fields, [&](const std::vector<std::string>& texts) { return filetest::WithEveryField(bytes, texts); },
+            [&, format = format](const std::string& file) -> std::optional<Plate2Input> {
+                const fs::path path = dir_ / "fields.case";
+                std::ofstream(path, std::ios::binary) << file;
+                Plate2State state = Fresh();
+                const FileOutcome out = OpenInputFile(path, format, state);
+                if (!out.ok) {
+                    ADD_FAILURE() << "refused: " << out.message;
+                    return std::nullopt;
+                }
+                EXPECT_EQ(state.Input.SigxB, -91.5f) << "the strip's one stress on both edges";
+                return state.Input;
+            });
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/kolbarg/files/RecordText.h"
 #include "tests/kolbarg/files/TestTables.h"
+#include "tests/common/FieldsByName.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/engine/GirderState.h"
@@ -633,6 +634,223 @@ TEST(InputFiles, OldestFormat) {
               "This QuenG file holds no value for some settings of the case; they are taken as: UF = 1.00; Lp = "
               "12000 mm; \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not ticked; safety format LRFD; "
               "\"Stiffener continuous through girder\" not ticked.");
+}
+
+// ------------------------------------------------------------ fields by name
+
+using Field = filetest::NamedField<GirderInput>;
+using filetest::FieldValue;
+
+// The test tables with T rows to 12 and flat-bar rows to 11, so that every
+// row field can name a row no other field names.
+common::ProfileTables WideProfiles() {
+    common::ProfileTables p = kolbarg::test::TestProfiles();
+    for (std::size_t i = 4; i <= 12; ++i) {
+        p.t.rows[i] = p.t.rows[0];
+        p.t.rows[i].H = 200.0f + 100.0f * static_cast<float>(i);
+    }
+    p.t.LastRow = 12;
+    for (std::size_t i = 4; i <= 11; ++i) {
+        p.flat.rows[i].H = 100.0f + 50.0f * static_cast<float>(i);
+        p.flat.rows[i].tw = 10.0f + static_cast<float>(i);
+    }
+    p.flat.LastRow = 11;
+    return p;
+}
+
+// Every field any format holds, each with a value no other holds: grades 2
+// and 4, a built-up RHS girder (kind 7) and a built-up I stiffener (kind 9),
+// so that no table row is looked up again, and rows each table holds. "psd"
+// is stored with the opposite sign, "psd 220" as it is; the local forces of
+// a current file before version 220 are read past ("... read past").
+std::vector<Field> GirderFields() {
+#define NUMBER(member) [](const GirderInput& r) -> FieldValue { return double(r.member); }
+#define FLAG(member) filetest::Flag<GirderInput>(#member, NUMBER(member))
+    const auto words = [](const char* name, const char* text, std::string GirderInput::*member) {
+        return Field{name, std::string("\"") + text + "\"",
+                     [member](const GirderInput& r) -> FieldValue { return r.*member; }, std::string(text)};
+    };
+    return {words("Project", "Deck 9", &GirderInput::Project),
+            words("Identification", "G-31", &GirderInput::Identification),
+            {"PlateGrade", "2", NUMBER(PlateGrade), 2.0},
+            {"GirderGrade", "4", NUMBER(GirderGrade), 4.0},
+            FLAG(SnipedGirder),
+            FLAG(OwnValuesContinuous),
+            FLAG(OwnValuesSniped),
+            FLAG(StiffenerContinuous),
+            FLAG(ReservedFlag),
+            FLAG(OptimiseZStar),
+            FLAG(WebClass4Option),
+            FLAG(EffectiveWidthMethod),
+            FLAG(SafetyFormat),
+            FLAG(ConsiderShear),
+            FLAG(OnlyPoint2),
+            {"GirderType", "7", NUMBER(GirderType), 7.0},
+            {"GirderRows[bulb]", "15", NUMBER(GirderRows[0]), 15.0},
+            {"GirderRows[L]", "6", NUMBER(GirderRows[1]), 6.0},
+            {"GirderRows[T]", "10", NUMBER(GirderRows[2]), 10.0},
+            {"GirderRows[flat]", "11", NUMBER(GirderRows[3]), 11.0},
+            {"StiffenerType", "9", NUMBER(StiffenerType), 9.0},
+            {"StiffenerRows[bulb]", "17", NUMBER(StiffenerRows[0]), 17.0},
+            {"StiffenerRows[L]", "5", NUMBER(StiffenerRows[1]), 5.0},
+            {"StiffenerRows[T]", "12", NUMBER(StiffenerRows[2]), 12.0},
+            {"StiffenerRows[flat]", "8", NUMBER(StiffenerRows[3]), 8.0},
+            {"gm", "1.125", NUMBER(gm), 1.125},
+            {"UF", "0.875", NUMBER(UF), 0.875},
+            {"fyp", "333", NUMBER(fyp), 333.0},
+            {"fyg", "377", NUMBER(fyg), 377.0},
+            {"E", "207500", NUMBER(E), 207500.0},
+            {"s", "640", NUMBER(s), 640.0},
+            {"L1", "2960", NUMBER(L1), 2960.0},
+            {"L2", "2150", NUMBER(L2), 2150.0},
+            {"LkSniped", "2650", NUMBER(LkSniped), 2650.0},
+            {"LkContinuous", "2420", NUMBER(LkContinuous), 2420.0},
+            {"Lt", "2230", NUMBER(Lt), 2230.0},
+            {"Lg", "3540", NUMBER(Lg), 3540.0},
+            {"Lp", "11250", NUMBER(Lp), 11250.0},
+            {"t", "15.5", NUMBER(t), 15.5},
+            {"Sigx1", "-91", NUMBER(Sigx1), -91.0},
+            {"Sigx3", "-87.5", NUMBER(Sigx3), -87.5},
+            {"Sigy", "-26", NUMBER(Sigy), -26.0},
+            {"Tau", "31.5", NUMBER(Tau), 31.5},
+            {"psd", "0.0234375", NUMBER(psd), -0.0234375},
+            {"psd 220", "0.0234375", NUMBER(psd), 0.0234375},
+            {"SupportMoment", "41.5", NUMBER(LegacyLocalForces.SupportMoment), 41.5},
+            {"FieldMoment", "43.5", NUMBER(LegacyLocalForces.FieldMoment), 43.5},
+            {"ShearForce", "47.25", NUMBER(LegacyLocalForces.ShearForce), 47.25},
+            {"SupportMoment read past", "41.5", NUMBER(LegacyLocalForces.SupportMoment), 0.0},
+            {"FieldMoment read past", "43.5", NUMBER(LegacyLocalForces.FieldMoment), 0.0},
+            {"ShearForce read past", "47.25", NUMBER(LegacyLocalForces.ShearForce), 0.0},
+            {"GirderDims.H", "555", NUMBER(GirderDims.H), 555.0},
+            {"GirderDims.B", "185", NUMBER(GirderDims.B), 185.0},
+            {"GirderDims.tw", "11.5", NUMBER(GirderDims.tw), 11.5},
+            {"GirderDims.tf", "19.5", NUMBER(GirderDims.tf), 19.5},
+            {"GirderDims.aa", "24.5", NUMBER(GirderDims.aa), 24.5},
+            {"StiffenerDims.H", "183", NUMBER(StiffenerDims.H), 183.0},
+            {"StiffenerDims.B", "37", NUMBER(StiffenerDims.B), 37.0},
+            {"StiffenerDims.tw", "9.5", NUMBER(StiffenerDims.tw), 9.5},
+            {"StiffenerDims.tf", "17.5", NUMBER(StiffenerDims.tf), 17.5},
+            {"Km1Continuous", "12.25", NUMBER(Km1Continuous), 12.25},
+            {"Km2Sniped", "7.25", NUMBER(Km2Sniped), 7.25},
+            {"Km2Continuous", "21.75", NUMBER(Km2Continuous), 21.75}};
+#undef NUMBER
+#undef FLAG
+}
+
+// The current layout of a version: the lines it holds.
+std::vector<std::string> CurrentLines(int version) {
+    std::vector<std::string> names = {"Project",
+                                      "Identification",
+                                      "PlateGrade",
+                                      "GirderGrade",
+                                      "SnipedGirder",
+                                      "OwnValuesContinuous",
+                                      "OwnValuesSniped",
+                                      "StiffenerContinuous",
+                                      "ReservedFlag",
+                                      "OptimiseZStar",
+                                      "WebClass4Option",
+                                      "EffectiveWidthMethod",
+                                      "GirderType",
+                                      "GirderRows[bulb]",
+                                      "GirderRows[L]",
+                                      "GirderRows[T]",
+                                      "GirderRows[flat]",
+                                      "StiffenerType",
+                                      "StiffenerRows[bulb]",
+                                      "StiffenerRows[L]",
+                                      "StiffenerRows[T]",
+                                      "StiffenerRows[flat]",
+                                      "gm",
+                                      "UF",
+                                      "fyp",
+                                      "fyg",
+                                      "E",
+                                      "s",
+                                      "L1",
+                                      "L2",
+                                      "LkSniped",
+                                      "LkContinuous",
+                                      "Lt",
+                                      "Lg",
+                                      "Lp",
+                                      "t",
+                                      "Sigx1",
+                                      "Sigx3",
+                                      "Sigy",
+                                      "Tau",
+                                      version < 220 ? "psd" : "psd 220"};
+    if (version < 220)
+        names.insert(names.end(), {"SupportMoment read past", "FieldMoment read past", "ShearForce read past"});
+    names.insert(names.end(), {"GirderDims.H", "GirderDims.B", "GirderDims.tw", "GirderDims.tf"});
+    if (version > 190) names.push_back("GirderDims.aa");
+    names.insert(names.end(), {"StiffenerDims.H", "StiffenerDims.B", "StiffenerDims.tw", "StiffenerDims.tf",
+                               "Km1Continuous", "Km2Sniped", "Km2Continuous"});
+    if (version >= 160) names.push_back("SafetyFormat");
+    if (version >= 170) names.push_back("ConsiderShear");
+    if (version >= 196) names.push_back("OnlyPoint2");
+    return names;
+}
+
+// Every format and every version of the current one, read from a file in
+// which each field holds a value no other field holds: each field lands in
+// the record's field of its name (the flags set one at a time). The fields
+// named "field n" are passed over.
+TEST(InputFiles, EveryFieldOfEveryFormatReadsIntoItsOwnField) {
+    const common::MaterialTable materials = kolbarg::test::TestMaterials();
+    const common::ProfileTables profiles = WideProfiles();
+    const kolbarg::InputFileTables tables{materials, profiles};
+    const std::vector<Field> all = GirderFields();
+    using Parse = std::string (*)(std::string_view, GirderInput&, const kolbarg::InputFileTables&);
+    const auto check = [&](const std::vector<std::string>& names, const std::string& fixture, Parse parse,
+                           int version) {
+        filetest::ExpectEveryFieldByName<GirderInput>(
+            filetest::LayoutOf(all, names),
+            [&](const std::vector<std::string>& texts) {
+                if (version == 0) return filetest::WithEveryField(fixture, texts);
+                std::vector<std::string> lines{std::to_string(version)};
+                for (const std::string& t : texts) lines.push_back(t.front() == '"' ? t.substr(1, t.size() - 2) : t);
+                return Lines(lines);
+            },
+            [&](const std::string& bytes) -> std::optional<GirderInput> {
+                GirderInput in = UsedCase(0);
+                try {
+                    parse(bytes, in, tables);
+                } catch (const InputFileError& e) {
+                    ADD_FAILURE() << "refused: " << e.what();
+                    return std::nullopt;
+                }
+                return in;
+            });
+    };
+    for (int version : {221, 220, 219, 196, 195, 191, 190, 170, 169, 160, 159}) {
+        SCOPED_TRACE(".kbrg version " + std::to_string(version));
+        check(CurrentLines(version), "", kolbarg::ParseInputFile, version);
+    }
+    // clang-format off
+    {
+        SCOPED_TRACE(".fg");  // no girder kind nor rows, gm, Tau or Lp
+        check({"Project", "Identification", "PlateGrade", "GirderGrade", "StiffenerType", "StiffenerRows[bulb]",
+               "StiffenerRows[L]", "StiffenerRows[T]", "StiffenerRows[flat]", "SnipedGirder", "OwnValuesContinuous",
+               "OwnValuesSniped", "UF", "fyp", "fyg", "E", "L1", "L2", "Lg", "Lt", "s", "t", "field 23", "Sigx1",
+               "Sigx3", "Sigy", "psd", "field 28", "GirderDims.H", "GirderDims.B", "GirderDims.tw", "GirderDims.tf",
+               "field 33", "field 34", "field 35", "field 36", "field 37", "field 38", "field 39", "LkContinuous",
+               "field 41", "Km2Continuous", "Km1Continuous", "Km2Sniped", "LkSniped"},
+              Fixture("case.fg"), kolbarg::ParseOldInputFile, 0);
+    }
+    {
+        SCOPED_TRACE(".qng");  // no UF nor Lp; the local forces kept
+        check({"Project", "Identification", "PlateGrade", "GirderGrade", "SnipedGirder", "OwnValuesContinuous",
+               "OwnValuesSniped", "OptimiseZStar", "WebClass4Option", "EffectiveWidthMethod", "GirderType",
+               "GirderRows[bulb]", "GirderRows[L]", "GirderRows[T]", "GirderRows[flat]", "StiffenerType",
+               "StiffenerRows[bulb]", "StiffenerRows[L]", "StiffenerRows[T]", "StiffenerRows[flat]", "gm", "fyp",
+               "fyg", "E", "s", "L1", "L2", "LkSniped", "LkContinuous", "Lt", "Lg", "field 32", "t", "Sigx1", "Sigx3",
+               "Sigy", "Tau", "psd", "SupportMoment", "FieldMoment", "ShearForce", "GirderDims.H", "GirderDims.B",
+               "GirderDims.tw", "GirderDims.tf", "StiffenerDims.H", "StiffenerDims.B", "StiffenerDims.tw",
+               "StiffenerDims.tf", "Km1Continuous", "Km2Sniped", "Km2Continuous"},
+              Fixture("case.qng"), kolbarg::ParseOldestInputFile, 0);
+    }
+    // clang-format on
 }
 
 // What a current-format file of an early version, or of a trapezoid, does

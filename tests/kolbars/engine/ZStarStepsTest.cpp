@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/ScanTie.h"
 #include "tests/kolbars/engine/EngineFixture.h"
 
 namespace kolbars {
@@ -169,6 +170,49 @@ TEST(ZStarSteps, EveryStepIsTheStepScannedAlone) {
             EXPECT_EQ(differing, 0);
         }
     }
+}
+
+// Where both sets are scanned and the Eq 7.50 set governs, the chart shows
+// the Eq 7.50 scan again over the whole range, whatever its length: ranges
+// of one, two and three steps at either end and in the middle of the
+// section's range, the optimisation against the plain sequence of its scans.
+TEST(ZStarSteps, ShortRangesShowTheGoverningScan) {
+    StiffenerState s = StartedState();
+    s.Input.OptimiseZStar = 1;
+    s = fixture::Recalculated(s);
+    const StiffenerCheckValues& v = s.Values;
+    ASSERT_TRUE(v.psdPlusP0 >= 0 && v.psdMinusP0 <= 0) << "the default case scans both sets";
+    const int from = -s.Section.zhi, to = static_cast<int>(s.Section.zlo) - 1;
+    int governing750 = 0;
+    for (int first : {from, (from + to) / 2, to - 2}) {
+        for (int steps : {1, 2, 3}) {
+            SCOPED_TRACE("z* steps " + std::to_string(first) + " + " + std::to_string(steps));
+            StiffenerState optimised = s;
+            optimised.Section.zhi = static_cast<std::int16_t>(-first);
+            optimised.Section.zlo = first + steps;
+            StiffenerState plain = optimised;
+            OptimizeZStar(optimised);
+
+            const double a = ComputeUsageCurvesEq750(plain);
+            const double b = ComputeUsageCurvesEq754(plain);
+            if (!common::Eq750SetGoverns(a, b)) continue;
+            ++governing750;
+            const double optimum = ComputeUsageCurvesEq750(plain);
+            const float written = CheckInteractionEq750(plain);
+            if (optimum >= 2) plain.UFs.InteractionUF = written;
+            EXPECT_EQ(optimised.UFs.InteractionUF, plain.UFs.InteractionUF);
+            for (int i = first; i < first + steps; ++i) {
+                const std::size_t k = UsageFactorCurves::Slot(i);
+                for (const auto curve : {&UsageFactorCurves::UF1sCurve, &UsageFactorCurves::UF1pCurve,
+                                         &UsageFactorCurves::UF2sCurve, &UsageFactorCurves::UF2pCurve})
+                    EXPECT_EQ((optimised.Curves.*curve)[k], (plain.Curves.*curve)[k]) << "z* step " << i;
+            }
+            EXPECT_EQ(optimised.Section.ZStar, plain.Section.ZStar);
+            EXPECT_EQ(optimised.Curves.InteractionUFAtZ, plain.Curves.InteractionUFAtZ);
+        }
+    }
+    // The case is one where the Eq 7.50 set governs short ranges as well.
+    EXPECT_GE(governing750, 3);
 }
 
 TEST(ZStarSteps, RecalculationGivesWhatThePlainStepsGive) {

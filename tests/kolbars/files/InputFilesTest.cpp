@@ -9,6 +9,7 @@
 #include "common/core/TextFile.h"
 #include "kolbars/engine/Recalculate.h"
 #include "tests/common/CaseFileFields.h"
+#include "tests/common/FieldsByName.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
 namespace kolbars::test {
@@ -393,6 +394,202 @@ TEST_F(InputFiles, OldestFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.PlateFixation, 0.0f);
     EXPECT_EQ(in.ConsiderShear, 0);
     EXPECT_EQ(in.BuiltUpT.H.Value(), 200);
+}
+
+// ------------------------------------------------------------ fields by name
+
+// A case as a file gives it, before the window takes it.
+struct ReadCase {
+    StiffenerInput in;
+    StiffenerSection st;
+};
+using Field = filetest::NamedField<ReadCase>;
+using filetest::FieldValue;
+
+// Every field any format holds, each with a value no other holds: grades 3
+// and 5, the built-up I (kind 9) so that no table row is looked up again,
+// and rows each table holds. "psd" is stored with the opposite sign, "psd
+// 220" as it is; ".ops" stores the buckling lengths as fractions of l (2960
+// x 0.375 = 1110, 2960 x 0.625 = 1850).
+std::vector<Field> StiffenerFields() {
+#define NUMBER(member) [](const ReadCase& r) -> FieldValue { return double(r.member); }
+#define STORED(member) [](const ReadCase& r) -> FieldValue { return r.member.Value(); }
+#define FLAG(member) filetest::Flag<ReadCase>(#member, NUMBER(in.member))
+    return {
+        {"Project", "\"Deck 9\"", [](const ReadCase& r) -> FieldValue { return r.in.Project; }, std::string("Deck 9")},
+        {"Identification", "\"Frame 31\"", [](const ReadCase& r) -> FieldValue { return r.in.Identification; },
+         std::string("Frame 31")},
+        {"PlateGrade", "3", NUMBER(in.PlateGrade), 3.0},
+        {"StiffenerGrade", "5", NUMBER(in.StiffenerGrade), 5.0},
+        FLAG(SnipedStiffener),
+        FLAG(OwnValuesContinuous),
+        FLAG(OwnValuesSniped),
+        FLAG(OptimiseZStar),
+        FLAG(StiffnessControl),
+        FLAG(WebStiffenerTransverse),
+        FLAG(SafetyFormat),
+        FLAG(ConsiderShear),
+        {"ProfileType", "9", NUMBER(in.ProfileType), 9.0},
+        {"BulbFlatRow", "12", NUMBER(in.BulbFlatRow), 12.0},
+        {"LRow", "4", NUMBER(in.LRow), 4.0},
+        {"TRow", "2", NUMBER(in.TRow), 2.0},
+        {"FlatBarRow", "6", NUMBER(in.FlatBarRow), 6.0},
+        {"gm", "1.125", NUMBER(in.gm), 1.125},
+        {"UF", "0.875", NUMBER(in.UF), 0.875},
+        {"fyp", "333", NUMBER(in.fyp), 333.0},
+        {"fys", "377", NUMBER(in.fys), 377.0},
+        {"E", "207500", NUMBER(in.E), 207500.0},
+        {"s1", "640", STORED(in.s1), 640.0},
+        {"s2", "710", STORED(in.s2), 710.0},
+        {"l", "2960", STORED(in.l), 2960.0},
+        {"lks", "2650", STORED(in.lks), 2650.0},
+        {"lkc", "2420", STORED(in.lkc), 2420.0},
+        {"lkc / l", "0.375", STORED(in.lkc), 1110.0},
+        {"lks / l", "0.625", STORED(in.lks), 1850.0},
+        {"lt", "2230", NUMBER(in.lt), 2230.0},
+        {"Lg", "3540", NUMBER(in.Lg), 3540.0},
+        {"t", "15.5", STORED(in.t), 15.5},
+        {"SigxA", "-91", STORED(in.SigxA), -91.0},
+        {"SigxB", "-87.5", NUMBER(in.SigxB), -87.5},
+        {"SigyA", "-26", STORED(in.SigyA), -26.0},
+        {"SigyC", "-14.5", NUMBER(in.SigyC), -14.5},
+        {"Tau", "31.5", NUMBER(in.Tau), 31.5},
+        {"psd", "0.0234375", STORED(in.psd), -0.0234375},
+        {"psd 220", "0.0234375", STORED(in.psd), 0.0234375},
+        {"Ax", "1610", STORED(st.Ax), 1610.0},
+        {"H", "183", STORED(st.H), 183.0},
+        {"B", "37", STORED(st.B), 37.0},
+        {"tw", "9.5", STORED(st.tw), 9.5},
+        {"tf", "17.5", STORED(st.tf), 17.5},
+        {"r", "8.25", STORED(st.r), 8.25},
+        {"c", "26", STORED(st.c), 26.0},
+        {"a", "13.5", STORED(st.a), 13.5},
+        {"Km1Continuous", "11.5", STORED(in.Km1Continuous), 11.5},
+        {"Km2Sniped", "7.25", NUMBER(in.Km2Sniped), 7.25},
+        {"Km2Continuous", "21.75", NUMBER(in.Km2Continuous), 21.75},
+        {"PlateFixation", "0.625", NUMBER(in.PlateFixation), 0.625}};
+#undef NUMBER
+#undef STORED
+#undef FLAG
+}
+
+// The current layout of a version: the lines it holds.
+std::vector<std::string> CurrentLines(int version) {
+    std::vector<std::string> names = {"Project",
+                                      "Identification",
+                                      "PlateGrade",
+                                      "StiffenerGrade",
+                                      "SnipedStiffener",
+                                      "OwnValuesContinuous",
+                                      "OwnValuesSniped",
+                                      "OptimiseZStar",
+                                      "ProfileType",
+                                      "BulbFlatRow",
+                                      "LRow",
+                                      "TRow",
+                                      "FlatBarRow"};
+    if (version > 190) names.insert(names.end(), {"StiffnessControl", "WebStiffenerTransverse"});
+    names.insert(names.end(), {"gm",
+                               "UF",
+                               "fyp",
+                               "fys",
+                               "E",
+                               "s1",
+                               "s2",
+                               "l",
+                               "lks",
+                               "lkc",
+                               "lt",
+                               "Lg",
+                               "t",
+                               "SigxA",
+                               "SigxB",
+                               "SigyA",
+                               "SigyC",
+                               "Tau",
+                               version < 220 ? "psd" : "psd 220",
+                               "Ax",
+                               "H",
+                               "B",
+                               "tw",
+                               "tf",
+                               "r",
+                               "c"});
+    if (version > 190) names.push_back("a");
+    names.insert(names.end(), {"Km1Continuous", "Km2Sniped", "Km2Continuous"});
+    if (version >= 150) names.insert(names.end(), {"PlateFixation", "SafetyFormat"});
+    if (version > 169) names.push_back("ConsiderShear");
+    return names;
+}
+
+// The case `bytes` holds in `format`, read into the new-project case.
+std::optional<ReadCase> ReadAs(const StiffenerState& state, FileFormat format, const std::string& bytes) {
+    StiffenerState fresh = state;
+    SetDefaultInput(fresh);
+    ReadCase r{fresh.Input, fresh.CurrentStiffener};
+    try {
+        ParseInputFile(bytes, format, state, r.in, r.st);
+    } catch (const InputFileError& e) {
+        ADD_FAILURE() << "refused: " << e.detail;
+        return std::nullopt;
+    }
+    return r;
+}
+
+// Every format and every version of the current one, read from a file in
+// which each field holds a value no other field holds: each field lands in
+// the record's field of its name (the flags set one at a time). The fields
+// named "field n" are passed over.
+TEST_F(InputFiles, EveryFieldOfEveryFormatReadsIntoItsOwnField) {
+    const std::vector<Field> all = StiffenerFields();
+    const auto check = [&](const std::vector<std::string>& names, const std::string& fixture, FileFormat format,
+                           int version) {
+        filetest::ExpectEveryFieldByName<ReadCase>(
+            filetest::LayoutOf(all, names),
+            [&](const std::vector<std::string>& texts) {
+                if (format != FileFormat::Current) return filetest::WithEveryField(fixture, texts);
+                std::vector<std::string> lines{std::to_string(version)};
+                for (const std::string& t : texts) lines.push_back(t.front() == '"' ? t.substr(1, t.size() - 2) : t);
+                return common::JoinLines(lines);
+            },
+            [&](const std::string& bytes) { return ReadAs(state, format, bytes); });
+    };
+    for (int version : {220, 219, 191, 190, 170, 169, 150, 149}) {
+        SCOPED_TRACE(".kbrs version " + std::to_string(version));
+        check(CurrentLines(version), "", FileFormat::Current, version);
+    }
+    // The run of fields both older formats hold in the same order.
+    const std::vector<std::string> loads = {"t",   "SigxA", "SigxB", "SigyA", "SigyC", "Tau",
+                                            "psd", "Ax",    "H",     "B",     "tw",    "tf"};
+    const auto joined = [](std::vector<std::string> a, const std::vector<std::string>& b,
+                           const std::vector<std::string>& c) {
+        a.insert(a.end(), b.begin(), b.end());
+        a.insert(a.end(), c.begin(), c.end());
+        return a;
+    };
+    // clang-format off
+    {
+        SCOPED_TRACE(".ops");  // no gm, r, a, lks nor lkc in mm
+        check(joined({"Project", "Identification", "PlateGrade", "StiffenerGrade", "field 5", "SnipedStiffener",
+                      "OwnValuesContinuous", "OwnValuesSniped", "field 9", "ProfileType", "BulbFlatRow", "LRow",
+                      "TRow", "FlatBarRow", "UF", "fyp", "fys", "E", "l", "s1", "s2", "lt", "field 23", "field 24",
+                      "Lg"},
+                     loads,
+                     {"c", "field 39", "field 40", "lkc / l", "field 42", "Km2Continuous", "Km1Continuous",
+                      "Km2Sniped", "lks / l"}),
+              ReadBytes(Fixture("case.ops")), FileFormat::Old, 0);
+    }
+    {
+        SCOPED_TRACE(".qns");  // no UF nor a
+        check(joined({"Project", "Identification", "PlateGrade", "StiffenerGrade", "SnipedStiffener",
+                      "OwnValuesContinuous", "OwnValuesSniped", "OptimiseZStar", "field 9", "ProfileType",
+                      "BulbFlatRow", "LRow", "TRow", "FlatBarRow", "gm", "fyp", "fys", "E", "s1", "s2", "field 21",
+                      "field 22", "l", "lks", "lkc", "lt", "Lg"},
+                     loads,
+                     {"r", "c", "Km1Continuous", "Km2Sniped", "Km2Continuous"}),
+              ReadBytes(Fixture("case.qns")), FileFormat::Oldest, 0);
+    }
+    // clang-format on
 }
 
 std::string Replaced(std::string s, const std::string& from, const std::string& to) {

@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -92,6 +96,7 @@ class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
     void stockPicturesHoldTheirShapeAndNames();
+    void dimensionNamesStandBesideWhatTheyName();
     void launcherPictogramsHoldTheirShape();
     void profileButtonsShowThePictureOfTheirKind();
     void momentFactorSketchesShowTheirSupportsAndLoad();
@@ -161,6 +166,111 @@ void PicturesTest::stockPicturesHoldTheirShapeAndNames() {
             if (texts.contains(name)) faults << QString("names \"%1\"").arg(name);
         if (f.stiffener && (texts.contains("a") || texts.contains("c"))) faults << "names a girder's a or c";
         QVERIFY2(faults.isEmpty(), qPrintable(QString(f.name) + ": " + faults.join("; ")));
+    }
+}
+
+namespace {
+
+// The box a name of 12-pixel letters covers, from the point its baseline
+// starts at (every letter taken as 8 pixels wide, 12 high).
+QRectF NameBox(const windowtest::RecordedText& t) { return QRectF(t.at.x(), t.at.y() - 12, 8.0 * t.text.size(), 12); }
+
+// The distance between two boxes (0 where they meet).
+double Apart(const QRectF& a, const QRectF& b) {
+    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// The straight lines of a drawing longer than a tick, each as its box.
+std::vector<QRectF> Lines(const PaintRecorder& r, bool horizontal) {
+    std::vector<QRectF> lines;
+    for (const QPainterPath& path : r.paths) {
+        if (path.elementCount() != 2) continue;
+        const QPointF a = path.elementAt(0), b = path.elementAt(1);
+        if (std::hypot(b.x() - a.x(), b.y() - a.y()) < 7) continue;
+        if (horizontal ? a.y() == b.y() : a.x() == b.x()) lines.push_back(QRectF(a, b).normalized());
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Each name of a dimension stands beside what it names, found in the drawing
+// itself: s or Le over the plate's breadth line, t at the plate's edge, H or
+// h beside the depth line, tw at the web's leader, B or b at the end of the
+// flange's breadth line, tf at the flange's end, a and c at their lines
+// under the profile, Z at the end of the neutral axis, y at the foot of the
+// vertical axis, zp beside its line from the plate to the axis.
+void PicturesTest::dimensionNamesStandBesideWhatTheyName() {
+    const char* figures[] = {"pic_l",       "pic_lb",       "pic_t",         "pic_f",         "pic_hp",
+                             "pic_rhs",     "pic_usp",      "pic_l_stiff",   "pic_lb_stiff",  "pic_t_stiff",
+                             "pic_f_stiff", "pic_hp_stiff", "pic_rhs_Stiff", "pic_usp_stiff", "pic_i_stiff"};
+    for (const char* name : figures) {
+        PaintRecorder r(QSize(common::kStockPictureWidth, common::kStockPictureHeight));
+        {
+            QPainter p(&r);
+            QVERIFY2(common::DrawStockPicture(p, name), name);
+        }
+        QVERIFY2(r.paths.size() >= 2, name);
+        const QRectF plate = r.paths[0].boundingRect(), profile = r.paths[1].boundingRect();
+        const std::vector<QRectF> across = Lines(r, true), down = Lines(r, false);
+        const auto find = [](const std::vector<QRectF>& lines, const std::function<bool(const QRectF&)>& is) {
+            std::vector<QRectF> found;
+            for (const QRectF& l : lines)
+                if (is(l)) found.push_back(l);
+            return found;
+        };
+        const auto at = [](double v, double w) { return std::abs(v - w) < 0.01; };
+        // What each name names, as the boxes it may stand beside.
+        std::map<QString, std::vector<QRectF>> named;
+        const std::vector<QRectF> span =
+            find(across, [&](const QRectF& l) { return at(l.left(), plate.left()) && at(l.right(), plate.right()); });
+        named["s"] = named["Le"] = span;
+        named["t"] = {QRectF(plate.right(), plate.top(), 0, plate.height())};
+        const std::vector<QRectF> depth = find(
+            down, [&](const QRectF& l) { return at(l.top(), plate.bottom()) && at(l.bottom(), profile.bottom()); });
+        named["h"] = named["H"] = depth;
+        named["tw"] = find(across, [&](const QRectF& l) {
+            return l.width() <= 20 && l.top() > profile.top() && l.top() < profile.bottom();
+        });
+        const std::vector<QRectF> under =
+            find(across, [&](const QRectF& l) { return l.top() > profile.bottom() && l.width() < plate.width(); });
+        // The breadth line is the widest under the profile; the others (a, c) are short.
+        std::vector<QRectF> breadth, offsets;
+        for (const QRectF& l : under) (l.width() >= 40 ? breadth : offsets).push_back(QRectF(l.right(), l.top(), 0, 0));
+        named["b"] = named["B"] = breadth;
+        named["a"] = named["c"] = {};
+        for (const QRectF& l : under)
+            if (l.width() < 40) named["a"].push_back(l), named["c"].push_back(QRectF(l.right(), l.top(), 0, 0));
+        named["tf"] = {QRectF(profile.right(), profile.bottom() - 10, 0, 10)};
+        const std::vector<QRectF> axis = find(across, [&](const QRectF& l) {
+            return at(l.left(), plate.left()) && !at(l.right(), plate.right()) && l.top() > plate.bottom();
+        });
+        for (const QRectF& l : axis) named["Z"].push_back(QRectF(l.right(), l.top(), 0, 0));
+        for (const QRectF& l : down)
+            if (l.bottom() > profile.bottom()) named["y"].push_back(QRectF(l.left(), l.bottom(), 0, 0));
+        named["zp"] = find(down, [&](const QRectF& l) {
+            return at(l.top(), plate.top()) && axis.size() == 1 && at(l.bottom(), axis.front().top());
+        });
+
+        QStringList faults;
+        for (const windowtest::RecordedText& t : r.texts) {
+            const auto it = named.find(t.text);
+            if (it == named.end() || it->second.empty()) {
+                faults << QString("\"%1\" names nothing drawn").arg(t.text);
+                continue;
+            }
+            double nearest = 1e9;
+            for (const QRectF& what : it->second) nearest = std::min(nearest, Apart(NameBox(t), what));
+            if (nearest > 6)
+                faults << QString("\"%1\" at (%2, %3) stands %4 px from what it names")
+                              .arg(t.text)
+                              .arg(t.at.x())
+                              .arg(t.at.y())
+                              .arg(nearest);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QString(name) + ": " + faults.join("; ")));
     }
 }
 
