@@ -100,8 +100,9 @@ std::string TextOf(std::string_view bytes, Charset charset);
 // once, in the order they first come (a malformed sequence counts as U+FFFD).
 std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8);
 
-// True when `bytes` are valid UTF-8 and hold a byte above 127: text that is
-// UTF-8, not Windows-1252.
+// True when `bytes` are valid UTF-8 and hold a byte above 127: text that may
+// be UTF-8 (a case file may still be Windows-1252 as the programs write it,
+// IsProgramWindows1252).
 bool IsUtf8Text(std::string_view bytes);
 
 // A text a file is to hold, and the name it has for the user ("Project name",
