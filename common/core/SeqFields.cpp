@@ -70,7 +70,19 @@ int SeqReader::NextFieldLine() const {
     return LineAt(next);
 }
 
+void SeqReader::RefuseCutField(std::size_t end) const {
+    if (fieldEnd_ == FieldEnd::DelimiterOrDataEnd) return;
+    std::size_t after = end;
+    while (after < data_.size() && IsBlank(data_[after])) ++after;
+    if (after < data_.size() && data_[after] != '\x1a') return;
+    Fail(SeqFieldError::Kind::Cut,
+         "the file ends after " +
+             QuoteShort(Cp1252ToUtf8(std::string_view(data_).substr(fieldStart_, end - fieldStart_))) +
+             ", before the line end that ends the field: it may be cut short");
+}
+
 void SeqReader::ConsumeDelimiter() {
+    RefuseCutField(pos_);
     SkipBlanks();
     if (pos_ >= data_.size()) return;
     if (data_[pos_] == ',') {
@@ -161,12 +173,14 @@ std::string SeqReader::ReadLine() {
     if (pos_ >= data_.size()) Fail(SeqFieldError::Kind::PastEnd, "Input past end of file");
     std::string line;
     while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) line += data_[pos_++];
+    if (pos_ >= data_.size()) RefuseCutField(pos_);
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
     return Cp1252ToUtf8(line);
 }
 
-LineFieldReader::LineFieldReader(std::string_view bytes) : lines_(SplitLines(bytes)) {}
+LineFieldReader::LineFieldReader(std::string_view bytes)
+    : lines_(SplitLines(bytes)), lastLineEnded_(bytes.empty() || IsLineEnd(bytes.back())) {}
 
 const std::string& LineFieldReader::Line(const char* field) {
     if (next_ >= lines_.size())
@@ -174,7 +188,12 @@ const std::string& LineFieldReader::Line(const char* field) {
             static_cast<int>(next_) + 1,
             (next_ == 0 ? std::string("the file is empty") : "the file ends at line " + std::to_string(next_)) +
                 ", before " + field);
-    return lines_[next_++];
+    const std::string& line = lines_[next_++];
+    if (next_ == lines_.size() && !lastLineEnded_)
+        throw LineFieldError(static_cast<int>(next_), "the file ends inside line " + std::to_string(next_) + " (" +
+                                                          field + "), after " + QuoteShort(line) +
+                                                          ", before its line end: the value may be cut short");
+    return line;
 }
 
 std::string LineFieldReader::Where(const char* field) const {
@@ -187,7 +206,7 @@ void LineFieldReader::Refuse(const char* field, const std::string& line, const s
 
 double LineFieldReader::Number(const char* field) {
     const std::string& line = Line(field);
-    SeqReader r(Utf8ToCp1252(line));
+    SeqReader r(Utf8ToCp1252(line), FieldEnd::DelimiterOrDataEnd);  // the line, without its line end
     double v = 0;
     try {
         v = r.ReadNumber();
@@ -202,7 +221,7 @@ double LineFieldReader::Number(const char* field) {
 
 std::string LineFieldReader::Text(const char* field) {
     const std::string& line = Line(field);
-    SeqReader r(Utf8ToCp1252(line));
+    SeqReader r(Utf8ToCp1252(line), FieldEnd::DelimiterOrDataEnd);
     std::string text;
     try {
         text = r.ReadText();

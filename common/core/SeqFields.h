@@ -19,6 +19,12 @@
 //     OutOfRange.
 //   - Reading past the last field is PastEnd. Trailing blanks, line ends and
 //     end-of-file marks (0x1A) count as the end.
+//   - The programs' writers end every field with a comma or its line end: in
+//     a file (FieldEnd::Delimiter) a field that runs into the end of the
+//     data is Cut, as the file may have been cut inside it ("-30" cut to
+//     "-3"). A reader of a line already taken from its file, or of a table a
+//     person edits, takes the end of the data as the field's end
+//     (FieldEnd::DelimiterOrDataEnd).
 // Writing (SeqWriter), to Windows-1252 bytes with CRLF line ends:
 //   - Fields of one record are separated by commas, the record ended by CRLF.
 //   - A text is written in double quotes, a double quote inside it doubled; a
@@ -38,7 +44,7 @@ namespace common {
 
 class SeqFieldError : public std::runtime_error {
 public:
-    enum class Kind { PastEnd, NotANumber, OutOfRange };
+    enum class Kind { PastEnd, NotANumber, OutOfRange, Cut };
     SeqFieldError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -46,10 +52,14 @@ private:
     Kind kind_;
 };
 
+// What ends a field: a comma or line end only, or the end of the data too.
+enum class FieldEnd { Delimiter, DelimiterOrDataEnd };
+
 // Reads fields from the bytes of a file (Windows-1252); texts come back UTF-8.
 class SeqReader {
 public:
-    explicit SeqReader(std::string bytes) : data_(std::move(bytes)) {}
+    explicit SeqReader(std::string bytes, FieldEnd end = FieldEnd::Delimiter)
+        : data_(std::move(bytes)), fieldEnd_(end) {}
 
     // True when nothing but blanks, tabs, line ends and end-of-file marks remain.
     bool AtEnd() const;
@@ -77,7 +87,8 @@ public:
     std::string PeekText();
 
     // The rest of the current line (without its line end), as a line read.
-    // Throws PastEnd at the end of the data.
+    // Throws PastEnd at the end of the data, and Cut for a line without its
+    // line end where fields end at a delimiter only.
     std::string ReadLine();
 
     // The line (1-based) on which the field last read, or the one that could
@@ -103,8 +114,12 @@ private:
     void SkipBlanks();
     void SkipSeparatorsBeforeField();
     void ConsumeDelimiter();
+    // Cut, where fields end at a delimiter only and the field that ends at
+    // `end` is followed by nothing but blanks or an end-of-file mark.
+    void RefuseCutField(std::size_t end) const;
     std::string NumberToken();
     std::string data_;
+    FieldEnd fieldEnd_;
     std::size_t pos_ = 0;
     std::size_t fieldStart_ = 0;
     mutable std::size_t countedTo_ = 0;
@@ -113,8 +128,10 @@ private:
 
 // A file whose values each stand on a line of their own (the current case
 // formats): a value never runs on into the next line, an empty line is not
-// skipped, and a line holding more than its one value is refused. A failure
-// throws LineFieldError, whose text names the line and the reason.
+// skipped, and a line holding more than its one value is refused. The last
+// line of the file read must end with its line end, as the programs write
+// every line: a file that ends inside it is refused (it may be cut short). A
+// failure throws LineFieldError, whose text names the line and the reason.
 class LineFieldError : public std::runtime_error {
 public:
     LineFieldError(int line, const std::string& why) : std::runtime_error(why), line_(line) {}
@@ -143,6 +160,7 @@ public:
 private:
     [[noreturn]] void Refuse(const char* field, const std::string& line, const std::string& why) const;
     std::vector<std::string> lines_;
+    bool lastLineEnded_ = true;
     std::size_t next_ = 0;
 };
 

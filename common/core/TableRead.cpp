@@ -39,7 +39,8 @@ void RefuseOutside(float v, const char* what, float low, float high, const char*
 }
 
 TableRows::TableRows(const std::string& bytes, int fields, const char* shape, bool nameFirst)
-    : in_(bytes), fields_(fields), shape_(shape), nameFirst_(nameFirst) {}
+    // A table is a person's to edit: its last row needs no line end.
+    : in_(bytes, FieldEnd::DelimiterOrDataEnd), fields_(fields), shape_(shape), nameFirst_(nameFirst) {}
 
 void TableRows::BeginRow() {
     read_ = 0;

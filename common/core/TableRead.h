@@ -120,7 +120,7 @@ void RefuseExceeding(float v, const char* what, float limit, const char* limitWh
 template <class Table, class Parse>
 TableRead ReadTableFile(const std::filesystem::path& folder, const char* file, Table& table, Parse parse) {
     const auto path = folder / file;
-    const InputFileRead read = ReadInputFile(path, kMaxCaseFileBytes);
+    const InputFileRead read = ReadInputFile(path, kMaxCaseFileBytes, Writers::People);
     if (!read.ok()) {
         TableRead r;
         r.status = TableRead::Status::Missing;

@@ -54,7 +54,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return out.str();
 }
 
-InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, bool keepUtf8) {
+InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, Writers writers, bool keepUtf8) {
     namespace fs = std::filesystem;
     InputFileRead r;
     auto refuse = [&r](InputFileRead::Status status, std::string why) {
@@ -94,9 +94,10 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
         r.encoding.byteOrderMark = true;
     } else if (IsUtf16(bytes)) {
         return refuse(InputFileRead::Status::Unreadable, kUtf16Refusal);
-    } else if (IsUtf8Text(bytes)) {
-        // What Linux editors write: UTF-8 without the mark. A Windows-1252
-        // text above ASCII is hardly ever valid UTF-8 as well.
+    } else if (IsUtf8Text(bytes) && (writers == Writers::People || !IsProgramWindows1252(bytes))) {
+        // UTF-8 without the mark, as editors write it. A case file the
+        // programs could have written stays Windows-1252 even where its bytes
+        // are valid UTF-8 as well ("Ã©", "×½"): their files open as written.
         r.charset = Charset::Utf8;
     }
     r.encoding.charset = r.charset;
@@ -239,6 +240,9 @@ constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The bytes that Windows-1252 leaves undefined.
+bool UndefinedInWindows1252(unsigned char b) { return b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] == 0; }
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -307,16 +311,15 @@ Decoded DecodeAt(std::string_view text, std::size_t i) {
     return d;
 }
 
-// The Windows-1252 byte of a code point, or -1 where it has none.
+// The Windows-1252 byte of a code point, or -1 where it has none (the C1
+// controls, U+0081 and the four others of the bytes it leaves undefined
+// included: a byte written for them would refuse the file when read).
 int Windows1252Byte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (std::size_t k = 0; k < kHigh.size(); ++k)
-        if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) return static_cast<int>(0x80 + k);
+        if (kHigh[k] != 0 && kHigh[k] == cp) return static_cast<int>(0x80 + k);
     return -1;
 }
-
-// The bytes that Windows-1252 leaves undefined.
-bool UndefinedInWindows1252(unsigned char b) { return b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] == 0; }
 
 std::string ByteText(unsigned char b) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -352,6 +355,15 @@ std::string CharsetFault(std::string_view bytes, Charset charset) {
     return {};
 }
 }  // namespace
+
+bool IsProgramWindows1252(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = bytes[i];
+        if (UndefinedInWindows1252(b)) return false;
+        if (b == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
+    }
+    return true;
+}
 
 bool IsUtf8Text(std::string_view bytes) {
     bool aboveAscii = false;

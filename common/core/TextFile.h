@@ -24,8 +24,8 @@ inline constexpr std::uintmax_t kMaxCaseFileBytes = std::uintmax_t{1} << 20;
 inline constexpr std::uintmax_t kMaxBatchFileBytes = std::uintmax_t{16} << 20;
 
 // The character sets a file is read in: Windows-1252, the files' own, or
-// UTF-8 for a file that begins with the UTF-8 byte-order mark or is valid
-// UTF-8 with characters beyond ASCII (as Linux editors write it).
+// UTF-8 for a file that begins with the UTF-8 byte-order mark or, where
+// ReadInputFile says so, is valid UTF-8 with characters beyond ASCII.
 enum class Charset { Windows1252, Utf8 };
 
 // How a file's text is held: its character set and, in UTF-8, whether the
@@ -57,19 +57,41 @@ struct InputFileRead {
     TextEncoding encoding;
 };
 
+// Who writes the files a reader takes, which decides how a file without the
+// UTF-8 byte-order mark is read.
+enum class Writers {
+    // Case files: the programs write them in Windows-1252, every line ended
+    // by CR LF. Such a file is read as UTF-8 only where those writers cannot
+    // have written its bytes, so that every file they write opens again as
+    // it was written.
+    Programs,
+    // Tables and batch files: people write them with tools of their own; any
+    // valid UTF-8 is read as UTF-8.
+    People,
+};
+
 // Reads a file for a reader: a missing file, a folder or another thing that is
 // no plain file, a file the system will not let us read, and a file larger
 // than `limit` bytes (found before it is read) are refused with their reason.
 // A file that begins with the UTF-8 byte-order mark is read as UTF-8 (the
-// mark dropped, so that it cannot become part of the first field), and so is
-// one without the mark that is valid UTF-8 and holds a byte above 127; any
-// other as Windows-1252. A file that is not valid in its character set is
-// refused at its first faulty line; a file in UTF-16 (its byte-order mark
-// FF FE or FE FF, or without one its zero bytes) with `kUtf16Refusal`. A
-// UTF-8 file's text is given as Windows-1252 bytes unless `keepUtf8`: a
-// character that has no Windows-1252 form then refuses the file, as such a
-// reader could not keep it.
-InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, bool keepUtf8 = false);
+// mark dropped, so that it cannot become part of the first field). One
+// without the mark is read as UTF-8 when it is valid UTF-8 with a byte above
+// 127 and, for `Writers::Programs`, cannot be Windows-1252 as the programs
+// write it (IsProgramWindows1252); any other as Windows-1252. A file that is
+// not valid in its character set is refused at its first faulty line; a file
+// in UTF-16 (its byte-order mark FF FE or FE FF, or without one its zero
+// bytes) with `kUtf16Refusal`. A UTF-8 file's text is given as Windows-1252
+// bytes unless `keepUtf8`: a character that has no Windows-1252 form then
+// refuses the file, as such a reader could not keep it.
+InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit,
+                            Writers writers = Writers::Programs, bool keepUtf8 = false);
+
+// True when `bytes` could be a file the programs wrote in Windows-1252: no
+// byte that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) and
+// no line ended by LF alone (they end every line with CR LF). Such bytes are
+// never taken for UTF-8 in a case file, even where they are valid UTF-8 too
+// ("Ã©" is the UTF-8 of "é").
+bool IsProgramWindows1252(std::string_view bytes);
 
 // A piece of a file's bytes in `charset` as UTF-8 text.
 std::string TextOf(std::string_view bytes, Charset charset);
@@ -78,8 +100,9 @@ std::string TextOf(std::string_view bytes, Charset charset);
 // once, in the order they first come (a malformed sequence counts as U+FFFD).
 std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8);
 
-// True when `bytes` are valid UTF-8 and hold a byte above 127: text that is
-// UTF-8, not Windows-1252.
+// True when `bytes` are valid UTF-8 and hold a byte above 127: text that may
+// be UTF-8 (a case file may still be Windows-1252 as the programs write it,
+// IsProgramWindows1252).
 bool IsUtf8Text(std::string_view bytes);
 
 // A text a file is to hold, and the name it has for the user ("Project name",
@@ -126,11 +149,15 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // `error` then says why (in English, for the caller's own message).
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the code points of the same value; a file holding one
+// is refused before this (ReadInputFile).
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 form become "?", and so do malformed UTF-8
-// sequences (cut short, stray or overlong bytes). The five bytes that
-// Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
-// code points of the same value and back, so every byte survives a round trip.
+// sequences (cut short, stray or overlong bytes) and the five control
+// characters U+0081, U+008D, U+008F, U+0090 and U+009D, which Windows-1252
+// has no character for: a file written holds no byte that it leaves
+// undefined, so that it opens again.
 std::string Utf8ToCp1252(std::string_view text);
 
 // A UTF-8 text as the bytes of one line in `charset`: its line ends become

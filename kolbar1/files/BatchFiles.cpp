@@ -104,7 +104,8 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
 }
 
 FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
-    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
+    const common::InputFileRead file =
+        common::ReadInputFile(path, common::kMaxBatchFileBytes, common::Writers::People, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
     if (!file.ok()) return {false, common::FileMessage(kNotRead, path, file.reason)};
     BatchTable table;

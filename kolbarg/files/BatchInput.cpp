@@ -285,7 +285,8 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
 
 void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables,
                     char sep) {
-    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
+    const common::InputFileRead file =
+        common::ReadInputFile(path, common::kMaxBatchFileBytes, common::Writers::People, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing)
         throw BatchFileError(Kind::NotFound, "no such file: " + path.string());
     if (!file.ok()) Bad(0, file.reason);

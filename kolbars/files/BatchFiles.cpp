@@ -349,7 +349,8 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
                             common::Notifier& notifier) {
     BatchOutcome out;
-    const common::InputFileRead file = common::ReadInputFile(path, common::kMaxBatchFileBytes, /*keepUtf8*/ true);
+    const common::InputFileRead file =
+        common::ReadInputFile(path, common::kMaxBatchFileBytes, common::Writers::People, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing) {
         out.message = kCantFindFile + path.string();
         return out;

@@ -148,7 +148,8 @@ public:
         Next();
         try {
             return in_.ReadText();
-        } catch (const common::SeqFieldError&) {
+        } catch (const common::SeqFieldError& e) {
+            if (e.kind() == common::SeqFieldError::Kind::Cut) throw InputFileError{Where() + ": " + e.what()};
             throw InputFileError{"the file ends at line " + std::to_string(in_.FieldLine()) + ", before field " +
                                  std::to_string(field_)};
         }

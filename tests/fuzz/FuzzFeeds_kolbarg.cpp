@@ -1,5 +1,5 @@
 // The girder program's readers: ".kbrg", ".fg", ".qng" through Open, then the
-// check and a Save that must open again; ".fenki" through the batch window's
+// check and a Save that must open again as the same case; ".fenki" through the batch window's
 // Open and the writing of its result file.
 #include "tests/fuzz/FuzzReaders.h"
 
@@ -8,6 +8,7 @@
 #include "kolbarg/files/BatchCommands.h"
 #include "kolbarg/files/BatchInput.h"
 #include "kolbarg/files/FileCommands.h"
+#include "kolbarg/files/InputFiles.h"
 
 namespace mervane::fuzz {
 
@@ -26,11 +27,11 @@ const kolbarg::GirderState& NewGirderCase() {
     return fresh;
 }
 
-bool FeedGirderFile(std::string_view bytes, kolbarg::FileFormat format, const char* extension) {
+std::optional<std::string> ResaveGirderFile(std::string_view bytes, kolbarg::FileFormat format, const char* extension) {
     kolbarg::GirderState state = NewGirderCase();
     common::SilentNotifier notifier;
     const auto file = ScratchFile(std::string("case.") + extension, bytes);
-    if (!kolbarg::OpenInputFile(state, file.string(), format).opened()) return false;
+    if (!kolbarg::OpenInputFile(state, file.string(), format).opened()) return std::nullopt;
     kolbarg::Recalculate(state, notifier);
     const auto saved = kolbarg::SaveInputFile(state, ScratchPath("saved.kbrg").string());
     if (!saved.saved) FuzzFault("the case read cannot be saved: " + saved.message);
@@ -38,14 +39,24 @@ bool FeedGirderFile(std::string_view bytes, kolbarg::FileFormat format, const ch
     kolbarg::GirderState again = NewGirderCase();
     const auto reopened = kolbarg::OpenInputFile(again, saved.path, kolbarg::FileFormat::Current);
     if (!reopened.opened()) FuzzFault("the saved case does not open again: " + reopened.message);
-    return true;
+    kolbarg::Recalculate(again, notifier);
+    const std::string first = WrittenBytes(saved.path);
+    ExpectSameCase(first, kolbarg::InputFileBytes(again.Input));
+    return first;
 }
 
 }  // namespace
 
-bool FeedKbrg(std::string_view b) { return FeedGirderFile(b, kolbarg::FileFormat::Current, "kbrg"); }
-bool FeedFg(std::string_view b) { return FeedGirderFile(b, kolbarg::FileFormat::Old, "fg"); }
-bool FeedQng(std::string_view b) { return FeedGirderFile(b, kolbarg::FileFormat::Oldest, "qng"); }
+std::optional<std::string> ResaveKbrg(std::string_view b) {
+    return ResaveGirderFile(b, kolbarg::FileFormat::Current, "kbrg");
+}
+std::optional<std::string> ResaveFg(std::string_view b) { return ResaveGirderFile(b, kolbarg::FileFormat::Old, "fg"); }
+std::optional<std::string> ResaveQng(std::string_view b) {
+    return ResaveGirderFile(b, kolbarg::FileFormat::Oldest, "qng");
+}
+bool FeedKbrg(std::string_view b) { return ResaveKbrg(b).has_value(); }
+bool FeedFg(std::string_view b) { return ResaveFg(b).has_value(); }
+bool FeedQng(std::string_view b) { return ResaveQng(b).has_value(); }
 
 bool FeedFenki(std::string_view bytes) {
     kolbarg::GirderState state = NewGirderCase();

@@ -1,5 +1,5 @@
 // The stiffener program's readers: ".kbrs", ".ops", ".qns" through Open, then
-// the check and a Save that must open again; ".tolmi" read, its first row
+// the check and a Save that must open again as the same case; ".tolmi" read, its first row
 // loaded and the result file written.
 #include "tests/fuzz/FuzzReaders.h"
 
@@ -40,10 +40,11 @@ void Recheck(kolbars::StiffenerState& state) {
     }
 }
 
-bool FeedStiffenerFile(std::string_view bytes, kolbars::FileFormat format, const char* extension) {
+std::optional<std::string> ResaveStiffenerFile(std::string_view bytes, kolbars::FileFormat format,
+                                               const char* extension) {
     kolbars::StiffenerState state = NewStiffenerCase();
     const auto file = ScratchFile(std::string("case.") + extension, bytes);
-    if (!kolbars::OpenInputFile(file, format, state).ok) return false;
+    if (!kolbars::OpenInputFile(file, format, state).ok) return std::nullopt;
     Recheck(state);
     const auto saved = kolbars::WriteInputFile(ScratchPath("saved.kbrs"), state);
     if (!saved.ok) FuzzFault("the case read cannot be saved: " + saved.message + " " + saved.detail);
@@ -51,14 +52,26 @@ bool FeedStiffenerFile(std::string_view bytes, kolbars::FileFormat format, const
     kolbars::StiffenerState again = NewStiffenerCase();
     const auto reopened = kolbars::OpenInputFile(saved.path, kolbars::FileFormat::Current, again);
     if (!reopened.ok) FuzzFault("the saved case does not open again: " + reopened.message + " " + reopened.detail);
-    return true;
+    Recheck(again);
+    const std::string first = WrittenBytes(saved.path);
+    ExpectSameCase(first, kolbars::InputFileBytes(again.Input, again.CurrentStiffener));
+    return first;
 }
 
 }  // namespace
 
-bool FeedKbrs(std::string_view b) { return FeedStiffenerFile(b, kolbars::FileFormat::Current, "kbrs"); }
-bool FeedOps(std::string_view b) { return FeedStiffenerFile(b, kolbars::FileFormat::Old, "ops"); }
-bool FeedQns(std::string_view b) { return FeedStiffenerFile(b, kolbars::FileFormat::Oldest, "qns"); }
+std::optional<std::string> ResaveKbrs(std::string_view b) {
+    return ResaveStiffenerFile(b, kolbars::FileFormat::Current, "kbrs");
+}
+std::optional<std::string> ResaveOps(std::string_view b) {
+    return ResaveStiffenerFile(b, kolbars::FileFormat::Old, "ops");
+}
+std::optional<std::string> ResaveQns(std::string_view b) {
+    return ResaveStiffenerFile(b, kolbars::FileFormat::Oldest, "qns");
+}
+bool FeedKbrs(std::string_view b) { return ResaveKbrs(b).has_value(); }
+bool FeedOps(std::string_view b) { return ResaveOps(b).has_value(); }
+bool FeedQns(std::string_view b) { return ResaveQns(b).has_value(); }
 
 bool FeedTolmi(std::string_view bytes) {
     kolbars::StiffenerState state = NewStiffenerCase();

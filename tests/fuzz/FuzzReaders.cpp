@@ -16,10 +16,16 @@ namespace fs = std::filesystem;
 
 const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
-        {"kbrg", FeedKbrg}, {"fg", FeedFg},         {"qng", FeedQng},     {"fenki", FeedFenki}, {"kbrs", FeedKbrs},
-        {"ops", FeedOps},   {"qns", FeedQns},       {"tolmi", FeedTolmi}, {"kbr1", FeedKbr1},   {"op1", FeedOp1},
-        {"qn1", FeedQn1},   {"orva1i", FeedOrva1i}, {"kbr2", FeedKbr2},   {"op2", FeedOp2},     {"qn2", FeedQn2},
-        {"mat", FeedMat},   {"bfprof", FeedBfprof}, {"lprof", FeedLprof}, {"fprof", FeedFprof},
+        {"kbrg", FeedKbrg, ResaveKbrg}, {"fg", FeedFg, ResaveFg},
+        {"qng", FeedQng, ResaveQng},    {"fenki", FeedFenki},
+        {"kbrs", FeedKbrs, ResaveKbrs}, {"ops", FeedOps, ResaveOps},
+        {"qns", FeedQns, ResaveQns},    {"tolmi", FeedTolmi},
+        {"kbr1", FeedKbr1, ResaveKbr1}, {"op1", FeedOp1, ResaveOp1},
+        {"qn1", FeedQn1, ResaveQn1},    {"orva1i", FeedOrva1i},
+        {"kbr2", FeedKbr2, ResaveKbr2}, {"op2", FeedOp2, ResaveOp2},
+        {"qn2", FeedQn2, ResaveQn2},    {"mat", FeedMat},
+        {"bfprof", FeedBfprof},         {"lprof", FeedLprof},
+        {"fprof", FeedFprof},
     };
     return readers;
 }
@@ -67,6 +73,15 @@ fs::path ScratchFile(const std::string& name, std::string_view bytes) {
     out.close();
     if (!out) FuzzFault("cannot write the scratch file " + path.string());
     return path;
+}
+
+void ExpectSameCase(const std::string& first, const std::string& again) {
+    if (first == again) return;
+    const std::vector<std::string> a = common::SplitLines(first), b = common::SplitLines(again);
+    std::size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+    FuzzFault("the saved case opens again as another case: line " + std::to_string(k + 1) + " was " +
+              common::QuoteShort(k < a.size() ? a[k] : "") + ", is " + common::QuoteShort(k < b.size() ? b[k] : ""));
 }
 
 std::string WrittenBytes(const fs::path& path) {

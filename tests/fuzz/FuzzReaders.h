@@ -9,6 +9,7 @@
 // in a written file) is a fault. Used by the libFuzzer targets and by the
 // regression test that replays every file that once failed.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,16 @@ namespace mervane::fuzz {
 // Aborts (through FuzzFault) on a fault.
 using Feed = bool (*)(std::string_view bytes);
 
+// A case-file reader fed the same way: the case read is checked, saved,
+// opened again and saved once more. Gives the bytes saved, or nothing when
+// the reader refuses the bytes; a case that opens again as another case (the
+// second save differs from the first) is a fault.
+using Resave = std::optional<std::string> (*)(std::string_view bytes);
+
 struct Reader {
     std::string name;  // the extension ("kbrs") or table ("mat", "bfprof", "lprof", "fprof")
     Feed feed = nullptr;
+    Resave resave = nullptr;  // the case-file readers only
 };
 
 // Every reader, in the order of readers.txt.
@@ -30,6 +38,10 @@ const std::vector<Reader>& Readers();
 const Reader* FindReader(std::string_view name);
 
 // The feeds of each program (FuzzFeeds_<program>.cpp).
+std::optional<std::string> ResaveKbrg(std::string_view), ResaveFg(std::string_view), ResaveQng(std::string_view);
+std::optional<std::string> ResaveKbrs(std::string_view), ResaveOps(std::string_view), ResaveQns(std::string_view);
+std::optional<std::string> ResaveKbr1(std::string_view), ResaveOp1(std::string_view), ResaveQn1(std::string_view);
+std::optional<std::string> ResaveKbr2(std::string_view), ResaveOp2(std::string_view), ResaveQn2(std::string_view);
 bool FeedKbrg(std::string_view), FeedFg(std::string_view), FeedQng(std::string_view), FeedFenki(std::string_view);
 bool FeedKbrs(std::string_view), FeedOps(std::string_view), FeedQns(std::string_view), FeedTolmi(std::string_view);
 bool FeedKbr1(std::string_view), FeedOp1(std::string_view), FeedQn1(std::string_view), FeedOrva1i(std::string_view);
@@ -47,6 +59,9 @@ std::string WrittenBytes(const std::filesystem::path& path);
 // in any case and sign, as a whole cell), unless the file read held that
 // word too (a project name or identification is written back as it was).
 void ExpectNoNonNumbers(std::string_view written, const char* what, std::string_view read);
+// A fault when the case saved again after opening the first save (`again`)
+// is not the case first saved (`first`).
+void ExpectSameCase(const std::string& first, const std::string& again);
 // Reports a fault and aborts, so that libFuzzer keeps the input.
 [[noreturn]] void FuzzFault(const std::string& what);
 // The shipped tables' folder.

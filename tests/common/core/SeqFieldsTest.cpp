@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -59,7 +60,7 @@ TEST(SeqReader, QuotedAndPlainTextFields) {
 TEST(SeqReader, OneNumberPerLineAndFivePerLineReadAlike) {
     const double expected[] = {100, 6, 14.5, 3.5, 810, 120, 6.5, 16.5, 4, 1030, 140, 7, 19.5, 4.5, 1200};
     for (const char* name : {"five_per_line.dat", "one_per_line.dat"}) {
-        SeqReader in(Fixture(name));
+        SeqReader in(Fixture(name), common::FieldEnd::DelimiterOrDataEnd);  // a table's last row needs no line end
         for (double v : expected) EXPECT_EQ(in.ReadNumber(), v) << name;
         EXPECT_TRUE(in.AtEnd()) << name;
         EXPECT_EQ(ErrorKind([&] { in.ReadNumber(); }), kPastEnd) << name;
@@ -93,13 +94,13 @@ TEST(SeqReader, NumberFields) {
         // clang-format on
     };
     for (const auto& c : bad) {
-        SeqReader in(c.data);
+        SeqReader in(std::string(c.data) + "\r\n");
         EXPECT_EQ(ErrorKind([&] { in.ReadNumber(); }), c.kind) << c.data;
     }
 }
 
 TEST(SeqReader, SingleAndInt16Fields) {
-    SeqReader in("3.4028235E+38, 0.1, 1E39, 1E-50, 2.5, 3.5, -2.5, -32768, 32767, 32768, 32767.5, x");
+    SeqReader in("3.4028235E+38, 0.1, 1E39, 1E-50, 2.5, 3.5, -2.5, -32768, 32767, 32768, 32767.5, x\r\n");
     EXPECT_EQ(in.ReadSingle(), std::numeric_limits<float>::max());  // 3.4028235E+38 rounds to it
     EXPECT_EQ(in.ReadSingle(), 0.1f);
     EXPECT_EQ(ErrorKind([&] { in.ReadSingle(); }), kOutOfRange);
@@ -115,12 +116,12 @@ TEST(SeqReader, SingleAndInt16Fields) {
 }
 
 TEST(SeqReader, LineEndsAndLinesAndTruncatedData) {
-    SeqReader fields("1\r\n2\n3\r4");
+    SeqReader fields("1\r\n2\n3\r4\r");
     for (double v : {1.0, 2.0, 3.0, 4.0}) EXPECT_EQ(fields.ReadNumber(), v);
     EXPECT_EQ(ErrorKind([&] { fields.ReadNumber(); }), kPastEnd);
 
     // The current input-file layout: a number line, then whole text lines.
-    SeqReader lines("221\r\nDeck 3, \"aft\"  \r\n\r\n7\nlast");
+    SeqReader lines("221\r\nDeck 3, \"aft\"  \r\n\r\n7\nlast\n");
     EXPECT_EQ(lines.ReadInt16(), 221);
     EXPECT_EQ(lines.ReadLine(), "Deck 3, \"aft\"  ");
     EXPECT_EQ(lines.ReadLine(), "");
@@ -135,6 +136,43 @@ TEST(SeqReader, LineEndsAndLinesAndTruncatedData) {
     EXPECT_EQ(cut.ReadNumber(), 225.0);
     EXPECT_EQ(ErrorKind([&] { cut.ReadNumber(); }), kPastEnd);
     EXPECT_EQ(ErrorKind([&] { cut.ReadText(); }), kPastEnd);
+}
+
+// The programs end every field with its line end (or a comma): a field that
+// runs into the end of a file may be cut short ("-30" cut to "-3") and is
+// refused, whatever its kind; a field ended by a comma, a line end or a lone
+// CR is whole. A line already taken from its file, or a table, takes the
+// end of the data as the field's end.
+TEST(SeqReader, AFieldThatRunsIntoTheEndOfTheFileIsCut) {
+    constexpr int kCut = static_cast<int>(SeqFieldError::Kind::Cut);
+    struct Case {
+        const char* data;
+        int number, text, line;  // the kind ReadNumber, ReadText and ReadLine throw (-1: none)
+    };
+    const Case cases[] = {
+        {"-3", kCut, kCut, kCut},      {"-3 ", kCut, kCut, kCut},    {"-3\x1a", kCut, kCut, kCut},
+        {"-3 \x1a", kCut, kCut, kCut}, {"\"-3\"", kCut, kCut, kCut}, {"\"Deck\" tail", kNotANumber, kCut, kCut},
+        {"-30\r\n", -1, -1, -1},       {"-30\r", -1, -1, -1},        {"-30\n", -1, -1, -1},
+        {"-30,", -1, -1, kCut},        {"-30 \r\n\x1a", -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ErrorKind([&] { SeqReader(c.data).ReadNumber(); }), c.number) << c.data;
+        EXPECT_EQ(ErrorKind([&] { SeqReader(c.data).ReadText(); }), c.text) << c.data;
+        EXPECT_EQ(ErrorKind([&] { SeqReader(c.data).ReadLine(); }), c.line) << c.data;
+        EXPECT_EQ(ErrorKind([&] { SeqReader(c.data, common::FieldEnd::DelimiterOrDataEnd).ReadText(); }), -1) << c.data;
+    }
+    SeqReader in("1,2\r\n-3");
+    in.ReadNumber();
+    in.ReadNumber();
+    try {
+        in.ReadNumber();
+        ADD_FAILURE() << "a cut field was taken";
+    } catch (const SeqFieldError& e) {
+        EXPECT_EQ(in.FieldLine(), 2);
+        EXPECT_STREQ(e.what(),
+                     "the file ends after \"-3\", before the line end that ends the field: it may be cut short");
+    }
+    EXPECT_EQ(SeqReader("-3", common::FieldEnd::DelimiterOrDataEnd).ReadNumber(), -3.0);
 }
 
 // One value to a line: a line with two values or none is refused with its
@@ -159,6 +197,29 @@ TEST(LineFieldReader, EachLineHoldsOneValue) {
     EXPECT_EQ(refused("r"), "8 line 8 (r): \"1e400\" is beyond the number range");
     EXPECT_EQ(refused("s"), "9 line 9 (s): \"12mm\" is not a number");
     EXPECT_EQ(refused("t"), "10 the file ends at line 9, before t");
+}
+
+// The last line read must end with its line end: a file cut inside it is
+// refused with that line; a file cut at a line end, between CR and LF
+// included, gives whole values.
+TEST(LineFieldReader, AFileThatEndsInsideItsLastLineIsRefused) {
+    const auto read = [](const char* bytes) {
+        common::LineFieldReader in(bytes);
+        try {
+            in.Line("Project");
+            return common::GeneralText(in.Number("SigxB"));
+        } catch (const common::LineFieldError& e) {
+            return std::to_string(e.line()) + " " + e.what();
+        }
+    };
+    EXPECT_EQ(read("Deck\r\n-30\r\n"), "-30");
+    EXPECT_EQ(read("Deck\r\n-30\r"), "-30");
+    EXPECT_EQ(read("Deck\r\n-30\r\nmore"), "-30");  // lines after the last read count for nothing
+    EXPECT_EQ(read("Deck\r\n-3"),
+              "2 the file ends inside line 2 (SigxB), after \"-3\", before its line end: the value may be cut short");
+    EXPECT_EQ(read("Deck\r\n"), "2 the file ends at line 1, before SigxB");
+    EXPECT_EQ(read("De"),
+              "1 the file ends inside line 1 (Project), after \"De\", before its line end: the value may be cut short");
 }
 
 // The line of a field, for the messages of the free-field readers.
@@ -251,7 +312,7 @@ TEST(SeqFields, IndependentOfTheCLocale) {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "nb_NO.UTF-8", "fr_FR.UTF-8", "de_DE"})
         if ((found = std::setlocale(LC_NUMERIC, name))) break;
     if (!found) GTEST_SKIP() << "no decimal-comma locale installed";
-    SeqReader in("7.5, 2.1E+5");
+    SeqReader in("7.5, 2.1E+5\r\n");
     const double a = in.ReadNumber();
     const double b = in.ReadNumber();
     const std::string text = common::SeqNumberText(0.25);

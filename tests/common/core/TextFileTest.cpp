@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 
 #include "common/core/Notifier.h"
 #include "common/core/PlainText.h"
+#include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
+#include "tests/common/Windows1252Names.h"
 
 namespace fs = std::filesystem;
 using common::ReadFileBytes;
@@ -64,12 +67,19 @@ TEST(TextFile, Windows1252LinesRoundTrip) {
     EXPECT_EQ(common::JoinLines({"one\r\ntwo", ""}), "one  two\r\n\r\n");
 }
 
-// Every byte survives Windows-1252 -> UTF-8 -> Windows-1252, the five bytes
-// that code page leaves undefined included.
-TEST(TextFile, EveryByteRoundTripsThroughUtf8) {
-    std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    EXPECT_EQ(common::Utf8ToCp1252(common::Cp1252ToUtf8(all)), all);
+// Every Windows-1252 character survives Windows-1252 -> UTF-8 ->
+// Windows-1252. The five bytes that code page leaves undefined come back as
+// "?": a file written holds none of them, as a file holding one is refused.
+TEST(TextFile, EveryCharacterRoundTripsThroughUtf8) {
+    std::string all, back;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        back += undefined ? '?' : static_cast<char>(b);
+    }
+    EXPECT_EQ(common::Utf8ToCp1252(common::Cp1252ToUtf8(all)), back);
+    EXPECT_EQ(common::CharactersWithoutWindows1252("a\xC2\x81\xC2\x9D\xC2\x80"),
+              (std::vector<std::string>{"\xC2\x81", "\xC2\x9D", "\xC2\x80"}));
     EXPECT_EQ(common::Cp1252ToUtf8("\x80\x9F\xB0\xFF"), "\xE2\x82\xAC\xC5\xB8\xC2\xB0\xC3\xBF");
 }
 
@@ -109,7 +119,7 @@ TEST(TextFile, ReadInputFile) {
     ASSERT_TRUE(SaveFileAtomic(dir.path() / "bom.dat",
                                "\xEF\xBB\xBF"
                                "220\r\n\xEF\xBB\xBF"));
-    auto r = common::ReadInputFile(dir.path() / "bom.dat", 100, /*keepUtf8*/ true);
+    auto r = common::ReadInputFile(dir.path() / "bom.dat", 100, common::Writers::People, /*keepUtf8*/ true);
     EXPECT_EQ(r.status, Status::Ok);
     EXPECT_EQ(r.bytes, "220\r\n\xEF\xBB\xBF");  // only a mark at the start is no part of the file
     EXPECT_EQ(r.charset, common::Charset::Utf8);
@@ -132,9 +142,9 @@ TEST(TextFile, ReadInputFile) {
     }
 }
 
-// A file that begins with the UTF-8 mark is read as UTF-8, and so is one
-// without it that is valid UTF-8 with bytes above 127 (as Linux editors
-// write it); any other as Windows-1252. Bytes not valid in that character
+// A file that begins with the UTF-8 mark is read as UTF-8, and so is a file
+// people write without it that is valid UTF-8 with bytes above 127; any
+// other as Windows-1252. Bytes not valid in that character
 // set refuse the file at their line, and a reader of Windows-1252 is given
 // the UTF-8 text in its bytes or a refusal naming the character it could not
 // keep. A UTF-16 file, with its mark or without, is refused as such.
@@ -150,6 +160,7 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
         Charset charset;
         bool mark = false;  // read with the UTF-8 byte-order mark
     };
+    // Files people write (batch files, tables): valid UTF-8 is UTF-8.
     const std::string utf16[] = {std::string("\xFF\xFE"
                                              "1\0"
                                              "2\0",
@@ -201,7 +212,7 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
     // clang-format on
     for (const Case& c : cases) {
         ASSERT_TRUE(SaveFileAtomic(dir.path() / "f.dat", c.bytes));
-        const auto r = common::ReadInputFile(dir.path() / "f.dat", 100, c.keepUtf8);
+        const auto r = common::ReadInputFile(dir.path() / "f.dat", 100, common::Writers::People, c.keepUtf8);
         EXPECT_EQ(r.status, c.status) << c.bytes;
         EXPECT_EQ(r.ok() ? r.bytes : r.reason, c.read) << c.bytes;
         EXPECT_EQ(r.charset, c.charset) << c.bytes;
@@ -213,7 +224,7 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
     for (const std::string& bytes : utf16) {
         for (const bool keep : {false, true}) {
             ASSERT_TRUE(SaveFileAtomic(dir.path() / "f.dat", bytes));
-            const auto r = common::ReadInputFile(dir.path() / "f.dat", 100, keep);
+            const auto r = common::ReadInputFile(dir.path() / "f.dat", 100, common::Writers::People, keep);
             EXPECT_EQ(r.status, Status::Unreadable);
             EXPECT_EQ(r.reason, "the file is UTF-16; save it as UTF-8 or Windows-1252");
         }
@@ -229,6 +240,59 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
     }
     EXPECT_EQ(common::TextOf("\xF8", Charset::Windows1252), "\xC3\xB8");
     EXPECT_EQ(common::TextOf("\xC3\xB8", Charset::Utf8), "\xC3\xB8");
+}
+
+// A case file the programs write (Windows-1252, CR LF) opens again as
+// written, also where its bytes are valid UTF-8 as well; one an editor
+// writes in UTF-8 without the mark is read as UTF-8 where the programs
+// cannot have written it: it holds a byte Windows-1252 leaves undefined (the
+// second byte of "Á", the last of "”") or ends its lines with LF alone. The
+// same UTF-8 with CR LF and no such byte ("Prøve") can be the programs'
+// "PrÃ¸ve", and is read as that.
+TEST(TextFile, CaseFilesOpenAsTheProgramsWroteThem) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "case.kbr1";
+    std::mt19937 rng(20261214);
+    std::vector<std::string> names = testnames::FoundNames();
+    for (int k = 0; k < 1000; ++k) names.push_back(testnames::RandomWindows1252Name(rng));
+    int validUtf8 = 0;
+    for (const std::string& name : names) {
+        common::SeqWriter w;
+        w.Integer(220).EndLine().PlainLine(name).PlainLine("Id " + name).Number(0.25f).EndLine();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << w.Bytes();
+        validUtf8 += common::IsUtf8Text(w.Bytes());
+        const auto r = common::ReadInputFile(file, 1000);
+        ASSERT_TRUE(r.ok()) << name << ": " << r.reason;
+        EXPECT_EQ(r.charset, common::Charset::Windows1252) << name;
+        EXPECT_EQ(r.bytes, w.Bytes()) << name;
+        EXPECT_EQ(common::SplitLines(r.bytes).at(1), name);
+    }
+    EXPECT_GT(validUtf8, 200);  // the property meets many names that could pass for UTF-8
+
+    struct Case {
+        const char* bytes;
+        const char* read;  // the Windows-1252 bytes given, or the reason of the refusal
+        common::Charset charset;
+    };
+    const Case editor[] = {
+        {"220\r\nPr\xC3\xB8ve \xC3\x81\r\n", "220\r\nPr\xF8ve \xC1\r\n", common::Charset::Utf8},
+        {"220\nPr\xC3\xB8ve\n", "220\nPr\xF8ve\n", common::Charset::Utf8},
+        {"220\r\n\xE2\x80\x9C"
+         "Deck\xE2\x80\x9D\r\n",
+         "220\r\n\x93"
+         "Deck\x94\r\n",
+         common::Charset::Utf8},
+        {"220\r\nPr\xC3\xB8ve\r\n", "220\r\nPr\xC3\xB8ve\r\n", common::Charset::Windows1252},
+        {"220\nx\n\xCE\xA9\n",
+         "line 3: the character \"\xCE\xA9\" has no Windows-1252 form, the only characters this file can hold",
+         common::Charset::Utf8},
+    };
+    for (const Case& c : editor) {
+        ASSERT_TRUE(SaveFileAtomic(file, c.bytes));
+        const auto r = common::ReadInputFile(file, 1000);
+        EXPECT_EQ(r.ok() ? r.bytes : r.reason, c.read) << c.bytes;
+        EXPECT_EQ(r.encoding.charset, c.charset) << c.bytes;
+    }
 }
 
 // The characters a Windows-1252 file cannot keep, named text by text, each

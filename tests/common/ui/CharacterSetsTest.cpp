@@ -1,9 +1,12 @@
 // The case files of every program in the character sets a user's editor
 // writes: Windows-1252 (the files' own), UTF-8 without the byte-order mark
-// (as Linux editors write it), which is read as UTF-8 and never as
-// Windows-1252 ("PrÃ¸ve"), and UTF-16, which is refused as such with the case
-// kept as it was. The user saves a case through the real window, the file is
-// written anew in the other character set and opened again.
+// that the program cannot have written ("Prøve Á": the 0x81 of "Á" is no
+// Windows-1252 character), which is read as UTF-8 and not as Windows-1252
+// ("PrÃ¸ve"), and UTF-16, which is refused as such with the case kept as it
+// was. The user saves a case through the real window, the file is written
+// anew in the other character set and opened again. A name typed whose
+// Windows-1252 bytes are valid UTF-8 as well ("Deck 2×½ 3", "Ã©") opens
+// again as typed.
 #include "common/core/TextFile.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
@@ -12,6 +15,8 @@
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +34,21 @@ std::string Utf16(const std::string& utf8, bool mark) {
     return bytes;
 }
 
+// Types `text` over the whole text of `box`, one key event a character with
+// the character as its text (as a keyboard layout or an input method gives
+// it; QTest's key names stop at ASCII), and leaves the box for `next`.
+void TypeAnyAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
+    windowtest::FocusAndSelectAll(box);
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+    next->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
 template <class Window, class Options>
 void CaseFileInEveryCharacterSet(const QString& extension) {
     QTemporaryDir dir;
@@ -41,7 +61,10 @@ void CaseFileInEveryCharacterSet(const QString& extension) {
     const QString saved = dir.filePath("case." + extension);
     w.files.Answer(saved);
     windowtest::TriggerAction(w.window.get(), "mnusaveas");
-    QVERIFY2(w.notifier.texts.empty() && w.notifier.questions.empty(), qPrintable(extension));
+    QVERIFY2(
+        w.notifier.texts.empty() && w.notifier.questions.empty(),
+        qPrintable(extension + QString::fromStdString(w.notifier.texts.empty() ? std::string() : w.notifier.texts[0]) +
+                   QString::fromStdString(w.notifier.questions.empty() ? std::string() : w.notifier.questions[0])));
     const std::string bytes = common::ReadFileBytes(saved.toStdString()).value_or("");
     QVERIFY2(bytes.find("Pr\xF8ve \xC1 \xB5 \x80") != std::string::npos, qPrintable(extension));
 
@@ -53,6 +76,25 @@ void CaseFileInEveryCharacterSet(const QString& extension) {
         w.files.Answer(file);
         windowtest::TriggerAction(w.window.get(), "mnuopen");
     };
+    // Names that could pass for UTF-8, typed into the box, saved and opened
+    // again: as typed.
+    auto* identification = w.window->template findChild<QLineEdit*>("iident");
+    int saves = 0;
+    for (const char* typed : {"Deck 2\u00d7\u00bd 3", "\u00c3\u00a9 \u00ef\u00bb\u00bf", "\u00c2\u00b0C"}) {
+        TypeAnyAndLeave(project, QString::fromUtf8(typed), identification);
+        QCOMPARE(project->text(), QString::fromUtf8(typed));
+        const QString typedFile = dir.filePath(QString("typed%1.").arg(++saves) + extension);
+        w.files.Answer(typedFile);
+        windowtest::TriggerAction(w.window.get(), "mnusaveas");
+        windowtest::TriggerAction(w.window.get(), "mnunew");
+        QVERIFY(project->text() != QString::fromUtf8(typed));
+        w.notifier.texts.clear();
+        w.files.Answer(typedFile);
+        windowtest::TriggerAction(w.window.get(), "mnuopen");
+        QVERIFY2(w.notifier.texts.empty(), w.notifier.texts.empty() ? "" : w.notifier.texts[0].c_str());
+        QCOMPARE(project->text(), QString::fromUtf8(typed));
+    }
+
     // The same case in UTF-8 without the mark: the name as it stands.
     openNew(dir.filePath("utf8." + extension), common::Cp1252ToUtf8(bytes));
     QVERIFY2(w.notifier.texts.empty(), w.notifier.texts.empty() ? "" : w.notifier.texts[0].c_str());

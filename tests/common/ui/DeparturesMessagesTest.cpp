@@ -312,6 +312,17 @@ std::vector<Quote> Utf16Quotes(const QString& caseName) {
             })};
 }
 
+// The new case as the window saves it (`bytes` of its state), opened with
+// its last `cut` bytes cut off: refused, its value maybe cut short.
+template <class P, class Bytes>
+Quote CutFileQuote(const QString& caseName, std::size_t cut, const std::string& page, Bytes bytes) {
+    return Same(page, [=] {
+        P p;
+        const std::string whole = bytes(p.window->State());
+        return p.Opened(caseName, whole.substr(0, whole.size() - cut));
+    });
+}
+
 // Save of a case read from the older-format file `fixture` (of the source
 // tree, read under the Open entry `entry`) beside a current-format file of
 // its name (extension `current`): Save asks for a name, and the older file's
@@ -526,6 +537,8 @@ private slots:
                  return Joined(windowtest::TakeWarnings(g.notifier));
              })});
         for (Quote& q : Utf16Quotes<G>("case.kbrg")) quotes.push_back(std::move(q));
+        quotes.push_back(CutFileQuote<G>("case.kbrg", 2, "before the line end that ends the field: it may be cut short",
+                                         [](const auto& state) { return kolbarg::InputFileBytes(state.Input); }));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -698,6 +711,9 @@ private slots:
                  return refusals;
              })});
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
+        quotes.push_back(CutFileQuote<S>(
+            "case.kbrs", 2, "before its line end: the value may be cut short",
+            [](const auto& state) { return kolbars::InputFileBytes(state.Input, state.CurrentStiffener); }));
         CheckQuotes("kolbars", quotes);
     }
 
@@ -789,6 +805,8 @@ private slots:
                  return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
              })});
         for (Quote& q : Utf16Quotes<P>("case.kbr1")) quotes.push_back(std::move(q));
+        quotes.push_back(CutFileQuote<P>("case.kbr1", 2, "before its line end: the value may be cut short",
+                                         [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
         CheckQuotes("kolbar1", quotes);
     }
 
@@ -830,6 +848,10 @@ private slots:
                  return row.Ratio + row.Reference;
              })});
         for (Quote& q : Utf16Quotes<P>("case.kbr2")) quotes.push_back(std::move(q));
+        quotes.push_back(CutFileQuote<P>(
+            "case.kbr2", 3,
+            "the file ends inside line 12 (SigxB), after \"-3\", before its line end: the value may be cut short",
+            [](const auto& state) { return kolbar2::InputFileBytes(state.Input); }));
         CheckQuotes("kolbar2", quotes);
     }
 

@@ -69,6 +69,8 @@ TEST(HelpPages, NoneOfTheOutgrownStatements) {
         {"", "Nothing asks whether"},                          // the unsaved-work question is the programs' own
         {"kolbarg", "none when two share the greatest"},       // a tie lists the first of the tied rows
         {"kolbars", "chosen by the file type in the dialog"},  // the extension decides first
+        // a case file the program could have written is Windows-1252, valid UTF-8 or not
+        {"", "or is valid UTF-8 with characters beyond ASCII (as Linux editors write it), is read as UTF-8"},
     };
     for (const auto& program : fs::directory_iterator(kHelp)) {
         for (const auto& entry : fs::directory_iterator(program.path())) {
