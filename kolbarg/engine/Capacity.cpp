@@ -7,6 +7,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Pi.h"
+#include "common/core/ScanTie.h"
 #include "kolbarg/engine/EngineText.h"
 #include "kolbarg/engine/GirderEngine.h"
 
@@ -465,12 +466,12 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
         if (v.psdMinusP0 < 0) b = Eq754(st, false);
         std::optional<RowTextsOff> textsOff;
         if (!run.interactionTexts) textsOff.emplace(st);
-        if (a > b) CheckInteractionEq750(st);
+        if (common::Eq750SetGoverns(a, b)) CheckInteractionEq750(st);
         else CheckInteractionEq754(st);
     } else {
         if (v.psdPlusP0 > 0) a = Eq759(st, false);
         if (v.psdMinusP0 < 0) b = Eq761(st, false);
-        if (a > b) CheckInteractionEq759(st);
+        if (common::Eq750SetGoverns(a, b)) CheckInteractionEq759(st);
         else CheckInteractionEq761(st);
     }
 
