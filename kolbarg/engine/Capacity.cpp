@@ -332,7 +332,8 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
     res.TrippingLine.Label =
         "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling";
     res.TrippingLine.Reference = "  (Eq 8.31)";
-    if (HasFlange(kind)) {
+    v.Lgt0Recommended = HasFlange(kind);
+    if (v.Lgt0Recommended) {
         const double C = (kind == kTableT || kind == kBuiltUpT) ? 0.55 : 1.1;
         v.Lgt0 = C * in.GirderDims.B * Sqrt(Div(E * g.Af, fyg * (g.Af + g.Aw / 3), "Eq 8.31"));
         common::WriteText(res.TrippingLine.Values, sep, common::Num(v.Lgt0, "#0"), " mm");
