@@ -4,6 +4,7 @@
 // the box is gone, in every program.
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -333,6 +334,7 @@ void MessagesAfterViewsTest::girderBracketThicknessRefused() {
         }
         QCOMPARE(w.notifier.texts, std::vector<std::string>{step.warning});
         QVERIFY2(!verdicts().contains("OK"), qPrintable(verdicts()));
+        windowtest::SaveScreenshot(bracket, QString("kolbarg-bracket-refused-") + step.typed);
         QCOMPARE(w.Stale(), QString());
     }
 }

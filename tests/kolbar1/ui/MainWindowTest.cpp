@@ -426,6 +426,7 @@ void MainWindowTest::bucklingCheckBoxOfAStockyPlate() {
     QVERIFY(f.State().Results.BucklingRowShown);
     f.Type("it", "40", "isigx1");
     expectStocky("typed after New");
+    windowtest::SaveScreenshot("kolbar1-stocky-plate-after-new");
 }
 
 // Save (a new case asks for a name), Open and Save As with a temporary folder.

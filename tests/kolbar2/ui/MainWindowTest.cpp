@@ -390,6 +390,7 @@ void MainWindowTest::greyedYieldBoxShowsTheYieldStressTheCheckUses() {
         QVERIFY(!f.Get("ifyk")->isEnabled());
         QCOMPARE(f.Get("ifyk")->text(), QString(route.fyk));
         QCOMPARE(std::to_string(f.window->State().Input.fyk), std::string(route.fyk));
+        windowtest::SaveScreenshot(QString("kolbar2-grade-yield-") + (route.file ? route.file : "new"));
         // Saved, the case holds the same fy, and opened again shows it.
         const QString saved = dir.filePath("saved.kbr2");
         QFile::remove(saved);

@@ -1470,6 +1470,8 @@ void MainWindowTest::lgt0WindowShowsWhatTheListShows() {
     QVERIFY(f.Warnings().empty());
     QCOMPARE(f.window->State().Input.GirderType, kolbarg::kRhs);
     QCOMPARE(shown(), QString("N/A"));
+    lgt->raise();
+    windowtest::SaveScreenshot("kolbarg-lgt0-window-rhs");
 }
 
 // The case is rechecked when the user comes back from another window of the
