@@ -40,7 +40,7 @@ struct Plate1Input {
     float SigyC = 0;                 // MPa, transverse stress at edge C
     float Tau = 0;                   // MPa
     float p = 0;                     // MPa, lateral pressure
-    float BucklingCheck = 0.0f;      // 1.0: show the buckling check
+    float BucklingCheck = 0.0f;      // 1.0: the box "Perform buckling check" ticked
 };
 
 // Intermediate results of the last check. A usage factor that the last run
@@ -95,7 +95,8 @@ struct ResultPanel {
     static constexpr std::string_view BucklingHeading = "BUCKLING CONTROL:";
     bool CheckBoxShown = false;               // s/t < StLimit eps: the check may be skipped (screen only)
     std::vector<PanelText> NotNecessaryLine;  // empty unless CheckBoxShown
-    bool BucklingRowShown = false;
+    bool BucklingLineShown = false;           // the line under the heading: a slender plate, or the box ticked
+    bool BucklingRowShown = false;            // ... and the check wrote its row
     common::ResultRow Buckling;
 
     bool LateralShown = false;  // p > 0

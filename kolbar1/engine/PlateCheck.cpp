@@ -504,6 +504,7 @@ void ClearPanel(ResultPanel& panel) {
     ClearRow(panel.Yield);
     panel.CheckBoxShown = false;
     panel.NotNecessaryLine.clear();
+    panel.BucklingLineShown = false;
     panel.BucklingRowShown = false;
     ClearRow(panel.Buckling);
     panel.LateralShown = false;
@@ -573,7 +574,7 @@ std::string NotEvaluatedReasons(const Plate1State& state) {
 namespace {
 
 void FillResultPanel(Plate1State& state) {
-    Plate1Input& in = state.Input;
+    const Plate1Input& in = state.Input;
     const PlateCheckValues& c = state.Values;
     ResultPanel& panel = state.Results;
     const char sep = state.DecimalSeparator;
@@ -596,10 +597,13 @@ void FillResultPanel(Plate1State& state) {
         verdict.Text = " OK";
         verdict.Bold = true;
         verdict.Colour = common::kColourGreen;
-    } else {
-        in.BucklingCheck = 1.0f;
     }
-    panel.BucklingRowShown = in.BucklingCheck == 1.0f && c.BucklingRow.Shown();
+    // A plate too slender for the check to be skipped shows it whatever the
+    // box says; the box is the user's choice for a plate that may skip it,
+    // and the check never writes it, so that the case decides the page and
+    // not the plates checked before it.
+    panel.BucklingLineShown = !panel.CheckBoxShown || in.BucklingCheck == 1.0f;
+    panel.BucklingRowShown = panel.BucklingLineShown && c.BucklingRow.Shown();
     if (panel.BucklingRowShown) panel.Buckling = c.BucklingRow;
 
     panel.LateralShown = c.LateralRow.Shown();

@@ -33,8 +33,9 @@ void RunPlateChecks(Plate1State& state);
 void Recalculate(Plate1State& state, common::Notifier& notifier);
 
 // Fills state.Results from state.Values: what the screen and the report page
-// write (only the screen shows the check box). Raises Input.BucklingCheck to 1.0
-// when the plate is too slender for the buckling check to be skipped.
+// write (only the screen shows the check box). A plate too slender for the
+// buckling check to be skipped shows it whatever Input.BucklingCheck holds;
+// the flag is never written here.
 void BuildResultPanel(Plate1State& state);
 
 // No check for the case in force (a refused box, a batch row that cannot be

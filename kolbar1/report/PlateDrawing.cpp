@@ -108,7 +108,7 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
         s.SetBold(false);
         s.SetForeColor(common::PaletteColour(0));
     }
-    if (state.Input.BucklingCheck == 1.0f) {
+    if (panel.BucklingLineShown) {
         y += 1.3;
         s.SetCurrent(x, y);
         if (panel.BucklingRowShown) {

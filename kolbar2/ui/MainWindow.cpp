@@ -483,18 +483,22 @@ void MainWindow::DrawSketch() {
 void MainWindow::InputToForm() {
     // Every box shows the case again: no refused value is left in any.
     refused_.Clear(boxes_);
-    const FormTexts f = InputToFormTexts(state_);
-    iproj_->setText(QString::fromStdString(f.Project));
-    iident_->setText(QString::fromStdString(f.Identification));
+    iproj_->setText(QString::fromStdString(state_.Input.Project));
+    iident_->setText(QString::fromStdString(state_.Input.Identification));
+    const int row = state_.Input.MaterialIndex;
     {
         QSignalBlocker block(cbofyk_);
         cbofyk_->clear();
         for (const common::MaterialGrade& grade : state_.Materials.grades)
             cbofyk_->addItem(QString::fromStdString(grade.name));
-        cbofyk_->setCurrentIndex(f.MaterialRow < cbofyk_->count() ? f.MaterialRow : -1);
+        cbofyk_->setCurrentIndex(row < cbofyk_->count() ? row : -1);
     }
-    // Selecting the entry is the user's choice of it.
-    if (f.MaterialRow >= 0 && f.MaterialRow < cbofyk_->count()) ChooseMaterial(f.MaterialRow);
+    // Selecting the entry is the user's choice of it: a table grade looks
+    // its yield stress up by t, and the texts are taken after it, so that
+    // the greyed box shows the fyk the check uses, never the one the file
+    // held for the grade.
+    if (row >= 0 && row < cbofyk_->count()) ChooseMaterial(row);
+    const FormTexts f = InputToFormTexts(state_);
     boxes_[Box::fyk]->setText(QString::fromStdString(f.fyk));
     boxes_[Box::E]->setText(QString::fromStdString(f.E));
     boxes_[Box::gm]->setText(QString::fromStdString(f.gm));

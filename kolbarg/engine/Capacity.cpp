@@ -7,6 +7,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Pi.h"
+#include "common/core/ScanTie.h"
 #include "kolbarg/engine/EngineText.h"
 #include "kolbarg/engine/GirderEngine.h"
 
@@ -331,7 +332,8 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
     res.TrippingLine.Label =
         "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling";
     res.TrippingLine.Reference = "  (Eq 8.31)";
-    if (HasFlange(kind)) {
+    v.Lgt0Recommended = HasFlange(kind);
+    if (v.Lgt0Recommended) {
         const double C = (kind == kTableT || kind == kBuiltUpT) ? 0.55 : 1.1;
         v.Lgt0 = C * in.GirderDims.B * Sqrt(Div(E * g.Af, fyg * (g.Af + g.Aw / 3), "Eq 8.31"));
         common::WriteText(res.TrippingLine.Values, sep, common::Num(v.Lgt0, "#0"), " mm");
@@ -465,12 +467,12 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
         if (v.psdMinusP0 < 0) b = Eq754(st, false);
         std::optional<RowTextsOff> textsOff;
         if (!run.interactionTexts) textsOff.emplace(st);
-        if (a > b) CheckInteractionEq750(st);
+        if (common::Eq750SetGoverns(a, b)) CheckInteractionEq750(st);
         else CheckInteractionEq754(st);
     } else {
         if (v.psdPlusP0 > 0) a = Eq759(st, false);
         if (v.psdMinusP0 < 0) b = Eq761(st, false);
-        if (a > b) CheckInteractionEq759(st);
+        if (common::Eq750SetGoverns(a, b)) CheckInteractionEq759(st);
         else CheckInteractionEq761(st);
     }
 

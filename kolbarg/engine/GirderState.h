@@ -124,6 +124,7 @@ struct GirderCheckValues {
     double p0Side1 = 0, p0Side2 = 0, p0 = 0, psdPlusP0 = 0;
     float psdMinusP0 = 0;
     double Lgt0 = 0;
+    bool Lgt0Recommended = false;  // Eq 8.31 gave Lgt0: the girder has a flange (else Lgt0 is 0, "N/A")
     double NSd = 0;
     float NRd1 = 0;
     double NRd2 = 0, NksRd1 = 0, NksRd2 = 0, NkpRd1 = 0, NkpRd2 = 0, Ne = 0;

@@ -13,7 +13,7 @@ namespace kolbarg {
 namespace {
 
 // The Lgt0 window: the sentence, then "Lgt0 =" with the value and its unit.
-common::ExplanationWindow* TrippingBracketWindow(QWidget* owner, const QString& lgt0) {
+common::ExplanationWindow* TrippingBracketWindow(QWidget* owner, const Lgt0Text& lgt0) {
     auto* window = new common::ExplanationWindow(
         "Lgt0",
         "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling (Ref Eq "
@@ -40,16 +40,15 @@ common::ExplanationWindow* TrippingBracketWindow(QWidget* owner, const QString& 
 
 }  // namespace
 
-void ShowLgt0(QWidget* window, const QString& lgt0) {
+void ShowLgt0(QWidget* window, const Lgt0Text& lgt0) {
     auto* value = window->findChild<QLabel*>("olgto");
     auto* unit = window->findChild<QLabel*>("olgtounit");
     if (!value || !unit) return;
-    const bool evaluated = !lgt0.isEmpty();
-    value->setText(evaluated ? lgt0 : "not evaluated");
-    unit->setVisible(evaluated);
+    value->setText(lgt0.value);
+    unit->setVisible(lgt0.millimetres);
 }
 
-common::ExplanationWindow* MakeExplanation(const QString& key, QWidget* owner, const QString& lgt0) {
+common::ExplanationWindow* MakeExplanation(const QString& key, QWidget* owner, const Lgt0Text& lgt0) {
     common::ExplanationWindow* window = nullptr;
     if (key == "InfoSTRESS") {
         window = new common::ExplanationWindow(

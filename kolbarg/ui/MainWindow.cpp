@@ -1002,11 +1002,13 @@ void MainWindow::ShowBatchWindow() {
 
 // ---------------------------------------------------------------- small windows
 
-QString MainWindow::ShownLgt0() {
+Lgt0Text MainWindow::ShownLgt0() {
     // A check that stopped before the tripping brackets leaves Lgt0 of an
     // earlier case behind: it is not shown as this one's.
-    const bool evaluated = !state_.Status.NotEvaluated() && !state_.Results.TrippingLine.Values.empty();
-    return evaluated ? shown_(state_.Values.Lgt0, "#0") : QString();
+    const GirderCheckValues& v = state_.Values;
+    if (state_.Status.NotEvaluated() || state_.Results.TrippingLine.Values.empty()) return {};
+    if (!v.Lgt0Recommended) return {"N/A", false};
+    return {shown_(v.Lgt0, "#0"), true};
 }
 
 void MainWindow::ShowExplanation(const QString& key) {

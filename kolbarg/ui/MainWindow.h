@@ -19,6 +19,7 @@
 #include "common/ui/NumberBoxes.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/engine/NumberBoxes.h"
+#include "kolbarg/ui/Explanations.h"
 #include "kolbarg/ui/GraphicsWindows.h"
 
 class QAction;
@@ -146,7 +147,7 @@ private:
     // an earlier result stands.
     void ShowCalcFailure(const QString& text);
     void ShowExplanation(const QString& key);
-    QString ShownLgt0();
+    Lgt0Text ShownLgt0();
     void ShowAbout();
 
     GirderState state_;

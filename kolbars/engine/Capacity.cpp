@@ -564,7 +564,7 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
     {
         std::optional<RowTextsOff> quiet;
         if (!interactionTexts) quiet.emplace(state);
-        if (A > B) {
+        if (common::Eq750SetGoverns(A, B)) {
             if (secondRan) first(state);
         } else if (!secondRan) {
             second(state);

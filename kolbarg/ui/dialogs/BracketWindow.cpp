@@ -14,7 +14,6 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
-#include "common/ui/BoxNumbers.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -234,27 +233,31 @@ void BracketWindow::AcceptThickness() {
     const std::string shown = itb_->text().toStdString();
     std::string text = shown;
     const common::TypedReading reading = common::ReadTypedNumber(text, context_.decimalMode);
-    const std::optional<common::TypedValue> typed = common::TypedNumber(itb_, context_.decimalMode, *notifier_);
-    if (!typed) {
+    // The window shows what it makes of the thickness before any message
+    // about it comes: a warning box over the verdict of the thickness before
+    // would read as that verdict's.
+    if (reading.refusal != common::TypedReading::Refusal::None) {
         // The thickness stored before is not the one the box shows: no
         // verdict rests on either.
         tbRefused_ = reading.refusal == common::TypedReading::Refusal::BeyondRange
                          ? "tb = " + shown + " is beyond the number range"
                          : "tb = \"" + shown + "\" is not a number";
         ShowBracketGuideline();
+        notifier_->Warning(reading.Warning());
+        common::RefuseTyped(itb_);
         return;
     }
     tbRefused_.clear();
-    typed->StoreInto(context_.state.Neighbours.BracketThickness);
+    reading.Value().StoreInto(context_.state.Neighbours.BracketThickness);
     const double tb = context_.state.Neighbours.BracketThickness;
     // The box shows the thickness as it is used, not rounded.
     itb_->setText(common::FormatText(tb, "", context_.state.DecimalSeparator));
+    ShowBracketGuideline();
     if (tb < 1) {
         notifier_->Warning(" tb >= 1 ");
         common::RefuseTyped(itb_);
     }
     common::SetBoxColour(itb_, common::kPlainColour);
-    ShowBracketGuideline();
 }
 
 }  // namespace kolbarg

@@ -389,19 +389,19 @@ void FileGivesOneCaseTest::plateProgram() {
         {"stocky.qn1", QByteArray(qn1).replace("2400,600,14", "2400,300,20").replace("0,0,10,0", "0,0,0,0"), 3}};
     QVERIFY(files[3].bytes != kbr1 && files[4].bytes != op1 && files[5].bytes != qn1);
     const std::vector<std::function<void(W&)>> priors = {
-        // A stocky plate with the buckling-check box cleared.
+        // A stocky plate with the buckling-check box ticked by the user.
         [](W& w) {
             Type(&w, "it", "20", "ib");
             Type(&w, "ib", "300", "igm");
             Type(&w, "igm", "1.0", "iuf");
             QCOMPARE(w.State().Input.t, 20.0f);
             QCOMPARE(w.State().Input.s, 300.0f);
-            // Ticked: the slender plate of the start forced the check on; the
-            // user clears it.
+            // Cleared: the slender plate of the start showed its check
+            // without ticking the box; the user ticks it.
             QVERIFY(w.BucklingBox()->isVisibleTo(&w));
-            QVERIFY(w.BucklingBox()->isChecked());
-            Click(&w, "buckling_chbox");
             QVERIFY(!w.BucklingBox()->isChecked());
+            Click(&w, "buckling_chbox");
+            QVERIFY(w.BucklingBox()->isChecked());
         },
         [](W& w) {
             kolbar1::Plate1Input& in = w.State().Input;

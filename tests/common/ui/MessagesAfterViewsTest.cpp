@@ -4,6 +4,7 @@
 // the box is gone, in every program.
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/WindowTestHelp.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -19,6 +20,7 @@
 #include "kolbars/ui/MainWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -140,6 +142,7 @@ private slots:
     void stiffenerLengthCorrected();
     void girderBatchRowCorrected();
     void girderOwnedWindowsOverTheirCase();
+    void girderBracketThicknessRefused();
     void stiffenerDialogSectionNotBuilt();
     void stiffenerTableDialogOnAFreshStart();
     void stiffenerDialogBoxesStandOverTheDialog();
@@ -291,6 +294,49 @@ void MessagesAfterViewsTest::girderOwnedWindowsOverTheirCase() {
     windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isttw"), "0.01", dialog->findChild<QLineEdit*>("isth"));
     QVERIFY(!w.notifier.texts.empty());
     QCOMPARE(w.Stale(), QString());
+}
+
+// KolbarG's bracket guideline: a thickness typed and taken by Escape or a
+// leave, that its box refuses (below 1, no number, beyond the number range),
+// is named in the window before the warning comes: no "Bracket thickness: OK"
+// of the thickness before stands behind the box.
+void MessagesAfterViewsTest::girderBracketThicknessRefused() {
+    Tested<kolbarg::MainWindow, kolbarg::MainWindowOptions> w;
+    w.window->findChild<QPushButton*>("bracket_pic")->click();
+    kolbarg::BracketWindow* bracket = w.window->Dialogs().Bracket();
+    QVERIFY(bracket && QTest::qWaitForWindowActive(bracket));
+    auto* tb = bracket->findChild<QLineEdit*>("itb");
+    const struct {
+        const char* typed;
+        const char* warning;
+        Qt::Key leave;
+    } steps[] = {
+        {"0.5", " tb >= 1 ", Qt::Key_Escape},
+        {"12", nullptr, Qt::Key_Tab},  // a thickness the guideline judges: OK
+        {"xyz", common::kInputStringMismatch, Qt::Key_Escape},
+        {"12", nullptr, Qt::Key_Tab},
+        {"1e40", common::kBeyondNumberRange, Qt::Key_Tab},
+    };
+    for (const auto& step : steps) {
+        w.Forget();
+        windowtest::FocusAndSelectAll(tb);
+        QTest::keyClicks(tb, step.typed);
+        QTest::keyClick(tb, step.leave);
+        QApplication::processEvents();
+        QVERIFY2(bracket->isVisible(), step.typed);
+        const auto verdicts = [bracket] {
+            return bracket->findChild<QLabel*>("c1")->text() + "|" + bracket->findChild<QLabel*>("c2")->text();
+        };
+        if (!step.warning) {
+            QVERIFY2(w.notifier.texts.empty(), step.typed);
+            QCOMPARE(bracket->findChild<QLabel*>("c1")->text(), QString(" OK"));  // 12 mm, the web's thickness
+            continue;
+        }
+        QCOMPARE(w.notifier.texts, std::vector<std::string>{step.warning});
+        QVERIFY2(!verdicts().contains("OK"), qPrintable(verdicts()));
+        windowtest::SaveScreenshot(bracket, QString("kolbarg-bracket-refused-") + step.typed);
+        QCOMPARE(w.Stale(), QString());
+    }
 }
 
 // KolbarS T-built-up dialog, H typed as -5: " H >= 5 " and the error of the

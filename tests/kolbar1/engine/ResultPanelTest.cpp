@@ -20,7 +20,8 @@ TEST(ResultPanel, SlenderPlateForcesTheBucklingRow) {
     EXPECT_EQ(p.BucklingHeading, "BUCKLING CONTROL:");
     EXPECT_FALSE(p.CheckBoxShown);
     EXPECT_TRUE(p.NotNecessaryLine.empty());
-    EXPECT_EQ(st.Input.BucklingCheck, 1.0f);
+    EXPECT_EQ(st.Input.BucklingCheck, 0.0f);  // the box is the user's: the check shows the row without it
+    EXPECT_TRUE(p.BucklingLineShown);
     EXPECT_TRUE(p.BucklingRowShown);
     EXPECT_EQ(p.Buckling.Label, "UF = Sigx/SigxRd = ");
     EXPECT_FALSE(p.LateralShown);  // p = 0: no lateral group
@@ -46,17 +47,27 @@ TEST(ResultPanel, StockyPlateShowsTheNotNecessaryLine) {
     EXPECT_TRUE(st.Results.BucklingRowShown);
 }
 
-TEST(ResultPanel, SlenderThenStockyKeepsTheFlagUntilTheBoxIsClicked) {
-    Plate1State st = Stressed(-100, -100, 0, 0, 0);
-    Check(st);
-    ASSERT_EQ(st.Input.BucklingCheck, 1.0f);
-    st.Input.s = 400;
-    Check(st);
-    EXPECT_TRUE(st.Results.CheckBoxShown);
-    EXPECT_TRUE(st.Results.BucklingRowShown);
-    st.Input.BucklingCheck = 0.0f;  // the second click clears the box
-    Check(st);
-    EXPECT_FALSE(st.Results.BucklingRowShown);
+// A stocky plate checked after a slender one shows what it shows checked
+// first: the slender plate's forced row leaves nothing behind in the box.
+TEST(ResultPanel, StockyAfterSlenderShowsWhatTheStockyPlateShowsAlone) {
+    for (const float ticked : {0.0f, 1.0f}) {
+        SCOPED_TRACE(ticked);
+        Plate1State alone = Stressed(-100, -100, 0, 0, 0);
+        alone.Input.s = 400;
+        alone.Input.BucklingCheck = ticked;
+        Check(alone);
+        Plate1State st = Stressed(-100, -100, 0, 0, 0);
+        st.Input.BucklingCheck = ticked;
+        Check(st);
+        ASSERT_TRUE(st.Results.BucklingRowShown);
+        st.Input.s = 400;
+        Check(st);
+        EXPECT_TRUE(st.Results.CheckBoxShown);
+        EXPECT_EQ(st.Input.BucklingCheck, ticked);
+        EXPECT_EQ(st.Results.BucklingLineShown, ticked == 1.0f);
+        EXPECT_EQ(st.Results.BucklingRowShown, alone.Results.BucklingRowShown);
+        EXPECT_EQ(st.Results.BucklingLineShown, alone.Results.BucklingLineShown);
+    }
 }
 
 TEST(ResultPanel, LateralGroupWithPressure) {
@@ -126,6 +137,7 @@ TEST(ResultPanel, RowsAndPanelDependOnlyOnTheCase) {
             EXPECT_EQ(p.NotNecessaryLine[i].Bold, q.NotNecessaryLine[i].Bold);
             EXPECT_EQ(p.NotNecessaryLine[i].Colour, q.NotNecessaryLine[i].Colour);
         }
+        EXPECT_EQ(p.BucklingLineShown, q.BucklingLineShown);
         EXPECT_EQ(p.BucklingRowShown, q.BucklingRowShown);
         ExpectSameRow(p.Yield, q.Yield, "panel yield");
         ExpectSameRow(p.Buckling, q.Buckling, "panel buckling");

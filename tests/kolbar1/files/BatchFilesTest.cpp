@@ -102,7 +102,9 @@ TEST(BatchFiles, LoadingARowTakesEveryFieldFromIt) {
     EXPECT_EQ(st.Input.MaterialIndex, st.Materials.LastGrade());
     EXPECT_EQ(st.Input.s, 800);
     EXPECT_EQ(st.Input.SigxA, -100);
-    EXPECT_EQ(st.Input.BucklingCheck, 1.0f);  // s/t = 66.7: the plate needs its buckling check
+    // The box is a new case's, cleared; s/t = 66.7: the plate needs its buckling check all the same.
+    EXPECT_EQ(st.Input.BucklingCheck, 0.0f);
+    EXPECT_TRUE(st.Results.BucklingRowShown);
     // A row is a new case of no file: Save asks for a name and never writes
     // the row over the file of the case before.
     EXPECT_EQ(st.Input.FileName, common::kNewFile);

@@ -380,30 +380,53 @@ void MainWindowTest::failedCheckShowsNoResults() {
     }
 }
 
-// The slender default plate forced the flag on (and the start-up showed it
-// ticked). Made stocky (t = 40, s/t = 25 < 42 x sqrt(235 / 315) = 36.3) the
-// box appears beside the heading and the buckling row is still written; a
-// click clears it and the row goes, a second click brings it back.
+// The box "Perform buckling check" is the user's choice for a plate that
+// may skip the check; a slender plate shows the check without touching it.
+// So a stocky plate (t = 40, s/t = 25 < 42 x sqrt(235 / 315) = 36.3) shows
+// the same box and page whether it was typed after the slender default,
+// after New, or opened from its file.
 void MainWindowTest::bucklingCheckBoxOfAStockyPlate() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stocky.kbr1");
     Fixture f;
     QVERIFY(f.Start());
-    QCOMPARE(f.State().Input.BucklingCheck, 1.0f);
-    f.Type("it", "40", "isigx1");
     QCheckBox* box = f.window->BucklingBox();
-    QVERIFY(box->isVisible());
-    QVERIFY(box->isChecked());
+    const auto expectStocky = [&](const char* route) {
+        QVERIFY2(box->isVisible(), route);
+        QVERIFY2(!box->isChecked(), route);
+        QCOMPARE(f.State().Input.BucklingCheck, 0.0f);
+        QVERIFY2(!f.State().Results.BucklingLineShown, route);
+        QVERIFY2(!f.State().Results.BucklingRowShown, route);
+        QVERIFY2(!f.State().Results.NotNecessaryLine.empty(), route);
+    };
+    QVERIFY(f.State().Results.BucklingRowShown);  // the slender default
+    f.Type("it", "40", "isigx1");
+    expectStocky("typed after the slender default");
+    box->click();
+    QCOMPARE(f.State().Input.BucklingCheck, 1.0f);
     QVERIFY(f.State().Results.BucklingRowShown);
-    QVERIFY(!f.State().Results.NotNecessaryLine.empty());
+    QVERIFY(box->isVisible());
     box->click();
     QCOMPARE(f.State().Input.BucklingCheck, 0.0f);
     QVERIFY(!f.State().Results.BucklingRowShown);
-    QVERIFY(box->isVisible());
-    box->click();
-    QCOMPARE(f.State().Input.BucklingCheck, 1.0f);
-    QVERIFY(f.State().Results.BucklingRowShown);
-    // Back to a slender plate: the box goes and the row is forced.
+    // Back to a slender plate: the box goes and the row is shown; stocky
+    // again, the box is as the user left it.
     f.Type("it", "10", "isigx1");
     QVERIFY(!box->isVisible());
+    QVERIFY(f.State().Results.BucklingRowShown);
+    f.Type("it", "40", "isigx1");
+    expectStocky("slender, then stocky again");
+    f.Answer(path);
+    f.window->SaveCase();
+    f.Answer(path);
+    f.window->OpenCase();
+    QVERIFY(f.Warnings().empty());
+    expectStocky("opened from its file");
+    f.window->NewCase();
+    QVERIFY(f.State().Results.BucklingRowShown);
+    f.Type("it", "40", "isigx1");
+    expectStocky("typed after New");
+    windowtest::SaveScreenshot("kolbar1-stocky-plate-after-new");
 }
 
 // Save (a new case asks for a name), Open and Save As with a temporary folder.

@@ -100,6 +100,7 @@ private slots:
     void rangeWarningsKeepTheFocusAndTheOldResult();
     void enterAndArrowKeysMoveAsOrdered();
     void userGradeTakesTheTypedYieldStress();
+    void greyedYieldBoxShowsTheYieldStressTheCheckUses();
     void refusedBoxLeftForTheGradeListStopsSaveAndPrint();
     void openSaveAndSaveAsRoundTrip();
     void olderFileOpensAndSavesBesideIt();
@@ -352,6 +353,56 @@ void MainWindowTest::userGradeTakesTheTypedYieldStress() {
 // the user's own grade moves it to the fy box) still holds the refused text:
 // Save As and Print take it again and stop, instead of writing or printing
 // the value accepted before.
+// A table grade's yield stress is looked up by t on every route a case comes
+// by, whatever fy the file held or the case before had typed: the greyed box
+// shows the value the check, the page and Save use.
+void MainWindowTest::greyedYieldBoxShowsTheYieldStressTheCheckUses() {
+    QTemporaryDir dir;
+    struct Route {
+        const char* file;  // a fixture, or nullptr for File > New
+        int type;          // the Open dialog's file type
+        const char* fyk;   // DNVmat.dat: NV-40 at 11.5 mm 390, NV-32 at 12 mm and at 10 mm 315
+    };
+    const Route routes[] = {
+        {"strip.kbr2", 1, "390"},  // NV-40 held with fy 275
+        {"strip.op2", 2, "315"},   // NV-32 held with fy 355
+        {"strip.qn2", 3, "390"},   // NV-40 held with fy 275
+        {nullptr, 0, "315"},       // New after the user's own grade with fy 500
+    };
+    for (const Route& route : routes) {
+        Fixture f;
+        auto* grades = f.window->findChild<QComboBox*>("cbofyk");
+        const int last = grades->count() - 1;
+        grades->setCurrentIndex(last);
+        emit grades->activated(last);
+        f.Type("ifyk", "500", "ib");
+        QCOMPARE(f.window->State().Input.fyk, 500);
+        if (route.file) {
+            const QString copy = dir.filePath(route.file);
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(QString(MERVANE_TEST_DIR "/../files/fixtures/") + route.file, copy));
+            f.files.answers.push_back(common::FileChoice{copy, route.type});
+            f.Action("mnuopen")->trigger();
+        } else {
+            f.Action("mnunew")->trigger();
+        }
+        QVERIFY2(f.Warnings().empty(), route.file);
+        QVERIFY(!f.Get("ifyk")->isEnabled());
+        QCOMPARE(f.Get("ifyk")->text(), QString(route.fyk));
+        QCOMPARE(std::to_string(f.window->State().Input.fyk), std::string(route.fyk));
+        windowtest::SaveScreenshot(QString("kolbar2-grade-yield-") + (route.file ? route.file : "new"));
+        // Saved, the case holds the same fy, and opened again shows it.
+        const QString saved = dir.filePath("saved.kbr2");
+        QFile::remove(saved);
+        f.files.answers.push_back(common::FileChoice{saved, 1});
+        f.Action("mnusaveas")->trigger();
+        QCOMPARE(ReadAll(saved).split('\n').value(4).trimmed(), QByteArray(route.fyk));
+        f.files.answers.push_back(common::FileChoice{saved, 1});
+        f.Action("mnuopen")->trigger();
+        QCOMPARE(f.Get("ifyk")->text(), QString(route.fyk));
+    }
+}
+
 void MainWindowTest::refusedBoxLeftForTheGradeListStopsSaveAndPrint() {
     QTemporaryDir dir;
     Fixture f;

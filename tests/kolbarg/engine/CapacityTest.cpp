@@ -561,6 +561,73 @@ TEST(ZStarTest, SetsOneFloatStepApartAreATie) {
     EXPECT_NEAR(chosen.UF2p, st->UFs.UF1p, 1e-6);
 }
 
+// Without the z* optimisation the same rule: a continuous FB 400x12 girder
+// with psd = 0 and its own km1 = km2 = 12 (batch row c787245). With psd = 0
+// the four moments are the same (p0 alone, one factor), and the support and
+// the field have one section, so at z* = 0 each line of one set is a line of
+// the other: UF1g (7.50) = UF2g (7.56), UF1p (7.51) = UF2p (7.57), UF2g
+// (7.52) = UF1g (7.54), UF2p (7.53) = UF1p (7.55); NSd is not 0 (Sigx -151 /
+// -193). W_eG1 is a single and W_eG2 a double, so the two largest come out a
+// float step apart: a tie, and the Eq 7.54 set is written.
+TEST(CapacityTest, SetsOneFloatStepApartAreATieWithoutOptimisation) {
+    auto st = NewState();
+    GirderInput& in = st->Input;
+    in.PlateGrade = in.GirderGrade = st->Materials.LastGrade();
+    in.fyp = in.fyg = 390;
+    in.E = 210000;
+    in.gm = 1.15f;
+    in.UF = 1;
+    in.OptimiseZStar = 0;
+    in.EffectiveWidthMethod = 1;
+    in.SnipedGirder = 0;
+    in.OwnValuesContinuous = 1;
+    in.LkContinuous = 8385;
+    in.Km2Continuous = 12;
+    in.Km1Continuous = 12;
+    in.StiffenerContinuous = 1;
+    in.ConsiderShear = 1;
+    in.OnlyPoint2 = 0;
+    in.GirderType = kBuiltUpFlatBar;
+    in.GirderBuiltUp.FlatBar = {400, 12};
+    in.WebClass4Option = 0;
+    in.StiffenerType = kBuiltUpT;
+    in.StiffenerBuiltUp.T = {203, 101, 12, 10};
+    in.L1 = 2216;
+    in.L2 = 3581;
+    in.Lg = 9580;
+    in.Lp = 5973;
+    in.Lt = 1525;
+    in.s = 693;
+    in.t = 8;
+    in.Sigx1 = -151;
+    in.Sigx3 = -193;
+    in.Sigy = 32;
+    in.Tau = -49;
+    in.psd = 0;
+    common::SilentNotifier quiet;
+    Recalculate(*st, quiet);
+    ASSERT_FALSE(st->Status.NotEvaluated()) << StatusText(*st);
+    const GirderCheckValues& v = st->Values;
+    ASSERT_EQ(st->Section.zStar, 0);
+    ASSERT_NE(v.NSd, 0);
+    ASSERT_GT(v.psdPlusP0, 0);
+    ASSERT_LT(v.psdMinusP0, 0);
+    EXPECT_EQ(st->Results.BucklingRow1.Reference, "  > 1.00 (Eq 7.54)");
+    EXPECT_EQ(st->Results.BucklingRow4.Reference, "  > 1.00 (Eq 7.57)");
+    const UsageFactors chosen = st->UFs;
+    CheckInteractionEq750(*st);
+    const UsageFactors other = st->UFs;
+    const float a = std::max(
+        {static_cast<float>(other.UF1g), static_cast<float>(other.UF1p), other.UF2g, static_cast<float>(other.UF2p)});
+    const float b = std::max({static_cast<float>(chosen.UF1g), static_cast<float>(chosen.UF1p), chosen.UF2g,
+                              static_cast<float>(chosen.UF2p)});
+    EXPECT_EQ(a, std::nextafter(b, 100.0f));  // the Eq 7.50 set one float step above
+    EXPECT_NEAR(other.UF1g, chosen.UF2g, 1e-5);
+    EXPECT_NEAR(other.UF1p, chosen.UF2p, 1e-5);
+    EXPECT_NEAR(other.UF2g, chosen.UF1g, 1e-5);
+    EXPECT_NEAR(other.UF2p, chosen.UF1p, 1e-5);
+}
+
 // The governing set has nothing below 2: its own scan leaves z* where the
 // other set's scan put it. With NSd = 0 the Eq 7.54 set gives 0 everywhere
 // (no moments) and keeps its first position; the Eq 7.50 set gives UF1g =

@@ -376,7 +376,8 @@ Fields Read(const Checked& run, const Checked& gateRun) {
         f("fTG", v.fTG), f("lamdast", v.lamdast), f("fks", v.fks), f("lamdapl", v.lamdapl), f("fkp", v.fkp);
         f("Q", v.Q), f("C", v.C), f("Taucrl", v.Taucrl), f("Taucrg", v.Taucrg), f("p0Side1", v.p0Side1);
         f("p0Side2", v.p0Side2), f("p0", v.p0), f("psdPlusP0", v.psdPlusP0), f("psdMinusP0", v.psdMinusP0);
-        f("Lgt0", v.Lgt0), f("NSd", v.NSd), f("NRd1", v.NRd1), f("NRd2", v.NRd2), f("NksRd1", v.NksRd1);
+        f("Lgt0", v.Lgt0), f("Lgt0Recommended", v.Lgt0Recommended), f("NSd", v.NSd), f("NRd1", v.NRd1),
+            f("NRd2", v.NRd2), f("NksRd1", v.NksRd1);
         f("NksRd2", v.NksRd2), f("NkpRd1", v.NkpRd1), f("NkpRd2", v.NkpRd2), f("Ne", v.Ne);
         f("M1Sdmax", v.M1Sdmax), f("M1Sdmin", v.M1Sdmin), f("M2Sdmax", v.M2Sdmax), f("M2Sdmin", v.M2Sdmin);
         f("Ms1Rd", v.Ms1Rd), f("Ms2Rd", v.Ms2Rd), f("Mst1Rd", v.Mst1Rd), f("Mst2Rd", v.Mst2Rd);

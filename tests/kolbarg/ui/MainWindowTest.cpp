@@ -136,6 +136,7 @@ private slots:
     void batchWindowLoadsRowsAndWritesResults();
     void ownFactorsThenRecommendedShowAFreshCase();
     void backToTheLThroughItsDialogShowsTheBracketInfo();
+    void lgt0WindowShowsWhatTheListShows();
     void batchWindowSaysWhyAFileOrRowIsRefused();
     void warningBoxesDoNotLoop();
     void missingTablesAreReportedAndTheWindowOpens();
@@ -1435,6 +1436,42 @@ void MainWindowTest::backToTheLThroughItsDialogShowsTheBracketInfo() {
     QVERIFY(!info->isHidden());
     QApplication::processEvents();
     QCOMPARE(lt->mapTo(f.window.get(), QPoint(0, 0)), at);
+}
+
+// The Lgt0 window left open follows the case as the result list does: a
+// girder without a flange has no Lgt0 (Eq 8.31 needs one), and both say
+// "N/A", whether the girder was chosen or opened from a file.
+void MainWindowTest::lgt0WindowShowsWhatTheListShows() {
+    QTemporaryDir dir;
+    const QString rhs = dir.filePath("rhs.kbrg");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.Get<QToolButton>("glasses4")->click();
+    auto* lgt = f.window->findChild<QDialog*>("Infolgt");
+    QVERIFY(lgt && lgt->isVisible());
+    const auto shown = [lgt] {
+        const QLabel* unit = lgt->findChild<QLabel*>("olgtounit");
+        return lgt->findChild<QLabel*>("olgto")->text() + (unit->isHidden() ? "" : " " + unit->text());
+    };
+    const auto listed = [&f] { return QString::fromStdString(f.window->State().Results.TrippingLine.Values); };
+    // The new case's built-up T: 0.55 x 200 x sqrt(E Af / (fy (Af + Aw / 3))), whole mm.
+    QCOMPARE(shown(), listed());
+    QVERIFY(QRegularExpression("^[0-9]+ mm$").match(shown()).hasMatch());
+    f.Action("mnugirderrhs")->trigger();
+    QCOMPARE(f.window->State().Input.GirderType, kolbarg::kRhs);
+    QTRY_COMPARE(listed(), QString("N/A"));
+    QCOMPARE(shown(), QString("N/A"));
+    f.files.answers.push_back(Choice(rhs));
+    f.Action("mnusaveas")->trigger();
+    f.Action("mnunew")->trigger();
+    QVERIFY(shown().endsWith(" mm"));
+    f.files.answers.push_back(Choice(rhs));
+    f.Action("mnuopen")->trigger();
+    QVERIFY(f.Warnings().empty());
+    QCOMPARE(f.window->State().Input.GirderType, kolbarg::kRhs);
+    QCOMPARE(shown(), QString("N/A"));
+    lgt->raise();
+    windowtest::SaveScreenshot("kolbarg-lgt0-window-rhs");
 }
 
 // The case is rechecked when the user comes back from another window of the

@@ -220,6 +220,52 @@ TEST(ZStarTest, EmptyRange) {
     EXPECT_EQ(s.Section.ZStar, 0.0f);
 }
 
+// Without the z* optimisation the same rule holds (z* = 0). With psd = 0, a
+// transverse compression SigyA = SigyC = -30 gives p0 > 0, so both sets are
+// worked (psd + p0 > 0 > psd - p0); the user's km1 = km2 = 12 and s1 = s2
+// give support and field moments of one size and one section, so the two
+// sets are the same four usage factors in another order. With the T
+// 146x96x13x18 on t = 19 under SigxA = SigxB = -60: As = 96 x 18 + (146 -
+// 18) x 13 = 3392 mm2, Nsd = 60 (3392 + 19 x 686) / 1000 = 985.56 kN, and the
+// Eq 7.50 set comes out one float step above: a tie, the Eq 7.54 set.
+TEST(CapacityTest, SetsOneFloatStepApartAreATieWithoutOptimisation) {
+    StiffenerState s = fixture::StartedState();
+    StiffenerInput& in = s.Input;
+    in.psd = 0.0;
+    in.SigyA = -30;
+    in.SigyC = -30;
+    in.OptimiseZStar = 0;
+    in.OwnValuesContinuous = 1;
+    in.Km1Continuous = 12;
+    in.Km2Continuous = 12;
+    in.SigxA = -60;
+    in.SigxB = -60;
+    in.Tau = 32;
+    in.t = 19;
+    in.l = 1999;
+    in.s1 = 686;
+    in.s2 = 686;
+    in.ProfileType = kBuiltUpT;
+    in.BuiltUpT.H = 146;
+    in.BuiltUpT.B = 96;
+    in.BuiltUpT.tw = 13;
+    in.BuiltUpT.tf = 18;
+    s = fixture::Recalculated(s);
+    ASSERT_FALSE(s.Status.NotEvaluated()) << s.Status.Reason();
+    EXPECT_NEAR(s.Values.Nsd, 985.56, 1e-9);
+    ASSERT_GT(s.Values.psdPlusP0, 0);
+    ASSERT_LT(s.Values.psdMinusP0, 0);
+    EXPECT_EQ(s.Results.InteractionRowUF1s.Reference, "  < 1.00 (Eq 7.54)");
+    const UsageFactors chosen = s.UFs;
+    StiffenerState t = s;
+    const float a = CheckInteractionEq750(t);
+    EXPECT_EQ(a, std::nextafter(static_cast<float>(chosen.InteractionUF), 1.0f));
+    EXPECT_NEAR(t.UFs.UF1s, chosen.UF2s, 1e-6);
+    EXPECT_NEAR(t.UFs.UF1p, chosen.UF2p, 1e-6);
+    EXPECT_NEAR(t.UFs.UF2s, chosen.UF1s, 1e-6);
+    EXPECT_NEAR(t.UFs.UF2p, chosen.UF1p, 1e-6);
+}
+
 }  // namespace
 }  // namespace kolbars
 
