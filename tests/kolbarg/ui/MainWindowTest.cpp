@@ -2,6 +2,7 @@
 // leave it, read the result list.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/DialogCloseChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
@@ -66,6 +67,8 @@
 
 #include <deque>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <memory>
 
 using kolbarg::MainWindow;
@@ -109,6 +112,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void keysStayInTheProfileDialogAfterItsMessage();
+    void closingABuiltUpDialogKeepsTheCase();
     void failingLineSaysItFailsOnScreenAndOnPaper();
     void noEffectivePlateOnScreenAndOnPaper();
     void changedCaseIsNeverSetAsideWithoutAsking();
@@ -1551,6 +1555,61 @@ void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
 // Sigx1 clicked into, then Girder profile > L-built-up, "abc" typed into a
 // box of the dialog and Tab: after OK on "Input string mismatch " the dialog
 // is the active window and a 7 typed goes into it, never over Sigx1.
+// Every built-up dialog, girder and stiffener, over a case read from its file
+// whose dimensions hold more digits than the boxes show (a T girder's H
+// 600.5 shown "601", B 200.25 "200", tw 12.25 "12.3"): closed by OK, its
+// close button or Escape, nothing typed, it leaves the case as it was, with
+// no "*" and the same bytes saved. The close used to read H and B back from
+// their rounded texts (the T girder's zp went from 79.1 to 79.2, and Save
+// wrote H 601 and B 200). A dimension typed into the dialog is kept as typed
+// by the close.
+void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
+    struct Pair {
+        kolbarg::ProfileKind girder, stiffener;
+        const char *girderItem, *girderName, *stiffenerItem, *stiffenerName;
+    };
+    using namespace kolbarg;
+    const Pair pairs[] = {
+        {kBuiltUpL, kBuiltUpL, "mnugirderlb", "girderlb", "mnustiffenerlb", "stifflb"},
+        {kBuiltUpT, kBuiltUpT, "mnugirdertb", "girdertb", "mnustiffenertb", "stifftb"},
+        {kBuiltUpFlatBar, kBuiltUpFlatBar, "mnugirderfb", "girderfb", "mnustiffenerfb", "stifffb"},
+        {kRhs, kRhs, "mnugirderrhs", "girderrhs", "mnustiffenerrhs", "stiffrhs"},
+        {kTrapezoid, kTrapezoid, "mnugirderusp", "girderusp", "mnustiffenerusp", "stiffusp"},
+        {kBuiltUpT, kBuiltUpI, nullptr, nullptr, "mnustiffenerib", "stiffib"},
+    };
+    QTemporaryDir dir;
+    for (const Pair& p : pairs) {
+        Fixture f;
+        QVERIFY(f.Start());
+        GirderInput in = f.window->State().Input;
+        in.GirderType = p.girder;
+        in.GirderDims = {600.5, 200.25, 12.25, 20.25, 10.55};
+        in.StiffenerType = p.stiffener;
+        in.StiffenerDims = {200.4, 90.6, 9.25, 12.25};
+        const QString path = dir.filePath(QString("%1.kbrg").arg(p.stiffenerName));
+        QVERIFY(common::SaveFileAtomic(path.toStdString(), InputFileBytes(in)));
+        f.files.Answer(path);
+        f.Action("mnuopen")->trigger();
+        (void)f.Warnings();  // the file holds no trapezoid's a: the reading names the one it takes
+        QVERIFY2(windowtest::FileLines(path).contains("600.5"), p.stiffenerName);
+        f.Action("mnusave")->trigger();  // the file as the program writes it
+        for (const auto& [item, name] : {std::pair{p.girderItem, p.girderName}, {p.stiffenerItem, p.stiffenerName}}) {
+            if (!item) continue;
+            for (windowtest::DialogClose how :
+                 {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+                const QByteArray failed = windowtest::LookedAtAndClosed(f, item, name, how, path);
+                QVERIFY2(failed.isEmpty(), QByteArray(name) + " close " + QByteArray::number(int(how)) + ": " + failed);
+            }
+        }
+        for (const auto& [item, name, typed] :
+             {std::tuple{p.girderItem, p.girderName, "600.6"}, {p.stiffenerItem, p.stiffenerName, "200.6"}}) {
+            if (!item) continue;
+            const QByteArray failed = windowtest::TypedAndClosed(f, item, name, path, typed);
+            QVERIFY2(failed.isEmpty(), QByteArray(name) + ": " + failed);
+        }
+    }
+}
+
 void MainWindowTest::keysStayInTheProfileDialogAfterItsMessage() {
     common::MessageBoxCloser user;
     Fixture f(false, true);

@@ -3,6 +3,7 @@
 // and file dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/DialogCloseChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
@@ -124,6 +125,7 @@ private slots:
     void openSaveAndSaveAsRoundTrip();
     void failedOpenKeepsTheCaseAndItsName();
     void openedCaseShowsThePictureOfItsKind();
+    void closingABuiltUpDialogKeepsTheCase();
     void batchWindowLoadsRowsAndWritesResults();
     void badBatchFileChangesNothing();
     void refusedBatchRowSaysWhy();
@@ -1024,6 +1026,54 @@ void MainWindowTest::openedCaseShowsThePictureOfItsKind() {
     f.Action("mnunew")->trigger();
     QVERIFY(face() == kolbars::ProfileButtonPicture(ProfilePicture::L));
     QCOMPARE(f.Get<QLabel>("stiffprof")->text(), QString("L 150x90x9.0x9.0"));
+}
+
+// Every built-up dialog over a case read from its file whose dimensions hold
+// more digits than the boxes show (H 200.4 shown "200", B 90.6 "91", tw 9.25
+// "9.3"): closed by OK, its close button or Escape, nothing typed, it leaves
+// the case as it was, with no "*" and the same bytes saved. The close used
+// to read H and B back from their rounded texts (a built-up L's UF1s went
+// from 1.11 to 1.10, and Save wrote H 200 and B 91). A dimension typed into
+// the dialog is kept as typed by the close.
+void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
+    struct Kind {
+        kolbars::ProfileKind kind;
+        const char* item;
+        const char* name;
+    };
+    const Kind kinds[] = {
+        {kolbars::kBuiltUpL, "mnustifflb", "stifflb"},       {kolbars::kBuiltUpT, "mnustifftb", "stifftb"},
+        {kolbars::kBuiltUpFlatBar, "mnustifffb", "stifffb"}, {kolbars::kRHS, "mnustiffrhs", "stiffrhs"},
+        {kolbars::kTrapezoid, "mnustiffusp", "stiffusp"},    {kolbars::kBuiltUpI, "mnustiffib", "stiffib"}};
+    QTemporaryDir dir;
+    for (const Kind& k : kinds) {
+        Fixture f;
+        QVERIFY(f.Start());
+        kolbars::StiffenerInput& in = f.In();
+        in.ProfileType = k.kind;
+        in.BuiltUpL = {200.4, 90.6, 9.25, 12.25, 0.55f};
+        in.BuiltUpT = {200.4, 90.6, 9.25, 12.25f};
+        in.BuiltUpFlatBar = {200.4, 9.25f};
+        in.BuiltUpRHS = {200.4, 90.6, 9.25f};
+        in.BuiltUpTrapezoid = {200.4, 90.6, 50.4, 9.25f};
+        in.BuiltUpI = {200.4, 90.6, 9.25, 12.25f};
+        f.window->InputToForm();
+        f.window->Recalculate();
+        const QString path = dir.filePath(QString("%1.kbrs").arg(k.name));
+        f.files.Answer(path);
+        f.Action("mnusave")->trigger();
+        f.files.Answer(path);
+        f.Action("mnuopen")->trigger();
+        QVERIFY2(f.Warnings().empty(), k.name);
+        QVERIFY2(windowtest::FileLines(path).contains("200.4"), k.name);
+        for (windowtest::DialogClose how :
+             {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+            const QByteArray failed = windowtest::LookedAtAndClosed(f, k.item, k.name, how, path);
+            QVERIFY2(failed.isEmpty(), QByteArray(k.name) + " close " + QByteArray::number(int(how)) + ": " + failed);
+        }
+        const QByteArray failed = windowtest::TypedAndClosed(f, k.item, k.name, path, "200.6");
+        QVERIFY2(failed.isEmpty(), QByteArray(k.name) + ": " + failed);
+    }
 }
 
 void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
