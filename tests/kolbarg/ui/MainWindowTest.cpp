@@ -205,8 +205,8 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QCOMPARE(f.Box("ifyp")->text().toFloat(), f.window->State().Input.fyp);
 }
 
-// "0" in t: the box shows 0.0, warns, takes the focus back, and the case
-// is checked with t = 0 all the same.
+// "0" in t: the box keeps the text typed, warns, takes the focus back, and
+// the case is checked with t = 0 all the same.
 void MainWindowTest::plateThicknessRuleWarnsAndStillRecalculates() {
     for (const char* typed : {"0"}) {
         Fixture f;
@@ -219,7 +219,7 @@ void MainWindowTest::plateThicknessRuleWarnsAndStillRecalculates() {
         QVERIFY(!warnings.empty());
         QCOMPARE(warnings[0], std::string(" 0.1 <= t "));
         for (size_t i = 1; i < warnings.size(); ++i) QCOMPARE(warnings[i], std::string("Error in calculation"));
-        QCOMPARE(f.Box("it")->text(), QString("0.0"));
+        QCOMPARE(f.Box("it")->text(), QString("0"));
         QCOMPARE(f.window->State().Input.t, 0.0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
         QCOMPARE(common::BoxColour(f.Box("it")), common::kPlainColour);
@@ -280,7 +280,7 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         f.Type("ie", "999,6", "il1");
         QCOMPARE(f.Box("ie")->text(), QString("1,00E+3"));
         f.Type("ie", "999.4", "il1");
-        QCOMPARE(f.Box("ie")->text(), QString("9,99E+2"));
+        QCOMPARE(f.Box("ie")->text(), QString("999.4"));  // refused: as typed
         const auto warnings = f.Warnings();
         QCOMPARE(std::count(warnings.begin(), warnings.end(), " 1000 <= E-modulus "), 1);
     }
@@ -328,12 +328,12 @@ void MainWindowTest::rangeRulesOfTheBoxes() {
                                                       {"is1", "600"},  {"il1", "3000"}, {"ilt", "3000"},
                                                       {"ilg", "6000"}};
     const Case cases[] = {
-        {"igm", "0.5", "0.50", false},     {"igm", "2.5", "2.50", false},      {"igm", "0.49", "0.49", true},
-        {"igm", "2.51", "2.51", true},     {"iufa", "1.5", "1.50", false},     {"iufa", "1.51", "1.51", true},
+        {"igm", "0.5", "0.50", false},      {"igm", "2.5", "2.50", false},  {"igm", "0.49", "0.49", true},
+        {"igm", "2.51", "2.51", true},      {"iufa", "1.5", "1.50", false}, {"iufa", "1.51", "1.51", true},
         {"ie", "999.6", "1.00E+3", false},  // the shown text reads back as 1000
-        {"ie", "999.4", "9.99E+2", true},  {"ie", "210000", "2.10E+5", false}, {"is1", "5", "05", true},
-        {"is1", "600", "600", false},      {"il1", "49", "49", true},          {"ilt", "49", "49", true},
-        {"ilg", "6000", "6000", false},
+        {"ie", "999.4", "999.4", true},     // refused: as typed
+        {"ie", "210000", "2.10E+5", false}, {"is1", "5", "5", true},        {"is1", "600", "600", false},
+        {"il1", "49", "49", true},          {"ilt", "49", "49", true},      {"ilg", "6000", "6000", false},
     };
     for (const Case& c : cases) {
         f.Type(c.box, c.typed);

@@ -239,8 +239,9 @@ void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
     QCOMPARE(f.List()->topLevelItemCount(), 0);
 }
 
-// A value outside its rule stays stored and shown, the warning names the
-// rule, the focus returns to the box and no check is evaluated while it stands.
+// A value outside its rule stays stored and shown as typed, the warning names
+// the rule, the focus returns to the box and no check is evaluated while it
+// stands.
 void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     struct Case {
         const char* box;
@@ -250,15 +251,15 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     };
     // Tau: fyp / (sqrt 3 gm) = 315 / (1.7320508 x 1.15) = 158.1 MPa.
     const Case cases[] = {
-        {"it", "0.05", "0.1", " 0.1 <= t "},  // shown rounded, 0.05 kept
-        {"igm", "2.6", "2.60", " 0.5 < gm < 2.5 "},
+        {"it", "0.05", "0.05", " 0.1 <= t "},  // not "0.1", which the rule takes
+        {"igm", "2.6", "2.6", " 0.5 < gm < 2.5 "},
         {"igm", "2.5", "2.50", nullptr},  // the ends are accepted
         {"iufa", "0.49", "0.49", " 0.5 < UF < 1.5 "},
-        {"is2", "9", "09", " 10 <= s2  "},
+        {"is2", "9", "9", " 10 <= s2  "},
         {"ilt", "49", "49", " 50 <= lt "},
-        {"ie", "999.4", "9.99E+2", " 1000 <= E-modulus "},
+        {"ie", "999.4", "999.4", " 1000 <= E-modulus "},
         {"ie", "999.6", "1.00E+3", nullptr},  // the shown value is checked
-        {"itau1", "159", "159.0", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
+        {"itau1", "159", "159", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
         {"itau1", "-158", "-158.0", nullptr},
     };
     for (const Case& c : cases) {
@@ -575,7 +576,7 @@ void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
     QCOMPARE(tabs->currentIndex(), 1);
     QVERIFY(f.Box("imsf")->isVisible());
     QCOMPARE(f.window->focusWidget(), static_cast<QWidget*>(f.Box("imsf")));
-    QCOMPARE(f.Box("imsf")->text(), QString("0.0"));
+    QCOMPARE(f.Box("imsf")->text(), QString("0"));  // as typed
 }
 
 // Without the tables, or with an empty (0 bytes or line ends only) or a
