@@ -1075,6 +1075,30 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
         const QByteArray failed = windowtest::TypedAndClosed(f, k.item, k.name, path, "200.6");
         QVERIFY2(failed.isEmpty(), QByteArray(k.name) + ": " + failed);
     }
+    // A case of the older .ops format: its built-up T (line 5) with the same
+    // digits, saved as a .kbrs before the dialog is looked at.
+    const auto ops = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/case.ops").toStdString());
+    QVERIFY(ops.has_value());
+    QString text = QString::fromStdString(*ops);
+    QVERIFY(text.contains("\r\n3000,250,100,10,14,"));
+    text.replace("\r\n3000,250,100,10,14,", "\r\n3000,200.4,90.6,9.25,12.25,");
+    const QString old = dir.filePath("old.ops");
+    QVERIFY(common::SaveFileAtomic(old.toStdString(), text.toStdString()));
+    Fixture f;
+    QVERIFY(f.Start());
+    f.files.Answer(old);
+    f.Action("mnuopen")->trigger();
+    (void)f.Warnings();
+    QCOMPARE(f.In().ProfileType, std::int16_t(kolbars::kBuiltUpT));
+    QCOMPARE(double(f.In().BuiltUpT.H), 200.4);
+    const QString path = dir.filePath("old.kbrs");
+    f.files.Answer(path);
+    f.Action("mnusaveas")->trigger();
+    for (windowtest::DialogClose how :
+         {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnustifftb", "stifftb", how, path);
+        QVERIFY2(failed.isEmpty(), "old.ops close " + QByteArray::number(int(how)) + ": " + failed);
+    }
 }
 
 void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
