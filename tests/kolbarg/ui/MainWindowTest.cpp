@@ -1608,6 +1608,30 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
             QVERIFY2(failed.isEmpty(), QByteArray(name) + ": " + failed);
         }
     }
+    // A case of the older .fg format: its built-up T girder (line 5) with the
+    // same digits, saved as a .kbrg before the dialog is looked at.
+    const auto fg = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/case.fg").toStdString());
+    QVERIFY(fg.has_value());
+    QString text = QString::fromStdString(*fg);
+    QVERIFY(text.contains("\r\n500,150,10,16,"));
+    text.replace("\r\n500,150,10,16,", "\r\n600.5,200.25,12.25,20.25,");
+    const QString old = dir.filePath("old.fg");
+    QVERIFY(common::SaveFileAtomic(old.toStdString(), text.toStdString()));
+    Fixture f;
+    QVERIFY(f.Start());
+    f.files.Answer(old);
+    f.Action("mnuopen")->trigger();
+    (void)f.Warnings();
+    QCOMPARE(f.window->State().Input.GirderType, std::int16_t(kBuiltUpT));
+    QCOMPARE(f.window->State().Input.GirderBuiltUp.T.H, 600.5);
+    const QString path = dir.filePath("old.kbrg");
+    f.files.Answer(path);
+    f.Action("mnusaveas")->trigger();
+    for (windowtest::DialogClose how :
+         {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnugirdertb", "girdertb", how, path);
+        QVERIFY2(failed.isEmpty(), "old.fg close " + QByteArray::number(int(how)) + ": " + failed);
+    }
 }
 
 void MainWindowTest::keysStayInTheProfileDialogAfterItsMessage() {
