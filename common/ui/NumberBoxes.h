@@ -45,11 +45,13 @@ void AddNumberBoxes(InputBoxes& inputs, const std::vector<NumberBox<Input, Box>>
 
 // Takes the value typed into `box` for `row`: a number is stored into
 // `input` and written back; a text that is no number, or beyond the number
-// range, is not stored (the box keeps the text typed), and a value against
-// the row's rule stays stored. Each of these is warned of, recorded in
-// `refused` with why, and the box is refused (RefuseTyped): it keeps the
-// focus, and no check resting on the case shows a verdict until the box
-// holds a value the case takes. The reading's result is given back.
+// range, is not stored, and a value against the row's rule stays stored.
+// Each of these is warned of, recorded in `refused` with why, and the box is
+// refused (RefuseTyped): it keeps the focus and the text typed, and no check
+// resting on the case shows a verdict until the box holds a value the case
+// takes. A refused value is never written back with the pattern: L1 49.6
+// would show "50", which leaving the box again would read and take. The
+// reading's result is given back.
 template <class Input, class Box>
 BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode,
                          char separator, Notifier& notifier, RefusedBoxes<Box>& refused) {
@@ -63,10 +65,7 @@ BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input
         return reading;
     case Result::NotANumber: refused.NotANumber(row.box, typed); break;
     case Result::BeyondRange: refused.BeyondRange(row.box, typed); break;
-    case Result::AgainstRule:
-        box->setText(QString::fromStdString(reading.shown));
-        refused.AgainstRule(row.box, reading.shown, row.warning);
-        break;
+    case Result::AgainstRule: refused.AgainstRule(row.box, reading.shown, row.warning); break;
     }
     notifier.Warning(ReadingWarning(row, reading));
     RefuseTyped(box);

@@ -67,7 +67,9 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     case Read::AgainstRule: out.result = Result::Rejected; break;
     case Read::Taken: out.result = Result::Accepted; break;
     }
-    out.text = read.result == Read::NotANumber || read.result == Read::BeyondRange ? typed : read.shown;
+    // A refused value stays as typed, never as its pattern writes it back
+    // (t 0.09 would show "0.1", which leaving the box again would take).
+    out.text = read.result == Read::Taken ? read.shown : typed;
     if (out.result != Result::Accepted) {
         notifier.Warning(common::ReadingWarning(row, read));
         return out;

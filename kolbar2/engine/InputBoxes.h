@@ -42,7 +42,7 @@ struct BoxOutcome {
                    // or E): nothing stored
     };
     Result result = Result::Accepted;
-    std::string text;     // what the box shows afterwards
+    std::string text;     // what the box shows afterwards: the value written back, or a refused text as typed
     std::string fykText;  // the thickness box also refreshes the yield box: fyk as a plain integer
 };
 

@@ -744,16 +744,23 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         // Left as written, the box keeps the value the case holds (its
         // pattern may show it rounded): rechecked. A Tau against its rule
         // keeps no refusal with the box (the rule rests on fyp and gm): it
-        // is taken again, so that its warning comes and a command stops on it.
-        const bool tauAgainstRule = numberBox.box == Box::Tau && TauRangeWarning(state_.Input);
-        if (!tauAgainstRule &&
-            common::ShowsHeldValue(numberBox, box, state_.Input, state_.DecimalSeparator, refused_)) {
+        // is refused again, so that its warning comes and a command stops on
+        // it, with the value the case holds: its text, read back, could be
+        // rounded within the rule (158.15 shown "158.1" under TauRd 158.14).
+        if (common::ShowsHeldValue(numberBox, box, state_.Input, state_.DecimalSeparator, refused_)) {
             common::SetBoxColour(box, common::kPlainColour);
+            if (numberBox.box == Box::Tau) {
+                if (const auto warning = TauRangeWarning(state_.Input)) {
+                    basics_.notifier().Warning(*warning);
+                    common::RefuseTyped(box);
+                }
+            }
             Recalculate();
             return;
         }
         // A refused value: its warning, the focus back, and the checks not
         // evaluated until the box holds a value the case takes.
+        const QString typedText = box->text();
         const std::optional<float> typed = common::TakeNumber(numberBox, box, state_.Input, state_.DecimalMode,
                                                               state_.DecimalSeparator, basics_.notifier(), refused_);
         if (!typed) {
@@ -762,10 +769,13 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         }
         const float value = *typed;
         StiffenerInput& in = state_.Input;
-        // The box's own rule: its warning and a refusal like a range's.
+        // The box's own rule: its warning and a refusal like a range's. The
+        // box shows the text typed again, not the value written back with
+        // its pattern, which leaving it again would read (l 49.6 shown "50").
         const auto refuse = [&](const std::string& warning) {
             refused_.AgainstRule(numberBox.box, box->text().toStdString(), warning);
             basics_.notifier().Warning(warning);
+            box->setText(typedText);
             common::RefuseTyped(box);
         };
         switch (numberBox.box) {
@@ -788,6 +798,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
             // or grade, with the TauRd of the case before as its reason.
             if (const auto warning = TauRangeWarning(in)) {
                 basics_.notifier().Warning(*warning);
+                box->setText(typedText);
                 common::RefuseTyped(box);
             }
             break;

@@ -453,7 +453,6 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
         if (!typed) return;
         StoreDimension(st.Input, info_, box.name, *typed);
         const double value = StoredDimension(st.Input, info_, box.name);
-        edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
         if (value < box.bound) {
             Warn(box.warning);
             if (box.reset) {
@@ -463,7 +462,12 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
                 StoreDimension(st.Input, info_, box.name, common::CellValue(reset));
                 edit->setText(common::FormatText(reset, box.pattern, st.DecimalSeparator));
             }
+            // A dimension refused and kept shows the text typed: written back
+            // with the pattern (H 4.6 as "5"), leaving the box again would
+            // take it.
             common::RefuseTyped(edit);
+        } else {
+            edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
         }
         common::SetBoxColour(edit, common::kPlainColour);
         Rebuild();
@@ -532,11 +536,16 @@ void ProfileDialog::keyPressEvent(QKeyEvent* event) {
 void ProfileDialog::ReadOnClose(const char* box, double bound, const char* warning,
                                 const std::vector<QLineEdit*>& warned) {
     QLineEdit* edit = boxes_[box];
-    std::string text = edit->text().toStdString();
-    const common::TypedReading read = common::ReadTypedNumber(text, context_.decimalMode);
-    if (read.refusal != common::TypedReading::Refusal::None)
-        return;  // no number in the box: the stored value stays (its taking said so)
-    StoreDimension(context_.state.Input, info_, box, read.Value());
+    // A box showing the dimension the case holds, nothing typed since, keeps
+    // it: its pattern may have rounded it (H 600.5 shown "601"), and a dialog
+    // looked at and closed leaves the case as it was. Its rule still holds.
+    if (!ShowsHeldDimension(edit, box)) {
+        std::string text = edit->text().toStdString();
+        const common::TypedReading read = common::ReadTypedNumber(text, context_.decimalMode);
+        if (read.refusal != common::TypedReading::Refusal::None)
+            return;  // no number in the box: the stored value stays (its taking said so)
+        StoreDimension(context_.state.Input, info_, box, read.Value());
+    }
     const double value = StoredDimension(context_.state.Input, info_, box);
     const bool warnedBefore = std::find(warned.begin(), warned.end(), edit) != warned.end();
     if (value < bound && !warnedBefore) Warn(warning);

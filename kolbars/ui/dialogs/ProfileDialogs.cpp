@@ -491,7 +491,10 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
             return;
         }
         const AcceptResult result = AcceptDimension(ctx_.state.Input, kind_.kind, rule, *value, separator_);
-        box->setText(QString::fromStdString(result.shown));
+        // A dimension refused and kept shows the text typed: written back
+        // with the pattern (H 4.6 as "5"), leaving the box again would take
+        // it. One put in place of the refused one is shown.
+        if (!result.warning || rule.replacement) box->setText(QString::fromStdString(result.shown));
         common::SetBoxColour(box, common::kPlainColour);
         if (result.warning) {
             Warn(*result.warning);
@@ -515,6 +518,15 @@ void ProfileDialog::RecheckOnClose() {
             QLineEdit* box = Box(read.box);
             if (!box) continue;
             const bool warn = std::find(warned.begin(), warned.end(), box) == warned.end();
+            // A box showing the dimension the case holds, nothing typed since,
+            // keeps it: its pattern may have rounded it (H 200.4 shown "200"),
+            // and a dialog looked at and closed leaves the case as it was. Its
+            // rule still holds.
+            if (ShowsHeldDimension(box, read.box)) {
+                const double held = BuiltUpValue(ctx_.state.Input, kind_.kind, read.dimension);
+                if (!(held >= read.limit) && warn) Warn(read.message);
+                continue;
+            }
             // Text that is no number is warned as on leaving the box, nothing is
             // stored, and the close goes on.
             const std::optional<common::TypedValue> value = ReadBox(box, warn);

@@ -2,17 +2,24 @@
 // The closes of a built-up profile dialog that the KolbarG and KolbarS tests
 // share: H typed into the dialog's box (left with Tab before, or not), then
 // the dialog closed by OK, by its close button or by Escape, with real
-// message boxes that a MessageBoxCloser reads and closes. Header only; include
-// it from Qt Test programs.
+// message boxes that a MessageBoxCloser reads and closes; and a dialog
+// looked at or typed into and closed over a case read from its file, which
+// Save then writes. Header only; include it from Qt Test programs.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "common/core/TextFile.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 
 namespace windowtest {
@@ -26,14 +33,23 @@ struct HeightClose {
     const char* closeWarning;  // the one rule warning of the close, or none
 };
 
-// H below its bound of 5: -5 is warned and kept; 4.9 is warned, kept and
-// shown as "5", which a close then takes.
+// H below its bound of 5: -5 and 4.9 are warned and kept, each as typed. The
+// box used to show 4.9 as "5" after its warning, which the close then took.
 inline const std::vector<HeightClose>& HeightCloses() {
     static const std::vector<HeightClose> cases = {{"-5", true, -5, " H >= 5 "},
                                                    {"-5", false, -5, " H >= 5 "},
-                                                   {"4.9", true, 5, nullptr},
-                                                   {"4.9", false, 5, " H >= 5 "}};
+                                                   {"4.9", true, 4.9, " H >= 5 "},
+                                                   {"4.9", false, 4.9, " H >= 5 "}};
     return cases;
+}
+
+// Closes `dialog` as `how` says, Escape pressed in `box`.
+inline void CloseDialog(QWidget* dialog, QLineEdit* box, DialogClose how) {
+    switch (how) {
+    case DialogClose::Ok: QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); break;
+    case DialogClose::CloseButton: dialog->close(); break;
+    case DialogClose::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+    }
 }
 
 inline QByteArray Described(const HeightClose& c, DialogClose how) {
@@ -56,12 +72,88 @@ inline QByteArray TypeAndClose(QWidget* dialog, QLineEdit* box, const HeightClos
         user.shown.clear();
     }
     if (!dialog->isVisible()) return "closed before";
-    switch (how) {
-    case DialogClose::Ok: QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); break;
-    case DialogClose::CloseButton: dialog->close(); break;
-    case DialogClose::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
-    }
+    CloseDialog(dialog, box, how);
     if (!user.Settles()) return "the boxes did not stop";
+    return {};
+}
+
+// A case holding more digits than the boxes of the built-up dialog `name`
+// show (H 200.4 in a box of "##0"), saved to `path` and opened from there:
+// the dialog opened by its menu item `item` and closed as `how` says, nothing
+// typed, leaves the case as it was: no warning, no mark of a change in the
+// title, and Save writes the file's bytes again. Empty when so; else what
+// went wrong. (`Fixture` is a main window test's, with its file chooser.)
+template <class Fixture>
+QPointer<QWidget> OpenedFromMenu(Fixture& f, const char* item, const char* name) {
+    f.Action(item)->trigger();
+    QPointer<QWidget> dialog;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            dialog = f.window->template findChild<QWidget*>(name);
+            return dialog && dialog->isVisible() && dialog->isActiveWindow();
+        },
+        5000);
+    QCoreApplication::processEvents();
+    return shown ? dialog : nullptr;
+}
+
+// The lines of the file at `path`.
+inline QStringList FileLines(const QString& path) {
+    return QString::fromStdString(common::ReadFileBytes(path.toStdString()).value_or("")).split("\r\n");
+}
+
+template <class Fixture>
+QByteArray LookedAtAndClosed(Fixture& f, const char* item, const char* name, DialogClose how, const QString& path) {
+    const std::optional<std::string> file = common::ReadFileBytes(path.toStdString());
+    if (!file) return "no file";
+    QPointer<QWidget> dialog = OpenedFromMenu(f, item, name);
+    if (!dialog) return "the dialog did not come";
+    auto* box = dialog->template findChild<QLineEdit*>("isth");
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    CloseDialog(dialog, box, how);
+    if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000)) return "still open";
+    // A dialog that goes with its window is gone before the user's next command.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<std::string> warnings = f.Warnings();
+    if (!warnings.empty()) return QByteArray("warned: ") + warnings.front().c_str();
+    if (f.window->isWindowModified()) return "marked changed: " + f.window->windowTitle().toUtf8();
+    f.Action("mnusave")->trigger();
+    const std::optional<std::string> saved = common::ReadFileBytes(path.toStdString());
+    if (!saved || *saved != *file) {
+        const QStringList was = QString::fromStdString(*file).split("\r\n");
+        const QStringList now = FileLines(path);
+        for (qsizetype i = 0; i < std::max(was.size(), now.size()); ++i)
+            if (was.value(i) != now.value(i))
+                return "saved line " + QByteArray::number(i + 1) + ": " + was.value(i).toUtf8() + " -> " +
+                       now.value(i).toUtf8();
+        return "saved other bytes";
+    }
+    return {};
+}
+
+// The same dialog with `typed` typed into its H box and left with Tab, then
+// closed by OK: Save writes H as typed, not as the box shows it ("200.6",
+// not "201"). Empty when so; else what went wrong.
+template <class Fixture>
+QByteArray TypedAndClosed(Fixture& f, const char* item, const char* name, const QString& path, const char* typed) {
+    QPointer<QWidget> dialog = OpenedFromMenu(f, item, name);
+    if (!dialog) return "the dialog did not come";
+    auto* box = dialog->template findChild<QLineEdit*>("isth");
+    box->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    CloseDialog(dialog, box, DialogClose::Ok);
+    if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000)) return "still open";
+    // A dialog that goes with its window is gone before the user's next command.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<std::string> warnings = f.Warnings();
+    if (!warnings.empty()) return QByteArray("warned: ") + warnings.front().c_str();
+    f.Action("mnusave")->trigger();
+    if (!FileLines(path).contains(typed)) return "saved without " + QByteArray(typed);
     return {};
 }
 

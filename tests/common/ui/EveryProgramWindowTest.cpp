@@ -755,7 +755,13 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
                 auto* box = typed->findChild<QLineEdit*>(c.box);
                 valid = box->text();
                 windowtest::TypeAndLeave(box, c.typed, typed->findChild<QLineEdit*>("iproj"));
-                shown = box->text();
+                // The value as the refusal names it (the box keeps the text typed).
+                const QString reason = p.checks(typed.get()).notEvaluated;
+                const QString head = QString(c.field) + " = ";
+                const qsizetype at = reason.indexOf(head);
+                const qsizetype end = reason.indexOf(" is refused (", at);
+                QVERIFY2(at >= 0 && end > at, what + ": " + reason.toUtf8());
+                shown = reason.mid(at + head.size(), end - at - head.size());
                 const auto [bytes, extension] = CaseFile(typed.get());
                 path = dir.filePath(QString(c.box) + "." + extension);
                 QVERIFY2(common::SaveFileAtomic(path.toStdString(), bytes), what);
@@ -957,7 +963,7 @@ void EveryProgramWindowTest::refusedBoxOnATabPageIsNamedAndShown() {
                      .arg(tab, title));
         QCOMPARE(tabs->currentIndex(), 1);
         QVERIFY(km2->isVisible() && km2->hasFocus());
-        QCOMPARE(km2->text(), QString("0.0"));
+        QCOMPARE(km2->text(), QString("0"));  // as typed
         // Mended, the checks are back.
         notifier.texts.clear();
         windowtest::TypeAndLeave(km2, "12", window->findChild<QLineEdit*>("iproj"));
@@ -997,7 +1003,7 @@ void EveryProgramWindowTest::refusedValueNeverKeepsTheProgramOpen() {
         QCOMPARE(notifier.questions.size(), std::size_t(2));
         QCOMPARE(notifier.texts, std::vector<std::string>{" 0.5 < UF < 1.5 "});
         QVERIFY(uf->hasFocus());
-        QCOMPARE(uf->text(), QString("12.00"));
+        QCOMPARE(uf->text(), QString("12"));  // as typed
         QVERIFY(windowtest::ShowActive(window.get()));
         QTest::keySequence(window->focusWidget(), exit->shortcut());
         QApplication::processEvents();

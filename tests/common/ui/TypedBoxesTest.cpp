@@ -279,6 +279,89 @@ void TabWalkKeepsTheCase(const std::vector<const char*>& boxes, const std::funct
              QString("after the walk"));
 }
 
+// A value against its box's rule that the box's pattern would write back
+// within the rule (L1 49.6 as "50", t 0.05 as "0.1"), with a text that the
+// case takes in its place (`bound`).
+struct RuleCase {
+    const char* box;
+    const char* next;  // the box the focus goes to on leaving
+    const char* typed;
+    const char* bound;
+};
+
+// The field behind a box of a program's window, and whether the window
+// shows a refusal in place of the results.
+template <class Window>
+struct RuleReader {
+    std::function<double(Window&, const char* box)> field;
+    std::function<void(Window&, const char* box, double value)> fromFile;  // as a case file gives it
+    std::function<std::string(Window&)> results;
+};
+
+// Each case's value typed and left: its warning comes, and the box keeps the
+// text typed. Left again with nothing typed, and pasted over itself, it is
+// refused again with the same warning; the field keeps the value typed and
+// no verdict shows. Only a value typed that the case takes ends the refusal.
+// The same value read from a case file (written into the record and the
+// boxes) stays refused when its box is left. The box used to show the value
+// with its pattern after the warning ("50"), which leaving it again took:
+// L1 49.6 became 50 and the girder was checked green, t 0.05 was saved as 0.1.
+template <class Window, class Options>
+void RefusedUntilTyped(const std::vector<RuleCase>& cases, const RuleReader<Window>& read) {
+    for (const RuleCase& c : cases) {
+        windowtest::ShownMainWindow<Window, Options> w;
+        Window& window = *w.window;
+        QLineEdit* box = w.template Get<QLineEdit>(c.box);
+        QLineEdit* next = w.template Get<QLineEdit>(c.next);
+        QVERIFY2(box && next, c.box);
+        const float typed = std::stof(c.typed);
+        std::vector<std::string> first;
+        const auto stillRefused = [&](const char* step) {
+            const std::string what = std::string(c.box) + " <- " + c.typed + ", " + step;
+            const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
+            if (first.empty()) first = warnings;
+            QVERIFY2(first.size() == 1 && warnings == first, (what + ": " + Joined(warnings)).c_str());
+            QVERIFY2(box->text() == c.typed, (what + ": " + box->text().toStdString()).c_str());
+            QVERIFY2(float(read.field(window, c.box)) == typed, what.c_str());
+            const std::string shown = read.results(window);
+            QVERIFY2(shown.find("refused") != std::string::npos, (what + ": " + shown).c_str());
+        };
+        windowtest::TypeAndLeave(box, c.typed, next);
+        stillRefused("typed");
+        if (QTest::currentTestFailed()) return;
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        stillRefused("left again");
+        if (QTest::currentTestFailed()) return;
+        QGuiApplication::clipboard()->setText(c.typed);
+        windowtest::FocusAndSelectAll(box);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        stillRefused("pasted");
+        if (QTest::currentTestFailed()) return;
+        windowtest::TypeAndLeave(box, c.bound, next);
+        const std::vector<std::string> taken = windowtest::TakeWarnings(w.notifier);
+        QVERIFY2(taken.empty(), (std::string(c.box) + ": " + Joined(taken)).c_str());
+        QVERIFY2(float(read.field(window, c.box)) == std::stof(c.bound), c.box);
+        QVERIFY2(read.results(window).find("refused") == std::string::npos, c.box);
+        // From a case file.
+        read.fromFile(window, c.box, std::stod(c.typed));
+        window.InputToForm();
+        window.Recalculate();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
+        QVERIFY2(warnings.empty() || warnings == first, (std::string(c.box) + ": " + Joined(warnings)).c_str());
+        QVERIFY2(float(read.field(window, c.box)) == typed, c.box);
+        QVERIFY2(read.results(window).find("refused") != std::string::npos, c.box);
+    }
+}
+
 }  // namespace
 
 class TypedBoxesTest : public QObject {
@@ -467,6 +550,61 @@ private slots:
                 in.SigxB = -20.15f;
             },
             [](const kolbar2::Plate2Input& in) { return kolbar2::InputFileBytes(in); });
+    }
+
+    // A refused value stays refused until the user types again, in every
+    // program: a range rule, the stiffened panel's own rules for l and Tau
+    // (TauRd 158.14 MPa with fyp 315 and gm 1.15, Tau 158.15 shown "158.1").
+    void refusedValueStaysRefusedUntilTyped() {
+        using G = kolbarg::MainWindow;
+        RefusedUntilTyped<G, kolbarg::MainWindowOptions>(
+            {{"il1", "il2", "49.6", "50"}, {"it", "isigx1", "0.05", "12"}},
+            {[](G& w, const char* box) {
+                 const auto& in = w.State().Input;
+                 return std::string(box) == "il1" ? in.L1 : in.t;
+             },
+             [](G& w, const char* box, double v) {
+                 (std::string(box) == "il1" ? w.State().Input.L1 : w.State().Input.t) = v;
+             },
+             [](G& w) { return ListText(w); }});
+        using S = kolbars::MainWindow;
+        RefusedUntilTyped<S, kolbars::MainWindowOptions>(
+            {{"il", "ilg", "49.6", "3000"}, {"it", "is1", "0.05", "12"}, {"itau1", "ip1", "158.15", "40"}},
+            {[](S& w, const char* box) {
+                 const auto& in = w.State().Input;
+                 const std::string b = box;
+                 return b == "il" ? double(in.l) : b == "it" ? double(in.t) : double(in.Tau);
+             },
+             [](S& w, const char* box, double v) {
+                 auto& in = w.State().Input;
+                 const std::string b = box;
+                 if (b == "il") in.l = v;
+                 else if (b == "it") in.t = v;
+                 else in.Tau = float(v);
+             },
+             [](S& w) { return ListText(w); }});
+        using P1 = kolbar1::MainWindow;
+        RefusedUntilTyped<P1, kolbar1::MainWindowOptions>(
+            {{"ia", "ib", "49.6", "2000"}, {"it", "isigx1", "0.05", "12"}},
+            {[](P1& w, const char* box) {
+                 const auto& in = w.State().Input;
+                 return double(std::string(box) == "ia" ? in.L : in.t);
+             },
+             [](P1& w, const char* box, double v) {
+                 (std::string(box) == "ia" ? w.State().Input.L : w.State().Input.t) = float(v);
+             },
+             [](P1& w) { return w.State().Status.Message(); }});
+        using P2 = kolbar2::MainWindow;
+        RefusedUntilTyped<P2, kolbar2::MainWindowOptions>(
+            {{"ib", "it", "49.6", "400"}, {"it", "isigx1", "0.05", "12"}},
+            {[](P2& w, const char* box) {
+                 const auto& in = w.State().Input;
+                 return double(std::string(box) == "ib" ? in.s : in.t);
+             },
+             [](P2& w, const char* box, double v) {
+                 (std::string(box) == "ib" ? w.State().Input.s : w.State().Input.t) = float(v);
+             },
+             [](P2& w) { return w.State().Status.Reason(); }});
     }
 
     // A number pasted from a spreadsheet cell, in every program.

@@ -347,7 +347,7 @@ void MainWindowTest::failedCheckShowsNoResults() {
         f.Type("it", typed, "isigx1");
         QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
         QVERIFY(f.Box("it")->hasFocus());
-        QCOMPARE(f.Box("it")->text(), QString("0.0"));
+        QCOMPARE(f.Box("it")->text(), QString("0"));  // as typed
         for (int pass = 0; pass < 2; ++pass) {
             const kolbar1::ResultPanel& panel = f.State().Results;
             QVERIFY(panel.Written);

@@ -34,9 +34,9 @@ TEST(InputBoxes, RangeRulesAcceptTheirBoundsAndRejectBeyond) {
         {Box::s, "30", Result::Rejected, "30", " 50 <= s "},  // names the box's s, not b
         {Box::s, "50", Result::Accepted, "50", nullptr},
         {Box::t, "0.1", Result::Accepted, "0.1", nullptr},
-        {Box::t, "0.09", Result::Rejected, "0.1", " 0.1 <= t "},  // shown rounded, stored 0.09
-        {Box::E, "999.6", Result::Accepted, "1.00E+3", nullptr},  // stored 1000
-        {Box::E, "999", Result::Rejected, "9.99E+2", " 1000 <= E-modulus "},
+        {Box::t, "0.09", Result::Rejected, "0.09", " 0.1 <= t "},  // as typed, not "0.1", which passes
+        {Box::E, "999.6", Result::Accepted, "1.00E+3", nullptr},   // stored 1000
+        {Box::E, "999", Result::Rejected, "999", " 1000 <= E-modulus "},
         {Box::fyk, "49", Result::Rejected, "49", " 50 <= fyk <= 2000 "},
         {Box::fyk, "2000", Result::Accepted, "2000", nullptr},
         {Box::SigxA, "-300", Result::Accepted, "-300.0", nullptr},

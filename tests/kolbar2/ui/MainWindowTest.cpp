@@ -227,10 +227,10 @@ void MainWindowTest::rangeWarningsKeepTheFocusAndTheOldResult() {
     const Case cases[] = {
         // clang-format off
         {"ib", "30", " 50 <= s ", "30"},           {"ib", "50", nullptr, "50"},
-        {"it", "0.05", " 0.1 <= t ", "0.1"},       {"it", "0.1", nullptr, "0.1"},
-        {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.40"}, {"igm", "0.5", nullptr, "0.50"},
-        {"igm", "2.5", nullptr, "2.50"},           {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.60"},
-        {"iuf", "1.5", nullptr, "1.50"},           {"ie", "999", " 1000 <= E-modulus ", "9.99E+2"},
+        {"it", "0.05", " 0.1 <= t ", "0.05"},      {"it", "0.1", nullptr, "0.1"},  // refused: as typed
+        {"igm", "0.4", " 0.5 < gm < 2.5 ", "0.4"}, {"igm", "0.5", nullptr, "0.50"},
+        {"igm", "2.5", nullptr, "2.50"},           {"iuf", "1.6", " 0.5 < UF < 1.5 ", "1.6"},
+        {"iuf", "1.5", nullptr, "1.50"},           {"ie", "999", " 1000 <= E-modulus ", "999"},
         {"ie", "999.6", nullptr, "1.00E+3"},       {"isigx1", "-300", nullptr, "-300.0"},
         // clang-format on
     };
@@ -787,7 +787,7 @@ void MainWindowTest::refusedThicknessShowsNoPassingResult() {
         QCOMPARE(f.Row().Ratio, std::string("0.29"));
         f.Type("it", typed);
         QCOMPARE(f.Warnings(), std::vector<std::string>{" 0.1 <= t "});
-        QCOMPARE(f.Get("it")->text(), QString("0.0"));
+        QCOMPARE(f.Get("it")->text(), QString("0"));  // as typed
         for (int pass = 0; pass < 2; ++pass) {
             const kolbar2::Plate2State& st = f.window->State();
             QVERIFY(!st.Status.Evaluated());

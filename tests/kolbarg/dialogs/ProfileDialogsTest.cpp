@@ -352,7 +352,8 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
         {"mnugirderusp", true, kTrapezoid, "ista", "-1", "isttw", " a >= 0 ", -1, "-1"},  // kept as typed
         {"mnugirderlb", true, kBuiltUpL, "istaa", "-1", "isth", " a >= 0 ", 0, "0.0"},    // set to 0, shown
         {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
-        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", 4.9, "5"},  // as typed, not its single
+        {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", 4.9, "4.9"},  // as typed, not its single
+        {"mnugirderusp", true, kTrapezoid, "ista", "-0.4", "isttw", " a >= 0 ", -0.4, "-0.4"},
         {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
         {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", kReplaced, "0.1"},
         {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", kReplaced, "0.1"},
@@ -383,6 +384,27 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
         QVERIFY2(dialog->findChild<QLineEdit*>(c.warning ? c.box : c.next)->hasFocus(), what);
         QVERIFY2(f.Results() != before || c.stored == kolbarg::StoredDimension(GirderInput{}, dialog->Info(), c.box),
                  what);
+        // A value refused and kept shows the text typed, not its pattern's
+        // (B 4.9 as "5", a -0.4 as "-0"), and stays refused until the user
+        // types again: left again with nothing typed, or pasted over
+        // itself, it is refused again. The box used to show "5", which
+        // leaving it again took as B = 5.
+        if (!c.warning || std::stod(c.typed) != c.stored) continue;
+        auto* box = dialog->findChild<QLineEdit*>(c.box);
+        for (const char* step : {"left again", "pasted"}) {
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            if (std::strcmp(step, "pasted") == 0) {
+                QGuiApplication::clipboard()->setText(c.typed);
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            }
+            dialog->findChild<QLineEdit*>(c.next)->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            QVERIFY2(f.Warnings() == expected, what + " " + step);
+            QVERIFY2(box->text() == c.typed, what + " " + step);
+            QVERIFY2(kolbarg::StoredDimension(f.State().Input, dialog->Info(), c.box) == c.stored, what + " " + step);
+        }
     }
 }
 
@@ -523,7 +545,8 @@ void ProfileDialogsTest::closingRechecksAndAFileOpenDoesNot() {
 // real message boxes: a box still holding a value its rule warns of (left
 // before, or typed and not left) is taken once more with its one warning,
 // the re-check on closing does not warn of it again, and the case keeps the
-// value the box then holds (H 4.9 shows "5" after its warning). Nothing of
+// value the box then holds (H 4.9 as typed, though its box's pattern would
+// show it "5"). Nothing of
 // the closed dialog stops a command of the main window. (A girder 5 mm high
 // brings the check's own error boxes too; only the rule's are counted.)
 void ProfileDialogsTest::everyCloseGoesOnWithTheValueTheBoxHolds() {

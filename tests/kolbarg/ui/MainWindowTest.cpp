@@ -2,6 +2,7 @@
 // leave it, read the result list.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/DialogCloseChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
@@ -66,6 +67,8 @@
 
 #include <deque>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <memory>
 
 using kolbarg::MainWindow;
@@ -109,6 +112,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void keysStayInTheProfileDialogAfterItsMessage();
+    void closingABuiltUpDialogKeepsTheCase();
     void failingLineSaysItFailsOnScreenAndOnPaper();
     void noEffectivePlateOnScreenAndOnPaper();
     void changedCaseIsNeverSetAsideWithoutAsking();
@@ -202,8 +206,8 @@ void MainWindowTest::startShowsTheNewProjectAndItsResults() {
     QCOMPARE(f.Box("ifyp")->text().toFloat(), f.window->State().Input.fyp);
 }
 
-// "0" in t: the box shows 0.0, warns, takes the focus back, and the case
-// is checked with t = 0 all the same.
+// "0" in t: the box keeps the text typed, warns, takes the focus back, and
+// the case is checked with t = 0 all the same.
 void MainWindowTest::plateThicknessRuleWarnsAndStillRecalculates() {
     for (const char* typed : {"0"}) {
         Fixture f;
@@ -216,7 +220,7 @@ void MainWindowTest::plateThicknessRuleWarnsAndStillRecalculates() {
         QVERIFY(!warnings.empty());
         QCOMPARE(warnings[0], std::string(" 0.1 <= t "));
         for (size_t i = 1; i < warnings.size(); ++i) QCOMPARE(warnings[i], std::string("Error in calculation"));
-        QCOMPARE(f.Box("it")->text(), QString("0.0"));
+        QCOMPARE(f.Box("it")->text(), QString("0"));
         QCOMPARE(f.window->State().Input.t, 0.0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("it")));
         QCOMPARE(common::BoxColour(f.Box("it")), common::kPlainColour);
@@ -277,7 +281,7 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         f.Type("ie", "999,6", "il1");
         QCOMPARE(f.Box("ie")->text(), QString("1,00E+3"));
         f.Type("ie", "999.4", "il1");
-        QCOMPARE(f.Box("ie")->text(), QString("9,99E+2"));
+        QCOMPARE(f.Box("ie")->text(), QString("999.4"));  // refused: as typed
         const auto warnings = f.Warnings();
         QCOMPARE(std::count(warnings.begin(), warnings.end(), " 1000 <= E-modulus "), 1);
     }
@@ -325,12 +329,12 @@ void MainWindowTest::rangeRulesOfTheBoxes() {
                                                       {"is1", "600"},  {"il1", "3000"}, {"ilt", "3000"},
                                                       {"ilg", "6000"}};
     const Case cases[] = {
-        {"igm", "0.5", "0.50", false},     {"igm", "2.5", "2.50", false},      {"igm", "0.49", "0.49", true},
-        {"igm", "2.51", "2.51", true},     {"iufa", "1.5", "1.50", false},     {"iufa", "1.51", "1.51", true},
+        {"igm", "0.5", "0.50", false},      {"igm", "2.5", "2.50", false},  {"igm", "0.49", "0.49", true},
+        {"igm", "2.51", "2.51", true},      {"iufa", "1.5", "1.50", false}, {"iufa", "1.51", "1.51", true},
         {"ie", "999.6", "1.00E+3", false},  // the shown text reads back as 1000
-        {"ie", "999.4", "9.99E+2", true},  {"ie", "210000", "2.10E+5", false}, {"is1", "5", "05", true},
-        {"is1", "600", "600", false},      {"il1", "49", "49", true},          {"ilt", "49", "49", true},
-        {"ilg", "6000", "6000", false},
+        {"ie", "999.4", "999.4", true},     // refused: as typed
+        {"ie", "210000", "2.10E+5", false}, {"is1", "5", "5", true},        {"is1", "600", "600", false},
+        {"il1", "49", "49", true},          {"ilt", "49", "49", true},      {"ilg", "6000", "6000", false},
     };
     for (const Case& c : cases) {
         f.Type(c.box, c.typed);
@@ -1588,6 +1592,85 @@ void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
 // Sigx1 clicked into, then Girder profile > L-built-up, "abc" typed into a
 // box of the dialog and Tab: after OK on "Input string mismatch " the dialog
 // is the active window and a 7 typed goes into it, never over Sigx1.
+// Every built-up dialog, girder and stiffener, over a case read from its file
+// whose dimensions hold more digits than the boxes show (a T girder's H
+// 600.5 shown "601", B 200.25 "200", tw 12.25 "12.3"): closed by OK, its
+// close button or Escape, nothing typed, it leaves the case as it was, with
+// no "*" and the same bytes saved. The close used to read H and B back from
+// their rounded texts (the T girder's zp went from 79.1 to 79.2, and Save
+// wrote H 601 and B 200). A dimension typed into the dialog is kept as typed
+// by the close.
+void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
+    struct Pair {
+        kolbarg::ProfileKind girder, stiffener;
+        const char *girderItem, *girderName, *stiffenerItem, *stiffenerName;
+    };
+    using namespace kolbarg;
+    const Pair pairs[] = {
+        {kBuiltUpL, kBuiltUpL, "mnugirderlb", "girderlb", "mnustiffenerlb", "stifflb"},
+        {kBuiltUpT, kBuiltUpT, "mnugirdertb", "girdertb", "mnustiffenertb", "stifftb"},
+        {kBuiltUpFlatBar, kBuiltUpFlatBar, "mnugirderfb", "girderfb", "mnustiffenerfb", "stifffb"},
+        {kRhs, kRhs, "mnugirderrhs", "girderrhs", "mnustiffenerrhs", "stiffrhs"},
+        {kTrapezoid, kTrapezoid, "mnugirderusp", "girderusp", "mnustiffenerusp", "stiffusp"},
+        {kBuiltUpT, kBuiltUpI, nullptr, nullptr, "mnustiffenerib", "stiffib"},
+    };
+    QTemporaryDir dir;
+    for (const Pair& p : pairs) {
+        Fixture f;
+        QVERIFY(f.Start());
+        GirderInput in = f.window->State().Input;
+        in.GirderType = p.girder;
+        in.GirderDims = {600.5, 200.25, 12.25, 20.25, 10.55};
+        in.StiffenerType = p.stiffener;
+        in.StiffenerDims = {200.4, 90.6, 9.25, 12.25};
+        const QString path = dir.filePath(QString("%1.kbrg").arg(p.stiffenerName));
+        QVERIFY(common::SaveFileAtomic(path.toStdString(), InputFileBytes(in)));
+        f.files.Answer(path);
+        f.Action("mnuopen")->trigger();
+        (void)f.Warnings();  // the file holds no trapezoid's a: the reading names the one it takes
+        QVERIFY2(windowtest::FileLines(path).contains("600.5"), p.stiffenerName);
+        f.Action("mnusave")->trigger();  // the file as the program writes it
+        for (const auto& [item, name] : {std::pair{p.girderItem, p.girderName}, {p.stiffenerItem, p.stiffenerName}}) {
+            if (!item) continue;
+            for (windowtest::DialogClose how :
+                 {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+                const QByteArray failed = windowtest::LookedAtAndClosed(f, item, name, how, path);
+                QVERIFY2(failed.isEmpty(), QByteArray(name) + " close " + QByteArray::number(int(how)) + ": " + failed);
+            }
+        }
+        for (const auto& [item, name, typed] :
+             {std::tuple{p.girderItem, p.girderName, "600.6"}, {p.stiffenerItem, p.stiffenerName, "200.6"}}) {
+            if (!item) continue;
+            const QByteArray failed = windowtest::TypedAndClosed(f, item, name, path, typed);
+            QVERIFY2(failed.isEmpty(), QByteArray(name) + ": " + failed);
+        }
+    }
+    // A case of the older .fg format: its built-up T girder (line 5) with the
+    // same digits, saved as a .kbrg before the dialog is looked at.
+    const auto fg = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/case.fg").toStdString());
+    QVERIFY(fg.has_value());
+    QString text = QString::fromStdString(*fg);
+    QVERIFY(text.contains("\r\n500,150,10,16,"));
+    text.replace("\r\n500,150,10,16,", "\r\n600.5,200.25,12.25,20.25,");
+    const QString old = dir.filePath("old.fg");
+    QVERIFY(common::SaveFileAtomic(old.toStdString(), text.toStdString()));
+    Fixture f;
+    QVERIFY(f.Start());
+    f.files.Answer(old);
+    f.Action("mnuopen")->trigger();
+    (void)f.Warnings();
+    QCOMPARE(f.window->State().Input.GirderType, std::int16_t(kBuiltUpT));
+    QCOMPARE(f.window->State().Input.GirderBuiltUp.T.H, 600.5);
+    const QString path = dir.filePath("old.kbrg");
+    f.files.Answer(path);
+    f.Action("mnusaveas")->trigger();
+    for (windowtest::DialogClose how :
+         {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnugirdertb", "girdertb", how, path);
+        QVERIFY2(failed.isEmpty(), "old.fg close " + QByteArray::number(int(how)) + ": " + failed);
+    }
+}
+
 void MainWindowTest::keysStayInTheProfileDialogAfterItsMessage() {
     common::MessageBoxCloser user;
     Fixture f(false, true);

@@ -146,6 +146,7 @@ private slots:
     void dimensionThatCannotBeBuiltShowsNoValues();
     void dimensionFromAFileAgainstItsBoxsRuleShowsNoVerdict();
     void walkThroughTheBoxesKeepsTheDimensions();
+    void refusedDimensionStaysRefusedUntilTyped();
     void noValueRestsOnAFailedStep();
 };
 
@@ -230,13 +231,61 @@ void ProfileDialogsTest::builtUpTDimensionIsStoredWarnedAndRecalculated() {
     TypeAndLeave(d->Box("isttw"), "8");
     QCOMPARE(double(h.state.Input.BuiltUpT.tw), 8.0);
 
-    // H = 4.9 is warned and kept; the box shows 5.
+    // H = 4.9 is warned and kept; the box shows it as typed.
     FocusBox(d->Box("isth"));
     h.notifier.texts.clear();
     TypeAndLeave(d->Box("isth"), "4.9");
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
-    QCOMPARE(d->Box("isth")->text(), QString("5"));
+    QCOMPARE(d->Box("isth")->text(), QString("4.9"));
     QCOMPARE(double(h.state.Input.BuiltUpT.H), 4.9);  // as typed, not its single
+}
+
+// A dimension refused and kept whose box's pattern would write it within its
+// rule (H 4.6 as "5", a trapezoid's a -0.4 as "-0"): the box keeps the text
+// typed, and leaving it again with nothing typed, or pasting the same text,
+// refuses it again; only a value typed that the rule takes ends it. The box
+// used to show "5", which leaving it again took as H = 5.
+void ProfileDialogsTest::refusedDimensionStaysRefusedUntilTyped() {
+    const struct {
+        int kind;
+        const char *box, *next, *typed, *warning, *taken;
+        double value;
+    } cases[] = {{kBuiltUpL, "isth", "istb", "4.6", " H >= 5 ", "5", 4.6},
+                 {kBuiltUpT, "istb", "isttw", "4.6", " B >= 5 ", "5", 4.6},
+                 {kBuiltUpFlatBar, "isth", "isttw", "4.6", " H >= 5 ", "5", 4.6},
+                 {kRHS, "istb", "isttw", "4.6", " B >= 5 ", "5", 4.6},
+                 {kTrapezoid, "ista", "isttw", "-0.4", " a >= 0 ", "0", -0.4},
+                 {kBuiltUpI, "isth", "istb", "4.6", " H >= 5 ", "5", 4.6}};
+    for (const auto& c : cases) {
+        Harness h;
+        ProfileDialog* d = h.Open(c.kind);
+        QVERIFY2(d, c.box);
+        QLineEdit* box = d->Box(c.box);
+        const Dimension dimension = std::string(c.box) == "isth"   ? Dimension::H
+                                    : std::string(c.box) == "istb" ? Dimension::B
+                                                                   : Dimension::a;
+        const auto refused = [&](const char* step) {
+            const QByteArray what = QByteArray(DialogFor(c.kind)->caption) + " " + step;
+            QVERIFY2(h.notifier.texts == std::vector<std::string>{c.warning}, what);
+            QVERIFY2(box->text() == c.typed, what + ": " + box->text().toUtf8());
+            QVERIFY2(BuiltUpValue(h.state.Input, c.kind, dimension) == c.value, what);
+            h.notifier.texts.clear();
+        };
+        TypeAndLeave(box, c.typed);
+        refused("typed");
+        FocusBox(box);
+        FocusBox(d->Box(c.next));
+        refused("left again");
+        QGuiApplication::clipboard()->setText(c.typed);
+        FocusBox(box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        FocusBox(d->Box(c.next));
+        refused("pasted");
+        TypeAndLeave(box, c.taken);
+        QVERIFY(h.notifier.texts.empty());
+        QCOMPARE(BuiltUpValue(h.state.Input, c.kind, dimension), std::stod(c.taken));
+    }
 }
 
 // Every box of every built-up dialog: a value of its own typed and left
@@ -410,8 +459,8 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
     QVERIFY(d->isVisible());
 
     // H typed as 3 and the dialog closed with OK at once: the close re-reads
-    // H (warned, kept) and B (written back with one decimal), closes anyway
-    // and recalculates with H = 3, which leaves the T (tf 12) no web.
+    // H (warned, kept), keeps B, which shows the case's 90 as written, closes
+    // anyway and recalculates with H = 3, which leaves the T (tf 12) no web.
     d->Box("isth")->setText("3");
     const int before = h.recalculations;
     h.notifier.texts.clear();
@@ -420,11 +469,11 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
     QVERIFY(!d->isVisible());
     QCOMPARE(h.notifier.texts, std::vector<std::string>{" H >= 5 "});
     QCOMPARE(double(h.state.Input.BuiltUpT.H), 3.0);
-    QCOMPARE(d->Box("istb")->text(), QString("90.0"));
+    QCOMPARE(d->Box("istb")->text(), QString("90"));
     QCOMPARE(h.recalculations, before + 1);
     QVERIFY(!h.state.StiffenerCurrent);
     // Opened again, the dialog shows the case's dimensions as its boxes write
-    // them, though the T cannot be built: B reads "90", not what the close left.
+    // them, though the T cannot be built.
     h.dialogs.Show(kBuiltUpT);
     d = h.dialogs.Dialog(kBuiltUpT);
     QVERIFY(d);
@@ -438,8 +487,8 @@ void ProfileDialogsTest::builtUpTEnterCyclesAndCloseRereadsHAndB() {
 // real message boxes: a box still holding a value its rule warns of (left
 // with Tab before, or typed and not left) is taken once more with its one
 // warning, the re-read of H on closing does not warn of it again, and the
-// case keeps the value the box then holds (H 4.9 shows "5" after its
-// warning). Nothing of the closed dialog stops a command of the main window.
+// case keeps the value the box then holds (H 4.9 as typed, though its
+// box's pattern would show it "5"). Nothing of the closed dialog stops a command of the main window.
 void ProfileDialogsTest::everyCloseGoesOnWithTheValueTheBoxHolds() {
     using windowtest::DialogClose;
     for (const windowtest::HeightClose& c : windowtest::HeightCloses()) {

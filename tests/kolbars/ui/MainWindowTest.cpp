@@ -3,6 +3,7 @@
 // and file dialogs are answered through the window's seams.
 #include "tests/common/ToolBesideTables.h"
 #include "tests/common/ui/WindowTestHelp.h"
+#include "tests/common/ui/DialogCloseChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/GradeListChecks.h"
 #include "tests/common/ui/TypedValueCommandChecks.h"
@@ -124,6 +125,7 @@ private slots:
     void openSaveAndSaveAsRoundTrip();
     void failedOpenKeepsTheCaseAndItsName();
     void openedCaseShowsThePictureOfItsKind();
+    void closingABuiltUpDialogKeepsTheCase();
     void batchWindowLoadsRowsAndWritesResults();
     void badBatchFileChangesNothing();
     void refusedBatchRowSaysWhy();
@@ -237,8 +239,9 @@ void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
     QCOMPARE(f.List()->topLevelItemCount(), 0);
 }
 
-// A value outside its rule stays stored and shown, the warning names the
-// rule, the focus returns to the box and no check is evaluated while it stands.
+// A value outside its rule stays stored and shown as typed, the warning names
+// the rule, the focus returns to the box and no check is evaluated while it
+// stands.
 void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     struct Case {
         const char* box;
@@ -248,15 +251,15 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
     };
     // Tau: fyp / (sqrt 3 gm) = 315 / (1.7320508 x 1.15) = 158.1 MPa.
     const Case cases[] = {
-        {"it", "0.05", "0.1", " 0.1 <= t "},  // shown rounded, 0.05 kept
-        {"igm", "2.6", "2.60", " 0.5 < gm < 2.5 "},
+        {"it", "0.05", "0.05", " 0.1 <= t "},  // not "0.1", which the rule takes
+        {"igm", "2.6", "2.6", " 0.5 < gm < 2.5 "},
         {"igm", "2.5", "2.50", nullptr},  // the ends are accepted
         {"iufa", "0.49", "0.49", " 0.5 < UF < 1.5 "},
-        {"is2", "9", "09", " 10 <= s2  "},
+        {"is2", "9", "9", " 10 <= s2  "},
         {"ilt", "49", "49", " 50 <= lt "},
-        {"ie", "999.4", "9.99E+2", " 1000 <= E-modulus "},
+        {"ie", "999.4", "999.4", " 1000 <= E-modulus "},
         {"ie", "999.6", "1.00E+3", nullptr},  // the shown value is checked
-        {"itau1", "159", "159.0", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
+        {"itau1", "159", "159", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
         {"itau1", "-158", "-158.0", nullptr},
     };
     for (const Case& c : cases) {
@@ -573,7 +576,7 @@ void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
     QCOMPARE(tabs->currentIndex(), 1);
     QVERIFY(f.Box("imsf")->isVisible());
     QCOMPARE(f.window->focusWidget(), static_cast<QWidget*>(f.Box("imsf")));
-    QCOMPARE(f.Box("imsf")->text(), QString("0.0"));
+    QCOMPARE(f.Box("imsf")->text(), QString("0"));  // as typed
 }
 
 // Without the tables, or with an empty (0 bytes or line ends only) or a
@@ -1024,6 +1027,78 @@ void MainWindowTest::openedCaseShowsThePictureOfItsKind() {
     f.Action("mnunew")->trigger();
     QVERIFY(face() == kolbars::ProfileButtonPicture(ProfilePicture::L));
     QCOMPARE(f.Get<QLabel>("stiffprof")->text(), QString("L 150x90x9.0x9.0"));
+}
+
+// Every built-up dialog over a case read from its file whose dimensions hold
+// more digits than the boxes show (H 200.4 shown "200", B 90.6 "91", tw 9.25
+// "9.3"): closed by OK, its close button or Escape, nothing typed, it leaves
+// the case as it was, with no "*" and the same bytes saved. The close used
+// to read H and B back from their rounded texts (a built-up L's UF1s went
+// from 1.11 to 1.10, and Save wrote H 200 and B 91). A dimension typed into
+// the dialog is kept as typed by the close.
+void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
+    struct Kind {
+        kolbars::ProfileKind kind;
+        const char* item;
+        const char* name;
+    };
+    const Kind kinds[] = {
+        {kolbars::kBuiltUpL, "mnustifflb", "stifflb"},       {kolbars::kBuiltUpT, "mnustifftb", "stifftb"},
+        {kolbars::kBuiltUpFlatBar, "mnustifffb", "stifffb"}, {kolbars::kRHS, "mnustiffrhs", "stiffrhs"},
+        {kolbars::kTrapezoid, "mnustiffusp", "stiffusp"},    {kolbars::kBuiltUpI, "mnustiffib", "stiffib"}};
+    QTemporaryDir dir;
+    for (const Kind& k : kinds) {
+        Fixture f;
+        QVERIFY(f.Start());
+        kolbars::StiffenerInput& in = f.In();
+        in.ProfileType = k.kind;
+        in.BuiltUpL = {200.4, 90.6, 9.25, 12.25, 0.55f};
+        in.BuiltUpT = {200.4, 90.6, 9.25, 12.25f};
+        in.BuiltUpFlatBar = {200.4, 9.25f};
+        in.BuiltUpRHS = {200.4, 90.6, 9.25f};
+        in.BuiltUpTrapezoid = {200.4, 90.6, 50.4, 9.25f};
+        in.BuiltUpI = {200.4, 90.6, 9.25, 12.25f};
+        f.window->InputToForm();
+        f.window->Recalculate();
+        const QString path = dir.filePath(QString("%1.kbrs").arg(k.name));
+        f.files.Answer(path);
+        f.Action("mnusave")->trigger();
+        f.files.Answer(path);
+        f.Action("mnuopen")->trigger();
+        QVERIFY2(f.Warnings().empty(), k.name);
+        QVERIFY2(windowtest::FileLines(path).contains("200.4"), k.name);
+        for (windowtest::DialogClose how :
+             {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+            const QByteArray failed = windowtest::LookedAtAndClosed(f, k.item, k.name, how, path);
+            QVERIFY2(failed.isEmpty(), QByteArray(k.name) + " close " + QByteArray::number(int(how)) + ": " + failed);
+        }
+        const QByteArray failed = windowtest::TypedAndClosed(f, k.item, k.name, path, "200.6");
+        QVERIFY2(failed.isEmpty(), QByteArray(k.name) + ": " + failed);
+    }
+    // A case of the older .ops format: its built-up T (line 5) with the same
+    // digits, saved as a .kbrs before the dialog is looked at.
+    const auto ops = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/case.ops").toStdString());
+    QVERIFY(ops.has_value());
+    QString text = QString::fromStdString(*ops);
+    QVERIFY(text.contains("\r\n3000,250,100,10,14,"));
+    text.replace("\r\n3000,250,100,10,14,", "\r\n3000,200.4,90.6,9.25,12.25,");
+    const QString old = dir.filePath("old.ops");
+    QVERIFY(common::SaveFileAtomic(old.toStdString(), text.toStdString()));
+    Fixture f;
+    QVERIFY(f.Start());
+    f.files.Answer(old);
+    f.Action("mnuopen")->trigger();
+    (void)f.Warnings();
+    QCOMPARE(f.In().ProfileType, std::int16_t(kolbars::kBuiltUpT));
+    QCOMPARE(double(f.In().BuiltUpT.H), 200.4);
+    const QString path = dir.filePath("old.kbrs");
+    f.files.Answer(path);
+    f.Action("mnusaveas")->trigger();
+    for (windowtest::DialogClose how :
+         {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
+        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnustifftb", "stifftb", how, path);
+        QVERIFY2(failed.isEmpty(), "old.ops close " + QByteArray::number(int(how)) + ": " + failed);
+    }
 }
 
 void MainWindowTest::batchWindowLoadsRowsAndWritesResults() {
