@@ -269,6 +269,37 @@ Quote MaterialRangeQuote() {
         }};
 }
 
+// The shipped material table without its last line, the user's own grade,
+// and with a second S355 at 390 MPa before it: both are refused at start.
+std::string ShippedMaterialLines(const std::string& beforeTheLast) {
+    QFile file(QString(MERVANE_DATA_DIR "/DNVmat.dat"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    std::string bytes = file.readAll().toStdString();
+    const std::size_t last = bytes.rfind("\"User defined\"");
+    return bytes.substr(0, last) + beforeTheLast + (beforeTheLast.empty() ? "" : bytes.substr(last));
+}
+
+template <class P>
+std::vector<Quote> MaterialGradeQuotes() {
+    return {{"Error in databasefile: .../DNVmat.dat, line 15: the last grade \"S460M\" is not the user's own grade: "
+             "the table ends with \"User defined\", the grade whose yield stress is typed",
+             "DNVmat.dat, line 15: the last grade \"S460M\" is not the user's own grade: the table ends with \"User "
+             "defined\", the grade whose yield stress is typed",
+             [] {
+                 return P(false, false, {"DNVmat.dat", ShippedMaterialLines("")}).Said();
+             }},
+            {"Error in databasefile: .../DNVmat.dat, line 16: the grade \"S355\" has the name of the grade on line 8: "
+             "a table holds each grade once",
+             "DNVmat.dat, line 16: the grade \"S355\" has the name of the grade on line 8: a table holds each grade "
+             "once",
+             [] {
+                 return P(false, false,
+                          {"DNVmat.dat",
+                           ShippedMaterialLines("\"S355\",390,16,380,40,370,63,360,80,350,100,340,150,330\r\n")})
+                     .Said();
+             }}};
+}
+
 // The profile programs' tables: the shipped bulb flats with HP 100x6's bulb
 // widened to 155 mm, and the shipped angles with L 150x90x12 cut short.
 template <class P>
@@ -526,6 +557,7 @@ private slots:
                  return Joined(windowtest::TakeWarnings(g.notifier));
              })});
         for (Quote& q : Utf16Quotes<G>("case.kbrg")) quotes.push_back(std::move(q));
+        for (Quote& q : MaterialGradeQuotes<G>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -698,6 +730,7 @@ private slots:
                  return refusals;
              })});
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
+        for (Quote& q : MaterialGradeQuotes<S>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbars", quotes);
     }
 
@@ -789,6 +822,7 @@ private slots:
                  return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
              })});
         for (Quote& q : Utf16Quotes<P>("case.kbr1")) quotes.push_back(std::move(q));
+        for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbar1", quotes);
     }
 
@@ -830,6 +864,7 @@ private slots:
                  return row.Ratio + row.Reference;
              })});
         for (Quote& q : Utf16Quotes<P>("case.kbr2")) quotes.push_back(std::move(q));
+        for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
     }
 
