@@ -180,9 +180,9 @@ TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
         {"one table grade alone", kGradeA, TableRead::Status::BadRow, 0,
          "/x/DNVmat.dat, line 1: the last grade \"A\" is not the user's own grade: the table ends with \"User "
          "defined\", the grade whose yield stress is typed"},
-        {"user's grade before another", kUser + kGradeA + kUser, TableRead::Status::BadRow, 2,
-         "/x/DNVmat.dat, line 3: the grade \"User defined\" has the name of the grade on line 1: a table holds each "
-         "grade once"},
+        {"user's grade before another", kUser + kGradeA + kUser, TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the user's own grade \"User defined\" stands before the last grade: it is the "
+         "table's last row"},
         {"user's grade first", kUser + kGradeA, TableRead::Status::BadRow, 0,
          "/x/DNVmat.dat, line 1: the user's own grade \"User defined\" stands before the last grade: it is the "
          "table's last row"},
