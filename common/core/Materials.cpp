@@ -4,6 +4,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/PlainText.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -19,9 +20,45 @@ const char* const kThicknessLimit[6] = {"the thickness limit t1", "the thickness
 
 // The lines of a grade's numbers, for the refusal of a value.
 struct GradeLines {
+    int name = 0;
     std::array<int, 7> fy{};
     std::array<int, 6> t{};
 };
+
+// Two names of one grade: the same letters, whatever their case and the
+// blanks around them, as a list of grades shows them.
+bool SameGradeName(const std::string& a, const std::string& b) {
+    return EqualsIgnoringCase(TrimBlanks(a), TrimBlanks(b));
+}
+
+bool IsUserGradeName(const std::string& name) { return SameGradeName(name, MaterialTable::kUserGradeName); }
+
+// A grade whose name one before it has: a case file stores the grade's
+// place in the table, so either could stand for the other.
+void RefuseSecondName(const std::vector<MaterialGrade>& grades, const std::vector<GradeLines>& lines, std::size_t i) {
+    for (std::size_t k = 0; k < i; ++k)
+        if (SameGradeName(grades[k].name, grades[i].name))
+            throw TableRowError(TableRead::Status::BadRow, lines[i].name,
+                                "the grade " + QuoteShort(grades[i].name) + " has the name of the grade on line " +
+                                    std::to_string(lines[k].name) + ": a table holds each grade once");
+}
+
+// The user's own grade stands last and only there: a case file stores the
+// grade's place, and the last place is the one whose yield stress is typed.
+void RefuseUserGradeBeforeTheLast(const MaterialGrade& grade, int line) {
+    if (IsUserGradeName(grade.name))
+        throw TableRowError(TableRead::Status::BadRow, line,
+                            "the user's own grade " + QuoteShort(grade.name) +
+                                " stands before the last grade: it is the table's last row");
+}
+
+void RefuseUnlessUserGrade(const MaterialGrade& last, int line) {
+    if (!IsUserGradeName(last.name))
+        throw TableRowError(TableRead::Status::BadRow, line,
+                            "the last grade " + QuoteShort(last.name) +
+                                " is not the user's own grade: the table ends with \"" + MaterialTable::kUserGradeName +
+                                "\", the grade whose yield stress is typed");
+}
 
 // A steel's yield stress, MPa: the mildest structural steels yield at about
 // 175 MPa in thick plate, the strongest quenched grades at about 1300.
@@ -68,6 +105,7 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
             MaterialGrade g;
             GradeLines at;
             g.name = in.Name();
+            at.name = in.FieldLine();
             for (int k = 0; k < 7; ++k) {
                 g.fy[k] = in.Number(kYieldStress[k]);
                 at.fy[k] = in.FieldLine();
@@ -78,10 +116,17 @@ TableRead ParseMaterials(const std::string& bytes, const std::string& name, Mate
             grades.push_back(std::move(g));
             lines.push_back(at);
         }
-        // The last grade, the user's own, is not checked: its numbers are
-        // read but never used.
-        for (std::size_t i = 0; i + 1 < grades.size(); ++i) {
+        // Grade by grade, so that the first line at fault is named. The last
+        // grade, the user's own, is known by its name; its numbers are read
+        // but never used, and not checked.
+        for (std::size_t i = 0; i < grades.size(); ++i) {
             r.row = static_cast<int>(i);
+            RefuseSecondName(grades, lines, i);
+            if (i + 1 == grades.size()) {
+                RefuseUnlessUserGrade(grades[i], lines[i].name);
+                break;
+            }
+            RefuseUserGradeBeforeTheLast(grades[i], lines[i].name);
             CheckTableGrade(grades[i], lines[i]);
         }
     } catch (const TableRowError& e) {
@@ -128,6 +173,24 @@ float LookupYield(const MaterialTable& table, int grade, double thickness, float
 std::int16_t LookupYieldInt16(const MaterialTable& table, int grade, double thickness, std::int16_t typed) {
     const MaterialGrade* g = TableGrade(table, grade);
     return g ? ToInt16(BandYield(*g, thickness), "yield strength") : typed;
+}
+
+std::string YieldDifference(const MaterialTable& table, int grade, const char* part, const char* symbol, float stored,
+                            float looked, char sep) {
+    if (!TableGrade(table, grade) || stored == looked) return {};
+    const std::string owner = *part ? std::string(part) + " grade " : std::string("grade ");
+    return "the " + owner + QuoteShort(table.grades[static_cast<std::size_t>(grade)].name) + " gives " + symbol +
+           " = " + RoundTripText(looked, sep) + " MPa where the file holds " + RoundTripText(stored, sep) + " MPa";
+}
+
+std::string YieldDifferenceNote(const std::vector<std::string>& differences) {
+    std::string said;
+    for (const std::string& d : differences)
+        if (!d.empty()) said += (said.empty() ? "" : "; ") + d;
+    if (said.empty()) return {};
+    return "The material table gives other yield stresses than the file holds: " + said +
+           ". The file names its grades by their places in the table, and the table may have changed since the file was saved; "
+           "the case is checked with the table's values.";
 }
 
 }  // namespace common

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/Materials.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/SeqFields.h"
@@ -173,6 +174,9 @@ FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileForma
         return refused;
     }
     input.FileName = path;
+    const std::int16_t fyk = common::LookupYieldInt16(state.Materials, input.MaterialIndex, input.t, input.fyk);
+    r.note = common::YieldDifferenceNote({common::YieldDifference(state.Materials, input.MaterialIndex, "", "fyk",
+                                                                  input.fyk, fyk, state.DecimalSeparator)});
     state.Input = std::move(input);
     state.Format = format;
     return r;

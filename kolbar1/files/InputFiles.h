@@ -24,6 +24,9 @@ struct FileOutcome {
     std::string reason;  // where and why, when a reader refused bytes it had no path for
     // Of an open: the file was there and read, but not as the format tried.
     bool notInFormat = false;
+    // Of a file opened: the yield stress of its table grade that the table
+    // gives otherwise than the file holds, said once; empty when they agree.
+    std::string note;
 };
 
 // Reads the bytes of a file of the given format into `input`, starting from

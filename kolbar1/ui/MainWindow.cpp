@@ -98,7 +98,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                                                    .message = r.message,
                                                    .path = path,
                                                    .format = state_.Format,
-                                                   .notInFormat = r.notInFormat};
+                                                   .notInFormat = r.notInFormat,
+                                                   .note = r.note};
                 },
             .write =
                 [this](const std::string& path) {
@@ -116,7 +117,8 @@ MainWindow::MainWindow(MainWindowOptions options)
             // Rechecked before the controls are filled, whose material
             // choice rechecks once more.
             .showRead =
-                [this](const common::CaseFileOutcome&) {
+                [this](const common::CaseFileOutcome& read) {
+                    if (!read.note.empty()) basics_.notifier().Warning(read.note);
                     ForgetBreadthCorrection();
                     Recalculate();
                     InputToForm();

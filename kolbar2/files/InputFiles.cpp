@@ -1,5 +1,7 @@
 #include "kolbar2/files/InputFiles.h"
 
+#include "common/core/Materials.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
@@ -178,6 +180,9 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, 
         const RawCase raw = ReadFields(file.bytes, out.format, path);
         Plate2Input in = Convert(raw, out.format, state, path, out.warnings);
         in.FileName = path.string();
+        const std::int16_t fyk = common::LookupYieldInt16(state.Materials, in.MaterialIndex, in.t, in.fyk);
+        out.note = common::YieldDifferenceNote({common::YieldDifference(state.Materials, in.MaterialIndex, "", "fyk",
+                                                                        in.fyk, fyk, state.DecimalSeparator)});
         state.Input = std::move(in);
         // The results are the previous case's until the caller rechecks.
         state.Status.Clear();

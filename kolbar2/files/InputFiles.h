@@ -35,6 +35,9 @@ struct FileOutcome {
     bool ok = false;
     std::string message;                // the message box text when !ok
     std::vector<std::string> warnings;  // values read that the input boxes would not accept
+    // Of a file opened: the yield stress of its table grade that the table
+    // gives otherwise than the file holds; empty when they agree.
+    std::string note;
     FileFormat format = FileFormat::Current;
     bool notInFormat = false;  // of an open: the file was there and read, but not in `format`
 };

@@ -1,5 +1,7 @@
 #include "kolbar2/ui/MainWindow.h"
 
+#include "common/core/NotHeldNote.h"
+
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
@@ -84,6 +86,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                         read.note = "The file holds values the input boxes do not accept:";
                         for (const std::string& w : out.warnings) read.note += "\n" + w;
                     }
+                    read.note = common::JoinNotes(read.note, out.note);
                     return read;
                 },
             .write =

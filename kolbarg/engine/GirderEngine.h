@@ -14,6 +14,9 @@ namespace kolbarg {
 // thickness of the girder; the user-defined grade keeps the typed value.
 void PlateYield(GirderState& st, int grade);
 void MemberYield(GirderState& st, int grade);
+// The girder's governing thickness tg, by which fyg is looked up: the thicker
+// of web and flange of an L or a T, the web of the other kinds (0 to 8).
+float GirderYieldThickness(int kind, double tw, double tf);
 
 // Builds CurrentGirder (and GirderDims) from the kind, its table row or its
 // built-up record; then looks up fyg. A row index outside the table throws

@@ -23,6 +23,11 @@ void MemberYield(GirderState& st, int grade) {
     common::WriteText(st.Hints.ifys, st.DecimalSeparator, common::Num(in.fyg, "#000"));
 }
 
+float GirderYieldThickness(int kind, double tw, double tf) {
+    if (kind >= 0 && kind <= 3) return static_cast<float>(tf < tw ? tw : tf);
+    return static_cast<float>(tw);
+}
+
 namespace {
 
 template <class Table>
@@ -165,8 +170,7 @@ void SetGirderProfile(GirderState& st, int kind) {
     case kTrapezoid: g.hw = H - tw, outstand = B - 2 * tw; break;
     default: break;
     }
-    if (kind >= 0 && kind <= 3) g.tg = static_cast<float>(tf < tw ? tw : tf);
-    else if (kind >= 4 && kind <= 8) g.tg = static_cast<float>(tw);
+    if (kind >= 0 && kind <= 8) g.tg = GirderYieldThickness(kind, tw, tf);
     // Yield stress of the girder steel for this governing thickness, before a
     // later step can refuse the profile: a refused girder still shows the
     // strength of its own thickness, not of the girder built before it.

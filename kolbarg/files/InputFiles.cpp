@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/core/NotHeldNote.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/DialogLists.h"
+#include "kolbarg/engine/GirderEngine.h"
 
 namespace kolbarg {
 
@@ -190,9 +192,25 @@ struct CurrentWriter : FieldWriter {
 
 bool IsFlag(std::int16_t v) { return v == 0 || v == 1; }
 
-template <class Table>
-bool RowsOk(const Table& table, std::int16_t row) {
-    return table.HasRow(row);
+// Why the stored table row of a profile kind is not one its table holds;
+// empty when it is. Only the kind in force is asked: the rows of the other
+// kinds are kept as the file holds them and looked up by nothing, so a table
+// that has lost the row of a kind the case does not use refuses no case.
+std::string RowFault(const char* owner, std::int16_t kind, const std::array<std::int16_t, 4>& rows,
+                     const common::ProfileTables& p) {
+    const int slot = RowSlotOfKind(kind);
+    if (slot < 0) return {};
+    const std::int16_t row = rows[static_cast<std::size_t>(slot)];
+    const auto fault = [&](const auto& table, const char* name) {
+        if (table.HasRow(row)) return std::string();
+        return std::string(owner) + " row " + std::to_string(row) + common::NotInTableText(name, table.LastRow >= 0);
+    };
+    switch (slot) {
+    case kRowBulbFlat: return fault(p.bulb, "bulb-flat");
+    case kRowL: return fault(p.l, "L");
+    case kRowT: return fault(p.t, "T");
+    default: return fault(p.flat, "flat-bar");
+    }
 }
 
 // The table row of a table profile, found again by its stored dimensions. A
@@ -209,24 +227,7 @@ void RefindRows(const char* owner, std::int16_t type, const Dims& d, std::array<
         Bad(std::string("the ") + owner + " profile " + missing->profile + " of the file" + missing->Reason());
 }
 
-// The settings a file does not hold, each with the one value the case takes
-// for it whatever case was open before, as one note for the user.
-class NotHeld {
-public:
-    explicit NotHeld(char sep) : sep_(sep) {}
-    void Add(std::string item) { items_.push_back(std::move(item)); }
-    std::string Number(double v, const char* pattern) const { return common::FormatNumber(v, pattern, sep_); }
-    std::string Note(const std::string& file) const {
-        if (items_.empty()) return {};
-        std::string note = file + " holds no value for some settings of the case; they are taken as: ";
-        for (std::size_t k = 0; k < items_.size(); ++k) note += (k ? "; " : "") + items_[k];
-        return note + ".";
-    }
-
-private:
-    char sep_;
-    std::vector<std::string> items_;
-};
+using NotHeld = common::NotHeldNote;
 
 // The fixed values of settings some formats do not hold, as the note names them.
 void NoteTau(NotHeld& n, const GirderInput& in) { n.Add("Tau = " + n.Number(in.Tau, "0.0") + " MPa"); }
@@ -254,11 +255,46 @@ void NoteOffsets(NotHeld& n, const GirderInput& in, bool withAa) {
         n.Add("a = " + n.Number(in.StiffenerBuiltUp.Trapezoid.a, "0") + " mm (trapezoid stiffener)");
 }
 
+// A .fg file names a table stiffener by its row alone: what that row holds
+// now, which a table edited since the save makes another profile. Empty for
+// a built-up stiffener. The row has been range-checked.
+std::string TableStiffenerTaken(const GirderInput& in, const common::ProfileTables& p, char sep) {
+    const int slot = RowSlotOfKind(in.StiffenerType);
+    if (slot < 0) return {};
+    const int row = in.StiffenerRows[static_cast<std::size_t>(slot)];
+    const auto at = static_cast<std::size_t>(row);
+    common::StoredProfile d;
+    const char* table = "";
+    switch (in.StiffenerType) {
+    case kTableL: d = {p.l.rows[at].H, p.l.rows[at].B, p.l.rows[at].tw, p.l.rows[at].tf}, table = "L"; break;
+    case kTableT: d = {p.t.rows[at].H, p.t.rows[at].B, p.t.rows[at].tw, p.t.rows[at].tf}, table = "T"; break;
+    case kTableFlatBar: d = {p.flat.rows[at].H, 0, p.flat.rows[at].tw, 0}, table = "flat-bar"; break;
+    default: d = {p.bulb.rows[at].H, 0, p.bulb.rows[at].tw, 0}, table = "bulb-flat"; break;
+    }
+    return "the stiffener " + common::TableProfileLabel(in.StiffenerType, d, sep) + ", which row " +
+           std::to_string(row) + " of the " + table + " table holds (the file names the stiffener by its row alone)";
+}
+
 void CommitRead(GirderInput& input, GirderInput& next, const InputFileTables& tables) {
     next.ResultView = 0;
     const std::string fault = InputRangeFault(next, tables);
     if (!fault.empty()) Bad(fault);
     input = std::move(next);
+}
+
+// The note after opening: what the file could not hold, then the yield
+// stresses of table grades that the table gives otherwise than the file
+// holds (the committed record's grades are in range).
+std::string NoteAfterOpening(const NotHeld& n, const std::string& file, const GirderInput& in,
+                             const InputFileTables& tables) {
+    const char sep = tables.decimalSeparator;
+    const float fyp = common::LookupYield(tables.materials, in.PlateGrade, in.t, in.fyp);
+    const float tg = GirderYieldThickness(in.GirderType, in.GirderDims.tw, in.GirderDims.tf);
+    const float fyg = common::LookupYield(tables.materials, in.GirderGrade, tg, in.fyg);
+    const std::string yields = common::YieldDifferenceNote(
+        {common::YieldDifference(tables.materials, in.PlateGrade, "plate", "fyp", in.fyp, fyp, sep),
+         common::YieldDifference(tables.materials, in.GirderGrade, "girder", "fyg", in.fyg, fyg, sep)});
+    return common::JoinNotes(n.Note(file), yields);
 }
 
 template <class Parse>
@@ -330,17 +366,9 @@ std::string InputRangeFault(const GirderInput& in, const InputFileTables& tables
         return "girder profile kind " + std::to_string(in.GirderType) + " is not 0 to 8";
     if (in.StiffenerType < 0 || in.StiffenerType > 9)
         return "stiffener profile kind " + std::to_string(in.StiffenerType) + " is not 0 to 9";
-    const auto& p = tables.profiles;
-    const char* tableNames[] = {"bulb-flat", "L", "T", "flat-bar"};
-    for (int owner = 0; owner < 2; ++owner) {
-        const auto& rows = owner == 0 ? in.GirderRows : in.StiffenerRows;
-        const bool ok[] = {RowsOk(p.bulb, rows[kRowBulbFlat]), RowsOk(p.l, rows[kRowL]), RowsOk(p.t, rows[kRowT]),
-                           RowsOk(p.flat, rows[kRowFlatBar])};
-        for (int k = 0; k < 4; ++k)
-            if (!ok[k])
-                return std::string(owner == 0 ? "girder" : "stiffener") + " row " + std::to_string(rows[k]) +
-                       " is not in the " + tableNames[k] + " table";
-    }
+    if (std::string f = RowFault("girder", in.GirderType, in.GirderRows, tables.profiles); !f.empty()) return f;
+    if (std::string f = RowFault("stiffener", in.StiffenerType, in.StiffenerRows, tables.profiles); !f.empty())
+        return f;
     const std::pair<const char*, std::int16_t> flags[] = {
         {"SnipedGirder", in.SnipedGirder},
         {"StiffenerContinuous", in.StiffenerContinuous},
@@ -376,7 +404,7 @@ std::string ParseInputFile(std::string_view bytes, GirderInput& input, const Inp
     if (version < 196) NoteOnlyPoint2(n, next);
     NoteOffsets(n, next, version <= 190);
     CommitRead(input, next, tables);
-    return n.Note("This KolbarG file (version " + std::to_string(version) + ")");
+    return NoteAfterOpening(n, "This KolbarG file (version " + std::to_string(version) + ")", input, tables);
 }
 
 std::string ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
@@ -422,8 +450,12 @@ std::string ParseOldInputFile(std::string_view bytes, GirderInput& input, const 
     next.GirderType = kBuiltUpT;
     const GirderDimensions& g = next.GirderDims;
     next.GirderBuiltUp.T = {g.H, g.B, g.tw, g.tf};
+    // The stored stiffener row is checked before the note names what it holds.
+    if (const std::string fault = InputRangeFault(next, tables); !fault.empty()) Bad(fault);
     NotHeld n(tables.decimalSeparator);
     n.Add("the girder a built-up T of the stored dimensions");
+    if (std::string taken = TableStiffenerTaken(next, tables.profiles, tables.decimalSeparator); !taken.empty())
+        n.Add(std::move(taken));
     const std::int16_t st = next.StiffenerType;
     if (st == kBuiltUpL || st == kBuiltUpT || st == kBuiltUpFlatBar || st == kRhs || st == kTrapezoid ||
         st == kBuiltUpI)
@@ -438,7 +470,7 @@ std::string ParseOldInputFile(std::string_view bytes, GirderInput& input, const 
     n.Add("safety format LRFD with gm = " + n.Number(next.gm, "0.00"));
     NoteStiffenerContinuous(n, next);
     CommitRead(input, next, tables);
-    return n.Note("This Fenk file");
+    return NoteAfterOpening(n, "This Fenk file", input, tables);
 }
 
 std::string ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables) {
@@ -491,7 +523,7 @@ std::string ParseOldestInputFile(std::string_view bytes, GirderInput& input, con
     NoteStiffenerContinuous(n, next);
     NoteOffsets(n, next, true);
     CommitRead(input, next, tables);
-    return n.Note("This QuenG file");
+    return NoteAfterOpening(n, "This QuenG file", input, tables);
 }
 
 std::string ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {

@@ -75,8 +75,11 @@ std::string FileCaption(const std::string& path);
 // `decimalSeparator`.
 void RefindProfiles(GirderInput& input, const common::ProfileTables& tables, char decimalSeparator = '.');
 
-// Empty when every grade index, profile kind, table row and flag of the record
-// lies in its range; otherwise what is out of range.
+// Empty when every grade index, profile kind, flag and the table row of each
+// profile kind in force lies in its range; otherwise what is out of range
+// ("stiffener row 16 is not in the bulb-flat table", or "... cannot be looked
+// up: the bulb-flat table was not read at start"). The rows of the kinds not
+// in force are not looked at: they are kept as they stand.
 std::string InputRangeFault(const GirderInput& input, const InputFileTables& tables);
 
 }  // namespace kolbarg

@@ -10,6 +10,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Materials.h"
+#include "common/core/NotHeldNote.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
@@ -336,13 +337,46 @@ void CheckIndexes(const StiffenerState& state, const StiffenerInput& in) {
     grade(in.StiffenerGrade, state.MemberMaterials, "StiffenerGrade");
     if (in.ProfileType < kRolledL || in.ProfileType > kBuiltUpI)
         throw InputFileError{"ProfileType " + std::to_string(in.ProfileType) + " is not a profile kind"};
-    auto row = [](bool ok, int r, const char* name) {
-        if (!ok) throw InputFileError{std::string(name) + " " + std::to_string(r) + " is not a row of its table"};
+    // Only the row of the kind in force is looked up: the rows of the other
+    // kinds are kept as the file holds them, so a table that has lost the row
+    // of a kind the case does not use refuses no case.
+    auto row = [&](const auto& table, std::int16_t r, const char* name, const char* tableName) {
+        if (!table.HasRow(r))
+            throw InputFileError{std::string(name) + " " + std::to_string(r) +
+                                 common::NotInTableText(tableName, table.LastRow >= 0)};
     };
-    row(state.Profiles.bulb.HasRow(in.BulbFlatRow), in.BulbFlatRow, "BulbFlatRow");
-    row(state.Profiles.l.HasRow(in.LRow), in.LRow, "LRow");
-    row(state.Profiles.t.HasRow(in.TRow), in.TRow, "TRow");
-    row(state.Profiles.flat.HasRow(in.FlatBarRow), in.FlatBarRow, "FlatBarRow");
+    switch (in.ProfileType) {
+    case kBulbFlat: row(state.Profiles.bulb, in.BulbFlatRow, "BulbFlatRow", "bulb-flat"); break;
+    case kRolledL: row(state.Profiles.l, in.LRow, "LRow", "L"); break;
+    case kRolledT: row(state.Profiles.t, in.TRow, "TRow", "T"); break;
+    case kRolledFlatBar: row(state.Profiles.flat, in.FlatBarRow, "FlatBarRow", "flat-bar"); break;
+    default: break;
+    }
+}
+
+// What an older format does not hold, with the value the case takes for it:
+// the new case's, or the one the format stands for (gm 1.00 and LRFD for
+// ".ops", UF 1.00 and LRFD for ".qns"). Said once after opening.
+std::string NotHeldByOlderFormat(FileFormat format, const StiffenerInput& in, char sep) {
+    if (format == FileFormat::Current) return {};
+    common::NotHeldNote n(sep);
+    const auto ticked = [](const char* box, std::int16_t v) {
+        return std::string("\"") + box + "\" " + (v ? "ticked" : "not ticked");
+    };
+    if (format == FileFormat::Old) {
+        n.Add("safety format LRFD with gm = " + n.Number(in.gm, "0.00"));
+        n.Add(ticked("Optimize z*", in.OptimiseZStar));
+    } else {
+        n.Add("UF = " + n.Number(in.UF, "0.00"));
+        n.Add("safety format LRFD");
+    }
+    n.Add(ticked("Stiffness Control", in.StiffnessControl));
+    n.Add(std::string("web stiffener ") + (in.WebStiffenerTransverse ? "Transverse" : "Longitudinal"));
+    n.Add(std::string("plate fixation: ") +
+          (in.PlateFixation == 0 ? "Clamped edges (kpp=1.0)" : "Simply supported edges (kpp=0.5)"));
+    n.Add(ticked("Consider Vsd/Vrd > 0.5", in.ConsiderShear));
+    if (in.ProfileType == kBuiltUpL) n.Add("a = " + n.Number(in.BuiltUpL.a, "0") + " mm (built-up L stiffener)");
+    return n.Note(format == FileFormat::Old ? "This OrvaS file" : "This QuenS file");
 }
 
 // A text written on a line of its own must not break the line layout.
@@ -354,8 +388,8 @@ std::string OneLine(std::string s) {
 
 }  // namespace
 
-void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& state, StiffenerInput& input,
-                    StiffenerSection& stiffener) {
+std::string ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& state,
+                           StiffenerInput& input, StiffenerSection& stiffener) {
     switch (format) {
     case FileFormat::Current: ReadCurrent(bytes, input, stiffener); break;
     case FileFormat::Old: ReadOlder(bytes, input, stiffener); break;
@@ -368,6 +402,7 @@ void ParseInputFile(const std::string& bytes, FileFormat format, const Stiffener
     CheckIndexes(state, input);
     FillBuiltUpRecord(input, stiffener);
     input.ResultView = 0;
+    return NotHeldByOlderFormat(format, input, state.DecimalSeparator);
 }
 
 InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, StiffenerState& state) {
@@ -394,8 +429,9 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
     SetDefaultInput(fresh);
     StiffenerInput input = fresh.Input;
     StiffenerSection stiffener = fresh.CurrentStiffener;
+    std::string notHeld;
     try {
-        ParseInputFile(file.bytes, format, state, input, stiffener);
+        notHeld = ParseInputFile(file.bytes, format, state, input, stiffener);
     } catch (const InputFileError& e) {
         out.message = common::FileMessage(kErrorInInputFile, out.path, "");
         out.detail = e.detail;
@@ -412,14 +448,25 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
     // stiffener that cannot be built (dimensions of 0) is the case as saved:
     // it is opened all the same, with the stored dimensions kept, and the
     // next check reports it.
+    const float storedFyp = state.Input.fyp, storedFys = state.Input.fys;
     PlateYield(state);
+    std::string unbuilt;
     try {
         SetStiffenerProfile(state, state.Input.ProfileType);
         state.StiffenerCurrent = true;
     } catch (const common::CalcFailure& e) {
-        out.detail = std::string("the stiffener cannot be built: ") + e.what();
+        unbuilt = std::string("the stiffener cannot be built: ") + e.what();
         state.StiffenerCurrent = false;
     }
+    // The stiffener's yield stress is looked up before its section can be
+    // refused, so both stand for the case's grades and thicknesses here.
+    const StiffenerInput& in = state.Input;
+    const std::string yields =
+        common::YieldDifferenceNote({common::YieldDifference(state.Materials, in.PlateGrade, "plate", "fyp", storedFyp,
+                                                             in.fyp, state.DecimalSeparator),
+                                     common::YieldDifference(state.MemberMaterials, in.StiffenerGrade, "stiffener",
+                                                             "fys", storedFys, in.fys, state.DecimalSeparator)});
+    out.detail = common::JoinNotes(common::JoinNotes(notHeld, yields), unbuilt);
     out.ok = true;
     // After an older-format file the caption has no program name (the open
     // command sets it before reading, and only the other readers reset it).

@@ -41,12 +41,15 @@ std::string InputFileBytes(const StiffenerInput& input, const StiffenerSection& 
 // Parses a file of the given format into `input` and `stiffener`, which the
 // caller has set to the new-project values; the loaded tables serve for the
 // range checks and the row re-finding. Fields a format does not hold keep
-// those values. Throws InputFileError for a file that cannot be taken.
+// those values. Throws InputFileError for a file that cannot be taken. Gives
+// the note of the settings an older format does not hold, with the values
+// taken for them ("This OrvaS file holds no value for some settings of the
+// case; they are taken as: ..."); empty for the current format.
 struct InputFileError {
     std::string detail;
 };
-void ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& tables, StiffenerInput& input,
-                    StiffenerSection& stiffener);
+std::string ParseInputFile(const std::string& bytes, FileFormat format, const StiffenerState& tables,
+                           StiffenerInput& input, StiffenerSection& stiffener);
 
 // Open: reads the file into a fresh new-project case, checks every value that
 // indexes a table, and only when all of it is sound makes it the case:
@@ -55,7 +58,10 @@ void ParseInputFile(const std::string& bytes, FileFormat format, const Stiffener
 // On failure the case is exactly as it was and the message is
 // "can't find file - " + path or "Error in input file - " + path. A stiffener
 // that cannot be built from the dimensions read is opened all the same (the
-// next check reports it); `detail` then says why.
+// next check reports it); `detail` then says why. On success `detail` also
+// holds what an older format does not hold and the values taken, and the
+// yield stresses of table grades that the table gives otherwise than the file
+// holds: the note said once after opening.
 InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, StiffenerState& state);
 
 // Save asks for a name while the case has none.

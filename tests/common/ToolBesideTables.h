@@ -18,6 +18,37 @@ namespace fs = std::filesystem;
 
 inline constexpr const char* kTableFiles[] = {"DNVmat.dat", "bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"};
 
+// The first `rows` lines of a shipped table (a table cut short).
+inline std::string ShippedTableCut(const char* table, int rows) {
+    const std::string bytes = common::ReadFileBytes(fs::path(MERVANE_DATA_DIR) / table).value_or("");
+    std::size_t end = 0;
+    for (int row = 0; row < rows && end != std::string::npos; ++row) {
+        end = bytes.find("\r\n", end);
+        if (end != std::string::npos) end += 2;
+    }
+    return bytes.substr(0, end);
+}
+
+// The shipped material table with its last line, the user's own grade,
+// replaced by `replacement` (empty: the line left out; a grade row followed by
+// the user's own line: a grade inserted before it).
+inline std::string ShippedMaterialsWithUserLine(const std::string& replacement) {
+    const std::string bytes = common::ReadFileBytes(fs::path(MERVANE_DATA_DIR) / "DNVmat.dat").value_or("");
+    return bytes.substr(0, bytes.rfind("\"User defined\"")) + replacement;
+}
+inline const char* const kUserGradeLine = "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+
+// The refusals of those two tables, after the table's path.
+inline constexpr const char* kNoUserGradeReason =
+    ", line 15: the last grade \"S460M\" is not the user's own grade: the table ends with \"User defined\", the "
+    "grade whose yield stress is typed";
+inline constexpr const char* kSecondS355Reason =
+    ", line 16: the grade \"S355\" has the name of the grade on line 8: a table holds each grade once";
+inline std::string SecondS355() {
+    return ShippedMaterialsWithUserLine(std::string("\"S355\",390,16,380,40,370,63,360,80,350,100,340,150,330\r\n") +
+                                        kUserGradeLine);
+}
+
 // Copies the shipped tables into `dir` and writes `bytes` in place of the
 // table `replaced`.
 inline void TablesWithOneReplaced(const fs::path& dir, const std::string& replaced, const std::string& bytes) {

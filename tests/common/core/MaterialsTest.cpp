@@ -85,7 +85,7 @@ TEST(Materials, UserDefinedGradeAndIndexesOutsideTheTableKeepTheTypedValue) {
 }
 
 TEST(Materials, OneGradeIsTheUserGradeAndNoLookupChangesAnything) {
-    const MaterialTable table = Parse(kGradeA);
+    const MaterialTable table = Parse(kUser);
     EXPECT_EQ(table.LastGrade(), 0);
     EXPECT_TRUE(table.IsUserDefined(0));
     EXPECT_EQ(common::LookupYield(table, 0, 5.0, 355.0f), 355.0f);
@@ -106,7 +106,7 @@ TEST(Materials, EmptyFileIsRefused) {
 
 TEST(Materials, TwentyOneGradesAreReadWholeAndATwentySecondFails) {
     std::string bytes;
-    for (int i = 0; i < 20; ++i) bytes += kGradeA;
+    for (int i = 0; i < 20; ++i) bytes += "\"A" + std::to_string(i) + kGradeA.substr(2);
     bytes += kUser;
     MaterialTable table;
     ASSERT_TRUE(common::ParseMaterials(bytes, "test", table).ok());
@@ -170,6 +170,34 @@ TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
          "/x/DNVmat.dat, line 1: the thickness limit t6 1500 is above 1000 mm, thicker than a plate is made"},
         {"zero thickness limit", "\"B\",355,16,345,40,335,\r\n0,325,80,315,100,295,150,285\r\n" + kUser,
          TableRead::Status::BadRow, 0, "/x/DNVmat.dat, line 2: the thickness limit t3 0 is not above 0"},
+        // The user's own grade is known by its name, not by its place: a table
+        // that lost it (its last line cut) would make its last steel the
+        // user's, and a case of that steel would be checked with a typed value.
+        {"user's grade missing", kGradeA + "\"S460M\",460,16,440,40,430,63,410,80,400,100,385,120,385\r\n",
+         TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the last grade \"S460M\" is not the user's own grade: the table ends with \"User "
+         "defined\", the grade whose yield stress is typed"},
+        {"one table grade alone", kGradeA, TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the last grade \"A\" is not the user's own grade: the table ends with \"User "
+         "defined\", the grade whose yield stress is typed"},
+        {"user's grade before another", kUser + kGradeA + kUser, TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the user's own grade \"User defined\" stands before the last grade: it is the "
+         "table's last row"},
+        {"user's grade first", kUser + kGradeA, TableRead::Status::BadRow, 0,
+         "/x/DNVmat.dat, line 1: the user's own grade \"User defined\" stands before the last grade: it is the "
+         "table's last row"},
+        // A case file names its grade by its place: two grades of one name
+        // would look alike in the list while one stands for the other.
+        {"a grade twice", kGradeA + "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285\r\n" + kGradeA + kUser,
+         TableRead::Status::BadRow, 2,
+         "/x/DNVmat.dat, line 3: the grade \"A\" has the name of the grade on line 1: a table holds each grade once"},
+        {"one name at another yield, other letter case and blanks",
+         "\"S355\",355,16,345,40,335,63,325,80,315,100,295,150,285\r\n"
+         "\" s355 \",390,16,345,40,335,63,325,80,315,100,295,150,285\r\n" +
+             kUser,
+         TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the grade \" s355 \" has the name of the grade on line 1: a table holds each grade "
+         "once"},
     };
     for (const auto& c : cases) {
         MaterialTable table = Sentinel();
@@ -184,10 +212,12 @@ TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
 
 // The user's own grade, the last, needs its numbers, but their values are
 // never used and not checked.
+// It is known by its name, whatever the letter case and the blanks around it.
 TEST(Materials, TheUserGradesValuesAreNotChecked) {
-    const MaterialTable table = Parse(kGradeA + "\"Own\",-5,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    const MaterialTable table = Parse(kGradeA + "\" user DEFINED\",-5,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
     EXPECT_EQ(table.LastGrade(), 1);
     EXPECT_EQ(table.grades[1].fy[0], -5.0f);
+    EXPECT_TRUE(table.IsUserDefined(1));
 }
 
 TEST(Materials, ReadsTheFileOfAFolder) {

@@ -269,6 +269,37 @@ Quote MaterialRangeQuote() {
         }};
 }
 
+// The shipped material table without its last line, the user's own grade,
+// and with a second S355 at 390 MPa before it: both are refused at start.
+std::string ShippedMaterialLines(const std::string& beforeTheLast) {
+    QFile file(QString(MERVANE_DATA_DIR "/DNVmat.dat"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    std::string bytes = file.readAll().toStdString();
+    const std::size_t last = bytes.rfind("\"User defined\"");
+    return bytes.substr(0, last) + beforeTheLast + (beforeTheLast.empty() ? "" : bytes.substr(last));
+}
+
+template <class P>
+std::vector<Quote> MaterialGradeQuotes() {
+    return {{"Error in databasefile: .../DNVmat.dat, line 15: the last grade \"S460M\" is not the user's own grade: "
+             "the table ends with \"User defined\", the grade whose yield stress is typed",
+             "DNVmat.dat, line 15: the last grade \"S460M\" is not the user's own grade: the table ends with \"User "
+             "defined\", the grade whose yield stress is typed",
+             [] {
+                 return P(false, false, {"DNVmat.dat", ShippedMaterialLines("")}).Said();
+             }},
+            {"Error in databasefile: .../DNVmat.dat, line 16: the grade \"S355\" has the name of the grade on line 8: "
+             "a table holds each grade once",
+             "DNVmat.dat, line 16: the grade \"S355\" has the name of the grade on line 8: a table holds each grade "
+             "once",
+             [] {
+                 return P(false, false,
+                          {"DNVmat.dat",
+                           ShippedMaterialLines("\"S355\",390,16,380,40,370,63,360,80,350,100,340,150,330\r\n")})
+                     .Said();
+             }}};
+}
+
 // The profile programs' tables: the shipped bulb flats with HP 100x6's bulb
 // widened to 155 mm, and the shipped angles with L 150x90x12 cut short.
 template <class P>
@@ -539,6 +570,7 @@ private slots:
         for (Quote& q : Utf16Quotes<G>("case.kbrg")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<G>("case.kbrg", 2, "before the line end that ends the field: it may be cut short",
                                          [](const auto& state) { return kolbarg::InputFileBytes(state.Input); }));
+        for (Quote& q : MaterialGradeQuotes<G>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -714,6 +746,7 @@ private slots:
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",
             [](const auto& state) { return kolbars::InputFileBytes(state.Input, state.CurrentStiffener); }));
+        for (Quote& q : MaterialGradeQuotes<S>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbars", quotes);
     }
 
@@ -807,6 +840,7 @@ private slots:
         for (Quote& q : Utf16Quotes<P>("case.kbr1")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<P>("case.kbr1", 2, "before its line end: the value may be cut short",
                                          [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
+        for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbar1", quotes);
     }
 
@@ -852,6 +886,7 @@ private slots:
             "case.kbr2", 3,
             "the file ends inside line 12 (SigxB), after \"-3\", before its line end: the value may be cut short",
             [](const auto& state) { return kolbar2::InputFileBytes(state.Input); }));
+        for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
     }
 

@@ -326,9 +326,12 @@ void DesktopConventionsTest::saveOfAnOlderFormatNeverReplacesAnotherCaseUnasked(
         QVERIFY2(scene.shown, program.name);
         scene.seams.files.Answer(old, program.olderEntry);
         scene.Trigger("mnuopen");
-        // Read, and at most told what the older format does not hold.
+        // Read, and at most told what the older format does not hold and the
+        // yield stresses the table gives its grades otherwise.
         for (const std::string& said : windowtest::TakeWarnings(scene.seams.notifier))
-            QVERIFY2(said.find("holds no value for some settings") != std::string::npos, said.c_str());
+            QVERIFY2(said.find("holds no value for some settings") != std::string::npos ||
+                         said.starts_with("The material table gives other yield stresses than the file holds"),
+                     said.c_str());
 
         const QByteArray another = "another case, not to be replaced\r\n";
         {

@@ -210,13 +210,18 @@ void MessagesAfterViewsTest::plateStripFileWithWarnings() {
     QVERIFY(dir.isValid());
     const QString strip = QString(MERVANE_SOURCE_DIR) + "/tests/kolbar2/files/fixtures/strip.kbr2";
     QStringList lines = QString::fromLatin1(windowtest::FileBytes(strip)).split("\r\n");
+    // Grade 4, NV-40, with the 390 MPa the shipped table gives it at 11.5 mm.
+    QCOMPARE(lines.value(3), QString("4"));
+    lines[4] = "390";
+    const QString good = dir.filePath("good.kbr2");
+    QVERIFY(common::SaveFileAtomic(good.toStdString(), lines.join("\r\n").toStdString()));
     QCOMPARE(lines.value(6), QString("1.1"));  // gm
     lines[6] = "-0";
     const QString bad = dir.filePath("bad.kbr2");
     QVERIFY(common::SaveFileAtomic(bad.toStdString(), lines.join("\r\n").toStdString()));
 
     Tested<kolbar2::MainWindow, kolbar2::MainWindowOptions> w;
-    w.files.Answer(strip);
+    w.files.Answer(good);
     w.window->findChild<QAction*>("mnuopen")->trigger();
     QVERIFY(w.notifier.texts.empty());
     w.files.Answer(bad);

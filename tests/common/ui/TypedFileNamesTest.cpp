@@ -346,9 +346,12 @@ private slots:
                 windowtest::TriggerAction(window.get(), "mnuopen");
                 QVERIFY2(user.typed && user.boxes.isEmpty(), qPrintable(where + ": " + user.boxes.join(" | ")));
                 if (c.identification) {
-                    // Read: at most the note of the settings an older format does not hold.
+                    // Read: at most the note of the settings an older format does not
+                    // hold and of the yield stresses the table gives its grades otherwise.
                     for (const std::string& text : notifier.texts)
-                        QVERIFY2(QString::fromStdString(text).contains("holds no value for some settings"),
+                        QVERIFY2(QString::fromStdString(text).contains("holds no value for some settings") ||
+                                     QString::fromStdString(text).startsWith(
+                                         "The material table gives other yield stresses than the file holds"),
                                  qPrintable(where + ": " + Joined(notifier.texts)));
                     QCOMPARE(ident->text(), QString(c.identification));
                 } else {

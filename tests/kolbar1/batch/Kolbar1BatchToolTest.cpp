@@ -25,4 +25,32 @@ TEST(Kolbar1BatchTool, HelpOptionsPrintTheUsage) {
     fs::remove_all(dir);
 }
 
+// The rows carry their own yield stress, so a refused material table is a
+// note on the error output; it is refused as the window refuses it, in the
+// same words: the user's own grade is known by its name, each grade is named
+// once.
+TEST(Kolbar1BatchTool, AMaterialTableWithoutTheUserGradeOrWithAGradeTwiceIsRefused) {
+    const struct {
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {testtables::ShippedMaterialsWithUserLine(""), testtables::kNoUserGradeReason},
+        {testtables::SecondS355(), testtables::kSecondS355Reason},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path dir = fs::temp_directory_path() /
+                             ("kolbar1_batch_tables_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        fs::remove_all(dir);
+        const fs::path tool = testtables::ToolBesideTables(KOLBAR1_BATCH, dir, "DNVmat.dat", c.bytes);
+        fs::copy_file(fs::path(MERVANE_TEST_DIR) / "fixtures" / "example.orva1i", dir / "example.orva1i");
+        std::string err;
+        testtables::RunTool(tool, dir / "example.orva1i", err);
+        EXPECT_NE(err.find("note: no material table (" + (dir / "DNVmat.dat").string() + c.reason + ")"),
+                  std::string::npos)
+            << err;
+        fs::remove_all(dir);
+    }
+}
+
 }  // namespace

@@ -17,8 +17,9 @@ using test::Stressed;
 
 TEST(MaterialTest, TwentyOneRowsReadAndTheTwentySecondFails) {
     std::string rows;
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 20; ++i)
         rows += "\"G" + std::to_string(i) + "\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+    rows += "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
     common::MaterialTable table;
     ASSERT_TRUE(common::ParseMaterials(rows, "21", table).ok());
     EXPECT_EQ(table.LastGrade(), 20);

@@ -216,10 +216,26 @@ TEST_F(InputFiles, MaterialOfTheFileDecidesWhetherItsYieldStays) {
     // index 9 is beyond the five-row table: the user's own grade, fyk kept.
     const std::string body =
         "\r\n999\r\n210000\r\n1.15\r\n1\r\n2000\r\n800\r\n12\r\n-30\r\n-30\r\n0\r\n0\r\n0\r\n0\r\n";
-    ASSERT_TRUE(OpenInputFile(st, Put("grade.kbr1", "220\r\nP\r\nI\r\n0" + body), FileFormat::Current).ok);
+    // The file names its grade by its place in the table, beside the yield it
+    // gave: one the table does not give is said once after opening.
+    const FileOutcome table = OpenInputFile(st, Put("grade.kbr1", "220\r\nP\r\nI\r\n0" + body), FileFormat::Current);
+    ASSERT_TRUE(table.ok);
+    EXPECT_EQ(
+        table.note,
+        "The material table gives other yield stresses than the file holds: the grade \"NV-NS\" gives fyk = 235 "
+        "MPa where the file holds 999 MPa. "
+        "The file names its grades by their places in the table, and the table may have changed since the file was saved; "
+        "the case is checked with the table's values.");
     test::Check(st);
     EXPECT_EQ(st.Input.fyk, 235);
-    ASSERT_TRUE(OpenInputFile(st, Put("own.kbr1", "220\r\nP\r\nI\r\n9" + body), FileFormat::Current).ok);
+    // The table's own value, and the user's grade, say nothing.
+    EXPECT_EQ(
+        OpenInputFile(st, Put("same.kbr1", "220\r\nP\r\nI\r\n0\r\n235" + body.substr(5)), FileFormat::Current).note,
+        "");
+    EXPECT_EQ(OpenInputFile(st, Fixture("case.op1"), FileFormat::Old).note.find("material table"), std::string::npos);
+    const FileOutcome own = OpenInputFile(st, Put("own.kbr1", "220\r\nP\r\nI\r\n9" + body), FileFormat::Current);
+    ASSERT_TRUE(own.ok);
+    EXPECT_EQ(own.note, "");
     EXPECT_EQ(st.Input.MaterialIndex, 4);
     test::Check(st);
     EXPECT_EQ(st.Input.fyk, 999);

@@ -494,7 +494,7 @@ void MainWindowTest::saveOpenAndSaveAsRoundTrip() {
 void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
     QTemporaryDir dir;
     const std::string good =
-        "220\r\nDeck 3\r\nField A\r\n2\r\n235\r\n210000\r\n1.15\r\n0.9\r\n2000\r\n800\r\n12\r\n"
+        "220\r\nDeck 3\r\nField A\r\n2\r\n315\r\n210000\r\n1.15\r\n0.9\r\n2000\r\n800\r\n12\r\n"
         "-100\r\n-60.5\r\n-20\r\n5\r\n15\r\n0.05\r\n";
     Fixture f;
     QVERIFY(f.Start());
@@ -505,6 +505,26 @@ void MainWindowTest::refusedFilesNameTheFileTheLineAndTheReason() {
     QVERIFY(f.Warnings().empty());
     QCOMPARE(f.State().Input.Project, std::string("Deck 3"));
     QCOMPARE(f.State().Input.p, 0.05f);
+
+    // A file names its grade by its place in the table: a stored yield that
+    // the table's grade does not give (NV-32 gives 315 MPa up to 50 mm) is
+    // said once, and the case is checked with the table's.
+    std::string moved = good;
+    moved.replace(moved.find("\r\n2\r\n315\r\n"), 10, "\r\n2\r\n235\r\n");
+    const QString movedPath = dir.filePath("moved.kbr1");
+    WriteText(movedPath, moved);
+    f.Answer(movedPath);
+    f.window->OpenCase();
+    QCOMPARE(f.Warnings(),
+             std::vector<std::string>{
+                 "The material table gives other yield stresses than the file holds: the grade \"NV-32\" gives fyk = "
+                 "315 MPa where the file holds 235 MPa. The file names its grades by their places in the table, and "
+                 "the table may have changed since the file was saved; the case is checked with the table's values."});
+    QCOMPARE(f.State().Input.fyk, std::int16_t{315});
+    QCOMPARE(f.Box("ifyk")->text(), QString("315"));
+    f.Answer(bom);
+    f.window->OpenCase();
+    QVERIFY(f.Warnings().empty());
 
     struct Case {
         const char* name;
@@ -1108,6 +1128,7 @@ void MainWindowTest::correctedBreadthGreenStaysWithItsCase() {
     QVERIFY(dir.isValid());
     kolbar1::Plate1State made;
     kolbar1::SetDefaultInput(made);
+    made.Input.fyk = 315;  // as saved: NV-32's yield at the new case's thickness
     const QString plain = dir.filePath("plain.kbr1"), wide = dir.filePath("wide.kbr1");
     WriteText(plain, kolbar1::InputFileBytes(made.Input));
     made.Input.s = made.Input.L + 500;

@@ -274,6 +274,38 @@ TEST_F(InputFiles, ValuesOutsideTheBoxRangesAreReadAndListed) {
     EXPECT_EQ(state.Input.s, 30);
 }
 
+// The file names its grade by its place in the table, beside the yield it
+// gave: a table grade whose stored yield the table does not give says so once
+// after opening (NV-27 265 MPa at t = 11.5 mm, the fixture holds 275), and
+// the table's own value and the user's grade say nothing.
+TEST_F(InputFiles, AStoredYieldTheTableDoesNotGiveIsSaid) {
+    std::string bytes = Bytes(kFixtures / "strip.kbr2");
+    const std::size_t grade = bytes.find("\r\n4\r\n275\r\n");
+    ASSERT_NE(grade, std::string::npos);
+    struct Case {
+        const char* grade;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"1\r\n275",
+         "The material table gives other yield stresses than the file holds: the grade \"NV-27\" gives fyk "
+         "= 265 MPa where the file holds 275 MPa. "
+         "The file names its grades by their places in the table, and the table may have changed since the file was saved; "
+         "the case is checked with the table's values."},
+        {"1\r\n265", ""},
+        {"4\r\n275", ""},
+    };
+    for (const Case& c : cases) {
+        std::string file = bytes;
+        file.replace(grade + 2, 6, c.grade);
+        std::ofstream(dir_ / "grade.kbr2", std::ios::binary) << file;
+        Plate2State state = Fresh();
+        const FileOutcome out = OpenInputFile(dir_ / "grade.kbr2", FileFormat::Current, state);
+        ASSERT_TRUE(out.ok) << c.grade;
+        EXPECT_EQ(out.note, c.note) << c.grade;
+    }
+}
+
 TEST_F(InputFiles, FailedSaveKeepsTheNameAndSaysSo) {
     Plate2State state = Fresh();
     const fs::path path = dir_ / "no such folder" / "x.kbr2";

@@ -521,8 +521,9 @@ void MainWindowTest::missingFileChangesNothing() {
     // folder: refused with the file, the line and the reason; a byte-order
     // mark is no part of the project name.
     QTemporaryDir dir;
+    // Grade 4, NV-40, with the 390 MPa the shipped table gives it at 11.5 mm.
     const std::string good =
-        "220\r\nDeck 3\r\nStrip 7\r\n4\r\n275\r\n206000\r\n1.1\r\n0.9\r\n450\r\n11.5\r\n"
+        "220\r\nDeck 3\r\nStrip 7\r\n4\r\n390\r\n206000\r\n1.1\r\n0.9\r\n450\r\n11.5\r\n"
         "-80.5\r\n20\r\n";
     struct Case {
         const char* name;
@@ -698,6 +699,26 @@ void MainWindowTest::caseThatCannotBeCheckedShowsNoResult() {
     // Correcting the thickness brings the result back.
     f.Type("it", "10");
     QCOMPARE(f.Row().Ratio, std::string("0.29"));
+
+    // A file names its grade by its place in the table: a stored yield that
+    // the table's grade does not give (NV-32 gives 315 MPa up to 50 mm) is
+    // said once after opening, with what the boxes do not accept, and the
+    // case is checked with the table's.
+    const QString moved = dir.filePath("moved.kbr2");
+    QFile other(moved);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("220\r\nP\r\nI\r\n2\r\n355\r\n210000\r\n1.15\r\n1\r\n400\r\n0\r\n-30\r\n-30\r\n");
+    other.close();
+    f.files.answers.push_back(common::FileChoice{moved, 1});
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(
+        f.Warnings(),
+        (std::vector<std::string>{
+            "The file holds values the input boxes do not accept:\n 0.1 <= t \n\nThe material table gives other "
+            "yield stresses than the file holds: the grade \"NV-32\" gives fyk = 315 MPa where the file holds 355 "
+            "MPa. The file names its grades by their places in the table, and the table may have changed since the "
+            "file was saved; the case is checked with the table's values."}));
+    QCOMPARE(f.window->State().Input.fyk, std::int16_t{315});
 }
 
 // Without the material table, or with an empty (0 bytes or line ends only)

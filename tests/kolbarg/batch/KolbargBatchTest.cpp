@@ -142,6 +142,9 @@ TEST_F(KolbargBatch, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
         {"bfprof.dat", "80,5,14,4,541\r\n100,6,155,4.5,774\r\n",
          ", line 2: the bulb width c 155 exceeds the height H 100"},
         {"fprof.dat", "60,6\r\n60,-5\r\n", ", line 2: the thickness tw -5 is not above 0"},
+        // The user's own grade is known by its name, and each grade is named once.
+        {"DNVmat.dat", testtables::ShippedMaterialsWithUserLine(""), testtables::kNoUserGradeReason},
+        {"DNVmat.dat", testtables::SecondS355(), testtables::kSecondS355Reason},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -122,6 +122,15 @@ TEST(BatchLoad, ContinuousRowWithItsOwnValues) {
     // The loaded case passes the range checks of the input files.
     const kolbarg::InputFileTables tables{b.state.Materials, b.state.Profiles};
     EXPECT_EQ(kolbarg::InputRangeFault(in, tables), "");
+    // Its file opens again, without a word, beside a bulb-flat table cut to
+    // its first 10 rows: the rows of the kinds it does not use (the new
+    // case's 16 and 12) are not looked up, and they are kept.
+    common::ProfileTables cut = b.state.Profiles;
+    cut.bulb.LastRow = 9;
+    const std::string saved = kolbarg::InputFileBytes(in);
+    kolbarg::GirderInput again;
+    EXPECT_EQ(kolbarg::ParseInputFile(saved, again, {b.state.Materials, cut}), "");
+    EXPECT_EQ(kolbarg::InputFileBytes(again), saved);
 }
 
 TEST(BatchLoad, SnipedRowsAndRecommendedValues) {

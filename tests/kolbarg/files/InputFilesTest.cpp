@@ -456,6 +456,13 @@ GirderInput UsedCase(int variant) {
 
 using Parser = std::string (*)(std::string_view, GirderInput&, const kolbarg::InputFileTables&);
 
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
 // The default case's lines under another version number, with the lines the
 // version lacks left out and the ones it has added (psd is line 42, aa line
 // 47, the late flags 55 to 57), the gated lines holding values the default
@@ -485,6 +492,64 @@ void Trapezoids(GirderInput& in) {
     in.GirderType = in.StiffenerType = kolbarg::kTrapezoid;
     in.GirderDims = {500, 300, 10, 10, 0};
     in.StiffenerDims = {180, 80, 8, 8};
+}
+
+// A table cut short, or not read at start, refuses no case that does not use
+// its rows: the rows of the kinds not in force (the default case's girder
+// bulb-flat row 16, a built-up T girder and an L stiffener) are not looked up,
+// and the file saves again to the same bytes. Only a profile in force that
+// its table does not hold is refused, in the words of the table's state.
+TEST(InputFiles, ATableEditRefusesNoCaseThatDoesNotUseItsRows) {
+    const std::string saved = kolbarg::InputFileBytes(DefaultCase());
+    Tables cut;
+    cut.profiles.bulb.LastRow = 9;  // bfprof.dat cut to its first 10 rows
+    Tables notRead;
+    notRead.profiles.flat = {};  // fprof.dat refused at start
+    notRead.profiles.bulb = {};
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Parser parse;
+    };
+    const Case cases[] = {
+        {"current format", saved, kolbarg::ParseInputFile},
+        {"version 190", DefaultCaseOfVersion(190), kolbarg::ParseInputFile},
+        {"QuenG", Fixture("case.qng"), kolbarg::ParseOldestInputFile},
+        {"Fenk, L stiffener", Replaced(Fixture("case.fg"), "3,1,6,", "3,1,0,"), kolbarg::ParseOldInputFile},
+    };
+    for (const Tables* t : {&cut, &notRead})
+        for (const Case& c : cases) {
+            GirderInput in;
+            EXPECT_NO_THROW(c.parse(c.bytes, in, t->Get())) << c.name;
+            if (c.parse == kolbarg::ParseInputFile && c.bytes == saved) {
+                EXPECT_EQ(kolbarg::InputFileBytes(in), saved) << c.name;
+            }
+        }
+    GirderInput in;
+    EXPECT_EQ(kolbarg::InputRangeFault(DefaultCase(), cut.Get()), "");
+    // The Fenk L stiffener is the one its row holds now, and the note says
+    // which (row 2 of the test L table: 200 x 75 x 12.7 x 12).
+    EXPECT_NE(kolbarg::ParseOldInputFile(cases[3].bytes, in, cut.Get())
+                  .find("; the stiffener L 200x75x12.7x12.0, which row 2 of the L table holds (the file names the "
+                        "stiffener by its row alone); "),
+              std::string::npos);
+
+    // A Fenk stiffener in force, named by its row alone.
+    const std::string bulb12 = Replaced(Fixture("case.fg"), "3,1,6,5,", "3,1,6,12,");
+    const std::pair<const Tables*, const char*> refused[] = {
+        {&cut, "stiffener row 12 is not in the bulb-flat table"},
+        {&notRead, "stiffener row 12 cannot be looked up: the bulb-flat table was not read at start"},
+    };
+    for (const auto& [t, why] : refused) {
+        in.Project = "kept";
+        try {
+            kolbarg::ParseOldInputFile(bulb12, in, t->Get());
+            ADD_FAILURE() << why;
+        } catch (const InputFileError& e) {
+            EXPECT_EQ(std::string(e.what()), why);
+        }
+        EXPECT_EQ(in.Project, "kept");
+    }
 }
 
 // Each format and each version gate read after two different cases gives the
@@ -568,12 +633,19 @@ TEST(InputFiles, OldFormat) {
     EXPECT_EQ(in.LegacyLocalForces.SupportMoment, 0);
     EXPECT_EQ(in.LegacyLocalForces.FieldMoment, 0);
     EXPECT_EQ(in.LegacyLocalForces.ShearForce, 0.0f);
+    // The stiffener is named by its row alone: the note names the profile the
+    // row holds (row 5 of the test bulb table, H 100 + 20 x 5, tw 6 + 0.5 x 5).
+    // NV-27 gives 265 MPa up to 50 mm (tg 16), the file holds 315.
     EXPECT_EQ(note,
               "This Fenk file holds no value for some settings of the case; they are taken as: the girder a built-up "
-              "T of the stored dimensions; Tau = 40.0 MPa; Lp = 12000 mm; \"Optimize z*\" not ticked; web in section "
-              "class 4: Yes; effective width of plate: Yes (Method 1); \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only "
-              "point 2\" not ticked; safety format LRFD with gm = 1.00; \"Stiffener continuous through girder\" not "
-              "ticked.");
+              "T of the stored dimensions; the stiffener BF 200x8.5, which row 5 of the bulb-flat table holds (the "
+              "file names the stiffener by its row alone); Tau = 40.0 MPa; Lp = 12000 mm; \"Optimize z*\" not "
+              "ticked; web in section class 4: Yes; effective width of plate: Yes (Method 1); \"Consider Vsd/Vrd > "
+              "0.5\" not ticked; \"Only point 2\" not ticked; safety format LRFD with gm = 1.00; \"Stiffener "
+              "continuous through girder\" not ticked.\n\n"
+              "The material table gives other yield stresses than the file holds: the girder grade \"NV-27\" gives "
+              "fyg = 265 MPa where the file holds 315 MPa. The file names its grades by their places in the table, and "
+              "the table may have changed since the file was saved; the case is checked with the table's values.");
     // A built-up stiffener's dimensions, which the format does not hold, are a new case's.
     std::string builtUp = Fixture("case.fg");
     builtUp.replace(builtUp.find("3,1,6,"), 6, "3,1,3,");
@@ -630,10 +702,15 @@ TEST(InputFiles, OldestFormat) {
     EXPECT_EQ(in.GirderBuiltUp.T.tw, 11);
     EXPECT_EQ(in.GirderBuiltUp.T.tf, 18);
     EXPECT_EQ(in.StiffenerRows[kolbarg::kRowL], 3);
+    // NV-27 gives 265 MPa at t = 18 mm, the file holds 235; NV-36 gives the
+    // 355 MPa the file holds at tg 18.
     EXPECT_EQ(note,
               "This QuenG file holds no value for some settings of the case; they are taken as: UF = 1.00; Lp = "
               "12000 mm; \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not ticked; safety format LRFD; "
-              "\"Stiffener continuous through girder\" not ticked.");
+              "\"Stiffener continuous through girder\" not ticked.\n\n"
+              "The material table gives other yield stresses than the file holds: the plate grade \"NV-27\" gives "
+              "fyp = 265 MPa where the file holds 235 MPa. The file names its grades by their places in the table, and "
+              "the table may have changed since the file was saved; the case is checked with the table's values.");
 }
 
 // ------------------------------------------------------------ fields by name
@@ -930,8 +1007,6 @@ TEST(InputFiles, BadFilesChangeNothing) {
         {"girder grade negative", with(5, "-1"), kbrg},
         {"girder kind 9", with(14, "9"), kbrg},
         {"stiffener kind 10", with(19, "10"), kbrg},
-        {"bulb row past the table", with(15, "21"), kbrg},
-        {"stiffener flat-bar row negative", with(23, "-1"), kbrg},
         {"sniped flag 2", with(6, "2"), kbrg},
         {"safety format 7", with(55, "7"), kbrg},
         {"number with a unit", with(37, "20mm"), kbrg},
@@ -941,6 +1016,11 @@ TEST(InputFiles, BadFilesChangeNothing) {
         {"old format cut short", "\"a\",\"b\",1,1,0,0,0,0,0,0,0,0\r\n", kolbarg::ParseOldInputFile},
         {"old format grade past the table", "\"a\",\"b\",9" + Fixture("case.fg").substr(29),
          kolbarg::ParseOldInputFile},
+        // The format names its table stiffener by its row alone.
+        {"old format bulb-flat stiffener row past the table", Replaced(Fixture("case.fg"), "3,1,6,5,", "3,1,6,21,"),
+         kolbarg::ParseOldInputFile},
+        {"old format flat-bar stiffener row negative",
+         Replaced(Fixture("case.fg"), "3,1,6,5,2,1,0,", "3,1,4,5,2,1,-1,"), kolbarg::ParseOldInputFile},
         {"oldest format empty", "", kolbarg::ParseOldestInputFile},
         {"oldest format girder kind 12", "a,b,1,1,0,0,0,0,0,0,12" + Fixture("case.qng").substr(34),
          kolbarg::ParseOldestInputFile},

@@ -6,13 +6,17 @@
 
 namespace kolbarg::test {
 
+// Grades with the class-rule yield stress up to 50 mm, as the shipped NV
+// grades (so the yields a file of the shipped table stores agree with these),
+// 10 MPa less for each thicker band.
 inline common::MaterialTable TestMaterials() {
     common::MaterialTable m;
     auto grade = [](const char* name, float fy) {
         common::MaterialGrade g;
         g.name = name;
+        const float limits[6] = {50, 63, 80, 100, 150, 200};
         for (int k = 0; k < 7; ++k) g.fy[k] = fy - 10.0f * static_cast<float>(k);
-        for (int k = 0; k < 6; ++k) g.t[k] = 16.0f + 24.0f * static_cast<float>(k);
+        for (int k = 0; k < 6; ++k) g.t[k] = limits[k];
         return g;
     };
     m.grades = {grade("NV-NS", 235), grade("NV-27", 265), grade("NV-32", 315), grade("NV-36", 355),

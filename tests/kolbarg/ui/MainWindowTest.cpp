@@ -144,6 +144,7 @@ private slots:
     void batchWindowSaysWhyAFileOrRowIsRefused();
     void warningBoxesDoNotLoop();
     void missingTablesAreReportedAndTheWindowOpens();
+    void aCaseSavedBesideATableCutShortOpensAgain();
     void aRefusedTableReadsWholeAndShowsNoValue();
     void failedHandlerShowsItsErrorAndNoOldResults();
     void failedHandlerAfterAFailedCheckShowsItsOwnReason();
@@ -680,11 +681,16 @@ common::FileChoice Choice(const QString& path, int filterIndex = 1) { return {pa
 
 // Writes a new-project case under `path`, with its identification.
 // The new-project case as the program saves it: its stiffener built from
-// the tables beside the programs, so that the file names a profile they hold.
+// the tables beside the programs, so that the file names a profile they hold,
+// and the yield stresses their grades give.
 void WriteCase(const QString& path, const std::string& identification) {
     auto state = std::make_unique<kolbarg::GirderState>();
     QVERIFY(common::ReadProfileTables(MERVANE_DATA_DIR, state->Profiles).ok());
+    QVERIFY(common::ReadMaterials(MERVANE_DATA_DIR, state->Materials).ok());
+    state->MemberMaterials = state->Materials;
     kolbarg::SetDefaultInput(*state);
+    kolbarg::PlateYield(*state, state->Input.PlateGrade);
+    kolbarg::SetGirderProfile(*state, state->Input.GirderType);
     kolbarg::SetStiffenerProfile(*state, state->Input.StiffenerType);
     state->Input.Identification = identification;
     QVERIFY(kolbarg::SaveInputFile(*state, path.toStdString()).saved);
@@ -803,12 +809,22 @@ void MainWindowTest::localForcesOfAnOldestFormatCaseStayWithIt() {
     const std::string qngNote =
         "This QuenG file holds no value for some settings of the case; they are taken as: UF = 1.00; Lp = 12000 mm; "
         "\"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not ticked; safety format LRFD; \"Stiffener "
-        "continuous through girder\" not ticked.";
+        "continuous through girder\" not ticked.\n\n"
+        "The material table gives other yield stresses than the file holds: the plate grade \"NV-27\" gives fyp = "
+        "265 MPa where the file holds 235 MPa. The file names its grades by their places in the table, and the table "
+        "may have changed since the file was saved; the case is checked with the table's values.";
+    // The stiffener is row 5 of the shipped bulb flats (HP 120x7); NV-27
+    // gives 265 MPa up to 50 mm, where the file holds 315.
     const std::string fgNote =
         "This Fenk file holds no value for some settings of the case; they are taken as: the girder a built-up T of "
-        "the stored dimensions; Tau = 40.0 MPa; Lp = 12000 mm; \"Optimize z*\" not ticked; web in section class 4: "
-        "Yes; effective width of plate: Yes (Method 1); \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only point 2\" not "
-        "ticked; safety format LRFD with gm = 1.00; \"Stiffener continuous through girder\" not ticked.";
+        "the stored dimensions; the stiffener BF 120x7.0, which row 5 of the bulb-flat table holds (the file names "
+        "the stiffener by its row alone); Tau = 40.0 MPa; Lp = 12000 mm; \"Optimize z*\" not ticked; web in section "
+        "class 4: Yes; effective width of plate: Yes (Method 1); \"Consider Vsd/Vrd > 0.5\" not ticked; \"Only "
+        "point 2\" not ticked; safety format LRFD with gm = 1.00; \"Stiffener continuous through girder\" not "
+        "ticked.\n\n"
+        "The material table gives other yield stresses than the file holds: the girder grade \"NV-27\" gives fyg = "
+        "265 MPa where the file holds 315 MPa. The file names its grades by their places in the table, and the table "
+        "may have changed since the file was saved; the case is checked with the table's values.";
     f.files.answers.push_back(Choice(qng, 3));
     f.Action("mnuopen")->trigger();
     QCOMPARE(f.Warnings(), std::vector<std::string>{qngNote});
@@ -1209,6 +1225,31 @@ void MainWindowTest::failedHandlerAfterAFailedCheckShowsItsOwnReason() {
 // Missing tables, an empty table (0 bytes or line ends only) and a damaged
 // one alike: the message with the table, the line and the reason, then a
 // window whose check fails cleanly.
+// bfprof.dat cut to its first 10 rows: the new case (a built-up T girder, an
+// L stiffener) is checked, saved, and opens again as it was saved, without a
+// word: its bulb-flat rows (16 and 12), of kinds it does not use, are not
+// looked up, and Save writes the same bytes again.
+void MainWindowTest::aCaseSavedBesideATableCutShortOpensAgain() {
+    QTemporaryDir folder;
+    testtables::TablesWithOneReplaced(folder.path().toStdString(), "bfprof.dat",
+                                      testtables::ShippedTableCut("bfprof.dat", 10));
+    Fixture f(false, false, folder.path());
+    QVERIFY(f.Start());
+    QVERIFY(f.Warnings().empty());
+    QVERIFY(!f.window->State().Status.NotEvaluated());
+    const QString a = folder.filePath("deck.kbrg"), b = folder.filePath("again.kbrg");
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnusave")->trigger();
+    f.Action("mnunew")->trigger();
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{});
+    QCOMPARE(f.window->State().Input.CurrentFile, a.toStdString());
+    f.files.answers.push_back(Choice(b));
+    f.Action("mnusaveas")->trigger();
+    QCOMPARE(common::ReadFileBytes(b.toStdString()), common::ReadFileBytes(a.toStdString()));
+}
+
 void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
     const struct {
         const char* table;  // "": no tables at all

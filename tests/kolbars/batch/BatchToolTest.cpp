@@ -39,6 +39,9 @@ TEST(BatchTool, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
          "3 (a row is 5 numbers and ends at a line end)"},
         {"bfprof.dat", "80,5,14,4,541\r\n100,6,155,4.5,774\r\n",
          ", line 2: the bulb width c 155 exceeds the height H 100"},
+        // The user's own grade is known by its name, and each grade is named once.
+        {"DNVmat.dat", testtables::ShippedMaterialsWithUserLine(""), testtables::kNoUserGradeReason},
+        {"DNVmat.dat", testtables::SecondS355(), testtables::kSecondS355Reason},
     };
     for (const auto& c : cases) {
         const fs::path dir = WorkFolder(c.table);

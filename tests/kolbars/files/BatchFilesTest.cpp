@@ -238,6 +238,19 @@ TEST_F(BatchFiles, LoadedRowForcesWhatTheFileDoesNotCarry) {
     EXPECT_EQ(state.Input.ConsiderShear, 1);
     EXPECT_EQ(state.Input.BuiltUpL.H.Value(), 200);
     EXPECT_EQ(state.CurrentStiffener.H.Value(), 200);
+
+    // The row's case, saved, opens again without a word beside a bulb-flat
+    // table cut to its first 10 rows: its bulb-flat row (the new case's 10,
+    // a kind the built-up L does not use) is not looked up, and is kept.
+    const std::string saved = InputFileBytes(state.Input, state.CurrentStiffener);
+    WriteBytes(dir / "row.kbrs", saved);
+    StiffenerState cut = state;
+    cut.Profiles.bulb.LastRow = 9;
+    const auto out = OpenInputFile(dir / "row.kbrs", FileFormat::Current, cut);
+    ASSERT_TRUE(out.ok) << out.detail;
+    EXPECT_EQ(out.detail, "");
+    EXPECT_EQ(cut.Input.BulbFlatRow, 10);
+    EXPECT_EQ(InputFileBytes(cut.Input, cut.CurrentStiffener), saved);
 }
 
 // Every bad file is refused whole: the table keeps what it held.

@@ -292,6 +292,13 @@ void MakeCaseInForce(StiffenerState& s) {
     s.CurrentStiffener.a = StoredNumber(40);
 }
 
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
 TEST_F(InputFiles, OlderFormatReadsItsFieldsIntoANewCase) {
     MakeCaseInForce(state);
     const auto path = Fixture("case.ops");
@@ -348,6 +355,31 @@ TEST_F(InputFiles, OlderFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.ConsiderShear, 0);
     EXPECT_EQ(in.BuiltUpL.H.Value(), 200);
     EXPECT_EQ(in.BuiltUpL.a, 0.0f);
+    // Said once after opening: those values, and the yield stresses the
+    // shipped table gives the file's grades (NV-36 355 MPa up to 50 mm; S235
+    // 235 MPa up to 16 mm, the T's flange 14 mm), which the file holds the
+    // other way round.
+    EXPECT_EQ(
+        out.detail,
+        "This OrvaS file holds no value for some settings of the case; they are taken as: safety format LRFD "
+        "with gm = 1.00; \"Optimize z*\" not ticked; \"Stiffness Control\" not ticked; web stiffener "
+        "Transverse; plate fixation: Clamped edges (kpp=1.0); \"Consider Vsd/Vrd > 0.5\" not ticked.\n\n"
+        "The material table gives other yield stresses than the file holds: the plate grade \"NV-36\" gives fyp "
+        "= 355 MPa where the file holds 315 MPa; the stiffener grade \"S235\" gives fys = 235 MPa where the "
+        "file holds 355 MPa. "
+        "The file names its grades by their places in the table, and the table may have changed since the file was saved; "
+        "the case is checked with the table's values.");
+    EXPECT_EQ(in.fyp, 355.0f);
+    EXPECT_EQ(in.fys, 235.0f);
+    // A built-up L takes the new case's flange offset a, which neither
+    // older format holds.
+    const auto builtUpL = dir / "l.ops";
+    WriteBytes(builtUpL, Replaced(ReadBytes(path), ",0,3,4,2,1,3", ",0,1,4,2,1,3"));
+    const auto l = OpenInputFile(builtUpL, FileFormat::Old, state);
+    ASSERT_TRUE(l.ok) << l.detail;
+    EXPECT_NE(l.detail.find("; \"Consider Vsd/Vrd > 0.5\" not ticked; a = 0 mm (built-up L stiffener).\n\n"),
+              std::string::npos)
+        << l.detail;
 }
 
 TEST_F(InputFiles, OldestFormatReadsItsFieldsIntoANewCase) {
@@ -394,6 +426,17 @@ TEST_F(InputFiles, OldestFormatReadsItsFieldsIntoANewCase) {
     EXPECT_EQ(in.PlateFixation, 0.0f);
     EXPECT_EQ(in.ConsiderShear, 0);
     EXPECT_EQ(in.BuiltUpT.H.Value(), 200);
+    // NV-40 gives 390 MPa at t = 16 mm, the file holds 355; NV-32 gives the
+    // 315 MPa the file holds for the bulb's 9 mm web.
+    EXPECT_EQ(
+        out.detail,
+        "This QuenS file holds no value for some settings of the case; they are taken as: UF = 1.00; safety "
+        "format LRFD; \"Stiffness Control\" not ticked; web stiffener Transverse; plate fixation: Clamped edges "
+        "(kpp=1.0); \"Consider Vsd/Vrd > 0.5\" not ticked.\n\n"
+        "The material table gives other yield stresses than the file holds: the plate grade \"NV-40\" gives fyp "
+        "= 390 MPa where the file holds 355 MPa. "
+        "The file names its grades by their places in the table, and the table may have changed since the file was saved; "
+        "the case is checked with the table's values.");
 }
 
 // ------------------------------------------------------------ fields by name
@@ -631,7 +674,64 @@ TEST_F(InputFiles, UsersOwnYieldStressesComeBackFromEveryFormat) {
         EXPECT_EQ(s.Input.StiffenerGrade, user);
         EXPECT_EQ(s.Input.fyp, c.fyp);
         EXPECT_EQ(s.Input.fys, c.fys);
+        EXPECT_EQ(out.detail.find("material table"), std::string::npos) << out.detail;
     }
+}
+
+// A table cut short, or not read at start, refuses no case that does not use
+// its rows: the rows of the kinds not in force (the new case's bulb-flat row
+// 10 beside its L) are not looked up, and the file saves again to the same
+// bytes. A profile in force that its table does not hold is refused in the
+// words of the table's state.
+TEST_F(InputFiles, ATableEditRefusesNoCaseThatDoesNotUseItsRows) {
+    const std::string saved = CaseBytes(state);
+    ASSERT_EQ(state.Input.ProfileType, kRolledL);
+    ASSERT_EQ(state.Input.BulbFlatRow, 10);
+    StiffenerState cut = state;
+    cut.Profiles.bulb.LastRow = 9;  // bfprof.dat cut to its first 10 rows
+    StiffenerState notRead = state;
+    notRead.Profiles.bulb = {};  // refused at start
+    notRead.Profiles.flat = {};
+    WriteBytes(dir / "saved.kbrs", saved);
+    for (const StiffenerState* tables : {&cut, &notRead}) {
+        StiffenerState s = *tables;
+        const auto out = OpenInputFile(dir / "saved.kbrs", FileFormat::Current, s);
+        ASSERT_TRUE(out.ok) << out.detail;
+        EXPECT_EQ(out.detail, "");
+        EXPECT_EQ(CaseBytes(s), saved);
+        s = *tables;
+        EXPECT_TRUE(OpenInputFile(Fixture("case.ops"), FileFormat::Old, s).ok);  // a built-up T
+    }
+    // The oldest fixture's bulb flat BF 180x9, row 10, in force.
+    const std::pair<const StiffenerState*, const char*> refused[] = {
+        {&cut, "the profile BF 180x9.0 of the file is not in the bulb-flat table"},
+        {&notRead, "the profile BF 180x9.0 of the file cannot be looked up: the bulb-flat table was not read at start"},
+    };
+    for (const auto& [tables, why] : refused) {
+        StiffenerState s = *tables;
+        const auto out = OpenInputFile(Fixture("case.qns"), FileFormat::Oldest, s);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.detail, why);
+    }
+}
+
+// A file names its grade by its place in the table: a table grade whose
+// stored yield stress the table does not give says so once after opening,
+// and the case takes the table's (NV-32 315 MPa at the new case's 20 mm).
+TEST_F(InputFiles, AStoredYieldTheTableDoesNotGiveIsSaid) {
+    auto lines = Lines(CaseBytes(state));
+    ASSERT_EQ(lines[18], "315");  // fyp
+    lines[18] = "355";
+    WriteBytes(dir / "moved.kbrs", common::JoinLines(lines));
+    const auto out = OpenInputFile(dir / "moved.kbrs", FileFormat::Current, state);
+    ASSERT_TRUE(out.ok) << out.detail;
+    EXPECT_EQ(
+        out.detail,
+        "The material table gives other yield stresses than the file holds: the plate grade \"NV-32\" gives "
+        "fyp = 315 MPa where the file holds 355 MPa. "
+        "The file names its grades by their places in the table, and the table may have changed since the file was saved; "
+        "the case is checked with the table's values.");
+    EXPECT_EQ(state.Input.fyp, 315.0f);
 }
 
 // Each bad file: the message names the file, and the case in force is
@@ -668,10 +768,6 @@ TEST_F(InputFiles, BadFileChangesNothing) {
         {"stiffener grade past the table", FileFormat::Current, withLine(5, "99")},
         {"profile kind 10", FileFormat::Current, withLine(10, "10")},
         {"profile kind -1", FileFormat::Current, withLine(10, "-1")},
-        {"bulb-flat row past the table", FileFormat::Current, withLine(11, "61")},
-        {"L row past the rows read", FileFormat::Current, withLine(12, "40")},
-        {"T row negative", FileFormat::Current, withLine(13, "-3")},
-        {"flat-bar row past the table", FileFormat::Current, withLine(14, "32767")},
         {"integer too large for 16 bits", FileFormat::Current, withLine(6, "40000")},
         {"single too large", FileFormat::Current, withLine(17, "1e39")},
         {"double infinite", FileFormat::Current, withLine(22, "1e999")},

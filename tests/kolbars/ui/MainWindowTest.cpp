@@ -114,6 +114,7 @@ private slots:
     void warningBoxesDoNotLoop();
     void refusedBoxOnTheOtherTabWithRealBoxes();
     void missingTablesStillOpenTheWindow();
+    void aCaseSavedBesideATableCutShortOpensAgain();
     void aRefusedTableReadsWholeAndShowsNoValue();
     void rightClickShowsTheProfileMenu();
     void enterAndArrowKeysMoveAsOrdered();
@@ -583,6 +584,42 @@ void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
 // damaged one, the window still opens, names the table, the line and the
 // reason in its one box of the start, and shows no result as passing: the
 // list says why, and no check brings a second box about a table never read.
+// bfprof.dat cut to its first 10 rows: the new case (an L stiffener) is
+// saved and opens again without a word, its bulb-flat row 10, of a kind it
+// does not use, not looked up. An OrvaS file says once after opening what it
+// does not hold, and the yield stresses the table gives its grades otherwise.
+void MainWindowTest::aCaseSavedBesideATableCutShortOpensAgain() {
+    QTemporaryDir folder;
+    testtables::TablesWithOneReplaced(folder.path().toStdString(), "bfprof.dat",
+                                      testtables::ShippedTableCut("bfprof.dat", 10));
+    Fixture f(false, {}, false, folder.path());
+    QVERIFY(f.Start());
+    QVERIFY(f.Warnings().empty());
+    const QString a = folder.filePath("deck.kbrs"), b = folder.filePath("again.kbrs");
+    f.files.Answer(a);
+    f.Action("mnusave")->trigger();
+    f.Action("mnunew")->trigger();
+    f.files.Answer(a, 1);
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{});
+    QCOMPARE(f.In().CurrentFile, a.toStdString());
+    f.files.Answer(b);
+    f.Action("mnusaveas")->trigger();
+    QCOMPARE(common::ReadFileBytes(b.toStdString()), common::ReadFileBytes(a.toStdString()));
+
+    f.files.Answer(QString(MERVANE_TEST_DIR "/../files/fixtures/case.ops"), 2);
+    f.Action("mnuopen")->trigger();
+    const auto said = f.Warnings();
+    QCOMPARE(said.size(), std::size_t(1));
+    QVERIFY2(said[0].starts_with("This OrvaS file holds no value for some settings of the case; they are taken as: "
+                                 "safety format LRFD with gm = 1.00;"),
+             said[0].c_str());
+    QVERIFY2(
+        said[0].find("the plate grade \"NV-36\" gives fyp = 355 MPa where the file holds 315 MPa") != std::string::npos,
+        said[0].c_str());
+    QCOMPARE(f.Box("ifyp")->text(), QString("355"));
+}
+
 void MainWindowTest::missingTablesStillOpenTheWindow() {
     const struct {
         const char* table;  // "": no tables at all
@@ -968,7 +1005,14 @@ void MainWindowTest::failedOpenKeepsTheCaseAndItsName() {
     QVERIFY(common::SaveFileAtomic(bom.toStdString(), "\xEF\xBB\xBF" + *full));
     f.files.Answer(bom);
     f.Action("mnuopen")->trigger();
-    QVERIFY(f.Warnings().empty());
+    // The file holds the yield stresses of its grades the other way round
+    // (NV-36 gives 355 MPa at 14.5 mm, S235 235 MPa at the L's 14 mm flange).
+    QCOMPARE(f.Warnings(),
+             std::vector<std::string>{
+                 "The material table gives other yield stresses than the file holds: the plate grade \"NV-36\" gives "
+                 "fyp = 355 MPa where the file holds 315 MPa; the stiffener grade \"S235\" gives fys = 235 MPa where "
+                 "the file holds 355 MPa. The file names its grades by their places in the table, and the table may "
+                 "have changed since the file was saved; the case is checked with the table's values."});
     QCOMPARE(f.In().CurrentFile, bom.toStdString());
     QCOMPARE(f.In().Project, std::string("Deck 7"));
 }
