@@ -98,12 +98,22 @@ void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view sym
     s.PrintOn("=");
     // A value too wide for its field ("not evaluated") starts after the "="
     // rather than over it.
-    s.SetCurrentX(std::max(edge - s.TextWidth(value), s.CurrentX() + s.TextWidth(" ")));
+    const double start = s.CurrentX() + s.TextWidth(" ");
+    s.SetCurrentX(std::max(edge - s.TextWidth(value), start));
     if (unit.empty()) {
         s.Print(value, endLine);
         return;
     }
-    s.PrintOn(value);
+    // With a unit behind it, such a value is set smaller, to end on the
+    // field's edge as every value does: its unit stands where the units of
+    // the lines above and below stand, inside the rule beside the block
+    // ("315/not evaluated MPa" ran over the rule between the Safety Format
+    // and General blocks).
+    if (s.TextWidth(value) > edge - start) {
+        PrintWithin(s, start, y, value, edge);
+    } else {
+        s.PrintOn(value);
+    }
     s.Print(" " + std::string(unit), endLine);
 }
 

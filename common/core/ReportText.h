@@ -46,7 +46,8 @@ void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, d
 
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
 // right-aligned on `edge` (one blank after the "=" when it is too wide for
-// that), then one blank and the unit when there is one.
+// that, and then, where a unit follows, in a type small enough to end on
+// `edge`), then one blank and the unit when there is one.
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine = true);
 
