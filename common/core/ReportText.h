@@ -41,8 +41,10 @@ void PrintFileLineWithin(DrawingSurface& s, double x, double y, std::string_view
 
 // `text` at (x, y), staying on the line, in a type small enough to end before
 // `right` (down to 4 points; past that it is shortened in the middle); the
-// font size in force is set back after.
-void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right);
+// font size in force is set back after. With `onBaseline` the smaller type
+// stands on the baseline of the line's own type (y is the line's top), not
+// at its top.
+void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right, bool onBaseline = false);
 
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
 // right-aligned on `edge` (one blank after the "=" when it is too wide for

@@ -18,6 +18,8 @@
 #include "kolbars/report/StiffenerReport.h"
 #include "tests/common/ui/PageOnPaper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +36,12 @@ QStringList Faults(const QString& what, const common::ReportRoutine& report) {
     QTemporaryDir dir;
     const pagetest::PrintedPage page = pagetest::PrintInspected(dir.filePath("page.pdf"), report);
     if (page.failed) return {what + ": the page did not print: " + page.error};
+    // Kept to look at where MERVANE_SCREENSHOTS names a folder.
+    if (const QString keep = qEnvironmentVariable("MERVANE_SCREENSHOTS"); !keep.isEmpty()) {
+        const QString kept = QDir(keep).filePath(QString(what).replace(' ', '-') + ".pdf");
+        QFile::remove(kept);
+        QFile::copy(dir.filePath("page.pdf"), kept);
+    }
     QStringList faults;
     for (const QString& fault : pagetest::TextsAcrossRules(page)) faults << what + ": " + fault;
     return faults;
