@@ -78,13 +78,16 @@ void PrintFileLineWithin(DrawingSurface& s, double x, double y, std::string_view
     s.Print(shown);
 }
 
-void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right) {
+void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right, bool onBaseline) {
     const double size = s.FontSize();
+    const double line = s.TextHeight();
     const double room = right - x;
     while (s.TextWidth(text) > room && s.FontSize() > 4) s.SetFontSize(std::max(4.0, s.FontSize() - 0.5));
-    s.SetCurrent(x, y);
+    // The ascent is about 0.79 of a line's height in the report's type.
+    s.SetCurrent(x, onBaseline ? y + 0.79 * (line - s.TextHeight()) : y);
     s.PrintOn(ShortenedInMiddle(s, text, room));
     s.SetFontSize(size);
+    s.SetCurrentY(y);
 }
 
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
@@ -98,12 +101,22 @@ void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view sym
     s.PrintOn("=");
     // A value too wide for its field ("not evaluated") starts after the "="
     // rather than over it.
-    s.SetCurrentX(std::max(edge - s.TextWidth(value), s.CurrentX() + s.TextWidth(" ")));
+    const double start = s.CurrentX() + s.TextWidth(" ");
+    s.SetCurrentX(std::max(edge - s.TextWidth(value), start));
     if (unit.empty()) {
         s.Print(value, endLine);
         return;
     }
-    s.PrintOn(value);
+    // With a unit behind it, such a value is set smaller, to end on the
+    // field's edge as every value does: its unit stands where the units of
+    // the lines above and below stand, inside the rule beside the block
+    // ("315/not evaluated MPa" ran over the rule between the Safety Format
+    // and General blocks).
+    if (s.TextWidth(value) > edge - start) {
+        PrintWithin(s, start, y, value, edge, true);
+    } else {
+        s.PrintOn(value);
+    }
     s.Print(" " + std::string(unit), endLine);
 }
 

@@ -41,12 +41,15 @@ void PrintFileLineWithin(DrawingSurface& s, double x, double y, std::string_view
 
 // `text` at (x, y), staying on the line, in a type small enough to end before
 // `right` (down to 4 points; past that it is shortened in the middle); the
-// font size in force is set back after.
-void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right);
+// font size in force is set back after. With `onBaseline` the smaller type
+// stands on the baseline of the line's own type (y is the line's top), not
+// at its top.
+void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right, bool onBaseline = false);
 
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
 // right-aligned on `edge` (one blank after the "=" when it is too wide for
-// that), then one blank and the unit when there is one.
+// that, and then, where a unit follows, in a type small enough to end on
+// `edge`), then one blank and the unit when there is one.
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine = true);
 

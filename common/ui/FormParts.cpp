@@ -1,5 +1,7 @@
 #include "common/ui/FormParts.h"
 
+#include "common/ui/TwipsLayout.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -54,7 +56,7 @@ QToolButton* InfoButton(const char* name, QWidget* parent) {
     auto* button = Named(new QToolButton(parent), name);
     button->setText("i");
     button->setToolTip("Explanation");
-    button->setFixedSize(20, 20);
+    button->setFixedSize(FormPx(parent, 20), FormPx(parent, 20));
     // Hidden for a case it does not apply to, it keeps its cell: the boxes
     // of its grid stand where they stand with it.
     QSizePolicy policy = button->sizePolicy();
@@ -91,7 +93,7 @@ void Unavailable(QAction* action) {
 QLineEdit* FormLineEdit(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setFixedHeight(19);
+    box->setFixedHeight(FormPx(parent, 19));
     return box;
 }
 
@@ -133,7 +135,7 @@ QWidget* MakeFormControl(FormKind kind, const char* name, const char* caption, Q
     }
     if (name) control->setObjectName(name);
     if (tip) control->setToolTip(tip);
-    if (width > 0) control->setFixedWidth(width);
+    if (width > 0) control->setFixedWidth(FormPx(parent, width));
     if (look & kCaptionFirst) control->setLayoutDirection(Qt::RightToLeft);
     if (look & kNoMenu) control->setContextMenuPolicy(Qt::PreventContextMenu);
     place.Put(control, parent);

@@ -131,8 +131,8 @@ private:
 
 // One control of a main window's form as data: what it is, its object name
 // (nullptr: none), its caption, the object name of its parent (nullptr: the
-// form's root), where it stands, its tip, its fixed width in pixels (0:
-// free) and its looks. An input box's row describes the caption label before
+// form's root), where it stands, its tip, its fixed width in pixels at 96
+// dots per inch (0: free) and its looks. An input box's row describes the caption label before
 // it: the name, caption, tip and looks are the label's (no caption: no
 // label), the width is the box's, and the box stands in the cell beside the
 // label's.
@@ -214,7 +214,8 @@ QFont FormFont();
 // A label that shows `text` as it is (never as rich text).
 QLabel* PlainLabel(const QString& text, QWidget* parent);
 
-// A one-line input box of the forms, 19 pixels high, with its object name.
+// A one-line input box of the forms, 19 pixels high at 96 dots per inch
+// (FormPx), with its object name.
 QLineEdit* FormLineEdit(const char* name, QWidget* parent);
 
 // A menu item with its caption and object name.
@@ -252,7 +253,8 @@ void BuildFrames(Window& window, QWidget* root, const FrameRow<Window> (&rows)[N
 QGridLayout* CompactGrid(QWidget* parent);
 
 // The small "i" button beside an input that opens its explanation
-// (20 by 20 pixels, tip "Explanation"); hidden, it keeps its place.
+// (20 by 20 pixels at 96 dots per inch, tip "Explanation"); hidden, it
+// keeps its place.
 QToolButton* InfoButton(const char* name, QWidget* parent);
 
 // `window` made as high as its layout needs at its present width, where that

@@ -1,9 +1,13 @@
 #include "common/ui/ScreenPlacement.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -96,6 +100,25 @@ QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, cons
 
 namespace {
 
+// `client`, a size for `window` that fits `room`, made as wide as the
+// window's scrolling form (ScrollingForm) needs beside its vertical scroll
+// bar where the form is higher than that size leaves it, as far as `room`
+// allows: the form then scrolls down and need not scroll across as well.
+QSize WithScrollBarRoom(const QWidget* window, QSize client, const QSize& room) {
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    const auto* scroll = main ? qobject_cast<const QScrollArea*>(main->centralWidget()) : nullptr;
+    if (!scroll || scroll->objectName() != "formscroll" || !scroll->widget()) return client;
+    // The menu bar above the form (its height known before it is laid out).
+    const QWidget* menu = main->menuWidget();
+    const bool menuHidden = menu && menu->isHidden() && menu->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    const QSize around(0, menu && !menuHidden ? menu->sizeHint().height() : 0);
+    const QSize form = scroll->widget()->minimumSize();
+    if (form.height() <= client.height() - around.height()) return client;
+    const int wanted = form.width() + scroll->verticalScrollBar()->sizeHint().width() + around.width();
+    client.setWidth(std::clamp(wanted, client.width(), std::max(client.width(), room.width())));
+    return client;
+}
+
 class Placement : public QObject {
 public:
     Placement(QWidget* window, const QWidget* owner, bool centre, bool shrink)
@@ -110,9 +133,13 @@ protected:
             Place();
             // Until the window manager has framed the window its frame is
             // its client area: once the title bar and borders are known
-            // (the first move or resize with a frame) it is placed again.
+            // (the first move, resize or activation with a frame: a window
+            // manager may frame a window without moving it) it is placed
+            // again.
             awaitingFrame_ = window_->frameGeometry() == window_->geometry();
-        } else if (awaitingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        } else if (awaitingFrame_ &&
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                    event->type() == QEvent::WindowActivate) &&
                    window_->frameGeometry() != window_->geometry()) {
             awaitingFrame_ = false;
             Place();
@@ -131,8 +158,17 @@ private:
         // a main window in the middle of the available area.
         if (std::exchange(centre_, false) && !window_->testAttribute(Qt::WA_Moved))
             frame.moveCenter(anchor ? anchor->frameGeometry().center() : area.center());
-        const QRect fitted = FitInside(frame, area);
-        if (shrink_ && fitted.size() != frame.size()) window_->resize(window_->size() - (frame.size() - fitted.size()));
+        QRect fitted = FitInside(frame, area);
+        if (shrink_) {
+            const QSize border = frame.size() - window_->size();
+            fitted.setSize(WithScrollBarRoom(window_, fitted.size() - border, area.size() - border) + border);
+            fitted = FitInside(fitted, area);
+        }
+        if (shrink_ && fitted.size() != frame.size()) {
+            const QSize client = window_->size() - (frame.size() - fitted.size());
+            if (window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(client);
+            else window_->resize(client);
+        }
         if (fitted.topLeft() != window_->frameGeometry().topLeft()) window_->move(fitted.topLeft());
     }
 
@@ -149,7 +185,38 @@ void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner) {
     new Placement(window, owner, centreOverOwner, true);
 }
 
-void KeepMainWindowOnScreen(QWidget* window) { new Placement(window, nullptr, true, false); }
+void KeepMainWindowOnScreen(QWidget* window) { new Placement(window, nullptr, true, true); }
+
+QSize OnScreen(const QWidget* window, QSize client) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return client;
+    const QSize room = screen->availableGeometry().size() - window->frameGeometry().size() + window->size();
+    return WithScrollBarRoom(window, client.boundedTo(room), room);
+}
+
+QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form) {
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName("formscroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the form's frames, labels or tabs leaves the focus where it
+    // is, as it did without the scroll area: it takes no focus of its own
+    // (Tab still scrolls to the box it goes to).
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
+    window->setCentralWidget(scroll);
+    return scroll;
+}
+
+void FormHoldsItsControls(QWidget* form) {
+    // Every control counts, shown or not yet: a frame shown only for some
+    // cases has its place all the same.
+    QRect reach;
+    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow()) reach |= control->geometry();
+    if (reach.isEmpty()) return;
+    form->setMinimumSize(reach.right() + 1 + std::max(0, reach.left()), reach.bottom() + 1 + std::max(0, reach.top()));
+}
 
 void ShowInFront(QWidget* window) {
     window->show();

@@ -3,9 +3,12 @@
 // grid) on the screen: each is placed once it has its final size, inside the
 // available area of its main window's screen.
 #include <QRect>
+#include <QSize>
 
 #include <vector>
 
+class QMainWindow;
+class QScrollArea;
 class QWidget;
 
 namespace common {
@@ -42,9 +45,31 @@ void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = 
 
 // The same for a main window, whose controls stand at fixed places: centred
 // in the primary screen's available area on its first showing and moved
-// inside it, never made smaller; one larger than the area stands at its top
-// left corner.
+// inside it; one larger than the area (a large font, a small screen) is made
+// as small as the area, its title bar on the screen, and its form scrolls
+// (ScrollingForm). A window of fixed size keeps a fixed size, the smaller.
 void KeepMainWindowOnScreen(QWidget* window);
+
+// The client size `client` a main window is laid out for, made no larger
+// than the available area of its screen leaves once the window's frame
+// (its title bar and borders, where the window manager has given them) is
+// counted: the size to resize it or fix it to. A window whose scrolling
+// form is higher than that leaves is made as much wider as the form's
+// scroll bar needs, where the area has room, so that the form need not
+// scroll across as well.
+QSize OnScreen(const QWidget* window, QSize client);
+
+// `form`, the controls of `window` at their fixed places, made the window's
+// central widget inside a scroll area without a frame of its own (named
+// "formscroll"): where the window is smaller than its form, scroll bars
+// reach every box and result; where it is as large or larger, the form
+// fills it as before.
+QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form);
+
+// The size below which `form` is not made: as far right and down as its
+// controls reach, with the margin left of and above them on the other two
+// sides too. Called once the controls are placed.
+void FormHoldsItsControls(QWidget* form);
 
 // `window` shown, raised above the program's other windows and active: a
 // window opened again from a menu or button comes to the front.

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -10,7 +11,11 @@ namespace common {
 double ScreenDpi(const QWidget* widget) {
     const QScreen* screen = widget->screen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
+    return std::max(dpi, 96.0);
+}
+
+int FormPx(const QWidget* widget, int pixelsAt96) {
+    return static_cast<int>(std::lround(pixelsAt96 * ScreenDpi(widget) / 96.0));
 }
 
 int TwipsLayout::Px(double twips) const { return static_cast<int>(std::lround(twips * dpi_ / 1440.0)); }

@@ -12,10 +12,20 @@ class QWidget;
 
 namespace common {
 
-// The logical dots per inch across of the screen `widget` is on, which
-// every twips value is scaled by; 96 where there is no screen or it reports
-// no resolution.
+// The dots per inch every twips value is scaled by: the logical dots per
+// inch across of the screen `widget` is on, never fewer than 96 (96 where
+// there is no screen or it reports no resolution). Below 96 the style's
+// parts that do not shrink with the font (a frame's title, a radio
+// button's circle, a list's row) would no longer fit the rows of the
+// forms: there the windows keep their size at 96 and only the text is
+// smaller.
 double ScreenDpi(const QWidget* widget);
+
+// A size the forms give in pixels at 96 dots per inch (a box's height, its
+// fixed width) at the ScreenDpi of `widget`, rounded to the nearest: the
+// same at 96, larger where Qt does not scale the screen itself, so that a
+// box keeps its place in its row of twips.
+int FormPx(const QWidget* widget, int pixelsAt96);
 
 class TwipsLayout {
 public:

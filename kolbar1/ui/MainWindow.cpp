@@ -193,7 +193,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
-    setCentralWidget(central);
+    common::ScrollingForm(this, central);
     const auto group = common::NamedGroup;
     // The controls of the input frame stand at their design rectangles in
     // twips, placed anew each time the window is laid out.
@@ -356,23 +356,26 @@ void MainWindow::LayOut() {
     common::FitLabels(pic1_);
 
     // The window: 1024 x 0.95 x 768 pixels at 96 dpi, scaled with the
-    // screen, as its outer size (the frame, once known, is taken off).
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QSize size = common::PlateWindowSize(dpi);
-        const int frameW = std::max(0, frameGeometry().width() - width());
-        const int frameH = std::max(0, frameGeometry().height() - height());
-        setFixedSize(size.width() - frameW, size.height() - frameH);
-    }
-    // FW and FH are the window's outer size; positions are in twips of the
-    // area under the menu bar. Before the window is first shown the frame
-    // is not known and the client size stands in for it (no title bar is
-    // added here, unlike Kolbar2: the output frame's height rests on it).
-    const int FW = common::PxToTwips(frameGeometry().width(), dpi);
-    const int FH = common::PxToTwips(frameGeometry().height(), dpi);
+    // screen, as its outer size (the frame, once known, is taken off); no
+    // larger than the screen's work area, its form scrolling where it is
+    // smaller.
+    const QSize size = common::PlateWindowSize(dpi);
+    // FW and FH are the window's outer size as designed, whatever the screen
+    // left of it; positions are in twips of the area under the menu bar
+    // (no title bar is added here, unlike Kolbar2: the output frame's height
+    // rests on it).
+    const int FW = common::PxToTwips(size.width(), dpi);
+    const int FH = common::PxToTwips(size.height(), dpi);
     const common::PlateLayout layout =
         common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight,
                                   common::kPlateResultPictureLeft, common::kPlate1Layout);
     common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
+    common::FormHoldsItsControls(fr1_->parentWidget());
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const int frameW = std::max(0, frameGeometry().width() - width());
+        const int frameH = std::max(0, frameGeometry().height() - height());
+        setFixedSize(common::OnScreen(this, QSize(size.width() - frameW, size.height() - frameH)));
+    }
 }
 
 // ---------------------------------------------------------------- start-up

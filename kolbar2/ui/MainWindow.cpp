@@ -20,6 +20,7 @@
 #include "common/ui/PrintCommand.h"
 #include "common/ui/PlateWindowParts.h"
 #include "common/ui/RecentFileMenu.h"
+#include "common/ui/ScreenPlacement.h"
 #include "common/ui/TwipsLayout.h"
 #include "common/ui/UnsavedWork.h"
 #include "common/ui/WindowServices.h"
@@ -172,7 +173,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BuildControls() {
     auto* central = common::Named(new QWidget(this), "centralwidget");
-    setCentralWidget(central);
+    common::ScrollingForm(this, central);
 
     // The controls stand at their design rectangles in twips; LayOut places
     // the outer frames and the pictures.
@@ -312,7 +313,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::StartUp() {
     const QScreen* screen = this->screen();
-    setFixedSize(common::PlateWindowSize(common::ScreenDpi(this)));
+    // No larger than the screen's work area: the form scrolls where it is smaller.
+    setFixedSize(common::OnScreen(this, common::PlateWindowSize(common::ScreenDpi(this))));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     if (screen) move(screen->availableGeometry().center() - rect().center());
 
@@ -341,16 +343,19 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::LayOut() {
-    // The window's outer size in twips; the frames are placed in the client area.
-    // Without a window frame (no window manager yet) a title bar of 30 pixels is counted.
+    // The window's outer size in twips as designed, whatever the screen left
+    // of it; the frames are placed in the client area. Without a window
+    // frame (no window manager yet) a title bar of 30 pixels is counted.
     const double dpi = common::ScreenDpi(this);
-    const QRect frame = frameGeometry();
+    const QSize client = common::PlateWindowSize(dpi);
+    const QSize frame = client + (frameGeometry().size() - size());
     const int FW = common::PxToTwips(frame.width(), dpi);
-    const int FH = common::PxToTwips(std::max(frame.height(), height() + 30), dpi);
+    const int FH = common::PxToTwips(std::max(frame.height(), client.height() + 30), dpi);
     const common::PlateLayout layout =
         common::LayOutPlateWindow(FW, FH, common::kPlateInputFrameWidth, common::kPlateInputFrameHeight,
                                   common::kPlateResultPictureLeft, common::kPlate2Layout);
     common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
+    common::FormHoldsItsControls(fr1_->parentWidget());
     // The sketch: 100 units across from the left, y upward from the bottom,
     // equal units both ways. The result panel: 110 across and 14 down.
     common::DrawingSurface& sketch = pic2_->surface();

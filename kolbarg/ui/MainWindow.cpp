@@ -270,7 +270,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
-    setCentralWidget(central);
+    common::ScrollingForm(this, central);
 
     // The frames; their contents follow below.
     const common::FrameRow<MainWindow> frames[] = {
@@ -456,7 +456,7 @@ void MainWindow::BuildControls() {
 // What the controls do: the input boxes' behaviour and order, the handlers of
 // the options and buttons, the explanations and the right-click menus.
 void MainWindow::ConnectControls() {
-    QWidget* const central = centralWidget();
+    QWidget* const central = findChild<QWidget*>("centralwidget");
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string GirderInput::*field, Box next) {
         common::InputBoxes::Options options;
@@ -618,10 +618,6 @@ void MainWindow::LayOut() {
     const double W = 1024 * 15.0;
     const double H = 0.95 * 768 * 15.0;
     const float m = static_cast<float>(0.01 * W);
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        // The title bar is the window manager's: the client gets the rest.
-        resize(twips.Px(W), twips.Px(H) - 30);
-    }
 
     const double fr11w = 5460;
     const double fr1w = fr11w + 2 * m;
@@ -657,6 +653,12 @@ void MainWindow::LayOut() {
     twips.Place(fr3_, m, fr1h, fr3w, fr3h);
     const double listH = 0.9 * fr3h;
     twips.Place(ListView1_, 0.01 * fr3w, (fr3h - listH) * 1.3 / 2, 0.98 * fr3w, listH);
+    common::FormHoldsItsControls(fr1_->parentWidget());
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // The title bar is the window manager's: the client gets the rest,
+        // as far as the screen's work area has room for it.
+        resize(common::OnScreen(this, QSize(twips.Px(W), twips.Px(H) - 30)));
+    }
 }
 
 // ---------------------------------------------------------------- start-up

@@ -243,7 +243,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("centralwidget");
-    setCentralWidget(central);
+    common::ScrollingForm(this, central);
 
     // fr1: General Input, its contents in pic1.
     fr1_ = common::NamedGroup("General Input", "fr1", central);
@@ -405,7 +405,7 @@ void MainWindow::BuildControls() {
 // What the controls do: the input boxes' behaviour and order, the handlers of
 // the options and buttons, the explanations and the right-click menus.
 void MainWindow::ConnectControls() {
-    QWidget* const central = centralWidget();
+    QWidget* const central = findChild<QWidget*>("centralwidget");
     // Input boxes: behaviour and order.
     auto textBox = [this](QLineEdit* box, std::string StiffenerInput::*field, Box next) {
         common::InputBoxes::Options options;
@@ -619,10 +619,6 @@ void MainWindow::LayOut() {
         H = (height() + 30) * twipsPerPixel;
     }
     const double m = 0.01 * W;
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        // The title bar is the window manager's: the client gets the rest.
-        resize(twips.Px(W), twips.Px(H) - 30);
-    }
     const double fr1w = whole(0.38 * W);
     const double fr1h = 6300;
     twips.Place(fr1_, m, 0, fr1w, fr1h);
@@ -655,6 +651,12 @@ void MainWindow::LayOut() {
     const double fr3w = W - 2.5 * m;
     twips.Place(fr3_, m, fr1h, fr3w, fr3h);
     twips.Place(ListView1_, 135, 0.06 * fr3h, 0.98 * fr3w, 0.9 * fr3h);
+    common::FormHoldsItsControls(fr1_->parentWidget());
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // The title bar is the window manager's: the client gets the rest,
+        // as far as the screen's work area has room for it.
+        resize(common::OnScreen(this, QSize(twips.Px(W), twips.Px(H) - 30)));
+    }
 }
 
 // ---------------------------------------------------------------- start-up

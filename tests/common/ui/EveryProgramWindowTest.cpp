@@ -247,22 +247,6 @@ void EveryProgramWindowTest::commaSettingWritesTheCommaInEveryShownNumber() {
 
 namespace {
 
-// The layout faults of `window` on each page of each of its tab widgets.
-QStringList FaultsOnEveryPage(QWidget* window) {
-    QStringList faults = windowtest::LayoutFaults(window);
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        const int shown = tabs->currentIndex();
-        for (int k = 0; k < tabs->count(); ++k) {
-            tabs->setCurrentIndex(k);
-            QApplication::processEvents();
-            for (const QString& fault : windowtest::LayoutFaults(window))
-                if (!faults.contains(fault)) faults << fault;
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    return faults;
-}
-
 QByteArray Listed(const QString& where, const QStringList& faults) {
     return (where + ":\n  " + faults.join("\n  ")).toUtf8();
 }
@@ -278,7 +262,7 @@ void EveryProgramWindowTest::formsStandClear() {
         common::RecordingNotifier notifier;
         common::MemorySettingsStore settings;
         const auto window = p.make(notifier, settings);
-        QStringList faults = FaultsOnEveryPage(window.get());
+        QStringList faults = windowtest::LayoutFaultsOnEveryPage(window.get());
         QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
         const bool withError = QByteArray(p.name) == "kolbars";
         for (int pass = 0; pass < (withError ? 2 : 1); ++pass) {
@@ -298,7 +282,8 @@ void EveryProgramWindowTest::formsStandClear() {
                     for (QWidget* top : QApplication::topLevelWidgets()) {
                         if (top == window.get() || !top->isVisible()) continue;
                         // As it stands once its texts are set and laid out.
-                        for (int wait = 0; wait < 20 && !(faults = FaultsOnEveryPage(top)).isEmpty(); ++wait)
+                        for (int wait = 0; wait < 20 && !(faults = windowtest::LayoutFaultsOnEveryPage(top)).isEmpty();
+                             ++wait)
                             QTest::qWait(50);
                         const QString where = QString("%1 %2 %3").arg(p.name, item->objectName(), top->windowTitle());
                         windowtest::SaveScreenshot(

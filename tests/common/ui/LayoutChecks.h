@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -141,6 +143,28 @@ inline QStringList LayoutFaults(const QWidget* window) {
         }
     }
     return faults;
+}
+
+// The faults `check` finds in `window` on each page of each of its tab
+// widgets in turn, each once.
+inline QStringList OnEveryPage(QWidget* window, const std::function<QStringList(QWidget*)>& check) {
+    QStringList faults = check(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int k = 0; k < tabs->count(); ++k) {
+            tabs->setCurrentIndex(k);
+            QApplication::processEvents();
+            for (const QString& fault : check(window))
+                if (!faults.contains(fault)) faults << fault;
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return faults;
+}
+
+// The layout faults of `window` on each page of each of its tab widgets.
+inline QStringList LayoutFaultsOnEveryPage(QWidget* window) {
+    return OnEveryPage(window, [](QWidget* w) { return LayoutFaults(w); });
 }
 
 }  // namespace windowtest

@@ -149,6 +149,83 @@ inline QStringList OutsideTheFrame(const PrintedPage& page, double slackTwips = 
     return faults;
 }
 
+// The texts whose ink a rule of the page runs through, in the printed type:
+// a line down (or a box's edge) more than `slackTwips` inside a text's ink
+// across, over more than `slackTwips` of its height, as when a value too
+// long for its cell runs over the cell's rule into the next; or a line
+// across through the band of its letters (the middle three fifths of its
+// line: a line under a text's baseline, as a dimension line under its
+// label, leaves the letters whole). Lines at a slant (the parts of a
+// sketch) are not rules, nor are white lines; a rule drawn over afterwards
+// in white where it meets the text (a label on its own white ground, a
+// white edge laid over a dimension line) is no longer there. Each as one
+// line naming the text and the rule, in millimetres; empty when every text
+// ends inside its rules.
+inline QStringList TextsAcrossRules(const PrintedPage& page, double slackTwips = 2) {
+    struct Rule {
+        QRectF r;        // a segment: no width down, no height across
+        std::size_t at;  // its place in the drawing order
+        bool white;
+    };
+    std::vector<Rule> rules;
+    std::vector<std::pair<QRectF, std::size_t>> whiteGrounds;
+    for (std::size_t k = 0; k < page.marks.size(); ++k) {
+        const Mark& m = page.marks[k];
+        const QRectF& r = m.paper;
+        const common::SurfaceState& st = m.op.State;
+        const bool white = m.op.LineColour.value_or(st.ForeColor) == common::kWhite;
+        if (m.op.What == common::DrawOp::Kind::Box) {
+            for (const QRectF& edge : {QRectF(r.topLeft(), r.topRight()), QRectF(r.bottomLeft(), r.bottomRight()),
+                                       QRectF(r.topLeft(), r.bottomLeft()), QRectF(r.topRight(), r.bottomRight())})
+                rules.push_back({edge, k, white});
+            if (st.Fill == common::FillStyle::Solid && st.FillColor == common::kWhite) whiteGrounds.push_back({r, k});
+        } else if (m.op.What == common::DrawOp::Kind::Line && (r.width() < 0.5 || r.height() < 0.5)) {
+            rules.push_back({r, k, white});
+        }
+    }
+    // The part of `rule` inside `ink` (down: its span down; across: its span across).
+    const auto meets = [](const QRectF& rule, const QRectF& ink, bool down) {
+        return down ? std::pair{std::max(rule.top(), ink.top()), std::min(rule.bottom(), ink.bottom())}
+                    : std::pair{std::max(rule.left(), ink.left()), std::min(rule.right(), ink.right())};
+    };
+    const auto mm = [](double twips) { return QString::number(twips / common::kTwipsPerMillimetre, 'f', 1); };
+    QStringList faults;
+    for (const Mark& t : page.Of(common::DrawOp::Kind::Text)) {
+        const QRectF& ink = t.paper;
+        for (const Rule& rule : rules) {
+            const QRectF& r = rule.r;
+            const bool down = r.width() < r.height();
+            const auto [from, to] = meets(r, ink, down);
+            const bool crosses =
+                !rule.white && to - from > slackTwips &&
+                (down ? r.left() > ink.left() + slackTwips && r.left() < ink.right() - slackTwips
+                      : r.top() > ink.top() + 0.2 * ink.height() && r.top() < ink.bottom() - 0.2 * ink.height());
+            if (!crosses) continue;
+            const QRectF met = down ? QRectF(r.left(), from, 0, to - from) : QRectF(from, r.top(), to - from, 0);
+            const bool masked =
+                std::any_of(rules.begin(), rules.end(),
+                            [&](const Rule& w) {
+                                if (!w.white || w.at < rule.at) return false;
+                                const bool wDown = w.r.width() < w.r.height();
+                                if (wDown != down) return false;
+                                const double offset =
+                                    down ? std::abs(w.r.left() - r.left()) : std::abs(w.r.top() - r.top());
+                                const auto [a, b] = meets(w.r, met, down);
+                                return offset < 1 && b - a >= (down ? met.height() : met.width()) - 1;
+                            }) ||
+                std::any_of(whiteGrounds.begin(), whiteGrounds.end(), [&](const auto& g) {
+                    const QRectF ground = g.first.adjusted(-1, -1, 1, 1);
+                    return g.second > rule.at && ground.contains(met.topLeft()) && ground.contains(met.bottomRight());
+                });
+            if (masked) continue;
+            faults << QStringLiteral("text \"%1\" at %2-%3 mm across, %4 mm down, crosses the rule %5 at %6 mm")
+                          .arg(QString::fromStdString(t.op.Text), mm(ink.left()), mm(ink.right()), mm(ink.top()),
+                               down ? "down" : "across", mm(down ? r.left() : r.top()));
+        }
+    }
+    return faults;
+}
+
 // Prints `report` into the PDF file `path` as above and gives the layout
 // faults of the page, or the failure of the printing; empty when the page
 // printed and everything stands inside its frame.

@@ -17,6 +17,7 @@
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "tests/common/ui/OffscreenScreen.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
 #include <QAction>
@@ -382,19 +383,7 @@ void ScreenPlacementTest::batchWindowsStandClearOfTheResults() {
 // The offscreen platform with one screen of 1600 x 1000 (or as asked) at 96 dots per inch.
 int main(int argc, char** argv) {
     QTemporaryDir dir;
-    const QString config = dir.filePath("screens.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(QString(R"({"screens": [{"name": "screen-1", "x": 0, "y": 0, "width": %1, "height": %2,
-                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(Screen().width())
-                   .arg(Screen().height())
-                   .toUtf8());
-    file.close();
-    // Under a real display (MERVANE_REAL_DISPLAY set, e.g. Xvfb at 1600 x 1000)
-    // the test looks at the platform's own placement instead.
-    if (qEnvironmentVariableIsEmpty("MERVANE_REAL_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    if (!windowtest::UseOffscreenScreen(dir, Screen())) return 1;
     QApplication app(argc, argv);
     ScreenPlacementTest test;
     return QTest::qExec(&test, argc, argv);

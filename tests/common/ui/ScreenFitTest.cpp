@@ -1,0 +1,249 @@
+// Every window of the four programs on a screen of 1600 x 1000 at the font
+// resolution MERVANE_TEST_DPI gives (72, 96 or 144 dots per inch; 96
+// without): each main window lies inside the screen's available area and
+// every box, button and result of it can be scrolled to there; each window
+// it owns (dialogs, batch windows, charts, More Results, explanations,
+// curves, help, about) lies inside the area; no caption or box of any of
+// them stands on another.
+#include "common/core/Notifier.h"
+#include "common/core/RecentFiles.h"
+#include "kolbar1/ui/MainWindow.h"
+#include "kolbar2/ui/MainWindow.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "kolbars/ui/MainWindow.h"
+#include "tests/common/ui/LayoutChecks.h"
+#include "tests/common/ui/OffscreenScreen.h"
+#include "tests/common/ui/WindowTestHelp.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+int Dpi() {
+    const int asked = qEnvironmentVariableIntValue("MERVANE_TEST_DPI");
+    return asked > 0 ? asked : 96;
+}
+
+QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+QString Where(const QString& what, const QRect& r) {
+    return QString("%1 at %2,%3 %4x%5").arg(what).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QByteArray Listed(const QString& where, const QStringList& faults) {
+    return (QString("%1 dpi, %2:\n  ").arg(Dpi()).arg(where) + faults.join("\n  ")).toUtf8();
+}
+
+// What a user reads or types into on the main window's form, scrolled to one
+// by one: each comes wholly inside the form's viewport and the screen's area.
+QStringList Unreachable(QWidget* window) {
+    QStringList faults;
+    auto* scroll = window->findChild<QScrollArea*>("formscroll");
+    if (!scroll) return {"no scrolling form"};
+    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
+        if (!windowtest::layoutcheck::Looked(w, window)) continue;
+        scroll->ensureWidgetVisible(w, 0, 0);
+        QApplication::processEvents();
+        const QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!viewport.contains(shown) || !Area().contains(shown))
+            faults << Where(windowtest::layoutcheck::Name(w), shown) + " not inside " + Where("the viewport", viewport);
+    }
+    scroll->ensureVisible(0, 0);
+    return faults;
+}
+
+// How a window the main window owns is opened: a menu item or a button by
+// its object name, every item of a menu, or a call.
+struct Opener {
+    enum Kind { kAction, kButton, kMenu, kCall } kind;
+    const char* name;
+    std::function<void(QWidget&)> call = {};
+};
+
+struct Program {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(common::RecordingNotifier&, common::MemorySettingsStore&)> make;
+    std::vector<Opener> owned;
+};
+
+template <class Window, class Options>
+std::unique_ptr<QWidget> Make(common::RecordingNotifier& notifier, common::MemorySettingsStore& settings) {
+    Options options;
+    options.applicationFolder = QDir::currentPath();
+    if constexpr (requires { options.showDatabaseMenu; }) options.showDatabaseMenu = true;
+    options.notifier = &notifier;
+    options.settings = &settings;
+    auto window = std::make_unique<Window>(options);
+    if (!windowtest::ShowActive(window.get())) qWarning("the main window did not become active");
+    return window;
+}
+
+template <class Window>
+Opener Call(const char* name, std::function<void(Window&)> call) {
+    return {Opener::kCall, name, [call](QWidget& w) { call(static_cast<Window&>(w)); }};
+}
+
+const std::vector<Program>& Programs() {
+    using K = Opener::Kind;
+    static const std::vector<Program> programs = {
+        {"KolbarG",
+         Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>,
+         {{K::kMenu, "mnugirder"},
+          {K::kMenu, "mnustiffener"},
+          {K::kAction, "mnudatabase"},
+          {K::kButton, "CmdResult"},
+          {K::kButton, "chart1"},
+          {K::kButton, "glasses2"},
+          {K::kButton, "glasses3"},
+          {K::kButton, "glasses4"},
+          {K::kButton, "glasses5"},
+          {K::kButton, "bracket_pic"},
+          {K::kButton, "opt_wsd"},
+          {K::kButton, "cmd_uf"},
+          {K::kAction, "mnuhelpcont"},
+          {K::kAction, "mnuabout"}}},
+        {"KolbarS",
+         Make<kolbars::MainWindow, kolbars::MainWindowOptions>,
+         {{K::kMenu, "mnustiff"},
+          Call<kolbars::MainWindow>("batch", [](auto& w) { w.ShowBatchWindow(); }),
+          {K::kButton, "Command5"},
+          {K::kButton, "chart1"},
+          {K::kButton, "Command6"},
+          {K::kButton, "Command7"},
+          {K::kButton, "Command4"},
+          {K::kButton, "glasses2"},
+          {K::kButton, "glasses5"},
+          {K::kButton, "picfig"},
+          {K::kButton, "opt_wsd"},
+          {K::kButton, "cmd_uf"},
+          {K::kAction, "mnuhelpcont"},
+          {K::kAction, "mnuabout"}}},
+        {"Kolbar1",
+         Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>,
+         {Call<kolbar1::MainWindow>("batch", [](auto& w) { w.ShowBatchWindow(); }),
+          {K::kAction, "mnuhelpcont"},
+          {K::kAction, "mnuabout"}}},
+        {"Kolbar2",
+         Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>,
+         {{K::kAction, "mnuhelpcont"}, {K::kAction, "mnuabout"}}},
+    };
+    return programs;
+}
+
+// The windows other than `main` now shown.
+std::vector<QWidget*> OthersShown(const QWidget* main) {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != main && w->isVisible() && !qobject_cast<QMenu*>(w)) shown.push_back(w);
+    return shown;
+}
+
+}  // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void screenIsTheOneAsked();
+    void mainWindowsFitAndReachEveryControl();
+    void ownedWindowsFit();
+};
+
+void ScreenFitTest::screenIsTheOneAsked() {
+    QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX() *
+                    QGuiApplication::primaryScreen()->devicePixelRatio()),
+             Dpi());
+}
+
+void ScreenFitTest::mainWindowsFitAndReachEveryControl() {
+    for (const Program& p : Programs()) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        QTest::qWait(50);
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(Area().contains(frame),
+                 Listed(p.name, {Where("window", frame) + " outside " + Where("area", Area())}));
+        QStringList faults = windowtest::LayoutFaultsOnEveryPage(window.get());
+        faults << windowtest::OnEveryPage(window.get(), Unreachable);
+        windowtest::SaveScreenshot(window.get(), QString("fit-%1-%2").arg(p.name).arg(Dpi()));
+        QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
+    }
+}
+
+void ScreenFitTest::ownedWindowsFit() {
+    for (const Program& p : Programs()) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        // The chart belongs to an optimised z*.
+        if (auto* z = window->findChild<QAbstractButton*>("z_chbox")) z->click();
+        for (const Opener& o : p.owned) {
+            std::vector<std::function<void()>> opens;
+            QString what = o.name;
+            switch (o.kind) {
+            case Opener::kAction: {
+                auto* action = window->findChild<QAction*>(o.name);
+                QVERIFY2(action, o.name);
+                opens.push_back([action] { action->trigger(); });
+                break;
+            }
+            case Opener::kButton: {
+                auto* button = window->findChild<QAbstractButton*>(o.name);
+                QVERIFY2(button, o.name);
+                opens.push_back([button] {
+                    if (button->isVisible() && button->isEnabled()) button->click();
+                });
+                break;
+            }
+            case Opener::kMenu: {
+                auto* menu = window->findChild<QMenu*>(o.name);
+                QVERIFY2(menu, o.name);
+                for (QAction* item : menu->actions())
+                    if (!item->isSeparator() && !item->menu() && item->isEnabled())
+                        opens.push_back([item] { item->trigger(); });
+                break;
+            }
+            case Opener::kCall: opens.push_back([&o, &window] { o.call(*window); }); break;
+            }
+            for (const auto& open : opens) {
+                open();
+                QTest::qWait(50);  // shown, placed, laid out
+                for (QWidget* top : OthersShown(window.get())) {
+                    const QString where = QString("%1 %2 \"%3\"").arg(p.name, what, top->windowTitle());
+                    QStringList faults;
+                    for (int wait = 0; wait < 20 && !(faults = windowtest::LayoutFaultsOnEveryPage(top)).isEmpty();
+                         ++wait)
+                        QTest::qWait(50);
+                    if (!Area().contains(top->frameGeometry()))
+                        faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
+                    windowtest::SaveScreenshot(top, QString("fit-%1-%2-%3").arg(p.name, what).arg(Dpi()));
+                    QVERIFY2(faults.isEmpty(), Listed(where, faults));
+                    top->close();
+                }
+            }
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    if (!windowtest::UseOffscreenScreen(dir, QSize(1600, 1000), Dpi())) return 1;
+    QApplication app(argc, argv);
+    ScreenFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScreenFitTest.moc"
