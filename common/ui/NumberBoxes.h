@@ -65,10 +65,10 @@ BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input
     case Result::BeyondRange: refused.BeyondRange(row.box, typed); break;
     case Result::AgainstRule:
         box->setText(QString::fromStdString(reading.shown));
-        refused.AgainstRule(row.box, reading.shown, row.warning);
+        refused.AgainstRule(row.box, reading.shown, RuleText(row.warning, separator));
         break;
     }
-    notifier.Warning(ReadingWarning(row, reading));
+    notifier.Warning(RuleText(ReadingWarning(row, reading), separator));
     RefuseTyped(box);
     return reading;
 }

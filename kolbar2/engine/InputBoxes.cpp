@@ -69,7 +69,7 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     }
     out.text = read.result == Read::NotANumber || read.result == Read::BeyondRange ? typed : read.shown;
     if (out.result != Result::Accepted) {
-        notifier.Warning(common::ReadingWarning(row, read));
+        notifier.Warning(common::RuleText(common::ReadingWarning(row, read), state.DecimalSeparator));
         return out;
     }
     if (box == Box::t) {
