@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/core/TextFile.h"
+#include "tests/common/SaveAsUser.h"
 
 namespace {
 
@@ -24,26 +23,11 @@ constexpr uid_t kAuthor = 2001;
 constexpr uid_t kColleague = 2002;
 constexpr gid_t kTeam = 3000;
 
-// A user: uid, primary group and the further groups it is in.
-struct User {
-    uid_t uid;
-    gid_t gid;
-    std::vector<gid_t> groups;
-};
+using savetest::User;
 
-// Saves `bytes` to `path` as `user`, in a child process: true where the
-// save succeeded.
+// Saves `bytes` to `path` as `user`: true where the save succeeded.
 bool SaveAs(const User& user, const fs::path& path, const std::string& bytes) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(user.groups.size(), user.groups.data()) != 0 ||
-            ::setresgid(user.gid, user.gid, user.gid) != 0 || ::setresuid(user.uid, user.uid, user.uid) != 0)
-            ::_exit(2);
-        ::_exit(common::SaveFileAtomic(path, bytes) ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return savetest::RunAs(user, [&] { return common::SaveFileAtomic(path, bytes); });
 }
 
 struct Owned {
