@@ -9,6 +9,10 @@
 
 namespace common {
 
+// Why a batch file is refused at the line of a row after the 10,000 it may
+// hold, that line's "line N: " before it (the same words in every program).
+inline constexpr const char* kTooManyBatchRows = "more than 10000 rows before the End line";
+
 struct BatchListEntry {
     int row = -1;      // the row of the batch table
     std::string name;  // the row's identification

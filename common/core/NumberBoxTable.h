@@ -192,7 +192,7 @@ inline std::optional<std::string> DimensionRefusal(std::string_view caption, std
     if (shown == FormatNumber(bound, pattern, separator)) shown = GeneralText(static_cast<float>(value), separator);
     std::string field(caption.substr(0, caption.find(" =")));
     if (!member.empty()) field += " (" + std::string(member) + ")";
-    return field + " = " + RuleRefusalText(shown, warning);
+    return field + " = " + RuleRefusalText(shown, RuleText(warning, separator));
 }
 
 // Reads `typed` for the box of `row`: a text that is no number, or a number
@@ -235,7 +235,7 @@ std::optional<std::string> StoredAgainstRule(const NumberBox<Input, Box>& row, c
     if (!row.warning) return std::nullopt;
     const std::string shown = ShownValue(row, input, separator);
     if (!OutsideRange(row, row.store.held(input), shown, mode)) return std::nullopt;
-    return RuleRefusalText(shown, row.warning);
+    return RuleRefusalText(shown, RuleText(row.warning, separator));
 }
 
 // A window's own refusal of a box (a text it could not store, or one it

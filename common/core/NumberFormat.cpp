@@ -764,6 +764,14 @@ std::string GeneralText(float value, char sep) { return General(value, 7, sep); 
 std::string GeneralText(double value, char sep) { return General(value, 15, sep); }
 
 std::string RoundTripText(float value, char sep) { return RoundTrip(value, 7, sep); }
+
+std::string RuleText(std::string_view rule, char decimalSeparator) {
+    std::string out(rule);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < out.size(); ++i)
+        if (out[i] == '.' && digit(out[i - 1]) && digit(out[i + 1])) out[i] = decimalSeparator;
+    return out;
+}
 std::string RoundTripText(double value, char sep) { return RoundTrip(value, 15, sep); }
 
 }  // namespace common

@@ -282,6 +282,11 @@ std::string FormatNumber(float value, std::string_view pattern, char decimalSepa
 // A yield stress as its box shows it, "#000"; blank where there is none (0: no
 // grade's yield was read, as when the table was refused at start).
 std::string YieldText(double fy, char decimalSeparator = '.');
+// A box's rule (" 0.5 < gm < 2.5 ") with its numbers in the separator the
+// boxes write (" 0,5 < gm < 2,5 "): a point between two digits becomes
+// `decimalSeparator`. Only for a rule's own words: a chapter ("ch 7.4") would
+// change too.
+std::string RuleText(std::string_view rule, char decimalSeparator);
 // FormatNumber appended to `out`.
 void AppendNumber(std::string& out, double value, std::string_view pattern, char decimalSeparator = '.');
 void AppendNumber(std::string& out, float value, std::string_view pattern, char decimalSeparator = '.');

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
@@ -117,6 +118,21 @@ void RefuseExceeding(float v, const char* what, float limit, const char* limitWh
 // Reads the file of a folder and hands its bytes to `parse(bytes, path, table)`;
 // a file that cannot be opened, or is larger than a table can be, gives
 // Missing with its reason and leaves the table alone.
+// The line a reader's reason of one line names at its start ("line 7: the
+// character ..."), taken off the reason; 0 and the reason as it was where it
+// names none.
+inline int LeadingLine(std::string& reason) {
+    constexpr std::string_view kLine = "line ";
+    if (!reason.starts_with(kLine)) return 0;
+    std::size_t end = kLine.size();
+    int line = 0;
+    while (end < reason.size() && end < kLine.size() + 9 && reason[end] >= '0' && reason[end] <= '9')
+        line = line * 10 + (reason[end++] - '0');
+    if (end == kLine.size() || line == 0 || reason.compare(end, 2, ": ") != 0) return 0;
+    reason.erase(0, end + 2);
+    return line;
+}
+
 template <class Table, class Parse>
 TableRead ReadTableFile(const std::filesystem::path& folder, const char* file, Table& table, Parse parse) {
     const auto path = folder / file;
@@ -127,6 +143,9 @@ TableRead ReadTableFile(const std::filesystem::path& folder, const char* file, T
         r.file = path.string();
         r.detail = read.reason;
         r.row = 0;
+        // A fault of one line (a character the file cannot hold) begins with
+        // "line N: ": the line goes beside the path, as every table's does.
+        r.line = LeadingLine(r.detail);
         return r;
     }
     return parse(read.bytes, path.string(), table);

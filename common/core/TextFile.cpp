@@ -13,6 +13,8 @@
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -181,6 +183,61 @@ bool SyncToDisk(std::FILE* f) {
     return true;
 #endif
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+// Gives the new file `f` the owner and the group of the file it is to
+// replace (`old`): both where this process may (the superuser, or the owner
+// in that group), else the group alone (a member of it saving a colleague's
+// file: the file becomes the saver's, the group's members keep their rights).
+// False where the new file cannot have the old one's group: the saver is
+// not in it.
+bool TakeOwnerAndGroup(std::FILE* f, const struct stat& old) {
+    const int fd = ::fileno(f);
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return true;
+    // A file system without owners (or a folder that hands its group on)
+    // may have given the new file the group already.
+    struct stat made {};
+    return ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
+}
+
+// Writes `bytes` over the file at `target` in place, so that it keeps its
+// owner, group and permissions. The room for the new bytes is taken first:
+// a full disk refuses the save with the old bytes whole.
+bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "cannot write " + target.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    const off_t size = static_cast<off_t>(bytes.size());
+    int failure = 0;
+    if (size > 0) failure = ::posix_fallocate(fd, 0, size);
+    if (failure != 0) {
+        // The old bytes are untouched; a file the reservation grew is cut back.
+        if (sized && ::ftruncate(fd, before.st_size) != 0) failure = errno;
+        ::close(fd);
+        if (error) *error = "cannot write " + target.string() + ": " + std::strerror(failure);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool written = done == bytes.size() && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        if (error) *error = "cannot write " + target.string() + ": " + std::strerror(written ? errno : writeErrno);
+        return false;
+    }
+    return true;
+}
+#endif
 }  // namespace
 
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
@@ -215,11 +272,25 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
     const bool written =
         std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
     const int writeErrno = errno;
+#if defined(__unix__) || defined(__APPLE__)
+    // The new file keeps the owner and the group of the one it replaces. One
+    // whose group this user cannot give it (not being in that group) is
+    // written in place rather than handed to another group.
+    struct stat replaced {};
+    const bool replacing = ::stat(target.c_str(), &replaced) == 0;
+    const bool inPlace = written && replacing && !TakeOwnerAndGroup(f, replaced);
+#endif
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed) {
         fs::remove(temp, ec);
         return fail("cannot write " + target.string() + ": " + std::strerror(written ? errno : writeErrno));
     }
+#if defined(__unix__) || defined(__APPLE__)
+    if (inPlace) {
+        fs::remove(temp, ec);
+        return WriteInPlace(target, bytes, error);
+    }
+#endif
     // The new file keeps the permissions of the one it replaces.
     const auto old = fs::status(target, ec);
     if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), fs::perm_options::replace, ec);

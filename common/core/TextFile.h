@@ -142,7 +142,12 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // Writes the bytes to a new temporary file in the target's folder (created
 // exclusively, flushed to the disk) and renames it over the target, so the
 // target holds either all of the old bytes or all of the new ones. The new
-// file takes the permissions of the file it replaces; a symbolic link is
+// file takes the permissions and the group of the file it replaces, and its
+// owner where this process may give it (a member of the group saving a
+// colleague's file in a shared folder becomes its owner). A file whose group
+// this process cannot give (it is not in that group) is written in place
+// instead, keeping owner, group and permissions, after the room for its new
+// bytes is taken (a full disk leaves it whole); a symbolic link is
 // saved through (the file it points to is replaced, the link stays); a file
 // this process may not write (read-only) is not replaced. Returns
 // false on failure, with any old file untouched and no temporary file left;

@@ -121,12 +121,15 @@ public:
     void accept() override {
         auto* name = findChild<QLineEdit*>("fileNameEdit");
         QString path;
-        if (name && !name->text().isEmpty() && name->text() != ".." && !name->text().contains('"')) {
+        // A name with double quotes is the file it names, quotes and all:
+        // the dialogs choose one file, and Qt would split it as a list of
+        // names in quotes and take a piece of it.
+        if (name && !name->text().isEmpty() && name->text() != "..") {
             path = TypedFile(name->text());
         } else if (acceptMode() == AcceptSave && !name && !selectedFiles().isEmpty()) {
             path = QDir::cleanPath(selectedFiles().first());  // the platform's own dialog
         } else {
-            return QFileDialog::accept();  // nothing typed, "..", or names in quotes: Qt's own steps
+            return QFileDialog::accept();  // nothing typed, or "..": Qt's own steps
         }
         if (QFileInfo(path).isDir()) return GoTo(path, name);
         if (acceptMode() == AcceptOpen) return Open(path, name);

@@ -80,7 +80,7 @@ std::optional<FileChoice> SaveCaseFile(FileChooser& files, QWidget* parent, cons
 // there, else in the nearest folder above it that is (never with a missing
 // folder's name as the file name). A name typed is taken as a user means it:
 // a bare name or a relative path in the folder the dialog shows, a path into
-// another folder in that folder. Qt's own save dialog gives a chosen name
+// another folder in that folder, double quotes and all. Qt's own save dialog gives a chosen name
 // the setup's extension before it asks whether the file there (named by its
 // path) is replaced, and refuses with a message a name longer than the file
 // system takes or a folder that is not there.

@@ -3,21 +3,32 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace common {
 
-QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int width) {
+QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int width, int widest) {
     if (metrics.horizontalAdvance(path) <= width) return path;
     const qsizetype slash = path.lastIndexOf('/');
     const QString folder = path.left(slash + 1);
     const QString name = path.mid(slash + 1);
-    // The name keeps at least two thirds of the room; a longer one loses its
-    // middle too and keeps its start and its extension.
+    // The folder gives way to the name: it keeps what room the name leaves,
+    // at least its last separator after the ellipsis. The name stays whole
+    // unless it alone is wider than `widest` (the screen).
+    const QString least = QString(QChar(0x2026)) + "/";
     const int nameWidth = metrics.horizontalAdvance(name);
-    if (nameWidth <= width * 2 / 3) return metrics.elidedText(folder, Qt::ElideMiddle, width - nameWidth) + name;
-    return metrics.elidedText(folder, Qt::ElideMiddle, width / 3) +
-           metrics.elidedText(name, Qt::ElideMiddle, width * 2 / 3);
+    const int leastWidth = metrics.horizontalAdvance(least);
+    if (slash < 0) {
+        return nameWidth <= widest ? name : metrics.elidedText(name, Qt::ElideMiddle, widest);
+    }
+    if (leastWidth + nameWidth > widest)
+        return least + metrics.elidedText(name, Qt::ElideMiddle, std::max(1, widest - leastWidth));
+    QString shown = metrics.elidedText(folder, Qt::ElideMiddle, std::max(width - nameWidth, leastWidth));
+    if (!shown.endsWith('/')) shown = least;
+    return shown + name;
 }
 
 QtSettingsStore::QtSettingsStore(const QString& applicationName)
@@ -86,8 +97,11 @@ void RecentFileMenu::Refresh() {
         // character turns into an access key.
         const QFontMetrics metrics(menu_->font());
         const QString path = QString::fromStdString(paths[i]);
-        const QString shown = QString::fromStdString(RecentFiles::Caption(k, "")) +
-                              ShortenedPath(path, metrics, metrics.averageCharWidth() * kRecentEntryChars);
+        const QScreen* screen = menu_->screen();
+        const int widest = screen ? screen->availableGeometry().width() * 3 / 4 : 1000;
+        const QString shown =
+            QString::fromStdString(RecentFiles::Caption(k, "")) +
+            ShortenedPath(path, metrics, metrics.averageCharWidth() * kRecentEntryChars, std::max(1, widest));
         entries_[i]->setData(caption);
         entries_[i]->setText(QString(shown).replace("&", "&&"));
         entries_[i]->setToolTip(path);

@@ -19,9 +19,11 @@ namespace common {
 // How wide a recent-file entry's path is shown at most, in average letters.
 inline constexpr int kRecentEntryChars = 60;
 
-// `path` shortened in the middle to `width` pixels of `metrics`, its file
-// name kept whole where it takes no more than two thirds of the room.
-QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int width);
+// `path` shortened to `width` pixels of `metrics`: its folder shortened in
+// the middle (at least to ".../"), its file name whole, however much of the
+// room it takes. Only a name wider than `widest` pixels (the screen's room
+// for a menu) loses its middle, keeping its start and its extension.
+QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int width, int widest);
 
 // The settings group "Recent Files" of one application name. Where there
 // are no settings under that name yet, those kept under the name in lower

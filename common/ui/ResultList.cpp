@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -77,6 +78,18 @@ private:
     QTreeWidget* list_;
 };
 
+// `item` takes the width of every column and wraps at its blanks to the
+// list's width, anew when the list changes size.
+void WrapAcrossColumns(QTreeWidget* list, QTreeWidgetItem* item) {
+    list->setUniformRowHeights(false);  // the line may take several
+    if (!list->findChild<QObject*>(WrappedLineLayout::kName, Qt::FindDirectChildrenOnly)) {
+        list->setItemDelegate(new WrappedLineDelegate(list));
+        list->viewport()->installEventFilter(new WrappedLineLayout(list));
+    }
+    item->setData(0, kWrappedLineRole, true);
+    item->setFirstColumnSpanned(true);
+}
+
 }  // namespace
 
 void AddHeading(std::vector<ResultLine>& lines, std::string text) {
@@ -122,6 +135,7 @@ void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, dou
     list->setColumnWidth(0, control);
     list->setColumnWidth(1, ratio);
     list->setColumnWidth(2, static_cast<int>(0.12 * width));
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     for (const ResultLine& line : lines) {
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, QString::fromStdString(line.text));
@@ -130,6 +144,11 @@ void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, dou
             bold.setBold(true);
             item->setFont(0, bold);
         }
+        // A line without a usage factor that is wider than its column (a
+        // reason why a check was not evaluated) reads whole across the list.
+        if (line.kind != ResultLine::Kind::Row &&
+            QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) > control - 2 * margin)
+            WrapAcrossColumns(list, item);
         if (line.kind == ResultLine::Kind::Row) {
             item->setText(1, QString::fromStdString(line.ratio));
             item->setText(2, QString::fromStdString(line.reference));
@@ -148,7 +167,6 @@ void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, dou
 
 void ShowNoResults(QTreeWidget* list, const QString& text) {
     list->clear();
-    list->setUniformRowHeights(false);  // the line may take several
     auto* item = new QTreeWidgetItem(list);
     item->setText(0, "No results: the check could not be evaluated (" + text + ")");
     QFont bold = item->font(0);
@@ -156,15 +174,8 @@ void ShowNoResults(QTreeWidget* list, const QString& text) {
     item->setFont(0, bold);
     item->setForeground(0, QColor(128, 0, 0));
     ShowWholeTexts(list);
-    // The reason is read whole in the list: the line takes the width of every
-    // column and wraps at its blanks to the list's width, anew when the list
-    // changes size.
-    if (!list->findChild<QObject*>(WrappedLineLayout::kName, Qt::FindDirectChildrenOnly)) {
-        list->setItemDelegate(new WrappedLineDelegate(list));
-        list->viewport()->installEventFilter(new WrappedLineLayout(list));
-    }
-    item->setData(0, kWrappedLineRole, true);
-    item->setFirstColumnSpanned(true);
+    // The reason is read whole in the list.
+    WrapAcrossColumns(list, item);
 }
 
 }  // namespace common

@@ -42,8 +42,10 @@ QTreeWidget* MakeResultList(QWidget* parent);
 // their reference. The columns take 0.79, `ratioWidth` and 0.12 of `width`;
 // where `ratioWidth` is too narrow for the header "Interaction Ratio", the
 // second column takes the width the header needs from the first. Every cell
-// of a row has the whole row as its tool tip, and a text wider than the
-// first column widens it to that text (the list scrolls sideways).
+// of a row has the whole row as its tool tip. A heading or a line without a
+// usage factor wider than the first column spans the columns and wraps at
+// its blanks to the list's width, so that it reads whole (a reason why a
+// check was not evaluated); a row's text is cut at its column.
 void FillResultList(QTreeWidget* list, const std::vector<ResultLine>& lines, double ratioWidth, int width);
 
 // `list` emptied but for one bold dark-red line, "No results: the check

@@ -171,10 +171,8 @@ void UsageFactorChartWindow::ShowTitle() {
         }
     }
     lines << line;
-    if (lines.size() == 1) {
-        chart_->setTitle(title_);
-        return;
-    }
+    // The chart sets its title as rich text: a reason's "<" ("0.5 < UF")
+    // would begin a tag and end the title there. Each line is plain text.
     for (QString& l : lines) l = l.toHtmlEscaped();
     chart_->setTitle(lines.join("<br>"));
 }

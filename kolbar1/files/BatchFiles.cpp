@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/core/BatchList.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
@@ -60,8 +61,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
             table.Encoding = encoding;
             return {};
         }
-        if (static_cast<int>(rows.size()) == BatchTable::kMaxRows)
-            return LineFailure(n + 1, "more than 10000 rows before the End line");
+        if (static_cast<int>(rows.size()) == BatchTable::kMaxRows) return LineFailure(n + 1, common::kTooManyBatchRows);
         BatchRow row;
         row.Project = fields[0];
         if (!fields[0].empty() && fields[0][0] == '%') {

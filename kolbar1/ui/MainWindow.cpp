@@ -551,7 +551,9 @@ void MainWindow::InputToForm() {
         for (const auto& grade : state_.Materials.grades) cbofyk_->addItem(QString::fromStdString(grade.name));
         cbofyk_->setCurrentIndex(in.MaterialIndex);
     }
-    boxes_[Box::fyk]->setText(shown_(static_cast<double>(in.fyk), "#000"));
+    // Blank where no yield stress was read (the material table refused).
+    boxes_[Box::fyk]->setText(
+        QString::fromStdString(common::YieldText(static_cast<double>(in.fyk), state_.DecimalSeparator)));
     ChooseMaterial(in.MaterialIndex);
     boxes_[Box::E]->setText(shown_(static_cast<double>(in.E), "0.00E+0"));
     boxes_[Box::gm]->setText(shown_(in.gm, "0.00"));

@@ -71,7 +71,7 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     // (t 0.09 would show "0.1", which leaving the box again would take).
     out.text = read.result == Read::Taken ? read.shown : typed;
     if (out.result != Result::Accepted) {
-        notifier.Warning(common::ReadingWarning(row, read));
+        notifier.Warning(common::RuleText(common::ReadingWarning(row, read), state.DecimalSeparator));
         return out;
     }
     if (box == Box::t) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
@@ -144,14 +145,16 @@ Plate2Input Convert(const RawCase& c, FileFormat format, const Plate2State& stat
     Single(c.sigxA, path, "SigxA");
     in.SigxB = Single(c.sigxB, path, "SigxB");
 
+    // A rule's numbers in the separator the boxes write.
+    const auto warn = [&](const char* rule) { warnings.push_back(common::RuleText(rule, state.DecimalSeparator)); };
     // The yield stress counts only for the user's own grade; a table grade looks it up again.
     if (in.MaterialIndex == state.Materials.LastGrade() && !(in.fyk >= 50 && in.fyk <= 2000))
-        warnings.push_back(" 50 <= fyk <= 2000 ");
-    if (!(in.E >= 1000)) warnings.push_back(" 1000 <= E-modulus ");
-    if (!(in.gm >= 0.5f && in.gm <= 2.5f)) warnings.push_back(" 0.5 < gm < 2.5 ");
-    if (!(in.UF >= 0.5f && in.UF <= 1.5f)) warnings.push_back(" 0.5 < UF < 1.5 ");
-    if (!(in.s >= 50)) warnings.push_back(" 50 <= s ");
-    if (!(in.t >= 0.1f)) warnings.push_back(" 0.1 <= t ");
+        warn(" 50 <= fyk <= 2000 ");
+    if (!(in.E >= 1000)) warn(" 1000 <= E-modulus ");
+    if (!(in.gm >= 0.5f && in.gm <= 2.5f)) warn(" 0.5 < gm < 2.5 ");
+    if (!(in.UF >= 0.5f && in.UF <= 1.5f)) warn(" 0.5 < UF < 1.5 ");
+    if (!(in.s >= 50)) warn(" 50 <= s ");
+    if (!(in.t >= 0.1f)) warn(" 0.1 <= t ");
     return in;
 }
 

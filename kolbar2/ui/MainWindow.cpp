@@ -408,7 +408,7 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
         else if (out.result == BoxOutcome::Result::Beyond) refused_.BeyondRange(which, typed);
         else
             refused_.AgainstRule(which, common::ShownValue(NumberBoxOf(which), state_.Input, state_.DecimalSeparator),
-                                 NumberBoxOf(which).warning);
+                                 common::RuleText(NumberBoxOf(which).warning, state_.DecimalSeparator));
         common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();

@@ -265,22 +265,29 @@ float Eq761(GirderState& st, bool write) {
 
 }  // namespace
 
+RecommendedBuckling RecommendedValues(bool sniped, double Lg) {
+    if (sniped) return {Lg, 8, 0};
+    return {Lg, 24, 12};
+}
+
 void SetRecommendedValues(GirderState& st) {
     GirderInput& in = st.Input;
     const char sep = st.DecimalSeparator;
     st.Hints.ContinuousWritten = st.Hints.SnipedWritten = false;
     if (in.OwnValuesContinuous == 0) {
-        in.LkContinuous = in.Lg;
-        in.Km2Continuous = 24;
-        in.Km1Continuous = 12;
+        const RecommendedBuckling continuous = RecommendedValues(false, in.Lg);
+        in.LkContinuous = continuous.Lk;
+        in.Km2Continuous = continuous.Km2;
+        in.Km1Continuous = continuous.Km1;
         st.Hints.ContinuousWritten = true;
         common::WriteText(st.Hints.ilkc, sep, common::Num(in.LkContinuous, "#00"));
         common::WriteText(st.Hints.imcf, sep, common::Num(in.Km2Continuous, "#0.0"));
         common::WriteText(st.Hints.imcs, sep, common::Num(in.Km1Continuous, "#0.0"));
     }
     if (in.OwnValuesSniped == 0) {
-        in.LkSniped = in.Lg;
-        in.Km2Sniped = 8;
+        const RecommendedBuckling sniped = RecommendedValues(true, in.Lg);
+        in.LkSniped = sniped.Lk;
+        in.Km2Sniped = sniped.Km2;
         st.Hints.SnipedWritten = true;
         common::WriteText(st.Hints.ilks, sep, common::Num(in.LkSniped, "#0"));
         common::WriteText(st.Hints.imsf, sep, common::Num(in.Km2Sniped, "#0.0"));

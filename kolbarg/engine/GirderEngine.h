@@ -44,6 +44,16 @@ double ShearLagFactor(double x);
 void ComputeGirderSection(GirderState& st);
 double ClassifyWeb(double et, double pt, double c, double tw, double eps);
 
+// The recommended buckling length and moment factors of a girder of length
+// `Lg`: Lk = Lg, and km2 = 24 with km1 = 12 where it runs on through the
+// support, km2 = 8 where it is sniped (no km1 is used there).
+struct RecommendedBuckling {
+    double Lk;
+    float Km2;
+    double Km1;
+};
+RecommendedBuckling RecommendedValues(bool sniped, double Lg);
+
 // Puts the recommended buckling lengths and moment factors in place (for the
 // end kinds without own values) with their boxes, and sets the buckling length
 // in force. The driver runs it before any check reads them.

@@ -233,7 +233,7 @@ std::vector<std::string> BatchTable::ListEntries() const {
 std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) {
     if (e.kind() == BatchFileError::Kind::NotFound) return kCantFindFile + path;
     return common::FileMessage(kErrorInDatabaseFile, path,
-                               (e.line() > 0 ? "Line " + std::to_string(e.line()) + ": " : std::string()) + e.what());
+                               (e.line() > 0 ? "line " + std::to_string(e.line()) + ": " : std::string()) + e.what());
 }
 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
@@ -268,8 +268,7 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
             table.Encoding = encoding;
             return;
         }
-        if (static_cast<int>(rows.size()) >= BatchTable::kMaxRows)
-            Bad(line, "more than 10000 rows before the End line");
+        if (static_cast<int>(rows.size()) >= BatchTable::kMaxRows) Bad(line, common::kTooManyBatchRows);
         if (!fields[0].empty() && fields[0].front() == '%') {
             BatchRow comment;
             comment.IsComment = true;

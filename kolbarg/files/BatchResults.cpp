@@ -9,6 +9,7 @@
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/TextFile.h"
+#include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchLoad.h"
 
 namespace kolbarg {
@@ -237,6 +238,12 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
         c[12] = common::FormatNumber(row.Lk, "0", sep);
         c[13] = common::FormatNumber(sniped ? row.Km2Sniped : row.Km2Continuous, "0.0", sep);
         if (!sniped) c[14] = common::FormatNumber(row.Km1Continuous, "0.0", sep);
+    } else {
+        // The recommended values stand, as a checked row writes them.
+        const RecommendedBuckling recommended = RecommendedValues(sniped, row.Lg);
+        c[12] = common::FormatNumber(recommended.Lk, "0", sep);
+        c[13] = common::FormatNumber(recommended.Km2, "0.0", sep);
+        if (!sniped) c[14] = common::FormatNumber(recommended.Km1, "0.0", sep);
     }
     c[15] = common::YesNo(row.StiffenerContinuous != 0);
     c[16] = common::YesNo(row.ConsiderShear != 0);

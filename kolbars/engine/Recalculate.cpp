@@ -363,6 +363,9 @@ std::optional<std::string> TauRangeWarning(const StiffenerInput& input) {
     const float a = std::fabs(input.Tau);
     const double gm = input.gm;
     if (gm == 0) return std::nullopt;
+    // No yield stress (the material table was refused at start): there is
+    // no TauRd to hold Tau to, and the start's box has said why.
+    if (!(input.fyp > 0)) return std::nullopt;
     const float tauRdy = static_cast<float>(input.fyp / std::sqrt(3.0) / gm);
     if (!(tauRdy < a)) return std::nullopt;
     const double again = double(input.fyp) / std::sqrt(3.0) / double(input.gm);

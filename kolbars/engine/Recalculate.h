@@ -56,7 +56,8 @@ struct BatchChainOutcome {
 BatchChainOutcome RunBatchCheckChain(StiffenerState& state);
 
 // The range check of the Tau box: the warning text when |Tau| exceeds
-// fyp / (sqrt(3) gm), nothing otherwise (nothing either when gm is 0).
+// fyp / (sqrt(3) gm), nothing otherwise (nothing either when gm is 0, or
+// where no yield stress fyp was read: the material table refused at start).
 std::optional<std::string> TauRangeWarning(const StiffenerInput& input);
 
 }  // namespace kolbars

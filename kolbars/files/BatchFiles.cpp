@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/core/BatchList.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
@@ -318,7 +319,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
                 break;
             }
             if (static_cast<int>(rows.size()) >= kMaxBatchRows)
-                throw BadBatch{"more than " + std::to_string(kMaxBatchRows) + " rows before the \"End\" line"};
+                throw BadBatch{"line " + std::to_string(lineNo) + ": " + common::kTooManyBatchRows};
             if (line.empty()) throw BadBatch{"line " + std::to_string(lineNo) + " is empty"};
             if (!first.empty() && first.front() == '%') {
                 BatchRow c;

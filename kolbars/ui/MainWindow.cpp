@@ -786,7 +786,7 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         case Box::l:
             // The lateral-torsional buckling length never exceeds a new span.
             if (value < numberBox.min) {
-                refuse(numberBox.warning);
+                refuse(common::RuleText(numberBox.warning, state_.DecimalSeparator));
             } else {
                 if (double(in.lt) > double(in.l)) in.lt = static_cast<float>(double(in.l));
                 boxes_[Box::lt]->setText(shown_(in.lt, "#00"));

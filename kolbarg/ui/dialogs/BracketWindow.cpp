@@ -14,6 +14,8 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
+#include "common/ui/BoxNumbers.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/LocaleNumbers.h"
@@ -36,7 +38,7 @@ BracketWindow::BracketWindow(DialogContext& context)
     notifier_ = WindowNotifier(this, context, ownNotifier_);
     auto* outer = new QVBoxLayout(this);
     auto label = [this](const char* name, const QString& text = {}) {
-        auto* l = WithName(new QLabel(text, this), name);
+        auto* l = WithName(common::PlainLabel(text, this), name);
         labels_[name] = l;
         return l;
     };

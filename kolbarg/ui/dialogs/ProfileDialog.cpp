@@ -90,7 +90,7 @@ void ProfileDialog::Build() {
     columns->addLayout(right);
     const bool girder = info_.girder;
     auto valueLabel = [this](const char* name, QWidget* parent) {
-        auto* label = WithName(new QLabel(parent), name);
+        auto* label = WithName(common::PlainLabel({}, parent), name);
         label->setMinimumWidth(110);
         labels_[name] = label;
         return label;
@@ -454,7 +454,7 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
         StoreDimension(st.Input, info_, box.name, *typed);
         const double value = StoredDimension(st.Input, info_, box.name);
         if (value < box.bound) {
-            Warn(box.warning);
+            Warn(common::RuleText(box.warning, st.DecimalSeparator));
             if (box.reset) {
                 // The box shows what the record holds: the value put in
                 // place of the one refused.
@@ -548,7 +548,7 @@ void ProfileDialog::ReadOnClose(const char* box, double bound, const char* warni
     }
     const double value = StoredDimension(context_.state.Input, info_, box);
     const bool warnedBefore = std::find(warned.begin(), warned.end(), edit) != warned.end();
-    if (value < bound && !warnedBefore) Warn(warning);
+    if (value < bound && !warnedBefore) Warn(common::RuleText(warning, context_.state.DecimalSeparator));
 }
 
 void ProfileDialog::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/NumberFormat.h"
 #include "common/core/ResultRow.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
@@ -66,7 +67,7 @@ private:
 namespace {
 
 QLabel* ValueLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = common::PlainLabel({}, parent);
     label->setObjectName(name);
     label->setMinimumWidth(120);
     return label;
@@ -218,7 +219,7 @@ void ProfileDialog::Build() {
         left->addWidget(frame2);
     }
 
-    failure_ = new QLabel(this);
+    failure_ = common::PlainLabel({}, this);
     failure_->setObjectName("failure");
     failure_->setWordWrap(true);
     failure_->setStyleSheet("color: rgb(128, 0, 0); font-weight: bold;");
@@ -497,7 +498,7 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
         if (!result.warning || rule.replacement) box->setText(QString::fromStdString(result.shown));
         common::SetBoxColour(box, common::kPlainColour);
         if (result.warning) {
-            Warn(*result.warning);
+            Warn(common::RuleText(*result.warning, separator_));
             common::RefuseTyped(box);
         }
         Rebuild();
@@ -533,7 +534,7 @@ void ProfileDialog::RecheckOnClose() {
             if (!value) continue;
             const AcceptResult result = StoreOnClose(ctx_.state.Input, kind_.kind, read, *value, separator_);
             box->setText(QString::fromStdString(result.shown));
-            if (result.warning && warn) Warn(*result.warning);
+            if (result.warning && warn) Warn(common::RuleText(*result.warning, separator_));
         }
         Rebuild();
         Recalculate();

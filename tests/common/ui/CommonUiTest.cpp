@@ -462,10 +462,23 @@ void CommonUiTest::recentMenuShowsTheStoreInOrder() {
     QVERIFY2(menu.sizeHint().width() < 800, qPrintable(QString::number(menu.sizeHint().width())));
     recent.Entry(1)->trigger();
     QCOMPARE(chosen[1][1].toString(), one);
-    // A file name longer than the room keeps its start and its extension.
+    // A long name in a long folder: the folder gives way, the name stays
+    // whole, however much of the room it takes.
+    const QString name = "long name case with a few more words and more words.kbrs";
+    for (const QString& folder : {QString("/home/engineer/projects/shared/a rather long folder/"),
+                                  "/" + QString("very long folder name/").repeated(45)}) {
+        store.Set("RecentFile1", (folder + name).toStdString());
+        recent.Refresh();
+        QVERIFY2(recent.Entry(1)->text().startsWith("1. /") ||
+                     recent.Entry(1)->text().startsWith("1. " + QString(QChar(0x2026))),
+                 qPrintable(recent.Entry(1)->text()));
+        QVERIFY2(recent.Entry(1)->text().endsWith("/" + name), qPrintable(recent.Entry(1)->text()));
+    }
+    // A file name wider than the screen keeps its start and its extension.
     store.Set("RecentFile1", ("/d/" + QString(300, 'x') + ".kbrg").toStdString());
     recent.Refresh();
-    QVERIFY(recent.Entry(1)->text().startsWith("1. /d/xxx"));
+    QVERIFY2(recent.Entry(1)->text().startsWith(QString("1. ") + QChar(0x2026) + "/xxx"),
+             qPrintable(recent.Entry(1)->text()));
     QVERIFY(recent.Entry(1)->text().endsWith("x.kbrg"));
     QVERIFY(menu.sizeHint().width() < 800);
 }

@@ -157,6 +157,33 @@ void InBothSettings(const std::function<void()>& check) {
     QLocale::setDefault(saved);
 }
 
+// A box's rule is warned of with its numbers in the separator the boxes
+// write: gm 0 and t 0 in the decimal-comma setting warn " 0,5 < gm < 2,5 "
+// and " 0,1 <= t ", as the boxes show "0,00" and "0,0".
+template <class Window, class Options>
+void RangeWarningsInTheBoxesSeparator(const char* uf, const char* afterT) {
+    const bool comma = QLocale().decimalPoint() == ",";
+    struct Case {
+        const char* box;
+        const char* next;
+        const char* point;
+        const char* comma;
+    };
+    const Case cases[] = {{"igm", uf, " 0.5 < gm < 2.5 ", " 0,5 < gm < 2,5 "},
+                          {"it", afterT, " 0.1 <= t ", " 0,1 <= t "}};
+    for (const Case& c : cases) {
+        windowtest::ShownMainWindow<Window, Options> w;
+        w.notifier.texts.clear();
+        QLineEdit* box = w.template Get<QLineEdit>(c.box);
+        windowtest::TypeAndLeave(box, "0", w.template Get<QLineEdit>(c.next));
+        const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
+        QVERIFY2(
+            warnings == std::vector<std::string>{comma ? c.comma : c.point},
+            qPrintable(QString::fromStdString(warnings.empty() ? "" : warnings.front()) + " beside " + box->text()));
+        QVERIFY2(box->text().contains(comma ? ',' : '.'), qPrintable(box->text()));
+    }
+}
+
 // A notifier whose next warning cannot be shown: it throws instead.
 struct FailingWarning : common::RecordingNotifier {
     bool armed = false;
@@ -416,6 +443,15 @@ private slots:
                              [](W& w) { return w.State().Status.Reason(); }};
         InBothSettings([&] {
             EveryRefusal<W, kolbar2::MainWindowOptions>({{"isigx1", "isigx2"}, {"ib", "it"}, {"it", "isigx1"}}, read);
+        });
+    }
+
+    void rangeWarningsInTheBoxesSeparator() {
+        InBothSettings([] {
+            RangeWarningsInTheBoxesSeparator<kolbarg::MainWindow, kolbarg::MainWindowOptions>("iufa", "isigx1");
+            RangeWarningsInTheBoxesSeparator<kolbars::MainWindow, kolbars::MainWindowOptions>("iufa", "is1");
+            RangeWarningsInTheBoxesSeparator<kolbar1::MainWindow, kolbar1::MainWindowOptions>("iuf", "isigx1");
+            RangeWarningsInTheBoxesSeparator<kolbar2::MainWindow, kolbar2::MainWindowOptions>("iuf", "isigx1");
         });
     }
 

@@ -1,7 +1,7 @@
 // The file dialogs of every program as a user types into them: a bare name,
 // a relative path and a path into another folder, each with and without a
-// dot and an extension, in Save As, Save of a new case, the Save of the
-// question before closing, and Open. The bytes land where the name typed
+// dot and an extension, and with double quotes, in Save As, Save of a new
+// case, the Save of the question before closing, and Open. The bytes land where the name typed
 // says, the question before a file is replaced names that file, and a file
 // is read as the format its extension names, else as the file type selected.
 #include "common/core/Notifier.h"
@@ -155,7 +155,10 @@ struct Folders {
     Folders() {
         QDir(dir.path()).mkpath("home/w");
         QDir(dir.path()).mkpath("t2");
+        QDir(dir.path()).mkpath(kQuoted);
     }
+    // A folder whose name holds double and single quotes.
+    static constexpr const char* kQuoted = "sub \"q\" 'a'";
     QString Path(const QString& below) const { return dir.filePath(below); }
     QString Home() const { return Path("home"); }
     QTemporaryDir dir;
@@ -223,14 +226,17 @@ private slots:
             {"%1/t2/Deck 2.5",          "t2/Deck 2.5.%2"},
             {"%1/t2/Panel 3.5.%2",      "t2/Panel 3.5.%2"},
             {"%1/t2/OLD.%3",            "t2/OLD.%2"},
+            {"%1/sub \"q\" 'a'/case 3", "sub \"q\" 'a'/case 3.%2"},
+            {"\"q\" deck",             "home/\"q\" deck.%2"},
         };
         // clang-format on
         for (const Program& p : kPrograms) {
             for (Command command : {Command::SaveAs, Command::SaveNew, Command::CloseQuestion}) {
                 for (const Typed& t : names) {
                     // The Save of a new case and of the closing question take
-                    // the issue's two ways of naming another folder.
-                    if (command != Command::SaveAs && !t.text.contains("Deck 2.5")) continue;
+                    // the issue's two ways of naming another folder, and names
+                    // with quotes.
+                    if (command != Command::SaveAs && !t.text.contains("Deck 2.5") && !t.text.contains('"')) continue;
                     Folders folders;
                     const QString text = Fill(t.text, folders.dir.path(), p.extension, p.olderExtension);
                     const QString written = Fill(t.written, folders.dir.path(), p.extension);
@@ -314,6 +320,8 @@ private slots:
             CopyFixture(p.olderFixture, folders.Path("t2/DECK." + p.olderExtension.toUpper()));
             CopyFixture(p.oldestFixture, folders.Path("home/w/case." + p.oldestExtension));
             CopyFixture(p.olderFixture, folders.Path("t2/deck.txt"));
+            const QString quoted = folders.Path(Folders::kQuoted) + "/case \"3\"." + p.olderExtension;
+            CopyFixture(p.olderFixture, quoted);
             Put(folders.Path("home/bad." + p.olderExtension.toUpper()), "x\r\n");
             struct Opened {
                 QString typed;
@@ -332,6 +340,7 @@ private slots:
                 {folders.Path("t2/deck.txt"), 1, p.olderIdentification, {}},
                 {folders.Path("t2/deck.txt"), 0, nullptr, bySelection.arg(p.openTypes[0])},
                 {"bad." + p.olderExtension.toUpper(), 0, nullptr, byExtension.arg(p.openTypes[1])},
+                {quoted, 0, p.olderIdentification, {}},
             };
             for (const Opened& c : cases) {
                 const QByteArray where = (p.extension + " " + c.typed + " " + QString::number(c.row)).toUtf8();
@@ -387,6 +396,7 @@ private slots:
                 {"%1/t2/Deck 2.5",    "t2/Deck 2.5.%2", "t2/Deck 2.5.%3"},
                 {"%1/t2/deck",        "t2/deck.%2",     "t2/deck.%3"},
                 {"w/deck",            "home/w/deck.%2", "home/w/deck.%3"},
+                {"%1/sub \"q\" 'a'/d", "sub \"q\" 'a'/d.%2", "sub \"q\" 'a'/d.%3"},
             };
             // clang-format on
             for (const Typed& t : typed) {

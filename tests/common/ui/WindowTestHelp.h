@@ -160,9 +160,15 @@ inline std::vector<std::string> TakeWarnings(common::RecordingNotifier& notifier
 // Where the one "No results" line of a result list is not read whole: empty
 // when it spans the columns and its row is as high as its text wrapped to the
 // list's width (at the least); else what is wrong.
+inline QString LineCut(QTreeWidget* list, QTreeWidgetItem* item);
 inline QString NoResultsLineCut(QTreeWidget* list) {
     if (list->topLevelItemCount() != 1) return QStringLiteral("the list holds no single line");
-    QTreeWidgetItem* item = list->topLevelItem(0);
+    return LineCut(list, list->topLevelItem(0));
+}
+
+// What cuts a line of a result list that spans its columns and wraps: empty
+// where it reads whole.
+inline QString LineCut(QTreeWidget* list, QTreeWidgetItem* item) {
     if (!item->isFirstColumnSpanned()) return QStringLiteral("the line does not span the columns");
     // The line's type as the list shows it: what its own font sets, over the list's.
     const QFontMetrics metrics(item->font(0).resolve(list->font()));

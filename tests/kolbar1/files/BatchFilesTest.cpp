@@ -66,7 +66,10 @@ TEST(BatchFiles, TenThousandRowsAndNoMore) {
     ASSERT_TRUE(ParseBatchInput(Rows(10000) + "End\r\n", 0, t).ok);
     EXPECT_EQ(t.Rows.size(), 10000u);
     BatchTable u;
-    EXPECT_FALSE(ParseBatchInput(Rows(10001) + "End\r\n", 0, u).ok);
+    const FileOutcome tooMany = ParseBatchInput(Rows(10001) + "End\r\n", 0, u);
+    EXPECT_FALSE(tooMany.ok);
+    // In the words of every program's batch file.
+    EXPECT_EQ(tooMany.reason, "line 10001: more than 10000 rows before the End line");
 }
 
 TEST(BatchFiles, BadFilesFailAndKeepThePreviousTable) {

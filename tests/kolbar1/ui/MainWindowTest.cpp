@@ -970,6 +970,7 @@ void MainWindowTest::missingMaterialTableIsReported() {
             "The check could not be evaluated: the material table \"DNVmat.dat\" could not be read";
         QCOMPARE(f.State().Status.Message(), notice);
         QCOMPARE(f.Box("ia")->text(), QString("2000"));
+        QCOMPARE(f.Box("ifyk")->text(), QString());  // no yield stress was read
         f.Type("it", "12", "isigx1");
         QCOMPARE(f.State().Status.Message(), notice);
         f.window->NewCase();

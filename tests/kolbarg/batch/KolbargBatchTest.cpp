@@ -54,7 +54,7 @@ TEST_F(KolbargBatch, BadFilesGiveTheProgramsMessageAndNoResult) {
     };
     const Case cases[] = {
         {"no_end.fenki", kRow, "the file ends without an End line"},
-        {"blank_line.fenki", std::string(kRow) + "\r\nEnd\r\n", "Line 2: empty line before the End line"},
+        {"blank_line.fenki", std::string(kRow) + "\r\nEnd\r\n", "line 2: empty line before the End line"},
         {"empty.fenki", "", "the file ends without an End line"},
     };
     for (const auto& c : cases) {

@@ -97,7 +97,7 @@ TEST_F(BatchCommands, FailuresChangeNothing) {
     ASSERT_TRUE(kolbarg::OpenBatchFile(Write("good.fenki", Row("A") + "End\r\n"), table, state, notifier).opened());
     auto o = kolbarg::OpenBatchFile(Write("bad.fenki", Row("B") + "\r\nEnd\r\n"), table, state, notifier);
     EXPECT_EQ(o.message,
-              "Error in Database File - " + (dir / "bad.fenki").string() + "\nLine 2: empty line before the End line");
+              "Error in Database File - " + (dir / "bad.fenki").string() + "\nline 2: empty line before the End line");
     EXPECT_FALSE(o.warning);
     o = kolbarg::OpenBatchFile(dir / "none.fenki", table, state, notifier);
     EXPECT_EQ(o.message, "can't find file - " + (dir / "none.fenki").string());
@@ -206,6 +206,14 @@ TEST_F(BatchCommands, RowWhoseSectionCannotBeBuiltOrIsNoTableRowWritesNoVerdict)
     ASSERT_EQ(lines.size(), std::size(cases) + 1);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string& line = lines[i + 1];
+        // Cells 13 to 15 (" Lk", " mf", " ms"): the recommended values of the
+        // continuous girder of Lg 6000, whether the row was checked, could
+        // not be built or was refused for its table profile.
+        std::vector<std::string> cells;
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1)
+            cells.push_back(line.substr(start, (end = line.find('\t', start)) - start));
+        ASSERT_GT(cells.size(), 15u) << line;
+        EXPECT_EQ(cells[12] + "|" + cells[13] + "|" + cells[14], "6000|24.0|12.0") << line;
         if (!cases[i].comment) {
             EXPECT_NE(line.find("\tCalc OK\t"), std::string::npos) << line;
             continue;

@@ -217,11 +217,16 @@ TEST(BatchInput, BadFilesFailAndChangeNothing) {
             // The message names the line at fault and why.
             const std::string message = kolbarg::BatchErrorMessage(e, "x.fenki");
             const std::string head = c.line > 0
-                                         ? "Error in Database File - x.fenki\nLine " + std::to_string(c.line) + ": "
+                                         ? "Error in Database File - x.fenki\nline " + std::to_string(c.line) + ": "
                                          : std::string("Error in Database File - x.fenki\n");
             EXPECT_EQ(message.substr(0, head.size()), head) << c.name;
             EXPECT_EQ(message.substr(head.size()), e.what()) << c.name;
             EXPECT_FALSE(std::string(e.what()).empty()) << c.name;
+            // In the words of every program's batch file.
+            if (c.line == 10001) {
+                EXPECT_EQ(message.substr(message.find('\n') + 1),
+                          "line 10001: more than 10000 rows before the End line");
+            }
         }
         EXPECT_EQ(table.RowCount, 1) << c.name;
         ASSERT_EQ(table.rows.size(), 1u) << c.name;

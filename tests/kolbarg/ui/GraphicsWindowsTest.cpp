@@ -34,6 +34,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -118,6 +119,7 @@ private slots:
     void chartShowsTheScanAndFollowsTheCheck();
     void moreResultsRowsAndWheel();
     void failedCheckLeavesNoOldResults();
+    void chartTitleShowsAReasonWhole();
     void printedPageHoldsHeaderResultsAndPicture();
     void printMenuSetsTheSelectionEvenWhenCancelled();
     void stockPicturesAndButtonFaces();
@@ -275,6 +277,27 @@ void GraphicsWindowsTest::moreResultsRowsAndWheel() {
     QCOMPARE(bottom, grid->verticalScrollBar()->maximum() + 1);
     more->findChild<QPushButton*>("ok")->click();
     QTRY_VERIFY(!f.window->findChild<kolbarg::MoreResultsWindow*>("detailedresult"));
+}
+
+// UF 12 is refused "(0.5 < UF < 1.5)": the chart's title, set as rich text,
+// shows the reason whole on one line and wrapped, "<" and all (it used to
+// stop at "(0.5").
+void GraphicsWindowsTest::chartTitleShowsAReasonWhole() {
+    Fixture f;
+    auto [chart, more] = f.OpenResultWindows();
+    QVERIFY(chart && more);
+    f.Type("iufa", "12");
+    f.notifier.texts.clear();
+    const QString reason = QString::fromStdString(f.State().Status.Reason());
+    QVERIFY2(reason.contains("0.5 < UF < 1.5"), qPrintable(reason));
+    for (int width : {3000, 500}) {
+        chart->resize(width, chart->height());
+        QApplication::processEvents();
+        QTextDocument shown;
+        shown.setHtml(chart->Chart()->title());
+        const QString text = shown.toPlainText().replace(QChar(0x2028), ' ').replace('\n', ' ');
+        QVERIFY2(text.contains(reason), qPrintable(QString::number(width) + ": " + text));
+    }
 }
 
 // t = 0 cannot be checked: the open windows say so instead of showing the

@@ -104,6 +104,16 @@ struct Fixture : windowtest::MainWindowFinders<Fixture> {
         Box(next)->setFocus(Qt::MouseFocusReason);
     }
     std::vector<std::string> Warnings() { return windowtest::TakeWarnings(notifier); }
+    // Writes a case file of the window's case as `change` leaves it and
+    // opens it with File > Open; what was written.
+    kolbarg::GirderInput OpenChanged(const QString& path, const std::function<void(kolbarg::GirderInput&)>& change) {
+        kolbarg::GirderInput written = window->State().Input;
+        change(written);
+        if (!common::SaveFileAtomic(path.toStdString(), kolbarg::InputFileBytes(written))) return written;
+        files.answers.push_back(common::FileChoice{path, 1});
+        Action("mnuopen")->trigger();
+        return written;
+    }
 };
 
 }  // namespace
@@ -123,6 +133,7 @@ private slots:
     void decimalCommaLocaleRejectsText();
     void rangeRulesOfTheBoxes();
     void fileDimensionAgainstItsBoxsRuleGivesNoVerdict();
+    void aLongReasonReadsWholeInTheErrorFrameAndTheList();
     void enterAndArrowKeysMoveAsOrdered();
     void geometryCorrectionMovesTheFocus();
     void viewsSwitch();
@@ -298,11 +309,8 @@ void MainWindowTest::fileDimensionAgainstItsBoxsRuleGivesNoVerdict() {
     const QString path = dir.filePath("thin flange.kbrg");
     Fixture f;
     QVERIFY(f.Start());
-    kolbarg::GirderInput written = f.window->State().Input;
-    written.GirderDims.tf = written.GirderBuiltUp.T.tf = 0.05f;
-    QVERIFY(common::SaveFileAtomic(path.toStdString(), kolbarg::InputFileBytes(written)));
-    f.files.answers.push_back(common::FileChoice{path, 1});
-    f.Action("mnuopen")->trigger();
+    const kolbarg::GirderInput written =
+        f.OpenChanged(path, [](kolbarg::GirderInput& in) { in.GirderDims.tf = in.GirderBuiltUp.T.tf = 0.05f; });
     QCOMPARE(f.Warnings(), std::vector<std::string>{});
     const std::string refusal = "tf (girder) = 0.05 is refused (tf >= 0.1)";
     QCOMPARE(f.window->State().Status.Reason(), refusal);
@@ -311,6 +319,46 @@ void MainWindowTest::fileDimensionAgainstItsBoxsRuleGivesNoVerdict() {
     windowtest::SaveScreenshot("kolbarg-file-refused-dimension");
     f.Action("mnusave")->trigger();
     QCOMPARE(*common::ReadFileBytes(path.toStdString()), kolbarg::InputFileBytes(written));
+}
+
+// A built-up T whose flange (B 10) is narrower than its web (tw 12): the
+// profile's reason takes four lines and more. The error frame's label is as
+// high as the reason wrapped to its width and scrolls in the frame to its
+// last line; the result list's line reads whole across the list.
+void MainWindowTest::aLongReasonReadsWholeInTheErrorFrameAndTheList() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("narrow flange.kbrg");
+    Fixture f;
+    QVERIFY(f.Start());
+    f.OpenChanged(path, [](kolbarg::GirderInput& in) {
+        in.GirderDims.B = in.GirderBuiltUp.T.B = 10;
+        in.GirderDims.tw = in.GirderBuiltUp.T.tw = 12;
+    });
+    QApplication::processEvents();
+    auto* label = f.Get<QLabel>("lab_err");
+    auto* scroll = f.Get<QScrollArea>("lab_err_scroll");
+    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+    QVERIFY2(label->text().contains("flange width B less than the web thickness tw"), qPrintable(label->text()));
+    const QRect wrapped =
+        label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+    QVERIFY2(wrapped.height() >= 4 * label->fontMetrics().lineSpacing(), qPrintable(label->text()));
+    QVERIFY2(label->height() >= wrapped.height(),
+             qPrintable(QString("label %1 px for a text of %2 px").arg(label->height()).arg(wrapped.height())));
+    // Taller than the frame: the frame scrolls to the reason's last line.
+    QScrollBar* bar = scroll->verticalScrollBar();
+    if (wrapped.height() > scroll->viewport()->height()) {
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const int bottom = label->mapTo(scroll->viewport(), QPoint(0, label->height())).y();
+        QVERIFY2(bottom <= scroll->viewport()->height(), qPrintable(QString::number(bottom)));
+    }
+    windowtest::SaveScreenshot("kolbarg-long-reason");
+    QTreeWidgetItem* line = nullptr;
+    for (int i = 0; i < f.List()->topLevelItemCount(); ++i)
+        if (f.List()->topLevelItem(i)->text(0).contains("flange width B less than")) line = f.List()->topLevelItem(i);
+    QVERIFY(line);
+    const QString cut = windowtest::LineCut(f.List(), line);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 void MainWindowTest::rangeRulesOfTheBoxes() {
@@ -1092,7 +1140,7 @@ void MainWindowTest::batchWindowSaysWhyAFileOrRowIsRefused() {
     f.files.answers.push_back(Choice(write("bad.fenki", good + "\r\nEnd\r\n")));
     window->findChild<QAction*>("mnfileopen")->trigger();
     QCOMPARE(f.notifier.texts.back(), "Error in Database File - " + dir.filePath("bad.fenki").toStdString() +
-                                          "\nLine 2: empty line before the End line");
+                                          "\nline 2: empty line before the End line");
     QCOMPARE(list->count(), 1);
     // A byte-order mark is no part of the first project name.
     f.files.answers.push_back(Choice(write("bom.fenki", "\xEF\xBB\xBF" + good + "End\r\n")));

@@ -288,6 +288,10 @@ TEST_F(BatchFiles, BadFileIsRefusedAndChangesNothing) {
         EXPECT_FALSE(out.detail.empty());
         ASSERT_EQ(table.Rows.size(), 1u);
         EXPECT_EQ(table.Rows[0].Identification, "kept");
+        // In the words of every program's batch file.
+        if (c.bytes.size() == File(tooMany).size()) {
+            EXPECT_EQ(out.detail, "line 10001: more than 10000 rows before the End line");
+        }
     }
     EXPECT_TRUE(ParseBatchInput(File(justEnough), state, table, notes).ok);
     EXPECT_EQ(table.Rows.size(), 10000u);

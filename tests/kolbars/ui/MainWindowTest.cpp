@@ -580,10 +580,6 @@ void MainWindowTest::refusedBoxOnTheOtherTabWithRealBoxes() {
     QCOMPARE(f.Box("imsf")->text(), QString("0"));  // as typed
 }
 
-// Without the tables, or with an empty (0 bytes or line ends only) or a
-// damaged one, the window still opens, names the table, the line and the
-// reason in its one box of the start, and shows no result as passing: the
-// list says why, and no check brings a second box about a table never read.
 // bfprof.dat cut to its first 10 rows: the new case (an L stiffener) is
 // saved and opens again without a word, its bulb-flat row 10, of a kind it
 // does not use, not looked up. An OrvaS file says once after opening what it
@@ -620,6 +616,11 @@ void MainWindowTest::aCaseSavedBesideATableCutShortOpensAgain() {
     QCOMPARE(f.Box("ifyp")->text(), QString("355"));
 }
 
+// Without the tables, or with an empty (0 bytes or line ends only) or a
+// damaged one, the window still opens, names the table, the line and the
+// reason in its one box of the start, and shows no result as passing: the
+// list says why, and no check or box rule brings a second box about a table
+// never read.
 void MainWindowTest::missingTablesStillOpenTheWindow() {
     const struct {
         const char* table;  // "": no tables at all
@@ -664,6 +665,11 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
         }
         f.Type("it", "15", "isigx1");  // and stays usable
         QCOMPARE(f.Box("it")->text(), QString("15.0"));
+        // Tau has no TauRd to be held to without a yield stress: typed, or
+        // left with Return, it brings no box of its own.
+        f.Type("itau1", "50", "ip1");
+        f.Press("itau1", Qt::Key_Return);
+        QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
         f.window->Activate();
         QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
         QCOMPARE(f.window->State().Status.Reason(), refusal);
