@@ -635,13 +635,6 @@ TEST_F(InputFiles, EveryFieldOfEveryFormatReadsIntoItsOwnField) {
     // clang-format on
 }
 
-std::string Replaced(std::string s, const std::string& from, const std::string& to) {
-    const auto at = s.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) s.replace(at, from.size(), to);
-    return s;
-}
-
 // With the user's own grade for plate and stiffener, the yield stresses are
 // the file's, not a table's: each format gives back its fyp and its fys, each
 // in its own field (the fixtures hold 315 and 355, one way or the other).
