@@ -24,6 +24,8 @@
 #include "common/ui/ScreenPlacement.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -459,7 +461,8 @@ void CommonUiTest::recentMenuShowsTheStoreInOrder() {
     QVERIFY2(recent.Entry(2)->text().endsWith("/Deck 5.kbrg"), qPrintable(recent.Entry(2)->text()));
     QCOMPARE(recent.Entry(1)->toolTip(), one);
     QVERIFY(menu.toolTipsVisible());
-    QVERIFY2(menu.sizeHint().width() < 800, qPrintable(QString::number(menu.sizeHint().width())));
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QVERIFY2(menu.sizeHint().width() < screenWidth, qPrintable(QString::number(menu.sizeHint().width())));
     recent.Entry(1)->trigger();
     QCOMPARE(chosen[1][1].toString(), one);
     // A long name in a long folder: the folder gives way, the name stays
@@ -480,7 +483,7 @@ void CommonUiTest::recentMenuShowsTheStoreInOrder() {
     QVERIFY2(recent.Entry(1)->text().startsWith(QString("1. ") + QChar(0x2026) + "/xxx"),
              qPrintable(recent.Entry(1)->text()));
     QVERIFY(recent.Entry(1)->text().endsWith("x.kbrg"));
-    QVERIFY(menu.sizeHint().width() < 800);
+    QVERIFY(menu.sizeHint().width() < screenWidth);
 }
 
 void CommonUiTest::qtSettingsStoreKeepsTheGroupAndKeys() {

@@ -158,8 +158,8 @@ void InBothSettings(const std::function<void()>& check) {
 }
 
 // A box's rule is warned of with its numbers in the separator the boxes
-// write: gm 0 and t 0 in the decimal-comma setting warn " 0,5 < gm < 2,5 "
-// and " 0,1 <= t ", as the boxes show "0,00" and "0,0".
+// write: gm 0,01 and t 0,01 in the decimal-comma setting warn
+// " 0,5 < gm < 2,5 " and " 0,1 <= t ", beside the boxes holding them as typed.
 template <class Window, class Options>
 void RangeWarningsInTheBoxesSeparator(const char* uf, const char* afterT) {
     const bool comma = QLocale().decimalPoint() == ",";
@@ -175,12 +175,13 @@ void RangeWarningsInTheBoxesSeparator(const char* uf, const char* afterT) {
         windowtest::ShownMainWindow<Window, Options> w;
         w.notifier.texts.clear();
         QLineEdit* box = w.template Get<QLineEdit>(c.box);
-        windowtest::TypeAndLeave(box, "0", w.template Get<QLineEdit>(c.next));
+        const QString typed = comma ? "0,01" : "0.01";
+        windowtest::TypeAndLeave(box, typed, w.template Get<QLineEdit>(c.next));
         const std::vector<std::string> warnings = windowtest::TakeWarnings(w.notifier);
         QVERIFY2(
             warnings == std::vector<std::string>{comma ? c.comma : c.point},
             qPrintable(QString::fromStdString(warnings.empty() ? "" : warnings.front()) + " beside " + box->text()));
-        QVERIFY2(box->text().contains(comma ? ',' : '.'), qPrintable(box->text()));
+        QCOMPARE(box->text(), typed);  // a refused value stays as typed
     }
 }
 

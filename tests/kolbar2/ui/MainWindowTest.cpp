@@ -386,7 +386,15 @@ void MainWindowTest::greyedYieldBoxShowsTheYieldStressTheCheckUses() {
         } else {
             f.Action("mnunew")->trigger();
         }
-        QVERIFY2(f.Warnings().empty(), route.file);
+        // Each fixture holds a yield stress its table grade does not give: the
+        // note after opening says so once; New says nothing.
+        const std::vector<std::string> said = f.Warnings();
+        if (route.file)
+            QVERIFY2(
+                said.size() == 1 && said[0].find("The material table gives other yield stresses than the file holds") !=
+                                        std::string::npos,
+                route.file);
+        else QVERIFY(said.empty());
         QVERIFY(!f.Get("ifyk")->isEnabled());
         QCOMPARE(f.Get("ifyk")->text(), QString(route.fyk));
         QCOMPARE(std::to_string(f.window->State().Input.fyk), std::string(route.fyk));
