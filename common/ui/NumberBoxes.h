@@ -65,7 +65,7 @@ BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input
     case Result::BeyondRange: refused.BeyondRange(row.box, typed); break;
     case Result::AgainstRule:
         box->setText(QString::fromStdString(reading.shown));
-        refused.AgainstRule(row.box, reading.shown, row.warning);
+        refused.AgainstRule(row.box, reading.named, row.warning);
         break;
     }
     notifier.Warning(ReadingWarning(row, reading));

@@ -68,6 +68,7 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     case Read::Taken: out.result = Result::Accepted; break;
     }
     out.text = read.result == Read::NotANumber || read.result == Read::BeyondRange ? typed : read.shown;
+    out.named = read.named;
     if (out.result != Result::Accepted) {
         notifier.Warning(common::ReadingWarning(row, read));
         return out;

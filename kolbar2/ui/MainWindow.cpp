@@ -398,7 +398,7 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
         // yellow, and no result shows until it holds one the case can take.
         if (out.result == BoxOutcome::Result::Mismatch) refused_.NotANumber(which, typed);
         else if (out.result == BoxOutcome::Result::Beyond) refused_.BeyondRange(which, typed);
-        else refused_.AgainstRule(which, out.text, NumberBoxOf(which).warning);
+        else refused_.AgainstRule(which, out.named, NumberBoxOf(which).warning);
         common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);
         ShowRefusal();

@@ -73,9 +73,9 @@ std::string DimensionRefusals(const GirderState& st) {
         const ProfileDialogInfo* dialog = FindProfileDialog(girder, kind);
         if (!dialog) continue;
         for (const DimensionBox& box : dialog->boxes) {
-            if (const std::optional<std::string> why =
-                    common::DimensionRefusal(box.label, member, StoredDimension(in, *dialog, box.name), box.bound,
-                                             box.pattern, box.warning, st.DecimalSeparator))
+            const auto named = [&] { return NamedDimension(in, *dialog, box.name, box.pattern, st.DecimalSeparator); };
+            if (const std::optional<std::string> why = common::DimensionRefusal(
+                    box.label, member, StoredDimension(in, *dialog, box.name), box.bound, box.warning, named))
                 common::AppendRefusal(text, *why);
         }
     }

@@ -764,7 +764,8 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         StiffenerInput& in = state_.Input;
         // The box's own rule: its warning and a refusal like a range's.
         const auto refuse = [&](const std::string& warning) {
-            refused_.AgainstRule(numberBox.box, box->text().toStdString(), warning);
+            refused_.AgainstRule(numberBox.box, numberBox.store.named(in, numberBox.pattern, state_.DecimalSeparator),
+                                 warning);
             basics_.notifier().Warning(warning);
             common::RefuseTyped(box);
         };
