@@ -7,6 +7,7 @@
 // does to the window is each window's (a warning and the focus back, and in
 // the plate windows no result until the box holds a value the case takes).
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "common/core/NumberParse.h"
 #include "common/core/PlainText.h"
 #include "common/core/Rounding.h"
+#include "common/core/StoredNumber.h"
+#include "common/core/ValueText.h"
 
 namespace common {
 
@@ -47,6 +50,9 @@ struct FieldStore {
     bool (*put)(Input&, float single, double typed);
     double (*held)(const Input&);
     bool single = false;  // the field holds a single: written back with the single's digits
+    // The value the field holds as a refusal names it (ValueText with the
+    // pattern given), in the precision the field holds it with.
+    std::string (*named)(const Input&, std::string_view pattern, char separator) = nullptr;
 };
 
 namespace box_fields {
@@ -68,16 +74,22 @@ template <auto Field>
 double Held(const RecordOfField<Field>& record) {
     return static_cast<double>(record.*Field);
 }
+template <auto Field>
+std::string Named(const RecordOfField<Field>& record, std::string_view pattern, char sep) {
+    return NamedValue(record.*Field, pattern, sep);
+}
 }  // namespace box_fields
 
 // A field that holds every single (a float, a double or a stored number).
 template <auto Field>
 inline constexpr FieldStore<RecordOfField<Field>> StoreTyped{&box_fields::PutTyped<Field>, &box_fields::Held<Field>,
-                                                             std::is_same_v<box_fields::FieldType<Field>, float>};
+                                                             std::is_same_v<box_fields::FieldType<Field>, float>,
+                                                             &box_fields::Named<Field>};
 // A whole-number field: the value rounded half to even; a value the field
 // cannot hold is refused as beyond the number range.
 template <auto Field>
-inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>, &box_fields::Held<Field>};
+inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>, &box_fields::Held<Field>,
+                                                             false, &box_fields::Named<Field>};
 
 // Where Enter goes from a numeric input box of a main window, `Box` being
 // the window's enum of its boxes: the next box, the plate's grade list, or a
@@ -124,6 +136,7 @@ struct BoxReading {
     Result result = Result::Taken;
     float value = 0;    // the single typed (where it is a number)
     std::string shown;  // the text written back (stored results only)
+    std::string named;  // a value against the rule as its refusal names it (ValueText)
 };
 
 // The message of a refused reading: the reading's own for a text that was
@@ -148,25 +161,34 @@ std::string ShownValue(const NumberBox<Input, Box>& row, const Input& input, cha
                             : FormatNumber(held, row.pattern, separator);
 }
 
-// Whether the value `shown` (written back from `held`) lies outside the range
+// Whether the value `held` lies within the range of `row`: a comparison.
+// A NaN lies outside every range.
+template <class Input, class Box>
+bool WithinRange(const NumberBox<Input, Box>& row, double held) {
+    return held >= row.min && held <= row.max;
+}
+
+// Whether the value `held`, written back as `shown`, lies outside the range
 // of `row`: the value itself, or for a rule on the written text (E, whose
-// pattern rounds it) that text read back. A NaN lies outside every range.
+// pattern rounds it) that text read back. A value within the range is within
+// it written too (the pattern writes each bound exactly, and rounding keeps
+// the order), so only a value outside it is read back: 999.6 is written
+// 1.00E+3 and taken.
 template <class Input, class Box>
 bool OutsideRange(const NumberBox<Input, Box>& row, double held, const std::string& shown, DecimalMode mode) {
-    double checked = held;
-    if (row.rule == NumberBox<Input, Box>::Rule::ShownRange) {
-        std::string back = shown;
-        try {
-            checked = ParseNumber(back, mode);
-        } catch (const TypeMismatch&) {
-            // the value itself is tested
-        }
+    if (WithinRange(row, held)) return false;
+    if (row.rule != NumberBox<Input, Box>::Rule::ShownRange) return true;
+    std::string back = shown;
+    try {
+        return !WithinRange(row, ParseNumber(back, mode));
+    } catch (const TypeMismatch&) {
+        return true;  // "NaN": the value itself is outside
     }
-    return !(checked >= row.min && checked <= row.max);
 }
 
 // Why a box refuses the value `shown` against its rule, whose warning is
-// `warning`: "12.00 is refused (0.5 < UF < 1.5)".
+// `warning`: "12.00 is refused (0.5 < UF < 1.5)". `shown` names the value the
+// case holds (ValueText), never its rounding onto the bound.
 inline std::string RuleRefusalText(const std::string& shown, std::string_view warning) {
     return shown + " is refused (" + std::string(TrimBlanks(warning)) + ")";
 }
@@ -181,18 +203,15 @@ inline void AppendRefusal(std::string& text, std::string_view why) {
 // refuses the value `value`, whose rule is `warning` (a value below `bound`,
 // or a NaN, is refused), the member it belongs to named after it where there
 // is one: "H (girder) = 3 is refused (H >= 5)"; nothing where the box takes
-// it. The value is written with the box's pattern, or in its general form
-// where the pattern would round it onto the bound ("0.04", not "0.0").
-inline std::optional<std::string> DimensionRefusal(std::string_view caption, std::string_view member, double value,
-                                                   double bound, const char* pattern, std::string_view warning,
-                                                   char separator) {
+// it. `named()` names the value (ValueText with the box's pattern, in the
+// precision of its field: "0.04", not "0.0"); it is called for a refusal only.
+template <class Named>
+std::optional<std::string> DimensionRefusal(std::string_view caption, std::string_view member, double value,
+                                            double bound, std::string_view warning, Named named, char separator) {
     if (value >= bound) return std::nullopt;
-    std::string shown = FormatNumber(value, pattern, separator);
-    // A dimension is read as a single: its general form has a single's digits.
-    if (shown == FormatNumber(bound, pattern, separator)) shown = GeneralText(static_cast<float>(value), separator);
     std::string field(caption.substr(0, caption.find(" =")));
     if (!member.empty()) field += " (" + std::string(member) + ")";
-    return field + " = " + RuleRefusalText(shown, RuleText(warning, separator));
+    return field + " = " + RuleRefusalText(named(), RuleText(warning, separator));
 }
 
 // Reads `typed` for the box of `row`: a text that is no number, or a number
@@ -220,7 +239,10 @@ BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& ty
     out.shown = ShownValue(row, input, separator);
     using Rule = typename NumberBox<Input, Box>::Rule;
     if (!row.warning || row.rule == Rule::Own) return out;
-    if (OutsideRange(row, row.store.held(input), out.shown, mode)) out.result = Result::AgainstRule;
+    if (OutsideRange(row, row.store.held(input), out.shown, mode)) {
+        out.result = Result::AgainstRule;
+        out.named = row.store.named(input, row.pattern, separator);
+    }
     return out;
 }
 
@@ -233,9 +255,12 @@ template <class Input, class Box>
 std::optional<std::string> StoredAgainstRule(const NumberBox<Input, Box>& row, const Input& input, DecimalMode mode,
                                              char separator) {
     if (!row.warning) return std::nullopt;
-    const std::string shown = ShownValue(row, input, separator);
-    if (!OutsideRange(row, row.store.held(input), shown, mode)) return std::nullopt;
-    return RuleRefusalText(shown, RuleText(row.warning, separator));
+    const double held = row.store.held(input);
+    // The common case is a comparison; the text is written only for a
+    // value outside, or to read a rounding pattern's text back.
+    if (WithinRange(row, held)) return std::nullopt;
+    if (!OutsideRange(row, held, ShownValue(row, input, separator), mode)) return std::nullopt;
+    return RuleRefusalText(row.store.named(input, row.pattern, separator), RuleText(row.warning, separator));
 }
 
 // A window's own refusal of a box (a text it could not store, or one it
@@ -254,13 +279,28 @@ std::string BoxRuleRefusals(const std::vector<NumberBox<Input, Box>>& rows, cons
                             char separator, InUse inUse, const std::type_identity_t<TypedRefusal<Box>>& own,
                             const std::type_identity_t<TypedRefusal<Box>>& typed) {
     std::string text;
+    const auto refuse = [&](const NumberBox<Input, Box>& row, const std::string& why) {
+        AppendRefusal(text, std::string(row.field) + " = " + why);
+    };
     for (const NumberBox<Input, Box>& row : rows) {
-        std::optional<std::string> why = typed ? typed(row.box) : std::nullopt;
-        if (!why && inUse(row.box)) {
-            why = StoredAgainstRule(row, input, mode, separator);
-            if (!why && own) why = own(row.box);
+        if (typed) {
+            if (const std::optional<std::string> why = typed(row.box)) {
+                refuse(row, *why);
+                continue;
+            }
         }
-        if (why) AppendRefusal(text, std::string(row.field) + " = " + *why);
+        if (!inUse(row.box)) continue;
+        // A value within its range costs a comparison; StoredAgainstRule
+        // writes the refusal of one outside.
+        if (row.warning && !WithinRange(row, row.store.held(input))) {
+            if (const std::optional<std::string> why = StoredAgainstRule(row, input, mode, separator)) {
+                refuse(row, *why);
+                continue;
+            }
+        }
+        if (own) {
+            if (const std::optional<std::string> why = own(row.box)) refuse(row, *why);
+        }
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/ProjectMaker.h"
 #include "common/core/ReportText.h"
+#include "common/core/ValueText.h"
 
 namespace common {
 
@@ -123,8 +124,9 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     ReportText(s, body.A, row, "Material: ");
     ReportTextRight(s, body.D, row, f.materialName);
     ReportText(s, body.E, row, "Allowable Usage Factor:  UF = ");
-    s.PrintOn(f.factorsAsDouble ? FormatNumber(static_cast<double>(f.UF), "##.00", sep)
-                                : FormatNumber(f.UF, "##.00", sep));
+    // The UF the check compares with, named as the case holds it: its single's
+    // digits where the pattern would round them (0.955, not .95 or .96).
+    s.PrintOn(ValueText(f.UF, "##.00", sep));
     row += 1;
     ReportText(s, body.A, row, "fyk");
     ReportText(s, body.B, row, "=");
@@ -132,13 +134,11 @@ PlateReportBody PrintPlateReportHead(DrawingSurface& s, const PlateReportFacts& 
     s.PrintOn(" MPa");
     ReportText(s, body.E, row, "gm");
     ReportText(s, body.F, row, "=");
-    ReportTextRight(
-        s, body.G, row,
-        f.factorsAsDouble ? FormatNumber(static_cast<double>(f.gm), "#.00", sep) : FormatNumber(f.gm, "#.00", sep));
+    ReportTextRight(s, body.G, row, ValueText(f.gm, "#.00", sep));
     row += 1;
     ReportText(s, body.A, row, "E");
     ReportText(s, body.B, row, "=");
-    ReportTextRight(s, body.C, row, FormatNumber(static_cast<double>(f.E), "0.000E+0", sep));
+    ReportTextRight(s, body.C, row, ValueText(static_cast<double>(f.E), "0.000E+0", sep));
     s.PrintOn(" MPa");
     row += 1.5;
     s.Line(X0, row, body.columns - 0.5 * X0, row);

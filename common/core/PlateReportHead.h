@@ -22,12 +22,10 @@ struct PlateReportFacts {
     std::string materialName;  // empty when the grade is not in the table
     std::int16_t fyk = 0;      // MPa
     std::int32_t E = 0;        // MPa
+    // Printed as the singles they are, named as the case holds them
+    // (ValueText): a UF of 0.955 is "0.955" in both programs, where the
+    // pattern "##.00" would print .95 or .96.
     float gm = 0, UF = 0;
-    // Kolbar1 prints gm and UF widened to double (15 digits), Kolbar2 as the
-    // singles they are (7 digits). The two differ where a factor's single lies
-    // just off a half hundredth (1.005 is 1.00499999523 as a single), so each
-    // program keeps its own.
-    bool factorsAsDouble = false;
     char decimalSeparator = '.';
     ReportStamp stamp;  // the date and time of printing
 };

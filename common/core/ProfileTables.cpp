@@ -1,6 +1,7 @@
 #include "common/core/ProfileTables.h"
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -179,7 +180,9 @@ TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& ta
 }
 
 std::string TableProfileLabel(int profileType, const StoredProfile& d, char decimalSeparator) {
-    const auto n = [&](float v, const char* pattern) { return FormatNumber(v, pattern, decimalSeparator); };
+    // A dimension the pattern would round to another value (a profile the
+    // table does not hold: tf 9.04) is named with its own digits.
+    const auto n = [&](float v, const char* pattern) { return ValueText(v, pattern, decimalSeparator); };
     switch (profileType) {
     case 0:
     case 2:

@@ -6,6 +6,7 @@
 
 #include "common/core/FileFormat.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/Rounding.h"
 
 namespace common {
@@ -131,7 +132,8 @@ double PrintValueLines(DrawingSurface& s, double line, double sx, double ex, dou
                        std::span<const ReportValue> values, char sep) {
     for (const ReportValue& v : values) {
         line += 1;
-        PrintValueLine(s, line, sx, v.Symbol, ex, edge, FormatNumber(v.Value, v.Format, sep), v.Unit);
+        PrintValueLine(s, line, sx, v.Symbol, ex, edge,
+                       v.Named ? ValueText(v.Value, v.Format, sep) : FormatNumber(v.Value, v.Format, sep), v.Unit);
     }
     return line;
 }

@@ -69,6 +69,10 @@ struct ReportValue {
     double Value;
     const char* Format;
     const char* Unit;
+    // A value of the case (a dimension), named as the case holds it
+    // (ValueText: "0.05" where "#0.0" would print 0.1); a worked-out
+    // value is printed in its pattern.
+    bool Named = false;
 };
 
 // The values one line after another, the first one line below `line`, each

@@ -65,7 +65,7 @@ BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input
         return reading;
     case Result::NotANumber: refused.NotANumber(row.box, typed); break;
     case Result::BeyondRange: refused.BeyondRange(row.box, typed); break;
-    case Result::AgainstRule: refused.AgainstRule(row.box, reading.shown, RuleText(row.warning, separator)); break;
+    case Result::AgainstRule: refused.AgainstRule(row.box, reading.named, RuleText(row.warning, separator)); break;
     }
     notifier.Warning(RuleText(ReadingWarning(row, reading), separator));
     RefuseTyped(box);

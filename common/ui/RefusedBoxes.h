@@ -27,9 +27,10 @@ public:
     void BeyondRange(Box box, const std::string& typed) {
         why_[box] = ShortText(typed) + " is beyond the number range";
     }
-    // `shown` breaks the box's rule, whose warning is `warning`.
-    void AgainstRule(Box box, const std::string& shown, std::string_view warning) {
-        why_[box] = RuleRefusalText(shown, warning);
+    // The value named `named` (as the case holds it: ValueText) breaks the
+    // box's rule, whose warning is `warning`.
+    void AgainstRule(Box box, const std::string& named, std::string_view warning) {
+        why_[box] = RuleRefusalText(named, warning);
     }
     // The box holds a value the case takes; true where it was refused.
     bool Taken(Box box) { return why_.erase(box) > 0; }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/core/ResultRow.h"
+#include "common/core/ValueText.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "kolbar1/engine/NumberBoxes.h"
@@ -472,7 +473,7 @@ void RunPlateChecks(Plate1State& state) {
 
     // The comparison every row writes before its reference (" < 1.00").
     std::string limit;
-    WriteText(limit, sep, " < ", Num(in.UF, "0.00"));
+    WriteText(limit, sep, " < ", common::Val(in.UF, "0.00"));
     LateralCheck(in, c, state.LateralStatus, limit, sep);
     YieldCheck(in, c, limit, sep);
     state.Status.Pass();

@@ -17,6 +17,7 @@
 #include "common/core/Rounding.h"
 #include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
+#include "common/core/ValueText.h"
 #include "kolbar1/engine/PlateCheck.h"
 
 namespace kolbar1 {
@@ -211,14 +212,16 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         auto column = [&b, &line, sep](int k, float v, const common::FixedPattern& pattern) {
             const std::optional<std::string>& typed = b.Unread[static_cast<std::size_t>(k)];
             line += '\t';
-            if (!typed) pattern.AppendTo(line, v, sep);
+            // The value the row holds, named as it is (t 0.05, not 0.1).
+            if (!typed) common::AppendValueText(line, v, pattern, sep);
             else line += *typed;
         };
         if (loaded) {
             const Plate1Input& in = state.Input;
-            common::WriteText(line, sep, in.Project, '\t', in.Identification, '\t', Num(in.UF, "0.00"), '\t',
-                              Num(static_cast<double>(in.fyk), "0.##"), '\t', Num(static_cast<double>(in.E), "0.00E+0"),
-                              '\t', Num(in.gm, "0.00"));
+            using common::Val;
+            common::WriteText(line, sep, in.Project, '\t', in.Identification, '\t', Val(in.UF, "0.00"), '\t',
+                              Val(static_cast<double>(in.fyk), "0.##"), '\t', Val(static_cast<double>(in.E), "0.00E+0"),
+                              '\t', Val(in.gm, "0.00"));
         } else {
             common::WriteText(line, sep, b.Project, '\t', b.Identification);
             column(0, b.UF, "0.00");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/PlateReportHead.h"
 #include "common/core/ReportGrid.h"
 #include "common/core/Rounding.h"
@@ -19,12 +20,13 @@ using common::ReportTextRight;
 void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStamp& now) {
     const Plate1Input& in = state.Input;
     const char sep = state.DecimalSeparator;
-    auto fmt = [sep](double v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
+    // The case's values named as it holds them (ValueText): t 0.05 is "0.05",
+    // never the "0.1" of the pattern beside its refusal.
+    auto fmt = [sep](float v, const char* pattern) { return common::ValueText(v, pattern, sep); };
 
     // 1.-4. The grid, the title block and the material block, as on every plate page.
     common::PlateReportFacts facts = common::PlateCaseFacts(in, state.Materials.grades);
     facts.spacedTitle = common::ReportGrid::kTitleKolbar1;
-    facts.factorsAsDouble = true;
     facts.decimalSeparator = sep;
     facts.stamp = now;
     const common::PlateReportBody body =
@@ -39,7 +41,7 @@ void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStam
     const bool tall = in.SigyC != 0 || (in.SigyA != 0 && static_cast<float>(0.65 * in.L) < in.s);
     row += tall ? 23 : 20;
     const double rL = row;
-    const auto left = [&](const char* name, double value, const char* pattern) {
+    const auto left = [&](const char* name, float value, const char* pattern) {
         ReportText(s, colA, row, name);
         ReportText(s, colB, row, "=");
         ReportTextRight(s, colC, row, fmt(value, pattern));
@@ -51,7 +53,7 @@ void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStam
     row += 1;
     left("t", in.t, "##0.0");
     double rI = common::RoundHalfEven(rL);
-    const auto right = [&](const char* name, double value, const char* pattern, const char* unit) {
+    const auto right = [&](const char* name, float value, const char* pattern, const char* unit) {
         ReportText(s, colE, rI, name);
         ReportText(s, colF, rI, "=");
         ReportTextRight(s, colG, rI, fmt(value, pattern));

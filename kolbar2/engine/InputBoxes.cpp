@@ -70,6 +70,7 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     // A refused value stays as typed, never as its pattern writes it back
     // (t 0.09 would show "0.1", which leaving the box again would take).
     out.text = read.result == Read::Taken ? read.shown : typed;
+    out.named = read.named;
     if (out.result != Result::Accepted) {
         notifier.Warning(common::RuleText(common::ReadingWarning(row, read), state.DecimalSeparator));
         return out;

@@ -43,6 +43,7 @@ struct BoxOutcome {
     };
     Result result = Result::Accepted;
     std::string text;     // what the box shows afterwards: the value written back, or a refused text as typed
+    std::string named;    // a value against its rule as the refusal names it (ValueText)
     std::string fykText;  // the thickness box also refreshes the yield box: fyk as a plain integer
 };
 

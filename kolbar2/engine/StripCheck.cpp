@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/ValueText.h"
 #include "common/core/NumberFormat.h"
 #include "kolbar2/engine/InputBoxes.h"
 
@@ -144,7 +145,7 @@ void RunPlateChecks(Plate2State& state) {
     row.Label.assign("UF = Sigx/SigxRd = ");
     common::WriteText(row.Values, sep, common::Num(sigx1, "0.0"), '/', common::Num(sigxRd, "0.0"), " = ");
     common::WriteText(row.Ratio, sep, common::Num(ufBuck, "0.00"));
-    common::WriteText(row.Reference, sep, " < ", common::Num(in.UF, "0.00"), "  (Ch 6.7)");
+    common::WriteText(row.Reference, sep, " < ", common::Val(in.UF, "0.00"), "  (Ch 6.7)");
     common::WriteComparison(row, ufBuck, in.UF);
 }
 

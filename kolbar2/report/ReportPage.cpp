@@ -2,6 +2,7 @@
 // breadth, thickness and edge stresses around the strip sketch, and the
 // result panel.
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/PlateReportHead.h"
 #include "common/core/ReportGrid.h"
 #include "common/core/Rounding.h"
@@ -36,21 +37,21 @@ SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const co
     const double rowGeo = PrintRow;
     ReportText(g, body.A, PrintRow, "s");
     ReportText(g, body.B, PrintRow, "=");
-    ReportTextRight(g, body.C, PrintRow, common::FormatNumber(in.s, "#####", sep));
+    ReportTextRight(g, body.C, PrintRow, common::ValueText(in.s, "#####", sep));
     g.PrintOn("  mm");
     PrintRow += 1;
     ReportText(g, body.A, PrintRow, "t");
     ReportText(g, body.B, PrintRow, "=");
-    ReportTextRight(g, body.C, PrintRow, common::FormatNumber(in.t, "##0.0", sep));
+    ReportTextRight(g, body.C, PrintRow, common::ValueText(in.t, "##0.0", sep));
     g.PrintOn("  mm");
     const double rI = common::RoundHalfEven(rowGeo);
     ReportText(g, body.E, rI, "SigxA");
     ReportText(g, body.F, rI, "=");
-    ReportTextRight(g, body.G, rI, in.SigxA.Format("###0.0", sep));
+    ReportTextRight(g, body.G, rI, common::NamedValue(in.SigxA, "###0.0", sep));
     g.PrintOn("  MPa");
     ReportText(g, body.E, rI + 1, "SigxB");
     ReportText(g, body.F, rI + 1, "=");
-    ReportTextRight(g, body.G, rI + 1, common::FormatNumber(in.SigxB, "###0.0", sep));
+    ReportTextRight(g, body.G, rI + 1, common::ValueText(in.SigxB, "###0.0", sep));
     g.PrintOn("  MPa");
     PrintRow += 1.5;
     g.SetDrawWidth(state.PrintLineWidth);

@@ -407,7 +407,7 @@ void MainWindow::TakeNumber(kolbar2::Box which) {
         if (out.result == BoxOutcome::Result::Mismatch) refused_.NotANumber(which, typed);
         else if (out.result == BoxOutcome::Result::Beyond) refused_.BeyondRange(which, typed);
         else
-            refused_.AgainstRule(which, common::ShownValue(NumberBoxOf(which), state_.Input, state_.DecimalSeparator),
+            refused_.AgainstRule(which, out.named,
                                  common::RuleText(NumberBoxOf(which).warning, state_.DecimalSeparator));
         common::RefuseTyped(box);
         common::SetBoxColour(box, common::kFocusColour);

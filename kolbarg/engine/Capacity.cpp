@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/ValueText.h"
 #include "common/core/Pi.h"
 #include "common/core/ScanTie.h"
 #include "kolbarg/engine/EngineText.h"
@@ -95,7 +96,7 @@ SetText MakeSetText(const GirderState& st, bool write) {
     common::WriteText(text.NSd, sep, common::Num(st.Values.NSd, "0.0"));
     common::WriteText(text.Ne, sep, common::Num(st.Values.Ne, "0.0"));
     common::WriteText(text.z, sep, common::Num(st.Section.zStar, "0.000"));
-    common::WriteText(text.limit, sep, "  < ", common::Num(st.Input.UF, "0.00"));
+    common::WriteText(text.limit, sep, "  < ", common::Val(st.Input.UF, "0.00"));
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/core/NumberBoxTable.h"
 #include "common/core/NumberFormat.h"
 
 namespace kolbarg {
@@ -122,31 +123,34 @@ namespace {
 
 // Calls f with the field of the dialog's record that the box writes.
 template <class Input, class F>
-void WithField(Input& in, const ProfileDialogInfo& dialog, const std::string& box, F f) {
+void WithField(Input& in, const ProfileDialogInfo& dialog, std::string_view box, F f) {
+    // Literals of known length: each comparison looks at the lengths first
+    // (the recheck asks for every dimension of the kinds in use).
+    using namespace std::string_view_literals;
     auto four = [&](auto& r) {
-        if (box == "isth") f(r.H);
-        else if (box == "istb") f(r.B);
-        else if (box == "isttw") f(r.tw);
-        else if (box == "isttf") f(r.tf);
+        if (box == "isth"sv) f(r.H);
+        else if (box == "istb"sv) f(r.B);
+        else if (box == "isttw"sv) f(r.tw);
+        else if (box == "isttf"sv) f(r.tf);
     };
     auto two = [&](auto& r) {
-        if (box == "isth") f(r.H);
-        else if (box == "isttw") f(r.tw);
+        if (box == "isth"sv) f(r.H);
+        else if (box == "isttw"sv) f(r.tw);
     };
     auto three = [&](auto& r) {
-        if (box == "isth") f(r.H);
-        else if (box == "istb") f(r.B);
-        else if (box == "isttw") f(r.tw);
+        if (box == "isth"sv) f(r.H);
+        else if (box == "istb"sv) f(r.B);
+        else if (box == "isttw"sv) f(r.tw);
     };
     auto trapezoid = [&](auto& r) {
-        if (box == "ista") f(r.a);
+        if (box == "ista"sv) f(r.a);
         else three(r);
     };
     if (dialog.girder) {
         auto& rec = in.GirderBuiltUp;
         switch (dialog.kind) {
         case kBuiltUpL:
-            if (box == "istaa") f(rec.L.aa);
+            if (box == "istaa"sv) f(rec.L.aa);
             else four(rec.L);
             break;
         case kBuiltUpT: four(rec.T); break;
@@ -171,15 +175,21 @@ void WithField(Input& in, const ProfileDialogInfo& dialog, const std::string& bo
 
 }  // namespace
 
-void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box,
-                    common::TypedValue value) {
+void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box, common::TypedValue value) {
     WithField(in, dialog, box, [value](auto& field) { value.StoreInto(field); });
 }
 
-double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box) {
+double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box) {
     double value = 0;
     WithField(in, dialog, box, [&value](const auto& field) { value = field; });
     return value;
+}
+
+std::string NamedDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box,
+                           const char* pattern, char sep) {
+    std::string text;
+    WithField(in, dialog, box, [&](const auto& field) { text = common::NamedValue(field, pattern, sep); });
+    return text;
 }
 
 int RowSlotOfKind(int kind) {

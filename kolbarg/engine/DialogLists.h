@@ -5,6 +5,7 @@
 // dialogs and the texts of the built-up boxes. The windows only put these
 // texts into their controls.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/NumberParse.h"
@@ -71,8 +72,12 @@ const ProfileDialogInfo* FindProfileDialog(bool girder, int kind);
 
 // Writes a typed value into the field of a built-up box of the dialog's
 // record; reads it back. Unknown boxes are ignored (0 read).
-void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box, common::TypedValue value);
-double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, const std::string& box);
+void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box, common::TypedValue value);
+double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box);
+// That value as a refusal names it (common::NamedValue with `pattern`), in the
+// precision of its field.
+std::string NamedDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box,
+                           const char* pattern, char sep);
 
 // The slot of GirderRows / StiffenerRows that a table kind writes; -1 for a
 // built-up kind.

@@ -73,9 +73,10 @@ std::string DimensionRefusals(const GirderState& st) {
         const ProfileDialogInfo* dialog = FindProfileDialog(girder, kind);
         if (!dialog) continue;
         for (const DimensionBox& box : dialog->boxes) {
+            const auto named = [&] { return NamedDimension(in, *dialog, box.name, box.pattern, st.DecimalSeparator); };
             if (const std::optional<std::string> why =
                     common::DimensionRefusal(box.label, member, StoredDimension(in, *dialog, box.name), box.bound,
-                                             box.pattern, box.warning, st.DecimalSeparator))
+                                             box.warning, named, st.DecimalSeparator))
                 common::AppendRefusal(text, *why);
         }
     }

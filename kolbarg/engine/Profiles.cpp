@@ -4,6 +4,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/SectionShapes.h"
 #include "kolbarg/engine/GirderEngine.h"
 
@@ -67,16 +68,18 @@ void NeedRoomOnThePlate(int kind, double B, double tw, double a, double spacing,
 }
 
 // Writes the profile text: the kind's prefix, then "H x B x tw x tf",
-// "H x tw" or "H x B x tw" with the display patterns of the profile texts.
+// "H x tw" or "H x B x tw" with the display patterns of the profile texts,
+// each dimension named as the case holds it (common::Val: "0.05", not the
+// "0.1" of the pattern).
 void WriteProfileText(std::string& out, const char* prefix, int kind, double H, double B, double tw, double tf,
                       char sep) {
-    using common::Num;
+    using common::Val;
     if (kind <= 3 || kind == kBuiltUpI) {
-        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(B, "00"), 'x', Num(tw, "0.0"), 'x', Num(tf, "#0.0"));
+        common::WriteText(out, sep, prefix, Val(H, "00"), 'x', Val(B, "00"), 'x', Val(tw, "0.0"), 'x', Val(tf, "#0.0"));
     } else if (kind <= 6) {
-        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(tw, "0.0"));
+        common::WriteText(out, sep, prefix, Val(H, "00"), 'x', Val(tw, "0.0"));
     } else {
-        common::WriteText(out, sep, prefix, Num(H, "00"), 'x', Num(B, "00"), 'x', Num(tw, "0.0"));
+        common::WriteText(out, sep, prefix, Val(H, "00"), 'x', Val(B, "00"), 'x', Val(tw, "0.0"));
     }
 }
 

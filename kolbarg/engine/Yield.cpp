@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/ValueText.h"
 #include "common/core/NumberFormat.h"
 #include "kolbarg/engine/EngineText.h"
 #include "kolbarg/engine/GirderEngine.h"
@@ -94,7 +95,7 @@ void CheckGirderYield(GirderState& st) {
     if (texts) {
         using common::Num;
         using common::WriteText;
-        WriteText(limit, sep, " < ", Num(in.UF, "0.00"));
+        WriteText(limit, sep, " < ", common::Val(in.UF, "0.00"));
         WriteText(res.YieldRow2.Label, sep, "Point ", pp, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
         WriteText(res.YieldRow2.Values, sep, Num(e, "0.0"), '/', Num(in.fyp / in.gm, "0.0"), " = ");
         WriteText(res.YieldRow2.Ratio, sep, Num(uf.UFyp, "0.00"));

@@ -8,6 +8,7 @@
 #include "common/core/FileNames.h"
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchLoad.h"
@@ -34,6 +35,13 @@ struct CellWriter {
     void Number(T v, common::FixedPattern pattern) {
         if (!std::isfinite(v)) finite = false;
         common::WriteText(Cell(), sep, common::Num(v, pattern));
+    }
+    // A value of the case, named as it holds it (common::Val: a UF of 0.955
+    // is "0.955", not the "0.96" of its pattern).
+    template <typename T>
+    void Named(T v, common::FixedPattern pattern) {
+        if (!std::isfinite(v)) finite = false;
+        common::WriteText(Cell(), sep, common::Val(v, pattern));
     }
     // The number, or the dash where the girder kind has no such value.
     template <typename T>
@@ -77,14 +85,16 @@ void WriteBatchProfileText(std::string& out, const GirderState& state, bool gird
     } else {
         H = in.StiffenerDims.H, B = in.StiffenerDims.B, tw = in.StiffenerDims.tw, tf = in.StiffenerDims.tf;
     }
-    using common::Num;
+    using common::Val;
     using common::WriteText;
-    const auto h = Num(H, "00"), b = Num(B, "00"), w = Num(tw, "0.0"), f = Num(tf, "#0.0");
+    // Each dimension named as the case holds it: a T of tf 0.05 is
+    // "TG600x200x12.0x0.05", never the 0.1 its dialog would take.
+    const auto h = Val(H, "00"), b = Val(B, "00"), w = Val(tw, "0.0"), f = Val(tf, "#0.0");
     switch (kind) {
     case kTableL: WriteText(out, sep, "LR", h, 'x', b, 'x', w, 'x', f); break;
     case kBuiltUpL:
         WriteText(out, sep, "LW", h, 'x', b, 'x', w, 'x', f);
-        if (girder) common::AppendText(out, sep, 'x', Num(aa, "#0.0"));
+        if (girder) common::AppendText(out, sep, 'x', Val(aa, "#0.0"));
         break;
     case kBuiltUpT: WriteText(out, sep, "TG", h, 'x', b, 'x', w, 'x', f); break;
     case kBuiltUpFlatBar: WriteText(out, sep, "FB", h, 'x', w); break;
@@ -119,19 +129,20 @@ void WriteBatchResultCells(const GirderState& st, char sep, std::vector<std::str
     w.Text(in.Project);
     w.Text(in.Identification);
     w.Text(in.SafetyFormat == 0 ? "LRFD" : "WSD");
-    w.Number(in.UF, "0.##");
-    w.Number(in.fyp, "0.##");
-    w.Number(in.fyg, "0.00");
-    w.Number(in.E, "0.00E+0");
-    w.Number(in.gm, "0.00");
+    w.Named(in.UF, "0.##");
+    w.Named(in.fyp, "0.##");
+    w.Named(in.fyg, "0.00");
+    w.Named(in.E, "0.00E+0");
+    w.Named(in.gm, "0.00");
     w.Text(common::YesNo(in.OptimiseZStar != 0));
     w.Text(in.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1");
     w.Text(common::YesNo(!sniped));
     w.Text(common::YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
     w.Number(v.LkInUse, "0");
-    if (sniped) w.Number(in.Km2Sniped, "0.0");
-    else w.Number(in.Km2Continuous, "0.0");
-    w.NumberOrDash(sniped, in.Km1Continuous, "0.0");
+    if (sniped) w.Named(in.Km2Sniped, "0.0");
+    else w.Named(in.Km2Continuous, "0.0");
+    if (sniped) w.Text(kDash);
+    else w.Named(in.Km1Continuous, "0.0");
     w.Text(common::YesNo(in.StiffenerContinuous != 0));
     w.Text(common::YesNo(in.ConsiderShear != 0));
     w.Text(sniped ? kDash : common::YesNo(in.OnlyPoint2 == 1));
@@ -223,11 +234,11 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
     c[0] = row.Project;
     c[1] = row.Identification;
     c[2] = row.SafetyFormat == 0 ? "LRFD" : "WSD";
-    c[3] = common::FormatNumber(row.UF, "0.##", sep);
-    c[4] = common::FormatNumber(row.fyp, "0.##", sep);
-    c[5] = common::FormatNumber(row.fyg, "0.00", sep);
-    c[6] = common::FormatNumber(row.E, "0.00E+0", sep);
-    c[7] = common::FormatNumber(row.gm, "0.00", sep);
+    c[3] = common::ValueText(row.UF, "0.##", sep);
+    c[4] = common::ValueText(row.fyp, "0.##", sep);
+    c[5] = common::ValueText(row.fyg, "0.00", sep);
+    c[6] = common::ValueText(row.E, "0.00E+0", sep);
+    c[7] = common::ValueText(row.gm, "0.00", sep);
     const bool sniped = row.SnipedGirder != 0;
     c[8] = common::YesNo(row.OptimiseZStar != 0);
     c[9] = row.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/ReportText.h"
 #include "common/core/ResultRow.h"
 #include "common/core/Rounding.h"
@@ -47,13 +48,13 @@ void MaterialBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
     s.Print(names);
     p.ReportLine += 1;
     InputLine(s, p, c, p.ReportLine, "Yield stress", "fyp/fyg",
-              common::FormatNumber(in.fyp, "###", sep) + "/" + common::FormatNumber(in.fyg, "###", sep), "MPa");
+              common::ValueText(in.fyp, "###", sep) + "/" + common::ValueText(in.fyg, "###", sep), "MPa");
     p.ReportLine += 1;
-    InputLine(s, p, c, p.ReportLine, "Young's modulus", "E", common::FormatNumber(in.E, "0.00E+0", sep), "MPa");
+    InputLine(s, p, c, p.ReportLine, "Young's modulus", "E", common::ValueText(in.E, "0.00E+0", sep), "MPa");
     p.ReportLine += 1;
-    InputLine(s, p, c, p.ReportLine, "Material Factor:", "gm", common::FormatNumber(in.gm, "#.00", sep), "");
+    InputLine(s, p, c, p.ReportLine, "Material Factor:", "gm", common::ValueText(in.gm, "#.00", sep), "");
     p.ReportLine += 1;
-    InputLine(s, p, c, p.ReportLine, "Allowable Usage Factor:  ", "UF", common::FormatNumber(in.UF, "0.00", sep), "",
+    InputLine(s, p, c, p.ReportLine, "Allowable Usage Factor:  ", "UF", common::ValueText(in.UF, "0.00", sep), "",
               false);
 }
 
@@ -66,15 +67,17 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
     InputLine(s, p, X, p.RightColumnLine, "Buckling length", "Lk", common::FormatNumber(st.Values.LkInUse, "###", sep),
               "mm");
     p.RightColumnLine += 1;
-    const std::string km2 = continuous ? common::FormatNumber(in.Km2Continuous, "###.0", sep)
-                                       : common::FormatNumber(in.Km2Sniped, "###.0", sep);
+    // The moment factors in force (the user's own, or the recommended ones
+    // the check wrote), named as the case holds them.
+    const std::string km2 =
+        continuous ? common::ValueText(in.Km2Continuous, "###.0", sep) : common::ValueText(in.Km2Sniped, "###.0", sep);
     InputLine(s, p, X, p.RightColumnLine, "Mom fact - Field", "km2", km2, "");
     if (continuous) {
         p.RightColumnLine += 1;
         s.SetCurrent(X + s.TextWidth("Mom fact"), p.RightColumnLine);
         s.PrintOn(" - Support");
         common::PrintValueLine(s, p.RightColumnLine, X + p.SymbolTab, "km1", X + p.EqualsTab, X + p.ValueEdge,
-                               common::FormatNumber(in.Km1Continuous, "###.0", sep), "");
+                               common::ValueText(in.Km1Continuous, "###.0", sep), "");
     }
     p.RightColumnLine += 1;
     s.SetCurrent(X, p.RightColumnLine);
@@ -105,7 +108,7 @@ void GeometryBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char
                  {"Plate thickness", "t", in.t, "##0.0"}};
     for (const auto& l : lines) {
         p.ReportLine += 1;
-        InputLine(s, p, X, p.ReportLine, l.label, l.symbol, common::FormatNumber(l.value, l.format, sep), "mm");
+        InputLine(s, p, X, p.ReportLine, l.label, l.symbol, common::ValueText(l.value, l.format, sep), "mm");
     }
     p.ReportLine += 1;
     s.SetCurrent(X, p.ReportLine);
@@ -127,12 +130,12 @@ void StressBlock(DrawingSurface& s, ReportPage& p, const GirderInput& in, char s
     } lines[] = {{"Sigx1", in.Sigx1}, {"Sigx3", in.Sigx3}, {"Sigy", in.Sigy}, {"Tau", in.Tau}};
     for (const auto& l : lines) {
         p.ReportLine += 1;
-        common::PrintValueLine(s, p.ReportLine, X, l.symbol, X + 6, X + 15, common::FormatNumber(l.value, "##0.0", sep),
+        common::PrintValueLine(s, p.ReportLine, X, l.symbol, X + 6, X + 15, common::ValueText(l.value, "##0.0", sep),
                                "MPa");
     }
     if (in.psd != 0) {
         p.ReportLine += 1;
-        common::PrintValueLine(s, p.ReportLine, X, "psd", X + 6, X + 15, common::FormatNumber(in.psd, "##0.000", sep),
+        common::PrintValueLine(s, p.ReportLine, X, "psd", X + 6, X + 15, common::ValueText(in.psd, "##0.000", sep),
                                in.psd > 0 ? "MPa (On plate side)" : "MPa (On girder side)");
     }
 }
@@ -346,7 +349,8 @@ void ResultLine(DrawingSurface& s, const common::ResultRow& row, double& R, std:
 std::string GirderProfileText(const GirderState& st) {
     const GirderDimensions& g = st.Input.GirderDims;
     const char sep = st.DecimalSeparator;
-    auto f = [sep](double v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
+    // Each dimension named as the case holds it (tf 0.05, not 0.1).
+    auto f = [sep](double v, const char* pattern) { return common::ValueText(v, pattern, sep); };
     const std::string four = f(g.H, "00") + "x" + f(g.B, "00") + "x" + f(g.tw, "0.0") + "x" + f(g.tf, "#0.0");
     switch (st.Input.GirderType) {
     case kTableL: return "  L " + four;
@@ -365,7 +369,7 @@ std::string GirderProfileText(const GirderState& st) {
 std::string StiffenerProfileText(const GirderState& st) {
     const StiffenerDimensions& d = st.Input.StiffenerDims;
     const char sep = st.DecimalSeparator;
-    auto f = [sep](double v, const char* pattern) { return common::FormatNumber(v, pattern, sep); };
+    auto f = [sep](double v, const char* pattern) { return common::ValueText(v, pattern, sep); };
     const std::string four = f(d.H, "00") + "x" + f(d.B, "00") + "x" + f(d.tw, "0.0") + "x" + f(d.tf, "#0.0");
     const std::string three = f(d.H, "00") + "x" + f(d.B, "00") + "x" + f(d.tw, "0.0");
     const std::string two = f(d.H, "00") + "x" + f(d.tw, "0.0");
@@ -390,8 +394,10 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
     const GirderSection& g = st.CurrentGirder;
     const char sep = st.DecimalSeparator;
     using Item = common::ReportValue;
-    const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0", "mm"}, tw{"tw", d.tw, "#0.0", "mm"},
-        tf{"tf", d.tf, "#0.0", "mm"}, A{"A", g.A, "#00", "mm2"}, mass{"g", g.g, "#0.0", "kg/m"},
+    // The dimensions are the case's own, named as it holds them; the bulb
+    // flat's B and tf are worked out and shown in their patterns.
+    const Item H{"H", d.H, "#00", "mm", true}, B{"B", d.B, "#0", "mm", true}, tw{"tw", d.tw, "#0.0", "mm", true},
+        tf{"tf", d.tf, "#0.0", "mm", true}, A{"A", g.A, "#00", "mm2"}, mass{"g", g.g, "#0.0", "kg/m"},
         Iy{"Iy", g.Iy, "0.000E+0", "mm4"}, Iz{"Iz", static_cast<double>(g.Iz), "0.000E+0", "mm4"};
     std::vector<Item> items;
     switch (st.Input.GirderType) {
@@ -402,8 +408,16 @@ int PrintProfileData(DrawingSurface& s, const GirderState& st, double startLine,
     case kTableFlatBar:
     case kBuiltUpFlatBar: items = {H, tw, A, mass, Iy}; break;
     case kBulbFlat:
-        items = {H,  tw, {"c", g.c, "#0.0", "mm"}, {"r", g.r, "#0.0", "mm"}, {"B", d.B, "#0.0", "mm"}, tf, A, mass,
-                 Iy, Iz};
+        items = {H,
+                 tw,
+                 {"c", g.c, "#0.0", "mm", true},
+                 {"r", g.r, "#0.0", "mm", true},
+                 {"B", d.B, "#0.0", "mm"},
+                 {"tf", d.tf, "#0.0", "mm"},
+                 A,
+                 mass,
+                 Iy,
+                 Iz};
         break;
     case kRhs:
     case kTrapezoid: items = {H, B, tw, A, mass, Iy}; break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/core/ScanTie.h"
+#include "common/core/ValueText.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/Pi.h"
 #include "kolbars/engine/RowText.h"
@@ -167,7 +168,8 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
     if (!AmplificationDefined(v)) {
         for (const Equation& e : set) {
             *Slot(state.UFs, e.slot) = kNotComputed;
-            MarkNotEvaluated(sep, RowOf(state.Results, e.slot), e.label, "  < ", Num(UF, "0.00"), e.reference);
+            MarkNotEvaluated(sep, RowOf(state.Results, e.slot), e.label, "  < ", common::Val(state.Input.UF, "0.00"),
+                             e.reference);
         }
         state.Status.Fail(kNsdAboveNe);
         return static_cast<float>(kNotComputed);
@@ -182,7 +184,7 @@ float RunSet(StiffenerState& state, const EquationSet& set) {
         Write(sep, zs, Num(z, "0.000"));
         Write(sep, ne, Num(v.Ne, "0.0"));
         Write(sep, u, Num(v.u, "0.000"));
-        Write(sep, limit, "  < ", Num(UF, "0.00"));
+        Write(sep, limit, "  < ", common::Val(state.Input.UF, "0.00"));
     }
     double largest = 0;
     bool first = true;
@@ -617,7 +619,7 @@ void MarkCapacityNotEvaluated(StiffenerState& state) {
     ClearTexts(state.Results.DeformationRow);
     UsageFactors& uf = state.UFs;
     ResultRows& rows = state.Results;
-    const auto ref = Num(double(state.Input.UF), "0.00");
+    const auto ref = common::Val(state.Input.UF, "0.00");
     uf.UF1s = uf.UF1p = kNotComputed;
     if (!sniped) {
         MarkNotEvaluated(sep, rows.InteractionRowUF1s, "UF1s = ", "  < ", ref);

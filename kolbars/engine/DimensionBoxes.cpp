@@ -1,5 +1,7 @@
 #include "kolbars/engine/DimensionBoxes.h"
 
+#include "common/core/NumberBoxTable.h"
+
 namespace kolbars {
 
 namespace {
@@ -34,6 +36,12 @@ double BuiltUpValue(const StiffenerInput& in, int kind, Dimension d) {
     double value = 0;
     WithBuiltUpField(in, kind, d, [&value](const auto& field) { value = double(field); });
     return value;
+}
+
+std::string NamedBuiltUpValue(const StiffenerInput& in, int kind, Dimension d, const char* pattern, char sep) {
+    std::string text;
+    WithBuiltUpField(in, kind, d, [&](const auto& field) { text = common::NamedValue(field, pattern, sep); });
+    return text;
 }
 
 }  // namespace kolbars

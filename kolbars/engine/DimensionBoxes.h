@@ -78,5 +78,8 @@ void WithBuiltUpField(Input& in, int kind, Dimension d, F f) {
 // The built-up record field behind a dimension of a kind; 0 for a dimension
 // the kind does not have.
 double BuiltUpValue(const StiffenerInput& input, int kind, Dimension d);
+// That value as a refusal names it (common::NamedValue with `pattern`), in the
+// precision of its field.
+std::string NamedBuiltUpValue(const StiffenerInput& input, int kind, Dimension d, const char* pattern, char sep);
 
 }  // namespace kolbars

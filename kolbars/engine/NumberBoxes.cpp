@@ -67,7 +67,7 @@ std::string BoxRefusals(const StiffenerState& st, const common::TypedRefusal<Box
         if (box != Box::Tau) return std::nullopt;
         const std::optional<std::string> warning = TauRangeWarning(in);
         if (!warning) return std::nullopt;
-        return common::RuleRefusalText(common::FormatNumber(in.Tau, "##0.0", st.DecimalSeparator), *warning);
+        return common::RuleRefusalText(common::NamedValue(in.Tau, "##0.0", st.DecimalSeparator), *warning);
     };
     return common::BoxRuleRefusals(NumberBoxes(), in, st.DecimalMode, st.DecimalSeparator, inUse, own, typed);
 }
@@ -76,9 +76,12 @@ std::string DimensionRefusals(const StiffenerState& st) {
     const StiffenerInput& in = st.Input;
     std::string text;
     for (const BoxRule& rule : DimensionBoxes(in.ProfileType)) {
+        const auto named = [&] {
+            return NamedBuiltUpValue(in, in.ProfileType, rule.dimension, rule.pattern, st.DecimalSeparator);
+        };
         if (const std::optional<std::string> why =
                 common::DimensionRefusal(rule.caption, "", BuiltUpValue(in, in.ProfileType, rule.dimension), rule.limit,
-                                         rule.pattern, rule.message, st.DecimalSeparator))
+                                         rule.message, named, st.DecimalSeparator))
             common::AppendRefusal(text, *why);
     }
     return text;

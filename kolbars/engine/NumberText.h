@@ -6,6 +6,7 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredNumber.h"
+#include "common/core/ValueText.h"
 
 namespace kolbars {
 
@@ -23,9 +24,31 @@ inline void AppendTextPart(std::string& out, char sep, const StoredNumberPart& p
     else part.pattern.AppendTo(out, part.n.Value(), sep);
 }
 
-// A dimension of a profile's label: in its pattern ("00" writes 5 as "05"),
-// but a value below zero as typed ("-5" where the pattern gives "-05"), so
-// that a dimension the section cannot have reads as the user wrote it.
+// A number of the input record named as common::ValueText names it, in the
+// precision it was stored with: its pattern's digits where they read back as
+// the value, else its own ("16.1" where "00" would write the 16 its box
+// refuses).
+inline void AppendNamed(std::string& out, const StoredNumber& n, const common::FixedPattern& pattern, char sep) {
+    if (n.StoredKind() == StoredNumber::Kind::Single) common::AppendValueText(out, n.AsSingle(), pattern, sep);
+    else common::AppendValueText(out, n.Value(), pattern, sep);
+}
+
+struct NamedNumberPart {
+    const StoredNumber& n;
+    common::FixedPattern pattern;
+};
+
+inline NamedNumberPart NamedNum(const StoredNumber& n, common::FixedPattern pattern) { return {n, pattern}; }
+
+inline void AppendTextPart(std::string& out, char sep, const NamedNumberPart& part) {
+    AppendNamed(out, part.n, part.pattern, sep);
+}
+
+// A dimension of a profile's label: in its pattern ("00" writes 5 as "05")
+// where that names it, else with its own digits ("0.05" where "#0.0" would
+// write 0.1, a thickness its box refuses), and a value below zero as typed
+// ("-5" where the pattern gives "-05"), so that a dimension the section
+// cannot have reads as the user wrote it.
 struct LabelDimensionPart {
     const StoredNumber& n;
     common::FixedPattern pattern;
@@ -37,14 +60,13 @@ inline void AppendTextPart(std::string& out, char sep, const LabelDimensionPart&
     const bool single = part.n.StoredKind() == StoredNumber::Kind::Single;
     if (part.n.Value() < 0)
         out += single ? common::GeneralText(part.n.AsSingle(), sep) : common::GeneralText(part.n.Value(), sep);
-    else AppendTextPart(out, sep, StoredNumberPart{part.n, part.pattern});
+    else AppendNamed(out, part.n, part.pattern, sep);
 }
 
-// The same for a dimension held as a plain number.
-inline std::string LabelDimensionText(double value, common::FixedPattern pattern, char sep = '.') {
-    if (value < 0) return common::GeneralText(value, sep);
+// The same as a text of its own.
+inline std::string LabelDimensionText(const StoredNumber& value, common::FixedPattern pattern, char sep = '.') {
     std::string out;
-    pattern.AppendTo(out, value, sep);
+    AppendTextPart(out, sep, LabelDimension(value, pattern));
     return out;
 }
 

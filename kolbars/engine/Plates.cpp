@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/ValueText.h"
 #include "kolbars/engine/RowText.h"
 #include "kolbars/engine/StiffenerChecks.h"
 
@@ -40,7 +41,7 @@ void CheckPlates(StiffenerState& state) {
     const double fyp = in.fyp, gm = in.gm, UF = in.UF, t = in.t, l = in.l, psd = in.psd, tau = in.Tau;
     // " < UF", the reference of the rows here (short: held in place).
     std::string ufLimit;
-    if (state.WriteRowTexts) Write(sep, ufLimit, " < ", Num(UF, "0.00"));
+    if (state.WriteRowTexts) Write(sep, ufLimit, " < ", common::Val(in.UF, "0.00"));
 
     // 1.
     ClearTexts(rows.PlateYieldRow);
@@ -123,7 +124,7 @@ void CheckPlates(StiffenerState& state) {
         };
         if (failed[0] || failed[1]) {
             uf.UFplat = kNotComputed;
-            MarkNotEvaluated(sep, r, "", " < ", Num(UF, "0.00"));
+            MarkNotEvaluated(sep, r, "", " < ", common::Val(in.UF, "0.00"));
             label(r.Label);
         } else {
             uf.UFplat = uf.UFplat1 > uf.UFplat2 ? uf.UFplat1 : uf.UFplat2;
@@ -256,13 +257,13 @@ void CheckTransverseBuckling(StiffenerState& state) {
     auto write = [&](ResultRow& r, int k, const char* label) {
         if (!texts) return;
         if (failed[k]) {
-            MarkNotEvaluated(sep, r, label, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
+            MarkNotEvaluated(sep, r, label, " < ", common::Val(in.UF, "0.00"), "  (Ch 7.4)");
             return;
         }
         r.Label.assign(label);
         Write(sep, r.Values, Num(sySd[k], "0.0"), "/(", Num(ksp, "0.00"), '*', Num(sigyRd[k], "0.0"), ") = ");
         Write(sep, r.Ratio, Num(ufp[k], "0.00"));
-        Write(sep, r.Reference, " < ", Num(UF, "0.00"), "  (Ch 7.4)");
+        Write(sep, r.Reference, " < ", common::Val(in.UF, "0.00"), "  (Ch 7.4)");
         common::SetVerdict(r, ufp[k], UF);
     };
     if (uf.UFp1 != 0)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/ValueText.h"
 #include "common/core/NumberFormat.h"
 #include "kolbars/engine/NumberBoxes.h"
 #include "kolbars/engine/RowText.h"
@@ -33,7 +34,7 @@ enum Step : unsigned {
 
 void MarkTransverseNotEvaluated(StiffenerState& s) {
     const char sep = s.DecimalSeparator;
-    const auto uf = Num(double(s.Input.UF), "0.00");
+    const auto uf = common::Val(s.Input.UF, "0.00");
     s.UFs.UFp1 = s.UFs.UFp2 = kNotComputed;
     MarkNotEvaluated(sep, s.Results.PlateBucklingRow1, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", " < ", uf,
                      "  (Ch 7.4)");
@@ -43,7 +44,7 @@ void MarkTransverseNotEvaluated(StiffenerState& s) {
 
 void MarkPlatesNotEvaluated(StiffenerState& s) {
     const char sep = s.DecimalSeparator;
-    const auto uf = Num(double(s.Input.UF), "0.00");
+    const auto uf = common::Val(s.Input.UF, "0.00");
     s.UFs.UFpyield = s.UFs.UFplat = s.UFs.UFplat1 = s.UFs.UFplat2 = kNotComputed;
     s.UFs.UFt = s.UFs.PlateCurveUF = static_cast<float>(kNotComputed);
     MarkNotEvaluated(sep, s.Results.PlateYieldRow, "Yield, max in point: ", " < ", uf);
@@ -55,7 +56,7 @@ void MarkPlatesNotEvaluated(StiffenerState& s) {
 
 void MarkYieldNotEvaluated(StiffenerState& s) {
     const char sep = s.DecimalSeparator;
-    const auto uf = Num(double(s.Input.UF), "0.00");
+    const auto uf = common::Val(s.Input.UF, "0.00");
     s.UFs.UFyp = s.UFs.UFys = s.UFs.UFzp = s.UFs.UFzs = kNotComputed;
     s.UFs.StiffenerCurveUF = kNotComputed;
     // Which point governs is not known: the rows name the points the check
@@ -66,7 +67,7 @@ void MarkYieldNotEvaluated(StiffenerState& s) {
     const std::string_view plate = sniped ? "Point 2p: " : "Point 1-3p: ";
     const std::string_view stiffener = sniped ? "Point 2s: " : "Point 1-2s: ";
     // The section modulus rows compare with 1.00 in WSD.
-    const auto zLimit = Num(wsd ? 1.0 : double(s.Input.UF), "0.00");
+    const auto zLimit = common::Val(wsd ? 1.0f : s.Input.UF, "0.00");
     std::string label;
     Write(sep, label, stiffener, wsd ? "UF = Sigx/fy  = " : "UF = Sigx/fyd  = ");
     MarkNotEvaluated(sep, s.Results.StiffenerYieldRowS, label, " < ", uf);
@@ -81,7 +82,7 @@ void MarkYieldNotEvaluated(StiffenerState& s) {
 void MarkStiffnessNotEvaluated(StiffenerState& s) {
     const char sep = s.DecimalSeparator;
     s.UFs.UFstiffness = static_cast<float>(kNotComputed);
-    MarkNotEvaluated(sep, s.Results.StiffnessRow, "IsR/Is = ", " < ", Num(double(s.Input.UF), "0.00"));
+    MarkNotEvaluated(sep, s.Results.StiffnessRow, "IsR/Is = ", " < ", common::Val(s.Input.UF, "0.00"));
 }
 
 void MarkSectionNotEvaluated(StiffenerState& s) { s.UFs.UFv = kNotComputed; }

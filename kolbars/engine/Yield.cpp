@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/ValueText.h"
 #include "kolbars/engine/RowText.h"
 #include "kolbars/engine/StiffenerChecks.h"
 
@@ -156,7 +157,7 @@ void CheckStiffenerYield(StiffenerState& state) {
     // The check points are 1 to 3: one digit.
     const auto point = [](int p) { return static_cast<char>('0' + p); };
     std::string limit;  // " < UF", the reference of every row here (short: held in place)
-    Write(sep, limit, " < ", Num(UF, "0.00"));
+    Write(sep, limit, " < ", common::Val(in.UF, "0.00"));
     {
         ResultRow& r = rows.StiffenerYieldRowS;
         Write(sep, r.Label, "Point ", point(sGov), wsd ? "s: UF = Sigx/fy  = " : "s: UF = Sigx/fyd  = ");
@@ -221,7 +222,7 @@ void CheckStiffness(StiffenerState& state) {
     r.Label.assign("IsR/Is = ");
     Write(sep, r.Values, Num(k.IsR, "0.000E+0"), '/', Num(k.Ie, "0.000E+0"), " = ");
     Write(sep, r.Ratio, Num(state.UFs.UFstiffness, "0.00"));
-    Write(sep, r.Reference, " < ", Num(UF, "0.00"), transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
+    Write(sep, r.Reference, " < ", common::Val(in.UF, "0.00"), transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
     common::SetVerdict(r, state.UFs.UFstiffness, UF);
 }
 

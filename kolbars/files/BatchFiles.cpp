@@ -20,6 +20,7 @@
 #include "common/core/Rounding.h"
 #include "common/core/ShortWholeNumber.h"
 #include "common/core/TextFile.h"
+#include "common/core/ValueText.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/engine/StiffenerInput.h"
 #include "kolbars/engine/NumberText.h"
@@ -523,11 +524,13 @@ private:
 // The profile cell (ProfileCell) written in place.
 void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
     const StiffenerSection& st = s.CurrentStiffener;
-    const auto H = StoredNum(st.H, "00"), B = StoredNum(st.B, "00"), tw = StoredNum(st.tw, "0.0"),
-               tf = StoredNum(st.tf, "#0.0");
+    // Each dimension named as the case holds it: an RHS of B 16.1 is
+    // "RHS200x16.1x8.0", never the 16 its dialog refuses.
+    const auto H = NamedNum(st.H, "00"), B = NamedNum(st.B, "00"), tw = NamedNum(st.tw, "0.0"),
+               tf = NamedNum(st.tf, "#0.0");
     switch (s.Input.ProfileType) {
     case kRolledL: cell("LR", H, 'x', B, 'x', tw, 'x', tf); break;
-    case kBuiltUpL: cell("LW", H, 'x', B, 'x', tw, 'x', tf, 'x', StoredNum(st.a, "#0.0")); break;
+    case kBuiltUpL: cell("LW", H, 'x', B, 'x', tw, 'x', tf, 'x', NamedNum(st.a, "#0.0")); break;
     case kBuiltUpT: cell("TG", H, 'x', B, 'x', tw, 'x', tf); break;
     case kBuiltUpFlatBar: cell("FB", H, 'x', tw); break;
     case kBulbFlat: cell("BF", H, 'x', tw); break;
@@ -550,7 +553,7 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     cell(in.Project);
     cell(in.Identification);
     cell(in.SafetyFormat == 0 ? "LRFD" : "WSD");
-    cell(Num(in.UF, "0.##"));
+    cell(common::Val(in.UF, "0.##"));
     cell(Num(in.fyp, "0.##"));
     cell(Num(in.fys, "0.00"));
     cell(Num(in.E, "0.00E+0"));

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/core/NiceStep.h"
+#include "common/core/ValueText.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "kolbars/engine/NumberText.h"
@@ -18,11 +19,11 @@ constexpr common::Colour kStiffenerCurveRed = 0x0000FF;
 constexpr common::Colour kPlateCurveBlue = 0xFF0000;
 
 std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
-std::string L(double v, common::FixedPattern pattern) { return LabelDimensionText(v, pattern); }
+std::string L(const StoredNumber& v, common::FixedPattern pattern) { return LabelDimensionText(v, pattern); }
 
 std::string SafetyLine(const StiffenerInput& in) {
     return std::string(in.SafetyFormat == 0 ? "Safety format: LRFD" : "Safety format: WSD") +
-           "  UFa = " + F(in.UF, "0.00") + "   Material factor:" + F(in.gm, "0.00");
+           "  UFa = " + common::ValueText(in.UF, "0.00") + "   Material factor:" + common::ValueText(in.gm, "0.00");
 }
 
 std::string SpanLine(const StiffenerInput& in) {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/Rounding.h"
 #include "kolbars/engine/CapacityCurves.h"
+#include "kolbars/engine/NumberText.h"
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/report/Drawings.h"
 #include "kolbars/report/ResultData.h"
@@ -21,6 +23,9 @@ using common::kNotEvaluated;
 
 // Every number on the page with the separator the program shows numbers with.
 std::string F(char sep, double v, const char* pattern) { return common::FormatNumber(v, pattern, sep); }
+// A value of the case, named as it holds it (common::ValueText: t 0.05 is
+// "0.05" beside its refusal, not the "0.1" of the pattern).
+std::string N(char sep, double v, const char* pattern) { return common::ValueText(v, pattern, sep); }
 
 // The label at x, the symbol at x + 21, "=" at x + 28 and the value
 // right-aligned on x + 38, one blank and the unit. Without a symbol and "="
@@ -53,10 +58,10 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     InputLine(s, x, L, "Design Condition:", "", lrfd ? "LRFD" : "WSD", "", false);
     L += 1;
     InputLine(s, x, L, lrfd ? "Allowable Usage Factor:  " : "Basic Usage Factor:", lrfd ? "UF" : "n0",
-              F(sep, in.UF, "0.00"), "");
+              common::ValueText(in.UF, "0.00", sep), "");
     if (lrfd) {
         L += 1;
-        InputLine(s, x, L, "Material Factor:", "gm", F(sep, in.gm, "#.00"), "");
+        InputLine(s, x, L, "Material Factor:", "gm", N(sep, in.gm, "#.00"), "");
     }
     L += 1;
     InputLine(s, x, L, "Plate/Stiffener:", "",
@@ -69,10 +74,10 @@ void SafetyBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     // screen's box is blank then).
     InputLine(
         s, x, L, "Yield stress", "fyp/fys",
-        F(sep, in.fyp, "###") + "/" + (StiffenerYieldCurrent(st) ? F(sep, in.fys, "###") : std::string(kNotEvaluated)),
+        N(sep, in.fyp, "###") + "/" + (StiffenerYieldCurrent(st) ? N(sep, in.fys, "###") : std::string(kNotEvaluated)),
         "MPa");
     L += 1;
-    InputLine(s, x, L, "Young's modulus", "E", F(sep, in.E, "0.00E+0"), "MPa");
+    InputLine(s, x, L, "Young's modulus", "E", N(sep, in.E, "0.00E+0"), "MPa");
 }
 
 void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
@@ -85,7 +90,8 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     // The moment factors are the user's own or the capacity check's; where
     // that did not run, the greyed boxes are blank and the page has none.
     const auto factor = [&](double km) {
-        return own || !st.CapacityStatus.NotEvaluated() ? F(sep, km, "###.0") : std::string(kNotEvaluated);
+        if (own) return N(sep, km, "###.0");
+        return !st.CapacityStatus.NotEvaluated() ? F(sep, km, "###.0") : std::string(kNotEvaluated);
     };
     if (in.PrintSelection != 1) {
         L += 1;
@@ -94,7 +100,7 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
         // user's own value).
         const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
         const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(sep, st.Values.lk, "###")
-                               : own                             ? F(sep, ownLk, "###")
+                               : own                             ? N(sep, ownLk, "###")
                                                                  : std::string(kNotEvaluated);
         InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
     }
@@ -135,20 +141,20 @@ void GeometryBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in, c
     common::PrintHeading(s, x, L, "Geometry:", true, true, true);
     common::PrintHeading(s, x + 48, L, "Figure:", true, true, true);
     L += 1;
-    InputLine(s, x, L, "Stiffener span", "L", F(sep, in.l, "##0"), "mm");
+    InputLine(s, x, L, "Stiffener span", "L", N(sep, in.l, "##0"), "mm");
     if (!yield) {
         L += 1;
-        InputLine(s, x, L, "Length of girder", "Lg", F(sep, in.Lg, "##0"), "mm");
+        InputLine(s, x, L, "Length of girder", "Lg", N(sep, in.Lg, "##0"), "mm");
     }
     L += 1;
-    InputLine(s, x, L, "Plate thickness", "t", F(sep, in.t, "##0.0"), "mm");
+    InputLine(s, x, L, "Plate thickness", "t", N(sep, in.t, "##0.0"), "mm");
     L += 1;
-    InputLine(s, x, L, "Stiffener spacing", "s1", F(sep, in.s1, "##0"), "mm");
+    InputLine(s, x, L, "Stiffener spacing", "s1", N(sep, in.s1, "##0"), "mm");
     L += 1;
-    InputLine(s, x, L, "", "s2", F(sep, in.s2, "##0"), "mm");
+    InputLine(s, x, L, "", "s2", N(sep, in.s2, "##0"), "mm");
     if (!yield) {
         L += 1;
-        InputLine(s, x, L, "Lat tors buckl length", "Lt", F(sep, in.lt, "##0"), "mm");
+        InputLine(s, x, L, "Lat tors buckl length", "Lt", N(sep, in.lt, "##0"), "mm");
     } else {
         L += 2;
     }
@@ -171,13 +177,13 @@ void StressBlock(DrawingSurface& s, ReportPage& p, const StiffenerInput& in, cha
         L += 1;
         s.SetCurrent(x, L);
         s.PrintOn(it.label);
-        common::PrintValueLine(s, L, x, "", x + 7, x + 17, it.varies ? "varies" : F(sep, it.value, "##0.0"), "MPa");
+        common::PrintValueLine(s, L, x, "", x + 7, x + 17, it.varies ? "varies" : N(sep, it.value, "##0.0"), "MPa");
     }
     if (in.psd != 0) {
         L += 1;
         s.SetCurrent(x, L);
         s.PrintOn("psd");
-        common::PrintValueLine(s, L, x, "", x + 7, x + 17, F(sep, in.psd, "##0.000"), "MPa ", false);
+        common::PrintValueLine(s, L, x, "", x + 7, x + 17, N(sep, in.psd, "##0.000"), "MPa ", false);
         s.Print(in.psd > 0 ? "(On plate side)" : "(On psd)");
     }
     L += 2;
@@ -337,7 +343,9 @@ std::string ReportProfileText(const StiffenerState& st) {
     // print: the stiffener in force is the one built before it.
     if (!st.StiffenerCurrent) return std::string("  ") + kNotEvaluated;
     const StiffenerSection& d = st.CurrentStiffener;
-    const std::string H = F(sep, d.H, "00"), B = F(sep, d.B, "00"), tw = F(sep, d.tw, "0.0"), tf = F(sep, d.tf, "#0.0");
+    // Each dimension named as the case holds it, as the window's label names it.
+    const auto L = [sep](const StoredNumber& v, common::FixedPattern p) { return LabelDimensionText(v, p, sep); };
+    const std::string H = L(d.H, "00"), B = L(d.B, "00"), tw = L(d.tw, "0.0"), tf = L(d.tf, "#0.0");
     switch (st.Input.ProfileType) {
     case kRolledL:
     case kBuiltUpL: return "  L " + H + "x" + B + "x" + tw + "x" + tf;
@@ -349,7 +357,7 @@ std::string ReportProfileText(const StiffenerState& st) {
     case kRHS: return "  RHS " + H + "x" + B + "x" + tw;
     case kTrapezoid:
         return d.c == 0 ? "  Trapez " + H + "x" + B + "x" + tw
-                        : "  Trapez " + H + "x" + B + "/" + F(sep, d.c, "00") + "x" + tw;
+                        : "  Trapez " + H + "x" + B + "/" + L(d.c, "00") + "x" + tw;
     case kBuiltUpI: return "  I " + H + "x" + B + "x" + tw + "x" + tf;
     default: return {};
     }
@@ -359,22 +367,36 @@ int PrintProfileData(DrawingSurface& s, const StiffenerState& st, double& line, 
                      double valueEdge) {
     const StiffenerSection& d = st.CurrentStiffener;
     using Item = common::ReportValue;
-    const Item H{"H", d.H, "#00", "mm"}, B{"B", d.B, "#0.0", "mm"}, Bw{"B", d.B, "#0", "mm"},
-        tw{"tw", d.tw, "#0.0", "mm"}, tf{"tf", d.tf, "#0.0", "mm"}, A{"A", d.Ax, "#00", "mm2"},
-        g{"g", d.g, "#0.0", "kg/m"}, ez{"ez", d.ez, "#0.0", "mm"}, Iy{"Iy", d.Iy, "0.000E+0", "mm4"},
-        Iz{"Iz", d.Iz, "0.000E+0", "mm4"};
+    // The dimensions are the case's own, named as it holds them; the bulb
+    // flat's B and tf are worked out and shown in their patterns.
+    const Item H{"H", d.H, "#00", "mm", true}, B{"B", d.B, "#0.0", "mm"}, BL{"B", d.B, "#0.0", "mm", true},
+        Bw{"B", d.B, "#0", "mm", true}, tw{"tw", d.tw, "#0.0", "mm", true}, tf{"tf", d.tf, "#0.0", "mm", true},
+        A{"A", d.Ax, "#00", "mm2"}, g{"g", d.g, "#0.0", "kg/m"}, ez{"ez", d.ez, "#0.0", "mm"},
+        Iy{"Iy", d.Iy, "0.000E+0", "mm4"}, Iz{"Iz", d.Iz, "0.000E+0", "mm4"};
     std::vector<Item> items;
     switch (st.Input.ProfileType) {
     case kRolledL:
-    case kBuiltUpL: items = {H, B, tw, tf, A, g, ez, Iy, Iz}; break;
+    case kBuiltUpL: items = {H, BL, tw, tf, A, g, ez, Iy, Iz}; break;
     case kRolledT:
     case kBuiltUpT:
     case kBuiltUpI: items = {H, Bw, tw, tf, A, g, ez, Iy, Iz}; break;
     case kRolledFlatBar:
     case kBuiltUpFlatBar: items = {H, tw, A, g, ez, Iy}; break;
-    case kBulbFlat: items = {H, tw, {"c", d.c, "#0.0", "mm"}, {"r", d.r, "#0.0", "mm"}, B, tf, A, g, ez, Iy, Iz}; break;
+    case kBulbFlat:
+        items = {H,
+                 tw,
+                 {"c", d.c, "#0.0", "mm", true},
+                 {"r", d.r, "#0.0", "mm", true},
+                 B,
+                 {"tf", d.tf, "#0.0", "mm"},
+                 A,
+                 g,
+                 ez,
+                 Iy,
+                 Iz};
+        break;
     case kRHS: items = {H, Bw, tw, A, g, ez, Iy}; break;
-    case kTrapezoid: items = {H, Bw, {"a", d.c, "#0", "mm"}, tw, A, g, ez, Iy}; break;
+    case kTrapezoid: items = {H, Bw, {"a", d.c, "#0", "mm", true}, tw, A, g, ez, Iy}; break;
     default: return 0;
     }
     if (!st.StiffenerCurrent) {

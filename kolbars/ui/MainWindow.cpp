@@ -775,7 +775,8 @@ void MainWindow::AcceptNumber(const NumberBox& numberBox) {
         // box shows the text typed again, not the value written back with
         // its pattern, which leaving it again would read (l 49.6 shown "50").
         const auto refuse = [&](const std::string& warning) {
-            refused_.AgainstRule(numberBox.box, box->text().toStdString(), warning);
+            refused_.AgainstRule(numberBox.box, numberBox.store.named(in, numberBox.pattern, state_.DecimalSeparator),
+                                 warning);
             basics_.notifier().Warning(warning);
             box->setText(typedText);
             common::RefuseTyped(box);

@@ -497,6 +497,14 @@ private slots:
                       return said +
                              g.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(1)->text(0).toStdString();
                   }),
+             // A value the box's pattern would round onto its bound is named as typed.
+             Same("t = 0.05 is refused (0.1 <= t)",
+                  [] {
+                      G g;
+                      const std::string said = g.Typed("it", "iproj", "0.05");
+                      return said +
+                             g.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
+                  }),
              Same("Error in input file - ", [] { return G().Opened("case.kbrg", kNoCase); }),
              Same("Error in databasefile", [] { return G(false, true).Said(); }),
              {"Error in databasefile: .../tprof.dat, line 2: the web thickness tw 120 exceeds the height H 100",
@@ -687,6 +695,13 @@ private slots:
                       return said +
                              s.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
                   }),
+             Same("s1 = 9.9 is refused (10 <= s1)",
+                  [] {
+                      S s;
+                      const std::string said = s.Typed("is1", "iproj", "9.9");
+                      return said +
+                             s.window->findChild<QTreeWidget*>("ListView1")->topLevelItem(0)->text(0).toStdString();
+                  }),
              Same("tw = 0.06 is refused (tw >= 0.1)",
                   [] {
                       S s;
@@ -831,6 +846,14 @@ private slots:
                       p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
                       return p.window->State().Status.Message();
                   }),
+             Same("t = 0.05 is refused (0.1 <= t)",
+                  [] {
+                      P p;
+                      kolbar1::Plate1Input in = p.window->State().Input;
+                      in.t = 0.05f;
+                      p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
+                      return p.window->State().Status.Message();
+                  }),
              Same("Input file holds a value out of range", [] {
                  P p;
                  kolbar1::Plate1Input in = p.window->State().Input;
@@ -872,6 +895,11 @@ private slots:
                       kolbar2::Plate2Input in = p.window->State().Input;
                       in.UF = 1.6f;
                       return p.Opened("case.kbr2", kolbar2::InputFileBytes(in)) + p.window->State().Status.Reason();
+                  }),
+             Same("gm = 2.504 is refused (0.5 < gm < 2.5)",
+                  [] {
+                      P p;
+                      return p.Typed("igm", "iproj", "2.504") + p.window->State().Status.Reason();
                   }),
              // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
              Same("1.96 > 1.00  (Ch 6.7)", [] {

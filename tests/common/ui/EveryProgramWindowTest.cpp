@@ -365,6 +365,9 @@ struct RuleBox {
     const char* typed;
     const char* field;
     const char* before = nullptr;
+    // The value as the refusal names it where the box's pattern writes
+    // another ("0.04" typed shows "0.0"); else as the box shows it.
+    const char* named = nullptr;
 };
 
 struct RuleBoxes {
@@ -393,7 +396,7 @@ const std::vector<RuleBoxes>& RuleBoxTable() {
           {"ilg", "49", "Lg"},
           {"ilt", "49", "Lt"},
           {"is1", "9", "s"},
-          {"it", "0.04", "t"},
+          {"it", "0.04", "t", nullptr, "0.04"},
           {"isigx1", "abc", "Sigx1"},
           {"ip1", "1e39", "psd"}}},
         {kPrograms[1],
@@ -410,7 +413,7 @@ const std::vector<RuleBoxes>& RuleBoxTable() {
           {"imsf", "0", "km2 (sniped stiffener)", "optsnipedno"},
           {"il", "49", "l"},
           {"ilg", "49", "Lg"},
-          {"it", "0.04", "t"},
+          {"it", "0.04", "t", nullptr, "0.04"},
           {"is1", "9", "s1"},
           {"is2", "9", "s2"},
           {"ilt", "49", "lt"},
@@ -424,7 +427,7 @@ const std::vector<RuleBoxes>& RuleBoxTable() {
           {"ie", "999", "E"},
           {"ia", "49", "L"},
           {"ib", "49", "s"},
-          {"it", "0.04", "t"},
+          {"it", "0.04", "t", nullptr, "0.04"},
           {"isigx1", "abc", "SigxA"}}},
         {kPrograms[3],
          StripChecks,
@@ -433,7 +436,7 @@ const std::vector<RuleBoxes>& RuleBoxTable() {
           {"ifyk", "2001", "fyk", "cbofyk"},
           {"ie", "999", "E"},
           {"ib", "49", "s"},
-          {"it", "0.04", "t"},
+          {"it", "0.04", "t", nullptr, "0.04"},
           {"isigx1", "abc", "SigxA"}}},
     };
     return programs;
@@ -765,10 +768,11 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
             QCOMPARE(box->text().toDouble(), shown.toDouble());  // "040" for "40" where the window writes #000
             const ShownChecks opened = p.checks(window.get());
             QVERIFY2(opened.verdicts.isEmpty(), what + ": " + opened.verdicts.join(' ').toUtf8());
-            QVERIFY2(opened.notEvaluated.contains(QString(c.field) + " = " + shown + " is refused ("),
+            const QString named = c.named ? QString(c.named) : shown;
+            QVERIFY2(opened.notEvaluated.contains(QString(c.field) + " = " + named + " is refused ("),
                      what + ": " + opened.notEvaluated.toUtf8());
             const QStringList page = PageTexts(window.get());
-            QVERIFY2(page.isEmpty() || page.join('\n').contains(QString(c.field) + " = " + shown + " is refused ("),
+            QVERIFY2(page.isEmpty() || page.join('\n').contains(QString(c.field) + " = " + named + " is refused ("),
                      what + ": " + page.join('\n').toUtf8());
             // Into the box and out again, nothing typed: still no verdict.
             ClickIntoAndLeave(box, project);

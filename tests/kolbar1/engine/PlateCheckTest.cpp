@@ -268,10 +268,11 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
              in.SigxB = -3e38f;
          },
          Shown::Panel, "The check could not be evaluated: Sigj: not a number", "Sigj: not a number"},
-        // fyk/gm = 235/1e-37 is beyond a single.
+        // fyk/gm = 235/1e-37 is beyond a single; gm is named as it is, not as
+        // the "0.00" its box shows.
         {"fyk/gm", [](Plate1Input& in) { in.gm = 1e-37f; }, Shown::Panel,
-         "The check could not be evaluated: gm = 0.00 is refused (0.5 < gm < 2.5)",
-         "gm = 0.00 is refused (0.5 < gm < 2.5)"},
+         "The check could not be evaluated: gm = 1E-37 is refused (0.5 < gm < 2.5)",
+         "gm = 1E-37 is refused (0.5 < gm < 2.5)"},
         // |SigxA| = 300 > 1.155 fy: no real root of eq 5.2.
         {"lateral, radicand",
          [](Plate1Input& in) {

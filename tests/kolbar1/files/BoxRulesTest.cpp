@@ -33,12 +33,12 @@ struct RuleCase {
 const std::vector<RuleCase>& Cases() {
     static const std::vector<RuleCase> cases = {
         {Box::gm, 2.6, "gm", "2.60 is refused (0.5 < gm < 2.5)", 5, "2.6"},
-        {Box::UF, 0.4, "UF", "0.40 is refused (0.5 < UF < 1.5)", 2, "0.4"},
+        {Box::UF, 0.499, "UF", "0.499 is refused (0.5 < UF < 1.5)", 2, "0.499"},
         {Box::fyk, 40, "fyk", "40 is refused (50 <= fyk <= 2000)", 3, "40"},
         {Box::E, 999, "E", "9.99E+2 is refused (1000 <= E-modulus)", 4, "999"},
-        {Box::L, 49, "L", "49 is refused (50 <= L)", 6, "49"},
+        {Box::L, 49.9, "L", "49.9 is refused (50 <= L)", 6, "49.9"},
         {Box::s, 49, "s", "49 is refused (50 <= s)", 7, "49"},
-        {Box::t, 0.04, "t", "0.0 is refused (0.1 <= t)", 8, "0.04"},
+        {Box::t, 0.05, "t", "0.05 is refused (0.1 <= t)", 8, "0.05"},
     };
     return cases;
 }
@@ -58,6 +58,7 @@ TEST(BoxRules, EveryRuledBoxIsTested) {
     std::size_t ruled = 0;
     for (const NumberBox& row : NumberBoxes()) ruled += row.warning != nullptr;
     EXPECT_EQ(ruled, Cases().size());
+    EXPECT_EQ(boxtest::ShownRangeBoundsNotWritten(NumberBoxes()), std::vector<std::string>{});
 }
 
 // A case file holding the value opens (the value stands, to be mended) with
@@ -190,7 +191,7 @@ TEST(BoxRules, WholeNumberFieldsRefuseWhatTheBoxRefuses) {
             Recalculate(read, quiet);
             if (refused)
                 EXPECT_EQ(read.Status.Reason(), std::string(RowOf(box).field) + " = " +
-                                                    common::RuleRefusalText(reading.shown, RowOf(box).warning));
+                                                    common::RuleRefusalText(reading.named, RowOf(box).warning));
             else EXPECT_TRUE(read.Status.Evaluated()) << read.Status.Reason();
         }
     }

@@ -537,10 +537,11 @@ TEST(ReportPage, TitleBlockAndBodyPositions) {
 
 // A lateral pressure adds the p line and moves the rule and the panel one
 // line down; the tall layout adds 3 from the L line on.
-// gm and UF print widened to double, as the window's boxes show them: the
-// single nearest 1.015 is 1 + 125829 x 2^-23 = 1.01499998569, which is
-// "1.01" to two places (a seven-digit reading, 1.015000, would give "1.02").
-TEST(ReportPage, FactorsPrintFromTheirDoubleValue) {
+// gm and UF print as the singles the case holds, named with their own digits
+// where "#.00" and "0.00" would round them: 1.015 (the single nearest is
+// 1.01499998569, which widened to a double printed "1.01" in the heading,
+// while the result lines said "1.02").
+TEST(ReportPage, FactorsPrintAsTheCaseHoldsThem) {
     ReportFixture f;
     f.state.Input.gm = 1.015f;
     f.state.Input.UF = 1.015f;
@@ -549,10 +550,17 @@ TEST(ReportPage, FactorsPrintFromTheirDoubleValue) {
     ASSERT_TRUE(gm);
     const DrawOp* gmValue = nullptr;
     for (const DrawOp& op : f.paper.Ops())
-        if (op.What == DrawOp::Kind::Text && op.Text == "1.01" && std::fabs(op.Y1 - gm->Y1) < kTol) gmValue = &op;
+        if (op.What == DrawOp::Kind::Text && op.Text == "1.015" && std::fabs(op.Y1 - gm->Y1) < kTol) gmValue = &op;
     EXPECT_TRUE(gmValue);
-    EXPECT_TRUE(f.TextOp("1.01"));
+    EXPECT_TRUE(f.TextOp("1.015"));  // the UF in the heading
+    EXPECT_EQ(f.TextOp("1.01"), nullptr);
     EXPECT_EQ(f.TextOp("1.02"), nullptr);
+    // Beside every ratio the same UF.
+    for (const DrawOp& op : f.paper.Ops()) {
+        if (op.What == DrawOp::Kind::Text && op.Text.find(" < ") != std::string::npos) {
+            EXPECT_NE(op.Text.find(" < 1.015"), std::string::npos) << op.Text;
+        }
+    }
 }
 
 // A check that cannot be evaluated says why in its own row, and the page

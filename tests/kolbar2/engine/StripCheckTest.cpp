@@ -123,6 +123,12 @@ TEST(StripCheck, DefaultCaseRowTexts) {
     EXPECT_EQ(row.Values, "30,0/86,8 = ");
     EXPECT_EQ(row.Ratio, "0,35");
     EXPECT_EQ(row.Reference, " < 1,00  (Ch 6.7)");
+
+    // A UF the pattern would round is named as the case holds it (one text
+    // for it everywhere: the page's heading says 0,955 too).
+    state.Input.UF = 0.955f;
+    Recalculate(state, notes);
+    EXPECT_EQ(row.Reference, " < 0,955  (Ch 6.7)");
 }
 
 TEST(StripCheck, TableGradeTakesEpsFromItsYieldStress) {

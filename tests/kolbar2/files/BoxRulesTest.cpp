@@ -15,6 +15,7 @@
 #include "kolbar2/engine/InputBoxes.h"
 #include "kolbar2/engine/StripCheck.h"
 #include "kolbar2/files/InputFiles.h"
+#include "tests/common/BoxRows.h"
 #include "tests/common/CaseFileFields.h"
 
 namespace kolbar2 {
@@ -31,12 +32,12 @@ struct RuleCase {
 
 const std::vector<RuleCase>& Cases() {
     static const std::vector<RuleCase> cases = {
-        {Box::gm, 2.6, "gm", "2.60 is refused (0.5 < gm < 2.5)"},
+        {Box::gm, 2.504, "gm", "2.504 is refused (0.5 < gm < 2.5)"},
         {Box::UF, 1.6, "UF", "1.60 is refused (0.5 < UF < 1.5)"},
         {Box::fyk, 2001, "fyk", "2001 is refused (50 <= fyk <= 2000)"},
         {Box::E, 999, "E", "9.99E+2 is refused (1000 <= E-modulus)"},
-        {Box::s, 49, "s", "49 is refused (50 <= s)"},
-        {Box::t, 0.04, "t", "0.0 is refused (0.1 <= t)"},
+        {Box::s, 49.9, "s", "49.9 is refused (50 <= s)"},
+        {Box::t, 0.05, "t", "0.05 is refused (0.1 <= t)"},
     };
     return cases;
 }
@@ -57,6 +58,7 @@ TEST(BoxRules, EveryRuledBoxIsTested) {
     std::size_t ruled = 0;
     for (const NumberBox& row : NumberBoxes()) ruled += row.warning != nullptr;
     EXPECT_EQ(ruled, Cases().size());
+    EXPECT_EQ(boxtest::ShownRangeBoundsNotWritten(NumberBoxes()), std::vector<std::string>{});
 }
 
 // A case file holding the value opens (the value stands, to be mended) with
@@ -188,7 +190,7 @@ TEST(BoxRules, WholeNumberFieldsRefuseWhatTheBoxRefuses) {
             Recalculate(read, quiet);
             if (refused)
                 EXPECT_EQ(read.Status.Reason(), "Buckling check not possible: " + std::string(row.field) + " = " +
-                                                    common::RuleRefusalText(reading.shown, row.warning) + " ");
+                                                    common::RuleRefusalText(reading.named, row.warning) + " ");
             else EXPECT_TRUE(read.Status.Evaluated()) << read.Status.Reason();
         }
     }

@@ -68,7 +68,10 @@ TEST(YieldTest, WsdWebAreaFactors) {
                  // 0.699999988 and 0.90 is 0.899999976, and still the typed band.
                  {static_cast<double>(0.7f), 0.46, " < 0.70"},
                  {static_cast<double>(0.9f), 0.5, " < 0.90"},
-                 {static_cast<double>(0.69f), 0.39, " < 0.69"}};
+                 {static_cast<double>(0.69f), 0.39, " < 0.69"},
+                 // A UF the pattern would round is named as the case holds it.
+                 {0.955, 0.5, " < 0.955"},
+                 {static_cast<double>(0.955f), 0.5, " < 0.955"}};
     for (const auto& c : cases) {
         st->Input.UF = c.UF;
         CheckGirderYield(*st);

@@ -190,6 +190,10 @@ TEST_F(BatchCommands, RowWhoseSectionCannotBeBuiltOrIsNoTableRowWritesNoVerdict)
         {{{21, "RHS"}, {22, "200x10x9"}}, "stiffener walls overlap: 2 tw not less than the width B"},
         {{{21, "LR"}, {22, "150x90x9x12"}}, "stiffener profile L 150x90x9.0x12.0 is not in the L table"},
         {{{21, "LR"}, {22, "150x90x9x9"}}, nullptr},
+        // Named with the digits the row holds: not the table's 150x90x9x9
+        // that runs in the row above, and not a tf of 0.1 the dialog takes.
+        {{{21, "LR"}, {22, "150x90x9x9.04"}}, "stiffener profile L 150x90x9.0x9.04 is not in the L table"},
+        {{{18, "TG"}, {19, "600x200x12x0.05"}}, "tf (girder) = 0.05 is refused (tf >= 0.1)"},
     };
     std::string file;
     for (const Case& c : cases) {
@@ -222,6 +226,8 @@ TEST_F(BatchCommands, RowWhoseSectionCannotBeBuiltOrIsNoTableRowWritesNoVerdict)
         EXPECT_NE(line.find(cases[i].comment), std::string::npos) << line;
         EXPECT_EQ(line.find("Calc OK"), std::string::npos) << line;
     }
+    // The girder cell beside that refusal names the tf the row holds.
+    EXPECT_NE(lines.back().find("\tTG600x200x12.0x0.05\t"), std::string::npos) << lines.back();
 }
 
 }  // namespace

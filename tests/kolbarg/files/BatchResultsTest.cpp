@@ -107,7 +107,9 @@ TEST(BatchResults, ProfileTexts) {
         {false, kolbarg::kBuiltUpI, 250, 100, 8, 12, 0, "IG250x100x8.0x12.0"},
         {true, kolbarg::kTableT, 300, 100, 10, 15, 0, ""},
         {false, kolbarg::kTableFlatBar, 150, 0, 12, 0, 0, ""},
-        {true, kolbarg::kBuiltUpT, 600.4, 199.5, 12.25, 8, 0, "TG600x200x12.3x8.0"},
+        // Each dimension as the case holds it: the pattern's "TG600x200x12.3x8.0"
+        // would read as another girder.
+        {true, kolbarg::kBuiltUpT, 600.4, 199.5, 12.25, 8, 0, "TG600.4x199.5x12.25x8.0"},
     };
     for (const auto& c : cases) {
         GirderState st;

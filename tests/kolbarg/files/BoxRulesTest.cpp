@@ -64,10 +64,10 @@ const std::vector<RuleCase>& Cases() {
          {{10, "1"}, {11, "1"}, {12, "5000"}, {13, "0"}}},
         {Box::L1, 49, "L1", "49 is refused (l1 >= 50)", {{23, "49"}}},
         {Box::L2, 49, "L2", "49 is refused (l2 >= 50)", {{24, "49"}}},
-        {Box::Lg, 49, "Lg", "49 is refused (Lg >= 50)", {{25, "49"}}},
+        {Box::Lg, 49.9, "Lg", "49.9 is refused (Lg >= 50)", {{25, "49.9"}}},
         {Box::Lt, 49, "Lt", "49 is refused (50 <= lt)", {{27, "49"}}},
-        {Box::s, 9, "s", "09 is refused (10 <= s1)", {{28, "9"}}},
-        {Box::t, 0.04, "t", "0.0 is refused (0.1 <= t)", {{29, "0.04"}}},
+        {Box::s, 9.9, "s", "9.9 is refused (10 <= s1)", {{28, "9.9"}}},
+        {Box::t, 0.05, "t", "0.05 is refused (0.1 <= t)", {{29, "0.05"}}},
     };
     return cases;
 }
@@ -89,6 +89,7 @@ TEST(BoxRules, EveryRuledBoxIsTested) {
     std::size_t ruled = 0;
     for (const kolbarg::NumberBox& row : kolbarg::NumberBoxes()) ruled += row.warning != nullptr;
     EXPECT_EQ(ruled, Cases().size());
+    EXPECT_EQ(boxtest::ShownRangeBoundsNotWritten(kolbarg::NumberBoxes()), std::vector<std::string>{});
 }
 
 // A case file holding the value opens (the value stands, to be mended) with

@@ -507,7 +507,7 @@ TEST(GirderReport, ProfileDataLinesPerKind) {
         EXPECT_EQ(symbols, c.symbols) << c.kind;
         if (c.kind == kTableL) {
             EXPECT_TRUE(TextOp(s, "08"));        // H 8 with "#00"
-            EXPECT_TRUE(TextOp(s, "90"));        // B 90.4 with "#0"
+            EXPECT_TRUE(TextOp(s, "90.4"));      // B 90.4: "#0" would name another B
             EXPECT_TRUE(TextOp(s, "1.234E+9"));  // Iy
         }
         if (c.kind == kBulbFlat) {
@@ -650,6 +650,24 @@ TEST(GirderReport, FailedCheckSaysSoAndPrintsNoStaleResults) {
     EXPECT_FALSE(TextOp(s, "Le"));
     // The inputs are still printed as they stand.
     EXPECT_TEXT_AT(s, "Plate thickness", 12, 22);
+}
+
+// A girder of a tf its dialog refuses (0.05, from a case file or a batch
+// row) is named on the page with the tf it has, in the profile line and the
+// property block beside the refusal: the patterns would print 0.1, a tf the
+// dialog takes.
+TEST(GirderReport, RefusedDimensionIsPrintedAsTheCaseHoldsIt) {
+    auto st = DefaultCase();
+    st->Input.GirderBuiltUp.T.tf = 0.05;
+    st->Input.PrintSelection = 2;
+    Recheck(*st);
+    ASSERT_EQ(st->Status.Reason(), "tf (girder) = 0.05 is refused (tf >= 0.1)");
+    RecordingSurface s;
+    PrintReport(s, *st, kStamp);
+    EXPECT_TRUE(TextOp(s, "  Built-up: T 600x200x12.0x0.05"));
+    EXPECT_FALSE(HasTextContaining(s, "12.0x0.1"));
+    EXPECT_TRUE(TextOp(s, "0.05"));  // tf = 0.05 mm
+    EXPECT_FALSE(TextOp(s, "0.1"));
 }
 
 // A Sigy that leaves Eq 7.16 without a real root and a value its box

@@ -28,6 +28,34 @@ std::vector<const common::ResultRow*> Rows(const StiffenerState& s) {
             &r.StiffenerYieldRowP, &r.SectionModulusRowP, &r.SectionModulusRowS, &r.DeformationRow};
 }
 
+// The allowable usage factor beside every ratio is the case's own single,
+// named with its digits: 0.955, where the single widened to a double wrote
+// "0.95" (and Kolbar1 "0.96"). Every row that compares with the UF says so,
+// evaluated or not; the section-modulus rows of WSD compare with 1.00.
+TEST(RowTexts, UsageFactorIsNamedAsTheCaseHoldsIt) {
+    for (const int format : {0, 1}) {
+        SCOPED_TRACE(format);
+        for (const bool evaluated : {true, false}) {
+            StiffenerState s = StartedState();
+            s.Input.UF = 0.955f;
+            s.Input.SafetyFormat = static_cast<std::int16_t>(format);
+            s.Input.psd = -0.05;
+            if (!evaluated) s.Input.t = 0.05;  // refused: every row "not evaluated"
+            common::SilentNotifier silent;
+            Recalculate(s, silent);
+            int compared = 0;
+            for (const common::ResultRow* row : Rows(s)) {
+                std::string text = row->Label + row->Values + row->Ratio + row->Reference;
+                for (std::size_t at; (at = text.find("< 0.955")) != std::string::npos; ++compared) text.erase(at, 7);
+                EXPECT_EQ(text.find("< 0.9"), std::string::npos) << text;  // no rounded UF left
+            }
+            if (evaluated) {
+                EXPECT_GE(compared, 6);
+            }
+        }
+    }
+}
+
 // A check run with its row texts left out works out the same usage factors,
 // z* and error text as the one the user sees, and writes no row of its own:
 // continuous and sniped, z* on, WSD, the stiffness check, a failed effective

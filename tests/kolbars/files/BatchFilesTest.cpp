@@ -507,6 +507,29 @@ TEST_F(BatchFiles, RowWhoseStiffenerCannotBeBuiltWritesNoRatio) {
     }
 }
 
+// The profile cell names each dimension as the row holds it: an RHS of B
+// 16.1 (walls 2 tw = 16 < B, checked) is "RHS200x16.1x8.0", where the
+// pattern's "RHS200x16x8.0" would read as the B = 16 whose walls overlap;
+// B = 16 itself is refused. A table profile the table does not hold is named
+// with its own digits too ("BF 80.04x5.0", never "BF 80x5.0" beside the
+// table's 80x5 that runs).
+TEST_F(BatchFiles, ProfileCellNamesTheDimensionsTheRowHolds) {
+    const auto lines = ResultLinesOf(state, {DataLine({{1, "B 16.1"}, {16, "RHS"}, {17, "200x16.1x8"}, {29, "0"}}),
+                                             DataLine({{1, "B 16"}, {16, "RHS"}, {17, "200x16x8"}, {29, "0"}}),
+                                             DataLine({{1, "bulb"}, {16, "BF"}, {17, "80.04x5"}}), "End"});
+    ASSERT_EQ(lines.size(), 4u);
+    const auto profileCell = [](const std::string& line) {
+        for (int number = 1; number <= 70; ++number)
+            if (CellOf(line, number).rfind("RHS", 0) == 0) return CellOf(line, number);
+        return std::string();
+    };
+    EXPECT_EQ(CellOf(lines[1], 68), "Calc OK");
+    EXPECT_EQ(profileCell(lines[1]), "RHS200x16.1x8.0");
+    EXPECT_NE(CellOf(lines[2], 68).find("walls overlap"), std::string::npos) << CellOf(lines[2], 68);
+    EXPECT_NE(CellOf(lines[3], 68).find("BF 80.04x5.0 is not in the bulb-flat table"), std::string::npos)
+        << CellOf(lines[3], 68);
+}
+
 // A row whose steps ran but could not work out some usage factors writes
 // "n/a" for them, never the marker -2.00 that reads as a passing value.
 // - Flat bar 100x10 on a 12 mm plate, l = 6000, Sigx = -200: Nsd =

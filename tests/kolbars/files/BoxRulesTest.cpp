@@ -61,12 +61,16 @@ const std::vector<RuleCase>& Cases() {
          "0.0 is refused (3 <= moment factor <= 40)",
          {{9, "1"}, {10, "1"}, {11, "3000"}, {12, "0"}}},
         {Box::l, 49, "l", "49 is refused (l >= 50)", {{18, "49"}}},
-        {Box::Lg, 49, "Lg", "49 is refused (Lg >= 50)", {{19, "49"}}},
-        {Box::t, 0.04, "t", "0.0 is refused (0.1 <= t)", {{20, "0.04"}}},
-        {Box::s1, 9, "s1", "09 is refused (10 <= s1)", {{21, "9"}}},
+        {Box::Lg, 49.9, "Lg", "49.9 is refused (Lg >= 50)", {{19, "49.9"}}},
+        {Box::t, 0.05, "t", "0.05 is refused (0.1 <= t)", {{20, "0.05"}}},
+        {Box::s1, 9.9, "s1", "9.9 is refused (10 <= s1)", {{21, "9.9"}}},
         {Box::s2, 9, "s2", "09 is refused (10 <= s2)", {{22, "9"}}},
         {Box::lt, 49, "lt", "49 is refused (50 <= lt)", {{23, "49"}}},
-        {Box::Tau, 500, "Tau", "500.0 is refused (Tau < TauRd =178 MPa, ref ch 7.4 in DNV-RP-C201)", {{28, "500"}}},
+        {Box::Tau,
+         500.04,
+         "Tau",
+         "500.04 is refused (Tau < TauRd =178 MPa, ref ch 7.4 in DNV-RP-C201)",
+         {{28, "500.04"}}},
     };
     return cases;
 }
@@ -80,6 +84,7 @@ TEST_F(BoxRules, EveryRuledBoxIsTested) {
     std::size_t ruled = 0;
     for (const NumberBox& row : NumberBoxes()) ruled += row.warning != nullptr;
     EXPECT_EQ(ruled + 1, Cases().size());
+    EXPECT_EQ(boxtest::ShownRangeBoundsNotWritten(NumberBoxes()), std::vector<std::string>{});
 }
 
 // A case file holding the value opens (the value stands, to be mended) with
@@ -208,7 +213,7 @@ std::vector<Layout> Layouts(const StiffenerState& st) {
                         {Box::Km1Continuous, {44}},
                         {Box::Km2Sniped, {45}},
                         {Box::lks, {46, 4096}}},
-                       {{Box::Tau, "500.0 is refused (Tau < TauRd =205 MPa, ref ch 7.4 in DNV-RP-C201)"}}});
+                       {{Box::Tau, "500.04 is refused (Tau < TauRd =205 MPa, ref ch 7.4 in DNV-RP-C201)"}}});
     // ".qns" holds no UF.
     layouts.push_back({"qns",
                        FileFormat::Oldest,

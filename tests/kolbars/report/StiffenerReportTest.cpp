@@ -553,14 +553,16 @@ TEST(StiffenerReport, ProfileBlocksByKind) {
         std::vector<std::string> texts;
         std::vector<std::string> absent;
     };
+    // B = 90.4 is the case's own B: named so whatever the kind's pattern
+    // ("#0" would print the 90 of another stiffener).
     for (const Case& c : std::vector<Case>{{kRolledL, 9, {"08", "90.4", "Iz"}, {"a", "c"}},
                                            {kBuiltUpL, 9, {"90.4"}, {}},
-                                           {kRolledT, 9, {"90"}, {"90.4"}},
-                                           {kBuiltUpI, 10, {"90", "(Iz is for only one flange)"}, {"90.4"}},
+                                           {kRolledT, 9, {"90.4"}, {"90"}},
+                                           {kBuiltUpI, 10, {"90.4", "(Iz is for only one flange)"}, {"90"}},
                                            {kRolledFlatBar, 6, {"08"}, {"B", "tf", "Iz"}},
                                            {kBulbFlat, 11, {"c", "r", "90.4", "30.0"}, {}},
-                                           {kRHS, 7, {"90"}, {"tf", "Iz"}},
-                                           {kTrapezoid, 8, {"a", "30", "90"}, {"tf", "Iz"}},
+                                           {kRHS, 7, {"90.4"}, {"tf", "Iz", "90"}},
+                                           {kTrapezoid, 8, {"a", "30", "90.4"}, {"tf", "Iz", "90"}},
                                            {10, 0, {}, {"H"}}}) {
         st.Input.ProfileType = static_cast<std::int16_t>(c.kind);
         RecordingSurface s;

@@ -1,0 +1,160 @@
+#include "common/core/ValueText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+
+namespace common {
+
+namespace {
+
+constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Whether a single holds `value` exactly: such a double came from a single.
+bool HeldBySingle(double value) {
+    return std::fabs(value) <= std::numeric_limits<float>::max() &&
+           static_cast<double>(static_cast<float>(value)) == value;
+}
+
+// Whether a text of `decimals` fixed decimals names `value`: the value is the
+// one of its type nearest to a whole number of units of the last decimal,
+// which is what such a text reads back as. The arithmetic decides exactly:
+// the powers of ten are exact, and the one division rounds as reading does.
+template <typename T>
+bool FixedDigitsName(T value, int decimals) {
+    if (decimals >= static_cast<int>(std::size(kTens))) return false;
+    const double scaled = static_cast<double>(value) * kTens[decimals];
+    if (!(std::fabs(scaled) < 0x1p52)) return false;
+    // Rounded to a whole number (which way a half goes does not matter: a
+    // value that a text of these decimals names lies next to a whole number).
+    const double units = static_cast<double>(static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5)));
+    if constexpr (std::is_same_v<T, float>) {
+        if (std::fabs(units) < 0x1p24 && decimals <= 7)
+            return static_cast<float>(units) / static_cast<float>(kTens[decimals]) == value;
+        return static_cast<float>(units / kTens[decimals]) == value;
+    } else {
+        return units / kTens[decimals] == value;
+    }
+}
+
+// Whether the number written in out[from, end), between the literal texts
+// `prefix` and `suffix` (after a leading minus), reads back as `value`.
+template <typename T>
+bool WrittenNames(const std::string& out, std::size_t from, std::string_view prefix, std::string_view suffix, T value,
+                  char sep) {
+    std::string_view text(out.data() + from, out.size() - from);
+    bool minus = false;
+    if (!text.empty() && text.front() == '-') {
+        minus = true;
+        text.remove_prefix(1);
+    }
+    if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) || !text.ends_with(suffix))
+        return false;
+    text = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    char digits[64];
+    if (text.empty() || text.size() > sizeof digits) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) digits[i] = text[i] == sep ? '.' : text[i];
+    T back{};
+    const auto [end, error] = std::from_chars(digits, digits + text.size(), back);
+    if (error != std::errc() || end != digits + text.size()) return false;
+    return (minus ? -back : back) == value;
+}
+
+// Names `value` in `out`, whose text from `from` on is the pattern's (of
+// layout `l`): kept where it reads back as the value, else replaced by the
+// shortest digits that do, between the pattern's literal texts.
+template <typename T>
+void NameWritten(std::string& out, std::size_t from, T value, const detail::NumberLayout& l, std::string_view prefix,
+                 std::string_view suffix, char sep) {
+    if (!std::isfinite(value)) return;  // "NaN", "Inf": what it is
+    // A pattern with no digit to write (zero with "###") names nothing.
+    const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
+    if (digits && (l.scientific ? WrittenNames(out, from, prefix, suffix, value, sep)
+                                : FixedDigitsName(value, l.decZeros + l.decHashes)))
+        return;
+    out.resize(from);
+    out.append(prefix.data(), prefix.size());
+    out += RoundTripText(value, sep);
+    out.append(suffix.data(), suffix.size());
+}
+
+template <typename T>
+void AppendByText(std::string& out, T value, std::string_view pattern, char sep) {
+    detail::NumberLayout l;
+    std::string_view prefix, suffix;
+    if (!detail::ParsePlain(pattern, l, prefix, suffix) || l.general) {
+        // Quotes or escapes (no pattern of the programs), or the general
+        // form: the value's own digits.
+        out += RoundTripText(value, sep);
+        return;
+    }
+    const std::size_t from = out.size();
+    AppendNumber(out, value, pattern, sep);
+    NameWritten(out, from, value, l, prefix, suffix, sep);
+}
+
+// A pattern written in the program's source, read when it was compiled: its
+// parts come from the pattern itself. A pattern with quotes or escapes keeps
+// its whole text as its "suffix" (no pattern of the programs has them), and
+// is read here.
+template <typename T>
+void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char sep) {
+    const std::string_view text = pattern.Text();
+    if (!text.empty() && pattern.Suffix().size() == text.size()) {
+        AppendByText(out, value, text, sep);
+        return;
+    }
+    const detail::NumberLayout l = pattern.Layout();
+    if (l.general) {
+        out += RoundTripText(value, sep);
+        return;
+    }
+    const std::size_t from = out.size();
+    pattern.AppendTo(out, value, sep);
+    // A double a single holds is named as that single. Its pattern text is
+    // the single's wherever the single's digits name it (the two differ by
+    // far less than half a unit of the last decimal there), so the double's
+    // own quicker text stands; only the test and the digits are the single's.
+    if constexpr (std::is_same_v<T, double>) {
+        if (HeldBySingle(value)) {
+            NameWritten(out, from, static_cast<float>(value), l, pattern.Prefix(), pattern.Suffix(), sep);
+            return;
+        }
+    }
+    NameWritten(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep);
+}
+
+}  // namespace
+
+std::string ValueText(double value, std::string_view pattern, char sep) {
+    if (HeldBySingle(value)) return ValueText(static_cast<float>(value), pattern, sep);
+    std::string out;
+    AppendByText(out, value, pattern, sep);
+    return out;
+}
+
+std::string ValueText(float value, std::string_view pattern, char sep) {
+    std::string out;
+    AppendByText(out, value, pattern, sep);
+    return out;
+}
+
+void AppendValueText(std::string& out, double value, std::string_view pattern, char sep) {
+    if (HeldBySingle(value)) AppendByText(out, static_cast<float>(value), pattern, sep);
+    else AppendByText(out, value, pattern, sep);
+}
+void AppendValueText(std::string& out, float value, std::string_view pattern, char sep) {
+    AppendByText(out, value, pattern, sep);
+}
+void AppendValueText(std::string& out, double value, const FixedPattern& pattern, char sep) {
+    AppendByFixed(out, value, pattern, sep);
+}
+void AppendValueText(std::string& out, float value, const FixedPattern& pattern, char sep) {
+    AppendByFixed(out, value, pattern, sep);
+}
+
+}  // namespace common

@@ -1,0 +1,62 @@
+#pragma once
+// A value as a message, a label or a page names it: with the digits of a
+// display pattern where they read back as the value itself, else with the
+// shortest digits that do (RoundTripText, between the pattern's literal
+// texts). A refusal, the label of a refused dimension, a profile the table
+// does not hold or the limit beside a usage factor never names a value the
+// case does not hold: t = 0.05 with "#0.0" gives "0.05" (not "0.1"), a single
+// UF of 0.955 with "0.00" gives "0.955" (not "0.96"), while t = 12 gives
+// "12.0" and UF 1 "1.00" as the pattern writes them. A float is named with a
+// float's digits, a double with a double's; a double that a single holds
+// exactly (a dimension from a table row, a value of a single field or a
+// batch cell, widened) is named as that single, with the digits it was
+// written with (a table's 10.2 is "10.2", not the 17 digits of its double).
+// NaN and infinities as the pattern writes them ("NaN", "Inf").
+// The test is arithmetic for fixed patterns (no text is read back), so that
+// a name costs little more than the pattern's own text; an exponent pattern's
+// text is read back.
+#include <concepts>
+#include <string>
+#include <string_view>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/StoredNumber.h"
+
+namespace common {
+
+std::string ValueText(double value, std::string_view pattern, char decimalSeparator = '.');
+std::string ValueText(float value, std::string_view pattern, char decimalSeparator = '.');
+void AppendValueText(std::string& out, double value, std::string_view pattern, char decimalSeparator = '.');
+void AppendValueText(std::string& out, float value, std::string_view pattern, char decimalSeparator = '.');
+void AppendValueText(std::string& out, double value, const FixedPattern& pattern, char decimalSeparator = '.');
+void AppendValueText(std::string& out, float value, const FixedPattern& pattern, char decimalSeparator = '.');
+
+// A value of an input record named as ValueText names it, in the precision
+// its field holds it with: a single with a single's digits, a stored number
+// with those of its kind, a whole number as itself.
+inline std::string NamedValue(float v, std::string_view pattern, char sep) { return ValueText(v, pattern, sep); }
+inline std::string NamedValue(double v, std::string_view pattern, char sep) { return ValueText(v, pattern, sep); }
+inline std::string NamedValue(const StoredNumber& v, std::string_view pattern, char sep) {
+    return v.StoredKind() == StoredNumber::Kind::Single ? ValueText(v.AsSingle(), pattern, sep)
+                                                        : ValueText(v.Value(), pattern, sep);
+}
+template <std::integral Whole>
+std::string NamedValue(Whole v, std::string_view pattern, char sep) {
+    return ValueText(static_cast<double>(v), pattern, sep);
+}
+
+// A value named as ValueText names it, one part of a row's text
+// (AppendText / WriteText): `common::Val(in.UF, "0.00")`.
+template <typename T>
+struct ValuePart {
+    T value;
+    FixedPattern pattern;
+};
+inline ValuePart<double> Val(double value, FixedPattern pattern) { return {value, pattern}; }
+inline ValuePart<float> Val(float value, FixedPattern pattern) { return {value, pattern}; }
+template <typename T>
+void AppendTextPart(std::string& out, char sep, const ValuePart<T>& v) {
+    AppendValueText(out, v.value, v.pattern, sep);
+}
+
+}  // namespace common

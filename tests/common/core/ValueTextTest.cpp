@@ -1,0 +1,80 @@
+// A value is named with its pattern's digits unless those read as another
+// value; then with the shortest digits that give it back. Worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
+
+namespace {
+
+struct NameCase {
+    double value;
+    const char* pattern;
+    const char* named;
+};
+
+// A double named: the pattern's text where it is the value, else its own
+// shortest digits between the pattern's literal texts.
+TEST(ValueText, PatternDigitsWhereTheyAreTheValue) {
+    const NameCase cases[] = {
+        // clang-format off
+        {12, "#0.0", "12.0"}, {0.1, "#0.0", "0.1"}, {12.25, "#0.00", "12.25"}, {1, "0.00", "1.00"},
+        {5, "#00", "05"}, {49, "#00", "49"}, {3000, "#00", "3000"}, {0, "#0.0", "0.0"},
+        // Rounding would name another value: onto a bound, or past it.
+        {0.05, "#0.0", "0.05"}, {0.04, "#0.0", "0.04"}, {49.9, "#00", "49.9"}, {9.9, "#00", "9.9"},
+        {12.35, "#0.0", "12.35"}, {0.955, "0.00", "0.955"}, {-0.04, "#0.0", "-0.04"}, {2.675, "0.00", "2.675"},
+        // "#" places: a value with fewer decimals keeps the pattern's text.
+        {0.95, "#.##", ".95"}, {0.955, "#.##", "0.955"}, {355, "0.##", "355."}, {0, "###", "0"},
+        // Literal texts stay around the value.
+        {12.5, "#0.0 mm", "12.5 mm"}, {12.55, "#0.0 mm", "12.55 mm"},
+        // Exponent patterns are read back.
+        {210000, "0.00E+0", "2.10E+5"}, {999, "0.00E+0", "9.99E+2"}, {999.6, "0.00E+0", "999.6"},
+        {205500, "0.00E+0", "205500"}, {1000, "0.00E+0", "1.00E+3"},
+        // clang-format on
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(common::ValueText(c.value, c.pattern), c.named) << c.value << " " << c.pattern;
+}
+
+// A single is named with a single's digits: its pattern text read as a
+// single, its own digits those of the single (0.05f, not 0.0500000007).
+TEST(ValueText, SingleNamedWithItsOwnDigits) {
+    const NameCase cases[] = {
+        // clang-format off
+        {0.1, "#0.0", "0.1"}, {0.05, "#0.0", "0.05"}, {0.955, "0.00", "0.955"}, {0.95, "0.00", "0.95"},
+        {1.15, "#0.00", "1.15"}, {1.15, "#0.0", "1.15"}, {9.25, "#0.0", "9.25"}, {16.1, "##0", "16.1"},
+        {80.04, "#0.0", "80.04"}, {1234567, "#00", "1234567"},
+        // clang-format on
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(common::ValueText(static_cast<float>(c.value), c.pattern), c.named) << c.value << " " << c.pattern;
+    // A double that a single holds exactly came from a single (a table row,
+    // a single field, a batch cell): named with the single's digits.
+    EXPECT_EQ(common::ValueText(static_cast<double>(0.7f), "0.00"), "0.70");
+    EXPECT_EQ(common::ValueText(static_cast<double>(10.2f), "0.0"), "10.2");
+    EXPECT_EQ(common::ValueText(static_cast<double>(0.05f), "#0.0"), "0.05");
+    std::string label;
+    common::AppendText(label, '.', common::Val(static_cast<double>(80.04f), "00"), 'x', common::Val(5.0, "0.0"));
+    EXPECT_EQ(label, "80.04x5.0");
+    // The neighbours of a bound are told from it.
+    const float above = std::nextafter(0.1f, 1.0f);
+    EXPECT_EQ(common::ValueText(above, "#0.0"), common::RoundTripText(above));
+    EXPECT_NE(common::ValueText(std::nextafter(0.1f, 0.0f), "#0.0"), "0.1");
+}
+
+// The separator, the row-part form and the non-finite values.
+TEST(ValueText, SeparatorPartsAndNonFinite) {
+    EXPECT_EQ(common::ValueText(0.05, "#0.0", ','), "0,05");
+    EXPECT_EQ(common::ValueText(12.0, "#0.0", ','), "12,0");
+    std::string row = "UF < ";
+    common::AppendText(row, ',', common::Val(0.955f, "0.00"), " / ", common::Val(1.0f, "0.00"));
+    EXPECT_EQ(row, "UF < 0,955 / 1,00");
+    EXPECT_EQ(common::ValueText(std::numeric_limits<double>::quiet_NaN(), "#0.0"), "NaN");
+    EXPECT_EQ(common::ValueText(std::numeric_limits<float>::infinity(), "#0.0"), "Inf");
+}
+
+}  // namespace
