@@ -24,6 +24,8 @@
 #include "tests/common/ui/RandomTyping.h"
 #include "tests/common/ui/WindowSnapshot.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
 #include <QPrintDialog>
@@ -765,7 +767,16 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
             project->setFocus(Qt::MouseFocusReason);
             QApplication::processEvents();
             auto* box = window->findChild<QLineEdit*>(c.box);
-            QCOMPARE(box->text().toDouble(), shown.toDouble());  // "040" for "40" where the window writes #000
+            // The box writes the value with its pattern ("040" for 40 where the
+            // window writes #000, "0.0" for 0.04 with #0.0): within half its
+            // last digit of the value the refusal names.
+            const QString boxText = box->text();
+            const qsizetype point = boxText.indexOf('.');
+            const double halfDigit = boxText.contains('E')
+                                         ? 0.5 * std::fabs(shown.toDouble()) * 1e-2
+                                         : 0.5 * std::pow(10.0, point < 0 ? 0.0 : -double(boxText.size() - point - 1));
+            QVERIFY2(std::fabs(boxText.toDouble() - shown.toDouble()) <= halfDigit * (1 + 1e-9),
+                     what + ": " + boxText.toUtf8() + " for " + shown.toUtf8());
             const ShownChecks opened = p.checks(window.get());
             QVERIFY2(opened.verdicts.isEmpty(), what + ": " + opened.verdicts.join(' ').toUtf8());
             const QString named = c.named ? QString(c.named) : shown;
