@@ -889,7 +889,7 @@ void MainWindow::InputToForm() {
     boxes_[Box::fyg]->setText(shown_(in.fyg, "#000"));
     boxes_[Box::E]->setText(shown_(in.E, "0.00E+0"));
     // The record's own factors stand whatever the safety-format options did.
-    const float keptUF = static_cast<float>(in.UF);
+    const double keptUF = in.UF;  // as the case holds it: showing a case changes none of its values
     const float keptGm = in.gm;
     common::ShowSafetyFormat(in.SafetyFormat, opt_lrfd_, opt_wsd_, text_uf_, cmd_uf_);
     in.UF = keptUF;
