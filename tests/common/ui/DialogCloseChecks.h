@@ -102,6 +102,20 @@ inline QStringList FileLines(const QString& path) {
     return QString::fromStdString(common::ReadFileBytes(path.toStdString()).value_or("")).split("\r\n");
 }
 
+// The fixture file at `fixture` with the run `from` replaced by `to`, saved
+// as `saveAs`; empty where the fixture is missing, does not hold `from` or
+// could not be saved.
+inline QString FixtureWithReplaced(const QString& fixture, const QString& from, const QString& to,
+                                   const QString& saveAs) {
+    const std::optional<std::string> bytes = common::ReadFileBytes(fixture.toStdString());
+    if (!bytes) return {};
+    QString text = QString::fromStdString(*bytes);
+    if (!text.contains(from)) return {};
+    text.replace(from, to);
+    if (!common::SaveFileAtomic(saveAs.toStdString(), text.toStdString())) return {};
+    return saveAs;
+}
+
 template <class Fixture>
 QByteArray LookedAtAndClosed(Fixture& f, const char* item, const char* name, DialogClose how, const QString& path) {
     const std::optional<std::string> file = common::ReadFileBytes(path.toStdString());

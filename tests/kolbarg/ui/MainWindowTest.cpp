@@ -1736,13 +1736,10 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
     }
     // A case of the older .fg format: its built-up T girder (line 5) with the
     // same digits, saved as a .kbrg before the dialog is looked at.
-    const auto fg = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/case.fg").toStdString());
-    QVERIFY(fg.has_value());
-    QString text = QString::fromStdString(*fg);
-    QVERIFY(text.contains("\r\n500,150,10,16,"));
-    text.replace("\r\n500,150,10,16,", "\r\n600.5,200.25,12.25,20.25,");
-    const QString old = dir.filePath("old.fg");
-    QVERIFY(common::SaveFileAtomic(old.toStdString(), text.toStdString()));
+    const QString old =
+        windowtest::FixtureWithReplaced(MERVANE_TEST_DIR "/../files/fixtures/case.fg", "\r\n500,150,10,16,",
+                                        "\r\n600.5,200.25,12.25,20.25,", dir.filePath("old.fg"));
+    QVERIFY(!old.isEmpty());
     Fixture f;
     QVERIFY(f.Start());
     f.files.Answer(old);

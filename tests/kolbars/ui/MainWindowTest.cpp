@@ -1127,13 +1127,10 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
     }
     // A case of the older .ops format: its built-up T (line 5) with the same
     // digits, saved as a .kbrs before the dialog is looked at.
-    const auto ops = common::ReadFileBytes(QString(MERVANE_TEST_DIR "/../files/fixtures/case.ops").toStdString());
-    QVERIFY(ops.has_value());
-    QString text = QString::fromStdString(*ops);
-    QVERIFY(text.contains("\r\n3000,250,100,10,14,"));
-    text.replace("\r\n3000,250,100,10,14,", "\r\n3000,200.4,90.6,9.25,12.25,");
-    const QString old = dir.filePath("old.ops");
-    QVERIFY(common::SaveFileAtomic(old.toStdString(), text.toStdString()));
+    const QString old =
+        windowtest::FixtureWithReplaced(MERVANE_TEST_DIR "/../files/fixtures/case.ops", "\r\n3000,250,100,10,14,",
+                                        "\r\n3000,200.4,90.6,9.25,12.25,", dir.filePath("old.ops"));
+    QVERIFY(!old.isEmpty());
     Fixture f;
     QVERIFY(f.Start());
     f.files.Answer(old);
