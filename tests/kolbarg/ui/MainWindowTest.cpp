@@ -84,8 +84,9 @@ namespace {
 // text, wrapped at the label's width (between words, inside a word only
 // where that word alone is wider), takes lines one line spacing apart from
 // the label's top. A reason opens at its first line; the wheel turns down
-// to the last; at every stop each line lies wholly inside the viewport or
-// wholly outside it, and each lies inside at some stop.
+// to the last, and the bar is dragged down from the top; at every stop each
+// line lies wholly inside the viewport or wholly outside it, and each lies
+// inside at some stop of the wheel.
 QString ReasonUnread(QScrollArea* scroll, QLabel* label) {
     if (scroll->widget() != label) return "the reason is not in the frame's scroll area";
     QWidget* const viewport = scroll->viewport();
@@ -111,20 +112,27 @@ QString ReasonUnread(QScrollArea* scroll, QLabel* label) {
     const int spacing = static_cast<int>(std::ceil(std::max(metrics.lineSpacing(), metrics.height())));
     const int high = viewport->height();
     std::vector<bool> seen(lines, false);
-    for (int stop = 0; stop < 100; ++stop) {
+    // The line the viewport cuts where the bar stands, if any; the lines
+    // wholly inside are seen.
+    const auto cut = [&]() -> QString {
         const int top = label->mapTo(viewport, area.topLeft()).y();
         for (int i = 0; i < lines; ++i) {
             const int y = top + i * spacing;
             const bool inside = y >= 0 && y + spacing <= high;
             if (!inside && y + spacing > 0 && y < high)
-                return QString("line %1 of %2 is cut: %3 to %4 px in a viewport %5 px high")
+                return QString("line %1 of %2 is cut at %3 px down: %4 to %5 px in a viewport %6 px high")
                     .arg(i + 1)
                     .arg(lines)
+                    .arg(bar->value())
                     .arg(y)
                     .arg(y + spacing)
                     .arg(high);
             if (inside) seen[i] = true;
         }
+        return {};
+    };
+    for (int stop = 0; stop < 100; ++stop) {
+        if (const QString fault = cut(); !fault.isEmpty()) return fault;
         const int before = bar->value();
         const QPointF at = viewport->rect().center();
         QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -136,6 +144,13 @@ QString ReasonUnread(QScrollArea* scroll, QLabel* label) {
     if (bar->value() != bar->maximum()) return "the wheel stops before the last line";
     for (int i = 0; i < lines; ++i)
         if (!seen[i]) return QString("line %1 of %2 never shows whole").arg(i + 1).arg(lines);
+    // The bar dragged from the top down to the last line again, through
+    // every place between.
+    for (int value = 0; value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QApplication::processEvents();
+        if (const QString fault = cut(); !fault.isEmpty()) return fault;
+    }
     return {};
 }
 
