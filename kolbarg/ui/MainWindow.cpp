@@ -39,6 +39,7 @@
 #include "kolbarg/ui/Explanations.h"
 #include "kolbarg/ui/GraphicsWindows.h"
 #include "common/ui/StockPictures.h"
+#include "kolbarg/ui/ReasonFrame.h"
 #include "kolbarg/ui/RecheckEffects.h"
 #include "kolbarg/ui/ResultLines.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
@@ -64,7 +65,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -371,27 +371,23 @@ void MainWindow::BuildControls() {
         {&MainWindow::Command3_, "Command3", "+/-", "fr22", {4, 2},
          "Turns the lateral pressure to the other side of the plate", 30},
         {&MainWindow::glasses2_, "glasses2", nullptr, "fr22", {0, 2}},
-
-        {&MainWindow::lab_err_, "lab_err", "", "fr_err", {}, nullptr, 0, kWrap},
     };
     // clang-format on
     place(rest);
     {
         auto* layout = new QVBoxLayout(fr_err_);
         layout->setContentsMargins(6, 0, 6, 2);
+        auto* label = Named(new ReasonLabel(fr_err_), "lab_err");
+        lab_err_ = label;
         QPalette palette = lab_err_->palette();
         palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
         lab_err_->setPalette(palette);
-        // A reason longer than the frame holds scrolls in it: no line is cut.
-        auto* scroll = new QScrollArea(fr_err_);
-        scroll->setObjectName("lab_err_scroll");
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(lab_err_);
-        scroll->viewport()->setAutoFillBackground(false);
+        // A reason longer than the frame holds scrolls in it by whole lines;
+        // one wider (a long word) breaks inside the word: no line is cut.
+        errScroll_ = Named(new ReasonScroll(label, fr_err_), "lab_err_scroll");
+        errScroll_->viewport()->setAutoFillBackground(false);
         lab_err_->setAutoFillBackground(false);
-        layout->addWidget(scroll);
+        layout->addWidget(errScroll_);
         fr_err_->setContextMenuPolicy(Qt::PreventContextMenu);
         fr_err_->hide();
     }
@@ -834,7 +830,7 @@ void MainWindow::ShowView() {
     ShowResults(listing);
     fr_err_->hide();
     if (state_.Status.NotEvaluated() || (listing.bucklingPart && state_.EffectivePlateStatus.NotEvaluated())) {
-        lab_err_->setText(QString::fromStdString(StatusText(state_)));
+        errScroll_->Show(QString::fromStdString(StatusText(state_)));
         fr_err_->show();
     }
 }
@@ -849,7 +845,7 @@ void MainWindow::ShowCalcFailure(const QString& text) {
     RefreshResultWindows();
     if (state_.Input.ResultView == kBucklingView) DrawSketch();
     common::ShowNoResults(ListView1_, text);
-    lab_err_->setText(QString::fromStdString(state_.Status.Message()));
+    errScroll_->Show(QString::fromStdString(state_.Status.Message()));
     fr_err_->show();
 }
 

@@ -47,6 +47,7 @@ class UnsavedWork;
 
 namespace kolbarg {
 
+class ReasonScroll;
 struct ResultListing;
 struct BatchTable;
 class BatchWindow;
@@ -188,6 +189,7 @@ private:
     QCheckBox *z_chbox_, *shear_chbox_, *yield_chbox_, *stiff_chbox_;
     QTabWidget* sstabcont_;
     QLabel *text_uf_, *lab_err_, *girderprof_, *stiffenerprof_;
+    ReasonScroll* errScroll_ = nullptr;  // the reason's scroll area in the Error frame
     common::PictureBox* pic21_;
     QToolButton *cmd_uf_, *glasses2_, *glasses3_, *glasses4_, *glasses5_, *glasses6_;
     QPushButton *cmdpic_gird_, *cmdpic_stiff_, *Command3_, *chart1_, *CmdResult_, *bracket_pic_;

@@ -62,18 +62,97 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <tuple>
 #include <utility>
 #include <memory>
+#include <vector>
 
 using kolbarg::MainWindow;
 
 namespace {
+
+// What a reader of the Error frame misses ("" where nothing): the reason's
+// label stands in the frame's scroll area, no wider than its viewport. The
+// text, wrapped at the label's width (between words, inside a word only
+// where that word alone is wider), takes lines one line spacing apart from
+// the label's top. A reason opens at its first line; the wheel turns down
+// to the last, and the bar is dragged down from the top; at every stop each
+// line lies wholly inside the viewport or wholly outside it, and each lies
+// inside at some stop of the wheel.
+QString ReasonUnread(QScrollArea* scroll, QLabel* label) {
+    if (scroll->widget() != label) return "the reason is not in the frame's scroll area";
+    QWidget* const viewport = scroll->viewport();
+    QScrollBar* const bar = scroll->verticalScrollBar();
+    if (bar->value() != 0) return QString("the reason opens scrolled down %1 px").arg(bar->value());
+    const QRect area = label->contentsRect();
+    const int left = label->mapTo(viewport, area.topLeft()).x();
+    if (left < 0 || left + area.width() > viewport->width())
+        return QString("the text is %1 px wide from x %2 in a viewport %3 px wide")
+            .arg(area.width())
+            .arg(left)
+            .arg(viewport->width());
+    QTextLayout layout(label->text(), label->font(), label);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(area.width());
+    layout.endLayout();
+    const int lines = layout.lineCount();
+    const QFontMetricsF metrics(label->font(), label);
+    const int spacing = static_cast<int>(std::ceil(std::max(metrics.lineSpacing(), metrics.height())));
+    const int high = viewport->height();
+    std::vector<bool> seen(lines, false);
+    // The line the viewport cuts where the bar stands, if any; the lines
+    // wholly inside are seen.
+    const auto cut = [&]() -> QString {
+        const int top = label->mapTo(viewport, area.topLeft()).y();
+        for (int i = 0; i < lines; ++i) {
+            const int y = top + i * spacing;
+            const bool inside = y >= 0 && y + spacing <= high;
+            if (!inside && y + spacing > 0 && y < high)
+                return QString("line %1 of %2 is cut at %3 px down: %4 to %5 px in a viewport %6 px high")
+                    .arg(i + 1)
+                    .arg(lines)
+                    .arg(bar->value())
+                    .arg(y)
+                    .arg(y + spacing)
+                    .arg(high);
+            if (inside) seen[i] = true;
+        }
+        return {};
+    };
+    for (int stop = 0; stop < 100; ++stop) {
+        if (const QString fault = cut(); !fault.isEmpty()) return fault;
+        const int before = bar->value();
+        const QPointF at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QApplication::processEvents();
+        if (bar->value() == before) break;
+    }
+    if (bar->value() != bar->maximum()) return "the wheel stops before the last line";
+    for (int i = 0; i < lines; ++i)
+        if (!seen[i]) return QString("line %1 of %2 never shows whole").arg(i + 1).arg(lines);
+    // The bar dragged from the top down to the last line again, through
+    // every place between.
+    for (int value = 0; value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QApplication::processEvents();
+        if (const QString fault = cut(); !fault.isEmpty()) return fault;
+    }
+    return {};
+}
 
 struct Fixture : windowtest::MainWindowFinders<Fixture> {
     common::RecordingNotifier notifier;
@@ -322,43 +401,59 @@ void MainWindowTest::fileDimensionAgainstItsBoxsRuleGivesNoVerdict() {
 }
 
 // A built-up T whose flange (B 10) is narrower than its web (tw 12): the
-// profile's reason takes four lines and more. The error frame's label is as
-// high as the reason wrapped to its width and scrolls in the frame to its
-// last line; the result list's line reads whole across the list.
+// profile's reason takes four lines and more, more than the Error frame
+// holds. A reader scrolls it whole with the wheel, one whole line after
+// another, in the frame at its size in the shown window: the reason opened,
+// a refusal of a long word typed while the frame shows (its word broken
+// inside, not running out sideways), and the reason again after a case
+// without one hid the frame. The result list's line reads whole across the
+// list.
 void MainWindowTest::aLongReasonReadsWholeInTheErrorFrameAndTheList() {
     QTemporaryDir dir;
     const QString path = dir.filePath("narrow flange.kbrg");
     Fixture f;
     QVERIFY(f.Start());
-    f.OpenChanged(path, [](kolbarg::GirderInput& in) {
-        in.GirderDims.B = in.GirderBuiltUp.T.B = 10;
-        in.GirderDims.tw = in.GirderBuiltUp.T.tw = 12;
-    });
-    QApplication::processEvents();
+    auto* frame = f.Get<QGroupBox>("fr_err");
     auto* label = f.Get<QLabel>("lab_err");
     auto* scroll = f.Get<QScrollArea>("lab_err_scroll");
-    QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
+    const auto narrowFlange = [](kolbarg::GirderInput& in) {
+        in.GirderDims.B = in.GirderBuiltUp.T.B = 10;
+        in.GirderDims.tw = in.GirderBuiltUp.T.tw = 12;
+    };
+    f.OpenChanged(path, narrowFlange);
+    QApplication::processEvents();
+    QVERIFY(frame->isVisible());
     QVERIFY2(label->text().contains("flange width B less than the web thickness tw"), qPrintable(label->text()));
-    const QRect wrapped =
-        label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
-    QVERIFY2(wrapped.height() >= 4 * label->fontMetrics().lineSpacing(), qPrintable(label->text()));
-    QVERIFY2(label->height() >= wrapped.height(),
-             qPrintable(QString("label %1 px for a text of %2 px").arg(label->height()).arg(wrapped.height())));
-    // Taller than the frame: the frame scrolls to the reason's last line.
-    QScrollBar* bar = scroll->verticalScrollBar();
-    if (wrapped.height() > scroll->viewport()->height()) {
-        QVERIFY(bar->maximum() > 0);
-        bar->setValue(bar->maximum());
-        const int bottom = label->mapTo(scroll->viewport(), QPoint(0, label->height())).y();
-        QVERIFY2(bottom <= scroll->viewport()->height(), qPrintable(QString::number(bottom)));
-    }
     windowtest::SaveScreenshot("kolbarg-long-reason");
+    QString unread = ReasonUnread(scroll, label);
+    QVERIFY2(unread.isEmpty(), qPrintable(unread));
+    // At 96 dots per inch and more the reason is taller than the frame.
+    if (label->logicalDpiY() >= 96) QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     QTreeWidgetItem* line = nullptr;
     for (int i = 0; i < f.List()->topLevelItemCount(); ++i)
         if (f.List()->topLevelItem(i)->text(0).contains("flange width B less than")) line = f.List()->topLevelItem(i);
     QVERIFY(line);
     const QString cut = windowtest::LineCut(f.List(), line);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
+
+    f.Type("it", QString(45, 'W'));
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+    QApplication::processEvents();
+    QVERIFY2(label->text().contains("\"WWWWWWWWWW"), qPrintable(label->text()));
+    windowtest::SaveScreenshot("kolbarg-long-word-reason");
+    unread = ReasonUnread(scroll, label);
+    QVERIFY2(unread.isEmpty(), qPrintable(unread));
+
+    f.Type("it", "20");
+    f.OpenChanged(dir.filePath("sound.kbrg"),
+                  [](kolbarg::GirderInput& in) { in.GirderDims.B = in.GirderBuiltUp.T.B = 200; });
+    QApplication::processEvents();
+    QVERIFY2(!frame->isVisible(), qPrintable(label->text()));
+    f.OpenChanged(path, narrowFlange);
+    QApplication::processEvents();
+    QVERIFY(frame->isVisible());
+    unread = ReasonUnread(scroll, label);
+    QVERIFY2(unread.isEmpty(), qPrintable(unread));
 }
 
 void MainWindowTest::rangeRulesOfTheBoxes() {
