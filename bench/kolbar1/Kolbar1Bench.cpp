@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/core/Materials.h"
+#include "kolbar1/engine/NumberBoxes.h"
 #include "kolbar1/engine/PlateCheck.h"
 #include "kolbar1/files/BatchFiles.h"
 
@@ -37,6 +38,15 @@ void BM_PlateCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlateCheck);
+
+void BM_RuleCheck(benchmark::State& state) {
+    // The case as a recheck finds it: the yield stress from the table.
+    kolbar1::Plate1State st = NewState();
+    common::SilentNotifier quiet;
+    kolbar1::Recalculate(st, quiet);
+    for (auto _ : state) benchmark::DoNotOptimize(kolbar1::BoxRefusals(st));
+}
+BENCHMARK(BM_RuleCheck);
 
 void BM_BatchRun10000(benchmark::State& state) {
     // Rows cycling through the seven buckling cases.

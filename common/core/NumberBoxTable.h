@@ -8,12 +8,14 @@
 // the plate windows no result until the box holds a value the case takes).
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -45,14 +47,51 @@ using RecordOfField = typename RecordOf<decltype(Field)>::type;
 // gives it, so that one text is one number however it came; a whole-number
 // field the whole number, which the box writes back in place of the number
 // typed.
+// Where a box's value lies in the input record: a member of one of the kinds
+// a field can be, read without a call (the rule check reads every box of
+// every recheck, and a call through a pointer per box cost more than the
+// check itself).
+template <class Input>
+struct FieldAt {
+    enum class Kind : std::uint8_t { Single, Double, Stored, Short, Int };
+    Kind kind = Kind::Single;
+    float Input::*single = nullptr;
+    double Input::*dbl = nullptr;
+    StoredNumber Input::*stored = nullptr;
+    std::int16_t Input::*shortWhole = nullptr;
+    std::int32_t Input::*intWhole = nullptr;
+
+    double Read(const Input& input) const {
+        switch (kind) {
+        case Kind::Single: return static_cast<double>(input.*single);
+        case Kind::Double: return input.*dbl;
+        case Kind::Stored: return (input.*stored).Value();
+        case Kind::Short: return static_cast<double>(input.*shortWhole);
+        case Kind::Int: return static_cast<double>(input.*intWhole);
+        }
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+};
+
+// How a box's value goes into its field: `put` stores the typed number,
+// given as the single it rounds to and as the double the same text read from
+// a file gives (false: the field cannot hold it, and keeps its value);
+// `held` gives the value the field now holds, which the box writes back and
+// tests. A single field holds the single; a double field (or a stored
+// number) the double, as a case file or a batch row holding the typed text
+// gives it, so that one text is one number however it came; a whole-number
+// field the whole number, which the box writes back in place of the number
+// typed.
 template <class Input>
 struct FieldStore {
     bool (*put)(Input&, float single, double typed);
-    double (*held)(const Input&);
+    FieldAt<Input> at;
     bool single = false;  // the field holds a single: written back with the single's digits
     // The value the field holds as a refusal names it (ValueText with the
     // pattern given), in the precision the field holds it with.
     std::string (*named)(const Input&, std::string_view pattern, char separator) = nullptr;
+
+    double held(const Input& input) const { return at.Read(input); }
 };
 
 namespace box_fields {
@@ -71,8 +110,30 @@ bool PutWhole(RecordOfField<Field>& record, float single, double /*typed*/) {
     return rounded.has_value();
 }
 template <auto Field>
-double Held(const RecordOfField<Field>& record) {
-    return static_cast<double>(record.*Field);
+consteval FieldAt<RecordOfField<Field>> At() {
+    using Type = FieldType<Field>;
+    using At = FieldAt<RecordOfField<Field>>;
+    At at;
+    if constexpr (std::is_same_v<Type, float>) {
+        at.kind = At::Kind::Single;
+        at.single = Field;
+    } else if constexpr (std::is_same_v<Type, double>) {
+        at.kind = At::Kind::Double;
+        at.dbl = Field;
+    } else if constexpr (std::is_same_v<Type, StoredNumber>) {
+        at.kind = At::Kind::Stored;
+        at.stored = Field;
+    } else if constexpr (std::is_same_v<Type, std::int16_t>) {
+        at.kind = At::Kind::Short;
+        at.shortWhole = Field;
+    } else {
+        static_assert(std::is_same_v<Type, std::int32_t>,
+                      "a box's field is a single, a double, a stored number or "
+                      "a whole number of 16 or 32 bits");
+        at.kind = At::Kind::Int;
+        at.intWhole = Field;
+    }
+    return at;
 }
 template <auto Field>
 std::string Named(const RecordOfField<Field>& record, std::string_view pattern, char sep) {
@@ -82,13 +143,13 @@ std::string Named(const RecordOfField<Field>& record, std::string_view pattern, 
 
 // A field that holds every single (a float, a double or a stored number).
 template <auto Field>
-inline constexpr FieldStore<RecordOfField<Field>> StoreTyped{&box_fields::PutTyped<Field>, &box_fields::Held<Field>,
+inline constexpr FieldStore<RecordOfField<Field>> StoreTyped{&box_fields::PutTyped<Field>, box_fields::At<Field>(),
                                                              std::is_same_v<box_fields::FieldType<Field>, float>,
                                                              &box_fields::Named<Field>};
 // A whole-number field: the value rounded half to even; a value the field
 // cannot hold is refused as beyond the number range.
 template <auto Field>
-inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>, &box_fields::Held<Field>,
+inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>, box_fields::At<Field>(),
                                                              false, &box_fields::Named<Field>};
 
 // Where Enter goes from a numeric input box of a main window, `Box` being
@@ -97,8 +158,8 @@ inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWho
 template <class Box>
 struct EnterTarget {
     enum Kind { kBox, kPlateGrade, kByCase };
-    EnterTarget(Box next) : box(next) {}
-    EnterTarget(Kind where) : kind(where) {}
+    constexpr EnterTarget(Box next) : box(next) {}
+    constexpr EnterTarget(Kind where) : kind(where) {}
     Kind kind = kBox;
     Box box{};
 };
@@ -267,6 +328,42 @@ std::optional<std::string> StoredAgainstRule(const NumberBox<Input, Box>& row, c
 // refused by a rule of its own), or nothing.
 template <class Box>
 using TypedRefusal = std::function<std::optional<std::string>(Box)>;
+
+// Whether the value of the box `Rows[I]` lies within its range (a box
+// without a rule: yes). The row is known when the program is compiled: the
+// test is a load and one or two comparisons with constants.
+template <const auto& Rows, std::size_t I, class Input>
+bool RowWithinRange(const Input& input) {
+    constexpr const auto& row = Rows[I];
+    if constexpr (row.warning == nullptr) {
+        return true;
+    } else {
+        using Kind = typename FieldAt<Input>::Kind;
+        constexpr FieldAt<Input> at = row.store.at;
+        double held = 0;
+        if constexpr (at.kind == Kind::Single) held = static_cast<double>(input.*(at.single));
+        else if constexpr (at.kind == Kind::Double) held = input.*(at.dbl);
+        else if constexpr (at.kind == Kind::Stored) held = (input.*(at.stored)).Value();
+        else if constexpr (at.kind == Kind::Short) held = static_cast<double>(input.*(at.shortWhole));
+        else held = static_cast<double>(input.*(at.intWhole));
+        // A NaN lies outside every range.
+        if constexpr (row.max == std::numeric_limits<double>::infinity()) return held >= row.min;
+        else return held >= row.min && held <= row.max;
+    }
+}
+
+// Whether every box of the table `Rows` (an array known when the program is
+// compiled) with a range holds a value within it, greyed or not: a case for
+// which this holds has no refusal by the ranges, and the recheck needs no
+// walk over its boxes (BoxRuleRefusals words the refusals where it does not
+// hold). Every box is tested, without a branch between them.
+template <const auto& Rows, class Input>
+bool RangesHold(const Input& input) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (static_cast<unsigned>(RowWithinRange<Rows, I>(input)) & ...) != 0;
+    }
+    (std::make_index_sequence<std::size(Rows)>{});
+}
 
 // Why a case cannot be checked with the values of its boxes: "field = why;
 // field = why" over `rows` in their order, empty where every box holds a

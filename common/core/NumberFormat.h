@@ -206,6 +206,12 @@ public:
     constexpr bool Point() const { return point_; }
     constexpr int IntZeros() const { return intZeros_; }
     constexpr int DecZeros() const { return decZeros_; }
+    // The count of decimals of a plain fixed pattern that writes at least one
+    // whole digit and no text before the number ("0.00", "#0.0"; written by
+    // the whole-number writer where it decides), else -1.
+    constexpr int PlainFixedDecimals() const {
+        return writer_ != nullptr && intZeros_ > 0 ? decZeros_ + decHashes_ : -1;
+    }
 
 private:
     consteval detail::FixedWriter ChooseWriter() const {

@@ -26,7 +26,7 @@ bool HeldBySingle(double value) {
 // the powers of ten are exact, and the one division rounds as reading does.
 template <typename T>
 bool FixedDigitsName(T value, int decimals) {
-    if (decimals >= static_cast<int>(std::size(kTens))) return false;
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(kTens))) return false;
     const double scaled = static_cast<double>(value) * kTens[decimals];
     if (!(std::fabs(scaled) < 0x1p52)) return false;
     // Rounded to a whole number (which way a half goes does not matter: a
@@ -64,6 +64,23 @@ bool WrittenNames(const std::string& out, std::size_t from, std::string_view pre
     return (minus ? -back : back) == value;
 }
 
+// Whether an exponent pattern of layout `l` names the whole number `value`
+// without reading its text back: a whole number with no more significant
+// digits than the mantissa has is written exactly (210000 as "2.10E+5"),
+// and that text reads back as the number itself in either precision.
+template <typename T>
+bool WholeInMantissa(T value, const detail::NumberLayout& l) {
+    if (l.intZeros != 1) return false;
+    const double v = std::fabs(static_cast<double>(value));
+    if (!(v < 0x1p53) || v != std::floor(v)) return false;
+    auto whole = static_cast<std::uint64_t>(v);
+    if (whole == 0) return true;
+    while (whole % 10 == 0) whole /= 10;
+    int digits = 0;
+    for (; whole != 0; whole /= 10) ++digits;
+    return digits <= 1 + l.decZeros + l.decHashes;
+}
+
 // Names `value` in `out`, whose text from `from` on is the pattern's (of
 // layout `l`): kept where it reads back as the value, else replaced by the
 // shortest digits that do, between the pattern's literal texts.
@@ -73,7 +90,7 @@ void NameWritten(std::string& out, std::size_t from, T value, const detail::Numb
     if (!std::isfinite(value)) return;  // "NaN", "Inf": what it is
     // A pattern with no digit to write (zero with "###") names nothing.
     const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
-    if (digits && (l.scientific ? WrittenNames(out, from, prefix, suffix, value, sep)
+    if (digits && (l.scientific ? WholeInMantissa(value, l) || WrittenNames(out, from, prefix, suffix, value, sep)
                                 : FixedDigitsName(value, l.decZeros + l.decHashes)))
         return;
     out.resize(from);
@@ -97,24 +114,27 @@ void AppendByText(std::string& out, T value, std::string_view pattern, char sep)
     NameWritten(out, from, value, l, prefix, suffix, sep);
 }
 
-// A pattern written in the program's source, read when it was compiled: its
-// parts come from the pattern itself. A pattern with quotes or escapes keeps
-// its whole text as its "suffix" (no pattern of the programs has them), and
-// is read here.
+// Names `value` in `out`, whose text from `from` on is what the pattern
+// writes (FixedPattern::AppendTo): kept where it names the value, else
+// rewritten. A pattern written in the program's source was read when it was
+// compiled: its parts come from the pattern itself. A pattern with quotes or
+// escapes keeps its whole text as its "suffix" (no pattern of the programs
+// has them), and is read here.
 template <typename T>
-void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char sep) {
+[[gnu::noinline]] void RenameFixedWritten(std::string& out, std::size_t from, T value, const FixedPattern& pattern,
+                                          char sep) {
     const std::string_view text = pattern.Text();
     if (!text.empty() && pattern.Suffix().size() == text.size()) {
+        out.resize(from);
         AppendByText(out, value, text, sep);
         return;
     }
     const detail::NumberLayout l = pattern.Layout();
     if (l.general) {
+        out.resize(from);
         out += RoundTripText(value, sep);
         return;
     }
-    const std::size_t from = out.size();
-    pattern.AppendTo(out, value, sep);
     // A double a single holds is named as that single. Its pattern text is
     // the single's wherever the single's digits name it (the two differ by
     // far less than half a unit of the last decimal there), so the double's
@@ -126,6 +146,15 @@ void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char 
         }
     }
     NameWritten(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep);
+}
+
+// Most values are named by their pattern's own digits: one test of the
+// text written. A double is tested as a double (one a single holds and its
+// pattern's digits name is named so as the single too); any other value
+// takes the whole way.
+template <typename T>
+void NameFixed(std::string& out, std::size_t from, T value, const FixedPattern& pattern, char sep) {
+    if (!FixedDigitsName(value, pattern.PlainFixedDecimals())) RenameFixedWritten(out, from, value, pattern, sep);
 }
 
 }  // namespace
@@ -150,11 +179,13 @@ void AppendValueText(std::string& out, double value, std::string_view pattern, c
 void AppendValueText(std::string& out, float value, std::string_view pattern, char sep) {
     AppendByText(out, value, pattern, sep);
 }
-void AppendValueText(std::string& out, double value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep);
+namespace detail {
+void NameWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep) {
+    NameFixed(out, from, value, pattern, sep);
 }
-void AppendValueText(std::string& out, float value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep);
+void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep) {
+    NameFixed(out, from, value, pattern, sep);
 }
+}  // namespace detail
 
 }  // namespace common

@@ -28,8 +28,6 @@ std::string ValueText(double value, std::string_view pattern, char decimalSepara
 std::string ValueText(float value, std::string_view pattern, char decimalSeparator = '.');
 void AppendValueText(std::string& out, double value, std::string_view pattern, char decimalSeparator = '.');
 void AppendValueText(std::string& out, float value, std::string_view pattern, char decimalSeparator = '.');
-void AppendValueText(std::string& out, double value, const FixedPattern& pattern, char decimalSeparator = '.');
-void AppendValueText(std::string& out, float value, const FixedPattern& pattern, char decimalSeparator = '.');
 
 // A value of an input record named as ValueText names it, in the precision
 // its field holds it with: a single with a single's digits, a stored number
@@ -54,6 +52,22 @@ struct ValuePart {
 };
 inline ValuePart<double> Val(double value, FixedPattern pattern) { return {value, pattern}; }
 inline ValuePart<float> Val(float value, FixedPattern pattern) { return {value, pattern}; }
+namespace detail {
+// Keeps the text out[from, end), which `pattern` wrote for `value`, where it
+// names the value, else names the value there as ValueText does.
+void NameWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
+void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
+}  // namespace detail
+
+// With a pattern read when the program was compiled: written as any number
+// of a row is (common::Num), then tested.
+template <std::floating_point T>
+void AppendValueText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
+    const std::size_t from = out.size();
+    pattern.AppendTo(out, value, decimalSeparator);
+    detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
+}
+
 template <typename T>
 void AppendTextPart(std::string& out, char sep, const ValuePart<T>& v) {
     AppendValueText(out, v.value, v.pattern, sep);

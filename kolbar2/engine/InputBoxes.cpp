@@ -1,5 +1,6 @@
 #include "kolbar2/engine/InputBoxes.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "common/core/CheckedMath.h"
@@ -10,25 +11,34 @@
 
 namespace kolbar2 {
 
+namespace {
+
+using common::StoreTyped;
+using common::StoreWhole;
+using In = Plate2Input;
+using Rule = NumberBox::Rule;
+using Next = NumberBox::Next;
+constexpr double kNoBound = NumberBox::kNoBound;
+constexpr Rule kRange = Rule::Range;
+
+// The boxes, known when the program is compiled: the recheck tests their
+// ranges as constants (common::RangesHold).
+constexpr std::array kRows = std::to_array<NumberBox>({
+    {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
+    {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
+    {Box::fyk, StoreWhole<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E, kRange, "fyk"},
+    // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
+    {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::s, Rule::ShownRange, "E"},
+    {Box::s, StoreTyped<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t, kRange, "s"},
+    {Box::t, StoreTyped<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA, kRange, "t"},
+    {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
+    {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Next::kByCase, kRange, "SigxB"},
+});
+
+}  // namespace
+
 const std::vector<NumberBox>& NumberBoxes() {
-    using common::StoreTyped;
-    using common::StoreWhole;
-    using In = Plate2Input;
-    using Rule = NumberBox::Rule;
-    using Next = NumberBox::Next;
-    constexpr double kNoBound = NumberBox::kNoBound;
-    constexpr Rule kRange = Rule::Range;
-    static const std::vector<NumberBox> rows = {
-        {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
-        {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
-        {Box::fyk, StoreWhole<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E, kRange, "fyk"},
-        // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
-        {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::s, Rule::ShownRange, "E"},
-        {Box::s, StoreTyped<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t, kRange, "s"},
-        {Box::t, StoreTyped<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA, kRange, "t"},
-        {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
-        {Box::SigxB, StoreTyped<&In::SigxB>, "##0.0", -kNoBound, kNoBound, nullptr, Next::kByCase, kRange, "SigxB"},
-    };
+    static const std::vector<NumberBox> rows(kRows.begin(), kRows.end());
     return rows;
 }
 
@@ -38,10 +48,20 @@ const NumberBox& NumberBoxOf(Box box) {
     throw std::logic_error("no such number box");
 }
 
-std::string BoxRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed) {
+namespace {
+
+[[gnu::noinline]] std::string WordedRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed) {
     const Plate2Input& in = state.Input;
     const auto inUse = [&](Box box) { return box != Box::fyk || in.MaterialIndex == state.Materials.LastGrade(); };
     return common::BoxRuleRefusals(NumberBoxes(), in, state.DecimalMode, state.DecimalSeparator, inUse, {}, typed);
+}
+
+}  // namespace
+
+std::string BoxRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed) {
+    // The common case: every value within its range, nothing to word.
+    if (!typed && common::RangesHold<kRows>(state.Input)) return {};
+    return WordedRefusals(state, typed);
 }
 
 void RefuseCase(Plate2State& state, const std::string& why) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "common/core/NumberBoxTable.h"
 #include "common/core/NumberParse.h"
@@ -185,6 +187,69 @@ TEST(ReadBoxNumber, StoresTheNumberTheFileGivesBack) {
     EXPECT_EQ(common::CellValue(0.03f).exact, 0.03);
     EXPECT_EQ(common::CellValue(0.03f).single, 0.03f);
     EXPECT_EQ(common::CellValue(-120.7f).exact, -120.7);
+}
+
+// The recheck's range test, made of a table known when the program is
+// compiled: every field kind, both bounds, a NaN, and a box without a rule.
+// Where it holds, the walk over the boxes refuses nothing; where a value lies
+// outside, the walk words a refusal.
+struct RangeRecord {
+    float f = 1;
+    double d = 1;
+    common::StoredNumber n = 1.0;
+    std::int16_t s = 100;
+    std::int32_t i = 210000;
+    float free = 0;
+};
+enum class RangeBox { f, d, n, s, i, free };
+using RangeRow = common::NumberBox<RangeRecord, RangeBox>;
+constexpr auto kRange = RangeRow::Rule::Range;
+constexpr double kNoBound = RangeRow::kNoBound;
+constexpr std::array kRangeRows = std::to_array<RangeRow>({
+    {RangeBox::f, common::StoreTyped<&RangeRecord::f>, "0.00", 0.5, 1.5, " 0.5 < f < 1.5 ", RangeBox::d, kRange, "f"},
+    {RangeBox::d, common::StoreTyped<&RangeRecord::d>, "0.0", 0.1, kNoBound, " 0.1 <= d ", RangeBox::n, kRange, "d"},
+    {RangeBox::n, common::StoreTyped<&RangeRecord::n>, "0.0", 0.1, kNoBound, " 0.1 <= n ", RangeBox::s, kRange, "n"},
+    {RangeBox::s, common::StoreWhole<&RangeRecord::s>, "0", 50, 2000, " 50 <= s <= 2000 ", RangeBox::i, kRange, "s"},
+    {RangeBox::i, common::StoreWhole<&RangeRecord::i>, "0.00E+0", 1000, kNoBound, " 1000 <= i ", RangeBox::free,
+     RangeRow::Rule::ShownRange, "i"},
+    {RangeBox::free, common::StoreTyped<&RangeRecord::free>, "0.0", -kNoBound, kNoBound, nullptr, RangeBox::f, kRange,
+     "free"},
+});
+
+TEST(RangesHold, TellsACaseWithinEveryRangeAsTheWalkDoes) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        void (*set)(RangeRecord&);
+        bool holds;
+    };
+    const Case cases[] = {
+        {"as made", [](RangeRecord&) {}, true},
+        {"f on its lower bound", [](RangeRecord& r) { r.f = 0.5f; }, true},
+        {"f on its upper bound", [](RangeRecord& r) { r.f = 1.5f; }, true},
+        {"f below", [](RangeRecord& r) { r.f = std::nextafter(0.5f, 0.0f); }, false},
+        {"f above", [](RangeRecord& r) { r.f = std::nextafter(1.5f, 2.0f); }, false},
+        {"f NaN", [](RangeRecord& r) { r.f = static_cast<float>(nan); }, false},
+        {"d below", [](RangeRecord& r) { r.d = 0.09999; }, false},
+        {"d NaN", [](RangeRecord& r) { r.d = nan; }, false},
+        {"d large", [](RangeRecord& r) { r.d = 1e300; }, true},
+        {"n below", [](RangeRecord& r) { r.n = 0.05f; }, false},
+        {"n NaN", [](RangeRecord& r) { r.n = nan; }, false},
+        {"s below", [](RangeRecord& r) { r.s = 49; }, false},
+        {"s above", [](RangeRecord& r) { r.s = 2001; }, false},
+        {"s on its upper bound", [](RangeRecord& r) { r.s = 2000; }, true},
+        {"i below", [](RangeRecord& r) { r.i = 999; }, false},
+        {"i negative", [](RangeRecord& r) { r.i = -210000; }, false},
+        {"a box without a rule", [](RangeRecord& r) { r.free = static_cast<float>(nan); }, true},
+    };
+    const std::vector<RangeRow> table(kRangeRows.begin(), kRangeRows.end());
+    for (const Case& c : cases) {
+        RangeRecord r;
+        c.set(r);
+        EXPECT_EQ(common::RangesHold<kRangeRows>(r), c.holds) << c.what;
+        const std::string walked = common::BoxRuleRefusals(table, r, 0, '.', [](RangeBox) { return true; }, {}, {});
+        EXPECT_EQ(walked.empty(), c.holds) << c.what << ": " << walked;
+    }
 }
 
 // A value copied from a spreadsheet cell arrives with a line end: the line

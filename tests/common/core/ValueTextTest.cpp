@@ -13,9 +13,20 @@ namespace {
 
 struct NameCase {
     double value;
-    const char* pattern;
+    common::FixedPattern pattern;  // its text is the pattern read when used
     const char* named;
 };
+
+// Both ways a value is named: by a pattern read when used, and by one read
+// when the program was compiled (the rows' way, which tests the pattern's
+// own text first).
+template <typename T>
+void ExpectNamed(T value, const common::FixedPattern& pattern, const std::string& named) {
+    EXPECT_EQ(common::ValueText(value, pattern.Text()), named) << value << " " << pattern.Text();
+    std::string row = "<";
+    common::AppendValueText(row, value, pattern, '.');
+    EXPECT_EQ(row, "<" + named) << value << " " << pattern.Text();
+}
 
 // A double named: the pattern's text where it is the value, else its own
 // shortest digits between the pattern's literal texts.
@@ -36,8 +47,7 @@ TEST(ValueText, PatternDigitsWhereTheyAreTheValue) {
         {205500, "0.00E+0", "205500"}, {1000, "0.00E+0", "1.00E+3"},
         // clang-format on
     };
-    for (const NameCase& c : cases)
-        EXPECT_EQ(common::ValueText(c.value, c.pattern), c.named) << c.value << " " << c.pattern;
+    for (const NameCase& c : cases) ExpectNamed(c.value, c.pattern, c.named);
 }
 
 // A single is named with a single's digits: its pattern text read as a
@@ -50,13 +60,13 @@ TEST(ValueText, SingleNamedWithItsOwnDigits) {
         {80.04, "#0.0", "80.04"}, {1234567, "#00", "1234567"},
         // clang-format on
     };
-    for (const NameCase& c : cases)
-        EXPECT_EQ(common::ValueText(static_cast<float>(c.value), c.pattern), c.named) << c.value << " " << c.pattern;
+    for (const NameCase& c : cases) ExpectNamed(static_cast<float>(c.value), c.pattern, c.named);
     // A double that a single holds exactly came from a single (a table row,
     // a single field, a batch cell): named with the single's digits.
-    EXPECT_EQ(common::ValueText(static_cast<double>(0.7f), "0.00"), "0.70");
-    EXPECT_EQ(common::ValueText(static_cast<double>(10.2f), "0.0"), "10.2");
-    EXPECT_EQ(common::ValueText(static_cast<double>(0.05f), "#0.0"), "0.05");
+    ExpectNamed(static_cast<double>(0.7f), "0.00", "0.70");
+    ExpectNamed(static_cast<double>(10.2f), "0.0", "10.2");
+    ExpectNamed(static_cast<double>(0.05f), "#0.0", "0.05");
+    ExpectNamed(static_cast<double>(210000.0f), "0.00E+0", "2.10E+5");
     std::string label;
     common::AppendText(label, '.', common::Val(static_cast<double>(80.04f), "00"), 'x', common::Val(5.0, "0.0"));
     EXPECT_EQ(label, "80.04x5.0");
