@@ -33,6 +33,10 @@ bool FixedDigitsName(T value, int decimals) {
     // value that a text of these decimals names lies next to a whole number).
     const double units = static_cast<double>(static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5)));
     if constexpr (std::is_same_v<T, float>) {
+        // A single times a power of ten up to 1E+7 is exact in a double: a
+        // whole number of units is the value itself (the common case: 12,
+        // -100.0, 2000), named without a division.
+        if (decimals <= 7 && scaled == units) return true;
         if (std::fabs(units) < 0x1p24 && decimals <= 7)
             return static_cast<float>(units) / static_cast<float>(kTens[decimals]) == value;
         return static_cast<float>(units / kTens[decimals]) == value;
@@ -154,7 +158,12 @@ template <typename T>
 // takes the whole way.
 template <typename T>
 void NameFixed(std::string& out, std::size_t from, T value, const FixedPattern& pattern, char sep) {
-    if (!FixedDigitsName(value, pattern.PlainFixedDecimals())) RenameFixedWritten(out, from, value, pattern, sep);
+    if (FixedDigitsName(value, pattern.PlainFixedDecimals())) return;
+    // A whole number in an exponent pattern (E 210000 as "2.10E+5").
+    if (const detail::NumberLayout l = pattern.Layout();
+        l.scientific && pattern.Prefix().empty() && l.number && WholeInMantissa(value, l))
+        return;
+    RenameFixedWritten(out, from, value, pattern, sep);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 // The test is arithmetic for fixed patterns (no text is read back), so that
 // a name costs little more than the pattern's own text; an exponent pattern's
 // text is read back.
+#include <cmath>
 #include <concepts>
+#include <type_traits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,6 +60,24 @@ namespace detail {
 // names the value, else names the value there as ValueText does.
 void NameWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
 void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
+
+inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+// Whether a plain fixed pattern of `decimals` decimals (-1: none) writes
+// `value` exactly: a single that is a whole number of units of the last
+// decimal (12, -100.0, 2000; a single times a power of ten up to 1E+7 is
+// exact in a double), or a double that is a whole number with no decimals.
+// Where this does not hold, the whole test decides (NameWrittenValue).
+template <std::floating_point T>
+bool WholeUnits(T value, int decimals) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (decimals < 0 || decimals > 7) return false;
+        const double scaled = static_cast<double>(value) * kUnitsOf[decimals];
+        return std::fabs(scaled) < 0x1p52 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled));
+    } else {
+        return decimals == 0 && std::fabs(value) < 0x1p52 &&
+               value == static_cast<double>(static_cast<std::int64_t>(value));
+    }
+}
 }  // namespace detail
 
 // With a pattern read when the program was compiled: written as any number
@@ -65,7 +86,8 @@ template <std::floating_point T>
 void AppendValueText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
     const std::size_t from = out.size();
     pattern.AppendTo(out, value, decimalSeparator);
-    detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
+    if (!detail::WholeUnits(value, pattern.PlainFixedDecimals()))
+        detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
 }
 
 template <typename T>

@@ -26,5 +26,9 @@ const std::vector<NumberBox>& NumberBoxes();
 // yield box of a table grade (greyed) refuses nothing; `typed` gives the
 // window's own refusals, which stand first.
 std::string BoxRefusals(const Plate1State& state, const common::TypedRefusal<Box>& typed = {});
+// Whether every box holds a value within its range, greyed or not: the
+// recheck's common case, in which BoxRefusals has nothing to word (a few
+// comparisons, no text).
+bool RangesHold(const Plate1Input& input);
 
 }  // namespace kolbar1

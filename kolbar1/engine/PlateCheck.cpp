@@ -525,9 +525,11 @@ void Recalculate(Plate1State& state, common::Notifier& notifier) {
     state.BreadthCorrected = false;
     // A value its box would refuse, however it came (a case file, a batch
     // row), is taken as a typed one: no check runs on it.
-    if (std::string why = BoxRefusals(state); !why.empty()) {
-        ShowNotEvaluated(state, std::move(why));
-        return;
+    if (!RangesHold(in)) {
+        if (std::string why = BoxRefusals(state); !why.empty()) {
+            ShowNotEvaluated(state, std::move(why));
+            return;
+        }
     }
     if (in.s > in.L) {
         notifier.Warning(" l >= s ");

@@ -58,9 +58,11 @@ namespace {
 
 }  // namespace
 
+bool RangesHold(const Plate2Input& input) { return common::RangesHold<kRows>(input); }
+
 std::string BoxRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed) {
     // The common case: every value within its range, nothing to word.
-    if (!typed && common::RangesHold<kRows>(state.Input)) return {};
+    if (!typed && RangesHold(state.Input)) return {};
     return WordedRefusals(state, typed);
 }
 

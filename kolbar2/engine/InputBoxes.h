@@ -28,6 +28,10 @@ const NumberBox& NumberBoxOf(Box box);
 // read from a file. The yield box of a table grade (greyed) refuses nothing;
 // `typed` gives the window's own refusals, which stand first.
 std::string BoxRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed = {});
+// Whether every box holds a value within its range, greyed or not: the
+// recheck's common case, in which BoxRefusals has nothing to word (a few
+// comparisons, no text).
+bool RangesHold(const Plate2Input& input);
 
 // The case not checked for `why` (BoxRefusals): the panel says so in place of
 // the buckling row.

@@ -161,7 +161,8 @@ void Recalculate(Plate2State& state, common::Notifier& notifier) {
     // A value its box would refuse, however it came (a case file), is taken
     // as a typed one: no check runs on it, and it is refused as a failing
     // step is.
-    std::string failure = BoxRefusals(state);
+    std::string failure;
+    if (!RangesHold(state.Input)) failure = BoxRefusals(state);
     if (failure.empty()) {
         try {
             PlateYield(state);
