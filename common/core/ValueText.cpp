@@ -64,18 +64,37 @@ bool WrittenNames(const std::string& out, std::size_t from, std::string_view pre
     return (minus ? -back : back) == value;
 }
 
+// What a name keeps of the pattern's text: a message or a label writes no
+// zeros ahead of the whole part ("5", not the "05" of "#00"; "0.5" keeps its
+// one zero), a box writes its pattern's text as it stands.
+enum class Zeros { Dropped, Kept };
+
+// Drops the zeros ahead of the whole part of the number written in
+// out[from, end) after the literal text `prefix` (and a leading minus): a
+// zero followed by a digit.
+void DropLeadingZeros(std::string& out, std::size_t from, std::string_view prefix) {
+    std::size_t at = from;
+    if (at < out.size() && out[at] == '-') ++at;
+    at += prefix.size();
+    std::size_t end = at;
+    while (end + 1 < out.size() && out[end] == '0' && out[end + 1] >= '0' && out[end + 1] <= '9') ++end;
+    if (end != at) out.erase(at, end - at);
+}
+
 // Names `value` in `out`, whose text from `from` on is the pattern's (of
 // layout `l`): kept where it reads back as the value, else replaced by the
 // shortest digits that do, between the pattern's literal texts.
 template <typename T>
 void NameWritten(std::string& out, std::size_t from, T value, const detail::NumberLayout& l, std::string_view prefix,
-                 std::string_view suffix, char sep) {
+                 std::string_view suffix, char sep, Zeros zeros) {
     if (!std::isfinite(value)) return;  // "NaN", "Inf": what it is
     // A pattern with no digit to write (zero with "###") names nothing.
     const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
     if (digits && (l.scientific ? WrittenNames(out, from, prefix, suffix, value, sep)
-                                : FixedDigitsName(value, l.decZeros + l.decHashes)))
+                                : FixedDigitsName(value, l.decZeros + l.decHashes))) {
+        if (zeros == Zeros::Dropped) DropLeadingZeros(out, from, prefix);
         return;
+    }
     out.resize(from);
     out.append(prefix.data(), prefix.size());
     out += RoundTripText(value, sep);
@@ -83,7 +102,7 @@ void NameWritten(std::string& out, std::size_t from, T value, const detail::Numb
 }
 
 template <typename T>
-void AppendByText(std::string& out, T value, std::string_view pattern, char sep) {
+void AppendByText(std::string& out, T value, std::string_view pattern, char sep, Zeros zeros) {
     detail::NumberLayout l;
     std::string_view prefix, suffix;
     if (!detail::ParsePlain(pattern, l, prefix, suffix) || l.general) {
@@ -94,7 +113,7 @@ void AppendByText(std::string& out, T value, std::string_view pattern, char sep)
     }
     const std::size_t from = out.size();
     AppendNumber(out, value, pattern, sep);
-    NameWritten(out, from, value, l, prefix, suffix, sep);
+    NameWritten(out, from, value, l, prefix, suffix, sep, zeros);
 }
 
 // A pattern written in the program's source, read when it was compiled: its
@@ -102,10 +121,10 @@ void AppendByText(std::string& out, T value, std::string_view pattern, char sep)
 // its whole text as its "suffix" (no pattern of the programs has them), and
 // is read here.
 template <typename T>
-void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char sep) {
+void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char sep, Zeros zeros) {
     const std::string_view text = pattern.Text();
     if (!text.empty() && pattern.Suffix().size() == text.size()) {
-        AppendByText(out, value, text, sep);
+        AppendByText(out, value, text, sep, zeros);
         return;
     }
     const detail::NumberLayout l = pattern.Layout();
@@ -121,40 +140,60 @@ void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char 
     // own quicker text stands; only the test and the digits are the single's.
     if constexpr (std::is_same_v<T, double>) {
         if (HeldBySingle(value)) {
-            NameWritten(out, from, static_cast<float>(value), l, pattern.Prefix(), pattern.Suffix(), sep);
+            NameWritten(out, from, static_cast<float>(value), l, pattern.Prefix(), pattern.Suffix(), sep, zeros);
             return;
         }
     }
-    NameWritten(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep);
+    NameWritten(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep, zeros);
+}
+
+template <typename T>
+std::string TextOf(T value, std::string_view pattern, char sep, Zeros zeros) {
+    std::string out;
+    if constexpr (std::is_same_v<T, double>) {
+        if (HeldBySingle(value)) {
+            AppendByText(out, static_cast<float>(value), pattern, sep, zeros);
+            return out;
+        }
+    }
+    AppendByText(out, value, pattern, sep, zeros);
+    return out;
 }
 
 }  // namespace
 
 std::string ValueText(double value, std::string_view pattern, char sep) {
-    if (HeldBySingle(value)) return ValueText(static_cast<float>(value), pattern, sep);
-    std::string out;
-    AppendByText(out, value, pattern, sep);
-    return out;
+    return TextOf(value, pattern, sep, Zeros::Dropped);
 }
-
 std::string ValueText(float value, std::string_view pattern, char sep) {
-    std::string out;
-    AppendByText(out, value, pattern, sep);
-    return out;
+    return TextOf(value, pattern, sep, Zeros::Dropped);
 }
+std::string BoxText(double value, std::string_view pattern, char sep) {
+    return TextOf(value, pattern, sep, Zeros::Kept);
+}
+std::string BoxText(float value, std::string_view pattern, char sep) {
+    return TextOf(value, pattern, sep, Zeros::Kept);
+}
+std::string YieldText(double fy, char sep) { return fy == 0 ? std::string() : BoxText(fy, "#000", sep); }
 
 void AppendValueText(std::string& out, double value, std::string_view pattern, char sep) {
-    if (HeldBySingle(value)) AppendByText(out, static_cast<float>(value), pattern, sep);
-    else AppendByText(out, value, pattern, sep);
+    if (HeldBySingle(value)) AppendByText(out, static_cast<float>(value), pattern, sep, Zeros::Dropped);
+    else AppendByText(out, value, pattern, sep, Zeros::Dropped);
 }
 void AppendValueText(std::string& out, float value, std::string_view pattern, char sep) {
-    AppendByText(out, value, pattern, sep);
+    AppendByText(out, value, pattern, sep, Zeros::Dropped);
 }
 void AppendValueText(std::string& out, double value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep);
+    AppendByFixed(out, value, pattern, sep, Zeros::Dropped);
 }
 void AppendValueText(std::string& out, float value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep);
+    AppendByFixed(out, value, pattern, sep, Zeros::Dropped);
+}
+void AppendBoxText(std::string& out, double value, const FixedPattern& pattern, char sep) {
+    AppendByFixed(out, value, pattern, sep, Zeros::Kept);
+}
+void AppendBoxText(std::string& out, float value, const FixedPattern& pattern, char sep) {
+    AppendByFixed(out, value, pattern, sep, Zeros::Kept);
 }
 
 }  // namespace common
