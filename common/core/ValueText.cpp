@@ -25,7 +25,7 @@ bool HeldBySingle(double value) {
 // which is what such a text reads back as. The arithmetic decides exactly:
 // the powers of ten are exact, and the one division rounds as reading does.
 template <typename T>
-bool FixedDigitsName(T value, int decimals) {
+[[gnu::always_inline]] inline bool FixedDigitsName(T value, int decimals) {
     if (decimals >= static_cast<int>(std::size(kTens))) return false;
     const double scaled = static_cast<double>(value) * kTens[decimals];
     if (!(std::fabs(scaled) < 0x1p52)) return false;
@@ -71,28 +71,30 @@ enum class Zeros { Dropped, Kept };
 
 // Drops the zeros ahead of the whole part of the number written in
 // out[from, end) after the literal text `prefix` (and a leading minus): a
-// zero followed by a digit.
-void DropLeadingZeros(std::string& out, std::size_t from, std::string_view prefix) {
-    std::size_t at = from;
-    if (at < out.size() && out[at] == '-') ++at;
-    at += prefix.size();
+// zero followed by a digit. Most numbers start with another digit: one
+// comparison.
+[[gnu::noinline]] void EraseLeadingZeros(std::string& out, std::size_t at) {
     std::size_t end = at;
     while (end + 1 < out.size() && out[end] == '0' && out[end + 1] >= '0' && out[end + 1] <= '9') ++end;
-    if (end != at) out.erase(at, end - at);
+    out.erase(at, end - at);
+}
+[[gnu::always_inline]] inline void DropLeadingZeros(std::string& out, std::size_t from, std::string_view prefix) {
+    const std::size_t at = from + prefix.size() + (out[from] == '-' ? 1 : 0);
+    if (at + 1 < out.size() && out[at] == '0' && out[at + 1] >= '0' && out[at + 1] <= '9') EraseLeadingZeros(out, at);
 }
 
 // Names `value` in `out`, whose text from `from` on is the pattern's (of
 // layout `l`): kept where it reads back as the value, else replaced by the
 // shortest digits that do, between the pattern's literal texts.
-template <typename T>
+template <Zeros zeros, typename T>
 void NameWritten(std::string& out, std::size_t from, T value, const detail::NumberLayout& l, std::string_view prefix,
-                 std::string_view suffix, char sep, Zeros zeros) {
+                 std::string_view suffix, char sep) {
     if (!std::isfinite(value)) return;  // "NaN", "Inf": what it is
     // A pattern with no digit to write (zero with "###") names nothing.
     const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
     if (digits && (l.scientific ? WrittenNames(out, from, prefix, suffix, value, sep)
                                 : FixedDigitsName(value, l.decZeros + l.decHashes))) {
-        if (zeros == Zeros::Dropped) DropLeadingZeros(out, from, prefix);
+        if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, prefix);
         return;
     }
     out.resize(from);
@@ -101,8 +103,8 @@ void NameWritten(std::string& out, std::size_t from, T value, const detail::Numb
     out.append(suffix.data(), suffix.size());
 }
 
-template <typename T>
-void AppendByText(std::string& out, T value, std::string_view pattern, char sep, Zeros zeros) {
+template <Zeros zeros, typename T>
+void AppendByText(std::string& out, T value, std::string_view pattern, char sep) {
     detail::NumberLayout l;
     std::string_view prefix, suffix;
     if (!detail::ParsePlain(pattern, l, prefix, suffix) || l.general) {
@@ -113,18 +115,18 @@ void AppendByText(std::string& out, T value, std::string_view pattern, char sep,
     }
     const std::size_t from = out.size();
     AppendNumber(out, value, pattern, sep);
-    NameWritten(out, from, value, l, prefix, suffix, sep, zeros);
+    NameWritten<zeros>(out, from, value, l, prefix, suffix, sep);
 }
 
 // A pattern written in the program's source, read when it was compiled: its
 // parts come from the pattern itself. A pattern with quotes or escapes keeps
 // its whole text as its "suffix" (no pattern of the programs has them), and
 // is read here.
-template <typename T>
-void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char sep, Zeros zeros) {
+template <Zeros zeros, typename T>
+void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char sep) {
     const std::string_view text = pattern.Text();
     if (!text.empty() && pattern.Suffix().size() == text.size()) {
-        AppendByText(out, value, text, sep, zeros);
+        AppendByText<zeros>(out, value, text, sep);
         return;
     }
     const detail::NumberLayout l = pattern.Layout();
@@ -140,60 +142,60 @@ void AppendByFixed(std::string& out, T value, const FixedPattern& pattern, char 
     // own quicker text stands; only the test and the digits are the single's.
     if constexpr (std::is_same_v<T, double>) {
         if (HeldBySingle(value)) {
-            NameWritten(out, from, static_cast<float>(value), l, pattern.Prefix(), pattern.Suffix(), sep, zeros);
+            NameWritten<zeros>(out, from, static_cast<float>(value), l, pattern.Prefix(), pattern.Suffix(), sep);
             return;
         }
     }
-    NameWritten(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep, zeros);
+    NameWritten<zeros>(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep);
 }
 
-template <typename T>
-std::string TextOf(T value, std::string_view pattern, char sep, Zeros zeros) {
+template <Zeros zeros, typename T>
+std::string TextOf(T value, std::string_view pattern, char sep) {
     std::string out;
     if constexpr (std::is_same_v<T, double>) {
         if (HeldBySingle(value)) {
-            AppendByText(out, static_cast<float>(value), pattern, sep, zeros);
+            AppendByText<zeros>(out, static_cast<float>(value), pattern, sep);
             return out;
         }
     }
-    AppendByText(out, value, pattern, sep, zeros);
+    AppendByText<zeros>(out, value, pattern, sep);
     return out;
 }
 
 }  // namespace
 
 std::string ValueText(double value, std::string_view pattern, char sep) {
-    return TextOf(value, pattern, sep, Zeros::Dropped);
+    return TextOf<Zeros::Dropped>(value, pattern, sep);
 }
 std::string ValueText(float value, std::string_view pattern, char sep) {
-    return TextOf(value, pattern, sep, Zeros::Dropped);
+    return TextOf<Zeros::Dropped>(value, pattern, sep);
 }
 std::string BoxText(double value, std::string_view pattern, char sep) {
-    return TextOf(value, pattern, sep, Zeros::Kept);
+    return TextOf<Zeros::Kept>(value, pattern, sep);
 }
 std::string BoxText(float value, std::string_view pattern, char sep) {
-    return TextOf(value, pattern, sep, Zeros::Kept);
+    return TextOf<Zeros::Kept>(value, pattern, sep);
 }
 std::string YieldText(double fy, char sep) { return fy == 0 ? std::string() : BoxText(fy, "#000", sep); }
 
 void AppendValueText(std::string& out, double value, std::string_view pattern, char sep) {
-    if (HeldBySingle(value)) AppendByText(out, static_cast<float>(value), pattern, sep, Zeros::Dropped);
-    else AppendByText(out, value, pattern, sep, Zeros::Dropped);
+    if (HeldBySingle(value)) AppendByText<Zeros::Dropped>(out, static_cast<float>(value), pattern, sep);
+    else AppendByText<Zeros::Dropped>(out, value, pattern, sep);
 }
 void AppendValueText(std::string& out, float value, std::string_view pattern, char sep) {
-    AppendByText(out, value, pattern, sep, Zeros::Dropped);
+    AppendByText<Zeros::Dropped>(out, value, pattern, sep);
 }
 void AppendValueText(std::string& out, double value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep, Zeros::Dropped);
+    AppendByFixed<Zeros::Dropped>(out, value, pattern, sep);
 }
 void AppendValueText(std::string& out, float value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep, Zeros::Dropped);
+    AppendByFixed<Zeros::Dropped>(out, value, pattern, sep);
 }
 void AppendBoxText(std::string& out, double value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep, Zeros::Kept);
+    AppendByFixed<Zeros::Kept>(out, value, pattern, sep);
 }
 void AppendBoxText(std::string& out, float value, const FixedPattern& pattern, char sep) {
-    AppendByFixed(out, value, pattern, sep, Zeros::Kept);
+    AppendByFixed<Zeros::Kept>(out, value, pattern, sep);
 }
 
 }  // namespace common
