@@ -257,6 +257,10 @@ TEST(MaterialTest, YieldLookups) {
     PlateYield(*st, st->Materials.LastGrade());
     EXPECT_EQ(st->Input.fyp, 85.0f);
     EXPECT_EQ(st->Hints.ifyp, "085");
+    // One "#000" would write as another value shows its own digits.
+    st->Input.fyp = 355.5f;
+    PlateYield(*st, st->Materials.LastGrade());
+    EXPECT_EQ(st->Hints.ifyp, "355.5");
 }
 
 }  // namespace
