@@ -86,7 +86,9 @@ template <class Input>
 struct FieldStore {
     bool (*put)(Input&, float single, double typed);
     FieldAt<Input> at;
-    bool single = false;  // the field holds a single: written back with the single's digits
+    // The value the field holds as its box shows it (BoxText with the
+    // pattern given), in the precision the field holds it with.
+    std::string (*shown)(const Input&, std::string_view pattern, char separator) = nullptr;
     // The value the field holds as a refusal names it (ValueText with the
     // pattern given), in the precision the field holds it with.
     std::string (*named)(const Input&, std::string_view pattern, char separator) = nullptr;
@@ -136,6 +138,10 @@ consteval FieldAt<RecordOfField<Field>> At() {
     return at;
 }
 template <auto Field>
+std::string Shown(const RecordOfField<Field>& record, std::string_view pattern, char sep) {
+    return BoxText(record.*Field, pattern, sep);
+}
+template <auto Field>
 std::string Named(const RecordOfField<Field>& record, std::string_view pattern, char sep) {
     return NamedValue(record.*Field, pattern, sep);
 }
@@ -144,13 +150,12 @@ std::string Named(const RecordOfField<Field>& record, std::string_view pattern, 
 // A field that holds every single (a float, a double or a stored number).
 template <auto Field>
 inline constexpr FieldStore<RecordOfField<Field>> StoreTyped{&box_fields::PutTyped<Field>, box_fields::At<Field>(),
-                                                             std::is_same_v<box_fields::FieldType<Field>, float>,
-                                                             &box_fields::Named<Field>};
+                                                             &box_fields::Shown<Field>, &box_fields::Named<Field>};
 // A whole-number field: the value rounded half to even; a value the field
 // cannot hold is refused as beyond the number range.
 template <auto Field>
 inline constexpr FieldStore<RecordOfField<Field>> StoreWhole{&box_fields::PutWhole<Field>, box_fields::At<Field>(),
-                                                             false, &box_fields::Named<Field>};
+                                                             &box_fields::Shown<Field>, &box_fields::Named<Field>};
 
 // Where Enter goes from a numeric input box of a main window, `Box` being
 // the window's enum of its boxes: the next box, the plate's grade list, or a
@@ -213,13 +218,14 @@ const char* ReadingWarning(const NumberBox<Input, Box>& row, const BoxReading& r
     return nullptr;
 }
 
-// The text a box writes back for the value its field holds: a single with
-// its own digits, a whole-number field as the whole number.
+// The text a box shows for the value its field holds, written back after a
+// typed text and written when the case is shown (BoxText): the pattern's text
+// where it reads back as that value ("12.0"), else the shortest digits that
+// do ("12.05" for t 12.05 with "#0.0"); a whole-number field as the whole
+// number.
 template <class Input, class Box>
 std::string ShownValue(const NumberBox<Input, Box>& row, const Input& input, char separator) {
-    const double held = row.store.held(input);
-    return row.store.single ? FormatNumber(static_cast<float>(held), row.pattern, separator)
-                            : FormatNumber(held, row.pattern, separator);
+    return row.store.shown(input, row.pattern, separator);
 }
 
 // Whether the value `held` lies within the range of `row`: a comparison.
@@ -229,17 +235,17 @@ bool WithinRange(const NumberBox<Input, Box>& row, double held) {
     return held >= row.min && held <= row.max;
 }
 
-// Whether the value `held`, written back as `shown`, lies outside the range
-// of `row`: the value itself, or for a rule on the written text (E, whose
-// pattern rounds it) that text read back. A value within the range is within
-// it written too (the pattern writes each bound exactly, and rounding keeps
-// the order), so only a value outside it is read back: 999.6 is written
-// 1.00E+3 and taken.
+// Whether the value `held` lies outside the range of `row`: the value
+// itself, or for a rule on the pattern's text (E, whose pattern rounds it)
+// that text read back. A value within the range is within it written too
+// (the pattern writes each bound exactly, and rounding keeps the order), so
+// only a value outside it is written and read back: 999.6 is written 1.00E+3
+// and taken (its box shows "999.6", the value the case holds).
 template <class Input, class Box>
-bool OutsideRange(const NumberBox<Input, Box>& row, double held, const std::string& shown, DecimalMode mode) {
+bool OutsideRange(const NumberBox<Input, Box>& row, double held, DecimalMode mode, char separator) {
     if (WithinRange(row, held)) return false;
     if (row.rule != NumberBox<Input, Box>::Rule::ShownRange) return true;
-    std::string back = shown;
+    std::string back = FormatNumber(held, row.pattern, separator);
     try {
         return !WithinRange(row, ParseNumber(back, mode));
     } catch (const TypeMismatch&) {
@@ -277,8 +283,8 @@ std::optional<std::string> DimensionRefusal(std::string_view caption, std::strin
 
 // Reads `typed` for the box of `row`: a text that is no number, or a number
 // beyond what the field holds, leaves the field as it was; a number is
-// stored into `input`, written back with the row's pattern (a single with
-// its own digits, a whole-number field as the whole number it holds) and
+// stored into `input`, written back as the box shows the value its field
+// holds (ShownValue: a whole-number field as the whole number it holds) and
 // tested as the row's rule says. A value against the rule stays stored.
 template <class Input, class Box>
 BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& typed, Input& input, DecimalMode mode,
@@ -300,7 +306,7 @@ BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& ty
     out.shown = ShownValue(row, input, separator);
     using Rule = typename NumberBox<Input, Box>::Rule;
     if (!row.warning || row.rule == Rule::Own) return out;
-    if (OutsideRange(row, row.store.held(input), out.shown, mode)) {
+    if (OutsideRange(row, row.store.held(input), mode, separator)) {
         out.result = Result::AgainstRule;
         out.named = row.store.named(input, row.pattern, separator);
     }
@@ -320,7 +326,7 @@ std::optional<std::string> StoredAgainstRule(const NumberBox<Input, Box>& row, c
     // The common case is a comparison; the text is written only for a
     // value outside, or to read a rounding pattern's text back.
     if (WithinRange(row, held)) return std::nullopt;
-    if (!OutsideRange(row, held, ShownValue(row, input, separator), mode)) return std::nullopt;
+    if (!OutsideRange(row, held, mode, separator)) return std::nullopt;
     return RuleRefusalText(row.store.named(input, row.pattern, separator), RuleText(row.warning, separator));
 }
 

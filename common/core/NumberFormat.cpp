@@ -738,8 +738,6 @@ std::string NumberPattern::Format(float value, char sep) const {
     return out;
 }
 
-std::string YieldText(double fy, char sep) { return fy == 0 ? std::string() : FormatNumber(fy, "#000", sep); }
-
 std::string FormatNumber(double value, std::string_view pattern, char sep) {
     std::string out;
     AppendByPattern(out, value, pattern, sep);

@@ -285,9 +285,6 @@ void WriteText(std::string& out, char sep, const Parts&... parts) {
 
 std::string FormatNumber(double value, std::string_view pattern, char decimalSeparator = '.');
 std::string FormatNumber(float value, std::string_view pattern, char decimalSeparator = '.');
-// A yield stress as its box shows it, "#000"; blank where there is none (0: no
-// grade's yield was read, as when the table was refused at start).
-std::string YieldText(double fy, char decimalSeparator = '.');
 // A box's rule (" 0.5 < gm < 2.5 ") with its numbers in the separator the
 // boxes write (" 0,5 < gm < 2,5 "): a point between two digits becomes
 // `decimalSeparator`. Only for a rule's own words: a chapter ("ch 7.4") would

@@ -25,7 +25,7 @@ bool HeldBySingle(double value) {
 // which is what such a text reads back as. The arithmetic decides exactly:
 // the powers of ten are exact, and the one division rounds as reading does.
 template <typename T>
-bool FixedDigitsName(T value, int decimals) {
+[[gnu::always_inline]] inline bool FixedDigitsName(T value, int decimals) {
     if (decimals < 0 || decimals >= static_cast<int>(std::size(kTens))) return false;
     const double scaled = static_cast<double>(value) * kTens[decimals];
     if (!(std::fabs(scaled) < 0x1p52)) return false;
@@ -85,25 +85,46 @@ bool WholeInMantissa(T value, const detail::NumberLayout& l) {
     return digits <= 1 + l.decZeros + l.decHashes;
 }
 
+// What a name keeps of the pattern's text: a message or a label writes no
+// zeros ahead of the whole part ("5", not the "05" of "#00"; "0.5" keeps its
+// one zero), a box writes its pattern's text as it stands.
+enum class Zeros { Dropped, Kept };
+
+// Drops the zeros ahead of the whole part of the number written in
+// out[from, end) after the literal text `prefix` (and a leading minus): a
+// zero followed by a digit. Most numbers start with another digit: one
+// comparison.
+[[gnu::noinline]] void EraseLeadingZeros(std::string& out, std::size_t at) {
+    std::size_t end = at;
+    while (end + 1 < out.size() && out[end] == '0' && out[end + 1] >= '0' && out[end + 1] <= '9') ++end;
+    out.erase(at, end - at);
+}
+[[gnu::always_inline]] inline void DropLeadingZeros(std::string& out, std::size_t from, std::string_view prefix) {
+    const std::size_t at = from + prefix.size() + (out[from] == '-' ? 1 : 0);
+    if (at + 1 < out.size() && out[at] == '0' && out[at + 1] >= '0' && out[at + 1] <= '9') EraseLeadingZeros(out, at);
+}
+
 // Names `value` in `out`, whose text from `from` on is the pattern's (of
 // layout `l`): kept where it reads back as the value, else replaced by the
 // shortest digits that do, between the pattern's literal texts.
-template <typename T>
+template <Zeros zeros, typename T>
 void NameWritten(std::string& out, std::size_t from, T value, const detail::NumberLayout& l, std::string_view prefix,
                  std::string_view suffix, char sep) {
     if (!std::isfinite(value)) return;  // "NaN", "Inf": what it is
     // A pattern with no digit to write (zero with "###") names nothing.
     const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
     if (digits && (l.scientific ? WholeInMantissa(value, l) || WrittenNames(out, from, prefix, suffix, value, sep)
-                                : FixedDigitsName(value, l.decZeros + l.decHashes)))
+                                : FixedDigitsName(value, l.decZeros + l.decHashes))) {
+        if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, prefix);
         return;
+    }
     out.resize(from);
     out.append(prefix.data(), prefix.size());
     out += RoundTripText(value, sep);
     out.append(suffix.data(), suffix.size());
 }
 
-template <typename T>
+template <Zeros zeros, typename T>
 void AppendByText(std::string& out, T value, std::string_view pattern, char sep) {
     detail::NumberLayout l;
     std::string_view prefix, suffix;
@@ -115,7 +136,7 @@ void AppendByText(std::string& out, T value, std::string_view pattern, char sep)
     }
     const std::size_t from = out.size();
     AppendNumber(out, value, pattern, sep);
-    NameWritten(out, from, value, l, prefix, suffix, sep);
+    NameWritten<zeros>(out, from, value, l, prefix, suffix, sep);
 }
 
 // Names `value` in `out`, whose text from `from` on is what the pattern
@@ -124,13 +145,13 @@ void AppendByText(std::string& out, T value, std::string_view pattern, char sep)
 // compiled: its parts come from the pattern itself. A pattern with quotes or
 // escapes keeps its whole text as its "suffix" (no pattern of the programs
 // has them), and is read here.
-template <typename T>
+template <Zeros zeros, typename T>
 [[gnu::noinline]] void RenameFixedWritten(std::string& out, std::size_t from, T value, const FixedPattern& pattern,
                                           char sep) {
     const std::string_view text = pattern.Text();
     if (!text.empty() && pattern.Suffix().size() == text.size()) {
         out.resize(from);
-        AppendByText(out, value, text, sep);
+        AppendByText<zeros>(out, value, text, sep);
         return;
     }
     const detail::NumberLayout l = pattern.Layout();
@@ -145,55 +166,79 @@ template <typename T>
     // own quicker text stands; only the test and the digits are the single's.
     if constexpr (std::is_same_v<T, double>) {
         if (HeldBySingle(value)) {
-            NameWritten(out, from, static_cast<float>(value), l, pattern.Prefix(), pattern.Suffix(), sep);
+            NameWritten<zeros>(out, from, static_cast<float>(value), l, pattern.Prefix(), pattern.Suffix(), sep);
             return;
         }
     }
-    NameWritten(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep);
+    NameWritten<zeros>(out, from, value, l, pattern.Prefix(), pattern.Suffix(), sep);
 }
 
 // Most values are named by their pattern's own digits: one test of the
 // text written. A double is tested as a double (one a single holds and its
 // pattern's digits name is named so as the single too); any other value
 // takes the whole way.
-template <typename T>
+template <Zeros zeros, typename T>
 void NameFixed(std::string& out, std::size_t from, T value, const FixedPattern& pattern, char sep) {
-    if (FixedDigitsName(value, pattern.PlainFixedDecimals())) return;
+    if (FixedDigitsName(value, pattern.PlainFixedDecimals())) {
+        if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, pattern.Prefix());
+        return;
+    }
     // A whole number in an exponent pattern (E 210000 as "2.10E+5").
     if (const detail::NumberLayout l = pattern.Layout();
         l.scientific && pattern.Prefix().empty() && l.number && WholeInMantissa(value, l))
         return;
-    RenameFixedWritten(out, from, value, pattern, sep);
+    RenameFixedWritten<zeros>(out, from, value, pattern, sep);
+}
+
+template <Zeros zeros, typename T>
+std::string TextOf(T value, std::string_view pattern, char sep) {
+    std::string out;
+    if constexpr (std::is_same_v<T, double>) {
+        if (HeldBySingle(value)) {
+            AppendByText<zeros>(out, static_cast<float>(value), pattern, sep);
+            return out;
+        }
+    }
+    AppendByText<zeros>(out, value, pattern, sep);
+    return out;
 }
 
 }  // namespace
 
 std::string ValueText(double value, std::string_view pattern, char sep) {
-    if (HeldBySingle(value)) return ValueText(static_cast<float>(value), pattern, sep);
-    std::string out;
-    AppendByText(out, value, pattern, sep);
-    return out;
+    return TextOf<Zeros::Dropped>(value, pattern, sep);
 }
-
 std::string ValueText(float value, std::string_view pattern, char sep) {
-    std::string out;
-    AppendByText(out, value, pattern, sep);
-    return out;
+    return TextOf<Zeros::Dropped>(value, pattern, sep);
 }
+std::string BoxText(double value, std::string_view pattern, char sep) {
+    return TextOf<Zeros::Kept>(value, pattern, sep);
+}
+std::string BoxText(float value, std::string_view pattern, char sep) {
+    return TextOf<Zeros::Kept>(value, pattern, sep);
+}
+std::string YieldText(double fy, char sep) { return fy == 0 ? std::string() : BoxText(fy, "#000", sep); }
 
 void AppendValueText(std::string& out, double value, std::string_view pattern, char sep) {
-    if (HeldBySingle(value)) AppendByText(out, static_cast<float>(value), pattern, sep);
-    else AppendByText(out, value, pattern, sep);
+    if (HeldBySingle(value)) AppendByText<Zeros::Dropped>(out, static_cast<float>(value), pattern, sep);
+    else AppendByText<Zeros::Dropped>(out, value, pattern, sep);
 }
 void AppendValueText(std::string& out, float value, std::string_view pattern, char sep) {
-    AppendByText(out, value, pattern, sep);
+    AppendByText<Zeros::Dropped>(out, value, pattern, sep);
 }
+
 namespace detail {
 void NameWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep) {
-    NameFixed(out, from, value, pattern, sep);
+    NameFixed<Zeros::Dropped>(out, from, value, pattern, sep);
 }
 void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep) {
-    NameFixed(out, from, value, pattern, sep);
+    NameFixed<Zeros::Dropped>(out, from, value, pattern, sep);
+}
+void BoxWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep) {
+    NameFixed<Zeros::Kept>(out, from, value, pattern, sep);
+}
+void BoxWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep) {
+    NameFixed<Zeros::Kept>(out, from, value, pattern, sep);
 }
 }  // namespace detail
 

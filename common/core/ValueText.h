@@ -11,16 +11,18 @@
 // exactly (a dimension from a table row, a value of a single field or a
 // batch cell, widened) is named as that single, with the digits it was
 // written with (a table's 10.2 is "10.2", not the 17 digits of its double).
-// NaN and infinities as the pattern writes them ("NaN", "Inf").
+// NaN and infinities as the pattern writes them ("NaN", "Inf"). A name
+// writes no zeros ahead of the whole part: s = 5 with "#00" is "5" (a box
+// writes "05", BoxText), 0.5 with "0.0" is "0.5".
 // The test is arithmetic for fixed patterns (no text is read back), so that
 // a name costs little more than the pattern's own text; an exponent pattern's
 // text is read back.
 #include <cmath>
 #include <concepts>
-#include <type_traits>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredNumber.h"
@@ -32,14 +34,43 @@ std::string ValueText(float value, std::string_view pattern, char decimalSeparat
 void AppendValueText(std::string& out, double value, std::string_view pattern, char decimalSeparator = '.');
 void AppendValueText(std::string& out, float value, std::string_view pattern, char decimalSeparator = '.');
 
+// A value as an input box shows it: ValueText's text with the pattern's
+// zeros ahead of the whole part kept, so that a box writes its pattern's
+// text wherever that text reads back as the value it holds ("12.0" for t 12,
+// "05" for s 5 with "#00", "1.00" for UF 1) and the shortest digits that do
+// elsewhere ("0.955" for a single UF of 0.955 with "0.00", "12.05" for t
+// 12.05 with "#0.0", "0.04" for a refused t 0.04). Read back, the text gives
+// the value the box's field holds. A double a single holds exactly is shown
+// as that single, as ValueText names it.
+std::string BoxText(double value, std::string_view pattern, char decimalSeparator = '.');
+std::string BoxText(float value, std::string_view pattern, char decimalSeparator = '.');
+// A yield stress as its box shows it, BoxText with "#000" ("235", "035",
+// "355.5"); blank where there is none (0: no grade's yield was read, as when
+// the table was refused at start).
+std::string YieldText(double fy, char decimalSeparator = '.');
+// `text` (BoxText, ValueText) of a stored number in the precision of its
+// kind: a single with a single's digits, else its double.
+template <class Text>
+std::string OfStoredKind(const StoredNumber& v, Text text) {
+    return v.StoredKind() == StoredNumber::Kind::Single ? text(v.AsSingle()) : text(v.Value());
+}
+// BoxText in the precision the field holds the value with: a stored number
+// as its kind, a whole number as itself.
+inline std::string BoxText(const StoredNumber& v, std::string_view pattern, char sep) {
+    return OfStoredKind(v, [&](auto x) { return BoxText(x, pattern, sep); });
+}
+template <std::integral Whole>
+std::string BoxText(Whole v, std::string_view pattern, char sep) {
+    return BoxText(static_cast<double>(v), pattern, sep);
+}
+
 // A value of an input record named as ValueText names it, in the precision
 // its field holds it with: a single with a single's digits, a stored number
 // with those of its kind, a whole number as itself.
 inline std::string NamedValue(float v, std::string_view pattern, char sep) { return ValueText(v, pattern, sep); }
 inline std::string NamedValue(double v, std::string_view pattern, char sep) { return ValueText(v, pattern, sep); }
 inline std::string NamedValue(const StoredNumber& v, std::string_view pattern, char sep) {
-    return v.StoredKind() == StoredNumber::Kind::Single ? ValueText(v.AsSingle(), pattern, sep)
-                                                        : ValueText(v.Value(), pattern, sep);
+    return OfStoredKind(v, [&](auto x) { return ValueText(x, pattern, sep); });
 }
 template <std::integral Whole>
 std::string NamedValue(Whole v, std::string_view pattern, char sep) {
@@ -47,26 +78,35 @@ std::string NamedValue(Whole v, std::string_view pattern, char sep) {
 }
 
 // A value named as ValueText names it, one part of a row's text
-// (AppendText / WriteText): `common::Val(in.UF, "0.00")`.
+// (AppendText / WriteText): `common::Val(in.UF, "0.00")`; or as its box shows
+// it (BoxText): `common::BoxVal(in.Lp, "#00")`, the text a check writes into
+// a box.
 template <typename T>
 struct ValuePart {
     T value;
     FixedPattern pattern;
+    bool box = false;  // as the box shows it
 };
 inline ValuePart<double> Val(double value, FixedPattern pattern) { return {value, pattern}; }
 inline ValuePart<float> Val(float value, FixedPattern pattern) { return {value, pattern}; }
+inline ValuePart<double> BoxVal(double value, FixedPattern pattern) { return {value, pattern, true}; }
+inline ValuePart<float> BoxVal(float value, FixedPattern pattern) { return {value, pattern, true}; }
+
 namespace detail {
 // Keeps the text out[from, end), which `pattern` wrote for `value`, where it
-// names the value, else names the value there as ValueText does.
+// names the value (with no zeros ahead of its whole part), else names the
+// value there as ValueText does; BoxWrittenValue as BoxText does.
 void NameWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
 void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
+void BoxWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
+void BoxWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
 
 inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 // Whether a plain fixed pattern of `decimals` decimals (-1: none) writes
 // `value` exactly: a single that is a whole number of units of the last
 // decimal (12, -100.0, 2000; a single times a power of ten up to 1E+7 is
 // exact in a double), or a double that is a whole number with no decimals.
-// Where this does not hold, the whole test decides (NameWrittenValue).
+// Where this does not hold, the whole test decides.
 template <std::floating_point T>
 bool WholeUnits(T value, int decimals) {
     if constexpr (std::is_same_v<T, float>) {
@@ -81,18 +121,27 @@ bool WholeUnits(T value, int decimals) {
 }  // namespace detail
 
 // With a pattern read when the program was compiled: written as any number
-// of a row is (common::Num), then tested.
+// of a row is (common::Num), then tested. A name writes no zeros ahead of
+// the whole part, so only a pattern with one whole zero at most is told by
+// the quick test alone.
 template <std::floating_point T>
 void AppendValueText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
     const std::size_t from = out.size();
     pattern.AppendTo(out, value, decimalSeparator);
-    if (!detail::WholeUnits(value, pattern.PlainFixedDecimals()))
+    if (pattern.IntZeros() > 1 || !detail::WholeUnits(value, pattern.PlainFixedDecimals()))
         detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
 }
-
+template <std::floating_point T>
+void AppendBoxText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
+    const std::size_t from = out.size();
+    pattern.AppendTo(out, value, decimalSeparator);
+    if (!detail::WholeUnits(value, pattern.PlainFixedDecimals()))
+        detail::BoxWrittenValue(out, from, value, pattern, decimalSeparator);
+}
 template <typename T>
 void AppendTextPart(std::string& out, char sep, const ValuePart<T>& v) {
-    AppendValueText(out, v.value, v.pattern, sep);
+    if (v.box) AppendBoxText(out, v.value, v.pattern, sep);
+    else AppendValueText(out, v.value, v.pattern, sep);
 }
 
 }  // namespace common

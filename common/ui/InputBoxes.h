@@ -66,10 +66,10 @@ void RefuseTyped(QWidget* box);
 std::string CommandStopMessage();
 
 // True where `box` shows one of `written`, the texts the program writes for
-// the value its field holds, with nothing typed since and no refusal
-// standing (nor the text refused last): leaving it takes nothing from its text, which the box's pattern
-// may have rounded (tw 9.25 shown "9.3"), so that a walk through a form
-// leaves the case as it was.
+// the value its field holds (BoxText), with nothing typed since and no
+// refusal standing (nor the text refused last): leaving it takes nothing
+// from its text, so that a walk through a form leaves the case as it was,
+// byte for byte.
 bool ShowsWrittenText(const QLineEdit* box, std::initializer_list<QString> written);
 
 // True while `box` holds the text its handling refused last (or the user is

@@ -1,6 +1,7 @@
 #pragma once
 // The locale's decimal separator, read once at start-up.
 #include "common/core/NumberParse.h"
+#include "common/core/ValueText.h"
 
 #include <QString>
 
@@ -18,28 +19,23 @@ char DisplaySeparator(DecimalMode mode);
 QString FormatText(double value, const char* pattern, char separator);
 QString FormatText(float value, const char* pattern, char separator);
 
-// A window's numbers as it shows them: FormatText with the separator its
-// state holds at the time of the call (the decimal setting may change while
-// the window is open). A float argument is written as the double it widens
-// to.
+// The values of a case as a window's input boxes show them: BoxText (the
+// pattern's text where it reads back as the value, else the shortest digits
+// that do) with the separator its state holds at the time of the call (the
+// decimal setting may change while the window is open). A float is shown
+// with a float's digits, a double a single holds exactly as that single.
 class ShownNumbers {
 public:
     explicit ShownNumbers(const char& separator) : separator_(&separator) {}
-    QString operator()(double value, const char* pattern) const { return FormatText(value, pattern, *separator_); }
-
-protected:
-    char Separator() const { return *separator_; }
+    QString operator()(double value, const char* pattern) const {
+        return QString::fromStdString(BoxText(value, pattern, *separator_));
+    }
+    QString operator()(float value, const char* pattern) const {
+        return QString::fromStdString(BoxText(value, pattern, *separator_));
+    }
 
 private:
     const char* separator_;
-};
-
-// ShownNumbers that write a float with a float's own digits.
-class ShownSingles : public ShownNumbers {
-public:
-    using ShownNumbers::ShownNumbers;
-    using ShownNumbers::operator();
-    QString operator()(float value, const char* pattern) const { return FormatText(value, pattern, Separator()); }
 };
 
 }  // namespace common

@@ -49,9 +49,8 @@ void AddNumberBoxes(InputBoxes& inputs, const std::vector<NumberBox<Input, Box>>
 // Each of these is warned of, recorded in `refused` with why, and the box is
 // refused (RefuseTyped): it keeps the focus and the text typed, and no check
 // resting on the case shows a verdict until the box holds a value the case
-// takes. A refused value is never written back with the pattern: L1 49.6
-// would show "50", which leaving the box again would read and take. The
-// reading's result is given back.
+// takes. A refused value is never written back: the box keeps the text
+// typed, as the user wrote it. The reading's result is given back.
 template <class Input, class Box>
 BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input& input, DecimalMode mode,
                          char separator, Notifier& notifier, RefusedBoxes<Box>& refused) {
@@ -72,21 +71,16 @@ BoxReading TakeBoxNumber(const NumberBox<Input, Box>& row, QLineEdit* box, Input
     return reading;
 }
 
-// Whether `box` shows the value its field holds as the box writes it (its
-// pattern), nothing typed since and no refusal standing. The main windows
-// take nothing from such a box when it is left: the pattern may have rounded
-// the value (t 12.25 shown "12.3"), and reading the text back would change
-// the case by a walk through the form.
-// A window may write a single as the double it widens to (the stiffened panel
-// window shows 1.155 as "1.15", its box writes it back as "1.16"): either
-// text shows the value.
+// Whether `box` shows the value its field holds as the box writes it
+// (ShownValue), nothing typed since and no refusal standing. The main windows
+// take nothing from such a box when it is left: its text reads back as the
+// value held, but a stored number would be read back as a typed one, and the
+// walk through a form leaves the case as it was, byte for byte.
 template <class Input, class Box>
 bool ShowsHeldValue(const NumberBox<Input, Box>& row, const QLineEdit* box, const Input& input, char separator,
                     const RefusedBoxes<Box>& refused) {
     if (box->isModified() || refused.Why(row.box)) return false;
-    const std::string text = box->text().toStdString();
-    return text == ShownValue(row, input, separator) ||
-           text == FormatNumber(row.store.held(input), row.pattern, separator);
+    return box->text().toStdString() == ShownValue(row, input, separator);
 }
 
 // The girder and stiffener windows: the value stored (TakeBoxNumber), also

@@ -2,6 +2,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/PlainText.h"
 #include "common/core/Rounding.h"
 #include "common/ui/CaseFiles.h"

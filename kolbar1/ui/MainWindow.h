@@ -123,7 +123,7 @@ private:
 
     Plate1State state_;
     // The numbers the boxes show, a float with its own digits.
-    common::ShownSingles shown_{state_.DecimalSeparator};
+    common::ShownNumbers shown_{state_.DecimalSeparator};
     QString currentFolder_;
     QPointer<QWidget> aboutBox_;
     bool showDatabaseMenu_ = false;

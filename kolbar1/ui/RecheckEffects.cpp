@@ -1,6 +1,7 @@
 #include "kolbar1/ui/RecheckEffects.h"
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ constexpr std::array kEffects{
     // " l >= s ": the breadth set to the length, shown and focused.
     common::TextEffect<PanelShown>("ib", [](const PanelShown& p) -> Text {
         if (!Corrected(p)) return std::nullopt;
-        return common::FormatNumber(p.state.Input.s, "#00", p.state.DecimalSeparator);
+        return common::BoxText(p.state.Input.s, "#00", p.state.DecimalSeparator);
     }),
     common::FlagEffect<PanelShown>("ib", Effect::Focus, [](const PanelShown& p) { return Corrected(p) ? Flag(true) : std::nullopt; }),
     // Shown beside the buckling heading only where s/t allows the check to be skipped.

@@ -5,6 +5,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/NumberParse.h"
 #include "common/core/Rounding.h"
 #include "kolbar2/engine/StripCheck.h"
@@ -89,8 +90,8 @@ BoxOutcome AcceptInputValue(Plate2State& state, Box box, const std::string& type
     case Read::AgainstRule: out.result = Result::Rejected; break;
     case Read::Taken: out.result = Result::Accepted; break;
     }
-    // A refused value stays as typed, never as its pattern writes it back
-    // (t 0.09 would show "0.1", which leaving the box again would take).
+    // A refused value stays as typed; a value taken is written back as the
+    // box shows the value its field holds (t 12.05 stays "12.05", 12 is "12.0").
     out.text = read.result == Read::Taken ? read.shown : typed;
     out.named = read.named;
     if (out.result != Result::Accepted) {
@@ -117,13 +118,15 @@ FormTexts InputToFormTexts(const Plate2State& state) {
     f.Identification = in.Identification;
     f.MaterialRow = in.MaterialIndex;
     f.fyk = common::YieldText(static_cast<double>(in.fyk), sep);
-    f.E = common::FormatNumber(static_cast<double>(in.E), "0.00E+0", sep);
-    f.gm = common::FormatNumber(in.gm, "0.00", sep);
-    f.UF = common::FormatNumber(in.UF, "0.00", sep);
-    f.t = common::FormatNumber(in.t, "#0.0", sep);
-    f.s = common::FormatNumber(in.s, "#00", sep);
-    f.SigxA = in.SigxA.Format("##0.0", sep);
-    f.SigxB = common::FormatNumber(in.SigxB, "##0.0", sep);
+    // Each box the value its field holds, as leaving it writes it back.
+    const auto shown = [&](Box box) { return common::ShownValue(NumberBoxOf(box), in, sep); };
+    f.E = shown(Box::E);
+    f.gm = shown(Box::gm);
+    f.UF = shown(Box::UF);
+    f.t = shown(Box::t);
+    f.s = shown(Box::s);
+    f.SigxA = shown(Box::SigxA);
+    f.SigxB = shown(Box::SigxB);
     f.BucklingChecked = in.BucklingCheck != 0;
     return f;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The numeric input boxes of Kolbar2 without the widgets: what leaving a box
-// does to the case (parse, store, write back in the box's pattern, range
+// does to the case (parse, store, write back the value held, range
 // test, recheck), and the texts every control shows for the current case.
 #include <cstdint>
 #include <string>

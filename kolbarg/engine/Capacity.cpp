@@ -281,17 +281,17 @@ void SetRecommendedValues(GirderState& st) {
         in.Km2Continuous = continuous.Km2;
         in.Km1Continuous = continuous.Km1;
         st.Hints.ContinuousWritten = true;
-        common::WriteText(st.Hints.ilkc, sep, common::Num(in.LkContinuous, "#00"));
-        common::WriteText(st.Hints.imcf, sep, common::Num(in.Km2Continuous, "#0.0"));
-        common::WriteText(st.Hints.imcs, sep, common::Num(in.Km1Continuous, "#0.0"));
+        common::WriteText(st.Hints.ilkc, sep, common::BoxVal(in.LkContinuous, "#00"));
+        common::WriteText(st.Hints.imcf, sep, common::BoxVal(in.Km2Continuous, "#0.0"));
+        common::WriteText(st.Hints.imcs, sep, common::BoxVal(in.Km1Continuous, "#0.0"));
     }
     if (in.OwnValuesSniped == 0) {
         const RecommendedBuckling sniped = RecommendedValues(true, in.Lg);
         in.LkSniped = sniped.Lk;
         in.Km2Sniped = sniped.Km2;
         st.Hints.SnipedWritten = true;
-        common::WriteText(st.Hints.ilks, sep, common::Num(in.LkSniped, "#0"));
-        common::WriteText(st.Hints.imsf, sep, common::Num(in.Km2Sniped, "#0.0"));
+        common::WriteText(st.Hints.ilks, sep, common::BoxVal(in.LkSniped, "#0"));
+        common::WriteText(st.Hints.imsf, sep, common::BoxVal(in.Km2Sniped, "#0.0"));
     }
     st.Values.LkInUse = in.SnipedGirder == 1 ? in.LkSniped : in.LkContinuous;
 }

@@ -298,7 +298,7 @@ std::vector<ControlText> BoxTexts(const ProfileDialogInfo* dialog, char sep, dou
         else if (name == "isttw") value = tw;
         else if (name == "isttf") value = tf;
         else value = a;  // ista, istaa
-        texts.push_back({name, common::FormatNumber(value, box.pattern, sep)});
+        texts.push_back({name, common::BoxText(value, box.pattern, sep)});
     }
     return texts;
 }

@@ -4,6 +4,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "kolbarg/engine/GirderEngine.h"
 
 namespace kolbarg {
@@ -16,12 +17,12 @@ void CorrectGeometry(GirderState& st, common::Notifier& notifier) {
     if (in.Lp < in.L1 + in.L2) {
         notifier.Warning(" Lp >= (L1+L2),Program corrects the value  ");
         in.Lp = in.L1 + in.L2;
-        common::WriteText(st.Hints.ilpp, st.DecimalSeparator, common::Num(in.Lp, "#00"));
+        common::WriteText(st.Hints.ilpp, st.DecimalSeparator, common::BoxVal(in.Lp, "#00"));
         st.Hints.Focus = FocusRequest::Lp;
     } else if (in.Lg < 2 * in.s) {
         notifier.Warning(" Lg >= 2*s, Program corrects the value  ");
         in.Lg = 2 * in.s;
-        common::WriteText(st.Hints.ilg, st.DecimalSeparator, common::Num(in.Lg, "#00"));
+        common::WriteText(st.Hints.ilg, st.DecimalSeparator, common::BoxVal(in.Lg, "#00"));
         st.Hints.Focus = FocusRequest::Lg;
     }
 }

@@ -15,13 +15,13 @@ using common::Div;
 void PlateYield(GirderState& st, int grade) {
     GirderInput& in = st.Input;
     in.fyp = common::LookupYield(st.Materials, grade, in.t, in.fyp);
-    common::WriteText(st.Hints.ifyp, st.DecimalSeparator, common::Num(in.fyp, "#000"));
+    common::WriteText(st.Hints.ifyp, st.DecimalSeparator, common::BoxVal(in.fyp, "#000"));
 }
 
 void MemberYield(GirderState& st, int grade) {
     GirderInput& in = st.Input;
     in.fyg = common::LookupYield(st.MemberMaterials, grade, st.CurrentGirder.tg, in.fyg);
-    common::WriteText(st.Hints.ifys, st.DecimalSeparator, common::Num(in.fyg, "#000"));
+    common::WriteText(st.Hints.ifys, st.DecimalSeparator, common::BoxVal(in.fyg, "#000"));
 }
 
 float GirderYieldThickness(int kind, double tw, double tf) {

@@ -1006,7 +1006,7 @@ Lgt0Text MainWindow::ShownLgt0() {
     const GirderCheckValues& v = state_.Values;
     if (state_.Status.NotEvaluated() || state_.Results.TrippingLine.Values.empty()) return {};
     if (!v.Lgt0Recommended) return {"N/A", false};
-    return {shown_(v.Lgt0, "#0"), true};
+    return {common::FormatText(v.Lgt0, "#0", state_.DecimalSeparator), true};
 }
 
 void MainWindow::ShowExplanation(const QString& key) {

@@ -153,7 +153,7 @@ private:
 
     GirderState state_;
     // The numbers the boxes show, a float with its own digits.
-    common::ShownSingles shown_{state_.DecimalSeparator};
+    common::ShownNumbers shown_{state_.DecimalSeparator};
     QString currentFolder_;
     bool showDatabaseMenu_ = false;
     // Why the tables could not be read at start-up; empty once they were. The

@@ -44,11 +44,11 @@ inline void AppendTextPart(std::string& out, char sep, const NamedNumberPart& pa
     AppendNamed(out, part.n, part.pattern, sep);
 }
 
-// A dimension of a profile's label: in its pattern ("00" writes 5 as "05")
-// where that names it, else with its own digits ("0.05" where "#0.0" would
-// write 0.1, a thickness its box refuses), and a value below zero as typed
-// ("-5" where the pattern gives "-05"), so that a dimension the section
-// cannot have reads as the user wrote it.
+// A dimension of a profile's label: in its pattern where that names it,
+// with no zero ahead of its whole part ("5" where "00" writes "05"), else
+// with its own digits ("0.05" where "#0.0" would write 0.1, a thickness its
+// box refuses), and a value below zero as typed ("-5"), so that a dimension
+// the section cannot have reads as the user wrote it.
 struct LabelDimensionPart {
     const StoredNumber& n;
     common::FixedPattern pattern;

@@ -6,6 +6,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/SectionShapes.h"
 #include "kolbars/engine/NumberText.h"
 #include "kolbars/engine/StiffenerState.h"

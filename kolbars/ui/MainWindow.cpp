@@ -2,6 +2,7 @@
 
 #include "common/core/ResultRow.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/ScreenPlacement.h"
 #include "common/ui/CaseFiles.h"

@@ -1,6 +1,7 @@
 #include "kolbars/ui/RecheckEffects.h"
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/ui/ResultLines.h"
 
@@ -16,7 +17,7 @@ using Text = common::EffectText;
 using Hint = WindowHints::Box;
 
 Text Shown(double value, const char* pattern, const StiffenerState& s) {
-    return common::FormatNumber(value, pattern, s.DecimalSeparator);
+    return common::BoxText(value, pattern, s.DecimalSeparator);
 }
 
 bool Recommended(const StiffenerState& s) { return s.Input.OwnValuesContinuous == 0; }

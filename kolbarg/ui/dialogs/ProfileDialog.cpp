@@ -438,8 +438,8 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
     Run([this, &box] {
         QLineEdit* edit = boxes_[box.name];
         GirderState& st = context_.state;
-        // Left as written, the box keeps the dimension the case holds (its
-        // pattern may show it rounded): rechecked.
+        // Left as written, the box keeps the dimension the case holds:
+        // rechecked.
         if (ShowsHeldDimension(edit, box.name)) {
             common::SetBoxColour(edit, common::kPlainColour);
             context_.recalculate();
@@ -460,14 +460,13 @@ void ProfileDialog::AcceptBox(const DimensionBox& box) {
                 // place of the one refused.
                 const auto reset = static_cast<float>(box.resetValue);
                 StoreDimension(st.Input, info_, box.name, common::CellValue(reset));
-                edit->setText(common::FormatText(reset, box.pattern, st.DecimalSeparator));
+                edit->setText(QString::fromStdString(common::BoxText(reset, box.pattern, st.DecimalSeparator)));
             }
-            // A dimension refused and kept shows the text typed: written back
-            // with the pattern (H 4.6 as "5"), leaving the box again would
-            // take it.
+            // A dimension refused and kept shows the text typed, as the user
+            // wrote it.
             common::RefuseTyped(edit);
         } else {
-            edit->setText(common::FormatText(value, box.pattern, st.DecimalSeparator));
+            edit->setText(QString::fromStdString(common::BoxText(value, box.pattern, st.DecimalSeparator)));
         }
         common::SetBoxColour(edit, common::kPlainColour);
         Rebuild();

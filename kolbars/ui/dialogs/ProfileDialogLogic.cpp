@@ -4,6 +4,7 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/ResultRow.h"
+#include "common/core/ValueText.h"
 
 namespace kolbars::dialogs {
 
@@ -122,7 +123,7 @@ std::vector<LabelText> BuiltUpBoxTexts(const StiffenerSection& st, int kind, cha
     const DialogKind* dialog = DialogFor(kind);
     if (!dialog) return texts;
     for (const BoxRule& rule : dialog->boxes)
-        texts.push_back({rule.box, CurrentNumber(st, kind, rule.dimension).Format(rule.pattern, sep)});
+        texts.push_back({rule.box, common::BoxText(CurrentNumber(st, kind, rule.dimension), rule.pattern, sep)});
     return texts;
 }
 
@@ -183,14 +184,22 @@ std::vector<VerdictLine> VerdictLines(const EffectiveStiffenerSection& section, 
     return lines;
 }
 
+namespace {
+// The dimension `d` of the record as its box shows it (BoxText).
+std::string StoredBoxText(const StiffenerInput& in, int kind, Dimension d, const char* pattern, char sep) {
+    std::string text;
+    WithBuiltUpField(in, kind, d,
+                     [&](const auto& field) { text = common::BoxText(StoredNumber(field), pattern, sep); });
+    return text;
+}
+}  // namespace
+
 std::vector<LabelText> StoredBuiltUpBoxTexts(const StiffenerInput& in, int kind, char sep) {
     std::vector<LabelText> texts;
     const DialogKind* dialog = DialogFor(kind);
     if (!dialog) return texts;
     for (const BoxRule& rule : dialog->boxes)
-        WithBuiltUpField(in, kind, rule.dimension, [&](const auto& field) {
-            texts.push_back({rule.box, StoredNumber(field).Format(rule.pattern, sep)});
-        });
+        texts.push_back({rule.box, StoredBoxText(in, kind, rule.dimension, rule.pattern, sep)});
     return texts;
 }
 
@@ -201,7 +210,7 @@ void StoreBuiltUpValue(StiffenerInput& in, int kind, Dimension d, common::TypedV
 AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rule, common::TypedValue value, char sep) {
     AcceptResult result;
     StoreBuiltUpValue(input, kind, rule.dimension, value);
-    result.shown = common::FormatNumber(value.single, rule.pattern, sep);
+    result.shown = StoredBoxText(input, kind, rule.dimension, rule.pattern, sep);
     // NaN never passes a rule (ParseNumber gives none, but the rule must not
     // depend on that).
     if (!(double(value.single) >= rule.limit)) {
@@ -210,7 +219,7 @@ AcceptResult AcceptDimension(StiffenerInput& input, int kind, const BoxRule& rul
             // The box shows what the record holds: the value put in place of
             // the one refused.
             StoreBuiltUpValue(input, kind, rule.dimension, common::CellValue(*rule.replacement));
-            result.shown = common::FormatNumber(*rule.replacement, rule.pattern, sep);
+            result.shown = StoredBoxText(input, kind, rule.dimension, rule.pattern, sep);
         }
     }
     return result;
@@ -227,7 +236,7 @@ std::vector<CloseRead> CloseRereads(int kind) {
 AcceptResult StoreOnClose(StiffenerInput& input, int kind, const CloseRead& read, common::TypedValue value, char sep) {
     AcceptResult result;
     StoreBuiltUpValue(input, kind, read.dimension, value);
-    result.shown = common::FormatNumber(value.single, read.pattern, sep);
+    result.shown = StoredBoxText(input, kind, read.dimension, read.pattern, sep);
     if (!(double(value.single) >= read.limit)) result.warning = read.message;
     return result;
 }

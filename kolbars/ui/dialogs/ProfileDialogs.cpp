@@ -476,8 +476,8 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
     Step([&] {
         QLineEdit* box = Box(rule.box);
         if (!box) return;
-        // Left as written, the box keeps the dimension the case holds (its
-        // pattern may show it rounded): rechecked.
+        // Left as written, the box keeps the dimension the case holds:
+        // rechecked.
         if (ShowsHeldDimension(box, rule.box)) {
             common::SetBoxColour(box, common::kPlainColour);
             Recalculate();
@@ -492,9 +492,8 @@ void ProfileDialog::AcceptBox(const BoxRule& rule) {
             return;
         }
         const AcceptResult result = AcceptDimension(ctx_.state.Input, kind_.kind, rule, *value, separator_);
-        // A dimension refused and kept shows the text typed: written back
-        // with the pattern (H 4.6 as "5"), leaving the box again would take
-        // it. One put in place of the refused one is shown.
+        // A dimension refused and kept shows the text typed, as the user
+        // wrote it. One put in place of the refused one is shown.
         if (!result.warning || rule.replacement) box->setText(QString::fromStdString(result.shown));
         common::SetBoxColour(box, common::kPlainColour);
         if (result.warning) {
@@ -520,9 +519,8 @@ void ProfileDialog::RecheckOnClose() {
             if (!box) continue;
             const bool warn = std::find(warned.begin(), warned.end(), box) == warned.end();
             // A box showing the dimension the case holds, nothing typed since,
-            // keeps it: its pattern may have rounded it (H 200.4 shown "200"),
-            // and a dialog looked at and closed leaves the case as it was. Its
-            // rule still holds.
+            // keeps it: a dialog looked at and closed leaves the case as it
+            // was, byte for byte. Its rule still holds.
             if (ShowsHeldDimension(box, read.box)) {
                 const double held = BuiltUpValue(ctx_.state.Input, kind_.kind, read.dimension);
                 if (!(held >= read.limit) && warn) Warn(read.message);

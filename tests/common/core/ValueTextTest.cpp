@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -34,7 +35,7 @@ TEST(ValueText, PatternDigitsWhereTheyAreTheValue) {
     const NameCase cases[] = {
         // clang-format off
         {12, "#0.0", "12.0"}, {0.1, "#0.0", "0.1"}, {12.25, "#0.00", "12.25"}, {1, "0.00", "1.00"},
-        {5, "#00", "05"}, {49, "#00", "49"}, {3000, "#00", "3000"}, {0, "#0.0", "0.0"},
+        {5, "#00", "5"}, {49, "#00", "49"}, {3000, "#00", "3000"}, {0, "#0.0", "0.0"},
         // Rounding would name another value: onto a bound, or past it.
         {0.05, "#0.0", "0.05"}, {0.04, "#0.0", "0.04"}, {49.9, "#00", "49.9"}, {9.9, "#00", "9.9"},
         {12.35, "#0.0", "12.35"}, {0.955, "0.00", "0.955"}, {-0.04, "#0.0", "-0.04"}, {2.675, "0.00", "2.675"},
@@ -85,6 +86,52 @@ TEST(ValueText, SeparatorPartsAndNonFinite) {
     EXPECT_EQ(row, "UF < 0,955 / 1,00");
     EXPECT_EQ(common::ValueText(std::numeric_limits<double>::quiet_NaN(), "#0.0"), "NaN");
     EXPECT_EQ(common::ValueText(std::numeric_limits<float>::infinity(), "#0.0"), "Inf");
+}
+
+// A box writes its pattern's text wherever it reads back as the value the
+// box holds, its zeros ahead of the whole part too ("05"); a name drops
+// those zeros ("5") and keeps the one of "0.5". Elsewhere both give the
+// shortest digits, between the pattern's literal texts.
+TEST(ValueText, BoxKeepsThePatternsZerosANameDropsThem) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* box;
+        const char* named;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {5, "#00", "05", "5"}, {0, "#00", "00", "0"}, {-5, "#00", "-05", "-5"}, {35, "#000", "035", "35"},
+        {0.5, "0.0", "0.5", "0.5"}, {0.5, "00.0", "00.5", "0.5"}, {5, "#00 mm", "05 mm", "5 mm"},
+        {12, "#0.0", "12.0", "12.0"}, {1, "0.00", "1.00", "1.00"}, {235, "#000", "235", "235"},
+        {210000, "0.00E+0", "2.10E+5", "2.10E+5"},
+        // The pattern's text names another value: the value's own digits.
+        {0.04, "#0.0", "0.04", "0.04"}, {4.5, "#00", "4.5", "4.5"}, {12.05, "#0.0", "12.05", "12.05"},
+        {999.6, "0.00E+0", "999.6", "999.6"},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(common::BoxText(c.value, c.pattern), c.box) << c.value << " " << c.pattern;
+        EXPECT_EQ(common::ValueText(c.value, c.pattern), c.named) << c.value << " " << c.pattern;
+    }
+    // The parts of a row's text, their patterns fixed in the source.
+    std::string part;
+    common::AppendText(part, '.', common::BoxVal(5.0, "#00"), '|', common::Val(5.0, "#00"), '|',
+                       common::BoxVal(12.05f, "#0.0"), '|', common::Val(-5.0f, "#00"));
+    EXPECT_EQ(part, "05|5|12.05|-5");
+    // A single with a single's digits, a double a single holds as that single.
+    EXPECT_EQ(common::BoxText(0.955f, "0.00"), "0.955");
+    EXPECT_EQ(common::BoxText(static_cast<double>(12.05f), "#0.0"), "12.05");
+    EXPECT_EQ(common::BoxText(static_cast<double>(0.04f), "#0.0", ','), "0,04");
+    EXPECT_EQ(common::BoxText(std::int16_t{5}, "#00", '.'), "05");
+    // A stored number in the precision of its kind.
+    EXPECT_EQ(common::BoxText(common::StoredNumber(12.05), "#0.0", '.'), "12.05");
+    EXPECT_EQ(common::BoxText(common::StoredNumber(12.05f), "#0.0", '.'), "12.05");
+    // A yield stress: blank where none was read.
+    EXPECT_EQ(common::YieldText(0), "");
+    EXPECT_EQ(common::YieldText(355), "355");
+    EXPECT_EQ(common::YieldText(35), "035");
+    EXPECT_EQ(common::YieldText(355.5, ','), "355,5");
 }
 
 }  // namespace

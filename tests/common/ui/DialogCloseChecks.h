@@ -77,9 +77,10 @@ inline QByteArray TypeAndClose(QWidget* dialog, QLineEdit* box, const HeightClos
     return {};
 }
 
-// A case holding more digits than the boxes of the built-up dialog `name`
-// show (H 200.4 in a box of "##0"), saved to `path` and opened from there:
-// the dialog opened by its menu item `item` and closed as `how` says, nothing
+// A case holding more digits than the patterns of the boxes of the built-up
+// dialog `name` write (H 200.4 in a box of "##0"), saved to `path` and
+// opened from there: the dialog opened by its menu item `item` shows H as
+// the case holds it (`shownH`, "200.4"), and closed as `how` says, nothing
 // typed, leaves the case as it was: no warning, no mark of a change in the
 // title, and Save writes the file's bytes again. Empty when so; else what
 // went wrong. (`Fixture` is a main window test's, with its file chooser.)
@@ -117,12 +118,14 @@ inline QString FixtureWithReplaced(const QString& fixture, const QString& from, 
 }
 
 template <class Fixture>
-QByteArray LookedAtAndClosed(Fixture& f, const char* item, const char* name, DialogClose how, const QString& path) {
+QByteArray LookedAtAndClosed(Fixture& f, const char* item, const char* name, DialogClose how, const QString& path,
+                             const char* shownH) {
     const std::optional<std::string> file = common::ReadFileBytes(path.toStdString());
     if (!file) return "no file";
     QPointer<QWidget> dialog = OpenedFromMenu(f, item, name);
     if (!dialog) return "the dialog did not come";
     auto* box = dialog->template findChild<QLineEdit*>("isth");
+    if (box->text() != shownH) return "H shows " + box->text().toUtf8();
     box->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     CloseDialog(dialog, box, how);
@@ -147,8 +150,8 @@ QByteArray LookedAtAndClosed(Fixture& f, const char* item, const char* name, Dia
 }
 
 // The same dialog with `typed` typed into its H box and left with Tab, then
-// closed by OK: Save writes H as typed, not as the box shows it ("200.6",
-// not "201"). Empty when so; else what went wrong.
+// closed by OK: the box shows H as typed ("200.6", not "201"), and Save
+// writes it so. Empty when so; else what went wrong.
 template <class Fixture>
 QByteArray TypedAndClosed(Fixture& f, const char* item, const char* name, const QString& path, const char* typed) {
     QPointer<QWidget> dialog = OpenedFromMenu(f, item, name);
@@ -160,6 +163,7 @@ QByteArray TypedAndClosed(Fixture& f, const char* item, const char* name, const 
     QTest::keyClicks(box, typed);
     QTest::keyClick(box, Qt::Key_Tab);
     QCoreApplication::processEvents();
+    if (box->text() != typed) return "H shows " + box->text().toUtf8();
     CloseDialog(dialog, box, DialogClose::Ok);
     if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000)) return "still open";
     // A dialog that goes with its window is gone before the user's next command.

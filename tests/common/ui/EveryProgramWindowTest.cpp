@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QTimer>
@@ -103,6 +104,9 @@ private slots:
     void helpSearchesFromTheUsersOwnCopy();
     void helpSearchListsEachPageOnce();
     void typedValueIsTheNumberTheFileGivesBack();
+    void boxShowsTheValueTheCaseHolds();
+    void boxShowsTheValueAnOlderFormatHolds();
+    void boxShowsTheValueABatchRowHolds();
 };
 
 void EveryProgramWindowTest::helpOpensTheProgramsOwnCollection() {
@@ -767,16 +771,11 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
             project->setFocus(Qt::MouseFocusReason);
             QApplication::processEvents();
             auto* box = window->findChild<QLineEdit*>(c.box);
-            // The box writes the value with its pattern ("040" for 40 where the
-            // window writes #000, "0.0" for 0.04 with #0.0): within half its
-            // last digit of the value the refusal names.
+            // The box shows the value the refusal names: with its pattern's
+            // text where that reads back as it ("040" for 40 where the window
+            // writes #000), else with its own digits ("0.04", not "0.0").
             const QString boxText = box->text();
-            const qsizetype point = boxText.indexOf('.');
-            const double halfDigit = boxText.contains('E')
-                                         ? 0.5 * std::fabs(shown.toDouble()) * 1e-2
-                                         : 0.5 * std::pow(10.0, point < 0 ? 0.0 : -double(boxText.size() - point - 1));
-            QVERIFY2(std::fabs(boxText.toDouble() - shown.toDouble()) <= halfDigit * (1 + 1e-9),
-                     what + ": " + boxText.toUtf8() + " for " + shown.toUtf8());
+            QVERIFY2(boxText.toDouble() == shown.toDouble(), what + ": " + boxText.toUtf8() + " for " + shown.toUtf8());
             const ShownChecks opened = p.checks(window.get());
             QVERIFY2(opened.verdicts.isEmpty(), what + ": " + opened.verdicts.join(' ').toUtf8());
             const QString named = c.named ? QString(c.named) : shown;
@@ -798,21 +797,22 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAFileLeavesNoVerdict() {
     }
 }
 
-// The same through the older formats, chosen in the Open dialog's list of
-// file types: a program's own case file of the format with the value in its
-// field opens with the value in the box and no verdict anywhere.
-void EveryProgramWindowTest::valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVerdict() {
-    struct OlderFile {
-        int program;                      // in RuleBoxTable
-        const char* file;                 // of tests/
-        int filter;                       // the entry of the Open dialog's list
-        int field;                        // of the value, from 1
-        const char* value;                // against the rule
-        std::map<int, std::string> more;  // fields of the fixture changed for the shipped tables
-        const char* box;
-        const char* refusal;
-    };
-    const OlderFile files[] = {
+namespace {
+
+// A case file of each older format of each program, with a ruled field and a
+// value against its rule.
+struct OlderFile {
+    int program;                      // in RuleBoxTable
+    const char* file;                 // of tests/
+    int filter;                       // the entry of the Open dialog's list
+    int field;                        // of the value, from 1
+    const char* value;                // against the rule
+    std::map<int, std::string> more;  // fields of the fixture changed for the shipped tables
+    const char* box;
+    const char* refusal;
+};
+const std::vector<OlderFile>& OlderFiles() {
+    static const std::vector<OlderFile> files = {
         {0, "kolbarg/files/fixtures/case.fg", 2, 13, "12", {}, "iufa", "UF = 12.00 is refused (0.5 < UF < 1.5)"},
         // Its stiffener a built-up T: the L 250 x 75 x 11 x 13 is no shipped profile.
         {0,
@@ -823,6 +823,8 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVer
          {{16, "3"}},
          "igm",
          "gm = 2.60 is refused (0.5 < gm < 2.5)"},
+        // The refusal names s as its value, with no zero ahead ("05" is the box's).
+        {0, "kolbarg/files/fixtures/case.qng", 3, 25, "5", {{16, "3"}}, "is1", "s = 5 is refused (10 <= s1)"},
         {1, "kolbars/files/fixtures/case.ops", 2, 15, "12", {}, "iufa", "UF = 12.00 is refused (0.5 < UF < 1.5)"},
         {1, "kolbars/files/fixtures/case.qns", 3, 15, "0.4", {}, "igm", "gm = 0.40 is refused (0.5 < gm < 2.5)"},
         {2, "kolbar1/files/fixtures/case.op1", 2, 6, "0.4", {}, "iuf", "UF = 0.40 is refused (0.5 < UF < 1.5)"},
@@ -830,41 +832,82 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVer
         {3, "kolbar2/files/fixtures/strip.op2", 2, 6, "1.6", {}, "iuf", "UF = 1.60 is refused (0.5 < UF < 1.5)"},
         {3, "kolbar2/files/fixtures/strip.qn2", 3, 6, "2.6", {}, "igm", "gm = 2.60 is refused (0.5 < gm < 2.5)"},
     };
+    return files;
+}
+
+// A main window of the program of `f` that opened the fixture of `f` with
+// `value` in its field, chosen in the Open dialog's list of file types.
+struct OpenedFile {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    common::ScriptedFileChooser files;
+    std::unique_ptr<QWidget> window;
+};
+std::unique_ptr<OpenedFile> OpenOlderFile(const OlderFile& f, const std::string& value, const QTemporaryDir& dir) {
+    const auto fixture = common::ReadFileBytes(std::string(MERVANE_TEST_DIR "/../../") + f.file);
+    if (!fixture) return nullptr;
+    const QString path = dir.filePath(QFileInfo(f.file).fileName());
+    std::map<int, std::string> more = f.more;
+    more[f.field] = value;
+    if (!common::SaveFileAtomic(path.toStdString(), filetest::WithFields(*fixture, more))) return nullptr;
+    auto opened = std::make_unique<OpenedFile>();
+    opened->window = MakeOpening(RuleBoxTable()[static_cast<std::size_t>(f.program)].program, opened->notifier,
+                                 opened->settings, opened->files);
+    opened->files.Answer(path, f.filter);
+    windowtest::TriggerAction(opened->window.get(), "mnuopen");
+    return opened;
+}
+
+}  // namespace
+
+// The same through the older formats, chosen in the Open dialog's list of
+// file types: a program's own case file of the format with the value in its
+// field opens with the value in the box and no verdict anywhere.
+void EveryProgramWindowTest::valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVerdict() {
     QTemporaryDir dir;
-    for (const OlderFile& f : files) {
+    for (const OlderFile& f : OlderFiles()) {
         const RuleBoxes& p = RuleBoxTable()[static_cast<std::size_t>(f.program)];
         const QByteArray what = QByteArray(f.file) + " " + f.value;
-        const auto fixture = common::ReadFileBytes(std::string(MERVANE_TEST_DIR "/../../") + f.file);
-        QVERIFY2(fixture, what);
-        const QString path = dir.filePath(QFileInfo(f.file).fileName());
-        std::map<int, std::string> more = f.more;
-        more[f.field] = f.value;
-        QVERIFY2(common::SaveFileAtomic(path.toStdString(), filetest::WithFields(*fixture, more)), what);
-        common::RecordingNotifier notifier;
-        common::MemorySettingsStore settings;
-        common::ScriptedFileChooser files;
-        const auto window = MakeOpening(p.program, notifier, settings, files);
-        files.Answer(path, f.filter);
-        windowtest::TriggerAction(window.get(), "mnuopen");
+        const std::unique_ptr<OpenedFile> file = OpenOlderFile(f, f.value, dir);
+        QVERIFY2(file, what);
+        const common::RecordingNotifier& notifier = file->notifier;
+        QWidget* window = file->window.get();
         auto* box = window->findChild<QLineEdit*>(f.box);
         QVERIFY2(
             box->text().toDouble() == QString(f.value).toDouble(),
             what + ": " + box->text().toUtf8() + " " + (notifier.texts.empty() ? "" : notifier.texts.back().c_str()));
-        const ShownChecks opened = p.checks(window.get());
+        const ShownChecks opened = p.checks(window);
         QVERIFY2(opened.verdicts.isEmpty(), what + ": " + opened.verdicts.join(' ').toUtf8());
         QVERIFY2(opened.notEvaluated.contains(f.refusal), what + ": " + opened.notEvaluated.toUtf8());
-        const QStringList page = PageTexts(window.get());
+        const QStringList page = PageTexts(window);
         QVERIFY2(page.isEmpty() || page.join('\n').contains(f.refusal), what + ": " + page.join('\n').toUtf8());
         // Into the box and out again, nothing typed: still no verdict.
         auto* project = window->findChild<QLineEdit*>("iproj");
         ClickIntoAndLeave(box, project);
-        const ShownChecks left = p.checks(window.get());
+        const ShownChecks left = p.checks(window);
         QVERIFY2(left.verdicts.isEmpty(), what + " left: " + left.verdicts.join(' ').toUtf8());
         QVERIFY2(left.notEvaluated.contains(f.refusal), what + " left: " + left.notEvaluated.toUtf8());
     }
 }
 
 namespace {
+
+// The batch window of the main window of `w`, shown by its menu item
+// `database`, with the batch file `bytes` saved at `path` opened by `open`;
+// none where the window did not come.
+template <class Batch, class Tested>
+Batch* OpenedBatch(Tested& w, const QString& path, const std::string& bytes, const char* database,
+                   void (Batch::*open)()) {
+    if (!common::SaveFileAtomic(path.toStdString(), bytes)) return nullptr;
+    (void)windowtest::ShowActive(w.window.get());
+    windowtest::TriggerAction(w.window.get(), database);
+    auto* batch = w.window->template findChild<Batch*>();
+    if (!batch) return nullptr;
+    w.files.Answer(path);
+    (batch->*open)();
+    QApplication::processEvents();
+    return batch;
+}
 
 // A batch file of two rows, the second holding a value outside its box's
 // rule, chosen in the batch window of `Window` (opened by `open`): the main
@@ -874,16 +917,9 @@ template <class Window, class Options, class Batch>
 void BatchRowAgainstItsRule(const char* name, const QString& file, const std::string& bytes, const char* database,
                             void (Batch::*open)(), const char* box, const QString& refusal) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(file);
-    QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes));
     windowtest::TestedWindow<Window, Options> w([](Options& options) { options.showDatabaseMenu = true; });
-    (void)windowtest::ShowActive(w.window.get());
-    windowtest::TriggerAction(w.window.get(), database);
-    auto* batch = w.window->template findChild<Batch*>();
+    Batch* batch = OpenedBatch(w, dir.filePath(file), bytes, database, open);
     QVERIFY2(batch, name);
-    w.files.Answer(path);
-    (batch->*open)();
-    QApplication::processEvents();
     const auto checks = [&] {
         if (QByteArray(name) == "kolbar1") return PlateChecks(w.window.get());
         return ListedChecks(w.window.get());
@@ -1193,6 +1229,182 @@ void EveryProgramWindowTest::typedValueIsTheNumberTheFileGivesBack() {
     TypedThenOpened<kolbar1::MainWindow, kolbar1::MainWindowOptions>("kolbar1", "kbr1", "ip", "0.03");
     if (QTest::currentTestFailed()) return;
     TypedThenOpened<kolbar2::MainWindow, kolbar2::MainWindowOptions>("kolbar2", "kbr2", "isigx1", "-100.3");
+}
+
+namespace {
+
+// The boxes of UF, t and s (whose pattern "#00" writes 5 as "05") of each
+// program, in the order of kPrograms, and the name a refusal gives s.
+struct ValueBoxes {
+    const char* UF;
+    const char* t;
+    const char* s;
+    const char* sField;
+};
+const ValueBoxes kValueBoxes[] = {
+    {"iufa", "it", "is1", "s"}, {"iufa", "it", "is1", "s1"}, {"iuf", "it", "ib", "s"}, {"iuf", "it", "ib", "s"}};
+
+// Whether the window's case, as its current format writes it, is `bytes`, and
+// its title bears no mark of a change.
+QByteArray Unchanged(QWidget* window, const std::string& bytes) {
+    if (window->isWindowModified()) return "marked changed: " + window->windowTitle().toUtf8();
+    if (CaseFile(window).first != bytes) return "the case changed";
+    return {};
+}
+
+// Clicks into each of `boxes` and leaves it, typing nothing: what it shows
+// stays, and the case stays as `bytes` and unmarked. Empty when so.
+QByteArray LeftAsShown(QWidget* window, const std::vector<QLineEdit*>& boxes, const std::string& bytes) {
+    auto* project = window->findChild<QLineEdit*>("iproj");
+    for (QLineEdit* box : boxes) {
+        const QString before = box->text();
+        ClickIntoAndLeave(box, project);
+        if (box->text() != before) return box->objectName().toUtf8() + " shows " + box->text().toUtf8();
+        if (const QByteArray changed = Unchanged(window, bytes); !changed.isEmpty())
+            return box->objectName().toUtf8() + " left: " + changed;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Every box shows the value its field holds: the pattern's text where it
+// reads back as that value ("12.0", "1.00", "05"), else the value's own
+// digits ("0.955" in a "0.00" box, "12.05" in "#0.0", a refused "0.04"),
+// whether the value was typed and left with Tab, pasted, or read from the
+// case file the program wrote. A refusal names s 5 as "5". Clicking into a
+// box of a case just opened and leaving it changes nothing: no mark in the
+// title, the same bytes saved.
+void EveryProgramWindowTest::boxShowsTheValueTheCaseHolds() {
+    struct Case {
+        const char* ValueBoxes::*box;
+        const char* typed;
+        const char* shownTyped;   // a refused value keeps the text typed
+        const char* shownOpened;  // the same value read from the file
+        const char* named;        // as the refusal names it, where refused
+    };
+    const Case cases[] = {
+        {&ValueBoxes::UF, "0.955", "0.955", "0.955", nullptr}, {&ValueBoxes::UF, "1", "1.00", "1.00", nullptr},
+        {&ValueBoxes::t, "12.05", "12.05", "12.05", nullptr},  {&ValueBoxes::t, "12", "12.0", "12.0", nullptr},
+        {&ValueBoxes::t, "0.04", "0.04", "0.04", "0.04"},      {&ValueBoxes::s, "5", "5", "05", "5"},
+    };
+    QTemporaryDir dir;
+    for (std::size_t i = 0; i < std::size(kPrograms); ++i) {
+        const RuleBoxes& p = RuleBoxTable()[i];
+        for (const Case& c : cases) {
+            const char* name = kValueBoxes[i].*c.box;
+            const QByteArray what = QByteArray(p.program.name) + " " + name + " " + c.typed;
+            std::string bytes;
+            QString path;
+            {
+                common::RecordingNotifier notifier;
+                common::MemorySettingsStore settings;
+                const auto typed = p.program.make(notifier, settings);
+                auto* box = typed->findChild<QLineEdit*>(name);
+                windowtest::TypeAndLeave(box, c.typed, typed->findChild<QLineEdit*>("iproj"));
+                QVERIFY2(box->text() == c.shownTyped, what + " typed: " + box->text().toUtf8());
+                bytes = CaseFile(typed.get()).first;
+                path = dir.filePath(QString("%1-%2.%3").arg(name).arg(c.typed).arg(CaseFile(typed.get()).second));
+                QVERIFY2(common::SaveFileAtomic(path.toStdString(), bytes), what);
+            }
+            {
+                common::RecordingNotifier notifier;
+                common::MemorySettingsStore settings;
+                const auto pasted = p.program.make(notifier, settings);
+                auto* box = pasted->findChild<QLineEdit*>(name);
+                QApplication::clipboard()->setText(c.typed);
+                windowtest::FocusAndSelectAll(box);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                pasted->findChild<QLineEdit*>("iproj")->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                QVERIFY2(box->text() == c.shownTyped, what + " pasted: " + box->text().toUtf8());
+                QVERIFY2(CaseFile(pasted.get()).first == bytes, what + " pasted: another case");
+            }
+            common::RecordingNotifier notifier;
+            common::MemorySettingsStore settings;
+            common::ScriptedFileChooser files;
+            const auto window = MakeOpening(p.program, notifier, settings, files);
+            files.Answer(path);
+            windowtest::TriggerAction(window.get(), "mnuopen");
+            auto* box = window->findChild<QLineEdit*>(name);
+            QVERIFY2(box->text() == c.shownOpened, what + " opened: " + box->text().toUtf8());
+            if (c.named) {
+                const QString field = c.box == &ValueBoxes::s ? kValueBoxes[i].sField : "t";
+                const QString refusal = field + " = " + c.named + " is refused (";
+                const QString reason = p.checks(window.get()).notEvaluated;
+                QVERIFY2(reason.contains(refusal), what + " opened: " + reason.toUtf8());
+            }
+            QVERIFY2(Unchanged(window.get(), bytes).isEmpty(), what + " opened: " + Unchanged(window.get(), bytes));
+            std::vector<QLineEdit*> boxes;
+            for (const char* ValueBoxes::*b : {&ValueBoxes::UF, &ValueBoxes::t, &ValueBoxes::s})
+                boxes.push_back(window->findChild<QLineEdit*>(kValueBoxes[i].*b));
+            const QByteArray left = LeftAsShown(window.get(), boxes, bytes);
+            QVERIFY2(left.isEmpty(), what + ": " + left);
+        }
+    }
+}
+
+// Each older format of each program, its UF or gm field holding 0.955: the
+// box shows "0.955", and clicking into it and out again changes nothing.
+void EveryProgramWindowTest::boxShowsTheValueAnOlderFormatHolds() {
+    QTemporaryDir dir;
+    for (const OlderFile& f : OlderFiles()) {
+        if (QByteArray(f.box) == "is1") continue;  // s holds no decimals
+        const QByteArray what = QByteArray(f.file) + " " + f.box;
+        const std::unique_ptr<OpenedFile> opened = OpenOlderFile(f, "0.955", dir);
+        QVERIFY2(opened, what);
+        QWidget* window = opened->window.get();
+        auto* box = window->findChild<QLineEdit*>(f.box);
+        QVERIFY2(box->text() == "0.955", what + ": " + box->text().toUtf8());
+        const std::string bytes = CaseFile(window).first;
+        const QByteArray left = LeftAsShown(window, {box}, bytes);
+        QVERIFY2(left.isEmpty(), what + ": " + left);
+    }
+}
+
+namespace {
+
+// A batch file whose second row holds UF 0.955, chosen in the batch window
+// of `Window` (opened by `open`): the UF box `box` shows "0.955", and
+// clicking into it and out again leaves the case and the box as they were.
+template <class Window, class Options, class Batch>
+void BatchRowShown(const char* name, const QString& file, const std::string& bytes, const char* database,
+                   void (Batch::*open)(), const char* box) {
+    QTemporaryDir dir;
+    windowtest::TestedWindow<Window, Options> w([](Options& options) { options.showDatabaseMenu = true; });
+    Batch* batch = OpenedBatch(w, dir.filePath(file), bytes, database, open);
+    QVERIFY2(batch, name);
+    batch->ChooseRow(1);
+    QApplication::processEvents();
+    auto* uf = w.window->template findChild<QLineEdit*>(box);
+    QVERIFY2(uf->text() == "0.955", qPrintable(QString(name) + ": " + uf->text()));
+    const std::string held = CaseFile(w.window.get()).first;
+    ClickIntoAndLeave(uf, w.window->template findChild<QLineEdit*>("iproj"));
+    QVERIFY2(uf->text() == "0.955", qPrintable(QString(name) + " left: " + uf->text()));
+    QVERIFY2(CaseFile(w.window.get()).first == held, name);
+}
+
+}  // namespace
+
+// A batch row shown in the window: its UF of 0.955 in the box as "0.955".
+void EveryProgramWindowTest::boxShowsTheValueABatchRowHolds() {
+    BatchRowShown<kolbarg::MainWindow, kolbarg::MainWindowOptions, kolbarg::BatchWindow>(
+        "kolbarg", "rows.fenki",
+        kolbarg::test::DataLine({{1, "A"}, {22, "150x90x9x9"}}) +
+            kolbarg::test::DataLine({{1, "B"}, {3, "0.955"}, {22, "150x90x9x9"}}) + "End\r\n",
+        "mnudatabase", &kolbarg::BatchWindow::OpenBatch, "iufa");
+    if (QTest::currentTestFailed()) return;
+    BatchRowShown<kolbars::MainWindow, kolbars::MainWindowOptions, kolbars::BatchWindow>(
+        "kolbars", "rows.tolmi",
+        kolbars::test::DataLine({{1, "A"}}) + "\r\n" + kolbars::test::DataLine({{1, "B"}, {3, "0.955"}}) +
+            "\r\nEnd\r\n",
+        "mnuDatabase", &kolbars::BatchWindow::OpenBatchFile, "iufa");
+    if (QTest::currentTestFailed()) return;
+    BatchRowShown<kolbar1::MainWindow, kolbar1::MainWindowOptions, kolbar1::BatchWindow>(
+        "kolbar1", "rows.orva1i",
+        "Deck\tA\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+        "Deck\tB\t0.955\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n",
+        "mnuDatabase", &kolbar1::BatchWindow::OpenBatchFile, "iuf");
 }
 
 QTEST_MAIN(EveryProgramWindowTest)

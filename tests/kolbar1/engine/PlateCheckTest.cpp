@@ -226,8 +226,8 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
              in.MaterialIndex = 4;  // the user's own grade
              in.fyk = 0;
          },
-         Shown::Panel, "The check could not be evaluated: fyk = 00 is refused (50 <= fyk <= 2000)",
-         "fyk = 00 is refused (50 <= fyk <= 2000)"},
+         Shown::Panel, "The check could not be evaluated: fyk = 0 is refused (50 <= fyk <= 2000)",
+         "fyk = 0 is refused (50 <= fyk <= 2000)"},
         {"E", [](Plate1Input& in) { in.E = 0; }, Shown::Panel,
          "The check could not be evaluated: E = 0.00E+0 is refused (1000 <= E-modulus)",
          "E = 0.00E+0 is refused (1000 <= E-modulus)"},
@@ -241,7 +241,7 @@ TEST(RecalculateTest, EveryRefusalNamesItsStep) {
         {"L", [](Plate1Input& in) { in.L = -2000; }, Shown::Panel,
          "The check could not be evaluated: L = -2000 is refused (50 <= L)", "L = -2000 is refused (50 <= L)"},
         {"s", [](Plate1Input& in) { in.s = 0; }, Shown::Panel,
-         "The check could not be evaluated: s = 00 is refused (50 <= s)", "s = 00 is refused (50 <= s)"},
+         "The check could not be evaluated: s = 0 is refused (50 <= s)", "s = 0 is refused (50 <= s)"},
         {"t", [](Plate1Input& in) { in.t = -10; }, Shown::Panel,
          "The check could not be evaluated: t = -10.0 is refused (0.1 <= t)", "t = -10.0 is refused (0.1 <= t)"},
         // SigxA/SigxB = 1e30/1e-10 = 1e40 is beyond a single.

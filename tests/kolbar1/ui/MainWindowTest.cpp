@@ -235,11 +235,12 @@ void MainWindowTest::leavingABoxRechecksTheCase() {
     }
     Fixture f;
     QVERIFY(f.Start());
-    // 600,4 in L reads 600.4 and shows 600; s = 1000 > L is corrected to L
+    // 600,4 in L reads 600.4 and shows "600.4" ("#00" would write 600, another
+    // L); s = 1000 > L is corrected to L
     // with the warning, the box shows it on green.
     f.Type("ia", "600,4", "ip");
     QCOMPARE(f.State().Input.L, 600.4f);
-    QCOMPARE(f.Box("ia")->text(), QString("600"));
+    QCOMPARE(f.Box("ia")->text(), QString("600.4"));
     QCOMPARE(f.Warnings(), std::vector<std::string>{" l >= s "});
     QCOMPARE(f.State().Input.s, 600.4f);
     QCOMPARE(common::BoxColour(f.Box("ib")), 0x00FF00u);
@@ -247,10 +248,10 @@ void MainWindowTest::leavingABoxRechecksTheCase() {
     f.Type("isigx1", "-300", "ip");
     QCOMPARE(f.State().Input.SigxA, -300.0f);
     QCOMPARE(f.Box("isigx1")->text(), QString("-300.0"));
-    // A single shows its own digits, as a file read shows it: 1.005 (binary
-    // 1.00499999) rounds half away from zero to 1.01.
+    // A single shows its own digits, as a file read shows it: 1.005, which
+    // "0.00" would write 1.01, another gm.
     f.Type("igm", "1.005", "iuf");
-    QCOMPARE(f.Box("igm")->text(), QString("1.01"));
+    QCOMPARE(f.Box("igm")->text(), QString("1.005"));
     // The user's own material keeps the typed fyk whatever t is.
     const int last = f.window->MaterialList()->count() - 1;
     f.window->MaterialList()->setCurrentIndex(last);

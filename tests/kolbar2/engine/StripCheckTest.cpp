@@ -176,7 +176,7 @@ TEST(StripCheck, NoCompressionStillRefusesAValueItsBoxRefuses) {
         {"t 0", [](Plate2Input& in) { in.t = 0; }, "t = 0.0 is refused (0.1 <= t)"},
         {"s negative", [](Plate2Input& in) { in.s = -400; }, "s = -400 is refused (50 <= s)"},
         {"gm 0", [](Plate2Input& in) { in.gm = 0; }, "gm = 0.00 is refused (0.5 < gm < 2.5)"},
-        {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }, "fyk = 00 is refused (50 <= fyk <= 2000)"},
+        {"fyk 0", [](Plate2Input& in) { in.fyk = 0; }, "fyk = 0 is refused (50 <= fyk <= 2000)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,7 +309,7 @@ TEST(StripCheck, EveryRefusalNamesItsStep) {
          "Buckling check not possible: the material table \"DNVmat.dat\" could not be read "},
         // Values outside their boxes' rules: refused as the boxes refuse them.
         {"fyk", [](Plate2State& st) { st.Input.fyk = 0; },
-         "Buckling check not possible: fyk = 00 is refused (50 <= fyk <= 2000) "},
+         "Buckling check not possible: fyk = 0 is refused (50 <= fyk <= 2000) "},
         {"gm", [](Plate2State& st) { st.Input.gm = 0; },
          "Buckling check not possible: gm = 0.00 is refused (0.5 < gm < 2.5) "},
         {"s", [](Plate2State& st) { st.Input.s = -400; },
@@ -364,7 +364,7 @@ TEST(StripCheck, WarningsOverSuccessiveFailures) {
     Recalculate(state, notes);
     Recalculate(state, notes);
     ASSERT_EQ(notes.texts.size(), 2u);
-    EXPECT_EQ(notes.texts[0], "Buckling check not possible: s = 00 is refused (50 <= s) ");
+    EXPECT_EQ(notes.texts[0], "Buckling check not possible: s = 0 is refused (50 <= s) ");
     EXPECT_EQ(notes.texts[1], "Buckling check not possible: t = 0.0 is refused (0.1 <= t) ");
     state.Input.t = 10;
     Recalculate(state, notes);

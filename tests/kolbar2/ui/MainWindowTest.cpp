@@ -188,7 +188,7 @@ void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
         f.Type("it", text);
         QCOMPARE(f.window->State().Input.t, value);
     }
-    QCOMPARE(f.Get("it")->text(), QString("7.3"));  // "#0.0" rounds 7.25 away from zero
+    QCOMPARE(f.Get("it")->text(), QString("7.25"));  // "#0.0" would write 7.3, another t
     f.Type("igm", "1,2");
     QCOMPARE(f.Get("igm")->text(), QString("1.20"));
     // Text that is not wholly a number is refused, the breadth kept.

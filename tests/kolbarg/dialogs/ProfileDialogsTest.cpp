@@ -354,7 +354,7 @@ void ProfileDialogsTest::rangeRulesOfTheBoxes() {
         {"mnugirderrhs", true, kRhs, "istb", "5", "isttw", nullptr, 5, "5"},
         {"mnugirderrhs", true, kRhs, "istb", "4.9", "isttw", " B >= 5 ", 4.9, "4.9"},  // as typed, not its single
         {"mnugirderusp", true, kTrapezoid, "ista", "-0.4", "isttw", " a >= 0 ", -0.4, "-0.4"},
-        {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "13"},
+        {"mnugirdertb", true, kBuiltUpT, "isth", "12.5", "istb", nullptr, 12.5, "12.5"},  // "##0" writes 13
         {"mnustiffenerrhs", false, kRhs, "isttw", "0.05", "isth", " tw >= 0.1 ", kReplaced, "0.1"},
         {"mnustiffenerib", false, kBuiltUpI, "isttf", "0", "isth", " tf >= 0.1 ", kReplaced, "0.1"},
         {"mnustiffenerib", false, kBuiltUpI, "isttw", "-2", "isttf", " tw >= 0.1 ", kReplaced, "0.1"},

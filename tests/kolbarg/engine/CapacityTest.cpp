@@ -82,6 +82,10 @@ TEST(CapacityTest, RecommendedValuesFollowSpan) {
     EXPECT_EQ(st->Hints.ilkc, "7000");
     EXPECT_EQ(st->Hints.imcs, "12.0");
     EXPECT_EQ(st->Hints.imcf, "24.0");
+    // A span "#00" would write as another length shows its own digits.
+    st->Input.Lg = 6999.5f;
+    RunCapacity(*st);
+    EXPECT_EQ(st->Hints.ilkc, "6999.5");
     EXPECT_EQ(st->Hints.imsf, "8.0");
     st->Input.OwnValuesContinuous = 1;
     st->Input.LkContinuous = 5000;

@@ -71,7 +71,7 @@ TEST(DialogListsTest, BuiltUpBoxesShowTheRecordWithTheirPatterns) {
     EXPECT_EQ(TextOf(l, "isth"), "600");
     EXPECT_EQ(TextOf(l, "istb"), "200");
     EXPECT_EQ(TextOf(l, "isttw"), "12.0");
-    EXPECT_EQ(TextOf(l, "isttf"), "20.3");  // 20.25 rounds away from zero
+    EXPECT_EQ(TextOf(l, "isttf"), "20.25");  // "#0.0" writes "20.3", another tf
     EXPECT_EQ(TextOf(l, "istaa"), "12.5");
     // Stiffener trapezoid: a 50 shows "50", tw 9 shows "9.0".
     SetStiffenerProfile(*st, kTrapezoid);

@@ -143,7 +143,7 @@ TEST(GirderProfileTest, RowOutsideTableFailsBeforeChanging) {
     st->Input.GirderRows[kRowL] = 30;
     EXPECT_THROW(SetGirderProfile(*st, kTableL), common::CalcFailure);
     const GirderSection& g = st->CurrentGirder;
-    EXPECT_EQ(g.Label, "L 00x00x0.0x0.0");
+    EXPECT_EQ(g.Label, "L 0x0x0.0x0.0");
     for (double v : {g.A, g.Aw, g.Af, g.Iy, g.zg, g.g, static_cast<double>(g.Iz)}) EXPECT_EQ(v, 0);
     // A bulb-flat row after the last one has no section at all: it fails
     // before anything changes, like a row outside the table.
@@ -257,6 +257,10 @@ TEST(MaterialTest, YieldLookups) {
     PlateYield(*st, st->Materials.LastGrade());
     EXPECT_EQ(st->Input.fyp, 85.0f);
     EXPECT_EQ(st->Hints.ifyp, "085");
+    // One "#000" would write as another value shows its own digits.
+    st->Input.fyp = 355.5f;
+    PlateYield(*st, st->Materials.LastGrade());
+    EXPECT_EQ(st->Hints.ifyp, "355.5");
 }
 
 }  // namespace

@@ -506,7 +506,7 @@ TEST(GirderReport, ProfileDataLinesPerKind) {
         }
         EXPECT_EQ(symbols, c.symbols) << c.kind;
         if (c.kind == kTableL) {
-            EXPECT_TRUE(TextOp(s, "08"));        // H 8 with "#00"
+            EXPECT_TRUE(TextOp(s, "8"));         // H 8 with "#00": no zero ahead
             EXPECT_TRUE(TextOp(s, "90.4"));      // B 90.4: "#0" would name another B
             EXPECT_TRUE(TextOp(s, "1.234E+9"));  // Iy
         }

@@ -341,8 +341,8 @@ void MainWindowTest::commaAndPointAreBothDecimalSeparators() {
     QCOMPARE(f.Box("igm")->text(), QString("1.00"));
     QVERIFY(f.Warnings().empty());
     f.Type("ip1", "-0,0125");
-    QCOMPARE(f.Box("ip1")->text(), QString("-0.013"));  // "##0.000", rounded half away from zero
-    QCOMPARE(f.window->State().Input.psd, -0.0125);     // the number typed, as a case file gives it
+    QCOMPARE(f.Box("ip1")->text(), QString("-0.0125"));  // "##0.000" would write another psd, -0.013
+    QCOMPARE(f.window->State().Input.psd, -0.0125);      // the number typed, as a case file gives it
 }
 
 void MainWindowTest::decimalCommaLocaleRejectsText() {
@@ -370,7 +370,7 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         // E's rule reads the shown text back in the locale's form.
         f.Type("it", "20", "isigx1");
         f.Type("ie", "999,6", "il1");
-        QCOMPARE(f.Box("ie")->text(), QString("1,00E+3"));
+        QCOMPARE(f.Box("ie")->text(), QString("999,6"));  // taken: its pattern writes 1,00E+3
         f.Type("ie", "999.4", "il1");
         QCOMPARE(f.Box("ie")->text(), QString("999.4"));  // refused: as typed
         const auto warnings = f.Warnings();
@@ -475,8 +475,8 @@ void MainWindowTest::rangeRulesOfTheBoxes() {
     const Case cases[] = {
         {"igm", "0.5", "0.50", false},      {"igm", "2.5", "2.50", false},  {"igm", "0.49", "0.49", true},
         {"igm", "2.51", "2.51", true},      {"iufa", "1.5", "1.50", false}, {"iufa", "1.51", "1.51", true},
-        {"ie", "999.6", "1.00E+3", false},  // the shown text reads back as 1000
-        {"ie", "999.4", "999.4", true},     // refused: as typed
+        {"ie", "999.6", "999.6", false},  // its pattern's text, 1.00E+3, reads back as 1000
+        {"ie", "999.4", "999.4", true},   // refused: as typed
         {"ie", "210000", "2.10E+5", false}, {"is1", "5", "5", true},        {"is1", "600", "600", false},
         {"il1", "49", "49", true},          {"ilt", "49", "49", true},      {"ilg", "6000", "6000", false},
     };
@@ -1777,9 +1777,10 @@ void MainWindowTest::commandsActOnTheValueStillBeingTyped() {
 // box of the dialog and Tab: after OK on "Input string mismatch " the dialog
 // is the active window and a 7 typed goes into it, never over Sigx1.
 // Every built-up dialog, girder and stiffener, over a case read from its file
-// whose dimensions hold more digits than the boxes show (a T girder's H
-// 600.5 shown "601", B 200.25 "200", tw 12.25 "12.3"): closed by OK, its
-// close button or Escape, nothing typed, it leaves the case as it was, with
+// whose dimensions hold more digits than the boxes' patterns write (a T
+// girder's H 600.5, which "##0" writes "601"): its boxes show them as the
+// case holds them ("600.5"), and closed by OK, its close button or Escape,
+// nothing typed, it leaves the case as it was, with
 // no "*" and the same bytes saved. The close used to read H and B back from
 // their rounded texts (the T girder's zp went from 79.1 to 79.2, and Save
 // wrote H 601 and B 200). A dimension typed into the dialog is kept as typed
@@ -1818,7 +1819,8 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
             if (!item) continue;
             for (windowtest::DialogClose how :
                  {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
-                const QByteArray failed = windowtest::LookedAtAndClosed(f, item, name, how, path);
+                const char* shownH = item == p.girderItem ? "600.5" : "200.4";
+                const QByteArray failed = windowtest::LookedAtAndClosed(f, item, name, how, path, shownH);
                 QVERIFY2(failed.isEmpty(), QByteArray(name) + " close " + QByteArray::number(int(how)) + ": " + failed);
             }
         }
@@ -1847,7 +1849,7 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
     f.Action("mnusaveas")->trigger();
     for (windowtest::DialogClose how :
          {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
-        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnugirdertb", "girdertb", how, path);
+        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnugirdertb", "girdertb", how, path, "600.5");
         QVERIFY2(failed.isEmpty(), "old.fg close " + QByteArray::number(int(how)) + ": " + failed);
     }
 }

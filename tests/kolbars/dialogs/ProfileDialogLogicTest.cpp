@@ -137,16 +137,17 @@ TEST(BuiltUpBoxTexts, PatternsOfTheBoxes) {
     StiffenerState s = Started();
     s.Input.BuiltUpL = {200.4f, 90.6f, 9.25f, 12, 2.5f};
     SetStiffenerProfile(s, kBuiltUpL);
-    // H and B whole, thicknesses and the L's a with one decimal; the stored
-    // values keep their digits (200.4 shows as 200).
+    // H and B whole, thicknesses and the L's a with one decimal, where that
+    // writes the value itself; else the value's own digits (200.4, which
+    // "##0" writes 200).
     EXPECT_EQ(BuiltUpBoxTexts(s.CurrentStiffener, kBuiltUpL, '.'),
               (std::vector<LabelText>{
-                  {"isth", "200"}, {"istb", "91"}, {"isttw", "9.3"}, {"isttf", "12.0"}, {"istaa", "2.5"}}));
+                  {"isth", "200.4"}, {"istb", "90.6"}, {"isttw", "9.25"}, {"isttf", "12.0"}, {"istaa", "2.5"}}));
     EXPECT_DOUBLE_EQ(double(s.Input.BuiltUpL.H), double(200.4f));
     s.Input.BuiltUpTrapezoid = {200, 90, 50.4f, 9};
     SetStiffenerProfile(s, kTrapezoid);
     EXPECT_EQ(BuiltUpBoxTexts(s.CurrentStiffener, kTrapezoid, '.'),
-              (std::vector<LabelText>{{"isth", "200"}, {"istb", "90"}, {"ista", "50"}, {"isttw", "9.0"}}));
+              (std::vector<LabelText>{{"isth", "200"}, {"istb", "90"}, {"ista", "50.4"}, {"isttw", "9.0"}}));
 }
 
 // Built-up T 200x90x9x12, worked by hand:
@@ -240,9 +241,9 @@ TEST(AcceptDimension, RangeRulesOfTheBoxes) {
         double stored;
     };
     const Case cases[] = {
-        {kBuiltUpL, "isth", 3, "3", " H >= 5 ", 3},  // kept as typed
-        {kBuiltUpL, "isth", 5, "5", nullptr, 5},     // the limit itself passes
-        {kBuiltUpT, "isth", 4.9f, "5", " H >= 5 ", double(4.9f)},
+        {kBuiltUpL, "isth", 3, "3", " H >= 5 ", 3},                  // kept as typed
+        {kBuiltUpL, "isth", 5, "5", nullptr, 5},                     // the limit itself passes
+        {kBuiltUpT, "isth", 4.9f, "4.9", " H >= 5 ", double(4.9f)},  // "##0" writes 5
         {kBuiltUpT, "istb", 4, "4", " B >= 5 ", 4},
         {kBuiltUpL, "isttw", 0, "0.1", " tw >= 0.1 ", kReplaced},  // replaced, and the box shows it
         {kBuiltUpI, "isttw", -2, "0.1", " tw >= 0.1 ", kReplaced},

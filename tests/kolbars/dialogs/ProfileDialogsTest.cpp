@@ -537,7 +537,7 @@ void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
     // A number with the comma is read.
     TypeAndLeave(d->Box("istb"), "95,5");
     QCOMPARE(double(h.state.Input.BuiltUpT.B), 95.5);
-    QCOMPARE(d->Box("istb")->text(), QString("96"));
+    QCOMPARE(d->Box("istb")->text(), QString("95,5"));  // "##0" would write 96, another B
     // One pasted from a spreadsheet cell ends in a line end, a blank: taken.
     h.notifier.texts.clear();
     QGuiApplication::clipboard()->setText("97,5\r\n");
@@ -548,7 +548,7 @@ void ProfileDialogsTest::commaLocaleTextThatIsNoNumberStoresNothing() {
     QCoreApplication::processEvents();
     QCOMPARE(h.notifier.texts, std::vector<std::string>{});
     QCOMPARE(double(h.state.Input.BuiltUpT.B), 97.5);
-    QCOMPARE(d->Box("istb")->text(), QString("98"));
+    QCOMPARE(d->Box("istb")->text(), QString("97,5"));
 }
 
 void ProfileDialogsTest::oneDialogPerKindAndActivationSwitchesTheKind() {

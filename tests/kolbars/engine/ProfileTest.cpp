@@ -69,9 +69,9 @@ TEST(StiffenerProfileTest, ADimensionBelowZeroIsLabelledAsTyped) {
     s.Input.BuiltUpL = {200, -7.5f, 9, 12};
     EXPECT_THROW(SetStiffenerProfile(s, kBuiltUpL), common::CalcFailure);
     EXPECT_EQ(s.CurrentStiffener.Label, "Built-up: L 200x-7.5x9.0x12.0");
-    s.Input.BuiltUpI = {5, 90, 9, 12};  // a positive one keeps its two digits
+    s.Input.BuiltUpI = {5, 90, 9, 12};  // named with no zero ahead of it
     EXPECT_THROW(SetStiffenerProfile(s, kBuiltUpI), common::CalcFailure);
-    EXPECT_EQ(s.CurrentStiffener.Label, "I 05x90x9.0x12.0");
+    EXPECT_EQ(s.CurrentStiffener.Label, "I 5x90x9.0x12.0");
 }
 
 // a = 0: vertical webs, Ax = 90*9 + 2*191*9 = 4248, Aw = 2*9*191 = 3438.

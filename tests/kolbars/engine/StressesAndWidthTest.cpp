@@ -83,7 +83,7 @@ TEST(DesignStressTest, NonPositiveDimensionOrMaterialFactorIsNotChecked) {
         {"t = -20.0 is refused (0.1 <= t)", [](StiffenerInput& in) { in.t = -20; }},
         {"l = -3000 is refused (l >= 50)", [](StiffenerInput& in) { in.l = -3000; }},
         {"s1 = -600 is refused (10 <= s1)", [](StiffenerInput& in) { in.s1 = -600; }},
-        {"s2 = 00 is refused (10 <= s2)", [](StiffenerInput& in) { in.s2 = 0; }},
+        {"s2 = 0 is refused (10 <= s2)", [](StiffenerInput& in) { in.s2 = 0; }},
     };
     for (const Case& c : cases) {
         for (std::int16_t sniped : {0, 1}) {

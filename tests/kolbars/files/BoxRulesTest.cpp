@@ -64,7 +64,7 @@ const std::vector<RuleCase>& Cases() {
         {Box::Lg, 49.9, "Lg", "49.9 is refused (Lg >= 50)", {{19, "49.9"}}},
         {Box::t, 0.05, "t", "0.05 is refused (0.1 <= t)", {{20, "0.05"}}},
         {Box::s1, 9.9, "s1", "9.9 is refused (10 <= s1)", {{21, "9.9"}}},
-        {Box::s2, 9, "s2", "09 is refused (10 <= s2)", {{22, "9"}}},
+        {Box::s2, 9, "s2", "9 is refused (10 <= s2)", {{22, "9"}}},
         {Box::lt, 49, "lt", "49 is refused (50 <= lt)", {{23, "49"}}},
         {Box::Tau,
          500.04,

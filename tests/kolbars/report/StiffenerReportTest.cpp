@@ -555,11 +555,11 @@ TEST(StiffenerReport, ProfileBlocksByKind) {
     };
     // B = 90.4 is the case's own B: named so whatever the kind's pattern
     // ("#0" would print the 90 of another stiffener).
-    for (const Case& c : std::vector<Case>{{kRolledL, 9, {"08", "90.4", "Iz"}, {"a", "c"}},
+    for (const Case& c : std::vector<Case>{{kRolledL, 9, {"8", "90.4", "Iz"}, {"a", "c", "08"}},
                                            {kBuiltUpL, 9, {"90.4"}, {}},
                                            {kRolledT, 9, {"90.4"}, {"90"}},
                                            {kBuiltUpI, 10, {"90.4", "(Iz is for only one flange)"}, {"90"}},
-                                           {kRolledFlatBar, 6, {"08"}, {"B", "tf", "Iz"}},
+                                           {kRolledFlatBar, 6, {"8"}, {"B", "tf", "Iz", "08"}},
                                            {kBulbFlat, 11, {"c", "r", "90.4", "30.0"}, {}},
                                            {kRHS, 7, {"90.4"}, {"tf", "Iz", "90"}},
                                            {kTrapezoid, 8, {"a", "30", "90.4"}, {"tf", "Iz", "90"}},

@@ -223,9 +223,9 @@ void MainWindowTest::leavingABoxRechecksAndTheListFollows() {
     // +/- turns the pressure over and back.
     f.Type("ip1", "0.0125");
     f.Get<QPushButton>("Command3")->click();
-    QCOMPARE(f.Box("ip1")->text(), QString("-0.013"));
+    QCOMPARE(f.Box("ip1")->text(), QString("-0.0125"));  // the psd the case holds, not "-0.013"
     f.Get<QPushButton>("Command3")->click();
-    QCOMPARE(f.Box("ip1")->text(), QString("0.013"));
+    QCOMPARE(f.Box("ip1")->text(), QString("0.0125"));
     QCOMPARE(f.In().psd.Value(), 0.0125);  // the number typed, as a case file gives it
     // Leaving a box unchanged still rechecks.
     f.List()->clear();
@@ -259,7 +259,7 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
         {"is2", "9", "9", " 10 <= s2  "},
         {"ilt", "49", "49", " 50 <= lt "},
         {"ie", "999.4", "999.4", " 1000 <= E-modulus "},
-        {"ie", "999.6", "1.00E+3", nullptr},  // the shown value is checked
+        {"ie", "999.6", "999.6", nullptr},  // the pattern's text (1.00E+3) is checked
         {"itau1", "159", "159", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
         {"itau1", "-158", "-158.0", nullptr},
     };
@@ -384,7 +384,8 @@ void MainWindowTest::recommendedValuesStandWhereTheyWereWorkedOut() {
     QVERIFY(!st.CapacityStatus.NotEvaluated());
     // The length the interaction rows were worked with, and that the page prints.
     QVERIFY(st.Values.lk > 1500 && st.Values.lk <= 3000);
-    QCOMPARE(f.Box("ilkc")->text(), QString::fromStdString(common::FormatNumber(st.Values.lk, "#00")));
+    // The box shows that length as the case holds it, all its digits.
+    QCOMPARE(f.Box("ilkc")->text().toFloat(), static_cast<float>(st.Values.lk));
     QCOMPARE(f.Box("imcs")->text(), QString("12.0"));
     QCOMPARE(f.Box("imcf")->text(), QString("24.0"));
 
@@ -1119,7 +1120,7 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
         QVERIFY2(windowtest::FileLines(path).contains("200.4"), k.name);
         for (windowtest::DialogClose how :
              {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
-            const QByteArray failed = windowtest::LookedAtAndClosed(f, k.item, k.name, how, path);
+            const QByteArray failed = windowtest::LookedAtAndClosed(f, k.item, k.name, how, path, "200.4");
             QVERIFY2(failed.isEmpty(), QByteArray(k.name) + " close " + QByteArray::number(int(how)) + ": " + failed);
         }
         const QByteArray failed = windowtest::TypedAndClosed(f, k.item, k.name, path, "200.6");
@@ -1143,7 +1144,7 @@ void MainWindowTest::closingABuiltUpDialogKeepsTheCase() {
     f.Action("mnusaveas")->trigger();
     for (windowtest::DialogClose how :
          {windowtest::DialogClose::Ok, windowtest::DialogClose::CloseButton, windowtest::DialogClose::Escape}) {
-        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnustifftb", "stifftb", how, path);
+        const QByteArray failed = windowtest::LookedAtAndClosed(f, "mnustifftb", "stifftb", how, path, "200.4");
         QVERIFY2(failed.isEmpty(), "old.ops close " + QByteArray::number(int(how)) + ": " + failed);
     }
 }
