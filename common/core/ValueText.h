@@ -78,28 +78,21 @@ std::string NamedValue(Whole v, std::string_view pattern, char sep) {
 }
 
 // A value named as ValueText names it, one part of a row's text
-// (AppendText / WriteText): `common::Val(in.UF, "0.00")`; or as its box shows
-// it (BoxText): `common::BoxVal(in.Lp, "#00")`, the text a check writes into
-// a box.
+// (AppendText / WriteText): `common::Val(in.UF, "0.00")`.
 template <typename T>
 struct ValuePart {
     T value;
     FixedPattern pattern;
-    bool box = false;  // as the box shows it
 };
 inline ValuePart<double> Val(double value, FixedPattern pattern) { return {value, pattern}; }
 inline ValuePart<float> Val(float value, FixedPattern pattern) { return {value, pattern}; }
-inline ValuePart<double> BoxVal(double value, FixedPattern pattern) { return {value, pattern, true}; }
-inline ValuePart<float> BoxVal(float value, FixedPattern pattern) { return {value, pattern, true}; }
 
 namespace detail {
 // Keeps the text out[from, end), which `pattern` wrote for `value`, where it
 // names the value (with no zeros ahead of its whole part), else names the
-// value there as ValueText does; BoxWrittenValue as BoxText does.
+// value there as ValueText does.
 void NameWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
 void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
-void BoxWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
-void BoxWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
 
 inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 // Whether a plain fixed pattern of `decimals` decimals (-1: none) writes
@@ -131,17 +124,9 @@ void AppendValueText(std::string& out, T value, const FixedPattern& pattern, cha
     if (pattern.IntZeros() > 1 || !detail::WholeUnits(value, pattern.PlainFixedDecimals()))
         detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
 }
-template <std::floating_point T>
-void AppendBoxText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
-    const std::size_t from = out.size();
-    pattern.AppendTo(out, value, decimalSeparator);
-    if (!detail::WholeUnits(value, pattern.PlainFixedDecimals()))
-        detail::BoxWrittenValue(out, from, value, pattern, decimalSeparator);
-}
 template <typename T>
 void AppendTextPart(std::string& out, char sep, const ValuePart<T>& v) {
-    if (v.box) AppendBoxText(out, v.value, v.pattern, sep);
-    else AppendValueText(out, v.value, v.pattern, sep);
+    AppendValueText(out, v.value, v.pattern, sep);
 }
 
 }  // namespace common
