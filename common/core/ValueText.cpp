@@ -234,6 +234,12 @@ void NameWrittenValue(std::string& out, std::size_t from, double value, const Fi
 void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep) {
     NameFixed<Zeros::Dropped>(out, from, value, pattern, sep);
 }
+void BoxWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep) {
+    NameFixed<Zeros::Kept>(out, from, value, pattern, sep);
+}
+void BoxWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep) {
+    NameFixed<Zeros::Kept>(out, from, value, pattern, sep);
+}
 }  // namespace detail
 
 }  // namespace common

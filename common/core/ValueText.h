@@ -78,7 +78,9 @@ std::string NamedValue(Whole v, std::string_view pattern, char sep) {
 }
 
 // A value named as ValueText names it, one part of a row's text
-// (AppendText / WriteText): `common::Val(in.UF, "0.00")`.
+// (AppendText / WriteText): `common::Val(in.UF, "0.00")`; or as its box shows
+// it (BoxText), a part of its own: `common::BoxVal(in.Lp, "#00")`, the text a
+// check writes into a box.
 template <typename T>
 struct ValuePart {
     T value;
@@ -86,13 +88,22 @@ struct ValuePart {
 };
 inline ValuePart<double> Val(double value, FixedPattern pattern) { return {value, pattern}; }
 inline ValuePart<float> Val(float value, FixedPattern pattern) { return {value, pattern}; }
+template <typename T>
+struct BoxValuePart {
+    T value;
+    FixedPattern pattern;
+};
+inline BoxValuePart<double> BoxVal(double value, FixedPattern pattern) { return {value, pattern}; }
+inline BoxValuePart<float> BoxVal(float value, FixedPattern pattern) { return {value, pattern}; }
 
 namespace detail {
 // Keeps the text out[from, end), which `pattern` wrote for `value`, where it
 // names the value (with no zeros ahead of its whole part), else names the
-// value there as ValueText does.
+// value there as ValueText does; BoxWrittenValue as BoxText does.
 void NameWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
 void NameWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
+void BoxWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
+void BoxWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
 
 inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 // Whether a plain fixed pattern of `decimals` decimals (-1: none) writes
@@ -124,9 +135,21 @@ void AppendValueText(std::string& out, T value, const FixedPattern& pattern, cha
     if (pattern.IntZeros() > 1 || !detail::WholeUnits(value, pattern.PlainFixedDecimals()))
         detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
 }
+template <std::floating_point T>
+void AppendBoxText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
+    const std::size_t from = out.size();
+    pattern.AppendTo(out, value, decimalSeparator);
+    if (!detail::WholeUnits(value, pattern.PlainFixedDecimals()))
+        detail::BoxWrittenValue(out, from, value, pattern, decimalSeparator);
+}
+
 template <typename T>
 void AppendTextPart(std::string& out, char sep, const ValuePart<T>& v) {
     AppendValueText(out, v.value, v.pattern, sep);
+}
+template <typename T>
+void AppendTextPart(std::string& out, char sep, const BoxValuePart<T>& v) {
+    AppendBoxText(out, v.value, v.pattern, sep);
 }
 
 }  // namespace common
