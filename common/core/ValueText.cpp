@@ -179,7 +179,14 @@ template <Zeros zeros, typename T>
 // takes the whole way.
 template <Zeros zeros, typename T>
 void NameFixed(std::string& out, std::size_t from, T value, const FixedPattern& pattern, char sep) {
-    if (FixedDigitsName(value, pattern.PlainFixedDecimals())) {
+    bool named = FixedDigitsName(value, pattern.PlainFixedDecimals());
+    // A double a single holds (a dimension of a table row) is named as that
+    // single, whose pattern text the double's is (see RenameFixedWritten).
+    if constexpr (std::is_same_v<T, double>) {
+        if (!named && HeldBySingle(value))
+            named = FixedDigitsName(static_cast<float>(value), pattern.PlainFixedDecimals());
+    }
+    if (named) {
         if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, pattern.Prefix());
         return;
     }
