@@ -105,7 +105,7 @@ void NameWrittenValue(std::string& out, std::size_t from, float value, const Fix
 void BoxWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
 void BoxWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
 
-inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 // Whether a plain fixed pattern of `decimals` decimals (-1: none) writes
 // `value` exactly: a whole number (600, 12.0), or a single that is a whole
 // number of units of the last decimal (-100.5, 0.25; a single times a power
@@ -118,22 +118,17 @@ bool WholeUnits(T value, int decimals) {
     if constexpr (std::is_same_v<T, float>) scaled *= kUnitsOf[decimals];
     return std::fabs(scaled) < 0x1p52 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled));
 }
-// Whether a pattern of `intZeros` whole zeros writes `value` with no zero
-// ahead of its whole part ("#00": 5 is "05", 12 is "12").
-template <std::floating_point T>
-bool NoZerosAhead(T value, int intZeros) {
-    return intZeros <= 1 || (intZeros <= 10 && std::fabs(static_cast<double>(value)) >= kUnitsOf[intZeros - 1]);
-}
 }  // namespace detail
 
 // With a pattern read when the program was compiled: written as any number
 // of a row is (common::Num), then tested. A name writes no zeros ahead of
-// the whole part, so a text with one is named by the whole test.
+// the whole part, so a pattern with more than one whole zero takes the
+// whole test.
 template <std::floating_point T>
 void AppendValueText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
     const std::size_t from = out.size();
     pattern.AppendTo(out, value, decimalSeparator);
-    if (!detail::NoZerosAhead(value, pattern.IntZeros()) || !detail::WholeUnits(value, pattern.PlainFixedDecimals()))
+    if (pattern.IntZeros() > 1 || !detail::WholeUnits(value, pattern.PlainFixedDecimals()))
         detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
 }
 template <std::floating_point T>
