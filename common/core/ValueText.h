@@ -79,22 +79,18 @@ std::string NamedValue(Whole v, std::string_view pattern, char sep) {
 
 // A value named as ValueText names it, one part of a row's text
 // (AppendText / WriteText): `common::Val(in.UF, "0.00")`; or as its box shows
-// it (BoxText), a part of its own: `common::BoxVal(in.Lp, "#00")`, the text a
-// check writes into a box.
-template <typename T>
+// it (BoxText): `common::BoxVal(in.Lp, "#00")`, the text a check writes into
+// a box. Which of the two is the part's type, not a flag, so that writing
+// one is as short as writing a number.
+template <typename T, bool AsBox = false>
 struct ValuePart {
     T value;
     FixedPattern pattern;
 };
 inline ValuePart<double> Val(double value, FixedPattern pattern) { return {value, pattern}; }
 inline ValuePart<float> Val(float value, FixedPattern pattern) { return {value, pattern}; }
-template <typename T>
-struct BoxValuePart {
-    T value;
-    FixedPattern pattern;
-};
-inline BoxValuePart<double> BoxVal(double value, FixedPattern pattern) { return {value, pattern}; }
-inline BoxValuePart<float> BoxVal(float value, FixedPattern pattern) { return {value, pattern}; }
+inline ValuePart<double, true> BoxVal(double value, FixedPattern pattern) { return {value, pattern}; }
+inline ValuePart<float, true> BoxVal(float value, FixedPattern pattern) { return {value, pattern}; }
 
 namespace detail {
 // Keeps the text out[from, end), which `pattern` wrote for `value`, where it
@@ -139,13 +135,10 @@ void AppendBoxText(std::string& out, T value, const FixedPattern& pattern, char 
         detail::BoxWrittenValue(out, from, value, pattern, decimalSeparator);
 }
 
-template <typename T>
-void AppendTextPart(std::string& out, char sep, const ValuePart<T>& v) {
-    AppendValueText(out, v.value, v.pattern, sep);
-}
-template <typename T>
-void AppendTextPart(std::string& out, char sep, const BoxValuePart<T>& v) {
-    AppendBoxText(out, v.value, v.pattern, sep);
+template <typename T, bool AsBox>
+void AppendTextPart(std::string& out, char sep, const ValuePart<T, AsBox>& v) {
+    if constexpr (AsBox) AppendBoxText(out, v.value, v.pattern, sep);
+    else AppendValueText(out, v.value, v.pattern, sep);
 }
 
 }  // namespace common
