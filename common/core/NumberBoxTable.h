@@ -344,14 +344,9 @@ bool RowWithinRange(const Input& input) {
     if constexpr (row.warning == nullptr) {
         return true;
     } else {
-        using Kind = typename FieldAt<Input>::Kind;
+        // The field's kind and place are constants here: the read is a load.
         constexpr FieldAt<Input> at = row.store.at;
-        double held = 0;
-        if constexpr (at.kind == Kind::Single) held = static_cast<double>(input.*(at.single));
-        else if constexpr (at.kind == Kind::Double) held = input.*(at.dbl);
-        else if constexpr (at.kind == Kind::Stored) held = (input.*(at.stored)).Value();
-        else if constexpr (at.kind == Kind::Short) held = static_cast<double>(input.*(at.shortWhole));
-        else held = static_cast<double>(input.*(at.intWhole));
+        const double held = at.Read(input);
         // A NaN lies outside every range.
         if constexpr (row.max == std::numeric_limits<double>::infinity()) return held >= row.min;
         else return held >= row.min && held <= row.max;

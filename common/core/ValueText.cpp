@@ -12,8 +12,6 @@ namespace common {
 
 namespace {
 
-constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
 // Whether a single holds `value` exactly: such a double came from a single.
 bool HeldBySingle(double value) {
     return std::fabs(value) <= std::numeric_limits<float>::max() &&
@@ -26,8 +24,8 @@ bool HeldBySingle(double value) {
 // the powers of ten are exact, and the one division rounds as reading does.
 template <typename T>
 [[gnu::always_inline]] inline bool FixedDigitsName(T value, int decimals) {
-    if (decimals < 0 || decimals >= static_cast<int>(std::size(kTens))) return false;
-    const double scaled = static_cast<double>(value) * kTens[decimals];
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(detail::kUnitsOf))) return false;
+    const double scaled = static_cast<double>(value) * detail::kUnitsOf[decimals];
     if (!(std::fabs(scaled) < 0x1p52)) return false;
     // Rounded to a whole number (which way a half goes does not matter: a
     // value that a text of these decimals names lies next to a whole number).
@@ -38,10 +36,10 @@ template <typename T>
         // -100.0, 2000), named without a division.
         if (decimals <= 7 && scaled == units) return true;
         if (std::fabs(units) < 0x1p24 && decimals <= 7)
-            return static_cast<float>(units) / static_cast<float>(kTens[decimals]) == value;
-        return static_cast<float>(units / kTens[decimals]) == value;
+            return static_cast<float>(units) / static_cast<float>(detail::kUnitsOf[decimals]) == value;
+        return static_cast<float>(units / detail::kUnitsOf[decimals]) == value;
     } else {
-        return units / kTens[decimals] == value;
+        return units / detail::kUnitsOf[decimals] == value;
     }
 }
 

@@ -101,7 +101,8 @@ void NameWrittenValue(std::string& out, std::size_t from, float value, const Fix
 void BoxWrittenValue(std::string& out, std::size_t from, double value, const FixedPattern& pattern, char sep);
 void BoxWrittenValue(std::string& out, std::size_t from, float value, const FixedPattern& pattern, char sep);
 
-inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+// The powers of ten a fixed pattern's decimals scale by (all exact).
+inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 // Whether a plain fixed pattern of `decimals` decimals (-1: none) writes
 // `value` exactly: a whole number (600, 12.0), or a single that is a whole
 // number of units of the last decimal (-100.5, 0.25; a single times a power
