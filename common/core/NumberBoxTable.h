@@ -173,10 +173,10 @@ struct EnterTarget {
 // input boxes.
 template <class Input, class Box>
 struct NumberBox {
-    // What is tested once the value is stored and written back: the range,
-    // the range of the written text read back (E, whose pattern rounds it),
-    // or only the window's own rule.
-    enum class Rule { Range, ShownRange, Own };
+    // What is tested once the value is stored and written back: the range
+    // (the value itself, never its text: E's pattern writes 999.6 as 1.00E+3,
+    // and 999.6 is refused), or only the window's own rule.
+    enum class Rule { Range, Own };
     using Next = EnterTarget<Box>;
     static constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
@@ -235,24 +235,6 @@ bool WithinRange(const NumberBox<Input, Box>& row, double held) {
     return held >= row.min && held <= row.max;
 }
 
-// Whether the value `held` lies outside the range of `row`: the value
-// itself, or for a rule on the pattern's text (E, whose pattern rounds it)
-// that text read back. A value within the range is within it written too
-// (the pattern writes each bound exactly, and rounding keeps the order), so
-// only a value outside it is written and read back: 999.6 is written 1.00E+3
-// and taken (its box shows "999.6", the value the case holds).
-template <class Input, class Box>
-bool OutsideRange(const NumberBox<Input, Box>& row, double held, DecimalMode mode, char separator) {
-    if (WithinRange(row, held)) return false;
-    if (row.rule != NumberBox<Input, Box>::Rule::ShownRange) return true;
-    std::string back = FormatNumber(held, row.pattern, separator);
-    try {
-        return !WithinRange(row, ParseNumber(back, mode));
-    } catch (const TypeMismatch&) {
-        return true;  // "NaN": the value itself is outside
-    }
-}
-
 // Why a box refuses the value `shown` against its rule, whose warning is
 // `warning`: "12.00 is refused (0.5 < UF < 1.5)". `shown` names the value the
 // case holds (ValueText), never its rounding onto the bound.
@@ -306,7 +288,7 @@ BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& ty
     out.shown = ShownValue(row, input, separator);
     using Rule = typename NumberBox<Input, Box>::Rule;
     if (!row.warning || row.rule == Rule::Own) return out;
-    if (OutsideRange(row, row.store.held(input), mode, separator)) {
+    if (!WithinRange(row, row.store.held(input))) {
         out.result = Result::AgainstRule;
         out.named = row.store.named(input, row.pattern, separator);
     }
@@ -319,14 +301,11 @@ BoxReading ReadBoxNumber(const NumberBox<Input, Box>& row, const std::string& ty
 // rule is its window's own but has a range (a length that must be long
 // enough) is tested against that range as well.
 template <class Input, class Box>
-std::optional<std::string> StoredAgainstRule(const NumberBox<Input, Box>& row, const Input& input, DecimalMode mode,
-                                             char separator) {
+std::optional<std::string> StoredAgainstRule(const NumberBox<Input, Box>& row, const Input& input, char separator) {
     if (!row.warning) return std::nullopt;
-    const double held = row.store.held(input);
     // The common case is a comparison; the text is written only for a
-    // value outside, or to read a rounding pattern's text back.
-    if (WithinRange(row, held)) return std::nullopt;
-    if (!OutsideRange(row, held, mode, separator)) return std::nullopt;
+    // value outside.
+    if (WithinRange(row, row.store.held(input))) return std::nullopt;
     return RuleRefusalText(row.store.named(input, row.pattern, separator), RuleText(row.warning, separator));
 }
 
@@ -373,8 +352,8 @@ bool RangesHold(const Input& input) {
 // range, and `typed` the window's refusal of a box, which stands in place of
 // what the box's field holds.
 template <class Input, class Box, class InUse>
-std::string BoxRuleRefusals(const std::vector<NumberBox<Input, Box>>& rows, const Input& input, DecimalMode mode,
-                            char separator, InUse inUse, const std::type_identity_t<TypedRefusal<Box>>& own,
+std::string BoxRuleRefusals(const std::vector<NumberBox<Input, Box>>& rows, const Input& input, char separator,
+                            InUse inUse, const std::type_identity_t<TypedRefusal<Box>>& own,
                             const std::type_identity_t<TypedRefusal<Box>>& typed) {
     std::string text;
     const auto refuse = [&](const NumberBox<Input, Box>& row, const std::string& why) {
@@ -391,7 +370,7 @@ std::string BoxRuleRefusals(const std::vector<NumberBox<Input, Box>>& rows, cons
         // A value within its range costs a comparison; StoredAgainstRule
         // writes the refusal of one outside.
         if (row.warning && !WithinRange(row, row.store.held(input))) {
-            if (const std::optional<std::string> why = StoredAgainstRule(row, input, mode, separator)) {
+            if (const std::optional<std::string> why = StoredAgainstRule(row, input, separator)) {
                 refuse(row, *why);
                 continue;
             }

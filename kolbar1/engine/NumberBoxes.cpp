@@ -19,7 +19,7 @@ constexpr std::array kRows = std::to_array<NumberBox>({
     {Box::gm, StoreTyped<&In::gm>, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 ", Box::UF, kRange, "gm"},
     {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", NumberBox::Next::kPlateGrade, kRange, "UF"},
     {Box::fyk, StoreWhole<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E, kRange, "fyk"},
-    {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::L, Rule::ShownRange, "E"},
+    {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::L, kRange, "E"},
     {Box::L, StoreTyped<&In::L>, "#00", 50, kNoBound, " 50 <= L ", Box::s, kRange, "L"},
     {Box::s, StoreTyped<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t, kRange, "s"},
     {Box::t, StoreTyped<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA, kRange, "t"},
@@ -44,7 +44,7 @@ namespace {
 [[gnu::noinline]] std::string WordedRefusals(const Plate1State& state, const common::TypedRefusal<Box>& typed) {
     const Plate1Input& in = state.Input;
     const auto inUse = [&](Box box) { return box != Box::fyk || in.MaterialIndex == state.Materials.LastGrade(); };
-    return common::BoxRuleRefusals(NumberBoxes(), in, state.DecimalMode, state.DecimalSeparator, inUse, {}, typed);
+    return common::BoxRuleRefusals(NumberBoxes(), in, state.DecimalSeparator, inUse, {}, typed);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr std::array kRows = std::to_array<NumberBox>({
     {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
     {Box::fyk, StoreWhole<&In::fyk>, "#00", 50, 2000, " 50 <= fyk <= 2000 ", Box::E, kRange, "fyk"},
     // The test reads the rewritten text back, so 999 (9.99E+2) fails and 999.6 (1.00E+3) passes.
-    {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::s, Rule::ShownRange, "E"},
+    {Box::E, StoreWhole<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Box::s, kRange, "E"},
     {Box::s, StoreTyped<&In::s>, "#00", 50, kNoBound, " 50 <= s ", Box::t, kRange, "s"},
     {Box::t, StoreTyped<&In::t>, "#0.0", 0.1f, kNoBound, " 0.1 <= t ", Box::SigxA, kRange, "t"},
     {Box::SigxA, StoreTyped<&In::SigxA>, "##0.0", -kNoBound, kNoBound, nullptr, Box::SigxB, kRange, "SigxA"},
@@ -54,7 +54,7 @@ namespace {
 [[gnu::noinline]] std::string WordedRefusals(const Plate2State& state, const common::TypedRefusal<Box>& typed) {
     const Plate2Input& in = state.Input;
     const auto inUse = [&](Box box) { return box != Box::fyk || in.MaterialIndex == state.Materials.LastGrade(); };
-    return common::BoxRuleRefusals(NumberBoxes(), in, state.DecimalMode, state.DecimalSeparator, inUse, {}, typed);
+    return common::BoxRuleRefusals(NumberBoxes(), in, state.DecimalSeparator, inUse, {}, typed);
 }
 
 }  // namespace

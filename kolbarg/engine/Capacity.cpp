@@ -493,7 +493,9 @@ void CheckGirderCapacity(GirderState& st, CapacityRun run) {
         r.Label = "Shear control  Vsd/Vrd = ";
         common::WriteText(r.Values, sep, common::Num(es.Vsd, "0.0"), '/', common::Num(es.Vrd, "0.0"), " = ");
         common::WriteText(r.Ratio, sep, common::Num(uf.UFlv, "0.00"));
-        common::WriteText(r.Reference, sep, "  < ", common::Num(limit, "0.00"), "  (Ch 7.8)");
+        // The limit is half the UF or the UF itself, named with its digits: a
+        // UF of 0.955 compares the ratio with 0.4775, not with "0.48".
+        common::WriteText(r.Reference, sep, "  < ", common::Val(limit, "0.00"), "  (Ch 7.8)");
         common::SetVerdict(r, uf.UFlv, limit);
     }
     if (uf.UFlv > 0.5f && in.ConsiderShear == 1 && !sniped && st.WriteRowTexts)

@@ -23,8 +23,7 @@ constexpr std::array kRows = std::to_array<NumberBox>({
     {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
     {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fyg, kRange, "fyp"},
     {Box::fyg, StoreTyped<&In::fyg>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E, kRange, "fyg"},
-    {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange,
-     "E"},
+    {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, kRange, "E"},
     {Box::LkContinuous, StoreTyped<&In::LkContinuous>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous, kRange,
      "Lk (continuous girder)"},
     {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
@@ -74,7 +73,7 @@ namespace {
         default: return true;
         }
     };
-    return common::BoxRuleRefusals(NumberBoxes(), in, st.DecimalMode, st.DecimalSeparator, inUse, {}, typed);
+    return common::BoxRuleRefusals(NumberBoxes(), in, st.DecimalSeparator, inUse, {}, typed);
 }
 
 }  // namespace

@@ -403,21 +403,22 @@ void WriteShearRow(StiffenerState& state) {
     rows.WebReductionNote.clear();
     // Without a lateral pressure there is no shear force, and no row.
     if (uf.UFv == 0 || double(in.psd) == 0 || !state.WriteRowTexts) return;
-    const double UF = in.UF;
     // The web may carry more than half its shear resistance only where the
     // ratio is above 0.5, where the box that asks for it is enabled: a tick
     // left from another case does not lift the limit of this one.
     const bool considered = in.ConsiderShear != 0 && uf.UFv > 0.5;
-    const double allowed = considered ? UF : 0.5 * UF;
+    // Half the single UF is a single exactly, and named with its digits: a UF
+    // of 0.955 compares the ratio with 0.4775, not with "0.48".
+    const float allowed = considered ? in.UF : 0.5f * in.UF;
     ResultRow& r = rows.ShearRow;
     if (uf.UFv == kNotComputed) {
-        MarkNotEvaluated(sep, r, "Shear check:  Vsd/Vrd = ", "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
+        MarkNotEvaluated(sep, r, "Shear check:  Vsd/Vrd = ", "  < ", common::Val(allowed, "0.00"), "  (Ch 7.8)");
         return;
     }
     r.Label.assign("Shear check:  Vsd/Vrd = ");
     Write(sep, r.Values, Num(sec.Vsd, "0.0"), '/', Num(sec.Vrd, "0.0"), " = ");
     Write(sep, r.Ratio, Num(uf.UFv, "0.00"));
-    Write(sep, r.Reference, "  < ", Num(allowed, "0.00"), "  (Ch 7.8)");
+    Write(sep, r.Reference, "  < ", common::Val(allowed, "0.00"), "  (Ch 7.8)");
     common::SetVerdict(r, uf.UFv, allowed);
     if (uf.UFv > 0.5 && in.ConsiderShear == 1 && in.SnipedStiffener != 1)
         Write(sep, rows.WebReductionNote, " (Webarea reduced by ", Num(sec.WebReduction, "0.0"), " %)");

@@ -24,8 +24,7 @@ constexpr std::array kRows = std::to_array<NumberBox>({
     {Box::UF, StoreTyped<&In::UF>, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 ", Next::kPlateGrade, kRange, "UF"},
     {Box::fyp, StoreTyped<&In::fyp>, "#00", 50, 2000, " 50 <= fyp <= 2000 ", Box::fys, kRange, "fyp"},
     {Box::fys, StoreTyped<&In::fys>, "#00", 50, 2000, " 50 <= fys <= 2000 ", Box::E, kRange, "fys"},
-    {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, Rule::ShownRange,
-     "E"},
+    {Box::E, StoreTyped<&In::E>, "0.00E+0", 1000, kNoBound, " 1000 <= E-modulus ", Next::kByCase, kRange, "E"},
     {Box::lkc, StoreTyped<&In::lkc>, "#0", 50, kNoBound, " 50 <= lkc ", Box::Km1Continuous, kRange,
      "lk (continuous stiffener)"},
     {Box::Km1Continuous, StoreTyped<&In::Km1Continuous>, "#0.0", 3, 40, " 3 <= moment factor <= 40 ",
@@ -82,7 +81,7 @@ namespace {
         if (!warning) return std::nullopt;
         return common::RuleRefusalText(common::NamedValue(in.Tau, "##0.0", st.DecimalSeparator), *warning);
     };
-    return common::BoxRuleRefusals(NumberBoxes(), in, st.DecimalMode, st.DecimalSeparator, inUse, own, typed);
+    return common::BoxRuleRefusals(NumberBoxes(), in, st.DecimalSeparator, inUse, own, typed);
 }
 
 }  // namespace

@@ -38,21 +38,4 @@ inline bool IsRefusal(const char* refusal, bool shape, const std::string& reason
     return reason.find(refusal) != std::string::npos && reason.find("is refused") == std::string::npos;
 }
 
-// The boxes whose rule tests their written text (E, "0.00E+0") write each
-// bound of it exactly, so that a value within the bounds is within them
-// written (the recheck compares the value alone there, and reads a text back
-// only for a value outside).
-template <class Input, class Box>
-std::vector<std::string> ShownRangeBoundsNotWritten(const std::vector<common::NumberBox<Input, Box>>& rows) {
-    std::vector<std::string> faults;
-    for (const common::NumberBox<Input, Box>& row : rows) {
-        if (row.rule != common::NumberBox<Input, Box>::Rule::ShownRange) continue;
-        for (const double bound : {row.min, row.max})
-            if (std::isfinite(bound) &&
-                common::ValueText(bound, row.pattern) != common::FormatNumber(bound, row.pattern))
-                faults.push_back(std::string(row.field) + " " + common::GeneralText(bound));
-    }
-    return faults;
-}
-
 }  // namespace boxtest

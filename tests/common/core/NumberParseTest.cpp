@@ -210,8 +210,8 @@ constexpr std::array kRangeRows = std::to_array<RangeRow>({
     {RangeBox::d, common::StoreTyped<&RangeRecord::d>, "0.0", 0.1, kNoBound, " 0.1 <= d ", RangeBox::n, kRange, "d"},
     {RangeBox::n, common::StoreTyped<&RangeRecord::n>, "0.0", 0.1, kNoBound, " 0.1 <= n ", RangeBox::s, kRange, "n"},
     {RangeBox::s, common::StoreWhole<&RangeRecord::s>, "0", 50, 2000, " 50 <= s <= 2000 ", RangeBox::i, kRange, "s"},
-    {RangeBox::i, common::StoreWhole<&RangeRecord::i>, "0.00E+0", 1000, kNoBound, " 1000 <= i ", RangeBox::free,
-     RangeRow::Rule::ShownRange, "i"},
+    {RangeBox::i, common::StoreWhole<&RangeRecord::i>, "0.00E+0", 1000, kNoBound, " 1000 <= i ", RangeBox::free, kRange,
+     "i"},
     {RangeBox::free, common::StoreTyped<&RangeRecord::free>, "0.0", -kNoBound, kNoBound, nullptr, RangeBox::f, kRange,
      "free"},
 });
@@ -247,7 +247,7 @@ TEST(RangesHold, TellsACaseWithinEveryRangeAsTheWalkDoes) {
         RangeRecord r;
         c.set(r);
         EXPECT_EQ(common::RangesHold<kRangeRows>(r), c.holds) << c.what;
-        const std::string walked = common::BoxRuleRefusals(table, r, 0, '.', [](RangeBox) { return true; }, {}, {});
+        const std::string walked = common::BoxRuleRefusals(table, r, '.', [](RangeBox) { return true; }, {}, {});
         EXPECT_EQ(walked.empty(), c.holds) << c.what << ": " << walked;
     }
 }

@@ -58,7 +58,6 @@ TEST(BoxRules, EveryRuledBoxIsTested) {
     std::size_t ruled = 0;
     for (const NumberBox& row : NumberBoxes()) ruled += row.warning != nullptr;
     EXPECT_EQ(ruled, Cases().size());
-    EXPECT_EQ(boxtest::ShownRangeBoundsNotWritten(NumberBoxes()), std::vector<std::string>{});
 }
 
 // A case file holding the value opens (the value stands, to be mended) with

@@ -156,6 +156,29 @@ TEST(CapacityTest, StaleShearTickDoesNotLiftTheLimit) {
     EXPECT_TRUE(st->Results.ShearRow.Extra.empty());
 }
 
+// The shear limit is half the UF, named with the digits it has: with UF
+// 0.955 the ratio is compared with 0.4775. Vsd = 7500 psd against Vrd =
+// 1240.45: psd 0.079 gives 592.5 / 1240.45 = 0.47765, shown "0.48" and above
+// the limit (it read "0.48 > 0.48"); psd 0.0785 gives 0.47463, below it.
+TEST(CapacityTest, ShearLimitIsNamedWithItsDigits) {
+    struct Case {
+        double psd;
+        const char* ratio;
+        const char* reference;
+        std::int16_t colour;
+    } cases[] = {{0.079, "0.48", "  > 0.4775  (Ch 7.8)", common::kColourRed},
+                 {0.0785, "0.47", "  < 0.4775  (Ch 7.8)", common::kColourGreen}};
+    for (const Case& c : cases) {
+        auto st = NewState();
+        st->Input.UF = 0.955;
+        st->Input.psd = c.psd;
+        RunCapacity(*st);
+        EXPECT_EQ(st->Results.ShearRow.Ratio, c.ratio) << c.psd;
+        EXPECT_EQ(st->Results.ShearRow.Reference, c.reference) << c.psd;
+        EXPECT_EQ(st->Results.ShearRow.Colour, c.colour) << c.psd;
+    }
+}
+
 // No pressure, no stress in x and no shear: p0 = 0, neither test of the set
 // choice holds and the girder-side sets are evaluated; with no axial force
 // either, M2Sdmin = NSd z = 0 chooses Eq 7.61/7.62.

@@ -367,14 +367,18 @@ void MainWindowTest::decimalCommaLocaleRejectsText() {
         QVERIFY(before.size() > 2);
         QCOMPARE(f.Column(0),
                  QStringList{"No results: the check could not be evaluated (t = \"abc\" is not a number)"});
-        // E's rule reads the shown text back in the locale's form.
+        // E's rule is its value's, typed in the locale's form: 999,6 is
+        // refused though its pattern writes it 1,00E+3, and shown as typed.
         f.Type("it", "20", "isigx1");
         f.Type("ie", "999,6", "il1");
-        QCOMPARE(f.Box("ie")->text(), QString("999,6"));  // taken: its pattern writes 1,00E+3
-        f.Type("ie", "999.4", "il1");
-        QCOMPARE(f.Box("ie")->text(), QString("999.4"));  // refused: as typed
-        const auto warnings = f.Warnings();
+        QCOMPARE(f.Box("ie")->text(), QString("999,6"));
+        auto warnings = f.Warnings();
         QCOMPARE(std::count(warnings.begin(), warnings.end(), " 1000 <= E-modulus "), 1);
+        QCOMPARE(f.window->State().Input.E, 999.6f);
+        f.Type("ie", "1000", "il1");
+        QCOMPARE(f.Box("ie")->text(), QString("1,00E+3"));
+        warnings = f.Warnings();
+        QCOMPARE(std::count(warnings.begin(), warnings.end(), " 1000 <= E-modulus "), 0);
     }
     QLocale::setDefault(saved);
 }
@@ -473,12 +477,12 @@ void MainWindowTest::rangeRulesOfTheBoxes() {
                                                       {"is1", "600"},  {"il1", "3000"}, {"ilt", "3000"},
                                                       {"ilg", "6000"}};
     const Case cases[] = {
-        {"igm", "0.5", "0.50", false},      {"igm", "2.5", "2.50", false},  {"igm", "0.49", "0.49", true},
-        {"igm", "2.51", "2.51", true},      {"iufa", "1.5", "1.50", false}, {"iufa", "1.51", "1.51", true},
-        {"ie", "999.6", "999.6", false},  // its pattern's text, 1.00E+3, reads back as 1000
-        {"ie", "999.4", "999.4", true},   // refused: as typed
-        {"ie", "210000", "2.10E+5", false}, {"is1", "5", "5", true},        {"is1", "600", "600", false},
-        {"il1", "49", "49", true},          {"ilt", "49", "49", true},      {"ilg", "6000", "6000", false},
+        {"igm", "0.5", "0.50", false},    {"igm", "2.5", "2.50", false},      {"igm", "0.49", "0.49", true},
+        {"igm", "2.51", "2.51", true},    {"iufa", "1.5", "1.50", false},     {"iufa", "1.51", "1.51", true},
+        {"ie", "999.6", "999.6", true},  // refused though its pattern writes 1.00E+3
+        {"ie", "1000", "1.00E+3", false}, {"ie", "210000", "2.10E+5", false}, {"is1", "5", "5", true},
+        {"is1", "600", "600", false},     {"il1", "49", "49", true},          {"ilt", "49", "49", true},
+        {"ilg", "6000", "6000", false},
     };
     for (const Case& c : cases) {
         f.Type(c.box, c.typed);

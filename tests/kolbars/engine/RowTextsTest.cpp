@@ -49,6 +49,9 @@ TEST(RowTexts, UsageFactorIsNamedAsTheCaseHoldsIt) {
                 for (std::size_t at; (at = text.find("< 0.955")) != std::string::npos; ++compared) text.erase(at, 7);
                 EXPECT_EQ(text.find("< 0.9"), std::string::npos) << text;  // no rounded UF left
             }
+            // The shear row compares with half of it, 0.4775 (it said "0.48"),
+            // its sign "<" or ">" by the verdict.
+            EXPECT_EQ(s.Results.ShearRow.Reference.substr(3), " 0.4775  (Ch 7.8)");
             if (evaluated) {
                 EXPECT_GE(compared, 6);
             }

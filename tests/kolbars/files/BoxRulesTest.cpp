@@ -34,7 +34,9 @@ const std::vector<RuleCase>& Cases() {
         {Box::UF, 12, "UF", "12.00 is refused (0.5 < UF < 1.5)", {{3, "12"}}},
         {Box::fyp, 2001, "fyp", "2001 is refused (50 <= fyp <= 2000)", {{4, "2001"}}},
         {Box::fys, 40, "fys", "40 is refused (50 <= fys <= 2000)", {{5, "40"}}},
-        {Box::E, 999, "E", "9.99E+2 is refused (1000 <= E-modulus)", {{6, "999"}}},
+        // 999.6 is refused: its pattern writes it 1.00E+3, but the rule is the
+        // value's, not its text's.
+        {Box::E, 999.6, "E", "999.6 is refused (1000 <= E-modulus)", {{6, "999.6"}}},
         {Box::lkc,
          49,
          "lk (continuous stiffener)",
@@ -84,7 +86,6 @@ TEST_F(BoxRules, EveryRuledBoxIsTested) {
     std::size_t ruled = 0;
     for (const NumberBox& row : NumberBoxes()) ruled += row.warning != nullptr;
     EXPECT_EQ(ruled + 1, Cases().size());
-    EXPECT_EQ(boxtest::ShownRangeBoundsNotWritten(NumberBoxes()), std::vector<std::string>{});
 }
 
 // A case file holding the value opens (the value stands, to be mended) with

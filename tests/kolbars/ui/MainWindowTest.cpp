@@ -258,8 +258,8 @@ void MainWindowTest::brokenRulesWarnAndKeepTheValue() {
         {"iufa", "0.49", "0.49", " 0.5 < UF < 1.5 "},
         {"is2", "9", "9", " 10 <= s2  "},
         {"ilt", "49", "49", " 50 <= lt "},
-        {"ie", "999.4", "999.4", " 1000 <= E-modulus "},
-        {"ie", "999.6", "999.6", nullptr},  // the pattern's text (1.00E+3) is checked
+        {"ie", "999.6", "999.6", " 1000 <= E-modulus "},  // though its pattern writes 1.00E+3
+        {"ie", "1000", "1.00E+3", nullptr},
         {"itau1", "159", "159", " Tau < TauRd =158 MPa, ref ch 7.4 in DNV-RP-C201 "},
         {"itau1", "-158", "-158.0", nullptr},
     };
