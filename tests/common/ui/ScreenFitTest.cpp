@@ -214,8 +214,10 @@ void ScreenFitTest::mainWindowsFitAndReachEveryControl() {
         const QRect frame = window->frameGeometry();
         QVERIFY2(Area().contains(frame),
                  Listed(p.name, {Where("window", frame) + " outside " + Where("area", Area())}));
-        QStringList faults = windowtest::LayoutFaultsOnEveryPage(window.get());
-        faults << ScrollsWithRoom(window.get());
+        // Under a window manager the window is sized again once it is framed.
+        QStringList faults;
+        for (int wait = 0; wait < 40 && !(faults = ScrollsWithRoom(window.get())).isEmpty(); ++wait) QTest::qWait(50);
+        faults << windowtest::LayoutFaultsOnEveryPage(window.get());
         faults << windowtest::OnEveryPage(window.get(), Unreachable);
         windowtest::SaveScreenshot(window.get(), QString("fit-%1-%2").arg(p.name).arg(Dpi()));
         QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
