@@ -53,7 +53,12 @@ bool UserReturnWatch::eventFilter(QObject* watched, QEvent* event) {
         if (window_->isActiveWindow()) {
             const bool firstShow = std::exchange(firstShowPending_, false);
             const bool fromOwnWindow = ownReturn_->Take() || firstShow;
-            if (guard_.TakeActivation() && fromOwnWindow) onReturn_();
+            if (guard_.TakeActivation() && fromOwnWindow) {
+                // A window manager may activate the window before its frame
+                // is known (openbox, now and then).
+                if (firstShow) CountFirstShowing();
+                else onReturn_();
+            }
         }
         break;
     case QEvent::Show:
@@ -70,6 +75,10 @@ bool UserReturnWatch::eventFilter(QObject* watched, QEvent* event) {
 void UserReturnWatch::FirstShown() {
     if (!std::exchange(firstShowPending_, false)) return;  // its activation came first
     if (!guard_.TakeActivation()) return;
+    CountFirstShowing();
+}
+
+void UserReturnWatch::CountFirstShowing() {
     awaitingFrame_ = window_->frameGeometry() == window_->geometry();
     onReturn_();
     // Where the window manager frames the window without an event the

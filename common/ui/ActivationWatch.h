@@ -53,6 +53,9 @@ private:
     HandlerGuard& guard_;
     std::function<void()> onReturn_;
     void FirstShown();
+    // The first showing counted now: where the window is not yet framed, it
+    // counts again once it is.
+    void CountFirstShowing();
     void Framed();
 
     OwnWindowReturn* ownReturn_;

@@ -100,21 +100,32 @@ QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, cons
 
 namespace {
 
-// `client`, a size for `window` that fits `room`, made as wide as the
-// window's scrolling form (ScrollingForm) needs beside its vertical scroll
-// bar where the form is higher than that size leaves it, as far as `room`
-// allows: the form then scrolls down and need not scroll across as well.
-QSize WithScrollBarRoom(const QWidget* window, QSize client, const QSize& room) {
+// The scrolling form (ScrollingForm) of main window `window`, or none.
+const QScrollArea* FormScroll(const QWidget* window) {
     const auto* main = qobject_cast<const QMainWindow*>(window);
     const auto* scroll = main ? qobject_cast<const QScrollArea*>(main->centralWidget()) : nullptr;
-    if (!scroll || scroll->objectName() != "formscroll" || !scroll->widget()) return client;
-    // The menu bar above the form (its height known before it is laid out).
-    const QWidget* menu = main->menuWidget();
-    const bool menuHidden = menu && menu->isHidden() && menu->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    const QSize around(0, menu && !menuHidden ? menu->sizeHint().height() : 0);
+    return scroll && scroll->objectName() == "formscroll" && scroll->widget() ? scroll : nullptr;
+}
+
+// The height of the menu bar above `window`'s form (known before it is laid
+// out): none where the program has hidden it.
+int MenuBarHeight(const QWidget* window) {
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    const QWidget* menu = main ? main->menuWidget() : nullptr;
+    const bool hidden = menu && menu->isHidden() && menu->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    return menu && !hidden ? menu->sizeHint().height() : 0;
+}
+
+// `client`, a size for `window` that fits `room`, made as wide as the
+// window's scrolling form needs beside its vertical scroll bar where the
+// form is higher than that size leaves it, as far as `room` allows: the
+// form then scrolls down and need not scroll across as well.
+QSize WithScrollBarRoom(const QWidget* window, QSize client, const QSize& room) {
+    const QScrollArea* scroll = FormScroll(window);
+    if (!scroll) return client;
     const QSize form = scroll->widget()->minimumSize();
-    if (form.height() <= client.height() - around.height()) return client;
-    const int wanted = form.width() + scroll->verticalScrollBar()->sizeHint().width() + around.width();
+    if (form.height() <= client.height() - MenuBarHeight(window)) return client;
+    const int wanted = form.width() + scroll->verticalScrollBar()->sizeHint().width();
     client.setWidth(std::clamp(wanted, client.width(), std::max(client.width(), room.width())));
     return client;
 }
@@ -191,6 +202,9 @@ QSize OnScreen(const QWidget* window, QSize client) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return client;
     const QSize room = screen->availableGeometry().size() - window->frameGeometry().size() + window->size();
+    // The whole form under the menu bar, where the screen has room for it.
+    if (const QScrollArea* scroll = FormScroll(window))
+        client = client.expandedTo(scroll->widget()->minimumSize() + QSize(0, MenuBarHeight(window)));
     return WithScrollBarRoom(window, client.boundedTo(room), room);
 }
 

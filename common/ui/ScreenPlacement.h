@@ -50,13 +50,15 @@ void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = 
 // (ScrollingForm). A window of fixed size keeps a fixed size, the smaller.
 void KeepMainWindowOnScreen(QWidget* window);
 
-// The client size `client` a main window is laid out for, made no larger
-// than the available area of its screen leaves once the window's frame
-// (its title bar and borders, where the window manager has given them) is
-// counted: the size to resize it or fix it to. A window whose scrolling
-// form is higher than that leaves is made as much wider as the form's
-// scroll bar needs, where the area has room, so that the form need not
-// scroll across as well.
+// The client size `client` a main window is laid out for, made as large
+// as its scrolling form (ScrollingForm, once FormHoldsItsControls has set
+// its size) and the menu bar above it need, and no larger than the
+// available area of its screen leaves once the window's frame (its title
+// bar and borders, where the window manager has given them) is counted:
+// the size to resize it or fix it to. Where the area has room the form
+// shows whole, without scroll bars; a window whose form is higher than the
+// area leaves is made as much wider as the form's scroll bar needs, where
+// the area has room, so that the form need not scroll across as well.
 QSize OnScreen(const QWidget* window, QSize client);
 
 // `form`, the controls of `window` at their fixed places, made the window's

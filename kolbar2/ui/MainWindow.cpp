@@ -313,16 +313,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::StartUp() {
     const QScreen* screen = this->screen();
-    // No larger than the screen's work area: the form scrolls where it is smaller.
-    setFixedSize(common::OnScreen(this, common::PlateWindowSize(common::ScreenDpi(this))));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    LayOut();  // sizes the window; the drawing boxes get their scales before the first recalculation
     if (screen) move(screen->availableGeometry().center() - rect().center());
 
     state_.DecimalMode = common::DetectLocaleDecimalMode();
     state_.DecimalSeparator = common::DisplaySeparator(state_.DecimalMode);
     currentFolder_ = common::StartFolder(basics_.settings());
     recentMenu_->Refresh();
-    LayOut();  // the drawing boxes get their scales before the first recalculation
 
     SetDefaultInput(state_);
     const common::TableRead read = common::ReadMaterials(basics_.applicationFolder().toStdString(), state_.Materials);
@@ -356,6 +354,9 @@ void MainWindow::LayOut() {
                                   common::kPlateResultPictureLeft, common::kPlate2Layout);
     common::PlacePlateFrames({fr1_, fr2_, pic2_, fr3_, pic3_}, layout, dpi);
     common::FormHoldsItsControls(fr1_->parentWidget());
+    // The window holds its form and menu bar, no larger than the screen's
+    // work area: the form scrolls where it is smaller.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) setFixedSize(common::OnScreen(this, client));
     // The sketch: 100 units across from the left, y upward from the bottom,
     // equal units both ways. The result panel: 110 across and 14 down.
     common::DrawingSurface& sketch = pic2_->surface();

@@ -1,6 +1,7 @@
 // Every window of the four programs on a screen of 1600 x 1000 at the font
 // resolution MERVANE_TEST_DPI gives (72, 96 or 144 dots per inch; 96
-// without): each main window lies inside the screen's available area and
+// without): each main window lies inside the screen's available area, shows
+// its whole form without scroll bars where the area has room for it, and
 // every box, button and result of it can be scrolled to there; each window
 // it owns (dialogs, batch windows, charts, More Results, explanations,
 // curves, help, about) lies inside the area; no caption or box of any of
@@ -18,9 +19,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +66,40 @@ QStringList Unreachable(QWidget* window) {
             faults << Where(windowtest::layoutcheck::Name(w), shown) + " not inside " + Where("the viewport", viewport);
     }
     scroll->ensureVisible(0, 0);
+    return faults;
+}
+
+// Where the area has room for the main window's whole form under its menu
+// bar, inside the window's frame, the window holds it: the viewport shows
+// the whole form and no scroll bar shows. Where it has not, nothing is
+// asked here (Unreachable asks that every control can be scrolled to).
+QStringList ScrollsWithRoom(QWidget* window) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    auto* scroll = window->findChild<QScrollArea*>("formscroll");
+    if (!main || !scroll) return {"no scrolling form"};
+    const QSize form = scroll->widget()->minimumSize();
+    const QSize needed = form + QSize(0, main->menuBar()->height()) + window->frameGeometry().size() - window->size();
+    const bool room = needed.width() <= Area().width() && needed.height() <= Area().height();
+    // At 96 dpi and below every main window fits a screen of 1600 x 1000.
+    if (Dpi() <= 96 && !room)
+        return {QString("a form of %1x%2 under a menu bar of %3 has no room in %4")
+                    .arg(form.width())
+                    .arg(form.height())
+                    .arg(main->menuBar()->height())
+                    .arg(Where("the area", Area()))};
+    if (!room) return {};
+    QStringList faults;
+    if (scroll->horizontalScrollBar()->isVisible()) faults << "a horizontal scroll bar with room for the form";
+    if (scroll->verticalScrollBar()->isVisible()) faults << "a vertical scroll bar with room for the form";
+    const QSize shown = scroll->viewport()->size();
+    if (shown.width() < form.width() || shown.height() < form.height())
+        faults << QString("a viewport of %1x%2 for a form of %3x%4 in a window of %5x%6")
+                      .arg(shown.width())
+                      .arg(shown.height())
+                      .arg(form.width())
+                      .arg(form.height())
+                      .arg(window->width())
+                      .arg(window->height());
     return faults;
 }
 
@@ -176,7 +214,10 @@ void ScreenFitTest::mainWindowsFitAndReachEveryControl() {
         const QRect frame = window->frameGeometry();
         QVERIFY2(Area().contains(frame),
                  Listed(p.name, {Where("window", frame) + " outside " + Where("area", Area())}));
-        QStringList faults = windowtest::LayoutFaultsOnEveryPage(window.get());
+        // Under a window manager the window is sized again once it is framed.
+        QStringList faults;
+        for (int wait = 0; wait < 40 && !(faults = ScrollsWithRoom(window.get())).isEmpty(); ++wait) QTest::qWait(50);
+        faults << windowtest::LayoutFaultsOnEveryPage(window.get());
         faults << windowtest::OnEveryPage(window.get(), Unreachable);
         windowtest::SaveScreenshot(window.get(), QString("fit-%1-%2").arg(p.name).arg(Dpi()));
         QVERIFY2(faults.isEmpty(), Listed(p.name, faults));

@@ -114,6 +114,7 @@ private slots:
     void commandsActOnTheValueStillBeingTyped();
     void startShowsTheNewProjectAndTheDefaultCase();
     void startWithoutAnActivationShowsTheWholeWindow();
+    void startActivatedBeforeItsFrameIsKnown();
     void leavingABoxRechecksTheCase();
     void rangeRulesKeepTheValueWithoutRecheck();
     void failedCheckShowsNoResults();
@@ -182,6 +183,24 @@ void MainWindowTest::startWithoutAnActivationShowsTheWholeWindow() {
     QApplication::processEvents();
     const QWidget* batch = f.window->findChild<QWidget*>("database");
     QVERIFY(batch && batch->isVisible());
+}
+
+// A window manager that activates the new window before the program knows
+// its title bar and borders (openbox, now and then): the window is sized
+// again once they are known, its outer size the design size. It kept the
+// frame's size added to its client area (1024 x 730 inside a frame of
+// 1026 x 751), an empty strip twice as high below the output frame.
+void MainWindowTest::startActivatedBeforeItsFrameIsKnown() {
+    Fixture f;
+    f.window->show();
+    if (f.window->frameGeometry() != f.window->geometry())
+        QSKIP("the platform frames the window as it shows it (offscreen): run under a window manager");
+    QApplication::setActiveWindow(f.window.get());  // before the window system says more
+    QVERIFY(f.window->isActiveWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_VERIFY(f.window->frameGeometry() != f.window->geometry());
+    QTRY_COMPARE(f.window->frameGeometry().size(), common::PlateWindowSize(common::ScreenDpi(f.window.get())));
+    QTRY_VERIFY(f.State().Status.Evaluated());
 }
 
 void MainWindowTest::startShowsTheNewProjectAndTheDefaultCase() {
