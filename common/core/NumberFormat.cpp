@@ -675,40 +675,50 @@ void FixedPattern::AppendByLayout(std::string& out, float value, char sep) const
 // pattern without text before its number: the same arithmetic, so the same
 // digits and the same cases left to the exact way (and NaN, infinities and
 // values of 1E+9 units of the last decimal or more).
-template <int Decimals>
-bool detail::WriteFixed(std::string& out, const FixedPattern& pattern, double value, bool single, char sep) {
-    static_assert(Decimals >= 0 && Decimals < static_cast<int>(std::size(kTens)));
-    std::uint32_t n = 0;
-    if (!RoundedUnits(std::fabs(value) * kTens[Decimals], single, n)) return false;
-    const bool minus = value < 0 && n != 0;
-    // At most 9 decimals, the point, 9 whole digits (the pattern's zeros: at
-    // most 9 too) and the sign.
-    char buf[24];
-    char* const end = buf + sizeof buf;
-    char* q = PutLastDigits(end, n, Decimals);
-    if (pattern.Point()) *--q = sep;
-    q = PutWholeDigits(q, n, pattern.IntZeros());
-    const char* last = end;  // decimals beyond the pattern's zeros are dropped where they are 0
-    for (int count = Decimals, zeros = pattern.DecZeros(); count > zeros && last[-1] == '0'; --count) --last;
-    if (minus) *--q = '-';
-    out.append(q, static_cast<std::size_t>(last - q));
-    if (pattern.HasSuffix()) {
-        const std::string_view suffix = pattern.Suffix();
-        out.append(suffix.data(), suffix.size());
-    }
-    return true;
+void detail::TextGather::Flush() {
+    out_.append(buf_, used_);
+    used_ = 0;
 }
 
-template bool detail::WriteFixed<0>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<1>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<2>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<3>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<4>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<5>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<6>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<7>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<8>(std::string&, const FixedPattern&, double, bool, char);
-template bool detail::WriteFixed<9>(std::string&, const FixedPattern&, double, bool, char);
+void detail::TextGather::PutLong(const char* text, std::size_t n) { out_.append(text, n); }
+
+template <int Decimals>
+char* detail::WriteFixed(char* at, const FixedPattern& pattern, double value, bool single, char sep) {
+    static_assert(Decimals >= 0 && Decimals < static_cast<int>(std::size(kTens)));
+    std::uint32_t n = 0;
+    if (!RoundedUnits(std::fabs(value) * kTens[Decimals], single, n)) return nullptr;
+    // Written straight into place, each digit stored once: a text written
+    // into a buffer and copied on at once would be read back before its
+    // bytes have settled. At most the sign, 10 whole digits or the
+    // pattern's up to 9 zeros, the point and 9 decimals.
+    constexpr auto units = static_cast<std::uint32_t>(kWholeTens[Decimals]);
+    const std::uint32_t whole = n / units;
+    std::uint32_t decimals = n % units;
+    int wholeDigits = 0;
+    while (wholeDigits < 10 && whole >= kWholeTens[wholeDigits]) ++wholeDigits;
+    if (wholeDigits < pattern.IntZeros()) wholeDigits = pattern.IntZeros();
+    char* q = at;
+    if (value < 0 && n != 0) *q++ = '-';
+    q += wholeDigits;
+    PutWholeDigits(q, whole, wholeDigits);
+    if (pattern.Point()) *q++ = sep;
+    q += Decimals;
+    PutLastDigits(q, decimals, Decimals);
+    // Decimals beyond the pattern's zeros are dropped where they are 0.
+    for (int count = Decimals, zeros = pattern.DecZeros(); count > zeros && q[-1] == '0'; --count) --q;
+    return q;
+}
+
+template char* detail::WriteFixed<0>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<1>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<2>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<3>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<4>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<5>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<6>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<7>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<8>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteFixed<9>(char*, const FixedPattern&, double, bool, char);
 
 NumberPattern::NumberPattern(std::string_view p) {
     layout_.general = p.empty();

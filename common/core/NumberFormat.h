@@ -38,8 +38,10 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace common {
 
@@ -133,12 +135,67 @@ private:
 
 class FixedPattern;
 namespace detail {
+// The most characters a FixedWriter writes: the sign, up to 10 digits of
+// the rounded units, the point and up to 9 leading zeros, with room to spare.
+inline constexpr std::size_t kFixedWriterRoom = 24;
 // Writes a value with a fixed pattern of `Decimals` decimals and no text
-// before the number by whole-number arithmetic; false (nothing written) where
-// that way cannot decide the digits. `single`: the value is a float's.
-using FixedWriter = bool (*)(std::string& out, const FixedPattern& pattern, double value, bool single, char sep);
+// before the number by whole-number arithmetic into `at` (room for
+// kFixedWriterRoom characters), the pattern's text after the number left to
+// the caller; returns the end of what it wrote, or nullptr where that way
+// cannot decide the digits. `single`: the value is a float's.
+using FixedWriter = char* (*)(char* at, const FixedPattern& pattern, double value, bool single, char sep);
 template <int Decimals>
-bool WriteFixed(std::string& out, const FixedPattern& pattern, double value, bool single, char sep);
+char* WriteFixed(char* at, const FixedPattern& pattern, double value, bool single, char sep);
+
+// A text built part by part on the stack and appended to its string at once
+// (AppendText): a short part costs its own bytes, not a call into the string
+// and one into memcpy.
+class TextGather {
+public:
+    explicit TextGather(std::string& out) : out_(out) {}
+    TextGather(const TextGather&) = delete;
+    TextGather& operator=(const TextGather&) = delete;
+
+    // Room for `n` more characters (what is held is written out first where
+    // there is too little), or nullptr where `n` is more than the whole room.
+    char* Room(std::size_t n) {
+        if (n > kSize - used_) {
+            Flush();
+            if (n > kSize) return nullptr;
+        }
+        return buf_ + used_;
+    }
+    // What was written at Room() ends at `end`.
+    void Took(const char* end) { used_ = static_cast<std::size_t>(end - buf_); }
+    void Put(const char* text, std::size_t n) {
+        if (char* at = Room(n)) {
+            std::memcpy(at, text, n);
+            used_ += n;
+        } else {
+            PutLong(text, n);
+        }
+    }
+    void Put(char c) {
+        if (used_ == kSize) Flush();
+        buf_[used_++] = c;
+    }
+    // The string itself, with everything gathered so far written to it: for
+    // a part that appends to a string.
+    std::string& Out() {
+        Flush();
+        return out_;
+    }
+    // Writes what is held to the string (once per text: out of line).
+    void Flush();
+
+private:
+    void PutLong(const char* text, std::size_t n);
+
+    static constexpr std::size_t kSize = 256;
+    std::string& out_;
+    std::size_t used_ = 0;
+    char buf_[kSize];
+};
 }  // namespace detail
 
 // A display pattern written as a literal in the program's source, read when
@@ -175,12 +232,24 @@ public:
     }
 
     void AppendTo(std::string& out, double value, char decimalSeparator = '.') const {
-        if (writer_ == nullptr || !writer_(out, *this, value, false, decimalSeparator))
-            AppendByLayout(out, value, decimalSeparator);
+        Append(out, value, decimalSeparator);
     }
     void AppendTo(std::string& out, float value, char decimalSeparator = '.') const {
-        if (writer_ == nullptr || !writer_(out, *this, value, true, decimalSeparator))
-            AppendByLayout(out, value, decimalSeparator);
+        Append(out, value, decimalSeparator);
+    }
+    // The same text gathered into `g` (AppendText).
+    template <std::floating_point T>
+    void PutTo(detail::TextGather& g, T value, char decimalSeparator) const {
+        if (writer_) {
+            if (char* at = g.Room(detail::kFixedWriterRoom)) {
+                if (const char* end = writer_(at, *this, value, kSingle<T>, decimalSeparator)) {
+                    g.Took(end);
+                    if (HasSuffix()) g.Put(text_ + suffixBegin_, static_cast<std::size_t>(size_ - suffixBegin_));
+                    return;
+                }
+            }
+        }
+        AppendByLayout(g.Out(), value, decimalSeparator);
     }
     constexpr std::string_view Text() const { return {text_, size_}; }
     // The pattern as read (a plain pattern's; see plain_).
@@ -214,6 +283,18 @@ public:
     }
 
 private:
+    template <std::floating_point T>
+    void Append(std::string& out, T value, char decimalSeparator) const {
+        char buf[detail::kFixedWriterRoom];
+        if (const char* end = writer_ ? writer_(buf, *this, value, kSingle<T>, decimalSeparator) : nullptr) {
+            out.append(buf, static_cast<std::size_t>(end - buf));
+            if (HasSuffix()) out.append(Suffix());
+        } else {
+            AppendByLayout(out, value, decimalSeparator);
+        }
+    }
+    template <typename T>
+    static constexpr bool kSingle = std::is_same_v<T, float>;
     consteval detail::FixedWriter ChooseWriter() const {
         if (!plain_ || general_ || !number_ || scientific_ || prefixEnd_ != 0 || intZeros_ > 9) return nullptr;
         switch (decZeros_ + decHashes_) {
@@ -265,14 +346,38 @@ void AppendTextPart(std::string& out, char sep, const NumberPart<T>& n) {
     n.pattern.AppendTo(out, n.value, sep);
 }
 
+// The parts as AppendText gathers them (detail::TextGather). A char array
+// is a string literal: its text is all but its closing zero, known when
+// compiled. A caller's own part type takes part with an AppendTextPart for
+// either kind of `out` (a template on it), made of these parts.
+template <std::size_t N>
+void AppendTextPart(detail::TextGather& g, char, const char (&text)[N]) {
+    g.Put(text, N - 1);
+}
+inline void AppendTextPart(detail::TextGather& g, char, std::string_view text) { g.Put(text.data(), text.size()); }
+template <std::same_as<char> C>
+void AppendTextPart(detail::TextGather& g, char, C c) {
+    g.Put(c);
+}
+template <typename T>
+void AppendTextPart(detail::TextGather& g, char sep, const NumberPart<T>& n) {
+    n.pattern.PutTo(g, n.value, sep);
+}
+
 // Appends texts, characters and shown numbers to `out` in order, numbers with
 // the decimal separator `sep`, without a temporary string per part:
 //   AppendText(row.Values, sep, Num(NSd, "0.0"), "/", Num(NkRd, "0.0"), " = ");
-// A caller's own part type takes part by an AppendTextPart found beside it.
-// `out` itself must not be one of the parts.
+// A caller's own part type takes part by an AppendTextPart found beside it
+// (see above). Two parts or more are gathered on the stack and appended at once.
 template <typename... Parts>
 void AppendText(std::string& out, char sep, const Parts&... parts) {
-    (AppendTextPart(out, sep, parts), ...);
+    if constexpr (sizeof...(Parts) == 1) {
+        (AppendTextPart(out, sep, parts), ...);  // one part: straight in
+    } else {
+        detail::TextGather g(out);
+        (AppendTextPart(g, sep, parts), ...);
+        g.Flush();
+    }
 }
 
 // AppendText into an emptied `out`: the text is replaced, and the string keeps

@@ -115,18 +115,25 @@ bool WholeUnits(T value, int decimals) {
     if constexpr (std::is_same_v<T, float>) scaled *= kUnitsOf[decimals];
     return std::fabs(scaled) < 0x1p52 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled));
 }
+// Whether `pattern` writes `value` as a name does: exactly (WholeUnits), and
+// with no zero ahead of its whole part (where the pattern has k > 1 whole
+// zeros, a value of at least 10^(k-1): 600 with "00"). A plain fixed
+// pattern has at most 9 whole zeros.
+template <std::floating_point T>
+bool PatternNames(T value, const FixedPattern& pattern) {
+    const int zeros = pattern.IntZeros();
+    return WholeUnits(value, pattern.PlainFixedDecimals()) &&
+           (zeros <= 1 || std::fabs(static_cast<double>(value)) >= kUnitsOf[zeros - 1]);
+}
 }  // namespace detail
 
 // With a pattern read when the program was compiled: written as any number
-// of a row is (common::Num), then tested. A name writes no zeros ahead of
-// the whole part, so a pattern with more than one whole zero takes the
-// whole test.
+// of a row is (common::Num), then tested where PatternNames cannot tell.
 template <std::floating_point T>
 void AppendValueText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
     const std::size_t from = out.size();
     pattern.AppendTo(out, value, decimalSeparator);
-    if (pattern.IntZeros() > 1 || !detail::WholeUnits(value, pattern.PlainFixedDecimals()))
-        detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
+    if (!detail::PatternNames(value, pattern)) detail::NameWrittenValue(out, from, value, pattern, decimalSeparator);
 }
 template <std::floating_point T>
 void AppendBoxText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
@@ -140,6 +147,14 @@ template <typename T, bool AsBox>
 void AppendTextPart(std::string& out, char sep, const ValuePart<T, AsBox>& v) {
     if constexpr (AsBox) AppendBoxText(out, v.value, v.pattern, sep);
     else AppendValueText(out, v.value, v.pattern, sep);
+}
+// Gathered (AppendText): the pattern's text where the inline test above
+// keeps it, else the whole way on the string.
+template <typename T, bool AsBox>
+void AppendTextPart(detail::TextGather& g, char sep, const ValuePart<T, AsBox>& v) {
+    if (AsBox ? detail::WholeUnits(v.value, v.pattern.PlainFixedDecimals()) : detail::PatternNames(v.value, v.pattern))
+        v.pattern.PutTo(g, v.value, sep);
+    else AppendTextPart(g.Out(), sep, v);
 }
 
 }  // namespace common

@@ -67,7 +67,8 @@ struct Val {
     Val(float x) : v(x), single(true) {}
 };
 
-void AppendTextPart(std::string& out, char sep, const Val& x) {
+template <class Out>  // a string, or the text AppendText gathers
+void AppendTextPart(Out& out, char sep, const Val& x) {
     if (x.single) common::AppendTextPart(out, sep, common::Num(static_cast<float>(x.v), "0.0"));
     else common::AppendTextPart(out, sep, common::Num(x.v, "0.0"));
 }

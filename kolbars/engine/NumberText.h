@@ -19,20 +19,17 @@ struct StoredNumberPart {
 
 inline StoredNumberPart StoredNum(const StoredNumber& n, common::FixedPattern pattern) { return {n, pattern}; }
 
-inline void AppendTextPart(std::string& out, char sep, const StoredNumberPart& part) {
-    if (part.n.StoredKind() == StoredNumber::Kind::Single) part.pattern.AppendTo(out, part.n.AsSingle(), sep);
-    else part.pattern.AppendTo(out, part.n.Value(), sep);
+template <class Out>  // a string, or the text AppendText gathers
+void AppendTextPart(Out& out, char sep, const StoredNumberPart& part) {
+    if (part.n.StoredKind() == StoredNumber::Kind::Single)
+        common::AppendTextPart(out, sep, common::Num(part.n.AsSingle(), part.pattern));
+    else common::AppendTextPart(out, sep, common::Num(part.n.Value(), part.pattern));
 }
 
 // A number of the input record named as common::ValueText names it, in the
 // precision it was stored with: its pattern's digits where they read back as
 // the value, else its own ("16.1" where "00" would write the 16 its box
 // refuses).
-inline void AppendNamed(std::string& out, const StoredNumber& n, const common::FixedPattern& pattern, char sep) {
-    if (n.StoredKind() == StoredNumber::Kind::Single) common::AppendValueText(out, n.AsSingle(), pattern, sep);
-    else common::AppendValueText(out, n.Value(), pattern, sep);
-}
-
 struct NamedNumberPart {
     const StoredNumber& n;
     common::FixedPattern pattern;
@@ -40,8 +37,11 @@ struct NamedNumberPart {
 
 inline NamedNumberPart NamedNum(const StoredNumber& n, common::FixedPattern pattern) { return {n, pattern}; }
 
-inline void AppendTextPart(std::string& out, char sep, const NamedNumberPart& part) {
-    AppendNamed(out, part.n, part.pattern, sep);
+template <class Out>
+void AppendTextPart(Out& out, char sep, const NamedNumberPart& part) {
+    if (part.n.StoredKind() == StoredNumber::Kind::Single)
+        common::AppendTextPart(out, sep, common::Val(part.n.AsSingle(), part.pattern));
+    else common::AppendTextPart(out, sep, common::Val(part.n.Value(), part.pattern));
 }
 
 // A dimension of a profile's label: in its pattern where that names it,
@@ -56,11 +56,16 @@ struct LabelDimensionPart {
 
 inline LabelDimensionPart LabelDimension(const StoredNumber& n, common::FixedPattern pattern) { return {n, pattern}; }
 
-inline void AppendTextPart(std::string& out, char sep, const LabelDimensionPart& part) {
+template <class Out>
+void AppendTextPart(Out& out, char sep, const LabelDimensionPart& part) {
     const bool single = part.n.StoredKind() == StoredNumber::Kind::Single;
-    if (part.n.Value() < 0)
-        out += single ? common::GeneralText(part.n.AsSingle(), sep) : common::GeneralText(part.n.Value(), sep);
-    else AppendNamed(out, part.n, part.pattern, sep);
+    if (part.n.Value() < 0) {
+        const std::string typed =
+            single ? common::GeneralText(part.n.AsSingle(), sep) : common::GeneralText(part.n.Value(), sep);
+        common::AppendTextPart(out, sep, std::string_view(typed));
+    } else {
+        AppendTextPart(out, sep, NamedNum(part.n, part.pattern));
+    }
 }
 
 // The same as a text of its own.

@@ -59,7 +59,10 @@ void Compare(T v, const common::FixedPattern& fixed, char sep, Mismatch& m) {
     // The same number as a part of a row's text, with the pattern read at compile time.
     std::string row = "x";
     common::AppendText(row, sep, common::Num(v, fixed), '|');
-    if (got != want || row != "x" + want + "|") {
+    // And as the one part of a text (appended straight, not gathered).
+    std::string alone = "x";
+    common::AppendText(alone, sep, common::Num(v, fixed));
+    if (got != want || row != "x" + want + "|" || alone != "x" + want) {
         std::ostringstream s;
         s.precision(std::numeric_limits<T>::max_digits10);
         s << v << " with \"" << pattern << "\" sep " << sep << ": \"" << got << "\", in a row \"" << row << "\", was \""

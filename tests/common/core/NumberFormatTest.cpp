@@ -343,6 +343,31 @@ TEST(WriteText, BuildsARowAndKeepsItsStorage) {
     EXPECT_EQ(row, "0.0 mm2.10E+5L = 13 m");
 }
 
+// A text longer than the room its parts are gathered in comes out whole and
+// in order: a part longer than the room, and many short parts whose sum is.
+TEST(WriteText, TextsLongerThanTheirGatheringRoom) {
+    const std::string wide(300, 'w');
+    std::string row;
+    common::WriteText(row, '.', "<", common::Num(1.25, "0.00"), wide, common::Num(-7.0f, "0.0"), '>');
+    EXPECT_EQ(row, "<1.25" + wide + "-7.0>");
+    std::string want;
+    row.clear();
+    for (int i = 0; i < 40; ++i) {
+        common::AppendText(row, ',', "part ", common::Num(i + 0.5, "#0.0"), " / ", common::Num(1000.0 * i, "0"), ';');
+        want += "part " + std::to_string(i) + ",5 / " + std::to_string(1000 * i) + ";";
+    }
+    EXPECT_EQ(row, want);
+    // One AppendText of more than the room in short parts.
+    row.clear();
+    const auto ten = [&](int k) { return common::Num(k * 1.0, "0000000000"); };
+    common::WriteText(row, '.', ten(1), ten(2), ten(3), ten(4), ten(5), ten(6), ten(7), ten(8), ten(9), ten(10),
+                      ten(11), ten(12), ten(13), ten(14), ten(15), ten(16), ten(17), ten(18), ten(19), ten(20), ten(21),
+                      ten(22), ten(23), ten(24), ten(25), ten(26), ten(27), ten(28), ten(29), ten(30));
+    want.clear();
+    for (int k = 1; k <= 30; ++k) want += std::string(k < 10 ? 9 : 8, '0') + std::to_string(k);
+    EXPECT_EQ(row, want);
+}
+
 // A pattern read at compile time keeps its counts in single bytes; one with
 // more zeros than that is read when used and writes every zero all the same.
 #define ZEROS10 "0000000000"
