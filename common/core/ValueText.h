@@ -103,17 +103,20 @@ void BoxWrittenValue(std::string& out, std::size_t from, float value, const Fixe
 
 // The powers of ten a fixed pattern's decimals scale by (all exact).
 inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-// Whether a plain fixed pattern of `decimals` decimals (-1: none) writes
-// `value` exactly: a whole number (600, 12.0), or a single that is a whole
-// number of units of the last decimal (-100.5, 0.25; a single times a power
-// of ten up to 1E+7 is exact in a double). Where this does not hold, the
-// whole test decides.
+// Whether a plain fixed pattern of `decimals` decimals (-1: none) writes a
+// text that reads back as `value`: a whole number N of units of the last
+// decimal. A single times a power of ten up to 1E+7 is exact in a double
+// (-100.5, 0.25). A double is scaled with one rounding, so N is taken only
+// where N divided back (one correctly rounded division, which is what
+// reading the text N / 10^d gives) is the value again (0.5 with "0.00",
+// 0.4775 with "0.0000"). Where this does not hold, the whole test decides.
 template <std::floating_point T>
 bool WholeUnits(T value, int decimals) {
     if (decimals < 0 || decimals > 7) return false;
-    double scaled = static_cast<double>(value);
-    if constexpr (std::is_same_v<T, float>) scaled *= kUnitsOf[decimals];
-    return std::fabs(scaled) < 0x1p52 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled));
+    const double scaled = static_cast<double>(value) * kUnitsOf[decimals];
+    if (!(std::fabs(scaled) < 0x1p52 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled)))) return false;
+    if constexpr (std::is_same_v<T, float>) return true;
+    else return scaled / kUnitsOf[decimals] == value;
 }
 // Whether `pattern` writes `value` as a name does: exactly (WholeUnits), and
 // with no zero ahead of its whole part (where the pattern has k > 1 whole

@@ -46,9 +46,20 @@ TEST(ValueText, PatternDigitsWhereTheyAreTheValue) {
         // Exponent patterns are read back.
         {210000, "0.00E+0", "2.10E+5"}, {999, "0.00E+0", "9.99E+2"}, {999.6, "0.00E+0", "999.6"},
         {205500, "0.00E+0", "205500"}, {1000, "0.00E+0", "1.00E+3"},
+        // A double a whole number of the pattern's units, read back (0.5 of a
+        // UF of 1, 600 with two whole zeros), and one a step beside such a
+        // number: scaled by 10 it rounds to 9, but "0.9" reads as 0.9.
+        {0.5, "0.00", "0.50"}, {0.4775, "0.0000", "0.4775"}, {600, "00", "600"}, {5, "00", "5"},
+        {0.8999999999999999, "0.0", "0.8999999999999999"}, {1.7000000000000002, "0.0", "1.7000000000000002"},
         // clang-format on
     };
-    for (const NameCase& c : cases) ExpectNamed(c.value, c.pattern, c.named);
+    for (const NameCase& c : cases) {
+        ExpectNamed(c.value, c.pattern, c.named);
+        // Gathered into a row among other parts, the same name.
+        std::string row;
+        common::AppendText(row, '.', '<', common::Val(c.value, c.pattern), '>');
+        EXPECT_EQ(row, "<" + std::string(c.named) + ">") << c.value << " " << c.pattern.Text();
+    }
 }
 
 // A single is named with a single's digits: its pattern text read as a
