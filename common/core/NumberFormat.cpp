@@ -671,10 +671,6 @@ void FixedPattern::AppendByLayout(std::string& out, float value, char sep) const
     AppendFixedPattern(out, value, Layout(), Prefix(), Suffix(), Text(), plain_, sep);
 }
 
-// AppendFixedFast with the count of decimals known when compiled, for a
-// pattern without text before its number: the same arithmetic, so the same
-// digits and the same cases left to the exact way (and NaN, infinities and
-// values of 1E+9 units of the last decimal or more).
 void detail::TextGather::Flush() {
     out_.append(buf_, used_);
     used_ = 0;
@@ -682,6 +678,10 @@ void detail::TextGather::Flush() {
 
 void detail::TextGather::PutLong(const char* text, std::size_t n) { out_.append(text, n); }
 
+// AppendFixedFast with the count of decimals known when compiled, for a
+// pattern without text before its number: the same arithmetic, so the same
+// digits and the same cases left to the exact way (and NaN, infinities and
+// values of 1E+9 units of the last decimal or more).
 template <int Decimals>
 char* detail::WriteFixed(char* at, const FixedPattern& pattern, double value, bool single, char sep) {
     static_assert(Decimals >= 0 && Decimals < static_cast<int>(std::size(kTens)));

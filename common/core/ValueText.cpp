@@ -18,31 +18,6 @@ bool HeldBySingle(double value) {
            static_cast<double>(static_cast<float>(value)) == value;
 }
 
-// Whether a text of `decimals` fixed decimals names `value`: the value is the
-// one of its type nearest to a whole number of units of the last decimal,
-// which is what such a text reads back as. The arithmetic decides exactly:
-// the powers of ten are exact, and the one division rounds as reading does.
-template <typename T>
-[[gnu::always_inline]] inline bool FixedDigitsName(T value, int decimals) {
-    if (decimals < 0 || decimals >= static_cast<int>(std::size(detail::kUnitsOf))) return false;
-    const double scaled = static_cast<double>(value) * detail::kUnitsOf[decimals];
-    if (!(std::fabs(scaled) < 0x1p52)) return false;
-    // Rounded to a whole number (which way a half goes does not matter: a
-    // value that a text of these decimals names lies next to a whole number).
-    const double units = static_cast<double>(static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5)));
-    if constexpr (std::is_same_v<T, float>) {
-        // A single times a power of ten up to 1E+7 is exact in a double: a
-        // whole number of units is the value itself (the common case: 12,
-        // -100.0, 2000), named without a division.
-        if (decimals <= 7 && scaled == units) return true;
-        if (std::fabs(units) < 0x1p24 && decimals <= 7)
-            return static_cast<float>(units) / static_cast<float>(detail::kUnitsOf[decimals]) == value;
-        return static_cast<float>(units / detail::kUnitsOf[decimals]) == value;
-    } else {
-        return units / detail::kUnitsOf[decimals] == value;
-    }
-}
-
 // Whether the number written in out[from, end), between the literal texts
 // `prefix` and `suffix` (after a leading minus), reads back as `value`.
 template <typename T>
@@ -112,7 +87,7 @@ void NameWritten(std::string& out, std::size_t from, T value, const detail::Numb
     // A pattern with no digit to write (zero with "###") names nothing.
     const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
     if (digits && (l.scientific ? WholeInMantissa(value, l) || WrittenNames(out, from, prefix, suffix, value, sep)
-                                : FixedDigitsName(value, l.decZeros + l.decHashes))) {
+                                : detail::FixedDigitsName(value, l.decZeros + l.decHashes))) {
         if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, prefix);
         return;
     }
@@ -177,12 +152,12 @@ template <Zeros zeros, typename T>
 // takes the whole way.
 template <Zeros zeros, typename T>
 void NameFixed(std::string& out, std::size_t from, T value, const FixedPattern& pattern, char sep) {
-    bool named = FixedDigitsName(value, pattern.PlainFixedDecimals());
+    bool named = detail::FixedDigitsName(value, pattern.PlainFixedDecimals());
     // A double a single holds (a dimension of a table row) is named as that
     // single, whose pattern text the double's is (see RenameFixedWritten).
     if constexpr (std::is_same_v<T, double>) {
         if (!named && HeldBySingle(value))
-            named = FixedDigitsName(static_cast<float>(value), pattern.PlainFixedDecimals());
+            named = detail::FixedDigitsName(static_cast<float>(value), pattern.PlainFixedDecimals());
     }
     if (named) {
         if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, pattern.Prefix());

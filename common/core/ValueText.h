@@ -20,6 +20,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,11 +49,12 @@ std::string BoxText(float value, std::string_view pattern, char decimalSeparator
 // "355.5"); blank where there is none (0: no grade's yield was read, as when
 // the table was refused at start).
 std::string YieldText(double fy, char decimalSeparator = '.');
-// `text` (BoxText, ValueText) of a stored number in the precision of its
-// kind: a single with a single's digits, else its double.
-template <class Text>
-std::string OfStoredKind(const StoredNumber& v, Text text) {
-    return v.StoredKind() == StoredNumber::Kind::Single ? text(v.AsSingle()) : text(v.Value());
+// `f` (BoxText, ValueText, a text part) of a stored number in the precision
+// of its kind: a single with a single's digits, else its double.
+template <class F>
+decltype(auto) OfStoredKind(const StoredNumber& v, F f) {
+    if (v.StoredKind() == StoredNumber::Kind::Single) return f(v.AsSingle());
+    return f(v.Value());
 }
 // BoxText in the precision the field holds the value with: a stored number
 // as its kind, a whole number as itself.
@@ -103,29 +105,40 @@ void BoxWrittenValue(std::string& out, std::size_t from, float value, const Fixe
 
 // The powers of ten a fixed pattern's decimals scale by (all exact).
 inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-// Whether a plain fixed pattern of `decimals` decimals (-1: none) writes a
-// text that reads back as `value`: a whole number N of units of the last
-// decimal. A single times a power of ten up to 1E+7 is exact in a double
-// (-100.5, 0.25). A double is scaled with one rounding, so N is taken only
-// where N divided back (one correctly rounded division, which is what
-// reading the text N / 10^d gives) is the value again (0.5 with "0.00",
-// 0.4775 with "0.0000"). Where this does not hold, the whole test decides.
+// Whether a text of `decimals` fixed decimals (-1: none) names `value`: the
+// value is the one of its type nearest to a whole number of units of the
+// last decimal, which is what such a text reads back as, and what a plain
+// fixed pattern of those decimals writes for it. The arithmetic decides
+// exactly: the powers of ten are exact, and the one division rounds as
+// reading does.
 template <std::floating_point T>
-bool WholeUnits(T value, int decimals) {
-    if (decimals < 0 || decimals > 7) return false;
+[[gnu::always_inline]] inline bool FixedDigitsName(T value, int decimals) {
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(kUnitsOf))) return false;
     const double scaled = static_cast<double>(value) * kUnitsOf[decimals];
-    if (!(std::fabs(scaled) < 0x1p52 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled)))) return false;
-    if constexpr (std::is_same_v<T, float>) return true;
-    else return scaled / kUnitsOf[decimals] == value;
+    if (!(std::fabs(scaled) < 0x1p52)) return false;
+    // Rounded to a whole number (which way a half goes does not matter: a
+    // value that a text of these decimals names lies next to a whole number).
+    const double units = static_cast<double>(static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5)));
+    if constexpr (std::is_same_v<T, float>) {
+        // A single times a power of ten up to 1E+7 is exact in a double: a
+        // whole number of units is the value itself (the common case: 12,
+        // -100.0, 2000), named without a division.
+        if (decimals <= 7 && scaled == units) return true;
+        if (std::fabs(units) < 0x1p24 && decimals <= 7)
+            return static_cast<float>(units) / static_cast<float>(kUnitsOf[decimals]) == value;
+        return static_cast<float>(units / kUnitsOf[decimals]) == value;
+    } else {
+        return units / kUnitsOf[decimals] == value;
+    }
 }
-// Whether `pattern` writes `value` as a name does: exactly (WholeUnits), and
+// Whether `pattern` writes `value` as a name does: exactly (FixedDigitsName), and
 // with no zero ahead of its whole part (where the pattern has k > 1 whole
 // zeros, a value of at least 10^(k-1): 600 with "00"). A plain fixed
 // pattern has at most 9 whole zeros.
 template <std::floating_point T>
 bool PatternNames(T value, const FixedPattern& pattern) {
     const int zeros = pattern.IntZeros();
-    return WholeUnits(value, pattern.PlainFixedDecimals()) &&
+    return FixedDigitsName(value, pattern.PlainFixedDecimals()) &&
            (zeros <= 1 || std::fabs(static_cast<double>(value)) >= kUnitsOf[zeros - 1]);
 }
 }  // namespace detail
@@ -142,7 +155,7 @@ template <std::floating_point T>
 void AppendBoxText(std::string& out, T value, const FixedPattern& pattern, char decimalSeparator = '.') {
     const std::size_t from = out.size();
     pattern.AppendTo(out, value, decimalSeparator);
-    if (!detail::WholeUnits(value, pattern.PlainFixedDecimals()))
+    if (!detail::FixedDigitsName(value, pattern.PlainFixedDecimals()))
         detail::BoxWrittenValue(out, from, value, pattern, decimalSeparator);
 }
 
@@ -155,7 +168,8 @@ void AppendTextPart(std::string& out, char sep, const ValuePart<T, AsBox>& v) {
 // keeps it, else the whole way on the string.
 template <typename T, bool AsBox>
 void AppendTextPart(detail::TextGather& g, char sep, const ValuePart<T, AsBox>& v) {
-    if (AsBox ? detail::WholeUnits(v.value, v.pattern.PlainFixedDecimals()) : detail::PatternNames(v.value, v.pattern))
+    if (AsBox ? detail::FixedDigitsName(v.value, v.pattern.PlainFixedDecimals())
+              : detail::PatternNames(v.value, v.pattern))
         v.pattern.PutTo(g, v.value, sep);
     else AppendTextPart(g.Out(), sep, v);
 }

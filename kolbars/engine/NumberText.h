@@ -21,9 +21,7 @@ inline StoredNumberPart StoredNum(const StoredNumber& n, common::FixedPattern pa
 
 template <class Out>  // a string, or the text AppendText gathers
 void AppendTextPart(Out& out, char sep, const StoredNumberPart& part) {
-    if (part.n.StoredKind() == StoredNumber::Kind::Single)
-        common::AppendTextPart(out, sep, common::Num(part.n.AsSingle(), part.pattern));
-    else common::AppendTextPart(out, sep, common::Num(part.n.Value(), part.pattern));
+    common::OfStoredKind(part.n, [&](auto x) { common::AppendTextPart(out, sep, common::Num(x, part.pattern)); });
 }
 
 // A number of the input record named as common::ValueText names it, in the
@@ -39,9 +37,7 @@ inline NamedNumberPart NamedNum(const StoredNumber& n, common::FixedPattern patt
 
 template <class Out>
 void AppendTextPart(Out& out, char sep, const NamedNumberPart& part) {
-    if (part.n.StoredKind() == StoredNumber::Kind::Single)
-        common::AppendTextPart(out, sep, common::Val(part.n.AsSingle(), part.pattern));
-    else common::AppendTextPart(out, sep, common::Val(part.n.Value(), part.pattern));
+    common::OfStoredKind(part.n, [&](auto x) { common::AppendTextPart(out, sep, common::Val(x, part.pattern)); });
 }
 
 // A dimension of a profile's label: in its pattern where that names it,
@@ -58,10 +54,8 @@ inline LabelDimensionPart LabelDimension(const StoredNumber& n, common::FixedPat
 
 template <class Out>
 void AppendTextPart(Out& out, char sep, const LabelDimensionPart& part) {
-    const bool single = part.n.StoredKind() == StoredNumber::Kind::Single;
     if (part.n.Value() < 0) {
-        const std::string typed =
-            single ? common::GeneralText(part.n.AsSingle(), sep) : common::GeneralText(part.n.Value(), sep);
+        const std::string typed = common::OfStoredKind(part.n, [&](auto x) { return common::GeneralText(x, sep); });
         common::AppendTextPart(out, sep, std::string_view(typed));
     } else {
         AppendTextPart(out, sep, NamedNum(part.n, part.pattern));
