@@ -116,14 +116,16 @@ template <std::floating_point T>
     if (decimals < 0 || decimals >= static_cast<int>(std::size(kUnitsOf))) return false;
     const double scaled = static_cast<double>(value) * kUnitsOf[decimals];
     if (!(std::fabs(scaled) < 0x1p52)) return false;
+    // A single times a power of ten up to 1E+7 is exact in a double: a whole
+    // number of units is the value itself (the common case: 12, -100.0,
+    // 2000), named without a division.
+    if constexpr (std::is_same_v<T, float>) {
+        if (decimals <= 7 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled))) return true;
+    }
     // Rounded to a whole number (which way a half goes does not matter: a
     // value that a text of these decimals names lies next to a whole number).
     const double units = static_cast<double>(static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5)));
     if constexpr (std::is_same_v<T, float>) {
-        // A single times a power of ten up to 1E+7 is exact in a double: a
-        // whole number of units is the value itself (the common case: 12,
-        // -100.0, 2000), named without a division.
-        if (decimals <= 7 && scaled == units) return true;
         if (std::fabs(units) < 0x1p24 && decimals <= 7)
             return static_cast<float>(units) / static_cast<float>(kUnitsOf[decimals]) == value;
         return static_cast<float>(units / kUnitsOf[decimals]) == value;
@@ -136,7 +138,7 @@ template <std::floating_point T>
 // zeros, a value of at least 10^(k-1): 600 with "00"). A plain fixed
 // pattern has at most 9 whole zeros.
 template <std::floating_point T>
-bool PatternNames(T value, const FixedPattern& pattern) {
+[[gnu::always_inline]] inline bool PatternNames(T value, const FixedPattern& pattern) {
     const int zeros = pattern.IntZeros();
     return FixedDigitsName(value, pattern.PlainFixedDecimals()) &&
            (zeros <= 1 || std::fabs(static_cast<double>(value)) >= kUnitsOf[zeros - 1]);
