@@ -14,7 +14,7 @@ namespace {
 // The range rules of the boxes.
 constexpr DimensionBox Box(const char* name, const char* label, const char* enterTo, const char* pattern, double bound,
                            const char* warning, bool reset = false, double resetValue = 0) {
-    return {name, label, enterTo, pattern, bound, warning, reset, resetValue};
+    return {name, FieldOfBox(name), label, enterTo, pattern, bound, warning, reset, resetValue};
 }
 const char* const kH = " H >= 5 ";
 const char* const kB = " B >= 5 ";
@@ -123,34 +123,35 @@ namespace {
 
 // Calls f with the field of the dialog's record that the box writes.
 template <class Input, class F>
-void WithField(Input& in, const ProfileDialogInfo& dialog, std::string_view box, F f) {
-    // Literals of known length: each comparison looks at the lengths first
-    // (the recheck asks for every dimension of the kinds in use).
-    using namespace std::string_view_literals;
+void WithField(Input& in, const ProfileDialogInfo& dialog, DimensionField field, F f) {
+    using enum DimensionField;
     auto four = [&](auto& r) {
-        if (box == "isth"sv) f(r.H);
-        else if (box == "istb"sv) f(r.B);
-        else if (box == "isttw"sv) f(r.tw);
-        else if (box == "isttf"sv) f(r.tf);
+        switch (field) {
+        case H: f(r.H); break;
+        case B: f(r.B); break;
+        case tw: f(r.tw); break;
+        case tf: f(r.tf); break;
+        default: break;
+        }
     };
     auto two = [&](auto& r) {
-        if (box == "isth"sv) f(r.H);
-        else if (box == "isttw"sv) f(r.tw);
+        if (field == H) f(r.H);
+        else if (field == tw) f(r.tw);
     };
     auto three = [&](auto& r) {
-        if (box == "isth"sv) f(r.H);
-        else if (box == "istb"sv) f(r.B);
-        else if (box == "isttw"sv) f(r.tw);
+        if (field == H) f(r.H);
+        else if (field == B) f(r.B);
+        else if (field == tw) f(r.tw);
     };
     auto trapezoid = [&](auto& r) {
-        if (box == "ista"sv) f(r.a);
+        if (field == a) f(r.a);
         else three(r);
     };
     if (dialog.girder) {
         auto& rec = in.GirderBuiltUp;
         switch (dialog.kind) {
         case kBuiltUpL:
-            if (box == "istaa"sv) f(rec.L.aa);
+            if (field == aa) f(rec.L.aa);
             else four(rec.L);
             break;
         case kBuiltUpT: four(rec.T); break;
@@ -176,19 +177,23 @@ void WithField(Input& in, const ProfileDialogInfo& dialog, std::string_view box,
 }  // namespace
 
 void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box, common::TypedValue value) {
-    WithField(in, dialog, box, [value](auto& field) { value.StoreInto(field); });
+    WithField(in, dialog, FieldOfBox(box), [value](auto& field) { value.StoreInto(field); });
 }
 
-double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box) {
+double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, DimensionField field) {
     double value = 0;
-    WithField(in, dialog, box, [&value](const auto& field) { value = field; });
+    WithField(in, dialog, field, [&value](const auto& f) { value = f; });
     return value;
 }
 
-std::string NamedDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box,
+double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box) {
+    return StoredDimension(in, dialog, FieldOfBox(box));
+}
+
+std::string NamedDimension(const GirderInput& in, const ProfileDialogInfo& dialog, DimensionField field,
                            const char* pattern, char sep) {
     std::string text;
-    WithField(in, dialog, box, [&](const auto& field) { text = common::NamedValue(field, pattern, sep); });
+    WithField(in, dialog, field, [&](const auto& f) { text = common::NamedValue(f, pattern, sep); });
     return text;
 }
 

@@ -19,16 +19,32 @@ struct ControlText {
     std::string text;
 };
 
+// The field of a built-up record that a dimension box writes.
+enum class DimensionField : unsigned char { H, B, tw, tf, a, aa, None };
+// The field of the box named isth (H), istb (B), isttw (tw), isttf (tf),
+// ista (a) or istaa (aa); None for any other name.
+constexpr DimensionField FieldOfBox(std::string_view box) {
+    using F = DimensionField;
+    return box == "isth"    ? F::H
+           : box == "istb"  ? F::B
+           : box == "isttw" ? F::tw
+           : box == "isttf" ? F::tf
+           : box == "ista"  ? F::a
+           : box == "istaa" ? F::aa
+                            : F::None;
+}
+
 // A dimension box of a built-up dialog: where Enter goes, the field it
 // writes, the pattern it shows the value with and its range rule.
 struct DimensionBox {
-    const char* name;     // isth, istb, isttw, isttf, ista, istaa
-    const char* label;    // "H =" ...
-    const char* enterTo;  // the next box of the Enter cycle
-    const char* pattern;  // "##0" or "##0.0"
-    double bound;         // rejected when the value is below it
-    const char* warning;  // the rule's text, blanks included
-    bool reset;           // after a warning the field takes resetValue
+    const char* name;      // isth, istb, isttw, isttf, ista, istaa
+    DimensionField field;  // FieldOfBox(name)
+    const char* label;     // "H =" ...
+    const char* enterTo;   // the next box of the Enter cycle
+    const char* pattern;   // "##0" or "##0.0"
+    double bound;          // rejected when the value is below it
+    const char* warning;   // the rule's text, blanks included
+    bool reset;            // after a warning the field takes resetValue
     double resetValue;
 };
 
@@ -74,9 +90,12 @@ const ProfileDialogInfo* FindProfileDialog(bool girder, int kind);
 // record; reads it back. Unknown boxes are ignored (0 read).
 void StoreDimension(GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box, common::TypedValue value);
 double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box);
+// The same by the box's field (the recheck asks for every dimension of the
+// kinds in use: no name is compared).
+double StoredDimension(const GirderInput& in, const ProfileDialogInfo& dialog, DimensionField field);
 // That value as a refusal names it (common::NamedValue with `pattern`), in the
 // precision of its field.
-std::string NamedDimension(const GirderInput& in, const ProfileDialogInfo& dialog, std::string_view box,
+std::string NamedDimension(const GirderInput& in, const ProfileDialogInfo& dialog, DimensionField field,
                            const char* pattern, char sep);
 
 // The slot of GirderRows / StiffenerRows that a table kind writes; -1 for a

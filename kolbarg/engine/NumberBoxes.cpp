@@ -92,10 +92,12 @@ std::string DimensionRefusals(const GirderState& st) {
         const ProfileDialogInfo* dialog = FindProfileDialog(girder, kind);
         if (!dialog) continue;
         for (const DimensionBox& box : dialog->boxes) {
-            const auto named = [&] { return NamedDimension(in, *dialog, box.name, box.pattern, st.DecimalSeparator); };
-            if (const std::optional<std::string> why =
-                    common::DimensionRefusal(box.label, member, StoredDimension(in, *dialog, box.name), box.bound,
-                                             box.warning, named, st.DecimalSeparator))
+            // Within its bound (the common case): nothing to word. A NaN is not.
+            const double value = StoredDimension(in, *dialog, box.field);
+            if (value >= box.bound) continue;
+            const auto named = [&] { return NamedDimension(in, *dialog, box.field, box.pattern, st.DecimalSeparator); };
+            if (const std::optional<std::string> why = common::DimensionRefusal(
+                    box.label, member, value, box.bound, box.warning, named, st.DecimalSeparator))
                 common::AppendRefusal(text, *why);
         }
     }

@@ -104,6 +104,22 @@ TEST(DialogListsTest, BoxesWriteTheirOwnRecord) {
     EXPECT_EQ(in.StiffenerBuiltUp.T.tf, 12);  // other kinds keep their values
     EXPECT_EQ(FindProfileDialog(true, 9), nullptr);
     EXPECT_EQ(FindProfileDialog(false, -1), nullptr);
+    // Every box is read by its field as by its name, each its own field.
+    for (const auto* list : {&GirderDialogs(), &StiffenerDialogs()}) {
+        for (const ProfileDialogInfo& d : *list) {
+            float value = 3.5f;
+            for (const DimensionBox& box : d.boxes) {
+                EXPECT_NE(box.field, DimensionField::None) << d.name << " " << box.name;
+                StoreDimension(in, d, box.name, value);
+                value += 1;
+            }
+            value = 3.5f;
+            for (const DimensionBox& box : d.boxes) {
+                EXPECT_EQ(StoredDimension(in, d, box.field), value) << d.name << " " << box.name;
+                value += 1;
+            }
+        }
+    }
 }
 
 // The Enter cycle of every built-up dialog closes on its first box, and the
