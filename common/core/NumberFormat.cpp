@@ -709,6 +709,59 @@ char* detail::WriteFixed(char* at, const FixedPattern& pattern, double value, bo
     return q;
 }
 
+// AppendScientificFast with the count of decimals known when compiled, for a
+// pattern of one whole digit without text before its number: the same
+// arithmetic, so the same digits and the same cases left to the exact way
+// (zero, subnormals, NaN, infinities, scales beyond an exact power of ten,
+// and mantissas as long as the decimal form: a single's of 7 digits).
+template <int Decimals>
+char* detail::WriteScientific(char* at, const FixedPattern& pattern, double value, bool single, char sep) {
+    constexpr int digits = 1 + Decimals;
+    static_assert(digits <= 9);
+    const int significant = single ? 7 : 15;
+    const double magnitude = std::fabs(value);
+    if (digits >= significant || !(magnitude >= std::numeric_limits<double>::min())) return nullptr;
+    double x;
+    int e;
+    if (!ScaledToDigits(magnitude, digits, x, e)) return nullptr;
+    const auto truncated = static_cast<std::uint32_t>(x);
+    const double half = x - truncated - 0.5;  // exact: x < 1E+9
+    const double tolerance = static_cast<double>(kWholeTens[digits]) * (single ? 1e-7 : 1e-15);
+    if (std::fabs(half) <= tolerance) return nullptr;
+    auto n = static_cast<std::uint32_t>(truncated + (half > 0 ? 1u : 0u));
+    int exponent = e;
+    if (n == kWholeTens[digits]) {  // 9.9996E+3 -> 1.000E+4
+        n = static_cast<std::uint32_t>(kWholeTens[digits - 1]);
+        ++exponent;
+    }
+    char* q = at;
+    if (value < 0) *q++ = '-';
+    char* const mantissaEnd = q + 1 + (pattern.Point() ? 1 : 0) + Decimals;
+    char* p = mantissaEnd;
+    p = PutLastDigits(p, n, Decimals);
+    if (pattern.Point()) *--p = sep;
+    *--p = static_cast<char>('0' + n);
+    p = mantissaEnd;
+    for (int count = Decimals, zeros = pattern.DecZeros(); count > zeros && p[-1] == '0'; --count) --p;
+    *p++ = pattern.ExpLetter();
+    if (exponent < 0) *p++ = '-';
+    else if (pattern.ExpPlus()) *p++ = '+';
+    const int absExponent = exponent < 0 ? -exponent : exponent;  // below 50
+    const int expLength = absExponent >= 10 ? 2 : 1;
+    return PutDigits(p, static_cast<std::uint64_t>(absExponent),
+                     expLength > pattern.ExpDigits() ? expLength : pattern.ExpDigits());
+}
+
+template char* detail::WriteScientific<0>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<1>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<2>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<3>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<4>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<5>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<6>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<7>(char*, const FixedPattern&, double, bool, char);
+template char* detail::WriteScientific<8>(char*, const FixedPattern&, double, bool, char);
+
 template char* detail::WriteFixed<0>(char*, const FixedPattern&, double, bool, char);
 template char* detail::WriteFixed<1>(char*, const FixedPattern&, double, bool, char);
 template char* detail::WriteFixed<2>(char*, const FixedPattern&, double, bool, char);

@@ -146,6 +146,10 @@ inline constexpr std::size_t kFixedWriterRoom = 24;
 using FixedWriter = char* (*)(char* at, const FixedPattern& pattern, double value, bool single, char sep);
 template <int Decimals>
 char* WriteFixed(char* at, const FixedPattern& pattern, double value, bool single, char sep);
+// The same for an exponent pattern of one whole digit and `Decimals`
+// decimals ("0.000E+0"), digits and exponent by whole-number arithmetic.
+template <int Decimals>
+char* WriteScientific(char* at, const FixedPattern& pattern, double value, bool single, char sep);
 
 // A text built part by part on the stack and appended to its string at once
 // (AppendText): a short part costs its own bytes, not a call into the string
@@ -200,9 +204,10 @@ private:
 
 // A display pattern written as a literal in the program's source, read when
 // the program is compiled: `FixedPattern p = "0.00";`. Writing with it does
-// no reading of the pattern at all, and a plain fixed pattern (no exponent,
-// no text before the number, up to nine decimals) goes straight to a writer
-// made for its count of decimals.
+// no reading of the pattern at all, and a plain pattern with no text before
+// the number, up to nine decimals (fixed) or one whole digit and up to eight
+// decimals (exponent) goes straight to a writer made for its count of
+// decimals.
 class FixedPattern {
 public:
     template <std::size_t N>
@@ -275,11 +280,14 @@ public:
     constexpr bool Point() const { return point_; }
     constexpr int IntZeros() const { return intZeros_; }
     constexpr int DecZeros() const { return decZeros_; }
+    constexpr char ExpLetter() const { return expLetter_; }
+    constexpr bool ExpPlus() const { return expPlus_; }
+    constexpr int ExpDigits() const { return expDigits_; }
     // The count of decimals of a plain fixed pattern that writes at least one
     // whole digit and no text before the number ("0.00", "#0.0"; written by
     // the whole-number writer where it decides), else -1.
     constexpr int PlainFixedDecimals() const {
-        return writer_ != nullptr && intZeros_ > 0 ? decZeros_ + decHashes_ : -1;
+        return writer_ != nullptr && !scientific_ && intZeros_ > 0 ? decZeros_ + decHashes_ : -1;
     }
 
 private:
@@ -296,7 +304,22 @@ private:
     template <typename T>
     static constexpr bool kSingle = std::is_same_v<T, float>;
     consteval detail::FixedWriter ChooseWriter() const {
-        if (!plain_ || general_ || !number_ || scientific_ || prefixEnd_ != 0 || intZeros_ > 9) return nullptr;
+        if (!plain_ || general_ || !number_ || prefixEnd_ != 0 || intZeros_ > 9) return nullptr;
+        if (scientific_) {
+            if (intZeros_ > 1 || expDigits_ > 8) return nullptr;
+            switch (decZeros_ + decHashes_) {
+            case 0: return &detail::WriteScientific<0>;
+            case 1: return &detail::WriteScientific<1>;
+            case 2: return &detail::WriteScientific<2>;
+            case 3: return &detail::WriteScientific<3>;
+            case 4: return &detail::WriteScientific<4>;
+            case 5: return &detail::WriteScientific<5>;
+            case 6: return &detail::WriteScientific<6>;
+            case 7: return &detail::WriteScientific<7>;
+            case 8: return &detail::WriteScientific<8>;
+            default: return nullptr;
+            }
+        }
         switch (decZeros_ + decHashes_) {
         case 0: return &detail::WriteFixed<0>;
         case 1: return &detail::WriteFixed<1>;
