@@ -121,6 +121,10 @@ template <std::floating_point T>
     // 2000), named without a division.
     if constexpr (std::is_same_v<T, float>) {
         if (decimals <= 7 && scaled == static_cast<double>(static_cast<std::int64_t>(scaled))) return true;
+    } else {
+        // A whole number (a dimension of 600, a length of 2000) reads back
+        // as itself with any count of decimals: no division.
+        if (value == static_cast<double>(static_cast<std::int64_t>(value))) return true;
     }
     // Rounded to a whole number (which way a half goes does not matter: a
     // value that a text of these decimals names lies next to a whole number).
