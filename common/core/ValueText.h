@@ -170,14 +170,22 @@ void AppendTextPart(std::string& out, char sep, const ValuePart<T, AsBox>& v) {
     if constexpr (AsBox) AppendBoxText(out, v.value, v.pattern, sep);
     else AppendValueText(out, v.value, v.pattern, sep);
 }
+namespace detail {
+// The whole way of a gathered part whose pattern's text the inline test
+// cannot keep: out of line, so that the common way stays small.
+template <typename T, bool AsBox>
+[[gnu::noinline]] void AppendNamedByString(TextGather& g, char sep, const ValuePart<T, AsBox>& v) {
+    AppendTextPart(g.Out(), sep, v);
+}
+}  // namespace detail
 // Gathered (AppendText): the pattern's text where the inline test above
 // keeps it, else the whole way on the string.
 template <typename T, bool AsBox>
-void AppendTextPart(detail::TextGather& g, char sep, const ValuePart<T, AsBox>& v) {
+[[gnu::always_inline]] inline void AppendTextPart(detail::TextGather& g, char sep, const ValuePart<T, AsBox>& v) {
     if (AsBox ? detail::FixedDigitsName(v.value, v.pattern.PlainFixedDecimals())
               : detail::PatternNames(v.value, v.pattern))
         v.pattern.PutTo(g, v.value, sep);
-    else AppendTextPart(g.Out(), sep, v);
+    else detail::AppendNamedByString(g, sep, v);
 }
 
 }  // namespace common
