@@ -48,6 +48,12 @@ double Log(double x, const char* what) {
 double Exp(double x, const char* what) { return Finite(std::exp(Finite(x, what)), what); }
 
 std::int16_t ToInt16(double v, const char* what) {
+    // A whole number within range (a yield stress from the table, a count)
+    // is itself: no rounding to work out.
+    if (v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max()) {
+        const auto whole = static_cast<std::int16_t>(v);
+        if (whole == v) return whole;
+    }
     const std::optional<std::int16_t> r = WholeOf<std::int16_t>(Finite(v, what));
     if (!r) throw CalcFailure(CalcFailure::Kind::Overflow, Msg(what, "overflow"));
     return *r;

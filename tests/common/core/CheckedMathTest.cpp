@@ -39,6 +39,12 @@ TEST(Rounding, HalfEvenAndHalfAway) {
     EXPECT_EQ(common::RoundHalfAway(-2.5), -3);
     EXPECT_EQ(common::ToInt16(354.5), 354);
     EXPECT_EQ(common::ToInt16(355.5), 356);
+    EXPECT_EQ(common::ToInt16(-0.5), 0);
+    // Whole numbers up to the ends of the range are themselves.
+    EXPECT_EQ(common::ToInt16(355.0), 355);
+    EXPECT_EQ(common::ToInt16(32767.0), 32767);
+    EXPECT_EQ(common::ToInt16(-32768.0), -32768);
+    EXPECT_EQ(common::ToInt16(-32768.4), -32768);
 }
 
 TEST(CheckedMath, EachHelperFailsOnItsOwnFault) {
