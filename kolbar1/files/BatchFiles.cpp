@@ -31,6 +31,31 @@ constexpr const char* kColumnNames[] = {"UF",    "fyk",   "E",     "gm",    "L",
 
 constexpr const char* kNotRead = "Database file not read";
 
+// A number cell of a result row, after its tab: the value the row holds,
+// named as it is (t 0.05, not 0.1), or the text the file gave where it was
+// beyond the number range.
+struct ValueCell {
+    const std::optional<std::string>& typed;
+    common::ValuePart<float> value;
+};
+template <class Out>  // a string, or the text AppendText gathers
+void AppendTextPart(Out& out, char sep, const ValueCell& c) {
+    common::AppendTextPart(out, sep, '\t');
+    if (c.typed) common::AppendTextPart(out, sep, std::string_view(*c.typed));
+    else common::AppendTextPart(out, sep, c.value);
+}
+
+// A usage factor's cell after its tab: the factor, or "n/a" where there is none.
+struct FactorCell {
+    const std::optional<double>& uf;
+};
+template <class Out>
+void AppendTextPart(Out& out, char sep, const FactorCell& c) {
+    common::AppendTextPart(out, sep, '\t');
+    if (c.uf) common::AppendTextPart(out, sep, common::Num(*c.uf, "0.00"));
+    else common::AppendTextPart(out, sep, std::string_view(kNotAvailable));
+}
+
 FileOutcome LineFailure(std::size_t line, const std::string& why) {
     return {false, kNotRead, "line " + std::to_string(line) + ": " + why};
 }
@@ -188,7 +213,6 @@ std::string ResultsPath(const std::string& batchFile) {
 
 std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
     const char sep = state.DecimalSeparator;
-    using common::Num;
     // Each line is written into `line` (which keeps its storage from row to
     // row) and appended to the file's bytes; no list of cells or lines.
     // The results are written in the form the batch file was read in, so
@@ -209,12 +233,8 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         const FileOutcome load = LoadBatchRow(state, r, notifier);
         const bool loaded = load.ok;
         // A column the file gave beyond the number range shows as typed.
-        auto column = [&b, &line, sep](int k, float v, const common::FixedPattern& pattern) {
-            const std::optional<std::string>& typed = b.Unread[static_cast<std::size_t>(k)];
-            line += '\t';
-            // The value the row holds, named as it is (t 0.05, not 0.1).
-            if (!typed) common::AppendValueText(line, v, pattern, sep);
-            else line += *typed;
+        const auto cell = [&b](int k, float v, common::FixedPattern pattern) {
+            return ValueCell{b.Unread[static_cast<std::size_t>(k)], common::Val(v, pattern)};
         };
         if (loaded) {
             const Plate1Input& in = state.Input;
@@ -223,32 +243,19 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
                               Val(static_cast<double>(in.fyk), "0.##"), '\t', Val(static_cast<double>(in.E), "0.00E+0"),
                               '\t', Val(in.gm, "0.00"));
         } else {
-            common::WriteText(line, sep, b.Project, '\t', b.Identification);
-            column(0, b.UF, "0.00");
-            column(1, b.fyk, "0.##");
-            column(2, b.E, "0.00E+0");
-            column(3, b.gm, "0.00");
+            common::WriteText(line, sep, b.Project, '\t', b.Identification, cell(0, b.UF, "0.00"),
+                              cell(1, b.fyk, "0.##"), cell(2, b.E, "0.00E+0"), cell(3, b.gm, "0.00"));
         }
-        struct ShownColumn {
-            float value;
-            common::FixedPattern pattern;
-        };
-        const ShownColumn geometryAndLoads[] = {{b.L, "00"},      {b.s, "00"},      {b.t, "0.0"},
-                                                {b.SigxA, "0.0"}, {b.SigxB, "0.0"}, {b.SigyA, "0.0"},
-                                                {b.SigyC, "0.0"}, {b.Tau, "0.0"},   {b.p, "0.000"}};
-        for (int k = 0; k < 9; ++k) column(k + 4, geometryAndLoads[k].value, geometryAndLoads[k].pattern);
+        common::AppendText(line, sep, cell(4, b.L, "00"), cell(5, b.s, "00"), cell(6, b.t, "0.0"),
+                           cell(7, b.SigxA, "0.0"), cell(8, b.SigxB, "0.0"), cell(9, b.SigyA, "0.0"),
+                           cell(10, b.SigyC, "0.0"), cell(11, b.Tau, "0.0"), cell(12, b.p, "0.000"));
         const PlateCheckValues& c = state.Values;
         bool ok = loaded;
-        for (const std::optional<double>& uf : {c.UFyield, c.UFbuck, c.UFlat}) {
-            if (loaded && uf) {
-                common::AppendText(line, sep, '\t', Num(*uf, "0.00"));
-                ok = ok && *uf >= 0 && *uf <= static_cast<double>(b.UF);
-            } else {
-                common::AppendText(line, sep, '\t', kNotAvailable);
-                ok = false;
-            }
-        }
-        common::AppendText(line, sep, '\t', ok ? " OK" : " NOK");
+        for (const std::optional<double>& uf : {c.UFyield, c.UFbuck, c.UFlat})
+            ok = ok && uf && *uf >= 0 && *uf <= static_cast<double>(b.UF);
+        const std::optional<double> none;
+        const auto factor = [&](const std::optional<double>& uf) { return FactorCell{loaded ? uf : none}; };
+        common::AppendText(line, sep, factor(c.UFyield), factor(c.UFbuck), factor(c.UFlat), '\t', ok ? " OK" : " NOK");
         // What could not be evaluated says why, in the comment cell; so does
         // a breadth above the length, printed as given but checked as L.
         const std::string why = loaded ? NotEvaluatedReasons(state) : BatchRowRefusal(b);
