@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -439,6 +440,16 @@ bool IsProgramWindows1252(std::string_view bytes) {
 bool IsUtf8Text(std::string_view bytes) {
     bool aboveAscii = false;
     for (std::size_t i = 0; i < bytes.size();) {
+        // Plain ASCII (most of a file) eight bytes at a time: one test of
+        // their high bits.
+        if (bytes.size() - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;

@@ -297,6 +297,21 @@ TEST(TextFile, CaseFilesOpenAsTheProgramsWroteThem) {
 
 // The characters a Windows-1252 file cannot keep, named text by text, each
 // once; a long list is cut with how many texts are left.
+// UTF-8 told from other bytes wherever in a line of plain text its first
+// character above ASCII stands (the text is tested eight bytes at a time).
+TEST(TextFile, Utf8ToldAtEveryPlaceInALine) {
+    EXPECT_FALSE(common::IsUtf8Text(""));
+    EXPECT_FALSE(common::IsUtf8Text(std::string(40, 'a')));  // plain ASCII says nothing
+    for (std::size_t at = 0; at <= 24; ++at) {
+        const std::string before(at, 'x'), after(at % 11, 'y');
+        EXPECT_TRUE(common::IsUtf8Text(before + "\xC3\xB8" + after)) << at;  // o-slash in UTF-8
+        EXPECT_FALSE(common::IsUtf8Text(before + "\xF8" + after)) << at;     // the same in Windows-1252
+        EXPECT_FALSE(common::IsUtf8Text(before + "\xC3" + after)) << at;     // a sequence cut short
+        // a stray byte after a character, with plain text on either side
+        EXPECT_FALSE(common::IsUtf8Text("\xE2\x82\xAC" + before + "\x80" + std::string(8, 'y'))) << at;
+    }
+}
+
 TEST(TextFile, LostCharactersQuestion) {
     const std::string word = "P \xC3\xA9 \xE2\x82\xAC \xCE\xA9 \xE2\x9C\x93 \xCE\xA9 \xF0\x9F\x98\x80 end";
     EXPECT_EQ(common::CharactersWithoutWindows1252(word),
