@@ -58,13 +58,13 @@ inline constexpr const char* kFlatBarFile = "fprof.dat";
 // does: the caller refuses the profile, no other row stands in for it.
 template <class Table, class Match>
 bool RefindRow(const Table& table, std::int16_t& row, Match match) {
-    bool found = false;
-    for (int i = 0; i <= table.LastRow && i < Table::kRows; ++i) {
+    // From the last row back: the first match is the last in the table.
+    for (int i = (table.LastRow < Table::kRows ? table.LastRow : Table::kRows - 1); i >= 0; --i) {
         if (!match(table.rows[static_cast<std::size_t>(i)])) continue;
         row = static_cast<std::int16_t>(i);
-        found = true;
+        return true;
     }
-    return found;
+    return false;
 }
 
 // The dimensions a case file stores for a table profile, as singles.

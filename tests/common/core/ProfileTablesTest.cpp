@@ -242,6 +242,31 @@ TEST(ProfileTables, RowsDifferingInOneDimensionAreTwoProfiles) {
     EXPECT_EQ(bulb.LastRow, 1);
 }
 
+// A stored profile is found again at the last row with its dimensions; one
+// no row holds leaves the row as it was.
+TEST(ProfileTables, AProfileIsFoundAgainAtTheLastRowWithItsDimensions) {
+    // Set by hand: a table read from its file holds no row twice.
+    LTable l;
+    const float heights[] = {150, 200, 150, 120};
+    for (std::size_t i = 0; i < std::size(heights); ++i) {
+        l.rows[i].H = heights[i];
+        l.rows[i].B = 90;
+    }
+    l.LastRow = 3;
+    std::int16_t row = 0;
+    const auto same = [](float H) { return [H](const auto& r) { return r.H == H && r.B == 90; }; };
+    EXPECT_TRUE(common::RefindRow(l, row, same(150)));
+    EXPECT_EQ(row, 2);
+    EXPECT_TRUE(common::RefindRow(l, row, same(200)));
+    EXPECT_EQ(row, 1);
+    EXPECT_FALSE(common::RefindRow(l, row, same(180)));
+    EXPECT_EQ(row, 1);
+    // Only the rows read count: a row past the last read one is not found.
+    l.LastRow = 1;
+    EXPECT_TRUE(common::RefindRow(l, row, same(150)));
+    EXPECT_EQ(row, 0);
+}
+
 // The limits themselves are taken: a web as thick as the height or the flange
 // width, a flange as thick as its width, a bulb as wide as the height and its
 // radius as its width, the largest rolled size, a bulb whose underside meets
