@@ -35,6 +35,7 @@
 //     "NaN", "Inf" and "-Inf" so that they cannot pass for a number.
 //   - An empty pattern gives the general text form (GeneralText); a pattern
 //     without any "0", "#" or "." writes its literal text only.
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +43,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace common {
 
@@ -150,6 +152,18 @@ char* WriteFixed(char* at, const FixedPattern& pattern, double value, bool singl
 // decimals ("0.000E+0"), digits and exponent by whole-number arithmetic.
 template <int Decimals>
 char* WriteScientific(char* at, const FixedPattern& pattern, double value, bool single, char sep);
+// The writers by count of decimals: up to nine fixed, up to eight after an
+// exponent pattern's one whole digit.
+template <std::size_t... D>
+constexpr std::array<FixedWriter, sizeof...(D)> FixedWriters(std::index_sequence<D...>) {
+    return {&WriteFixed<static_cast<int>(D)>...};
+}
+template <std::size_t... D>
+constexpr std::array<FixedWriter, sizeof...(D)> ScientificWriters(std::index_sequence<D...>) {
+    return {&WriteScientific<static_cast<int>(D)>...};
+}
+inline constexpr auto kFixedWriters = FixedWriters(std::make_index_sequence<10>{});
+inline constexpr auto kScientificWriters = ScientificWriters(std::make_index_sequence<9>{});
 
 // A text built part by part on the stack and appended to its string at once
 // (AppendText): a short part costs its own bytes, not a call into the string
@@ -305,34 +319,10 @@ private:
     static constexpr bool kSingle = std::is_same_v<T, float>;
     consteval detail::FixedWriter ChooseWriter() const {
         if (!plain_ || general_ || !number_ || prefixEnd_ != 0 || intZeros_ > 9) return nullptr;
-        if (scientific_) {
-            if (intZeros_ > 1 || expDigits_ > 8) return nullptr;
-            switch (decZeros_ + decHashes_) {
-            case 0: return &detail::WriteScientific<0>;
-            case 1: return &detail::WriteScientific<1>;
-            case 2: return &detail::WriteScientific<2>;
-            case 3: return &detail::WriteScientific<3>;
-            case 4: return &detail::WriteScientific<4>;
-            case 5: return &detail::WriteScientific<5>;
-            case 6: return &detail::WriteScientific<6>;
-            case 7: return &detail::WriteScientific<7>;
-            case 8: return &detail::WriteScientific<8>;
-            default: return nullptr;
-            }
-        }
-        switch (decZeros_ + decHashes_) {
-        case 0: return &detail::WriteFixed<0>;
-        case 1: return &detail::WriteFixed<1>;
-        case 2: return &detail::WriteFixed<2>;
-        case 3: return &detail::WriteFixed<3>;
-        case 4: return &detail::WriteFixed<4>;
-        case 5: return &detail::WriteFixed<5>;
-        case 6: return &detail::WriteFixed<6>;
-        case 7: return &detail::WriteFixed<7>;
-        case 8: return &detail::WriteFixed<8>;
-        case 9: return &detail::WriteFixed<9>;
-        default: return nullptr;
-        }
+        const std::size_t decimals = decZeros_ + decHashes_;
+        if (!scientific_) return decimals < detail::kFixedWriters.size() ? detail::kFixedWriters[decimals] : nullptr;
+        if (intZeros_ > 1 || expDigits_ > 8) return nullptr;
+        return decimals < detail::kScientificWriters.size() ? detail::kScientificWriters[decimals] : nullptr;
     }
     // Every pattern and value: the layout's general way.
     void AppendByLayout(std::string& out, double value, char decimalSeparator) const;
