@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace launcher {
@@ -117,6 +119,22 @@ QString ButtonStyle(const QString& type, const QColor& background) {
 
 }  // namespace
 
+LauncherPlacement PlaceLauncher(QSize designed, int titleBar, QSize panel, QSize area) {
+    LauncherPlacement at;
+    if (designed.width() <= area.width() && designed.height() <= area.height()) {
+        at.client = QSize(designed.width(), designed.height() - titleBar);
+        at.panel = QPoint(static_cast<int>(std::lround(designed.width() / 2.0 - panel.width() / 2.0)),
+                          static_cast<int>(std::lround(designed.height() / 2.0 - panel.height() * 1.1 / 2.0)));
+    } else {
+        at.client = QSize(std::min(designed.width(), area.width()),
+                          std::max(1, std::min(designed.height(), area.height()) - titleBar));
+        at.panel = QPoint(std::max(0, (at.client.width() - panel.width()) / 2),
+                          std::max(0, (at.client.height() - panel.height()) / 2));
+    }
+    at.reach = QSize(at.panel.x() + panel.width(), at.panel.y() + panel.height());
+    return at;
+}
+
 LauncherWindow::LauncherWindow(LauncherOptions options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -134,7 +152,19 @@ LauncherWindow::LauncherWindow(LauncherOptions options, QWidget* parent)
     // Only the normal mode is ever asked for; any other value than 1 is it.
     batchMode_ = options_.batchMode == 1 ? 1 : 0;
 
-    pic1_ = new QWidget(this);
+    // The panel stands on a canvas that scrolls where the screen is smaller
+    // than the window (PlaceLauncher); elsewhere the canvas is the window's.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("launcherscroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setBackgroundRole(QPalette::Window);
+    scroll_->viewport()->setBackgroundRole(QPalette::Window);
+    canvas_ = new QWidget;
+    canvas_->setObjectName("canvas");
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(canvas_);
+    pic1_ = new QWidget(canvas_);
     pic1_->setObjectName("pic1");
     pic1_->setAutoFillBackground(true);
     QPalette panel = pic1_->palette();
@@ -210,15 +240,18 @@ void LauncherWindow::LayOut() {
     };
 
     // The outer size is fixed; the client gets what the title bar leaves.
+    // The panel is centred on the outer size, 5 % of its height above the
+    // exact middle: on a screen too small for the window, on what it holds.
     const int outerWidth = px(kWindowWidth);
     const int outerHeight = px(kWindowHeight);
-    setFixedSize(outerWidth, outerHeight - kTitleBar);
-
-    // The panel is centred on the outer size, 5 % of its height above the
-    // exact middle.
     place(pic1_, kPanel);
-    pic1_->move(static_cast<int>(std::lround(outerWidth / 2.0 - pic1_->width() / 2.0)),
-                static_cast<int>(std::lround(outerHeight / 2.0 - pic1_->height() * 1.1 / 2.0)));
+    QScreen* screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, outerWidth, outerHeight);
+    const LauncherPlacement at = PlaceLauncher(QSize(outerWidth, outerHeight), kTitleBar, pic1_->size(), area.size());
+    setFixedSize(at.client);
+    scroll_->setGeometry(0, 0, at.client.width(), at.client.height());
+    canvas_->setMinimumSize(at.reach);  // and as large as the room it scrolls in
+    pic1_->move(at.panel);
 
     // The banner reaches past the panel's right edge and is clipped there;
     // each of its lines is centred on the panel's width.
@@ -251,10 +284,11 @@ void LauncherWindow::LayOut() {
         }
     }
 
-    // Centred on the screen when first shown.
-    if (QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center().x() - outerWidth / 2, area.center().y() - outerHeight / 2);
+    // Centred on the screen when first shown, its title bar on it.
+    if (screen) {
+        const int outer = at.client.height() + kTitleBar;
+        move(std::max(area.left(), area.center().x() - at.client.width() / 2),
+             std::max(area.top(), area.center().y() - outer / 2));
     }
 }
 

@@ -2,6 +2,8 @@
 // The launcher Mervane-Kolbar: one window with a banner, a button per
 // calculation program and Exit. A program button starts that program's
 // executable from the launcher's own folder and goes on at once.
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +13,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QScrollArea;
 
 namespace common {
 class Notifier;
@@ -27,6 +30,19 @@ struct LauncherOptions {
     // Where a failed start is told; null shows a warning box.
     common::Notifier* notifier = nullptr;
 };
+
+// Where the launcher goes on a screen whose free area is `area`: the window
+// as designed (outer size `designed`, the title bar `titleBar` high, the
+// panel centred on it 5 % of its height above the middle) where the area
+// holds it; else as large as the area lets it be, the panel centred in it
+// and scrolled where it is larger still (a small screen at a large text
+// size).
+struct LauncherPlacement {
+    QSize client;  // the window's fixed size below its title bar
+    QSize reach;   // the panel's far corner: the least the canvas that scrolls in the client holds
+    QPoint panel;  // the panel's place on the canvas
+};
+LauncherPlacement PlaceLauncher(QSize designed, int titleBar, QSize panel, QSize area);
 
 class LauncherWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +68,8 @@ private:
     int16_t batchMode_ = 0;
     std::unique_ptr<common::Notifier> ownNotifier_;
     common::Notifier* notifier_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* canvas_ = nullptr;
     QWidget* pic1_ = nullptr;
     QWidget* pic2_ = nullptr;
     std::vector<QLabel*> bannerLines_;

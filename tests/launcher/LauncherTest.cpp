@@ -23,6 +23,8 @@ class LauncherTest : public QObject {
 private slots:
     void showsItsTextsAndButtons();
     void laysOutTheDesign();
+    void aSmallScreenScrollsThePanel_data();
+    void aSmallScreenScrollsThePanel();
     void batchButtonsFollowTheMode_data();
     void batchButtonsFollowTheMode();
     void eachButtonStartsItsProgram_data();
@@ -161,6 +163,39 @@ void LauncherTest::laysOutTheDesign() {
         QVERIFY2(w, p.name);
         QCOMPARE(w->geometry(), p.place);
     }
+}
+
+// The window as designed where the screen's free area holds it; else as
+// large as the area lets it be, the panel centred in it and scrolled where it
+// is larger: the 96-dpi design, and the 144-dpi one (1536 x 1094, the panel
+// 936 x 815) on a 1024 x 700 screen, where the panel is taller than the room.
+void LauncherTest::aSmallScreenScrollsThePanel_data() {
+    QTest::addColumn<QSize>("designed");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("reach");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("96 dpi, room") << QSize(1024, 730) << QSize(624, 543) << QSize(1600, 1000) << QSize(1024, 700)
+                                  << QSize(824, 609) << QPoint(200, 66);
+    QTest::newRow("96 dpi, exactly") << QSize(1024, 730) << QSize(624, 543) << QSize(1024, 730) << QSize(1024, 700)
+                                     << QSize(824, 609) << QPoint(200, 66);
+    QTest::newRow("96 dpi, narrow") << QSize(1024, 730) << QSize(624, 543) << QSize(800, 1000) << QSize(800, 700)
+                                    << QSize(712, 621) << QPoint(88, 78);
+    QTest::newRow("144 dpi, 1024 x 700") << QSize(1536, 1094) << QSize(936, 815) << QSize(1024, 700) << QSize(1024, 670)
+                                         << QSize(980, 815) << QPoint(44, 0);
+}
+
+void LauncherTest::aSmallScreenScrollsThePanel() {
+    QFETCH(QSize, designed);
+    QFETCH(QSize, panel);
+    QFETCH(QSize, area);
+    const launcher::LauncherPlacement at = launcher::PlaceLauncher(designed, 30, panel, area);
+    QTEST(at.client, "client");
+    QTEST(at.reach, "reach");
+    QTEST(at.panel, "at");
+    // The window fits the area with its title bar.
+    QVERIFY(at.client.width() <= area.width() && at.client.height() + 30 <= area.height());
 }
 
 void LauncherTest::batchButtonsFollowTheMode_data() {
