@@ -527,9 +527,12 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
     return true;
 }
 
-// The exponent layout by integer arithmetic, for mantissas of up to nine
-// digits, fewer than the 15 (7) of the decimal form, and values whose scale
-// is an exact power of ten away (|q| <= 22 below: about 1E-19 to 1E+25).
+// The mantissa n of `digits` digits and the decimal exponent e of a normal
+// magnitude (n 10^(e - digits + 1)) by integer arithmetic, rounded as the
+// decimal form of `significant` digits (15 or 7) rounds it, for mantissas of
+// up to nine digits, fewer than the 15 (7) of the decimal form, and values
+// whose scale is an exact power of ten away (|q| <= 22 below: about 1E-19 to
+// 1E+25).
 //
 // With e the decimal exponent of the value m and K the mantissa's digits, the
 // mantissa is the whole number N nearest to x = m 10^q, q = K - 1 - e, with x
@@ -544,37 +547,53 @@ bool AppendFixedFast(std::string& out, const detail::NumberLayout& l, std::strin
 //
 // The exponent (ScaledToDigits): e is first taken from the binary exponent
 // and raised by one when x comes out at or above 10^K. Where the computed x
-// and the exact one fall on different sides
-// of 10^K or 10^(K-1), both lie within 1.2E-16 10^K of that power, far from
-// a half, and both ways end in the same text: x just below 10^K rounds up to
-// 10^K, which carries to 10^(K-1) with the exponent one higher, the same
-// mantissa and exponent as x/10 just above 10^(K-1) gives; the carry also
-// covers values that the 15-digit rounding lifts to the next power of ten
-// (9.99999999999999995E+3). A value the estimate leaves outside [10^(K-1),
-// 10^K) goes the exact way. False where this way cannot decide.
-bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
-                          std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
-    const int intDigits = l.intZeros == 0 ? 1 : l.intZeros;
-    const int decimals = l.decZeros + l.decHashes;
-    const int digits = intDigits + decimals;
+// and the exact one fall on different sides of 10^K or 10^(K-1), both lie
+// within 1.2E-16 10^K of that power, far from a half, and both ways end in
+// the same text: x just below 10^K rounds up to 10^K, which carries to
+// 10^(K-1) with the exponent one higher, the same mantissa and exponent as
+// x/10 just above 10^(K-1) gives; the carry also covers values that the
+// 15-digit rounding lifts to the next power of ten (9.99999999999999995E+3).
+// A value the estimate leaves outside [10^(K-1), 10^K) goes the exact way.
+// False where this way cannot decide.
+bool RoundedMantissa(double magnitude, int digits, int significant, std::uint32_t& n, int& e) {
     // Zero, subnormals and mantissas as long as the decimal form go the exact way.
     if (digits >= significant || digits > 9 || !(magnitude >= std::numeric_limits<double>::min())) return false;
     double x;
-    int e;
     if (!ScaledToDigits(magnitude, digits, x, e)) return false;
     const auto truncated = static_cast<std::uint32_t>(x);
     const double half = x - truncated - 0.5;  // exact: x < 1E+9
     const double tolerance = static_cast<double>(kWholeTens[digits]) * (significant >= 15 ? 1e-15 : 1e-7);
     if (std::fabs(half) <= tolerance) return false;
-    auto n = static_cast<std::uint32_t>(truncated + (half > 0 ? 1u : 0u));
-    int exponent = e + 1 - intDigits;
+    n = static_cast<std::uint32_t>(truncated + (half > 0 ? 1u : 0u));
     if (n == kWholeTens[digits]) {  // 9.9996E+3 -> 1.000E+4
         n = static_cast<std::uint32_t>(kWholeTens[digits - 1]);
-        ++exponent;
+        ++e;
     }
+    return true;
+}
+
+// Writes an exponent at p (below 50 in size, as RoundedMantissa's are): the
+// letter, a minus or (`plus`) a plus, and at least `leastDigits` digits.
+char* PutExponent(char* p, int exponent, char letter, bool plus, int leastDigits) {
+    *p++ = letter;
+    if (exponent < 0) *p++ = '-';
+    else if (plus) *p++ = '+';
+    const int absExponent = exponent < 0 ? -exponent : exponent;
+    const int length = absExponent >= 10 ? 2 : 1;
+    return PutDigits(p, static_cast<std::uint64_t>(absExponent), length > leastDigits ? length : leastDigits);
+}
+
+// The exponent layout by integer arithmetic (RoundedMantissa). False where
+// this way cannot decide.
+bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::string_view prefix,
+                          std::string_view suffix, bool negative, double magnitude, int significant, char sep) {
+    const int intDigits = l.intZeros == 0 ? 1 : l.intZeros;
+    const int decimals = l.decZeros + l.decHashes;
+    std::uint32_t n;
+    int e;
+    if (l.expDigits > 8 || !RoundedMantissa(magnitude, intDigits + decimals, significant, n, e)) return false;
     // Digits, point and exponent in one piece: at most 9 digits, the point and
     // "E+", and an exponent of two digits or the pattern's least digits.
-    if (l.expDigits > 8) return false;
     char buf[32];
     char* const mantissaEnd = buf + 1 + intDigits + (l.point ? 1 : 0) + decimals;  // buf[0]: the sign
     char* q = mantissaEnd;
@@ -582,15 +601,10 @@ bool AppendScientificFast(std::string& out, const detail::NumberLayout& l, std::
     if (l.point) *--q = sep;
     q = PutLastDigits(q, n, intDigits);
     char* p = mantissaEnd;
-    for (int count = decimals; count > l.decZeros && p[-1] == '0'; --count) --p;
+    for (int count = decimals, zeros = l.decZeros; count > zeros && p[-1] == '0'; --count) --p;
     if (negative && prefix.empty()) *--q = '-';
     else AppendLead(out, negative, prefix);
-    *p++ = l.expLetter;
-    if (exponent < 0) *p++ = '-';
-    else if (l.expPlus) *p++ = '+';
-    const int absExponent = exponent < 0 ? -exponent : exponent;  // below 50
-    const int expLength = absExponent >= 10 ? 2 : 1;
-    p = PutDigits(p, static_cast<std::uint64_t>(absExponent), expLength > l.expDigits ? expLength : l.expDigits);
+    p = PutExponent(p, e + 1 - intDigits, l.expLetter, l.expPlus, l.expDigits);
     out.append(q, static_cast<std::size_t>(p - q));
     if (!suffix.empty()) out.append(suffix.data(), suffix.size());
     return true;
@@ -716,40 +730,18 @@ char* detail::WriteFixed(char* at, const FixedPattern& pattern, double value, bo
 // and mantissas as long as the decimal form: a single's of 7 digits).
 template <int Decimals>
 char* detail::WriteScientific(char* at, const FixedPattern& pattern, double value, bool single, char sep) {
-    constexpr int digits = 1 + Decimals;
-    static_assert(digits <= 9);
-    const int significant = single ? 7 : 15;
-    const double magnitude = std::fabs(value);
-    if (digits >= significant || !(magnitude >= std::numeric_limits<double>::min())) return nullptr;
-    double x;
+    std::uint32_t n;
     int e;
-    if (!ScaledToDigits(magnitude, digits, x, e)) return nullptr;
-    const auto truncated = static_cast<std::uint32_t>(x);
-    const double half = x - truncated - 0.5;  // exact: x < 1E+9
-    const double tolerance = static_cast<double>(kWholeTens[digits]) * (single ? 1e-7 : 1e-15);
-    if (std::fabs(half) <= tolerance) return nullptr;
-    auto n = static_cast<std::uint32_t>(truncated + (half > 0 ? 1u : 0u));
-    int exponent = e;
-    if (n == kWholeTens[digits]) {  // 9.9996E+3 -> 1.000E+4
-        n = static_cast<std::uint32_t>(kWholeTens[digits - 1]);
-        ++exponent;
-    }
+    if (!RoundedMantissa(std::fabs(value), 1 + Decimals, single ? 7 : 15, n, e)) return nullptr;
     char* q = at;
     if (value < 0) *q++ = '-';
     char* const mantissaEnd = q + 1 + (pattern.Point() ? 1 : 0) + Decimals;
-    char* p = mantissaEnd;
-    p = PutLastDigits(p, n, Decimals);
+    char* p = PutLastDigits(mantissaEnd, n, Decimals);
     if (pattern.Point()) *--p = sep;
     *--p = static_cast<char>('0' + n);
     p = mantissaEnd;
     for (int count = Decimals, zeros = pattern.DecZeros(); count > zeros && p[-1] == '0'; --count) --p;
-    *p++ = pattern.ExpLetter();
-    if (exponent < 0) *p++ = '-';
-    else if (pattern.ExpPlus()) *p++ = '+';
-    const int absExponent = exponent < 0 ? -exponent : exponent;  // below 50
-    const int expLength = absExponent >= 10 ? 2 : 1;
-    return PutDigits(p, static_cast<std::uint64_t>(absExponent),
-                     expLength > pattern.ExpDigits() ? expLength : pattern.ExpDigits());
+    return PutExponent(p, e, pattern.ExpLetter(), pattern.ExpPlus(), pattern.ExpDigits());
 }
 
 template char* detail::WriteScientific<0>(char*, const FixedPattern&, double, bool, char);
