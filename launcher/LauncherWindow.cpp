@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,12 @@ LauncherWindow::LauncherWindow(LauncherOptions options, QWidget* parent)
     canvas_->setObjectName("canvas");
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(canvas_);
+    // The scroll area fills the window whatever size it ends up with: the
+    // screen placement may make it smaller still once the title bar and
+    // borders the window manager gives it are known.
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroll_);
     pic1_ = new QWidget(canvas_);
     pic1_->setObjectName("pic1");
     pic1_->setAutoFillBackground(true);
@@ -249,7 +256,6 @@ void LauncherWindow::LayOut() {
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, outerWidth, outerHeight);
     const LauncherPlacement at = PlaceLauncher(QSize(outerWidth, outerHeight), kTitleBar, pic1_->size(), area.size());
     setFixedSize(at.client);
-    scroll_->setGeometry(0, 0, at.client.width(), at.client.height());
     canvas_->setMinimumSize(at.reach);  // and as large as the room it scrolls in
     pic1_->move(at.panel);
 
@@ -284,12 +290,10 @@ void LauncherWindow::LayOut() {
         }
     }
 
-    // Centred on the screen when first shown, its title bar on it.
-    if (screen) {
-        const int outer = at.client.height() + kTitleBar;
-        move(std::max(area.left(), area.center().x() - at.client.width() / 2),
-             std::max(area.top(), area.center().y() - outer / 2));
-    }
+    // Centred on the screen when first shown (the screen placement keeps its
+    // title bar on it).
+    if (screen)
+        move(area.center().x() - at.client.width() / 2, area.center().y() - (at.client.height() + kTitleBar) / 2);
 }
 
 void LauncherWindow::StartFrom(const Button& button) {
