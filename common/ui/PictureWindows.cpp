@@ -131,13 +131,25 @@ void DrawMomentFactorSketch(QPainter& p, const MomentFactorCase& c, int x1, int 
 
 // The table of bending-moment and shear-force factors of a single-span beam,
 // one row with its sketch per load and support case.
+namespace {
+constexpr int kTableLeft = 8, kTableTop = 32, kCaseW = 34, kSketchW = 176, kCell = 62, kHead = 20, kRow = 50;
+constexpr int kTableW = kCaseW + kSketchW + 5 * kCell;
+constexpr int kTableBottom = kTableTop + 2 * kHead + int(kMomentFactorCases.size()) * kRow;
+}  // namespace
+
+QSize MomentFactorTableSize() { return QSize(kTableW + 2 * kTableLeft, kTableBottom + 72); }
+
 QPixmap MomentFactorTable() {
-    const int left = 8, top = 32, caseW = 34, sketchW = 176, cell = 62, head = 20, row = 50;
-    const int tableW = caseW + sketchW + 5 * cell;
-    const int bottom = top + 2 * head + int(kMomentFactorCases.size()) * row;
-    QPixmap pixmap = Blank(tableW + 2 * left, bottom + 72);
+    QPixmap pixmap = Blank(MomentFactorTableSize().width(), MomentFactorTableSize().height());
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    DrawMomentFactorTable(p);
+    return pixmap;
+}
+
+void DrawMomentFactorTable(QPainter& p) {
+    const int left = kTableLeft, top = kTableTop, caseW = kCaseW, sketchW = kSketchW, cell = kCell, head = kHead;
+    const int row = kRow, tableW = kTableW, bottom = kTableBottom;
     p.setPen(Qt::black);
     p.setFont(PictureFont(13, true));
     p.drawText(QRect(left, 6, tableW, 20), Qt::AlignLeft | Qt::AlignVCenter,
@@ -190,7 +202,6 @@ QPixmap MomentFactorTable() {
                                  "Positions: 1 = support at end 1, 2 = field, 3 = support at end 3;  "
                                  "- = no support moment.\n"
                                  "Worked from elementary beam theory for the load and support cases drawn."));
-    return pixmap;
 }
 
 ExplanationWindow* MomentFactorWindow(QWidget* owner) {

@@ -35,6 +35,10 @@ ExplanationWindow* UsageFactorWindow(QWidget* owner);
 // single-span beam for six load and support cases (kMomentFactorCases), each
 // row with a sketch of its case.
 QPixmap MomentFactorTable();
+// The same table painted on `p` at its size, MomentFactorTableSize(): the
+// title in bold, the rest in the plain type.
+void DrawMomentFactorTable(QPainter& p);
+QSize MomentFactorTableSize();
 // The sketch of one case of that table: the beam from x1 (end 1) to x3
 // (end 3) at height y, its line load above it and its two supports.
 void DrawMomentFactorSketch(QPainter& p, const MomentFactorCase& c, int x1, int x3, int y);

@@ -56,3 +56,18 @@ TEST(ReportText, WrappedResultRowBreaksOnlyPastTheRatioColumn) {
         EXPECT_LE(values->X1 + s.TextWidth(row.Values), ratioColumn + 1e-9);
     }
 }
+
+// A text too wide for its room keeps as many characters as fit, the first
+// half from its start, around "..."; where not even "..." fits, "..." is
+// still what stands for it (a character is 100 twips wide at 10 points).
+TEST(ReportText, ShortenedInMiddleKeepsWhatFitsAroundThreeDots) {
+    RecordingSurface s;
+    s.SetFontSize(10);
+    // clang-format off
+    const struct { double width; const char* shown; } cases[] = {
+        {1000, "abcdefghij"}, {999, "abc...hij"}, {800, "abc...ij"}, {400, "a..."},
+        {300, "..."},         {299, "..."},       {0, "..."},
+    };
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(ShortenedInMiddle(s, "abcdefghij", c.width), c.shown) << c.width;
+}

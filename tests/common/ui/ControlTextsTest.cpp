@@ -2,7 +2,7 @@
 // titles, list entries, tab and column names, menu items, window titles - of
 // the four main windows, the launcher, and every dialog and window their
 // menus and buttons open (profile dialogs, the bracket, batch windows, about
-// boxes), compared with its list under tests/common/ui/fixtures/texts, a
+// boxes, explanation windows), compared with its list under tests/common/ui/fixtures/texts, a
 // line a control (its path as the control places name it), so that a
 // misspelt caption names itself. The lists were read line by line against
 // the programs' own wording. Run from build/bin (where the tables are)
@@ -81,11 +81,13 @@ const Program& ProgramAt(int k) {
                      "mnugirderfb",    "mnugirderhp",     "mnugirderrhs",    "mnugirderusp",   "mnustiffenerl",
                      "mnustiffenerlb", "mnustiffenert",   "mnustiffenertb",  "mnustiffenrf",   "mnustiffenerfb",
                      "mnustiffenerhp", "mnustiffenerrhs", "mnustiffenerusp", "mnustiffenerib", "mnudatabase",
-                     "mnuabout"}),
-              {{{"mnugirderl", "bracket_pic"}}})},
+                     "mnuabout",       "glasses2",        "glasses3",        "glasses5"}),
+              {{{"mnugirderl", "bracket_pic"}}, {{"mnugirderl", "glasses4"}}, {{"opt_wsd", "cmd_uf"}}})},
         {"kolbars", Make<kolbars::MainWindow, kolbars::MainWindowOptions>,
-         Items({"mnustiffl", "mnustifflb", "mnustifft", "mnustifftb", "mnustifff", "mnustifffb", "mnustiffhp",
-                "mnustiffrhs", "mnustiffusp", "mnustiffib", "mnuDatabase", "mnuabout"})},
+         Join(Items({"mnustiffl", "mnustifflb", "mnustifft", "mnustifftb", "mnustifff", "mnustifffb", "mnustiffhp",
+                     "mnustiffrhs", "mnustiffusp", "mnustiffib", "mnuDatabase", "mnuabout", "glasses2", "Command2",
+                     "picfig", "glasses5"}),
+              {{{"opt_wsd", "cmd_uf"}}})},
         {"kolbar1", Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>, Items({"mnuDatabase", "mnuabout"})},
         {"kolbar2", Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>, Items({"mnuabout"})},
     };

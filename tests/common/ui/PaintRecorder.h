@@ -16,6 +16,7 @@ namespace windowtest {
 struct RecordedText {
     QString text;
     QPointF at;
+    bool bold = false;
 };
 
 class PaintRecorder : public QPaintDevice {
@@ -94,7 +95,7 @@ private:
             drawPolygon(polygon.constData(), count, mode);
         }
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            owner_.texts.push_back({item.text(), transform_.map(p)});
+            owner_.texts.push_back({item.text(), transform_.map(p), item.font().bold()});
         }
 
     private:

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -289,6 +290,11 @@ void ScreenPlacementTest::mainWindowsOpenInTheMiddleOfTheArea() {
             const QRect frame = window->frameGeometry();
             const QString where = QString(name) + (placedLow ? " placed low" : "") + ": " + Where("", frame);
             QVERIFY2(Area().contains(frame), qPrintable(where));
+            // Opened where the program puts it: centred on the area, as far as its size was known then (the
+            // plate windows grow by a few pixels once their captions are fitted).
+            const QPoint off = frame.center() - Area().center();
+            if (!placedLow && QString(name) != "launcher")
+                QVERIFY2(std::abs(off.x()) <= 6 && std::abs(off.y()) <= 6, qPrintable(where));
             if (placedLow) windowtest::SaveScreenshot(QString("placed-%1-%2").arg(name).arg(Screen().height()));
         }
     }

@@ -77,10 +77,15 @@ private:
         if (!QTest::qWaitForWindowActive(dialog)) return dialog->reject();
         name->setFocus(Qt::TabFocusReason);
         name->selectAll();
-        QTest::keyClicks(name, text_);
-        // The name box's completion list would take the Return key.
-        if (QCompleter* completer = name->completer()) completer->popup()->hide();
-        QTest::keyClick(name, Qt::Key_Return);
+        // Names on lines of their own are typed one after another, each with
+        // its Return, into the box as the one before left it.
+        for (const QString& part : text_.split('\n')) {
+            if (!dialog->isVisible()) break;
+            QTest::keyClicks(name, part);
+            // The name box's completion list would take the Return key.
+            if (QCompleter* completer = name->completer()) completer->popup()->hide();
+            QTest::keyClick(name, Qt::Key_Return);
+        }
         if (dialog->isVisible()) dialog->reject();
     }
     QString folder_, text_;
@@ -228,6 +233,10 @@ private slots:
             {"%1/t2/OLD.%3",            "t2/OLD.%2"},
             {"%1/sub \"q\" 'a'/case 3", "sub \"q\" 'a'/case 3.%2"},
             {"\"q\" deck",             "home/\"q\" deck.%2"},
+            // A folder typed with Return opens it, its name gone from the box: the name typed next is
+            // a file in it.
+            {"w\nDeck 2.5",             "home/w/Deck 2.5.%2"},
+            {"%1/t2\nDeck",             "t2/Deck.%2"},
         };
         // clang-format on
         for (const Program& p : kPrograms) {

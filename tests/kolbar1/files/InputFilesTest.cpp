@@ -192,6 +192,11 @@ TEST_F(InputFiles, FailedReadsChangeNothing) {
          "line 1 (L): 1E+39 does not fit its field"},
         {"words.op1", "P,I,2,235,210000,1,x,1,1,12mm,1,1,1,1,1,1\r\n", notCompatible,
          "line 1: Type mismatch: \"12mm\" is not a number"},
+        // A damaged version line is the file's first value, not a whole line that anything fills.
+        {"two.kbr1", "220,5\r\nP\r\nI\r\n2\r\n235\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+         notCompatible, "line 1 (format version): \"220,5\" holds more than one value"},
+        {"blank.kbr1", "\r\nP\r\nI\r\n2\r\n235\r\n210000\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+         notCompatible, "line 1 (format version): \"\" holds no value"},
     };
     for (const auto& c : cases) {
         const std::string path = Put(c.name, c.bytes);

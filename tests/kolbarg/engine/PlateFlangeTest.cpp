@@ -34,8 +34,12 @@ TEST(DesignStressTest, MoreCompressiveQuarterPoint) {
 TEST(ShearLagTest, FactorTable) {
     struct Case {
         double x, cs;
-    } cases[] = {{0.5, 0.19}, {2.0, 0.67}, {2.5, 0.755}, {3.0, 0.84},
-                 {7.0, 1.0},  {7.5, 1.0},  {1.2, 0.438}, {1.8, 0.612}};
+    } cases[] = {
+        // A point inside every step of the table (0, 0.38, 0.67, 0.84, 0.93, 0.97, 0.99, 1 at x = 0 .. 7),
+        // its ends and beyond: a step cut short or a bound moved shows in one of them.
+        {0.5, 0.19}, {1.2, 0.438}, {1.8, 0.612}, {2.0, 0.67},  {2.5, 0.755}, {3.0, 0.84}, {3.5, 0.885},
+        {4.5, 0.95}, {5.5, 0.98},  {6.0, 0.99},  {6.5, 0.995}, {6.9, 0.999}, {7.0, 1.0},  {7.5, 1.0},
+    };
     for (const auto& c : cases) EXPECT_NEAR(ShearLagFactor(c.x), c.cs, 1e-12) << c.x;
 }
 

@@ -100,6 +100,7 @@ private slots:
     void launcherPictogramsHoldTheirShape();
     void profileButtonsShowThePictureOfTheirKind();
     void momentFactorSketchesShowTheirSupportsAndLoad();
+    void momentFactorTableTitleAloneStandsInBold();
 };
 
 void PicturesTest::stockPicturesHoldTheirShapeAndNames() {
@@ -143,6 +144,24 @@ void PicturesTest::stockPicturesHoldTheirShapeAndNames() {
         if (std::abs(profile.top() - plate.bottom()) > 0.01 || profile.left() < plate.left() ||
             profile.right() > plate.right())
             faults << "the profile does not hang from the plate";
+
+        // Where the web meets the plate, against the flange below: a rolled L's flange starts at the web's
+        // side, a built-up L's stands out past it (its offset a), a T's reaches as far to either side.
+        const QString kind = QString(f.name).section('_', -1) == "stiff" || QString(f.name).endsWith("_Stiff")
+                                 ? QString(f.name).section('_', -2, -2)
+                                 : QString(f.name).section('_', -1);
+        if (kind == "l" || kind == "lb" || kind == "t") {
+            double webLeft = profile.right(), webRight = profile.left();
+            for (int k = 0; k < r.paths[1].elementCount(); ++k) {
+                const QPointF at = r.paths[1].elementAt(k);
+                if (std::abs(at.y() - plate.bottom()) > 0.01) continue;
+                webLeft = std::min(webLeft, at.x()), webRight = std::max(webRight, at.x());
+            }
+            const double outLeft = webLeft - profile.left(), outRight = profile.right() - webRight;
+            if (kind == "l" && std::abs(outLeft) > 0.01) faults << "the rolled L's flange stands out past its web";
+            if (kind == "lb" && outLeft < 1) faults << "the built-up L's flange does not stand out past its web";
+            if (kind == "t" && std::abs(outLeft - outRight) > 0.01) faults << "the T's flange is not centred";
+        }
 
         const QStringList texts = r.Texts();
         QStringList expected;
@@ -437,6 +456,21 @@ void PicturesTest::momentFactorSketchesShowTheirSupportsAndLoad() {
         if (c.load == common::LineLoad::Uniform) QVERIFY2(top1 == top3 && top1 < box.bottom(), what);
         else QVERIFY2(top1 == box.bottom() && top3 < box.bottom(), what);
     }
+}
+
+// The table's title in bold over the plain type of its heads, factors and
+// notes.
+void PicturesTest::momentFactorTableTitleAloneStandsInBold() {
+    PaintRecorder r(common::MomentFactorTableSize());
+    {
+        QPainter p(&r);
+        common::DrawMomentFactorTable(p);
+    }
+    QStringList bold, plain;
+    for (const windowtest::RecordedText& t : r.texts) (t.bold ? bold : plain) << t.text;
+    QCOMPARE(bold, QStringList{"Bending-moment and shear-force factors, single span under a line load"});
+    QVERIFY(plain.contains("Case"));
+    QVERIFY(plain.contains("Load and supports"));
 }
 
 QTEST_MAIN(PicturesTest)
