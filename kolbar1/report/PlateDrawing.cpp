@@ -309,8 +309,15 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
     const bool reduced = c.EffectiveWidthsCurrent && c.Cx < 1;
     if (reduced) {
         auto extension = [&](double level) { s.Line(x + 21, level, Xl - 4, level); };
-        auto label = [&](double v, double yc) {
+        // The label of a width stands midway in its strip; a strip lower than a line of text would have both
+        // its lines run through the label, which then stands just beyond the strip's free end (the plate's
+        // edge, or the part no width takes), clear of both.
+        auto label = [&](double v, double freeEnd, double otherEnd) {
             const double th = s.TextHeight();
+            const double gap = 0.3;
+            double yc = (freeEnd + otherEnd) / 2;
+            if (std::fabs(freeEnd - otherEnd) < std::fabs(th))
+                yc = freeEnd + (freeEnd > otherEnd ? 1 : -1) * (std::fabs(th) / 2 + gap);
             s.SetForeColor(common::kWhite);
             s.BoxStep(Xw, yc - th / 2, 5, th);
             s.SetForeColor(common::kBlack);
@@ -320,11 +327,11 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
             for (double level : {Yu, Yd, Y1, Y2}) extension(level);
             s.Line(Xw, Yu, Xw, Yd);
             if (A < B) {
-                label(c.be1, (Yu + Y1) / 2);
-                label(c.be2, (Y2 + Yd) / 2);
+                label(c.be1, Yu, Y1);
+                label(c.be2, Yd, Y2);
             } else {
-                label(c.be2, (Yu + Y1) / 2);
-                label(c.be1, (Y2 + Yd) / 2);
+                label(c.be2, Yu, Y1);
+                label(c.be1, Yd, Y2);
             }
         } else {
             for (double level : {Y1, Y2, Yd, Yu}) extension(level);
@@ -332,13 +339,13 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
             const double Z = Yd + h * B / (B - A);
             extension(Z);
             if (A < B) {
-                label(c.be1, (Yu + Y1) / 2);
-                label(c.bt, (Z + Yd) / 2);
-                label(c.be2, (Z + Y2) / 2);
+                label(c.be1, Yu, Y1);
+                label(c.bt, Yd, Z);
+                label(c.be2, Y2, Z);
             } else {
-                label(c.bt, (Z + Yu) / 2);
-                label(c.be2, (Z + Y1) / 2);
-                label(c.be1, (Y2 + Yd) / 2);
+                label(c.bt, Yu, Z);
+                label(c.be2, Y1, Z);
+                label(c.be1, Yd, Y2);
             }
         }
     }

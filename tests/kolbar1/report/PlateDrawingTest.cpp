@@ -299,6 +299,50 @@ TEST(PlateSketch, EveryEffectiveWidthStandsInTheStripItMeasures) {
     }
 }
 
+// However thin the plate, no line of the effective widths runs through a label: a
+// strip lower than a line of text (t = 5: be 116.3 mm of s = 1000, 2.3 units
+// against a 2.76-unit line) has its label just beyond its free end, beside it.
+TEST(PlateSketch, EffectiveWidthLabelsStandClearOfTheirLines) {
+    const float thicknesses[] = {4, 5, 6, 8, 10, 15};
+    const std::pair<float, float> stresses[] = {{-100, -50}, {-50, -100}, {-100, 50}, {50, -100}, {-200, -200}};
+    const double th = 207.0 / 75;  // a 9 pt line
+    int labelled = 0;
+    for (const float t : thicknesses) {
+        for (const auto& [xA, xB] : stresses) {
+            SCOPED_TRACE("t " + std::to_string(t) + ", " + std::to_string(xA) + " / " + std::to_string(xB));
+            SketchFixture f;
+            f.state = test::Stressed(xA, xB, 0, 0, 0);
+            f.state.Input.t = t;
+            test::Check(f.state);
+            if (!f.state.Values.EffectiveWidthsCurrent || !(f.state.Values.Cx < 1)) continue;
+            f.Draw();
+            std::vector<double> levels;
+            for (const DrawOp& op : f.Lines())
+                if (std::fabs(op.X1 - 22) < 1e-9 && std::fabs(op.X2 - 27) < 1e-9 && op.Y1 == op.Y2)
+                    levels.push_back(op.Y1);
+            std::sort(levels.begin(), levels.end());
+            for (const DrawOp& op : f.surface.Ops()) {
+                if (op.What != DrawOp::Kind::Text || op.Text.size() < 3 || op.Text.substr(op.Text.size() - 2) != "*)")
+                    continue;
+                ++labelled;
+                const double top = op.Y1, bottom = op.Y1 - th;
+                for (const double level : levels)
+                    EXPECT_FALSE(level > bottom + 1e-9 && level < top - 1e-9)
+                        << op.Text << " from " << bottom << " to " << top << " crossed at " << level;
+                // Midway in its strip, or beside it: a line within a line's height of the label.
+                double nearest = 1e9;
+                for (const double level : levels)
+                    nearest = std::min(nearest, std::min(std::fabs(level - top), std::fabs(level - bottom)));
+                const auto above = std::upper_bound(levels.begin(), levels.end(), top - th / 2);
+                const bool midway = above != levels.begin() && above != levels.end() &&
+                                    std::fabs((*above + *(above - 1)) / 2 - (top - th / 2)) < 1e-4;
+                EXPECT_TRUE(midway || nearest < th) << op.Text;
+            }
+        }
+    }
+    EXPECT_GT(labelled, 30);
+}
+
 // SigyA = -100, SigyC = 0: green diagram from 6 units above its base line
 // (Ys = Yu + 10 = 57 on a plate shifted by -6: 51) at the left end to the
 // base line at the right end; the design stress position from the left end.
