@@ -467,6 +467,19 @@ TEST(TextFile, ALetterAndItsCombiningMarkAreOneCharacter) {
     EXPECT_EQ(common::LostCharactersQuestion("The case file", {{"Identification", "Ren\xCC\x81\xE2\x80\x8B"}}),
               "The case file holds Windows-1252 characters only. It cannot keep these, which it would hold as \"?\":\n"
               "Identification: U+0301 COMBINING ACUTE ACCENT, U+200B ZERO WIDTH SPACE");
+    // A case file in UTF-8 holding such a letter opens with it; one holding
+    // a lone mark is refused at its line, the mark named.
+    TempFolder dir;
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "a.kbr1",
+                               "\xEF\xBB\xBF"
+                               "220\r\nRene\xCC\x81\r\n"));
+    EXPECT_EQ(common::ReadInputFile(dir.path() / "a.kbr1", common::kMaxCaseFileBytes).bytes, "220\r\nRen\xE9\r\n");
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "b.kbr1",
+                               "\xEF\xBB\xBF"
+                               "220\r\nRe\xCC\x81\r\n\xCC\x81\r\n"));
+    EXPECT_EQ(common::ReadInputFile(dir.path() / "b.kbr1", common::kMaxCaseFileBytes).reason,
+              "line 3: the character U+0301 COMBINING ACUTE ACCENT has no Windows-1252 form, the only characters this "
+              "file can hold");
     EXPECT_EQ(common::CharacterText("\xE6\xBC\xA2"), "\"\xE6\xBC\xA2\" (U+6F22)");
     EXPECT_EQ(common::CharacterText("\xC2\x81"), "U+0081");
 }
