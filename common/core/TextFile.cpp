@@ -1,5 +1,6 @@
 #include "common/core/TextFile.h"
 
+#include "common/core/CharacterNames.h"
 #include "common/core/Notifier.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -24,6 +26,12 @@ namespace common {
 namespace {
 std::size_t LineOf(std::string_view bytes, std::size_t at);
 std::string CharsetFault(std::string_view bytes, Charset charset);
+// A character that Windows-1252 has no byte for, and where it begins.
+struct Lost {
+    std::size_t at;
+    std::string ch;  // its UTF-8 (U+FFFD for a malformed sequence)
+};
+std::vector<Lost> LostCharacters(std::string_view utf8);
 
 // True when the bytes are text in UTF-16: they begin with its byte-order
 // mark (FF FE or FE FF), or, without one, every other byte of the first
@@ -41,6 +49,13 @@ bool IsUtf16(std::string_view bytes) {
     return (2 * zeros[1] >= pairs && 4 * zeros[0] <= zeros[1]) || (2 * zeros[0] >= pairs && 4 * zeros[1] <= zeros[0]);
 }
 }  // namespace
+
+bool IsUnfinishedSave(std::string_view bytes) {
+    // A new file shorter than the mark holds as much of it as it can: its
+    // first two bytes tell it.
+    const std::string_view mark(kUnfinishedSave);
+    return !bytes.empty() && mark.starts_with(bytes.substr(0, std::min<std::size_t>(bytes.size(), 2)));
+}
 
 std::string FileStart(TextEncoding encoding) {
     return encoding.charset == Charset::Utf8 && encoding.byteOrderMark ? "\xEF\xBB\xBF" : "";
@@ -91,6 +106,7 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
     if (bytes.size() > limit)
         return refuse(InputFileRead::Status::TooLarge,
                       "the file holds more bytes than such a file can (" + std::to_string(limit) + ")");
+    if (IsUnfinishedSave(bytes)) return refuse(InputFileRead::Status::Unreadable, kUnfinishedSaveRefusal);
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
         bytes.erase(0, 3);
         r.charset = Charset::Utf8;
@@ -109,11 +125,12 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
     if (r.charset == Charset::Utf8 && !keepUtf8) {
         // A reader of Windows-1252 bytes: the text converted, or refused where
         // a character would be lost.
-        const std::vector<std::string> lost = CharactersWithoutWindows1252(bytes);
+        const std::vector<Lost> lost = LostCharacters(bytes);
         if (!lost.empty())
             return refuse(InputFileRead::Status::Unreadable,
-                          "line " + std::to_string(LineOf(bytes, bytes.find(lost.front()))) + ": the character \"" +
-                              lost.front() + "\" has no Windows-1252 form, the only characters this file can hold");
+                          "line " + std::to_string(LineOf(bytes, lost.front().at)) + ": the character " +
+                              CharacterText(lost.front().ch) +
+                              " has no Windows-1252 form, the only characters this file can hold");
         bytes = Utf8ToCp1252(bytes);
         r.charset = Charset::Windows1252;
     }
@@ -186,14 +203,13 @@ bool SyncToDisk(std::FILE* f) {
 }
 
 #if defined(__unix__) || defined(__APPLE__)
-// Gives the new file `f` the owner and the group of the file it is to
+// Gives the new file `fd` the owner and the group of the file it is to
 // replace (`old`): both where this process may (the superuser, or the owner
 // in that group), else the group alone (a member of it saving a colleague's
 // file: the file becomes the saver's, the group's members keep their rights).
 // False where the new file cannot have the old one's group: the saver is
 // not in it.
-bool TakeOwnerAndGroup(std::FILE* f, const struct stat& old) {
-    const int fd = ::fileno(f);
+bool TakeOwnerAndGroup(int fd, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return true;
     // A file system without owners (or a folder that hands its group on)
     // may have given the new file the group already.
@@ -201,9 +217,88 @@ bool TakeOwnerAndGroup(std::FILE* f, const struct stat& old) {
     return ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Takes the lock by which a save shows that its temporary file `temp` (open
+// as `fd`) is in use: a later save removes only a temporary whose lock it
+// can take, one whose save has ended (the system lets a lock go with its
+// process). False where another holds the lock or the name no longer
+// names this file (a later save removed it before the lock was taken): the
+// caller takes another name. A file system without locks leaves the file
+// unlocked, and such temporaries are never removed.
+bool HoldTemporary(int fd, const std::filesystem::path& temp) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    struct stat held {
+    }, named{};
+    return ::fstat(fd, &held) == 0 && ::lstat(temp.c_str(), &named) == 0 && SameFile(held, named);
+}
+
+// True when `name` is a temporary file name that a save of the file named
+// `base` makes: "." base ".tmp" and its number.
+bool IsTemporaryOf(std::string_view name, const std::string& base) {
+    const std::string prefix = "." + base + ".tmp";
+    if (!name.starts_with(prefix)) return false;
+    const std::string_view number = name.substr(prefix.size());
+    return !number.empty() && number.size() <= 8 &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the temporary files that earlier saves of the file named `base`
+// in `folder` left when they were ended part-way (killed, or the machine
+// stopped): those whose lock is free. A save still running holds the lock
+// of its own, which is never removed; nothing else in the folder is touched.
+void RemoveEndedTemporaries(const std::filesystem::path& folder, const std::string& base) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path p = it->path();
+        if (!IsTemporaryOf(p.filename().string(), base)) continue;
+        int fd = ::open(p.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(p.c_str(), &named) == 0 && SameFile(held, named))
+            ::unlink(p.c_str());
+        ::close(fd);
+    }
+}
+
+// Writes all of `bytes` at `offset`; false on a write error (errno says it).
+bool WriteAt(int fd, std::string_view bytes, std::size_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Takes the room for `size` bytes of the file, where the file system lets
+// us ask for it, leaving its length as it is; 0, or the reason (ENOSPC).
+int Reserve(int fd, off_t size) {
+    if (size <= 0) return 0;
+#ifdef __linux__
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+#endif
+    // posix_fallocate may lengthen the file (with zero bytes).
+    return ::posix_fallocate(fd, 0, size);
+}
+
 // Writes `bytes` over the file at `target` in place, so that it keeps its
 // owner, group and permissions. The room for the new bytes is taken first:
-// a full disk refuses the save with the old bytes whole.
+// a full disk refuses the save with the old bytes whole. Then the file's
+// first bytes become kUnfinishedSave, the rest is written, and its first
+// bytes last, each step on the disk before the next: a save stopped
+// part-way (the program killed, a write error) leaves a file that every
+// reader refuses as unfinished, never a mix of the old case and the new.
 bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -213,27 +308,26 @@ bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes, s
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
     const off_t size = static_cast<off_t>(bytes.size());
-    int failure = 0;
-    if (size > 0) failure = ::posix_fallocate(fd, 0, size);
-    if (failure != 0) {
+    if (const int failure = Reserve(fd, size); failure != 0) {
         // The old bytes are untouched; a file the reservation grew is cut back.
-        if (sized && ::ftruncate(fd, before.st_size) != 0) failure = errno;
+        if (sized && ::ftruncate(fd, before.st_size) != 0) {
+        }
         ::close(fd);
         if (error) *error = "cannot write " + target.string() + ": " + std::strerror(failure);
         return false;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool written = done == bytes.size() && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    const std::string_view mark(kUnfinishedSave);
+    const std::size_t head = std::min(mark.size(), bytes.size());
+    const bool written = WriteAt(fd, mark.substr(0, head), 0) && ::fdatasync(fd) == 0 && ::ftruncate(fd, size) == 0 &&
+                         WriteAt(fd, bytes.substr(head), head) && ::fdatasync(fd) == 0 &&
+                         WriteAt(fd, bytes.substr(0, head), 0) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        if (error) *error = "cannot write " + target.string() + ": " + std::strerror(written ? errno : writeErrno);
+        if (error)
+            *error = "cannot write " + target.string() + ": " + std::strerror(written ? errno : writeErrno) +
+                     " (the file, written in place as no file can be made beside it, is left unfinished: the "
+                     "programs refuse it)";
         return false;
     }
     return true;
@@ -259,6 +353,9 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     // The temporary name stays within the usual 255-character limit.
     const std::string base = target.filename().string().substr(0, 200);
+#if defined(__unix__) || defined(__APPLE__)
+    RemoveEndedTemporaries(folder, base);
+#endif
 
     // A fresh temporary file beside the target, never one that exists.
     std::random_device rd;
@@ -268,39 +365,59 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
         temp = folder / ("." + base + ".tmp" + std::to_string(rd() % 100000000u));
         f = CreateNew(temp);
         if (!f && errno != EEXIST) break;
+#if defined(__unix__) || defined(__APPLE__)
+        if (f && !HoldTemporary(::fileno(f), temp)) {
+            std::fclose(f);
+            f = nullptr;
+            errno = EEXIST;
+        }
+#endif
     }
-    if (!f) return fail("cannot create a file in " + folder.string() + ": " + std::strerror(errno));
+    if (!f) {
+        const int createErrno = errno;
+#if defined(__unix__) || defined(__APPLE__)
+        // A folder where no file may be made (a shared folder whose group may
+        // write its files but not add any): the file, where it may be
+        // written, is written in place.
+        struct stat st {};
+        if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) == 0)
+            return WriteInPlace(target, bytes, error);
+#endif
+        return fail("cannot create a file in " + folder.string() + ": " + std::strerror(createErrno));
+    }
     const bool written =
         std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
     const int writeErrno = errno;
+    auto drop = [&] {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        std::fclose(f);
+    };
+    if (!written) {
+        drop();
+        return fail("cannot write " + target.string() + ": " + std::strerror(writeErrno));
+    }
 #if defined(__unix__) || defined(__APPLE__)
     // The new file keeps the owner and the group of the one it replaces. One
     // whose group this user cannot give it (not being in that group) is
     // written in place rather than handed to another group.
     struct stat replaced {};
-    const bool replacing = ::stat(target.c_str(), &replaced) == 0;
-    const bool inPlace = written && replacing && !TakeOwnerAndGroup(f, replaced);
-#endif
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        fs::remove(temp, ec);
-        return fail("cannot write " + target.string() + ": " + std::strerror(written ? errno : writeErrno));
-    }
-#if defined(__unix__) || defined(__APPLE__)
-    if (inPlace) {
-        fs::remove(temp, ec);
+    if (::stat(target.c_str(), &replaced) == 0 && !TakeOwnerAndGroup(::fileno(f), replaced)) {
+        drop();
         return WriteInPlace(target, bytes, error);
     }
 #endif
     // The new file keeps the permissions of the one it replaces.
     const auto old = fs::status(target, ec);
     if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), fs::perm_options::replace, ec);
+    // The temporary file stays open (and locked) until it has the target's
+    // name, so that no other save takes it for one an ended save left.
     fs::rename(temp, target, ec);
     if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        drop();
         return fail("cannot replace " + target.string() + ": " + ec.message());
     }
+    std::fclose(f);
     return true;
 }
 
@@ -393,6 +510,55 @@ int Windows1252Byte(char32_t cp) {
     return -1;
 }
 
+// The letters of Windows-1252 that are an ASCII letter and one combining
+// mark composed (NFC): a letter typed or pasted with its accent as a
+// character of its own ("e" and U+0301) is the accented letter.
+struct Composition {
+    char base;
+    char32_t mark;
+    char32_t composed;
+};
+constexpr Composition kCompositions[] = {
+    {'A', 0x0300, 0x00C0}, {'A', 0x0301, 0x00C1}, {'A', 0x0302, 0x00C2}, {'A', 0x0303, 0x00C3}, {'A', 0x0308, 0x00C4},
+    {'A', 0x030A, 0x00C5}, {'C', 0x0327, 0x00C7}, {'E', 0x0300, 0x00C8}, {'E', 0x0301, 0x00C9}, {'E', 0x0302, 0x00CA},
+    {'E', 0x0308, 0x00CB}, {'I', 0x0300, 0x00CC}, {'I', 0x0301, 0x00CD}, {'I', 0x0302, 0x00CE}, {'I', 0x0308, 0x00CF},
+    {'N', 0x0303, 0x00D1}, {'O', 0x0300, 0x00D2}, {'O', 0x0301, 0x00D3}, {'O', 0x0302, 0x00D4}, {'O', 0x0303, 0x00D5},
+    {'O', 0x0308, 0x00D6}, {'S', 0x030C, 0x0160}, {'U', 0x0300, 0x00D9}, {'U', 0x0301, 0x00DA}, {'U', 0x0302, 0x00DB},
+    {'U', 0x0308, 0x00DC}, {'Y', 0x0301, 0x00DD}, {'Y', 0x0308, 0x0178}, {'Z', 0x030C, 0x017D}, {'a', 0x0300, 0x00E0},
+    {'a', 0x0301, 0x00E1}, {'a', 0x0302, 0x00E2}, {'a', 0x0303, 0x00E3}, {'a', 0x0308, 0x00E4}, {'a', 0x030A, 0x00E5},
+    {'c', 0x0327, 0x00E7}, {'e', 0x0300, 0x00E8}, {'e', 0x0301, 0x00E9}, {'e', 0x0302, 0x00EA}, {'e', 0x0308, 0x00EB},
+    {'i', 0x0300, 0x00EC}, {'i', 0x0301, 0x00ED}, {'i', 0x0302, 0x00EE}, {'i', 0x0308, 0x00EF}, {'n', 0x0303, 0x00F1},
+    {'o', 0x0300, 0x00F2}, {'o', 0x0301, 0x00F3}, {'o', 0x0302, 0x00F4}, {'o', 0x0303, 0x00F5}, {'o', 0x0308, 0x00F6},
+    {'s', 0x030C, 0x0161}, {'u', 0x0300, 0x00F9}, {'u', 0x0301, 0x00FA}, {'u', 0x0302, 0x00FB}, {'u', 0x0308, 0x00FC},
+    {'y', 0x0301, 0x00FD}, {'y', 0x0308, 0x00FF}, {'z', 0x030C, 0x017E},
+};
+
+// One character of a UTF-8 text with a combining mark that composes with
+// it into a letter of Windows-1252 taken as that letter: `len` covers both.
+Decoded ComposedAt(std::string_view text, std::size_t i) {
+    Decoded d = DecodeAt(text, i);
+    if (!d.ok || d.cp >= 0x80 || i + d.len >= text.size()) return d;
+    const Decoded mark = DecodeAt(text, i + d.len);
+    if (!mark.ok || mark.cp < 0x300) return d;
+    for (const Composition& c : kCompositions)
+        if (static_cast<char32_t>(c.base) == d.cp && c.mark == mark.cp) return {c.composed, d.len + mark.len, true};
+    return d;
+}
+
+std::vector<Lost> LostCharacters(std::string_view utf8) {
+    std::vector<Lost> found;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = ComposedAt(utf8, i);
+        std::string ch;
+        if (!d.ok) ch = "\xEF\xBF\xBD";
+        else if (Windows1252Byte(d.cp) < 0) ch.assign(utf8.substr(i, d.len));
+        if (!ch.empty() && std::none_of(found.begin(), found.end(), [&](const Lost& l) { return l.ch == ch; }))
+            found.push_back({i, std::move(ch)});
+        i += d.len;
+    }
+    return found;
+}
+
 std::string ByteText(unsigned char b) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     return std::string("0x") + kHex[b >> 4] + kHex[b & 0xF];
@@ -468,15 +634,15 @@ std::string TextOf(std::string_view bytes, Charset charset) {
 
 std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8) {
     std::vector<std::string> found;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const Decoded d = DecodeAt(utf8, i);
-        std::string ch;
-        if (!d.ok) ch = "\xEF\xBF\xBD";
-        else if (Windows1252Byte(d.cp) < 0) ch.assign(utf8.substr(i, d.len));
-        i += d.len;
-        if (!ch.empty() && std::find(found.begin(), found.end(), ch) == found.end()) found.push_back(std::move(ch));
-    }
+    for (Lost& l : LostCharacters(utf8)) found.push_back(std::move(l.ch));
     return found;
+}
+
+std::string CharacterText(std::string_view ch) {
+    const Decoded d = ch.empty() ? Decoded{} : DecodeAt(ch, 0);
+    const char32_t cp = d.ok ? d.cp : 0xFFFD;
+    if (ShowsNothingAlone(cp)) return CodePointText(cp);
+    return "\"" + std::string(d.ok ? ch.substr(0, d.len) : "\xEF\xBF\xBD") + "\" (" + CodePointText(cp) + ")";
 }
 
 std::string LostCharactersQuestion(std::string_view fileWords, const std::vector<NamedText>& texts,
@@ -489,7 +655,7 @@ std::string LostCharactersQuestion(std::string_view fileWords, const std::vector
         if (lost.empty()) continue;
         if (++count > maxTexts) continue;
         named += "\n" + t.name + ":";
-        for (const std::string& ch : lost) named += " \"" + ch + "\"";
+        for (std::size_t k = 0; k < lost.size(); ++k) named += (k ? ", " : " ") + CharacterText(lost[k]);
     }
     if (count == 0) return {};
     if (count > maxTexts) named += "\n... and " + std::to_string(count - maxTexts) + " more";
@@ -509,7 +675,7 @@ std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const Decoded d = DecodeAt(text, i);
+        const Decoded d = ComposedAt(text, i);
         i += d.len;
         const int b = d.ok ? Windows1252Byte(d.cp) : -1;
         out += b < 0 ? '?' : static_cast<char>(b);

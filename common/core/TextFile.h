@@ -1,6 +1,7 @@
 #pragma once
 // Files on disk: whole-file reads, safe saves (temporary file renamed over the
-// target, so a failed save leaves the old file whole), Windows-1252 <-> UTF-8,
+// target, so a failed save leaves the old file whole; see SaveFileAtomic for
+// a file written in place), Windows-1252 <-> UTF-8,
 // and CRLF line files. Text inside the programs is UTF-8; files hold bytes in
 // Windows-1252 with CRLF line ends.
 #include <cstdint>
@@ -43,6 +44,19 @@ std::string FileStart(TextEncoding encoding);
 
 // Why a file in UTF-16 is refused: the readers take UTF-8 or Windows-1252.
 inline constexpr const char* kUtf16Refusal = "the file is UTF-16; save it as UTF-8 or Windows-1252";
+
+// The first bytes of a file that a save writes in place while it is
+// unfinished (the file's own first bytes are written last): 0x81, which
+// Windows-1252 leaves undefined and UTF-8 cannot begin a character with, so
+// that no reader takes the file for a case.
+inline constexpr const char* kUnfinishedSave = "\x81unfinished save\r\n";
+// True when `bytes` begin as such a file does (a new file shorter than the
+// mark holds as much of it as it can, at least its first byte).
+bool IsUnfinishedSave(std::string_view bytes);
+// Why such a file is refused.
+inline constexpr const char* kUnfinishedSaveRefusal =
+    "the file was left unfinished by a save that stopped part-way (it was written in place): it holds neither the "
+    "case saved before nor the one being saved";
 
 // A file given to one of the readers, as read.
 struct InputFileRead {
@@ -98,7 +112,16 @@ std::string TextOf(std::string_view bytes, Charset charset);
 
 // The characters of a UTF-8 text that Windows-1252 has no byte for, each
 // once, in the order they first come (a malformed sequence counts as U+FFFD).
+// A letter followed by a combining mark that composes with it into a letter
+// Windows-1252 has ("e" and U+0301 COMBINING ACUTE ACCENT, the composed
+// form NFC gives) is that letter, here and in Utf8ToCp1252.
 std::vector<std::string> CharactersWithoutWindows1252(std::string_view utf8);
+
+// One character (UTF-8) named for a message: one that shows, in quotes with
+// its code point and name ("\"Ω\" (U+03A9 GREEK CAPITAL LETTER OMEGA)"); one
+// that shows nothing alone (a combining mark, a space, a control character)
+// by its code point and name only ("U+0301 COMBINING ACUTE ACCENT").
+std::string CharacterText(std::string_view ch);
 
 // True when `bytes` are valid UTF-8 and hold a byte above 127: text that may
 // be UTF-8 (a case file may still be Windows-1252 as the programs write it,
@@ -140,25 +163,32 @@ std::string ShortText(std::string_view utf8, std::size_t maxChars = 40);
 std::string FileMessage(std::string_view words, const std::string& path, std::string_view reason);
 
 // Writes the bytes to a new temporary file in the target's folder (created
-// exclusively, flushed to the disk) and renames it over the target, so the
-// target holds either all of the old bytes or all of the new ones. The new
-// file takes the permissions and the group of the file it replaces, and its
-// owner where this process may give it (a member of the group saving a
-// colleague's file in a shared folder becomes its owner). A file whose group
-// this process cannot give (it is not in that group) is written in place
-// instead, keeping owner, group and permissions, after the room for its new
-// bytes is taken (a full disk leaves it whole); a symbolic link is
-// saved through (the file it points to is replaced, the link stays); a file
-// this process may not write (read-only) is not replaced. Returns
-// false on failure, with any old file untouched and no temporary file left;
-// `error` then says why (in English, for the caller's own message).
+// exclusively, locked while in use, flushed to the disk) and renames it over
+// the target, so the target holds either all of the old bytes or all of the
+// new ones. The new file takes the permissions and the group of the file it
+// replaces, and its owner where this process may give it (a member of the
+// group saving a colleague's file in a shared folder becomes its owner).
+// The temporary files that earlier saves of the same file left when they
+// were ended part-way (their lock free) are removed first.
+// A file whose group this process cannot give (it is not in that group), or
+// one in a folder where no file may be made but which may be written, is
+// written in place instead, keeping owner, group and permissions: after the
+// room for its new bytes is taken (a full disk leaves it whole), so that a
+// save stopped part-way leaves a file every reader refuses as unfinished
+// (kUnfinishedSave), never a mix of two cases. A symbolic link is saved
+// through (the file it points to is replaced, the link stays); a file this
+// process may not write (read-only) is not replaced. Returns false on
+// failure, with any old file untouched (but for an in-place write that
+// failed part-way) and no temporary file left; `error` then says why (in
+// English, for the caller's own message).
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the code points of the same value; a file holding one
 // is refused before this (ReadInputFile).
 std::string Cp1252ToUtf8(std::string_view bytes);
-// Characters with no Windows-1252 form become "?", and so do malformed UTF-8
+// Characters with no Windows-1252 form become "?" (a letter and a combining
+// mark that compose into one it has become that one), and so do malformed UTF-8
 // sequences (cut short, stray or overlong bytes) and the five control
 // characters U+0081, U+008D, U+008F, U+0090 and U+009D, which Windows-1252
 // has no character for: a file written holds no byte that it leaves

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +41,7 @@
 #include "kolbars/engine/StiffenerProfile.h"
 #include "kolbars/files/BatchFiles.h"
 #include "kolbars/files/InputFiles.h"
+#include "tests/common/SaveAsUser.h"
 
 namespace {
 
@@ -306,6 +309,92 @@ TEST(SaveFaults, VanishedFolderIsReportedAndCreatesNothing) {
         EXPECT_NE(r.message.find(std::strerror(ENOENT)), std::string::npos) << r.message;
         EXPECT_FALSE(fs::exists(gone)) << "the save made the vanished folder again";
         EXPECT_EQ(r.caseFile.rfind("/cases/", 0), 0u) << r.caseFile;
+    }
+}
+
+// A shared folder whose group may write its files but not add any (mode
+// 2755): a colleague in the group saves the author's file (mode 664) through
+// every program's save and results writer. No file can be made beside it,
+// so it is written in place, keeping its owner, group and mode.
+TEST(SaveFaults, EverySaveWritesInAFolderTheGroupMayNotAddTo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as other users";
+    constexpr uid_t kAuthor = 2001, kColleague = 2002;
+    constexpr gid_t kTeam = 3000;
+    Scratch dir;
+    ASSERT_EQ(::chown(dir.path().c_str(), kAuthor, kTeam), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 02755), 0);
+    for (const Saver& s : Savers()) {
+        SCOPED_TRACE(s.name);
+        const fs::path target = Target(dir, s);
+        WriteOld(target);
+        ASSERT_EQ(::chown(target.c_str(), kAuthor, kTeam), 0);
+        ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+        struct stat before {
+        }, after{};
+        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+        EXPECT_TRUE(savetest::RunAs({kColleague, kColleague, {kTeam}}, [&] { return s.save(target).ok; }));
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        const std::string bytes = Bytes(target);
+        EXPECT_NE(bytes, kOldBytes);
+        EXPECT_FALSE(common::IsUnfinishedSave(bytes));
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, kAuthor);
+        EXPECT_EQ(after.st_gid, kTeam);
+        EXPECT_EQ(after.st_mode & 07777, 0664u);
+    }
+    EXPECT_EQ(FolderEntries(dir.path()).size(), Savers().size()) << "a file was made beside the saved ones";
+}
+
+// A case file an in-place save left unfinished (its first bytes the mark,
+// the rest a whole case) is refused by every program as such, never opened.
+TEST(SaveFaults, EveryProgramRefusesAFileASaveLeftUnfinished) {
+    Scratch dir;
+    struct Opener {
+        const char* saver;  // the Saver that writes a sound file of the program
+        std::function<std::pair<bool, std::string>(const fs::path&)> open;
+    };
+    const std::vector<Opener> openers = {
+        {"KolbarG case",
+         [](const fs::path& p) {
+             auto state = GirderCase();
+             const auto o = kolbarg::OpenInputFile(state, p.string(), common::FileFormat::Current);
+             return std::pair{o.opened(), o.message};
+         }},
+        {"KolbarS case",
+         [](const fs::path& p) {
+             auto state = StiffenerCase();
+             const auto o = kolbars::OpenInputFile(p, common::FileFormat::Current, state);
+             return std::pair{o.ok, o.message + "\n" + o.detail};
+         }},
+        {"Kolbar1 case",
+         [](const fs::path& p) {
+             auto state = PlateFieldCase();
+             const auto o = kolbar1::OpenInputFile(state, p.string(), common::FileFormat::Current);
+             return std::pair{o.ok, o.message};
+         }},
+        {"Kolbar2 case",
+         [](const fs::path& p) {
+             auto state = StripCase();
+             const auto o = kolbar2::OpenInputFile(p, common::FileFormat::Current, state);
+             return std::pair{o.ok, o.message};
+         }},
+    };
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.saver);
+        const Saver& s = *std::find_if(Savers().begin(), Savers().end(),
+                                       [&](const Saver& x) { return std::string(x.name) == o.saver; });
+        const fs::path target = Target(dir, s);
+        ASSERT_TRUE(s.save(target).ok);
+        const std::string whole = Bytes(target);
+        // Every length of the mark a stopped save can leave: the whole mark,
+        // and a file shorter than it.
+        const std::string mark = common::kUnfinishedSave;
+        for (const std::string& bytes : {mark + whole.substr(mark.size()), mark.substr(0, 1), mark.substr(0, 7)}) {
+            std::ofstream(target, std::ios::binary | std::ios::trunc) << bytes;
+            const auto [opened, message] = o.open(target);
+            EXPECT_FALSE(opened);
+            EXPECT_NE(message.find(common::kUnfinishedSaveRefusal), std::string::npos) << message;
+        }
     }
 }
 

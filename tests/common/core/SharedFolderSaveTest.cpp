@@ -1,19 +1,26 @@
 // A save in a folder shared by a group: the file keeps its group (and its
 // owner where the saver may give it), or is written in place where the
-// saver cannot give it that group. Each save runs as another user in a
-// process of its own, so this needs the superuser to set it up.
+// saver cannot give it that group or no file may be made beside it. Each
+// save runs as another user in a process of its own, so this needs the
+// superuser to set it up. Saves stopped part-way (killed, or a call failing)
+// leave either file whole, or one the readers refuse as unfinished, and the
+// temporary files of the killed ones go with the next save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/core/TextFile.h"
 #include "tests/common/SaveAsUser.h"
+#include "tests/common/StoppedSave.h"
 
 namespace {
 
@@ -46,14 +53,15 @@ Owned OwnerOf(const fs::path& path) {
 class SharedFolder {
 public:
     // A folder of the team (mode 775, or as given) with the author's file in it.
-    explicit SharedFolder(mode_t fileMode, mode_t folderMode = 0775) {
+    explicit SharedFolder(mode_t fileMode, mode_t folderMode = 0775,
+                          const std::string& bytes = "the author's case\r\n") {
         std::random_device rd;
         folder_ = fs::temp_directory_path() / ("mervane-shared-" + std::to_string(rd()));
         fs::create_directories(folder_);
-        EXPECT_EQ(::chown(folder_.c_str(), 0, kTeam), 0);
+        EXPECT_EQ(::chown(folder_.c_str(), kAuthor, kTeam), 0);
         EXPECT_EQ(::chmod(folder_.c_str(), folderMode), 0);
         file_ = folder_ / "t2.kbr1";
-        EXPECT_TRUE(common::SaveFileAtomic(file_, "the author's case\r\n"));
+        EXPECT_TRUE(common::SaveFileAtomic(file_, bytes));
         EXPECT_EQ(::chown(file_.c_str(), kAuthor, kTeam), 0);
         EXPECT_EQ(::chmod(file_.c_str(), fileMode), 0);
     }
@@ -131,4 +139,145 @@ TEST(SharedFolderSave, AFileWhoseGroupTheSaverCannotGiveIsWrittenInPlace) {
     EXPECT_FALSE(SaveAs({kColleague, kColleague, {kColleague}}, shared.file(), "x\r\n"));
     EXPECT_EQ(common::ReadFileBytes(shared.file()), "the author's case\r\n");
     EXPECT_EQ(OwnerOf(shared.file()).uid, kAuthor);
+}
+
+// A folder of the team that its members may not add files to (mode 2755):
+// a colleague in the team saves the author's file (mode 664), which the
+// group may write. No file can be made beside it, so it is written in
+// place, keeping its owner, group and mode. One the group may not write is
+// refused as read-only, untouched.
+TEST(SharedFolderSave, AFolderTheGroupMayNotAddToHasItsFilesWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as other users";
+    const User colleague{kColleague, kColleague, {kTeam}};
+    for (const std::string& bytes :
+         {std::string("a longer case than the author's own\r\n"), std::string("short\r\n"), std::string()}) {
+        SharedFolder shared(0664, 02755);
+        const Owned before = OwnerOf(shared.file());
+        ASSERT_TRUE(SaveAs(colleague, shared.file(), bytes));
+        const Owned after = OwnerOf(shared.file());
+        EXPECT_EQ(after.uid, kAuthor);
+        EXPECT_EQ(after.gid, kTeam);
+        EXPECT_EQ(after.mode, 0664u);
+        EXPECT_EQ(after.inode, before.inode);
+        EXPECT_EQ(common::ReadFileBytes(shared.file()), bytes);
+        EXPECT_EQ(shared.Names(), std::vector<std::string>{"t2.kbr1"});
+    }
+    SharedFolder shared(0644, 02755);
+    EXPECT_FALSE(SaveAs(colleague, shared.file(), "x\r\n"));
+    EXPECT_EQ(common::ReadFileBytes(shared.file()), "the author's case\r\n");
+}
+
+namespace {
+// The file holds the old bytes or the new ones whole, or it is one the
+// readers refuse as unfinished.
+void ExpectWholeOrRefused(const fs::path& file, const std::string& old, const std::string& saved) {
+    const auto bytes = common::ReadFileBytes(file);
+    ASSERT_TRUE(bytes);
+    if (*bytes == old || *bytes == saved) return;
+    const common::InputFileRead read = common::ReadInputFile(file, common::kMaxCaseFileBytes);
+    EXPECT_FALSE(read.ok()) << "a mix of two cases opens: " << *bytes;
+    EXPECT_EQ(read.reason, common::kUnfinishedSaveRefusal) << *bytes;
+}
+}  // namespace
+
+// An in-place save stopped at each of its steps, killed or with the call
+// failing: the file holds its old case, its new one, or is refused as
+// unfinished, never the new case followed by the old one's tail, and keeps
+// its owner, group and mode. The new case is shorter or longer than the
+// old, or shorter than the mark itself.
+TEST(SharedFolderSave, AnInPlaceSaveStoppedPartWayLeavesNoMixOfTwoCases) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as other users";
+    const User colleague{kColleague, kColleague, {kTeam}};
+    const std::string old =
+        "220\r\nthe old case, a longer one than the new case\r\n0.9\r\n355\r\n"
+        "and more lines of the old case that a mix would keep\r\n";
+    for (const std::string& saved : {std::string("220\r\nthe new case\r\n1.0\r\n"), old + old, std::string("7\r\n")}) {
+        for (const savetest::Stop how : {savetest::Stop::Kill, savetest::Stop::Fail}) {
+            int unfinished = 0;
+            for (int calls = 0;; ++calls) {
+                SCOPED_TRACE("stopped at call " + std::to_string(calls) +
+                             (how == savetest::Stop::Kill ? ", killed" : ", failing"));
+                ASSERT_LT(calls, 50) << "the save never ends";
+                SharedFolder shared(0664, 02755, old);
+                const savetest::Stopped run = savetest::RunStopped(
+                    colleague, calls, how, [&] { return common::SaveFileAtomic(shared.file(), saved); });
+                ASSERT_TRUE(run.ran) << "cannot watch a save's calls here (seccomp)";
+                ExpectWholeOrRefused(shared.file(), old, saved);
+                const Owned after = OwnerOf(shared.file());
+                EXPECT_EQ(after.uid, kAuthor);
+                EXPECT_EQ(after.gid, kTeam);
+                EXPECT_EQ(after.mode, 0664u);
+                EXPECT_EQ(shared.Names(), std::vector<std::string>{"t2.kbr1"});
+                const auto bytes = common::ReadFileBytes(shared.file());
+                if (bytes && common::IsUnfinishedSave(*bytes)) ++unfinished;
+                if (run.reached) {
+                    EXPECT_TRUE(how == savetest::Stop::Kill || !run.saved) << "a failed call was taken for a save";
+                    continue;
+                }
+                EXPECT_TRUE(run.saved);
+                EXPECT_EQ(bytes, saved);
+                break;
+            }
+            EXPECT_GT(unfinished, 0) << "no stop fell inside the write";
+        }
+    }
+}
+
+// Saves killed at each step of writing their temporary file: the file holds
+// its old case or its new one, and the next save of it removes what the
+// killed one left beside it.
+TEST(SharedFolderSave, TheNextSaveRemovesTheTemporaryAKilledSaveLeft) {
+    std::random_device rd;
+    const fs::path folder = fs::temp_directory_path() / ("mervane-killed-" + std::to_string(rd()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "case1.kbrg";
+    int left = 0;
+    for (int calls = 0;; ++calls) {
+        SCOPED_TRACE("killed at call " + std::to_string(calls));
+        ASSERT_LT(calls, 50) << "the save never ends";
+        ASSERT_TRUE(common::SaveFileAtomic(file, "old\r\n"));
+        const savetest::Stopped run = savetest::RunStopped(std::nullopt, calls, savetest::Stop::Kill,
+                                                           [&] { return common::SaveFileAtomic(file, "new\r\n"); });
+        ASSERT_TRUE(run.ran) << "cannot watch a save's calls here (seccomp)";
+        const auto bytes = common::ReadFileBytes(file);
+        EXPECT_TRUE(bytes == "old\r\n" || bytes == "new\r\n") << *bytes;
+        std::size_t names = 0;
+        for (const auto& e : fs::directory_iterator(folder)) names += e.path() != file;
+        left += names > 0;
+        ASSERT_TRUE(common::SaveFileAtomic(file, "again\r\n"));
+        std::vector<std::string> after;
+        for (const auto& e : fs::directory_iterator(folder)) after.push_back(e.path().filename().string());
+        EXPECT_EQ(after, std::vector<std::string>{"case1.kbrg"});
+        if (!run.reached) break;
+    }
+    EXPECT_GT(left, 0) << "no kill fell while the temporary file was there";
+    fs::remove_all(folder);
+}
+
+// The temporary file of a save still running (its lock held) stays, and so
+// does every file that is no temporary of this file's saves; one an ended
+// save left goes.
+TEST(SharedFolderSave, ASaveRemovesOnlyTheTemporariesOfEndedSavesOfItsFile) {
+    std::random_device rd;
+    const fs::path folder = fs::temp_directory_path() / ("mervane-temporaries-" + std::to_string(rd()));
+    fs::create_directories(folder);
+    const std::vector<std::string> kept = {".case1.kbrg.tmp12345678", ".case1.kbrg.tmpx1", ".case1.kbrg.tmp",
+                                           ".case2.kbrg.tmp123",      "case1.kbrg.tmp5",   ".case1.kbrg.tmp123456789",
+                                           ".case1.kbrg.tmp12.bak"};
+    for (const std::string& name : kept) ASSERT_TRUE(common::SaveFileAtomic(folder / name, "x"));
+    ASSERT_TRUE(common::SaveFileAtomic(folder / ".case1.kbrg.tmp42", "ended"));
+    // A save running in another process holds its temporary's lock.
+    const int running = ::open((folder / kept[0]).c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    ASSERT_TRUE(common::SaveFileAtomic(folder / "case1.kbrg", "case\r\n"));
+    ::close(running);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("case1.kbrg");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    fs::remove_all(folder);
 }

@@ -32,8 +32,8 @@ TEST(TableRead, ARefusalOfOneLineNamesItBesideThePath) {
     const Case cases[] = {
         // A character Windows-1252 has no byte for, on line 7.
         {"DNVmat.dat", grades + "\"S275\xE2\x80\x8B\",275,16,265,40,255,63,245,80,235,100,225,150,215\r\n",
-         "DNVmat.dat, line 7: the character \"\xE2\x80\x8B\" has no Windows-1252 form, the only characters this "
-         "file can hold"},
+         "DNVmat.dat, line 7: the character U+200B ZERO WIDTH SPACE has no Windows-1252 form, the only characters "
+         "this file can hold"},
         // A file in UTF-16 has no line at fault: the path and the reason.
         {"DNVmat.dat", std::string("\xFF\xFE\x31\x00", 4), "DNVmat.dat: " + std::string(common::kUtf16Refusal)},
     };

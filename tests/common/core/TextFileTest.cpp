@@ -188,7 +188,7 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
          "Pr\xF8ve \xE9 \xB5 \x80 \xB0\r\n", Charset::Windows1252, true},
         {"\xEF\xBB\xBF" "a\r\n\xE6\xBC\xA2\r\n", true, Status::Ok, "a\r\n\xE6\xBC\xA2\r\n", Charset::Utf8, true},
         {"\xEF\xBB\xBF" "a\r\nb\n\xE6\xBC\xA2\r\n", false, Status::Unreadable,
-         "line 3: the character \"\xE6\xBC\xA2\" has no Windows-1252 form, the only characters this file can hold",
+         "line 3: the character \"\xE6\xBC\xA2\" (U+6F22) has no Windows-1252 form, the only characters this file can hold",
          Charset::Utf8, true},
         {"\xEF\xBB\xBF" "a\rPr\xF8ve\r\n", true, Status::Unreadable,
          "line 2: the byte 0xF8 is no part of a UTF-8 character (the file begins with the UTF-8 byte-order mark)",
@@ -200,7 +200,7 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
          "Pr\xC3\xB8ve \xC3\x81 \xCE\xA9 \xE2\x9C\x93 \xE6\xBC\xA2\r\n", Charset::Utf8},
         {"Pr\xC3\xB8ve \xC3\x81 \xE2\x82\xAC\r\n", false, Status::Ok, "Pr\xF8ve \xC1 \x80\r\n", Charset::Windows1252},
         {"a\r\n\xCE\xA9\r\n", false, Status::Unreadable,
-         "line 2: the character \"\xCE\xA9\" has no Windows-1252 form, the only characters this file can hold",
+         "line 2: the character \"\xCE\xA9\" (U+03A9 GREEK CAPITAL LETTER OMEGA) has no Windows-1252 form, the only characters this file can hold",
          Charset::Utf8},
         // Not valid UTF-8: Windows-1252 ("Prøve €", "Ã©" as the bytes C3 A9 read is UTF-8 "é").
         {"Pr\xF8ve \x80\r\n", false, Status::Ok, "Pr\xF8ve \x80\r\n", Charset::Windows1252},
@@ -284,7 +284,7 @@ TEST(TextFile, CaseFilesOpenAsTheProgramsWroteThem) {
          common::Charset::Utf8},
         {"220\r\nPr\xC3\xB8ve\r\n", "220\r\nPr\xC3\xB8ve\r\n", common::Charset::Windows1252},
         {"220\nx\n\xCE\xA9\n",
-         "line 3: the character \"\xCE\xA9\" has no Windows-1252 form, the only characters this file can hold",
+         "line 3: the character \"\xCE\xA9\" (U+03A9 GREEK CAPITAL LETTER OMEGA) has no Windows-1252 form, the only characters this file can hold",
          common::Charset::Utf8},
     };
     for (const Case& c : editor) {
@@ -322,7 +322,8 @@ TEST(TextFile, LostCharactersQuestion) {
         "");
     EXPECT_EQ(common::LostCharactersQuestion("The case file", {{"Project name", word}, {"Identification", "x"}}),
               "The case file holds Windows-1252 characters only. It cannot keep these, which it would hold as \"?\":\n"
-              "Project name: \"\xCE\xA9\" \"\xE2\x9C\x93\" \"\xF0\x9F\x98\x80\"");
+              "Project name: \"\xCE\xA9\" (U+03A9 GREEK CAPITAL LETTER OMEGA), \"\xE2\x9C\x93\" (U+2713 CHECK MARK), "
+              "\"\xF0\x9F\x98\x80\" (U+1F600)");
     const std::vector<common::NamedText> rows = {{"line 1, comment", "\xCE\xA9"},
                                                  {"line 2, Project name", "ok"},
                                                  {"line 2, Identification", "\xCE\xA9"},
@@ -330,7 +331,8 @@ TEST(TextFile, LostCharactersQuestion) {
     EXPECT_EQ(
         common::LostCharactersQuestion("The result file", rows, 2),
         "The result file holds Windows-1252 characters only. It cannot keep these, which it would hold as \"?\":\n"
-        "line 1, comment: \"\xCE\xA9\"\nline 2, Identification: \"\xCE\xA9\"\n... and 1 more");
+        "line 1, comment: \"\xCE\xA9\" (U+03A9 GREEK CAPITAL LETTER OMEGA)\nline 2, Identification: \"\xCE\xA9\" "
+        "(U+03A9 GREEK CAPITAL LETTER OMEGA)\n... and 1 more");
     common::RecordingNotifier notes;
     notes.answers = {common::SaveAnswer::Cancel};
     EXPECT_TRUE(common::WriteAnyway(notes, "The result file", {{"a", "plain"}}, "Save?"));
@@ -431,4 +433,53 @@ TEST(PlainText, EndLineInAnyCase) {
         EXPECT_FALSE(common::IsEndLine(other)) << other;
     EXPECT_TRUE(common::EqualsIgnoringCase(".FENKI", ".fenki"));
     EXPECT_FALSE(common::EqualsIgnoringCase(".fenk", ".fenki"));
+}
+
+// A letter followed by a combining mark (as some keyboards and pastes give
+// an accented letter) is the composed letter where Windows-1252 has it, in
+// the check and in the bytes written; a mark that composes with nothing is
+// named by its code point and name, never shown alone on a quote mark.
+TEST(TextFile, ALetterAndItsCombiningMarkAreOneCharacter) {
+    struct Case {
+        const char* utf8;
+        const char* bytes;              // as written in Windows-1252
+        std::vector<std::string> lost;  // the characters named
+    };
+    const Case cases[] = {
+        {"Rene\xCC\x81", "Ren\xE9", {}},  // e U+0301
+        {"A\xCC\x8A c\xCC\xA7 n\xCC\x83 y\xCC\x88 Z\xCC\x8C",
+         "\xC5 \xE7 \xF1 \xFF \x8E",
+         {}},                               // ring, cedilla, tilde, diaeresis, caron
+        {"x\xCC\x81", "x?", {"\xCC\x81"}},  // no x with acute in Windows-1252
+        {"\xCC\x81"
+         "e",
+         "?e",
+         {"\xCC\x81"}},                                // a mark before its letter
+        {"e\xCC\x81\xCC\x81", "\xE9?", {"\xCC\x81"}},  // the second mark has no letter left
+        {"\xC3\xA9\xCC\x81", "\xE9?", {"\xCC\x81"}},   // an accented letter takes no more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(common::Utf8ToCp1252(c.utf8), c.bytes);
+        EXPECT_EQ(common::CharactersWithoutWindows1252(c.utf8), c.lost);
+    }
+    EXPECT_EQ(common::LostCharactersQuestion("The case file", {{"Identification", "Rene\xCC\x81"}}), "");
+    EXPECT_EQ(common::LostCharactersQuestion("The case file", {{"Identification", "Ren\xCC\x81\xE2\x80\x8B"}}),
+              "The case file holds Windows-1252 characters only. It cannot keep these, which it would hold as \"?\":\n"
+              "Identification: U+0301 COMBINING ACUTE ACCENT, U+200B ZERO WIDTH SPACE");
+    // A case file in UTF-8 holding such a letter opens with it; one holding
+    // a lone mark is refused at its line, the mark named.
+    TempFolder dir;
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "a.kbr1",
+                               "\xEF\xBB\xBF"
+                               "220\r\nRene\xCC\x81\r\n"));
+    EXPECT_EQ(common::ReadInputFile(dir.path() / "a.kbr1", common::kMaxCaseFileBytes).bytes, "220\r\nRen\xE9\r\n");
+    ASSERT_TRUE(SaveFileAtomic(dir.path() / "b.kbr1",
+                               "\xEF\xBB\xBF"
+                               "220\r\nRe\xCC\x81\r\n\xCC\x81\r\n"));
+    EXPECT_EQ(common::ReadInputFile(dir.path() / "b.kbr1", common::kMaxCaseFileBytes).reason,
+              "line 3: the character U+0301 COMBINING ACUTE ACCENT has no Windows-1252 form, the only characters this "
+              "file can hold");
+    EXPECT_EQ(common::CharacterText("\xE6\xBC\xA2"), "\"\xE6\xBC\xA2\" (U+6F22)");
+    EXPECT_EQ(common::CharacterText("\xC2\x81"), "U+0081");
 }

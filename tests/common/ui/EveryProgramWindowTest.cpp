@@ -1050,9 +1050,11 @@ void EveryProgramWindowTest::refusedValueNeverKeepsTheProgramOpen() {
 }
 
 // Project name and Identification with characters Windows-1252 has and some
-// it has not: Save names those it has not, box by box; Cancel goes back to
-// the box with nothing written and the case still marked changed; Save all
-// the same writes "?" for them and keeps every other character.
+// it has not: Save names those it has not, box by box, with their code
+// points and names; Cancel goes back to the box with nothing written and
+// the case still marked changed; Save all the same writes "?" for them and
+// keeps every other character. A letter typed with its accent as a
+// character of its own is saved as the accented letter.
 namespace {
 template <class Window, class Options>
 void SaveWithCharactersTheFileCannotHold(const char* name, const char* extension) {
@@ -1077,8 +1079,9 @@ void SaveWithCharactersTheFileCannotHold(const char* name, const char* extension
     QCOMPARE(t.notifier.questions.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(t.notifier.questions[0]),
              QString::fromUtf8("The case file holds Windows-1252 characters only. It cannot keep these, which it "
-                               "would hold as \"?\":\nProject name: \"\u03a9\" \"\u2713\" \"\u6f22\" "
-                               "\"\U0001F600\"\nIdentification: \"\u2713\"\nSave the case all the same?"));
+                               "would hold as \"?\":\nProject name: \"\u03a9\" (U+03A9 GREEK CAPITAL LETTER OMEGA), "
+                               "\"\u2713\" (U+2713 CHECK MARK), \"\u6f22\" (U+6F22), \"\U0001F600\" (U+1F600)\n"
+                               "Identification: \"\u2713\" (U+2713 CHECK MARK)\nSave the case all the same?"));
     QVERIFY2(!QFile::exists(path), name);
     QVERIFY2(t.window->isWindowModified(), name);
     QVERIFY2(project->hasFocus(), name);
@@ -1091,6 +1094,36 @@ void SaveWithCharactersTheFileCannotHold(const char* name, const char* extension
     QVERIFY2(bytes.contains("P \xE9 \xF8 \xB5 \x80 \xB0 ? ? ? ? end"), name);
     QVERIFY2(bytes.contains("G\xF8 ?"), name);
     QVERIFY2(!t.window->isWindowModified(), name);
+
+    // An accent typed as a character of its own after its letter ("e" and
+    // U+0301, as some keyboards and pastes give it) is the accented letter
+    // the file holds: no question, "Ren\xE9" written. One that composes with
+    // nothing is named by its code point and name.
+    project->setText("P");
+    // Types `letters` and then a key whose text is the mark alone, as a dead
+    // key or an input method gives it (keyClicks types Latin-1 only), and
+    // leaves the box with Tab; then saves.
+    auto typeWithAcuteAndSave = [&](const char* letters) {
+        ident->setFocus(Qt::MouseFocusReason);
+        ident->selectAll();
+        QTest::keyClicks(ident, letters);
+        QTest::sendKeyEvent(QTest::Click, ident, Qt::Key_unknown, QString(QChar(0x0301)), Qt::NoModifier);
+        QTest::keyClick(ident, Qt::Key_Tab);
+        QApplication::processEvents();
+        save->trigger();
+        QApplication::processEvents();
+    };
+    typeWithAcuteAndSave("Rene");
+    QCOMPARE(t.notifier.questions.size(), std::size_t{2});
+    QVERIFY2(windowtest::FileBytes(path).contains("Ren\xE9"), name);
+    QVERIFY2(!windowtest::FileBytes(path).contains("Rene"), name);
+    t.notifier.answers = {common::SaveAnswer::Cancel};
+    typeWithAcuteAndSave("x");
+    QCOMPARE(t.notifier.questions.size(), std::size_t{3});
+    QCOMPARE(QString::fromStdString(t.notifier.questions[2]),
+             QString::fromUtf8("The case file holds Windows-1252 characters only. It cannot keep these, which it "
+                               "would hold as \"?\":\nIdentification: U+0301 COMBINING ACUTE ACCENT\n"
+                               "Save the case all the same?"));
 }
 }  // namespace
 

@@ -123,6 +123,7 @@ private slots:
     void openedLayoutFollowsTheFileNotTheFilter();
     void refusedFilesNameTheFileTheLineAndTheReason();
     void batchWindowLoadsRowsAndWritesResults();
+    void aBatchRowsAccentedLetterIsSavedWhole();
     void typedPlateNameInTheBatchList();
     void databaseMenuOnlyInTheBatchVariant();
     void reportPageOnAPdfPage();
@@ -680,6 +681,31 @@ void MainWindowTest::typedPlateNameInTheBatchList() {
     QCOMPARE(text->text(), QString("Row2"));
     // The menu bar spans the window.
     QCOMPARE(w->findChild<QMenuBar*>()->width(), w->width());
+}
+
+// A UTF-8 batch row whose Identification has its accent as a character of
+// its own ("e" and U+0301): its results keep it as written, and the case
+// the row gives is saved with the accented letter, without a question.
+void MainWindowTest::aBatchRowsAccentedLetterIsSavedWhole() {
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("accents.orva1i");
+    WriteText(batch, "Deck\tRene\xCC\x81\t1.0\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n");
+    Fixture f(true);
+    QVERIFY(f.Start());
+    kolbar1::BatchWindow* w = f.window->ShowBatchWindow();
+    QVERIFY(w);
+    f.Answer(batch);
+    w->OpenBatchFile();
+    QCOMPARE(w->RowList()->count(), 1);
+    w->SaveResults();
+    QVERIFY(ReadText(dir.filePath("accents.orva1o")).contains("\tRene\xCC\x81\t"));
+    const QString path = dir.filePath("row.kbr1");
+    f.Answer(path);
+    f.window->SaveCase();
+    QVERIFY(f.notifier.questions.empty());
+    const QByteArray saved = windowtest::FileBytes(path);
+    QVERIFY(saved.contains("Ren\xE9"));
+    QVERIFY(!saved.contains("Rene"));
 }
 
 // Two data rows, a comment between them and an End line in lower case.
