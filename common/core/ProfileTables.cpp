@@ -194,9 +194,27 @@ std::string TableProfileLabel(int profileType, const StoredProfile& d, char deci
     }
 }
 
-std::string NotInTableText(const char* table, bool tableRead) {
-    if (!tableRead) return std::string(" cannot be looked up: the ") + table + " table was not read at start";
+std::string TableNotReadText(const char* table, const std::string& refusal) {
+    std::string text = std::string("the ") + table + " table was not read at start";
+    return refusal.empty() ? text : text + " (" + refusal + ")";
+}
+
+std::string NotInTableText(const char* table, bool tableRead, const std::string& refusal) {
+    if (!tableRead) return " cannot be looked up: " + TableNotReadText(table, refusal);
     return std::string(" is not in the ") + table + " table";
+}
+
+std::string TableNotReadFor(const ProfileTables& tables, int profileType) {
+    const auto notRead = [](const char* name, const auto& table) {
+        return table.LastRow >= 0 ? std::string() : TableNotReadText(name, table.refusal);
+    };
+    switch (profileType) {
+    case 0: return notRead("L", tables.l);
+    case 2: return notRead("T", tables.t);
+    case 4: return notRead("flat-bar", tables.flat);
+    case 6: return notRead("bulb-flat", tables.bulb);
+    default: return {};
+    }
 }
 
 std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables, int profileType,
@@ -207,23 +225,42 @@ std::optional<ProfileNotInTable> RefindTableProfile(const ProfileTables& tables,
         if (RefindRow(profileType == 0 ? tables.l : tables.t, row,
                       [&](const auto& r) { return r.H == d.H && r.B == d.B && r.tw == d.tw && r.tf == d.tf; }))
             return std::nullopt;
-        if (profileType == 0) return ProfileNotInTable{TableProfileLabel(0, d, sep), "L", tables.l.LastRow >= 0};
-        return ProfileNotInTable{TableProfileLabel(2, d, sep), "T", tables.t.LastRow >= 0};
+        if (profileType == 0)
+            return ProfileNotInTable{TableProfileLabel(0, d, sep), "L", tables.l.LastRow >= 0, tables.l.refusal};
+        return ProfileNotInTable{TableProfileLabel(2, d, sep), "T", tables.t.LastRow >= 0, tables.t.refusal};
     case 4:
         if (RefindRow(tables.flat, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(4, d, sep), "flat-bar", tables.flat.LastRow >= 0};
+        return ProfileNotInTable{TableProfileLabel(4, d, sep), "flat-bar", tables.flat.LastRow >= 0,
+                                 tables.flat.refusal};
     case 6:
         if (RefindRow(tables.bulb, row, [&](const auto& r) { return r.H == d.H && r.tw == d.tw; })) return std::nullopt;
-        return ProfileNotInTable{TableProfileLabel(6, d, sep), "bulb-flat", tables.bulb.LastRow >= 0};
+        return ProfileNotInTable{TableProfileLabel(6, d, sep), "bulb-flat", tables.bulb.LastRow >= 0,
+                                 tables.bulb.refusal};
     default: return std::nullopt;
     }
 }
 
-TableRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables) {
-    if (auto r = ReadBulbFlatTable(folder, tables.bulb); !r) return r;
-    if (auto r = ReadLTable(folder, tables.l); !r) return r;
-    if (auto r = ReadTTable(folder, tables.t); !r) return r;
-    return ReadFlatBarTable(folder, tables.flat);
+namespace {
+
+// A table refused holds no row, only why; one read holds its rows alone.
+template <class Table, class Read>
+void ReadOrRefuse(TablesRead& all, Table& table, Read read) {
+    const TableRead r = read(table);
+    if (r) return;
+    table = Table{};
+    table.refusal = r.PathAndReason();
+    all.refused.push_back(r);
+}
+
+}  // namespace
+
+TablesRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables) {
+    TablesRead all;
+    ReadOrRefuse(all, tables.bulb, [&](BulbFlatTable& t) { return ReadBulbFlatTable(folder, t); });
+    ReadOrRefuse(all, tables.l, [&](LTable& t) { return ReadLTable(folder, t); });
+    ReadOrRefuse(all, tables.t, [&](TTable& t) { return ReadTTable(folder, t); });
+    ReadOrRefuse(all, tables.flat, [&](FlatBarTable& t) { return ReadFlatBarTable(folder, t); });
+    return all;
 }
 
 }  // namespace common

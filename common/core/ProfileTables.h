@@ -29,6 +29,9 @@ struct ProfileTable {
     static constexpr int kRows = N;
     std::array<Row, N> rows{};
     std::int16_t LastRow = -1;  // index of the last row read; -1 when empty
+    // Why the table holds no row: its file refused at start, with the path,
+    // line and reason ("/x/lprof.dat, line 18: ..."); empty when it was read.
+    std::string refusal;
 
     // A row index that lies inside the table and was read from the file.
     bool HasRow(int i) const { return i >= 0 && i <= LastRow; }
@@ -80,18 +83,34 @@ struct StoredProfile {
 // not hold names it so.
 std::string TableProfileLabel(int profileType, const StoredProfile& d, char decimalSeparator = '.');
 
-// Why a table profile was not found in `table` ("L", "T", "flat-bar",
-// "bulb-flat"): " is not in the L table", or, where the table holds no row
-// (it was refused at start, or one read before it was, so it was never
-// read), " cannot be looked up: the L table was not read at start".
-std::string NotInTableText(const char* table, bool tableRead);
+// Why a table ("L", "T", "flat-bar", "bulb-flat") holds no row: "the L table
+// was not read at start", followed by its refusal in brackets where it has one
+// ("(/x/lprof.dat, line 18: the file ends inside the row, ...)").
+std::string TableNotReadText(const char* table, const std::string& refusal);
+
+// Why a table profile was not found in `table`: " is not in the L table", or,
+// where the table holds no row (its file was refused at start), " cannot be
+// looked up: " and the TableNotReadText, which names the file, its line and
+// the reason.
+std::string NotInTableText(const char* table, bool tableRead, const std::string& refusal = {});
+template <class Row, int N>
+std::string NotInTableText(const char* name, const ProfileTable<Row, N>& table) {
+    return NotInTableText(name, table.LastRow >= 0, table.refusal);
+}
+
+// Why a profile of kind `profileType` (0 L, 2 T, 4 flat bar, 6 bulb flat)
+// cannot be taken from its table: the table was refused at start (its
+// TableNotReadText); empty where the table was read, or for a kind that is no
+// table profile.
+std::string TableNotReadFor(const ProfileTables& tables, int profileType);
 
 // A table profile that its table does not hold: its name and the table's.
 struct ProfileNotInTable {
     std::string profile;    // its TableProfileLabel
     const char* table;      // "L", "T", "flat-bar", "bulb-flat"
     bool tableRead = true;  // false: the table holds no row
-    std::string Reason() const { return NotInTableText(table, tableRead); }
+    std::string refusal;    // the table's refusal at start, where it was refused
+    std::string Reason() const { return NotInTableText(table, tableRead, refusal); }
 };
 
 // Finds the table profile of kind `profileType` (0 L, 2 T, 4 flat bar, 6 bulb
@@ -112,9 +131,10 @@ TableRead ReadLTable(const std::filesystem::path& folder, LTable& table);
 TableRead ReadTTable(const std::filesystem::path& folder, TTable& table);
 TableRead ReadFlatBarTable(const std::filesystem::path& folder, FlatBarTable& table);
 
-// The four in the start-up order bulb flat, L, T, flat bar; stops at the first
-// failure (the tables read before it keep their new contents).
-TableRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables);
+// The four in the start-up order bulb flat, L, T, flat bar, every one of
+// them: a table refused holds no row and keeps its refusal (`refusal`), so
+// that a lookup in it names its file and line, while the others serve.
+TablesRead ReadProfileTables(const std::filesystem::path& folder, ProfileTables& tables);
 
 // From bytes already read (name used in the outcome only).
 TableRead ParseBulbFlatTable(const std::string& bytes, const std::string& name, BulbFlatTable& table);

@@ -63,6 +63,12 @@ int SeqReader::LineAt(std::size_t pos) const {
 
 int SeqReader::FieldLine() const { return LineAt(fieldStart_); }
 
+int SeqReader::LastLine() const {
+    std::size_t last = data_.size();
+    while (last > 0 && (IsBlank(data_[last - 1]) || IsLineEnd(data_[last - 1]) || data_[last - 1] == '\x1a')) --last;
+    return last == 0 ? 0 : LineAt(last - 1);
+}
+
 int SeqReader::NextFieldLine() const {
     if (AtEnd()) return 0;
     std::size_t next = pos_;
@@ -101,8 +107,10 @@ std::string SeqReader::ReadText() {
     SkipSeparatorsBeforeField();
     if (AtEnd()) Fail(SeqFieldError::Kind::PastEnd, "Input past end of file");
     std::string field;
+    unclosed_ = false;
     if (data_[pos_] == '"') {
         ++pos_;
+        unclosed_ = true;
         while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) {
             if (data_[pos_] == '"') {
                 if (pos_ + 1 < data_.size() && data_[pos_ + 1] == '"') {
@@ -111,6 +119,7 @@ std::string SeqReader::ReadText() {
                     continue;
                 }
                 ++pos_;
+                unclosed_ = false;
                 break;
             }
             field += data_[pos_++];
@@ -128,9 +137,11 @@ std::string SeqReader::ReadText() {
 std::string SeqReader::PeekText() {
     const std::size_t pos = pos_;
     const std::size_t fieldStart = fieldStart_;
+    const bool unclosed = unclosed_;
     std::string text = ReadText();
     pos_ = pos;
     fieldStart_ = fieldStart;
+    unclosed_ = unclosed;
     return text;
 }
 

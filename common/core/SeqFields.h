@@ -82,6 +82,10 @@ public:
     // number, halves to even (2.5 -> 2); OutOfRange outside -32768..32767.
     std::int16_t ReadInt16();
 
+    // True when the text field last read opened a double quote that its line
+    // does not close (the text then runs to the line end).
+    bool LastTextUnclosed() const { return unclosed_; }
+
     // The next field read as a text (ReadText), without taking it: the whole
     // field for a message about it. Throws PastEnd at the end of the data.
     std::string PeekText();
@@ -94,6 +98,9 @@ public:
     // The line (1-based) on which the field last read, or the one that could
     // not be read, begins; for a messages's "line 12".
     int FieldLine() const;
+    // The last line that holds anything but blanks (its line end aside); 0
+    // for data of blanks and line ends only.
+    int LastLine() const;
     // The line on which the next field begins; 0 when no field is left.
     int NextFieldLine() const;
 
@@ -122,6 +129,7 @@ private:
     FieldEnd fieldEnd_;
     std::size_t pos_ = 0;
     std::size_t fieldStart_ = 0;
+    bool unclosed_ = false;
     mutable std::size_t countedTo_ = 0;
     mutable int countedLine_ = 1;
 };

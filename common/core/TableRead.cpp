@@ -11,6 +11,12 @@ std::string TableRead::PathAndReason() const {
 
 std::string DatabaseFileMessage(const TableRead& read) { return "Error in databasefile: " + read.PathAndReason(); }
 
+std::string DatabaseFileMessage(const TablesRead& reads) {
+    std::string text;
+    for (const TableRead& read : reads.refused) text += (text.empty() ? "" : "\n") + DatabaseFileMessage(read);
+    return text;
+}
+
 void RefuseUnlessAboveZero(float v, const char* what, int line) {
     if (!(v > 0.0f))
         throw TableRowError(TableRead::Status::BadRow, line,
@@ -38,6 +44,12 @@ void RefuseOutside(float v, const char* what, float low, float high, const char*
                                 GeneralText(high) + " " + range);
 }
 
+namespace {
+
+std::string NumbersText(int n) { return std::to_string(n) + (n == 1 ? " number" : " numbers"); }
+
+}  // namespace
+
 TableRows::TableRows(const std::string& bytes, int fields, const char* shape, bool nameFirst)
     // A table is a person's to edit: its last row needs no line end.
     : in_(bytes, FieldEnd::DelimiterOrDataEnd), fields_(fields), shape_(shape), nameFirst_(nameFirst) {}
@@ -52,22 +64,48 @@ void TableRows::RefuseUnlessEndsAtLineEnd() {
     const SeqReader::Position at = in_.Mark();
     int onFirstLine = 0;  // fields of the row on the line it begins on
     int last = 0;         // the line of the row's last field
+    int read = 0;         // fields read
     bool whole = true;
+    bool nameOpen = false;  // the name's double quote is not closed on its line
+    bool shortBeforeName = false;
     try {
         for (int k = 0; k < fields_; ++k) {
             whole = !in_.AtEnd();
             if (!whole) break;
-            if (k == 0 && nameFirst_) in_.ReadText();
-            else in_.ReadNumber();
+            if (k == 0 && nameFirst_) {
+                in_.ReadText();
+                nameOpen = in_.LastTextUnclosed();
+            } else {
+                in_.ReadNumber();
+            }
             last = in_.FieldLine();
             if (last == rowLine_) ++onFirstLine;
+            ++read;
         }
     } catch (const SeqFieldError&) {
-        whole = false;  // the row's own reading says what is wrong with the field
+        // A row of a named table that ends at a line end too soon runs on into
+        // the next row's name, which no number reads: the fault is the short
+        // row's, not that name's. Any other field the row's own reading names.
+        shortBeforeName = nameFirst_ && read > 0 && in_.FieldLine() > last;
+        whole = false;
     }
     const int next = whole ? in_.NextFieldLine() : 0;
     const std::string before = whole && next == last ? in_.PeekText() : std::string();
     in_.Restore(at);
+    if (shortBeforeName) {
+        const int numbers = read - 1;
+        const std::string held = "a name and " + (numbers == 0 ? std::string("no number") : NumbersText(numbers));
+        const std::string where = last == rowLine_
+                                      ? std::string("this line holds ")
+                                      : "lines " + std::to_string(rowLine_) + " to " + std::to_string(last) + " hold ";
+        const std::string why = nameOpen ? "the double quote of the name is not closed on this line, so the row "
+                                           "holds " +
+                                               held
+                                         : "the row is short: " + where + held;
+        throw TableRowError(TableRead::Status::BadRow, rowLine_,
+                            why + " where a row has " + std::to_string(fields_ - 1) + " (a row is " + shape_ +
+                                " and ends at a line end)");
+    }
     if (!whole || next != last) return;
     // Another field on the line of the row's last one: a row on one line has a
     // field too many; a row that ran on into the next line was cut short.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
@@ -36,11 +37,25 @@ struct TableRead {
     std::string PathAndReason() const;
 };
 
+// The outcome of reading several tables, each of them whatever the others
+// gave: the refused ones in the order they were read.
+struct TablesRead {
+    std::vector<TableRead> refused;
+    bool ok() const { return refused.empty(); }
+    explicit operator bool() const { return ok(); }
+    void Add(const TableRead& read) {
+        if (!read) refused.push_back(read);
+    }
+    void Add(const TablesRead& reads) { refused.insert(refused.end(), reads.refused.begin(), reads.refused.end()); }
+};
+
 inline constexpr const char* kEmptyTable = "the table holds no rows";
 
 // The start-up refusal of every program and batch tool: "Error in
 // databasefile: " and the table's path, line and reason.
 std::string DatabaseFileMessage(const TableRead& read);
+// The same for every table refused, one a line; empty when none was.
+std::string DatabaseFileMessage(const TablesRead& reads);
 
 // A row of a table refused: the outcome's status, line and reason.
 class TableRowError : public std::runtime_error {
@@ -100,7 +115,10 @@ public:
 private:
     [[noreturn]] void FileEnds() const;
     // Refuses the row ahead when another field follows its last one on the
-    // line; reading stays where it was.
+    // line, or when a row of a named table ends at a line end before its last
+    // number (the next row's name stands where the number would be: the row
+    // is named at its own line with what it holds); reading stays where it
+    // was.
     void RefuseUnlessEndsAtLineEnd();
     SeqReader in_;
     int fields_;

@@ -21,6 +21,8 @@
 #include <QTextDocumentFragment>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -75,9 +77,51 @@ bool CopyWhereNewer(const QString& from, const QString& to, bool& copied) {
 }  // namespace
 
 QString UserHelpFolder() {
-    QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty()) cache = QDir::tempPath() + "/mervane-help-cache";
-    return cache + "/help";
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty()) return {};
+    const QString folder = cache + "/help";
+    // Written to, not judged by its mode: a home owned by another user gives
+    // a cache path that cannot be made.
+    if (!QDir().mkpath(folder)) return {};
+    QTemporaryFile probe(folder + "/.probe-XXXXXX");
+    return probe.open() ? folder : QString();
+}
+
+QString SearchQuery(const QString& typed) {
+    static const QRegularExpression plain("^[\\p{L}\\p{N}_]+\\*?$");
+    static const QRegularExpression wordly("[\\p{L}\\p{N}]");
+    QStringList parts;
+    qsizetype i = 0;
+    const qsizetype n = typed.size();
+    while (i < n) {
+        if (typed[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        if (typed[i] == '"') {
+            const qsizetype close = typed.indexOf('"', i + 1);
+            if (close > i) {
+                const QString phrase = typed.mid(i, close - i + 1);
+                if (phrase.contains(wordly)) parts << phrase;
+                i = close + 1;
+                continue;
+            }
+        }
+        qsizetype end = i;
+        while (end < n && !typed[end].isSpace()) ++end;
+        QString word = typed.mid(i, end - i);
+        i = end;
+        if (word == "AND" || word == "OR" || word == "NOT" || word.contains(plain)) {
+            parts << word;
+            continue;
+        }
+        if (!word.contains(wordly)) continue;
+        const bool prefix = word.endsWith('*');
+        if (prefix) word.chop(1);
+        word.replace('"', "\"\"");
+        parts << '"' + word + '"' + (prefix ? "*" : "");
+    }
+    return parts.join(' ');
 }
 
 QString UserHelpCollection(const QString& collectionFile, const QString& userFolder) {
@@ -121,11 +165,20 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
     KeepOnScreen(this, owner);
     setWindowTitle(title);
     CloseOnEscape(this);
-    // The user's own copy; where none can be made the program's collection
-    // is read without writing into it (the contents show, the search finds
-    // nothing without its index).
-    const QString userCollection =
-        QFileInfo::exists(collectionFile) ? UserHelpCollection(collectionFile, UserHelpFolder()) : QString();
+    // The user's own copy, in the cache or, where that cannot be written, in a
+    // temporary folder of the window's own (removed with it); where neither
+    // can be made the program's collection is read without writing into it
+    // (the contents show, and the search only with an index built beside it).
+    QString userCollection;
+    if (QFileInfo::exists(collectionFile)) {
+        if (const QString folder = UserHelpFolder(); !folder.isEmpty())
+            userCollection = UserHelpCollection(collectionFile, folder);
+        // The temporary folder is empty where TMPDIR names none that exists.
+        if (const QString temp = QDir::tempPath(); userCollection.isEmpty() && !temp.isEmpty()) {
+            scratch_ = std::make_unique<QTemporaryDir>(temp + "/mervane-help-XXXXXX");
+            if (scratch_->isValid()) userCollection = UserHelpCollection(collectionFile, scratch_->path());
+        }
+    }
     engine_ = new QHelpEngine(userCollection.isEmpty() ? collectionFile : userCollection, this);
     if (userCollection.isEmpty()) engine_->setReadOnly(true);
     if (!QFileInfo::exists(collectionFile)) {
@@ -176,16 +229,26 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
                 new QListWidgetItem(snippet.isEmpty() || snippet == title ? title : title + "\n" + snippet, results_);
             item->setData(Qt::UserRole, found.url());
         }
-        if (count == 0) results_->addItem("Your search did not match any documents.");
+        if (count == 0) results_->addItem(Searchable() ? kNoMatch : kNoIndex);
     });
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this,
-            [searchEngine] { searchEngine->search(searchEngine->queryWidget()->searchInput()); });
+            [searchEngine] { searchEngine->search(SearchQuery(searchEngine->queryWidget()->searchInput())); });
     connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] { indexed_ = true; });
-    if (ready_) searchEngine->reindexDocumentation();
+    // A collection read as it stands gets no index written beside it: its
+    // search reads one built there when it was installed, or says it has none.
+    if (ready_ && !userCollection.isEmpty()) searchEngine->reindexDocumentation();
     resize(900, 640);
 }
 
 HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::Searchable() const {
+    // The engine keeps its index in the folder "." and the collection's name
+    // beside the collection.
+    const QFileInfo collection(engine_->collectionFile());
+    const QFileInfo index(collection.absoluteDir().filePath("." + collection.completeBaseName() + "/fts"));
+    return index.isFile() && index.size() > 0;
+}
 
 void HelpWindow::Raise() {
     show();

@@ -4,7 +4,10 @@
 // first use and brought to the front when shown again.
 #include <QWidget>
 
+#include <memory>
+
 class QHelpEngine;
+class QTemporaryDir;
 class QListWidget;
 class QTabWidget;
 class QTextBrowser;
@@ -19,8 +22,26 @@ namespace common {
 // see. Empty when the copy cannot be made.
 QString UserHelpCollection(const QString& collectionFile, const QString& userFolder);
 
-// Where a user's help collections lie: the help folder in the user's cache.
+// Where a user's help collections lie: the help folder in the user's cache;
+// empty where there is none or it cannot be written (a home the user cannot
+// write), and the help window then keeps its copy in a temporary folder of
+// its own.
 QString UserHelpFolder();
+
+// The full-text query for the text a user types into the search box. The
+// index parts words at every character that is no letter or digit ("UTF-8"
+// is kept as "utf" followed by "8") and its query language takes such a
+// character for syntax, so a word holding one is searched as the phrase of
+// its parts ("UTF-8", "byte-order", "Windows-1252"); a phrase in double
+// quotes, a plain word (a trailing "*" searching for words beginning so) and
+// AND, OR and NOT stay as typed. Words without a letter or digit are left out.
+QString SearchQuery(const QString& typed);
+
+// What the result list says when a search finds nothing: that nothing matched,
+// or, where no search index could be built, that the help cannot be searched.
+inline constexpr const char* kNoMatch = "Your search did not match any documents.";
+inline constexpr const char* kNoIndex =
+    "The help cannot be searched: no search index of its pages could be built, as no folder for it can be written.";
 
 // The text a search result's snippet (as the index gives it: HTML, the page's
 // characters escaped) reads, an entity shown as its character. The index cuts
@@ -43,6 +64,9 @@ public:
     // True once the full-text index is built (it is built in the background
     // when the window is made).
     bool Indexed() const { return indexed_; }
+    // True when a search index of the pages exists (one built, or one beside
+    // the program's collection read as it stands).
+    bool Searchable() const;
 
     void ShowContents();
     void ShowSearch();
@@ -60,6 +84,8 @@ private:
     QTabWidget* tabs_;
     QTextBrowser* page_;
     QListWidget* results_;
+    // The user's copy of the collection where the cache cannot take it.
+    std::unique_ptr<QTemporaryDir> scratch_;
     bool ready_ = false;
     bool indexed_ = false;
     QString problem_;

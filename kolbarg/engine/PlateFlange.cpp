@@ -12,6 +12,10 @@ namespace kolbarg {
 using common::Div;
 using common::Sqrt;
 
+// Every rule the geometry breaks is corrected in the one check, each with its
+// warning, and the focus goes to the box corrected last: a check that left
+// Lg below 2 s for the next one would run on a geometry it corrects itself,
+// and a case saved after it would open again as another case.
 void CorrectGeometry(GirderState& st, common::Notifier& notifier) {
     GirderInput& in = st.Input;
     if (in.Lp < in.L1 + in.L2) {
@@ -19,7 +23,8 @@ void CorrectGeometry(GirderState& st, common::Notifier& notifier) {
         in.Lp = in.L1 + in.L2;
         common::WriteText(st.Hints.ilpp, st.DecimalSeparator, common::BoxVal(in.Lp, "#00"));
         st.Hints.Focus = FocusRequest::Lp;
-    } else if (in.Lg < 2 * in.s) {
+    }
+    if (in.Lg < 2 * in.s) {
         notifier.Warning(" Lg >= 2*s, Program corrects the value  ");
         in.Lg = 2 * in.s;
         common::WriteText(st.Hints.ilg, st.DecimalSeparator, common::BoxVal(in.Lg, "#00"));

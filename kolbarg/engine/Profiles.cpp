@@ -1,6 +1,7 @@
 // Material look-ups and the girder and stiffener profile builders.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
@@ -33,6 +34,13 @@ namespace {
 
 template <class Table>
 const auto& TableRow(const Table& table, int row, const char* what) {
+    // A table refused at start holds no row: the profile names it, its file
+    // and line, never the zeros it holds.
+    if (table.LastRow < 0) {
+        const std::string name(what, std::string_view(what).find(" table"));
+        throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange,
+                                  common::TableNotReadText(name.c_str(), table.refusal));
+    }
     if (!Table::InBounds(row)) {
         throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange,
                                   std::string(what) + " row " + std::to_string(row) + " outside the table");

@@ -30,60 +30,71 @@ class FieldReader {
 public:
     explicit FieldReader(std::string_view bytes) : in_(std::string(bytes)) {}
 
-    void Line(std::string& s) {
-        s = Guard([&] { return in_.ReadLine(); });
+    // `field` names the field where the file ends before it ("Lg"); the
+    // formats read without names count the fields ("field 17").
+    void Line(std::string& s, const char* field = nullptr) {
+        s = Guard(field, [&] { return in_.ReadLine(); });
     }
-    void Text(std::string& s) {
-        s = Guard([&] { return in_.ReadText(); });
+    void Text(std::string& s, const char* field = nullptr) {
+        s = Guard(field, [&] { return in_.ReadText(); });
     }
     void SkipText() {
-        Guard([&] { return in_.ReadText(); });
+        Guard(nullptr, [&] { return in_.ReadText(); });
     }
-    void SkipNumber() { Number(); }
+    void SkipNumber() { Number(nullptr); }
 
-    void Int(std::int16_t& v) {
-        const double d = Number();
+    void Int(std::int16_t& v, const char* field = nullptr) {
+        const double d = Number(field);
         const std::optional<std::int16_t> whole = common::WholeOf<std::int16_t>(d);
         if (!whole)
             Bad(Where() + common::GeneralText(common::RoundHalfEven(d)) +
                 " is beyond the range of a whole-number field");
         v = *whole;
     }
-    void Num(double& v) { v = Number(); }
-    void Num(float& v) {
-        const double d = Number();
+    void Num(double& v, const char* field = nullptr) { v = Number(field); }
+    void Num(float& v, const char* field = nullptr) {
+        const double d = Number(field);
         const std::optional<float> single = common::SingleOf(d);
         if (!single) Bad(Where() + common::GeneralText(d) + " is beyond the single-precision range");
         v = *single;
     }
 
 private:
-    double Number() {
-        return Guard([&] { return in_.ReadNumber(); });
+    double Number(const char* field) {
+        return Guard(field, [&] { return in_.ReadNumber(); });
     }
     std::string Where() const { return "line " + std::to_string(in_.FieldLine()) + ": "; }
 
     template <class F>
-    auto Guard(F f) -> decltype(f()) {
+    auto Guard(const char* field, F f) -> decltype(f()) {
+        ++fields_;
         try {
             return f();
         } catch (const common::SeqFieldError& e) {
+            // A file cut at a line end: the last line it holds and the field
+            // that would follow it, as the other programs say it.
+            if (e.kind() == common::SeqFieldError::Kind::PastEnd) {
+                const int last = in_.LastLine();
+                Bad((last == 0 ? std::string("the file is empty") : "the file ends at line " + std::to_string(last)) +
+                    ", before " + (field ? std::string(field) : "field " + std::to_string(fields_)));
+            }
             Bad(Where() + e.what());
         }
     }
 
     common::SeqReader in_;
+    int fields_ = 0;  // fields asked for, the one being read included
 };
 
 // Writes typed record fields as the lines of a current-format file.
 class FieldWriter {
 public:
-    void Line(const std::string& s) { out_.PlainLine(s); }
-    void Int(std::int16_t v) { out_.Integer(v).EndLine(); }
+    void Line(const std::string& s, const char*) { out_.PlainLine(s); }
+    void Int(std::int16_t v, const char*) { out_.Integer(v).EndLine(); }
     // A value that a single holds exactly (a batch row or a box gave it as a
     // single) is written as the shortest text that reads back to that single:
     // "0.05", not "0.05000000074505806".
-    void Num(double v) {
+    void Num(double v, const char*) {
         // A value beyond the single range has no single to compare (casting
         // it is undefined): it is written with the digits of its double.
         if (const std::optional<float> single = common::SingleOf(v); single && static_cast<double>(*single) == v) {
@@ -92,7 +103,7 @@ public:
         }
         out_.Number(v).EndLine();
     }
-    void Num(float v) { out_.Number(v).EndLine(); }
+    void Num(float v, const char*) { out_.Number(v).EndLine(); }
     const std::string& Bytes() const { return out_.Bytes(); }
 
 private:
@@ -105,57 +116,57 @@ private:
 // that only some versions hold.
 template <class V, class In>
 void VisitCurrentFormat(V& v, In& in, int version) {
-    v.Line(in.Project);
-    v.Line(in.Identification);
-    v.Int(in.PlateGrade);
-    v.Int(in.GirderGrade);
-    v.Int(in.SnipedGirder);
-    v.Int(in.OwnValuesContinuous);
-    v.Int(in.OwnValuesSniped);
-    v.Int(in.StiffenerContinuous);
-    v.Int(in.ReservedFlag);
-    v.Int(in.OptimiseZStar);
-    v.Int(in.WebClass4Option);
-    v.Int(in.EffectiveWidthMethod);
-    v.Int(in.GirderType);
-    for (auto& row : in.GirderRows) v.Int(row);
-    v.Int(in.StiffenerType);
-    for (auto& row : in.StiffenerRows) v.Int(row);
-    v.Num(in.gm);
-    v.Num(in.UF);
-    v.Num(in.fyp);
-    v.Num(in.fyg);
-    v.Num(in.E);
-    v.Num(in.s);
-    v.Num(in.L1);
-    v.Num(in.L2);
-    v.Num(in.LkSniped);
-    v.Num(in.LkContinuous);
-    v.Num(in.Lt);
-    v.Num(in.Lg);
-    v.Num(in.Lp);
-    v.Num(in.t);
-    v.Num(in.Sigx1);
-    v.Num(in.Sigx3);
-    v.Num(in.Sigy);
-    v.Num(in.Tau);
-    v.Num(in.psd);
+    v.Line(in.Project, "Project");
+    v.Line(in.Identification, "Identification");
+    v.Int(in.PlateGrade, "PlateGrade");
+    v.Int(in.GirderGrade, "GirderGrade");
+    v.Int(in.SnipedGirder, "SnipedGirder");
+    v.Int(in.OwnValuesContinuous, "OwnValuesContinuous");
+    v.Int(in.OwnValuesSniped, "OwnValuesSniped");
+    v.Int(in.StiffenerContinuous, "StiffenerContinuous");
+    v.Int(in.ReservedFlag, "ReservedFlag");
+    v.Int(in.OptimiseZStar, "OptimiseZStar");
+    v.Int(in.WebClass4Option, "WebClass4Option");
+    v.Int(in.EffectiveWidthMethod, "EffectiveWidthMethod");
+    v.Int(in.GirderType, "GirderType");
+    for (auto& row : in.GirderRows) v.Int(row, "a girder table row");
+    v.Int(in.StiffenerType, "StiffenerType");
+    for (auto& row : in.StiffenerRows) v.Int(row, "a stiffener table row");
+    v.Num(in.gm, "gm");
+    v.Num(in.UF, "UF");
+    v.Num(in.fyp, "fyp");
+    v.Num(in.fyg, "fyg");
+    v.Num(in.E, "E");
+    v.Num(in.s, "s");
+    v.Num(in.L1, "L1");
+    v.Num(in.L2, "L2");
+    v.Num(in.LkSniped, "LkSniped");
+    v.Num(in.LkContinuous, "LkContinuous");
+    v.Num(in.Lt, "Lt");
+    v.Num(in.Lg, "Lg");
+    v.Num(in.Lp, "Lp");
+    v.Num(in.t, "t");
+    v.Num(in.Sigx1, "Sigx1");
+    v.Num(in.Sigx3, "Sigx3");
+    v.Num(in.Sigy, "Sigy");
+    v.Num(in.Tau, "Tau");
+    v.Num(in.psd, "psd");
     if (version < 220) v.Legacy(in);
-    v.Num(in.GirderDims.H);
-    v.Num(in.GirderDims.B);
-    v.Num(in.GirderDims.tw);
-    v.Num(in.GirderDims.tf);
-    v.Gate(version > 190, in.GirderDims.aa);
-    v.Num(in.StiffenerDims.H);
-    v.Num(in.StiffenerDims.B);
-    v.Num(in.StiffenerDims.tw);
-    v.Num(in.StiffenerDims.tf);
-    v.Num(in.Km1Continuous);
-    v.Num(in.Km2Sniped);
-    v.Num(in.Km2Continuous);
-    v.Gate(version >= 160, in.SafetyFormat);
-    v.Gate(version >= 170, in.ConsiderShear);
-    v.Gate(version >= 196, in.OnlyPoint2);
+    v.Num(in.GirderDims.H, "girder H");
+    v.Num(in.GirderDims.B, "girder B");
+    v.Num(in.GirderDims.tw, "girder tw");
+    v.Num(in.GirderDims.tf, "girder tf");
+    v.Gate(version > 190, in.GirderDims.aa, "girder aa");
+    v.Num(in.StiffenerDims.H, "stiffener H");
+    v.Num(in.StiffenerDims.B, "stiffener B");
+    v.Num(in.StiffenerDims.tw, "stiffener tw");
+    v.Num(in.StiffenerDims.tf, "stiffener tf");
+    v.Num(in.Km1Continuous, "Km1Continuous");
+    v.Num(in.Km2Sniped, "Km2Sniped");
+    v.Num(in.Km2Continuous, "Km2Continuous");
+    v.Gate(version >= 160, in.SafetyFormat, "SafetyFormat");
+    v.Gate(version >= 170, in.ConsiderShear, "ConsiderShear");
+    v.Gate(version >= 196, in.OnlyPoint2, "OnlyPoint2");
 }
 
 struct CurrentReader : FieldReader {
@@ -164,17 +175,17 @@ struct CurrentReader : FieldReader {
     // three local-force values after it.
     void Legacy(GirderInput& in) {
         in.psd = -in.psd;
-        Num(in.LegacyLocalForces.SupportMoment);
-        Num(in.LegacyLocalForces.FieldMoment);
-        Num(in.LegacyLocalForces.ShearForce);
+        Num(in.LegacyLocalForces.SupportMoment, "SupportMoment");
+        Num(in.LegacyLocalForces.FieldMoment, "FieldMoment");
+        Num(in.LegacyLocalForces.ShearForce, "ShearForce");
     }
     template <class T>
-    void Gate(bool present, T& field) {
-        if (present) Num(field);
+    void Gate(bool present, T& field, const char* name) {
+        if (present) Num(field, name);
         else field = 0;
     }
-    void Gate(bool present, std::int16_t& field) {
-        if (present) Int(field);
+    void Gate(bool present, std::int16_t& field, const char* name) {
+        if (present) Int(field, name);
         else field = 0;
     }
 };
@@ -182,11 +193,11 @@ struct CurrentReader : FieldReader {
 struct CurrentWriter : FieldWriter {
     void Legacy(const GirderInput&) {}
     template <class T>
-    void Gate(bool present, const T& field) {
-        if (present) Num(field);
+    void Gate(bool present, const T& field, const char* name) {
+        if (present) Num(field, name);
     }
-    void Gate(bool present, std::int16_t field) {
-        if (present) Int(field);
+    void Gate(bool present, std::int16_t field, const char* name) {
+        if (present) Int(field, name);
     }
 };
 
@@ -203,7 +214,7 @@ std::string RowFault(const char* owner, std::int16_t kind, const std::array<std:
     const std::int16_t row = rows[static_cast<std::size_t>(slot)];
     const auto fault = [&](const auto& table, const char* name) {
         if (table.HasRow(row)) return std::string();
-        return std::string(owner) + " row " + std::to_string(row) + common::NotInTableText(name, table.LastRow >= 0);
+        return std::string(owner) + " row " + std::to_string(row) + common::NotInTableText(name, table);
     };
     switch (slot) {
     case kRowBulbFlat: return fault(p.bulb, "bulb-flat");
@@ -312,7 +323,7 @@ std::string ReadFile(const std::string& path, GirderInput& input, const InputFil
 
 std::string InputFileBytes(const GirderInput& input) {
     CurrentWriter w;
-    w.Int(kInputFileVersion);
+    w.Int(kInputFileVersion, "the version");
     VisitCurrentFormat(w, input, kInputFileVersion);
     return w.Bytes();
 }
@@ -394,7 +405,7 @@ std::string ParseInputFile(std::string_view bytes, GirderInput& input, const Inp
     GirderInput next;
     CurrentReader r(bytes);
     std::int16_t version = 0;
-    r.Int(version);
+    r.Int(version, "the version");
     VisitCurrentFormat(r, next, version);
     next.LegacyLocalForces = {};
     RefindProfiles(next, tables.profiles, tables.decimalSeparator);

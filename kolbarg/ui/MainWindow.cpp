@@ -670,21 +670,32 @@ void MainWindow::StartUp() {
 
     SetDefaultInput(state_);
     const std::filesystem::path folder = basics_.applicationFolder().toStdString();
-    // A table that cannot be read is named with its line and reason; a later
-    // step that fails says the message alone.
+    // Every table is read, and each one refused is named with its line and
+    // reason in the one box of the start. Without the material table no check
+    // runs; a profile table refused stops only the profiles it holds, which
+    // name it when they are looked up. A later step that fails says the
+    // message alone.
     std::string refusal = "Error in databasefile";
     try {
-        common::TableRead read = common::ReadMaterials(folder, state_.Materials);
-        if (read) read = common::ReadMaterials(folder, state_.MemberMaterials);
-        if (read) read = common::ReadProfileTables(folder, state_.Profiles);
-        if (!read) {
+        common::TablesRead read;
+        read.Add(common::ReadMaterials(folder, state_.Materials));
+        if (read) read.Add(common::ReadMaterials(folder, state_.MemberMaterials));
+        const bool materials = read.ok();
+        read.Add(common::ReadProfileTables(folder, state_.Profiles));
+        if (!materials) {
             refusal = common::DatabaseFileMessage(read);
             throw std::runtime_error(refusal);
         }
+        if (!read) basics_.notifier().Message(common::DatabaseFileMessage(read));
         PlateYield(state_, state_.Input.PlateGrade);
         MemberYield(state_, state_.Input.GirderGrade);
-        SetGirderProfile(state_, state_.Input.GirderType);
-        SetStiffenerProfile(state_, state_.Input.StiffenerType);
+        try {
+            SetGirderProfile(state_, state_.Input.GirderType);
+            SetStiffenerProfile(state_, state_.Input.StiffenerType);
+        } catch (const common::CalcFailure&) {
+            // A profile of a table refused: the first check names the table.
+            if (read) throw;
+        }
         ShowInfoButton();
         InputToForm();
         ShowCheckOptions();
@@ -767,6 +778,14 @@ void MainWindow::RecheckCase() {
             // No check runs on tables that were never read.
             ShowCalcFailure(QString::fromStdString(tablesRefusal_));
             return;
+        }
+        // Nor on a girder or stiffener of a profile table refused at start:
+        // the table is named with its file and line.
+        for (const std::int16_t kind : {state_.Input.GirderType, state_.Input.StiffenerType}) {
+            if (const std::string why = common::TableNotReadFor(state_.Profiles, kind); !why.empty()) {
+                ShowCalcFailure(QString::fromStdString(why));
+                return;
+            }
         }
         refused_.Lapse(boxes_);
         // A value a box refuses, typed or read from a file or a batch row:

@@ -47,6 +47,10 @@ void WriteLabel(std::string& label, int kind, const StoredNumber& H, const Store
 
 template <class Table>
 const auto& TableRow(const Table& table, int row, const char* name) {
+    // A table refused at start holds no row: the profile names it, its file
+    // and line.
+    if (table.LastRow < 0)
+        throw CalcFailure(CalcFailure::Kind::OutOfRange, common::TableNotReadText(name, table.refusal));
     if (!table.HasRow(row))
         throw CalcFailure(CalcFailure::Kind::OutOfRange,
                           std::string("row ") + std::to_string(row) + " is not in the " + name + " table");

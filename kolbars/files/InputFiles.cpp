@@ -343,7 +343,7 @@ void CheckIndexes(const StiffenerState& state, const StiffenerInput& in) {
     auto row = [&](const auto& table, std::int16_t r, const char* name, const char* tableName) {
         if (!table.HasRow(r))
             throw InputFileError{std::string(name) + " " + std::to_string(r) +
-                                 common::NotInTableText(tableName, table.LastRow >= 0)};
+                                 common::NotInTableText(tableName, table)};
     };
     switch (in.ProfileType) {
     case kBulbFlat: row(state.Profiles.bulb, in.BulbFlatRow, "BulbFlatRow", "bulb-flat"); break;

@@ -668,19 +668,29 @@ void MainWindow::StartUp() {
     currentFolder_ = common::StartFolder(basics_.settings());
     state_.Input.CurrentFolder = currentFolder_.toStdString();
     const std::filesystem::path folder = basics_.applicationFolder().toStdString();
-    // A table that cannot be read is named with its line and reason; a later
-    // step that fails says the message alone.
+    // Every table is read, and each one refused is named with its line and
+    // reason in the one box of the start. Without the material table no check
+    // runs; a profile table refused stops only the profiles it holds, which
+    // name it when they are looked up. A later step that fails says the
+    // message alone.
     std::string refusal = "Error in databasefile";
     try {
-        common::TableRead read = common::ReadProfileTables(folder, state_.Profiles);
-        if (read) read = common::ReadMaterials(folder, state_.Materials);
-        if (!read) {
+        common::TablesRead read = common::ReadProfileTables(folder, state_.Profiles);
+        const common::TableRead materials = common::ReadMaterials(folder, state_.Materials);
+        read.Add(materials);
+        if (!materials) {
             refusal = common::DatabaseFileMessage(read);
             throw std::runtime_error(refusal);
         }
+        if (!read) basics_.notifier().Message(common::DatabaseFileMessage(read));
         state_.MemberMaterials = state_.Materials;
         PlateYield(state_);
-        SetStiffenerProfile(state_, state_.Input.ProfileType);
+        try {
+            SetStiffenerProfile(state_, state_.Input.ProfileType);
+        } catch (const common::CalcFailure&) {
+            // A profile of a table refused: the first check names the table.
+            if (read) throw;
+        }
         MemberYield(state_);
         common::FillGradeList(cbofyp_, state_.Materials);
         common::FillGradeList(cbofys_, state_.MemberMaterials);
@@ -826,6 +836,12 @@ void MainWindow::RecheckCase() {
             // No check runs on tables that were never read; the start-up's box
             // said why, the list says it again.
             ShowNoCheck(tablesRefusal_);
+            return;
+        }
+        // Nor on a profile of a table refused at start: the list names the
+        // table, its file and line, and no box comes on every check.
+        if (const std::string why = common::TableNotReadFor(state_.Profiles, state_.Input.ProfileType); !why.empty()) {
+            ShowNoCheck(why);
             return;
         }
         refused_.Lapse(boxes_);

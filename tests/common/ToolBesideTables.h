@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 
 inline constexpr const char* kTableFiles[] = {"DNVmat.dat", "bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"};
 
+// A shipped table's bytes.
+inline std::string ShippedTableBytes(const char* table) {
+    return common::ReadFileBytes(fs::path(MERVANE_DATA_DIR) / table).value_or("");
+}
+
 // The first `rows` lines of a shipped table (a table cut short).
 inline std::string ShippedTableCut(const char* table, int rows) {
     const std::string bytes = common::ReadFileBytes(fs::path(MERVANE_DATA_DIR) / table).value_or("");

@@ -139,8 +139,23 @@ TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
         {"cut after five numbers", kGradeA + "\"B\",355,16,345,40,335\r\n", TableRead::Status::Truncated, 1,
          "/x/DNVmat.dat, line 2: the file ends inside the row, after 6 of its 14 fields (a row is a name and 13 "
          "numbers)"},
-        {"row cut short before the next grade", kGradeA + "\"B\",355,16\r\n" + kUser, TableRead::Status::NotANumber, 1,
-         "/x/DNVmat.dat, line 3: the yield stress fy2 \"User defined\" is not a number (the row begins on line 2)"},
+        // A short row is named at its own line with what it lacks, not by the
+        // next row's name read as its number.
+        {"row cut short before the next grade", kGradeA + "\"B\",355,16\r\n" + kUser, TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the row is short: this line holds a name and 2 numbers where a row has 13 (a row is "
+         "a name and 13 numbers and ends at a line end)"},
+        {"last number lost", kGradeA + "\"B\",355,16,345,40,335,63,325,80,315,100,295,150\r\n" + kUser,
+         TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the row is short: this line holds a name and 12 numbers where a row has 13 (a row "
+         "is a name and 13 numbers and ends at a line end)"},
+        {"row over two lines cut short", kGradeA + "\"B\",355,16,345\r\n40,335,63\r\n" + kUser,
+         TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the row is short: lines 2 to 3 hold a name and 6 numbers where a row has 13 (a row "
+         "is a name and 13 numbers and ends at a line end)"},
+        {"name's quote not closed", kGradeA + "\"B,355,16,345,40,335,63,325,80,315,100,295,150,285\r\n" + kUser,
+         TableRead::Status::BadRow, 1,
+         "/x/DNVmat.dat, line 2: the double quote of the name is not closed on this line, so the row holds a name "
+         "and no number where a row has 13 (a row is a name and 13 numbers and ends at a line end)"},
         {"word for a number", "\"B\",355,16,345,forty,335,63,325,80,315,100,295,150,285\r\n",
          TableRead::Status::NotANumber, 0, "/x/DNVmat.dat, line 1: the thickness limit t2 \"forty\" is not a number"},
         {"decimal comma", "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285,5\r\n" + kUser,

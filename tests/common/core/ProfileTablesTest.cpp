@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -321,8 +322,8 @@ TEST(ProfileTables, EachReaderMeetsMissingEmptyTruncatedAndNonNumericFiles) {
 
 TEST(ProfileTables, ReadsAllFourFromAFolder) {
     common::ProfileTables tables;
-    const TableRead r = common::ReadProfileTables(kTables / "good", tables);
-    ASSERT_TRUE(r.ok()) << r.detail;
+    const common::TablesRead r = common::ReadProfileTables(kTables / "good", tables);
+    ASSERT_TRUE(r.ok()) << common::DatabaseFileMessage(r);
     EXPECT_EQ(tables.bulb.LastRow, 1);  // the second row has one number per line
     EXPECT_EQ(tables.bulb.rows[1].H, 220.0f);
     EXPECT_EQ(tables.bulb.rows[1].As, 3120.0f);
@@ -334,16 +335,58 @@ TEST(ProfileTables, ReadsAllFourFromAFolder) {
     EXPECT_EQ(tables.flat.rows[1].tw, 12.0f);
 }
 
-TEST(ProfileTables, StartUpStopsAtTheFirstBadTable) {
+// Every table is read whatever the others gave: a table refused holds no row
+// and its refusal, so that a lookup in it names its file and line, while a
+// lookup in a table read works. The shipped bulb-flat table cut inside its
+// line 18 leaves the L, T and flat-bar tables whole.
+TEST(ProfileTables, EveryTableIsReadAndARefusedOneNamesItsFileAndLine) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "cut-bulb-flats";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"})
+        std::filesystem::copy_file(std::filesystem::path(MERVANE_DATA_DIR) / name, folder / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(folder / "bfprof.dat", 300);
     common::ProfileTables tables;
-    tables.t = Filled<TTable>();
-    tables.l = Filled<LTable>();
-    const TableRead r = common::ReadProfileTables(kTables / "badl", tables);
-    EXPECT_EQ(r.status, TableRead::Status::Truncated);
-    EXPECT_NE(r.file.find("lprof.dat"), std::string::npos);
-    EXPECT_EQ(tables.bulb.LastRow, 0);  // read before the failure
-    ExpectKept(tables.l, "failed table");
-    ExpectKept(tables.t, "table after the failure");
+    tables.bulb = Filled<BulbFlatTable>();  // a table refused keeps nothing of before
+    const common::TablesRead r = common::ReadProfileTables(folder, tables);
+    ASSERT_EQ(r.refused.size(), 1u);
+    const std::string bulbRefusal = (folder / "bfprof.dat").string() +
+                                    ", line 18: the file ends inside the row, after 1 of its 5 fields (a row is 5 "
+                                    "numbers)";
+    EXPECT_EQ(r.refused[0].PathAndReason(), bulbRefusal);
+    EXPECT_EQ(common::DatabaseFileMessage(r), "Error in databasefile: " + bulbRefusal);
+    EXPECT_EQ(tables.bulb.LastRow, -1);
+    EXPECT_EQ(tables.bulb.rows[0].H, 0.0f);
+    EXPECT_EQ(tables.bulb.refusal, bulbRefusal);
+    EXPECT_GT(tables.l.LastRow, 0);
+    EXPECT_GT(tables.t.LastRow, 0);
+    EXPECT_GT(tables.flat.LastRow, 0);
+    EXPECT_TRUE(tables.l.refusal.empty());
+
+    std::int16_t row = -1;
+    EXPECT_FALSE(common::RefindTableProfile(tables, 0, {150, 90, 9, 9}, row));
+    EXPECT_GE(row, 0);
+    const auto bulb = common::RefindTableProfile(tables, 6, {200, 0, 10, 0}, row);
+    ASSERT_TRUE(bulb);
+    EXPECT_EQ(bulb->Reason(), " cannot be looked up: the bulb-flat table was not read at start (" + bulbRefusal + ")");
+    EXPECT_EQ(common::NotInTableText("bulb-flat", tables.bulb), bulb->Reason());
+    EXPECT_EQ(common::NotInTableText("L", tables.l), " is not in the L table");
+}
+
+// Several tables refused: each is named, one a line, in the order read.
+TEST(ProfileTables, EachTableRefusedIsNamed) {
+    common::ProfileTables tables;
+    const common::TablesRead r = common::ReadProfileTables(kTables / "badl", tables);
+    ASSERT_EQ(r.refused.size(), 3u);
+    EXPECT_EQ(r.refused[0].status, TableRead::Status::Truncated);
+    EXPECT_NE(r.refused[0].file.find("lprof.dat"), std::string::npos);
+    EXPECT_EQ(r.refused[1].status, TableRead::Status::Missing);
+    EXPECT_NE(r.refused[1].file.find("tprof.dat"), std::string::npos);
+    EXPECT_NE(r.refused[2].file.find("fprof.dat"), std::string::npos);
+    EXPECT_EQ(tables.bulb.LastRow, 0);
+    const std::string message = common::DatabaseFileMessage(r);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2) << message;
+    EXPECT_EQ(message.find("Error in databasefile: "), 0u);
 }
 
 // The shipped tables: within their limits, as many rows as every default row
@@ -351,8 +394,8 @@ TEST(ProfileTables, StartUpStopsAtTheFirstBadTable) {
 class ShippedProfiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        const TableRead r = common::ReadProfileTables(MERVANE_DATA_DIR, tables);
-        ASSERT_TRUE(r.ok()) << r.file << ": " << r.detail;
+        const common::TablesRead r = common::ReadProfileTables(MERVANE_DATA_DIR, tables);
+        ASSERT_TRUE(r.ok()) << common::DatabaseFileMessage(r);
     }
     common::ProfileTables tables;
 };

@@ -94,6 +94,7 @@ private slots:
     void formRowsPlaceEachControlWhereTheySay();
     void faultsOfAFormTableThrowAtStart();
     void searchResultsReadAsThePageWhereTheIndexCutAnEntity();
+    void searchQueryKeepsWordsTheIndexParts();
 };
 
 namespace {
@@ -1133,6 +1134,24 @@ void CommonUiTest::faultsOfAFormTableThrowAtStart() {
 // A help search result reads as its page: the index's snippet holds the page's
 // text escaped, and cuts it between words, so that an entity may lose its ";"
 // (at the snippet's end) or its "&" (after the "..." that starts it).
+// A typed word holding a character the index parts words at is searched as
+// the phrase of its parts; the query language's own forms stay as typed.
+void CommonUiTest::searchQueryKeepsWordsTheIndexParts() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"girder", "girder"},
+        {"UTF-8", "\"UTF-8\""},
+        {"  byte-order   mark ", "\"byte-order\" mark"},
+        {"Windows-1252 OR UTF", "\"Windows-1252\" OR UTF"},
+        {"\"byte order mark\"", "\"byte order mark\""},
+        {"stiff*", "stiff*"},
+        {"fy-*", "\"fy-\"*"},
+        {"say\"hi", "\"say\"\"hi\""},
+        {"- ( ) ,", ""},
+        {"", ""},
+    };
+    for (const auto& [typed, query] : cases) QCOMPARE(common::SearchQuery(typed), QString(query));
+}
+
 void CommonUiTest::searchResultsReadAsThePageWhereTheIndexCutAnEntity() {
     QCOMPARE(SearchResultText("...For a sniped stiffener &quot..."), "...For a sniped stiffener \"...");
     QCOMPARE(SearchResultText("...Manual and Help &gt;"), "...Manual and Help >");

@@ -236,15 +236,16 @@ std::vector<Quote> PlateBoxQuotes(std::string (*panel)(P&)) {
             Same(" 0.1 <= t ", typed("it", "isigx1", "0.01"))};
 }
 
-// A material table whose second row runs on into the third line, where the
-// next grade's name stands in place of a yield stress: the quote both plate
-// programs give for it.
+// A material table whose second row ends too soon, at the line end before
+// the next grade's name: the quote both plate programs give for it.
 template <class P>
 Quote DamagedMaterialQuote() {
     return {
-        "Error in databasefile: .../DNVmat.dat, line 3: the yield stress fy2 \"NV-32\" is not a number (the row "
-        "begins on line 2)",
-        "DNVmat.dat, line 3: the yield stress fy2 \"NV-32\" is not a number (the row begins on line 2)", [] {
+        "Error in databasefile: .../DNVmat.dat, line 2: the row is short: this line holds a name and 2 numbers "
+        "where a row has 13 (a row is a name and 13 numbers and ends at a line end)",
+        "DNVmat.dat, line 2: the row is short: this line holds a name and 2 numbers where a row has 13 (a row is a "
+        "name and 13 numbers and ends at a line end)",
+        [] {
             return P(false, false,
                      {"DNVmat.dat",
                       "\"NV-NS\",235,50,215,63,215,80,215,100,195,150,185,200,175\r\n"
@@ -252,6 +253,49 @@ Quote DamagedMaterialQuote() {
                       "\"NV-32\",315,50,295,63,285,80,275,100,255,150,245,200,235\r\n"})
                 .Said();
         }};
+}
+
+// `said` with the folder of the test's tables written "...", as the pages
+// write a path.
+std::string Dotted(std::string said, const QString& folder) {
+    const std::string path = folder.toStdString();
+    for (std::size_t at = said.find(path); at != std::string::npos; at = said.find(path, at + 3))
+        said.replace(at, path.size(), "...");
+    return said;
+}
+
+// The shipped bulb-flat table cut to its first 300 bytes, inside its line 18.
+std::string CutBulbFlats() {
+    QFile file(QString(MERVANE_DATA_DIR "/bfprof.dat"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(300).toStdString();
+}
+inline constexpr const char* kCutBulbFlatRefusal =
+    ".../bfprof.dat, line 18: the file ends inside the row, after 1 of its 5 fields (a row is 5 numbers)";
+
+// The profile programs with a profile table refused at start: the start's
+// box, a case file whose stiffener is of that table (`bulbCase` of the new
+// case's state: its bytes with a bulb-flat stiffener BF 200x10) and the check
+// of the new case with an empty lprof.dat (`reason` reads what the window
+// shows of it).
+template <class P, class BulbCase, class Reason>
+std::vector<Quote> RefusedProfileTableQuotes(const QString& caseName, const std::string& lookup,
+                                             const std::string& checked, BulbCase bulbCase, Reason reason) {
+    const std::string start = std::string("Error in databasefile: ") + kCutBulbFlatRefusal;
+    return {Same(start,
+                 [] {
+                     P p(false, false, {"bfprof.dat", CutBulbFlats()});
+                     return Dotted(p.Said(), p.folder.path());
+                 }),
+            Same(lookup,
+                 [caseName, bulbCase] {
+                     P p(false, false, {"bfprof.dat", CutBulbFlats()});
+                     return Dotted(p.Opened(caseName, bulbCase(p.window->State())), p.folder.path());
+                 }),
+            Same(checked, [reason] {
+                P p(false, false, {"lprof.dat", "\r\n"});
+                return Dotted(reason(p), p.folder.path());
+            })};
 }
 
 // A material table whose first grade yields at 3E+38 MPa.
@@ -578,6 +622,31 @@ private slots:
         for (Quote& q : Utf16Quotes<G>("case.kbrg")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<G>("case.kbrg", 2, "before the line end that ends the field: it may be cut short",
                                          [](const auto& state) { return kolbarg::InputFileBytes(state.Input); }));
+        // A Fenk file with Lp below L1 + L2 and Lg below 2 s: one check
+        // corrects both.
+        for (const char* warning :
+             {" Lp >= (L1+L2),Program corrects the value ", " Lg >= 2*s, Program corrects the value "})
+            quotes.push_back(Same(warning, [] {
+                QFile file(MERVANE_SOURCE_DIR "/tests/fuzz/regressions/fg/lp-and-lg-both-corrected.fg");
+                if (!file.open(QIODevice::ReadOnly)) return std::string("no .fg file");
+                return G().Opened("deck.fg", file.readAll().toStdString(), 2);
+            }));
+        quotes.push_back(CutFileQuote<G>("case.kbrg", 3, "the file ends at line 56, before OnlyPoint2",
+                                         [](const auto& state) { return kolbarg::InputFileBytes(state.Input); }));
+        for (Quote& q : RefusedProfileTableQuotes<G>(
+                 "case.kbrg",
+                 std::string("the stiffener profile BF 200x10.0 of the file cannot be looked up: the bulb-flat table "
+                             "was not read at start (") +
+                     kCutBulbFlatRefusal + ")",
+                 "the L table was not read at start (.../lprof.dat: the table holds no rows)",
+                 [](const auto& state) {
+                     kolbarg::GirderInput in = state.Input;
+                     in.StiffenerType = kolbarg::kBulbFlat;
+                     in.StiffenerDims = {200, 0, 10, 0};
+                     return kolbarg::InputFileBytes(in);
+                 },
+                 [](G& g) { return g.window->State().Status.Reason(); }))
+            quotes.push_back(std::move(q));
         for (Quote& q : MaterialGradeQuotes<G>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
@@ -761,6 +830,27 @@ private slots:
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",
             [](const auto& state) { return kolbars::InputFileBytes(state.Input, state.CurrentStiffener); }));
+        for (Quote& q : RefusedProfileTableQuotes<S>(
+                 "case.kbrs",
+                 std::string("the profile BF 200x10.0 of the file cannot be looked up: the bulb-flat table was not "
+                             "read at start (") +
+                     kCutBulbFlatRefusal + ")",
+                 "No results: the check could not be evaluated (the L table was not read at start "
+                 "(.../lprof.dat: the table holds no rows))",
+                 [](const auto& state) {
+                     std::vector<std::string> lines =
+                         Lines(kolbars::InputFileBytes(state.Input, state.CurrentStiffener));
+                     lines.at(9) = "6";  // a bulb flat from the table
+                     lines.at(36) = "200";
+                     lines.at(38) = "10";
+                     return Bytes(lines);
+                 },
+                 [](S& s) {
+                     const auto* list = s.window->template findChild<QTreeWidget*>("ListView1");
+                     return list && list->topLevelItemCount() > 0 ? list->topLevelItem(0)->text(0).toStdString()
+                                                                  : std::string("no list");
+                 }))
+            quotes.push_back(std::move(q));
         for (Quote& q : MaterialGradeQuotes<S>()) quotes.push_back(std::move(q));
         CheckQuotes("kolbars", quotes);
     }

@@ -37,6 +37,7 @@
 #include <QDateTime>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QAbstractButton>
@@ -103,6 +104,8 @@ private slots:
     void saveNamesTheCharactersTheCaseFileCannotHold();
     void helpSearchesFromTheUsersOwnCopy();
     void helpSearchListsEachPageOnce();
+    void helpSearchFindsWordsWithHyphensAndDigits();
+    void helpSearchWorksWhereTheCacheCannotBeWritten();
     void typedValueIsTheNumberTheFileGivesBack();
     void boxShowsTheValueTheCaseHolds();
     void boxShowsTheValueAnOlderFormatHolds();
@@ -1212,6 +1215,100 @@ void EveryProgramWindowTest::helpSearchListsEachPageOnce() {
             }
             QVERIFY2(titles.removeDuplicates() == 0, qPrintable(titles.join(" / ")));
         }
+    }
+}
+
+namespace {
+// Types `text` into the help window's search box and presses Return, as a
+// user searches; the texts of the result list once the search is done.
+QStringList TypedSearch(common::HelpWindow& help, const QString& text) {
+    QHelpSearchEngine* search = help.Engine()->searchEngine();
+    auto* box = search->queryWidget()->findChild<QLineEdit*>();
+    if (!box) return {"no search box"};
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    if (!searched.wait(20000)) return {"no search"};
+    QStringList shown;
+    for (int i = 0; i < help.Results()->count(); ++i) shown << help.Results()->item(i)->text();
+    return shown;
+}
+}  // namespace
+
+// A word with a hyphen or a digit finds the pages that hold it: the index
+// parts "UTF-8" into "utf" and "8", and its query language read the hyphen as
+// syntax, so that "UTF-8", "byte-order mark" and "Windows-1252" found nothing
+// though files.html and batch.html use them throughout.
+void EveryProgramWindowTest::helpSearchFindsWordsWithHyphensAndDigits() {
+    for (const char* name : {"kolbar1", "kolbars"}) {
+        common::HelpWindow help(QDir::current().filePath(QString(name) + ".qhc"), "Help", nullptr);
+        QVERIFY2(help.Ready(), name);
+        help.ShowSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(help.Indexed(), 20000);
+        for (const char* typed : {"UTF-8", "utf-8", "byte-order mark", "Windows-1252", "\"byte-order mark\""}) {
+            const QStringList shown = TypedSearch(help, typed);
+            const QString what = QString("%1, \"%2\": %3").arg(name, typed, shown.join(" / "));
+            QVERIFY2(!shown.isEmpty() && shown.first() != common::kNoMatch && !shown.first().startsWith("no "),
+                     qPrintable(what));
+            QVERIFY2(shown.join('\n').contains("Files", Qt::CaseInsensitive), qPrintable(what));
+        }
+        QCOMPARE(TypedSearch(help, "Windows-9999"), QStringList{common::kNoMatch});
+    }
+}
+
+// A user whose cache cannot be written (a home of another user's, no cache of
+// their own set): the help window keeps its copy and index in a temporary
+// folder of its own, so that the search finds its words, writes nothing beside
+// the program and leaves nothing behind. Where no folder at all can be written
+// the search says that the help cannot be searched, never that nothing matched.
+void EveryProgramWindowTest::helpSearchWorksWhereTheCacheCannotBeWritten() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath("program"), blocked = dir.filePath("not-a-folder");
+    QVERIFY(QDir().mkpath(program));
+    for (const char* name : {"kolbarg.qhc", "kolbarg.qch"})
+        QVERIFY(QFile::copy(QDir::current().filePath(name), program + "/" + name));
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList before = QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME"), oldTemp = qgetenv("TMPDIR");
+    // A cache folder beneath a file cannot be made, whoever the user is.
+    qputenv("XDG_CACHE_HOME", (blocked + "/cache").toUtf8());
+    QCOMPARE(common::UserHelpFolder(), QString());
+    qputenv("TMPDIR", dir.path().toUtf8());
+    QString copy;
+    {
+        common::HelpWindow help(program + "/kolbarg.qhc", "KolbarG Help", nullptr);
+        QVERIFY(help.Ready());
+        copy = help.Engine()->collectionFile();
+        QVERIFY2(copy.startsWith(dir.path() + "/mervane-help-"), qPrintable(copy));
+        help.ShowSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(help.Indexed(), 20000);
+        QVERIFY(help.Searchable());
+        const QStringList shown = TypedSearch(help, "girder");
+        QVERIFY2(!shown.isEmpty() && shown.first() != common::kNoMatch, qPrintable(shown.join(" / ")));
+    }
+    QVERIFY2(!QFileInfo::exists(copy), qPrintable(copy));
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    // No folder to write: the program's own collection, read as it stands,
+    // beside which no index can be built either (its index folder's place
+    // taken by a file, as a folder the user cannot write would refuse it).
+    qputenv("TMPDIR", (blocked + "/tmp").toUtf8());
+    QVERIFY(QFile::copy(blocked, program + "/.kolbarg"));
+    {
+        common::HelpWindow help(program + "/kolbarg.qhc", "KolbarG Help", nullptr);
+        QVERIFY(help.Ready());
+        help.ShowSearch();
+        QTest::qWait(500);
+        QVERIFY(!help.Searchable());
+        QCOMPARE(TypedSearch(help, "girder"), QStringList{common::kNoIndex});
+    }
+    for (const auto& [name, old] : {std::pair{"XDG_CACHE_HOME", oldCache}, std::pair{"TMPDIR", oldTemp}}) {
+        if (old.isNull()) qunsetenv(name);
+        else qputenv(name, old);
     }
 }
 

@@ -1000,7 +1000,8 @@ void MainWindowTest::missingMaterialTableIsReported() {
         {"\r\n\r\n", ": the table holds no rows"},
         {"\"NV-NS\",235,50,215,63,215,80,215,100,195,150,185,200,175\r\n\"NV-27\",265,50\r\n"
          "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n",
-         ", line 3: the yield stress fy2 \"User defined\" is not a number (the row begins on line 2)"},
+         ", line 2: the row is short: this line holds a name and 2 numbers where a row has 13 (a row is a name and 13 "
+         "numbers and ends at a line end)"},
         {"\"NV-NS\",235,50,215,63,215,80,215,0,195,150,185,200,175\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
          ", line 1: the thickness limit t4 0 is not above 0"},
     };

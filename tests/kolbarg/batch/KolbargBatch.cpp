@@ -40,12 +40,15 @@ int main(int argc, char** argv) {
     if (argc != 2) return batchtool::WrongArguments(kUsage);
     const fs::path folder = ProgramFolder(argv[0]);
     kolbarg::GirderState state;
+    // Every table is read and each one refused named; without the material
+    // table nothing runs, while a profile table refused stops only the rows
+    // whose profiles it holds (they name it).
     const auto materials = common::ReadMaterials(folder, state.Materials);
-    const auto profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
-    if (!materials || !profiles) {
-        std::cerr << common::DatabaseFileMessage(materials ? profiles : materials) << "\n";
-        return 1;
-    }
+    common::TablesRead tables;
+    tables.Add(materials);
+    tables.Add(common::ReadProfileTables(folder, state.Profiles));
+    if (!tables) std::cerr << common::DatabaseFileMessage(tables) << "\n";
+    if (!materials) return 1;
     state.MemberMaterials = state.Materials;
     kolbarg::SetDefaultInput(state);
 

@@ -120,8 +120,10 @@ TEST_F(KolbargBatch, ResultsKeepEveryCharacterInTheFilesCharacterSet) {
 }
 
 // An empty or damaged material or profile table is refused as a missing one
-// is: the file, the line and the reason, exit 1 (no abort on a table without
-// grades), no result file. A row cut short is not read on into the next.
+// is: the file, the line and the reason. Without the material table nothing
+// runs: exit 1 (no abort on a table without grades), no result file; a
+// profile table refused stops only the rows of its profiles, and the run goes
+// on. A row cut short is not read on into the next.
 TEST_F(KolbargBatch, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
     const struct {
         const char* table;
@@ -135,7 +137,8 @@ TEST_F(KolbargBatch, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
         {"DNVmat.dat",
          "\"NV-NS\",235,50,215,63,215,80,215,100,195,150,185,200,175\r\n\"NV-27\",265,50\r\n"
          "\"NV-32\",315,50,295,63,285,80,275,100,255,150,245,200,235\r\n",
-         ", line 3: the yield stress fy2 \"NV-32\" is not a number (the row begins on line 2)"},
+         ", line 2: the row is short: this line holds a name and 2 numbers where a row has 13 (a row is a name and "
+         "13 numbers and ends at a line end)"},
         {"tprof.dat", "100,100\r\n120,120,13,13\r\n140,140\r\n150,150,7.1,10.7\r\n",
          ", line 1: the row is short: this line holds 2 of its 4 fields, and read on, the row would end inside line "
          "2 (a row is 4 numbers and ends at a line end)"},
@@ -153,9 +156,12 @@ TEST_F(KolbargBatch, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
         const fs::path input = folder / "girders.fenki";
         std::ofstream(input, std::ios::binary) << kRow << "End\r\n";
         std::string err;
-        EXPECT_EQ(testtables::RunTool(tool, input, err), 1) << c.table;
-        EXPECT_EQ(err, "Error in databasefile: " + (folder / c.table).string() + c.reason + "\n") << c.table;
-        EXPECT_FALSE(fs::exists(folder / "girders.fenko")) << c.table;
+        const bool materials = std::string(c.table) == "DNVmat.dat";
+        EXPECT_EQ(testtables::RunTool(tool, input, err), materials ? 1 : 0) << c.table;
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                  "Error in databasefile: " + (folder / c.table).string() + c.reason + "\n")
+            << c.table;
+        EXPECT_EQ(fs::exists(folder / "girders.fenko"), !materials) << c.table;
     }
 }
 

@@ -201,22 +201,23 @@ TEST_F(EffectiveWidthTest, NetWidthsByKind) {
     }
 }
 
-TEST(CorrectGeometryTest, OneCorrectionPerRun) {
+// Lp below L1 + L2 and Lg below 2 s: one check corrects both, so that no
+// check runs on (and no case is saved with) a geometry the next one corrects.
+TEST(CorrectGeometryTest, EveryCorrectionInOneRun) {
     auto st = NewState();
     common::RecordingNotifier n;
     st->Input.Lp = 4000;  // < 5000
     st->Input.Lg = 1000;  // < 1200
     CorrectGeometry(*st, n);
     EXPECT_EQ(st->Input.Lp, 5000);
-    EXPECT_EQ(st->Input.Lg, 1000);
     EXPECT_EQ(st->Hints.ilpp, "5000");
-    EXPECT_EQ(st->Hints.Focus, FocusRequest::Lp);
-    CorrectGeometry(*st, n);
     EXPECT_EQ(st->Input.Lg, 1200);
     EXPECT_EQ(st->Hints.ilg, "1200");
     EXPECT_EQ(st->Hints.Focus, FocusRequest::Lg);
     EXPECT_EQ(n.texts, (std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  ",
                                                  " Lg >= 2*s, Program corrects the value  "}));
+    CorrectGeometry(*st, n);
+    EXPECT_EQ(n.texts.size(), 2u);
 }
 
 }  // namespace

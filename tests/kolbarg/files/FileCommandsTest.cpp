@@ -137,8 +137,13 @@ TEST_F(FileCommands, OpenBadFileKeepsTheCase) {
         std::string reason;
     };
     const Case cases[] = {
-        {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", FileFormat::Current, "line 5: Input past end of file"},
-        {"empty.fg", "", FileFormat::Old, "line 1: Input past end of file"},
+        // A file cut at a line end names the last line it holds and the value
+        // it lacks: by its name in the current format, by its place in the
+        // older ones.
+        {"cut.kbrg", "221\r\nProject\r\nTest\r\n2\r\n", FileFormat::Current,
+         "the file ends at line 4, before GirderGrade"},
+        {"cut.fg", "\"Deck\",\"G-7\"\r\n3,1,6\r\n", FileFormat::Old, "the file ends at line 2, before field 6"},
+        {"empty.fg", "", FileFormat::Old, "the file is empty, before field 1"},
         {"words.qng", "a,b,c,d,e\r\n", FileFormat::Oldest, "line 1: Type mismatch: \"c\" is not a number"},
     };
     for (const auto& c : cases) {

@@ -234,6 +234,7 @@ private slots:
     void batchWindowSaysWhyAFileOrRowIsRefused();
     void warningBoxesDoNotLoop();
     void missingTablesAreReportedAndTheWindowOpens();
+    void aTableRefusedStopsOnlyItsOwnProfiles();
     void aCaseSavedBesideATableCutShortOpensAgain();
     void aRefusedTableReadsWholeAndShowsNoValue();
     void failedHandlerShowsItsErrorAndNoOldResults();
@@ -1398,35 +1399,64 @@ void MainWindowTest::aCaseSavedBesideATableCutShortOpensAgain() {
 }
 
 void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
+    // Every table is read and each one refused named in the one box of the
+    // start. Without the material table no check runs; a profile table
+    // refused stops only the profiles it holds: the new case (a built-up T
+    // girder, an L stiffener) is refused with lprof.dat named, and checked
+    // with bfprof.dat or tprof.dat refused.
     const struct {
         const char* table;  // "": no tables at all
         const char* bytes;
-        const char* reason;
+        std::vector<const char*> reasons;
+        bool checked;  // the new case is checked
     } cases[] = {
-        {"", "", "DNVmat.dat: no such file"},
-        {"DNVmat.dat", "\r\n\r\n", "DNVmat.dat: the table holds no rows"},
-        {"lprof.dat", "\r\n\r\n", "lprof.dat: the table holds no rows"},
-        {"bfprof.dat", "\r\n\r\n", "bfprof.dat: the table holds no rows"},
-        {"DNVmat.dat", "\"A\",355,16,-5,40,335,63,325,80,315,100,295,150,285\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
-         "DNVmat.dat, line 1: the yield stress fy2 -5 is outside 100 to 2000 MPa, the range of a steel"},
-        {"lprof.dat", "150,90\r\n150,90,9,9\r\n",
-         "lprof.dat, line 1: the row is short: this line holds 2 of its 4 fields, and read on, the row would end "
-         "inside line 2 (a row is 4 numbers and ends at a line end)"},
-        {"tprof.dat", "100,100,11,11\r\n100,150,11,120\r\n",
-         "tprof.dat, line 2: the flange thickness tf 120 leaves no web below it in the height H 100"},
-        {"bfprof.dat", "80,5,14,4,541\r\n100,6,155,4.5,774\r\n",
-         "bfprof.dat, line 2: the bulb width c 155 exceeds the height H 100"},
+        {"",
+         "",
+         {"DNVmat.dat: no such file", "bfprof.dat: no such file", "lprof.dat: no such file", "tprof.dat: no such file",
+          "fprof.dat: no such file"},
+         false},
+        {"DNVmat.dat", "\r\n\r\n", {"DNVmat.dat: the table holds no rows"}, false},
+        {"lprof.dat", "\r\n\r\n", {"lprof.dat: the table holds no rows"}, false},
+        {"bfprof.dat", "\r\n\r\n", {"bfprof.dat: the table holds no rows"}, true},
+        {"DNVmat.dat",
+         "\"A\",355,16,-5,40,335,63,325,80,315,100,295,150,285\r\n\"Own\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
+         {"DNVmat.dat, line 1: the yield stress fy2 -5 is outside 100 to 2000 MPa, the range of a steel"},
+         false},
+        {"lprof.dat",
+         "150,90\r\n150,90,9,9\r\n",
+         {"lprof.dat, line 1: the row is short: this line holds 2 of its 4 fields, and read on, the row would end "
+          "inside line 2 (a row is 4 numbers and ends at a line end)"},
+         false},
+        {"tprof.dat",
+         "100,100,11,11\r\n100,150,11,120\r\n",
+         {"tprof.dat, line 2: the flange thickness tf 120 leaves no web below it in the height H 100"},
+         true},
+        {"bfprof.dat",
+         "80,5,14,4,541\r\n100,6,155,4.5,774\r\n",
+         {"bfprof.dat, line 2: the bulb width c 155 exceeds the height H 100"},
+         true},
     };
     for (const auto& c : cases) {
         const char* table = c.table;
         QTemporaryDir folder;
         if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, c.bytes);
         Fixture f(false, false, folder.path());
-        const std::string refusal = "Error in databasefile: " + folder.path().toStdString() + "/" + c.reason;
+        std::string refusal;
+        for (const char* reason : c.reasons)
+            refusal += (refusal.empty() ? "" : "\n") +
+                       ("Error in databasefile: " + folder.path().toStdString() + "/" + reason);
         QCOMPARE(f.Warnings(), std::vector<std::string>{refusal});
         QVERIFY(f.Start());  // the window opens and its check fails cleanly, saying why
-        QVERIFY2(f.window->State().Status.NotEvaluated(), table);
-        QCOMPARE(f.window->State().Status.Reason(), refusal);
+        QCOMPARE(f.window->State().Status.NotEvaluated(), !c.checked);
+        QVERIFY2(f.Warnings().empty(), table);
+        if (c.checked) continue;
+        // The material table names the start's refusal; a profile table its
+        // own refusal, where the profile is looked up.
+        const std::string said = f.window->State().Status.Reason();
+        const std::string why = std::string(table) == "lprof.dat" ? "the L table was not read at start (" +
+                                                                        refusal.substr(refusal.find(": ") + 2) + ")"
+                                                                  : refusal;
+        QVERIFY2(said == why, (said + " | " + why).c_str());
         QVERIFY(f.Get<QGroupBox>("fr_err")->isVisible());
         for (const QString& ratio : f.Column(1)) QVERIFY2(ratio.isEmpty() || ratio == "N/A", table);
         f.Action("mnuhelpcont")->trigger();
@@ -1436,18 +1466,60 @@ void MainWindowTest::missingTablesAreReportedAndTheWindowOpens() {
     }
 }
 
+// bfprof.dat cut to its first 300 bytes (inside its line 18): the start's box
+// names it, and the L, T and flat-bar tables after it are read all the same.
+// The new case (an L stiffener) is checked, saved and opens again without a
+// word; a case with a bulb-flat stiffener is refused with the table's file,
+// line and reason.
+void MainWindowTest::aTableRefusedStopsOnlyItsOwnProfiles() {
+    QTemporaryDir folder;
+    testtables::TablesWithOneReplaced(folder.path().toStdString(), "bfprof.dat",
+                                      testtables::ShippedTableBytes("bfprof.dat").substr(0, 300));
+    Fixture f(false, false, folder.path());
+    const std::string refusal = folder.path().toStdString() +
+                                "/bfprof.dat, line 18: the file ends inside the row, after 1 of its 5 fields (a row "
+                                "is 5 numbers)";
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Error in databasefile: " + refusal});
+    QVERIFY(f.Start());
+    QVERIFY(!f.window->State().Status.NotEvaluated());
+    const QString a = folder.filePath("deck.kbrg");
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnusave")->trigger();
+    f.Action("mnunew")->trigger();
+    f.files.answers.push_back(Choice(a));
+    f.Action("mnuopen")->trigger();
+    QCOMPARE(f.Warnings(), std::vector<std::string>{});
+    QCOMPARE(f.window->State().Input.CurrentFile, a.toStdString());
+    QVERIFY(!f.window->State().Status.NotEvaluated());
+    f.OpenChanged(folder.filePath("bulb.kbrg"), [](kolbarg::GirderInput& in) {
+        in.StiffenerType = kolbarg::kBulbFlat;
+        in.StiffenerDims = {200, 0, 10, 0};
+    });
+    std::string said;
+    for (const std::string& text : f.Warnings()) said += text + "|";
+    QVERIFY2(said.find("the stiffener profile BF 200x10.0 of the file cannot be looked up: the bulb-flat table was "
+                       "not read at start (" +
+                       refusal + ")") != std::string::npos,
+             said.c_str());
+    QCOMPARE(f.window->State().Input.CurrentFile, a.toStdString());
+}
+
 // A table refused at start: its reason reads whole in the result list (the
 // line wraps to the list's width) and in the Error frame (which scrolls
 // rather than cut a line), and no box shows a value that was never read.
 void MainWindowTest::aRefusedTableReadsWholeAndShowsNoValue() {
     QTemporaryDir folder;
-    testtables::TablesWithOneReplaced(folder.path().toStdString(), "lprof.dat",
-                                      "100,75,8,10\r\n150,90,9,9\r\n150,90,160,12\r\n");
+    testtables::TablesWithOneReplaced(
+        folder.path().toStdString(), "DNVmat.dat",
+        "\"A\",355,16,345,40,335,63,325,80,3150,100,295,150,285\r\n\"User defined\",235,16,235,40,235,63,235,80,"
+        "235,100,235,150,235\r\n");
     Fixture f(false, false, folder.path());
     QVERIFY(f.Start());
     const std::string refusal = "Error in databasefile: " + folder.path().toStdString() +
-                                "/lprof.dat, line 3: the web thickness tw 160 exceeds the height H 150";
-    QCOMPARE(f.Warnings(), std::vector<std::string>{refusal});
+                                "/DNVmat.dat, line 1: the yield stress fy5 3150 is outside 100 to 2000 MPa, the range "
+                                "of a steel";
+    const auto warnings = f.Warnings();
+    QVERIFY2(warnings == std::vector<std::string>{refusal}, warnings.empty() ? "none" : warnings[0].c_str());
     QCOMPARE(f.Column(0),
              QStringList{"No results: the check could not be evaluated (" + QString::fromStdString(refusal) + ")"});
     const QString cut = windowtest::NoResultsLineCut(f.List());

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/core/CheckedMath.h"
 #include "common/core/Materials.h"
 #include "common/core/Notifier.h"
 #include "common/core/ProfileTables.h"
@@ -38,16 +39,24 @@ int main(int argc, char** argv) {
     if (argc != 2) return batchtool::WrongArguments(kUsage);
     const std::filesystem::path folder = ProgramFolder(argv[0]);
     kolbars::StiffenerState state;
+    // Every table is read and each one refused named; without the material
+    // table nothing runs, while a profile table refused stops only the rows
+    // whose profiles it holds (they name it).
     const common::TableRead materials = common::ReadMaterials(folder, state.Materials);
-    const common::TableRead profiles = materials ? common::ReadProfileTables(folder, state.Profiles) : materials;
-    if (!profiles) {
-        std::cerr << common::DatabaseFileMessage(profiles) << '\n';
-        return 1;
-    }
+    common::TablesRead tables;
+    tables.Add(materials);
+    tables.Add(common::ReadProfileTables(folder, state.Profiles));
+    if (!tables) std::cerr << common::DatabaseFileMessage(tables) << '\n';
+    if (!materials) return 1;
     state.MemberMaterials = state.Materials;
     kolbars::SetDefaultInput(state);
     kolbars::PlateYield(state);
-    kolbars::SetStiffenerProfile(state, state.Input.ProfileType);
+    try {
+        kolbars::SetStiffenerProfile(state, state.Input.ProfileType);
+    } catch (const common::CalcFailure&) {
+        // The new case's profile is of a table refused: each row sets its own.
+        if (tables) throw;
+    }
 
     PrintingNotifier notifier;
     kolbars::BatchTable table;

@@ -23,7 +23,9 @@ fs::path WorkFolder(const std::string& name) {
 }
 
 // An empty or damaged table is refused as a missing one is: the file, the
-// line and the reason, exit 1, no result file.
+// line and the reason. Without the material table nothing runs: exit 1, no
+// result file; a profile table refused stops only the rows of its profiles,
+// and the run goes on.
 TEST(BatchTool, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
     const struct {
         const char* table;
@@ -48,9 +50,12 @@ TEST(BatchTool, DamagedTablesAreRefusedWithTheirPathLineAndReason) {
         const fs::path tool = testtables::ToolBesideTables(KOLBARS_BATCH_EXE, dir, c.table, c.bytes);
         fs::copy_file(fs::path(MERVANE_TEST_DIR) / "golden" / "panels.tolmi", dir / "panels.tolmi");
         std::string err;
-        EXPECT_EQ(testtables::RunTool(tool, dir / "panels.tolmi", err), 1) << c.table;
-        EXPECT_EQ(err, "Error in databasefile: " + (dir / c.table).string() + c.reason + "\n") << c.table;
-        EXPECT_FALSE(fs::exists(dir / "panels.tolmo")) << c.table;
+        const bool materials = std::string(c.table) == "DNVmat.dat";
+        EXPECT_EQ(testtables::RunTool(tool, dir / "panels.tolmi", err), materials ? 1 : 0) << c.table;
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                  "Error in databasefile: " + (dir / c.table).string() + c.reason + "\n")
+            << c.table;
+        EXPECT_EQ(fs::exists(dir / "panels.tolmo"), !materials) << c.table;
     }
     fs::remove_all(Base());
 }

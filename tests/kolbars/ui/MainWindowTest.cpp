@@ -618,33 +618,50 @@ void MainWindowTest::aCaseSavedBesideATableCutShortOpensAgain() {
 }
 
 // Without the tables, or with an empty (0 bytes or line ends only) or a
-// damaged one, the window still opens, names the table, the line and the
-// reason in its one box of the start, and shows no result as passing: the
-// list says why, and no check or box rule brings a second box about a table
-// never read.
+// damaged one, the window still opens, names every table refused, with the
+// line and the reason, in its one box of the start, and shows no result as
+// passing: the list says why, and no check or box rule brings a second box
+// about a table never read. A profile table refused stops only the profiles
+// it holds: the new case's rolled L stops with lprof.dat, and is checked with
+// bfprof.dat or fprof.dat refused.
 void MainWindowTest::missingTablesStillOpenTheWindow() {
     const struct {
         const char* table;  // "": no tables at all
         const char* bytes;
-        const char* reason;
+        std::vector<const char*> reasons;
+        bool checked;  // the new case is checked
     } cases[] = {
-        {"", "", "bfprof.dat: no such file"},
-        {"DNVmat.dat", "\r\n", "DNVmat.dat: the table holds no rows"},
-        {"lprof.dat", "\r\n", "lprof.dat: the table holds no rows"},
-        {"fprof.dat", "\r\n", "fprof.dat: the table holds no rows"},
-        {"DNVmat.dat", "\"NV-NS\",235,50\r\n\"NV-27\",265,50,255,63,245,80,235,100,225,150,215,200,205\r\n",
-         "DNVmat.dat, line 2: the yield stress fy2 \"NV-27\" is not a number (the row begins on line 1)"},
-        {"lprof.dat", "150,90,9,9\r\n150,90,9,95\r\n",
-         "lprof.dat, line 2: the flange thickness tf 95 exceeds the flange width B 90"},
-        {"lprof.dat", "150,90,9,9\r\n150,90,12\r\n150,90,15,15\r\n",
-         "lprof.dat, line 2: the row is short: this line holds 3 of its 4 fields, and read on, the row would end "
-         "inside line 3 (a row is 4 numbers and ends at a line end)"},
-        {"bfprof.dat", "80,5,14,4,541\r\n80,6,14,4,621\r\n100,6,155,4.5,774\r\n",
-         "bfprof.dat, line 3: the bulb width c 155 exceeds the height H 100"},
+        {"",
+         "",
+         {"bfprof.dat: no such file", "lprof.dat: no such file", "tprof.dat: no such file", "fprof.dat: no such file",
+          "DNVmat.dat: no such file"},
+         false},
+        {"DNVmat.dat", "\r\n", {"DNVmat.dat: the table holds no rows"}, false},
+        {"lprof.dat", "\r\n", {"lprof.dat: the table holds no rows"}, false},
+        {"fprof.dat", "\r\n", {"fprof.dat: the table holds no rows"}, true},
+        {"DNVmat.dat",
+         "\"NV-NS\",235,50\r\n\"NV-27\",265,50,255,63,245,80,235,100,225,150,215,200,205\r\n",
+         {"DNVmat.dat, line 1: the row is short: this line holds a name and 2 numbers where a row has 13 (a row is "
+          "a name and 13 numbers and ends at a line end)"},
+         false},
+        {"lprof.dat",
+         "150,90,9,9\r\n150,90,9,95\r\n",
+         {"lprof.dat, line 2: the flange thickness tf 95 exceeds the flange width B 90"},
+         false},
+        {"lprof.dat",
+         "150,90,9,9\r\n150,90,12\r\n150,90,15,15\r\n",
+         {"lprof.dat, line 2: the row is short: this line holds 3 of its 4 fields, and read on, the row would end "
+          "inside line 3 (a row is 4 numbers and ends at a line end)"},
+         false},
+        {"bfprof.dat",
+         "80,5,14,4,541\r\n80,6,14,4,621\r\n100,6,155,4.5,774\r\n",
+         {"bfprof.dat, line 3: the bulb width c 155 exceeds the height H 100"},
+         true},
         {"DNVmat.dat",
          "\"NV-NS\",3e38,50,215,63,215,80,215,100,195,150,185,200,175\r\n\"User defined\",235,16,235,40,"
          "235,63,235,80,235,100,235,150,235\r\n",
-         "DNVmat.dat, line 1: the yield stress fy1 3E+38 is outside 100 to 2000 MPa, the range of a steel"},
+         {"DNVmat.dat, line 1: the yield stress fy1 3E+38 is outside 100 to 2000 MPa, the range of a steel"},
+         false},
     };
     for (const auto& c : cases) {
         const char* table = c.table;
@@ -652,13 +669,22 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
         if (*table) testtables::TablesWithOneReplaced(folder.path().toStdString(), table, c.bytes);
         Fixture f(false, {}, false, folder.path());
         QVERIFY(f.Start());
-        const std::string refusal = "Error in databasefile: " + folder.path().toStdString() + "/" + c.reason;
+        std::string refusal;
+        for (const char* reason : c.reasons)
+            refusal += (refusal.empty() ? "" : "\n") +
+                       ("Error in databasefile: " + folder.path().toStdString() + "/" + reason);
         QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
         QCOMPARE(windowtest::ShownTitle(f.window.get()), QString("KolbarS: New File"));
-        QVERIFY2(f.window->State().Status.NotEvaluated(), table);
-        QCOMPARE(f.window->State().Status.Reason(), refusal);
+        QCOMPARE(f.window->State().Status.NotEvaluated(), !c.checked);
+        if (c.checked) continue;
+        // The material table stops every check with the start's refusal; the
+        // L table the L's, with its own.
+        const std::string why = std::string(table) == "lprof.dat" ? "the L table was not read at start (" +
+                                                                        refusal.substr(refusal.find(": ") + 2) + ")"
+                                                                  : refusal;
+        QCOMPARE(f.window->State().Status.Reason(), why);
         QCOMPARE(f.Column(0).join("|"),
-                 "No results: the check could not be evaluated (" + QString::fromStdString(refusal) + ")");
+                 "No results: the check could not be evaluated (" + QString::fromStdString(why) + ")");
         for (int i = 0; i < f.List()->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = f.List()->topLevelItem(i);
             if (item->text(1).isEmpty()) continue;
@@ -673,7 +699,7 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
         QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
         f.window->Activate();
         QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
-        QCOMPARE(f.window->State().Status.Reason(), refusal);
+        QCOMPARE(f.window->State().Status.Reason(), why);
     }
 }
 
@@ -682,12 +708,15 @@ void MainWindowTest::missingTablesStillOpenTheWindow() {
 // and no check box offers what no check worked out.
 void MainWindowTest::aRefusedTableReadsWholeAndShowsNoValue() {
     QTemporaryDir folder;
-    testtables::TablesWithOneReplaced(folder.path().toStdString(), "lprof.dat",
-                                      "150,90,9,9\r\n200,90,9,14\r\n150,90,160,12\r\n");
+    testtables::TablesWithOneReplaced(
+        folder.path().toStdString(), "DNVmat.dat",
+        "\"A\",355,16,345,40,335,63,325,80,3150,100,295,150,285\r\n\"User defined\",235,16,235,40,235,63,235,80,"
+        "235,100,235,150,235\r\n");
     Fixture f(false, {}, false, folder.path());
     QVERIFY(f.Start());
     const std::string refusal = "Error in databasefile: " + folder.path().toStdString() +
-                                "/lprof.dat, line 3: the web thickness tw 160 exceeds the height H 150";
+                                "/DNVmat.dat, line 1: the yield stress fy5 3150 is outside 100 to 2000 MPa, the range "
+                                "of a steel";
     QCOMPARE(f.notifier.texts, std::vector<std::string>{refusal});
     const QString cut = windowtest::NoResultsLineCut(f.List());
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
