@@ -86,8 +86,13 @@ void NameWritten(std::string& out, std::size_t from, T value, const detail::Numb
     if (!std::isfinite(value)) return;  // "NaN", "Inf": what it is
     // A pattern with no digit to write (zero with "###") names nothing.
     const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
+    const int decimals = l.decZeros + l.decHashes;
     if (digits && (l.scientific ? WholeInMantissa(value, l) || WrittenNames(out, from, prefix, suffix, value, sep)
-                                : detail::FixedDigitsName(value, l.decZeros + l.decHashes))) {
+                                : detail::FixedDigitsName(value, decimals) ||
+                                      // More digits than the decimal form the
+                                      // pattern rounds: its text read back.
+                                      (detail::BeyondFixedForm(value, decimals) &&
+                                       WrittenNames(out, from, prefix, suffix, value, sep)))) {
         if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, prefix);
         return;
     }

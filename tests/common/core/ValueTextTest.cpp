@@ -88,6 +88,40 @@ TEST(ValueText, SingleNamedWithItsOwnDigits) {
     EXPECT_NE(common::ValueText(std::nextafter(0.1f, 0.0f), "#0.0"), "0.1");
 }
 
+// A single of more significant digits than the 7 of its decimal form: the
+// pattern writes that form rounded ("123456.80" for 123456.7890625), which
+// names another single; the name is the single's own digits, by every
+// route, and a double a single holds is named as that single by each.
+TEST(ValueText, SingleOfMoreDigitsThanItsDecimalForm) {
+    struct Case {
+        float value;
+        common::FixedPattern pattern;
+        const char* named;
+    };
+    const Case cases[] = {
+        // clang-format off
+        // 123456.7890625 = 15802469/128; its neighbours are 1/128 away, so
+        // "123456.79" reads back and "123456.8" does not.
+        {123456.7890625f, "0.00", "123456.79"}, {-123456.7890625f, "0.00", "-123456.79"},
+        {123456.75f, "0.00", "123456.75"}, {123456.75f, "#0.0", "123456.75"},
+        // 1234567.5 (a step of 1/8): the 7-digit form is 1234568.
+        {1234567.5f, "0.0", "1234567.5"}, {1234567.5f, "0.0 mm", "1234567.5 mm"},
+        // More digits than the decimal form whose pattern text reads back.
+        {1234567.0f, "0.0", "1234567.0"}, {1234567.0f, "0.00", "1234567.00"},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        ExpectNamed(c.value, c.pattern, c.named);
+        ExpectNamed(static_cast<double>(c.value), c.pattern, c.named);
+        EXPECT_EQ(common::BoxText(c.value, c.pattern.Text()), c.named) << c.value << " " << c.pattern.Text();
+        std::string row;
+        common::AppendText(row, '.', '<', common::Val(c.value, c.pattern), '|',
+                           common::Val(static_cast<double>(c.value), c.pattern), '|',
+                           common::BoxVal(c.value, c.pattern), '>');
+        EXPECT_EQ(row, "<" + std::string(c.named) + "|" + c.named + "|" + c.named + ">") << c.value;
+    }
+}
+
 // The separator, the row-part form and the non-finite values.
 TEST(ValueText, SeparatorPartsAndNonFinite) {
     EXPECT_EQ(common::ValueText(0.05, "#0.0", ','), "0,05");
