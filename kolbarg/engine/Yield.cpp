@@ -167,7 +167,8 @@ void CheckGirderYield(GirderState& st) {
                   " MPa  UF = Zs/Wp  = ");
         WriteText(res.ModulusRow1.Values, sep, Num(Zs, "0.000E+0"), '/', Num(p.W, "0.000E+0"), " = ");
         ModulusRow(res.ModulusRow1, uf.UFzp, modLimit, modRef, sep);
-        WriteText(res.ModulusRow2.Label, sep, "Point ", g.point, "g: Sigyd = ", Num(std::fabs(in.Sigy), "0.0"),
+        // Sigy is the user's: named with its digits.
+        WriteText(res.ModulusRow2.Label, sep, "Point ", g.point, "g: Sigyd = ", common::Val(std::fabs(in.Sigy), "0.0"),
                   " MPa  UF = Zs/Ws  = ");
         WriteText(res.ModulusRow2.Values, sep, Num(Zg, "0.000E+0"), '/', Num(g.W, "0.000E+0"), " = ");
         ModulusRow(res.ModulusRow2, uf.UFzg, modLimit, modRef, sep);
@@ -189,8 +190,9 @@ void CheckGirderYield(GirderState& st) {
     uf.UFaw = common::ToSingle(Div(twReq, in.GirderDims.tw, "web thickness"));
     if (texts) {
         res.WebAreaRow.Label = "Web area at support: tw/t = ";
+        // The required thickness is the check's; tw is the girder's, named.
         common::WriteText(res.WebAreaRow.Values, sep, common::Num(twReq, "0.00"), '/',
-                          common::Num(in.GirderDims.tw, "0.0"), " = ");
+                          common::Val(in.GirderDims.tw, "0.0"), " = ");
         common::WriteText(res.WebAreaRow.Ratio, sep, common::Num(uf.UFaw, "0.00"));
         common::WriteText(res.WebAreaRow.Reference, sep, " < ", common::Num(1.0, "0.00"));
         common::SetVerdict(res.WebAreaRow, uf.UFaw, 1);

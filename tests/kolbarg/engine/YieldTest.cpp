@@ -30,6 +30,32 @@ TEST(YieldTest, ZeroPressure) {
     EXPECT_EQ(st->Results.ModulusRow1.Ratio, "0.00");
 }
 
+// The rows name the user's values with their digits (Sigy as |Sigy|, the
+// girder's tw) and the check's results with their patterns: twReq of the
+// default case is 4.18893 (RecalculateTest), written "4.19" whatever tw is.
+TEST(YieldTest, RowTextsNameTheUsersValuesWithTheirDigits) {
+    struct Case {
+        double tw, Sigy;
+        const char* webArea;
+        const char* sigyd;
+    };
+    const Case cases[] = {
+        {12, -30, "4.19/12.0 = ", "Point 1g: Sigyd = 30.0 MPa  UF = Zs/Ws  = "},
+        {12.05, -30.05, "4.19/12.05 = ", "Point 1g: Sigyd = 30.05 MPa  UF = Zs/Ws  = "},
+        {12.5, -30.04, "4.19/12.5 = ", "Point 1g: Sigyd = 30.04 MPa  UF = Zs/Ws  = "},
+    };
+    for (const Case& c : cases) {
+        auto st = NewState();
+        st->Input.GirderBuiltUp.T.tw = c.tw;
+        st->Input.Sigy = c.Sigy;
+        RunToSection(*st);
+        ASSERT_EQ(st->Input.GirderDims.tw, c.tw);
+        CheckGirderYield(*st);
+        EXPECT_EQ(st->Results.WebAreaRow.Values, c.webArea) << c.tw;
+        EXPECT_EQ(st->Results.ModulusRow2.Label, c.sigyd) << c.Sigy;
+    }
+}
+
 TEST(YieldTest, SupportPointThreeAndOnlyPoint2) {
     auto st = NewState();
     st->Input.Sigx1 = -50;
