@@ -56,6 +56,31 @@ TEST(YieldTest, RowTextsNameTheUsersValuesWithTheirDigits) {
     }
 }
 
+// With gm 1 the design yield stress is the grade's fy itself and is named
+// with its digits; with another gm it is the check's fy/gm in its pattern
+// (355.55 / 1.15 = 309.17). The stresses are those of the default case.
+TEST(YieldTest, YieldStressOfTheGradeNamedWithItsDigits) {
+    struct Case {
+        float fy, gm;
+        const char* plate;
+        const char* girder;
+    };
+    const Case cases[] = {
+        {355.55f, 1, "120.5/355.55 = ", "136.8/355.55 = "},
+        {355, 1, "120.5/355.0 = ", "136.8/355.0 = "},
+        {355.55f, 1.15f, "120.5/309.2 = ", "136.8/309.2 = "},
+    };
+    for (const Case& c : cases) {
+        auto st = NewState();
+        RunToSection(*st);
+        st->Input.fyp = st->Input.fyg = c.fy;
+        st->Input.gm = c.gm;
+        CheckGirderYield(*st);
+        EXPECT_EQ(st->Results.YieldRow2.Values, c.plate) << c.fy << " " << c.gm;
+        EXPECT_EQ(st->Results.YieldRow1.Values, c.girder) << c.fy << " " << c.gm;
+    }
+}
+
 TEST(YieldTest, SupportPointThreeAndOnlyPoint2) {
     auto st = NewState();
     st->Input.Sigx1 = -50;
