@@ -86,8 +86,13 @@ void NameWritten(std::string& out, std::size_t from, T value, const detail::Numb
     if (!std::isfinite(value)) return;  // "NaN", "Inf": what it is
     // A pattern with no digit to write (zero with "###") names nothing.
     const bool digits = l.number && out.size() != from + prefix.size() + suffix.size();
+    const int decimals = l.decZeros + l.decHashes;
     if (digits && (l.scientific ? WholeInMantissa(value, l) || WrittenNames(out, from, prefix, suffix, value, sep)
-                                : detail::FixedDigitsName(value, l.decZeros + l.decHashes))) {
+                                : detail::FixedDigitsName(value, decimals) ||
+                                      // More digits than the decimal form the
+                                      // pattern rounds: its text read back.
+                                      (detail::BeyondFixedForm(value, decimals) &&
+                                       WrittenNames(out, from, prefix, suffix, value, sep)))) {
         if constexpr (zeros == Zeros::Dropped) DropLeadingZeros(out, from, prefix);
         return;
     }
@@ -97,6 +102,27 @@ void NameWritten(std::string& out, std::size_t from, T value, const detail::Numb
     out.append(suffix.data(), suffix.size());
 }
 
+// The general form of a value of few digits (a whole number, 0.05), as
+// RoundTripText writes it, without a text read back: the fixed text of the
+// fewest decimals that name the value (FixedDigitsName). With at most 6
+// (single) or 14 (double) digits that text is the value's general text,
+// which reads back as it; from 1E-4 on, where the general form has no
+// exponent. False, with nothing written, for any other value.
+template <typename T>
+bool AppendFewDigits(std::string& out, T value, char sep) {
+    static constexpr FixedPattern kDecimals[] = {"0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000"};
+    constexpr double kMost = std::is_same_v<T, float> ? 1e6 : 1e14;
+    const double a = std::fabs(static_cast<double>(value));
+    if (!(a < kMost) || (a < 1e-4 && a != 0)) return false;
+    for (int d = 0; d < static_cast<int>(std::size(kDecimals)) && a * detail::kUnitsOf[d] < kMost; ++d) {
+        if (detail::FixedDigitsName(value, d)) {
+            kDecimals[d].AppendTo(out, value, sep);
+            return true;
+        }
+    }
+    return false;
+}
+
 template <Zeros zeros, typename T>
 void AppendByText(std::string& out, T value, std::string_view pattern, char sep) {
     detail::NumberLayout l;
@@ -104,7 +130,7 @@ void AppendByText(std::string& out, T value, std::string_view pattern, char sep)
     if (!detail::ParsePlain(pattern, l, prefix, suffix) || l.general) {
         // Quotes or escapes (no pattern of the programs), or the general
         // form: the value's own digits.
-        out += RoundTripText(value, sep);
+        if (!AppendFewDigits(out, value, sep)) out += RoundTripText(value, sep);
         return;
     }
     const std::size_t from = out.size();

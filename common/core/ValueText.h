@@ -105,17 +105,30 @@ void BoxWrittenValue(std::string& out, std::size_t from, float value, const Fixe
 
 // The powers of ten a fixed pattern's decimals scale by (all exact).
 inline constexpr double kUnitsOf[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+// A fixed pattern writes the value's decimal form of 7 (single) or 15
+// (double) significant digits, rounded at its last decimal. Up to that many
+// digits in all, its text is the value rounded at that decimal; a text of
+// more digits (a single of 123456.79 with "0.00": "123456.80") is the
+// rounding of the shorter form, which only reading it back can judge.
+template <std::floating_point T>
+inline constexpr double kMostFixedUnits = std::is_same_v<T, float> ? 9999999.5 : 999999999999999.5;
+template <std::floating_point T>
+[[gnu::always_inline]] inline bool BeyondFixedForm(T value, int decimals) {
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(kUnitsOf))) return true;
+    return !(std::fabs(static_cast<double>(value) * kUnitsOf[decimals]) < kMostFixedUnits<T>);
+}
 // Whether a text of `decimals` fixed decimals (-1: none) names `value`: the
 // value is the one of its type nearest to a whole number of units of the
 // last decimal, which is what such a text reads back as, and what a plain
 // fixed pattern of those decimals writes for it. The arithmetic decides
 // exactly: the powers of ten are exact, and the one division rounds as
-// reading does.
+// reading does. A text longer than the pattern's decimal form (see
+// kMostFixedUnits) is left to the whole way.
 template <std::floating_point T>
 [[gnu::always_inline]] inline bool FixedDigitsName(T value, int decimals) {
     if (decimals < 0 || decimals >= static_cast<int>(std::size(kUnitsOf))) return false;
     const double scaled = static_cast<double>(value) * kUnitsOf[decimals];
-    if (!(std::fabs(scaled) < 0x1p52)) return false;
+    if (!(std::fabs(scaled) < kMostFixedUnits<T>)) return false;
     // A single times a power of ten up to 1E+7 is exact in a double: a whole
     // number of units is the value itself (the common case: 12, -100.0,
     // 2000), named without a division.

@@ -6,6 +6,7 @@
 
 #include "common/core/NumberBoxTable.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 
 namespace kolbarg {
 
@@ -208,7 +209,8 @@ int RowSlotOfKind(int kind) {
 }
 
 std::vector<std::string> ProfileListEntries(const common::ProfileTables& tables, int kind, char sep) {
-    using common::GeneralText;
+    // Each dimension with the digits the table holds (the general form).
+    const auto GeneralText = [](float v, char separator) { return common::ValueText(v, "", separator); };
     std::vector<std::string> entries;
     auto flanged = [&](const auto& table, const char* prefix) {
         for (int i = 0; i <= table.LastRow && i < table.kRows; ++i) {
@@ -262,7 +264,14 @@ std::vector<ControlText> DimensionLabels(const GirderState& st, int kind, bool g
     const double c = girder ? st.CurrentGirder.c : st.CurrentStiffener.c;
     const double r = girder ? st.CurrentGirder.r : st.CurrentStiffener.r;
     std::vector<ControlText> labels;
+    // A dimension of the table row in force is named with its digits (a tw
+    // of 10.25 is "10.25 mm", not the "10.3" of its pattern); what the
+    // section works out of it (the bulb girder's flange width) keeps its
+    // pattern.
     auto put = [&](const char* control, double value, const char* pattern) {
+        labels.push_back({control, listed ? common::ValueText(value, pattern, sep) + " mm" : std::string()});
+    };
+    auto worked = [&](const char* control, double value, const char* pattern) {
         labels.push_back({control, listed ? Mm(value, pattern, sep) : std::string()});
     };
     switch (kind) {
@@ -272,7 +281,7 @@ std::vector<ControlText> DimensionLabels(const GirderState& st, int kind, bool g
     case kBulbFlat:
         put("sth", H, "##0"), put("sttw", tw, "##0.0"), put("stc", c, "##0.0"), put("strr", r, "##0.0");
         // The girder's equivalent flange width.
-        if (girder) put("stb", B, "##0.0");
+        if (girder) worked("stb", B, "##0.0");
         break;
     default: break;
     }

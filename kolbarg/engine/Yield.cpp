@@ -25,6 +25,14 @@ double Positive(double w, const char* what) {
     return w;
 }
 
+// "stress/fyd = " of a yield row. With gm 1 the design yield stress is the
+// grade's fy itself, a value of the case, named with its digits; else it is
+// the check's fy/gm, in its pattern.
+void WriteStressRatio(std::string& out, char sep, double stress, float fy, float gm) {
+    if (gm == 1) common::WriteText(out, sep, common::Num(stress, "0.0"), '/', common::Val(fy, "0.0"), " = ");
+    else common::WriteText(out, sep, common::Num(stress, "0.0"), '/', common::Num(fy / gm, "0.0"), " = ");
+}
+
 }  // namespace
 
 void CheckGirderYield(GirderState& st) {
@@ -97,12 +105,12 @@ void CheckGirderYield(GirderState& st) {
         using common::WriteText;
         WriteText(limit, sep, " < ", common::Val(in.UF, "0.00"));
         WriteText(res.YieldRow2.Label, sep, "Point ", pp, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = ");
-        WriteText(res.YieldRow2.Values, sep, Num(e, "0.0"), '/', Num(in.fyp / in.gm, "0.0"), " = ");
+        WriteStressRatio(res.YieldRow2.Values, sep, e, in.fyp, in.gm);
         WriteText(res.YieldRow2.Ratio, sep, Num(uf.UFyp, "0.00"));
         res.YieldRow2.Reference = limit;
         common::SetVerdict(res.YieldRow2, uf.UFyp, in.UF);
         WriteText(res.YieldRow1.Label, sep, "Point ", pg, lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = ");
-        WriteText(res.YieldRow1.Values, sep, Num(sg, "0.0"), '/', Num(in.fyg / in.gm, "0.0"), " = ");
+        WriteStressRatio(res.YieldRow1.Values, sep, sg, in.fyg, in.gm);
         WriteText(res.YieldRow1.Ratio, sep, Num(uf.UFyg, "0.00"));
         res.YieldRow1.Reference = limit;
         common::SetVerdict(res.YieldRow1, uf.UFyg, in.UF);
@@ -167,7 +175,8 @@ void CheckGirderYield(GirderState& st) {
                   " MPa  UF = Zs/Wp  = ");
         WriteText(res.ModulusRow1.Values, sep, Num(Zs, "0.000E+0"), '/', Num(p.W, "0.000E+0"), " = ");
         ModulusRow(res.ModulusRow1, uf.UFzp, modLimit, modRef, sep);
-        WriteText(res.ModulusRow2.Label, sep, "Point ", g.point, "g: Sigyd = ", Num(std::fabs(in.Sigy), "0.0"),
+        // Sigy is the user's: named with its digits.
+        WriteText(res.ModulusRow2.Label, sep, "Point ", g.point, "g: Sigyd = ", common::Val(std::fabs(in.Sigy), "0.0"),
                   " MPa  UF = Zs/Ws  = ");
         WriteText(res.ModulusRow2.Values, sep, Num(Zg, "0.000E+0"), '/', Num(g.W, "0.000E+0"), " = ");
         ModulusRow(res.ModulusRow2, uf.UFzg, modLimit, modRef, sep);
@@ -189,8 +198,9 @@ void CheckGirderYield(GirderState& st) {
     uf.UFaw = common::ToSingle(Div(twReq, in.GirderDims.tw, "web thickness"));
     if (texts) {
         res.WebAreaRow.Label = "Web area at support: tw/t = ";
+        // The required thickness is the check's; tw is the girder's, named.
         common::WriteText(res.WebAreaRow.Values, sep, common::Num(twReq, "0.00"), '/',
-                          common::Num(in.GirderDims.tw, "0.0"), " = ");
+                          common::Val(in.GirderDims.tw, "0.0"), " = ");
         common::WriteText(res.WebAreaRow.Ratio, sep, common::Num(uf.UFaw, "0.00"));
         common::WriteText(res.WebAreaRow.Reference, sep, " < ", common::Num(1.0, "0.00"));
         common::SetVerdict(res.WebAreaRow, uf.UFaw, 1);

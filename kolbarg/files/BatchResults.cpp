@@ -49,10 +49,13 @@ struct CellWriter {
         if (dash) Text(kDash);
         else Number(v, pattern);
     }
-    // The batch loads single-precision values into double fields: their
-    // general text is that of the single value (at most seven significant
-    // digits).
-    void General(double v) { Cell() = common::GeneralText(static_cast<float>(v), sep); }
+    // An input value in the general form with the digits the case holds
+    // (t 12.345678, not the "12.34568" of seven digits): a double with a
+    // double's, a single (or a double a single holds) with a single's.
+    template <typename T>
+    void General(T v) {
+        Cell() = common::ValueText(v, "", sep);
+    }
 };
 
 }  // namespace
@@ -138,7 +141,8 @@ void WriteBatchResultCells(const GirderState& st, char sep, std::vector<std::str
     w.Text(in.EffectiveWidthMethod != 0 ? "Method 2" : "Method 1");
     w.Text(common::YesNo(!sniped));
     w.Text(common::YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
-    w.Number(v.LkInUse, "0");
+    // The buckling length is the user's own or the girder's Lg: named.
+    w.Named(v.LkInUse, "0");
     if (sniped) w.Named(in.Km2Sniped, "0.0");
     else w.Named(in.Km2Continuous, "0.0");
     if (sniped) w.Text(kDash);
@@ -148,9 +152,11 @@ void WriteBatchResultCells(const GirderState& st, char sep, std::vector<std::str
     w.Text(sniped ? kDash : common::YesNo(in.OnlyPoint2 == 1));
     WriteBatchProfileText(w.Cell(), st, true, sep);
     WriteBatchProfileText(w.Cell(), st, false, sep);
-    for (double x : {in.L1, in.L2, in.Lg, in.Lp, in.Lt, in.s, in.t, in.Sigx1, static_cast<double>(in.Sigx3), in.Sigy,
-                     static_cast<double>(in.Tau), in.psd})
-        w.General(x);
+    for (double x : {in.L1, in.L2, in.Lg, in.Lp, in.Lt, in.s, in.t, in.Sigx1}) w.General(x);
+    w.General(in.Sigx3);
+    w.General(in.Sigy);
+    w.General(in.Tau);
+    w.General(in.psd);
     w.Number(v.Le, "00.0");
     w.Number(v.p0, "0.000");
     w.Number(1000 * sec.zStar, "0.0");
@@ -245,16 +251,17 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
     c[10] = common::YesNo(!sniped);
     const bool own = (sniped ? row.OwnValuesSniped : row.OwnValuesContinuous) != 0;
     c[11] = common::YesNo(!own);
+    // The row's own values, or the recommended ones (Lk is its Lg), named
+    // as a checked row names them.
     if (own) {
-        c[12] = common::FormatNumber(row.Lk, "0", sep);
-        c[13] = common::FormatNumber(sniped ? row.Km2Sniped : row.Km2Continuous, "0.0", sep);
-        if (!sniped) c[14] = common::FormatNumber(row.Km1Continuous, "0.0", sep);
+        c[12] = common::ValueText(row.Lk, "0", sep);
+        c[13] = common::ValueText(sniped ? row.Km2Sniped : row.Km2Continuous, "0.0", sep);
+        if (!sniped) c[14] = common::ValueText(row.Km1Continuous, "0.0", sep);
     } else {
-        // The recommended values stand, as a checked row writes them.
         const RecommendedBuckling recommended = RecommendedValues(sniped, row.Lg);
-        c[12] = common::FormatNumber(recommended.Lk, "0", sep);
-        c[13] = common::FormatNumber(recommended.Km2, "0.0", sep);
-        if (!sniped) c[14] = common::FormatNumber(recommended.Km1, "0.0", sep);
+        c[12] = common::ValueText(recommended.Lk, "0", sep);
+        c[13] = common::ValueText(recommended.Km2, "0.0", sep);
+        if (!sniped) c[14] = common::ValueText(recommended.Km1, "0.0", sep);
     }
     c[15] = common::YesNo(row.StiffenerContinuous != 0);
     c[16] = common::YesNo(row.ConsiderShear != 0);
@@ -262,7 +269,7 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
     std::size_t i = 20;
     for (float x :
          {row.L1, row.L2, row.Lg, row.Lp, row.Lt, row.s, row.t, row.Sigx1, row.Sigx3, row.Sigy, row.Tau, row.psd})
-        c[i++] = common::GeneralText(x, sep);
+        c[i++] = common::ValueText(x, "", sep);
     c[60] = " Yield";
     c[66] = kCalcError + row.Refusal;
     return c;

@@ -4,6 +4,7 @@
 
 #include "common/core/NumberFormat.h"
 #include "common/core/TextFile.h"
+#include "common/core/ValueText.h"
 #include "kolbarg/files/InputFiles.h"
 
 namespace kolbarg {
@@ -68,7 +69,8 @@ SaveOutcome SaveInputFile(GirderState& state, const std::string& path) {
     // current format: the file is the case without them.
     LocalForces& f = state.Input.LegacyLocalForces;
     if (f.SupportMoment != 0 || f.FieldMoment != 0 || f.ShearForce != 0) {
-        const auto n = [&state](double v) { return common::FormatNumber(v, "0.0", state.DecimalSeparator); };
+        // The forces the file held, named with their digits.
+        const auto n = [&state](auto v) { return common::ValueText(v, "0.0", state.DecimalSeparator); };
         o.note = "The local forces of the QuenG case (support moment " + n(f.SupportMoment) + " kNm, field moment " +
                  n(f.FieldMoment) + " kNm, shear force " + n(f.ShearForce) +
                  " kN) are not kept in a .kbrg file: " + written +

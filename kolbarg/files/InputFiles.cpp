@@ -8,6 +8,7 @@
 
 #include "common/core/NotHeldNote.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/Rounding.h"
 #include "common/core/SeqFields.h"
@@ -46,16 +47,14 @@ public:
     void Int(std::int16_t& v, const char* field = nullptr) {
         const double d = Number(field);
         const std::optional<std::int16_t> whole = common::WholeOf<std::int16_t>(d);
-        if (!whole)
-            Bad(Where() + common::GeneralText(common::RoundHalfEven(d)) +
-                " is beyond the range of a whole-number field");
+        if (!whole) Bad(Where() + common::ValueText(d, "") + " is beyond the range of a whole-number field");
         v = *whole;
     }
     void Num(double& v, const char* field = nullptr) { v = Number(field); }
     void Num(float& v, const char* field = nullptr) {
         const double d = Number(field);
         const std::optional<float> single = common::SingleOf(d);
-        if (!single) Bad(Where() + common::GeneralText(d) + " is beyond the single-precision range");
+        if (!single) Bad(Where() + common::ValueText(d, "") + " is beyond the single-precision range");
         v = *single;
     }
 
@@ -349,7 +348,7 @@ void RefindProfiles(GirderInput& in, const common::ProfileTables& tables, char s
     auto& sb = in.StiffenerBuiltUp;
     const auto single = [](double v) {
         const std::optional<float> f = common::SingleOf(v);
-        if (!f) Bad("a stiffener dimension is too large for its field: " + common::GeneralText(v));
+        if (!f) Bad("a stiffener dimension is too large for its field: " + common::ValueText(v, ""));
         return *f;
     };
     switch (in.StiffenerType) {

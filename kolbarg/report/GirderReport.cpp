@@ -64,7 +64,7 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
     const bool continuous = in.SnipedGirder == 0;
     common::PrintHeading(s, X, p.RightColumnLine, "General:", true, true, true);
     p.RightColumnLine += 1;
-    InputLine(s, p, X, p.RightColumnLine, "Buckling length", "Lk", common::FormatNumber(st.Values.LkInUse, "###", sep),
+    InputLine(s, p, X, p.RightColumnLine, "Buckling length", "Lk", common::ValueText(st.Values.LkInUse, "###", sep),
               "mm");
     p.RightColumnLine += 1;
     // The moment factors in force (the user's own, or the recommended ones

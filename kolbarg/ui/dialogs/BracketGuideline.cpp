@@ -4,24 +4,27 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 
 namespace kolbarg {
 
 BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
     auto F = [sep](double value, const char* pattern) { return common::FormatNumber(value, pattern, sep); };
     BracketGuideline out;
-    const float tbRec = static_cast<float>(in.tw);
-    out.recommendedThickness = "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
+    // The girder's web thickness, which a typed tb is judged against, and a
+    // refused tb are named with their digits (tw 12.05, not "12.1").
+    const std::string recommended =
+        "Recommended bracket thickness tb = " + common::ValueText(in.tw, "0.0", sep) + " mm (= girder web thickness)";
+    out.recommendedThickness = recommended;
     out.showArea1 = in.type >= 2;
     out.showArea2 = in.type == 3;
     const double root2 = std::sqrt(2.0);
     const double tb = in.tb;
     // The box's rule (tb >= 1): a thinner bracket, or a text the box
     // refused, gets no guideline.
-    const std::string tbRefused =
-        !in.tbRefused.empty() ? in.tbRefused
-        : !(tb >= 1)          ? "tb = " + common::GeneralText(static_cast<float>(tb), sep) + " is refused (tb >= 1)"
-                              : std::string();
+    const std::string tbRefused = !in.tbRefused.empty() ? in.tbRefused
+                                  : !(tb >= 1) ? "tb = " + common::ValueText(tb, "", sep) + " is refused (tb >= 1)"
+                                               : std::string();
     try {
         if (!tbRefused.empty()) throw common::CalcFailure(common::CalcFailure::Kind::OutOfRange, tbRefused);
         if (!in.zsKnown)
@@ -72,8 +75,7 @@ BracketGuideline ComputeBracketGuideline(const BracketInputs& in, char sep) {
         out.computed = true;
     } catch (const common::CalcFailure&) {
         out = BracketGuideline{};
-        out.recommendedThickness =
-            "Recommended bracket thickness tb = " + F(tbRec, "0.0") + " mm (= girder web thickness)";
+        out.recommendedThickness = recommended;
         out.showArea1 = in.type >= 2;
         out.showArea2 = in.type == 3;
         const std::string why = !tbRefused.empty() ? tbRefused

@@ -88,6 +88,76 @@ TEST(ValueText, SingleNamedWithItsOwnDigits) {
     EXPECT_NE(common::ValueText(std::nextafter(0.1f, 0.0f), "#0.0"), "0.1");
 }
 
+// A single of more significant digits than the 7 of its decimal form: the
+// pattern writes that form rounded ("123456.80" for 123456.7890625), which
+// names another single; the name is the single's own digits, by every
+// route, and a double a single holds is named as that single by each.
+TEST(ValueText, SingleOfMoreDigitsThanItsDecimalForm) {
+    struct Case {
+        float value;
+        common::FixedPattern pattern;
+        const char* named;
+    };
+    const Case cases[] = {
+        // clang-format off
+        // 123456.7890625 = 15802469/128; its neighbours are 1/128 away, so
+        // "123456.79" reads back and "123456.8" does not.
+        {123456.7890625f, "0.00", "123456.79"}, {-123456.7890625f, "0.00", "-123456.79"},
+        {123456.75f, "0.00", "123456.75"}, {123456.75f, "#0.0", "123456.75"},
+        // 1234567.5 (a step of 1/8): the 7-digit form is 1234568.
+        {1234567.5f, "0.0", "1234567.5"}, {1234567.5f, "0.0 mm", "1234567.5 mm"},
+        // More digits than the decimal form whose pattern text reads back.
+        {1234567.0f, "0.0", "1234567.0"}, {1234567.0f, "0.00", "1234567.00"},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        ExpectNamed(c.value, c.pattern, c.named);
+        ExpectNamed(static_cast<double>(c.value), c.pattern, c.named);
+        EXPECT_EQ(common::BoxText(c.value, c.pattern.Text()), c.named) << c.value << " " << c.pattern.Text();
+        std::string row;
+        common::AppendText(row, '.', '<', common::Val(c.value, c.pattern), '|',
+                           common::Val(static_cast<double>(c.value), c.pattern), '|',
+                           common::BoxVal(c.value, c.pattern), '>');
+        EXPECT_EQ(row, "<" + std::string(c.named) + "|" + c.named + "|" + c.named + ">") << c.value;
+    }
+}
+
+// The general form (an empty pattern) names a value with its shortest
+// digits, as RoundTripText writes them: a single with a single's, a double a
+// single holds as that single, every other double with a double's.
+TEST(ValueText, GeneralFormIsTheRoundTripText) {
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    const double scales[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6, 1e7, 1e8};
+    for (int i = 0; i < 20000; ++i) {
+        // Decimal texts of up to 9 digits at every scale, as typed or read.
+        const double units = static_cast<double>(next() % 1000000000) - 5e8 * static_cast<double>(i % 2);
+        const double d = units / scales[i % 9] / (i % 3 == 0 ? 1000 : 1);
+        const float f = static_cast<float>(d);
+        const std::string named = static_cast<double>(f) == d ? common::RoundTripText(f) : common::RoundTripText(d);
+        EXPECT_EQ(common::ValueText(d, ""), named) << d;
+        EXPECT_EQ(common::ValueText(f, "", ','), common::RoundTripText(f, ',')) << f;
+    }
+    // Each side of the bounds of the few-digit way and of the exponent form.
+    for (double d : {0.0,       -0.0,          0.0001, 0.00009999, 0.00005,          1e-4, 999999.0,
+                     1e6,       1234567.0,     1e7,    12345678.0, 99999999999999.0, 1e14, 123456789012345.0,
+                     1e15,      0.1,           0.05,   -100.00001, 12.345678,        0.3,  2.675,
+                     1.0000001, 0.000123456789}) {
+        const float f = static_cast<float>(d);
+        EXPECT_EQ(common::ValueText(f, ""), common::RoundTripText(f)) << d;
+        const std::string named = static_cast<double>(f) == d ? common::RoundTripText(f) : common::RoundTripText(d);
+        EXPECT_EQ(common::ValueText(d, ""), named) << d;
+    }
+    EXPECT_EQ(common::ValueText(12.345678, ""), "12.345678");
+    EXPECT_EQ(common::ValueText(-100.00001f, ""), "-100.00001");
+    EXPECT_EQ(common::ValueText(3000.0, ""), "3000");
+    EXPECT_EQ(common::ValueText(0.05, "", ','), "0,05");
+    EXPECT_EQ(common::ValueText(0.00005, ""), "5E-05");
+}
+
 // The separator, the row-part form and the non-finite values.
 TEST(ValueText, SeparatorPartsAndNonFinite) {
     EXPECT_EQ(common::ValueText(0.05, "#0.0", ','), "0,05");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kolbarg {
 namespace {
 
@@ -19,6 +21,38 @@ BracketInputs DefaultInputs() {
     BracketInputs in;
     in.tw = 12, in.H = 600, in.hw = 580, in.Zs = 4.0E+6, in.E = 210000, in.fyp = 235, in.tb = 12;
     return in;
+}
+
+// The web thickness a typed tb is judged against, and a refused tb, are
+// named with their digits: tb 12.05 against tw 12.05 is OK, 12.0 is not.
+TEST(BracketGuidelineTest, WebThicknessAndRefusedThicknessNamedWithTheirDigits) {
+    struct Case {
+        double tw, tb;
+        const char* thickness;
+        const char* verdict;  // empty: no guideline, armLength says why
+        const char* armLength;
+    };
+    const Case cases[] = {
+        {12.05, 12.05, "tb = 12.05 mm", " OK", nullptr},
+        {12.05, 12.0, "tb = 12.05 mm", " NOK", nullptr},
+        {12, 12, "tb = 12.0 mm", " OK", nullptr},
+        {12.05, 0.95, "tb = 12.05 mm", "", "Bracket length a: not computed (tb = 0.95 is refused (tb >= 1))"},
+        {12.05, 0.99999999, "tb = 12.05 mm", "",
+         "Bracket length a: not computed (tb = 0.99999999 is refused (tb >= 1))"},
+    };
+    for (const Case& c : cases) {
+        BracketInputs in = DefaultInputs();
+        in.tw = c.tw;
+        in.tb = c.tb;
+        const BracketGuideline g = ComputeBracketGuideline(in, '.');
+        EXPECT_EQ(g.recommendedThickness,
+                  "Recommended bracket thickness " + std::string(c.thickness) + " (= girder web thickness)")
+            << c.tw;
+        EXPECT_EQ(g.thicknessVerdict, c.verdict) << c.tb;
+        if (c.armLength) {
+            EXPECT_EQ(g.armLength, c.armLength);
+        }
+    }
 }
 
 TEST(BracketGuidelineTest, TypeOneBottomGirder) {

@@ -32,6 +32,34 @@ TEST(DialogListsTest, ListEntriesInTheirGeneralForm) {
     one.l.rows[0] = {150, 90, 12.5f, 12.5f};
     one.l.LastRow = 0;
     EXPECT_EQ(ProfileListEntries(one, kTableL, '.'), std::vector<std::string>{"L150x90x12.5x12.5"});
+    // Every digit the table holds: seven would name another single.
+    one.l.rows[0] = {150.25f, 90, 12.345678f, 9.04f};
+    EXPECT_EQ(ProfileListEntries(one, kTableL, ','), std::vector<std::string>{"L150,25x90x12,345678x9,04"});
+}
+
+// The dimensions of the table row in force are named with their digits where
+// the label's pattern would round them; the bulb girder's flange width, which
+// the section works out (tw + c - 0.45 r), keeps its pattern.
+TEST(DialogListsTest, DimensionLabelsNameTheTablesDigits) {
+    auto st = fixture::NewState();
+    st->Profiles.t.rows[0] = {300.5f, 150, 10.25f, 15.05f};
+    st->Input.GirderRows[kRowT] = 0;
+    SetGirderProfile(*st, kTableT);
+    const auto labels = GirderDimensionLabels(*st, kTableT);
+    EXPECT_EQ(TextOf(labels, "sth"), "300.5 mm");
+    EXPECT_EQ(TextOf(labels, "stb"), "150 mm");
+    EXPECT_EQ(TextOf(labels, "sttw"), "10.25 mm");
+    EXPECT_EQ(TextOf(labels, "sttf"), "15.05 mm");
+    // Bulb row 1 with c 16.85, r 4.95: B = 7.5 + 16.85 - 2.2275 = 22.1225.
+    auto& bulb = st->Profiles.bulb.rows[1];
+    bulb.c = 16.85f;
+    bulb.r = 4.95f;
+    st->Input.GirderRows[kRowBulbFlat] = 1;
+    SetGirderProfile(*st, kBulbFlat);
+    const auto b = GirderDimensionLabels(*st, kBulbFlat);
+    EXPECT_EQ(TextOf(b, "stc"), "16.85 mm");
+    EXPECT_EQ(TextOf(b, "strr"), "4.95 mm");
+    EXPECT_EQ(TextOf(b, "stb"), "22.1 mm");
 }
 
 TEST(DialogListsTest, DimensionLabelsOfTheChosenRow) {

@@ -30,6 +30,57 @@ TEST(YieldTest, ZeroPressure) {
     EXPECT_EQ(st->Results.ModulusRow1.Ratio, "0.00");
 }
 
+// The rows name the user's values with their digits (Sigy as |Sigy|, the
+// girder's tw) and the check's results with their patterns: twReq of the
+// default case is 4.18893 (RecalculateTest), written "4.19" whatever tw is.
+TEST(YieldTest, RowTextsNameTheUsersValuesWithTheirDigits) {
+    struct Case {
+        double tw, Sigy;
+        const char* webArea;
+        const char* sigyd;
+    };
+    const Case cases[] = {
+        {12, -30, "4.19/12.0 = ", "Point 1g: Sigyd = 30.0 MPa  UF = Zs/Ws  = "},
+        {12.05, -30.05, "4.19/12.05 = ", "Point 1g: Sigyd = 30.05 MPa  UF = Zs/Ws  = "},
+        {12.5, -30.04, "4.19/12.5 = ", "Point 1g: Sigyd = 30.04 MPa  UF = Zs/Ws  = "},
+    };
+    for (const Case& c : cases) {
+        auto st = NewState();
+        st->Input.GirderBuiltUp.T.tw = c.tw;
+        st->Input.Sigy = c.Sigy;
+        RunToSection(*st);
+        ASSERT_EQ(st->Input.GirderDims.tw, c.tw);
+        CheckGirderYield(*st);
+        EXPECT_EQ(st->Results.WebAreaRow.Values, c.webArea) << c.tw;
+        EXPECT_EQ(st->Results.ModulusRow2.Label, c.sigyd) << c.Sigy;
+    }
+}
+
+// With gm 1 the design yield stress is the grade's fy itself and is named
+// with its digits; with another gm it is the check's fy/gm in its pattern
+// (355.55 / 1.15 = 309.17). The stresses are those of the default case.
+TEST(YieldTest, YieldStressOfTheGradeNamedWithItsDigits) {
+    struct Case {
+        float fy, gm;
+        const char* plate;
+        const char* girder;
+    };
+    const Case cases[] = {
+        {355.55f, 1, "120.5/355.55 = ", "136.8/355.55 = "},
+        {355, 1, "120.5/355.0 = ", "136.8/355.0 = "},
+        {355.55f, 1.15f, "120.5/309.2 = ", "136.8/309.2 = "},
+    };
+    for (const Case& c : cases) {
+        auto st = NewState();
+        RunToSection(*st);
+        st->Input.fyp = st->Input.fyg = c.fy;
+        st->Input.gm = c.gm;
+        CheckGirderYield(*st);
+        EXPECT_EQ(st->Results.YieldRow2.Values, c.plate) << c.fy << " " << c.gm;
+        EXPECT_EQ(st->Results.YieldRow1.Values, c.girder) << c.fy << " " << c.gm;
+    }
+}
+
 TEST(YieldTest, SupportPointThreeAndOnlyPoint2) {
     auto st = NewState();
     st->Input.Sigx1 = -50;

@@ -64,15 +64,69 @@ TEST(BatchResults, HeaderAndCellFormats) {
         {1, "Deck"}, {2, "G1"}, {3, "LRFD"},
         {4, "1."}, {5, "355."}, {6, "355.00"}, {7, "2.10E+5"}, {8, "1.15"},  // "0.##" keeps its point
         {9, "No"}, {10, "Method 1"}, {11, "Yes"}, {12, "Yes"},
-        {13, "6000"}, {14, "24.0"}, {15, "12.0"}, {16, "No"}, {17, "No"}, {18, "No"},
+        {13, "6000.4"}, {14, "24.0"}, {15, "12.0"}, {16, "No"}, {17, "No"}, {18, "No"},
         {19, "TG600x200x12.0x20.0"}, {20, "LR200x90x9.0x12.0"},
-        {21, "3000"}, {29, "-100"}, {31, "12.5"}, {32, "0.05"},  // general: single precision, no point
+        {21, "3000"}, {29, "-100"}, {31, "12.5"}, {32, "0.05"},  // general: no point for a whole number
         {33, "05.2"}, {34, "0.012"}, {35, "12.3"}, {36, "-87.5"}, {37, "1234.6"}, {38, "07.0"},
         {45, "100.3"}, {55, "0.500"}, {56, "0.88"}, {58, "1.01"}, {61, " Yield"}, {66, "-2.00"},
         {67, "Calc OK"}, {68, "1250.0 "}, {69, "2.50E+4"}, {70, "1.235E+9"}, {71, "0.00E+0"},
         // clang-format on
     };
     for (const auto& cell : cells) EXPECT_EQ(c[cell.number - 1], cell.text) << "cell " << cell.number;
+}
+
+// Every cell that names a value of the row names it with the digits the
+// case holds, where the cell's pattern or seven digits would round it: the
+// user's own Lk, the input cells of double and single fields, and the same
+// cells of a row refused at reading (its fields single, as read).
+TEST(BatchResults, InputCellsNameTheDigitsTheCaseHolds) {
+    struct Cell {
+        int number;  // from 1
+        const char* text;
+    };
+    GirderState st = Checked();
+    auto& in = st.Input;
+    in.OwnValuesContinuous = 1;
+    in.LkContinuous = st.Values.LkInUse = 5500.4;
+    in.Km2Continuous = 20.06f;
+    in.Km1Continuous = 10.06;
+    in.L1 = 3456.789123;
+    in.s = 600.5;
+    in.t = 12.345678;
+    in.Sigx1 = -100.00001;
+    in.Sigx3 = -123.45678f;
+    in.Sigy = -30.123456789;
+    in.Tau = 40.05f;
+    in.psd = 0.00005;
+    const auto c = BatchResultCells(st, '.');
+    const Cell checked[] = {
+        // clang-format off
+        {13, "5500.4"}, {14, "20.06"}, {15, "10.06"}, {21, "3456.789123"}, {26, "600.5"}, {27, "12.345678"},
+        {28, "-100.00001"}, {29, "-123.45678"}, {30, "-30.123456789"}, {31, "40.05"}, {32, "5E-05"},
+        // clang-format on
+    };
+    for (const auto& cell : checked) EXPECT_EQ(c[cell.number - 1], cell.text) << "cell " << cell.number;
+
+    kolbarg::BatchRow row;
+    row.Refusal = "the stiffener LR 150x90x9x9.04 is not in the table";
+    row.OwnValuesContinuous = 1;
+    row.Lk = 5500.4f;
+    row.Km2Continuous = 20.06f;
+    row.Km1Continuous = 10.06f;
+    row.t = 12.3456784f;  // the single of 12.345678
+    row.Sigx1 = -100.00001f;
+    row.Tau = 40.05f;
+    const auto refused = kolbarg::RefusedRowCells(row, '.');
+    const Cell own[] = {{13, "5500.4"},    {14, "20.06"},      {15, "10.06"},
+                        {27, "12.345678"}, {28, "-100.00001"}, {31, "40.05"}};
+    for (const auto& cell : own) EXPECT_EQ(refused[cell.number - 1], cell.text) << "cell " << cell.number;
+    // The recommended values: Lk is the row's Lg.
+    row.OwnValuesContinuous = 0;
+    row.Lg = 5000.5f;
+    const auto recommended = kolbarg::RefusedRowCells(row, ',');
+    EXPECT_EQ(recommended[12], "5000,5");
+    EXPECT_EQ(recommended[13], "24,0");
+    EXPECT_EQ(recommended[14], "12,0");
 }
 
 TEST(BatchResults, SnipedGirderCells) {
@@ -161,7 +215,7 @@ TEST(BatchResults, VerdictOfTheRow) {
         c = BatchResultCells(*s, '.');
         for (int cell : {33, 35, 37, 56, 58, 59, 62, 65, 68, 69, 72}) EXPECT_EQ(c[cell - 1], " - ") << "cell " << cell;
         for (int cell : {1, 2, 3, 4, 13, 14, 15, 21, 32, 61}) EXPECT_NE(c[cell - 1], " - ") << "cell " << cell;
-        EXPECT_EQ(c[12], "6000");
+        EXPECT_EQ(c[12], "6000.4");
     }
     EXPECT_EQ(BatchResultCells(early, '.')[18], " - ");
     EXPECT_EQ(BatchResultCells(failed, '.')[18], BatchResultCells(Checked(), '.')[18]);

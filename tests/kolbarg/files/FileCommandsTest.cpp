@@ -95,6 +95,27 @@ TEST_F(FileCommands, OpenOlderFormats) {
     EXPECT_FALSE(kolbarg::SaveInputFile(state, s.path).caseChanged);
 }
 
+// The note after saving an oldest-format case names the forces it leaves
+// out with the digits the case held.
+TEST_F(FileCommands, LeftOutLocalForcesNamedWithTheirDigits) {
+    struct Case {
+        double support, field;
+        float shear;
+        const char* named;
+    };
+    const Case cases[] = {
+        {10.06, 20.04, 5.05f, "support moment 10.06 kNm, field moment 20.04 kNm, shear force 5.05 kN"},
+        {10, -20, 5, "support moment 10.0 kNm, field moment -20.0 kNm, shear force 5.0 kN"},
+        {0.04, 0, 0.25f, "support moment 0.04 kNm, field moment 0.0 kNm, shear force 0.25 kN"},
+    };
+    for (const Case& c : cases) {
+        state.Input.LegacyLocalForces = {c.support, c.field, c.shear};
+        const auto s = kolbarg::SaveInputFile(state, (dir / "forces.kbrg").string());
+        ASSERT_TRUE(s.saved);
+        EXPECT_NE(s.note.find(std::string("(") + c.named + ")"), std::string::npos) << s.note;
+    }
+}
+
 TEST_F(FileCommands, OpenMissingFile) {
     const std::string path = (dir / "none.kbrg").string();
     state.Input.Project = "Unsaved work";

@@ -1043,6 +1043,33 @@ TEST(InputFiles, BadFilesChangeNothing) {
     }
 }
 
+// A number the file holds beyond its field is named with its own digits.
+TEST(InputFiles, ANumberBeyondItsFieldIsNamedWithItsDigits) {
+    const Tables t;
+    const auto good = common::SplitLines(kolbarg::InputFileBytes(DefaultCase()));
+    struct Case {
+        int line;
+        const char* text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {5, "32767.6", "line 5: 32767.6 is beyond the range of a whole-number field"},
+        {5, "-40000", "line 5: -40000 is beyond the range of a whole-number field"},
+        {28, "3.5e38", "line 28: 3.5E+38 is beyond the single-precision range"},
+    };
+    for (const Case& c : cases) {
+        auto lines = good;
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        GirderInput in = DefaultCase();
+        try {
+            kolbarg::ParseInputFile(Lines(lines), in, t.Get());
+            ADD_FAILURE() << c.text << ": read went through";
+        } catch (const InputFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(InputFiles, BlankLinesBeforeNumbersAreSkipped) {
     // A number field skips blank lines before it; a text line is read as it is.
     const Tables t;

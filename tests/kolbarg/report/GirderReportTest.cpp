@@ -451,6 +451,34 @@ TEST(GirderReport, GeneralStressAndPlateBlocksFollowTheCase) {
     EXPECT_DOUBLE_EQ(p.SketchLine, 30.5);
 }
 
+// Lk is the user's own or the girder's Lg: either is printed with its digits.
+TEST(GirderReport, BucklingLengthIsPrintedWithItsDigits) {
+    struct Case {
+        bool sniped, own;
+        double Lk, Lg;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {false, true, 6000.4, 6000, "6000.4"},
+        {true, true, 5500.25, 6000, "5500.25"},
+        {false, false, 0, 6000.5, "6000.5"},
+        {false, true, 6000, 6000, "6000"},
+    };
+    for (const Case& c : cases) {
+        auto st = DefaultCase();
+        st->Input.SnipedGirder = c.sniped ? 1 : 0;
+        st->Input.Lg = c.Lg;
+        if (c.own) {
+            (c.sniped ? st->Input.OwnValuesSniped : st->Input.OwnValuesContinuous) = 1;
+            (c.sniped ? st->Input.LkSniped : st->Input.LkContinuous) = c.Lk;
+        }
+        Recheck(*st);
+        RecordingSurface s;
+        PrintReport(s, *st, kStamp);
+        ExpectEndsAt(s, c.printed, 98, 9);
+    }
+}
+
 TEST(GirderReport, ClassFourWebInTensionPrintsBothModulusPairsAndPushesTheResultsDown) {
     auto st = DefaultCase();
     st->Section.WebClassTension = 4;  // a T whose web is slender in bending
