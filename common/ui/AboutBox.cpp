@@ -3,6 +3,7 @@
 #include "common/ui/OwnedWindows.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ProjectLinks.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -84,7 +85,7 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingContent(this));
     auto* top = new QHBoxLayout;
     top->addWidget(smallPicture_);
     auto* heading = new QVBoxLayout;
@@ -118,6 +119,8 @@ void AboutBox::showEvent(QShowEvent* event) {
         const QRect area = screen->availableGeometry();
         move(area.left() + (area.width() - frameGeometry().width()) / 2,
              area.top() + (area.height() - frameGeometry().height()) / 2);
+        // One larger than the area is made as small, its text scrolling.
+        FitOnScreen(this, nullptr);
     }
 }
 

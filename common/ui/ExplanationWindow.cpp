@@ -16,12 +16,12 @@ ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text
     setWindowTitle(caption);
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
+    lines_ = new QVBoxLayout(ScrollingContent(this));
     text_ = new QLabel(text, this);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setMinimumWidth(320);
-    layout->addWidget(text_);
+    lines_->addWidget(text_);
     AddCloser(text_);
     KeepOnScreen(this, owner);
 }
@@ -29,10 +29,12 @@ ExplanationWindow::ExplanationWindow(const QString& caption, const QString& text
 QLabel* ExplanationWindow::AddLine(const QString& text, bool closes) {
     auto* label = new QLabel(text, this);
     label->setTextFormat(Qt::PlainText);
-    layout()->addWidget(label);
+    lines_->addWidget(label);
     if (closes) AddCloser(label);
     return label;
 }
+
+void ExplanationWindow::AddRow(QWidget* row) { lines_->addWidget(row); }
 
 void ExplanationWindow::AddCloser(QObject* part) {
     part->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace common {
 
@@ -17,6 +18,8 @@ public:
     QLabel* Text() const { return text_; }
     // Adds a line below the text; `closes` makes a click on it close too.
     QLabel* AddLine(const QString& text, bool closes);
+    // Adds `row` (a line of several parts) below the text.
+    void AddRow(QWidget* row);
     // A click on `part` closes the window too.
     void AddCloser(QObject* part);
     // Whether a click on the window's background closes it.
@@ -27,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QVBoxLayout* lines_;  // the text and the lines below it
     QLabel* text_;
     std::vector<QObject*> closers_;
     bool backgroundCloses_ = false;

@@ -1,5 +1,6 @@
 #include "common/ui/FormParts.h"
 
+#include "common/ui/ScreenPlacement.h"
 #include "common/ui/TwipsLayout.h"
 
 #include <QAbstractButton>
@@ -71,7 +72,10 @@ void GrowToHoldLayout(QWidget* window) {
     layout->activate();
     const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
                                                    : layout->totalMinimumSize().height();
-    if (needed > window->height()) window->resize(window->width(), needed);
+    if (needed <= window->height()) return;
+    window->resize(window->width(), needed);
+    // Grown, a window on the screen stays inside its available area.
+    if (window->isWindow() && window->isVisible()) FitOnScreen(window, window->parentWidget());
 }
 
 void ContextMenuFrom(QWidget* widget, QMenu* menu) {

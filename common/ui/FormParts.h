@@ -260,7 +260,9 @@ QToolButton* InfoButton(const char* name, QWidget* parent);
 // `window` made as high as its layout needs at its present width, where that
 // is more than it has: a text that wraps (an error shown under a dialog's
 // values) takes more lines than the window's size hint counted, and its
-// rows would be squeezed into each other.
+// rows would be squeezed into each other. A window shown stays on the
+// screen (FitOnScreen): as high as its available area, its content
+// scrolling (ScrollingContent), where that is less.
 void GrowToHoldLayout(QWidget* window);
 
 // A right-click on `widget` opens `menu` at the pointer.

@@ -3,11 +3,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -100,11 +103,22 @@ QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, cons
 
 namespace {
 
-// The scrolling form (ScrollingForm) of main window `window`, or none.
+// The scrolling form of `window`, or none: a main window's central widget
+// (ScrollingForm), or the scroll area that fills an owned window
+// (ScrollingContent).
 const QScrollArea* FormScroll(const QWidget* window) {
-    const auto* main = qobject_cast<const QMainWindow*>(window);
-    const auto* scroll = main ? qobject_cast<const QScrollArea*>(main->centralWidget()) : nullptr;
+    const QScrollArea* scroll = nullptr;
+    if (const auto* main = qobject_cast<const QMainWindow*>(window))
+        scroll = qobject_cast<const QScrollArea*>(main->centralWidget());
+    else scroll = window->findChild<const QScrollArea*>("formscroll", Qt::FindDirectChildrenOnly);
     return scroll && scroll->objectName() == "formscroll" && scroll->widget() ? scroll : nullptr;
+}
+
+// The size below which the form of `scroll` shows all its controls: the
+// size FormHoldsItsControls gives a form of controls at fixed places, or
+// what the layout of a window's content needs.
+QSize FormSize(const QScrollArea* scroll) {
+    return scroll->widget()->minimumSize().expandedTo(scroll->widget()->minimumSizeHint());
 }
 
 // The height of the menu bar above `window`'s form (known before it is laid
@@ -123,17 +137,90 @@ int MenuBarHeight(const QWidget* window) {
 QSize WithScrollBarRoom(const QWidget* window, QSize client, const QSize& room) {
     const QScrollArea* scroll = FormScroll(window);
     if (!scroll) return client;
-    const QSize form = scroll->widget()->minimumSize();
+    const QSize form = FormSize(scroll);
     if (form.height() <= client.height() - MenuBarHeight(window)) return client;
     const int wanted = form.width() + scroll->verticalScrollBar()->sizeHint().width();
     client.setWidth(std::clamp(wanted, client.width(), std::max(client.width(), room.width())));
     return client;
 }
 
+// The room the available area of `window`'s screen leaves its client
+// area once its frame (title bar and borders, where known) is counted.
+QSize ClientRoom(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen->availableGeometry().size() - (window->frameGeometry().size() - window->size());
+}
+
+// The scroll area of ScrollingContent: as large as its content asks to be,
+// and as small as the content's minimum where the available area has room
+// for that; where it has not, as small as the area leaves, the content
+// scrolling in it.
+class ContentScroll : public QScrollArea {
+public:
+    explicit ContentScroll(QWidget* window) : QScrollArea(window) {}
+
+    QSize sizeHint() const override {
+        const QWidget* content = widget();
+        if (!content) return QScrollArea::sizeHint();
+        const QSize hint = content->sizeHint();
+        return hint.isValid() ? hint.expandedTo(content->minimumSize()) : content->minimumSize();
+    }
+    QSize minimumSizeHint() const override {
+        return widget() ? FormSize(this).boundedTo(ClientRoom(window())) : QScrollArea::minimumSizeHint();
+    }
+    // A text that wraps makes the window as high as its lines need at its
+    // width (when it is laid out, or grown to hold them), as far as the
+    // area has room.
+    bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override {
+        return std::min(widget()->heightForWidth(width), ClientRoom(window()).height());
+    }
+
+protected:
+    // The window's layout asks again once the content's has changed (a
+    // line of text shown or hidden, a text that wraps anew).
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+// `window`, whose frame is now `frame`, made as small as `area` where it is
+// larger (as much wider as a scrolling form needs beside its vertical
+// scroll bar, where the area has room) and moved to the frame's place kept
+// inside it; a window that cannot be made that small stands with its top
+// left corner, its title bar, in the area.
+void FitFrame(QWidget* window, const QRect& frame, const QRect& area) {
+    const QSize border = frame.size() - window->size();
+    QRect fitted = FitInside(frame, area);
+    fitted.setSize(WithScrollBarRoom(window, fitted.size() - border, area.size() - border) + border);
+    fitted = FitInside(fitted, area);
+    if (fitted.size() != frame.size()) {
+        // The minimum the window's layout gives it follows the room its
+        // screen leaves now.
+        if (QLayout* layout = window->layout(); layout && FormScroll(window)) {
+            const_cast<QScrollArea*>(FormScroll(window))->updateGeometry();
+            layout->invalidate();
+            layout->activate();
+        }
+        const QSize client = fitted.size() - border;
+        if (window->minimumSize() == window->maximumSize()) window->setFixedSize(client);
+        else window->resize(client);
+    }
+    const QPoint corner = FitInside(QRect(fitted.topLeft(), window->size() + border), area).topLeft();
+    if (corner != window->frameGeometry().topLeft()) window->move(corner);
+}
+
+QScreen* ScreenOf(const QWidget* window, const QWidget* owner) {
+    if (owner && owner->screen()) return owner->screen();
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
 class Placement : public QObject {
 public:
-    Placement(QWidget* window, const QWidget* owner, bool centre, bool shrink)
-        : QObject(window), window_(window), owner_(const_cast<QWidget*>(owner)), centre_(centre), shrink_(shrink) {
+    Placement(QWidget* window, const QWidget* owner, bool centre)
+        : QObject(window), window_(window), owner_(const_cast<QWidget*>(owner)), centre_(centre) {
         window->installEventFilter(this);
     }
 
@@ -154,6 +241,12 @@ protected:
                    window_->frameGeometry() != window_->geometry()) {
             awaitingFrame_ = false;
             Place();
+        } else if (event->type() == QEvent::Resize && owner_ && window_->isVisible() && !placing_ &&
+                   !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+            // An owned window grown while shown (a text that wraps onto
+            // more lines): kept inside the area all the same.
+            const QScreen* screen = ScreenOf(window_, owner_.data());
+            if (screen && !screen->availableGeometry().contains(window_->frameGeometry())) Place();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -161,7 +254,7 @@ protected:
 private:
     void Place() {
         const QWidget* anchor = owner_ ? owner_.data() : nullptr;
-        QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = ScreenOf(window_, anchor);
         if (!screen) return;
         const QRect area = screen->availableGeometry();
         QRect frame = window_->frameGeometry();
@@ -169,34 +262,30 @@ private:
         // a main window in the middle of the available area.
         if (std::exchange(centre_, false) && !window_->testAttribute(Qt::WA_Moved))
             frame.moveCenter(anchor ? anchor->frameGeometry().center() : area.center());
-        QRect fitted = FitInside(frame, area);
-        if (shrink_) {
-            const QSize border = frame.size() - window_->size();
-            fitted.setSize(WithScrollBarRoom(window_, fitted.size() - border, area.size() - border) + border);
-            fitted = FitInside(fitted, area);
-        }
-        if (shrink_ && fitted.size() != frame.size()) {
-            const QSize client = window_->size() - (frame.size() - fitted.size());
-            if (window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(client);
-            else window_->resize(client);
-        }
-        if (fitted.topLeft() != window_->frameGeometry().topLeft()) window_->move(fitted.topLeft());
+        placing_ = true;
+        FitFrame(window_, frame, area);
+        placing_ = false;
     }
 
     QWidget* window_;
     QPointer<QWidget> owner_;
     bool centre_;
-    bool shrink_;
     bool awaitingFrame_ = false;
+    bool placing_ = false;
 };
 
 }  // namespace
 
 void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner) {
-    new Placement(window, owner, centreOverOwner, true);
+    new Placement(window, owner, centreOverOwner);
 }
 
-void KeepMainWindowOnScreen(QWidget* window) { new Placement(window, nullptr, true, true); }
+void FitOnScreen(QWidget* window, const QWidget* owner) {
+    if (const QScreen* screen = ScreenOf(window, owner))
+        FitFrame(window, window->frameGeometry(), screen->availableGeometry());
+}
+
+void KeepMainWindowOnScreen(QWidget* window) { new Placement(window, nullptr, true); }
 
 QSize OnScreen(const QWidget* window, QSize client) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -220,6 +309,41 @@ QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form) {
     scroll->setWidget(form);
     window->setCentralWidget(scroll);
     return scroll;
+}
+
+QWidget* ScrollingContent(QWidget* window) {
+    auto* scroll = new ContentScroll(window);
+    scroll->setObjectName("formscroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the window's frames and labels leaves the focus where it
+    // is (Tab still scrolls to the box it goes to).
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    // As a window's own layout is: no larger than its controls ask on the
+    // first showing (an expanding scroll area would make a window of one
+    // short line 100 pixels high).
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* content = new QWidget;
+    content->setObjectName("content");
+    scroll->setWidget(content);
+    // The controls as far from the window's edge as a window's layout puts
+    // them: its margins are wider than those of a widget inside it.
+    const QStyle* style = window->style();
+    const auto extra = [&](QStyle::PixelMetric side) {
+        return std::max(0, style->pixelMetric(side, nullptr, window) - style->pixelMetric(side, nullptr, content));
+    };
+    content->setContentsMargins(extra(QStyle::PM_LayoutLeftMargin), extra(QStyle::PM_LayoutTopMargin),
+                                extra(QStyle::PM_LayoutRightMargin), extra(QStyle::PM_LayoutBottomMargin));
+    auto* fill = new QVBoxLayout(window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroll);
+    return content;
+}
+
+bool OnNoControl(const QWidget* window, QPoint pos) {
+    const QWidget* at = window->childAt(pos);
+    const QScrollArea* scroll = FormScroll(window);
+    return !at || (scroll && at == scroll->widget());
 }
 
 void FormHoldsItsControls(QWidget* form) {

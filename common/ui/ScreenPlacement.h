@@ -43,6 +43,14 @@ QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, cons
 // `owner` (without owner: in the available area) on its first showing.
 void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = true);
 
+// `window` made as small as the available area of `owner`'s screen (the
+// primary screen's without owner) where it is larger, and moved inside the
+// area where it stands off it: what KeepOnScreen does each time the window
+// is shown, for a window the program has just moved itself. A window whose
+// controls scroll (ScrollingContent, ScrollingForm) shows them all so; one
+// that cannot be made that small keeps its title bar on the screen.
+void FitOnScreen(QWidget* window, const QWidget* owner);
+
 // The same for a main window, whose controls stand at fixed places: centred
 // in the primary screen's available area on its first showing and moved
 // inside it; one larger than the area (a large font, a small screen) is made
@@ -67,6 +75,20 @@ QSize OnScreen(const QWidget* window, QSize client);
 // reach every box and result; where it is as large or larger, the form
 // fills it as before.
 QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form);
+
+// The widget on which `window`, a window the program owns (a dialog, a
+// guideline, an explanation), lays out its controls: inside a scroll area
+// without a frame of its own (named "formscroll") that fills the window.
+// The window opens at the size its controls ask for, laid out as without
+// the scroll area; where the available area of its screen is smaller, the
+// screen placement (KeepOnScreen) makes the window as small as the area and
+// its controls scroll. Called once, before the window has a layout; the
+// widget has none yet either.
+QWidget* ScrollingContent(QWidget* window);
+
+// Whether the point `pos` of `window` is on none of its controls: on the
+// window itself, or on the content of its ScrollingContent between them.
+bool OnNoControl(const QWidget* window, QPoint pos);
 
 // The size below which `form` is not made: as far right and down as its
 // controls reach, with the margin left of and above them on the other two

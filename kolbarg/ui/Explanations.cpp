@@ -29,7 +29,7 @@ common::ExplanationWindow* TrippingBracketWindow(QWidget* owner, const Lgt0Text&
     layout->addWidget(value);
     layout->addWidget(unit);
     layout->addStretch(1);
-    window->layout()->addWidget(row);
+    window->AddRow(row);
     window->AddCloser(label);
     window->AddCloser(value);
     window->AddCloser(unit);

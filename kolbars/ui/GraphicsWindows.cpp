@@ -28,12 +28,16 @@ CapacityCurveWindow::CapacityCurveWindow(QWidget* mainWindow) : QWidget(mainWind
     setAttribute(Qt::WA_DeleteOnClose);
     common::CloseOnEscape(this);
     const double dpi = logicalDpiX();
-    picCurve_ = new common::PictureBox(this);
+    // The picture and the text at their places on a content that scrolls
+    // where the screen is smaller than the window.
+    QWidget* content = common::ScrollingContent(this);
+    content->setMinimumSize(Px(7035, dpi), Px(7320, dpi));
+    picCurve_ = new common::PictureBox(content);
     picCurve_->setObjectName("picCurve");
     picCurve_->setPictureSource(StockPictureSource());
     picCurve_->setBackColour(0xFFFFFF);
     picCurve_->setGeometry(Px(90, dpi), Px(90, dpi), Px(6855, dpi), Px(5550, dpi));
-    txtCapCurve_ = new QPlainTextEdit(this);
+    txtCapCurve_ = new QPlainTextEdit(content);
     txtCapCurve_->setObjectName("txtCapCurve");
     txtCapCurve_->setReadOnly(true);
     txtCapCurve_->setGeometry(Px(90, dpi), Px(5715, dpi), Px(6855, dpi), Px(1590, dpi));
@@ -57,7 +61,7 @@ void CapacityCurveWindow::mousePressEvent(QMouseEvent* event) {
     // Only the window's own margin closes it; the picture and the text box
     // take their clicks themselves.
     // (a click the picture or the text box passes on lands on them here)
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && common::OnNoControl(this, event->position().toPoint())) {
         close();
         return;
     }

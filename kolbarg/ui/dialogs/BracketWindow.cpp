@@ -36,7 +36,7 @@ BracketWindow::BracketWindow(DialogContext& context)
     setAttribute(Qt::WA_DeleteOnClose);
     common::KeepOnScreen(this, context.owner);
     notifier_ = WindowNotifier(this, context, ownNotifier_);
-    auto* outer = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(common::ScrollingContent(this));
     auto label = [this](const char* name, const QString& text = {}) {
         auto* l = WithName(common::PlainLabel(text, this), name);
         labels_[name] = l;
@@ -201,10 +201,7 @@ void BracketWindow::ShowBracketGuideline() {
     verdict("c1", g.thicknessVerdict, g.thicknessOk);
     verdict("c2", g.edgeVerdict, g.edgeOk);
     // A text that wraps onto more lines than before makes the window taller.
-    layout()->activate();
-    const int needed =
-        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalMinimumSize().height();
-    if (needed > height()) resize(width(), needed);
+    common::GrowToHoldLayout(this);
 }
 
 void BracketWindow::changeEvent(QEvent* event) {

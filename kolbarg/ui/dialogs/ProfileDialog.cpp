@@ -83,7 +83,7 @@ ProfileDialog::~ProfileDialog() {
 void ProfileDialog::Build() {
     // Two columns: the profile's data on the left; the classes, the figure
     // and OK on the right.
-    auto* columns = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout(common::ScrollingContent(this));
     auto* outer = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     columns->addLayout(outer);
@@ -272,6 +272,9 @@ void ProfileDialog::PlaceOnOwner() {
     const int top = o.top() + o.height() / 2 - d.height() / 2;
     const int left = o.left() + static_cast<int>((o.width() - d.width()) * info_.k);
     move(left, top);
+    // Never off the screen: as small as its available area, the controls
+    // scrolling, where the dialog is larger.
+    common::FitOnScreen(this, owner);
 }
 
 void ProfileDialog::ShowStockPicture() {

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -103,6 +102,9 @@ ProfileDialog::ProfileDialog(const DialogServices& services, const DialogKind& k
     setObjectName(kind.form);
     setWindowTitle(kind.caption);
     setModal(false);
+    // Placed beside the main window by its kind's rule (Place), then kept
+    // on the screen.
+    common::KeepOnScreen(this, services.mainWindow, false);
     Build();
     // The panel follows every check while the dialog is open.
     if (ctx_.followCase) ctx_.followCase(this, [this] { ShowCheckedCase(); });
@@ -138,7 +140,7 @@ void ProfileDialog::Warn(const std::string& text) {
 
 void ProfileDialog::Build() {
     inputBoxes_ = new common::InputBoxes(*guard_, this);
-    auto* outer = new QHBoxLayout(this);
+    auto* outer = new QHBoxLayout(common::ScrollingContent(this));
     auto* left = new QVBoxLayout;
     outer->addLayout(left);
 
@@ -268,9 +270,8 @@ void ProfileDialog::Place() {
     const Placement p =
         PlaceDialog(main.left(), main.top(), main.width(), main.height(), size.width(), size.height(), kind_.placement);
     // Beside the main window, but never off its screen.
-    QScreen* screen = ctx_.mainWindow ? ctx_.mainWindow->screen() : nullptr;
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    move(common::FitInside(QRect(QPoint(p.left, p.top), size), area).topLeft());
+    move(p.left, p.top);
+    common::FitOnScreen(this, ctx_.mainWindow);
 }
 
 void ProfileDialog::showEvent(QShowEvent* event) {
@@ -310,7 +311,8 @@ void ProfileDialog::mousePressEvent(QMouseEvent* event) {
     // The flat-bar table's dialog also switches the figure mode on a click
     // of its own surface; a click on one of its controls (a label, a frame)
     // reaches here too, and is not one.
-    if (kind_.kind == kRolledFlatBar && event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+    if (kind_.kind == kRolledFlatBar && event->button() == Qt::LeftButton &&
+        common::OnNoControl(this, event->position().toPoint()))
         ToggleFigureScale();
     QDialog::mousePressEvent(event);
 }

@@ -1,11 +1,14 @@
-// Every window of the four programs on a screen of 1600 x 1000 at the font
+// Every window of the four programs on a screen of the size MERVANE_TEST_SCREEN
+// gives (1600x1000 without; 1024x700, 1280x800, 1366x768) at the font
 // resolution MERVANE_TEST_DPI gives (72, 96 or 144 dots per inch; 96
-// without): each main window lies inside the screen's available area, shows
-// its whole form without scroll bars where the area has room for it, and
-// every box, button and result of it can be scrolled to there; each window
-// it owns (dialogs, batch windows, charts, More Results, explanations,
-// curves, help, about) lies inside the area; no caption or box of any of
-// them stands on another.
+// without), and at the scale factor QT_SCALE_FACTOR gives: each main window
+// lies inside the screen's available area, shows its whole form without
+// scroll bars where the area has room for it, and every box, button and
+// result of it can be scrolled to there; each window it owns (the profile
+// dialogs, the bracket guideline, batch windows, charts, More Results,
+// explanations, curves, help, about) lies inside the area, its title bar
+// on the screen, and every control of it is shown inside the window or can
+// be scrolled to; no caption or box of any of them stands on another.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -35,9 +38,23 @@
 
 namespace {
 
+QSize Screen() {
+    const QStringList asked = qEnvironmentVariable("MERVANE_TEST_SCREEN", "1600x1000").split('x');
+    return asked.size() == 2 ? QSize(asked[0].toInt(), asked[1].toInt()) : QSize(1600, 1000);
+}
+
 int Dpi() {
     const int asked = qEnvironmentVariableIntValue("MERVANE_TEST_DPI");
     return asked > 0 ? asked : 96;
+}
+
+// The screen, resolution and scale in a screenshot's name.
+QString Shot() {
+    return QString("%1x%2-%3dpi-x%4")
+        .arg(Screen().width())
+        .arg(Screen().height())
+        .arg(Dpi())
+        .arg(QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 
 QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -47,25 +64,59 @@ QString Where(const QString& what, const QRect& r) {
 }
 
 QByteArray Listed(const QString& where, const QStringList& faults) {
-    return (QString("%1 dpi, %2:\n  ").arg(Dpi()).arg(where) + faults.join("\n  ")).toUtf8();
+    const QSize screen = Screen();
+    return (QString("%1x%2 at %3 dpi, scale %4, %5:\n  ")
+                .arg(screen.width())
+                .arg(screen.height())
+                .arg(Dpi())
+                .arg(QGuiApplication::primaryScreen()->devicePixelRatio())
+                .arg(where) +
+            faults.join("\n  "))
+        .toUtf8();
 }
 
-// What a user reads or types into on the main window's form, scrolled to one
-// by one: each comes wholly inside the form's viewport and the screen's area.
+// A control a user reads, types into or works: what the layout checks look
+// at, and the lists, texts and charts that scroll by themselves.
+bool Reached(const QWidget* w, const QWidget* window) {
+    if (windowtest::layoutcheck::Looked(w, window)) return true;
+    if (w->window() != window || !w->isVisible() || !qobject_cast<const QAbstractScrollArea*>(w) ||
+        qobject_cast<const QScrollArea*>(w))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QScrollArea*>(p)) return false;
+    return true;
+}
+
+// What a user reads or types into on `window`, scrolled to one by one: each
+// comes wholly inside the window, the screen's area and the viewport of the
+// scroll area it stands in, if any (one larger than that viewport shows as
+// much of itself as the viewport holds).
 QStringList Unreachable(QWidget* window) {
     QStringList faults;
-    auto* scroll = window->findChild<QScrollArea*>("formscroll");
-    if (!scroll) return {"no scrolling form"};
-    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
-    for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
-        if (!windowtest::layoutcheck::Looked(w, window)) continue;
-        scroll->ensureWidgetVisible(w, 0, 0);
-        QApplication::processEvents();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!Reached(w, window)) continue;
+        QRect visible = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) & Area();
+        QScrollArea* scroll = nullptr;
+        for (QWidget* p = w->parentWidget(); p && p != window && !scroll; p = p->parentWidget())
+            if (auto* s = qobject_cast<QScrollArea*>(p); s && s->widget() && s->widget()->isAncestorOf(w)) scroll = s;
+        if (scroll) {
+            // The whole control, as far as the viewport holds it (a text
+            // box would be scrolled only as far as its cursor).
+            const QRect r(w->mapTo(scroll->widget(), QPoint(0, 0)), w->size());
+            scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+            QApplication::processEvents();
+            visible &= QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+        }
         const QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
-        if (!viewport.contains(shown) || !Area().contains(shown))
-            faults << Where(windowtest::layoutcheck::Name(w), shown) + " not inside " + Where("the viewport", viewport);
+        const QRect seen = shown & visible;
+        const bool whole = visible.contains(shown);
+        const bool asMuchAsHeld = seen.width() == std::min(shown.width(), visible.width()) &&
+                                  seen.height() == std::min(shown.height(), visible.height()) && !seen.isEmpty();
+        if (!whole && !asMuchAsHeld)
+            faults << Where(windowtest::layoutcheck::Name(w), shown) + " not inside " +
+                          Where("the shown part", visible);
+        if (scroll) scroll->ensureVisible(0, 0);
     }
-    scroll->ensureVisible(0, 0);
     return faults;
 }
 
@@ -81,7 +132,8 @@ QStringList ScrollsWithRoom(QWidget* window) {
     const QSize needed = form + QSize(0, main->menuBar()->height()) + window->frameGeometry().size() - window->size();
     const bool room = needed.width() <= Area().width() && needed.height() <= Area().height();
     // At 96 dpi and below every main window fits a screen of 1600 x 1000.
-    if (Dpi() <= 96 && !room)
+    if (Dpi() <= 96 && Area().height() >= 1000 - 40 && QGuiApplication::primaryScreen()->devicePixelRatio() == 1 &&
+        !room)
         return {QString("a form of %1x%2 under a menu bar of %3 has no room in %4")
                     .arg(form.width())
                     .arg(form.height())
@@ -200,9 +252,16 @@ private slots:
 };
 
 void ScreenFitTest::screenIsTheOneAsked() {
+    // A scale factor multiplies the resolution the fonts are drawn at.
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX() *
                     QGuiApplication::primaryScreen()->devicePixelRatio()),
-             Dpi());
+             qRound(Dpi() * scale));
+    // In device pixels, to the pixel the scaling rounds to.
+    const QSize device =
+        QGuiApplication::primaryScreen()->geometry().size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+    QVERIFY2(qAbs(device.width() - Screen().width()) <= 1 && qAbs(device.height() - Screen().height()) <= 1,
+             qPrintable(QString("%1x%2").arg(device.width()).arg(device.height())));
 }
 
 void ScreenFitTest::mainWindowsFitAndReachEveryControl() {
@@ -219,12 +278,14 @@ void ScreenFitTest::mainWindowsFitAndReachEveryControl() {
         for (int wait = 0; wait < 40 && !(faults = ScrollsWithRoom(window.get())).isEmpty(); ++wait) QTest::qWait(50);
         faults << windowtest::LayoutFaultsOnEveryPage(window.get());
         faults << windowtest::OnEveryPage(window.get(), Unreachable);
-        windowtest::SaveScreenshot(window.get(), QString("fit-%1-%2").arg(p.name).arg(Dpi()));
+        windowtest::SaveScreenshot(window.get(), QString("fit-%1-%2").arg(p.name, Shot()));
         QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
     }
 }
 
 void ScreenFitTest::ownedWindowsFit() {
+    // Every window's faults, each window looked at.
+    QStringList everyFault;
     for (const Program& p : Programs()) {
         common::RecordingNotifier notifier;
         common::MemorySettingsStore settings;
@@ -268,20 +329,25 @@ void ScreenFitTest::ownedWindowsFit() {
                     for (int wait = 0; wait < 20 && !(faults = windowtest::LayoutFaultsOnEveryPage(top)).isEmpty();
                          ++wait)
                         QTest::qWait(50);
+                    // The whole frame, its title bar first, on the screen.
                     if (!Area().contains(top->frameGeometry()))
                         faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
-                    windowtest::SaveScreenshot(top, QString("fit-%1-%2-%3").arg(p.name, what).arg(Dpi()));
-                    QVERIFY2(faults.isEmpty(), Listed(where, faults));
+                    faults << windowtest::OnEveryPage(top, Unreachable);
+                    windowtest::SaveScreenshot(top, QString("fit-%1-%2-%3").arg(p.name, top->objectName(), Shot()));
+                    if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(where, faults));
                     top->close();
                 }
             }
         }
     }
+    // Each window's faults on lines of their own: one message would be cut short.
+    for (const QString& fault : everyFault) qInfo().noquote() << fault;
+    QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 windows at fault").arg(everyFault.size())));
 }
 
 int main(int argc, char** argv) {
     QTemporaryDir dir;
-    if (!windowtest::UseOffscreenScreen(dir, QSize(1600, 1000), Dpi())) return 1;
+    if (!windowtest::UseOffscreenScreen(dir, Screen(), Dpi())) return 1;
     QApplication app(argc, argv);
     ScreenFitTest test;
     return QTest::qExec(&test, argc, argv);
