@@ -337,6 +337,7 @@ void CaseFilesTest::saveReadsItsFileOnce() {
         QCOMPARE(reads.Taken(), 1);
         QVERIFY(p.notes.questions.empty());
         QCOMPARE(*common::ReadFileBytes(path), std::string(text));
+        reads.Taken();  // the test's own read
     }
     QVERIFY(common::SaveFileAtomic(path, "changed by another program"));
     reads.Taken();
