@@ -4,6 +4,7 @@
 #include "common/core/HeldMessages.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
+#include "common/ui/BusyWork.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/RecentFileMenu.h"
@@ -59,9 +60,15 @@ QByteArray DigestOf(const std::string& path) {
 
 void CaseFiles::Remember(const std::string& path) { fileDigest_ = DigestOf(path); }
 
+void CaseFiles::RememberWritten(const std::string& written) {
+    fileDigest_ = QCryptographicHash::hash(QByteArrayView(written.data(), static_cast<qsizetype>(written.size())),
+                                           QCryptographicHash::Sha256);
+}
+
 bool CaseFiles::ChangedOnDisk() const {
     // A file gone, or one never read, holds nothing a save would replace.
     if (fileDigest_.isEmpty() || !QFileInfo::exists(QString::fromStdString(*program_.file))) return false;
+    const FileWork busy;
     return DigestOf(*program_.file) != fileDigest_;
 }
 
@@ -126,7 +133,13 @@ void CaseFiles::Read(const std::string& path, FileFormat chosen, bool recent) {
     // A file is read as what its name says it is, whatever type the dialog
     // was left at; the type chosen counts for a name that says nothing.
     const FormatToRead format = FormatOfFile(path, formatExtensions_, chosen);
-    const CaseFileOutcome outcome = program_.read(path, format.format);
+    CaseFileOutcome outcome;
+    {
+        // Busy until the file is read; what it says comes afterwards.
+        const FileWork busy;
+        outcome = program_.read(path, format.format);
+        if (outcome.ok) Remember(outcome.path);
+    }
     if (!outcome.ok) {
         window_.notifier.Warning(outcome.notInFormat ? outcome.message + "\n" + FormatTried(format, recent)
                                                      : outcome.message);
@@ -137,7 +150,6 @@ void CaseFiles::Read(const std::string& path, FileFormat chosen, bool recent) {
     if (!recent && outcome.format == FileFormat::Current && outcome.path != before)
         window_.recent->Opened(outcome.path);
     readFormat_ = outcome.format;
-    Remember(outcome.path);
     if (outcome.takesFolder) window_.setFolder(FolderOf(QString::fromStdString(path)));
     if (outcome.caption.empty()) ShowCaption();
     else SetCaseCaption(window_.widget, QString::fromStdString(outcome.caption));
@@ -212,13 +224,17 @@ bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& b
             return false;
         }
     }
-    const CaseFileOutcome outcome = program_.write(target);
+    CaseFileOutcome outcome;
+    {
+        const FileWork busy;
+        outcome = program_.write(target);
+    }
     if (!outcome.ok) {
         window_.notifier.Warning(outcome.message);
         return false;
     }
     readFormat_ = FileFormat::Current;
-    Remember(outcome.path);
+    RememberWritten(outcome.written);
     // The window shows the case the file now holds before anything is said of it.
     if (outcome.caseChanged) program_.recheck();
     if (outcome.caption.empty()) ShowCaption();

@@ -23,6 +23,11 @@
 // of its name); a name chosen in a dialog gets the current extension (an older
 // format's replaced); and Save asks before it writes over a file that changed
 // since the window read or saved it.
+//
+// While a file is read or written the program shows the wait cursor, and the
+// window is painted first where a dialog closed over it (FileWork). A save
+// reads its file once, for the question above, and knows it afterwards by
+// the bytes it wrote.
 #include <QByteArray>
 #include <QLineEdit>
 #include <QString>
@@ -60,6 +65,9 @@ struct CaseFileOutcome {
     // Of a write: the case was made the one the file holds (what the file
     // does not take left out), and is checked anew before the note shows.
     bool caseChanged = false;
+    // Of a write: the bytes the file now holds. Save knows the file by their
+    // digest, so that it reads the file it wrote no more.
+    std::string written{};
 };
 
 // A box whose text a case file holds, and its name for the user.
@@ -153,7 +161,10 @@ private:
     QStringList OlderSuffixes() const;
     // The case's own file changed on disk since it was read or saved.
     bool ChangedOnDisk() const;
+    // The file `path` as it is on the disk now (read for its digest).
     void Remember(const std::string& path);
+    // The file as the bytes `written` that were just written to it.
+    void RememberWritten(const std::string& written);
     Program program_;
     Window window_;
     std::vector<std::string> olderSuffixes_;       // of the Open dialog's older entries

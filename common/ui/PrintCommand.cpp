@@ -1,5 +1,6 @@
 #include "common/ui/PrintCommand.h"
 
+#include "common/ui/BusyWork.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PainterSurface.h"
 
@@ -150,7 +151,13 @@ PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, con
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
     const int copies = printer.copyCount();
-    const PrintRun run = PrintCopies(printer, copies, report);
+    PrintRun run;
+    {
+        // Printing to a file, or spooling to a printer, is file work: busy
+        // until it ends, the window painted first where the dialog was.
+        const FileWork busy;
+        run = PrintCopies(printer, copies, report);
+    }
     if (run.Failed) {
         ShowWarningBox(parent, programTitle, PrintFailureText(run));
         return PrintOutcome::Failed;

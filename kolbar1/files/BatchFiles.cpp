@@ -71,8 +71,9 @@ void RefuseColumn(BatchRow& row, int k, std::string_view typed, const char* why)
 }  // namespace
 
 FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTable& table,
-                            common::TextEncoding encoding) {
+                            common::TextEncoding encoding, common::RowProgress* progress) {
     const common::Charset charset = encoding.charset;
+    const int lines = progress ? common::LineCountOf(bytes) : 0;
     // One line at a time: a file refused at a line is read no further.
     common::LineCursor cursor(bytes);
     std::vector<BatchRow> rows;
@@ -80,6 +81,7 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
     std::string line, text;
     for (std::string_view raw; cursor.Next(raw);) {
         const std::size_t n = static_cast<std::size_t>(cursor.LineNumber()) - 1;
+        common::RowsDone(progress, cursor.LineNumber(), lines);
         line = common::TextOf(raw, charset);
         common::Split(common::TrimBlanks(line), '\t', fields);
         if (common::IsEndLine(fields[0])) {
@@ -129,13 +131,13 @@ FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode, BatchTa
     return {false, kNotRead, "no End line"};
 }
 
-FileOutcome ReadBatchInput(Plate1State& state, const std::string& path) {
+FileOutcome ReadBatchInput(Plate1State& state, const std::string& path, common::RowProgress* progress) {
     const common::InputFileRead file =
         common::ReadInputFile(path, common::kMaxBatchFileBytes, common::Writers::People, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing) return {false, "can't find file - " + path};
     if (!file.ok()) return {false, common::FileMessage(kNotRead, path, file.reason)};
     BatchTable table;
-    FileOutcome r = ParseBatchInput(file.bytes, state.DecimalMode, table, file.encoding);
+    FileOutcome r = ParseBatchInput(file.bytes, state.DecimalMode, table, file.encoding, progress);
     if (!r.ok) return {false, common::FileMessage(r.message, path, r.reason)};
     table.FileName = path;
     state.Batch = std::move(table);
@@ -211,7 +213,7 @@ std::string ResultsPath(const std::string& batchFile) {
     return common::BatchResultName(batchFile, "orva1i", "orva1o");
 }
 
-std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
+std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, common::RowProgress* progress) {
     const char sep = state.DecimalSeparator;
     // Each line is written into `line` (which keeps its storage from row to
     // row) and appended to the file's bytes; no list of cells or lines.
@@ -224,7 +226,9 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         "SigxA\tSigxB\tSigyA\tSigyC\tTau\tp\tUFyield\tUFbuck\tUFlat\tCalc\tComment";
     common::AppendLineBytes(out, line);
     BatchRow b;  // the row's own copy, whatever a warning shown while loading it does
-    for (int r = 0; r < static_cast<int>(state.Batch.Rows.size()); ++r) {
+    const int rows = static_cast<int>(state.Batch.Rows.size());
+    for (int r = 0; r < rows; ++r) {
+        common::RowsDone(progress, r, rows);
         b = state.Batch.Rows[static_cast<std::size_t>(r)];
         if (b.Comment) {
             common::AppendLineBytes(out, b.Project, charset);
@@ -269,14 +273,16 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier) {
         line += why;
         common::AppendLineBytes(out, line, charset);
     }
+    common::RowsDone(progress, rows, rows);
     return out;
 }
 
-FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier) {
+FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier,
+                              common::RowProgress* progress) {
     if (path.empty()) return {false, "No database file has been read "};
     if (const std::string same = common::ResultFileIsBatchFile(state.Batch.FileName, path); !same.empty())
         return {false, common::FileMessage("can't save file", path, same)};
-    const std::string bytes = BatchResultsBytes(state, notifier);
+    const std::string bytes = BatchResultsBytes(state, notifier, progress);
     std::string why;
     if (!common::SaveFileAtomic(path, bytes, &why)) return {false, common::FileMessage("can't save file", path, why)};
     return {};

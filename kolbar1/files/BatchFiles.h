@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/RowProgress.h"
 #include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
@@ -18,12 +19,14 @@ namespace kolbar1 {
 // is unchanged and the message names the line (1-based).
 // The texts are read in the character set of `encoding` (as ReadInputFile
 // found it), which the table keeps for its results.
+// Each line read is told to `progress`; a run stopped there throws
+// common::RowRunCancelled, the table as it was.
 FileOutcome ParseBatchInput(std::string_view bytes, common::DecimalMode mode, BatchTable& table,
-                            common::TextEncoding encoding = {});
+                            common::TextEncoding encoding = {}, common::RowProgress* progress = nullptr);
 
 // Reads the batch file at `path` into state.Batch and sets its FileName. On
-// failure the previous table stays whole.
-FileOutcome ReadBatchInput(Plate1State& state, const std::string& path);
+// failure, or stopped (common::RowRunCancelled), the previous table stays whole.
+FileOutcome ReadBatchInput(Plate1State& state, const std::string& path, common::RowProgress* progress = nullptr);
 
 // The entries of the row list: the data rows in file order, each named by
 // its identification (comment rows are no entries).
@@ -59,9 +62,13 @@ std::vector<common::NamedText> BatchResultTexts(const BatchTable& table);
 // could not be loaded or checked writes "n/a" for what it could not evaluate,
 // the verdict " NOK" and why in the comment cell; no value of an earlier row
 // stands in for it. A column given beyond the number range shows as typed.
-std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier);
+// Each row is told to `progress`; a run stopped there throws
+// common::RowRunCancelled.
+std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, common::RowProgress* progress = nullptr);
 
-// Writes BatchResultsBytes to `path` through a temporary file.
-FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier);
+// Writes BatchResultsBytes to `path` through a temporary file; a run stopped
+// at a row (`progress`) writes nothing.
+FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier,
+                              common::RowProgress* progress = nullptr);
 
 }  // namespace kolbar1

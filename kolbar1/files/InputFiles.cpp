@@ -206,11 +206,13 @@ std::string InputFileBytes(const Plate1Input& v) {
 
 FileOutcome WriteInputFile(Plate1State& state, const std::string& target) {
     std::string why;
-    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why))
+    FileOutcome saved;
+    saved.written = InputFileBytes(state.Input);
+    if (!common::SaveFileAtomic(target, saved.written, &why))
         return {false, common::FileMessage(kCantSaveFile, target, why)};
     state.Input.FileName = target;
     state.Format = FileFormat::Current;
-    return {};
+    return saved;
 }
 
 std::string Caption(const Plate1State& state) { return kCaptionPrefix + state.Input.FileName; }

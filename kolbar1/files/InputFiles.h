@@ -27,6 +27,7 @@ struct FileOutcome {
     // Of a file opened: the yield stress of its table grade that the table
     // gives otherwise than the file holds, said once; empty when they agree.
     std::string note;
+    std::string written;  // of a save: the bytes the file now holds
 };
 
 // Reads the bytes of a file of the given format into `input`, starting from

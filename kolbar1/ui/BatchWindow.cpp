@@ -4,6 +4,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
+#include "common/ui/BusyWork.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/OwnedWindows.h"
 #include "common/ui/PlateWindowParts.h"
@@ -103,7 +104,14 @@ void BatchWindow::OpenBatchFile() {
         common::OpenDatabaseFile(main_.Files(), this, main_.CurrentFolder(), "Kolbar1 database (*.orva1i)", "orva1i");
     if (!choice) return;
     Plate1State& state = main_.State();
-    const FileOutcome r = ReadBatchInput(state, choice->path.toStdString());
+    FileOutcome r;
+    try {
+        common::RowProgressDialog progress(this, "Open Database File", "Reading");
+        r = ReadBatchInput(state, choice->path.toStdString(), &progress);
+    } catch (const common::RowRunCancelled&) {
+        BackInFront();
+        return;  // stopped: the table, the list and the case stay as they were
+    }
     if (!r.ok) {
         // The previous table and list stay as they were.
         Warn(r.message);
@@ -178,10 +186,14 @@ void BatchWindow::SaveResults() {
     // What a row would warn of on loading (" l >= s ") is written in its
     // comment cell: no box stops the run.
     FileOutcome r;
-    {
+    try {
         const common::RestoredAtExit keepCase(state);
         common::SilentNotifier quiet;
-        r = WriteBatchResults(state, path, quiet);
+        common::RowProgressDialog progress(this, "Save Result to File", "Checking");
+        r = WriteBatchResults(state, path, quiet, &progress);
+    } catch (const common::RowRunCancelled&) {
+        BackInFront();
+        return;  // stopped: nothing written, the result file as it was
     }
     if (!r.ok) {
         Warn(r.message);

@@ -105,7 +105,8 @@ MainWindow::MainWindow(MainWindowOptions options)
             .write =
                 [this](const std::string& path) {
                     const FileOutcome r = WriteInputFile(state_, path);
-                    return common::CaseFileOutcome{.ok = r.ok, .message = r.message, .path = state_.Input.FileName};
+                    return common::CaseFileOutcome{
+                        .ok = r.ok, .message = r.message, .path = state_.Input.FileName, .written = r.written};
                 },
             .newCase =
                 [this] {

@@ -219,10 +219,12 @@ std::string InputFileBytes(const Plate2Input& in) {
 FileOutcome WriteInputFile(const std::filesystem::path& target, Plate2State& state) {
     FileOutcome out;
     std::string why;
-    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input), &why)) {
+    std::string bytes = InputFileBytes(state.Input);
+    if (!common::SaveFileAtomic(target, bytes, &why)) {
         out.message = common::FileMessage(kCantSaveFile, target.string(), why);
         return out;
     }
+    out.written = std::move(bytes);
     state.Input.FileName = target.string();
     out.ok = true;
     return out;

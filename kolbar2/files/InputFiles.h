@@ -40,6 +40,7 @@ struct FileOutcome {
     std::string note;
     FileFormat format = FileFormat::Current;
     bool notInFormat = false;  // of an open: the file was there and read, but not in `format`
+    std::string written;       // of a save: the bytes the file now holds
 };
 
 // Reads a file in `format` into the state's input. On success every field the layout

@@ -93,7 +93,8 @@ MainWindow::MainWindow(MainWindowOptions options)
             .write =
                 [this](const std::string& path) {
                     const FileOutcome out = WriteInputFile(path, state_);
-                    return common::CaseFileOutcome{.ok = out.ok, .message = out.message, .path = state_.Input.FileName};
+                    return common::CaseFileOutcome{
+                        .ok = out.ok, .message = out.message, .path = state_.Input.FileName, .written = out.written};
                 },
             .newCase =
                 [this] {

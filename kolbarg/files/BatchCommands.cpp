@@ -8,10 +8,10 @@
 namespace kolbarg {
 
 BatchOpenOutcome OpenBatchFile(const std::filesystem::path& path, BatchTable& table, GirderState& state,
-                               common::Notifier& notifier) {
+                               common::Notifier& notifier, common::RowProgress* progress) {
     BatchOpenOutcome o;
     try {
-        ReadBatchInput(path, table, state.Profiles, state.DecimalSeparator);
+        ReadBatchInput(path, table, state.Profiles, state.DecimalSeparator, progress);
     } catch (const BatchFileError& e) {
         o.message = BatchErrorMessage(e, path.string());
         o.warning = e.kind() == BatchFileError::Kind::NotFound;
@@ -35,10 +35,10 @@ std::string RefusedRowMessage(const BatchRow& row, int position) {
 }
 
 BatchSaveOutcome SaveBatchResults(BatchTable& table, GirderState& state, common::Notifier& notifier,
-                                  char decimalSeparator) {
+                                  char decimalSeparator, common::RowProgress* progress) {
     BatchSaveOutcome o;
     o.resultPath = BatchResultPath(table.path);
-    o.message = WriteBatchResults(o.resultPath, table, state, notifier, decimalSeparator);
+    o.message = WriteBatchResults(o.resultPath, table, state, notifier, decimalSeparator, progress);
     return o;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/Notifier.h"
+#include "common/core/RowProgress.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/files/BatchInput.h"
 
@@ -25,9 +26,10 @@ struct BatchOpenOutcome {
 std::string RefusedRowMessage(const BatchRow& row, int position);
 
 // Reads the batch file into the table and loads its first data row. A file
-// that cannot be read leaves the table and the case as they were.
+// that cannot be read, or whose reading is stopped (`progress`:
+// common::RowRunCancelled), leaves the table and the case as they were.
 BatchOpenOutcome OpenBatchFile(const std::filesystem::path& path, BatchTable& table, GirderState& state,
-                               common::Notifier& notifier);
+                               common::Notifier& notifier, common::RowProgress* progress = nullptr);
 
 struct BatchSaveOutcome {
     std::filesystem::path resultPath;  // the result file (shown in "Output file:")
@@ -36,8 +38,9 @@ struct BatchSaveOutcome {
 };
 
 // Checks every row of the table and writes the result file beside the batch
-// file. The case holds the last data row afterwards.
+// file. The case holds the last data row afterwards. A run stopped at a row
+// (`progress`: common::RowRunCancelled) writes nothing.
 BatchSaveOutcome SaveBatchResults(BatchTable& table, GirderState& state, common::Notifier& notifier,
-                                  char decimalSeparator);
+                                  char decimalSeparator, common::RowProgress* progress = nullptr);
 
 }  // namespace kolbarg

@@ -237,8 +237,9 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path) 
 }
 
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
-                     common::TextEncoding encoding, char sep) {
+                     common::TextEncoding encoding, char sep, common::RowProgress* progress) {
     const common::Charset charset = encoding.charset;
+    const int lines = progress ? common::LineCountOf(bytes) : 0;
     std::vector<BatchRow> rows;
     std::vector<std::string_view> fields;  // of the line being read, kept from line to line
     std::int16_t safetyFormat = table.SafetyFormat;
@@ -257,6 +258,7 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
             ++pos;  // a bare line feed
         }
         ++line;
+        common::RowsDone(progress, line, lines);
 
         const std::string_view text = common::TrimBlanks(raw);
         if (text.empty()) Bad(line, "empty line before the End line");
@@ -282,14 +284,14 @@ void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::Pr
     Bad(0, "the file ends without an End line");
 }
 
-void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables,
-                    char sep) {
+void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables, char sep,
+                    common::RowProgress* progress) {
     const common::InputFileRead file =
         common::ReadInputFile(path, common::kMaxBatchFileBytes, common::Writers::People, /*keepUtf8*/ true);
     if (file.status == common::InputFileRead::Status::Missing)
         throw BatchFileError(Kind::NotFound, "no such file: " + path.string());
     if (!file.ok()) Bad(0, file.reason);
-    ParseBatchInput(file.bytes, table, tables, file.encoding, sep);
+    ParseBatchInput(file.bytes, table, tables, file.encoding, sep, progress);
     table.path = path.string();
 }
 

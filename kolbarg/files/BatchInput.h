@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/RowProgress.h"
 #include "common/core/NumberParse.h"
 #include "common/core/ProfileTables.h"
 #include "common/core/TextFile.h"
@@ -85,15 +86,18 @@ std::string BatchErrorMessage(const BatchFileError& e, const std::string& path);
 // Reads the batch file into `table` (rows, RowCount, SafetyFormat, path). On
 // any failure `table` is left exactly as it was and BatchFileError is thrown.
 // A row's refusal of a table profile names it with `decimalSeparator`, as the
-// label beside the profile button does.
+// label beside the profile button does. Each line read is told to
+// `progress`; a run stopped there throws common::RowRunCancelled, the table
+// as it was.
 void ReadBatchInput(const std::filesystem::path& path, BatchTable& table, const common::ProfileTables& tables,
-                    char decimalSeparator = '.');
+                    char decimalSeparator = '.', common::RowProgress* progress = nullptr);
 // The same from the file's bytes (the path is not touched).
 // The texts are read in the character set of `encoding` (as ReadInputFile
 // found it), which the table keeps for its results; a refused table profile
 // is named with `decimalSeparator`.
 void ParseBatchInput(std::string_view bytes, BatchTable& table, const common::ProfileTables& tables,
-                     common::TextEncoding encoding = {}, char decimalSeparator = '.');
+                     common::TextEncoding encoding = {}, char decimalSeparator = '.',
+                     common::RowProgress* progress = nullptr);
 
 // The result file of a batch file: "x.fenki" (in any letters) gives "x.fenko". A batch file
 // with another extension gets ".fenko" added to its whole name, so the result

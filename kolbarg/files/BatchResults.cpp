@@ -275,7 +275,8 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
     return c;
 }
 
-std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char sep) {
+std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char sep,
+                             common::RowProgress* progress) {
     table.ChosenRow = 0;
     // The results are written in the form the batch file was read in, so
     // that every name it holds comes back as it stands.
@@ -304,6 +305,7 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
     }
     std::optional<RowTextsOff> quiet(std::in_place, state);
     for (int row = 0; row < rows; ++row) {
+        common::RowsDone(progress, row, rows);
         if (row == lastChecked) quiet.reset();
         const BatchRow& r = table.rows[static_cast<std::size_t>(row)];
         if (r.IsComment) {
@@ -318,17 +320,18 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
         WriteBatchResultCells(state, sep, cells);
         add(cells);
     }
+    common::RowsDone(progress, rows, rows);
     return bytes;
 }
 
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
-                              common::Notifier& notifier, char sep) {
+                              common::Notifier& notifier, char sep, common::RowProgress* progress) {
     // The message names the file and why it could not be written.
     const std::string message = std::string(kCantSaveFile) + resultPath.string() + "\n";
     if (!table.path.empty())
         if (const std::string same = common::ResultFileIsBatchFile(table.path, resultPath); !same.empty())
             return message + same;
-    const std::string bytes = BatchResultBytes(table, state, notifier, sep);
+    const std::string bytes = BatchResultBytes(table, state, notifier, sep, progress);
     std::string why;
     if (!common::SaveFileAtomic(resultPath, bytes, &why)) return message + why;
     return {};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/RowProgress.h"
 #include "common/core/Notifier.h"
 #include "kolbarg/engine/GirderState.h"
 #include "kolbarg/files/BatchInput.h"
@@ -43,14 +44,18 @@ std::string BatchCommentCell(const GirderState& state, bool finite);
 std::vector<std::string> RefusedRowCells(const BatchRow& row, char decimalSeparator);
 
 // The whole result file: every row of the table loaded and checked in turn.
-// ChosenRow becomes 0; the case holds the last data row afterwards.
-std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char decimalSeparator);
+// ChosenRow becomes 0; the case holds the last data row afterwards. Each row
+// is told to `progress`; a run stopped there throws common::RowRunCancelled.
+std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char decimalSeparator,
+                             common::RowProgress* progress = nullptr);
 
 // Writes the result file (through a temporary file renamed over the target).
 // Refuses to write over the batch file itself. Returns an empty text on
 // success, else the message to show ("can't save file - ", the path and, on
-// a line of its own, why).
+// a line of its own, why). A run stopped at a row (`progress`) writes
+// nothing: common::RowRunCancelled leaves the result file as it was.
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
-                              common::Notifier& notifier, char decimalSeparator);
+                              common::Notifier& notifier, char decimalSeparator,
+                              common::RowProgress* progress = nullptr);
 
 }  // namespace kolbarg

@@ -56,7 +56,7 @@ SaveOutcome SaveInputFile(GirderState& state, const std::string& path) {
     SaveOutcome o;
     const std::string& written = path;
     try {
-        WriteInputFile(written, state.Input);
+        o.written = WriteInputFile(written, state.Input);
     } catch (const InputFileError& e) {
         o.message = common::FileMessage(kCantSaveFile, path, e.what());
         return o;

@@ -52,6 +52,7 @@ struct SaveOutcome {
     // The case was made the one the file holds (the local forces of an
     // oldest-format case dropped): it is checked anew.
     bool caseChanged = false;
+    std::string written;  // the bytes the file now holds
 };
 
 // Save and Save As: writes the case (texts already taken from the boxes) to

@@ -546,7 +546,7 @@ std::string ReadOldestInputFile(const std::string& path, GirderInput& input, con
     return ReadFile(path, input, tables, ParseOldestInputFile);
 }
 
-void WriteInputFile(const std::string& target, GirderInput& input) {
+std::string WriteInputFile(const std::string& target, GirderInput& input) {
     std::string bytes;
     try {
         bytes = InputFileBytes(input);
@@ -557,6 +557,7 @@ void WriteInputFile(const std::string& target, GirderInput& input) {
     std::string error;
     if (!common::SaveFileAtomic(target, bytes, &error)) throw InputFileError(Kind::CannotSave, error);
     input.CurrentFile = target;
+    return bytes;
 }
 
 std::string FileCaption(const std::string& path) { return "KolbarG: " + path; }

@@ -60,9 +60,9 @@ std::string ReadOldInputFile(const std::string& path, GirderInput& input, const 
 std::string ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
 
 // Writes the record in the current format to `target`, through a temporary
-// file renamed over it, and sets CurrentFile to it. On failure throws
-// Kind::CannotSave and changes nothing.
-void WriteInputFile(const std::string& target, GirderInput& input);
+// file renamed over it, and sets CurrentFile to it; gives the bytes written.
+// On failure throws Kind::CannotSave and changes nothing.
+std::string WriteInputFile(const std::string& target, GirderInput& input);
 
 // The main window's caption for a file.
 std::string FileCaption(const std::string& path);

@@ -4,6 +4,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
+#include "common/ui/BusyWork.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/OwnedWindows.h"
 #include "kolbarg/files/BatchCommands.h"
@@ -82,7 +83,13 @@ void BatchWindow::OpenBatch() {
 }
 
 void BatchWindow::ReadBatch(const QString& path) {
-    const BatchOpenOutcome outcome = OpenBatchFile(path.toStdString(), table_, main_.State(), main_.Notifier());
+    BatchOpenOutcome outcome;
+    try {
+        common::RowProgressDialog progress(this, "Open Database File", "Reading");
+        outcome = OpenBatchFile(path.toStdString(), table_, main_.State(), main_.Notifier(), &progress);
+    } catch (const common::RowRunCancelled&) {
+        return;  // stopped: the table, the list and the case stay as they were
+    }
     if (!outcome.opened()) {
         if (outcome.warning) main_.Notifier().Warning(outcome.message);
         else main_.Notifier().Message(outcome.message);
@@ -154,11 +161,14 @@ void BatchWindow::SaveResults() {
     // A row that cannot be checked says why in its Comment cell: no box
     // stops the run.
     BatchSaveOutcome outcome;
-    {
+    try {
         const common::RestoredAtExit keepCase(main_.State());
         const common::RestoredAtExit keepChoice(table_.ChosenRow);
         common::SilentNotifier quiet;
-        outcome = SaveBatchResults(table_, main_.State(), quiet, main_.State().DecimalSeparator);
+        common::RowProgressDialog progress(this, "Save Result to File", "Checking");
+        outcome = SaveBatchResults(table_, main_.State(), quiet, main_.State().DecimalSeparator, &progress);
+    } catch (const common::RowRunCancelled&) {
+        return;  // stopped: nothing written, the result file as it was
     }
     if (!outcome.saved()) {
         main_.Notifier().Warning(outcome.message);

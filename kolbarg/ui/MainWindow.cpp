@@ -160,7 +160,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                                                    .path = outcome.path,
                                                    .caption = outcome.caption,
                                                    .note = outcome.note,
-                                                   .caseChanged = outcome.caseChanged};
+                                                   .caseChanged = outcome.caseChanged,
+                                                   .written = outcome.written};
                 },
             .newCase =
                 [this] {

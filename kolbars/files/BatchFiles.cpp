@@ -299,8 +299,9 @@ std::string Join(const std::vector<std::string>& cells) {
 
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
                              common::Notifier& /*notifier: reading tells nothing of its own*/,
-                             common::TextEncoding encoding) {
+                             common::TextEncoding encoding, common::RowProgress* progress) {
     const common::Charset charset = encoding.charset;
+    const int lines = progress ? common::LineCountOf(bytes) : 0;
     BatchOutcome out;
     std::vector<BatchRow> rows;
     try {
@@ -311,6 +312,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
         std::vector<std::string_view> fields;  // of the line being read; views `text`
         for (std::string_view raw; !ended && cursor.Next(raw);) {
             const int lineNo = cursor.LineNumber();
+            common::RowsDone(progress, lineNo, lines);
             text = common::TextOf(raw, charset);
             const std::string_view line = common::TrimBlanks(text);
             common::Split(line, '\t', fields);
@@ -349,7 +351,7 @@ BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& sta
 }
 
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
-                            common::Notifier& notifier) {
+                            common::Notifier& notifier, common::RowProgress* progress) {
     BatchOutcome out;
     const common::InputFileRead file =
         common::ReadInputFile(path, common::kMaxBatchFileBytes, common::Writers::People, /*keepUtf8*/ true);
@@ -362,7 +364,7 @@ BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerSt
         out.detail = file.reason;
         return out;
     }
-    out = ParseBatchInput(file.bytes, state, table, notifier, file.encoding);
+    out = ParseBatchInput(file.bytes, state, table, notifier, file.encoding, progress);
     if (!out.ok) out.message = common::FileMessage(kErrorInInputFile, path.string(), "");
     return out;
 }
@@ -669,7 +671,7 @@ std::string RefusedResultLine(const BatchRow& row) {
     return Join(c);
 }
 
-std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep) {
+std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep, common::RowProgress* progress) {
     // The lines are written one after the other into the file's bytes; one
     // line's text is built in place at a time.
     // The results are written in the form the batch file was read in, so
@@ -685,7 +687,9 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
     for (std::size_t i = 0; i < table.Rows.size(); ++i)
         if (!table.Rows[i].Comment && table.Rows[i].Refusal.empty()) lastChecked = i;
     std::optional<RowTextsOff> quiet(std::in_place, state);
+    const int rows = static_cast<int>(table.Rows.size());
     for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        common::RowsDone(progress, static_cast<int>(i), rows);
         const BatchRow& row = table.Rows[i];
         if (i == lastChecked) quiet.reset();
         if (row.Comment) {
@@ -704,6 +708,7 @@ std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char sep)
         AppendBatchResultLine(line, state, run, sep);
         common::AppendLineBytes(bytes, line, charset);
     }
+    common::RowsDone(progress, rows, rows);
     return bytes;
 }
 
@@ -720,7 +725,7 @@ std::filesystem::path BatchResultPath(const std::filesystem::path& batchPath) {
 }
 
 BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state, BatchTable& table,
-                                    char sep) {
+                                    char sep, common::RowProgress* progress) {
     BatchWriteOutcome out;
     out.path = BatchResultPath(batchPath);
     // A batch file of any name has results of another name; only a link can
@@ -730,7 +735,7 @@ BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, Stif
         out.detail = std::move(same);
         return out;
     }
-    const std::string bytes = BatchResultBytes(state, table, sep);
+    const std::string bytes = BatchResultBytes(state, table, sep, progress);
     std::string why;
     if (!common::SaveFileAtomic(out.path, bytes, &why)) {
         out.message = kCantSaveFile + out.path.string();

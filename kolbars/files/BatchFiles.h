@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/RowProgress.h"
 #include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/TextFile.h"
@@ -72,12 +73,15 @@ struct BatchOutcome {
 // Reading tells the notifier nothing; it is kept for the callers.
 // The texts are read in the character set of `encoding` (as ReadInputFile
 // found it), which the table keeps for its results.
+// Each line read is told to `progress`; a run stopped there throws
+// common::RowRunCancelled, the table as it was.
 BatchOutcome ParseBatchInput(const std::string& bytes, const StiffenerState& state, BatchTable& table,
-                             common::Notifier& notifier, common::TextEncoding encoding = {});
+                             common::Notifier& notifier, common::TextEncoding encoding = {},
+                             common::RowProgress* progress = nullptr);
 // The same from a file; "can't find file - " + path when there is none, else
 // "Error in input file - " + path for a file that cannot be taken.
 BatchOutcome ReadBatchInput(const std::filesystem::path& path, const StiffenerState& state, BatchTable& table,
-                            common::Notifier& notifier);
+                            common::Notifier& notifier, common::RowProgress* progress = nullptr);
 
 // The entries of the batch window's row list: the data rows in file order,
 // each named by its identification (comment rows are no entries).
@@ -117,7 +121,10 @@ std::string RefusedResultLine(const BatchRow& row);
 // Runs every row and gives the bytes of the result file (header, then one
 // line per row, CRLF). The case ends as the last data row left it, and the
 // chosen row is 0.
-std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char decimalSeparator = '.');
+// Each row is told to `progress`; a run stopped there throws
+// common::RowRunCancelled.
+std::string BatchResultBytes(StiffenerState& state, BatchTable& table, char decimalSeparator = '.',
+                             common::RowProgress* progress = nullptr);
 
 // The result file of a batch file: "x.tolmi" (in any letters) gives
 // "x.tolmo"; a batch file of another name gets ".tolmo" added to its whole
@@ -139,7 +146,8 @@ struct BatchWriteOutcome {
 // Runs every row and writes the result file beside the batch file through a
 // temporary file. A result file that would replace the batch file itself is
 // refused before anything runs.
+// A run stopped at a row (`progress`: common::RowRunCancelled) writes nothing.
 BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state, BatchTable& table,
-                                    char decimalSeparator = '.');
+                                    char decimalSeparator = '.', common::RowProgress* progress = nullptr);
 
 }  // namespace kolbars

@@ -565,11 +565,13 @@ InputFileOutcome WriteInputFile(const std::filesystem::path& target, StiffenerSt
     InputFileOutcome out;
     out.path = target.string();
     std::string why;
-    if (!common::SaveFileAtomic(target, InputFileBytes(state.Input, state.CurrentStiffener), &why)) {
+    std::string bytes = InputFileBytes(state.Input, state.CurrentStiffener);
+    if (!common::SaveFileAtomic(target, bytes, &why)) {
         out.message = kCantSaveFile + out.path;
         out.detail = why;
         return out;
     }
+    out.written = std::move(bytes);
     state.Input.CurrentFile = out.path;
     out.caption = kCaptionPrefix + out.path;
     out.ok = true;

@@ -4,6 +4,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
 #include "common/ui/BatchRowList.h"
+#include "common/ui/BusyWork.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/OwnedWindows.h"
 #include "kolbars/files/BatchFiles.h"
@@ -95,7 +96,13 @@ void BatchWindow::OpenBatchFile() {
     if (!choice) return;
     const std::filesystem::path path = choice->path.toStdString();
     BatchTable& table = main_.Batch();
-    const BatchOutcome read = ReadBatchInput(path, main_.State(), table, main_.Notifier());
+    BatchOutcome read;
+    try {
+        common::RowProgressDialog progress(this, "Open Database File", "Reading");
+        read = ReadBatchInput(path, main_.State(), table, main_.Notifier(), &progress);
+    } catch (const common::RowRunCancelled&) {
+        return;  // stopped: the table, the list and the case stay as they were
+    }
     if (!read.ok) {
         // The table, the list and the case stay as they were.
         Tell(main_.Notifier(), read.message, read.detail);
@@ -175,10 +182,13 @@ void BatchWindow::SaveResults() {
                              "Save the results all the same?", main_.Batch().Encoding.charset))
         return;
     BatchWriteOutcome written;
-    {
+    try {
         const common::RestoredAtExit keepCase(main_.State());
         const common::RestoredAtExit keepChoice(main_.Batch().ChosenRow);
-        written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator());
+        common::RowProgressDialog progress(this, "Save Result to File", "Checking");
+        written = WriteBatchResults(batchPath_, main_.State(), main_.Batch(), main_.Separator(), &progress);
+    } catch (const common::RowRunCancelled&) {
+        return;  // stopped: nothing written, the result file as it was
     }
     if (!written.ok) {
         Tell(main_.Notifier(), written.message, written.detail);

@@ -142,7 +142,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                 [this, told](const std::string& path) {
                     const InputFileOutcome outcome = WriteInputFile(path, state_);
                     if (!outcome.ok) return common::CaseFileOutcome{.message = told(outcome)};
-                    return common::CaseFileOutcome{.ok = true, .path = outcome.path, .caption = outcome.caption};
+                    return common::CaseFileOutcome{
+                        .ok = true, .path = outcome.path, .caption = outcome.caption, .written = outcome.written};
                 },
             // The open profile dialogs close first, so that what their
             // closing stores cannot overwrite the case read from the file.

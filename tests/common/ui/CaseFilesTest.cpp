@@ -1,14 +1,20 @@
 // The file commands' one flow, driven for a small made-up program whose
 // "files" are kept in memory: what the caption, the recent-file list, the
 // folder of the dialogs and the unsaved mark show after each command, and
-// that a failed read or write changes none of them.
+// that a failed read or write changes none of them; that a file is read and
+// written under the wait cursor, its messages shown without it, and that a
+// save reads the file on the disk once.
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,12 +24,29 @@
 #include "common/ui/CaseFiles.h"
 #include "common/ui/RecentFileMenu.h"
 #include "common/ui/UnsavedWork.h"
+#include "tests/common/ui/FileReads.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 
 using common::CaseFileOutcome;
 using common::FileFormat;
 
 namespace {
+
+// Whether the program shows the wait cursor now.
+bool Busy() { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; }
+
+// The messages and questions, each with whether the wait cursor stood over it.
+struct Notes : common::RecordingNotifier {
+    void Warning(const std::string& text) override {
+        busy.push_back(Busy());
+        RecordingNotifier::Warning(text);
+    }
+    common::WriteOverAnswer AskWriteOver(const std::string& text) override {
+        busy.push_back(Busy());
+        return RecordingNotifier::AskWriteOver(text);
+    }
+    std::vector<bool> busy;
+};
 
 // A program whose case is one text, written to and read from `disk`; a path
 // holding ".old" is written under ".cur", as the programs write an older
@@ -33,7 +56,7 @@ struct Program {
     QMenu menu;
     common::MemorySettingsStore settings;
     common::ScriptedFileChooser files;
-    common::RecordingNotifier notes;
+    Notes notes;
     common::RecentFileMenu* recent = new common::RecentFileMenu(&menu, nullptr, settings, &window);
     std::unique_ptr<common::UnsavedWork> unsaved;
     QString folder = "/start";
@@ -44,6 +67,7 @@ struct Program {
     std::vector<std::string> steps;  // what the program was asked to do, in order
     QLineEdit* textBox = nullptr;    // where given: the case's text, a box Save takes
     bool onDisk = false;             // the files are written to the disk too
+    std::vector<bool> busySteps;     // of each read and write: the wait cursor stood
 
     common::CaseFiles flow{common::CaseFiles::Program{
                                .file = &file,
@@ -54,6 +78,8 @@ struct Program {
                                .read =
                                    [this](const std::string& path, FileFormat format) {
                                        steps.push_back("read");
+                                       busySteps.push_back(Busy());
+                                       if (path.starts_with("/broken/")) throw std::runtime_error("broken reader");
                                        const auto it = disk.find(path);
                                        if (it == disk.end())
                                            return CaseFileOutcome{.message = "can't find file - " + path};
@@ -63,6 +89,7 @@ struct Program {
                                    },
                                .write =
                                    [this](const std::string& path) {
+                                       busySteps.push_back(Busy());
                                        std::string target = path;
                                        if (const auto at = target.find(".old"); at != std::string::npos)
                                            target.replace(at, 4, ".cur");
@@ -71,7 +98,7 @@ struct Program {
                                        disk[target] = text;
                                        if (onDisk) common::SaveFileAtomic(target, text);
                                        file = target;
-                                       return CaseFileOutcome{.ok = true, .path = target};
+                                       return CaseFileOutcome{.ok = true, .path = target, .written = text};
                                    },
                                .newCase =
                                    [this] {
@@ -114,6 +141,8 @@ private slots:
     void saveAsksOnceAndListsTheNameWritten();
     void oneCommandAsksOfTheCharactersOnce();
     void newAndBatchRowLeaveACaseWithoutFile();
+    void filesAreReadAndWrittenUnderTheWaitCursor();
+    void saveReadsItsFileOnce();
 };
 
 void CaseFilesTest::openNamesTheFileAndListsOnlyNewCurrentFiles() {
@@ -260,6 +289,62 @@ void CaseFilesTest::newAndBatchRowLeaveACaseWithoutFile() {
     QVERIFY(!p.flow.Save());  // the dialog was cancelled
     QCOMPARE(p.files.saved.size(), std::size_t(1));
     QCOMPARE(p.disk.at("/cases/a.cur"), std::string("A"));
+}
+
+// Every read and write runs under the wait cursor, and whichever way the
+// command ends (done, refused, a reader that throws) the cursor is back and
+// no message is shown under it.
+void CaseFilesTest::filesAreReadAndWrittenUnderTheWaitCursor() {
+    Program p;
+    p.disk = {{"/cases/a.cur", "A"}};
+    const auto command = [&p](const char* path, const std::function<void()>& run) {
+        p.files.Answer(path);
+        try {
+            run();
+        } catch (const std::runtime_error&) {
+        }
+        QVERIFY2(!p.busySteps.empty() && p.busySteps.back(), path);
+        QVERIFY2(!QApplication::overrideCursor(), path);
+    };
+    command("/cases/a.cur", [&p] { p.flow.Open(); });
+    command("/cases/missing.cur", [&p] { p.flow.Open(); });
+    command("/broken/b.cur", [&p] { p.flow.Open(); });
+    command("/cases/b.cur", [&p] { p.flow.SaveAs(); });
+    command("/locked/c.cur", [&p] { p.flow.SaveAs(); });
+    QCOMPARE(p.busySteps.size(), std::size_t(5));
+    QCOMPARE(p.notes.texts.size(), std::size_t(2));  // a file not found, one not written
+    QCOMPARE(p.notes.busy, std::vector<bool>(2, false));
+}
+
+// A save reads the file it replaces once (whether another program changed
+// it) and knows it afterwards by the bytes written: a second save finds it
+// unchanged without a question, and a change by another program is still
+// found.
+void CaseFilesTest::saveReadsItsFileOnce() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Program p;
+    p.onDisk = true;
+    windowtest::FileReads reads(dir.path(), "a.cur");
+    QVERIFY(reads.Watching());
+    const std::string path = dir.filePath("a.cur").toStdString();
+    p.files.Answer(dir.filePath("a.cur"));
+    QVERIFY(p.flow.SaveAs());
+    QCOMPARE(reads.Taken(), 0);
+    for (const char* text : {"one", "two"}) {
+        p.text = text;
+        QVERIFY(p.flow.Save());
+        QCOMPARE(reads.Taken(), 1);
+        QVERIFY(p.notes.questions.empty());
+        QCOMPARE(*common::ReadFileBytes(path), std::string(text));
+        reads.Taken();  // the test's own read
+    }
+    QVERIFY(common::SaveFileAtomic(path, "changed by another program"));
+    reads.Taken();
+    QVERIFY(!p.flow.Save());  // the question is cancelled
+    QCOMPARE(reads.Taken(), 1);
+    QCOMPARE(p.notes.questions, std::vector<std::string>{common::CaseFiles::ChangedFileQuestion(path)});
+    QCOMPARE(p.notes.busy, std::vector<bool>{false});
 }
 
 QTEST_MAIN(CaseFilesTest)

@@ -1,0 +1,69 @@
+#pragma once
+// What a window shows while a file action works (open, save, a recent file,
+// printing to a file, a batch file read or its results written): the wait
+// cursor over every window of the program from the start to the end of the
+// action, whichever way it ends, and the window repainted first where a
+// dialog just closed over it. A run over a batch file's rows shows, once it
+// takes longer than a moment, a dialog that counts the rows and can stop it.
+#include <QElapsedTimer>
+#include <QString>
+
+#include <memory>
+
+#include "common/core/RowProgress.h"
+
+class QProgressDialog;
+class QWidget;
+
+namespace common {
+
+// The wait cursor for the length of a scope, put back however the scope
+// ends (an exception included). Messages are shown after it ends: a box is
+// never shown under the wait cursor.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Lets every window repaint at once (what a dialog that just closed covered
+// among it) before work that keeps the program from painting: the window
+// system's events and the painting they ask for are handled; the user's
+// keys and clicks wait, in order, until the work is done.
+void RepaintBeforeWork();
+
+// A file action: the windows repainted, then the wait cursor until it ends.
+class FileWork {
+public:
+    FileWork();
+
+private:
+    BusyCursor cursor_;
+};
+
+// A run over a batch file's rows in a window: the wait cursor from the
+// start and, once the run has taken longer than `showAfterMs`, a dialog
+// over the window that counts the rows ("Checking row 1200 of 9999") with a
+// Cancel button (and Escape) that stops the run. Once the last row is
+// through, what follows (the file written) cannot be stopped: Cancel goes.
+class RowProgressDialog final : public RowProgress {
+public:
+    // `verb` names what is done to each row ("Reading", "Checking").
+    RowProgressDialog(QWidget* window, const QString& title, const QString& verb, int showAfterMs = kShowAfterMs);
+    ~RowProgressDialog() override;
+    bool Rows(int done, int total) override;
+    // The dialog, once made visible; nullptr before.
+    QProgressDialog* Shown() const;
+
+    static constexpr int kShowAfterMs = 600;
+
+private:
+    FileWork work_;
+    QString verb_;
+    std::unique_ptr<QProgressDialog> dialog_;
+    QElapsedTimer sinceUpdate_;
+};
+
+}  // namespace common
