@@ -541,6 +541,16 @@ void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
     }
 }
 
+// An input cell of a row with the digits the case holds. A row's values of
+// double precision are the doubles of its cells' shortest single texts (at
+// most nine digits, CellValue), which the fifteen digits of the general form
+// name exactly with no search for the shortest; a single's own digits are
+// found as for any single.
+std::string CellText(const StoredNumber& n, char sep) {
+    if (n.StoredKind() == StoredNumber::Kind::Single) return common::RoundTripText(n.AsSingle(), sep);
+    return common::GeneralText(n.Value(), sep);
+}
+
 }  // namespace
 
 void AppendBatchResultLine(std::string& out, const StiffenerState& s, const BatchRowRun& run, char sep) {
@@ -591,18 +601,18 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     cell(common::YesNo(in.ConsiderShear != 0));
     if (run.profileBuilt) WriteProfileCell(cell, s);
     else cell(na);
-    cell(GeneralNumberText(in.l, sep));
+    cell(CellText(in.l, sep));
     cell(G(in.Lg));
-    cell(GeneralNumberText(in.t, sep));
-    cell(GeneralNumberText(in.s1, sep));
-    cell(GeneralNumberText(in.s2, sep));
+    cell(CellText(in.t, sep));
+    cell(CellText(in.s1, sep));
+    cell(CellText(in.s2, sep));
     cell(G(in.lt));
-    cell(GeneralNumberText(in.SigxA, sep));
+    cell(CellText(in.SigxA, sep));
     cell(G(in.SigxB));
-    cell(GeneralNumberText(in.SigyA, sep));
+    cell(CellText(in.SigyA, sep));
     cell(G(in.SigyC));
     cell(G(in.Tau));
-    cell(GeneralNumberText(in.psd, sep));
+    cell(CellText(in.psd, sep));
 
     // Cells 30 to 67: the check's values, or "n/a" for a row that could not
     // be evaluated (no value of another row is ever written for it).
