@@ -193,4 +193,10 @@ std::string YieldDifferenceNote(const std::vector<std::string>& differences) {
            "the case is checked with the table's values.";
 }
 
+std::string WholeYieldNote(const MaterialTable& table, int grade, double held, std::int16_t taken, char sep) {
+    if (TableGrade(table, grade) || held == static_cast<double>(taken)) return {};
+    return "The yield stress is held as a whole number: the file holds fyk = " + RoundTripText(held, sep) +
+           " MPa; the case is checked with fyk = " + std::to_string(taken) + " MPa.";
+}
+
 }  // namespace common

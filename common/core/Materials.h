@@ -75,4 +75,13 @@ std::string YieldDifference(const MaterialTable& table, int grade, const char* p
 // none.
 std::string YieldDifferenceNote(const std::vector<std::string>& differences);
 
+// The plate programs hold fyk as a whole number (halves to the even
+// neighbour). After opening a file whose own grade's yield stress is not
+// whole, said once: "The yield stress is held as a whole number: the file
+// holds fyk = 355.5 MPa; the case is checked with fyk = 356 MPa." Empty where
+// the file holds the value taken, and for a table grade, whose value the
+// table gives (YieldDifference names that one).
+std::string WholeYieldNote(const MaterialTable& table, int grade, double held, std::int16_t taken,
+                           char decimalSeparator = '.');
+
 }  // namespace common

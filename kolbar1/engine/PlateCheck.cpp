@@ -145,7 +145,7 @@ void LateralCheck(const Plate1Input& in, PlateCheckValues& c, common::Evaluation
     // Sigj of the in-plane stresses has a value whenever they are finite.
     if (std::isfinite(c.SigjLateral)) WriteText(c.SigjText, sep, "Sigj = ", Num(c.SigjLateral, "0.0"), " MPa");
     if (capacity && c.pRd > 0) {
-        WriteText(row.Values, sep, Num(p, "0.000"), '/', Num(c.pRd, "0.000"), " = ");
+        WriteText(row.Values, sep, common::Val(p, "0.000"), '/', Num(c.pRd, "0.000"), " = ");
         try {
             const float uf = DivF(p, c.pRd, "UFlat");
             c.UFlat = uf;
@@ -238,8 +238,10 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view 
     auto& row = c.BucklingRow;
     WriteText(row.Label, sep, text.label);
     WriteText(row.Reference, sep, limit, text.reference);
-    // The stresses and resistances of the row show in double precision.
+    // The stresses and resistances of the row show in double precision; Tau
+    // is the case's own, named with its digits.
     auto F = [](double v) { return Num(v, "0.0"); };
+    auto V = [](float v) { return common::Val(v, "0.0"); };
     double uf = 0;
     switch (c.BucklingCase) {
     case 1:
@@ -267,7 +269,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view 
         c.TauRd = ToSingle(TauRdOf(c.Ctau, gm, fy), "TauRd");
         const float absTau = std::fabs(in.Tau);
         uf = DivF(absTau, c.TauRd, "UFbuck");
-        WriteText(row.Values, sep, F(absTau), '/', F(c.TauRd), " = ");
+        WriteText(row.Values, sep, V(absTau), '/', F(c.TauRd), " = ");
         break;
     }
     default: {  // cases 4 and 7: interaction of ch 6.5
@@ -304,7 +306,7 @@ void BucklingCheck(const Plate1Input& in, PlateCheckValues& c, std::string_view 
         common::AppendText(v, sep, "^2-", Num(c.ci, "0.00"));
         v.append(v, 0, sxLength);
         v.append(v, syStart, syLength);
-        common::AppendText(v, sep, "+(", F(in.Tau), '/', F(c.TauRd), ")^2 = ");
+        common::AppendText(v, sep, "+(", V(in.Tau), '/', F(c.TauRd), ")^2 = ");
         break;
     }
     }

@@ -262,12 +262,20 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, co
         common::AppendText(line, sep, factor(c.UFyield), factor(c.UFbuck), factor(c.UFlat), '\t', ok ? " OK" : " NOK");
         // What could not be evaluated says why, in the comment cell; so does
         // a breadth above the length, printed as given but checked as L.
+        // So does a yield stress that is not a whole number, which the case
+        // holds (and the Material cell names) as the nearest one.
         const std::string why = loaded ? NotEvaluatedReasons(state) : BatchRowRefusal(b);
         const bool corrected = loaded && state.BreadthCorrected;
+        const bool wholeYield = loaded && b.fyk != static_cast<float>(state.Input.fyk);
         line += '\t';  // the Comment cell, empty when there is nothing to say
+        if (wholeYield) {
+            common::AppendText(line, sep, "fyk = ", common::RoundTripText(b.fyk, sep),
+                               " is not a whole number: checked with fyk = ", std::to_string(state.Input.fyk));
+            if (corrected || !why.empty()) line += "; ";
+        }
         if (corrected) {
-            common::AppendText(line, sep, "s = ", common::GeneralText(b.s, sep),
-                               " exceeds L: checked with s = L = ", common::GeneralText(state.Input.s, sep));
+            common::AppendText(line, sep, "s = ", common::RoundTripText(b.s, sep),
+                               " exceeds L: checked with s = L = ", common::RoundTripText(state.Input.s, sep));
             if (!why.empty()) line += "; ";
         }
         line += why;

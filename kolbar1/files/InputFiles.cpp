@@ -7,6 +7,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/Materials.h"
+#include "common/core/NotHeldNote.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/SeqFields.h"
@@ -90,6 +91,14 @@ template <class Fields>
 std::int16_t ReadInt16(Fields& in, const char* what) {
     return Checked(in, what, common::ToInt16);
 }
+// The same, keeping the value the file holds in `read`.
+template <class Fields>
+std::int16_t ReadInt16(Fields& in, const char* what, double& read) {
+    return Checked(in, what, [&read](double v, const char* w) {
+        read = v;
+        return common::ToInt16(v, w);
+    });
+}
 template <class Fields>
 std::int32_t ReadInt32(Fields& in, const char* what) {
     return Checked(in, what, common::ToInt32);
@@ -119,6 +128,7 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
     // The new-case record, never the case before: what a format does not
     // hold (the buckling-check box of every format) takes one value.
     Plate1Input v;
+    double fykRead = 0;
     try {
         if (format == FileFormat::Current) {
             LineFields in(bytes);
@@ -126,7 +136,7 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
             v.Project = in.Line("Project");
             v.Identification = in.Line("Identification");
             v.MaterialIndex = ReadInt16(in, "MaterialIndex");
-            v.fyk = ReadInt16(in, "fyk");
+            v.fyk = ReadInt16(in, "fyk", fykRead);
             v.E = ReadInt32(in, "E");
             v.gm = ReadSingle(in, "gm");
             v.UF = ReadSingle(in, "UF");
@@ -136,7 +146,7 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
             v.Project = in.Text("Project");
             v.Identification = in.Text("Identification");
             v.MaterialIndex = ReadInt16(in, "MaterialIndex");
-            v.fyk = ReadInt16(in, "fyk");
+            v.fyk = ReadInt16(in, "fyk", fykRead);
             v.E = ReadInt32(in, "E");
             if (format == FileFormat::Old) {
                 v.UF = ReadSingle(in, "UF");
@@ -159,7 +169,9 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
     const std::int16_t last = materials.LastGrade();
     if (last >= 0 && v.MaterialIndex > last) v.MaterialIndex = last;
     input = std::move(v);
-    return {};
+    FileOutcome read;
+    read.fykRead = fykRead;
+    return read;
 }
 
 FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileFormat format) {
@@ -175,8 +187,13 @@ FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileForma
     }
     input.FileName = path;
     const std::int16_t fyk = common::LookupYieldInt16(state.Materials, input.MaterialIndex, input.t, input.fyk);
-    r.note = common::YieldDifferenceNote({common::YieldDifference(state.Materials, input.MaterialIndex, "", "fyk",
-                                                                  input.fyk, fyk, state.DecimalSeparator)});
+    // The file's own value: a table grade's 355.5 is not the 356 the case
+    // would hold it as.
+    const float held = static_cast<float>(r.fykRead);
+    r.note = common::JoinNotes(
+        common::YieldDifferenceNote({common::YieldDifference(state.Materials, input.MaterialIndex, "", "fyk", held, fyk,
+                                                             state.DecimalSeparator)}),
+        common::WholeYieldNote(state.Materials, input.MaterialIndex, r.fykRead, input.fyk, state.DecimalSeparator));
     state.Input = std::move(input);
     state.Format = format;
     return r;

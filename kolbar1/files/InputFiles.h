@@ -25,9 +25,12 @@ struct FileOutcome {
     // Of an open: the file was there and read, but not as the format tried.
     bool notInFormat = false;
     // Of a file opened: the yield stress of its table grade that the table
-    // gives otherwise than the file holds, said once; empty when they agree.
+    // gives otherwise than the file holds, or its own grade's that is not a
+    // whole number, said once; empty when they agree.
     std::string note;
     std::string written;  // of a save: the bytes the file now holds
+    // Of a file read: its fyk as it stands (the case holds it whole).
+    double fykRead = 0;
 };
 
 // Reads the bytes of a file of the given format into `input`, starting from

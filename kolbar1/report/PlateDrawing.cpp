@@ -7,6 +7,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
+#include "common/core/ValueText.h"
 
 namespace kolbar1 {
 
@@ -193,6 +194,9 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
     const PlateCheckValues& c = state.Values;
     const char sep = state.DecimalSeparator;
     auto fmt = [sep](double v) { return common::FormatNumber(v, "##0.0", sep); };
+    // A stress of the case, named with the digits it holds (-100.15, not the
+    // "-100.2" of "##0.0"), as the page's input lines name it.
+    auto named = [sep](float v) { return common::ValueText(v, "##0.0", sep); };
     const double y = yOffset;
     const double L = in.L, sb = in.s;
     const double r = sb / L;
@@ -301,8 +305,8 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
         if (B > 0) Arrowhead(s, Xs, Yd, -1, 0, AH, bh / 20);
         s.SetForeColor(common::kBlack);
         TextAt(s, x, Y0 + 2, "Sigx");
-        TextCentred(s, (XA + Xs) / 2, Yu + 5, fmt(A));
-        TextCentred(s, (XB + Xs) / 2, Yd - 2, fmt(B));
+        TextCentred(s, (XA + Xs) / 2, Yu + 5, named(in.SigxA));
+        TextCentred(s, (XB + Xs) / 2, Yd - 2, named(in.SigxB));
     }
 
     // 10. Effective widths, when longitudinal compression reduced the plate.
@@ -364,7 +368,7 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
         if (SC < 0) Arrowhead(s, Xr, Ys, 0, -1, AH, bh / 20);
         if (SC > 0) Arrowhead(s, Xr, Ys, 0, 1, AH, bh / 20);
         s.SetForeColor(common::kBlack);
-        const std::string a = fmt(SA), cText = fmt(SC);
+        const std::string a = named(in.SigyA), cText = named(in.SigyC);
         // SigyC's value stands on the caption's line when SigyC is not
         // positive: the caption then goes behind it with a blank between.
         const double captionX = SC > 0 ? Xr + 8 : std::max(Xr + 8, Xr + 2 + s.TextWidth(cText + " "));

@@ -1,6 +1,7 @@
 #include "kolbar2/files/InputFiles.h"
 
 #include "common/core/Materials.h"
+#include "common/core/NotHeldNote.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,8 +185,13 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, 
         Plate2Input in = Convert(raw, out.format, state, path, out.warnings);
         in.FileName = path.string();
         const std::int16_t fyk = common::LookupYieldInt16(state.Materials, in.MaterialIndex, in.t, in.fyk);
-        out.note = common::YieldDifferenceNote({common::YieldDifference(state.Materials, in.MaterialIndex, "", "fyk",
-                                                                        in.fyk, fyk, state.DecimalSeparator)});
+        // The file's own value: a table grade's 355.5 is not the 356 the case
+        // would hold it as.
+        const float held = static_cast<float>(raw.fyk);
+        out.note = common::JoinNotes(
+            common::YieldDifferenceNote({common::YieldDifference(state.Materials, in.MaterialIndex, "", "fyk", held,
+                                                                 fyk, state.DecimalSeparator)}),
+            common::WholeYieldNote(state.Materials, in.MaterialIndex, raw.fyk, in.fyk, state.DecimalSeparator));
         state.Input = std::move(in);
         // The results are the previous case's until the caller rechecks.
         state.Status.Clear();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 #include "kolbar2/report/Drawing.h"
 
 namespace kolbar2 {
@@ -112,8 +113,10 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
     // 8. The stress values, each centred on its half of the diagram.
     g.SetForeColor(common::kBlack);
     Text(g, "Sigx", x, Y0 + 2);
-    const std::string textA = in.SigxA.Format("##0.0", sep);
-    const std::string textB = common::FormatNumber(B, "##0.0", sep);
+    // The stresses of the case, named with the digits they hold (-100.15,
+    // not the "-100.2" of "##0.0"), as the page's input lines name them.
+    const std::string textA = common::NamedValue(in.SigxA, "##0.0", sep);
+    const std::string textB = common::ValueText(in.SigxB, "##0.0", sep);
     Text(g, textA, (XA + Xs) / 2 - g.TextWidth(textA) / 2, Yu + 5);
     Text(g, textB, (XB + Xs) / 2 - g.TextWidth(textB) / 2, Yd - 2);
 

@@ -600,8 +600,10 @@ void CapacityCheck(StiffenerState& state, bool interactionTexts) {
         ResultRow& r = rows.DeformationRow;
         r.Label.assign(sniped ? "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = "
                               : "Deformation y = psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ");
-        Write(sep, r.Values, sniped ? "5*" : "", Num(std::fabs(psd), "0.00"), "*(", Num(s1, "00"), '+', Num(s2, "00"),
-              ")/2*", Num(l, "00"), "^4/(384*E*", Num(sec.Iyeff, "00.0E+0"), ") = ");
+        // psd, s1, s2 and l are the case's: named with their digits.
+        using common::Val;
+        Write(sep, r.Values, sniped ? "5*" : "", Val(std::fabs(psd), "0.00"), "*(", Val(s1, "00"), '+', Val(s2, "00"),
+              ")/2*", Val(l, "00"), "^4/(384*E*", Num(sec.Iyeff, "00.0E+0"), ") = ");
         Write(sep, r.Ratio, Num(y, "0.0"), " mm ");
         Write(sep, r.Reference, " ==> l/", Num(l / y, "00"));
         r.Colour = 0;

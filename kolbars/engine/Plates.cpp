@@ -131,7 +131,7 @@ void CheckPlates(StiffenerState& state) {
         }
         if (!failed[0] && !failed[1] && state.WriteRowTexts) {
             label(r.Label);
-            Write(sep, r.Values, Num(psd, "0.000"), '/', Num(pRd[shown], "0.000"), " = ");
+            Write(sep, r.Values, common::Val(psd, "0.000"), '/', Num(pRd[shown], "0.000"), " = ");
             Write(sep, r.Ratio, Num(ufField[shown], "0.00"));
             r.Reference.assign(ufLimit);
             common::SetVerdict(r, ufField[shown], UF);
@@ -176,7 +176,7 @@ void CheckPlates(StiffenerState& state) {
         Write(sep, r.Label, "Point: ", letters[tGov], wsd ? ":  Sigj = " : ":  Sigjd = ", Num(sigj[tGov], "0.0"),
               " MPa  UF = tmin/t = ");
     else r.Label.assign("Primary structure: UF = tmin/t = ");
-    Write(sep, r.Values, Num(tmin, "0.00"), '/', Num(t, "0.00"), " = ");
+    Write(sep, r.Values, Num(tmin, "0.00"), '/', common::Val(t, "0.00"), " = ");
     Write(sep, r.Ratio, Num(uf.UFt, "0.00"));
     const double limit = wsd ? 1.0 : UF;
     if (wsd) Write(sep, r.Reference, " < ", Num(1.0, "0.00"));

@@ -543,11 +543,22 @@ void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
     }
 }
 
+// An input cell of a row with the digits the case holds. A row's values of
+// double precision are the doubles of its cells' shortest single texts (at
+// most nine digits, CellValue), which the fifteen digits of the general form
+// name exactly with no search for the shortest; a single's own digits are
+// found as for any single.
+std::string CellText(const StoredNumber& n, char sep) {
+    if (n.StoredKind() == StoredNumber::Kind::Single) return common::RoundTripText(n.AsSingle(), sep);
+    return common::GeneralText(n.Value(), sep);
+}
+
 }  // namespace
 
 void AppendBatchResultLine(std::string& out, const StiffenerState& s, const BatchRowRun& run, char sep) {
     using common::Num;
-    const auto G = [sep](float v) { return common::GeneralText(v, sep); };
+    // An input cell with the digits the case holds.
+    const auto G = [sep](float v) { return common::RoundTripText(v, sep); };
     const StiffenerInput& in = s.Input;
     const bool sniped = in.SnipedStiffener != 0;
     const char* const dash = " - ";
@@ -555,11 +566,15 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     cell(in.Project);
     cell(in.Identification);
     cell(in.SafetyFormat == 0 ? "LRFD" : "WSD");
-    cell(common::Val(in.UF, "0.##"));
-    cell(Num(in.fyp, "0.##"));
-    cell(Num(in.fys, "0.00"));
-    cell(Num(in.E, "0.00E+0"));
-    cell(Num(in.gm, "0.00"));
+    // The case's own values (typed, read, or a grade's from the table) are
+    // named with the digits the case holds (common::Val: gm 1.155 is "1.155",
+    // E 206123 "206123"); the check's results below keep their patterns.
+    using common::Val;
+    cell(Val(in.UF, "0.##"));
+    cell(Val(in.fyp, "0.##"));
+    cell(Val(in.fys, "0.00"));
+    cell(Val(in.E, "0.00E+0"));
+    cell(Val(in.gm, "0.00"));
     cell(common::YesNo(in.OptimiseZStar != 0));
     cell(common::YesNo(!sniped));
     cell(common::YesNo((sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) == 0));
@@ -569,34 +584,37 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     // Without an effective plate (Eq 7.16 has no root) the capacity check
     // was not evaluated: none of its values is written as if it had been.
     const bool capacity = ok && !s.CapacityStatus.NotEvaluated();
-    if (capacity) cell(Num(v.lk, "0"));
-    else cell(na);
+    // The user's own buckling length is a value of the case; the recommended
+    // one is worked out by the check.
+    const bool ownValues = (sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) != 0;
+    if (!capacity) cell(na);
+    else if (ownValues) cell(NamedNum(sniped ? in.lks : in.lkc, "0"));
+    else cell(Num(v.lk, "0"));
     // Recommended moment factors are written into the case by the check
     // itself: a row that could not be evaluated still holds the row before's.
-    const bool ownValues = (sniped ? in.OwnValuesSniped : in.OwnValuesContinuous) != 0;
     const bool factorsKnown = ok || ownValues;
     if (!factorsKnown) cell(na);
-    else if (sniped) cell(Num(in.Km2Sniped, "0.0"));
-    else cell(Num(in.Km2Continuous, "0.0"));
+    else if (sniped) cell(Val(in.Km2Sniped, "0.0"));
+    else cell(Val(in.Km2Continuous, "0.0"));
     if (sniped) cell(dash);
-    else if (factorsKnown) cell(StoredNum(in.Km1Continuous, "0.0"));
+    else if (factorsKnown) cell(NamedNum(in.Km1Continuous, "0.0"));
     else cell(na);
     cell(in.PlateFixation == 0 ? "1.0" : "0.5");
     cell(common::YesNo(in.ConsiderShear != 0));
     if (run.profileBuilt) WriteProfileCell(cell, s);
     else cell(na);
-    cell(GeneralNumberText(in.l, sep));
+    cell(CellText(in.l, sep));
     cell(G(in.Lg));
-    cell(GeneralNumberText(in.t, sep));
-    cell(GeneralNumberText(in.s1, sep));
-    cell(GeneralNumberText(in.s2, sep));
+    cell(CellText(in.t, sep));
+    cell(CellText(in.s1, sep));
+    cell(CellText(in.s2, sep));
     cell(G(in.lt));
-    cell(GeneralNumberText(in.SigxA, sep));
+    cell(CellText(in.SigxA, sep));
     cell(G(in.SigxB));
-    cell(GeneralNumberText(in.SigyA, sep));
+    cell(CellText(in.SigyA, sep));
     cell(G(in.SigyC));
     cell(G(in.Tau));
-    cell(GeneralNumberText(in.psd, sep));
+    cell(CellText(in.psd, sep));
 
     // Cells 30 to 67: the check's values, or "n/a" for a row that could not
     // be evaluated (no value of another row is ever written for it).

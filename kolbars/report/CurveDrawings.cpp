@@ -18,7 +18,13 @@ constexpr common::Colour kGridGrey = 0xC0C0C0;
 constexpr common::Colour kStiffenerCurveRed = 0x0000FF;
 constexpr common::Colour kPlateCurveBlue = 0xFF0000;
 
-std::string F(double v, const char* pattern) { return common::FormatNumber(v, pattern); }
+// A value of the case named with the digits it holds (common::ValueText in
+// the precision of its field): l 3000.4 is "3000.4", never the "3000" of
+// "0"; Tau 158.15 "158.15", never "158.1".
+template <class T>
+std::string V(const T& v, const char* pattern) {
+    return common::NamedValue(v, pattern, '.');
+}
 std::string L(const StoredNumber& v, common::FixedPattern pattern) { return LabelDimensionText(v, pattern); }
 
 std::string SafetyLine(const StiffenerInput& in) {
@@ -27,7 +33,7 @@ std::string SafetyLine(const StiffenerInput& in) {
 }
 
 std::string SpanLine(const StiffenerInput& in) {
-    return "L = " + F(in.l, "0") + "; t = " + F(in.t, "0.0") + "; s1/s2 = " + F(in.s1, "0 ") + "/" + F(in.s2, "0 ");
+    return "L = " + V(in.l, "0") + "; t = " + V(in.t, "0.0") + "; s1/s2 = " + V(in.s1, "0 ") + "/" + V(in.s2, "0 ");
 }
 
 std::string StiffenerLegend(const StiffenerInput& in) {
@@ -74,19 +80,19 @@ std::string CurveTitleBlock(const StiffenerState& st, CurveDiagram which) {
     const StiffenerInput& in = st.Input;
     std::string out = "Project: " + in.Project + "\r\nIdentification: " + in.Identification;
     if (which == CurveDiagram::Plate) {
-        out += "\r\nt = " + F(in.t, "0.0") + " mm";
+        out += "\r\nt = " + V(in.t, "0.0") + " mm";
         out += "\r\n" + SafetyLine(in);
-        out += "\r\nfykp = " + F(in.fyp, "0");
+        out += "\r\nfykp = " + V(in.fyp, "0");
         out += "\r\n" + SpanLine(in);
-        out += "\r\npsd = " + F(in.psd, "0.00");
+        out += "\r\npsd = " + V(in.psd, "0.00");
     } else {
         if ((in.ResultView == 0 || in.ResultView == 2) && in.OptimiseZStar == 1) out += "\r\nz*-optimized";
         out += "\r\n" + SafetyLine(in);
-        out += "\r\nfykp/fyks = " + F(in.fyp, "0") + "/" + F(in.fys, "0");
+        out += "\r\nfykp/fyks = " + V(in.fyp, "0") + "/" + V(in.fys, "0");
         out += "\r\n" + SpanLine(in);
         out += "\r\n" + std::string(in.SnipedStiffener == 0 ? "Continuous stiffener:  " : "Sniped stiffener:  ") +
                CurveProfileLabel(st);
-        out += "\r\npsd = " + F(in.psd, "0.00");
+        out += "\r\npsd = " + V(in.psd, "0.00");
     }
     for (const std::string& note :
          {which != CurveDiagram::Plate ? CurveNote(st.Capacity.Stiffener, "Stiffener") : std::string(),
@@ -186,7 +192,7 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
     s.SetCurrent(x + 175, y + 190);
     s.Print("Sigx (MPa)");
     s.SetCurrent(x + 175, y + 80);
-    s.Print("Tau = " + F(in.Tau, "0.0"));
+    s.Print("Tau = " + V(in.Tau, "0.0"));
     // Legend.
     const CapacityCurve& sc = st.Capacity.Stiffener;
     const CapacityCurve& pc = st.Capacity.Plate;

@@ -44,6 +44,7 @@ UsageFactorChart FillUsageFactorChart(const StiffenerState& st) {
 }  // namespace kolbars
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ValueText.h"
 
 namespace kolbars {
 
@@ -103,8 +104,12 @@ MoreResultsGrid MoreResultsRows(const StiffenerState& st) {
         const bool current =
             from == From::Input || (from == From::Capacity && capacity) || (from == From::Section && section);
         MoreResultsRow r;
+        // The case's own value is named with its digits (lT 3000.0625, not
+        // "3000.063"); the check's values keep their patterns.
         r.Cells = {name,
-                   current ? common::FormatNumber(x, format, st.DecimalSeparator) : std::string(common::kNotEvaluated),
+                   !current              ? std::string(common::kNotEvaluated)
+                   : from == From::Input ? common::ValueText(x, format, st.DecimalSeparator)
+                                         : common::FormatNumber(x, format, st.DecimalSeparator),
                    unit, reference};
         g.Rows.push_back(std::move(r));
     };

@@ -95,13 +95,12 @@ void GeneralBlock(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     };
     if (in.PrintSelection != 1) {
         L += 1;
-        // The length in force is worked out by the capacity check; when that
-        // did not run, lk holds the case checked before (unless it is the
-        // user's own value).
-        const double ownLk = in.SnipedStiffener == 1 ? double(in.lks) : double(in.lkc);
-        const std::string lk = !st.CapacityStatus.NotEvaluated() ? F(sep, st.Values.lk, "###")
-                               : own                             ? N(sep, ownLk, "###")
-                                                                 : std::string(kNotEvaluated);
+        // The user's own length is named as the case holds it (6000.4, not
+        // 6000); the recommended one is worked out by the capacity check, and
+        // when that did not run, lk holds the case checked before.
+        const std::string lk = own ? common::NamedValue(in.SnipedStiffener == 1 ? in.lks : in.lkc, "###", sep)
+                               : !st.CapacityStatus.NotEvaluated() ? F(sep, st.Values.lk, "###")
+                                                                   : std::string(kNotEvaluated);
         InputLine(s, x, L, "Buckling length", "Lk", lk, lk == kNotEvaluated ? "" : "mm");
     }
     L += 1;

@@ -58,7 +58,7 @@ const DialogKind* DialogFor(int kind) {
 
 std::vector<std::string> ProfileListEntries(const common::ProfileTables& tables, int kind, char sep) {
     std::vector<std::string> entries;
-    auto g = [sep](float v) { return common::GeneralText(v, sep); };
+    auto g = [sep](float v) { return common::RoundTripText(v, sep); };
     switch (kind) {
     case kBulbFlat:
         for (int i = 0; i <= tables.bulb.LastRow; ++i) {
@@ -103,8 +103,10 @@ std::int16_t StoredRowValue(const StiffenerInput& input, int kind) {
 }
 
 std::vector<LabelText> ProfileDimensionTexts(const StiffenerSection& st, int kind, char sep) {
+    // A table profile's dimensions as the table gives them (a tw of 9.25 is
+    // "9.25 mm", not the "9.3" of "##0.0").
     auto mm = [sep](const char* name, const StoredNumber& v, const char* pattern) {
-        return LabelText{name, v.Format(pattern, sep) + " mm"};
+        return LabelText{name, common::NamedValue(v, pattern, sep) + " mm"};
     };
     switch (kind) {
     case kRolledL:
@@ -112,8 +114,9 @@ std::vector<LabelText> ProfileDimensionTexts(const StiffenerSection& st, int kin
         return {mm("sth", st.H, "##0"), mm("stb", st.B, "##0"), mm("sttw", st.tw, "##0.0"), mm("sttf", st.tf, "##0.0")};
     case kRolledFlatBar: return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0")};
     case kBulbFlat:
+        // The equivalent flange's B is worked out from the row: its pattern.
         return {mm("sth", st.H, "##0"), mm("sttw", st.tw, "##0.0"), mm("stc", st.c, "##0.0"), mm("strr", st.r, "##0.0"),
-                mm("stb", st.B, "##0.0")};
+                LabelText{"stb", st.B.Format("##0.0", sep) + " mm"}};
     default: return {};
     }
 }

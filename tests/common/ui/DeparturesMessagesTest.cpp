@@ -857,6 +857,17 @@ private slots:
 
     void plateProgram() {
         using P = Program<kolbar1::MainWindow, kolbar1::MainWindowOptions>;
+        // The results file of a batch file of these rows, run from the batch window.
+        static const auto ResultsOfRows = [](const std::string& rows) {
+            P p(true);
+            kolbar1::BatchWindow* batch = p.window->ShowBatchWindow();
+            p.files.Answer(p.File("plates.orva1i", rows + "End\r\n"));
+            batch->OpenBatchFile();
+            batch->SaveResults();
+            QFile results(p.folder.filePath("plates.orva1o"));
+            if (!results.open(QIODevice::ReadOnly)) return "no results file|" + p.Said();
+            return results.readAll().toStdString();
+        };
         std::vector<Quote> quotes = PlateBoxQuotes<P>([](P& p) { return p.window->State().Status.Message(); });
         quotes.insert(
             quotes.end(),
@@ -880,17 +891,8 @@ private slots:
                   }),
              Same("s = 2500 exceeds L: checked with s = L = 2000",
                   [] {
-                      P p(true);
-                      kolbar1::BatchWindow* batch = p.window->ShowBatchWindow();
-                      p.files.Answer(
-                          p.File("plates.orva1i",
-                                 "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\n"
-                                 "End\r\n"));
-                      batch->OpenBatchFile();
-                      batch->SaveResults();
-                      QFile results(p.folder.filePath("plates.orva1o"));
-                      if (!results.open(QIODevice::ReadOnly)) return "no results file|" + p.Said();
-                      return results.readAll().toStdString();
+                      return ResultsOfRows(
+                          "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\n");
                   }),
              {"No plate ... in the database file", "\" in the database file",
               [] {
@@ -944,11 +946,26 @@ private slots:
                       p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
                       return p.window->State().Status.Message();
                   }),
-             Same("Input file holds a value out of range", [] {
-                 P p;
-                 kolbar1::Plate1Input in = p.window->State().Input;
-                 in.MaterialIndex = -1;
-                 return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
+             Same("Input file holds a value out of range",
+                  [] {
+                      P p;
+                      kolbar1::Plate1Input in = p.window->State().Input;
+                      in.MaterialIndex = -1;
+                      return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
+                  }),
+             Same("The yield stress is held as a whole number: the file holds fyk = 355.5 MPa; the case is checked "
+                  "with fyk = 356 MPa.",
+                  [] {
+                      P p;
+                      kolbar1::Plate1Input in = p.window->State().Input;
+                      in.MaterialIndex = p.window->State().Materials.LastGrade();
+                      in.fyk = 9999;
+                      std::string bytes = kolbar1::InputFileBytes(in);
+                      bytes.replace(bytes.find("\r\n9999\r\n"), 8, "\r\n355.5\r\n");
+                      return p.Opened("case.kbr1", bytes);
+                  }),
+             Same("fyk = 235.5 is not a whole number: checked with fyk = 236", [] {
+                 return ResultsOfRows("Deck\tRow1\t1.0\t235.5\t210000\t1.15\t2000\t800\t10\t-30\t-30\t0\t0\t0\t0\r\n");
              })});
         for (Quote& q : Utf16Quotes<P>("case.kbr1")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<P>("case.kbr1", 2, "before its line end: the value may be cut short",
@@ -992,13 +1009,25 @@ private slots:
                       return p.Typed("igm", "iproj", "2.504") + p.window->State().Status.Reason();
                   }),
              // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
-             Same("1.96 > 1.00  (Ch 6.7)", [] {
-                 P p;
-                 p.Typed("isigx1", "isigx2", "-200");
-                 p.Typed("isigx2", "iproj", "-200");
-                 const common::ResultRow& row = p.window->State().Values.BucklingRow;
-                 return row.Ratio + row.Reference;
-             })});
+             Same("1.96 > 1.00  (Ch 6.7)",
+                  [] {
+                      P p;
+                      p.Typed("isigx1", "isigx2", "-200");
+                      p.Typed("isigx2", "iproj", "-200");
+                      const common::ResultRow& row = p.window->State().Values.BucklingRow;
+                      return row.Ratio + row.Reference;
+                  }),
+             Same("The yield stress is held as a whole number: the file holds fyk = 275.5 MPa; the case is checked "
+                  "with fyk = 276 MPa.",
+                  [] {
+                      P p;
+                      kolbar2::Plate2Input in = p.window->State().Input;
+                      in.MaterialIndex = p.window->State().Materials.LastGrade();
+                      in.fyk = 9999;
+                      std::string bytes = kolbar2::InputFileBytes(in);
+                      bytes.replace(bytes.find("\r\n9999\r\n"), 8, "\r\n275.5\r\n");
+                      return p.Opened("case.kbr2", bytes);
+                  })});
         for (Quote& q : Utf16Quotes<P>("case.kbr2")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<P>(
             "case.kbr2", 3,

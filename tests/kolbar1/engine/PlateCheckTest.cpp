@@ -187,6 +187,22 @@ TEST(RecalculateTest, LateralRowOnlyWithPressure) {
     EXPECT_NEAR(st.Values.pRd, 0.101005, 1e-5);
 }
 
+// The rows name the case's own values with their digits: p 0.0625 (not the
+// "0.063" of "0.000"), Tau -10.25 (its magnitude in case 3, itself in the
+// interaction of case 4; not "10.3"); the resistances keep their patterns.
+TEST(RecalculateTest, RowsNameTheValuesOfTheCase) {
+    Plate1State lateral = Stressed(-30, -30, 0, 0, 0, 0.0625f);
+    Plate1State shear = Stressed(0, 0, 0, 0, -10.25f);
+    Plate1State interaction = Stressed(-30, -30, -10, -10, -10.25f);
+    for (Plate1State* st : {&lateral, &shear, &interaction}) Check(*st);
+    ASSERT_EQ(shear.Values.BucklingCase, 3);
+    ASSERT_EQ(interaction.Values.BucklingCase, 4);
+    EXPECT_EQ(lateral.Values.LateralRow.Values.rfind("0.0625/", 0), 0u) << lateral.Values.LateralRow.Values;
+    EXPECT_EQ(shear.Values.BucklingRow.Values.rfind("10.25/", 0), 0u) << shear.Values.BucklingRow.Values;
+    EXPECT_NE(interaction.Values.BucklingRow.Values.find("+(-10.25/"), std::string::npos)
+        << interaction.Values.BucklingRow.Values;
+}
+
 TEST(RecalculateTest, YieldPointTiesKeepTheEarlierPoint) {
     // A (-100, 0), C (-100, -100) and D (0, -100) all give Sigj = 100: point A.
     Plate1State st = Stressed(-100, 0, 0, -100, 0);

@@ -131,6 +131,32 @@ TEST(BatchFiles, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
         << out;
 }
 
+// fyk is held whole (halves to the even neighbour): the Material cell names
+// the value checked, and the comment the row's own value beside it, before
+// any other remark; a whole fyk says nothing.
+TEST(BatchFiles, YieldThatIsNotWholeIsNamedInTheComment) {
+    struct Case {
+        const char *fyk, *s, *material, *comment;
+    };
+    for (const Case& c :
+         {Case{"235.5", "800", "236.", "fyk = 235.5 is not a whole number: checked with fyk = 236"},
+          Case{"234.5", "800", "234.", "fyk = 234.5 is not a whole number: checked with fyk = 234"},
+          Case{"235", "800", "235.", ""},
+          Case{"235.5", "2500", "236.",
+               "fyk = 235.5 is not a whole number: checked with fyk = 236; s = 2500 exceeds L: checked with s = L = "
+               "2000"}}) {
+        Plate1State st = test::DefaultState();
+        ASSERT_TRUE(ParseBatchInput(std::string("P\tI\t1\t") + c.fyk + "\t210000\t1.15\t2000\t" + c.s +
+                                        "\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n",
+                                    0, st.Batch)
+                        .ok);
+        common::RecordingNotifier n;
+        const std::string out = common::SplitLines(BatchResultsBytes(st, n))[1];
+        EXPECT_EQ(out.substr(0, out.find("\t2.10E+5")), std::string("P\tI\t1.00\t") + c.material) << c.fyk;
+        EXPECT_EQ(out.substr(out.rfind('\t') + 1), c.comment) << out;
+    }
+}
+
 // Both parts of a check can fail on their own in one row: the comment cell
 // gives both reasons, the lateral one first, never only the first found.
 TEST(BatchFiles, LateralAndBucklingFailuresBothGoToTheComment) {

@@ -244,6 +244,40 @@ TEST_F(InputFiles, MaterialOfTheFileDecidesWhetherItsYieldStays) {
     EXPECT_EQ(st.Input.MaterialIndex, 4);
     test::Check(st);
     EXPECT_EQ(st.Input.fyk, 999);
+
+    // fyk is held whole (halves to the even neighbour): the user's grade's
+    // 355.5 is taken as 356 and 354.5 as 354, said once naming both, and Save
+    // writes the value taken; a table grade's file value is named as the file
+    // holds it (235.5, not the 236 it would be held as).
+    struct Whole {
+        const char *grade, *fyk;
+        std::string note;
+        std::int16_t taken;
+    };
+    for (const Whole& w :
+         {Whole{"9", "355.5",
+                "The yield stress is held as a whole number: the file holds fyk = 355.5 MPa; the case is checked "
+                "with fyk = 356 MPa.",
+                356},
+          Whole{"9", "354.5",
+                "The yield stress is held as a whole number: the file holds fyk = 354.5 MPa; the case is checked "
+                "with fyk = 354 MPa.",
+                354},
+          Whole{"0", "235.5",
+                "The material table gives other yield stresses than the file holds: the grade \"NV-NS\" gives fyk = "
+                "235 MPa where the file holds 235.5 MPa. The file names its grades by their places in the table, and "
+                "the table may have changed since the file was saved; the case is checked with the table's values.",
+                235}}) {
+        const FileOutcome r = OpenInputFile(
+            st, Put("whole.kbr1", std::string("220\r\nP\r\nI\r\n") + w.grade + "\r\n" + w.fyk + body.substr(5)),
+            FileFormat::Current);
+        ASSERT_TRUE(r.ok) << w.fyk;
+        EXPECT_EQ(r.note, w.note) << w.fyk;
+        test::Check(st);
+        EXPECT_EQ(st.Input.fyk, w.taken) << w.fyk;
+        EXPECT_NE(InputFileBytes(st.Input).find("\r\n" + std::to_string(w.taken) + "\r\n210000\r\n"), std::string::npos)
+            << w.fyk;
+    }
 }
 
 }  // namespace

@@ -387,6 +387,28 @@ TEST(PlateSketch, TransverseDiagramAndDesignStressPosition) {
     for (const DrawOp& op : g.Lines()) EXPECT_NE(static_cast<int>(op.State.Draw), 3);
 }
 
+// The stresses of the case are named on the sketch with the digits it holds,
+// as the page's input lines name them: SigxA -100.15 (not "-100.2"), SigxB
+// -80.25 (not "-80.3"), SigyA -20.05 (not "-20.1"), SigyC -10.25 (not
+// "-10.3"); a stress the pattern names (SigxA -30) stands as "-30.0".
+TEST(PlateSketch, StressesNamedWithTheirDigits) {
+    struct Case {
+        float sigxA, sigxB, sigyA, sigyC;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {Case{-100.15f, -80.25f, -20.05f, -10.25f, {"-100.15", "-80.25", "-20.05", "-10.25"}},
+                          Case{-30, -30, -20.05f, 0, {"-30.0", "-20.05", "0.0"}}}) {
+        SketchFixture f;
+        Plate1Input& in = f.state.Input;
+        in.SigxA = c.sigxA;
+        in.SigxB = c.sigxB;
+        in.SigyA = c.sigyA;
+        in.SigyC = c.sigyC;
+        f.Draw(-6);
+        for (const std::string& text : c.texts) EXPECT_TRUE(f.TextOp(text)) << text;
+    }
+}
+
 // ---------------------------------------------------------------- result panel
 
 // The screen panel: 110 units across, 14 down, on 11000 x 1400 twips

@@ -284,7 +284,11 @@ TEST_F(InputFiles, ValuesOutsideTheBoxRangesAreReadAndListed) {
 // The file names its grade by its place in the table, beside the yield it
 // gave: a table grade whose stored yield the table does not give says so once
 // after opening (NV-27 265 MPa at t = 11.5 mm, the fixture holds 275), and
-// the table's own value and the user's grade say nothing.
+// the table's own value and the user's grade say nothing. The program holds
+// fyk whole: the user's grade's 275.5 is taken as 276 (274.5 as 274, halves
+// to the even neighbour) and said so once, naming both; a table grade's file
+// value is named as the file holds it (265.5, not the 266 it would be held
+// as).
 TEST_F(InputFiles, AStoredYieldTheTableDoesNotGiveIsSaid) {
     std::string bytes = Bytes(kFixtures / "strip.kbr2");
     const std::size_t grade = bytes.find("\r\n4\r\n275\r\n");
@@ -292,15 +296,32 @@ TEST_F(InputFiles, AStoredYieldTheTableDoesNotGiveIsSaid) {
     struct Case {
         const char* grade;
         std::string note;
+        std::int16_t held;
     };
+    const std::string tableSays =
+        "The file names its grades by their places in the table, and the table may have "
+        "changed since the file was saved; the case is checked with the table's values.";
     const Case cases[] = {
         {"1\r\n275",
          "The material table gives other yield stresses than the file holds: the grade \"NV-27\" gives fyk "
-         "= 265 MPa where the file holds 275 MPa. "
-         "The file names its grades by their places in the table, and the table may have changed since the file was saved; "
-         "the case is checked with the table's values."},
-        {"1\r\n265", ""},
-        {"4\r\n275", ""},
+         "= 265 MPa where the file holds 275 MPa. " +
+             tableSays,
+         275},
+        {"1\r\n265", "", 265},
+        {"4\r\n275", "", 275},
+        {"4\r\n275.5",
+         "The yield stress is held as a whole number: the file holds fyk = 275.5 MPa; the case is checked with fyk = "
+         "276 MPa.",
+         276},
+        {"4\r\n274.5",
+         "The yield stress is held as a whole number: the file holds fyk = 274.5 MPa; the case is checked with fyk = "
+         "274 MPa.",
+         274},
+        {"1\r\n265.5",
+         "The material table gives other yield stresses than the file holds: the grade \"NV-27\" gives fyk "
+         "= 265 MPa where the file holds 265.5 MPa. " +
+             tableSays,
+         266},
     };
     for (const Case& c : cases) {
         std::string file = bytes;
@@ -310,6 +331,7 @@ TEST_F(InputFiles, AStoredYieldTheTableDoesNotGiveIsSaid) {
         const FileOutcome out = OpenInputFile(dir_ / "grade.kbr2", FileFormat::Current, state);
         ASSERT_TRUE(out.ok) << c.grade;
         EXPECT_EQ(out.note, c.note) << c.grade;
+        EXPECT_EQ(state.Input.fyk, c.held) << c.grade;
     }
 }
 

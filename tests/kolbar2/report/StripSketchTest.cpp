@@ -3,6 +3,8 @@
 // construction with the screen origin (2, 0): centre (52, 37), strip x 32 to
 // 72 and y 27 (edge B) to 47 (edge A), stress base line at x 15, arrowheads
 // 4/3 long and 4/9 wide per 20 strokes.
+#include <algorithm>
+
 #include "tests/kolbar2/report/ReportFixture.h"
 #include "kolbar2/report/Drawing.h"
 
@@ -120,6 +122,28 @@ TEST(StripSketch, DefaultStressesGiveCaseOneWithItsEffectiveWidth) {
     EXPECT_TRUE(Near(circles[0].X1, 32) && Near(circles[0].Y1, 47) && Near(circles[0].X2, 0.5));
     EXPECT_TRUE(Near(circles[1].X1, 32) && Near(circles[1].Y1, 27));
     EXPECT_EQ(circles[1].State.Fill, common::FillStyle::Solid);
+}
+
+// The stresses of the case stand on the sketch with the digits it holds, as
+// the page's "SigxA = -100.15 MPa" names them: SigxA -100.15 (not "-100.2"),
+// SigxB -20.05 (not "-20.1"), SigxB -30 as "-30.0"; a SigxA held as a double
+// with its own digits (-100.125, not "-100.1").
+TEST(StripSketch, StressesNamedWithTheirDigits) {
+    struct Case {
+        common::StoredNumber sigxA;
+        float sigxB;
+        const char *a, *b;
+    };
+    for (const Case& c : {Case{-100.15f, -20.05f, "-100.15", "-20.05"}, Case{-100.125, -30, "-100.125", "-30.0"}}) {
+        Plate2State state = CheckedStrip(-30, c.sigxB);
+        state.Input.SigxA = c.sigxA;
+        RecordingSurface g;
+        ScaleLikeSketchBox(g);
+        DrawPlateSketch(g, state, 2, 0, 0);
+        const std::vector<std::string> texts = g.Texts();
+        for (const char* named : {c.a, c.b})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), named), texts.end()) << named;
+    }
 }
 
 TEST(StripSketch, EdgeAInTensionDividesTheDimensionAtZeroStress) {

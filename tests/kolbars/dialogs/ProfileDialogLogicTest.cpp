@@ -133,6 +133,31 @@ TEST(ProfileDimensionTexts, BulbFlatShowsBWithOneDecimalTheLWhole) {
               (std::vector<LabelText>{{"sth", "100 mm"}, {"sttw", "8.0 mm"}}));
 }
 
+// A table row's dimensions are values the case takes from the table: named
+// with their digits (tw 9.25, not the "9.3" of "##0.0"; H 200.5, not "201");
+// the bulb's equivalent flange B, worked out from the row, keeps its pattern
+// (tw + c - 0.45 r = 10.25 + 30.25 - 4.5 = 36.0, "36.0").
+TEST(ProfileDimensionTexts, TableDimensionsNamedWithTheirDigits) {
+    StiffenerState s = Started();
+    s.Profiles.l.rows[0].H = 200.5f;
+    s.Profiles.l.rows[0].tw = 9.25f;
+    s.Profiles.l.rows[0].tf = 14.05f;
+    s.Input.LRow = 0;
+    SetStiffenerProfile(s, kRolledL);
+    EXPECT_EQ(
+        ProfileDimensionTexts(s.CurrentStiffener, kRolledL, '.'),
+        (std::vector<LabelText>{{"sth", "200.5 mm"}, {"stb", "90 mm"}, {"sttw", "9.25 mm"}, {"sttf", "14.05 mm"}}));
+    s.Profiles.bulb.rows[2].tw = 10.25f;
+    s.Profiles.bulb.rows[2].c = 30.25f;
+    s.Input.BulbFlatRow = 2;
+    SetStiffenerProfile(s, kBulbFlat);
+    const auto bulb = ProfileDimensionTexts(s.CurrentStiffener, kBulbFlat, '.');
+    ASSERT_EQ(bulb.size(), 5u);
+    EXPECT_EQ(bulb[1].text, "10.25 mm");
+    EXPECT_EQ(bulb[2].text, "30.25 mm");
+    EXPECT_EQ(bulb[4].text, "36.0 mm");
+}
+
 TEST(BuiltUpBoxTexts, PatternsOfTheBoxes) {
     StiffenerState s = Started();
     s.Input.BuiltUpL = {200.4f, 90.6f, 9.25f, 12, 2.5f};

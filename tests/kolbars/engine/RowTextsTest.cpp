@@ -59,6 +59,30 @@ TEST(RowTexts, UsageFactorIsNamedAsTheCaseHoldsIt) {
     }
 }
 
+// The rows that name a value of the case name it with the digits it holds:
+// psd 0.035 (not "0.04" or "0.035" cut to "0.03"), t 20.04 (not "20.04" cut
+// to "20.0"), s1 600.5 and l 3000.4 (not "601" and "3000"); the values the
+// check works out (pRd, tmin, Iyeff, y) keep their patterns.
+TEST(RowTexts, ValuesOfTheCaseNamedWithTheirDigits) {
+    StiffenerState s = StartedState();
+    s.Input.psd = 0.0355;
+    s.Input.t = 20.04;
+    s.Input.s1 = 600.5;
+    s.Input.l = 3000.4;
+    common::SilentNotifier silent;
+    Recalculate(s, silent);
+    const ResultRows& r = s.Results;
+    struct Named {
+        const char* row;
+        const std::string& text;
+        const char* part;
+    };
+    for (const Named& n : {Named{"lateral", r.LateralPressureRow.Values, "0.0355/"},
+                           Named{"thickness", r.ThicknessRow.Values, "/20.04 = "},
+                           Named{"deformation", r.DeformationRow.Values, "0.0355*(600.5+700)/2*3000.4^4/(384*E*"}})
+        EXPECT_NE(n.text.find(n.part), std::string::npos) << n.row << ": " << n.text;
+}
+
 // A check run with its row texts left out works out the same usage factors,
 // z* and error text as the one the user sees, and writes no row of its own:
 // continuous and sniped, z* on, WSD, the stiffness check, a failed effective

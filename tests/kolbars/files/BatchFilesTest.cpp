@@ -530,6 +530,42 @@ TEST_F(BatchFiles, ProfileCellNamesTheDimensionsTheRowHolds) {
         << CellOf(lines[3], 68);
 }
 
+// The input cells name the values the row holds with their digits, as the
+// check used them; the check's results keep their patterns. Each value below
+// is one a pattern's text (or seven significant digits) would name otherwise:
+// 355.555 is not "355.56", E 206123 not "2.06E+5", gm 1.155 not "1.16" and
+// 1.125 not "1.13", the own lk 2500.4 not "2500", km 10.06 not "10.1", and
+// the single 3000.0625 (3000 + 1/16, exact) not "3000.062".
+TEST_F(BatchFiles, InputCellsNameTheDigitsTheRowHolds) {
+    const auto lines = ResultLinesOf(
+        state, {DataLine({{4, "355.555"},
+                          {5, "355.555"},
+                          {6, "206123"},
+                          {7, "1.155"},
+                          {10, "1"},
+                          {11, "2500.4"},
+                          {12, "10.06"},
+                          {13, "12.06"},
+                          {23, "3000.0625"},
+                          {24, "-100.00001"},
+                          {28, "40.0625"}}),
+                DataLine({{7, "1.125"}}), DataLine({{9, "1"}, {10, "1"}, {11, "2800.4"}, {12, "8.06"}}), "End"});
+    ASSERT_EQ(lines.size(), 4u);
+    struct Cell {
+        int line, number;
+        const char* text;
+    };
+    for (const Cell& c : {Cell{1, 5, "355.555"}, Cell{1, 6, "355.555"}, Cell{1, 7, "206123"}, Cell{1, 8, "1.155"},
+                          Cell{1, 12, "2500.4"}, Cell{1, 13, "10.06"}, Cell{1, 14, "12.06"}, Cell{1, 23, "3000.0625"},
+                          Cell{1, 24, "-100.00001"}, Cell{1, 28, "40.0625"}, Cell{2, 8, "1.125"}, Cell{3, 12, "2800.4"},
+                          Cell{3, 13, "8.06"},
+                          // Where the pattern's text reads back as the value, it stands.
+                          Cell{2, 5, "355."}, Cell{2, 7, "2.10E+5"}, Cell{2, 13, "24.0"}, Cell{2, 14, "12.0"}})
+        EXPECT_EQ(CellOf(lines[static_cast<std::size_t>(c.line)], c.number), c.text)
+            << "line " << c.line << " cell " << c.number;
+    for (int line : {1, 2, 3}) EXPECT_EQ(CellOf(lines[static_cast<std::size_t>(line)], 68), "Calc OK") << line;
+}
+
 // A row whose steps ran but could not work out some usage factors writes
 // "n/a" for them, never the marker -2.00 that reads as a passing value.
 // - Flat bar 100x10 on a 12 mm plate, l = 6000, Sigx = -200: Nsd =

@@ -372,6 +372,37 @@ TEST(CapacityCurve, PlateDiagramTitleBlock) {
     EXPECT_NEAR(blue[1].Y2, 180, 1e-9);
 }
 
+// The title block and the Tau line name the case's values with the digits
+// it holds, on screen and on the page alike: l 3000.4 (not "3000"), t 20.04
+// (not "20.0"), s1 600.5 (not "601"), fyp/fys 355.5 (not "356"), psd 0.035
+// (not "0.04"), Tau 158.15 (not "158.1"). Where a pattern's text reads back
+// as the value (s2 700) it stands.
+TEST(CapacityCurve, TitleBlockNamesTheValuesOfTheCase) {
+    StiffenerState st = CurveCase();
+    st.Input.l = 3000.4;
+    st.Input.t = 20.04;
+    st.Input.s1 = 600.5f;
+    st.Input.s2 = 700;
+    st.Input.fyp = st.Input.fys = 355.5f;
+    st.Input.psd = 0.035;
+    st.Input.Tau = 158.15f;
+    st.Capacity.Plate = st.Capacity.Stiffener;
+    struct Diagram {
+        CurveDiagram which;
+        std::vector<std::string> lines;
+    };
+    for (const Diagram& d :
+         {Diagram{CurveDiagram::Stiffener,
+                  {"\r\nfykp/fyks = 355.5/355.5\r\n", "\r\nL = 3000.4; t = 20.04; s1/s2 = 600.5 /700 \r\n",
+                   "\r\npsd = 0.035"}},
+          Diagram{CurveDiagram::Plate, {"\r\nt = 20.04 mm\r\n", "\r\nfykp = 355.5\r\n", "\r\npsd = 0.035"}}}) {
+        RecordingSurface s(6855, 5550);
+        const std::string title = DrawCapacityDiagram(s, st, d.which, 0, 0, 0);
+        for (const std::string& line : d.lines) EXPECT_NE(title.find(line), std::string::npos) << line << title;
+        EXPECT_TRUE(FindText(s, "Tau = 158.15"));
+    }
+}
+
 TEST(CapacityCurve, IncompleteAndMissingCurvesSaySo) {
     StiffenerState st = CurveCase();
     st.Capacity.Stiffener.Complete = false;

@@ -122,5 +122,22 @@ TEST(MoreResults, FailedCheckShowsNoOldValues) {
     }
 }
 
+// lT is the case's own: named with its digits (3000.0625, where "#0.000"
+// writes 3000.063; 2999.5 as the pattern writes it, "2999.500"), whether or
+// not the check ran.
+TEST(MoreResults, OwnLengthNamedWithItsDigits) {
+    for (const bool failed : {false, true}) {
+        for (const auto& [lt, text] : {std::pair{3000.0625f, "3000.0625"}, std::pair{2999.5f, "2999.500"}}) {
+            auto st = kolbars::testing::DefaultCase();
+            st->Input.lt = lt;
+            if (failed) st->Input.SigyA = st->Input.SigyC = -250;
+            kolbars::testing::Recheck(*st);
+            ASSERT_EQ(st->Status.NotEvaluated(), failed);
+            const MoreResultsGrid g = MoreResultsRows(*st);
+            EXPECT_EQ(g.Rows[35].Cells[1], text) << failed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kolbars

@@ -542,6 +542,34 @@ TEST(StiffenerReport, BucklingLengthOfAFailedCheck) {
     }
 }
 
+// The user's own buckling length and moment factors are values of the case:
+// the page names them with their digits (Lk 6000.4, not the "6000" of "###";
+// km2 10.06, not "10.1") whether or not the capacity check ran. The
+// recommended length is the check's and keeps its pattern.
+TEST(StiffenerReport, OwnBucklingValuesNamedWithTheirDigits) {
+    struct Case {
+        const char* what;
+        std::int16_t sniped, own;
+        std::string lk, km2;
+    };
+    for (const Case& c : {Case{"continuous, own", 0, 1, "6000.4", "10.06"},
+                          Case{"sniped, own", 1, 1, "6000.4", "10.06"}, Case{"recommended", 0, 0, "3000", "24.0"}}) {
+        auto st = DefaultCase();
+        st->Input.SnipedStiffener = c.sniped;
+        st->Input.OwnValuesContinuous = st->Input.OwnValuesSniped = c.own;
+        st->Input.lkc = st->Input.lks = 6000.4;
+        st->Input.Km2Continuous = st->Input.Km2Sniped = 10.06f;
+        st->Input.psd = 0;
+        st->Input.PrintSelection = 0;
+        kolbars::testing::Recheck(*st);
+        ASSERT_FALSE(st->CapacityStatus.NotEvaluated()) << c.what;
+        RecordingSurface s;
+        PrintReport(s, *st, kStamp);
+        EXPECT_EQ(ValueAfter(s, "Lk"), c.lk) << c.what;
+        EXPECT_EQ(ValueAfter(s, "km2"), c.km2) << c.what;
+    }
+}
+
 // The profile blocks by kind: line counts, and the patterns that differ.
 TEST(StiffenerReport, ProfileBlocksByKind) {
     StiffenerState st;
