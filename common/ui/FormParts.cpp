@@ -1,5 +1,7 @@
 #include "common/ui/FormParts.h"
 
+#include "common/ui/AccessibleNames.h"
+
 #include "common/ui/TwipsLayout.h"
 
 #include <QAbstractButton>
@@ -178,6 +180,7 @@ void ShowSafetyFormat(int format, QAbstractButton* lrfd, QAbstractButton* wsd, Q
         wsd->setChecked(true);
         factorInfo->setVisible(true);
     }
+    CaptionChanged(factorTitle);
 }
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include "common/ui/SuiteStart.h"
 
+#include "common/ui/AccessibleNames.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -104,6 +106,7 @@ void UseSuiteLooksAndKeys() {
     if (!dynamic_cast<SuiteStyle*>(QApplication::style()))
         QApplication::setStyle(new SuiteStyle(QApplication::style()->name()));
     QApplication::setPalette(SuiteLightPalette());
+    UseAccessibleRoles();
     if (!qApp->findChild<QObject*>(kButtonReturnName, Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new ButtonReturn(qApp));
 }
