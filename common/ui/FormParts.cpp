@@ -1,5 +1,6 @@
 #include "common/ui/FormParts.h"
 
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/ScreenPlacement.h"
 #include "common/ui/TwipsLayout.h"
 
@@ -182,6 +183,7 @@ void ShowSafetyFormat(int format, QAbstractButton* lrfd, QAbstractButton* wsd, Q
         wsd->setChecked(true);
         factorInfo->setVisible(true);
     }
+    CaptionChanged(factorTitle);
 }
 
 }  // namespace common

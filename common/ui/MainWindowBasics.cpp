@@ -1,5 +1,6 @@
 #include "common/ui/MainWindowBasics.h"
 
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/ActivationWatch.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
@@ -35,6 +36,8 @@ MainWindowBasics::MainWindowBasics(QWidget* window, const QString& programTitle,
       help_(window, QDir(applicationFolder_).filePath(programTitle.toLower() + ".qhc"), programTitle + " Help") {
     // Opened in the middle of the screen's work area, wholly inside it.
     KeepMainWindowOnScreen(window);
+    // Its dialogs are told as dialogs to a screen reader.
+    UseAccessibleRoles();
 }
 
 MainWindowBasics::~MainWindowBasics() = default;

@@ -1,6 +1,7 @@
 #include "common/ui/PictureBox.h"
 
 #include <QGuiApplication>
+#include <QStringList>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -58,6 +59,16 @@ protected:
     void SetBackground(const QImage& picture) override { box_.applyPicture(picture); }
     void SetBorder(bool on) override { box_.setBorderStyle(on ? 1 : 0); }
     void SetAutoSizing(bool on) override { box_.setAutoSize(on); }
+    void Render(const DrawOp& op) override {
+        if (op.What == DrawOp::Kind::Clear) box_.forgetTexts();
+        if (op.What == DrawOp::Kind::Text && !op.Text.empty()) {
+            const double left = ToAreaTwipsX(op.X1), top = ToAreaTwipsY(op.Y1);
+            const double right = ToAreaTwipsX(op.X1 + op.X2), bottom = ToAreaTwipsY(op.Y1 + op.Y2);
+            box_.noteText({std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top),
+                           op.Text});
+        }
+        PainterSurface::Render(op);
+    }
 
 private:
     PictureBox& box_;
@@ -164,6 +175,53 @@ void PictureBox::syncImageSize() {
         image_ = std::move(next);
         emit areaResized();
     }
+}
+
+void PictureBox::noteText(DrawnText text) {
+    texts_.push_back(std::move(text));
+    setAccessibleDescription(drawnText());
+}
+
+void PictureBox::forgetTexts() {
+    if (texts_.empty()) return;
+    texts_.clear();
+    setAccessibleDescription({});
+}
+
+QString PictureBox::drawnText() const {
+    // A text belongs to the line of the text above whose middle it overlaps.
+    std::vector<const DrawnText*> order;
+    for (const DrawnText& t : texts_) order.push_back(&t);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const DrawnText* a, const DrawnText* b) { return a->top < b->top; });
+    std::vector<std::vector<const DrawnText*>> lines;
+    for (const DrawnText* t : order) {
+        if (!lines.empty()) {
+            const DrawnText* first = lines.back().front();
+            if (t->top < first->top + first->height / 2) {
+                lines.back().push_back(t);
+                continue;
+            }
+        }
+        lines.push_back({t});
+    }
+    QStringList read;
+    for (auto& line : lines) {
+        std::stable_sort(line.begin(), line.end(),
+                         [](const DrawnText* a, const DrawnText* b) { return a->left < b->left; });
+        QString joined;
+        double end = 0;
+        for (const DrawnText* t : line) {
+            const QString text = QString::fromStdString(t->text);
+            // Texts that follow on without a gap (printed on from the one
+            // before) run together; others stand a blank apart.
+            if (!joined.isEmpty() && t->left > end + 1 && !joined.endsWith(' ') && !text.startsWith(' ')) joined += ' ';
+            joined += text;
+            end = t->left + t->width;
+        }
+        if (!joined.trimmed().isEmpty()) read << joined.simplified();
+    }
+    return read.join('\n');
 }
 
 }  // namespace common

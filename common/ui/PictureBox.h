@@ -14,12 +14,18 @@
 // top left, natural size). A resize keeps what was drawn where it still fits,
 // shows the picture in the area it adds, and emits areaResized() so that the
 // owner may redraw.
+//
+// What a screen reader reads of the box: the texts drawn on it since the last
+// Cls, line by line from the top and left to right on a line, are its
+// accessible description (a result panel drawn as a picture reads as text).
 #include "common/ui/PainterSurface.h"
 
 #include <QFrame>
 #include <QImage>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace common {
 
@@ -48,6 +54,10 @@ public:
     // The drawable area in the box's own (logical) pixels.
     QSize logicalArea() const;
     double dotsPerInch() const { return dpi_; }
+    // The texts drawn since the last Cls, in reading order: one line of the
+    // box a line, the texts on it left to right (the box's accessible
+    // description).
+    QString drawnText() const;
 
 signals:
     void areaResized();
@@ -63,6 +73,15 @@ private:
     void syncImageSize();
     const QImage& backing() const;
     void applyPicture(const QImage& picture);
+    // A text drawn at `left`, `top` (twips from the area's top left corner),
+    // `width` and `height` twips.
+    struct DrawnText {
+        double left, top, width, height;
+        std::string text;
+    };
+    void noteText(DrawnText text);
+    void forgetTexts();
+    std::vector<DrawnText> texts_;
 
     double dpi_ = 96;
     Colour back_ = SystemColour(5);

@@ -111,6 +111,7 @@ void AddRowIfShown(std::vector<ResultLine>& lines, const ResultRow& row) {
 QTreeWidget* MakeResultList(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName("ListView1");
+    list->setAccessibleName("Results");
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

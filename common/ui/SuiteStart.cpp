@@ -1,9 +1,14 @@
 #include "common/ui/SuiteStart.h"
 
+#include "common/ui/AccessibleNames.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 
 namespace common {
@@ -31,6 +36,37 @@ protected:
         if (key->isAutoRepeat()) return true;  // one press a key stroke
         button->click();
         return true;
+    }
+};
+
+// The scroll bars of the desktop's style with a handle that stands out: a
+// grey handle on a light track, as desktops draw them. The Fusion style draws
+// its handle lighter than the track it runs in; where the handle is long (a
+// view a little smaller than what it shows) the short darker track reads as
+// the handle, at the wrong end, and the bar seems to run backwards.
+class SuiteStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const QColor track(250, 250, 250), handle(196, 196, 196), outline(140, 140, 140);
+        painter->fillRect(bar->rect, track);
+        // The arrows as the style draws them; the track and handle here.
+        QStyleOptionSlider arrows = *bar;
+        arrows.subControls &= ~(SC_ScrollBarGroove | SC_ScrollBarSlider | SC_ScrollBarAddPage | SC_ScrollBarSubPage);
+        QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+        if (!(bar->subControls & SC_ScrollBarSlider) || bar->maximum <= bar->minimum) return;
+        const QRect slider = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+        const bool pressed = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
+        const bool hovered = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_MouseOver);
+        painter->save();
+        painter->setPen(outline);
+        painter->setBrush(pressed ? handle.darker(125) : hovered ? handle.darker(110) : handle);
+        painter->drawRect(slider.adjusted(1, 1, -2, -2));
+        painter->restore();
     }
 };
 
@@ -66,7 +102,11 @@ QPalette SuiteLightPalette() {
 }
 
 void UseSuiteLooksAndKeys() {
+    // The style first: a new style would put the palette back to its own.
+    if (!dynamic_cast<SuiteStyle*>(QApplication::style()))
+        QApplication::setStyle(new SuiteStyle(QApplication::style()->name()));
     QApplication::setPalette(SuiteLightPalette());
+    UseAccessibleRoles();
     if (!qApp->findChild<QObject*>(kButtonReturnName, Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new ButtonReturn(qApp));
 }

@@ -11,6 +11,11 @@
 // role of every colour group, background and text together, so that a
 // desktop that changes its scheme while a program runs changes none of them.
 //
+// Scroll bars: a grey handle on a light track in every window, so that the
+// handle is seen where the view is (the Fusion style's light handle on its
+// darker track reads as the track at the other end: the bar seems to run
+// backwards).
+//
 // Keys: Return and Enter press the push or tool button that has the
 // keyboard, as Space does, in every window (a button of a window that is no
 // dialog, or one whose dialog turns default buttons off, would otherwise
@@ -24,8 +29,8 @@ namespace common {
 // window, greyed text still dark enough to read on either.
 QPalette SuiteLightPalette();
 
-// Gives the application the suite's light palette and the Return key on a
-// focused button. Once is enough; called again it changes nothing.
+// Gives the application the suite's light palette and scroll bars and the
+// Return key on a focused button. Once is enough; called again it changes nothing.
 void UseSuiteLooksAndKeys();
 
 // A program's start: its name and the maker's (the settings are kept under

@@ -5,6 +5,7 @@
 #include "common/core/ValueText.h"
 #include "common/core/PlainText.h"
 #include "common/core/Rounding.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/CaseFiles.h"
 #include "common/ui/DesktopConventions.h"
 #include "common/ui/FileChooser.h"
@@ -131,6 +132,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                                   [this] { return currentFolder_; },
                                   [this](const QString& folder) { SetCurrentFolder(folder); }});
     StartUp();
+    NameControls();
     unsaved_ = common::UnsavedWork::ForCase(
         *this, basics_.notifier(), state_.Input, iproj_, iident_,
         [](const Plate1Input& in) { return InputFileBytes(in); }, "plate field",
@@ -191,6 +193,15 @@ void MainWindow::BuildMenus() {
 }
 
 // ---------------------------------------------------------------- controls
+
+// What a screen reader calls the controls: a box its caption (once the form
+// is placed), the grade list, and the pictures, whose drawn texts are their
+// descriptions: the result panel reads as its lines.
+void MainWindow::NameControls() {
+    QWidget* const central = findChild<QWidget*>("centralwidget");
+    common::NameByCaptions(central);
+    common::NameControls(central, {{"cbofyk", "Material grade"}, {"pic2", "Sketch"}, {"pic3", "Results"}});
+}
 
 void MainWindow::BuildControls() {
     auto* central = new QWidget(this);

@@ -107,6 +107,8 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    // The names a screen reader gives the controls, once the form is placed.
+    void NameControls();
     void LayOut();
     void StartUp();
     void AcceptNumber(const NumberBox& numberBox);

@@ -89,6 +89,8 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    // The names a screen reader gives the controls, once the form is placed.
+    void NameControls();
     void LayOut();
     void StartUp();
     // The value typed into a box, taken (the check then runs) or refused;

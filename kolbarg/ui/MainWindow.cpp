@@ -4,6 +4,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/ScreenPlacement.h"
 #include "common/ui/ExplanationWindow.h"
 #include "common/ui/PictureWindows.h"
@@ -183,6 +184,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                                   [this] { return currentFolder_; },
                                   [this](const QString& folder) { SetCurrentFolder(folder); }});
     StartUp();
+    NameControls();
     unsaved_ = common::UnsavedWork::ForCase(
         *this, basics_.notifier(), state_.Input, iproj_, iident_,
         [](const GirderInput& in) { return InputFileBytes(in); }, "girder",
@@ -448,6 +450,36 @@ void MainWindow::BuildControls() {
 
     // fr3: Result
     ListView1_ = common::MakeResultList(fr3_);
+}
+
+// What a screen reader calls the controls: a box its caption (once the form
+// is placed); the controls without one, and the captions both girder ends
+// share, here.
+void MainWindow::NameControls() {
+    QWidget* const central = findChild<QWidget*>("centralwidget");
+    common::NameByCaptions(central);
+    // clang-format off
+    common::NameControls(central, {
+        {"ilkc", "Buckling length Lk, continuous girder"},
+        {"imcf", "Field moment factor km2, continuous girder"},
+        {"ilks", "Buckling length Lk, sniped girder"},
+        {"imsf", "Field moment factor km2, sniped girder"},
+        {"Optcontyes", "Recommended values for the continuous girder: Yes"},
+        {"optcontno", "Recommended values for the continuous girder: No"},
+        {"optsnipedyes", "Recommended values for the sniped girder: Yes"},
+        {"optsnipedno", "Recommended values for the sniped girder: No"},
+        {"cmd_uf", "i: definition of the usage factor"},
+        {"glasses5", "i: moment factors of the continuous girder"},
+        {"glasses6", "i: moment factors of the sniped girder"},
+        {"glasses3", "i: Method 1"},
+        {"glasses4", "i: recommended distance between tripping brackets, Lgt0"},
+        {"glasses2", "i: the stresses"},
+        {"Command3", "+/-: turn the lateral pressure to the other side"},
+        {"bracket_pic", "Tripping bracket guideline"},
+        {"cmdpic_gird", "Girder profile dialog"},
+        {"cmdpic_stiff", "Stiffener profile dialog"},
+    });
+    // clang-format on
 }
 
 // What the controls do: the input boxes' behaviour and order, the handlers of

@@ -119,6 +119,8 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    // The names a screen reader gives the controls, once the form is placed.
+    void NameControls();
     void ConnectControls();
     void LayOut();
     void StartUp();

@@ -74,6 +74,10 @@ ReasonScroll::ReasonScroll(ReasonLabel* label, QWidget* parent) : QScrollArea(pa
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(label);
+    // The reason is read, never typed into: a click on it or on its bar
+    // (an arrow, the handle) takes no focus, so the box the user is at is
+    // not left by it and its refusal does not come again.
+    setFocusPolicy(Qt::NoFocus);
     // Wherever the bar is put (a dragged thumb, a touchpad), it stops on a
     // line's top.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {

@@ -4,6 +4,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/ValueText.h"
 #include "common/ui/AboutBox.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/ScreenPlacement.h"
 #include "common/ui/CaseFiles.h"
 #include "common/ui/DesktopConventions.h"
@@ -162,6 +163,7 @@ MainWindow::MainWindow(MainWindowOptions options)
                                   [this] { return currentFolder_; },
                                   [this](const QString& folder) { SetCurrentFolder(folder); }});
     StartUp();
+    NameControls();
     unsaved_ = common::UnsavedWork::ForCase(
         *this, basics_.notifier(), state_.Input, iproj_, iident_,
         [this](const StiffenerInput& in) { return InputFileBytes(in, state_.CurrentStiffener); }, "stiffened panel",
@@ -402,6 +404,34 @@ void MainWindow::BuildControls() {
 
     // fr3: Result
     ListView1_ = common::MakeResultList(fr3_);
+}
+
+// What a screen reader calls the controls: a box its caption (once the form
+// is placed); the controls without one, and the captions both stiffener ends
+// share, here.
+void MainWindow::NameControls() {
+    QWidget* const central = findChild<QWidget*>("centralwidget");
+    common::NameByCaptions(central);
+    // clang-format off
+    common::NameControls(central, {
+        {"ilkc", "Buckling length lk, continuous stiffener"},
+        {"imcf", "Field moment factor km2, continuous stiffener"},
+        {"ilks", "Buckling length lk, sniped stiffener"},
+        {"imsf", "Field moment factor km2, sniped stiffener"},
+        {"Optcontyes", "Recommended values for the continuous stiffener: Yes"},
+        {"optcontno", "Recommended values for the continuous stiffener: No"},
+        {"optsnipedyes", "Recommended values for the sniped stiffener: Yes"},
+        {"optsnipedno", "Recommended values for the sniped stiffener: No"},
+        {"Command2", "i: definition of the continuous stiffener"},
+        {"Command1", "i: definition of the sniped stiffener"},
+        {"cmd_uf", "i: definition of the usage factor"},
+        {"glasses5", "i: moment factors"},
+        {"glasses2", "i: the stresses"},
+        {"picfig", "i: girder definition"},
+        {"cmdpic", "Stiffener profile dialog"},
+        {"Command3", "+/-: turn the lateral pressure to the other side"},
+    });
+    // clang-format on
 }
 
 // What the controls do: the input boxes' behaviour and order, the handlers of

@@ -23,6 +23,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ResultRow.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/BoxNumbers.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
@@ -258,6 +259,15 @@ void ProfileDialog::Build() {
         okChecks_ = !info_.girder && info_.kind == kBuiltUpT;
         close();
     });
+
+    // A screen reader names each dimension box by its caption, the table's
+    // list as the profiles it lists and the class-4 question's options with it.
+    common::NameByCaptions(this);
+    if (cbo_) cbo_->setAccessibleName("Profile");
+    if (oclassyes_) {
+        oclassyes_->setAccessibleName("Web in Section class 4: Yes");
+        oclassno_->setAccessibleName("Web in Section class 4: No");
+    }
 }
 
 void ProfileDialog::PlaceOnOwner() {

@@ -18,6 +18,7 @@
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ResultRow.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/HandlerGuard.h"
 #include "common/ui/InputBoxes.h"
 #include "common/ui/FormParts.h"
@@ -248,6 +249,11 @@ void ProfileDialog::Build() {
     Command1_->setFocusPolicy(Qt::TabFocus);
     connect(Command1_, &QPushButton::clicked, this, [this] { close(); });
     right->addWidget(Command1_);
+
+    // A screen reader names each dimension box by its caption, the table's
+    // list as the profiles it lists.
+    common::NameByCaptions(this);
+    if (cbo_) cbo_->setAccessibleName("Profile");
 }
 
 QLabel* ProfileDialog::Label(const std::string& name) const {

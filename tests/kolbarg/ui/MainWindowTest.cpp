@@ -60,6 +60,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
@@ -213,6 +215,7 @@ private slots:
     void rangeRulesOfTheBoxes();
     void fileDimensionAgainstItsBoxsRuleGivesNoVerdict();
     void aLongReasonReadsWholeInTheErrorFrameAndTheList();
+    void aClickOnTheErrorFramesBarLeavesNoBox();
     void enterAndArrowKeysMoveAsOrdered();
     void geometryCorrectionMovesTheFocus();
     void viewsSwitch();
@@ -459,6 +462,40 @@ void MainWindowTest::aLongReasonReadsWholeInTheErrorFrameAndTheList() {
     QVERIFY(frame->isVisible());
     unread = ReasonUnread(scroll, label);
     QVERIFY2(unread.isEmpty(), qPrintable(unread));
+}
+
+// A refusal whose reason is taller than the Error frame: the user clicks the
+// arrows of the frame's bar to read on. Each click scrolls a line and leaves
+// the box as it is: no refusal again, the focus still in the box.
+void MainWindowTest::aClickOnTheErrorFramesBarLeavesNoBox() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* scroll = f.Get<QScrollArea>("lab_err_scroll");
+    QLineEdit* box = f.Box("it");
+    f.Type("it", QString(48, 'W'), "isigx1");
+    QCOMPARE(f.Warnings(), std::vector<std::string>{"Input string mismatch "});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QTest::qWait(20);  // laid out with the reason
+    QScrollBar* bar = scroll->verticalScrollBar();
+    QVERIFY(bar->isVisible() && bar->maximum() > 0);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QPoint down =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar).center();
+    for (int click = 1; click <= 3; ++click) {
+        const int before = bar->value();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, down);
+        QCOMPARE(f.Warnings(), std::vector<std::string>{});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QVERIFY2(bar->value() > before || bar->value() == bar->maximum(), qPrintable(QString::number(click)));
+    }
+    QVERIFY(bar->value() > 0);
 }
 
 void MainWindowTest::rangeRulesOfTheBoxes() {

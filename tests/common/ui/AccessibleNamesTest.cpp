@@ -1,0 +1,217 @@
+// What a screen reader finds in every main window and profile dialog, read
+// from the accessible tree as assistive technology reads it: each box, list,
+// option and button has a name of its own (never its frame's title, its
+// window's title or the value it shows, never one another control of the
+// window has), each box its caption label as buddy, and the profile dialogs
+// are dialogs. The results Kolbar1 and Kolbar2 draw as a picture read as
+// text, the usage factor of the case in force.
+#include "kolbar1/ui/MainWindow.h"
+#include "kolbar2/ui/MainWindow.h"
+#include "kolbarg/ui/MainWindow.h"
+#include "kolbars/ui/MainWindow.h"
+#include "common/ui/PictureBox.h"
+#include "tests/common/ui/WindowTestHelp.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Program {
+    const char* name;
+    std::vector<const char*> dialogMenus;  // the menus whose items open the profile dialogs
+    std::function<std::unique_ptr<QWidget>(common::RecordingNotifier&, common::MemorySettingsStore&)> make;
+};
+
+template <class Window, class Options>
+std::unique_ptr<QWidget> Make(common::RecordingNotifier& notifier, common::MemorySettingsStore& settings) {
+    return windowtest::MakeMainWindow<Window, Options>(notifier, settings);
+}
+
+const Program kPrograms[] = {
+    {"kolbarg", {"mnugirder", "mnustiffener"}, Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>},
+    {"kolbars", {"mnustiff"}, Make<kolbars::MainWindow, kolbars::MainWindowOptions>},
+    {"kolbar1", {}, Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>},
+    {"kolbar2", {}, Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>},
+};
+
+// The roles of the controls a user acts on.
+bool InputRole(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PushButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table: return true;
+    default: return false;
+    }
+}
+
+// The input controls below `iface`, as the accessible tree holds them (the
+// parts of a control, a combo box's list or a list's rows, are the control's).
+void Inputs(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& found) {
+    for (int k = 0; k < iface->childCount(); ++k) {
+        QAccessibleInterface* child = iface->child(k);
+        if (!child) continue;
+        if (InputRole(child->role())) found.push_back(child);
+        else Inputs(child, found);
+    }
+}
+
+// The names a control takes from elsewhere when it has none of its own: the
+// titles of the frames it stands in, its window's title.
+QStringList BorrowedNames(const QWidget* control) {
+    QStringList titles{control->window()->windowTitle()};
+    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (const auto* frame = qobject_cast<const QGroupBox*>(w)) titles << frame->title();
+    return titles;
+}
+
+// The name a screen reader speaks for `iface`. A combo box's name on Linux
+// is its value: the reader speaks the label it is labelled by (its caption,
+// the label whose buddy it is), else the name given it.
+QString SpokenName(QAccessibleInterface* iface) {
+    if (iface->role() == QAccessible::ComboBox) {
+        for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+            if (qobject_cast<const QLabel*>(label->object())) return label->text(QAccessible::Name).trimmed();
+        if (const auto* combo = qobject_cast<const QWidget*>(iface->object())) return combo->accessibleName();
+    }
+    return iface->text(QAccessible::Name).trimmed();
+}
+
+QString Described(QAccessibleInterface* iface) {
+    const QObject* object = iface->object();
+    return QString("%1 \"%2\"").arg(object ? object->objectName() : QString("?"), SpokenName(iface));
+}
+
+// What the window `window` does not tell a screen reader.
+QStringList NameFaults(QWidget* window) {
+    QStringList faults;
+    std::vector<QAccessibleInterface*> inputs;
+    Inputs(QAccessible::queryAccessibleInterface(window), inputs);
+    std::map<QString, QStringList> byName;
+    for (QAccessibleInterface* iface : inputs) {
+        const auto* control = qobject_cast<const QWidget*>(iface->object());
+        const QString name = SpokenName(iface);
+        if (name.isEmpty()) {
+            faults << Described(iface) + " has no name";
+            continue;
+        }
+        if (control && BorrowedNames(control).contains(name)) faults << Described(iface) + " is named by its frame";
+        if (const auto* combo = qobject_cast<const QComboBox*>(control); combo && name == combo->currentText())
+            faults << Described(iface) + " is named by its value";
+        byName[name] << (control ? control->objectName() : QString("?"));
+        // A box is reached by its caption's access key.
+        if (qobject_cast<const QLineEdit*>(control)) {
+            bool buddy = false;
+            for (const QLabel* label : window->findChildren<QLabel*>()) buddy = buddy || label->buddy() == control;
+            if (!buddy) faults << Described(iface) + " is no caption's buddy";
+        }
+    }
+    for (const auto& [name, controls] : byName)
+        if (controls.size() > 1) faults << "\"" + name + "\" names " + controls.join(", ");
+    return faults;
+}
+
+QByteArray Listed(const QString& where, const QStringList& faults) {
+    return (where + ":\n  " + faults.join("\n  ")).toUtf8();
+}
+
+}  // namespace
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasANameOfItsOwn();
+    void captionThatChangesRenamesItsBox();
+    void plateResultsReadAsText();
+};
+
+void AccessibleNamesTest::everyControlHasANameOfItsOwn() {
+    for (const Program& p : kPrograms) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        const QStringList faults = NameFaults(window.get());
+        QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
+        int dialogs = 0;
+        for (const char* menuName : p.dialogMenus) {
+            auto* menu = window->findChild<QMenu*>(menuName);
+            QVERIFY2(menu, menuName);
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator() || item->menu() || !item->isEnabled()) continue;
+                item->trigger();
+                QTest::qWait(20);
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top == window.get() || !top->isVisible() || qobject_cast<QMenu*>(top)) continue;
+                    const QString where = QString("%1 %2 \"%3\"").arg(p.name, item->objectName(), top->windowTitle());
+                    QStringList dialogFaults = NameFaults(top);
+                    if (QAccessible::queryAccessibleInterface(top)->role() != QAccessible::Dialog)
+                        dialogFaults << "not told as a dialog";
+                    QVERIFY2(dialogFaults.isEmpty(), Listed(where, dialogFaults));
+                    ++dialogs;
+                    top->close();
+                }
+            }
+        }
+        QCOMPARE(dialogs, QByteArray(p.name) == "kolbarg" ? 19 : QByteArray(p.name) == "kolbars" ? 10 : 0);
+    }
+}
+
+// The factor box of the girder program is titled by the safety format: its
+// name follows the title.
+void AccessibleNamesTest::captionThatChangesRenamesItsBox() {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    const auto window = Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>(notifier, settings);
+    auto* factor = window->findChild<QLineEdit*>("iufa");
+    QCOMPARE(QAccessible::queryAccessibleInterface(factor)->text(QAccessible::Name),
+             QString("Allowable Usage Factor, UF"));
+    window->findChild<QAbstractButton*>("opt_wsd")->click();
+    QCOMPARE(QAccessible::queryAccessibleInterface(factor)->text(QAccessible::Name), QString("Basic Usage Factor, n0"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("igm"))->text(QAccessible::Name),
+             QString("Material Factor: gm"));
+}
+
+// The result panel of the plate programs, drawn as a picture, reads as its
+// lines; after a recheck, as the lines of the case now in force.
+void AccessibleNamesTest::plateResultsReadAsText() {
+    const struct {
+        Program program;
+        const char* box;
+        const char* typed;
+    } cases[] = {{kPrograms[2], "it", "5"}, {kPrograms[3], "it", "5"}};
+    for (const auto& c : cases) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = c.program.make(notifier, settings);
+        auto* panel = window->findChild<common::PictureBox*>("pic3");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), c.program.name);
+        const QString before = iface->text(QAccessible::Description);
+        QVERIFY2(before.contains("UF = "), c.program.name);
+        windowtest::TypeAndLeave(window->findChild<QLineEdit*>(c.box), c.typed, window->findChild<QLineEdit*>("iproj"));
+        const QString after = iface->text(QAccessible::Description);
+        QVERIFY2(after != before, c.program.name);
+    }
+}
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "AccessibleNamesTest.moc"
