@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVector>
 #include <QCoreApplication>
@@ -99,7 +102,119 @@ void ForgetEdits(QLineEdit* box) {
     box->setModified(modified);
 }
 
+// The tool tip the program gave a box, and the one ShowTextFromStart gave it
+// last (none while the text fits).
+constexpr const char* kOwnTip = "ownToolTip";
+constexpr const char* kWholeTip = "wholeTextTip";
+// The property of a box a drag hovers over.
+constexpr const char* kDragOver = "dragOver";
+// The object name of a box's StartKeeper.
+constexpr const char* kStartKeeper = "startKeeper";
+
+// True while the user is at the box: it has the keyboard (or the list box it
+// edits for has), or a drag hovers over it with the place it would drop at.
+bool Editing(const QLineEdit* box) { return box->hasFocus() || box->property(kDragOver).toBool(); }
+
+// The box's text as a tool tip shows it: a text that might read as markup
+// is shown as typed.
+QString PlainTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>" : text;
+}
+
+// The tool tip of a box for the text it holds now: the whole text where it
+// does not fit, before the program's own tip; the program's own tip where it
+// fits. A tip the program set since ShowTextFromStart set one is its own.
+void ShowWholeTextTip(QLineEdit* box) {
+    const QVariant given = box->property(kWholeTip);
+    if (!given.isValid() || box->toolTip() != given.toString()) box->setProperty(kOwnTip, box->toolTip());
+    const QString own = box->property(kOwnTip).toString();
+    if (box->text().isEmpty() || WholeTextFits(box)) {
+        box->setProperty(kWholeTip, QVariant());
+        if (box->toolTip() != own) box->setToolTip(own);
+        return;
+    }
+    const QString tip = own.isEmpty() ? PlainTip(box->text()) : PlainTip(box->text()) + "\n" + own;
+    box->setProperty(kWholeTip, tip);
+    if (box->toolTip() != tip) box->setToolTip(tip);
+}
+
+// The cursor of a box the user is not at goes to the start of its text, with
+// nothing selected: the box shows its text from the first character.
+void ShowStart(QLineEdit* box) {
+    if (Editing(box)) return;
+    if (box->cursorPosition() != 0 || box->hasSelectedText()) box->home(false);
+}
+
+// Keeps a box showing its text from the start (ShowTextFromStart): every
+// change of its text or cursor the user did not make, and the user leaving
+// it, bring its cursor home; its size, font or text changing sets its tip.
+class StartKeeper : public QObject {
+public:
+    explicit StartKeeper(QLineEdit* box) : QObject(box), box_(box) {
+        setObjectName(kStartKeeper);
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            ShowWholeTextTip(box_);
+            ShowStart(box_);
+        });
+        // setText with the text the box already holds moves the cursor to
+        // the end without a change of text.
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] { ShowStart(box_); });
+        box->installEventFilter(this);
+        ShowWholeTextTip(box);
+        ShowStart(box);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
+        switch (event->type()) {
+        case QEvent::FocusOut: {
+            // A box whose window lost the keyboard (another window, a message
+            // box, a menu) is still the one the user is at.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ShowStart(box_);
+            break;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: box_->setProperty(kDragOver, true); break;
+        case QEvent::DragLeave:
+        case QEvent::Drop: box_->setProperty(kDragOver, false); break;
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Show: ShowWholeTextTip(box_); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
 }  // namespace
+
+bool WholeTextFits(const QLineEdit* box) {
+    // As the line edit lays out its text: the style's contents rectangle
+    // without the text margins and the line edit's own margin of 2 pixels
+    // either side, the text drawn one pixel wider than it advances.
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.rect = box->contentsRect();
+    panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    panel.features = QStyleOptionFrame::None;
+    const QRect contents =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).marginsRemoved(box->textMargins());
+    constexpr int kInnerMargin = 2;
+    const int used = box->fontMetrics().horizontalAdvance(box->displayText()) + 1;
+    return used <= contents.width() - 2 * kInnerMargin;
+}
+
+void ShowTextFromStart(QLineEdit* box) {
+    if (!box->findChild<QObject*>(kStartKeeper, Qt::FindDirectChildrenOnly)) new StartKeeper(box);
+}
 
 void RefuseTyped(QWidget* box) {
     ++refusals;
@@ -188,6 +303,8 @@ void InputBoxes::Add(QLineEdit* box, Options options) {
     if (!boxes_.count(box)) order_.push_back(box);
     boxes_[box] = std::move(options);
     SetBoxColour(box, kPlainColour);
+    // Its filter first, so that it sees a box left after the box's handling ran.
+    ShowTextFromStart(box);
     box->installEventFilter(this);
 }
 
@@ -256,6 +373,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
             it->second.accept();
         }
         if (box->hasFocus()) SetBoxColour(box, kFocusColour);
+        else ShowStart(box);
         return true;
     }
     switch (event->type()) {

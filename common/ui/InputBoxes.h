@@ -11,7 +11,8 @@
 // only turns the box white again, so a warning can never start the handling
 // of the box it came from, nor of a box that just received the focus. A
 // box that refused its text and goes out of view with it (its tab page
-// turned away) is left without a second warning: it stays refused.
+// turned away) is left without a second warning: it stays refused. A box
+// not being edited shows its text from the start (ShowTextFromStart).
 #include <QObject>
 
 #include <functional>
@@ -76,6 +77,20 @@ bool ShowsWrittenText(const QLineEdit* box, std::initializer_list<QString> writt
 // typing over it) and is not greyed: written anew by the program (a new
 // case, a value the program decides), it shows the case again.
 bool StillRefused(const QLineEdit* box);
+
+// Keeps `box` showing its text from the first character whenever the user is
+// not editing it: a text the program writes (setText leaves the cursor at the
+// end, so that a value wider than the box would show its end and lose its
+// sign) or one the user leaves, on any route it comes by, is shown from its
+// start, cut at its end where it does not fit. While the box has the
+// keyboard nothing moves its cursor. Where the text does not fit, the box's
+// tool tip holds it whole (before the tip the program gave the box, if any);
+// where it fits, the box has its own tip again. InputBoxes::Add does it for
+// every box it is given.
+void ShowTextFromStart(QLineEdit* box);
+
+// True where the whole text of `box` fits in the part of it that shows text.
+bool WholeTextFits(const QLineEdit* box);
 
 // True where a box of `window`, or of a window it owns on show, still holds a
 // text it refused (StillRefused).

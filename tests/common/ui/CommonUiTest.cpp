@@ -70,6 +70,7 @@ private slots:
     void noResultsLineWrapsToTheList();
     void leavingRunsAcceptOnceEvenWhenItMovesTheFocus();
     void aBoxLeftKeepsNoUndoStepsOfItsTyping();
+    void aBoxShowsItsStartAndTipsItsWholeText();
     void activationAfterABoxIsSwallowedOnce();
     void userReturnCountsOnlyFromTheProgramsOwnWindows();
     void firstShowingCountsWithoutAnActivation();
@@ -294,9 +295,66 @@ void CommonUiTest::aBoxLeftKeepsNoUndoStepsOfItsTyping() {
         QCOMPARE(accepts, n + 1);
         QCOMPARE(a->text(), QString("12.5x"));
         QVERIFY(!a->isUndoAvailable());
-        QCOMPARE(a->cursorPosition(), 4);
+        QCOMPARE(a->cursorPosition(), 0);  // a box left shows its text from the start
         QVERIFY(a->isModified());
     }
+}
+
+// A box narrower than its text: written by the program or left by the user,
+// it shows the text from the start, and its tip holds the text whole before
+// the program's own tip; one that fits has the program's tip alone, a tip the
+// program sets later included. While the user is at the box, typing in its
+// middle, and while another window has the keyboard, the cursor stays put.
+void CommonUiTest::aBoxShowsItsStartAndTipsItsWholeText() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("-123.4"));
+    box->setToolTip("Stress");
+    layout->addWidget(box);
+    layout->addWidget(other);
+    HandlerGuard guard;
+    InputBoxes boxes(guard);
+    boxes.Add(box, {});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    const QString whole = "-123.456789";
+    for (const QString& written : {whole, whole}) {  // the second time the text does not change
+        box->setText(written);
+        QCOMPARE(box->cursorPosition(), 0);
+        QVERIFY(!common::WholeTextFits(box));
+        QCOMPARE(box->toolTip(), whole + "\nStress");
+    }
+    box->setText("-1.5");
+    QVERIFY(common::WholeTextFits(box));
+    QCOMPARE(box->toolTip(), QString("Stress"));
+    box->setToolTip("Stress in MPa");
+    box->setText(whole);
+    QCOMPARE(box->toolTip(), whole + "\nStress in MPa");
+    box->setText("<b>1</b>23456789");
+    QCOMPARE(box->toolTip(), "<p style='white-space:pre'>&lt;b&gt;1&lt;/b&gt;23456789</p>\nStress in MPa");
+
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    box->setText(whole);
+    box->setCursorPosition(3);
+    QTest::keyClicks(box, "00");
+    QCOMPARE(box->text(), QString("-12003.456789"));
+    QCOMPARE(box->cursorPosition(), 5);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    QCOMPARE(box->cursorPosition(), 5);
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(box->hasFocus());
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(box->cursorPosition(), 0);
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->toolTip(), "-12003.456789\nStress in MPa");
 }
 
 void CommonUiTest::activationAfterABoxIsSwallowedOnce() {
