@@ -189,6 +189,7 @@ void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier, const
         // A refused case is left as it stands: no length of it is corrected.
         state.Stresses.SpacingSum = double(state.Input.s1) + double(state.Input.s2);
         state.Hints.CorrectedBox = WindowHints::Box::None;
+        state.Hints.CorrectedBoxes = 0;
     } else {
         CorrectGeometry(state, notifier);
     }
@@ -245,23 +246,35 @@ void RunYield(Chain& c) {
 
 }  // namespace
 
+// Every rule the geometry breaks is corrected in the one check, each with its
+// warning, and the focus goes to the box corrected last: a check that left s2
+// or Lg as it was for the next one would run on a geometry it corrects itself,
+// and a case saved after it would open again as another case. The spacing sum
+// is the corrected one.
 void CorrectGeometry(StiffenerState& state, common::Notifier& notifier) {
     StiffenerInput& in = state.Input;
-    state.Stresses.SpacingSum = double(in.s1) + double(in.s2);
     state.Hints.CorrectedBox = WindowHints::Box::None;
+    state.Hints.CorrectedBoxes = 0;
+    auto corrected = [&](WindowHints::Box box) {
+        state.Hints.CorrectedBox = box;
+        state.Hints.CorrectedBoxes |= 1u << static_cast<unsigned>(box);
+    };
     if (double(in.s1) > double(in.l)) {
         notifier.Warning(" s1 <= l, Program corrects the value  ");
         in.s1 = in.l;
-        state.Hints.CorrectedBox = WindowHints::Box::S1;
-    } else if (double(in.s2) > double(in.l)) {
+        corrected(WindowHints::Box::S1);
+    }
+    if (double(in.s2) > double(in.l)) {
         notifier.Warning(" s2 <= l, Program corrects the value   ");
         in.s2 = in.l;
-        state.Hints.CorrectedBox = WindowHints::Box::S2;
-    } else if (double(in.Lg) < double(in.s1) + double(in.s2)) {
+        corrected(WindowHints::Box::S2);
+    }
+    if (double(in.Lg) < double(in.s1) + double(in.s2)) {
         notifier.Warning(" Lg >= (s1 + s2), Program corrects the value ");
         in.Lg = static_cast<float>(double(in.s1) + double(in.s2));
-        state.Hints.CorrectedBox = WindowHints::Box::Lg;
+        corrected(WindowHints::Box::Lg);
     }
+    state.Stresses.SpacingSum = double(in.s1) + double(in.s2);
 }
 
 namespace {

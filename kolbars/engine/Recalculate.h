@@ -13,9 +13,9 @@
 
 namespace kolbars {
 
-// Sets the spacing sum and corrects at most one impossible length (s1 > l,
-// s2 > l, Lg < s1 + s2) with a warning; the corrected box is named in
-// `state.Hints.CorrectedBox`.
+// Corrects every impossible length (s1 > l, s2 > l, Lg < s1 + s2, in that
+// order) with a warning each, then sets the spacing sum; the boxes corrected
+// are named in `state.Hints.CorrectedBoxes`, the last in `CorrectedBox`.
 void CorrectGeometry(StiffenerState& state, common::Notifier& notifier);
 
 // The driver of the window layer: the whole chain, then the hand-over by

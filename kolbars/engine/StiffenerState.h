@@ -208,7 +208,8 @@ struct WindowHints {
     enum class Box { None, S1, S2, Lg };
     bool DeformationBoxVisible = true;  // def_chbox
     bool ShearBoxEnabled = false;       // shear_chbox: UFv > 0.5
-    Box CorrectedBox = Box::None;       // the box the geometry correction rewrote
+    Box CorrectedBox = Box::None;       // the box the geometry correction rewrote last, which takes the focus
+    unsigned CorrectedBoxes = 0;        // 1 << Box of every box it rewrote
 };
 
 struct StiffenerState {

@@ -30,6 +30,7 @@ Text RecommendedText(const StiffenerState& s, bool recommended, double value, co
     return Shown(value, pattern, s);
 }
 Flag CorrectedTo(const StiffenerState& s, Hint box) { return s.Hints.CorrectedBox == box ? Flag(true) : std::nullopt; }
+bool Rewrote(const StiffenerState& s, Hint box) { return (s.Hints.CorrectedBoxes >> static_cast<unsigned>(box)) & 1u; }
 
 Flag ZBox(const StiffenerState& s, bool ZBoxes::*state) {
     if (s.Input.ResultView == kYieldView) return std::nullopt;
@@ -62,17 +63,17 @@ constexpr std::array kEffects{
     common::TextEffect<StiffenerState>("imsf", [](const StiffenerState& s) {
         return RecommendedText(s, RecommendedSniped(s), s.Input.Km2Sniped, "#0.0");
     }),
-    // The length the geometry correction rewrote, with the focus.
+    // The lengths the geometry correction rewrote, the focus in the one it rewrote last.
     common::TextEffect<StiffenerState>("is1", [](const StiffenerState& s) -> Text {
-        return s.Hints.CorrectedBox == Hint::S1 ? Shown(s.Input.s1, "#00", s) : std::nullopt;
+        return Rewrote(s, Hint::S1) ? Shown(s.Input.s1, "#00", s) : std::nullopt;
     }),
     common::FlagEffect<StiffenerState>("is1", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::S1); }),
     common::TextEffect<StiffenerState>("is2", [](const StiffenerState& s) -> Text {
-        return s.Hints.CorrectedBox == Hint::S2 ? Shown(s.Input.s2, "#00", s) : std::nullopt;
+        return Rewrote(s, Hint::S2) ? Shown(s.Input.s2, "#00", s) : std::nullopt;
     }),
     common::FlagEffect<StiffenerState>("is2", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::S2); }),
     common::TextEffect<StiffenerState>("ilg", [](const StiffenerState& s) -> Text {
-        return s.Hints.CorrectedBox == Hint::Lg ? Shown(s.Input.Lg, "#00", s) : std::nullopt;
+        return Rewrote(s, Hint::Lg) ? Shown(s.Input.Lg, "#00", s) : std::nullopt;
     }),
     common::FlagEffect<StiffenerState>("ilg", Effect::Focus, [](const StiffenerState& s) { return CorrectedTo(s, Hint::Lg); }),
     // "- Incl. deformation" goes with the buckling list.

@@ -328,13 +328,20 @@ void ControlEffectsTest::stiffenerWindow() {
              Effect::Text,
              {SnipedTab(QString("8.0")), Clicked("optsnipedno", QString("8.0")), Typed("imsf", "6", QString("6.0")),
               Clicked("optsnipedyes", QString("8.0"))}},
-            // s1 and s2 above l, Lg below s1 + s2: corrected, shown and focused.
+            // s1 and s2 above l, Lg below s1 + s2: corrected and shown, all in the one check, the focus in
+            // the box corrected last (s1 3600 leaves s1 + s2 = 3700 above Lg 3000, which follows it).
             {"is1", Effect::Text, {Typed("is1", "3600", QString("3000"))}},
-            {"is1", Effect::Focus, {Typed("is1", "3600", true), Typed("ip1", "0.03", false)}},
+            {"is1",
+             Effect::Focus,
+             {Typed("ilg", "4000", false), Typed("is1", "3600", true), Typed("ip1", "0.03", false)}},
             {"is2", Effect::Text, {Typed("is2", "3700", QString("3000"))}},
-            {"is2", Effect::Focus, {Typed("is2", "3700", true), Typed("ip1", "0.03", false)}},
-            {"ilg", Effect::Text, {Typed("ilg", "1000", QString("1300"))}},
-            {"ilg", Effect::Focus, {Typed("ilg", "1000", true), Typed("ip1", "0.03", false)}},
+            {"is2",
+             Effect::Focus,
+             {Typed("ilg", "4000", false), Typed("is2", "3700", true), Typed("ip1", "0.03", false)}},
+            {"ilg", Effect::Text, {Typed("ilg", "1000", QString("1300")), Typed("is1", "3600", QString("3700"))}},
+            {"ilg",
+             Effect::Focus,
+             {Typed("ilg", "1000", true), Typed("ip1", "0.03", false), Typed("is1", "3600", true)}},
             // The deformation box goes with the buckling list.
             {"def_chbox",
              Effect::Visible,

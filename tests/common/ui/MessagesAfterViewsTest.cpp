@@ -237,7 +237,8 @@ void MessagesAfterViewsTest::plateStripFileWithWarnings() {
 void MessagesAfterViewsTest::stiffenerLengthCorrected() {
     Tested<kolbars::MainWindow, kolbars::MainWindowOptions> w;
     w.Type("is1", "5000");
-    QCOMPARE(w.notifier.texts, std::vector<std::string>{" s1 <= l, Program corrects the value  "});
+    QCOMPARE(w.notifier.texts, (std::vector<std::string>{" s1 <= l, Program corrects the value  ",
+                                                         " Lg >= (s1 + s2), Program corrects the value "}));
     QCOMPARE(w.Stale(), QString());
 }
 

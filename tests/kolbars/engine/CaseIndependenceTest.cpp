@@ -125,6 +125,7 @@ Fields Snapshot(const StiffenerState& s, const StiffenerState& gate, bool withCu
 
     f.Add("Hints.ShearBoxEnabled", s.Hints.ShearBoxEnabled);
     f.Add("Hints.CorrectedBox", int(s.Hints.CorrectedBox));
+    f.Add("Hints.CorrectedBoxes", int(s.Hints.CorrectedBoxes));
     // The deformation box is left as it is by the combined view (2): a
     // control's visibility kept from the view before, no result.
     if (gate.Input.ResultView != 2) f.Add("Hints.DeformationBoxVisible", s.Hints.DeformationBoxVisible);

@@ -11,18 +11,17 @@ using common::kNotComputed;
 using fixture::Recalculated;
 using fixture::StartedState;
 
-// s1 1200, s2 1500, l 1000: the first check corrects s1, the second s2, the
-// third Lg only when Lg is below s1 + s2 = 2000.
-TEST(CorrectGeometryTest, OneCorrectionPerCheck) {
+// s1 1200, s2 1500, l 1000, Lg 1500: the one check corrects s1, s2 and Lg
+// (below s1 + s2 = 2000 once they are corrected), in that order, and works on
+// the corrected spacing; the focus goes to Lg. A second check finds nothing to
+// correct, so that a case saved after the first opens again as itself.
+TEST(CorrectGeometryTest, EveryCorrectionInTheOneCheck) {
     StiffenerState s = StartedState();
     s.Input.s1 = 1200;
     s.Input.s2 = 1500;
     s.Input.l = 1000;
     s.Input.Lg = 1500;
     common::RecordingNotifier notes;
-    CorrectGeometry(s, notes);
-    CorrectGeometry(s, notes);
-    CorrectGeometry(s, notes);
     CorrectGeometry(s, notes);
     ASSERT_EQ(notes.texts.size(), 3u);
     EXPECT_EQ(notes.texts[0], " s1 <= l, Program corrects the value  ");
@@ -32,6 +31,18 @@ TEST(CorrectGeometryTest, OneCorrectionPerCheck) {
     EXPECT_DOUBLE_EQ(double(s.Input.s2), 1000);
     EXPECT_EQ(s.Input.Lg, 2000.0f);
     EXPECT_DOUBLE_EQ(s.Stresses.SpacingSum, 2000);
+    EXPECT_EQ(s.Hints.CorrectedBox, WindowHints::Box::Lg);
+    EXPECT_EQ(s.Hints.CorrectedBoxes, 0b1110u);
+    CorrectGeometry(s, notes);
+    EXPECT_EQ(notes.texts.size(), 3u);
+    EXPECT_EQ(s.Hints.CorrectedBoxes, 0u);
+    // s2 alone too long, Lg long enough for the corrected spacing: s2 alone.
+    s.Input.s2 = 1500;
+    s.Input.Lg = 2000;
+    CorrectGeometry(s, notes);
+    ASSERT_EQ(notes.texts.size(), 4u);
+    EXPECT_EQ(s.Hints.CorrectedBox, WindowHints::Box::S2);
+    EXPECT_EQ(s.Hints.CorrectedBoxes, 0b0100u);
 }
 
 TEST(CorrectGeometryTest, EqualValuesAreAccepted) {

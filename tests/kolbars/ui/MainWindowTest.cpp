@@ -323,16 +323,18 @@ void MainWindowTest::tauRuleFollowsTheSafetyFormat() {
 void MainWindowTest::geometryCorrectionAndSpan() {
     Fixture f;
     QVERIFY(f.Start());
-    // s1 3500 > l 3000: s1 := l, with its warning and the focus.
+    // s1 3500 > l 3000: s1 := l, and then Lg 3000 < 3000 + 700 is lengthened
+    // to 3700 in the same check, each with its warning, the focus in Lg.
     f.Type("is1", "3500", "isigx1");
-    QCOMPARE(f.Warnings(), std::vector<std::string>{" s1 <= l, Program corrects the value  "});
+    QCOMPARE(f.Warnings(), (std::vector<std::string>{" s1 <= l, Program corrects the value  ",
+                                                     " Lg >= (s1 + s2), Program corrects the value "}));
     QCOMPARE(f.Box("is1")->text(), QString("3000"));
     QCOMPARE(f.In().s1.Value(), 3000.0);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("is1")));
-    // Leaving it checks again: Lg 3000 < 3000 + 700 is lengthened to 3700.
-    f.Box("isigx1")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(f.Warnings(), std::vector<std::string>{" Lg >= (s1 + s2), Program corrects the value "});
     QCOMPARE(f.Box("ilg")->text(), QString("3700"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Box("ilg")));
+    // Leaving it checks again and finds nothing to correct.
+    f.Box("isigx1")->setFocus(Qt::MouseFocusReason);
+    QVERIFY(f.Warnings().empty());
 
     // A shorter span shortens Lt with it; s1 and s2 follow through the
     // correction, one at a time.
