@@ -38,6 +38,7 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,18 +67,96 @@ std::string PageText(const char* program) {
     return text.simplified().toStdString();
 }
 
+// `text` in double quotes, with every run of blanks as one, as the page is read.
+std::string Quoted(const std::string& text) {
+    return "\"" + QString::fromStdString(text).replace(QRegularExpression("\\s+"), " ").toStdString() + "\"";
+}
+
+// The quotes of a program's page that are no message of the window's, or
+// whose message has no row yet (tests/common/ui/fixtures/quotes/<program>.txt):
+// a line "kind: text", the kind one of
+//   input    a name, path, number or text the user gives or a file holds;
+//   earlier  what an earlier version said or wrote, which the program no
+//            longer says;
+//   label    a text the window shows (a caption, title, menu or list line),
+//            which its control-texts fixture must hold;
+//   pending  a message the program says that has no row here yet.
+struct LedgerLine {
+    std::string kind, text;
+};
+std::vector<LedgerLine> Ledger(const char* program) {
+    std::vector<LedgerLine> lines;
+    QFile file(QString(MERVANE_SOURCE_DIR "/tests/common/ui/fixtures/quotes/") + program + ".txt");
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const qsizetype colon = line.indexOf(": ");
+        lines.push_back({colon < 0 ? std::string() : line.left(colon).toStdString(),
+                         colon < 0 ? line.toStdString() : line.mid(colon + 2).toStdString()});
+    }
+    return lines;
+}
+
+// The texts of every window of `program` its control-texts fixtures hold.
+std::string ControlTexts(const char* program) {
+    std::string texts;
+    const QDir folder(MERVANE_SOURCE_DIR "/tests/common/ui/fixtures/texts");
+    for (const QString& name : folder.entryList({QString(program) + ".txt", QString(program) + "-*.txt"})) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) texts += file.readAll().toStdString();
+    }
+    return texts;
+}
+
+// Every text the page of `program` quotes is a row of `quotes` or a line of
+// its ledger: with those quotes taken out, the page holds no quote mark.
+void CheckEveryQuoteAccountedFor(const char* program, const std::vector<Quote>& quotes) {
+    std::string page = PageText(program);
+    std::vector<std::string> known;
+    for (const Quote& q : quotes) known.push_back(Quoted(q.page));
+    const std::string controls = ControlTexts(program);
+    QStringList faults;
+    for (const LedgerLine& line : Ledger(program)) {
+        const std::string where = std::string(program) + " ledger \"" + line.text + "\"";
+        if (line.kind != "input" && line.kind != "earlier" && line.kind != "label" && line.kind != "pending")
+            faults << QString::fromStdString(where + ": no kind of quote");
+        if (line.kind == "label" && controls.find(line.text) == std::string::npos)
+            faults << QString::fromStdString(where + ": no window of the program shows it");
+        if (page.find(Quoted(line.text)) == std::string::npos)
+            faults << QString::fromStdString(where + ": not quoted on the page");
+        known.push_back(Quoted(line.text));
+    }
+    // The longest first, so that a quote standing inside another goes with it.
+    std::sort(known.begin(), known.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    for (const std::string& quoted : known)
+        for (std::size_t at = page.find(quoted); at != std::string::npos; at = page.find(quoted, at))
+            page.replace(at, quoted.size(), "\x01");
+    // MERVANE_WRITE_QUOTES=<folder> leaves there the page as it reads with
+    // the rows and the ledger taken out, to list what is left.
+    if (const QByteArray folder = qgetenv("MERVANE_WRITE_QUOTES"); !folder.isEmpty()) {
+        QFile left(QString::fromLocal8Bit(folder) + "/" + program + ".txt");
+        if (left.open(QIODevice::WriteOnly)) left.write(page.data(), static_cast<qint64>(page.size()));
+    }
+    for (std::size_t at = page.find('"'); at != std::string::npos;) {
+        const std::size_t close = page.find('"', at + 1);
+        faults << QString::fromStdString(std::string(program) + ": no row and no ledger line for " +
+                                         page.substr(at, close == std::string::npos ? 80 : close - at + 1));
+        at = close == std::string::npos ? close : page.find('"', close + 1);
+    }
+    QVERIFY2(faults.isEmpty(), faults.join("\n").toUtf8());
+}
+
 void CheckQuotes(const char* program, const std::vector<Quote>& quotes) {
     const std::string page = PageText(program);
     QVERIFY(!page.empty());
     for (const Quote& q : quotes) {
         const std::string what = std::string(program) + ": \"" + q.page + "\"";
-        // The page is read with every run of blanks as one, the quote too.
-        const std::string quoted =
-            "\"" + QString::fromStdString(q.page).replace(QRegularExpression("\\s+"), " ").toStdString() + "\"";
-        QVERIFY2(page.find(quoted) != std::string::npos, (what + " is not on the page").c_str());
+        QVERIFY2(page.find(Quoted(q.page)) != std::string::npos, (what + " is not on the page").c_str());
         const std::string said = q.input();
         QVERIFY2(said.find(q.said) != std::string::npos, (what + " is not what the program says: " + said).c_str());
     }
+    CheckEveryQuoteAccountedFor(program, quotes);
 }
 
 std::string Joined(const std::vector<std::string>& texts) {
