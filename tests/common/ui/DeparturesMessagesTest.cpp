@@ -520,6 +520,10 @@ Quote ManualNoProgramQuote() {
     });
 }
 
+#include "tests/common/ui/departures/GirderRows.h"
+#include "tests/common/ui/departures/PlateRows.h"
+#include "tests/common/ui/departures/StiffenerRows.h"
+
 }  // namespace
 
 class DeparturesMessagesTest : public QObject {
