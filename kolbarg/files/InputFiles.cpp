@@ -1,5 +1,6 @@
 #include "kolbarg/files/InputFiles.h"
 
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -92,13 +93,21 @@ public:
     void Int(std::int16_t v, const char*) { out_.Integer(v).EndLine(); }
     // A value that a single holds exactly (a batch row or a box gave it as a
     // single) is written as the shortest text that reads back to that single:
-    // "0.05", not "0.05000000074505806".
+    // "0.05", not "0.05000000074505806". The field is read back as a double,
+    // so that text is written only where the double it reads as is written
+    // with that same text again: 49199992 keeps its digits, where the
+    // single's "4.919999E+07" would read back as 49199990, another case.
     void Num(double v, const char*) {
         // A value beyond the single range has no single to compare (casting
         // it is undefined): it is written with the digits of its double.
         if (const std::optional<float> single = common::SingleOf(v); single && static_cast<double>(*single) == v) {
-            out_.Number(*single).EndLine();
-            return;
+            const std::string text = common::SeqNumberText(*single);
+            double back = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
+            if (error == std::errc() && end == text.data() + text.size() && common::SeqNumberText(back) == text) {
+                out_.Number(back).EndLine();
+                return;
+            }
         }
         out_.Number(v).EndLine();
     }

@@ -197,8 +197,15 @@ TEST(InputFiles, SinglesAreWrittenShort) {
     in.Sigy = static_cast<double>(-30.3f);
     in.Lt = static_cast<double>(2718.28f);
     in.Lp = 12000.1;  // a double value, no single
+    // Singles whose shortest text would read back as another double, or be
+    // written otherwise by the next save ("1E+07", then "10000000"): written
+    // with the digits of the double, once and for all.
+    in.Lg = static_cast<double>(49199992.0f);
+    in.L1 = static_cast<double>(271118592.0f);
+    in.L2 = static_cast<double>(1e7f);
     const std::string bytes = kolbarg::InputFileBytes(in);
-    for (const char* line : {"\r\n0.05\r\n", "\r\n0.7\r\n", "\r\n-30.3\r\n", "\r\n2718.28\r\n", "\r\n12000.1\r\n"})
+    for (const char* line : {"\r\n0.05\r\n", "\r\n0.7\r\n", "\r\n-30.3\r\n", "\r\n2718.28\r\n", "\r\n12000.1\r\n",
+                             "\r\n49199992\r\n", "\r\n271118592\r\n", "\r\n10000000\r\n"})
         EXPECT_NE(bytes.find(line), std::string::npos) << line;
     EXPECT_EQ(bytes.find("0.0500000"), std::string::npos);
     EXPECT_EQ(bytes.find("0.69999"), std::string::npos);
@@ -209,6 +216,9 @@ TEST(InputFiles, SinglesAreWrittenShort) {
     EXPECT_EQ(static_cast<float>(read.psd), 0.05f);
     EXPECT_EQ(static_cast<float>(read.UF), 0.7f);
     EXPECT_EQ(read.Lp, 12000.1);
+    EXPECT_EQ(read.Lg, 49199992.0);
+    EXPECT_EQ(read.L1, 271118592.0);
+    EXPECT_EQ(kolbarg::InputFileBytes(read), bytes);  // saved again, the same file
     // Written before: the long form reads back to the same double.
     std::string old = bytes;
     old.replace(old.find("\r\n0.05\r\n"), 10, "\r\n0.05000000074505806\r\n");
