@@ -51,7 +51,9 @@ QLabel* CaptionByPlace(const QWidget* control) {
     QLabel* before = nullptr;
     QLabel* above = nullptr;
     for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->text().trimmed().isEmpty()) continue;
+        // A caption the eye does not see (NameControl's) stands nowhere.
+        const bool unseen = label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (label->text().trimmed().isEmpty() || unseen) continue;
         const QRect l = label->geometry();
         if (l.top() <= g.center().y() && g.center().y() <= l.bottom() && l.left() < g.left()) {
             if (!before || l.right() > before->geometry().right()) before = label;
@@ -107,11 +109,28 @@ void NameByCaptions(QWidget* root) {
     }
 }
 
+void NameControl(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    QWidget* parent = control->parentWidget();
+    if (!parent) return;
+    // The reader finds a caption among the control's siblings only.
+    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() != control) continue;
+        label->setAccessibleName(name);
+        return;
+    }
+    if (!qobject_cast<QComboBox*>(control)) return;
+    auto* caption = new QLabel(QString(name).replace('&', "&&"), parent);
+    caption->setObjectName(control->objectName() + "_caption");
+    caption->hide();
+    caption->setBuddy(control);
+}
+
 void NameControls(QWidget* root, std::initializer_list<std::pair<const char*, const char*>> names) {
     for (const auto& [object, name] : names) {
         auto* control = root->findChild<QWidget*>(object);
         if (!control) throw std::logic_error(std::string("no control ") + object + " to name");
-        control->setAccessibleName(name);
+        NameControl(control, name);
     }
 }
 

@@ -30,10 +30,21 @@ void NameByCaption(QWidget* control, QLabel* caption);
 // form is built (a form placed by rectangles: once it is placed).
 void NameByCaptions(QWidget* root);
 
-// Gives the controls below `root` their names, object name first: the
-// controls that have no caption (an "i" button, a picture button, a result
-// list) and those whose caption more than one of the window shares. An object
-// name not found below `root` is a fault of the table, thrown.
+// `control` named `name` as a screen reader speaks it. The reader speaks a
+// control's caption (the label whose buddy it is) before the control's own
+// name, and leaves out the title of the frame the control stands in (it has
+// spoken it on the way in); a combo box's own name on Linux is its value.
+// So the caption of a box is named too (a caption two boxes share, "Buckling
+// length Lk:", names each by its own), and a combo box without a caption gets
+// one the eye does not see: a hidden label beside it, its buddy, named
+// <object name>_caption.
+void NameControl(QWidget* control, const QString& name);
+
+// Gives the controls below `root` their names (NameControl), object name
+// first: the controls that have no caption (an "i" button, a picture button,
+// a result list, a grade list) and those whose caption more than one of the
+// window shares. An object name not found below `root` is a fault of the
+// table, thrown.
 void NameControls(QWidget* root, std::initializer_list<std::pair<const char*, const char*>> names);
 
 // A caption that a program writes anew (a title that follows the safety

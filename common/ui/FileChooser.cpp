@@ -207,8 +207,8 @@ private:
 
     // Qt's question before a file is replaced, naming the file by its path.
     bool MayReplace(const QString& path) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), KeepPathsTogether(ReplaceQuestion(path)),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        FittingMessageBox box(QMessageBox::Warning, windowTitle(), KeepPathsTogether(ReplaceQuestion(path)),
+                              QMessageBox::Yes | QMessageBox::No, this);
         box.setDefaultButton(QMessageBox::No);
         WidenForTitle(box);
         return box.exec() == QMessageBox::Yes;

@@ -1,13 +1,17 @@
 #include "common/ui/MessageBoxes.h"
 
 #include "common/ui/HandlerGuard.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -57,7 +61,7 @@ private:
 
 void ShowBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
     const KeyboardReturn keyboard;
-    QMessageBox box(icon, title, KeepPathsTogether(text), QMessageBox::Ok, BoxOwner(parent));
+    FittingMessageBox box(icon, title, KeepPathsTogether(text), QMessageBox::Ok, BoxOwner(parent));
     WidenForTitle(box);
     box.exec();
 }
@@ -78,7 +82,89 @@ QString KeepPathsTogether(const QString& text) {
         }
         out += c;
     }
-    return out;
+    // A word longer than a line holds (a file name of a hundred letters) may
+    // break inside: after every tenth character of it, never after a slash
+    // nor between a character and its mark.
+    constexpr qsizetype kLongWord = 40, kPiece = 10;
+    const auto breaks = [&](QChar c) { return c.isSpace() || c == kZeroWidthSpace; };
+    QString laidOut;
+    laidOut.reserve(out.size() + out.size() / kPiece);
+    for (qsizetype i = 0; i < out.size();) {
+        qsizetype end = i;
+        while (end < out.size() && !breaks(out[end])) ++end;
+        if (end == i) {
+            laidOut += out[i++];
+            continue;
+        }
+        const QStringView word = QStringView(out).mid(i, end - i);
+        qsizetype run = 0;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            laidOut += word[k];
+            if (word.size() <= kLongWord || ++run < kPiece || k + 1 == word.size()) continue;
+            const QChar next = word[k + 1];
+            if (word[k] == '/' || word[k] == kWordJoiner || next == kWordJoiner || next == '/' || next.isMark() ||
+                next.isLowSurrogate())
+                continue;
+            laidOut += kZeroWidthSpace;
+            run = 0;
+        }
+        i = end;
+    }
+    return laidOut;
+}
+
+FittingMessageBox::FittingMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
+                                     QWidget* parent)
+    : QMessageBox(icon, title, text, buttons, parent) {
+    KeepOnScreen(this, parent, false);
+}
+
+void FittingMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);  // sized to its text, over its owner
+    sized_ = true;
+    FitOnScreen(this, parentWidget());
+    ScrollTextWhereCut();
+}
+
+// QMessageBox sizes itself to its text again at every request of its
+// layout: once the text scrolls the box keeps the size it fits the area by.
+bool FittingMessageBox::event(QEvent* event) {
+    if (scrolls_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    return QMessageBox::event(event);
+}
+
+void FittingMessageBox::resizeEvent(QResizeEvent* event) {
+    QMessageBox::resizeEvent(event);
+    ScrollTextWhereCut();
+}
+
+// Once the box is smaller than its text and buttons need (made as small as
+// the area), the text goes into a scroll area in its place, which takes
+// what room the buttons leave.
+void FittingMessageBox::ScrollTextWhereCut() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (scrolls_ || !sized_ || !grid) return;
+    const QSize least = grid->totalMinimumSize();
+    const int needed = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : least.height();
+    if (needed <= height() && least.width() <= width()) return;
+    auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);
+    const int index = label ? grid->indexOf(label) : -1;
+    if (index < 0) return;
+    scrolls_ = true;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    const Qt::Alignment alignment = grid->itemAt(index)->alignment();
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("textscroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    label->setWordWrap(true);
+    scroll->setWidget(label);
+    grid->addWidget(scroll, row, column, rows, columns, alignment);
+    scroll->show();
+    grid->activate();
 }
 
 int TitleWidth(const QString& title) {
@@ -154,8 +240,8 @@ SaveAnswer BoxNotifier::AskSave(const std::string& text) {
     int answer = QMessageBox::Cancel;
     {
         const KeyboardReturn keyboard;
-        QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, BoxOwner(parent_));
+        FittingMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, BoxOwner(parent_));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         WidenForTitle(box);
@@ -171,8 +257,8 @@ WriteOverAnswer BoxNotifier::AskWriteOver(const std::string& text) {
     WriteOverAnswer answer = WriteOverAnswer::Cancel;  // the Cancel button, Escape, the close box
     {
         const KeyboardReturn keyboard;
-        QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
-                        QMessageBox::NoButton, BoxOwner(parent_));
+        FittingMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
+                              QMessageBox::NoButton, BoxOwner(parent_));
         QPushButton* over = box.addButton("Write Over", QMessageBox::DestructiveRole);
         QPushButton* saveAs = box.addButton("Save As...", QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -193,8 +279,8 @@ bool BoxNotifier::AskWriteAnyway(const std::string& text) {
     int answer = QMessageBox::Cancel;
     {
         const KeyboardReturn keyboard;
-        QMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
-                        QMessageBox::Save | QMessageBox::Cancel, BoxOwner(parent_));
+        FittingMessageBox box(QMessageBox::Warning, title_, KeepPathsTogether(QString::fromStdString(text)),
+                              QMessageBox::Save | QMessageBox::Cancel, BoxOwner(parent_));
         box.setDefaultButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
         WidenForTitle(box);

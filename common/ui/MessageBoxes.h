@@ -26,9 +26,33 @@ void WidenForTitle(QMessageBox& box);
 // The text of a box as it is laid out: a line never ends after a "/" (a path
 // such as "file: /" and "tmp/..." on the next line), though it may break
 // before one inside a long path (".../build" and "/bin/..."), as a path
-// reads naturally. Word joiners after and zero-width spaces before the
-// slashes say so to the text layout; the words shown stay as they are.
+// reads naturally; a word of more than 40 characters (a long file name) may
+// break after every tenth, so that no line is wider than the box. Word
+// joiners after and zero-width spaces before the slashes, and zero-width
+// spaces in long words, say so to the text layout; the words shown stay as
+// they are.
 QString KeepPathsTogether(const QString& text);
+
+// A message box that fits the available area of its owner's screen however
+// long its text: no larger than the area, inside it with its title bar on
+// the screen (KeepOnScreen); where its lines are more than the area holds
+// they scroll inside the box (a scroll area without a frame, "textscroll"),
+// its buttons below them in view. Its text (text()) is the text given. Every
+// box of the programs is one.
+class FittingMessageBox : public QMessageBox {
+public:
+    FittingMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ScrollTextWhereCut();
+    bool sized_ = false;  // by QMessageBox, to its text, once it is shown
+    bool scrolls_ = false;
+};
 
 void ShowWarningBox(QWidget* parent, const QString& title, const QString& text);
 void ShowPlainBox(QWidget* parent, const QString& title, const QString& text);

@@ -263,7 +263,7 @@ void ProfileDialog::Build() {
     // A screen reader names each dimension box by its caption, the table's
     // list as the profiles it lists and the class-4 question's options with it.
     common::NameByCaptions(this);
-    if (cbo_) cbo_->setAccessibleName("Profile");
+    if (cbo_) common::NameControl(cbo_, "Profile");
     if (oclassyes_) {
         oclassyes_->setAccessibleName("Web in Section class 4: Yes");
         oclassno_->setAccessibleName("Web in Section class 4: No");

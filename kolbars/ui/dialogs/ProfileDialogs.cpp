@@ -253,7 +253,7 @@ void ProfileDialog::Build() {
     // A screen reader names each dimension box by its caption, the table's
     // list as the profiles it lists.
     common::NameByCaptions(this);
-    if (cbo_) cbo_->setAccessibleName("Profile");
+    if (cbo_) common::NameControl(cbo_, "Profile");
 }
 
 QLabel* ProfileDialog::Label(const std::string& name) const {

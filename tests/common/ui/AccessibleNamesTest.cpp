@@ -9,6 +9,7 @@
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/PictureBox.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
@@ -84,16 +85,21 @@ QStringList BorrowedNames(const QWidget* control) {
     return titles;
 }
 
-// The name a screen reader speaks for `iface`. A combo box's name on Linux
-// is its value: the reader speaks the label it is labelled by (its caption,
-// the label whose buddy it is), else the name given it.
+// The name a screen reader speaks for `iface`: the text of the labels it is
+// labelled by (a caption whose buddy it is), one after another, else its own
+// name. A frame it stands in labels it too, but the reader leaves out a label
+// that holds the control: it has spoken the frame's title on the way in.
+// A combo box's own name on Linux is its value.
 QString SpokenName(QAccessibleInterface* iface) {
-    if (iface->role() == QAccessible::ComboBox) {
-        for (const auto& [label, relation] : iface->relations(QAccessible::Label))
-            if (qobject_cast<const QLabel*>(label->object())) return label->text(QAccessible::Name).trimmed();
-        if (const auto* combo = qobject_cast<const QWidget*>(iface->object())) return combo->accessibleName();
+    const auto* control = qobject_cast<const QWidget*>(iface->object());
+    QStringList labels;
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
+        const auto* by = qobject_cast<const QWidget*>(label->object());
+        if (by && control && by->isAncestorOf(control)) continue;
+        labels << common::SpokenCaption(label->text(QAccessible::Name));
     }
-    return iface->text(QAccessible::Name).trimmed();
+    labels.removeAll(QString());
+    return labels.isEmpty() ? iface->text(QAccessible::Name).trimmed() : labels.join(' ');
 }
 
 QString Described(QAccessibleInterface* iface) {
@@ -145,12 +151,14 @@ private slots:
 };
 
 void AccessibleNamesTest::everyControlHasANameOfItsOwn() {
+    // Every window's faults, each window read.
+    QByteArrayList everyFault;
     for (const Program& p : kPrograms) {
         common::RecordingNotifier notifier;
         common::MemorySettingsStore settings;
         const auto window = p.make(notifier, settings);
-        const QStringList faults = NameFaults(window.get());
-        QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
+        if (const QStringList faults = NameFaults(window.get()); !faults.isEmpty())
+            everyFault << Listed(p.name, faults);
         int dialogs = 0;
         for (const char* menuName : p.dialogMenus) {
             auto* menu = window->findChild<QMenu*>(menuName);
@@ -165,7 +173,7 @@ void AccessibleNamesTest::everyControlHasANameOfItsOwn() {
                     QStringList dialogFaults = NameFaults(top);
                     if (QAccessible::queryAccessibleInterface(top)->role() != QAccessible::Dialog)
                         dialogFaults << "not told as a dialog";
-                    QVERIFY2(dialogFaults.isEmpty(), Listed(where, dialogFaults));
+                    if (!dialogFaults.isEmpty()) everyFault << Listed(where, dialogFaults);
                     ++dialogs;
                     top->close();
                 }
@@ -173,6 +181,9 @@ void AccessibleNamesTest::everyControlHasANameOfItsOwn() {
         }
         QCOMPARE(dialogs, QByteArray(p.name) == "kolbarg" ? 19 : QByteArray(p.name) == "kolbars" ? 10 : 0);
     }
+    // Each window's faults on lines of their own: one message would be cut short.
+    for (const QByteArray& fault : everyFault) qInfo().noquote() << fault;
+    QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 windows at fault").arg(everyFault.size())));
 }
 
 // The factor box of the girder program is titled by the safety format: its

@@ -5,6 +5,7 @@
 // column of a form's grid have the one width its rows give them.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -56,6 +57,17 @@ inline QRect Drawn(const QWidget* w, const QWidget* window) {
     return QRect(w->mapTo(window, r.topLeft()), r.size());
 }
 
+// What of `w`'s drawing shows: inside the viewports of the scroll areas it
+// stands in (a text that scrolls in a box draws nothing over the buttons
+// below its viewport).
+inline QRect Shown(const QWidget* w, const QWidget* window) {
+    QRect r = Drawn(w, window);
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(p); scroll && scroll->viewport())
+            r &= QRect(scroll->viewport()->mapTo(window, QPoint(0, 0)), scroll->viewport()->size());
+    return r;
+}
+
 // A control a user reads or types into, shown in `window` itself.
 inline bool Looked(const QWidget* w, const QWidget* window) {
     if (w->window() != window || !w->isVisible()) return false;
@@ -96,10 +108,10 @@ inline QStringList LayoutFaults(const QWidget* window) {
         if (Looked(w, window)) looked.push_back(w);
 
     for (std::size_t i = 0; i < looked.size(); ++i) {
-        const QRect a = Drawn(looked[i], window);
+        const QRect a = Shown(looked[i], window);
         for (std::size_t j = i + 1; j < looked.size(); ++j) {
             if (looked[i]->isAncestorOf(looked[j]) || looked[j]->isAncestorOf(looked[i])) continue;
-            const QRect b = Drawn(looked[j], window);
+            const QRect b = Shown(looked[j], window);
             if (a.intersects(b))
                 faults << Name(looked[i]) + " " + Rect(a) + " overlaps " + Name(looked[j]) + " " + Rect(b);
         }

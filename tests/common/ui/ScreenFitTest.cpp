@@ -8,9 +8,16 @@
 // dialogs, the bracket guideline, batch windows, charts, More Results,
 // explanations, curves, help, about) lies inside the area, its title bar
 // on the screen, and every control of it is shown inside the window or can
-// be scrolled to; no caption or box of any of them stands on another.
+// be scrolled to; no caption or box of any of them stands on another. So
+// too every kind of message box the programs show, with the longest texts
+// they write: its text can be read whole and its buttons pressed.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
+#include "common/core/TableRead.h"
+#include "common/core/TextFile.h"
+#include "common/ui/FileChooser.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/UnsavedWork.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
@@ -25,12 +32,14 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -241,6 +250,61 @@ std::vector<QWidget*> OthersShown(const QWidget* main) {
     return shown;
 }
 
+// A path as deep and as long as a user's folders make it, its file name one
+// word of 120 letters that no line can break.
+std::string LongPath() {
+    std::string path = "/home/engineer";
+    for (const char* folder : {"Projects", "2026", "Offshore platform upgrade", "Module support frame",
+                               "Deck structure", "Girders and stiffeners", "Revision C", "Checks after comments"})
+        path += std::string("/") + folder;
+    return path + "/" + std::string(120, 'g') + ".kbrg";
+}
+
+// The questions and messages of the programs with the longest texts they
+// write, as the user sees them: each kind of box (a warning, a plain
+// message, and the questions with their buttons).
+struct BoxCase {
+    const char* kind;
+    std::function<void(common::BoxNotifier&)> show;
+};
+
+std::vector<BoxCase> LongBoxes() {
+    const std::string path = LongPath();
+    common::TablesRead tables;
+    for (const char* table : {"DNVmat.dat", "bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"})
+        tables.Add(
+            {common::TableRead::Status::BadRow, path + "/../" + table, "the yield stress is not a number", 3, 4});
+    // Five texts, each with every Greek capital, named by code point and name.
+    std::vector<common::NamedText> texts;
+    std::string greek;
+    for (char32_t c = U'\u0391'; c <= U'\u03A9'; ++c)
+        if (c != U'\u03A2') greek += QString::fromUcs4(&c, 1).toStdString();
+    for (const char* name : {"Project name", "Identification", "Identification of row 3", "Identification of row 4",
+                             "Identification of row 5", "Identification of row 6"})
+        texts.push_back({name, greek});
+    const std::string lost = common::LostCharactersQuestion("The case file", texts) + "\nSave the case all the same?";
+    std::string lines;
+    for (int k = 1; k <= 60; ++k) lines += "Row " + std::to_string(k) + ": the plate thickness t is not a number\n";
+    return {
+        {"warning", [=](auto& n) { n.Warning(common::DatabaseFileMessage(tables)); }},
+        {"error",
+         [=](auto& n) { n.Warning(common::FileMessage("Error reading the file", path, "line 12: " + lines)); }},
+        {"message", [=](auto& n) { n.Message(lines); }},
+        {"save question", [=](auto& n) { n.AskSave(common::SaveQuestion("girder", path)); }},
+        {"write-over question", [=](auto& n) { n.AskWriteOver(path + " changed since it was read.\n" + lines); }},
+        {"lost characters question", [=](auto& n) { n.AskWriteAnyway(lost); }},
+        // The file dialog's question before a file is replaced.
+        {"replace question",
+         [=](auto&) {
+             common::FittingMessageBox box(QMessageBox::Warning, "KolbarG",
+                                           common::KeepPathsTogether(common::ReplaceQuestion(
+                                               QString::fromStdString(path + "/" + std::string(200, 'r') + ".kbrg"))),
+                                           QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+             box.exec();
+         }},
+    };
+}
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -249,6 +313,7 @@ private slots:
     void screenIsTheOneAsked();
     void mainWindowsFitAndReachEveryControl();
     void ownedWindowsFit();
+    void messageBoxesFit();
 };
 
 void ScreenFitTest::screenIsTheOneAsked() {
@@ -343,6 +408,44 @@ void ScreenFitTest::ownedWindowsFit() {
     // Each window's faults on lines of their own: one message would be cut short.
     for (const QString& fault : everyFault) qInfo().noquote() << fault;
     QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 windows at fault").arg(everyFault.size())));
+}
+
+void ScreenFitTest::messageBoxesFit() {
+    QMainWindow owner;
+    owner.setWindowTitle("KolbarG");
+    owner.resize(400, 300);
+    QVERIFY(windowtest::ShowActive(&owner));
+    common::BoxNotifier notifier(&owner, "KolbarG");
+    QStringList everyFault;
+    for (const BoxCase& c : LongBoxes()) {
+        int seen = 0;
+        bool reading = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || reading) return;
+            reading = true;
+            ++seen;
+            QTest::qWait(50);  // shown, placed, laid out
+            QStringList faults;
+            if (!Area().contains(box->frameGeometry()))
+                faults << Where("box", box->frameGeometry()) + " outside " + Where("area", Area());
+            faults << windowtest::LayoutFaultsOnEveryPage(box) << Unreachable(box);
+            // Its lines wrap at the box's width: a text may scroll down, never across.
+            for (const QScrollArea* scroll : box->findChildren<QScrollArea*>())
+                if (scroll->horizontalScrollBar()->isVisible()) faults << "a text that scrolls across";
+            windowtest::SaveScreenshot(box, QString("fit-box-%1-%2").arg(c.kind, Shot()).replace(' ', '-'));
+            if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(c.kind, faults));
+            if (QAbstractButton* escape = box->escapeButton()) escape->click();
+            else box->reject();
+            reading = false;
+        });
+        user.start(20);
+        c.show(notifier);
+        QVERIFY2(seen == 1, c.kind);
+    }
+    for (const QString& fault : everyFault) qInfo().noquote() << fault;
+    QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 boxes at fault").arg(everyFault.size())));
 }
 
 int main(int argc, char** argv) {
