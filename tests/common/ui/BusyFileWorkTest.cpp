@@ -329,7 +329,10 @@ private slots:
                 Run(scene.batch, "mnufilesave");
                 const int delayed = slow->Delayed();
                 slow->Slow({}, {});
-                QVERIFY2(delayed >= 3, where);  // the save's open, write and flush at least
+                // The folder was slow: a stopped write made its temporary
+                // file at least, one run to its end wrote, flushed and renamed
+                // it too.
+                QVERIFY2(delayed >= (stop ? 2 : 4), where);
                 QVERIFY2(seen.shown, where);
                 // The window's events went on while the file was written.
                 QVERIFY2(seen.ticks >= 3, where);
