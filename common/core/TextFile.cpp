@@ -108,6 +108,7 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
                       "the file holds more bytes than such a file can (" + std::to_string(limit) + ")");
     if (IsUnfinishedSave(bytes)) return refuse(InputFileRead::Status::Unreadable, kUnfinishedSaveRefusal);
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        r.stored = bytes;
         bytes.erase(0, 3);
         r.charset = Charset::Utf8;
         r.encoding.byteOrderMark = true;
@@ -131,6 +132,7 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
                           "line " + std::to_string(LineOf(bytes, lost.front().at)) + ": the character " +
                               CharacterText(lost.front().ch) +
                               " has no Windows-1252 form, the only characters this file can hold");
+        if (r.stored.empty()) r.stored = bytes;
         bytes = Utf8ToCp1252(bytes);
         r.charset = Charset::Windows1252;
     }
@@ -336,12 +338,19 @@ bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes, s
 }  // namespace
 
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    static const std::atomic<bool> never{false};
+    return SaveFileStoppable(path, bytes, never, error) == SaveEnd::Saved;
+}
+
+SaveEnd SaveFileStoppable(const std::filesystem::path& path, std::string_view bytes, const std::atomic<bool>& stop,
+                          std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
-        return false;
+        return SaveEnd::Failed;
     };
+    auto stopped = [&stop] { return stop.load(std::memory_order_relaxed); };
     // A link is saved through: its target is replaced, the link stays.
     fs::path target = path;
     if (fs::is_symlink(path, ec)) {
@@ -354,6 +363,11 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
     // The temporary name stays within the usual 255-character limit.
     const std::string base = target.filename().string().substr(0, 200);
 #if defined(__unix__) || defined(__APPLE__)
+    auto inPlace = [&] {
+        // Nothing of the file is touched before its first write: a stop ends here.
+        if (stopped()) return SaveEnd::Stopped;
+        return WriteInPlace(target, bytes, error) ? SaveEnd::Saved : SaveEnd::Failed;
+    };
     RemoveEndedTemporaries(folder, base);
 #endif
 
@@ -381,18 +395,22 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
         // written, is written in place.
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) == 0)
-            return WriteInPlace(target, bytes, error);
+            return inPlace();
 #endif
         return fail("cannot create a file in " + folder.string() + ": " + std::strerror(createErrno));
     }
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
-    const int writeErrno = errno;
     auto drop = [&] {
         std::error_code ignored;
         fs::remove(temp, ignored);
         std::fclose(f);
     };
+    if (stopped()) {
+        drop();
+        return SaveEnd::Stopped;
+    }
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
+    const int writeErrno = errno;
     if (!written) {
         drop();
         return fail("cannot write " + target.string() + ": " + std::strerror(writeErrno));
@@ -404,12 +422,17 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
     struct stat replaced {};
     if (::stat(target.c_str(), &replaced) == 0 && !TakeOwnerAndGroup(::fileno(f), replaced)) {
         drop();
-        return WriteInPlace(target, bytes, error);
+        return inPlace();
     }
 #endif
     // The new file keeps the permissions of the one it replaces.
     const auto old = fs::status(target, ec);
     if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), fs::perm_options::replace, ec);
+    // The last moment a stop leaves the file as it was.
+    if (stopped()) {
+        drop();
+        return SaveEnd::Stopped;
+    }
     // The temporary file stays open (and locked) until it has the target's
     // name, so that no other save takes it for one an ended save left.
     fs::rename(temp, target, ec);
@@ -418,7 +441,7 @@ bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, s
         return fail("cannot replace " + target.string() + ": " + ec.message());
     }
     std::fclose(f);
-    return true;
+    return SaveEnd::Saved;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // a file written in place), Windows-1252 <-> UTF-8,
 // and CRLF line files. Text inside the programs is UTF-8; files hold bytes in
 // Windows-1252 with CRLF line ends.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -69,6 +70,12 @@ struct InputFileRead {
     // The form the file was read in (its character set before any conversion
     // to Windows-1252 for the reader).
     TextEncoding encoding;
+    // When Ok: the file's bytes as they stand on the disk, where `bytes` are
+    // not those (a byte-order mark dropped, UTF-8 made Windows-1252); empty
+    // where they are. Stored() gives them either way: what a reader that
+    // knows a file by its bytes takes, so that it reads the file once.
+    std::string stored;
+    std::string_view Stored() const { return stored.empty() ? std::string_view(bytes) : std::string_view(stored); }
 };
 
 // Who writes the files a reader takes, which decides how a file without the
@@ -182,6 +189,18 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // failed part-way) and no temporary file left; `error` then says why (in
 // English, for the caller's own message).
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// How a save that can be stopped ended.
+enum class SaveEnd { Saved, Failed, Stopped };
+// SaveFileAtomic for a save the user may stop while it runs (on a slow
+// folder): `stop`, set from another thread, is looked at before each step
+// that takes its time, up to the last before the file is replaced: the
+// rename of the temporary file, or the first write of a file written in
+// place. A save stopped there ends as Stopped with the file (or its absence)
+// as it was and no temporary file left; once the file is being replaced the
+// save runs to its end.
+SaveEnd SaveFileStoppable(const std::filesystem::path& path, std::string_view bytes, const std::atomic<bool>& stop,
+                          std::string* error = nullptr);
 
 // The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the code points of the same value; a file holding one

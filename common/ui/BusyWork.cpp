@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace common {
 
@@ -37,7 +39,7 @@ RowProgressDialog::RowProgressDialog(QWidget* window, const QString& title, cons
     dialog_->setWindowTitle(title);
     dialog_->setLabelText(verb + "...");
     dialog_->setWindowModality(Qt::ApplicationModal);
-    // The bar stays at its end while the file is written.
+    // The dialog stays to the end of the run, its file written.
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
     dialog_->setMinimumDuration(showAfterMs);
@@ -52,22 +54,63 @@ bool RowProgressDialog::Rows(int done, int total) {
     const bool last = done >= total;
     if (!last && sinceUpdate_.isValid() && sinceUpdate_.elapsed() < kUpdateMs) return !dialog_->wasCanceled();
     sinceUpdate_.start();
-    const bool wasShown = dialog_->isVisible();
     dialog_->setMaximum(std::max(total, 1));
     dialog_->setLabelText(QStringLiteral("%1 row %2 of %3").arg(verb_).arg(done).arg(total));
     // Shown once the run takes longer than a moment; a dialog shown takes
     // the events itself (it is modal: the other windows wait).
     dialog_->setValue(std::clamp(done, 0, std::max(total, 1)));
     if (!dialog_->isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!wasShown && dialog_->isVisible()) {
-        // The pointer can press Cancel: still busy, but not waiting alone.
-        QApplication::changeOverrideCursor(Qt::BusyCursor);
+    NoteShown();
+    return !dialog_->wasCanceled();
+}
+
+void RowProgressDialog::Writing(const std::string& name,
+                                const std::function<void(const std::atomic<bool>& stop)>& write) {
+    dialog_->setLabelText(QStringLiteral("Writing %1").arg(QString::fromStdString(name)));
+    // A write tells no count: the bar shows that it goes on.
+    dialog_->setRange(0, 0);
+    std::atomic<bool> stop{dialog_->wasCanceled()};
+    std::atomic<bool> done{false};
+    // The thread's end wakes this one from its wait for events.
+    QObject wake;
+    // What the write threw, thrown again here once it has ended.
+    std::exception_ptr thrown;
+    std::thread worker([&] {
+        try {
+            write(stop);
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        done = true;
+        QMetaObject::invokeMethod(
+            &wake, [] {}, Qt::QueuedConnection);
+    });
+    // The thread is waited for however this ends: it uses what lives here.
+    struct Join {
+        std::thread& thread;
+        std::atomic<bool>& stop;
+        ~Join() {
+            stop = true;
+            thread.join();
+        }
+    } join{worker, stop};
+    while (!done) {
+        // Until the dialog shows (once the run has taken longer than the
+        // moment), the user's input waits, as it does for a run's rows; the
+        // shown dialog is modal and holds the other windows.
+        QCoreApplication::processEvents((shown_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents) |
+                                        QEventLoop::WaitForMoreEvents);
+        if (dialog_->wasCanceled()) stop = true;
+        NoteShown();
     }
-    const bool stopped = dialog_->wasCanceled();
-    // The rows are through: what follows (a file written whole) cannot be
-    // stopped half way.
-    if (last && !stopped) dialog_->setCancelButton(nullptr);
-    return !stopped;
+    if (thrown) std::rethrow_exception(thrown);
+}
+
+void RowProgressDialog::NoteShown() {
+    if (shown_ || !dialog_->isVisible()) return;
+    shown_ = true;
+    // The pointer can press Cancel: still busy, but not waiting alone.
+    QApplication::changeOverrideCursor(Qt::BusyCursor);
 }
 
 }  // namespace common

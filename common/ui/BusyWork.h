@@ -8,7 +8,10 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "common/core/RowProgress.h"
 
@@ -46,24 +49,35 @@ private:
 // A run over a batch file's rows in a window: the wait cursor from the
 // start and, once the run has taken longer than `showAfterMs`, a dialog
 // over the window that counts the rows ("Checking row 1200 of 9999") with a
-// Cancel button (and Escape) that stops the run. Once the last row is
-// through, what follows (the file written) cannot be stopped: Cancel goes.
+// Cancel button (and Escape) that stops the run. The file a run writes
+// afterwards is written while the windows still paint, the dialog saying
+// so ("Writing rows.fenko") and shown once the run with its write has
+// taken longer than the moment; Cancel stops the write until the file is
+// replaced.
 class RowProgressDialog final : public RowProgress {
 public:
     // `verb` names what is done to each row ("Reading", "Checking").
     RowProgressDialog(QWidget* window, const QString& title, const QString& verb, int showAfterMs = kShowAfterMs);
     ~RowProgressDialog() override;
     bool Rows(int done, int total) override;
+    // The file calls of `write` run on a thread of their own, which touches
+    // no window; this one handles the window system's events meanwhile (the
+    // user's input too once the dialog shows and holds the other windows)
+    // and sets the flag `write` is given when the user cancels.
+    void Writing(const std::string& name, const std::function<void(const std::atomic<bool>& stop)>& write) override;
     // The dialog, once made visible; nullptr before.
     QProgressDialog* Shown() const;
 
     static constexpr int kShowAfterMs = 600;
 
 private:
+    // Once the dialog shows: the busy cursor, with which Cancel can be pressed.
+    void NoteShown();
     FileWork work_;
     QString verb_;
     std::unique_ptr<QProgressDialog> dialog_;
     QElapsedTimer sinceUpdate_;
+    bool shown_ = false;
 };
 
 }  // namespace common

@@ -58,10 +58,8 @@ QByteArray DigestOf(const std::string& path) {
 }
 }  // namespace
 
-void CaseFiles::Remember(const std::string& path) { fileDigest_ = DigestOf(path); }
-
-void CaseFiles::RememberWritten(const std::string& written) {
-    fileDigest_ = QCryptographicHash::hash(QByteArrayView(written.data(), static_cast<qsizetype>(written.size())),
+void CaseFiles::Remember(const std::string& bytes) {
+    fileDigest_ = QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                            QCryptographicHash::Sha256);
 }
 
@@ -138,7 +136,7 @@ void CaseFiles::Read(const std::string& path, FileFormat chosen, bool recent) {
         // Busy until the file is read; what it says comes afterwards.
         const FileWork busy;
         outcome = program_.read(path, format.format);
-        if (outcome.ok) Remember(outcome.path);
+        if (outcome.ok) Remember(outcome.read);
     }
     if (!outcome.ok) {
         window_.notifier.Warning(outcome.notInFormat ? outcome.message + "\n" + FormatTried(format, recent)
@@ -234,7 +232,7 @@ bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& b
         return false;
     }
     readFormat_ = FileFormat::Current;
-    RememberWritten(outcome.written);
+    Remember(outcome.written);
     // The window shows the case the file now holds before anything is said of it.
     if (outcome.caseChanged) program_.recheck();
     if (outcome.caption.empty()) ShowCaption();

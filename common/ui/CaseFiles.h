@@ -25,7 +25,8 @@
 // since the window read or saved it.
 //
 // While a file is read or written the program shows the wait cursor, and the
-// window is painted first where a dialog closed over it (FileWork). A save
+// window is painted first where a dialog closed over it (FileWork). An open
+// reads its file once, and knows it afterwards by the bytes it read; a save
 // reads its file once, for the question above, and knows it afterwards by
 // the bytes it wrote.
 #include <QByteArray>
@@ -68,6 +69,10 @@ struct CaseFileOutcome {
     // Of a write: the bytes the file now holds. Save knows the file by their
     // digest, so that it reads the file it wrote no more.
     std::string written{};
+    // Of a read: the file's bytes as they stand on the disk (before any
+    // byte-order mark is dropped or character set changed), by whose digest
+    // Save knows the file: an open reads the file once.
+    std::string read{};
 };
 
 // A box whose text a case file holds, and its name for the user.
@@ -161,10 +166,8 @@ private:
     QStringList OlderSuffixes() const;
     // The case's own file changed on disk since it was read or saved.
     bool ChangedOnDisk() const;
-    // The file `path` as it is on the disk now (read for its digest).
-    void Remember(const std::string& path);
-    // The file as the bytes `written` that were just written to it.
-    void RememberWritten(const std::string& written);
+    // The case's own file as the bytes just read from it or written to it.
+    void Remember(const std::string& bytes);
     Program program_;
     Window window_;
     std::vector<std::string> olderSuffixes_;       // of the Open dialog's older entries

@@ -292,7 +292,8 @@ FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, commo
         return {false, common::FileMessage("can't save file", path, same)};
     const std::string bytes = BatchResultsBytes(state, notifier, progress);
     std::string why;
-    if (!common::SaveFileAtomic(path, bytes, &why)) return {false, common::FileMessage("can't save file", path, why)};
+    if (!common::SaveRunFile(progress, path, bytes, &why))
+        return {false, common::FileMessage("can't save file", path, why)};
     return {};
 }
 

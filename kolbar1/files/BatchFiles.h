@@ -67,7 +67,8 @@ std::vector<common::NamedText> BatchResultTexts(const BatchTable& table);
 std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, common::RowProgress* progress = nullptr);
 
 // Writes BatchResultsBytes to `path` through a temporary file; a run stopped
-// at a row (`progress`) writes nothing.
+// at a row or in its write before the file is replaced (`progress`:
+// common::RowRunCancelled) writes nothing.
 FileOutcome WriteBatchResults(Plate1State& state, const std::string& path, common::Notifier& notifier,
                               common::RowProgress* progress = nullptr);
 

@@ -196,6 +196,7 @@ FileOutcome OpenInputFile(Plate1State& state, const std::string& path, FileForma
         common::WholeYieldNote(state.Materials, input.MaterialIndex, r.fykRead, input.fyk, state.DecimalSeparator));
     state.Input = std::move(input);
     state.Format = format;
+    r.read = file.Stored();
     return r;
 }
 

@@ -29,6 +29,7 @@ struct FileOutcome {
     // whole number, said once; empty when they agree.
     std::string note;
     std::string written;  // of a save: the bytes the file now holds
+    std::string read;     // of a file opened: its bytes as they stand on the disk
     // Of a file read: its fyk as it stands (the case holds it whole).
     double fykRead = 0;
 };

@@ -101,7 +101,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                                                    .path = path,
                                                    .format = state_.Format,
                                                    .notInFormat = r.notInFormat,
-                                                   .note = r.note};
+                                                   .note = r.note,
+                                                   .read = r.read};
                 },
             .write =
                 [this](const std::string& path) {

@@ -197,6 +197,7 @@ FileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat format, 
         state.Status.Clear();
         state.Values.BucklingRow = common::ResultRow{};
         out.ok = true;
+        out.read = file.Stored();
     } catch (const Refused& r) {
         out.message = r.message;
         out.warnings.clear();

@@ -41,6 +41,7 @@ struct FileOutcome {
     FileFormat format = FileFormat::Current;
     bool notInFormat = false;  // of an open: the file was there and read, but not in `format`
     std::string written;       // of a save: the bytes the file now holds
+    std::string read;          // of a file opened: its bytes as they stand on the disk
 };
 
 // Reads a file in `format` into the state's input. On success every field the layout

@@ -83,7 +83,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                                                  .message = out.message,
                                                  .path = path,
                                                  .format = out.format,
-                                                 .notInFormat = out.notInFormat};
+                                                 .notInFormat = out.notInFormat,
+                                                 .read = out.read};
                     if (!out.warnings.empty()) {
                         read.note = "The file holds values the input boxes do not accept:";
                         for (const std::string& w : out.warnings) read.note += "\n" + w;

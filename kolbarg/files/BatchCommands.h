@@ -39,7 +39,7 @@ struct BatchSaveOutcome {
 
 // Checks every row of the table and writes the result file beside the batch
 // file. The case holds the last data row afterwards. A run stopped at a row
-// (`progress`: common::RowRunCancelled) writes nothing.
+// or in its write (`progress`: common::RowRunCancelled) writes nothing.
 BatchSaveOutcome SaveBatchResults(BatchTable& table, GirderState& state, common::Notifier& notifier,
                                   char decimalSeparator, common::RowProgress* progress = nullptr);
 

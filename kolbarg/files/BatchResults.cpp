@@ -333,7 +333,7 @@ std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTabl
             return message + same;
     const std::string bytes = BatchResultBytes(table, state, notifier, sep, progress);
     std::string why;
-    if (!common::SaveFileAtomic(resultPath, bytes, &why)) return message + why;
+    if (!common::SaveRunFile(progress, resultPath, bytes, &why)) return message + why;
     return {};
 }
 

@@ -52,8 +52,9 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
 // Writes the result file (through a temporary file renamed over the target).
 // Refuses to write over the batch file itself. Returns an empty text on
 // success, else the message to show ("can't save file - ", the path and, on
-// a line of its own, why). A run stopped at a row (`progress`) writes
-// nothing: common::RowRunCancelled leaves the result file as it was.
+// a line of its own, why). A run stopped at a row or in its write before
+// the file is replaced (`progress`, common::SaveRunFile) writes nothing:
+// common::RowRunCancelled leaves the result file as it was.
 std::string WriteBatchResults(const std::filesystem::path& resultPath, BatchTable& table, GirderState& state,
                               common::Notifier& notifier, char decimalSeparator,
                               common::RowProgress* progress = nullptr);

@@ -21,9 +21,9 @@ OpenOutcome OpenInputFile(GirderState& state, const std::string& path, FileForma
     const InputFileTables tables{state.Materials, state.Profiles, state.DecimalSeparator};
     try {
         switch (format) {
-        case FileFormat::Current: o.note = ReadInputFile(path, state.Input, tables); break;
-        case FileFormat::Old: o.note = ReadOldInputFile(path, state.Input, tables); break;
-        case FileFormat::Oldest: o.note = ReadOldestInputFile(path, state.Input, tables); break;
+        case FileFormat::Current: o.note = ReadInputFile(path, state.Input, tables, &o.read); break;
+        case FileFormat::Old: o.note = ReadOldInputFile(path, state.Input, tables, &o.read); break;
+        case FileFormat::Oldest: o.note = ReadOldestInputFile(path, state.Input, tables, &o.read); break;
         }
     } catch (const InputFileError& e) {
         if (e.kind() == InputFileError::Kind::NotFound) {

@@ -30,6 +30,7 @@ struct OpenOutcome {
     bool addToRecent = false;  // a current-format file other than the current one was opened
     std::string note;          // of a file opened: the settings it does not hold and the values taken
     bool notInFormat = false;  // Bad: the file was read, but not as a case of the format tried
+    std::string read;          // of a file opened: its bytes as they stand on the disk
     bool opened() const { return status == Status::Opened; }
 };
 

@@ -317,13 +317,15 @@ std::string NoteAfterOpening(const NotHeld& n, const std::string& file, const Gi
 }
 
 template <class Parse>
-std::string ReadFile(const std::string& path, GirderInput& input, const InputFileTables& tables, Parse parse) {
+std::string ReadFile(const std::string& path, GirderInput& input, const InputFileTables& tables, Parse parse,
+                     std::string* stored) {
     const common::InputFileRead file = common::ReadInputFile(path, common::kMaxCaseFileBytes);
     if (file.status == common::InputFileRead::Status::Missing)
         throw InputFileError(Kind::NotFound, "no such file: " + path);
     if (!file.ok()) throw InputFileError(Kind::Unreadable, file.reason);
     std::string note = parse(file.bytes, input, tables);
     input.CurrentFile = path;
+    if (stored) *stored = file.Stored();
     return note;
 }
 
@@ -545,14 +547,17 @@ std::string ParseOldestInputFile(std::string_view bytes, GirderInput& input, con
     return NoteAfterOpening(n, "This QuenG file", input, tables);
 }
 
-std::string ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
-    return ReadFile(path, input, tables, ParseInputFile);
+std::string ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables,
+                          std::string* stored) {
+    return ReadFile(path, input, tables, ParseInputFile, stored);
 }
-std::string ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
-    return ReadFile(path, input, tables, ParseOldInputFile);
+std::string ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables,
+                             std::string* stored) {
+    return ReadFile(path, input, tables, ParseOldInputFile, stored);
 }
-std::string ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables) {
-    return ReadFile(path, input, tables, ParseOldestInputFile);
+std::string ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables,
+                                std::string* stored) {
+    return ReadFile(path, input, tables, ParseOldestInputFile, stored);
 }
 
 std::string WriteInputFile(const std::string& target, GirderInput& input) {

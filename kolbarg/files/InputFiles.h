@@ -53,11 +53,15 @@ std::string ParseInputFile(std::string_view bytes, GirderInput& input, const Inp
 std::string ParseOldInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);     // .fg
 std::string ParseOldestInputFile(std::string_view bytes, GirderInput& input, const InputFileTables& tables);  // .qng
 
-// Readers of a file on disk: as above, and CurrentFile := path on success.
+// Readers of a file on disk: as above, and CurrentFile := path on success,
+// with the file's bytes as they stand on the disk into `stored` where given.
 // A missing file throws Kind::NotFound.
-std::string ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
-std::string ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
-std::string ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables);
+std::string ReadInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables,
+                          std::string* stored = nullptr);
+std::string ReadOldInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables,
+                             std::string* stored = nullptr);
+std::string ReadOldestInputFile(const std::string& path, GirderInput& input, const InputFileTables& tables,
+                                std::string* stored = nullptr);
 
 // Writes the record in the current format to `target`, through a temporary
 // file renamed over it, and sets CurrentFile to it; gives the bytes written.

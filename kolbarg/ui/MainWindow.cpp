@@ -151,7 +151,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                                                    .caption = outcome.caption,
                                                    .format = format,
                                                    .takesFolder = !outcome.folder.empty(),
-                                                   .note = outcome.note};
+                                                   .note = outcome.note,
+                                                   .read = outcome.read};
                 },
             .write =
                 [this](const std::string& path) {

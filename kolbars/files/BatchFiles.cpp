@@ -755,7 +755,7 @@ BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, Stif
     }
     const std::string bytes = BatchResultBytes(state, table, sep, progress);
     std::string why;
-    if (!common::SaveFileAtomic(out.path, bytes, &why)) {
+    if (!common::SaveRunFile(progress, out.path, bytes, &why)) {
         out.message = kCantSaveFile + out.path.string();
         out.detail = why;
         return out;

@@ -146,7 +146,8 @@ struct BatchWriteOutcome {
 // Runs every row and writes the result file beside the batch file through a
 // temporary file. A result file that would replace the batch file itself is
 // refused before anything runs.
-// A run stopped at a row (`progress`: common::RowRunCancelled) writes nothing.
+// A run stopped at a row or in its write before the file is replaced
+// (`progress`: common::RowRunCancelled) writes nothing.
 BatchWriteOutcome WriteBatchResults(const std::filesystem::path& batchPath, StiffenerState& state, BatchTable& table,
                                     char decimalSeparator = '.', common::RowProgress* progress = nullptr);
 

@@ -468,6 +468,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
                                                              "fys", storedFys, in.fys, state.DecimalSeparator)});
     out.detail = common::JoinNotes(common::JoinNotes(notHeld, yields), unbuilt);
     out.ok = true;
+    out.read = file.Stored();
     // After an older-format file the caption has no program name (the open
     // command sets it before reading, and only the other readers reset it).
     out.caption = (format == FileFormat::Old ? std::string(": ") : std::string(kCaptionPrefix)) + out.path;

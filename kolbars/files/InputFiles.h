@@ -34,6 +34,7 @@ struct InputFileOutcome {
     std::string caption;       // the main window's caption after a success
     bool notInFormat = false;  // of an open: the file was read, but not as a case of the format tried
     std::string written;       // of a save: the bytes the file now holds
+    std::string read;          // of a file opened: its bytes as they stand on the disk
 };
 
 // The bytes of a ".kbrs" file for the case: 49 lines, CRLF.

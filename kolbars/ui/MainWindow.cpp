@@ -137,7 +137,8 @@ MainWindow::MainWindow(MainWindowOptions options)
                                                    .path = outcome.path,
                                                    .caption = outcome.caption,
                                                    .format = format,
-                                                   .note = outcome.detail};
+                                                   .note = outcome.detail,
+                                                   .read = outcome.read};
                 },
             .write =
                 [this, told](const std::string& path) {

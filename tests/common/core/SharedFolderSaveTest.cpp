@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -165,6 +166,13 @@ TEST(SharedFolderSave, AFolderTheGroupMayNotAddToHasItsFilesWrittenInPlace) {
     SharedFolder shared(0644, 02755);
     EXPECT_FALSE(SaveAs(colleague, shared.file(), "x\r\n"));
     EXPECT_EQ(common::ReadFileBytes(shared.file()), "the author's case\r\n");
+    // A save stopped before it writes in place leaves the file untouched.
+    SharedFolder stopped(0664, 02755);
+    const std::atomic<bool> stop{true};
+    EXPECT_TRUE(savetest::RunAs(colleague, [&] {
+        return common::SaveFileStoppable(stopped.file(), "x\r\n", stop) == common::SaveEnd::Stopped;
+    }));
+    EXPECT_EQ(common::ReadFileBytes(stopped.file()), "the author's case\r\n");
 }
 
 namespace {

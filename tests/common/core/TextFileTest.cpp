@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -219,6 +220,8 @@ TEST(TextFile, ReadInputFileInItsCharacterSet) {
         if (r.ok()) {
             EXPECT_EQ(r.encoding.byteOrderMark, c.mark) << c.bytes;
             EXPECT_EQ(common::FileStart(r.encoding), c.mark ? "\xEF\xBB\xBF" : "") << c.bytes;
+            // The bytes on the disk, whatever the reader is given.
+            EXPECT_EQ(r.Stored(), c.bytes) << c.bytes;
         }
     }
     for (const std::string& bytes : utf16) {
@@ -390,6 +393,26 @@ TEST(SaveFileAtomic, FailureLeavesTheOldFileWhole) {
     EXPECT_FALSE(SaveFileAtomic(dir.path() / "case.kbrg", "x", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(dir.path() / "case.kbrg"));
+}
+
+// A save the user stopped leaves the file, or its absence, as it was and no
+// temporary file; one not stopped writes as SaveFileAtomic does.
+TEST(SaveFileAtomic, AStoppedSaveLeavesTheFolderAsItWas) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "rows.fenko";
+    std::atomic<bool> stop{true};
+    std::string error;
+    EXPECT_EQ(common::SaveFileStoppable(file, "new results\r\n", stop, &error), common::SaveEnd::Stopped);
+    EXPECT_TRUE(dir.Names().empty());
+    ASSERT_TRUE(SaveFileAtomic(file, "old results\r\n"));
+    EXPECT_EQ(common::SaveFileStoppable(file, "new results\r\n", stop, &error), common::SaveEnd::Stopped);
+    EXPECT_EQ(common::ReadFileBytes(file), "old results\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"rows.fenko"});
+    stop = false;
+    EXPECT_EQ(common::SaveFileStoppable(file, "new results\r\n", stop, &error), common::SaveEnd::Saved);
+    EXPECT_EQ(common::ReadFileBytes(file), "new results\r\n");
+    EXPECT_EQ(common::SaveFileStoppable(dir.path(), "x", stop, &error), common::SaveEnd::Failed);
+    EXPECT_FALSE(error.empty());
 }
 
 // A folder that cannot be written, or a read-only file: the old file keeps

@@ -8,10 +8,12 @@
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/TextFile.h"
+#include "common/ui/RecentFileMenu.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "tests/common/SlowFolder.h"
 #include "tests/common/ui/FileReads.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowTestHelp.h"
@@ -28,9 +30,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -80,6 +84,36 @@ private:
     QTimer timer_;
 };
 
+// The progress dialog of a window once it names the file written: how
+// often the window handled its timers meanwhile, and where `stop` is set,
+// the write stopped as the user's Cancel does.
+class WritingSeen {
+public:
+    WritingSeen(QWidget* window, QString label, bool stop) : window_(window), label_(std::move(label)), stop_(stop) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start(20);
+    }
+    bool shown = false;
+    int ticks = 0;
+    bool stopped = false;
+
+private:
+    void Look() {
+        auto* progress = window_->findChild<QProgressDialog*>("rowprogress");
+        if (!progress || !progress->isVisible() || progress->labelText() != label_) return;
+        shown = true;
+        ++ticks;
+        if (stop_ && ticks == 3) {
+            progress->cancel();
+            stopped = true;
+        }
+    }
+    QWidget* window_;
+    QString label_;
+    bool stop_;
+    QTimer timer_;
+};
+
 struct Program {
     std::function<std::unique_ptr<QWidget>(Notes&, common::MemorySettingsStore&, common::ScriptedFileChooser&)> make;
     QString extension;       // "kbrg"
@@ -120,6 +154,32 @@ void Run(QWidget* window, const char* name) {
     QVERIFY2(action, name);
     action->trigger();
 }
+
+// A program's main window with its batch window, a copy of the program's
+// batch file "rows" in a folder of its own open in it and its results saved
+// once; `batch` is null where the window has none.
+struct BatchScene {
+    explicit BatchScene(const Program& p)
+        : batchPath(dir.filePath("rows." + p.batchExtension)), resultPath(dir.filePath("rows." + p.resultExtension)) {
+        if (!dir.isValid() || !QFile::copy(QString(MERVANE_SOURCE_DIR "/tests/") + p.batchFixture, batchPath)) return;
+        window = p.make(notes, settings, files);
+        if (auto* action = window->findChild<QAction*>(p.database)) action->trigger();
+        batch = window->findChild<QWidget*>("database");
+        if (!batch) return;
+        files.Answer(batchPath);
+        Run(batch, "mnfileopen");
+        QApplication::processEvents();
+        Run(batch, "mnufilesave");
+    }
+    QTemporaryDir dir;
+    Notes notes;
+    common::MemorySettingsStore settings;
+    common::ScriptedFileChooser files;
+    QString batchPath;
+    QString resultPath;
+    std::unique_ptr<QWidget> window;
+    QWidget* batch = nullptr;
+};
 
 QStringList EntriesOf(const QComboBox* list) {
     QStringList entries;
@@ -163,8 +223,26 @@ private slots:
             command("mnusave", {});
             QVERIFY2(reads.Taken() <= 1, where);
             QVERIFY2(notes.questions.empty(), where);
+            // Open and a recent file read the case's file once, and know it
+            // by the bytes read: the next Save asks nothing.
             command("mnuopen", dir.filePath(name));
             QVERIFY2(notes.texts.empty(), where);
+            QVERIFY2(reads.Taken() == 1, where);
+            command("mnusave", {});
+            QVERIFY2(reads.Taken() <= 1, where);
+            QVERIFY2(notes.questions.empty(), where);
+            auto* recent = window->findChild<common::RecentFileMenu*>();
+            QVERIFY2(recent && recent->Entry(1)->isVisible(), where);
+            {
+                Inside inside(window.get());
+                recent->Entry(1)->trigger();
+                QVERIFY2(inside.cursor == Qt::WaitCursor, where);
+            }
+            QVERIFY2(notes.texts.empty(), where);
+            QVERIFY2(reads.Taken() == 1, where);
+            command("mnusave", {});
+            QVERIFY2(reads.Taken() <= 1, where);
+            QVERIFY2(notes.questions.empty(), where);
             command("mnuopen", dir.filePath("missing." + p.extension));
             QVERIFY2(notes.texts.size() == 1, where);
             QVERIFY2(notes.cursors == decltype(notes.cursors){std::nullopt}, where);
@@ -179,24 +257,17 @@ private slots:
         for (const Program& p : kPrograms) {
             if (!p.database) continue;
             const QByteArray where = p.batchExtension.toUtf8();
-            QTemporaryDir dir;
-            QVERIFY(dir.isValid());
-            const QString batchPath = dir.filePath("rows." + p.batchExtension);
+            BatchScene scene(p);
+            QVERIFY2(scene.batch, where);
+            QWidget* batch = scene.batch;
+            auto& window = scene.window;
+            auto& files = scene.files;
+            auto& notes = scene.notes;
+            const QString& batchPath = scene.batchPath;
+            const QString& resultPath = scene.resultPath;
+            QTemporaryDir& dir = scene.dir;
             const QString otherPath = dir.filePath("other." + p.batchExtension);
-            for (const QString& to : {batchPath, otherPath})
-                QVERIFY(QFile::copy(QString(MERVANE_SOURCE_DIR "/tests/") + p.batchFixture, to));
-            Notes notes;
-            common::MemorySettingsStore settings;
-            common::ScriptedFileChooser files;
-            auto window = p.make(notes, settings, files);
-            Run(window.get(), p.database);
-            auto* batch = window->findChild<QWidget*>("database");
-            QVERIFY2(batch, where);
-            files.Answer(batchPath);
-            Run(batch, "mnfileopen");
-            QApplication::processEvents();
-            Run(batch, "mnufilesave");
-            const QString resultPath = dir.filePath("rows." + p.resultExtension);
+            QVERIFY(QFile::copy(batchPath, otherPath));
             QVERIFY2(QFile::exists(resultPath), where);
             const std::string before = "results of an earlier run\r\n";
             QVERIFY(common::SaveFileAtomic(resultPath.toStdString(), before));
@@ -228,6 +299,49 @@ private slots:
             QCOMPARE(list->currentText(), shown);
             QCOMPARE(window->windowTitle(), title);
             QVERIFY2(notes.texts.empty(), where);
+        }
+    }
+
+    // On a slow folder, the results file written after the rows takes its
+    // time: the dialog shows and names it while the window still handles
+    // its events, and the file is written as on a quick folder; Cancel
+    // during the write leaves the results file before byte for byte, and
+    // no temporary file. (The folder stays slow for this process: this runs
+    // last.)
+    void slowResultWriteShowsItselfAndStops() {
+        slowtest::SlowFolder* slow = slowtest::SlowFolder::Installed();
+        if (!slow) QSKIP("no seccomp filter can be installed here");
+        for (const Program& p : kPrograms) {
+            if (!p.database) continue;
+            const QByteArray where = p.batchExtension.toUtf8();
+            BatchScene scene(p);
+            QVERIFY2(scene.batch, where);
+            const QString& resultPath = scene.resultPath;
+            const std::optional<std::string> results = common::ReadFileBytes(resultPath.toStdString());
+            QVERIFY2(results, where);
+            const std::string before = "results of an earlier run\r\n";
+            const QString writing = "Writing rows." + p.resultExtension;
+            scene.notes.texts.clear();
+            for (const bool stop : {true, false}) {
+                QVERIFY(common::SaveFileAtomic(resultPath.toStdString(), before));
+                slow->Slow(scene.dir.path().toStdString(), std::chrono::milliseconds(300));
+                WritingSeen seen(scene.batch, writing, stop);
+                Run(scene.batch, "mnufilesave");
+                const int delayed = slow->Delayed();
+                slow->Slow({}, {});
+                // The folder was slow: a stopped write made its temporary
+                // file at least, one run to its end wrote, flushed and renamed
+                // it too.
+                QVERIFY2(delayed >= (stop ? 2 : 4), where);
+                QVERIFY2(seen.shown, where);
+                // The window's events went on while the file was written.
+                QVERIFY2(seen.ticks >= 3, where);
+                QCOMPARE(seen.stopped, stop);
+                QVERIFY2(!Override(), where);
+                QCOMPARE(*common::ReadFileBytes(resultPath.toStdString()), stop ? before : *results);
+                QCOMPARE(QDir(scene.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+            }
+            QVERIFY2(scene.notes.texts.empty(), where);
         }
     }
 };

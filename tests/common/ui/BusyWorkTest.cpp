@@ -1,7 +1,7 @@
 // The progress dialog of a run over a batch file's rows: it stays away from
 // a run shorter than a moment, counts the rows of a longer one, stops the
-// run when the user cancels, and cannot stop it once the rows are through
-// (the file is then written whole).
+// run when the user cancels, and names the file the run then writes, which
+// Cancel stops too.
 #include "common/ui/BusyWork.h"
 
 #include <QApplication>
@@ -9,8 +9,13 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 class BusyWorkTest : public QObject {
     Q_OBJECT
@@ -20,6 +25,9 @@ private slots:
         window.show();
         common::RowProgressDialog progress(&window, "Save Result to File", "Checking");
         for (int row = 0; row <= 3; ++row) QVERIFY(progress.Rows(row, 3));
+        bool written = false;
+        progress.Writing("rows.fenko", [&](const std::atomic<bool>& stop) { written = !stop; });
+        QVERIFY(written);
         QVERIFY(!progress.Shown());
         QVERIFY(QApplication::overrideCursor());
     }
@@ -47,14 +55,35 @@ private slots:
         QVERIFY(!window.findChild<QProgressDialog*>());
     }
 
-    void theLastRowTakesCancelAway() {
+    // The file written after the rows: on a thread of its own while the
+    // window still handles its events, the dialog naming the file; Cancel
+    // sets the flag the write stops at.
+    void aLongWriteShowsItselfAndStopsOnCancel() {
         QWidget window;
         window.show();
         common::RowProgressDialog progress(&window, "Save Result to File", "Checking", 0);
-        QVERIFY(progress.Rows(1, 2));
         QVERIFY(progress.Rows(2, 2));
-        QVERIFY(progress.Shown());
-        QVERIFY(!progress.Shown()->findChild<QPushButton*>());
+        QString label;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (QProgressDialog* shown = progress.Shown()) {
+                label = shown->findChild<QLabel*>()->text();
+                if (auto* cancel = shown->findChild<QPushButton*>()) cancel->click();
+            }
+        });
+        look.start(10);
+        std::thread::id writer;
+        bool stopSeen = false;
+        progress.Writing("rows.fenko", [&](const std::atomic<bool>& stop) {
+            writer = std::this_thread::get_id();
+            QElapsedTimer waited;
+            waited.start();
+            while (!stop && waited.elapsed() < 10000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            stopSeen = stop;
+        });
+        QVERIFY(writer != std::this_thread::get_id());
+        QVERIFY(stopSeen);
+        QCOMPARE(label, QString("Writing rows.fenko"));
     }
 };
 

@@ -85,7 +85,8 @@ struct Program {
                                            return CaseFileOutcome{.message = "can't find file - " + path};
                                        text = it->second;
                                        file = path;
-                                       return CaseFileOutcome{.ok = true, .path = path, .format = format};
+                                       return CaseFileOutcome{
+                                           .ok = true, .path = path, .format = format, .read = it->second};
                                    },
                                .write =
                                    [this](const std::string& path) {
