@@ -8,6 +8,7 @@
 #include "common/core/NumberParse.h"
 #include "common/core/RecordingSurface.h"
 #include "kolbar1/files/InputFiles.h"
+#include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/files/InputFiles.h"
@@ -1063,6 +1064,7 @@ private slots:
         quotes.push_back(CutFileQuote<P>("case.kbr1", 2, "before its line end: the value may be cut short",
                                          [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
+        for (Quote& q : PlateQuotes()) quotes.push_back(std::move(q));
         CheckQuotes("kolbar1", quotes);
     }
 
