@@ -636,6 +636,8 @@ inline std::vector<Quote> PlateQuotes() {
          {"s = 5 is refused (...)", "s = 5 is refused (", opened([](auto& in) { in.s = 5; })},
          {"0.5", "(0.5 < UF < 1.5)", opened([](auto& in) { in.UF = 1.6f; })},
          {"0", "\t2000\t0\t10.0\t", batch(PlateRow({{7, "0"}}))},
-         Same("116.3*)", openedPrinted([](auto& in) { in.t = 5; }))});
+         Same("116.3*)", openedPrinted([](auto& in) { in.t = 5; })),
+         // SigyC -300, as the page and its sketch write it.
+         Same("-300.0", openedPrinted([](auto& in) { in.SigyC = -300; }))});
     return quotes;
 }
