@@ -6,10 +6,13 @@
 // in double quotes on the page. A message changed in the code, or a quote
 // changed on the page, fails its row.
 #include "common/core/NumberParse.h"
+#include "common/core/RecordingSurface.h"
 #include "kolbar1/files/InputFiles.h"
+#include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/files/InputFiles.h"
+#include "kolbar2/report/Drawing.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/files/InputFiles.h"
 #include "kolbarg/ui/BatchWindow.h"
@@ -25,11 +28,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
@@ -37,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -1054,6 +1064,7 @@ private slots:
         quotes.push_back(CutFileQuote<P>("case.kbr1", 2, "before its line end: the value may be cut short",
                                          [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
+        for (Quote& q : PlateQuotes()) quotes.push_back(std::move(q));
         CheckQuotes("kolbar1", quotes);
     }
 
@@ -1117,6 +1128,7 @@ private slots:
             "the file ends inside line 12 (SigxB), after \"-3\", before its line end: the value may be cut short",
             [](const auto& state) { return kolbar2::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
+        for (Quote& q : StripQuotes()) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
     }
 
