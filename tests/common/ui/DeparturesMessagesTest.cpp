@@ -14,6 +14,9 @@
 #include "kolbarg/files/InputFiles.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+#include "common/core/RecordingSurface.h"
 #include "kolbars/files/InputFiles.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
@@ -29,6 +32,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -731,6 +737,45 @@ private slots:
                  [](G& g) { return g.window->State().Status.Reason(); }))
             quotes.push_back(std::move(q));
         for (Quote& q : MaterialGradeQuotes<G>()) quotes.push_back(std::move(q));
+        // Sigy = -300 leaves Eq 7.16 without a real root.
+        const auto noRoot = [] { return GirderTypedShown("isigy1", "-300"); };
+        const auto bracket = [](const char* typed) { return [typed] { return GirderBracketTyped(typed); }; };
+        quotes.insert(quotes.end(),
+                      {Same("not evaluated", noRoot),
+                       Same("N/A", noRoot),
+                       Same("Eq 7.16 has no real root: Sigy-stress too high for the plate", noRoot),
+                       Same("Girder incl. eff. plate", [] { return GirderTypedShown("it", "20"); }),
+                       Same("tb = \"xyz\" is not a number", bracket("xyz")),
+                       Same("tb = 0.5 is refused (tb >= 1)", bracket("0.5")),
+                       Same(" tb >= 1 ", bracket("0.5")),
+                       Same("it is the batch file itself: writing the results would replace it",
+                            [] { return GirderBatchSaved(GirderBatchRow({}) + "End\r\n", "rows.fenki", true); }),
+                       Same(" - ", GirderGoldenBatchSaved),
+                       Same("Calc OK", GirderGoldenBatchSaved),
+                       Same("n/a", GirderGoldenBatchSaved),
+                       Same("0.05", GirderSavedBytes),
+                       Same(": no such file", [] { return GirderStartedWithout("tprof.dat"); }),
+                       Same(": the table holds no rows",
+                            [] {
+                                return G(false, false, {"tprof.dat", ""}).Said();
+                            }),
+                       DamagedMaterialQuote<G>(),
+                       Same("the plate grade \"NV-36\" gives fyp = 355 MPa where the file holds 315 MPa",
+                            [] {
+                                return GirderOpenedShown([](auto& in) {
+                                    in.PlateGrade = 3;
+                                    in.fyp = 315;
+                                });
+                            }),
+                       Same("*", GirderTitleOfChangedCase),
+                       {"the file ends at line ..., before ...", "the file ends at line 56, before ",
+                        [] {
+                            G g;
+                            const std::string whole = kolbarg::InputFileBytes(g.window->State().Input);
+                            return g.Opened("case.kbrg", whole.substr(0, whole.size() - 3));
+                        }},
+                       Same("the file ends without an End line", [] { return GirderBatchSaved(GirderBatchRow({})); }),
+                       Same("Lgt0 = N/A", GirderLgt0OfRhs)});
         CheckQuotes("kolbarg", quotes);
     }
 

@@ -2,3 +2,145 @@
 // The inputs of the KolbarG rows of DeparturesMessagesTest: included by it,
 // after its Program and Quote and inside its unnamed namespace: it includes
 // nothing itself (headers go at the top of DeparturesMessagesTest.cpp).
+
+using Girder = Program<kolbarg::MainWindow, kolbarg::MainWindowOptions>;
+
+// Every line of the result list, its columns joined by "|", a line each.
+std::string GirderList(Girder& g) {
+    std::string lines;
+    const auto* list = g.window->findChild<QTreeWidget*>("ListView1");
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+        for (int c = 0; c < list->columnCount(); ++c) lines += list->topLevelItem(i)->text(c).toStdString() + "|";
+        lines += "\n";
+    }
+    return lines;
+}
+
+// The texts of the page the print command draws now, a line each.
+std::string GirderPage(Girder& g) {
+    common::RecordingSurface page;
+    g.window->PrintPage(page);
+    std::string texts;
+    for (const std::string& text : page.Texts()) texts += text + "\n";
+    return texts;
+}
+
+// What the window says, lists and prints once `text` is typed into the box
+// `box` and left.
+std::string GirderTypedShown(const char* box, const char* text) {
+    Girder g;
+    std::string said = g.Typed(box, "iproj", text);
+    return said + "\n" + GirderList(g) + GirderPage(g);
+}
+
+// The new case with `change` made, opened from a .kbrg file: what the window
+// said, its list and its page.
+std::string GirderOpenedShown(const std::function<void(kolbarg::GirderInput&)>& change) {
+    Girder g;
+    kolbarg::GirderInput in = g.window->State().Input;
+    change(in);
+    const std::string said = g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
+    return said + "\n" + GirderList(g) + GirderPage(g);
+}
+
+// The bracket guideline of the new case with `typed` entered as its
+// thickness: what was said and the window's length line.
+std::string GirderBracketTyped(const char* typed) {
+    Girder g;
+    g.window->findChild<QPushButton*>("bracket_pic")->click();
+    kolbarg::BracketWindow* w = g.window->Dialogs().Bracket();
+    if (!w || !windowtest::ShowActive(w)) return "no bracket window";
+    auto* box = w->findChild<QLineEdit*>("itb");
+    windowtest::FocusAndSelectAll(box);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    std::string shown = g.Said() + "\n";
+    for (const char* label : {"txt_rec1", "txt_rec3", "c1", "c2"})
+        if (const auto* l = w->findChild<QLabel*>(label)) shown += l->text().toStdString() + "\n";
+    return shown;
+}
+
+// The default batch row of the girder program (the sound row of the golden
+// batch file), with `changes` (column, text) made.
+using GirderCells = std::vector<std::pair<int, std::string>>;
+std::string GirderBatchRow(const GirderCells& changes) {
+    QStringList cells = QString(
+                            "Side\tsound\t0\t1\t355\t355\t210000\t1.15\t0\t0\t0\t0\t\t\t\t0\t0\t0\tTG\t600x200x12x20\t0"
+                            "\tLR\t150x90x9x9\t3000\t2000\t6000\t12000\t3000\t600\t20\t-100\t-100\t-30\t40\t0.05")
+                            .split('\t');
+    for (const auto& [column, text] : changes) cells[column] = QString::fromStdString(text);
+    return cells.join('\t').toStdString() + "\r\n";
+}
+
+// The batch window over the batch file `name` holding `bytes`: what it said
+// on opening, then on Save Result to File (`linked`: the results file a link
+// to the batch file), then the results file.
+std::string GirderBatchSaved(const std::string& bytes, const QString& name = "rows.fenki", bool linked = false) {
+    Girder g(true);
+    windowtest::TriggerAction(g.window.get(), "mnudatabase");
+    auto* batch = g.window->findChild<kolbarg::BatchWindow*>();
+    if (!batch) return "no batch window";
+    g.files.Answer(g.File(name, bytes));
+    batch->OpenBatch();
+    std::string said = g.Said();
+    const QString resultsPath = g.folder.filePath(QFileInfo(name).completeBaseName() + ".fenko");
+    if (linked) QFile::link(g.folder.filePath(name), resultsPath);
+    batch->SaveResults();
+    said += g.Said();
+    QFile results(resultsPath);
+    results.open(QIODevice::ReadOnly);
+    return said + "\n" + results.readAll().toStdString();
+}
+
+// The golden batch file whose first row's Eq 7.16 has no real root and whose
+// second row's effective width cannot be worked out, saved.
+std::string GirderGoldenBatchSaved() {
+    QFile rows(MERVANE_SOURCE_DIR "/tests/kolbarg/batch/golden/eq716.fenki");
+    if (!rows.open(QIODevice::ReadOnly)) return "no eq716.fenki";
+    return GirderBatchSaved(rows.readAll().toStdString(), "eq716.fenki");
+}
+
+// The girder program started over the tables beside the programs, `missing`
+// left out: what it said at start.
+std::string GirderStartedWithout(const char* missing) {
+    QTemporaryDir folder;
+    const QDir tables(MERVANE_DATA_DIR);
+    for (const QString& name : tables.entryList({"*.dat"}, QDir::Files))
+        if (name != missing) QFile::copy(tables.filePath(name), folder.filePath(name));
+    windowtest::TestedWindow<kolbarg::MainWindow, kolbarg::MainWindowOptions> w(
+        [&](kolbarg::MainWindowOptions& options) { options.applicationFolder = folder.path(); });
+    windowtest::ShowActive(w.window.get());
+    return Dotted(Joined(windowtest::TakeWarnings(w.notifier)), folder.path());
+}
+
+// The Lgt0 window of the new case left open while an RHS girder is chosen:
+// its line as it reads.
+std::string GirderLgt0OfRhs() {
+    Girder g;
+    g.window->findChild<QToolButton*>("glasses4")->click();
+    QApplication::processEvents();
+    auto* lgt = g.window->findChild<QDialog*>("Infolgt");
+    if (!lgt) return "no Lgt0 window";
+    windowtest::TriggerAction(g.window.get(), "mnugirderrhs");
+    QApplication::processEvents();
+    std::string line = "Lgt0 = " + lgt->findChild<QLabel*>("olgto")->text().toStdString();
+    if (const auto* unit = lgt->findChild<QLabel*>("olgtounit"); unit && !unit->isHidden())
+        line += " " + unit->text().toStdString();
+    return line;
+}
+
+// The title the window manager shows once a value is typed into the new case.
+std::string GirderTitleOfChangedCase() {
+    Girder g;
+    g.Typed("it", "iproj", "21");
+    return windowtest::ShownTitle(g.window.get()).toStdString();
+}
+
+// The new case saved: the bytes of its file.
+std::string GirderSavedBytes() {
+    Girder g;
+    g.files.Answer(g.folder.filePath("saved.kbrg"));
+    windowtest::TriggerAction(g.window.get(), "mnusave");
+    return g.Said() + windowtest::FileBytes(g.folder.filePath("saved.kbrg")).toStdString();
+}
