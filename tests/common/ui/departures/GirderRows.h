@@ -5,13 +5,14 @@
 
 using Girder = Program<kolbarg::MainWindow, kolbarg::MainWindowOptions>;
 
-// Every line of the result list, its columns joined by "|", a line each.
+// Every line of the result list, a line each: its text, "|", then its ratio
+// and its reference as they read side by side.
 std::string GirderList(Girder& g) {
     std::string lines;
     const auto* list = g.window->findChild<QTreeWidget*>("ListView1");
     for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
-        for (int c = 0; c < list->columnCount(); ++c) lines += list->topLevelItem(i)->text(c).toStdString() + "|";
-        lines += "\n";
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        lines += item->text(0).toStdString() + "|" + item->text(1).toStdString() + item->text(2).toStdString() + "\n";
     }
     return lines;
 }
@@ -30,23 +31,37 @@ std::string GirderPage(Girder& g) {
 std::string GirderTypedShown(const char* box, const char* text) {
     Girder g;
     std::string said = g.Typed(box, "iproj", text);
-    return said + "\n" + GirderList(g) + GirderPage(g);
+    return said + "\n" + g.Box(box)->text().toStdString() + "\n" + GirderList(g) + GirderPage(g);
 }
 
-// The new case with `change` made, opened from a .kbrg file: what the window
-// said, its list and its page.
-std::string GirderOpenedShown(const std::function<void(kolbarg::GirderInput&)>& change) {
-    Girder g;
+using GirderChange = std::function<void(kolbarg::GirderInput&)>;
+
+// The new case with `change` made, opened from a .kbrg file in `g`: what the
+// window said.
+std::string GirderOpened(Girder& g, const GirderChange& change) {
     kolbarg::GirderInput in = g.window->State().Input;
-    change(in);
-    const std::string said = g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
-    return said + "\n" + GirderList(g) + GirderPage(g);
+    if (change) change(in);
+    return g.Opened("case.kbrg", kolbarg::InputFileBytes(in));
+}
+
+// The same in a window of its own: what the window said, its profile labels,
+// its list, its page, and its list in the yield view.
+std::string GirderOpenedShown(const GirderChange& change) {
+    Girder g;
+    std::string shown = GirderOpened(g, change) + "\n";
+    for (const char* label : {"girderprof", "stiffenerprof"})
+        shown += g.window->findChild<QLabel*>(label)->text().toStdString() + "\n";
+    shown += GirderList(g) + GirderPage(g);
+    g.window->findChild<QRadioButton*>("optyield")->click();
+    QApplication::processEvents();
+    return shown + GirderList(g);
 }
 
 // The bracket guideline of the new case with `typed` entered as its
 // thickness: what was said and the window's length line.
-std::string GirderBracketTyped(const char* typed) {
+std::string GirderBracketTyped(const char* typed, const GirderChange& change = {}) {
     Girder g;
+    if (change) GirderOpened(g, change);
     g.window->findChild<QPushButton*>("bracket_pic")->click();
     kolbarg::BracketWindow* w = g.window->Dialogs().Bracket();
     if (!w || !windowtest::ShowActive(w)) return "no bracket window";
@@ -143,4 +158,63 @@ std::string GirderSavedBytes() {
     g.files.Answer(g.folder.filePath("saved.kbrg"));
     windowtest::TriggerAction(g.window.get(), "mnusave");
     return g.Said() + windowtest::FileBytes(g.folder.filePath("saved.kbrg")).toStdString();
+}
+
+// The filters of the file dialog of `command` (an action, or "batch": the
+// batch window's Open Database File), cancelled.
+std::string GirderFilters(const char* command) {
+    Girder g(true);
+    const bool batch = std::string(command) == "batch";
+    windowtest::TriggerAction(g.window.get(), batch ? "mnudatabase" : command);
+    if (batch) {
+        auto* window = g.window->findChild<kolbarg::BatchWindow*>();
+        if (!window) return "no batch window";
+        window->OpenBatch();
+    }
+    const auto& setups = std::string(command) == "mnusaveas" ? g.files.saved : g.files.opened;
+    return setups.empty() ? "no dialog" : setups.back().filters.join("|").toStdString();
+}
+
+// The profile dialog titled `title` that `command` opens over the case with
+// `change` made (opened from a file): once `text` (when given) is typed into
+// its box `box` and left, what was said and the box's text.
+std::string GirderDialogBox(const GirderChange& change, const char* command, const char* title, const char* box,
+                            const char* text = nullptr) {
+    Girder g;
+    if (change) GirderOpened(g, change);
+    g.notifier.texts.clear();
+    windowtest::TriggerAction(g.window.get(), command);
+    QWidget* shown = nullptr;
+    for (int wait = 0; !shown && wait < 40; ++wait) {
+        QTest::qWait(50);
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->isWindow() && w->isVisible() && w->windowTitle() == title) shown = w;
+    }
+    if (!shown || !windowtest::ShowActive(shown)) return "no dialog " + std::string(title);
+    auto* edit = shown->findChild<QLineEdit*>(box);
+    if (text) {
+        QLineEdit* next = nullptr;
+        for (QLineEdit* other : shown->findChildren<QLineEdit*>())
+            if (other != edit && other->isEnabled()) next = other;
+        windowtest::TypeAndLeave(edit, text, next);
+    }
+    return g.Said() + "\n" + edit->text().toStdString();
+}
+
+// What `shown` gives with the decimal comma of the German locale; the locale
+// goes back after.
+std::string GirderWithDecimalComma(const std::function<std::string()>& shown) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string said = shown();
+    QLocale::setDefault(saved);
+    return said;
+}
+
+// The shipped material table with `from` replaced by `to` once.
+std::string GirderMaterials(const std::string& from, const std::string& to) {
+    QFile file(QString(MERVANE_DATA_DIR "/DNVmat.dat"));
+    std::string bytes = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    if (const std::size_t at = bytes.find(from); at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
 }
