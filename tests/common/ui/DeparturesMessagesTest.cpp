@@ -830,8 +830,7 @@ private slots:
               ", the file type selected in the Open dialog (its extension names none of the formats).",
               [] { return G().Opened("case.txt", kNoCase, 2); }},
              Same("> 1.00", noRoot),
-             Same(" H >= 5 ",
-                  [] { return GirderDialogBox({}, "mnustiffenertb", "Stiffener: T-built-up", "isth", "3"); }),
+             Same(" H >= 5 ", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "3"); }),
              Same("File:", page),
              Same("new file", page),
              Same("Page:", page),
@@ -914,10 +913,9 @@ private slots:
              Same("600.5",
                   [] {
                       return GirderDialogBox([](auto& in) { in.GirderDims.H = in.GirderBuiltUp.T.H = 600.5; },
-                                             "mnugirdertb", "Girder: T-built-up", "isth");
+                                             "mnugirdertb", "girdertb", "isth");
                   }),
-             Same("200.6",
-                  [] { return GirderDialogBox({}, "mnustiffenertb", "Stiffener: T-built-up", "isth", "200.6"); }),
+             Same("200.6", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "200.6"); }),
              Same("355.5",
                   [] {
                       G g(false, false, {"DNVmat.dat", GirderMaterials("\"NV-32\",315,", "\"NV-32\",355.5,")});

@@ -175,22 +175,19 @@ std::string GirderFilters(const char* command) {
     return setups.empty() ? "no dialog" : setups.back().filters.join("|").toStdString();
 }
 
-// The profile dialog titled `title` that `command` opens over the case with
+// The profile dialog `name` that `command` opens over the case with
 // `change` made (opened from a file): once `text` (when given) is typed into
 // its box `box` and left, what was said and the box's text.
-std::string GirderDialogBox(const GirderChange& change, const char* command, const char* title, const char* box,
+std::string GirderDialogBox(const GirderChange& change, const char* command, const char* name, const char* box,
                             const char* text = nullptr) {
     Girder g;
     if (change) GirderOpened(g, change);
     g.notifier.texts.clear();
     windowtest::TriggerAction(g.window.get(), command);
     QWidget* shown = nullptr;
-    for (int wait = 0; !shown && wait < 40; ++wait) {
-        QTest::qWait(50);
-        for (QWidget* w : QApplication::allWidgets())
-            if (w->isWindow() && w->isVisible() && w->windowTitle() == title) shown = w;
-    }
-    if (!shown || !windowtest::ShowActive(shown)) return "no dialog " + std::string(title);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) shown = w;
+    if (!shown || !windowtest::ShowActive(shown)) return "no dialog " + std::string(name);
     auto* edit = shown->findChild<QLineEdit*>(box);
     if (text) {
         QLineEdit* next = nullptr;
