@@ -32,6 +32,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QChart>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -45,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
@@ -928,6 +932,35 @@ private slots:
              // Tau 250 leaves no effective width.
              {"ch 8.4.2", "(ch 8.4.2)",
               [] { return GirderWithDecimalComma([] { return GirderTypedShown("itau1", "250"); }); }},
+             Same("the stiffener L 200x95x10.0x14.0, which row 8 of the L table holds (the file names the "
+                  "stiffener by its row alone)",
+                  [] {
+                      return GirderFenkOpened("3,1,6,5,2,", "3,1,0,5,8,",
+                                              {"lprof.dat", GirderTable("lprof.dat", [](QStringList& lines) {
+                                                   lines.insert(8, "200,95,10,14");
+                                               })});
+                  }),
+             Same("stiffener row 12 is not in the bulb-flat table",
+                  [] {
+                      return GirderFenkOpened("3,1,6,5,", "3,1,6,12,",
+                                              {"bfprof.dat", GirderTable("bfprof.dat", [](QStringList& lines) {
+                                                   lines = lines.mid(0, 10);
+                                                   lines.append("");
+                                               })});
+                  }),
+             Same("stiffener row 12 cannot be looked up: the bulb-flat table was not read at start",
+                  [] {
+                      return GirderFenkOpened("3,1,6,5,", "3,1,6,12,", {"bfprof.dat", CutBulbFlats()});
+                  }),
+             {"Effective width Le = not evaluated calculated according to ...",
+              "Effective width Le = not evaluated calculated according to ",
+              [] { return GirderOpenedShown([](auto& in) { in.Tau = 250; }); }},
+             {"1.39 > 1.00 (Eq 7.50)", "1.39  > 1.00 (Eq 7.50)", [] { return GirderTypedShown("ip1", "0.1346"); }},
+             Same("1?2", [] { return GirderPasted("it", "1\n2"); }),
+             Same("support moment 10.06 kNm, field moment 20.04 kNm, shear force 5.05 kN",
+                  [] { return GirderQuenGSaved("10.06,20.04,5.05"); }),
+             {"... (UF = 12.00 is refused (0.5 < UF < 1.5))", " (UF = 12.00 is refused (0.5 < UF < 1.5))",
+              GirderChartTitleOfRefusedUF},
              Same("i: the stresses", accessible("glasses2")),
              Same("Buckling length Lk, sniped girder", accessible("ilks"))});
         CheckQuotes("kolbarg", quotes);

@@ -215,3 +215,67 @@ std::string GirderMaterials(const std::string& from, const std::string& to) {
     if (const std::size_t at = bytes.find(from); at != std::string::npos) bytes.replace(at, from.size(), to);
     return bytes;
 }
+
+// The lines of the shipped table `name`, `change` made to them.
+std::string GirderTable(const char* name, const std::function<void(QStringList&)>& change) {
+    QFile file(QString(MERVANE_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
+    change(lines);
+    return lines.join("\r\n").toStdString();
+}
+
+// The Fenk case of the file tests with its profile line's `from` made `to`,
+// opened over the tables beside the programs with `table` in place of one:
+// what the window said.
+std::string GirderFenkOpened(const std::string& from, const std::string& to, const Damaged& table) {
+    QFile file(MERVANE_SOURCE_DIR "/tests/kolbarg/files/fixtures/case.fg");
+    if (!file.open(QIODevice::ReadOnly)) return "no case.fg";
+    std::string bytes = file.readAll().toStdString();
+    if (const std::size_t at = bytes.find(from); at != std::string::npos) bytes.replace(at, from.size(), to);
+    Girder g(false, false, table);
+    return Dotted(g.Opened("case.fg", bytes, 2), g.folder.path());
+}
+
+// The QuenG case of the file tests (its stiffener a row of the tables beside
+// the programs) with the local forces `forces` (support moment, field moment,
+// shear force), opened and saved: what the window said.
+std::string GirderQuenGSaved(const std::string& forces) {
+    QFile file(MERVANE_SOURCE_DIR "/tests/kolbarg/files/fixtures/case.qng");
+    if (!file.open(QIODevice::ReadOnly)) return "no case.qng";
+    std::string bytes = file.readAll().replace(",250,75,11,13,", ",150,90,9,9,").toStdString();
+    const std::string held = ",0.06,10,20,5\r\n";
+    if (const std::size_t at = bytes.find(held); at != std::string::npos)
+        bytes.replace(at, held.size(), ",0.06," + forces + "\r\n");
+    Girder g;
+    const std::string opened = g.Opened("case.qng", bytes, 3);
+    return opened + g.Triggered("mnusave");
+}
+
+// The chart of usage factors over z* left open while UF 12 is refused: its
+// title as it reads.
+std::string GirderChartTitleOfRefusedUF() {
+    Girder g;
+    g.window->findChild<QCheckBox*>("z_chbox")->click();
+    g.window->findChild<QPushButton*>("chart1")->click();
+    QApplication::processEvents();
+    auto* chart = g.window->findChild<kolbarg::ChartWindow*>("chart");
+    if (!chart) return "no chart window";
+    g.window->activateWindow();
+    g.Typed("iufa", "iproj", "12");
+    QTextDocument shown;
+    shown.setHtml(chart->Chart()->title());
+    return shown.toPlainText().replace(QChar(0x2028), ' ').replace('\n', ' ').toStdString();
+}
+
+// `text` pasted into the box `box` over its text, and the box left: what the
+// window said and listed.
+std::string GirderPasted(const char* box, const QString& text) {
+    Girder g;
+    QApplication::clipboard()->setText(text);
+    windowtest::FocusAndSelectAll(g.Box(box));
+    QTest::keyClick(g.Box(box), Qt::Key_V, Qt::ControlModifier);
+    g.Box("iproj")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    return g.Said() + "\n" + GirderList(g);
+}
