@@ -961,6 +961,14 @@ private slots:
                   [] { return GirderQuenGSaved("10.06,20.04,5.05"); }),
              {"... (UF = 12.00 is refused (0.5 < UF < 1.5))", " (UF = 12.00 is refused (0.5 < UF < 1.5))",
               GirderChartTitleOfRefusedUF},
+             // A long path: the menu's entry keeps its file name whole, the
+             // page's "File:" line the name of a short one.
+             Same("\u2026/",
+                  [] {
+                      return GirderRecentEntryOfDeepCase(
+                          "a case file of a name long enough to take most of the width of the page line.kbrg");
+                  }),
+             Same("...", [] { return GirderRecentEntryOfDeepCase(); }),
              Same("i: the stresses", accessible("glasses2")),
              Same("Buckling length Lk, sniped girder", accessible("ilks"))});
         CheckQuotes("kolbarg", quotes);

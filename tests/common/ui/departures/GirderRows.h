@@ -279,3 +279,18 @@ std::string GirderPasted(const char* box, const QString& text) {
     QApplication::processEvents();
     return g.Said() + "\n" + GirderList(g);
 }
+
+// The new case saved and opened again from a folder five long names deep:
+// the texts of the File menu's entries.
+std::string GirderRecentEntryOfDeepCase(const QString& name = "case.kbrg") {
+    Girder g;
+    const QString deep =
+        "a folder whose name is long enough to crowd a menu/another folder of a long name/"
+        "yet another folder of a long name/and one more long folder name/the last long folder";
+    QDir(g.folder.path()).mkpath(deep);
+    g.Opened(deep + "/" + name, kolbarg::InputFileBytes(g.window->State().Input));
+    std::string entries;
+    for (const QAction* action : g.window->findChild<QMenu*>("mnufile")->actions())
+        entries += action->text().toStdString() + "\n";
+    return entries + GirderPage(g);
+}
