@@ -969,6 +969,7 @@ private slots:
                           "a case file of a name long enough to take most of the width of the page line.kbrg");
                   }),
              Same("...", [] { return GirderRecentEntryOfDeepCase(); }),
+             Same("10.25 mm", GirderWebOfTableL),
              Same("i: the stresses", accessible("glasses2")),
              Same("Buckling length Lk, sniped girder", accessible("ilks"))});
         CheckQuotes("kolbarg", quotes);

@@ -175,6 +175,15 @@ std::string GirderFilters(const char* command) {
     return setups.empty() ? "no dialog" : setups.back().filters.join("|").toStdString();
 }
 
+// The profile dialog `name` that `command` opens in `g`, shown and active;
+// none where it does not come up.
+QWidget* GirderShownDialog(Girder& g, const char* command, const char* name) {
+    windowtest::TriggerAction(g.window.get(), command);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return windowtest::ShowActive(w) ? w : nullptr;
+    return nullptr;
+}
+
 // The profile dialog `name` that `command` opens over the case with
 // `change` made (opened from a file): once `text` (when given) is typed into
 // its box `box` and left, what was said and the box's text.
@@ -183,11 +192,8 @@ std::string GirderDialogBox(const GirderChange& change, const char* command, con
     Girder g;
     if (change) GirderOpened(g, change);
     g.notifier.texts.clear();
-    windowtest::TriggerAction(g.window.get(), command);
-    QWidget* shown = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) shown = w;
-    if (!shown || !windowtest::ShowActive(shown)) return "no dialog " + std::string(name);
+    QWidget* shown = GirderShownDialog(g, command, name);
+    if (!shown) return "no dialog " + std::string(name);
     auto* edit = shown->findChild<QLineEdit*>(box);
     if (text) {
         QLineEdit* next = nullptr;
@@ -293,4 +299,14 @@ std::string GirderRecentEntryOfDeepCase(const QString& name = "case.kbrg") {
     for (const QAction* action : g.window->findChild<QMenu*>("mnufile")->actions())
         entries += action->text().toStdString() + "\n";
     return entries + GirderPage(g);
+}
+
+// The L-table dialog of the stiffener over an L table whose first row, the
+// new case's stiffener, has a web of 10.25: its web thickness label.
+std::string GirderWebOfTableL() {
+    Girder g(false, false,
+             {"lprof.dat", GirderTable("lprof.dat", [](QStringList& lines) { lines[0] = "150,90,10.25,9"; })});
+    QWidget* shown = GirderShownDialog(g, "mnustiffenerl", "stiffl");
+    const auto* label = shown ? shown->findChild<QLabel*>("sttw") : nullptr;
+    return label ? label->text().toStdString() : "no label sttw";
 }
