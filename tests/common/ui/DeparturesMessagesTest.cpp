@@ -970,6 +970,7 @@ private slots:
                   }),
              Same("...", [] { return GirderRecentEntryOfDeepCase(); }),
              Same("10.25 mm", GirderWebOfTableL),
+             Same("4.9", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "4.9"); }),
              Same("i: the stresses", accessible("glasses2")),
              Same("Buckling length Lk, sniped girder", accessible("ilks"))});
         CheckQuotes("kolbarg", quotes);
