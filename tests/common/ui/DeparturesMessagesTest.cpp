@@ -17,6 +17,9 @@
 #include "kolbarg/files/InputFiles.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbarg/ui/dialogs/BracketWindow.h"
+#include "kolbarg/ui/dialogs/ProfileDialogs.h"
+#include "common/core/RecordingSurface.h"
 #include "kolbars/files/InputFiles.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
@@ -28,6 +31,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -36,17 +42,22 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -741,6 +752,236 @@ private slots:
                  [](G& g) { return g.window->State().Status.Reason(); }))
             quotes.push_back(std::move(q));
         for (Quote& q : MaterialGradeQuotes<G>()) quotes.push_back(std::move(q));
+        // Sigy = -300 leaves Eq 7.16 without a real root.
+        const auto noRoot = [] { return GirderTypedShown("isigy1", "-300"); };
+        const auto bracket = [](const char* typed) { return [typed] { return GirderBracketTyped(typed); }; };
+        quotes.insert(quotes.end(),
+                      {Same("not evaluated", noRoot),
+                       Same("N/A", noRoot),
+                       Same("Eq 7.16 has no real root: Sigy-stress too high for the plate", noRoot),
+                       Same("Girder incl. eff. plate", [] { return GirderTypedShown("it", "20"); }),
+                       Same("tb = \"xyz\" is not a number", bracket("xyz")),
+                       Same("tb = 0.5 is refused (tb >= 1)", bracket("0.5")),
+                       Same(" tb >= 1 ", bracket("0.5")),
+                       Same("it is the batch file itself: writing the results would replace it",
+                            [] { return GirderBatchSaved(GirderBatchRow({}) + "End\r\n", "rows.fenki", true); }),
+                       Same(" - ", GirderGoldenBatchSaved),
+                       Same("Calc OK", GirderGoldenBatchSaved),
+                       Same("n/a", GirderGoldenBatchSaved),
+                       Same("0.05", GirderSavedBytes),
+                       Same(": no such file", [] { return GirderStartedWithout("tprof.dat"); }),
+                       Same(": the table holds no rows",
+                            [] {
+                                return G(false, false, {"tprof.dat", ""}).Said();
+                            }),
+                       DamagedMaterialQuote<G>(),
+                       Same("the plate grade \"NV-36\" gives fyp = 355 MPa where the file holds 315 MPa",
+                            [] {
+                                return GirderOpenedShown([](auto& in) {
+                                    in.PlateGrade = 3;
+                                    in.fyp = 315;
+                                });
+                            }),
+                       Same("*", GirderTitleOfChangedCase),
+                       {"the file ends at line ..., before ...", "the file ends at line 56, before ",
+                        [] {
+                            G g;
+                            const std::string whole = kolbarg::InputFileBytes(g.window->State().Input);
+                            return g.Opened("case.kbrg", whole.substr(0, whole.size() - 3));
+                        }},
+                       Same("the file ends without an End line", [] { return GirderBatchSaved(GirderBatchRow({})); }),
+                       Same("Lgt0 = N/A", GirderLgt0OfRhs)});
+        const auto page = [] {
+            G g;
+            return GirderPage(g);
+        };
+        const auto boxText = [](const char* box) { return [box] { return G().Box(box)->text().toStdString(); }; };
+        const auto ufRefused = [] { return GirderTypedShown("iufa", "12"); };
+        // One batch file of rows that name their values with more digits
+        // than a pattern writes: a row refused for its UF with its own mf
+        // and ms, an own Lk, digits of t and Sigx1, a flange of 0.05.
+        const auto digitRows = [] {
+            return GirderBatchSaved(GirderBatchRow({{3, "12"}, {11, "1"}, {12, "6000"}, {13, "20.06"}, {14, "10.06"}}) +
+                                    GirderBatchRow({{11, "1"}, {12, "5500.4"}, {13, "24"}, {14, "12"}}) +
+                                    GirderBatchRow({{29, "12.345678"}, {30, "-100.00001"}}) +
+                                    GirderBatchRow({{19, "600x200x12x0.05"}}) + "End\r\n");
+        };
+        const auto flange005 = [] {
+            return GirderOpenedShown([](auto& in) { in.GirderDims.tf = in.GirderBuiltUp.T.tf = 0.05; });
+        };
+        // A web of 12.05 of NV-36 (fyg 355: 4.72 x 315 / 355 = 4.19 mm asked
+        // for) under Sigy -30.05.
+        const auto web1205 = [](auto& in) {
+            in.GirderDims.tw = in.GirderBuiltUp.T.tw = 12.05;
+            in.GirderGrade = 3;
+            in.Sigy = -30.05;
+        };
+        const auto s5 = [] {
+            return GirderOpenedShown([](auto& in) { in.s = 5; }) + G().Box("is1")->text().toStdString();
+        };
+        const auto lowL = [] {
+            return GirderOpenedShown([](auto& in) {
+                in.GirderType = kolbarg::kBuiltUpL;
+                in.GirderDims.H = in.GirderBuiltUp.L.H = 8;
+            });
+        };
+        const auto accessible = [](const char* name) {
+            return [name] { return G().window->findChild<QWidget*>(name)->accessibleName().toStdString(); };
+        };
+        quotes.insert(
+            quotes.end(),
+            {Same("KolbarG case (*.kbrg)", [] { return GirderFilters("mnuopen"); }),
+             Same("Fenk case (*.fg)", [] { return GirderFilters("mnuopen"); }),
+             Same("QuenG case (*.qng)", [] { return GirderFilters("mnuopen"); }),
+             Same("KolbarG batch input (*.fenki)", [] { return GirderFilters("batch"); }),
+             Same("not continuous", page),
+             {"No results: the check could not be evaluated (...)", "No results: the check could not be evaluated (",
+              ufRefused},
+             {"It was read as ..., the format its extension names.", ", the format its extension names.",
+              [] { return G().Opened("case.fg", kNoCase, 2); }},
+             {"..., the file type selected in the Open dialog (its extension names none of the formats).",
+              ", the file type selected in the Open dialog (its extension names none of the formats).",
+              [] { return G().Opened("case.txt", kNoCase, 2); }},
+             Same("> 1.00", noRoot),
+             Same(" H >= 5 ", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "3"); }),
+             Same("File:", page),
+             Same("new file", page),
+             Same("Page:", page),
+             Same("Time:", page),
+             Same("1/1", page),
+             Same("Only control point 2: Yes (point 1, the support, was not checked)",
+                  [] { return GirderOpenedShown([](auto& in) { in.OnlyPoint2 = 1; }); }),
+             Same("Calc Error, UF = 12.00 is refused (0.5 < UF < 1.5)", digitRows),
+             Same("1.00", boxText("iufa")),
+             Same("2.10E+5", boxText("ie")),
+             Same("Lg = 49.9 is refused (Lg >= 50)", [] { return GirderTypedShown("ilg", "49.9"); }),
+             Same("s = 9.9 is refused (10 <= s1)", [] { return GirderTypedShown("is1", "9.9"); }),
+             Same("Built-up: T 600x200x12.0x0.05", flange005),
+             {"tf = 0.05 mm", "tf\n=\n0.05\n mm", flange005},
+             Same("TG600x200x12.0x0.05", digitRows),
+             Same("the stiffener profile L 150x90x9.0x9.04 of the file is not in the L table",
+                  [] {
+                      return GirderOpenedShown([](auto& in) {
+                          in.StiffenerType = kolbarg::kTableL;
+                          in.StiffenerDims = {150, 90, 9, 9.04};
+                      });
+                  }),
+             Same("0.955", [] { return GirderTypedShown("iufa", "0.955"); }),
+             {"0.34 < 0.4775 (Ch 7.8)", "0.34  < 0.4775  (Ch 7.8)", [] { return GirderTypedShown("iufa", "0.955"); }},
+             Same("5500.4", digitRows),
+             Same("20.06", digitRows),
+             Same("10.06", digitRows),
+             Same("12.345678", digitRows),
+             Same("-100.00001", digitRows),
+             Same("tw/t = 4.19/12.05", [web1205] { return GirderOpenedShown(web1205); }),
+             Same("Sigyd = 30.05 MPa", [web1205] { return GirderOpenedShown(web1205); }),
+             Same("120.5/355.55",
+                  [] {
+                      return GirderOpenedShown([](auto& in) {
+                          in.gm = 1;
+                          in.PlateGrade = 15;  // the user's own grade
+                          in.fyp = 355.55f;
+                      });
+                  }),
+             {"-0.01 < 1.00 (Eq 7.51)", "-0.01  < 1.00 (Eq 7.51)", [] { return GirderTypedShown("it", "20"); }},
+             Same("tb = 12.05 mm (= girder web thickness)", [web1205] { return GirderBracketTyped("12", web1205); }),
+             Same("tb = 0.99999999 is refused (tb >= 1)", bracket("0.99999999")),
+             Same("line 5: 32767.6 is beyond the range of a whole-number field",
+                  [] {
+                      G g;
+                      std::vector<std::string> lines = Lines(kolbarg::InputFileBytes(g.window->State().Input));
+                      lines.at(4) = "32767.6";
+                      return g.Opened("case.kbrg", Bytes(lines));
+                  }),
+             Same("123456.79", [] { return GirderTypedShown("igm", "123456.7890625"); }),
+             Same("Print", [] { return G().window->findChild<QMenu*>("mnuprint")->title().remove('&').toStdString(); }),
+             {"zp = not evaluated (elastic)", "zp\n=\nnot evaluated\n (elastic)", noRoot},
+             Same(" 0,5 < gm < 2,5 ",
+                  [] { return GirderWithDecimalComma([] { return GirderTypedShown("igm", "0"); }); }),
+             Same("0,00", [] { return GirderWithDecimalComma([] { return GirderTypedShown("igm", "0"); }); }),
+             Same("0,00 is refused (0,5 < gm < 2,5)",
+                  [] { return GirderWithDecimalComma([] { return GirderTypedShown("igm", "0"); }); }),
+             Same("< 1,00",
+                  [] {
+                      return GirderWithDecimalComma([] {
+                          G g;
+                          g.window->findChild<QRadioButton*>("opt_wsd")->click();
+                          return GirderList(g);
+                      });
+                  }),
+             {".../DNVmat.dat, line 7: the character ...", ".../DNVmat.dat, line 7: the character ",
+              [] {
+                  G g(false, false, {"DNVmat.dat", GirderMaterials("\"S275\"", "\"S275 \u03A9\"")});
+                  return Dotted(g.Said(), g.folder.path());
+              }},
+             Same("line 10001: more than 10000 rows before the End line",
+                  [] {
+                      std::string rows;
+                      for (int i = 0; i < 10001; ++i) rows += "% a comment\r\n";
+                      return GirderBatchSaved(rows + "End\r\n");
+                  }),
+             Same("05", s5),
+             {"s = 5 is refused (...)", "s = 5 is refused (", s5},
+             Same("t = 0.04 is refused (0.1 <= t)", [] { return GirderOpenedShown([](auto& in) { in.t = 0.04; }); }),
+             Same("600.5",
+                  [] {
+                      return GirderDialogBox([](auto& in) { in.GirderDims.H = in.GirderBuiltUp.T.H = 600.5; },
+                                             "mnugirdertb", "girdertb", "isth");
+                  }),
+             Same("200.6", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "200.6"); }),
+             Same("355.5",
+                  [] {
+                      G g(false, false, {"DNVmat.dat", GirderMaterials("\"NV-32\",315,", "\"NV-32\",355.5,")});
+                      return g.Box("ifyp")->text().toStdString();
+                  }),
+             {"L 8x...", "L 8x", lowL},
+             {"H = 8", "H\n=\n8\n mm", lowL},
+             Same("E = 999.6 is refused (1000 <= E-modulus)", [] { return GirderTypedShown("ie", "999.6"); }),
+             Same("999.6", [] { return GirderTypedShown("ie", "999.6"); }),
+             // Tau 250 leaves no effective width.
+             {"ch 8.4.2", "(ch 8.4.2)",
+              [] { return GirderWithDecimalComma([] { return GirderTypedShown("itau1", "250"); }); }},
+             Same("the stiffener L 200x95x10.0x14.0, which row 8 of the L table holds (the file names the "
+                  "stiffener by its row alone)",
+                  [] {
+                      return GirderFenkOpened("3,1,6,5,2,", "3,1,0,5,8,",
+                                              {"lprof.dat", GirderTable("lprof.dat", [](QStringList& lines) {
+                                                   lines.insert(8, "200,95,10,14");
+                                               })});
+                  }),
+             Same("stiffener row 12 is not in the bulb-flat table",
+                  [] {
+                      return GirderFenkOpened("3,1,6,5,", "3,1,6,12,",
+                                              {"bfprof.dat", GirderTable("bfprof.dat", [](QStringList& lines) {
+                                                   lines = lines.mid(0, 10);
+                                                   lines.append("");
+                                               })});
+                  }),
+             Same("stiffener row 12 cannot be looked up: the bulb-flat table was not read at start",
+                  [] {
+                      return GirderFenkOpened("3,1,6,5,", "3,1,6,12,", {"bfprof.dat", CutBulbFlats()});
+                  }),
+             {"Effective width Le = not evaluated calculated according to ...",
+              "Effective width Le = not evaluated calculated according to ",
+              [] { return GirderOpenedShown([](auto& in) { in.Tau = 250; }); }},
+             {"1.39 > 1.00 (Eq 7.50)", "1.39  > 1.00 (Eq 7.50)", [] { return GirderTypedShown("ip1", "0.1346"); }},
+             Same("1?2", [] { return GirderPasted("it", "1\n2"); }),
+             Same("support moment 10.06 kNm, field moment 20.04 kNm, shear force 5.05 kN",
+                  [] { return GirderQuenGSaved("10.06,20.04,5.05"); }),
+             {"... (UF = 12.00 is refused (0.5 < UF < 1.5))", " (UF = 12.00 is refused (0.5 < UF < 1.5))",
+              GirderChartTitleOfRefusedUF},
+             // A long path: the menu's entry keeps its file name whole, the
+             // page's "File:" line the name of a short one.
+             Same("\u2026/",
+                  [] {
+                      return GirderRecentEntryOfDeepCase(
+                          "a case file of a name long enough to take most of the width of the page line.kbrg");
+                  }),
+             Same("...", [] { return GirderRecentEntryOfDeepCase(); }),
+             Same("10.25 mm", GirderWebOfTableL),
+             Same("4.9", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "4.9"); }),
+             Same("i: the stresses", accessible("glasses2")),
+             Same("Buckling length Lk, sniped girder", accessible("ilks"))});
         CheckQuotes("kolbarg", quotes);
     }
 
