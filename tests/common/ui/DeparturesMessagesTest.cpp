@@ -6,6 +6,7 @@
 // in double quotes on the page. A message changed in the code, or a quote
 // changed on the page, fails its row.
 #include "common/core/NumberParse.h"
+#include "common/core/RecordingSurface.h"
 #include "kolbar1/files/InputFiles.h"
 #include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
@@ -15,6 +16,7 @@
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/files/InputFiles.h"
+#include "kolbars/report/StiffenerReport.h"
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -769,22 +772,12 @@ private slots:
         // A batch window over a file of rows, each the default L panel with
         // `changes` (column, text) made; `row` chosen when not -1. What the
         // window said and the results file the window wrote.
-        using Changes = std::vector<std::pair<int, std::string>>;
+        using Changes = StiffenerChanges;
         auto batch = [](const std::vector<Changes>& rows, int row) {
             return [rows, row] {
                 S s(true);
-                std::string bytes;
-                for (const Changes& changes : rows) {
-                    QStringList cells = QString(
-                                            "Deck\tRow\t0\t1\t355\t355\t210000\t1.15\t0\t0\t0\t0\t0\t0\t0\t0\tLW\t"
-                                            "200x90x9x12x0\t3000\t3000\t20\t600\t700\t3000\t-100\t-100\t-30\t-30"
-                                            "\t40\t0.03")
-                                            .split('\t');
-                    for (const auto& [column, text] : changes) cells[column] = QString::fromStdString(text);
-                    bytes += cells.join('\t').toStdString() + "\r\n";
-                }
                 kolbars::BatchWindow* window = s.window->ShowBatchWindow();
-                s.files.Answer(s.File("panels.tolmi", bytes + "End\r\n"));
+                s.files.Answer(s.File("panels.tolmi", StiffenerBatchBytes(rows) + "End\r\n"));
                 window->OpenBatchFile();
                 if (row >= 0) {
                     window->ChooseRow(row);
@@ -909,6 +902,70 @@ private slots:
                  for (const auto& row : s.window->Batch().Rows) refusals += row.Refusal + "|";
                  return refusals;
              })});
+        // What the window, its result list and its page show of a case.
+        const auto noRoot = StiffenerShows({{"isigy1", "-300"}, {"isigy3", "-300"}});
+        const auto newCase = StiffenerShows({});
+        const auto wsd = StiffenerShows({}, 1, StiffenerClicked("opt_wsd"));
+        const auto tNegativeT = StiffenerOpenedShows([](auto& in) {
+            in.ProfileType = kolbars::kBuiltUpT;
+            in.BuiltUpT.H = -5;
+        });
+        quotes.insert(
+            quotes.end(),
+            {Same("not evaluated", noRoot),
+             Same("se, p0, z*: not evaluated", noRoot),
+             Same("n/a", noRoot),
+             Same("Plate flange s = 750.0 mm, full width: no shear-lag reduction after DNV OS C101, sec 5, G400",
+                  StiffenerShows({{"is2", "900"}}, 1)),
+             {"... after DNV OS C201, sec 6, C400", " after DNV OS C201, sec 6, C400", wsd},
+             Same("Based on the full plate flange s = (s1+s2)/2", StiffenerShows({}, 1, StiffenerClicked("def_chbox"))),
+             Same("Shear check: Vsd/Vrd = 29.3/230.8", StiffenerShows({{"igm", "1"}, {"ip1", "0.03"}})),
+             Same("Calc OK", batch({{}}, -1)),
+             {"Refused, ...", "Refused, ", batch({{{9, "2"}}, {}}, -1)},
+             Same("Error in input file", [] { return S().Opened("case.kbrs", kNoCase); }),
+             Same(": the table holds no rows", [] { return S(false, true).Said(); }),
+             DamagedMaterialQuote<S>(),
+             {"the file ends at line ..., before ...", "the file ends at line 2, before ",
+              [] { return S().Opened("case.kbrs", "220\r\nProject\r\n"); }},
+             {"It was read as ..., the format its extension names.",
+              "It was read as KolbarS case (*.kbrs), the format its extension names.",
+              [] { return S().Opened("case.kbrs", "220\r\nProject\r\n"); }},
+             {"..., the file type selected in the Open dialog (its extension names none of the formats).",
+              "It was read as OrvaS case (*.ops), the file type selected in the Open dialog (its extension names none "
+              "of the formats).",
+              [] { return S().Opened("case.txt", "Deck\r\n", 2); }},
+             Same("< 1.00 (Eq 7.51)", newCase),
+             Same("STIFFENER YIELD CHECK:", newCase),
+             Same("STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)). Plate flange s = 650.0 mm",
+                  newCase),
+             Same("Built-up: T -5x90x9.0x12.0",
+                  [] {
+                      S s;
+                      kolbars::StiffenerInput in = s.window->State().Input;
+                      in.ProfileType = kolbars::kBuiltUpT;
+                      in.BuiltUpT.H = -5;
+                      s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+                      return s.window->findChild<QLabel*>("stiffprof")->text().toStdString();
+                  }),
+             Same(" H >= 5 ", heightTyped("1")),
+             Same("UF1s = not evaluated", tNegativeT),
+             // NSd >= NE: the interaction lines (of the Eq 7.54 set) not evaluated.
+             {"n/a > 1.00 (Eq 7.50)", "= n/a > 1.00 (Eq 7.5", StiffenerShows({{"isigx1", "-600"}, {"isigx2", "-600"}})},
+             Same("> 1.00", newCase),
+             Same("Lk = not evaluated", tNegativeT),
+             {"Point 1-3p: UF = Sigjd/fyd = not evaluated", "Point 1-3p: UF = Sigjd/fyd = not evaluated", tNegativeT},
+             {"Point 1-2s: ...", "Point 1-2s: ", tNegativeT},
+             Same("File:", newCase),
+             Same("new file", newCase),
+             {"Plate flange s = ..., full width: no shear-lag reduction after DNV OS C101, sec 5, G400",
+              ", full width: no shear-lag reduction after DNV OS C101, sec 5, G400", newCase},
+             Same("(1.0/0.5 - clamped/simply supported)", newCase),
+             Same("kpp = ", newCase),
+             Same("Page:", newCase),
+             Same("Time:", newCase),
+             Same("1/1", newCase),
+             Same("(Eq 7.53)", newCase),
+             Same("(DNV-OS-C201, sec 6, B 300)", wsd)});
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",
