@@ -18,6 +18,7 @@
 #include "kolbars/files/InputFiles.h"
 #include "kolbars/report/StiffenerReport.h"
 #include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
@@ -966,6 +967,127 @@ private slots:
              Same("1/1", newCase),
              Same("(Eq 7.53)", newCase),
              Same("(DNV-OS-C201, sec 6, B 300)", wsd)});
+        // Files named by the program, the file dialogs' types, the notes of
+        // opening and the boxes' texts.
+        const auto builtUpT = [](float H) {
+            return [H](kolbars::StiffenerInput& in) {
+                in.ProfileType = kolbars::kBuiltUpT;
+                in.BuiltUpT.H = H;
+            };
+        };
+        const auto menu = [](const char* action) {
+            return [action](S& s) { windowtest::TriggerAction(s.window.get(), action); };
+        };
+        const auto filters = [] {
+            S s;
+            windowtest::TriggerAction(s.window.get(), "mnuopen");
+            return s.files.opened.empty() ? std::string("no dialog")
+                                          : s.files.opened.back().filters.join("|").toStdString();
+        };
+        // Tau 158.15 read from a file against TauRd = 315 / (sqrt(3) 1.15) = 158.14, its box then left.
+        const auto tauRead = StiffenerTextAfterOpen([](auto& in) { in.Tau = 158.15f; },
+                                                    [](S& s) {
+                                                        s.Box("itau1")->setFocus();
+                                                        s.Box("iproj")->setFocus();
+                                                    },
+                                                    "itau1");
+        const auto ufTyped = StiffenerShows({{"iufa", "0.955"}});
+        // The user's own fyp, fys, E and gm, then (z* not optimised, continuous) the own lk, km2 and km1.
+        const auto ownValues =
+            StiffenerResultCells({StiffenerCells(4, "355.555\t355.555\t206123\t1.155\t0\t0\t1\t2500.4\t10.06\t12.06")});
+        quotes.insert(
+            quotes.end(),
+            {Same("DECK.kbrs", StiffenerFilesAfter([](S& s) {
+                      QFile fixture(MERVANE_SOURCE_DIR "/tests/kolbars/files/fixtures/case.ops");
+                      fixture.open(QIODevice::ReadOnly);
+                      s.Opened("DECK.OPS", fixture.readAll().toStdString());
+                      windowtest::TriggerAction(s.window.get(), "mnusave");
+                  })),
+             Same("Deck 2.5 rev.B.tolmo", StiffenerResultsSaved("Deck 2.5 rev.B")),
+             Same("x.tolmo.tolmo", StiffenerResultsSaved("x.tolmo")),
+             Same("it is the batch file itself: writing the results would replace it",
+                  StiffenerResultsSaved("panels.tolmi",
+                                        [](const QDir& folder) {
+                                            QFile::link(folder.filePath("panels.tolmi"),
+                                                        folder.filePath("panels.tolmo"));
+                                        })),
+             Same("can't save file - ",
+                  StiffenerResultsSaved("panels.tolmi", [](const QDir& folder) { folder.mkdir("panels.tolmo"); })),
+             Same("KolbarS case (*.kbrs)", filters),
+             Same("OrvaS case (*.ops)", filters),
+             Same("QuenS case (*.qns)", filters),
+             Same(": no such file",
+                  [] {
+                      QTemporaryDir empty;
+                      windowtest::TestedWindow<kolbars::MainWindow, kolbars::MainWindowOptions> s(
+                          [&](kolbars::MainWindowOptions& options) { options.applicationFolder = empty.path(); });
+                      return Joined(windowtest::TakeWarnings(s.notifier));
+                  }),
+             Same("the plate grade \"NV-36\" gives fyp = 355 MPa where the file holds 315 MPa",
+                  StiffenerOpenedShows([](auto& in) { in.PlateGrade = 3; })),
+             Same("This OrvaS file holds no value for some settings of the case; they are taken as: safety format "
+                  "LRFD with gm = 1.00; \"Optimize z*\" not ticked; \"Stiffness Control\" not ticked; web stiffener "
+                  "Transverse; plate fixation: Clamped edges (kpp=1.0); \"Consider Vsd/Vrd > 0.5\" not ticked.",
+                  [] {
+                      QFile fixture(MERVANE_SOURCE_DIR "/tests/kolbars/files/fixtures/case.ops");
+                      fixture.open(QIODevice::ReadOnly);
+                      return S().Opened("case.ops", fixture.readAll().toStdString());
+                  }),
+             Same("*",
+                  [] {
+                      S s;
+                      s.Typed("it", "iproj", "12");
+                      return windowtest::ShownTitle(s.window.get()).toStdString();
+                  }),
+             Same("the \"End\" line is missing", [] { return StiffenerBatchOpened(StiffenerBatchBytes({{}})); }),
+             {"1.39 > 1.00 (Eq 7.50)", " > 1.00 (Eq 7.50)", newCase},
+             Same("RHS 200x90x9.0",
+                  StiffenerTextAfterOpen([](auto& in) { in.gm = 3; }, menu("mnustiffrhs"), "stiffprof")),
+             Same("This stiffener is not checked: line 2: the profile L 210x95x9.0x12.0 is not in the L table",
+                  batch({{}, {{16, "LR"}, {17, "210x95x9x12"}}}, 1)),
+             {"No results: the check could not be evaluated (...)", "No results: the check could not be evaluated (",
+              StiffenerShows({{"it", "0.05"}})},
+             Same("(not computed)", StiffenerOpenedShows(builtUpT(-5), 32)),
+             Same("KolbarS - Capacity Curve: Plate", [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Plate); }),
+             {": Stiffener", "KolbarS - Capacity Curve: Stiffener",
+              [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Stiffener); }},
+             {": Plate/Stiffener", "KolbarS - Capacity Curve: Plate/Stiffener",
+              [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Both); }},
+             Same("90", StiffenerTextAfterOpen(builtUpT(-5), menu("mnustifftb"), "istb")),
+             Same("158.15", tauRead),
+             Same("Tau < TauRd =158 MPa", tauRead),
+             Same("ref ch 7.4", tauRead),
+             Same("Calc Error, UF = 12.00 is refused (0.5 < UF < 1.5)", batch({{{3, "12"}}}, -1)),
+             Same("12.0", StiffenerBoxAfter({{"it", "12"}}, "it")),
+             Same("2.10E+5", StiffenerBoxAfter({}, "ie")),
+             Same("t = 0.05 is refused (0.1 <= t)", StiffenerShows({{"it", "0.05"}})),
+             Same("Lg = 49.9 is refused (Lg >= 50)", StiffenerShows({{"ilg", "49.9"}})),
+             Same("500.04 is refused", StiffenerShows({{"itau1", "500.04"}})),
+             Same("RHS200x16.1x8.0", StiffenerResultCells({{{16, "RHS"}, {17, "200x16.1x8"}}})),
+             Same("BF 80.04x5.0 is not in the bulb-flat table", StiffenerResultCells({{{16, "BF"}, {17, "80.04x5"}}})),
+             Same("0.955", ufTyped),
+             Same("< 0.4775 (Ch 7.8)", ufTyped),
+             {"355.555 | 355.555 | 206123 | 1.155 | ... | 2500.4 | 10.06 | 12.06",
+              "355.555 | 355.555 | 206123 | 1.155 | ", ownValues},
+             {"355.555 | 355.555 | 206123 | 1.155 | ... | 2500.4 | 10.06 | 12.06", " | 2500.4 | 10.06 | 12.06",
+              ownValues},
+             Same("3000.0625", StiffenerResultCells({{{18, "3000.0625"}}})),
+             Same("Lk = 6000.4 mm", StiffenerShows({{"ilkc", "6000.4"}}, 0, StiffenerClicked("optcontno"))),
+             {"0.0355/...", "0.0355/", StiffenerShows({{"ip1", "0.0355"}}, 1)},
+             Same("/20.04", StiffenerShows({{"it", "20.04"}}, 1)),
+             Same("fyp/fys = 315/not evaluated MPa", StiffenerOpenedShows([](auto& in) {
+                      in.ProfileType = kolbars::kRHS;
+                      in.BuiltUpRHS.H = 200;
+                      in.BuiltUpRHS.B = 16;
+                      in.BuiltUpRHS.tw = 8;
+                  })),
+             {".../DNVmat.dat, line 7: the character ...", ".../DNVmat.dat, line 7: the character ", [] {
+                  std::string bytes =
+                      ShippedMaterialLines("") + "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+                  bytes.replace(bytes.find("\"S275\""), 2, "\"\xCE\xA9");  // an omega on line 7
+                  S s(false, false, {"DNVmat.dat", bytes});
+                  return Dotted(s.Said(), s.folder.path());
+              }}});
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",

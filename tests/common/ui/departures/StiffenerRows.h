@@ -88,6 +88,13 @@ inline std::string StiffenerBatchBytes(const std::vector<StiffenerChanges>& rows
     return bytes;
 }
 
+// The cells from column `first` on, `tabbed` apart by tabs, as changes.
+inline StiffenerChanges StiffenerCells(int first, const char* tabbed) {
+    StiffenerChanges changes;
+    for (const QString& cell : QString(tabbed).split('\t')) changes.push_back({first++, cell.toStdString()});
+    return changes;
+}
+
 // The batch window over `bytes` (a batch file), its row `row` chosen: what
 // the window said, the result list and the printed page of `selection`.
 inline std::function<std::string()> StiffenerRowShows(const std::string& bytes, int row, int selection = 2) {
@@ -100,4 +107,79 @@ inline std::function<std::string()> StiffenerRowShows(const std::string& bytes, 
         const std::string said = s.Said();
         return Blanked(said + "|" + StiffenerList(s) + "|" + StiffenerPage(s, selection));
     };
+}
+
+// The names of the files in the test's folder, after `step`.
+inline std::function<std::string()> StiffenerFilesAfter(const std::function<void(Stiffener&)>& step) {
+    return [=] {
+        Stiffener s(true);
+        step(s);
+        return s.Said() + "|" + QDir(s.folder.path()).entryList(QDir::Files).join("|").toStdString();
+    };
+}
+
+// The batch window's Save Result to File over the batch file `name` (the
+// new panel of Deck Row), with `before` done to the test's folder first.
+inline std::function<std::string()> StiffenerResultsSaved(const QString& name,
+                                                          const std::function<void(const QDir&)>& before = {}) {
+    return StiffenerFilesAfter([=](Stiffener& s) {
+        kolbars::BatchWindow* window = s.window->ShowBatchWindow();
+        s.files.Answer(s.File(name, StiffenerBatchBytes({{}}) + "End\r\n"));
+        window->OpenBatchFile();
+        if (before) before(QDir(s.folder.path()));
+        s.notifier.texts.clear();
+        window->SaveResults();
+    });
+}
+
+// The batch file `bytes` opened in the batch window: what the window said.
+inline std::string StiffenerBatchOpened(const std::string& bytes) {
+    Stiffener s(true);
+    kolbars::BatchWindow* window = s.window->ShowBatchWindow();
+    s.files.Answer(s.File("panels.tolmi", bytes));
+    window->OpenBatchFile();
+    return s.Said();
+}
+
+// The results file the batch window writes for the batch rows of `rows`,
+// its cells apart by " | ".
+inline std::function<std::string()> StiffenerResultCells(const std::vector<StiffenerChanges>& rows) {
+    return [=] {
+        Stiffener s(true);
+        kolbars::BatchWindow* window = s.window->ShowBatchWindow();
+        s.files.Answer(s.File("panels.tolmi", StiffenerBatchBytes(rows) + "End\r\n"));
+        window->OpenBatchFile();
+        window->SaveResults();
+        QFile results(s.folder.filePath("panels.tolmo"));
+        results.open(QIODevice::ReadOnly);
+        return s.Said() + "|" + QString::fromUtf8(results.readAll()).replace('\t', " | ").toStdString();
+    };
+}
+
+// The new case opened with `change` made to its input, then `step`: what
+// the window said and the text of the child `name` (a box or a label of
+// the main window or of a dialog it opened).
+inline std::function<std::string()> StiffenerTextAfterOpen(const std::function<void(kolbars::StiffenerInput&)>& change,
+                                                           const std::function<void(Stiffener&)>& step,
+                                                           const char* name) {
+    return [=] {
+        Stiffener s;
+        kolbars::StiffenerInput in = s.window->State().Input;
+        change(in);
+        std::string said = s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+        if (step) step(s);
+        said += s.Said();
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == name) {
+                if (auto* box = qobject_cast<QLineEdit*>(w)) return said + "|" + box->text().toStdString();
+                if (auto* label = qobject_cast<QLabel*>(w)) return said + "|" + label->text().toStdString();
+            }
+        return said + "|no " + name;
+    };
+}
+
+// The title of the capacity-curve window of `which`.
+inline std::string StiffenerCurveTitle(kolbars::CurveDiagram which) {
+    Stiffener s;
+    return s.window->ShowCapacityCurve(which)->windowTitle().toStdString();
 }
