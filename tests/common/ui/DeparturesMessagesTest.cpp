@@ -28,12 +28,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
@@ -907,10 +910,7 @@ private slots:
         const auto noRoot = StiffenerShows({{"isigy1", "-300"}, {"isigy3", "-300"}});
         const auto newCase = StiffenerShows({});
         const auto wsd = StiffenerShows({}, 1, StiffenerClicked("opt_wsd"));
-        const auto tNegativeT = StiffenerOpenedShows([](auto& in) {
-            in.ProfileType = kolbars::kBuiltUpT;
-            in.BuiltUpT.H = -5;
-        });
+        const auto tNegativeT = StiffenerOpenedShows(StiffenerBuiltUpT(-5));
         quotes.insert(
             quotes.end(),
             {Same("not evaluated", noRoot),
@@ -969,12 +969,7 @@ private slots:
              Same("(DNV-OS-C201, sec 6, B 300)", wsd)});
         // Files named by the program, the file dialogs' types, the notes of
         // opening and the boxes' texts.
-        const auto builtUpT = [](float H) {
-            return [H](kolbars::StiffenerInput& in) {
-                in.ProfileType = kolbars::kBuiltUpT;
-                in.BuiltUpT.H = H;
-            };
-        };
+
         const auto menu = [](const char* action) {
             return [action](S& s) { windowtest::TriggerAction(s.window.get(), action); };
         };
@@ -1047,18 +1042,18 @@ private slots:
                   batch({{}, {{16, "LR"}, {17, "210x95x9x12"}}}, 1)),
              {"No results: the check could not be evaluated (...)", "No results: the check could not be evaluated (",
               StiffenerShows({{"it", "0.05"}})},
-             Same("(not computed)", StiffenerOpenedShows(builtUpT(-5), 32)),
+             Same("(not computed)", StiffenerOpenedShows(StiffenerBuiltUpT(-5), 32)),
              Same("KolbarS - Capacity Curve: Plate", [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Plate); }),
              {": Stiffener", "KolbarS - Capacity Curve: Stiffener",
               [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Stiffener); }},
              {": Plate/Stiffener", "KolbarS - Capacity Curve: Plate/Stiffener",
               [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Both); }},
-             Same("90", StiffenerTextAfterOpen(builtUpT(-5), menu("mnustifftb"), "istb")),
-             Same("158.15", tauRead),
+             {"90", "|90", StiffenerTextAfterOpen(StiffenerBuiltUpT(-5), menu("mnustifftb"), "istb")},
+             {"158.15", "|158.15", tauRead},
              Same("Tau < TauRd =158 MPa", tauRead),
              Same("ref ch 7.4", tauRead),
              Same("Calc Error, UF = 12.00 is refused (0.5 < UF < 1.5)", batch({{{3, "12"}}}, -1)),
-             Same("12.0", StiffenerBoxAfter({{"it", "12"}}, "it")),
+             {"12.0", "|12.0", StiffenerBoxAfter({{"it", "12"}}, "it")},
              Same("2.10E+5", StiffenerBoxAfter({}, "ie")),
              Same("t = 0.05 is refused (0.1 <= t)", StiffenerShows({{"it", "0.05"}})),
              Same("Lg = 49.9 is refused (Lg >= 50)", StiffenerShows({{"ilg", "49.9"}})),
@@ -1088,6 +1083,160 @@ private slots:
                   S s(false, false, {"DNVmat.dat", bytes});
                   return Dotted(s.Said(), s.folder.path());
               }}});
+        // Boxes and dialogs, the decimal-comma setting, the capacity curves.
+        const auto tDialog = [](const char* H) {
+            return [H](S& s) {
+                windowtest::TriggerAction(s.window.get(), "mnustifftb");
+                auto* dialog = s.window->findChild<QDialog*>("stifftb");
+                windowtest::ShowActive(dialog);
+                if (H)
+                    windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isth"), H,
+                                             dialog->findChild<QLineEdit*>("istb"));
+            };
+        };
+        const auto curves = [] {
+            S s;
+            StiffenerOwnGrade(s, "cbofyp");
+            StiffenerOwnGrade(s, "cbofys");
+            windowtest::TypeBoxes(s.window.get(), {{"ifyp", "355.5"},
+                                                   {"ifys", "355.5"},
+                                                   {"il", "3000.4"},
+                                                   {"it", "20.04"},
+                                                   {"is1", "600.5"},
+                                                   {"itau1", "158.15"}});
+            const std::string page = StiffenerPage(s, 33);
+            const auto* text = s.window->ShowCapacityCurve(kolbars::CurveDiagram::Stiffener)
+                                   ->findChild<QPlainTextEdit*>("txtCapCurve");
+            return Blanked(s.Said() + "|" + page + "|" + text->toPlainText().toStdString());
+        };
+        const auto comma = [] {
+            const QLocale saved;
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            std::string shown;
+            {
+                S s;
+                // The new case listed; gm 0 read from a file, then typed.
+                const std::string before = Blanked(StiffenerList(s));
+                kolbars::StiffenerInput in = s.window->State().Input;
+                in.gm = 0;
+                shown = s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+                shown += "|" + s.Box("igm")->text().toStdString() + "|" + StiffenerList(s) + "|" + before;
+                shown += s.Typed("igm", "iproj", "0");
+            }
+            QLocale::setDefault(saved);
+            return shown;
+        };
+        const auto lengths = [] {
+            S s;
+            kolbars::StiffenerInput in = s.window->State().Input;
+            in.l = 500;
+            in.Lg = 800;
+            return s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+        };
+        const auto builtUpL8 = StiffenerOpenedShows([](auto& in) {
+            in.ProfileType = kolbars::kBuiltUpL;
+            in.BuiltUpL.H = 8;
+            in.BuiltUpL.tf = 2;
+            in.BuiltUpL.tw = 2;
+        });
+        quotes.insert(
+            quotes.end(),
+            {{"?", "\r\n?\r\n",
+              [] {
+                  S s;
+                  windowtest::FocusAndSelectAll(s.Box("iproj"));
+                  s.Box("iproj")->insert(QString::fromUtf8("\u03A9"));  // an omega, as pasted
+                  s.Box("iident")->setFocus();
+                  s.files.Answer(s.folder.filePath("omega.kbrs"));
+                  windowtest::TriggerAction(s.window.get(), "mnusaveas");
+                  QFile saved(s.folder.filePath("omega.kbrs"));
+                  saved.open(QIODevice::ReadOnly);
+                  return saved.readAll().toStdString();
+              }},
+             // Windows Notepad's UTF-8 without the mark, CR LF: read as Windows-1252.
+             {"Pr&Atilde;&cedil;ve", "Pr\xC3\x83\xC2\xB8ve",
+              [] {
+                  S s;
+                  std::string bytes =
+                      kolbars::InputFileBytes(s.window->State().Input, s.window->State().CurrentStiffener);
+                  bytes.replace(bytes.find("\r\nProject\r\n"), 11, "\r\nPr\xC3\xB8ve\r\n");
+                  const std::string said = s.Opened("case.kbrs", bytes);
+                  return said + "|" + s.Box("iproj")->text().toStdString();
+              }},
+             {"1?2", "1?2",
+              [] {
+                  S s;
+                  QApplication::clipboard()->setText("1\n2");
+                  windowtest::FocusAndSelectAll(s.Box("it"));
+                  QTest::keySequence(s.Box("it"), QKeySequence::Paste);
+                  s.Box("iproj")->setFocus();
+                  return s.Said() + StiffenerList(s);
+              }},
+             // H 4.9 left with its warning, then the dialog closed: the box and the case keep 4.9.
+             {"4.9", "|4.9|4.9",
+              [tDialog] {
+                  S s;
+                  tDialog("4.9")(s);
+                  auto* dialog = s.window->findChild<QDialog*>("stifftb");
+                  const std::string shown = dialog->findChild<QLineEdit*>("isth")->text().toStdString();
+                  dialog->close();
+                  return s.Said() + "|" + shown + "|" +
+                         QString::number(s.window->State().Input.BuiltUpT.H).toStdString();
+              }},
+             {"se = 478,7 mm", "se = 641,7 mm", comma},
+             Same(" 0,5 < gm < 2,5 ", comma),
+             {"0,00", "|0,00|", comma},
+             Same("0,00 is refused (0,5 < gm < 2,5)", comma),
+             {".../Documents/Batch/Case1.kbrs", "/Documents/Batch/Case1.kbrs",
+              [] {
+                  S s;
+                  QDir(s.folder.path()).mkpath("Documents/Batch");
+                  s.Opened("Documents/Batch/Case1.kbrs",
+                           kolbars::InputFileBytes(s.window->State().Input, s.window->State().CurrentStiffener));
+                  return StiffenerPage(s, 0);
+              }},
+             Same("fykp/fyks = 355.5/355.5", curves),
+             Same("L = 3000.4; t = 20.04; s1/s2 = 600.5 /700", curves),
+             Same("Tau = 158.15", curves),
+             Same("Tau = 158.15 MPa", curves),
+             Same("tw = 9.25 mm",
+                  [] {
+                      S s(false, false, {"lprof.dat", "150,90,9.25,9.25\r\n"});
+                      windowtest::TriggerAction(s.window.get(), "mnustiffl");
+                      std::string texts;
+                      for (const QLabel* label : s.window->findChild<QDialog*>("stiffl")->findChildren<QLabel*>())
+                          texts += label->text().toStdString() + " ";
+                      return Blanked(texts);
+                  }),
+             Same("line 10001: more than 10000 rows before the End line",
+                  [] {
+                      return StiffenerBatchOpened(StiffenerBatchBytes(std::vector<StiffenerChanges>(10001)) +
+                                                  "End\r\n");
+                  }),
+             {"05", "|05", StiffenerTextAfterOpen([](auto& in) { in.s1 = 5; }, {}, "is1")},
+             {"s1 = 5 is refused (...)", "s1 = 5 is refused (", StiffenerOpenedShows([](auto& in) { in.s1 = 5; })},
+             Same("t = 0.04 is refused (0.1 <= t)", StiffenerOpenedShows([](auto& in) { in.t = 0.04; })),
+             {"200.4", "|200.4", StiffenerTextAfterOpen(StiffenerBuiltUpT(200.4f), tDialog(nullptr), "isth")},
+             {"200.6", "|200.6", StiffenerTextAfterOpen([](auto&) {}, tDialog("200.6"), "isth")},
+             {"355.5", "|355.5",
+              [] {
+                  std::string table =
+                      ShippedMaterialLines("") + "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+                  table.replace(table.find("\"NV-32\",315,"), 12, "\"NV-32\",355.5,");
+                  S s(false, false, {"DNVmat.dat", table});
+                  return s.Said() + "|" + s.Box("ifyp")->text().toStdString();
+              }},
+             {"L 8x...", "L 8x", builtUpL8},
+             Same("H = 8", builtUpL8),
+             Same("E = 999.6 is refused (1000 <= E-modulus)", StiffenerShows({{"ie", "999.6"}})),
+             {"999.6", "|999.6", StiffenerBoxAfter({{"ie", "999.6"}}, "ie")},
+             Same("i: the stresses",
+                  [] { return S().window->findChild<QWidget*>("glasses2")->accessibleName().toStdString(); }),
+             Same("Buckling length lk, sniped stiffener",
+                  [] { return S().Box("ilks")->accessibleName().toStdString(); }),
+             Same(" s1 <= l, Program corrects the value ", lengths),
+             Same(" s2 <= l, Program corrects the value ", lengths),
+             Same(" Lg >= (s1 + s2), Program corrects the value ", lengths)});
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",

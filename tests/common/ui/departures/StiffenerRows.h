@@ -8,9 +8,17 @@ using Stiffener = Program<kolbars::MainWindow, kolbars::MainWindowOptions>;
 // `text` with every run of blanks one blank, as the page is read.
 inline std::string Blanked(const std::string& text) { return QString::fromStdString(text).simplified().toStdString(); }
 
-// Every line of the result list, its columns joined.
+// A built-up T of the height `H`.
+inline std::function<void(kolbars::StiffenerInput&)> StiffenerBuiltUpT(float H) {
+    return [H](kolbars::StiffenerInput& in) {
+        in.ProfileType = kolbars::kBuiltUpT;
+        in.BuiltUpT.H = H;
+    };
+}
+
+// Every line of the result list, its columns joined, after the profile's label.
 inline std::string StiffenerList(Stiffener& s) {
-    std::string all;
+    std::string all = s.window->template findChild<QLabel*>("stiffprof")->text().toStdString() + "|";
     const auto* list = s.window->template findChild<QTreeWidget*>("ListView1");
     for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
         for (int c = 0; c < list->columnCount(); ++c) all += list->topLevelItem(i)->text(c).toStdString() + " ";
@@ -182,4 +190,11 @@ inline std::function<std::string()> StiffenerTextAfterOpen(const std::function<v
 inline std::string StiffenerCurveTitle(kolbars::CurveDiagram which) {
     Stiffener s;
     return s.window->ShowCapacityCurve(which)->windowTitle().toStdString();
+}
+
+// The user's own grade chosen in the grade list `name`.
+inline void StiffenerOwnGrade(Stiffener& s, const char* name) {
+    auto* list = s.window->template findChild<QComboBox*>(name);
+    list->setCurrentIndex(list->count() - 1);
+    emit list->activated(list->count() - 1);
 }
