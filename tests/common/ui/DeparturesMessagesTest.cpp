@@ -21,6 +21,7 @@
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "tests/common/ui/FileDialogDriver.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
@@ -36,6 +37,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -1237,6 +1239,31 @@ private slots:
              Same(" s1 <= l, Program corrects the value ", lengths),
              Same(" s2 <= l, Program corrects the value ", lengths),
              Same(" Lg >= (s1 + s2), Program corrects the value ", lengths)});
+        // A case of a name of 65 letters opened from a folder ten levels deep:
+        // its recent-file entry, 60 average letters wide, and the printed
+        // page's File line.
+        const auto deepCase = [](bool menu) {
+            return [menu] {
+                S s;
+                const QString deep = QString("a folder of a long name/").repeated(10);
+                QDir(s.folder.path()).mkpath(deep);
+                s.Opened(deep + QString("deck ").repeated(13) + ".kbrs",
+                         kolbars::InputFileBytes(s.window->State().Input, s.window->State().CurrentStiffener));
+                std::string texts;
+                if (menu)
+                    for (const QAction* entry : s.window->findChild<QMenu*>("mnufile")->actions())
+                        texts += entry->text().toStdString() + "|";
+                else  // the File line, when it ends in the whole name
+                    for (const QString& line : QString::fromStdString(StiffenerPage(s, 0)).split("File: "))
+                        if (line.contains(QString("deck ").repeated(13) + ".kbrs"))
+                            texts = line.left(line.indexOf(".kbrs")).toStdString();
+                return texts;
+            };
+        };
+        quotes.push_back({"&hellip;/", "\u2026/", deepCase(true)});
+        quotes.push_back({"...", "...", deepCase(false)});
+        quotes.push_back(Same("Deck 2.5 rev.B.kbrs", [] { return StiffenerSavedAs("Deck 2.5 rev.B"); }));
+        quotes.push_back(Same("k2 trail.kbrs", [] { return StiffenerSavedAs("k2 trail."); }));
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",

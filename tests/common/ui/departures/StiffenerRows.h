@@ -198,3 +198,16 @@ inline void StiffenerOwnGrade(Stiffener& s, const char* name) {
     list->setCurrentIndex(list->count() - 1);
     emit list->activated(list->count() - 1);
 }
+
+// Save As of the new case with `typed` typed as its name into the program's
+// own file dialog, in a folder of the test's: the files written there.
+inline std::string StiffenerSavedAs(const QString& typed) {
+    QTemporaryDir folder;
+    windowtest::TestedWindow<kolbars::MainWindow, kolbars::MainWindowOptions> s(
+        [](kolbars::MainWindowOptions& options) { options.fileChooser = nullptr; });
+    windowtest::ShowActive(s.window.get());
+    const auto answer = windowtest::AnswerNextFileDialog(0, QDir(folder.path()).filePath(typed));
+    windowtest::TriggerAction(s.window.get(), "mnusaveas");
+    return Joined(windowtest::TakeWarnings(s.notifier)) + "|" +
+           QDir(folder.path()).entryList(QDir::Files).join("|").toStdString();
+}
