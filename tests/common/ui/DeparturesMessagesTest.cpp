@@ -1109,7 +1109,7 @@ private slots:
             const std::string page = StiffenerPage(s, 33);
             const auto* text = s.window->ShowCapacityCurve(kolbars::CurveDiagram::Stiffener)
                                    ->findChild<QPlainTextEdit*>("txtCapCurve");
-            return Blanked(s.Said() + "|" + page + "|" + text->toPlainText().toStdString());
+            return StiffenerBlanked(s.Said() + "|" + page + "|" + text->toPlainText().toStdString());
         };
         const auto comma = [] {
             const QLocale saved;
@@ -1118,7 +1118,7 @@ private slots:
             {
                 S s;
                 // The new case listed; gm 0 read from a file, then typed.
-                const std::string before = Blanked(StiffenerList(s));
+                const std::string before = StiffenerBlanked(StiffenerList(s));
                 kolbars::StiffenerInput in = s.window->State().Input;
                 in.gm = 0;
                 shown = s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
@@ -1208,7 +1208,7 @@ private slots:
                       std::string texts;
                       for (const QLabel* label : s.window->findChild<QDialog*>("stiffl")->findChildren<QLabel*>())
                           texts += label->text().toStdString() + " ";
-                      return Blanked(texts);
+                      return StiffenerBlanked(texts);
                   }),
              Same("line 10001: more than 10000 rows before the End line",
                   [] {

@@ -6,7 +6,9 @@
 using Stiffener = Program<kolbars::MainWindow, kolbars::MainWindowOptions>;
 
 // `text` with every run of blanks one blank, as the page is read.
-inline std::string Blanked(const std::string& text) { return QString::fromStdString(text).simplified().toStdString(); }
+inline std::string StiffenerBlanked(const std::string& text) {
+    return QString::fromStdString(text).simplified().toStdString();
+}
 
 // A built-up T of the height `H`.
 inline std::function<void(kolbars::StiffenerInput&)> StiffenerBuiltUpT(float H) {
@@ -49,7 +51,7 @@ inline std::function<std::string()> StiffenerShows(const windowtest::TypedBoxes&
         if (step) step(s);
         windowtest::TypeBoxes(s.window.get(), typed);
         const std::string said = s.Said();
-        return Blanked(said + "|" + StiffenerList(s) + "|" + StiffenerPage(s, selection));
+        return StiffenerBlanked(said + "|" + StiffenerList(s) + "|" + StiffenerPage(s, selection));
     };
 }
 
@@ -66,7 +68,7 @@ inline std::function<std::string()> StiffenerOpenedShows(const std::function<voi
         kolbars::StiffenerInput in = s.window->State().Input;
         change(in);
         const std::string said = s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
-        return Blanked(said + "|" + StiffenerList(s) + "|" + StiffenerPage(s, selection));
+        return StiffenerBlanked(said + "|" + StiffenerList(s) + "|" + StiffenerPage(s, selection));
     };
 }
 
@@ -113,7 +115,7 @@ inline std::function<std::string()> StiffenerRowShows(const std::string& bytes, 
         window->OpenBatchFile();
         window->ChooseRow(row);
         const std::string said = s.Said();
-        return Blanked(said + "|" + StiffenerList(s) + "|" + StiffenerPage(s, selection));
+        return StiffenerBlanked(said + "|" + StiffenerList(s) + "|" + StiffenerPage(s, selection));
     };
 }
 
