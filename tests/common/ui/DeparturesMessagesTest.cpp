@@ -19,11 +19,13 @@
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
 #include "kolbarg/ui/dialogs/ProfileDialogs.h"
-#include "common/core/RecordingSurface.h"
 #include "kolbars/files/InputFiles.h"
+#include "kolbars/report/StiffenerReport.h"
 #include "kolbars/ui/BatchWindow.h"
+#include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "tests/common/ui/FileDialogDriver.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
@@ -47,6 +49,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -1020,22 +1023,12 @@ private slots:
         // A batch window over a file of rows, each the default L panel with
         // `changes` (column, text) made; `row` chosen when not -1. What the
         // window said and the results file the window wrote.
-        using Changes = std::vector<std::pair<int, std::string>>;
+        using Changes = StiffenerChanges;
         auto batch = [](const std::vector<Changes>& rows, int row) {
             return [rows, row] {
                 S s(true);
-                std::string bytes;
-                for (const Changes& changes : rows) {
-                    QStringList cells = QString(
-                                            "Deck\tRow\t0\t1\t355\t355\t210000\t1.15\t0\t0\t0\t0\t0\t0\t0\t0\tLW\t"
-                                            "200x90x9x12x0\t3000\t3000\t20\t600\t700\t3000\t-100\t-100\t-30\t-30"
-                                            "\t40\t0.03")
-                                            .split('\t');
-                    for (const auto& [column, text] : changes) cells[column] = QString::fromStdString(text);
-                    bytes += cells.join('\t').toStdString() + "\r\n";
-                }
                 kolbars::BatchWindow* window = s.window->ShowBatchWindow();
-                s.files.Answer(s.File("panels.tolmi", bytes + "End\r\n"));
+                s.files.Answer(s.File("panels.tolmi", StiffenerBatchBytes(rows) + "End\r\n"));
                 window->OpenBatchFile();
                 if (row >= 0) {
                     window->ChooseRow(row);
@@ -1160,6 +1153,362 @@ private slots:
                  for (const auto& row : s.window->Batch().Rows) refusals += row.Refusal + "|";
                  return refusals;
              })});
+        // What the window, its result list and its page show of a case.
+        const auto noRoot = StiffenerShows({{"isigy1", "-300"}, {"isigy3", "-300"}});
+        const auto newCase = StiffenerShows({});
+        const auto wsd = StiffenerShows({}, 1, StiffenerClicked("opt_wsd"));
+        const auto tNegativeT = StiffenerOpenedShows(StiffenerBuiltUpT(-5));
+        quotes.insert(
+            quotes.end(),
+            {Same("not evaluated", noRoot),
+             Same("se, p0, z*: not evaluated", noRoot),
+             Same("n/a", noRoot),
+             Same("Plate flange s = 750.0 mm, full width: no shear-lag reduction after DNV OS C101, sec 5, G400",
+                  StiffenerShows({{"is2", "900"}}, 1)),
+             {"... after DNV OS C201, sec 6, C400", " after DNV OS C201, sec 6, C400", wsd},
+             Same("Based on the full plate flange s = (s1+s2)/2", StiffenerShows({}, 1, StiffenerClicked("def_chbox"))),
+             Same("Shear check: Vsd/Vrd = 29.3/230.8", StiffenerShows({{"igm", "1"}, {"ip1", "0.03"}})),
+             Same("Calc OK", batch({{}}, -1)),
+             {"Refused, ...", "Refused, ", batch({{{9, "2"}}, {}}, -1)},
+             Same("Error in input file", [] { return S().Opened("case.kbrs", kNoCase); }),
+             Same(": the table holds no rows", [] { return S(false, true).Said(); }),
+             DamagedMaterialQuote<S>(),
+             {"the file ends at line ..., before ...", "the file ends at line 2, before ",
+              [] { return S().Opened("case.kbrs", "220\r\nProject\r\n"); }},
+             {"It was read as ..., the format its extension names.",
+              "It was read as KolbarS case (*.kbrs), the format its extension names.",
+              [] { return S().Opened("case.kbrs", "220\r\nProject\r\n"); }},
+             {"..., the file type selected in the Open dialog (its extension names none of the formats).",
+              "It was read as OrvaS case (*.ops), the file type selected in the Open dialog (its extension names none "
+              "of the formats).",
+              [] { return S().Opened("case.txt", "Deck\r\n", 2); }},
+             Same("< 1.00 (Eq 7.51)", newCase),
+             Same("STIFFENER YIELD CHECK:", newCase),
+             Same("STIFFENER YIELD CHECK: (check at points 1-3, plate(p) and stiffener(s)). Plate flange s = 650.0 mm",
+                  newCase),
+             Same("Built-up: T -5x90x9.0x12.0",
+                  [] {
+                      S s;
+                      kolbars::StiffenerInput in = s.window->State().Input;
+                      in.ProfileType = kolbars::kBuiltUpT;
+                      in.BuiltUpT.H = -5;
+                      s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+                      return s.window->findChild<QLabel*>("stiffprof")->text().toStdString();
+                  }),
+             Same(" H >= 5 ", heightTyped("1")),
+             Same("UF1s = not evaluated", tNegativeT),
+             // NSd >= NE: the interaction lines (of the Eq 7.54 set) not evaluated.
+             {"n/a > 1.00 (Eq 7.50)", "= n/a > 1.00 (Eq 7.5", StiffenerShows({{"isigx1", "-600"}, {"isigx2", "-600"}})},
+             Same("> 1.00", newCase),
+             Same("Lk = not evaluated", tNegativeT),
+             {"Point 1-3p: UF = Sigjd/fyd = not evaluated", "Point 1-3p: UF = Sigjd/fyd = not evaluated", tNegativeT},
+             {"Point 1-2s: ...", "Point 1-2s: ", tNegativeT},
+             Same("File:", newCase),
+             Same("new file", newCase),
+             {"Plate flange s = ..., full width: no shear-lag reduction after DNV OS C101, sec 5, G400",
+              ", full width: no shear-lag reduction after DNV OS C101, sec 5, G400", newCase},
+             Same("(1.0/0.5 - clamped/simply supported)", newCase),
+             Same("kpp = ", newCase),
+             Same("Page:", newCase),
+             Same("Time:", newCase),
+             Same("1/1", newCase),
+             Same("(Eq 7.53)", newCase),
+             Same("(DNV-OS-C201, sec 6, B 300)", wsd)});
+        // Files named by the program, the file dialogs' types, the notes of
+        // opening and the boxes' texts.
+
+        const auto menu = [](const char* action) {
+            return [action](S& s) { windowtest::TriggerAction(s.window.get(), action); };
+        };
+        const auto filters = [] {
+            S s;
+            windowtest::TriggerAction(s.window.get(), "mnuopen");
+            return s.files.opened.empty() ? std::string("no dialog")
+                                          : s.files.opened.back().filters.join("|").toStdString();
+        };
+        // Tau 158.15 read from a file against TauRd = 315 / (sqrt(3) 1.15) = 158.14, its box then left.
+        const auto tauRead = StiffenerTextAfterOpen([](auto& in) { in.Tau = 158.15f; },
+                                                    [](S& s) {
+                                                        s.Box("itau1")->setFocus();
+                                                        s.Box("iproj")->setFocus();
+                                                    },
+                                                    "itau1");
+        const auto ufTyped = StiffenerShows({{"iufa", "0.955"}});
+        // The user's own fyp, fys, E and gm, then (z* not optimised, continuous) the own lk, km2 and km1.
+        const auto ownValues =
+            StiffenerResultCells({StiffenerCells(4, "355.555\t355.555\t206123\t1.155\t0\t0\t1\t2500.4\t10.06\t12.06")});
+        quotes.insert(
+            quotes.end(),
+            {Same("DECK.kbrs", StiffenerFilesAfter([](S& s) {
+                      QFile fixture(MERVANE_SOURCE_DIR "/tests/kolbars/files/fixtures/case.ops");
+                      fixture.open(QIODevice::ReadOnly);
+                      s.Opened("DECK.OPS", fixture.readAll().toStdString());
+                      windowtest::TriggerAction(s.window.get(), "mnusave");
+                  })),
+             Same("Deck 2.5 rev.B.tolmo", StiffenerResultsSaved("Deck 2.5 rev.B")),
+             Same("x.tolmo.tolmo", StiffenerResultsSaved("x.tolmo")),
+             Same("it is the batch file itself: writing the results would replace it",
+                  StiffenerResultsSaved("panels.tolmi",
+                                        [](const QDir& folder) {
+                                            QFile::link(folder.filePath("panels.tolmi"),
+                                                        folder.filePath("panels.tolmo"));
+                                        })),
+             Same("can't save file - ",
+                  StiffenerResultsSaved("panels.tolmi", [](const QDir& folder) { folder.mkdir("panels.tolmo"); })),
+             Same("KolbarS case (*.kbrs)", filters),
+             Same("OrvaS case (*.ops)", filters),
+             Same("QuenS case (*.qns)", filters),
+             Same(": no such file",
+                  [] {
+                      QTemporaryDir empty;
+                      windowtest::TestedWindow<kolbars::MainWindow, kolbars::MainWindowOptions> s(
+                          [&](kolbars::MainWindowOptions& options) { options.applicationFolder = empty.path(); });
+                      return Joined(windowtest::TakeWarnings(s.notifier));
+                  }),
+             Same("the plate grade \"NV-36\" gives fyp = 355 MPa where the file holds 315 MPa",
+                  StiffenerOpenedShows([](auto& in) { in.PlateGrade = 3; })),
+             Same("This OrvaS file holds no value for some settings of the case; they are taken as: safety format "
+                  "LRFD with gm = 1.00; \"Optimize z*\" not ticked; \"Stiffness Control\" not ticked; web stiffener "
+                  "Transverse; plate fixation: Clamped edges (kpp=1.0); \"Consider Vsd/Vrd > 0.5\" not ticked.",
+                  [] {
+                      QFile fixture(MERVANE_SOURCE_DIR "/tests/kolbars/files/fixtures/case.ops");
+                      fixture.open(QIODevice::ReadOnly);
+                      return S().Opened("case.ops", fixture.readAll().toStdString());
+                  }),
+             Same("*",
+                  [] {
+                      S s;
+                      s.Typed("it", "iproj", "12");
+                      return windowtest::ShownTitle(s.window.get()).toStdString();
+                  }),
+             Same("the \"End\" line is missing", [] { return StiffenerBatchOpened(StiffenerBatchBytes({{}})); }),
+             {"1.39 > 1.00 (Eq 7.50)", " > 1.00 (Eq 7.50)", newCase},
+             Same("RHS 200x90x9.0",
+                  StiffenerTextAfterOpen([](auto& in) { in.gm = 3; }, menu("mnustiffrhs"), "stiffprof")),
+             Same("This stiffener is not checked: line 2: the profile L 210x95x9.0x12.0 is not in the L table",
+                  batch({{}, {{16, "LR"}, {17, "210x95x9x12"}}}, 1)),
+             {"No results: the check could not be evaluated (...)", "No results: the check could not be evaluated (",
+              StiffenerShows({{"it", "0.05"}})},
+             Same("(not computed)", StiffenerOpenedShows(StiffenerBuiltUpT(-5), 32)),
+             Same("KolbarS - Capacity Curve: Plate", [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Plate); }),
+             {": Stiffener", "KolbarS - Capacity Curve: Stiffener",
+              [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Stiffener); }},
+             {": Plate/Stiffener", "KolbarS - Capacity Curve: Plate/Stiffener",
+              [] { return StiffenerCurveTitle(kolbars::CurveDiagram::Both); }},
+             {"90", "|90", StiffenerTextAfterOpen(StiffenerBuiltUpT(-5), menu("mnustifftb"), "istb")},
+             {"158.15", "|158.15", tauRead},
+             Same("Tau < TauRd =158 MPa", tauRead),
+             Same("ref ch 7.4", tauRead),
+             Same("Calc Error, UF = 12.00 is refused (0.5 < UF < 1.5)", batch({{{3, "12"}}}, -1)),
+             {"12.0", "|12.0", StiffenerBoxAfter({{"it", "12"}}, "it")},
+             Same("2.10E+5", StiffenerBoxAfter({}, "ie")),
+             Same("t = 0.05 is refused (0.1 <= t)", StiffenerShows({{"it", "0.05"}})),
+             Same("Lg = 49.9 is refused (Lg >= 50)", StiffenerShows({{"ilg", "49.9"}})),
+             Same("500.04 is refused", StiffenerShows({{"itau1", "500.04"}})),
+             Same("RHS200x16.1x8.0", StiffenerResultCells({{{16, "RHS"}, {17, "200x16.1x8"}}})),
+             Same("BF 80.04x5.0 is not in the bulb-flat table", StiffenerResultCells({{{16, "BF"}, {17, "80.04x5"}}})),
+             Same("0.955", ufTyped),
+             Same("< 0.4775 (Ch 7.8)", ufTyped),
+             {"355.555 | 355.555 | 206123 | 1.155 | ... | 2500.4 | 10.06 | 12.06",
+              "355.555 | 355.555 | 206123 | 1.155 | ", ownValues},
+             {"355.555 | 355.555 | 206123 | 1.155 | ... | 2500.4 | 10.06 | 12.06", " | 2500.4 | 10.06 | 12.06",
+              ownValues},
+             Same("3000.0625", StiffenerResultCells({{{18, "3000.0625"}}})),
+             Same("Lk = 6000.4 mm", StiffenerShows({{"ilkc", "6000.4"}}, 0, StiffenerClicked("optcontno"))),
+             {"0.0355/...", "0.0355/", StiffenerShows({{"ip1", "0.0355"}}, 1)},
+             Same("/20.04", StiffenerShows({{"it", "20.04"}}, 1)),
+             Same("fyp/fys = 315/not evaluated MPa", StiffenerOpenedShows([](auto& in) {
+                      in.ProfileType = kolbars::kRHS;
+                      in.BuiltUpRHS.H = 200;
+                      in.BuiltUpRHS.B = 16;
+                      in.BuiltUpRHS.tw = 8;
+                  })),
+             {".../DNVmat.dat, line 7: the character ...", ".../DNVmat.dat, line 7: the character ", [] {
+                  std::string bytes =
+                      ShippedMaterialLines("") + "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+                  bytes.replace(bytes.find("\"S275\""), 2, "\"\xCE\xA9");  // an omega on line 7
+                  S s(false, false, {"DNVmat.dat", bytes});
+                  return Dotted(s.Said(), s.folder.path());
+              }}});
+        // Boxes and dialogs, the decimal-comma setting, the capacity curves.
+        const auto tDialog = [](const char* H) {
+            return [H](S& s) {
+                windowtest::TriggerAction(s.window.get(), "mnustifftb");
+                auto* dialog = s.window->findChild<QDialog*>("stifftb");
+                windowtest::ShowActive(dialog);
+                if (H)
+                    windowtest::TypeAndLeave(dialog->findChild<QLineEdit*>("isth"), H,
+                                             dialog->findChild<QLineEdit*>("istb"));
+            };
+        };
+        const auto curves = [] {
+            S s;
+            StiffenerOwnGrade(s, "cbofyp");
+            StiffenerOwnGrade(s, "cbofys");
+            windowtest::TypeBoxes(s.window.get(), {{"ifyp", "355.5"},
+                                                   {"ifys", "355.5"},
+                                                   {"il", "3000.4"},
+                                                   {"it", "20.04"},
+                                                   {"is1", "600.5"},
+                                                   {"itau1", "158.15"}});
+            const std::string page = StiffenerPage(s, 33);
+            const auto* text = s.window->ShowCapacityCurve(kolbars::CurveDiagram::Stiffener)
+                                   ->findChild<QPlainTextEdit*>("txtCapCurve");
+            return StiffenerBlanked(s.Said() + "|" + page + "|" + text->toPlainText().toStdString());
+        };
+        const auto comma = [] {
+            const QLocale saved;
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            std::string shown;
+            {
+                S s;
+                // The new case listed; gm 0 read from a file, then typed.
+                const std::string before = StiffenerBlanked(StiffenerList(s));
+                kolbars::StiffenerInput in = s.window->State().Input;
+                in.gm = 0;
+                shown = s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+                shown += "|" + s.Box("igm")->text().toStdString() + "|" + StiffenerList(s) + "|" + before;
+                shown += s.Typed("igm", "iproj", "0");
+            }
+            QLocale::setDefault(saved);
+            return shown;
+        };
+        const auto lengths = [] {
+            S s;
+            kolbars::StiffenerInput in = s.window->State().Input;
+            in.l = 500;
+            in.Lg = 800;
+            return s.Opened("case.kbrs", kolbars::InputFileBytes(in, s.window->State().CurrentStiffener));
+        };
+        const auto builtUpL8 = StiffenerOpenedShows([](auto& in) {
+            in.ProfileType = kolbars::kBuiltUpL;
+            in.BuiltUpL.H = 8;
+            in.BuiltUpL.tf = 2;
+            in.BuiltUpL.tw = 2;
+        });
+        quotes.insert(
+            quotes.end(),
+            {{"?", "\r\n?\r\n",
+              [] {
+                  S s;
+                  windowtest::FocusAndSelectAll(s.Box("iproj"));
+                  s.Box("iproj")->insert(QString::fromUtf8("\u03A9"));  // an omega, as pasted
+                  s.Box("iident")->setFocus();
+                  s.files.Answer(s.folder.filePath("omega.kbrs"));
+                  windowtest::TriggerAction(s.window.get(), "mnusaveas");
+                  QFile saved(s.folder.filePath("omega.kbrs"));
+                  saved.open(QIODevice::ReadOnly);
+                  return saved.readAll().toStdString();
+              }},
+             // Windows Notepad's UTF-8 without the mark, CR LF: read as Windows-1252.
+             {"Pr&Atilde;&cedil;ve", "Pr\xC3\x83\xC2\xB8ve",
+              [] {
+                  S s;
+                  std::string bytes =
+                      kolbars::InputFileBytes(s.window->State().Input, s.window->State().CurrentStiffener);
+                  bytes.replace(bytes.find("\r\nProject\r\n"), 11, "\r\nPr\xC3\xB8ve\r\n");
+                  const std::string said = s.Opened("case.kbrs", bytes);
+                  return said + "|" + s.Box("iproj")->text().toStdString();
+              }},
+             {"1?2", "1?2",
+              [] {
+                  S s;
+                  QApplication::clipboard()->setText("1\n2");
+                  windowtest::FocusAndSelectAll(s.Box("it"));
+                  QTest::keySequence(s.Box("it"), QKeySequence::Paste);
+                  s.Box("iproj")->setFocus();
+                  return s.Said() + StiffenerList(s);
+              }},
+             // H 4.9 left with its warning, then the dialog closed: the box and the case keep 4.9.
+             {"4.9", "|4.9|4.9",
+              [tDialog] {
+                  S s;
+                  tDialog("4.9")(s);
+                  auto* dialog = s.window->findChild<QDialog*>("stifftb");
+                  const std::string shown = dialog->findChild<QLineEdit*>("isth")->text().toStdString();
+                  dialog->close();
+                  return s.Said() + "|" + shown + "|" +
+                         QString::number(s.window->State().Input.BuiltUpT.H).toStdString();
+              }},
+             {"se = 478,7 mm", "se = 641,7 mm", comma},
+             Same(" 0,5 < gm < 2,5 ", comma),
+             {"0,00", "|0,00|", comma},
+             Same("0,00 is refused (0,5 < gm < 2,5)", comma),
+             {".../Documents/Batch/Case1.kbrs", "/Documents/Batch/Case1.kbrs",
+              [] {
+                  S s;
+                  QDir(s.folder.path()).mkpath("Documents/Batch");
+                  s.Opened("Documents/Batch/Case1.kbrs",
+                           kolbars::InputFileBytes(s.window->State().Input, s.window->State().CurrentStiffener));
+                  return StiffenerPage(s, 0);
+              }},
+             Same("fykp/fyks = 355.5/355.5", curves),
+             Same("L = 3000.4; t = 20.04; s1/s2 = 600.5 /700", curves),
+             Same("Tau = 158.15", curves),
+             Same("Tau = 158.15 MPa", curves),
+             Same("tw = 9.25 mm",
+                  [] {
+                      S s(false, false, {"lprof.dat", "150,90,9.25,9.25\r\n"});
+                      windowtest::TriggerAction(s.window.get(), "mnustiffl");
+                      std::string texts;
+                      for (const QLabel* label : s.window->findChild<QDialog*>("stiffl")->findChildren<QLabel*>())
+                          texts += label->text().toStdString() + " ";
+                      return StiffenerBlanked(texts);
+                  }),
+             Same("line 10001: more than 10000 rows before the End line",
+                  [] {
+                      return StiffenerBatchOpened(StiffenerBatchBytes(std::vector<StiffenerChanges>(10001)) +
+                                                  "End\r\n");
+                  }),
+             {"05", "|05", StiffenerTextAfterOpen([](auto& in) { in.s1 = 5; }, {}, "is1")},
+             {"s1 = 5 is refused (...)", "s1 = 5 is refused (", StiffenerOpenedShows([](auto& in) { in.s1 = 5; })},
+             Same("t = 0.04 is refused (0.1 <= t)", StiffenerOpenedShows([](auto& in) { in.t = 0.04; })),
+             {"200.4", "|200.4", StiffenerTextAfterOpen(StiffenerBuiltUpT(200.4f), tDialog(nullptr), "isth")},
+             {"200.6", "|200.6", StiffenerTextAfterOpen([](auto&) {}, tDialog("200.6"), "isth")},
+             {"355.5", "|355.5",
+              [] {
+                  std::string table =
+                      ShippedMaterialLines("") + "\"User defined\",235,16,235,40,235,63,235,80,235,100,235,150,235\r\n";
+                  table.replace(table.find("\"NV-32\",315,"), 12, "\"NV-32\",355.5,");
+                  S s(false, false, {"DNVmat.dat", table});
+                  return s.Said() + "|" + s.Box("ifyp")->text().toStdString();
+              }},
+             {"L 8x...", "L 8x", builtUpL8},
+             Same("H = 8", builtUpL8),
+             Same("E = 999.6 is refused (1000 <= E-modulus)", StiffenerShows({{"ie", "999.6"}})),
+             {"999.6", "|999.6", StiffenerBoxAfter({{"ie", "999.6"}}, "ie")},
+             Same("i: the stresses",
+                  [] { return S().window->findChild<QWidget*>("glasses2")->accessibleName().toStdString(); }),
+             Same("Buckling length lk, sniped stiffener",
+                  [] { return S().Box("ilks")->accessibleName().toStdString(); }),
+             Same(" s1 <= l, Program corrects the value ", lengths),
+             Same(" s2 <= l, Program corrects the value ", lengths),
+             Same(" Lg >= (s1 + s2), Program corrects the value ", lengths)});
+        // A case of a name of 65 letters opened from a folder ten levels deep:
+        // its recent-file entry, 60 average letters wide, and the printed
+        // page's File line.
+        const auto deepCase = [](bool menu) {
+            return [menu] {
+                S s;
+                const QString deep = QString("a folder of a long name/").repeated(10);
+                QDir(s.folder.path()).mkpath(deep);
+                s.Opened(deep + QString("deck ").repeated(13) + ".kbrs",
+                         kolbars::InputFileBytes(s.window->State().Input, s.window->State().CurrentStiffener));
+                std::string texts;
+                if (menu)
+                    for (const QAction* entry : s.window->findChild<QMenu*>("mnufile")->actions())
+                        texts += entry->text().toStdString() + "|";
+                else  // the File line, when it ends in the whole name
+                    for (const QString& line : QString::fromStdString(StiffenerPage(s, 0)).split("File: "))
+                        if (line.contains(QString("deck ").repeated(13) + ".kbrs"))
+                            texts = line.left(line.indexOf(".kbrs")).toStdString();
+                return texts;
+            };
+        };
+        quotes.push_back({"&hellip;/", "\u2026/", deepCase(true)});
+        quotes.push_back({"...", "...", deepCase(false)});
+        quotes.push_back(Same("Deck 2.5 rev.B.kbrs", [] { return StiffenerSavedAs("Deck 2.5 rev.B"); }));
+        quotes.push_back(Same("k2 trail.kbrs", [] { return StiffenerSavedAs("k2 trail."); }));
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",
