@@ -139,6 +139,7 @@ void CheckEveryQuoteAccountedFor(const char* program, const std::vector<Quote>& 
     std::string page = PageText(program);
     std::vector<std::string> known;
     for (const Quote& q : quotes) known.push_back(Quoted(q.page));
+    const auto rows = static_cast<std::ptrdiff_t>(known.size());
     const std::string controls = ControlTexts(program);
     QStringList faults;
     for (const LedgerLine& line : Ledger(program)) {
@@ -149,6 +150,8 @@ void CheckEveryQuoteAccountedFor(const char* program, const std::vector<Quote>& 
             faults << QString::fromStdString(where + ": no window of the program shows it");
         if (page.find(Quoted(line.text)) == std::string::npos)
             faults << QString::fromStdString(where + ": not quoted on the page");
+        if (std::find(known.begin(), known.begin() + rows, Quoted(line.text)) != known.begin() + rows)
+            faults << QString::fromStdString(where + ": a row gives it, the line goes");
         known.push_back(Quoted(line.text));
     }
     // The longest first, so that a quote standing inside another goes with it.
@@ -1672,7 +1675,9 @@ private slots:
               "read ",
               [] {
                   P p(false, true);
-                  return p.Said() + p.Typed("it", "isigx1", "12") + p.window->State().Status.Reason();
+                  std::string said = p.Said();
+                  said += p.Typed("it", "isigx1", "12");  // before the reason it leads to
+                  return said + p.window->State().Status.Reason();
               }},
              MaterialRangeQuote<P>(),
              Same("can't open file", [] { return P().OpenedFolder("folder.kbr2"); }),
@@ -1685,12 +1690,14 @@ private slots:
                       P p;
                       kolbar2::Plate2Input in = p.window->State().Input;
                       in.UF = 1.6f;
-                      return p.Opened("case.kbr2", kolbar2::InputFileBytes(in)) + p.window->State().Status.Reason();
+                      const std::string said = p.Opened("case.kbr2", kolbar2::InputFileBytes(in));
+                      return said + p.window->State().Status.Reason();
                   }),
              Same("gm = 2.504 is refused (0.5 < gm < 2.5)",
                   [] {
                       P p;
-                      return p.Typed("igm", "iproj", "2.504") + p.window->State().Status.Reason();
+                      const std::string said = p.Typed("igm", "iproj", "2.504");
+                      return said + p.window->State().Status.Reason();
                   }),
              // Both edges at -200 MPa against SigxRd 101.8 of NV-32.
              Same("1.96 > 1.00  (Ch 6.7)",
