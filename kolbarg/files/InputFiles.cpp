@@ -102,6 +102,12 @@ public:
         // it is undefined): it is written with the digits of its double.
         if (const std::optional<float> single = common::SingleOf(v); single && static_cast<double>(*single) == v) {
             const std::string text = common::SeqNumberText(*single);
+            // A plain decimal of at most nine digits reads back as the double
+            // whose shortest text it is; only an exponent form can differ.
+            if (text.find('E') == std::string::npos) {
+                out_.PlainLine(text);
+                return;
+            }
             double back = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
             if (error == std::errc() && end == text.data() + text.size() && common::SeqNumberText(back) == text) {
