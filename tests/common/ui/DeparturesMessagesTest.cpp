@@ -59,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -1518,6 +1519,9 @@ private slots:
         quotes.push_back(Same("k2 trail.kbrs", [] { return StiffenerSavedAs("k2 trail."); }));
         for (Quote& q : TypedFolderQuotes<kolbars::MainWindow, kolbars::MainWindowOptions>(".kbrs"))
             quotes.push_back(std::move(q));
+        // A path in the program's own message box breaks before a slash.
+        quotes.push_back(Same(".../build", StiffenerManualPathBreaks));
+        quotes.push_back(Same("/bin/Documentation/...", StiffenerManualPathBreaks));
         quotes.push_back(Same("Time: 23:09", [] {
             S s;
             return PrintedAt2309(s);
