@@ -15,6 +15,7 @@
 #include "kolbar2/report/Drawing.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/files/InputFiles.h"
+#include "kolbarg/report/GirderReport.h"
 #include "kolbarg/ui/BatchWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbarg/ui/dialogs/BracketWindow.h"
@@ -58,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -987,7 +989,13 @@ private slots:
              Same("10.25 mm", GirderWebOfTableL),
              Same("4.9", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "4.9"); }),
              Same("i: the stresses", accessible("glasses2")),
-             Same("Buckling length Lk, sniped girder", accessible("ilks"))});
+             Same("Buckling length Lk, sniped girder", accessible("ilks")),
+             Same("Time: 23:09", [] {
+                 G g;
+                 return PrintedAt2309(g);
+             })});
+        for (Quote& q : TypedFolderQuotes<kolbarg::MainWindow, kolbarg::MainWindowOptions>(".kbrg"))
+            quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -1512,6 +1520,15 @@ private slots:
         quotes.push_back({"...", "...", deepCase(false)});
         quotes.push_back(Same("Deck 2.5 rev.B.kbrs", [] { return StiffenerSavedAs("Deck 2.5 rev.B"); }));
         quotes.push_back(Same("k2 trail.kbrs", [] { return StiffenerSavedAs("k2 trail."); }));
+        for (Quote& q : TypedFolderQuotes<kolbars::MainWindow, kolbars::MainWindowOptions>(".kbrs"))
+            quotes.push_back(std::move(q));
+        // A path in the program's own message box breaks before a slash.
+        quotes.push_back(Same(".../build", StiffenerManualPathBreaks));
+        quotes.push_back(Same("/bin/Documentation/...", StiffenerManualPathBreaks));
+        quotes.push_back(Same("Time: 23:09", [] {
+            S s;
+            return PrintedAt2309(s);
+        }));
         for (Quote& q : Utf16Quotes<S>("case.kbrs")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",

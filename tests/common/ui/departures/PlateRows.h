@@ -84,6 +84,15 @@ std::string SaidWithoutTables() {
 // The texts of a printed page, joined.
 inline std::string PrintedTexts(const common::RecordingSurface& page) { return Joined(page.Texts()); }
 
+// The page a program prints of its window's case, stamped at 23:09 of a
+// day (its PrintReport found by the case's namespace).
+template <class P>
+std::string PrintedAt2309(P& p) {
+    common::RecordingSurface page;
+    PrintReport(page, p.window->State(), common::ReportStamp{"14.12.2026", 23, 9});
+    return PrintedTexts(page);
+}
+
 // What the rows both plate programs share need to know of one of them.
 template <class P>
 struct PlateSide {
@@ -116,6 +125,36 @@ QString DeepFolder(P& p) {
     return deep;
 }
 
+// The real Save As dialog of a program's window given `below` (a path below
+// the test's folder, where the folders "w" and "sub "q" 'a'" are) typed with
+// its folder: what it said and the files below the test's folder then.
+template <class Window, class Options>
+std::function<std::string()> TypedInSaveAs(const char* below) {
+    return [below] {
+        WithFileDialogs<Window, Options> w;
+        QDir(w.folder.path()).mkdir("w");
+        QDir(w.folder.path()).mkdir("sub \"q\" 'a'");
+        const std::string said = w.Through("mnusaveas", w.folder.filePath(below));
+        return said + FilesBelow(w.folder.path());
+    };
+}
+
+// The rows of a name typed with its folder into the real Save As dialog,
+// which every program says alike: saved in that folder, a folder that is
+// not there refused, double quotes part of the name. `ext` is the case
+// files' extension, ".kbrg".
+template <class Window, class Options>
+std::vector<Quote> TypedFolderQuotes(const std::string& ext) {
+    const auto typed = TypedInSaveAs<Window, Options>;
+    return {
+        {"/home/u/w/Deck 2.5" + ext, "w/Deck 2.5" + ext, typed("w/Deck 2.5")},
+        Same("can't save file - ", typed("nothere/Deck 2.5")),
+        {"The folder ... is not there: choose a folder that is, or make it first.",
+         " is not there: choose a folder that is, or make it first.", typed("nothere/Deck 2.5")},
+        {"case 3", "sub \"q\" 'a'/case 3" + ext, typed("sub \"q\" 'a'/case 3")},
+    };
+}
+
 // The rows of the texts both plate programs say alike: saved names, the
 // file dialogs', the printed page's header, the decimal-comma setting, the
 // boxes, the recent-file list and the characters a case file cannot hold.
@@ -133,15 +172,6 @@ std::vector<Quote> PlateFileQuotes(const PlateSide<Program<Window, Options>>& si
         return said + FilesBelow(p.folder.path());
     };
     const auto savedAs = [](const char* name) { return [name] { return SavedAs<P>(name); }; };
-    // The real Save As dialog given a path typed with its folder.
-    const auto typedInSaveAs = [](const char* below) {
-        return [below] {
-            WithFileDialogs<Window, Options> w;
-            QDir(w.folder.path()).mkdir("w");
-            const std::string said = w.Through("mnusaveas", w.folder.filePath(below));
-            return said + FilesBelow(w.folder.path());
-        };
-    };
     const auto printed = [side](const std::function<void(P&)>& change) {
         return [side, change] {
             P p;
@@ -167,15 +197,11 @@ std::vector<Quote> PlateFileQuotes(const PlateSide<Program<Window, Options>>& si
         p.Triggered("mnusaveas");
         return windowtest::FileBytes(p.folder.filePath(QString::fromStdString("case" + ext))).toStdString();
     };
-    return {
+    std::vector<Quote> quotes = {
         {ext, "DECK" + ext, olderSaved},
         Same("DECK" + ext, olderSaved),
         Same("Deck 2.5 rev.B" + ext, savedAs("Deck 2.5 rev.B")),
         Same("k2 trail" + ext, savedAs("k2 trail.")),
-        {"/home/u/w/Deck 2.5" + ext, "w/Deck 2.5" + ext, typedInSaveAs("w/Deck 2.5")},
-        Same("can't save file - ", typedInSaveAs("nothere/Deck 2.5")),
-        {"The folder ... is not there: choose a folder that is, or make it first.",
-         " is not there: choose a folder that is, or make it first.", typedInSaveAs("nothere/Deck 2.5")},
         // The real Open dialog finds a name typed without its extension.
         {"Deck 2.5" + ext, "/Deck 2.5" + ext,
          [side, ext] {
@@ -318,6 +344,9 @@ std::vector<Quote> PlateFileQuotes(const PlateSide<Program<Window, Options>>& si
              return said + side.reason(p);
          }},
     };
+    const std::vector<Quote> typed = TypedFolderQuotes<Window, Options>(ext);
+    quotes.insert(quotes.end(), typed.begin(), typed.end());
+    return quotes;
 }
 
 // ---------------------------------------------------------------- Kolbar2
@@ -325,11 +354,7 @@ std::vector<Quote> PlateFileQuotes(const PlateSide<Program<Window, Options>>& si
 using StripProgram = Program<kolbar2::MainWindow, kolbar2::MainWindowOptions>;
 
 // The page Kolbar2 prints of its window's case, stamped at 23:09.
-inline std::string StripPrinted(StripProgram& p) {
-    common::RecordingSurface page;
-    kolbar2::PrintReport(page, p.window->State(), common::ReportStamp{"14.12.2026", 23, 9});
-    return PrintedTexts(page);
-}
+inline std::string StripPrinted(StripProgram& p) { return PrintedAt2309(p); }
 
 // The new case's file bytes with line `line` (1 the version) replaced.
 inline std::string StripCaseWith(std::initializer_list<std::pair<std::size_t, const char*>> changes) {

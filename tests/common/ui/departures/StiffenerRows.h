@@ -213,3 +213,60 @@ inline std::string StiffenerSavedAs(const QString& typed) {
     return Joined(windowtest::TakeWarnings(s.notifier)) + "|" +
            QDir(folder.path()).entryList(QDir::Files).join("|").toStdString();
 }
+
+// Help > Theory Manual of a KolbarS in a folder ".../build/bin" (the tables
+// beside it, no manual), its message in the program's own box: where the
+// lines of the box's text break around the path at any width, found with
+// the box's font. ".../build" ending a line with "/bin/Documentation/..."
+// opening the next, once a width breaks there, and no line ending after a
+// slash at any width.
+inline std::string StiffenerManualPathBreaks() {
+    QTemporaryDir top;
+    const QString bin = top.filePath("build/bin");
+    QDir().mkpath(bin);
+    const QDir tables(MERVANE_DATA_DIR);
+    for (const QString& name : tables.entryList({"*.dat"}, QDir::Files))
+        QFile::copy(tables.filePath(name), bin + "/" + name);
+    windowtest::TestedWindow<kolbars::MainWindow, kolbars::MainWindowOptions> s(
+        [&](kolbars::MainWindowOptions& options) {
+            options.applicationFolder = bin;
+            options.notifier = nullptr;
+        });
+    windowtest::ShowActive(s.window.get());
+    std::string found = "no box";
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        found = "no break before /bin";
+        for (int width = 100; label && width <= 800; width += 2) {
+            QStringList lines;
+            for (const QString& paragraph : label->text().split('\n')) {
+                QTextLayout layout(paragraph, label->font());
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    lines << paragraph.mid(line.textStart(), line.textLength())
+                                 .remove(QChar(0x2060))
+                                 .remove(QChar(0x200B))
+                                 .trimmed();
+                }
+                layout.endLayout();
+            }
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                if (lines[i].endsWith("/build") && lines[i + 1].startsWith("/bin/Documentation/"))
+                    found = ".../build|/bin/Documentation/...";
+            for (const QString& line : lines)
+                if (line.endsWith('/')) {
+                    found = "a line ends after a slash: " + line.toStdString();
+                    width = 800;
+                }
+        }
+        box->done(QMessageBox::Ok);
+    });
+    answer.start();
+    windowtest::TriggerAction(s.window.get(), "mnuTheory");
+    return found;
+}
