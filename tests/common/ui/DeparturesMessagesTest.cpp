@@ -25,6 +25,7 @@
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "tests/common/SlowFolder.h"
 #include "tests/common/ui/FileDialogDriver.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowSnapshot.h"
@@ -63,6 +64,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -550,6 +553,7 @@ Quote ManualNoProgramQuote() {
 #include "tests/common/ui/departures/GirderRows.h"
 #include "tests/common/ui/departures/PlateRows.h"
 #include "tests/common/ui/departures/StiffenerRows.h"
+#include "tests/common/ui/departures/RefusedSaveRows.h"
 
 }  // namespace
 
@@ -988,6 +992,7 @@ private slots:
              Same("4.9", [] { return GirderDialogBox({}, "mnustiffenertb", "stifftb", "isth", "4.9"); }),
              Same("i: the stresses", accessible("glasses2")),
              Same("Buckling length Lk, sniped girder", accessible("ilks"))});
+        for (Quote& q : RefusedSaveQuotes<G>("case.kbrg")) quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -1658,6 +1663,7 @@ private slots:
                                          [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : PlateQuotes()) quotes.push_back(std::move(q));
+        for (Quote& q : RefusedSaveQuotes<P>("case.kbr1")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar1", quotes);
     }
 
@@ -1726,6 +1732,7 @@ private slots:
             [](const auto& state) { return kolbar2::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : StripQuotes()) quotes.push_back(std::move(q));
+        for (Quote& q : RefusedSaveQuotes<P>("case.kbr2")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
     }
 
