@@ -7,9 +7,15 @@
 // for a file elsewhere, after the delay for one in the folder. A filter
 // cannot be taken away again: once installed it serves the process to its
 // end, and the folder is made quick again by Slow with no delay.
+//
+// The same filter makes a folder refuse calls, as a full disk, a read-only
+// mount or a file system that forbids a rename does: Refuse has the calls
+// it names on a file in the folder fail with the error chosen, the call
+// never made.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -18,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -47,11 +54,9 @@ public:
     // Every call on a file in `folder` (an absolute path) waits `delay`
     // from now on; a delay of zero makes it quick again.
     void Slow(const std::string& folder, std::chrono::milliseconds delay) {
-        // A descriptor names the file by its real path.
-        char real[PATH_MAX];
-        const std::string resolved = !folder.empty() && ::realpath(folder.c_str(), real) ? real : folder;
+        std::vector<std::string> names = Names(folder);
         const std::lock_guard lock(mutex_);
-        folders_ = {folder, resolved};
+        folders_ = std::move(names);
         delay_ = delay;
         delayed_ = 0;
     }
@@ -62,8 +67,47 @@ public:
         return delayed_;
     }
 
+    // Each of the calls `nrs` (of those handed over: __NR_write,
+    // __NR_openat, __NR_rename...) on a file in `folder` (an absolute path)
+    // fails with `error` from now on, an openat only where it opens the file
+    // for writing; no calls refuse none again.
+    void Refuse(const std::string& folder, std::vector<int> nrs, int error) {
+        std::vector<std::string> names = Names(folder);
+        const std::lock_guard lock(mutex_);
+        refusing_ = std::move(names);
+        refused_ = std::move(nrs);
+        error_ = error;
+        refusals_ = 0;
+    }
+
+    // The calls refused since the last Refuse.
+    int Refusals() {
+        const std::lock_guard lock(mutex_);
+        return refusals_;
+    }
+
 private:
     SlowFolder() = default;
+
+    // The folder by the path given and by its real path, which a descriptor
+    // names its file by.
+    static std::vector<std::string> Names(const std::string& folder) {
+        char real[PATH_MAX];
+        return {folder, !folder.empty() && ::realpath(folder.c_str(), real) ? real : folder};
+    }
+
+    // True when `file` is in one of `folders`.
+    static bool Within(const std::vector<std::string>& folders, const std::string& file) {
+        return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+            return !folder.empty() && (file == folder || file.starts_with(folder + "/"));
+        });
+    }
+
+    // True when the call `req` opens its file for writing (or is no openat).
+    static bool Writes(const seccomp_notif& req) {
+        return static_cast<int>(req.data.nr) != __NR_openat ||
+               (req.data.args[2] & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+    }
 
     // The calls handed over, each with the place of its path among its
     // arguments, or -1 for one given a file descriptor (the first argument).
@@ -108,6 +152,9 @@ private:
 
     // The file a call is on: its path, or the one its descriptor names.
     static std::string FileOf(const seccomp_notif& req) {
+        // A program this process starts is under the filter too, but its
+        // memory and descriptors are its own: its calls are on no file here.
+        if (::access(("/proc/self/task/" + std::to_string(req.pid)).c_str(), F_OK) != 0) return {};
         for (const Call& c : Calls()) {
             if (static_cast<int>(req.data.nr) != c.nr) continue;
             // The caller is this process: its path is readable here.
@@ -130,20 +177,27 @@ private:
                 return;
             }
             std::chrono::milliseconds delay{0};
+            int error = 0;
             {
                 const std::string file = FileOf(req);
                 const std::lock_guard lock(mutex_);
-                for (const std::string& folder : folders_)
-                    if (delay_.count() > 0 && !folder.empty() && (file == folder || file.starts_with(folder + "/"))) {
-                        delay = delay_;
-                        ++delayed_;
-                        break;
-                    }
+                if (delay_.count() > 0 && Within(folders_, file)) {
+                    delay = delay_;
+                    ++delayed_;
+                }
+                const int nr = static_cast<int>(req.data.nr);
+                if (std::find(refused_.begin(), refused_.end(), nr) != refused_.end() && Writes(req) &&
+                    Within(refusing_, file)) {
+                    error = error_;
+                    ++refusals_;
+                }
             }
-            auto answer = [listener, id = req.id] {
+            // The call goes on, or fails with `error` without being made.
+            auto answer = [listener, id = req.id, error] {
                 seccomp_notif_resp resp{};
                 resp.id = id;
-                resp.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+                if (error != 0) resp.error = -error;
+                else resp.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
                 ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &resp);
             };
             if (delay.count() == 0) {
@@ -162,6 +216,10 @@ private:
     std::vector<std::string> folders_;
     std::chrono::milliseconds delay_{0};
     int delayed_ = 0;
+    std::vector<std::string> refusing_;
+    std::vector<int> refused_;
+    int error_ = 0;
+    int refusals_ = 0;
 };
 
 }  // namespace slowtest

@@ -26,6 +26,7 @@
 #include "kolbars/ui/GraphicsWindows.h"
 #include "kolbars/ui/MainWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "tests/common/SlowFolder.h"
 #include "tests/common/ui/FileDialogDriver.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowSnapshot.h"
@@ -65,6 +66,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -552,6 +555,7 @@ Quote ManualNoProgramQuote() {
 #include "tests/common/ui/departures/GirderRows.h"
 #include "tests/common/ui/departures/PlateRows.h"
 #include "tests/common/ui/departures/StiffenerRows.h"
+#include "tests/common/ui/departures/RefusedSaveRows.h"
 
 }  // namespace
 
@@ -996,6 +1000,7 @@ private slots:
              })});
         for (Quote& q : TypedFolderQuotes<kolbarg::MainWindow, kolbarg::MainWindowOptions>(".kbrg"))
             quotes.push_back(std::move(q));
+        for (Quote& q : RefusedSaveQuotes<G>("case.kbrg")) quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -1675,6 +1680,7 @@ private slots:
                                          [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : PlateQuotes()) quotes.push_back(std::move(q));
+        for (Quote& q : RefusedSaveQuotes<P>("case.kbr1")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar1", quotes);
     }
 
@@ -1743,6 +1749,7 @@ private slots:
             [](const auto& state) { return kolbar2::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : StripQuotes()) quotes.push_back(std::move(q));
+        for (Quote& q : RefusedSaveQuotes<P>("case.kbr2")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
     }
 
