@@ -7,6 +7,7 @@
 // changed on the page, fails its row.
 #include "common/core/NumberParse.h"
 #include "common/core/RecordingSurface.h"
+#include "common/ui/HelpWindow.h"
 #include "kolbar1/files/InputFiles.h"
 #include "kolbar1/report/PlateDrawing.h"
 #include "kolbar1/ui/BatchWindow.h"
@@ -28,6 +29,7 @@
 #include "launcher/LauncherWindow.h"
 #include "tests/common/SlowFolder.h"
 #include "tests/common/ui/FileDialogDriver.h"
+#include "tests/common/ui/HelpSearchDriver.h"
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "tests/common/ui/WindowTestHelp.h"
@@ -550,6 +552,18 @@ Quote ManualNoProgramQuote() {
         qputenv("PATH", path);
         return said;
     });
+}
+
+// Help > Search given through the window's menu, `typed` searched as a user
+// searches: the lines of the result list once the search is done.
+QStringList HelpSearched(QWidget* window, const QString& typed) {
+    windowtest::TriggerAction(window, "mnuhelpsearch");
+    auto* help = window->findChild<common::HelpWindow*>();
+    if (!help) return {"no help window"};
+    for (int wait = 0; !help->Indexed() && wait < 400; ++wait) QTest::qWait(50);
+    QStringList shown = windowtest::TypedSearch(*help, typed);
+    help->close();
+    return shown;
 }
 
 #include "tests/common/ui/departures/GirderRows.h"
@@ -1681,6 +1695,14 @@ private slots:
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : PlateQuotes()) quotes.push_back(std::move(q));
         for (Quote& q : RefusedSaveQuotes<P>("case.kbr1")) quotes.push_back(std::move(q));
+        // Help > Search of "batch": a page whose matching text is its heading
+        // alone is listed by its title once.
+        quotes.push_back(Same("Batch runs", [] {
+            P p;
+            const QStringList shown = HelpSearched(p.window.get(), "batch");
+            if (shown.contains("Batch runs\nBatch runs")) return std::string("the title read twice");
+            return shown.join("|").toStdString();
+        }));
         CheckQuotes("kolbar1", quotes);
     }
 

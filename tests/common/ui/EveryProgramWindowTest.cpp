@@ -22,6 +22,7 @@
 #include "tests/common/ui/ScriptedFileChooser.h"
 #include "tests/common/ui/LayoutChecks.h"
 #include "tests/common/ui/RandomTyping.h"
+#include "tests/common/ui/HelpSearchDriver.h"
 #include "tests/common/ui/WindowSnapshot.h"
 
 #include <cmath>
@@ -1218,24 +1219,7 @@ void EveryProgramWindowTest::helpSearchListsEachPageOnce() {
     }
 }
 
-namespace {
-// Types `text` into the help window's search box and presses Return, as a
-// user searches; the texts of the result list once the search is done.
-QStringList TypedSearch(common::HelpWindow& help, const QString& text) {
-    QHelpSearchEngine* search = help.Engine()->searchEngine();
-    auto* box = search->queryWidget()->findChild<QLineEdit*>();
-    if (!box) return {"no search box"};
-    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    if (!searched.wait(20000)) return {"no search"};
-    QStringList shown;
-    for (int i = 0; i < help.Results()->count(); ++i) shown << help.Results()->item(i)->text();
-    return shown;
-}
-}  // namespace
+using windowtest::TypedSearch;
 
 // A word with a hyphen or a digit finds the pages that hold it: the index
 // parts "UTF-8" into "utf" and "8", and its query language read the hyphen as
