@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ struct SaveResult {
 };
 
 // One save of one program: its file name and the save itself (the case is
-// made afresh for each call).
+// a copy, for each call, of one made once).
 struct Saver {
     const char* name;
     const char* file;
@@ -72,43 +73,75 @@ struct Saver {
 };
 
 kolbarg::GirderState GirderCase() {
-    kolbarg::GirderState state;
-    common::ReadMaterials(kData, state.Materials);
-    common::ReadProfileTables(kData, state.Profiles);
-    state.MemberMaterials = state.Materials;
-    kolbarg::SetDefaultInput(state);
-    state.Input.CurrentFile = "/cases/girder.kbrg";
-    return state;
+    static const kolbarg::GirderState made = [] {
+        kolbarg::GirderState state;
+        common::ReadMaterials(kData, state.Materials);
+        common::ReadProfileTables(kData, state.Profiles);
+        state.MemberMaterials = state.Materials;
+        kolbarg::SetDefaultInput(state);
+        state.Input.CurrentFile = "/cases/girder.kbrg";
+        return state;
+    }();
+    return made;
 }
 
 kolbars::StiffenerState StiffenerCase() {
-    kolbars::StiffenerState state;
-    common::ReadMaterials(kData, state.Materials);
-    common::ReadProfileTables(kData, state.Profiles);
-    state.MemberMaterials = state.Materials;
-    kolbars::SetDefaultInput(state);
-    kolbars::PlateYield(state);
-    kolbars::SetStiffenerProfile(state, state.Input.ProfileType);
-    state.Input.CurrentFile = "/cases/panel.kbrs";
-    return state;
+    static const kolbars::StiffenerState made = [] {
+        kolbars::StiffenerState state;
+        common::ReadMaterials(kData, state.Materials);
+        common::ReadProfileTables(kData, state.Profiles);
+        state.MemberMaterials = state.Materials;
+        kolbars::SetDefaultInput(state);
+        kolbars::PlateYield(state);
+        kolbars::SetStiffenerProfile(state, state.Input.ProfileType);
+        state.Input.CurrentFile = "/cases/panel.kbrs";
+        return state;
+    }();
+    return made;
 }
 
 kolbar1::Plate1State PlateFieldCase() {
-    kolbar1::Plate1State state;
-    kolbar1::SetDefaultInput(state);
-    common::ReadMaterials(kData, state.Materials);
-    kolbar1::PlateYield(state, state.Input.MaterialIndex);
-    state.Input.FileName = "/cases/field.kbr1";
-    return state;
+    static const kolbar1::Plate1State made = [] {
+        kolbar1::Plate1State state;
+        kolbar1::SetDefaultInput(state);
+        common::ReadMaterials(kData, state.Materials);
+        kolbar1::PlateYield(state, state.Input.MaterialIndex);
+        state.Input.FileName = "/cases/field.kbr1";
+        return state;
+    }();
+    return made;
 }
 
 kolbar2::Plate2State StripCase() {
-    kolbar2::Plate2State state;
-    kolbar2::SetDefaultInput(state);
-    common::ReadMaterials(kData, state.Materials);
-    kolbar2::PlateYield(state);
-    state.Input.FileName = "/cases/strip.kbr2";
-    return state;
+    static const kolbar2::Plate2State made = [] {
+        kolbar2::Plate2State state;
+        kolbar2::SetDefaultInput(state);
+        common::ReadMaterials(kData, state.Materials);
+        kolbar2::PlateYield(state);
+        state.Input.FileName = "/cases/strip.kbr2";
+        return state;
+    }();
+    return made;
+}
+
+// A file of the source tree, read once: a save made as another user reads
+// nothing there (a clone in a folder of `mktemp -d` is its owner's alone).
+const std::string& Source(const std::string& rel) {
+    static std::map<std::string, std::string> read;
+    const auto found = read.find(rel);
+    return found != read.end() ? found->second : read.emplace(rel, Bytes(kTests / rel)).first->second;
+}
+
+// Reads, as the user who runs the tests, what the saves take from the source
+// tree (the tables and the batch files), before a save runs as another user.
+void ReadTheSourceFiles() {
+    GirderCase();
+    StiffenerCase();
+    PlateFieldCase();
+    StripCase();
+    for (const char* rel : {"kolbarg/batch/golden/eq716.fenki", "kolbars/batch/golden/panels.tolmi",
+                            "kolbar1/batch/fixtures/cases.orva1i"})
+        Source(rel);
 }
 
 const std::vector<Saver>& Savers() {
@@ -123,7 +156,7 @@ const std::vector<Saver>& Savers() {
          [](const fs::path& p) {
              auto state = GirderCase();
              kolbarg::BatchTable table;
-             kolbarg::ParseBatchInput(Bytes(kTests / "kolbarg/batch/golden/eq716.fenki"), table, state.Profiles);
+             kolbarg::ParseBatchInput(Source("kolbarg/batch/golden/eq716.fenki"), table, state.Profiles);
              common::SilentNotifier silent;
              const std::string message = kolbarg::WriteBatchResults(p, table, state, silent, '.');
              return SaveResult{message.empty(), message, "/cases/girder.kbrg"};
@@ -139,7 +172,7 @@ const std::vector<Saver>& Savers() {
              auto state = StiffenerCase();
              kolbars::BatchTable table;
              common::SilentNotifier silent;
-             kolbars::ParseBatchInput(Bytes(kTests / "kolbars/batch/golden/panels.tolmi"), state, table, silent);
+             kolbars::ParseBatchInput(Source("kolbars/batch/golden/panels.tolmi"), state, table, silent);
              const auto out = kolbars::WriteBatchResults(fs::path(p).replace_extension(".tolmi"), state, table);
              return SaveResult{out.ok, out.message + "\n" + out.detail, "/cases/panel.kbrs"};
          }},
@@ -153,8 +186,7 @@ const std::vector<Saver>& Savers() {
          [](const fs::path& p) {
              auto state = PlateFieldCase();
              common::SilentNotifier silent;
-             kolbar1::ParseBatchInput(Bytes(kTests / "kolbar1/batch/fixtures/cases.orva1i"), state.DecimalMode,
-                                      state.Batch);
+             kolbar1::ParseBatchInput(Source("kolbar1/batch/fixtures/cases.orva1i"), state.DecimalMode, state.Batch);
              // The run loads each row as a case of its own; the window puts
              // its case back afterwards, as for the other batch runs.
              const auto out = kolbar1::WriteBatchResults(state, p.string(), silent);
@@ -320,6 +352,7 @@ TEST(SaveFaults, EverySaveWritesInAFolderTheGroupMayNotAddTo) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as other users";
     constexpr uid_t kAuthor = 2001, kColleague = 2002;
     constexpr gid_t kTeam = 3000;
+    ReadTheSourceFiles();
     Scratch dir;
     ASSERT_EQ(::chown(dir.path().c_str(), kAuthor, kTeam), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 02755), 0);
