@@ -500,6 +500,23 @@ std::vector<Quote> Utf16Quotes(const QString& caseName) {
             })};
 }
 
+// A case file of the user's own grade whose yield stress is `held` MPa: the
+// note that the case is checked with the whole number `checked`.
+template <class P, class Bytes>
+Quote HeldWholeQuote(const QString& caseName, const std::string& held, const std::string& checked, Bytes bytes) {
+    return Same("The yield stress is held as a whole number: the file holds fyk = " + held +
+                    " MPa; the case is checked with fyk = " + checked + " MPa.",
+                [=] {
+                    P p;
+                    auto in = p.window->State().Input;
+                    in.MaterialIndex = p.window->State().Materials.LastGrade();
+                    in.fyk = 9999;
+                    std::string file = bytes(in);
+                    file.replace(file.find("\r\n9999\r\n"), 8, "\r\n" + held + "\r\n");
+                    return p.Opened(caseName, file);
+                });
+}
+
 // The new case as the window saves it (`bytes` of its state), opened with
 // its last `cut` bytes cut off: refused, its value maybe cut short.
 template <class P, class Bytes>
@@ -1675,17 +1692,8 @@ private slots:
                       in.MaterialIndex = -1;
                       return p.Opened("case.kbr1", kolbar1::InputFileBytes(in));
                   }),
-             Same("The yield stress is held as a whole number: the file holds fyk = 355.5 MPa; the case is checked "
-                  "with fyk = 356 MPa.",
-                  [] {
-                      P p;
-                      kolbar1::Plate1Input in = p.window->State().Input;
-                      in.MaterialIndex = p.window->State().Materials.LastGrade();
-                      in.fyk = 9999;
-                      std::string bytes = kolbar1::InputFileBytes(in);
-                      bytes.replace(bytes.find("\r\n9999\r\n"), 8, "\r\n355.5\r\n");
-                      return p.Opened("case.kbr1", bytes);
-                  }),
+             HeldWholeQuote<P>("case.kbr1", "355.5", "356",
+                               [](const kolbar1::Plate1Input& in) { return kolbar1::InputFileBytes(in); }),
              Same("fyk = 235.5 is not a whole number: checked with fyk = 236", [] {
                  return ResultsOfRows("Deck\tRow1\t1.0\t235.5\t210000\t1.15\t2000\t800\t10\t-30\t-30\t0\t0\t0\t0\r\n");
              })});
@@ -1753,17 +1761,8 @@ private slots:
                       const common::ResultRow& row = p.window->State().Values.BucklingRow;
                       return row.Ratio + row.Reference;
                   }),
-             Same("The yield stress is held as a whole number: the file holds fyk = 275.5 MPa; the case is checked "
-                  "with fyk = 276 MPa.",
-                  [] {
-                      P p;
-                      kolbar2::Plate2Input in = p.window->State().Input;
-                      in.MaterialIndex = p.window->State().Materials.LastGrade();
-                      in.fyk = 9999;
-                      std::string bytes = kolbar2::InputFileBytes(in);
-                      bytes.replace(bytes.find("\r\n9999\r\n"), 8, "\r\n275.5\r\n");
-                      return p.Opened("case.kbr2", bytes);
-                  })});
+             HeldWholeQuote<P>("case.kbr2", "275.5", "276",
+                               [](const kolbar2::Plate2Input& in) { return kolbar2::InputFileBytes(in); })});
         for (Quote& q : Utf16Quotes<P>("case.kbr2")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<P>(
             "case.kbr2", 3,
